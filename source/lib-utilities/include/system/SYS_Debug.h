@@ -1,0 +1,102 @@
+#pragma once
+// Logging: one call, one line, on the console and (but for INFO) in the rotating
+// files "Zelvo%d.log" of the log folder. Any thread may log at any time.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/printf.h>
+
+namespace Utilities {
+
+enum SYS_DEBUG_Level_E : int32_t {
+  SYS_DEBUG_LEVEL_0 = 0,  // "    "
+  SYS_DEBUG_ASST = 1,
+  SYS_DEBUG_FAIL = 2,
+  SYS_DEBUG_WARN = 3,
+  SYS_DEBUG_RECD = 4,
+  SYS_DEBUG_INFO = 5,
+};
+
+std::string SYS_DEBUG_Prefix(const char* file, unsigned line, SYS_DEBUG_Level_E level);
+void outputConsole(SYS_DEBUG_Level_E level, const std::string& text);
+void outputFile(const std::string& text);
+void SYS_DEBUG_Init();
+std::string getNewFileName();
+bool deleteOldFile();
+int64_t GetDirectorySize();
+void get_filesName(std::vector<std::string>& names);
+bool AllisNum(const std::string& text);
+std::string getLogFilePath();
+void SYS_DEBUG_Buffer(const unsigned char* data, int length);
+void SYS_DEBUG_Char(const char* file, int line, SYS_DEBUG_Level_E level, const char* format, const char* text);
+
+namespace detail {
+// Writes a finished line; fileToo decides whether the log file gets it as well.
+void emitLine(SYS_DEBUG_Level_E level, const char* data, size_t size, bool fileToo);
+void emitFormatError(const char* file, int line, SYS_DEBUG_Level_E level, const char* format, bool fileToo);
+inline constexpr const char* kHeaderPath = "source/lib-utilities/include/system/SYS_Debug";
+}  // namespace detail
+
+// printf-style logging call (fmt's printf semantics: %s also takes std::string).
+template <typename... Args>
+void SYS_DEBUG_Message(const char* file, int line, SYS_DEBUG_Level_E level, const char* format, const Args&... args) {
+  if (static_cast<int32_t>(level) > 5 || static_cast<int32_t>(level) < 0) return;
+  fmt::basic_memory_buffer<char, 500> buf;
+  try {
+    std::string prefix = SYS_DEBUG_Prefix(file, static_cast<unsigned>(line), level);
+    buf.append(prefix.data(), prefix.data() + prefix.size());
+    fmt::detail::vprintf(buf, fmt::basic_string_view<char>(format ? format : ""),
+                         fmt::printf_args(fmt::make_printf_args(args...)));
+  } catch (...) {
+    detail::emitFormatError(file, line, level, format, level != SYS_DEBUG_INFO);
+    return;
+  }
+  detail::emitLine(level, buf.data(), buf.size(), level != SYS_DEBUG_INFO);
+}
+
+// The "{}" form of the RPC library: no INFO line at all, and the header's own name
+// and line 489 in the prefix whoever calls it.
+template <typename... Args>
+void SYS_DEBUG_Format(SYS_DEBUG_Level_E level, fmt::format_string<Args...> format, Args&&... args) {
+  std::string text;
+  try {
+    text = fmt::format(format, std::forward<Args>(args)...);
+  } catch (...) {
+    text = "Error:" + std::string(format.get().data(), format.get().size());
+  }
+  if (level == SYS_DEBUG_INFO) return;
+  SYS_DEBUG_Message(detail::kHeaderPath, 489, level, "%s", text);
+}
+
+// Stream form: every piece written becomes a log line of its own.
+template <SYS_DEBUG_Level_E Level>
+class Logger {
+ public:
+  static Logger* instance() {
+    static Logger logger;
+    return &logger;
+  }
+  Logger& operator<<(const char* text) {
+    SYS_DEBUG_Char(detail::kHeaderPath, 346, Level, "%s", text ? text : "");
+    return *this;
+  }
+  Logger& operator<<(const std::string& text) { return *this << text.c_str(); }
+  Logger& operator<<(unsigned long long value) {
+    char number[64];
+    snprintf(number, sizeof number, "%llu", value);
+    SYS_DEBUG_Char(detail::kHeaderPath, 392, Level, "%s", number);
+    return *this;
+  }
+  Logger& operator<<(unsigned value) { return *this << static_cast<unsigned long long>(value); }
+  Logger& operator<<(unsigned long value) { return *this << static_cast<unsigned long long>(value); }
+  Logger& operator<<(unsigned short value) { return *this << static_cast<unsigned long long>(value); }
+  Logger& operator<<(unsigned char value) { return *this << static_cast<unsigned long long>(value); }
+
+ private:
+  Logger() = default;
+};
+
+}  // namespace Utilities

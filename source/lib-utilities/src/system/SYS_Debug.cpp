@@ -1,0 +1,317 @@
+#include "system/SYS_Debug.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <mutex>
+
+#include "system/SYS_Path.h"
+
+namespace Utilities {
+namespace {
+
+constexpr uint64_t kLinesPerFile = 10000;
+constexpr int64_t kFolderLimit = 20971520;  // 20 MiB
+constexpr int kMaxDeletions = 2000;
+constexpr const char* kLogFolder = "/mnt/data/app-data/logs";
+
+struct FileState {
+  std::mutex mutex;
+  FILE* file = nullptr;
+  uint64_t lines = 0;
+};
+
+FileState& fileState() {
+  static FileState state;
+  return state;
+}
+
+std::mutex& consoleMutex() {
+  static std::mutex m;
+  return m;
+}
+
+const char* tagOf(SYS_DEBUG_Level_E level) {
+  switch (static_cast<int>(level)) {
+    case 1: return "ASST";
+    case 2: return "FAIL";
+    case 3: return "WARN";
+    case 4: return "RECD";
+    case 5: return "INFO";
+    default: return "    ";
+  }
+}
+
+const char* baseName(const char* path) {
+  if (path == nullptr) return "";
+  const char* slash = std::strrchr(path, '/');
+  if (slash) return slash + 1;
+  const char* back = std::strrchr(path, '\\');
+  if (back) return back + 1;
+  return path;
+}
+
+// Leading characters that occur in "Zelvo" are stripped before the number.
+std::string stripPrefixChars(const std::string& name) {
+  static const std::string prefix = "Zelvo";
+  size_t i = 0;
+  while (i < name.size() && prefix.find(name[i]) != std::string::npos) ++i;
+  return name.substr(i);
+}
+
+// The number of a log-file name, or -1 when it has none.
+long long numberOf(const std::string& name) {
+  std::string rest = stripPrefixChars(name);
+  if (rest.empty() || !AllisNum(rest) || rest[0] < '0' || rest[0] > '9') return -1;
+  long long value = 0;
+  for (char c : rest) {
+    if (c < '0' || c > '9') break;
+    if (value > 100000000000LL) return -1;  // unreadable: skipped
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+bool allDigitsName(const std::string& name) {
+  if (name.empty()) return false;
+  size_t i = 0;
+  while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
+  return i > 0 && (i == name.size() || name[i] == '.');
+}
+
+bool pathExists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+void cleanUp(int line) {
+  for (int i = 0; i < kMaxDeletions && GetDirectorySize() >= kFolderLimit; ++i) {
+    if (!deleteOldFile()) {
+      std::printf("failed to deleteOldFile, line: %d\n", line);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+std::string getLogFilePath() { return root_path(kLogFolder); }
+
+std::string SYS_DEBUG_Prefix(const char* file, unsigned line, SYS_DEBUG_Level_E level) {
+  struct timeval tv;
+  ::gettimeofday(&tv, nullptr);
+  struct tm lt;
+  time_t secs = tv.tv_sec;
+  ::localtime_r(&secs, &lt);
+  char stamp[64];
+  std::snprintf(stamp, sizeof stamp, "%04d:%02d:%02d-%02d:%02d:%02d.%03ld", lt.tm_year + 1900, lt.tm_mon + 1,
+                lt.tm_mday, lt.tm_hour, lt.tm_min, lt.tm_sec, static_cast<long>(tv.tv_usec / 1000));
+  const char* tag = static_cast<int>(level) > 5 ? tagOf(SYS_DEBUG_LEVEL_0) : tagOf(level);
+  unsigned tid = static_cast<unsigned>(::syscall(SYS_gettid));
+  std::string out;
+  const char* base = baseName(file);
+  out.resize(64 + std::strlen(base));
+  int n = std::snprintf(out.data(), out.size() + 1, "DB [%5u] %s %s %s:%u ", tid, stamp, tag, base, line);
+  out.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  return out;
+}
+
+void outputConsole(SYS_DEBUG_Level_E, const std::string& text) {
+  std::lock_guard<std::mutex> lock(consoleMutex());
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+void outputFile(const std::string& text) {
+  FileState& st = fileState();
+  std::lock_guard<std::mutex> lock(st.mutex);
+  if (st.file == nullptr) return;
+  std::fwrite(text.data(), 1, text.size(), st.file);
+  ++st.lines;
+  std::fflush(st.file);
+  if (st.lines >= kLinesPerFile) {
+    std::fclose(st.file);
+    st.file = nullptr;
+    cleanUp(__LINE__);
+    st.lines = 0;
+    std::string path = getLogFilePath() + "/" + getNewFileName();
+    st.file = std::fopen(path.c_str(), "a");
+    if (st.file == nullptr) std::printf("create file fail, result: %s, file: %s\n", std::strerror(errno), path.c_str());
+  }
+}
+
+namespace detail {
+void emitLine(SYS_DEBUG_Level_E level, const char* data, size_t size, bool fileToo) {
+  std::string line(data, size);
+  outputConsole(level, line);
+  if (fileToo) {
+    line.push_back('\n');
+    outputFile(line);
+  }
+}
+
+void emitFormatError(const char* file, int line, SYS_DEBUG_Level_E level, const char* format, bool fileToo) {
+  std::string text = "Error:" + SYS_DEBUG_Prefix(file, static_cast<unsigned>(line), level) + (format ? format : "");
+  emitLine(level, text.data(), text.size(), fileToo);
+}
+}  // namespace detail
+
+void SYS_DEBUG_Char(const char* file, int line, SYS_DEBUG_Level_E level, const char* format, const char* text) {
+  if (static_cast<int>(level) > 5 || static_cast<int>(level) < 0) return;
+  bool fileToo = static_cast<int>(level) <= 3;
+  fmt::basic_memory_buffer<char, 500> buf;
+  try {
+    std::string prefix = SYS_DEBUG_Prefix(file, static_cast<unsigned>(line), level);
+    buf.append(prefix.data(), prefix.data() + prefix.size());
+    fmt::detail::vprintf(buf, fmt::basic_string_view<char>(format ? format : ""),
+                         fmt::printf_args(fmt::make_printf_args(text ? text : "")));
+  } catch (...) {
+    detail::emitFormatError(file, line, level, format, fileToo);
+    return;
+  }
+  detail::emitLine(level, buf.data(), buf.size(), fileToo);
+}
+
+void SYS_DEBUG_Buffer(const unsigned char* data, int length) {
+  std::string out;
+  if (data != nullptr) {
+    char group[4];
+    for (int i = 0; i < length; ++i) {
+      std::snprintf(group, sizeof group, "%02X ", data[i]);
+      out += group;
+      if ((i + 1) % 16 == 0) out += '\n';
+    }
+  }
+  outputConsole(SYS_DEBUG_INFO, out);
+}
+
+bool AllisNum(const std::string& text) {
+  for (char c : text) {
+    if (c == '.') return true;
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+void get_filesName(std::vector<std::string>& names) {
+  std::string folder = getLogFilePath();
+  struct stat s;
+  if (::stat(folder.c_str(), &s) != 0 || !S_ISDIR(s.st_mode)) {
+    std::printf("!S_ISDIR(s.st_mode)\n");
+    return;
+  }
+  DIR* dirhand = ::opendir(folder.c_str());
+  if (dirhand == nullptr) {
+    std::printf("NULL == dirhand\n");
+    return;
+  }
+  while (struct dirent* e = ::readdir(dirhand)) {
+    if (e->d_name[0] == '.') continue;
+    names.emplace_back(e->d_name);
+  }
+  ::closedir(dirhand);
+}
+
+std::string getNewFileName() {
+  std::vector<std::string> names;
+  get_filesName(names);
+  if (names.empty()) return "Zelvo1.log";
+  long long largest = 0;
+  for (const auto& n : names) {
+    long long v = numberOf(n);
+    if (v > largest) largest = v;
+  }
+  long long next = (largest >= 999999) ? 1 : largest + 1;
+  return fmt::sprintf("Zelvo%d.log", next);
+}
+
+bool deleteOldFile() {
+  std::vector<std::string> names;
+  get_filesName(names);
+  if (names.empty()) {
+    std::printf("filelist.size() == 0\n");
+    return false;
+  }
+  const std::string folder = getLogFilePath();
+  long long smallest = -1;
+  for (const auto& name : names) {
+    if (allDigitsName(name)) {
+      std::string path = folder + "/" + name;
+      if (!pathExists(path)) continue;
+      std::printf("=>file name(%s)\r\n", path.c_str());
+      if (::remove(path.c_str()) != 0) {
+        std::printf("failed to remove file: %s, line: %d\n", path.c_str(), __LINE__);
+        continue;
+      }
+    }
+    long long v = numberOf(name);
+    if (v > 0 && (smallest < 0 || v < smallest)) smallest = v;
+  }
+  if (smallest <= 0) {
+    std::printf("num <= 0, num: %lld, line: %d\n", smallest < 0 ? 0LL : smallest, __LINE__);
+    return false;
+  }
+  std::string path = folder + "/" + fmt::sprintf("Zelvo%d.log", smallest);
+  if (!pathExists(path)) {
+    std::printf("file not exist: %s, line: %d\n", path.c_str(), __LINE__);
+    return false;
+  }
+  if (::remove(path.c_str()) != 0) {
+    std::printf("failed to remove file: %s, line: %d\n", path.c_str(), __LINE__);
+    return false;
+  }
+  Utilities::sync();
+  return !pathExists(path);
+}
+
+int64_t GetDirectorySize() {
+  std::string folder = getLogFilePath();
+  struct stat s;
+  DIR* dir = nullptr;
+  if (::stat(folder.c_str(), &s) != 0 || !S_ISDIR(s.st_mode) || (dir = ::opendir(folder.c_str())) == nullptr) {
+    std::printf("dirSize: %lld, line: %d\n", 0LL, __LINE__);
+    return 0;
+  }
+  int64_t total = 0;
+  bool any = false;
+  while (struct dirent* e = ::readdir(dir)) {
+    if (e->d_name[0] == '.') continue;
+    any = true;
+    struct stat fst;
+    std::string path = folder + "/" + e->d_name;
+    if (::stat(path.c_str(), &fst) == 0 && S_ISREG(fst.st_mode)) total += fst.st_size;
+  }
+  ::closedir(dir);
+  if (!any) {
+    std::printf("dirSize: %lld, line: %d\n", 0LL, __LINE__);
+    return 0;
+  }
+  return total;
+}
+
+void SYS_DEBUG_Init() {
+  std::string folder = getLogFilePath();
+  if (!exists(folder) && !create_directory(folder)) return;
+  std::string path = folder + "/" + getNewFileName();
+  cleanUp(__LINE__);
+  FileState& st = fileState();
+  std::lock_guard<std::mutex> lock(st.mutex);
+  if (st.file) std::fclose(st.file);
+  st.file = std::fopen(path.c_str(), "a");
+  if (st.file == nullptr) {
+    std::printf("create file fail, result: %s, file: %s\n", std::strerror(errno), path.c_str());
+    return;
+  }
+  st.lines = 0;
+}
+
+}  // namespace Utilities

@@ -1,0 +1,61 @@
+#include "SandboxRoot.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace TestSupport {
+
+SandboxRoot::SandboxRoot() {
+  if (const char* prev = std::getenv("BELSORA_ROOT")) {
+    m_previous = prev;
+    m_hadPrevious = true;
+  }
+  std::string base = fs::temp_directory_path().string() + "/belsora-test-XXXXXX";
+  if (::mkdtemp(base.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  m_folder = base;
+  ::setenv("BELSORA_ROOT", m_folder.c_str(), 1);
+}
+
+SandboxRoot::~SandboxRoot() {
+  if (m_hadPrevious)
+    ::setenv("BELSORA_ROOT", m_previous.c_str(), 1);
+  else
+    ::unsetenv("BELSORA_ROOT");
+  if (!std::getenv("BELSORA_KEEP_SANDBOX")) {
+    std::error_code ec;
+    fs::remove_all(m_folder, ec);
+  }
+}
+
+std::string SandboxRoot::path(std::string_view devicePath) const { return m_folder + std::string(devicePath); }
+
+void SandboxRoot::writeFile(std::string_view devicePath, std::string_view content) const {
+  fs::path p = path(devicePath);
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+std::string SandboxRoot::readFile(std::string_view devicePath) const { return readWholeFile(path(devicePath)); }
+
+std::string readWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+size_t countLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  size_t n = 0;
+  std::string line;
+  while (std::getline(in, line)) ++n;
+  return n;
+}
+
+}  // namespace TestSupport
