@@ -29,6 +29,9 @@ bool is_directory(const std::string& path);
 bool create_directory(const std::string& path);
 bool copy(const std::string& from, const std::string& to);
 bool remove(const std::string& path, bool unused = false);
+// Makes an unqualified remove("...") ambiguous with the C library's, instead of
+// silently calling ::remove on a literal.
+inline bool remove(const char* path, bool unused = false) { return remove(std::string(path ? path : ""), unused); }
 bool getFileNameList(const std::string& folder, const std::string& extension, std::vector<std::string>& names);
 bool getFolderNameList(std::string folder, std::vector<std::string>& names);
 void sync();

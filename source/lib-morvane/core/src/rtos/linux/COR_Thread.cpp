@@ -127,6 +127,17 @@ void COR_Thread_C::Body() {
 }
 
 bool COR_Thread_C::Stop() {
+  {
+    // Stop from inside the body: the loop ends after this call and the thread
+    // releases itself.
+    std::lock_guard<std::mutex> lock(m_handover);
+    if (m_alive && ::pthread_equal(m_handle, ::pthread_self())) {
+      m_suspendRequest.store(false);
+      m_started.store(false);
+      return true;
+    }
+  }
+  std::lock_guard<std::mutex> serial(m_stopMutex);  // one Stop joins, the others find nothing
   pthread_t handle;
   bool join = false;
   {

@@ -80,6 +80,7 @@ class COR_Thread_C {
   // Guards the hand-over of the system thread between Stop (join) and the thread's
   // own end (self-detach).
   mutable std::mutex m_handover;
+  std::mutex m_stopMutex;
   pthread_t m_handle{};
   bool m_hasThread{false};  // a system thread exists that nobody has released yet
   bool m_joining{false};    // Stop is about to join it

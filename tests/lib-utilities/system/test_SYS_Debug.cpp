@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <thread>
+#include <vector>
+
+#include "SandboxRoot.h"
+#include "system/SYS_Debug.h"
+#include "system/SYS_Path.h"
+
+using namespace Utilities;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string logFolder() { return getLogFilePath(); }
+
+std::vector<std::string> logFiles() {
+  std::vector<std::string> names;
+  for (auto& e : fs::directory_iterator(logFolder())) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string allLogText() {
+  std::string all;
+  for (auto& n : logFiles()) all += TestSupport::readWholeFile(logFolder() + "/" + n);
+  return all;
+}
+
+class LogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SYS_DEBUG_Init(); }
+  TestSupport::SandboxRoot root;
+};
+
+}  // namespace
+
+TEST_F(LogTest, PrefixIsByteExact) {
+  testing::internal::CaptureStdout();
+  SYS_DEBUG_Message("source/x/y/COR_Thread_C", 123, SYS_DEBUG_WARN, "value %d and %s", 42, std::string("text"));
+  std::string out = testing::internal::GetCapturedStdout();
+  std::regex line(R"(^DB \[ *\d{1,10}\] \d{4}:\d{2}:\d{2}-\d{2}:\d{2}:\d{2}\.\d{3} WARN COR_Thread_C:123 value 42 and text\n$)");
+  EXPECT_TRUE(std::regex_match(out, line)) << out;
+  // Thread id right-aligned in five columns.
+  EXPECT_EQ(out.substr(0, 4), "DB [");
+  EXPECT_EQ(out[9], ']');
+}
+
+TEST_F(LogTest, LevelsReachConsoleAndFileAsSpecified) {
+  struct Case {
+    bool viaChar;
+    SYS_DEBUG_Level_E level;
+    const char* tag;
+    bool console;
+    bool file;
+  } cases[] = {
+      {false, SYS_DEBUG_LEVEL_0, "    ", true, true}, {false, SYS_DEBUG_ASST, "ASST", true, true},
+      {false, SYS_DEBUG_FAIL, "FAIL", true, true},    {false, SYS_DEBUG_WARN, "WARN", true, true},
+      {false, SYS_DEBUG_RECD, "RECD", true, true},    {false, SYS_DEBUG_INFO, "INFO", true, false},
+      {false, static_cast<SYS_DEBUG_Level_E>(6), "", false, false},
+      {true, SYS_DEBUG_WARN, "WARN", true, true},     {true, SYS_DEBUG_RECD, "RECD", true, false},
+      {true, SYS_DEBUG_INFO, "INFO", true, false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    std::string marker = "marker-" + std::to_string(n++);
+    testing::internal::CaptureStdout();
+    if (c.viaChar)
+      SYS_DEBUG_Char("f.cpp", 1, c.level, "%s", marker.c_str());
+    else
+      SYS_DEBUG_Message("f.cpp", 1, c.level, "%s", marker);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find(marker) != std::string::npos, c.console) << marker;
+    if (c.console) {
+      EXPECT_NE(out.find(std::string(" ") + c.tag + " f.cpp:1 "), std::string::npos) << out;
+    }
+    EXPECT_EQ(allLogText().find(marker) != std::string::npos, c.file) << marker;
+  }
+}
+
+TEST_F(LogTest, FormatErrorWritesUnformattedText) {
+  testing::internal::CaptureStdout();
+  SYS_DEBUG_Message("a/b.cpp", 7, SYS_DEBUG_WARN, "%d", "not a number");
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(std::regex_match(out, std::regex(R"(^Error:DB \[ *\d+\] \S+ WARN b\.cpp:7 %d\n$)"))) << out;
+  EXPECT_NE(allLogText().find("b.cpp:7 %d\n"), std::string::npos);
+}
+
+TEST_F(LogTest, SourcePathBaseName) {
+  struct {
+    const char* path;
+    const char* shown;
+  } cases[] = {{"plain", "plain"}, {"a/b/c.cpp", "c.cpp"}, {"a\\b\\w.cpp", "w.cpp"}, {"a\\b/x", "x"}};
+  for (auto& c : cases) {
+    std::string prefix = SYS_DEBUG_Prefix(c.path, 5, SYS_DEBUG_INFO);
+    EXPECT_NE(prefix.find(std::string(" INFO ") + c.shown + ":5 "), std::string::npos) << prefix;
+  }
+  EXPECT_NE(SYS_DEBUG_Prefix("x", 1, static_cast<SYS_DEBUG_Level_E>(9)).find("     x:1 "), std::string::npos);
+}
+
+TEST_F(LogTest, FormattedFormSkipsInfoAndCarriesHeaderLine) {
+  testing::internal::CaptureStdout();
+  SYS_DEBUG_Format(SYS_DEBUG_INFO, "hidden {}", 1);
+  SYS_DEBUG_Format(SYS_DEBUG_WARN, "node {} stopped", 3);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.find("hidden"), std::string::npos);
+  EXPECT_NE(out.find(" WARN SYS_Debug:489 node 3 stopped\n"), std::string::npos) << out;
+}
+
+TEST_F(LogTest, StreamFormWritesOneLinePerPiece) {
+  testing::internal::CaptureStdout();
+  *Logger<SYS_DEBUG_WARN>::instance() << "Node " << 7u << " stopped";
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("SYS_Debug:346 Node \n"), std::string::npos) << out;
+  EXPECT_NE(out.find("SYS_Debug:392 7\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("SYS_Debug:346  stopped\n"), std::string::npos) << out;
+  EXPECT_EQ(Logger<SYS_DEBUG_WARN>::instance(), Logger<SYS_DEBUG_WARN>::instance());
+}
+
+TEST_F(LogTest, HexDump) {
+  unsigned char data[17];
+  for (int i = 0; i < 17; ++i) data[i] = static_cast<unsigned char>(i * 16 + 10);
+  testing::internal::CaptureStdout();
+  SYS_DEBUG_Buffer(data, 17);
+  SYS_DEBUG_Buffer(data, 0);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out,
+            "0A 1A 2A 3A 4A 5A 6A 7A 8A 9A AA BA CA DA EA FA \n"
+            "0A \n\n");
+}
+
+TEST(LogFiles, NextFileName) {
+  TestSupport::SandboxRoot root;
+  fs::create_directories(getLogFilePath());
+  EXPECT_EQ(getNewFileName(), "Zelvo1.log");
+  for (auto n : {"Zelvo7.log", "Zelvo12.log", "notes.txt"}) root.writeFile(std::string("/mnt/data/app-data/logs/") + n, "x");
+  EXPECT_EQ(getNewFileName(), "Zelvo13.log");
+  root.writeFile("/mnt/data/app-data/logs/Zelvo999999.log", "x");
+  EXPECT_EQ(getNewFileName(), "Zelvo1.log");
+}
+
+TEST(LogFiles, AllisNum) {
+  EXPECT_TRUE(AllisNum(""));
+  EXPECT_TRUE(AllisNum("12"));
+  EXPECT_TRUE(AllisNum("12.log"));
+  EXPECT_FALSE(AllisNum("12a.log"));
+  EXPECT_FALSE(AllisNum("a"));
+}
+
+TEST(LogFiles, DeleteOldestAndDigitNames) {
+  TestSupport::SandboxRoot root;
+  for (auto n : {"Zelvo3.log", "Zelvo5.log", "42", "keep.txt"}) root.writeFile(std::string("/mnt/data/app-data/logs/") + n, "x");
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(deleteOldFile());
+  testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(fs::exists(root.path("/mnt/data/app-data/logs/Zelvo3.log")));
+  EXPECT_FALSE(fs::exists(root.path("/mnt/data/app-data/logs/42")));
+  EXPECT_TRUE(fs::exists(root.path("/mnt/data/app-data/logs/Zelvo5.log")));
+  EXPECT_TRUE(fs::exists(root.path("/mnt/data/app-data/logs/keep.txt")));
+}
+
+TEST(LogFiles, RotationFromFourThreads) {
+  TestSupport::SandboxRoot root;
+  SYS_DEBUG_Init();
+  testing::internal::CaptureStdout();  // keep the console quiet
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([t] {
+      for (int i = 0; i < 6250; ++i) SYS_DEBUG_Message("rot.cpp", t, SYS_DEBUG_WARN, "line %d of %d", i, t);
+    });
+  for (auto& th : threads) th.join();
+  testing::internal::GetCapturedStdout();
+  auto names = logFiles();
+  ASSERT_EQ(names, (std::vector<std::string>{"Zelvo1.log", "Zelvo2.log", "Zelvo3.log"}));
+  EXPECT_EQ(TestSupport::countLines(logFolder() + "/Zelvo1.log"), 10000u);
+  EXPECT_EQ(TestSupport::countLines(logFolder() + "/Zelvo2.log"), 10000u);
+  EXPECT_EQ(TestSupport::countLines(logFolder() + "/Zelvo3.log"), 5000u);
+  // No two lines interleave: every line has the prefix and the text.
+  std::ifstream in(logFolder() + "/Zelvo2.log");
+  std::string l;
+  std::regex shape(R"(^DB \[ *\d+\] \S+ WARN rot\.cpp:\d line \d+ of \d$)");
+  while (std::getline(in, l)) ASSERT_TRUE(std::regex_match(l, shape)) << l;
+}
+
+TEST(LogFiles, CleanUpRemovesOldestUntilBelowLimit) {
+  TestSupport::SandboxRoot root;
+  fs::create_directories(getLogFilePath());
+  // Four 6 MiB files: 24 MiB, so the oldest must go.
+  std::string big(6 * 1024 * 1024, 'x');
+  for (int n : {4, 9, 11, 20}) root.writeFile("/mnt/data/app-data/logs/Zelvo" + std::to_string(n) + ".log", big);
+  testing::internal::CaptureStdout();
+  SYS_DEBUG_Init();
+  testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(fs::exists(root.path("/mnt/data/app-data/logs/Zelvo4.log")));
+  EXPECT_TRUE(fs::exists(root.path("/mnt/data/app-data/logs/Zelvo9.log")));
+  EXPECT_TRUE(fs::exists(root.path("/mnt/data/app-data/logs/Zelvo20.log")));
+  EXPECT_TRUE(fs::exists(root.path("/mnt/data/app-data/logs/Zelvo21.log")));
+  EXPECT_LT(GetDirectorySize(), 20971520);
+}
+
+TEST(LogFiles, BelowLimitNothingIsDeleted) {
+  TestSupport::SandboxRoot root;
+  root.writeFile("/mnt/data/app-data/logs/Zelvo1.log", "small");
+  SYS_DEBUG_Init();
+  EXPECT_TRUE(fs::exists(root.path("/mnt/data/app-data/logs/Zelvo1.log")));
+  EXPECT_TRUE(fs::exists(root.path("/mnt/data/app-data/logs/Zelvo2.log")));
+}
