@@ -60,12 +60,12 @@ void SYS_DEBUG_Message(const char* file, int line, SYS_DEBUG_Level_E level, cons
 // The "{}" form of the RPC library: no INFO line at all, and the header's own name
 // and line 489 in the prefix whoever calls it.
 template <typename... Args>
-void SYS_DEBUG_Format(SYS_DEBUG_Level_E level, fmt::format_string<Args...> format, Args&&... args) {
+void SYS_DEBUG_Format(SYS_DEBUG_Level_E level, fmt::string_view format, const Args&... args) {
   std::string text;
   try {
-    text = fmt::format(format, std::forward<Args>(args)...);
+    text = fmt::vformat(format, fmt::make_format_args(args...));
   } catch (...) {
-    text = "Error:" + std::string(format.get().data(), format.get().size());
+    text = "Error:" + std::string(format.data(), format.size());
   }
   if (level == SYS_DEBUG_INFO) return;
   SYS_DEBUG_Message(detail::kHeaderPath, 489, level, "%s", text);
