@@ -40,12 +40,12 @@ std::string DecodeText(const std::string& text) {
     const unsigned c0 = ValueOf(text[i]);
     const unsigned c1 = ValueOf(i + 1 < text.size() ? text[i + 1] : '\0');
     out += static_cast<char>((c0 << 2) | (c1 >> 4));
-    if (i + 2 >= text.size() || IsPad(text[i + 2])) continue;
-    const unsigned c2 = ValueOf(text[i + 2]);
-    out += static_cast<char>(((c1 & 0x0F) << 4) | (c2 >> 2));
-    if (i + 3 >= text.size() || IsPad(text[i + 3])) continue;
-    const unsigned c3 = ValueOf(text[i + 3]);
-    out += static_cast<char>(((c2 & 0x03) << 6) | c3);
+    const bool third = i + 2 < text.size() && !IsPad(text[i + 2]);
+    const bool fourth = i + 3 < text.size() && !IsPad(text[i + 3]);
+    // A fourth character after a padded third still needs the third's bits: "QQ=Q" is rejected.
+    const unsigned c2 = third || fourth ? ValueOf(text[i + 2]) : 0;
+    if (third) out += static_cast<char>(((c1 & 0x0F) << 4) | (c2 >> 2));
+    if (fourth) out += static_cast<char>(((c2 & 0x03) << 6) | ValueOf(text[i + 3]));
   }
   return out;
 }
