@@ -7,11 +7,7 @@
 #include "system/SYS_Debug.h"
 
 namespace ovet::lib::qzrpc {
-namespace {
-
-constexpr const char* kSrc = "source/lib-morvane/qzrpc/src/ProcArgsSerializer.cpp";
-
-}  // namespace
+namespace {}  // namespace
 
 struct ProcArgsSerializer::Impl {
   common::ByteUtil::Bytes& bytes;

@@ -9,7 +9,6 @@
 namespace ovet::lib::common {
 namespace {
 
-constexpr const char* kSrc = "source/lib-morvane/qzrpc/src/common/Base64.cpp";
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::uint8_t kInvalid = 0xFF;
 

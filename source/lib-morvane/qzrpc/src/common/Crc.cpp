@@ -8,8 +8,6 @@
 namespace ovet::lib::common {
 namespace {
 
-constexpr const char* kSrc = "source/lib-morvane/qzrpc/src/common/Crc.cpp";
-
 // CRC-16/CCITT-FALSE: polynomial 0x1021, initial 0xFFFF, no reflection, no final XOR.
 constexpr std::array<std::uint16_t, 256> MakeCrc16Table() {
   std::array<std::uint16_t, 256> table{};

@@ -12,7 +12,6 @@
 namespace ovet::lib::qzrpc::data {
 namespace {
 
-constexpr const char* kSrc = "source/lib-morvane/qzrpc/src/data/DataFactory.cpp";
 constexpr std::size_t kMsgTypeByte = 5;
 constexpr std::size_t kProcBaseLen = 11;
 constexpr std::size_t kExcpLen = 13;

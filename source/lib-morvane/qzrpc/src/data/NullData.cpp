@@ -3,7 +3,7 @@
 namespace ovet::lib::qzrpc::data {
 
 struct NullData::Impl {
-  const Bytes bytes;
+  const Bytes bytes{};
 };
 
 NullData::NullData() : impl_(std::make_unique<Impl>()) {}
