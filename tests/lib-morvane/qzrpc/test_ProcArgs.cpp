@@ -430,3 +430,15 @@ TEST(GeneratedStructures, SizesRoundTripsAndCuts) {
   CheckStructure(dateTime.time, 10);
   CheckStructure(dateTime, 21);
 }
+
+TEST(ProcArgs, ProcedureWithoutArgumentsTravelsWithEmptyArgumentBytes) {
+  using ovet::lib::qzrpc::data::DataI;
+  using ovet::lib::qzrpc::data::RoutablePkgProcData;
+  ovet::lib::qzrpc::data::DataFactory factory;
+  auto data = factory.CreateDataFromTypeBytes(DataI::kRoutablePkgProc, DataI::kResponse, Bytes(11));
+  ASSERT_TRUE(dynamic_cast<RoutablePkgProcData&>(*data).SetProcArgs(Encode()));
+  const auto received = factory.CreateDataFromBytes(factory.CreateBytesFromData(*data));
+  ASSERT_EQ(received->GetType(), DataI::kRoutablePkgProc);
+  EXPECT_TRUE(dynamic_cast<const RoutablePkgProcData&>(*received).GetProcArgs().empty());
+  EXPECT_EQ(received->GetValue(4), B({0x04, 0x00}));
+}
