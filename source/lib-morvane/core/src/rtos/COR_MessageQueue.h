@@ -33,6 +33,7 @@ class COR_MessageQueue_C {
   unsigned GetMsgEventSize();
   // Messages refused because the queue was full.
   uint64_t GetLostCount() const;
+  unsigned short GetCapacity() const { return m_capacity; }
 
  private:
   std::string m_name;

@@ -23,6 +23,8 @@ class COR_Semaphore_C {
   // 1 posted, 0 not (at the maximum, or never created).
   int Release();
   bool IsValid() const { return m_sem != nullptr; }
+  unsigned GetInitialCount() const { return m_initial; }
+  unsigned GetMaximumCount() const { return m_maximum; }
 
  private:
   std::string m_name;
