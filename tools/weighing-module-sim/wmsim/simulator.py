@@ -529,7 +529,9 @@ class Simulator:
         elif kind == "crc16_zero":
             b[-2:] = b"\0\0"
         elif kind == "short_body":
-            del b[-1]
+            # One byte below the smallest package of its kind: the receiver's
+            # length check fails before the CRC is looked at.
+            del b[(12 if b[5] & 0xF0 == EXCEPTION else 10):]
         elif kind == "bad_msgtype":
             b[5] = 0x40 | (seq & 0x0F)
             b = bytearray(codec.reseal(b))
