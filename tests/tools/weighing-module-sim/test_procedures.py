@@ -267,5 +267,45 @@ class BalanceProcedures(Started):
         self.assertEqual((stamp["year"], stamp["month"], stamp["day"]), (2030, 6, 1))
 
 
+class Callbacks(Started):
+    def test_callbacks_on_request(self):
+        cases = [
+            (lambda: self.sim.post_loadcell_error(code=3, detail=7), 12, "0b03000b0700"),
+            (lambda: self.sim.lft_key(), 10, ""),
+            (lambda: self.sim.send_korb_state(status=2), 1, "060200"),
+            (lambda: self.sim.send_callback(idx=19, args="0901"), 19, "0901"),
+        ]
+        for action, proc, args in cases:
+            with self.subTest(proc=proc):
+                action()
+                p = self.term.packet(intf=0x120, proc=proc)
+                self.assertEqual((p.msg, p.target, p.source, p.args.hex()), (0, 3, 1, args))
+        self.sim.send_signal_plant(v1=1.0, v2=2.0, v3=3.0)
+        self.assertEqual(len(self.term.packet(intf=0x120, proc=9).args), 29)
+        self.sim.send_deprecated_weight(grams=5.0)
+        p = self.term.packet(intf=0x120, proc=0)
+        self.assertEqual(len(p.args), 110 + 9 + 5)
+        self.assertEqual(p.args[110:112], b"\x89\x07")
+
+    def test_auto_tare(self):
+        self.term.call(26, ArgWriter().bool(True).bytes())
+        self.assertEqual(self.term.packet(intf=0x120, proc=11).args, b"\x07\x01")
+        self.sim.set_load(grams=50.0, settle_ms=0)
+        self.assertEqual(self.term.packet(intf=0x120, proc=11).args, b"\x07\x00")
+        w = self.settled_weight(lambda w: w["tare_mode"] == 1)
+        self.assertAlmostEqual(w["tare"], 50.0)
+
+    def test_ramp_settling_and_configure(self):
+        self.sim.set_stream(period_ms=50)
+        self.sim.ramp(**{"from": 0.0, "to": 10.0, "ms": 300})
+        self.settled_weight(lambda w: 0.0 < w["gross"] < 10.0 and not w["stable"])
+        w = self.settled_weight(lambda w: w["stable"])
+        self.assertAlmostEqual(w["gross"], 10.0)
+        settings = self.sim.configure(state_delay_ms=0, initial_states="false")
+        self.assertEqual((settings["state_delay_ms"], settings["initial_states"]), (0, False))
+        with self.assertRaises(Exception):
+            self.sim.configure(no_such_setting=1)
+
+
 if __name__ == "__main__":
     unittest.main()

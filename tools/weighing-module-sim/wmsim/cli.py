@@ -6,7 +6,9 @@ import os
 import selectors
 import signal
 import socket
+import struct
 import sys
+import traceback
 
 from . import selftest
 from .control import ControlServer
@@ -42,13 +44,13 @@ Running it by hand:
   python3 tools/weighing-module-sim/wmsim/client.py \\
       $BELSORA_ROOT/run/weighing-module-sim.sock timeline
 
-A different pty path, without a sandbox root:
-  tools/weighing-module-sim/weighing-module-sim --link /tmp/wm/ttymxc2 \\
-      --control /tmp/wm/sim.sock
+A different pty path, without a sandbox root (the control socket is then
+/tmp/wm/weighing-module-sim.sock, beside the link):
+  tools/weighing-module-sim/weighing-module-sim --link /tmp/wm/ttymxc2
 
-The cooling module is a second instance:
-  tools/weighing-module-sim/weighing-module-sim --role cooling \\
-      --link $BELSORA_ROOT/dev/ttymxc5 --control $BELSORA_ROOT/run/cooling-sim.sock
+The cooling module is a second instance, by default on $BELSORA_ROOT/dev/ttymxc5
+with the control socket $BELSORA_ROOT/run/cooling-sim.sock:
+  tools/weighing-module-sim/weighing-module-sim --role cooling &
 
 On start the program prints one JSON line {"ready": true, ...} on stdout.
 SIGTERM or SIGINT removes the symlink and the socket and ends it.
@@ -61,8 +63,8 @@ def parse_args(argv):
                                 formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--link", help="symlink to publish the pty slave under "
                    "(default $BELSORA_ROOT/dev/ttymxc2)")
-    p.add_argument("--control", help="control socket path "
-                   "(default $BELSORA_ROOT/run/weighing-module-sim.sock)")
+    p.add_argument("--control", help="control socket path (default "
+                   "$BELSORA_ROOT/run/weighing-module-sim.sock, without a sandbox root beside --link)")
     p.add_argument("--role", choices=("weighing", "cooling"), default="weighing",
                    help="weighing module (RPC and text) or cooling module (text and boot loader)")
     p.add_argument("--no-pacing", action="store_true", help="write as fast as the pty takes it")
@@ -106,14 +108,20 @@ def main(argv=None):
     if args.self_test:
         return selftest.main()
     root = os.environ.get("BELSORA_ROOT", "")
-    if not args.link or not args.control:
-        if not root or os.path.abspath(root) == "/":
-            print("weighing-module-sim: set BELSORA_ROOT to a sandbox folder or give --link and "
-                  "--control; it never publishes the device's own /dev/ttymxc2", file=sys.stderr)
-            return 2
-    link = args.link or os.path.join(root, "dev", "ttymxc5" if args.role == "cooling" else "ttymxc2")
-    control = args.control or os.path.join(
-        root, "run", "cooling-sim.sock" if args.role == "cooling" else "weighing-module-sim.sock")
+    sandbox = bool(root) and os.path.abspath(root) != "/"
+    if not sandbox and not args.link:
+        print("weighing-module-sim: set BELSORA_ROOT to a sandbox folder or give --link; it "
+              "never publishes the device's own /dev/ttymxc2", file=sys.stderr)
+        return 2
+    device = "ttymxc5" if args.role == "cooling" else "ttymxc2"
+    sock = "cooling-sim.sock" if args.role == "cooling" else "weighing-module-sim.sock"
+    link = args.link or os.path.join(root, "dev", device)
+    if args.control:
+        control = args.control
+    elif sandbox:
+        control = os.path.join(root, "run", sock)
+    else:
+        control = os.path.join(os.path.dirname(os.path.abspath(link)), sock)
 
     cfg = Config(role=args.role, version=args.version_text, approved=args.approved,
                  opmode=args.opmode, lft=args.lft, leveling=args.leveling,
@@ -137,10 +145,18 @@ def main(argv=None):
             print("%10.3f %-3s %-9s %s" % (ev["mono"], ev["dir"], ev["kind"],
                                           json.dumps(fields, default=str)), file=sys.stderr)
 
-    loop = Loop()
+    def on_error(where, exc):
+        detail = "".join(traceback.format_exception(exc))
+        print("weighing-module-sim: error in %s:\n%s" % (where, detail), file=sys.stderr)
+        sim.note("internal_error", where=where, error=str(exc))
+
+    loop = Loop(on_error=on_error)
     sim = Simulator(loop, link, cfg, paced=not args.no_pacing, model=model,
                     log=log if (log_file or args.verbose) else None)
     sim.link.rate = args.baud / 10.0
+    p339 = bytearray(sim.param_values[(339, None, None)])
+    struct.pack_into("<f", p339, 8, args.capacity)
+    sim.param_values[(339, None, None)] = bytes(p339)
     if args.profile:
         from .control import Commands, CommandError
         try:

@@ -41,7 +41,11 @@ class Commands:
     def set_load(self, grams, settle_ms=None):
         self.sim.model.set_load(float(grams), None if settle_ms is None else float(settle_ms) / 1000.0)
 
-    def ramp(self, start, end, ms):
+    def ramp(self, ms, start=None, end=None, **aliases):
+        start = aliases.pop("from", start)
+        end = aliases.pop("to", end)
+        if aliases or start is None or end is None:
+            raise CommandError("ramp takes from (or start), to (or end) and ms")
         self.sim.model.set_ramp(float(start), float(end), float(ms) / 1000.0)
 
     def set_noise(self, sd):
@@ -82,14 +86,33 @@ class Commands:
     def set_latency_tag(self, base=None):
         self.sim.latency_tag = None if base is None else float(base)
 
+    def configure(self, **settings):
+        """Sets fields of the simulator's configuration by name (see README)."""
+        cfg = self.sim.cfg
+        for name, value in settings.items():
+            if name.startswith("_") or not hasattr(cfg, name):
+                raise CommandError("no setting %r" % name)
+            current = getattr(cfg, name)
+            try:
+                if isinstance(current, bool):
+                    value = _bool(value)
+                elif isinstance(current, (int, float, str, tuple)):
+                    value = type(current)(value)
+            except (TypeError, ValueError) as exc:
+                raise CommandError("%s: %s" % (name, exc)) from None
+            setattr(cfg, name, value)
+        if "periodic_timestamp_ms" in settings:
+            self.sim._arm_periodic_timestamp()
+        return {k: getattr(cfg, k) for k in vars(cfg)}
+
     # -- procedures -----------------------------------------------------------
 
-    def set_reply(self, proc, **spec):
+    def set_reply(self, proc, **options):
         proc = int(proc)
         if not MODULE_PROCS.get(proc, (None, False))[1]:
             raise CommandError("procedure %d is not two-way" % proc)
         try:
-            self.sim.overrides[proc] = Override(spec)
+            self.sim.overrides[proc] = Override(options)
         except (TypeError, ValueError) as exc:
             raise CommandError("bad override: %s" % exc) from None
         return self.sim.overrides[proc].describe()
@@ -264,6 +287,7 @@ class Commands:
             sim.param_values[key] = bytes.fromhex(entry["hex"]).ljust(params.width_of(key[0]), b"\0")
             if "valid" in entry:
                 sim.param_valid[key] = _bool(entry["valid"])
+        sim.capacity_from_params()
 
     def get_param(self, ident, i0=None, i1=None):
         key = (int(ident), i0, i1)
@@ -321,6 +345,17 @@ class Commands:
 
     def post_loadcell_error(self, code, detail=0):
         return self.sim.callback(12, ArgWriter().u16(int(code)).u16(int(detail)).bytes())["n"]
+
+    def send_deprecated_weight(self, grams=0.0):
+        args = codec.raw_weight_value(gross=float(grams), net=float(grams), status=5)
+        args += ArgWriter().u8_array(bytes(7), 7).u32(0).bytes()
+        return self.sim.callback(0, args)["n"]
+
+    def send_signal_plant(self, v1=0.0, v2=0.0, v3=0.0):
+        return self.sim.callback(9, codec.signal_plant_data(float(v1), float(v2), float(v3)))["n"]
+
+    def send_korb_state(self, status=0):
+        return self.sim.callback(1, ArgWriter().enum(int(status)).bytes())["n"]
 
     def lft_key(self):
         return self.sim.callback(10)["n"]
@@ -476,6 +511,9 @@ class _Connection:
             return
         except (TypeError, ValueError, KeyError) as exc:
             self.respond({"ok": False, "error": "%s: %s" % (cmd, exc)}, rid)
+            return
+        except Exception as exc:  # noqa: BLE001 - a failing command must not end the simulator
+            self.respond({"ok": False, "error": "%s failed: %r" % (cmd, exc)}, rid)
             return
         self.respond({"ok": True, "result": result}, rid)
 

@@ -22,7 +22,9 @@ class Timer:
 
 
 class Loop:
-    def __init__(self):
+    def __init__(self, on_error=None):
+        # on_error(where, exc) keeps one failing callback from ending the loop.
+        self.on_error = on_error
         self.selector = selectors.DefaultSelector()
         self._timers = []
         self._order = itertools.count()
@@ -65,7 +67,7 @@ class Loop:
         while self.running:
             self.run_once()
 
-    def run_once(self, max_wait=1.0):
+    def run_once(self, max_wait=None):
         wake = None
         for hook in self._wake_hooks:
             t = hook()
@@ -76,15 +78,26 @@ class Loop:
         if self._timers:
             t = self._timers[0][0]
             wake = t if wake is None else min(wake, t)
-        timeout = max_wait if wake is None else min(max_wait, max(0.0, wake - now()))
+        timeout = None if wake is None else max(0.0, wake - now())
+        if max_wait is not None:
+            timeout = max_wait if timeout is None else min(timeout, max_wait)
         for key, mask in self.selector.select(timeout):
-            key.data(mask)
+            self._call(key.data, mask)
         t = now()
         while self._timers and (self._timers[0][0] <= t or self._timers[0][2].cancelled):
             _, _, timer = heapq.heappop(self._timers)
             if not timer.cancelled:
                 timer.cancelled = True
-                timer.callback()
+                self._call(timer.callback)
+
+    def _call(self, fn, *args):
+        if self.on_error is None:
+            fn(*args)
+            return
+        try:
+            fn(*args)
+        except Exception as exc:  # noqa: BLE001 - reported, the loop goes on
+            self.on_error(getattr(fn, "__qualname__", repr(fn)), exc)
 
 
 # ---------------------------------------------------------------------------

@@ -117,15 +117,20 @@ def hexs(b):
 class Override:
     """A per-procedure reply override set by the test."""
 
-    def __init__(self, spec):
-        self.value = spec.get("value")
-        self.exception = spec.get("exception")
-        self.none = bool(spec.get("none", False))
-        self.delay_ms = float(spec.get("delay_ms", 0) or 0)
-        self.truncate = spec.get("truncate")
-        self.wrong_seq = bool(spec.get("wrong_seq", False))
-        self.duplicate = bool(spec.get("duplicate", False))
-        self.times = spec.get("times")
+    KEYS = ("value", "exception", "none", "delay_ms", "truncate", "wrong_seq", "duplicate", "times")
+
+    def __init__(self, options):
+        unknown = set(options) - set(self.KEYS)
+        if unknown:
+            raise ValueError("unknown override %s" % ", ".join(sorted(unknown)))
+        self.value = options.get("value")
+        self.exception = options.get("exception")
+        self.none = bool(options.get("none", False))
+        self.delay_ms = float(options.get("delay_ms", 0) or 0)
+        self.truncate = options.get("truncate")
+        self.wrong_seq = bool(options.get("wrong_seq", False))
+        self.duplicate = bool(options.get("duplicate", False))
+        self.times = options.get("times")
         if self.value is not None:
             bytes.fromhex(self.value)
         if self.truncate is True:
@@ -883,6 +888,12 @@ class Simulator:
             self.dump_task.cancel()
         self.dump_task = Task(self.loop, self._dump(), "dump")
 
+    def capacity_from_params(self):
+        """The model's capacity follows the upper limit of range 0 (parameter 339)."""
+        upper = struct.unpack_from("<f", self.param_values[(339, None, None)], 8)[0]
+        if upper > 0 and upper == upper:
+            self.model.capacity = float(upper)
+
     def current_opmode(self):
         return struct.unpack("<H", self.param_values[(11008, None, None)][:2])[0]
 
@@ -902,7 +913,7 @@ class Simulator:
                 self.phase("dump_stalled", sent=sent)
                 return
             if self.link.backlog >= 2048:
-                yield Until(lambda: self.link.backlog < 2048 or not self.link.is_open(), None, 0.01)
+                yield Until(lambda: self.link.backlog < 2048 or not self.link.is_open(), None, 0.05)
             self._send_param(key, fault)
             sent += 1
         self.callback(7)
@@ -946,6 +957,7 @@ class Simulator:
         if known and length == width:
             self.param_values[key] = value[:width]
         self.param_writes.append(dict(ident=ident, i0=key[1], i1=key[2], length=length))
+        del self.param_writes[:-1000]
 
     def _p32(self, pkt, rd, ev):
         self._param_write(pkt, rd, ev, 0)
@@ -1355,7 +1367,8 @@ class Simulator:
         if boot["stage"] != "writing":
             self.send_text("ES")
             return
-        boot["lines"].append(line)
+        if len(boot["lines"]) < 1000000:
+            boot["lines"].append(line)
         boot["count"] += 1
         k = boot["count"]
         ev["firmware_line"] = k
