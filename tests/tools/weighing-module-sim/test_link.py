@@ -43,6 +43,24 @@ class Registration(SimTestCase):
         self.assertEqual(ev["value"], 500)
 
 
+class StrictRegistration(SimTestCase):
+    sim_args = ["--no-pacing", "--strict-registration", "--err3", "--liveness-s", "0.5",
+                "--periodic-timestamp-ms", "200"]
+
+    def test_unregistered_packages_refused_and_liveness(self):
+        self.term.call(23, two_way=True)
+        self.assertEqual(self.term.read_line(), "RPC AwM=")
+        self.assertEqual(self.term.marker(), [])  # no reply, no time stamp yet
+        self.register()
+        stamp = self.term.packet(intf=0x120, proc=8)  # periodic while registered
+        self.assertEqual(stamp.target, 3)
+        self.sim.wait_for(dir="sim", kind="liveness_expired", timeout=TIMEOUT)
+        self.assertFalse(self.sim.state()["registered"])
+        self.term.call(23, two_way=True)
+        # Skip time stamps still on the way (routable packages from node 1 start "RPC ABAD").
+        self.assertEqual(self.term.wait_line(lambda l: not l.startswith("RPC ABAD")), "RPC AwM=")
+
+
 class Heartbeat(SimTestCase):
     def test_request_answered_also_before_registration(self):
         self.term.send_packet(codec.hbt_req())

@@ -100,7 +100,7 @@ class Replies(Started):
         self.assertFalse(any(l.startswith("RPC ") and codec.parse_rpc_line(l).intf == 0x110
                              for l in self.term.marker()))
 
-        self.sim.set_reply(proc=23, delay_ms=300)
+        self.sim.set_reply(proc=23, delay_ms=1500)
         self.term.call(23, two_way=True, seq=9)
         self.term.send("I3")
         late = self.term.packet(intf=0x110, proc=23)
@@ -297,7 +297,7 @@ class Callbacks(Started):
 
     def test_ramp_settling_and_configure(self):
         self.sim.set_stream(period_ms=50)
-        self.sim.ramp(**{"from": 0.0, "to": 10.0, "ms": 300})
+        self.sim.ramp(**{"from": 0.0, "to": 10.0, "ms": 2000})
         self.settled_weight(lambda w: 0.0 < w["gross"] < 10.0 and not w["stable"])
         w = self.settled_weight(lambda w: w["stable"])
         self.assertAlmostEqual(w["gross"], 10.0)
