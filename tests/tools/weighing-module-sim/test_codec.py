@@ -7,7 +7,7 @@ import zlib
 
 import simtest  # noqa: F401  (puts the tool on the path)
 from wmsim import codec, selftest
-from wmsim.codec import ArgReader, ArgWriter, PacketError
+from wmsim.codec import ArgReader, PacketError
 
 
 class SelfTest(unittest.TestCase):

@@ -9,7 +9,7 @@ import base64
 import binascii
 import struct
 import zlib
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 
 # Packet type bytes (first wire byte).
 ROUTABLE = 0

@@ -10,12 +10,13 @@ import json
 import os
 import selectors
 import socket
+import time
 
 from . import codec, params
 from .codec import INTF_NODE, TWO_WAY, ArgWriter
 from .loop import now
-from .simulator import (CORRUPTIONS, Override, REGISTRATION_MODES, RESTART_LINE, TIMESTAMP_MODES,
-                        WEIGHT_CORRUPTIONS, MODULE_PROCS, PHASES)
+from .simulator import (CORRUPTIONS, MODULE_PROCS, PHASES, REGISTRATION_MODES, RESTART_LINE,
+                        TIMESTAMP_MODES, WEIGHT_CORRUPTIONS, Override, match_event)
 
 
 class CommandError(Exception):
@@ -393,7 +394,6 @@ class Commands:
     # -- observation ------------------------------------------------------------------
 
     def events(self, since=0, limit=10000, **pattern):
-        from .simulator import match_event
         out = [ev for ev in self.sim.events if ev["n"] > int(since) and match_event(ev, pattern)]
         return {"events": out[: int(limit)], "more": len(out) > int(limit), "last": self.sim.event_n}
 
@@ -401,7 +401,7 @@ class Commands:
         return self.sim.event_n
 
     def now(self):
-        return {"mono": now(), "wall": __import__("time").time()}
+        return {"mono": now(), "wall": time.time()}
 
     def timeline(self):
         return {"start": self.sim.start_mono, "order": list(PHASES), "phases": self.sim.timeline}

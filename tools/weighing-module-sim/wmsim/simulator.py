@@ -8,7 +8,7 @@ import datetime
 import hashlib
 import struct
 import time
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 
 from . import codec, params
 from .codec import (ArgReader, ArgWriter, PacketError, INTF_CALLBACK, INTF_MODULE, INTF_NODE,
