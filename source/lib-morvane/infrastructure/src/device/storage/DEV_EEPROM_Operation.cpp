@@ -30,7 +30,8 @@ NVMEM_tError DEV_EEPROM_Operation_C::Initialize(unsigned index, void* config) {
 }
 
 NVMEM_tError DEV_EEPROM_Operation_C::Read(unsigned index, unsigned address, void* buf, unsigned len) {
-  return NVDEV_ConvertToIBlockDevDrvStatus(DEV_NVFileOperation_C::Instance()->NVDEV_Read(handleOf(index), address, len, buf));
+  return NVDEV_ConvertToIBlockDevDrvStatus(
+      DEV_NVFileOperation_C::Instance()->NVDEV_Read(handleOf(index), address, len, buf));
 }
 
 NVMEM_tError DEV_EEPROM_Operation_C::write(unsigned index, unsigned address, void const* buf, unsigned len) {
@@ -39,7 +40,8 @@ NVMEM_tError DEV_EEPROM_Operation_C::write(unsigned index, unsigned address, voi
 }
 
 NVMEM_tError DEV_EEPROM_Operation_C::erase(unsigned index, unsigned address, unsigned end) {
-  return NVDEV_ConvertToIBlockDevDrvStatus(DEV_NVFileOperation_C::Instance()->NVDEV_Erase(handleOf(index), address, end));
+  return NVDEV_ConvertToIBlockDevDrvStatus(
+      DEV_NVFileOperation_C::Instance()->NVDEV_Erase(handleOf(index), address, end));
 }
 
 NVMEM_tError DEV_EEPROM_Operation_C::eraseAll(unsigned index) {

@@ -120,9 +120,8 @@ NVMEM_tError DEV_FileOperation_I::ReadFile(int descriptor, uint32_t offset, uint
   } else {
     readCount = readAll(descriptor, static_cast<uint8_t*>(buf), size);
     if (readCount != size) {
-      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
-                                   "ReadFile read %u of %u bytes at %u: %s", readCount, size, offset,
-                                   errno != 0 ? std::strerror(errno) : "end of file");
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "ReadFile read %u of %u bytes at %u: %s",
+                                   readCount, size, offset, errno != 0 ? std::strerror(errno) : "end of file");
       result = FILEOP_TRANSFER;
     }
   }
@@ -212,8 +211,8 @@ long DEV_FileOperation_I::GetFileSize(FILE* file) {
   long size = 0;
   if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
   if (size < 0) size = 0;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "DEV_FileOperation_I::GetFileSize File Size = %d",
-                               static_cast<int>(size));
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "DEV_FileOperation_I::GetFileSize File Size = %d", static_cast<int>(size));
   return size;
 }
 

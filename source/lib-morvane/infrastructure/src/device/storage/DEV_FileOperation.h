@@ -13,17 +13,17 @@
 namespace PlatformCore {
 
 inline constexpr NVMEM_tError FILEOP_OK = 0;
-inline constexpr NVMEM_tError FILEOP_BAD_PATH = 1;       // empty or longer than 256 characters
-inline constexpr NVMEM_tError FILEOP_NOT_FOUND = 2;      // the path does not exist
-inline constexpr NVMEM_tError FILEOP_OPEN_READ = 3;      // cannot be opened for reading (or reading and writing)
-inline constexpr NVMEM_tError FILEOP_OPEN_WRITE = 4;     // cannot be opened for writing
-inline constexpr NVMEM_tError FILEOP_TRANSFER = 5;       // seek failed or fewer bytes transferred than asked
-inline constexpr NVMEM_tError FILEOP_EMPTY_DIR = 6;      // empty directory path
-inline constexpr NVMEM_tError FILEOP_DIR_TOO_LONG = 7;   // directory path longer than 256 characters
-inline constexpr NVMEM_tError FILEOP_DIR_EXISTS = 8;     // the directory exists (created now or before)
-inline constexpr NVMEM_tError FILEOP_DIR_CREATE = 9;     // directory creation failed
-inline constexpr NVMEM_tError FILEOP_REMOVED = 13;       // directory (or file) removed
-inline constexpr NVMEM_tError FILEOP_REMOVE_FAILED = 14; // cannot be opened as a directory or removed
+inline constexpr NVMEM_tError FILEOP_BAD_PATH = 1;        // empty or longer than 256 characters
+inline constexpr NVMEM_tError FILEOP_NOT_FOUND = 2;       // the path does not exist
+inline constexpr NVMEM_tError FILEOP_OPEN_READ = 3;       // cannot be opened for reading (or reading and writing)
+inline constexpr NVMEM_tError FILEOP_OPEN_WRITE = 4;      // cannot be opened for writing
+inline constexpr NVMEM_tError FILEOP_TRANSFER = 5;        // seek failed or fewer bytes transferred than asked
+inline constexpr NVMEM_tError FILEOP_EMPTY_DIR = 6;       // empty directory path
+inline constexpr NVMEM_tError FILEOP_DIR_TOO_LONG = 7;    // directory path longer than 256 characters
+inline constexpr NVMEM_tError FILEOP_DIR_EXISTS = 8;      // the directory exists (created now or before)
+inline constexpr NVMEM_tError FILEOP_DIR_CREATE = 9;      // directory creation failed
+inline constexpr NVMEM_tError FILEOP_REMOVED = 13;        // directory (or file) removed
+inline constexpr NVMEM_tError FILEOP_REMOVE_FAILED = 14;  // cannot be opened as a directory or removed
 
 inline constexpr size_t FILEOP_MAX_PATH = 256;
 
@@ -40,8 +40,8 @@ class DEV_FileOperation_I {
   // descriptor (the caller never sees it); close only matters for the descriptor forms.
   [[nodiscard]] static NVMEM_tError ReadFile(const std::string& path, uint32_t offset, uint32_t size, void* buf,
                                              uint32_t& readCount, bool close);
-  [[nodiscard]] static NVMEM_tError WriteFile(const std::string& path, uint32_t offset, uint32_t len,
-                                              const void* buf, uint32_t& writtenCount, bool close);
+  [[nodiscard]] static NVMEM_tError WriteFile(const std::string& path, uint32_t offset, uint32_t len, const void* buf,
+                                              uint32_t& writtenCount, bool close);
   [[nodiscard]] static NVMEM_tError ReadFile(int descriptor, uint32_t offset, uint32_t size, void* buf,
                                              uint32_t& readCount, bool close);
   [[nodiscard]] static NVMEM_tError WriteFile(int descriptor, uint32_t offset, uint32_t len, const void* buf,

@@ -121,8 +121,8 @@ NVDEV_tStatus DEV_NVFileOperation_C::NVDEV_Create(NVDEV_tHandle& handleOut, NVDE
   device.use = NVDEV_USE_FILE;
   device.noFileAccess = settings.noFileAccess;
   if (!settings.deviceName.empty()) {
-    std::string devicePath = readText(&PathTexts::initialDirectory) + settings.deviceName + "/" +
-                             readText(&PathTexts::exeFileName);
+    std::string devicePath =
+        readText(&PathTexts::initialDirectory) + settings.deviceName + "/" + readText(&PathTexts::exeFileName);
     device.filePath = Utilities::root_path(devicePath);
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "NVDEV_Create sFilePath is \"%s\".",
                                  device.filePath);
@@ -202,8 +202,7 @@ NVDEV_tStatus DEV_NVFileOperation_C::eraseLocked(NVDEV_Device& device, uint32_t 
     try {
       device.eraseBuffer.assign(device.size, 0xFF);
     } catch (const std::bad_alloc&) {
-      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "NVDEV_Erase result %d.",
-                                   NVDEV_ERR_FILE);
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "NVDEV_Erase result %d.", NVDEV_ERR_FILE);
       return NVDEV_ERR_FILE;
     }
   }
@@ -214,8 +213,7 @@ NVDEV_tStatus DEV_NVFileOperation_C::eraseLocked(NVDEV_Device& device, uint32_t 
     // A RAM device has no file path: its erase fails here.
     if (DEV_FileOperation_I::WriteFile(device.filePath, at, chunk, device.eraseBuffer.data(), count, true) !=
         FILEOP_OK) {
-      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "NVDEV_Erase result %d.",
-                                   NVDEV_ERR_FILE);
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "NVDEV_Erase result %d.", NVDEV_ERR_FILE);
       return NVDEV_ERR_FILE;
     }
     at += chunk;

@@ -63,7 +63,8 @@ NVMEM_tError DEV_NVMemoryArea_C::VerifyHeader(int copy, uint16_t& countOut) {
   NVMEM_tError result = m_io.ReadArea(headerOffset(copy), raw, sizeof raw);
   if (result != NVMEM_OK) return result;
   uint16_t tag = get16(raw), size = get16(raw + 2), count = get16(raw + 4), check = get16(raw + 6);
-  if (tag == m_tag && size == at16(m_size) && check == static_cast<uint16_t>(tag + size + count + NVMEM_HEADER_CHECK_SEED)) {
+  if (tag == m_tag && size == at16(m_size) &&
+      check == static_cast<uint16_t>(tag + size + count + NVMEM_HEADER_CHECK_SEED)) {
     countOut = count;
     return NVMEM_OK;
   }
@@ -72,7 +73,8 @@ NVMEM_tError DEV_NVMemoryArea_C::VerifyHeader(int copy, uint16_t& countOut) {
 
 NVMEM_tError DEV_NVMemoryArea_C::StoreHeader(int copy) {
   uint16_t size = at16(m_size);
-  const uint16_t words[4] = {m_tag, size, m_count, static_cast<uint16_t>(m_tag + size + m_count + NVMEM_HEADER_CHECK_SEED)};
+  const uint16_t words[4] = {m_tag, size, m_count,
+                             static_cast<uint16_t>(m_tag + size + m_count + NVMEM_HEADER_CHECK_SEED)};
   return writeWords(headerOffset(copy), words, 4);
 }
 
@@ -189,8 +191,8 @@ NVMEM_tError DEV_NVMemoryArea_C::WriteParameter(uint16_t ident, const void* src,
     entry.length = static_cast<uint16_t>(size);  // AddEntry makes it even
     result = AddEntry(entry);
   } else if (result == NVMEM_OK && entry.length != length) {
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
-                                 "NVMem entry %u holds %u bytes, not %u", ident, entry.length, length);
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "NVMem entry %u holds %u bytes, not %u",
+                                 ident, entry.length, length);
     result = NVMEM_ERR_LENGTH;
   }
   if (result != NVMEM_OK) return result;
@@ -212,8 +214,8 @@ NVMEM_tError DEV_NVMemoryArea_C::ReadParameter(uint16_t ident, void* dst, uint32
   NVMEM_tError result = FindEntry(ident, entry);
   if (result != NVMEM_OK) return result;
   if (entry.length != even(size)) {
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
-                                 "NVMem entry %u holds %u bytes, not %u", ident, entry.length, even(size));
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "NVMem entry %u holds %u bytes, not %u",
+                                 ident, entry.length, even(size));
     return NVMEM_ERR_LENGTH;
   }
   uint16_t stored = 0;
@@ -258,8 +260,8 @@ NVMEM_tError DEV_NVMemoryArea_C::ReadParameterByOffset(uint16_t ident, void* dst
   return m_io.ReadArea(at16(offset), dst, count * elemSize);
 }
 
-NVMEM_tError DEV_NVMemoryArea_C::WriteParameterByOffset(uint16_t ident, const void* src, uint32_t index,
-                                                        uint32_t count, uint32_t elemSize, uint32_t total) {
+NVMEM_tError DEV_NVMemoryArea_C::WriteParameterByOffset(uint16_t ident, const void* src, uint32_t index, uint32_t count,
+                                                        uint32_t elemSize, uint32_t total) {
   tNVResults entry;
   NVMEM_tError result = FindEntry(ident, entry);
   if (result == NVMEM_ERR_NOT_FOUND) {

@@ -19,16 +19,9 @@ constexpr NVMEM_tStorageConfig kShipped{
         {10, 101, 0, 0},  // 10 "databaseversion"
         {11, 40, 0, 0},   // 11 "applicationbackup"
         {12, 41, 0, 0},   // 12 to 20: the nine sample tables
-        {13, 42, 0, 0},
-        {14, 43, 0, 0},
-        {15, 44, 0, 0},
-        {16, 45, 0, 0},
-        {17, 46, 0, 0},
-        {18, 47, 0, 0},
-        {19, 48, 0, 0},
-        {20, 49, 0, 0},
-        {21, 103, 0, 0},  // 21 "systemupgrade"
-        {22, 200, 0, 0},  // 22 "collection"
+        {13, 42, 0, 0},  {14, 43, 0, 0}, {15, 44, 0, 0}, {16, 45, 0, 0},  {17, 46, 0, 0},
+        {18, 47, 0, 0},  {19, 48, 0, 0}, {20, 49, 0, 0}, {21, 103, 0, 0},  // 21 "systemupgrade"
+        {22, 200, 0, 0},                                                   // 22 "collection"
     }},
     {{kDatabase, kDatabase, kDatabase, kDatabase, kDatabase, kDatabase, kDatabase, kDatabase,
       kDatabase, kDatabase, kDatabase, kDatabase, kDatabase, kDatabase, kDatabase, kDatabase,

@@ -248,8 +248,8 @@ NVMEM_tError DEV_NVMemoryManage_C::NVMEM_ReadParameterByOffset(NVMEM_tStorageId 
   std::lock_guard<std::mutex> lock(m_mutex);
   if (m_state[s] != NVMEM_OK) return m_state[s];  // 1 without device
   if (ident == 0) return NVMEM_ERR_NOT_FOUND;
-  return withArea(s,
-                  [&](DEV_NVMemoryArea_C& area) { return area.ReadParameterByOffset(ident, dst, index, count, elemSize); });
+  return withArea(
+      s, [&](DEV_NVMemoryArea_C& area) { return area.ReadParameterByOffset(ident, dst, index, count, elemSize); });
 }
 
 NVMEM_tError DEV_NVMemoryManage_C::NVMEM_WriteParameterByOffset(NVMEM_tStorageId s, uint16_t ident, const void* src,

@@ -56,8 +56,8 @@ class DEV_NVMemoryManage_C {
                                                   bool corrupt);
   // Element ranges; their checksum word is neither tested nor kept. A range beyond
   // the entry gives 7 and is not transferred.
-  [[nodiscard]] NVMEM_tError NVMEM_ReadParameterByOffset(NVMEM_tStorageId s, uint16_t ident, void* dst,
-                                                         uint32_t index, uint32_t count, uint32_t elemSize);
+  [[nodiscard]] NVMEM_tError NVMEM_ReadParameterByOffset(NVMEM_tStorageId s, uint16_t ident, void* dst, uint32_t index,
+                                                         uint32_t count, uint32_t elemSize);
   [[nodiscard]] NVMEM_tError NVMEM_WriteParameterByOffset(NVMEM_tStorageId s, uint16_t ident, const void* src,
                                                           uint32_t index, uint32_t count, uint32_t elemSize,
                                                           uint32_t total);
