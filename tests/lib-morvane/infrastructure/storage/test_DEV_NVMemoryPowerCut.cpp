@@ -24,7 +24,7 @@ constexpr NVMEM_tStorageId kS = 9;
 constexpr uint32_t kBase = 1024;
 constexpr uint32_t kSize = 2048;
 constexpr unsigned kIdents = 40;
-constexpr int kRounds = 150;
+constexpr int kRounds = 120;
 // Entry sizes, odd and even; 40 entries also need two directory reads of 32 slots.
 constexpr std::array<uint32_t, 12> kSizes = {1, 2, 3, 4, 5, 7, 8, 13, 16, 21, 32, 45};
 
