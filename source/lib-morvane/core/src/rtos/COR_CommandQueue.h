@@ -1,0 +1,65 @@
+#pragma once
+// Turns the raw bytes of a text channel into command lines and keeps them in a
+// bounded ring of fixed 512-byte slots; with its second parser it counts foot-switch
+// presses. One thread parses (the channel's reader), another may take the lines.
+//
+// Line format: a line ends at CR, LF or CR LF (also across calls); ESC and bytes from
+// 0x20 up are characters; other control bytes are refused; at most 511 characters.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+namespace PlatformCore {
+
+class COR_CommandQueue_C {
+ public:
+  static constexpr int kSlotSize = 512;
+  static constexpr int kMaxLineLength = kSlotSize - 1;
+
+  COR_CommandQueue_C(unsigned short lineCount, unsigned short lowMark, unsigned short highMark);
+  virtual ~COR_CommandQueue_C() = default;
+  COR_CommandQueue_C(const COR_CommandQueue_C&) = delete;
+  COR_CommandQueue_C& operator=(const COR_CommandQueue_C&) = delete;
+
+  // Consumes data[*position] .. data[length - 1]. 1 with *position = length when all
+  // was taken; 0 with *position at a refused byte (the caller resets the parser and
+  // goes on after it), or at once for null arguments or a position outside 0..length.
+  [[nodiscard]] int ParseCommandData(const char* data, int length, int* position);
+  // 1 when this read registered a press (the level counts presses), else 0.
+  [[nodiscard]] int ParseFootSwitchCommandData(const char* data, unsigned length);
+  [[nodiscard]] int PutCommand(const char* text);
+  // Copies the oldest line (at most size - 1 characters and a NUL) and removes it;
+  // 1 only when the line was shorter than size - 1. 0 when empty or size < 1.
+  [[nodiscard]] int GetCommand(char* buffer, int size);
+  void ClearCommandQueue();
+  void ResetCommandParser();
+
+  uint16_t GetCommandQueueLevel() const { return m_level.load(); }
+  uint16_t GetCommandQueueFreeSize() const { return static_cast<uint16_t>(m_lineCount - m_level.load()); }
+  bool IsCommandQueueLow() const { return m_level.load() <= m_lowMark; }
+  bool IsCommandQueueHigh() const { return m_level.load() >= m_highMark; }
+
+ private:
+  std::mutex m_mutex;  // guards the slots and the indexes
+  // Parser state: the reading thread's alone.
+  char m_line[kSlotSize]{};
+  int m_lineLength{0};
+  unsigned char m_previous{0};
+
+  std::unique_ptr<char[]> m_slots;
+  uint16_t m_lineCount{0};
+  uint16_t m_write{0};
+  uint16_t m_read{0};
+  // Changed under the mutex; read without it by the level queries.
+  std::atomic<uint16_t> m_level{0};
+  uint16_t m_lowMark{0};
+  uint16_t m_highMark{0};
+
+  // Shared by all queues: only the single foot-switch channel uses them.
+  static std::atomic<bool> s_armed;
+  static std::atomic<bool> s_singleIdle;
+};
+
+}  // namespace PlatformCore

@@ -1,0 +1,123 @@
+#include "system/exception/SYS_Exception.h"
+
+#include <string>
+
+#include "system/SYS_Debug.h"
+
+namespace PlatformCore {
+namespace {
+constexpr const char* kSrc = "source/lib-morvane/core/src/system/exception/SYS_Exception";
+constexpr uint16_t kLostLimit = 9999;
+
+std::mutex& instanceMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::atomic<SYS_Exception_C*> g_instance{nullptr};
+
+// Decimal without leading zeros into a buffer of the given capacity; when the digits
+// and the NUL do not fit, the empty text. Same output as UTL_FORMAT_ULong: switch to
+// it once the number formatting family is in.
+int formatULong(char* output, uint32_t value, int capacity) {
+  if (capacity <= 0) return 0;
+  int length = 0;
+  bool started = false;
+  for (uint32_t power = 1000000000u; power != 0; power /= 10) {
+    unsigned digit = (value / power) % 10;
+    if (!started && digit == 0 && power != 1) continue;
+    started = true;
+    if (length >= capacity - 1) {
+      output[0] = '\0';
+      return 0;
+    }
+    output[length++] = static_cast<char>('0' + digit);
+  }
+  output[length] = '\0';
+  return length;
+}
+}  // namespace
+
+SYS_Exception_C* SYS_Exception_C::Instance() {
+  SYS_Exception_C* instance = g_instance.load(std::memory_order_acquire);
+  if (instance != nullptr) return instance;
+  std::lock_guard<std::mutex> lock(instanceMutex());
+  instance = g_instance.load(std::memory_order_relaxed);
+  if (instance == nullptr) {
+    instance = new SYS_Exception_C();
+    g_instance.store(instance, std::memory_order_release);
+  }
+  return instance;
+}
+
+void SYS_Exception_C::Uninit() {
+  SYS_Exception_C* instance = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(instanceMutex());
+    instance = g_instance.exchange(nullptr);
+  }
+  delete instance;
+}
+
+void SYS_Exception_C::Release() { Uninit(); }
+
+SYS_Exception_C::~SYS_Exception_C() { delete m_queue.exchange(nullptr); }
+
+bool SYS_Exception_C::Init() {
+  std::lock_guard<std::mutex> lock(m_initMutex);
+  if (m_queue.load() == nullptr) m_queue.store(new COR_MessageQueue_C(kCapacity, "SYS_Exception"));
+  return m_queue.load() != nullptr;
+}
+
+uint32_t SYS_Exception_C::PostException(unsigned code, unsigned subCode) {
+  COR_MessageQueue_C* queue = m_queue.load();
+  if (queue == nullptr || !m_active.load()) return kNoQueue;
+  bool sent = queue->SendMsgEvent(code, subCode) == 1;
+
+  char codeText[8];
+  char subCodeText[8];
+  (void)formatULong(codeText, code, sizeof codeText);
+  (void)formatULong(subCodeText, subCode, sizeof subCodeText);
+  std::string text = std::string("Source/Event = ") + codeText + "/" + subCodeText;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "The exception message: %s.", text);
+
+  std::lock_guard<std::mutex> lock(m_counterMutex);
+  if (sent) {
+    ++m_posted;  // wraps after 65535
+    return kDone;
+  }
+  if (m_lost < kLostLimit) ++m_lost;
+  return kLost;
+}
+
+uint32_t SYS_Exception_C::GetException(OS_Message_ST* message) {
+  COR_MessageQueue_C* queue = m_queue.load();
+  if (queue == nullptr) return kNoQueue;
+  return queue->GetMsg(message) == 1 ? kDone : kNoReport;
+}
+
+uint16_t SYS_Exception_C::GetExceptionCount() {
+  std::lock_guard<std::mutex> lock(m_counterMutex);
+  uint16_t count = m_posted;
+  m_posted = 0;
+  return count;
+}
+
+uint16_t SYS_Exception_C::GetExceptionMsgLostCount() {
+  std::lock_guard<std::mutex> lock(m_counterMutex);
+  uint16_t count = m_lost;
+  m_lost = 0;
+  return count;
+}
+
+uint32_t SYS_Exception_C::GetExceptionSubscriptionMsgLostCount() {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                               "GetExceptionSubscriptionMsgLostCount is unsupport!");
+  return 0;
+}
+
+uint32_t SYS_Exception_C::GetExceptionFromLog(unsigned*, unsigned*) {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "GetExceptionFromLog is unsupport!");
+  return 0;
+}
+
+}  // namespace PlatformCore

@@ -1,0 +1,45 @@
+#pragma once
+// The host command channel over Ethernet: listens on a port and serves one client
+// at a time; further clients wait in the backlog until it leaves. Receives never
+// wait, and a client that stops reading cannot block a sender for long.
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "device/communication/DEV_DeviceBase.h"
+
+namespace PlatformCore {
+
+class DEV_SocketTCPServer_C : public DEV_DeviceBase_C {
+ public:
+  DEV_SocketTCPServer_C(const std::string& name, unsigned short port);
+  ~DEV_SocketTCPServer_C() override;
+
+  // Creates, binds and listens; true when the port is listening.
+  bool Init() override;
+  // True only while there is a listening socket, so a taken port is reported.
+  bool OpenDevice() override;
+  bool CloseDevice() override;
+  bool DestoryDevice() override;
+  // Takes a waiting client when none is connected; true while one is.
+  bool ConnectDevice() override;
+  bool SendData(const std::string& text) override;
+  bool SendRawData(const char* data, int length) override;
+  int ReceiveData(char* buffer, unsigned size) override;
+  bool FlushAllBuffer() override;
+  bool SetDeviceParam(const void* parameters) override;
+  bool setTimeouts(unsigned readTotal, unsigned readPerByte, unsigned writeTotal, unsigned writePerByte) override;
+
+ private:
+  bool SendToClient(const char* data, size_t length);
+  void DropClient();
+
+  std::atomic<int> m_listenSocket{-1};
+  std::atomic<int> m_clientSocket{-1};
+  unsigned short m_port{0};
+  std::mutex m_mutex;
+};
+
+}  // namespace PlatformCore

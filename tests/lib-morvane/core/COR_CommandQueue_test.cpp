@@ -1,0 +1,248 @@
+#include "rtos/COR_CommandQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+using PlatformCore::COR_CommandQueue_C;
+
+namespace {
+
+// Feeds chunks the way a channel does: a refused byte resets the line and is skipped.
+struct Fed {
+  std::vector<std::string> lines;
+  int refused{0};
+};
+
+Fed feed(COR_CommandQueue_C& queue, const std::vector<std::string>& chunks) {
+  Fed fed;
+  for (const std::string& chunk : chunks) {
+    int length = static_cast<int>(chunk.size());
+    int position = 0;
+    while (position < length) {
+      if (queue.ParseCommandData(chunk.data(), length, &position) == 0) {
+        ++fed.refused;
+        queue.ResetCommandParser();
+        ++position;
+      }
+    }
+  }
+  char buffer[COR_CommandQueue_C::kSlotSize + 1];
+  while (queue.GetCommandQueueLevel() > 0) {
+    (void)queue.GetCommand(buffer, sizeof buffer);
+    fed.lines.emplace_back(buffer);
+  }
+  return fed;
+}
+
+struct Row {
+  const char* name;
+  std::vector<std::string> chunks;
+  std::vector<std::string> lines;
+  int refused;
+};
+
+TEST(CommandQueueParser, SplitsByteStreamsIntoLines) {
+  const std::string s511(511, 'x');
+  const std::string s600(600, 'y');
+  const Row rows[] = {
+      {"CR LF and LF in one read", {"S\r\nSI\n"}, {"S", "SI"}, 0},
+      {"CR LF split over two reads", {"S\r", "\nT\r"}, {"S", "T"}, 0},
+      {"CR alone", {"S\rT\r"}, {"S", "T"}, 0},
+      {"CR CR gives two empty lines", {"\r\r"}, {"", ""}, 0},
+      {"CR LF alone gives one empty line", {"\r\n"}, {""}, 0},
+      {"LF CR gives two empty lines", {"\n\r"}, {"", ""}, 0},
+      {"a line spans many reads", {"S", "I", "\r", "\n"}, {"SI"}, 0},
+      {"no terminator, no line", {"SI"}, {}, 0},
+      {"bell refused, partial line dropped", {"A\aB\r"}, {"B"}, 1},
+      {"STX refused", {"S\x02I\r\n"}, {"I"}, 1},
+      {"NUL refused", {std::string("S\0I\r", 4)}, {"I"}, 1},
+      {"ESC and high bytes are characters", {"\x1bX\xe4\x7f\xff\r"}, {"\x1bX\xe4\x7f\xff"}, 0},
+      {"511 characters fit", {s511 + "\r"}, {s511}, 0},
+      {"512th character overflows", {s511 + "zz\r"}, {"z"}, 1},
+      {"600 characters: the rest after the 512th is a line", {s600 + "\r"}, {std::string(88, 'y')}, 1},
+      {"refused byte keeps the previous CR", {"A\r\x01\nB\r"}, {"A", "B"}, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    COR_CommandQueue_C queue(300, 75, 225);
+    Fed fed = feed(queue, row.chunks);
+    EXPECT_EQ(fed.lines, row.lines);
+    EXPECT_EQ(fed.refused, row.refused);
+  }
+}
+
+TEST(CommandQueueParser, ReportsPositionOfRefusedByte) {
+  COR_CommandQueue_C queue(10, 2, 7);
+  const char data[] = "A\aB\r";
+  int position = 0;
+  EXPECT_EQ(queue.ParseCommandData(data, 4, &position), 0);
+  EXPECT_EQ(position, 1);
+  queue.ResetCommandParser();
+  position = 2;
+  EXPECT_EQ(queue.ParseCommandData(data, 4, &position), 1);
+  EXPECT_EQ(position, 4);
+  char line[8];
+  ASSERT_EQ(queue.GetCommand(line, sizeof line), 1);
+  EXPECT_STREQ(line, "B");
+}
+
+TEST(CommandQueueParser, RefusesBadArgumentsWithoutTouchingThePosition) {
+  COR_CommandQueue_C queue(10, 2, 7);
+  int position = 5;
+  EXPECT_EQ(queue.ParseCommandData("abc", 3, &position), 0);
+  EXPECT_EQ(position, 5);
+  position = -1;
+  EXPECT_EQ(queue.ParseCommandData("abc", 3, &position), 0);
+  EXPECT_EQ(position, -1);
+  position = 0;
+  EXPECT_EQ(queue.ParseCommandData(nullptr, 3, &position), 0);
+  EXPECT_EQ(queue.ParseCommandData("abc", 3, nullptr), 0);
+  position = 3;
+  EXPECT_EQ(queue.ParseCommandData("abc", 3, &position), 1);
+}
+
+TEST(CommandQueueParser, FullQueueDropsNewLinesAndKeepsTheWaitingOnes) {
+  COR_CommandQueue_C queue(300, 75, 225);
+  std::string stream;
+  for (int i = 0; i < 302; ++i) stream += std::to_string(i) + "\r";
+  int position = 0;
+  EXPECT_EQ(queue.ParseCommandData(stream.data(), static_cast<int>(stream.size()), &position), 1);
+  EXPECT_EQ(queue.GetCommandQueueLevel(), 300);
+  EXPECT_EQ(queue.GetCommandQueueFreeSize(), 0);
+  EXPECT_TRUE(queue.IsCommandQueueHigh());
+  char line[16];
+  for (int i = 0; i < 300; ++i) {
+    ASSERT_EQ(queue.GetCommand(line, sizeof line), 1);
+    ASSERT_EQ(std::string(line), std::to_string(i));
+  }
+  EXPECT_EQ(queue.GetCommand(line, sizeof line), 0);
+  EXPECT_TRUE(queue.IsCommandQueueLow());
+}
+
+TEST(CommandQueue, GetCommandCutsToTheBufferAndReportsIt) {
+  struct Case {
+    size_t length;
+    int size;
+    int result;
+    size_t copied;
+  };
+  const Case cases[] = {{254, 256, 1, 254}, {255, 256, 0, 255}, {300, 256, 0, 255}, {0, 1, 0, 0},
+                        {0, 2, 1, 0},       {3, 1, 0, 0},       {511, 512, 0, 511}, {511, 513, 1, 511}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    COR_CommandQueue_C queue(4, 1, 3);
+    ASSERT_EQ(queue.PutCommand(std::string(c.length, 'k').c_str()), 1);
+    std::vector<char> buffer(c.size + 8, '#');
+    EXPECT_EQ(queue.GetCommand(buffer.data(), c.size), c.result);
+    EXPECT_EQ(std::string(buffer.data()).size(), c.copied);
+    EXPECT_EQ(buffer[c.size], '#');  // nothing written past the buffer
+    EXPECT_EQ(queue.GetCommandQueueLevel(), 0);
+  }
+}
+
+TEST(CommandQueue, PutRefusesOverlongTextAndBuffersOfNoSize) {
+  COR_CommandQueue_C queue(2, 0, 2);
+  EXPECT_EQ(queue.PutCommand(std::string(512, 'a').c_str()), 0);
+  EXPECT_EQ(queue.PutCommand(nullptr), 0);
+  ASSERT_EQ(queue.PutCommand("x"), 1);
+  char buffer[1];
+  EXPECT_EQ(queue.GetCommand(buffer, 0), 0);
+  EXPECT_EQ(queue.GetCommand(nullptr, 4), 0);
+  EXPECT_EQ(queue.GetCommandQueueLevel(), 1);
+}
+
+TEST(CommandQueue, RingWrapsAndClearEmptiesIt) {
+  COR_CommandQueue_C queue(3, 0, 3);
+  char line[8];
+  for (int round = 0; round < 5; ++round) {
+    ASSERT_EQ(queue.PutCommand("a"), 1);
+    ASSERT_EQ(queue.PutCommand("b"), 1);
+    ASSERT_EQ(queue.GetCommand(line, sizeof line), 1);
+    EXPECT_STREQ(line, "a");
+    ASSERT_EQ(queue.GetCommand(line, sizeof line), 1);
+    EXPECT_STREQ(line, "b");
+  }
+  ASSERT_EQ(queue.PutCommand("c"), 1);
+  queue.ClearCommandQueue();
+  EXPECT_EQ(queue.GetCommandQueueLevel(), 0);
+  EXPECT_EQ(queue.GetCommand(line, sizeof line), 0);
+}
+
+TEST(CommandQueue, QueueWithoutSlotsTakesNothing) {
+  COR_CommandQueue_C queue(0, 0, 0);
+  Fed fed = feed(queue, {"S\r"});
+  EXPECT_TRUE(fed.lines.empty());
+  EXPECT_EQ(queue.ParseFootSwitchCommandData("``", 2), 0);
+  EXPECT_EQ(queue.ParseFootSwitchCommandData("\x01", 1), 1);
+  char line[8];
+  EXPECT_EQ(queue.GetCommand(line, sizeof line), 0);
+}
+
+TEST(CommandQueue, ParserAndConsumerOnTwoThreads) {
+  COR_CommandQueue_C queue(8, 2, 6);
+  constexpr int kLines = 2000;
+  std::thread producer([&] {
+    for (int i = 0; i < kLines; ++i) {
+      std::string line = std::to_string(i) + "\r\n";
+      while (queue.GetCommandQueueFreeSize() == 0) std::this_thread::yield();
+      int position = 0;
+      (void)queue.ParseCommandData(line.data(), static_cast<int>(line.size()), &position);
+    }
+  });
+  char line[16];
+  int next = 0;
+  while (next < kLines) {
+    if (queue.GetCommand(line, sizeof line) == 1) {
+      ASSERT_EQ(std::string(line), std::to_string(next));
+      ++next;
+    } else {
+      std::this_thread::yield();
+    }
+  }
+  producer.join();
+}
+
+// Foot switch: ``-pairs arm it, 0x01 is a press that counts only when armed.
+TEST(FootSwitchParser, CountsPressesOnlyAfterTheIdlePattern) {
+  struct Step {
+    std::string chunk;
+    int result;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"pair then press", {{"``", 0}, {"\x01", 1}, {"\x01", 0}}},
+      {"one-byte idles then press", {{"`", 0}, {"`", 0}, {"\x01", 1}}},
+      {"pair and press in one read arm only", {{"``\x01", 0}, {"\x01", 1}}},
+      {"press without idle", {{"\x01", 0}}},
+      {"press in a longer read", {{"``", 0}, {"x\x01y", 1}}},
+      {"single idle then a press disarms", {{"`", 0}, {"\x01", 0}, {"`", 0}, {"\x01", 0}}},
+      {"other bytes are ignored", {{"a", 0}, {"``", 0}, {"zz", 0}, {"\x01", 1}}},
+      {"empty read", {{"", 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The flags are process-wide: settle them with a disarming press first.
+    COR_CommandQueue_C queue(300, 75, 225);
+    (void)queue.ParseFootSwitchCommandData("\x01", 1);
+    for (const Step& step : c.steps) {
+      queue.ClearCommandQueue();
+      EXPECT_EQ(queue.ParseFootSwitchCommandData(step.chunk.data(), static_cast<unsigned>(step.chunk.size())),
+                step.result)
+          << "chunk of " << step.chunk.size();
+      EXPECT_EQ(queue.GetCommandQueueLevel(), step.result);
+    }
+  }
+}
+
+TEST(FootSwitchParser, NullDataRegistersNothing) {
+  COR_CommandQueue_C queue(4, 1, 3);
+  EXPECT_EQ(queue.ParseFootSwitchCommandData(nullptr, 3), 0);
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+#include "system/timer/SYS_TimerScheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "system/timer/SYS_TimeMeasure.h"
+#include "system/timer/SYS_Timer.h"
+#include "system/timer/SYS_TimerObserver.h"
+
+using PlatformCore::SYS_Timer_C;
+using PlatformCore::SYS_TimerObserver_I;
+using PlatformCore::SYS_TimerScheduler_C;
+
+namespace {
+
+// Records which timer fired at which tick and whether it still ran in its callback.
+struct Recorder : SYS_TimerObserver_I {
+  struct Call {
+    const SYS_Timer_C* timer;
+    int tick;
+    bool running;
+  };
+  std::vector<Call> calls;
+  int tick{0};
+  std::function<void(const SYS_Timer_C*)> onTimer;
+
+  void On_Timer(const SYS_Timer_C* timer) override {
+    calls.push_back({timer, tick, timer->IsRunning()});
+    if (onTimer) onTimer(timer);
+  }
+  std::vector<int> ticksOf(const SYS_Timer_C* timer) const {
+    std::vector<int> ticks;
+    for (const auto& call : calls)
+      if (call.timer == timer) ticks.push_back(call.tick);
+    return ticks;
+  }
+};
+
+// Drives the scheduler by hand: the thread is never started.
+class ScriptedScheduler : public ::testing::Test {
+ protected:
+  void TearDown() override { SYS_TimerScheduler_C::Release(); }
+  void ticks(int count, unsigned elapsed = 100) {
+    for (int i = 0; i < count; ++i) {
+      ++recorder.tick;
+      SYS_TimerScheduler_C::Instance()->TimerHandler(elapsed);
+    }
+  }
+  Recorder recorder;
+};
+
+TEST_F(ScriptedScheduler, RepeatingTimerFiresEveryThirdTickForTwoHundredFifty) {
+  SYS_Timer_C timer(&recorder);
+  timer.Start(250, true);
+  ticks(9);
+  EXPECT_EQ(recorder.ticksOf(&timer), (std::vector<int>{3, 6, 9}));
+  EXPECT_TRUE(timer.IsRunning());
+}
+
+TEST_F(ScriptedScheduler, OneShotFiresOnceAndIsNotRunningInItsCallback) {
+  SYS_Timer_C timer(&recorder);
+  timer.Start(1000, false);
+  ticks(20);
+  ASSERT_EQ(recorder.ticksOf(&timer), (std::vector<int>{10}));
+  EXPECT_FALSE(recorder.calls[0].running);
+  EXPECT_FALSE(timer.IsRunning());
+}
+
+TEST_F(ScriptedScheduler, ElapsedTimesAddUpAndAZeroTickCountsAHundred) {
+  SYS_Timer_C timer(&recorder);
+  timer.Start(1000, false);
+  ticks(1, 450);
+  ticks(1, 0);  // 550
+  ticks(1, 449);
+  EXPECT_TRUE(recorder.calls.empty());
+  ticks(1, 1);
+  EXPECT_EQ(recorder.ticksOf(&timer), (std::vector<int>{4}));
+}
+
+TEST_F(ScriptedScheduler, RestartCountsAgainAndTheOldSubscriptionNeverFires) {
+  SYS_Timer_C timer(&recorder);
+  timer.Start(300, false);
+  ticks(2);
+  timer.Start(300, false);
+  ticks(2);
+  EXPECT_TRUE(recorder.calls.empty());
+  ticks(1);
+  EXPECT_EQ(recorder.ticksOf(&timer), (std::vector<int>{5}));
+  ticks(5);
+  EXPECT_EQ(recorder.calls.size(), 1u);
+}
+
+TEST_F(ScriptedScheduler, ResetStartsCountingFromZeroWithTheSameSettings) {
+  SYS_Timer_C timer(&recorder);
+  timer.Start(200, true);
+  ticks(1);
+  timer.Reset();
+  ticks(1);
+  EXPECT_TRUE(recorder.calls.empty());
+  ticks(1);
+  EXPECT_EQ(recorder.ticksOf(&timer), (std::vector<int>{3}));
+  EXPECT_TRUE(timer.IsRepeatable());
+  EXPECT_EQ(timer.GetTimerInterval(), 200u);
+}
+
+TEST_F(ScriptedScheduler, StopInsideCallbackOfRepeatingTimerEndsIt) {
+  SYS_Timer_C timer(&recorder);
+  recorder.onTimer = [&](const SYS_Timer_C*) { timer.Stop(); };
+  timer.Start(100, true);
+  ticks(5);
+  EXPECT_EQ(recorder.ticksOf(&timer), (std::vector<int>{1}));
+  EXPECT_FALSE(timer.IsRunning());
+}
+
+TEST_F(ScriptedScheduler, RestartInsideCallbackMakesOneShotFireAgain) {
+  SYS_Timer_C timer(&recorder);
+  int restarts = 0;
+  recorder.onTimer = [&](const SYS_Timer_C*) {
+    if (restarts++ < 2) timer.Start(200, false);
+  };
+  timer.Start(200, false);
+  ticks(10);
+  EXPECT_EQ(recorder.ticksOf(&timer), (std::vector<int>{2, 4, 6}));
+  EXPECT_FALSE(timer.IsRunning());
+}
+
+TEST_F(ScriptedScheduler, RestartOfRepeatingTimerInsideItsCallbackLeavesOneSubscription) {
+  SYS_Timer_C timer(&recorder);
+  recorder.onTimer = [&](const SYS_Timer_C*) { timer.Start(300, true); };
+  timer.Start(100, true);
+  ticks(7);
+  EXPECT_EQ(recorder.ticksOf(&timer), (std::vector<int>{1, 4, 7}));
+}
+
+TEST_F(ScriptedScheduler, TimersExpiringInOneTickFireMostRecentlyStartedFirst) {
+  SYS_Timer_C first(&recorder);
+  SYS_Timer_C second(&recorder);
+  first.Start(200, false);
+  second.Start(200, false);
+  ticks(2);
+  ASSERT_EQ(recorder.calls.size(), 2u);
+  EXPECT_EQ(recorder.calls[0].timer, &second);
+  EXPECT_EQ(recorder.calls[1].timer, &first);
+}
+
+TEST_F(ScriptedScheduler, TimerStartedInCallbackIsFirstCountedInTheNextTick) {
+  SYS_Timer_C trigger(&recorder);
+  SYS_Timer_C late(&recorder);
+  recorder.onTimer = [&](const SYS_Timer_C* timer) {
+    if (timer == &trigger) late.Start(0, false);  // would fire at any tick it is seen in
+  };
+  trigger.Start(100, false);
+  ticks(1);
+  EXPECT_TRUE(recorder.ticksOf(&late).empty());
+  ticks(1);
+  EXPECT_EQ(recorder.ticksOf(&late), (std::vector<int>{2}));
+}
+
+TEST_F(ScriptedScheduler, TimerWithoutObserverExpiresSilently) {
+  SYS_Timer_C timer;
+  timer.Start(100, false);
+  ticks(1);
+  EXPECT_FALSE(timer.IsRunning());
+}
+
+TEST_F(ScriptedScheduler, TimerDestroyedInsideItsOwnCallbackIsSafe) {
+  auto timer = std::make_unique<SYS_Timer_C>(&recorder);
+  SYS_Timer_C other(&recorder);
+  other.Start(100, true);
+  recorder.onTimer = [&](const SYS_Timer_C* fired) {
+    if (fired == timer.get()) timer.reset();
+  };
+  timer->Start(100, true);  // started last, so visited first in each tick
+  ticks(3);
+  EXPECT_EQ(timer, nullptr);
+  EXPECT_EQ(recorder.ticksOf(&other).size(), 3u);
+}
+
+TEST_F(ScriptedScheduler, TimerStoppedAfterReleaseDoesNothing) {
+  SYS_Timer_C timer(&recorder);
+  timer.Start(100, false);
+  SYS_TimerScheduler_C::Release();
+  timer.Stop();  // must neither crash nor create a new scheduler
+  EXPECT_FALSE(timer.IsRunning());
+}
+
+// With the real thread.
+class SchedulerThread : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(SYS_TimerScheduler_C::Instance()->Init()); }
+  void TearDown() override { SYS_TimerScheduler_C::Release(); }
+};
+
+struct Signal : SYS_TimerObserver_I {
+  std::mutex mutex;
+  std::condition_variable cond;
+  int count{0};
+  uint64_t firstAt{0};
+  void On_Timer(const SYS_Timer_C*) override {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (count++ == 0) firstAt = PlatformCore::SYS_TimeMeasure_C::GetTimeInMSeconds();
+    cond.notify_all();
+  }
+  bool waitFor(int n, std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return cond.wait_for(lock, limit, [&] { return count >= n; });
+  }
+};
+
+TEST_F(SchedulerThread, OneShotOfOneSecondFiresOnceWithinTolerance) {
+  Signal signal;
+  SYS_Timer_C timer(&signal);
+  uint64_t started = PlatformCore::SYS_TimeMeasure_C::GetTimeInMSeconds();
+  timer.Start(1000, false);
+  ASSERT_TRUE(signal.waitFor(1, std::chrono::seconds(10)));
+  uint64_t after = signal.firstAt - started;
+  // Nominally 850 to 1150 ms; the upper bound is generous for loaded or sanitised runs.
+  EXPECT_GE(after, 800u);
+  EXPECT_LE(after, 2500u);
+  EXPECT_FALSE(timer.IsRunning());
+  EXPECT_FALSE(signal.waitFor(2, std::chrono::milliseconds(400)));
+}
+
+TEST_F(SchedulerThread, TimersStartedAndStoppedFromManyThreadsWhileTicking) {
+  Signal signal;
+  constexpr int kThreads = 4;
+  std::vector<std::unique_ptr<SYS_Timer_C>> timers;
+  for (int i = 0; i < kThreads; ++i) timers.push_back(std::make_unique<SYS_Timer_C>(&signal));
+  SYS_Timer_C steady(&signal);
+  steady.Start(0, true);
+  std::atomic<bool> go{true};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&, i] {
+      unsigned n = 0;
+      while (go.load()) {
+        ++n;
+        timers[i]->Start(n % 3 * 100, n % 2 == 0);
+        if (n % 5 == 0) timers[i]->Stop();
+        std::this_thread::yield();
+      }
+      timers[i]->Stop();
+    });
+  }
+  ASSERT_TRUE(signal.waitFor(5, std::chrono::seconds(10)));
+  go.store(false);
+  for (auto& thread : threads) thread.join();
+  steady.Stop();
+  for (auto& timer : timers) EXPECT_FALSE(timer->IsRunning());
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+#include "device/communication/DEV_UARTDevice.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PtyBitRate.h"
+#include "SandboxRoot.h"
+
+using PlatformCore::DEV_UART_tTransmissionParam;
+using PlatformCore::DEV_UARTDevice_C;
+
+namespace {
+
+// A pseudo-terminal pair; the slave is reachable as "/dev/ttyTEST0" inside the
+// sandbox root, as a serial node would be. The test plays the peer on the master.
+class PtyPair : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[128] = {};
+    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    std::filesystem::create_directories(root.path("/dev"));
+    std::filesystem::create_symlink(name, root.path(kNode));
+  }
+  void TearDown() override {
+    if (master >= 0) ::close(master);
+    if (slave >= 0) ::close(slave);
+  }
+  // Raw 8N1 at 9600 so that nothing is echoed or translated.
+  static DEV_UART_tTransmissionParam raw() { return DEV_UART_tTransmissionParam{6, 1, 0, 0, 0}; }
+
+  std::string readMaster(size_t want, int limitMs = 5000) {
+    std::string got;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (got.size() < want && std::chrono::steady_clock::now() < deadline) {
+      struct pollfd p {
+        master, POLLIN, 0
+      };
+      if (::poll(&p, 1, 100) <= 0) continue;
+      char buffer[512];
+      ssize_t n = ::read(master, buffer, sizeof buffer);
+      if (n > 0) got.append(buffer, static_cast<size_t>(n));
+    }
+    return got;
+  }
+
+  static constexpr const char* kNode = "/dev/ttyTEST0";
+  TestSupport::SandboxRoot root;
+  int master{-1};
+  int slave{-1};
+};
+
+TEST_F(PtyPair, OpensInsideTheSandboxRootAndClosesToStateOne) {
+  DEV_UARTDevice_C device(kNode);
+  EXPECT_EQ(device.GetCurrentState(), 1);
+  ASSERT_TRUE(device.Init());
+  EXPECT_EQ(device.GetCurrentState(), 3);
+  EXPECT_EQ(device.GetDeviceNodeName(), kNode);
+  EXPECT_TRUE(device.ConnectDevice());  // already open
+  EXPECT_TRUE(device.CloseDevice());
+  EXPECT_EQ(device.GetCurrentState(), 1);
+  EXPECT_FALSE(device.SendData("x"));
+}
+
+TEST_F(PtyPair, MissingNodeFailsToConnectButOpenDeviceAnswersTrue) {
+  DEV_UARTDevice_C device("/dev/ttyNOWHERE");
+  EXPECT_FALSE(device.Init());
+  EXPECT_EQ(device.GetCurrentState(), 0);
+  EXPECT_TRUE(device.OpenDevice());
+  EXPECT_EQ(device.GetCurrentState(), 0);
+  DEV_UART_tTransmissionParam params = raw();
+  EXPECT_FALSE(device.SetDeviceParam(&params));
+  unsigned received = 7;
+  char buffer[4];
+  EXPECT_FALSE(device.ReadData(buffer, 3, received));
+  EXPECT_EQ(received, 0u);
+  EXPECT_FALSE(device.FlushAllBuffer());
+}
+
+TEST_F(PtyPair, HidNodeReportsConnectedAndEverySendFails) {
+  DEV_UARTDevice_C device("/dev/hidg0");
+  EXPECT_TRUE(device.Init());
+  EXPECT_EQ(device.GetCurrentState(), 3);
+  EXPECT_FALSE(device.SendData("abc"));
+  EXPECT_FALSE(device.SendRawData("abc", 3));
+  EXPECT_EQ(device.GetAvailableCommandData(), 0);
+}
+
+TEST_F(PtyPair, ParametersAreAppliedInRawMode) {
+  struct Row {
+    const char* name;
+    DEV_UART_tTransmissionParam params;
+    unsigned rate;
+    bool parity, twoStops, rtscts, xonxoff;
+  };
+  const Row rows[] = {
+      {"8N1 at 115200", {10, 1, 0, 0, 0}, 115200, false, false, false, false},
+      {"7E1 at 600", {2, 0, 1, 0, 0}, 600, true, false, false, false},
+      {"7O2 at 57600", {9, 0, 2, 1, 0}, 57600, true, true, false, false},
+      {"baud 0 is 9600", {0, 1, 0, 0, 0}, 9600, false, false, false, false},
+      {"baud 1 is 9600", {1, 1, 0, 0, 0}, 9600, false, false, false, false},
+      {"baud 11 is 9600", {11, 1, 0, 0, 0}, 9600, false, false, false, false},
+      {"RTS/CTS", {7, 1, 0, 0, 2}, 19200, false, false, true, false},
+      {"XON/XOFF", {8, 1, 0, 0, 1}, 38400, false, false, false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    DEV_UARTDevice_C device(kNode);
+    ASSERT_TRUE(device.Init());
+    ASSERT_TRUE(device.SetDeviceParam(&row.params));
+    struct termios t {};
+    ASSERT_EQ(::tcgetattr(slave, &t), 0);
+    unsigned out = 0, in = 0;
+    ASSERT_TRUE(ChannelTest::readBitRate(slave, out, in));
+    EXPECT_EQ(out, row.rate);
+    EXPECT_EQ(in, row.rate);
+    // The pseudo-terminal driver forces 8 bits without parity, so CSIZE, PARENB and
+    // PARODD cannot be read back here; IGNPAR shows the parity setting instead.
+    EXPECT_EQ((t.c_cflag & CSTOPB) != 0, row.twoStops);
+    EXPECT_EQ((t.c_cflag & CRTSCTS) != 0, row.rtscts);
+    EXPECT_NE(t.c_cflag & CREAD, 0u);
+    EXPECT_NE(t.c_cflag & CLOCAL, 0u);
+    EXPECT_EQ((t.c_iflag & IGNPAR) != 0, !row.parity);
+    EXPECT_EQ((t.c_iflag & (IXON | IXOFF | IXANY)) == (IXON | IXOFF | IXANY), row.xonxoff);
+    EXPECT_EQ(t.c_oflag, 0u);
+    EXPECT_EQ(t.c_lflag, 0u);
+    EXPECT_EQ(t.c_cc[VMIN], 0);
+    EXPECT_EQ(t.c_cc[VTIME], 0);
+    if (row.xonxoff) {
+      EXPECT_EQ(t.c_cc[VSTART], 0x11);
+      EXPECT_EQ(t.c_cc[VSTOP], 0x13);
+    }
+    if (row.rtscts) {
+      EXPECT_EQ(t.c_cc[VSTART], 0);
+      EXPECT_EQ(t.c_cc[VSTOP], 0);
+    }
+    EXPECT_TRUE(device.CloseDevice());
+  }
+}
+
+TEST_F(PtyPair, LinesInAndOut) {
+  DEV_UARTDevice_C device(kNode);
+  ASSERT_TRUE(device.Init());
+  DEV_UART_tTransmissionParam params = raw();
+  ASSERT_TRUE(device.SetDeviceParam(&params));
+
+  const std::string in = "S\r\nSI\r";
+  ASSERT_EQ(::write(master, in.data(), in.size()), static_cast<ssize_t>(in.size()));
+  std::vector<std::string> lines;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (lines.size() < 2 && std::chrono::steady_clock::now() < deadline) {
+    struct pollfd p {
+      slave, POLLIN, 0
+    };
+    (void)::poll(&p, 1, 100);
+    int waiting = device.GetAvailableCommandData();
+    char line[256];
+    for (int i = 0; i < waiting; ++i)
+      if (device.GetCommand(line, sizeof line)) lines.emplace_back(line);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"S", "SI"}));
+
+  EXPECT_TRUE(device.SendData("S S      12.34 g\r\n"));
+  EXPECT_TRUE(device.SendRawData("\x02\x03", 2));
+  device.WriteData("end\n");
+  const std::string expected =
+      "S S      12.34 g\r\n\x02\x03"
+      "end\n";
+  EXPECT_EQ(readMaster(expected.size()), expected);
+}
+
+TEST_F(PtyPair, ReadDataWaitsItsTimeLimit) {
+  DEV_UARTDevice_C device(kNode);
+  ASSERT_TRUE(device.Init());
+  DEV_UART_tTransmissionParam params = raw();
+  ASSERT_TRUE(device.SetDeviceParam(&params));
+  char buffer[33];
+  unsigned received = 99;
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(device.ReadData(buffer, 32, received));  // 100 + 32 * 10 ms on a quiet line
+  auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(received, 0u);
+  EXPECT_GE(waited, std::chrono::milliseconds(400));
+
+  ASSERT_EQ(::write(master, "ABCDE", 5), 5);
+  std::memset(buffer, '#', sizeof buffer);
+  EXPECT_TRUE(device.ReadData(buffer, 32, received));
+  EXPECT_EQ(received, 5u);
+  EXPECT_EQ(std::string(buffer, 6), std::string("ABCDE\0", 6));
+
+  ASSERT_EQ(::write(master, "0123456789", 10), 10);
+  EXPECT_TRUE(device.ReadData(buffer, 4, received));  // stops at the count
+  EXPECT_EQ(std::string(buffer), "0123");
+}
+
+TEST_F(PtyPair, WriteGivesUpAfterItsTimeLimitWhenThePeerTakesNothing) {
+  DEV_UARTDevice_C device(kNode);
+  ASSERT_TRUE(device.Init());
+  DEV_UART_tTransmissionParam params = raw();
+  ASSERT_TRUE(device.SetDeviceParam(&params));
+  ASSERT_TRUE(device.setTimeouts(100, 10, 200, 0));
+  // Far more than the pseudo-terminal buffers while nobody reads the master.
+  const std::string big(1 << 20, 'w');
+  ::testing::internal::CaptureStdout();
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(device.SendData(big));
+  auto waited = std::chrono::steady_clock::now() - start;
+  std::string log = ::testing::internal::GetCapturedStdout();
+  EXPECT_GE(waited, std::chrono::milliseconds(190));
+  EXPECT_LT(waited, std::chrono::seconds(10));
+  EXPECT_NE(log.find("elapsed_time= "), std::string::npos);
+  EXPECT_NE(log.find(",total_write_timeout= 200"), std::string::npos);
+  EXPECT_TRUE(device.FlushAllBuffer());
+}
+
+TEST_F(PtyPair, ClosedPeerIsDetectedByReadsAndWrites) {
+  DEV_UARTDevice_C device(kNode);
+  ASSERT_TRUE(device.Init());
+  DEV_UART_tTransmissionParam params = raw();
+  ASSERT_TRUE(device.SetDeviceParam(&params));
+  ::close(master);
+  master = -1;
+  char buffer[9];
+  unsigned received = 0;
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(device.ReadData(buffer, 8, received));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_FALSE(device.SendData("lost\r\n"));
+  EXPECT_EQ(device.GetAvailableCommandData(), 0);
+}
+
+}  // namespace
