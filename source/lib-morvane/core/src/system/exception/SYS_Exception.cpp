@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/UTL_Format.h"
 #include "system/SYS_Debug.h"
 
 namespace PlatformCore {
@@ -15,26 +16,6 @@ std::mutex& instanceMutex() {
 }
 std::atomic<SYS_Exception_C*> g_instance{nullptr};
 
-// Decimal without leading zeros into a buffer of the given capacity; when the digits
-// and the NUL do not fit, the empty text. Same output as UTL_FORMAT_ULong: switch to
-// it once the number formatting family is in.
-int formatULong(char* output, uint32_t value, int capacity) {
-  if (capacity <= 0) return 0;
-  int length = 0;
-  bool started = false;
-  for (uint32_t power = 1000000000u; power != 0; power /= 10) {
-    unsigned digit = (value / power) % 10;
-    if (!started && digit == 0 && power != 1) continue;
-    started = true;
-    if (length >= capacity - 1) {
-      output[0] = '\0';
-      return 0;
-    }
-    output[length++] = static_cast<char>('0' + digit);
-  }
-  output[length] = '\0';
-  return length;
-}
 }  // namespace
 
 SYS_Exception_C* SYS_Exception_C::Instance() {
@@ -75,8 +56,8 @@ uint32_t SYS_Exception_C::PostException(unsigned code, unsigned subCode) {
 
   char codeText[8];
   char subCodeText[8];
-  (void)formatULong(codeText, code, sizeof codeText);
-  (void)formatULong(subCodeText, subCode, sizeof subCodeText);
+  (void)UTL_FORMAT_ULong(codeText, code, sizeof codeText);
+  (void)UTL_FORMAT_ULong(subCodeText, subCode, sizeof subCodeText);
   std::string text = std::string("Source/Event = ") + codeText + "/" + subCodeText;
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "The exception message: %s.", text);
 
