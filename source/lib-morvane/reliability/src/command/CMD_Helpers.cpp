@@ -1,14 +1,34 @@
 #include "command/CMD_Helpers.h"
 
 #include <charconv>
+#include <climits>
+#include <cstddef>
 #include <cstring>
 
 #include "command/CMD_ListCommandBase.h"
+#include "common/UTL_Format.h"
+#include "common/UTL_Type.h"
 
 namespace SecurityCore::detail {
+namespace {
+
+// The type-string parser writes the native layout of "S{a8;m;s64;*}" into the record.
+static_assert(offsetof(BOARDINFO_tTag, name) == 0);
+static_assert(offsetof(BOARDINFO_tTag, number) == 8);
+static_assert(offsetof(BOARDINFO_tTag, text) == 12);
+static_assert(offsetof(BOARDINFO_tTag, rest) ==
+              (76 + alignof(const char*) - 1) / alignof(const char*) * alignof(const char*));
+
+constexpr const char* kTagType = "S{a8;m;s64;*}";
+
+}  // namespace
 
 size_t FormatLong(char* output, long value, size_t capacity) {
   if (capacity == 0) return 0;
+  if (value > INT32_MIN && value <= INT32_MAX) {
+    return UTL_FORMAT_Long(output, static_cast<int32_t>(value), static_cast<uint32_t>(capacity));
+  }
+  // The 32-bit formatter cannot take these; a 64-bit long keeps its value.
   char text[24];
   const auto [end, error] = std::to_chars(text, text + sizeof text, value);
   const auto length = static_cast<size_t>(end - text);
@@ -21,78 +41,19 @@ size_t FormatLong(char* output, long value, size_t capacity) {
   return length;
 }
 
-namespace {
-
-void skipBlanks(const char*& cursor) {
-  while (*cursor == ' ') ++cursor;
-}
-
-bool isWordCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '%' ||
-         c == '-' || c == '.' || c == '@';
-}
-
-// An unsigned 32-bit decimal number with an optional leading '+'.
-bool parseULong(const char*& cursor, uint32_t& value) {
-  skipBlanks(cursor);
-  value = 0;
-  if (*cursor == '+') ++cursor;
-  bool digits = false;
-  while (*cursor >= '0' && *cursor <= '9') {
-    const auto digit = static_cast<uint32_t>(*cursor - '0');
-    if (value > 429496729u || (value == 429496729u && digit > 5)) return false;
-    value = value * 10 + digit;
-    digits = true;
-    ++cursor;
-  }
-  return digits && *cursor != '+';
-}
-
-// After each field of a structure the text goes on with a blank or ends.
-bool fieldEnds(const char* cursor) { return *cursor == ' ' || *cursor == '\0'; }
-
-}  // namespace
-
 bool ParseIndex(const char* text, uint32_t& value) {
   if (text == nullptr) return false;
-  const char* cursor = text;
-  if (!parseULong(cursor, value)) return false;
-  skipBlanks(cursor);
-  return *cursor == '\0';
+  uint32_t parsed = 0;
+  if (UTL_TYPE_ParseDefinition(text, "m", &parsed) != 0) return false;
+  value = parsed;
+  return true;
 }
 
 bool ParseTag(const char* text, BOARDINFO_tTag& tag) {
   if (text == nullptr) return false;
-  const char* cursor = text;
-
-  // a8: a bare word, NUL-terminated only when shorter than the field.
-  skipBlanks(cursor);
-  size_t length = 0;
-  std::memset(tag.name, 0, sizeof tag.name);
-  while (length < sizeof tag.name && isWordCharacter(*cursor)) tag.name[length++] = *cursor++;
-  if (!fieldEnds(cursor)) return false;
-
-  // m
-  if (!parseULong(cursor, tag.number) || !fieldEnds(cursor)) return false;
-
-  // s64: a quoted text; a backslash before a quote keeps the quote.
-  skipBlanks(cursor);
-  if (*cursor != '"') return false;
-  ++cursor;
-  std::memset(tag.text, 0, sizeof tag.text);
-  length = 0;
-  while (*cursor != '"') {
-    if (*cursor == '\0') return false;
-    char c = *cursor++;
-    if (c == '\\' && *cursor == '"') c = *cursor++;
-    if (length == sizeof tag.text) return false;
-    tag.text[length++] = c;
-  }
-  ++cursor;
-  if (!fieldEnds(cursor)) return false;
-
-  // *: the rest of the text.
-  tag.rest = cursor;
+  BOARDINFO_tTag parsed{};
+  if (UTL_TYPE_ParseDefinition(text, kTagType, &parsed) != 0) return false;
+  tag = parsed;
   return true;
 }
 
