@@ -3,6 +3,7 @@
 // same buffers, system states changing the rights, connections closing, and command
 // objects replying late from another thread.
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,29 @@ using namespace SecurityCore;
 
 using TheCommandManagerUnderThreads = CommandManagerTest;
 
+// Checks every send as it happens instead of keeping it: the threads send a lot.
+class CheckingChannel : public CMD_ChannelManager_I {
+ public:
+  void SendRemoteCommand(int connection, const std::string&, const std::string& line) override {
+    check(connection, line);
+  }
+  void SendCommandData(int connection, const std::string& text) override { check(connection, text); }
+  void SendCommandDataAndEOL(int connection, const std::string& text) override { check(connection, text); }
+
+  std::atomic<long> sent{0};
+  std::atomic<long> badConnection{0};
+  std::atomic<size_t> longest{0};
+
+ private:
+  void check(int connection, const std::string& text) {
+    ++sent;
+    if (!CMD_IsValidConnection(connection)) ++badConnection;
+    size_t longestSoFar = longest.load();
+    while (text.size() > longestSoFar && !longest.compare_exchange_weak(longestSoFar, text.size())) {
+    }
+  }
+};
+
 TEST_F(TheCommandManagerUnderThreads, StaysConsistent) {
   constexpr int kRounds = 1500;
   CMD_SetOperatingModeAccess(true);
@@ -26,10 +50,23 @@ TEST_F(TheCommandManagerUnderThreads, StaysConsistent) {
   const char* const lines[] = {"S",           "ECHO a b c", "XA0000 6383", "XA0000",       "XA0001", "XA0000 0",
                                "D 12",        "DW 1",       "K",           "FOO",          "   ",    "RC 5",
                                "XM0000 6382", "XM0000 0",   "XD0",         "ABCDEFGHIJKLM"};
-  // One thread processes the lines of every connection, as the device manager does;
-  // a second one does the same to prove the mutex holds.
+  // Three threads process lines of four connections each (the device manager uses
+  // one; more prove the mutex holds), until enough lines reached a handler.
+  struct Counting : ScriptedCommon {
+    int ProcessCommandEvent(int connection, const char* name, const char* parameters) override {
+      ++dispatched;
+      return ScriptedCommon::ProcessCommandEvent(connection, name, parameters);
+    }
+    std::atomic<int> dispatched{0};
+  } counting;
+  manager.InstallCommonCommandHandler(&counting);
+  CheckingChannel checking;
+  manager.InstallCommandChannelHandler(&checking);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   auto processor = [&](int firstConnection) {
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0;
+         round < kRounds || (counting.dispatched.load() < kRounds / 4 && std::chrono::steady_clock::now() < deadline);
+         ++round) {
       const int connection = firstConnection + (round % 4);
       (void)manager.ProcessCommand(connection, lines[round % std::size(lines)], CMD_COMMANDSET_KVEL);
     }
@@ -47,8 +84,14 @@ TEST_F(TheCommandManagerUnderThreads, StaysConsistent) {
   // System states and connections coming and going.
   auto states = [&] {
     for (int round = 0; !stop.load(); ++round) {
-      CMD_Reset_AccessRight();
-      CMD_EnableAccessRight(kStateMasks[round % std::size(kStateMasks)]);
+      const uint16_t mask = kStateMasks[round % std::size(kStateMasks)];
+      if (round % 16 == 0) {
+        CMD_Reset_AccessRight();
+        CMD_EnableAccessRight(mask);
+      } else {
+        CMD_EnableAccessRight(mask);
+        CMD_DisableAccessright(static_cast<uint16_t>(~mask));
+      }
       CMD_SetPiveConnected(round % 3 == 0);
       CMD_SetIsApprovedBalance(round % 5 == 0);
       manager.ConnectionClosed(round % CMD_CONNECTION_COUNT);
@@ -68,8 +111,8 @@ TEST_F(TheCommandManagerUnderThreads, StaysConsistent) {
     }
   };
 
-  // The scripted handlers record calls; only one line is processed at a time, so they
-  // need no lock of their own.
+  // The scripted user handler records calls without a lock of its own: only one line
+  // is processed at a time.
   std::thread weightThread(weights), stateThread(states), lateThread(lateReplies);
   std::thread first(processor, 0), second(processor, 4), third(processor, 8);
   for (int round = 0; round < kRounds; ++round) (void)late.Process(1 + round % 11, round % 2 ? "" : "1");
@@ -81,13 +124,12 @@ TEST_F(TheCommandManagerUnderThreads, StaysConsistent) {
   stateThread.join();
   lateThread.join();
 
-  const auto sent = channel.Take();
-  EXPECT_FALSE(sent.empty());
-  for (const auto& item : sent) {
-    ASSERT_TRUE(CMD_IsValidConnection(item.connection)) << item;
-    ASSERT_LE(item.text.size(), 255u) << item;
-  }
-  EXPECT_EQ(common.calls.size() + user.calls.size() > 0, true);
+  manager.InstallCommandChannelHandler(nullptr);
+  manager.InstallCommonCommandHandler(nullptr);
+  EXPECT_GT(checking.sent.load(), 0);
+  EXPECT_EQ(checking.badConnection.load(), 0);
+  EXPECT_LE(checking.longest.load(), 255u);
+  EXPECT_GE(counting.dispatched.load(), kRounds / 4);
 }
 
 }  // namespace
