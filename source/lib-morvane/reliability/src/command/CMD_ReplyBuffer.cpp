@@ -17,7 +17,7 @@ CMD_ReplyBuffer_C::Result CMD_ReplyBuffer_C::Apply(bool replace, std::initialize
   for (std::string_view piece : pieces) {
     const size_t room = kCapacity - 1 - m_length;
     const size_t count = piece.size() < room ? piece.size() : room;
-    std::memcpy(m_text + m_length, piece.data(), count);
+    if (count > 0) std::memcpy(m_text + m_length, piece.data(), count);
     m_length += count;
     if (count < piece.size() && !m_cut) {
       m_cut = true;
