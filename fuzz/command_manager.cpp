@@ -152,6 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 2; i <= size; ++i) {
     if (i == size || data[i] == '\n') {
       (void)manager->ProcessCommand(connection, line.c_str(), CMD_COMMANDSET_KVEL);
+      if (!CMD_IsValidConnection(connection)) break;  // refused and logged; once is enough
       line.clear();
     } else {
       line.push_back(static_cast<char>(data[i]));
