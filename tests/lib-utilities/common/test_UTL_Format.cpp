@@ -315,3 +315,13 @@ TEST(UtlFormatSmallConversions, SecondsPercentAndUnitCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UtlFormatNames, AreReachableThroughTheUtilitiesNamespaceToo) {
+  char out[8];
+  EXPECT_EQ(Utilities::UTL_FORMAT_ULong(out, 42, sizeof out), 2u);
+  EXPECT_STREQ(out, "42");
+}
+
+}  // namespace

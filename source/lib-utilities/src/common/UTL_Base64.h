@@ -30,3 +30,15 @@ void UTL_NAME(PACK_CopyOfSimpleType)(UTL_NAME(PACK_tCursor) * destination, UTL_N
                                      uint16_t size);
 
 }  // extern "C"
+
+#ifndef BELSORA_RELIABILITY_BUILD
+// Also reachable as Utilities::UTL_..., the spelling the rest of the code base uses.
+namespace Utilities {
+using ::UTL_BASE64_Decode;
+using ::UTL_BASE64_Encode;
+using ::UTL_BASE64_Initialize;
+using ::UTL_PACK_CopyOfSimpleType;
+using ::UTL_PACK_SwapEndiannessOfSimpleType;
+using ::UTL_PACK_tCursor;
+}  // namespace Utilities
+#endif

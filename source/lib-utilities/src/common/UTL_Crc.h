@@ -40,3 +40,19 @@ uint32_t UTL_NAME(CRC_Calculate)(const void* buffer, uint32_t offset, uint32_t l
                                  const UTL_NAME(CRC_tConfig) * config);
 
 }  // extern "C"
+
+#ifndef BELSORA_RELIABILITY_BUILD
+// Also reachable as Utilities::UTL_..., the spelling the rest of the code base uses.
+namespace Utilities {
+using ::UTL_CRC_16_CCITT_CFG;
+using ::UTL_CRC_32_IEEE802_3_CFG;
+using ::UTL_CRC_8_CCITT_CFG;
+using ::UTL_CRC_Calculate;
+using ::UTL_CRC_FinalizeValue;
+using ::UTL_CRC_Initialize;
+using ::UTL_CRC_InitializeConfig;
+using ::UTL_CRC_InitialValue;
+using ::UTL_CRC_tConfig;
+using ::UTL_CRC_UpdateValue;
+}  // namespace Utilities
+#endif

@@ -41,3 +41,26 @@ double UTL_NAME(ConvertToPercent)(double value, double reference, double step);
 uint32_t UTL_NAME(CovertWeightUnitValue)(uint32_t index);
 
 }  // extern "C"
+
+#ifndef BELSORA_RELIABILITY_BUILD
+// Also reachable as Utilities::UTL_..., the spelling the rest of the code base uses.
+namespace Utilities {
+using ::UTL_ConvertToPercent;
+using ::UTL_CovertWeightUnitValue;
+using ::UTL_FORMAT_ConvertStringLatin9ToUTF8;
+using ::UTL_FORMAT_ConvertStringUTF8ToLatin9;
+using ::UTL_FORMAT_Double;
+using ::UTL_FORMAT_DoubleToEFormat;
+using ::UTL_FORMAT_DoubleToGFormatKVEL;
+using ::UTL_FORMAT_Float32ToEFormatKVEL;
+using ::UTL_FORMAT_Float64ToEFormatKVEL;
+using ::UTL_FORMAT_Hex;
+using ::UTL_FORMAT_IpAddress;
+using ::UTL_FORMAT_Long;
+using ::UTL_FORMAT_MacAddress;
+using ::UTL_FORMAT_Printf;
+using ::UTL_FORMAT_RoundToRange;
+using ::UTL_FORMAT_ULong;
+using ::UTL_SecondsToMiliSeconds;
+}  // namespace Utilities
+#endif

@@ -47,3 +47,32 @@ bool UTL_NAME(MATH_AlmostEqualAbs)(double a, double b, double tolerance);
 bool UTL_NAME(MATH_AlmostEqualRel)(double a, double b, double relativeTolerance);
 
 }  // extern "C"
+
+#ifndef BELSORA_RELIABILITY_BUILD
+// Also reachable as Utilities::UTL_..., the spelling the rest of the code base uses.
+namespace Utilities {
+using ::UTL_CompEQ;
+using ::UTL_CompGE;
+using ::UTL_CompGT;
+using ::UTL_CompLE;
+using ::UTL_CompLT;
+using ::UTL_CompNE;
+using ::UTL_MATH_AlmostEqualAbs;
+using ::UTL_MATH_AlmostEqualRel;
+using ::UTL_MATH_frexp10;
+using ::UTL_MATH_ilog10;
+using ::UTL_MATH_ilog2;
+using ::UTL_MATH_ipow;
+using ::UTL_MATH_ipow10;
+using ::UTL_MATH_isqrt;
+using ::UTL_MATH_LeastSquaresLine;
+using ::UTL_MATH_LeastSquaresParabola;
+using ::UTL_MATH_Round;
+using ::UTL_MATH_RoundDownStep;
+using ::UTL_MATH_RoundPow2;
+using ::UTL_MATH_RoundStep;
+using ::UTL_MATH_RoundUpStep;
+using ::UTL_MATH_Vander;
+using ::UTL_RoundDouble;
+}  // namespace Utilities
+#endif

@@ -24,3 +24,15 @@ extern "C" {
 [[nodiscard]] int32_t UTL_NAME(PARSE_IpAddress)(const char** cursor, uint32_t* address);
 
 }  // extern "C"
+
+#ifndef BELSORA_RELIABILITY_BUILD
+// Also reachable as Utilities::UTL_..., the spelling the rest of the code base uses.
+namespace Utilities {
+using ::UTL_PARSE_Double;
+using ::UTL_PARSE_Hex;
+using ::UTL_PARSE_IpAddress;
+using ::UTL_PARSE_Long;
+using ::UTL_PARSE_MacAddress;
+using ::UTL_PARSE_ULong;
+}  // namespace Utilities
+#endif

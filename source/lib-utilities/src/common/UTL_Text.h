@@ -90,6 +90,56 @@ int32_t UTL_NAME(UNICODE_ConvertEightbitStringToUTF8String)(char* destination, c
 }  // extern "C"
 
 #ifndef BELSORA_RELIABILITY_BUILD
+// Also reachable as Utilities::UTL_..., the spelling the rest of the code base uses.
+namespace Utilities {
+using ::UTL_String_AddBackslashToQuotes;
+using ::UTL_String_Align;
+using ::UTL_String_AlignCenter;
+using ::UTL_String_AlignLeft;
+using ::UTL_String_AlignRight;
+using ::UTL_String_strcasestr;
+using ::UTL_String_strncatmax;
+using ::UTL_String_strncpy_s;
+using ::UTL_String_strncpymax;
+using ::UTL_String_to_lowercase;
+using ::UTL_UNICODE_ConvertEightbitCharacterToUCS2Character;
+using ::UTL_UNICODE_ConvertEightbitCharacterToUTF8Character;
+using ::UTL_UNICODE_ConvertEightbitStringToUCS2String;
+using ::UTL_UNICODE_ConvertEightbitStringToUTF8String;
+using ::UTL_UNICODE_ConvertUCS2CharacterToEightbitCharacter;
+using ::UTL_UNICODE_ConvertUCS2CharacterToUTF8Character;
+using ::UTL_UNICODE_ConvertUCS2StringToEightbitString;
+using ::UTL_UNICODE_ConvertUCS2StringToUTF8String;
+using ::UTL_UNICODE_ConvertUTF8CharacterToEightbitCharacter;
+using ::UTL_UNICODE_ConvertUTF8CharacterToUCS2Character;
+using ::UTL_UNICODE_ConvertUTF8StringToEightbitString;
+using ::UTL_UNICODE_ConvertUTF8StringToUCS2String;
+using ::UTL_UNICODE_DefaultConversionTable_CP0437;
+using ::UTL_UNICODE_DefaultConversionTable_CP0852;
+using ::UTL_UNICODE_DefaultConversionTable_CP0860;
+using ::UTL_UNICODE_DefaultConversionTable_CP1251;
+using ::UTL_UNICODE_DefaultConversionTable_CP1252;
+using ::UTL_UNICODE_DefaultConversionTable_ISO8859_1;
+using ::UTL_UNICODE_DefaultConversionTable_ISO8859_15;
+using ::UTL_UNICODE_DefaultConversionTable_ISO8859_2;
+using ::UTL_UNICODE_DefaultConversionTable_ISO8859_5;
+using ::UTL_UNICODE_DefaultConversionTable_QZ_Latin_1;
+using ::UTL_UNICODE_Initialize;
+using ::UTL_UNICODE_UCS2strlenBytes;
+using ::UTL_UNICODE_UCS2strlenChars;
+using ::UTL_UNICODE_UCS2strncatmax;
+using ::UTL_UNICODE_UCS2strncpymax;
+using ::UTL_UNICODE_UTF8charIsValid;
+using ::UTL_UNICODE_UTF8charlenBytes;
+using ::UTL_UNICODE_UTF8stringIsValid;
+using ::UTL_UNICODE_UTF8strlenBytes;
+using ::UTL_UNICODE_UTF8strlenChars;
+using ::UTL_UNICODE_UTF8strncatmax;
+using ::UTL_UNICODE_UTF8strncpymax;
+}  // namespace Utilities
+#endif
+
+#ifndef BELSORA_RELIABILITY_BUILD
 
 void trimLeft(std::string& text);
 void trimRight(std::string& text);
