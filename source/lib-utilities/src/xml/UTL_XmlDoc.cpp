@@ -1,7 +1,6 @@
 #include "xml/UTL_XmlDoc.h"
 
 #include <pugixml.hpp>
-
 #include <sstream>
 
 #include "common/UTL_MD5.h"
@@ -57,9 +56,7 @@ void UTL_XmlDoc_C::addChecksum(const std::string& text) {
   m_doc->document_element().append_attribute(kChecksumName) = text.c_str();
 }
 
-std::string UTL_XmlDoc_C::getChecksum() const {
-  return m_doc->document_element().attribute(kChecksumName).value();
-}
+std::string UTL_XmlDoc_C::getChecksum() const { return m_doc->document_element().attribute(kChecksumName).value(); }
 
 void UTL_XmlDoc_C::replaceChecksum() {
   // A checksum already in the document would be covered by the new one, and the
