@@ -222,7 +222,15 @@ TEST_F(XmlDocTest, TextsThatParsingNormalisesStillVerify) {
   ASSERT_TRUE(
       root.BuildStringNodeWithSimpleAttribute("Line", "tab\there, \"quoted\"", "note", "a\tb\nc \"d\" 'e' <f>"));
   ASSERT_TRUE(root.BuildStringNode("Unicode", "\xC3\xA4\xE2\x82\xAC"));
+  // Reading turns every carriage return into a line feed.
+  ASSERT_TRUE(root.BuildStringNode("Lines", "one\r\ntwo\rthree\n"));
+  ASSERT_TRUE(root.BuildComment("a\r\nb"));
   ASSERT_TRUE(doc.saveFile(file("n.xml"), true));
   UTL_XmlDoc_C loaded;
   EXPECT_TRUE(loaded.loadFile(file("n.xml"), true));
+  UTL_XmlNode_C loadedRoot;
+  ASSERT_TRUE(loaded.GetRootNode(loadedRoot));
+  std::string lines;
+  EXPECT_TRUE(loadedRoot.GetValueByName("Lines", lines));
+  EXPECT_EQ(lines, "one\ntwo\nthree\n");
 }
