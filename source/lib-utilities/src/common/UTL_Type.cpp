@@ -21,7 +21,7 @@ constexpr size_t kPackedPointerSize = 4;
 // Room for one formatted number (the longest forms are 32 characters) and its NUL.
 constexpr uint32_t kNumberRoom = 33;
 
-const char* const kTable[] = {"c=c", "a=a", "s=s", "j=j", "k=k", "K=K", "i=i", "n=n", "l=l", "m=m", "u=u", "v=v",
+const char* const kTable[] = {"c=c", "a=a", "s=s", "j=j", "k=k", "K=K", "i=i", "n=n", "l=l", "m=m", "u=u",  "v=v",
                               "w=w", "x=x", "y=y", "z=z", "f=f", "e=e", "g=g", "d=d", "E=E", "G=G", nullptr};
 constexpr int32_t kTableSize = 22;
 
@@ -33,8 +33,8 @@ struct Element {
   size_t nativeSize{0};
   size_t alignment{1};
   size_t packedSize{0};
-  int64_t imax{0}, imin{0};      // integer and character bounds
-  double dmax{0.0}, dmin{0.0};   // float bounds
+  int64_t imax{0}, imin{0};        // integer and character bounds
+  double dmax{0.0}, dmin{0.0};     // float bounds
   uint32_t length{0}, minimum{0};  // text bounds
 };
 
@@ -58,9 +58,7 @@ void skipBlanks(const char*& p) {
 }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetterOrDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isWordChar(char c) {
-  return isLetterOrDigit(c) || c == '_' || c == '%' || c == '-' || c == '.' || c == '@';
-}
+bool isWordChar(char c) { return isLetterOrDigit(c) || c == '_' || c == '%' || c == '-' || c == '.' || c == '@'; }
 uint64_t alignUp(uint64_t offset, size_t alignment) { return (offset + alignment - 1) / alignment * alignment; }
 
 // The basic letters: native type, size and default bounds.
@@ -73,20 +71,40 @@ bool describe(char letter, Element& e) {
     e.imin = min;
   };
   switch (letter) {
-    case 'c': integer(Kind::Char, 1, INT8_MAX, INT8_MIN); return true;
-    case 'j': integer(Kind::Signed, 1, INT8_MAX, INT8_MIN); return true;
-    case 'i': integer(Kind::Signed, 2, INT16_MAX, INT16_MIN); return true;
-    case 'l': integer(Kind::Signed, 4, INT32_MAX, INT32_MIN); return true;
+    case 'c':
+      integer(Kind::Char, 1, INT8_MAX, INT8_MIN);
+      return true;
+    case 'j':
+      integer(Kind::Signed, 1, INT8_MAX, INT8_MIN);
+      return true;
+    case 'i':
+      integer(Kind::Signed, 2, INT16_MAX, INT16_MIN);
+      return true;
+    case 'l':
+      integer(Kind::Signed, 4, INT32_MAX, INT32_MIN);
+      return true;
     case 'k':
-    case 'K': integer(Kind::Unsigned, 1, UINT8_MAX, 0); return true;
-    case 'n': integer(Kind::Unsigned, 2, UINT16_MAX, 0); return true;
-    case 'm': integer(Kind::Unsigned, 4, UINT32_MAX, 0); return true;
+    case 'K':
+      integer(Kind::Unsigned, 1, UINT8_MAX, 0);
+      return true;
+    case 'n':
+      integer(Kind::Unsigned, 2, UINT16_MAX, 0);
+      return true;
+    case 'm':
+      integer(Kind::Unsigned, 4, UINT32_MAX, 0);
+      return true;
     case 'u':
-    case 'x': integer(Kind::Hex, 1, UINT8_MAX, 0); return true;
+    case 'x':
+      integer(Kind::Hex, 1, UINT8_MAX, 0);
+      return true;
     case 'v':
-    case 'y': integer(Kind::Hex, 2, UINT16_MAX, 0); return true;
+    case 'y':
+      integer(Kind::Hex, 2, UINT16_MAX, 0);
+      return true;
     case 'w':
-    case 'z': integer(Kind::Hex, 4, UINT32_MAX, 0); return true;
+    case 'z':
+      integer(Kind::Hex, 4, UINT32_MAX, 0);
+      return true;
     case 'f':
     case 'e':
     case 'g':
@@ -103,17 +121,24 @@ bool describe(char letter, Element& e) {
       e.dmax = DBL_MAX;
       e.dmin = -DBL_MAX;
       return true;
-    case 'a': e.kind = Kind::Word; return true;
+    case 'a':
+      e.kind = Kind::Word;
+      return true;
     case 's':
-    case 't': e.kind = Kind::Text; return true;
+    case 't':
+      e.kind = Kind::Text;
+      return true;
     case '*':
       e.kind = Kind::Pointer;
       e.nativeSize = sizeof(void*);
       e.alignment = alignof(void*);
       e.packedSize = kPackedPointerSize;
       return true;
-    case 'F': e.kind = Kind::Filler; return true;
-    default: return false;
+    case 'F':
+      e.kind = Kind::Filler;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -187,11 +212,12 @@ const char* lookUp(const char* name, size_t length) {
   return nullptr;
 }
 
-// Walks a type string in layout order. Without a visitor it only checks the syntax
-// and finds the alignment, as a structure needs before its first field is placed.
+// Walks a type string in layout order, calling the visitor (if any) for every basic
+// field with its native and packed offsets. Without a visitor it checks the syntax
+// and measures the layout.
 class Walker {
  public:
-  explicit Walker(Visitor* visitor) : m_visitor(visitor) {}
+  explicit Walker(Visitor* visitor, bool alignmentOnly = false) : m_visitor(visitor), m_alignmentOnly(alignmentOnly) {}
 
   int32_t run(const char* typeString, Frame& frame) {
     if (typeString == nullptr) return kEmpty;
@@ -233,8 +259,9 @@ class Walker {
   int32_t structure(const char*& p, Frame& frame, int depth) {
     if (*p != '{') return kFaulty;
     size_t alignment = 1;
-    if (m_visitor != nullptr) {
-      Walker measure(nullptr);
+    if (!m_alignmentOnly) {
+      // The structure starts at its own alignment, known only after all its fields.
+      Walker measure(nullptr, true);
       Frame scratch;
       const char* q = p;
       int32_t rc = measure.structure(q, scratch, depth);
@@ -285,6 +312,7 @@ class Walker {
   }
 
   Visitor* m_visitor;
+  bool m_alignmentOnly;  // offsets are meaningless then
 };
 
 // --- parsing -----------------------------------------------------------------
@@ -305,8 +333,8 @@ class ParseVisitor : public Visitor {
       case Kind::Unsigned:
       case Kind::Hex: {
         uint32_t value = 0;
-        int32_t ok = e.kind == Kind::Hex ? UTL_NAME(PARSE_Hex)(&m_cursor, &value)
-                                         : UTL_NAME(PARSE_ULong)(&m_cursor, &value);
+        int32_t ok =
+            e.kind == Kind::Hex ? UTL_NAME(PARSE_Hex)(&m_cursor, &value) : UTL_NAME(PARSE_ULong)(&m_cursor, &value);
         if (ok != 1) return kForm;
         return storeInteger(e, value, field);
       }
@@ -329,15 +357,18 @@ class ParseVisitor : public Visitor {
         }
         return kOk;
       }
-      case Kind::Text: return parseText(e, field);
-      case Kind::Word: return parseWord(e, field);
+      case Kind::Text:
+        return parseText(e, field);
+      case Kind::Word:
+        return parseWord(e, field);
       case Kind::Pointer: {
         const char* rest = m_cursor;
         std::memcpy(field, &rest, sizeof rest);
         m_cursor += std::strlen(m_cursor);
         return kOk;
       }
-      case Kind::Filler: return kFaulty;  // no validation hook exists for F
+      case Kind::Filler:
+        return kFaulty;  // no validation hook exists for F
     }
     return kFaulty;
   }
@@ -450,14 +481,19 @@ class FormatVisitor : public Visitor {
         if (e.letter == 'G') length = UTL_NAME(FORMAT_DoubleToGFormatKVEL)(m_out, 16, value);
         break;
       }
-      case Kind::Word: m_out += copyText(field, e.length); return kOk;
+      case Kind::Word:
+        m_out += copyText(field, e.length);
+        return kOk;
       case Kind::Text:
         *m_out++ = '"';
         m_out += copyText(field, e.length);
         *m_out++ = '"';
         return kOk;
-      case Kind::Pointer: *m_out++ = '*'; return kOk;
-      case Kind::Filler: return kOk;
+      case Kind::Pointer:
+        *m_out++ = '*';
+        return kOk;
+      case Kind::Filler:
+        return kOk;
     }
     if (length == 0) return kRange;
     m_out += length;
@@ -510,7 +546,8 @@ class PackVisitor : public Visitor {
     unsigned char* packed = m_packed + packedOffset;
     unsigned char* native = m_native + nativeOffset;
     switch (e.kind) {
-      case Kind::Filler: return kOk;
+      case Kind::Filler:
+        return kOk;
       case Kind::Pointer:
         // A pointer means nothing outside this process: never stored.
         if (m_toPacked) {

@@ -1,7 +1,7 @@
 #include "xml/UTL_XmlDoc.h"
 
+#include <cstring>
 #include <pugixml.hpp>
-
 #include <sstream>
 
 #include "common/UTL_MD5.h"
@@ -16,6 +16,33 @@ constexpr const char* kChecksumName = "checksum";
 
 void removeChecksumAttributes(pugi::xml_node root) {
   while (root.remove_attribute(kChecksumName)) {
+  }
+}
+
+// pugixml writes a carriage return in a text as it is, and reading normalises it to a
+// line feed: a document with one would never verify. Reading would drop it anyway.
+void normaliseLineEnds(pugi::xml_node document) {
+  // Iterative: an imported file may nest deeper than the stack would like.
+  pugi::xml_node node = document.first_child();
+  while (node) {
+    if (node.type() != pugi::node_element && std::strchr(node.value(), '\r') != nullptr) {
+      std::string text;
+      for (const char* c = node.value(); *c != '\0'; ++c) {
+        if (*c != '\r') {
+          text += *c;
+        } else if (c[1] != '\n') {
+          text += '\n';
+        }
+      }
+      node.set_value(text.c_str());
+    }
+    if (node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (node && !node.next_sibling() && node != document) node = node.parent();
+    if (!node || node == document) break;
+    node = node.next_sibling();
   }
 }
 }  // namespace
@@ -57,14 +84,13 @@ void UTL_XmlDoc_C::addChecksum(const std::string& text) {
   m_doc->document_element().append_attribute(kChecksumName) = text.c_str();
 }
 
-std::string UTL_XmlDoc_C::getChecksum() const {
-  return m_doc->document_element().attribute(kChecksumName).value();
-}
+std::string UTL_XmlDoc_C::getChecksum() const { return m_doc->document_element().attribute(kChecksumName).value(); }
 
 void UTL_XmlDoc_C::replaceChecksum() {
   // A checksum already in the document would be covered by the new one, and the
   // file would never verify: the checksum always covers the document without it.
   removeChecksumAttributes(m_doc->document_element());
+  normaliseLineEnds(*m_doc);
   addChecksum(calculateChecksum());
 }
 

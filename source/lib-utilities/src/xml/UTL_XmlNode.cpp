@@ -1,10 +1,9 @@
 #include "xml/UTL_XmlNode.h"
 
-#include <pugixml.hpp>
-
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <pugixml.hpp>
 
 #include "common/UTL_Parse.h"
 #include "system/SYS_Debug.h"
@@ -24,7 +23,8 @@ void appendAttributes(pugi::xml_node element, const std::vector<UTL_Attribute_ST
 }
 
 void readAttributes(pugi::xml_node element, std::vector<UTL_Attribute_ST>& attributes) {
-  for (pugi::xml_attribute attribute : element.attributes()) attributes.push_back({attribute.name(), attribute.value()});
+  for (pugi::xml_attribute attribute : element.attributes())
+    attributes.push_back({attribute.name(), attribute.value()});
 }
 
 // For the Int and Bool forms, which take the attribute only with a name and a value.
@@ -78,7 +78,9 @@ bool UTL_XmlNode_C::BuildIntNode(const std::string& name, int32_t value) {
   return BuildStringNode(name, intText(value));
 }
 
-bool UTL_XmlNode_C::BuildBoolNode(const std::string& name, bool value) { return BuildStringNode(name, boolText(value)); }
+bool UTL_XmlNode_C::BuildBoolNode(const std::string& name, bool value) {
+  return BuildStringNode(name, boolText(value));
+}
 
 bool UTL_XmlNode_C::BuildComment(const std::string& text) {
   if (m_node == nullptr) return false;
@@ -104,8 +106,8 @@ bool UTL_XmlNode_C::BuildStringNodeWithSimpleAttribute(const std::string& name, 
   return true;
 }
 
-bool UTL_XmlNode_C::BuildIntNodeWithSimpleAttribute(const std::string& name, int32_t value,
-                                                    const std::string& attrName, const std::string& attrValue) {
+bool UTL_XmlNode_C::BuildIntNodeWithSimpleAttribute(const std::string& name, int32_t value, const std::string& attrName,
+                                                    const std::string& attrValue) {
   if (!BuildStringNode(name, intText(value))) return false;
   return addAttributeToLastChild(m_node, attrName, attrValue);
 }

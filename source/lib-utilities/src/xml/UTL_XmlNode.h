@@ -43,8 +43,8 @@ class UTL_XmlNode_C {
                                                         const std::string& attrName, const std::string& attrValue);
   [[nodiscard]] bool BuildIntNodeWithSimpleAttribute(const std::string& name, int32_t value,
                                                      const std::string& attrName, const std::string& attrValue);
-  [[nodiscard]] bool BuildBoolNodeWithSimpleAttribute(const std::string& name, bool value,
-                                                      const std::string& attrName, const std::string& attrValue);
+  [[nodiscard]] bool BuildBoolNodeWithSimpleAttribute(const std::string& name, bool value, const std::string& attrName,
+                                                      const std::string& attrValue);
   // The element is appended even when the list is empty (result false).
   [[nodiscard]] bool BuildEmptyNodeWithMulAttribute(UTL_XmlNode_C& childOut, const std::string& name,
                                                     const std::vector<UTL_Attribute_ST>& attributes);
