@@ -374,7 +374,13 @@ ServiceProcess& DbusTestBus::startProgram(const std::string& program, const std:
 
 ServiceProcess& DbusTestBus::startService(const std::string& program, const std::string& busName,
                                           std::chrono::milliseconds timeout, std::optional<uid_t> asUser) {
-  ServiceProcess& process = startProgram(program, {}, asUser);
+  return startService(program, {}, busName, timeout, asUser);
+}
+
+ServiceProcess& DbusTestBus::startService(const std::string& program, const std::vector<std::string>& arguments,
+                                          const std::string& busName, std::chrono::milliseconds timeout,
+                                          std::optional<uid_t> asUser) {
+  ServiceProcess& process = startProgram(program, arguments, asUser);
   if (!waitForNameOrExit(busName, true, timeout, &process)) {
     const bool ended = !process.running();
     throw std::runtime_error("test bus: " + program + (ended ? " ended" : " did not take") + " the name " + busName +

@@ -89,6 +89,10 @@ class DbusTestBus {
   ServiceProcess& startService(const std::string& program, const std::string& busName,
                                std::chrono::milliseconds timeout = std::chrono::seconds(10),
                                std::optional<uid_t> asUser = std::nullopt);
+  // The same with arguments, e.g. /usr/bin/python3 -m dbusmock --system <name> <path> <interface>.
+  ServiceProcess& startService(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& busName, std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                               std::optional<uid_t> asUser = std::nullopt);
   // Starts the program without waiting for anything; asUser runs it under another
   // uid and gid (the test must run as root for that).
   ServiceProcess& startProgram(const std::string& program, const std::vector<std::string>& arguments = {},

@@ -63,3 +63,15 @@ TEST(DbusTestBus, ClientsFailFastWithoutABus) {
   ASSERT_EQ(busAddress(), TestSupport::kNoSystemBusAddress);
   EXPECT_THROW(qz::vuko::system::System::CmdProcess("true"), qz::vuko::system::OperationFailedException);
 }
+
+TEST(DbusTestBus, RunsAPythonDbusmockServiceForMockedSystemServices) {
+  TestSupport::DbusTestBusOptions options;
+  options.extraPolicy = R"(<allow send_destination="org.example.Mocked"/>)";
+  DbusTestBus bus(options);
+  // Debian's own interpreter: another python3 earlier on PATH may not see dbusmock.
+  auto& mock = bus.startService(
+      "/usr/bin/python3",
+      {"-m", "dbusmock", "--system", "org.example.Mocked", "/org/example/Mocked", "org.example.Mocked"},
+      "org.example.Mocked", 30s);
+  EXPECT_TRUE(mock.running());
+}
