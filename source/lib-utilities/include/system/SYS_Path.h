@@ -27,11 +27,17 @@ bool is_access(const std::string& path);
 bool exists(const std::string& path);
 bool is_directory(const std::string& path);
 bool create_directory(const std::string& path);
+// mkdir (without parents) and chmod 777 through the command service, which runs
+// as root; true when the folder exists afterwards.
+bool create_directory_root(const std::string& path);
 bool copy(const std::string& from, const std::string& to);
 bool remove(const std::string& path, bool unused = false);
 // Makes an unqualified remove("...") ambiguous with the C library's, instead of
 // silently calling ::remove on a literal.
 inline bool remove(const char* path, bool unused = false) { return remove(std::string(path ? path : ""), unused); }
+// rm -rf through the command service. Refuses "/", the sandbox root and the other
+// protected paths; true when the folder is gone afterwards.
+bool remove_directory(const std::string& path);
 bool getFileNameList(const std::string& folder, const std::string& extension, std::vector<std::string>& names);
 bool getFolderNameList(std::string folder, std::vector<std::string>& names);
 void sync();

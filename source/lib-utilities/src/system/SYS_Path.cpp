@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "system/SYS_Command.h"
 #include "system/SYS_Debug.h"
 
 namespace fs = std::filesystem;
@@ -169,6 +170,29 @@ bool remove(const std::string& path, bool) {
     return false;
   }
   return true;
+}
+
+bool create_directory_root(const std::string& path) {
+  const std::string word = shell_quote(path);
+  CmdProcess("mkdir " + word, false);
+  if (exists(path)) {
+    CmdProcess("chmod 777 " + word, false);
+    CmdProcess("chmod 777 " + word + "/*", false);
+  }
+  return exists(path);
+}
+
+bool remove_directory(const std::string& path) {
+  // Also in its normal form: "<root>/mnt/.." is the root as well.
+  if (is_protected_path(path) || is_protected_path(fs::path(path).lexically_normal().string())) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "This directory is bad %s", path);
+    return false;
+  }
+  if (!is_directory(path)) return false;
+  CmdProcess("rm -rf " + shell_quote(path), false);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Remove directory: %s", path);
+  // The service reports no failure back: whether the folder is gone is the answer.
+  return !exists(path);
 }
 
 namespace {

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "DbusTestBus.h"
+#include "RecordingSystemServices.h"
+#include "vuko-system/System.h"
+
+using namespace std::chrono_literals;
+using ::testing::StartsWith;
+using TestSupport::DbusTestBus;
+
+namespace {
+
+std::string busAddress() {
+  const char* value = std::getenv("DBUS_SYSTEM_BUS_ADDRESS");
+  return value ? value : "<unset>";
+}
+
+}  // namespace
+
+TEST(DbusTestBus, PointsTheSystemBusAddressAtItselfWhileItLives) {
+  EXPECT_EQ(busAddress(), TestSupport::kNoSystemBusAddress);
+  {
+    DbusTestBus bus;
+    EXPECT_EQ(busAddress(), bus.address());
+    EXPECT_THAT(bus.address(), StartsWith("unix:path=" + bus.folder() + "/"));
+    EXPECT_TRUE(bus.isCurrent());
+  }
+  // Never unset, never the machine's bus.
+  EXPECT_EQ(busAddress(), TestSupport::kNoSystemBusAddress);
+}
+
+TEST(DbusTestBus, RefusesToStartAServiceWhenTheAddressNamesAnotherBus) {
+  DbusTestBus bus;
+  const std::string own = bus.address();
+  ::setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/run/dbus/system_bus_socket", 1);
+  EXPECT_FALSE(bus.isCurrent());
+  EXPECT_THROW(bus.startService(VUKO_SYSTEM_SERVICE, "com.qz.vuko.system"), std::runtime_error);
+  EXPECT_THROW(TestSupport::RecordingVukoSystemService standIn(bus), std::runtime_error);
+  ::setenv("DBUS_SYSTEM_BUS_ADDRESS", own.c_str(), 1);
+  EXPECT_FALSE(bus.nameHasOwner("com.qz.vuko.system"));
+}
+
+TEST(DbusTestBus, StartsAServiceAndWaitsUntilItOwnsItsName) {
+  DbusTestBus bus;
+  auto& service = bus.startService(VUKO_SYSTEM_SERVICE, "com.qz.vuko.system");
+  EXPECT_TRUE(bus.nameHasOwner("com.qz.vuko.system"));
+  EXPECT_NO_THROW(qz::vuko::system::System::CmdProcess("true"));
+  service.stop();
+  EXPECT_TRUE(bus.waitForName("com.qz.vuko.system", false, 10s));
+}
+
+TEST(DbusTestBus, ReportsAProgramThatEndsBeforeOwningTheName) {
+  DbusTestBus bus;
+  // A program that never speaks D-Bus ends at once: the wait must not run to its deadline.
+  EXPECT_THROW(bus.startService("/bin/true", "com.qz.vuko.system", 600s), std::runtime_error);
+}
+
+TEST(DbusTestBus, ClientsFailFastWithoutABus) {
+  ASSERT_EQ(busAddress(), TestSupport::kNoSystemBusAddress);
+  EXPECT_THROW(qz::vuko::system::System::CmdProcess("true"), qz::vuko::system::OperationFailedException);
+}
+
+TEST(DbusTestBus, RunsAPythonDbusmockServiceForMockedSystemServices) {
+  TestSupport::DbusTestBusOptions options;
+  options.extraPolicy = R"(<allow send_destination="org.example.Mocked"/>)";
+  DbusTestBus bus(options);
+  // Debian's own interpreter: another python3 earlier on PATH may not see dbusmock.
+  auto& mock = bus.startService(
+      "/usr/bin/python3",
+      {"-m", "dbusmock", "--system", "org.example.Mocked", "/org/example/Mocked", "org.example.Mocked"},
+      "org.example.Mocked", 30s);
+  EXPECT_TRUE(mock.running());
+}
