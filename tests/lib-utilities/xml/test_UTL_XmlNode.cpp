@@ -116,7 +116,8 @@ TEST_F(XmlNodeTest, EmptyHandleDoesNothing) {
 
 TEST_F(XmlNodeTest, ReadsValuesBack) {
   importBody(
-      "<n>-7</n><lead> 12abc</lead><flag>1</flag><word>true</word><real>1.5e3</real><text>hi</text>"
+      "<n>-7</n><lead> 12abc</lead><flag>1</flag><word>true</word><real>1.5e3</real><pretty>\n\t -0.25 "
+      "\n</pretty><text>hi</text>"
       "<cdata><![CDATA[raw <x>]]></cdata><bare/>");
   int32_t number = 99;
   EXPECT_TRUE(root.GetValueByName("n", number));
@@ -131,6 +132,8 @@ TEST_F(XmlNodeTest, ReadsValuesBack) {
   double real = 0;
   EXPECT_TRUE(root.GetValueByName("real", real));
   EXPECT_EQ(real, 1500.0);
+  EXPECT_TRUE(root.GetValueByName("pretty", real));
+  EXPECT_EQ(real, -0.25);
   std::string text = "stale";
   EXPECT_TRUE(root.GetValueByName("text", text));
   EXPECT_EQ(text, "hi");

@@ -41,3 +41,7 @@ extern "C" {
 // characters in result; 0 and an empty result for an empty or missing text.
 [[nodiscard]] int UTL_CalculateChecksum(const char* text, std::string& result);
 }
+
+namespace Utilities {
+using ::UTL_CalculateChecksum;
+}  // namespace Utilities

@@ -17,6 +17,11 @@ extern "C" {
 [[nodiscard]] bool UTL_Check_PasswordWithHash(const std::string& password, const std::string& hash);
 }
 
+namespace Utilities {
+using ::UTL_Check_PasswordWithHash;
+using ::UTL_ConvertToHashedPassword;
+}  // namespace Utilities
+
 namespace Utilities::detail {
 // UTL_ConvertToHashedPassword with another cost (4 to 18), so that tests stay quick.
 [[nodiscard]] int hashPasswordWithCost(const char* password, std::string& hash, uint16_t cost);

@@ -54,3 +54,22 @@ const char* const* UTL_NAME(TYPE_GetTablePtr)(void);
 int32_t UTL_NAME(TYPE_GetTableSize)(void);
 
 }  // extern "C"
+
+#ifndef BELSORA_RELIABILITY_BUILD
+// Also reachable as Utilities::UTL_..., the spelling the rest of the code base uses.
+namespace Utilities {
+using ::UTL_TYPE_AlignmentOfUnpacked;
+using ::UTL_TYPE_Definition;
+using ::UTL_TYPE_DefinitionToString;
+using ::UTL_TYPE_GetTablePtr;
+using ::UTL_TYPE_GetTableSize;
+using ::UTL_TYPE_Initialize;
+using ::UTL_TYPE_Pack;
+using ::UTL_TYPE_Parse;
+using ::UTL_TYPE_ParseDefinition;
+using ::UTL_TYPE_SizeOfPacked;
+using ::UTL_TYPE_SizeOfUnpacked;
+using ::UTL_TYPE_ToString;
+using ::UTL_TYPE_Unpack;
+}  // namespace Utilities
+#endif

@@ -15,3 +15,9 @@ extern "C" {
 [[nodiscard]] int32_t UTL_NAME(ConvertWeightString)(uint32_t fromUnit, const std::string& value, uint32_t toUnit,
                                                     std::string& result);
 }
+
+#ifndef BELSORA_RELIABILITY_BUILD
+namespace Utilities {
+using ::UTL_ConvertWeightString;
+}  // namespace Utilities
+#endif

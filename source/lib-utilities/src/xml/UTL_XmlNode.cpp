@@ -193,7 +193,9 @@ bool UTL_XmlNode_C::GetValueByName(const std::string& name, double& real) const 
   if (m_node == nullptr) return false;
   pugi::xml_node child = handle(m_node).child(name.c_str());
   if (!child) return false;
+  // Leading white space of any kind, as for integers: pretty-printed files have it.
   const char* cursor = child.child_value();
+  while (*cursor != '\0' && std::isspace(static_cast<unsigned char>(*cursor))) ++cursor;
   if (UTL_PARSE_Double(&cursor, &real) != 1) {
     real = 0.0;
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "GetValueByName: %s is no number", name);

@@ -65,8 +65,8 @@ class UTL_XmlNode_C {
   // Decimal, leading white space skipped, trailing text ignored. number is 0 first;
   // a text that is no number or out of the 32-bit range gives false and a log line.
   [[nodiscard]] bool GetValueByName(const std::string& name, int32_t& number) const;
-  // Decimal as UTL_PARSE_Double reads it; a text that is no number gives false,
-  // real 0 and a log line.
+  // Decimal as UTL_PARSE_Double reads it after any leading white space; a text that
+  // is no number gives false, real 0 and a log line.
   [[nodiscard]] bool GetValueByName(const std::string& name, double& real) const;
   [[nodiscard]] bool GetNodeWithAttributeByName(UTL_XmlNode_C& nodeOut, const std::string& name,
                                                 std::vector<UTL_Attribute_ST>& attributes) const;
