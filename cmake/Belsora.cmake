@@ -33,6 +33,9 @@ function(belsora_add_gtest)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} belsora-test-support GTest::gmock)
+  if("threads" IN_LIST T_LABELS)
+    set_property(GLOBAL APPEND PROPERTY BELSORA_THREAD_TESTS ${T_NAME})
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
