@@ -12,6 +12,7 @@
 #include <future>
 #include <optional>
 #include <unordered_map>
+#include <variant>
 
 #include "NodeTestSupport.h"
 #include "qzrpc/ProcArgsDeserializer.h"
@@ -138,14 +139,17 @@ class CalcStub : public qz::StubI {
   }};
 };
 
-// The reply callback of one two-way procedure.
+// The reply callback of one two-way procedure. The peer's exception travels as a
+// value beside the reply: libstdc++'s exception_ptr is invisible to the thread
+// sanitizer, which then reports its reference count as a race.
 template <typename T>
 class Callback : public qz::TwoWayResponseI {
  public:
+  using Outcome = std::variant<T, qz::RequestResult>;
   using Decode = std::function<T(qz::ProcArgsDeserializer&)>;
   explicit Callback(Decode decode) : decode_(std::move(decode)) {}
 
-  unsigned char SetPromise(std::promise<T> promise) {
+  unsigned char SetPromise(std::promise<Outcome> promise) {
     std::lock_guard<std::mutex> lock(mutex_);
     const unsigned char seq = sequence_.GetAndIncrement();
     pending_[seq] = std::move(promise);
@@ -158,8 +162,8 @@ class Callback : public qz::TwoWayResponseI {
     const unsigned char seq = routable.GetSeqNum();
     if (package->GetType() == data::DataI::kRoutablePkgExcp) {
       if (auto it = pending_.find(seq); it != pending_.end()) {
-        it->second.set_exception(std::make_exception_ptr(qz::RequestResult(
-            qz::RequestResult::kException, static_cast<const data::RoutablePkgExcpData&>(*package).GetExcpId())));
+        it->second.set_value(qz::RequestResult(qz::RequestResult::kException,
+                                               static_cast<const data::RoutablePkgExcpData&>(*package).GetExcpId()));
         pending_.erase(it);
       }
       return;
@@ -167,7 +171,7 @@ class Callback : public qz::TwoWayResponseI {
     auto reader = ArgsOf(*package);
     T value = decode_(reader);  // a short reply throws here; the promise stays filed
     if (auto it = pending_.find(seq); it != pending_.end()) {
-      it->second.set_value(std::move(value));
+      it->second.set_value(Outcome(std::in_place_index<0>, std::move(value)));
       pending_.erase(it);
     }
   }
@@ -175,7 +179,7 @@ class Callback : public qz::TwoWayResponseI {
  private:
   Decode decode_;
   std::mutex mutex_;
-  std::unordered_map<unsigned char, std::promise<T>> pending_;
+  std::unordered_map<unsigned char, std::promise<Outcome>> pending_;
   qz::Sequence sequence_;
 };
 
@@ -225,19 +229,19 @@ class CalcProxy : public qz::ProxyBase {
   template <typename T>
   qz::RequestResult Call(unsigned char procIdx, Callback<T>& callback, const Bytes& args, T& out) {
     std::lock_guard<std::mutex> call(callMutex_);
-    std::promise<T> promise;
-    std::future<T> future = promise.get_future();
+    std::promise<typename Callback<T>::Outcome> promise;
+    auto future = promise.get_future();
     const unsigned char seq = callback.SetPromise(std::move(promise));
     if (!SendData(seq, procIdx, Package(data::DataI::kTwoWay, args)))
       return qz::RequestResult(qz::RequestResult::kFailure, 0);
     if (future.wait_for(GetResponseTimeout()) != std::future_status::ready)
       return qz::RequestResult(qz::RequestResult::kException, qz::RequestResult::kTimeoutId);
     try {
-      out = future.get();
+      auto outcome = future.get();
+      if (outcome.index() == 1) return std::get<1>(outcome);
+      out = std::get<0>(std::move(outcome));
       return qz::RequestResult(qz::RequestResult::kSuccess, 0);
-    } catch (const qz::RequestResult& result) {
-      return result;
-    } catch (...) {
+    } catch (...) {  // a broken promise
       return qz::RequestResult(qz::RequestResult::kFailure, 0);
     }
   }

@@ -138,16 +138,4 @@ TEST(DispatcherCallbacks, TheFirstCallbackListedForAProcedureWins) {
   EXPECT_NE(capture.Take().find("Interface id of reply not found in callback list: 32"), std::string::npos);
 }
 
-TEST(DispatcherLifetime, AProxyOutlivingItsDispatcherSendsIntoTheVoid) {
-  CalcProxy proxy(1);
-  RecordingSender sender;
-  {
-    Dispatcher dispatcher;
-    dispatcher.SetDataSender(sender);
-    dispatcher.AddProxy(proxy);
-  }
-  EXPECT_FALSE(proxy.Note(1));
-  EXPECT_EQ(sender.Size(), 0u);
-}
-
 }  // namespace

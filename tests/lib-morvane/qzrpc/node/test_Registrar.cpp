@@ -90,12 +90,13 @@ class RegistrarRun : public testing::Test {
     ASSERT_TRUE(reports.log.WaitForEvent("register true"));
   }
 
-  Registrar registrar;
-  FakeTimer* timer = nullptr;
+  // The registrar's collaborators outlive it.
   GatedSender port;
   RecordingSender dispatcher;
   Reports reports;
   Heartbeat heartbeat;
+  Registrar registrar;
+  FakeTimer* timer = nullptr;
 };
 
 TEST_F(RegistrarRun, SixUnansweredRequestsThenTimeoutAndStop) {
@@ -103,7 +104,6 @@ TEST_F(RegistrarRun, SixUnansweredRequestsThenTimeoutAndStop) {
   for (std::size_t n = 1; n <= 6; ++n) {
     ASSERT_TRUE(port.WaitForSize(n));
     EXPECT_EQ(port.WireAt(n - 1), B({0x01, 0x01, 0x03}));
-    EXPECT_EQ(timer->Interval(), 2000u);
     timer->Fire();
   }
   ASSERT_TRUE(reports.log.WaitForEvent("stop"));
@@ -111,6 +111,8 @@ TEST_F(RegistrarRun, SixUnansweredRequestsThenTimeoutAndStop) {
   timer->Fire();  // a late expiry changes nothing in Stopped
   registrar.Shutdown();
   EXPECT_EQ(port.Size(), 6u);
+  EXPECT_EQ(timer->Starts(), 6);
+  EXPECT_EQ(timer->Interval(), 2000u);
   EXPECT_FALSE(timer->IsRunning());
 }
 
@@ -223,9 +225,10 @@ TEST_F(RegistrarRun, AHeartbeatTimeoutUnregistersAndAsksAgainAtOnce) {
 TEST_F(RegistrarRun, StopWhileAwaitingRegistrationStopsTheTimer) {
   registrar.Register(true);
   ASSERT_TRUE(port.WaitForSize(1));
-  EXPECT_TRUE(timer->IsRunning());
   registrar.Register(false);
   ASSERT_TRUE(reports.log.WaitForEvent("stop"));
+  EXPECT_EQ(timer->Starts(), 1);
+  EXPECT_EQ(timer->Stops(), 1);
   EXPECT_FALSE(timer->IsRunning());
   EXPECT_FALSE(registrar.IsRegistered());
 }

@@ -23,8 +23,8 @@ namespace ovet::lib::qzrpc {
 class Dispatcher : public data::DataObserverI {
  public:
   Dispatcher();
-  // Points the proxies still added at a null sender, so that a late call cannot reach
-  // a node that is gone.
+  // Forgets every reference without touching the objects: their owners may have
+  // destroyed them already.
   ~Dispatcher() override;
   Dispatcher(const Dispatcher&) = delete;
   Dispatcher& operator=(const Dispatcher&) = delete;

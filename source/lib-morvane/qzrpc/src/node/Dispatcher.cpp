@@ -25,12 +25,6 @@ unsigned char NodeOf(const data::DataI& data, unsigned field) {
   return value.empty() ? 0 : std::to_integer<unsigned char>(value[0]);
 }
 
-// Proxies that outlive their node are pointed here.
-data::NullDataSender& DetachedSender() {
-  static data::NullDataSender sender;
-  return sender;
-}
-
 void LogDropped(const char* what, unsigned intfId, unsigned procIdx, const char* reason) {
   SYS_DEBUG_Format(SYS_DEBUG_WARN, "Dispatcher: {} for interface {} procedure {} dropped: {}", what, intfId, procIdx,
                    reason);
@@ -127,11 +121,7 @@ void Dispatcher::Impl::RemoveProxy(const ProxyI& proxy) {
 
 Dispatcher::Dispatcher() : impl_(std::make_unique<Impl>()) {}
 
-Dispatcher::~Dispatcher() {
-  common::Guard guard(*impl_->mutex);
-  for (auto& [peer, list] : impl_->proxies)
-    for (ProxyI& proxy : list) proxy.SetDataSender(DetachedSender());
-}
+Dispatcher::~Dispatcher() = default;
 
 void Dispatcher::SetMutex(std::unique_ptr<common::MutexI> mutex) {
   if (mutex) impl_->mutex = std::move(mutex);

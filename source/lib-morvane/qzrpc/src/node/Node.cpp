@@ -69,8 +69,9 @@ void Node::SetPort(std::unique_ptr<port::PortI> port) {
   if (impl_->port) impl_->port->SetDataObserver(DetachedObserver());
   impl_->port = std::move(port);
   if (!impl_->port) return;
-  impl_->port->SetDataObserver(impl_->channel);
+  // The sender first: the port may deliver as soon as it has its observer.
   impl_->channel.SetDataSender(*impl_->port);
+  impl_->port->SetDataObserver(impl_->channel);
 }
 
 bool Node::Start() {

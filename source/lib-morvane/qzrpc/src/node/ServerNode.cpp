@@ -80,8 +80,9 @@ void ServerNode::SetPort(std::unique_ptr<port::PortI> port) {
   impl_->masterChannel.SetPeerAddressSource(port.get());
   impl_->port = std::move(port);
   if (!impl_->port) return;
-  impl_->port->SetDataObserver(impl_->masterChannel);
+  // The sender first: the port may deliver as soon as it has its observer.
   impl_->masterChannel.SetDataSender(*impl_->port);
+  impl_->port->SetDataObserver(impl_->masterChannel);
 }
 
 bool ServerNode::Start() const {
