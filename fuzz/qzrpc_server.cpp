@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
   while (at < size) {
     const size_t length = input[at++];
     const size_t take = length < size - at ? length : size - at;
-    data::Bytes wire(reinterpret_cast<const std::byte*>(input + at), reinterpret_cast<const std::byte*>(input + at + take));
+    data::Bytes wire(reinterpret_cast<const std::byte*>(input + at),
+                     reinterpret_cast<const std::byte*>(input + at + take));
     at += take;
     auto packet = factory.CreateDataFromBytes(wire);
     if (packet->GetType() == data::DataI::kNull) continue;
@@ -92,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
   }
   // A discovery response as PC software reads it.
   discovery::TcpIpDiscoveryResponse response;
-  ProcArgsDeserializer reader(data::Bytes(reinterpret_cast<const std::byte*>(input),
-                                          reinterpret_cast<const std::byte*>(input + size)));
+  ProcArgsDeserializer reader(
+      data::Bytes(reinterpret_cast<const std::byte*>(input), reinterpret_cast<const std::byte*>(input + size)));
   try {
     response.Deserialize(reader);
   } catch (const ProcArgsDeserializer::OutOfBoundsException&) {

@@ -42,8 +42,8 @@ inline DataPtr MakeReply(const data::DataI& request, const Bytes& args) {
 
 inline DataPtr MakeExceptionReply(const data::DataI& request, unsigned short id) {
   const auto& in = static_cast<const data::RoutablePkgData&>(request);
-  auto reply = data::DataFactory().CreateDataFromTypeBytes(data::DataI::kRoutablePkgExcp, data::DataI::kException,
-                                                           Bytes(13));
+  auto reply =
+      data::DataFactory().CreateDataFromTypeBytes(data::DataI::kRoutablePkgExcp, data::DataI::kException, Bytes(13));
   auto& out = static_cast<data::RoutablePkgExcpData&>(*reply);
   EXPECT_TRUE(out.SetSeqNum(in.GetSeqNum()) && out.SetIntfId(in.GetIntfId()) && out.SetProcIdx(in.GetProcIdx()) &&
               out.SetExcpId(id));
@@ -117,9 +117,8 @@ class CalcStub : public qz::StubI {
     gate_.wait_for(lock, kWait, [this] { return gateOpen_; });
     return MakeReply(*request, U16(7));
   }};
-  mutable FunctionHandler short_{[](DataPtr request) -> std::optional<DataPtr> {
-    return MakeReply(*request, {std::byte{0x0B}});
-  }};
+  mutable FunctionHandler short_{
+      [](DataPtr request) -> std::optional<DataPtr> { return MakeReply(*request, {std::byte{0x0B}}); }};
   mutable FunctionHandler fail_{[](DataPtr request) -> std::optional<DataPtr> {
     try {
       throw qz::RequestResult(qz::RequestResult::kException, 1024);
@@ -185,7 +184,8 @@ class Callback : public qz::TwoWayResponseI {
 
 class CalcProxy : public qz::ProxyBase {
  public:
-  explicit CalcProxy(unsigned char peer, unsigned short intfId = kCalcIntf) : ProxyBase(peer, intfId), intfId_(intfId) {}
+  explicit CalcProxy(unsigned char peer, unsigned short intfId = kCalcIntf)
+      : ProxyBase(peer, intfId), intfId_(intfId) {}
 
   unsigned short GetIntfId() const override { return intfId_; }
   TwoWayResponseCallbacks GetTwoWayResponseCallbacks() const override {
@@ -220,8 +220,8 @@ class CalcProxy : public qz::ProxyBase {
 
  private:
   static DataPtr Package(data::DataI::MsgTypeEnum type, const Bytes& args) {
-    auto package = data::DataFactory().CreateDataFromTypeBytes(data::DataI::kRoutablePkgProc, type,
-                                                               Bytes(11 + args.size()));
+    auto package =
+        data::DataFactory().CreateDataFromTypeBytes(data::DataI::kRoutablePkgProc, type, Bytes(11 + args.size()));
     EXPECT_TRUE(static_cast<data::RoutablePkgProcData&>(*package).SetProcArgs(args));
     return package;
   }

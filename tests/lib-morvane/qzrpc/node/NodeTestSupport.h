@@ -173,8 +173,8 @@ inline std::unique_ptr<data::RoutablePkgProcData> MakeProc(data::DataI::MsgTypeE
                                                            unsigned source, unsigned short intfId,
                                                            unsigned char procIdx, const Bytes& args = {},
                                                            unsigned char seqNum = 0) {
-  auto data = data::DataFactory().CreateDataFromTypeBytes(data::DataI::kRoutablePkgProc, msgType,
-                                                          Bytes(11 + args.size()));
+  auto data =
+      data::DataFactory().CreateDataFromTypeBytes(data::DataI::kRoutablePkgProc, msgType, Bytes(11 + args.size()));
   auto* proc = static_cast<data::RoutablePkgProcData*>(data.release());
   std::unique_ptr<data::RoutablePkgProcData> package(proc);
   EXPECT_TRUE(package->SetValue(0, {std::byte{0x10}}));

@@ -20,9 +20,7 @@ const Bytes kS1Announcement = B({0x00, 0x01, 0x03, 0x02, 0x00, 0x53, 0x31, 0x06,
 class Clients : public ServerNodeObserverI {
  public:
   void OnNodeRegister(std::byte id) override { log.Add("register " + std::to_string(std::to_integer<int>(id))); }
-  void OnNodeDisconnect(std::byte id) override {
-    log.Add("disconnect " + std::to_string(std::to_integer<int>(id)));
-  }
+  void OnNodeDisconnect(std::byte id) override { log.Add("disconnect " + std::to_string(std::to_integer<int>(id))); }
   EventLog log;
 };
 

@@ -53,8 +53,8 @@ TEST(EventQueueWorker, HandsEventsInQueueOrderAndAFinalStop) {
     worker.RegisterTimeoutEvent();
     worker.RegisterReplyMessageEvent();
   }
-  const std::vector<std::string> expected{"start",          "register",         "stop", "heartbeat-timeout",
-                                          "register-timeout", "register-reply", "stop"};
+  const std::vector<std::string> expected{"start",          "register", "stop", "heartbeat-timeout", "register-timeout",
+                                          "register-reply", "stop"};
   EXPECT_EQ(consumer.log.Events(), expected);
 }
 
@@ -87,6 +87,49 @@ TEST(EventQueueWorker, AThrowingEventIsDroppedAndTheNextOnesHandled) {
   const std::vector<std::string> expected{"start", "register", "stop"};
   EXPECT_EQ(consumer.log.Events(), expected);
   EXPECT_NE(capture.Take().find("EventQueueWorker: event 2 dropped: consumer failed"), std::string::npos);
+}
+
+// Holds the worker in its first package until released.
+class BlockingConsumer : public Consumer {
+ public:
+  void RequestMessageEvent(DataPtr) override {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (!held) {
+      held = true;
+      changed.notify_all();
+      changed.wait_for(lock, qzrpc_test::kWait, [this] { return released; });
+    }
+    ++handled;
+  }
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool held = false;
+  bool released = false;
+  std::atomic<std::size_t> handled{0};
+};
+
+TEST(EventQueueWorker, PackagesBeyondTheBoundAreDroppedButStopStillComes) {
+  using ovet::lib::qzrpc::data::DataI;
+  BlockingConsumer consumer;
+  qzrpc_test::LogCapture capture;
+  {
+    EventQueueWorker worker(consumer);
+    worker.RequestMessageEvent(qzrpc_test::MakePacket(DataI::kHbtReq));
+    {
+      std::unique_lock<std::mutex> lock(consumer.mutex);
+      ASSERT_TRUE(consumer.changed.wait_for(lock, qzrpc_test::kWait, [&] { return consumer.held; }));
+    }
+    for (std::size_t i = 0; i < EventQueueWorker::kMaxPendingPackages + 5; ++i)
+      worker.RequestMessageEvent(qzrpc_test::MakePacket(DataI::kHbtReq));
+    {
+      std::lock_guard<std::mutex> lock(consumer.mutex);
+      consumer.released = true;
+    }
+    consumer.changed.notify_all();
+  }
+  EXPECT_EQ(consumer.handled, EventQueueWorker::kMaxPendingPackages + 1);
+  EXPECT_EQ(consumer.log.Events(), std::vector<std::string>{"stop"});
+  EXPECT_NE(capture.Take().find("EventQueueWorker: queue full, package dropped"), std::string::npos);
 }
 
 TEST(EventQueueWorker, StopTwiceReturns) {

@@ -14,9 +14,7 @@ namespace {
 class Clients : public MasterChannelObserverI {
  public:
   void OnNodeRegister(std::byte id) override { log.Add("register " + std::to_string(std::to_integer<int>(id))); }
-  void OnNodeDisconnect(std::byte id) override {
-    log.Add("disconnect " + std::to_string(std::to_integer<int>(id)));
-  }
+  void OnNodeDisconnect(std::byte id) override { log.Add("disconnect " + std::to_string(std::to_integer<int>(id))); }
   EventLog log;
 };
 
@@ -165,8 +163,7 @@ TEST_F(Master, OnASharedPortTheRegistrationBelongsToItsSendersAddress) {
 TEST_F(Master, ErrorPacketsAreLogged) {
   LogCapture capture;
   Receive(MakePacket(DataI::kErr, B({7})));
-  EXPECT_NE(capture.Take().find("MasterChannel: Received a QZ-RPC error message with error code 7"),
-            std::string::npos);
+  EXPECT_NE(capture.Take().find("MasterChannel: Received a QZ-RPC error message with error code 7"), std::string::npos);
   EXPECT_EQ(port.Size(), 0u);
 }
 

@@ -40,8 +40,8 @@ TEST(ProxyBase, SendDataSetsTheAddressingFields) {
   CalcProxy proxy(1, 0x110);
   RecordingSender sender;
   proxy.SetDataSender(sender);
-  auto package = ovet::lib::qzrpc::data::DataFactory().CreateDataFromTypeBytes(DataI::kRoutablePkgProc,
-                                                                               DataI::kTwoWay, {});
+  auto package =
+      ovet::lib::qzrpc::data::DataFactory().CreateDataFromTypeBytes(DataI::kRoutablePkgProc, DataI::kTwoWay, {});
   ASSERT_TRUE(proxy.SendData(4, 7, std::move(package)));
   ASSERT_EQ(sender.Size(), 1u);
   const auto& sent = static_cast<const ovet::lib::qzrpc::data::RoutablePkgData&>(sender.At(0));

@@ -77,7 +77,9 @@ class RegistrarRun : public testing::Test {
     registrar.SetRegistrarObserver(reports);
     registrar.SetHeartbeat(heartbeat);
   }
-  void Reply(unsigned version, unsigned id) { registrar.OnDataReceive(MakePacket(DataI::kRegNodeRep, B({version, id}))); }
+  void Reply(unsigned version, unsigned id) {
+    registrar.OnDataReceive(MakePacket(DataI::kRegNodeRep, B({version, id})));
+  }
   std::size_t Requests() const {
     std::size_t n = 0;
     for (std::size_t i = 0; i < port.Size(); ++i) n += port.TypeAt(i) == DataI::kRegNodeReq;
@@ -136,8 +138,7 @@ TEST_F(RegistrarRun, RefusedRepliesAreLoggedAndTheRunGoesOn) {
     const char* message;
   };
   const Row rows[] = {
-      {2, 3,
-       "qzrpc::Registrar::CheckRegQzRpcVer(): Peer QZ-RPC version 2 is not supported (min_ver: 1 | max_ver: 1)"},
+      {2, 3, "qzrpc::Registrar::CheckRegQzRpcVer(): Peer QZ-RPC version 2 is not supported (min_ver: 1 | max_ver: 1)"},
       {1, 5, "qzrpc::Registrar::CheckRegNodeId(): Failed to register static node id 3 (nid: 5)"},
       {1, 254, "qzrpc::Registrar::CheckRegNodeId(): Node id is invalid"},
   };
@@ -153,9 +154,9 @@ TEST_F(RegistrarRun, RefusedRepliesAreLoggedAndTheRunGoesOn) {
     const std::string log = capture.Take();
     const auto refused = log.find(row.message);
     ASSERT_NE(refused, std::string::npos) << log;
-    EXPECT_NE(log.find("qzrpc::Registrar::OnEventReplyMessage(): Unhandled data: " + Hex(B({row.version, row.id})),
-                       refused),
-              std::string::npos);
+    EXPECT_NE(
+        log.find("qzrpc::Registrar::OnEventReplyMessage(): Unhandled data: " + Hex(B({row.version, row.id})), refused),
+        std::string::npos);
   }
   EXPECT_FALSE(registrar.IsRegistered());
   EXPECT_EQ(reports.log.Events().size(), 0u);
@@ -191,8 +192,9 @@ TEST_F(RegistrarRun, RegisteredChecksTheTargetOfIncomingPackages) {
   registrar.Shutdown();
   ASSERT_EQ(dispatcher.Size(), 2u);
   const std::string log = capture.Take();
-  EXPECT_NE(log.find("qzrpc::Registrar::CheckRegNodeId(): Target node id (7) does not match the registered node id (3)"),
-            std::string::npos);
+  EXPECT_NE(
+      log.find("qzrpc::Registrar::CheckRegNodeId(): Target node id (7) does not match the registered node id (3)"),
+      std::string::npos);
   EXPECT_NE(log.find("qzrpc::Registrar::GetRtPkgQzRpcVer(): Not a routable package: 0x01 0x03"), std::string::npos);
 }
 
