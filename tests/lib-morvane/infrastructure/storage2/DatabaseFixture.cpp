@@ -5,8 +5,8 @@
 
 #include "device/storage/DEV_BlockDeviceManage.h"
 #include "device/storage/DEV_DatabaseManage.h"
-#include "device/storage/DEV_NVMemoryManage.h"
 #include "device/storage/DEV_NVFileOperation.h"
+#include "device/storage/DEV_NVMemoryManage.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "system/exception/SYS_Exception.h"
 
@@ -60,7 +60,9 @@ Connection::Connection(const std::string& file, int flags) {
 
 Connection::~Connection() { sqlite3_close_v2(m_db); }
 
-int Connection::exec(const std::string& sql) const { return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr); }
+int Connection::exec(const std::string& sql) const {
+  return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
+}
 
 std::string Connection::integrity() const {
   std::string joined;

@@ -206,9 +206,10 @@ TEST_P(DatabaseWriteFailure, ReturnsTheErrorAndKeepsTheFileAndItsData) {
   const auto value = pattern(11);
   ASSERT_EQ(DEV_NVMemoryStorage_I::WriteNVUserData(failure.ident, value.data(), value.size()), NVMEM_OK);
   const std::string file = manager().DatabasePath(failure.database);
-  sqlite3* handle = manager().GetDbHandleByTableName(
-      DEV_DatabaseUtils_C::GetTableNameByStorageId(DEV_NVMemoryStorage_I::PARAM_FindTableEntry(failure.ident)->storageId)
-          .c_str());
+  sqlite3* handle =
+      manager().GetDbHandleByTableName(DEV_DatabaseUtils_C::GetTableNameByStorageId(
+                                           DEV_NVMemoryStorage_I::PARAM_FindTableEntry(failure.ident)->storageId)
+                                           .c_str());
   ASSERT_NE(handle, nullptr);
 
   auto lift = failure.impose(*this, handle, file);

@@ -23,11 +23,16 @@ struct Stamp {
 std::vector<uint8_t> record(int32_t type, Stamp t, uint8_t fill, size_t size = 20) {
   std::vector<uint8_t> r(size, fill);
   const uint32_t u = static_cast<uint32_t>(type);
-  const uint8_t header[11] = {static_cast<uint8_t>(u),        static_cast<uint8_t>(u >> 8),
-                              static_cast<uint8_t>(u >> 16),  static_cast<uint8_t>(u >> 24),
-                              t.day,                          t.month,
-                              static_cast<uint8_t>(t.year),   static_cast<uint8_t>(t.year >> 8),
-                              t.hour,                         t.minute,
+  const uint8_t header[11] = {static_cast<uint8_t>(u),
+                              static_cast<uint8_t>(u >> 8),
+                              static_cast<uint8_t>(u >> 16),
+                              static_cast<uint8_t>(u >> 24),
+                              t.day,
+                              t.month,
+                              static_cast<uint8_t>(t.year),
+                              static_cast<uint8_t>(t.year >> 8),
+                              t.hour,
+                              t.minute,
                               t.second};
   std::memcpy(r.data(), header, sizeof header);
   return r;
