@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,7 @@ struct StartupDamage {
   const char* name;
   std::function<void(const std::string&)> damage;
 };
+void PrintTo(const StartupDamage& row, std::ostream* os) { *os << row.name; }
 
 class DatabaseStartupDamage : public DatabaseManage, public ::testing::WithParamInterface<StartupDamage> {};
 
@@ -197,6 +199,7 @@ struct WriteFailure {
   // Makes writes fail; returns what lifts the condition again.
   std::function<std::function<void()>(DatabaseFixture&, sqlite3* managerHandle, const std::string& file)> impose;
 };
+void PrintTo(const WriteFailure& row, std::ostream* os) { *os << row.name; }
 
 class DatabaseWriteFailure : public DatabaseManage, public ::testing::WithParamInterface<WriteFailure> {};
 
@@ -273,6 +276,7 @@ struct RuntimeDamage {
   unsigned subCode;
   bool kept;
 };
+void PrintTo(const RuntimeDamage& row, std::ostream* os) { *os << row.name; }
 
 class DatabaseRuntimeDamage : public DatabaseManage, public ::testing::WithParamInterface<RuntimeDamage> {};
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -250,6 +252,7 @@ struct FlushRow {
   enum { Raw, Typed, Array, Range } path;
   bool flushes;
 };
+void PrintTo(const FlushRow& row, std::ostream* os) { *os << row.name; }
 
 class NVMemoryStorageFlush : public NVMemoryStorage, public ::testing::WithParamInterface<FlushRow> {};
 

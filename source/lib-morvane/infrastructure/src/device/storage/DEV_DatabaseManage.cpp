@@ -184,10 +184,7 @@ bool DEV_DatabaseManage_C::Initialize() {
   {
     std::lock_guard<DB_Mutex> lock(m_mutex);
     m_registrations.clear();
-    for (int d = 0; d < DB_NUM_OF_DATABASES; ++d) {
-      closeLocked(static_cast<DB_Database_E>(d));
-      m_paths[d] = Utilities::root_path(DEV_DatabaseUtils_C::DatabaseDevicePath(static_cast<DB_Database_E>(d)));
-    }
+    for (int d = 0; d < DB_NUM_OF_DATABASES; ++d) closeLocked(static_cast<DB_Database_E>(d));
   }
   // One database that cannot be opened does not keep the others closed.
   bool allOpen = true;

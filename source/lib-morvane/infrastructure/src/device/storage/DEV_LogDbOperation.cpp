@@ -307,19 +307,8 @@ NVMEM_tError DEV_LogDbOperation_C::readList(NVMEM_tStorageId storageId, std::vec
   size_t found = 0;
   int rc = SQLITE_OK;
   while ((rc = rows.Step()) == SQLITE_ROW) {
-    DB_LogInfo_ST& record = list.emplace_back();
-    std::memset(&record, 0, sizeof record);
-    record.seq = static_cast<uint32_t>(rows.ColumnInt(0));
-    const char* time = rows.ColumnText(1);
-    record.year = static_cast<uint16_t>(digitsAt(time, 0, 4));
-    record.month = static_cast<uint8_t>(digitsAt(time, 5, 2));
-    record.day = static_cast<uint8_t>(digitsAt(time, 8, 2));
-    record.hour = static_cast<uint8_t>(digitsAt(time, 11, 2));
-    record.minute = static_cast<uint8_t>(digitsAt(time, 14, 2));
-    record.second = static_cast<uint8_t>(digitsAt(time, 17, 2));
-    record.type = static_cast<uint8_t>(rows.ColumnInt(2));
-    const size_t n = std::min<size_t>(static_cast<size_t>(std::max(rows.ColumnBytes(3), 0)), DB_LOG_VALUE_SIZE);
-    if (n > 0) std::memcpy(record.value, rows.ColumnBlob(3), n);
+    ParseLogRow(rows.ColumnInt(0), rows.ColumnText(1), rows.ColumnInt(2), rows.ColumnBlob(3),
+                static_cast<size_t>(std::max(rows.ColumnBytes(3), 0)), list.emplace_back());
     ++found;
   }
   if (rc != SQLITE_DONE) {
@@ -327,6 +316,21 @@ NVMEM_tError DEV_LogDbOperation_C::readList(NVMEM_tStorageId storageId, std::vec
     return DB_ERR_READ;
   }
   return found == 0 ? DB_ERR_NO_ROW : NVMEM_OK;
+}
+
+void DEV_LogDbOperation_C::ParseLogRow(int64_t seq, const char* timeText, int64_t type, const void* value,
+                                       size_t valueSize, DB_LogInfo_ST& record) {
+  std::memset(&record, 0, sizeof record);
+  record.seq = static_cast<uint32_t>(seq);
+  record.year = static_cast<uint16_t>(digitsAt(timeText, 0, 4));
+  record.month = static_cast<uint8_t>(digitsAt(timeText, 5, 2));
+  record.day = static_cast<uint8_t>(digitsAt(timeText, 8, 2));
+  record.hour = static_cast<uint8_t>(digitsAt(timeText, 11, 2));
+  record.minute = static_cast<uint8_t>(digitsAt(timeText, 14, 2));
+  record.second = static_cast<uint8_t>(digitsAt(timeText, 17, 2));
+  record.type = static_cast<uint8_t>(type);
+  const size_t n = std::min(valueSize, DB_LOG_VALUE_SIZE);
+  if (value != nullptr && n > 0) std::memcpy(record.value, value, n);
 }
 
 NVMEM_tError DEV_LogDbOperation_C::ReadLogInfoList(NVMEM_tStorageId storageId, std::vector<DB_LogInfo_ST>& list,

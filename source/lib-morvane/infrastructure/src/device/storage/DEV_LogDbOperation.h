@@ -72,6 +72,11 @@ class DEV_LogDbOperation_C final : public DEV_DatabaseOperation_I {
   // Appends a record with the next sequence number; size bytes of its value are stored.
   [[nodiscard]] NVMEM_tError WriteLogInfo(NVMEM_tStorageId storageId, const DB_LogInfo_ST& record, uint16_t size);
 
+  // A list record from the columns of a stored row (time text may be null, value may
+  // be longer than the record holds); reads nothing beyond what it is given.
+  static void ParseLogRow(int64_t seq, const char* timeText, int64_t type, const void* value, size_t valueSize,
+                          DB_LogInfo_ST& record);
+
  private:
   [[nodiscard]] NVMEM_tError readList(NVMEM_tStorageId storageId, std::vector<DB_LogInfo_ST>& list, uint32_t start,
                                       uint32_t limit, const int32_t* type);
