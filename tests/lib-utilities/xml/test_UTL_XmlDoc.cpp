@@ -222,7 +222,10 @@ TEST_F(XmlDocTest, TextsThatParsingNormalisesStillVerify) {
   ASSERT_TRUE(
       root.BuildStringNodeWithSimpleAttribute("Line", "tab\there, \"quoted\"", "note", "a\tb\nc \"d\" 'e' <f>"));
   ASSERT_TRUE(root.BuildStringNode("Unicode", "\xC3\xA4\xE2\x82\xAC"));
-  // Reading turns every carriage return into a line feed.
+  // Reading drops texts of white space only and turns every carriage return into a
+  // line feed.
+  ASSERT_TRUE(root.BuildStringNode("Blank", " "));
+  ASSERT_TRUE(root.BuildStringNode("Tab", "\t"));
   ASSERT_TRUE(root.BuildStringNode("Lines", "one\r\ntwo\rthree\n"));
   ASSERT_TRUE(root.BuildComment("a\r\nb"));
   ASSERT_TRUE(doc.saveFile(file("n.xml"), true));
@@ -233,4 +236,16 @@ TEST_F(XmlDocTest, TextsThatParsingNormalisesStillVerify) {
   std::string lines;
   EXPECT_TRUE(loadedRoot.GetValueByName("Lines", lines));
   EXPECT_EQ(lines, "one\ntwo\nthree\n");
+  std::string blank = "stale";
+  EXPECT_TRUE(loadedRoot.GetValueByName("Blank", blank));
+  EXPECT_EQ(blank, "");
+}
+
+TEST_F(XmlDocTest, ImportedMixedContentVerifiesAfterSaving) {
+  writeFile(file("in.xml"), "<R><a k=\"1\">1</a>&#10;<!--c-->text&#13;<b/>&#32;<?pi x?></R>");
+  UTL_XmlDoc_C doc;
+  ASSERT_TRUE(doc.loadFile(file("in.xml"), false));
+  ASSERT_TRUE(doc.saveFile(file("out.xml"), true));
+  UTL_XmlDoc_C loaded;
+  EXPECT_TRUE(loaded.loadFile(file("out.xml"), true));
 }

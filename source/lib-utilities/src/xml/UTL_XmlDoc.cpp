@@ -3,6 +3,7 @@
 #include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
+#include <vector>
 
 #include "common/UTL_MD5.h"
 #include "system/SYS_Debug.h"
@@ -19,9 +20,14 @@ void removeChecksumAttributes(pugi::xml_node root) {
   }
 }
 
-// pugixml writes a carriage return in a text as it is, and reading normalises it to a
-// line feed: a document with one would never verify. Reading would drop it anyway.
-void normaliseLineEnds(pugi::xml_node document) {
+bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Brings the document to the form in which reading gives it back, so that the
+// checksum of a saved file verifies: reading turns every carriage return of a text
+// into a line feed (pugixml writes it as it is) and drops texts of white space only.
+// Neither would survive a reload anyway.
+void prepareForChecksum(pugi::xml_node document) {
+  std::vector<pugi::xml_node> blankTexts;
   // Iterative: an imported file may nest deeper than the stack would like.
   pugi::xml_node node = document.first_child();
   while (node) {
@@ -36,6 +42,11 @@ void normaliseLineEnds(pugi::xml_node document) {
       }
       node.set_value(text.c_str());
     }
+    if (node.type() == pugi::node_pcdata) {
+      const char* c = node.value();
+      while (isXmlSpace(*c)) ++c;
+      if (*c == '\0') blankTexts.push_back(node);
+    }
     if (node.first_child()) {
       node = node.first_child();
       continue;
@@ -44,6 +55,7 @@ void normaliseLineEnds(pugi::xml_node document) {
     if (!node || node == document) break;
     node = node.next_sibling();
   }
+  for (pugi::xml_node text : blankTexts) text.parent().remove_child(text);
 }
 }  // namespace
 
@@ -90,7 +102,7 @@ void UTL_XmlDoc_C::replaceChecksum() {
   // A checksum already in the document would be covered by the new one, and the
   // file would never verify: the checksum always covers the document without it.
   removeChecksumAttributes(m_doc->document_element());
-  normaliseLineEnds(*m_doc);
+  prepareForChecksum(*m_doc);
   addChecksum(calculateChecksum());
 }
 

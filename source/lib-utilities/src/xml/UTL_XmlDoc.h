@@ -40,7 +40,9 @@ class UTL_XmlDoc_C {
 
   // With checksum, any "checksum" attribute of the root is replaced by the checksum
   // of the document without it, so that a document saved any number of times
-  // verifies. The attribute stays in the document after the save.
+  // verifies. The attribute stays in the document after the save. Texts are first
+  // brought to the form reading gives them (carriage returns become line feeds,
+  // texts of white space only are dropped), or the file could never verify.
   [[nodiscard]] bool saveFile(const std::string& path, bool withChecksum);
   [[nodiscard]] bool saveTempFile(const std::string& path, bool withChecksum);
   bool saveToContent(std::string& text, bool withChecksum);
