@@ -196,6 +196,9 @@ struct WriteFailure {
   uint16_t ident;
   // A full file system still takes an update of the same size in place.
   bool updateFails;
+  // Only a lock held by another connection keeps readers out; they are told, not
+  // given "no row".
+  bool readFails;
   // Makes writes fail; returns what lifts the condition again.
   std::function<std::function<void()>(DatabaseFixture&, sqlite3* managerHandle, const std::string& file)> impose;
 };
@@ -223,6 +226,9 @@ TEST_P(DatabaseWriteFailure, ReturnsTheErrorAndKeepsTheFileAndItsData) {
   // A value large enough to need new pages.
   std::vector<uint8_t> large(12000, 0x5A);
   EXPECT_EQ(DEV_NVMemoryStorage_I::WriteNVUserData(11110, large.data(), large.size()), DB_ERR_WRITE);
+  std::array<uint8_t, 16> during{};
+  EXPECT_EQ(DEV_NVMemoryStorage_I::ReadNVUserData(failure.ident, during.data(), during.size()),
+            failure.readFails ? DB_ERR_READ : NVMEM_OK);
   lift();
 
   EXPECT_TRUE(std::filesystem::is_regular_file(file));
@@ -245,18 +251,18 @@ INSTANTIATE_TEST_SUITE_P(
         // CI runs as root, so file modes do not make a file busy or read-only: a second
         // connection holds the lock, and pragmas of the manager's connection stand in
         // for a read-only and a full file system.
-        WriteFailure{"Busy", DB_BALANCE, 40001, true,
+        WriteFailure{"Busy", DB_BALANCE, 40001, true, true,
                      [](DatabaseFixture&, sqlite3*, const std::string& file) -> std::function<void()> {
                        auto other = std::make_shared<Connection>(file);
                        EXPECT_EQ(other->exec("BEGIN EXCLUSIVE"), SQLITE_OK);
                        return [other] { EXPECT_EQ(other->exec("ROLLBACK"), SQLITE_OK); };
                      }},
-        WriteFailure{"ReadOnly", DB_BALANCE, 40001, true,
+        WriteFailure{"ReadOnly", DB_BALANCE, 40001, true, false,
                      [](DatabaseFixture&, sqlite3* handle, const std::string&) -> std::function<void()> {
                        EXPECT_EQ(sqlite3_exec(handle, "PRAGMA query_only = ON", nullptr, nullptr, nullptr), SQLITE_OK);
                        return [handle] { sqlite3_exec(handle, "PRAGMA query_only = OFF", nullptr, nullptr, nullptr); };
                      }},
-        WriteFailure{"Full", DB_BALANCE, 40001, false,
+        WriteFailure{"Full", DB_BALANCE, 40001, false, false,
                      [](DatabaseFixture&, sqlite3* handle, const std::string& file) -> std::function<void()> {
                        const int64_t pages = Connection(file).scalar("PRAGMA page_count");
                        const std::string limit = "PRAGMA max_page_count = " + std::to_string(pages);
