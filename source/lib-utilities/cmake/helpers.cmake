@@ -9,8 +9,8 @@
 #
 # BELSORA_HELPER_SOURCES lists those sources (absolute paths); the std::string helpers
 # of UTL_TextStd.cpp and the bcrypt password hashes belong to the utilities build only.
-# The same build also compiles the logging code once more (BELSORA_HELPER_LOG_SOURCES),
-# so that the library's log lines go to the line writer its host installs.
+# The reliability library also compiles the logging code once more that way
+# (BELSORA_HELPER_LOG_SOURCES), so that its log lines go to the writer its host installs.
 set(_helper_dir ${CMAKE_CURRENT_LIST_DIR}/../src/common)
 get_filename_component(_helper_dir ${_helper_dir} ABSOLUTE)
 set(BELSORA_HELPER_SOURCES
@@ -34,16 +34,16 @@ set(BELSORA_HELPER_INCLUDE_DIR ${_helper_src} CACHE INTERNAL "Include folder of 
 unset(_helper_dir)
 unset(_helper_src)
 
-# belsora_add_helper_build(<target>): an OBJECT library of the helper families (and the
-# logging code) built the reliability library's way. Linking it carries the definition
+# belsora_add_helper_build(<target>): an OBJECT library of the helper families built the
+# reliability library's way. Linking it carries the definition
 # and the include folder, so the linking target's own code sees the unprefixed names.
 # Hidden visibility: only the declarations between UTL_EXPORTS_BEGIN and UTL_EXPORTS_END
 # leave a shared library made from it.
 function(belsora_add_helper_build target)
-  add_library(${target} OBJECT ${BELSORA_HELPER_SOURCES} ${BELSORA_HELPER_LOG_SOURCES})
+  add_library(${target} OBJECT ${BELSORA_HELPER_SOURCES})
   target_compile_definitions(${target} PUBLIC BELSORA_RELIABILITY_BUILD)
   target_include_directories(${target} PUBLIC ${BELSORA_HELPER_INCLUDE_DIR})
-  # The logging code and the digest's log line need the utilities headers and fmt.
+  # The digest's log line needs the logging header and fmt.
   target_link_libraries(${target} PRIVATE utilities)
   set_target_properties(${target} PROPERTIES
     POSITION_INDEPENDENT_CODE ON

@@ -30,7 +30,8 @@ class RELIABILITY_EXPORT UTL_Olgorithm_I {
   [[nodiscard]] static bool IsLevelingModuleUpgradeNecessary(bool blocked, const std::string& installed,
                                                              const std::string& available);
   // The 88 Base64 characters of the authentication data, from the first 20
-  // characters of first and of second and the library file's checksum. False, key
+  // characters of first and of second and the library file's checksum, keyed with
+  // the raw bytes (16 to 1024) of "/mnt/data/security/reliability.key". False, key
   // untouched and a FAIL line when the library file or the key file cannot be read.
   // Neither the key nor the result is ever logged.
   [[nodiscard]] static bool GenerateAuthenticationSerialKey(std::string& key, const std::string& first,
