@@ -29,16 +29,20 @@ struct Boxes {
 };
 
 // The substitution boxes of FIPS-197 section 5.1.1, built from their definition
-// (inverse in GF(2^8), then the affine transformation) instead of typed out.
+// (inverse in GF(2^8), then the affine transformation) instead of typed out. The
+// inverses come from the powers of the generator 3: inverse(3^k) = 3^(255 - k).
 constexpr Boxes makeBoxes() {
+  uint8_t power[255] = {};
+  uint8_t logarithm[256] = {};
+  uint8_t value = 1;
+  for (int k = 0; k < 255; ++k) {
+    power[k] = value;
+    logarithm[value] = static_cast<uint8_t>(k);
+    value = static_cast<uint8_t>(value ^ xtime(value));  // times 3
+  }
   Boxes boxes{};
   for (int x = 0; x < 256; ++x) {
-    uint8_t inverse = 0;
-    if (x != 0) {
-      uint8_t power = 1;
-      for (int i = 0; i < 254; ++i) power = multiply(power, static_cast<uint8_t>(x));
-      inverse = power;
-    }
+    const uint8_t inverse = x == 0 ? 0 : power[(255 - logarithm[x]) % 255];
     const uint8_t s = static_cast<uint8_t>(inverse ^ rotateLeft(inverse, 1) ^ rotateLeft(inverse, 2) ^
                                            rotateLeft(inverse, 3) ^ rotateLeft(inverse, 4) ^ 0x63);
     boxes.forward[x] = s;
