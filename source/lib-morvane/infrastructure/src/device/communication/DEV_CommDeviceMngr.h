@@ -13,10 +13,13 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "command/CMD_ChannelManager.h"
@@ -125,24 +128,44 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
     std::shared_ptr<DEV_DeviceBase_C> device;
   };
   enum class Lookup { kFound, kNotFound, kNoDevice, kDestroyed };
+  // Logs why a connection cannot be used.
   Lookup Find(int id, Found& found);
+  DEVICE_ListEntry_ST* EntryLocked(int id);
+  bool FindDeviceLocked(QZ_DEVICE_Type_E type, const std::string& nodeName) const;
+  int NextIdLocked();
   int AddEntry(QZ_DEVICE_Type_E type, const std::string& nodeName, const std::shared_ptr<DEV_DeviceBase_C>& device,
-               SecurityCore::CMD_CommandSet_E commandSet);
+               SecurityCore::CMD_CommandSet_E commandSet, bool shortForm);
+  bool OpenEntry(int id, const QZ_DEVICE_EOL_E* lineEnd, SecurityCore::CMD_CommandSet_E commandSet);
   bool RemoveDevice(int id, bool disable);
+  void WaitForCycle();
   void WaitForInput();
+  void EndCycle();
   void RouteLines(DEVICE_ListEntry_ST& entry);
+  void RouteRPCLine(DEVICE_ListEntry_ST& entry);
   void Flush(int id, const char* text, bool (DEV_DeviceBase_C::*flush)());
 
   std::vector<DEVICE_ListEntry_ST> m_deviceList;
   std::unique_ptr<COR_Thread_C> m_thread;
-  std::mutex m_listMutex;
+  std::mutex m_listMutex;  // the list and the last id
   int32_t m_lastId{0};
-  std::atomic<bool> m_listBusy{false};
+  // Closing operations under way; no cycle starts while there is one.
+  std::atomic<int> m_listBusy{0};
   std::atomic<bool> m_breakStatus{false};
 
-  // Polling thread only: the cycle's copy of the list and the next tick.
+  // A cycle under way, which closing operations wait for so that it cannot connect
+  // again a device they have just closed.
+  std::atomic<bool> m_inCycle{false};
+  std::mutex m_cycleMutex;
+  std::condition_variable m_cycleDone;
+  std::atomic<std::thread::id> m_pollingThread{};
+
+  // Polling thread only: the cycle's copy of the list, the next tick, and the
+  // descriptors that wait for the tick (hung up, or woke the thread too often).
   std::vector<DEVICE_ListEntry_ST> m_cycleList;
   int64_t m_nextTickMs{0};
+  std::array<int, 12> m_mutedFds{};
+  size_t m_mutedCount{0};
+  std::array<std::pair<int, int>, 12> m_wakeUps{};
   // Whether the polling thread last saw each connection connected, so that a dropped
   // connection closes its secure groups before the next peer gets the id.
   std::array<std::atomic<bool>, SecurityCore::CMD_CONNECTION_COUNT> m_connected{};

@@ -159,6 +159,12 @@ int DEV_SocketTCPServer_C::ReceiveData(char* buffer, unsigned size) {
   return 0;
 }
 
+int DEV_SocketTCPServer_C::GetPollDescriptor() const {
+  // Without a client, a waiting one makes the listening socket readable.
+  const int client = m_clientSocket.load();
+  return client >= 0 ? client : m_listenSocket.load();
+}
+
 bool DEV_SocketTCPServer_C::FlushAllBuffer() { return true; }
 bool DEV_SocketTCPServer_C::SetDeviceParam(const void*) { return true; }
 bool DEV_SocketTCPServer_C::setTimeouts(unsigned, unsigned, unsigned, unsigned) { return true; }
