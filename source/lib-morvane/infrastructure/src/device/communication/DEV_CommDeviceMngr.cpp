@@ -12,6 +12,8 @@
 #include "command/CMD_CommandMngr.h"
 #include "command/CMD_DazudorezCommandMngr.h"
 #include "command/CMD_FootSwitchCommandMngr.h"
+#include "device/communication/DEV_LoadCellDevice.h"
+#include "qz-rpc/srv/RPCServerPort.h"
 #include "rtos/linux/COR_Thread.h"
 #include "system/SYS_Debug.h"
 
@@ -95,6 +97,7 @@ DEV_CommDeviceMngr_C::~DEV_CommDeviceMngr_C() {
   // that is half torn down.
   auto* core = SecurityCore::CMD_CommandMngr_C::Instance();
   if (core->GetCommandChannelManager() == this) core->InstallCommandChannelHandler(nullptr);
+  if (&DEV_GetHostChannelPath() == &m_hostPath) DEV_SetHostChannelPath(nullptr);
   m_thread.reset();
   std::vector<int> closed;
   {
@@ -128,6 +131,8 @@ void DEV_CommDeviceMngr_C::Init() {
     }
   }
   SecurityCore::CMD_CommandMngr_C::Instance()->InstallCommandChannelHandler(this);
+  // The weighing-module link and the PC RPC port reach the host connections through it.
+  DEV_SetHostChannelPath(&m_hostPath);
 }
 
 void DEV_CommDeviceMngr_C::setBreakStatus(bool status) { m_breakStatus.store(status); }
@@ -270,6 +275,11 @@ void DEV_CommDeviceMngr_C::RouteLines(DEVICE_ListEntry_ST& entry) {
 }
 
 void DEV_CommDeviceMngr_C::RouteRPCLine(DEVICE_ListEntry_ST& entry) {
+  RPCServerPort* port = RPCServerPort::Instance();
+  if (port->IsConnectionOwner(entry.deviceId)) {
+    port->HandleReceiveData(entry.commandBuffer);
+    return;
+  }
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Ignore RPC data from: [%s]-[%d].", entry.deviceNodeName,
                     entry.deviceId);
 }
@@ -642,16 +652,32 @@ void DEV_CommDeviceMngr_C::FlushReadBuffer(int id) {
 
 // ---------------------------------------------------------------- channel manager
 
-void DEV_CommDeviceMngr_C::SendRemoteCommand(int, const std::string&, const std::string&) {}
+void DEV_CommDeviceMngr_C::SendRemoteCommand(int id, const std::string& commandName, const std::string& commandLine) {
+  (void)DEV_LoadCellDevice_C::Instance()->SendCommand(id, commandName, commandLine);
+}
 
 void DEV_CommDeviceMngr_C::SendCommandData(int id, const std::string& text) {
-  if (id == 0) return;
+  if (id == 0) {
+    (void)DEV_LoadCellDevice_C::Instance()->SendData(text);
+    return;
+  }
   (void)SendData(id, text);
 }
 
 void DEV_CommDeviceMngr_C::SendCommandDataAndEOL(int id, const std::string& text) {
-  if (id == 0) return;
+  if (id == 0) {
+    (void)DEV_LoadCellDevice_C::Instance()->SendDataAndEOL(text);
+    return;
+  }
   (void)SendDataAndEOL(id, text);
+}
+
+bool DEV_CommDeviceMngr_C::HostPath::SendDataAndEOL(int connection, const std::string& text) {
+  return m_owner.SendDataAndEOL(connection, text);
+}
+
+bool DEV_CommDeviceMngr_C::HostPath::SendRawData(int connection, const char* data, int length) {
+  return m_owner.SendRawData(connection, data, length);
 }
 
 // ---------------------------------------------------------------- lines

@@ -25,6 +25,7 @@
 #include "command/CMD_ChannelManager.h"
 #include "command/CMD_CommandEntry.h"
 #include "device/communication/DEV_DeviceBase.h"
+#include "device/communication/DEV_HostChannelPath.h"
 #include "rtos/runnable.h"
 
 namespace PlatformCore {
@@ -144,6 +145,17 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
   void RouteRPCLine(DEVICE_ListEntry_ST& entry);
   void Flush(int id, const char* text, bool (DEV_DeviceBase_C::*flush)());
 
+  // The sending path of the weighing-module link and the RPC ports.
+  class HostPath final : public DEV_HostChannelPath_I {
+   public:
+    explicit HostPath(DEV_CommDeviceMngr_C& owner) : m_owner(owner) {}
+    bool SendDataAndEOL(int connection, const std::string& text) override;
+    bool SendRawData(int connection, const char* data, int length) override;
+
+   private:
+    DEV_CommDeviceMngr_C& m_owner;
+  };
+
   std::vector<DEVICE_ListEntry_ST> m_deviceList;
   std::unique_ptr<COR_Thread_C> m_thread;
   std::mutex m_listMutex;  // the list and the last id
@@ -169,6 +181,7 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
   // Whether the polling thread last saw each connection connected, so that a dropped
   // connection closes its secure groups before the next peer gets the id.
   std::array<std::atomic<bool>, SecurityCore::CMD_CONNECTION_COUNT> m_connected{};
+  HostPath m_hostPath{*this};
 
   static std::atomic<DEV_CommDeviceMngr_C*> m_pInstance;
   static std::mutex m_mutex_Singleton;
