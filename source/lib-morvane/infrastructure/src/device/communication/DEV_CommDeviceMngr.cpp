@@ -24,9 +24,7 @@ constexpr const char* kDestructedText = "device_iterator->devicePointer->m_bHave
 
 constexpr int kMaxIdTries = 12;
 constexpr int64_t kIntervalMs = 20;
-// A descriptor may wake the polling thread this often between two ticks; past that it
-// waits for the tick, so a descriptor that stays readable cannot make the thread spin.
-constexpr int kWakeUpsPerTick = 4;
+constexpr int64_t kThreadPauseMs = 1;  // the thread's pause between two run calls
 constexpr char kEsc = '\x1b';
 
 int64_t nowMs() {
@@ -125,7 +123,7 @@ void DEV_CommDeviceMngr_C::Init() {
       // own pause only spaces the cycles.
       ThreadAttributes_ST attributes;
       attributes.priority = THREAD_PRIORITY_3;
-      attributes.loopInterval = 1;
+      attributes.loopInterval = static_cast<uint32_t>(kThreadPauseMs);
       if (!m_thread->Start(attributes))
         SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Start thread %s failed", GetName());
     }
@@ -139,59 +137,66 @@ void DEV_CommDeviceMngr_C::setBreakStatus(bool status) { m_breakStatus.store(sta
 
 // ---------------------------------------------------------------- polling
 
-void DEV_CommDeviceMngr_C::WaitForInput() {
-  int64_t now = nowMs();
-  if (m_nextTickMs == 0) m_nextTickMs = now + kIntervalMs;
+bool DEV_CommDeviceMngr_C::WaitForInput(int64_t deadline) {
   struct pollfd fds[kMaxIdTries];
+  int ids[kMaxIdTries];
   nfds_t count = 0;
   if (m_listBusy.load() == 0) {
     std::lock_guard<std::mutex> lock(m_listMutex);
     for (const auto& entry : m_deviceList) {
       if (count == std::size(fds)) break;
       const auto& device = entry.devicePointer;
-      if (!device || device->m_bHaveBeenDestructed.load()) continue;
+      if (!device || device->m_bHaveBeenDestructed.load() || !IsValidConnection(entry.deviceId)) continue;
       const int fd = device->GetPollDescriptor();
-      if (fd < 0) continue;
-      if (std::find(m_mutedFds.begin(), m_mutedFds.begin() + m_mutedCount, fd) != m_mutedFds.begin() + m_mutedCount)
+      if (fd < 0 || std::find(m_muted.begin(), m_muted.begin() + m_mutedCount, fd) != m_muted.begin() + m_mutedCount)
         continue;
-      fds[count].fd = fd;
-      fds[count].events = POLLIN;
-      fds[count].revents = 0;
+      fds[count] = {fd, POLLIN, 0};
+      ids[count] = entry.deviceId;
       ++count;
     }
   }
-  const int64_t wait = std::max<int64_t>(0, m_nextTickMs - now);
-  const int ready = ::poll(count ? fds : nullptr, count, static_cast<int>(wait));
-  now = nowMs();
-  if (ready <= 0 || now >= m_nextTickMs) {
-    // A tick: every descriptor may wake the thread again.
-    m_nextTickMs = now + kIntervalMs;
-    m_mutedCount = 0;
-    m_wakeUps.fill({-1, 0});
-    return;
-  }
+  const int64_t wait = std::max<int64_t>(0, deadline - nowMs());
+  int ready;
+  do {
+    ready = ::poll(count ? fds : nullptr, count, static_cast<int>(wait));
+  } while (ready < 0 && errno == EINTR && nowMs() < deadline);
+  m_wokenCount = 0;
+  if (ready <= 0) return false;
   for (nfds_t i = 0; i < count; ++i) {
     if (fds[i].revents == 0) continue;
-    // A hung-up or failed descriptor stays readable; it waits for the ticks.
-    bool mute = (fds[i].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
-    if (!mute) {
-      auto slot = std::find_if(m_wakeUps.begin(), m_wakeUps.end(), [&](const auto& w) { return w.first == fds[i].fd; });
-      if (slot == m_wakeUps.end())
-        slot = std::find_if(m_wakeUps.begin(), m_wakeUps.end(), [](const auto& w) { return w.first < 0; });
-      if (slot != m_wakeUps.end()) {
-        slot->first = fds[i].fd;
-        mute = ++slot->second >= kWakeUpsPerTick;
-      }
-    }
-    if (mute && m_mutedCount < m_mutedFds.size()) m_mutedFds[m_mutedCount++] = fds[i].fd;
+    m_woken[m_wokenCount++] = {fds[i].fd, ids[i]};
   }
+  return m_wokenCount > 0;
+}
+
+void DEV_CommDeviceMngr_C::MuteIdleDescriptors() {
+  // A descriptor that woke the thread for nothing (a hung-up peer, a byte that ends no
+  // line) stays readable; until the next tick it is served at the tick's pace only.
+  for (size_t i = 0; i < m_wokenCount; ++i) {
+    const auto [fd, id] = m_woken[i];
+    if (!m_progress[static_cast<size_t>(id)] && m_mutedCount < m_muted.size()) m_muted[m_mutedCount++] = fd;
+  }
+  m_wokenCount = 0;
 }
 
 int DEV_CommDeviceMngr_C::run(void*) {
   m_pollingThread.store(std::this_thread::get_id());
-  WaitForInput();
+  // One tick: cycles run as input arrives and once when the tick ends; the thread's
+  // own pause (kThreadPauseMs) completes the 20 ms.
+  const int64_t tickEnd = nowMs() + kIntervalMs - kThreadPauseMs;
+  m_mutedCount = 0;
+  while (true) {
+    const bool woken = WaitForInput(tickEnd);
+    const int result = Cycle();
+    if (result != 0) return result;
+    if (!woken || nowMs() >= tickEnd) return 0;
+    MuteIdleDescriptors();
+  }
+}
+
+int DEV_CommDeviceMngr_C::Cycle() {
   if (m_breakStatus.load()) return 1;
-  // Closing operations wait for a cycle under way (CloseCycleWait); the flag and the
+  // Closing operations wait for a cycle under way (WaitForCycle); the flag and the
   // mark are both sequentially consistent, so one side always sees the other.
   m_inCycle.store(true);
   if (m_listBusy.load() != 0) {
@@ -202,6 +207,7 @@ int DEV_CommDeviceMngr_C::run(void*) {
     std::lock_guard<std::mutex> lock(m_listMutex);
     m_cycleList.assign(m_deviceList.begin(), m_deviceList.end());
   }
+  m_progress.fill(false);
   int result = 0;
   for (auto& entry : m_cycleList) {
     if (m_breakStatus.load()) {
@@ -209,23 +215,26 @@ int DEV_CommDeviceMngr_C::run(void*) {
       break;
     }
     const auto& device = entry.devicePointer;
-    if (!device || device->m_bHaveBeenDestructed.load()) continue;
     const int id = entry.deviceId;
+    if (!device || device->m_bHaveBeenDestructed.load() || !IsValidConnection(id)) continue;
+    const auto slot = static_cast<size_t>(id);
     if (device->GetCurrentState() != DEV_STATE_CONNECTED) {
       entry.commandBuffer[0] = '\0';
       // The peer left: what it opened must not carry over to the next one.
-      if (IsValidConnection(id) && m_connected[id].exchange(false))
-        SecurityCore::CMD_CommandMngr_C::Instance()->ConnectionClosed(id);
+      if (m_connected[slot].exchange(false)) SecurityCore::CMD_CommandMngr_C::Instance()->ConnectionClosed(id);
       if (!device->ConnectDevice()) continue;
+      m_progress[slot] = true;
     }
-    if (IsValidConnection(id)) m_connected[id].store(true);
+    m_connected[slot].store(true);
     if (entry.commandSet == DEV_COMMANDSET_FOOT_SWITCH) {
       entry.commandBuffer[0] = '\0';
-      if (device->GetAvailableFootSwitchCommandData() > 0)
+      if (device->GetAvailableFootSwitchCommandData() > 0) {
+        m_progress[slot] = true;
         (void)CMD_FootSwitchCommandMngr_C::Instance()->ProcessCommand(id, entry.commandBuffer);
+      }
       continue;
     }
-    RouteLines(entry);
+    if (RouteLines(entry) > 0) m_progress[slot] = true;
   }
   // The copies let go of their device shares here, outside every lock.
   for (auto& entry : m_cycleList) entry.devicePointer.reset();
@@ -242,7 +251,7 @@ void DEV_CommDeviceMngr_C::EndCycle() {
   m_cycleDone.notify_all();
 }
 
-void DEV_CommDeviceMngr_C::RouteLines(DEVICE_ListEntry_ST& entry) {
+int DEV_CommDeviceMngr_C::RouteLines(DEVICE_ListEntry_ST& entry) {
   const auto& device = entry.devicePointer;
   const int id = entry.deviceId;
   char* line = entry.commandBuffer;
@@ -272,6 +281,7 @@ void DEV_CommDeviceMngr_C::RouteLines(DEVICE_ListEntry_ST& entry) {
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Command on connection %d failed", id);
     }
   }
+  return lines;
 }
 
 void DEV_CommDeviceMngr_C::RouteRPCLine(DEVICE_ListEntry_ST& entry) {

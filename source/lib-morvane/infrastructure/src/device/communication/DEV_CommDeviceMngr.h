@@ -77,7 +77,9 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
   void Init();
   // True ends the polling thread at its next cycle.
   void setBreakStatus(bool status);
-  // One polling cycle; 0 to be called again, 1 once the break status is seen.
+  // One 20 ms tick of the polling thread: it waits for input on the channels and runs a
+  // polling cycle whenever a line may have come and when the tick ends. 0 to be called
+  // again, 1 once the break status is seen.
   int run(void* argument) override;
 
   // The new connection id, or -1.
@@ -139,9 +141,14 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
   bool OpenEntry(int id, const QZ_DEVICE_EOL_E* lineEnd, SecurityCore::CMD_CommandSet_E commandSet);
   bool RemoveDevice(int id, bool disable);
   void WaitForCycle();
-  void WaitForInput();
+  // Waits for input on the channels up to the deadline; true when some came.
+  bool WaitForInput(int64_t deadline);
+  void MuteIdleDescriptors();
+  // One polling cycle over a copy of the list.
+  int Cycle();
   void EndCycle();
-  void RouteLines(DEVICE_ListEntry_ST& entry);
+  // The lines taken.
+  int RouteLines(DEVICE_ListEntry_ST& entry);
   void RouteRPCLine(DEVICE_ListEntry_ST& entry);
   void Flush(int id, const char* text, bool (DEV_DeviceBase_C::*flush)());
 
@@ -171,13 +178,15 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
   std::condition_variable m_cycleDone;
   std::atomic<std::thread::id> m_pollingThread{};
 
-  // Polling thread only: the cycle's copy of the list, the next tick, and the
-  // descriptors that wait for the tick (hung up, or woke the thread too often).
+  // Polling thread only: the cycle's copy of the list; the descriptors that woke the
+  // last wait (with their ids) and which connections made progress in the cycle; the
+  // descriptors that wait for the next tick.
   std::vector<DEVICE_ListEntry_ST> m_cycleList;
-  int64_t m_nextTickMs{0};
-  std::array<int, 12> m_mutedFds{};
+  std::array<std::pair<int, int>, SecurityCore::CMD_CONNECTION_COUNT> m_woken{};
+  size_t m_wokenCount{0};
+  std::array<bool, SecurityCore::CMD_CONNECTION_COUNT> m_progress{};
+  std::array<int, SecurityCore::CMD_CONNECTION_COUNT> m_muted{};
   size_t m_mutedCount{0};
-  std::array<std::pair<int, int>, 12> m_wakeUps{};
   // Whether the polling thread last saw each connection connected, so that a dropped
   // connection closes its secure groups before the next peer gets the id.
   std::array<std::atomic<bool>, SecurityCore::CMD_CONNECTION_COUNT> m_connected{};
