@@ -19,6 +19,7 @@
 #include "command/CMD_CommandMngr.h"
 #include "command/CMD_DazudorezCommandMngr.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
+#include "rtos/COR_CommandQueue.h"
 
 namespace {
 

@@ -186,6 +186,7 @@ int DEV_CommDeviceMngr_C::run(void*) {
   const int64_t tickEnd = nowMs() + kIntervalMs - kThreadPauseMs;
   m_mutedCount = 0;
   while (true) {
+    if (m_breakStatus.load()) return 1;
     const bool woken = WaitForInput(tickEnd);
     const int result = Cycle();
     if (result != 0) return result;
