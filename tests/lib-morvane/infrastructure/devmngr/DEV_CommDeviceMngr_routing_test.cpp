@@ -156,15 +156,15 @@ TEST_F(Routing, DisconnectedDevicesAreConnectedAgainAndForgetTheirSecureGroups) 
 }
 
 TEST_F(Routing, AThrowingCommandDoesNotEndThePolling) {
-  commands.onCommand = [](int, const std::string& name) {
+  commands.setHook([](int, const std::string& name) {
     if (name == "SI") throw std::runtime_error("handler failed");
-  };
+  });
   auto device = open("/dev/throw", SecurityCore::CMD_COMMANDSET_KVEL);
   LogCapture log;
   device->feed("SI\r\nS\r\n");
   ASSERT_TRUE(device->waitForOutput("S A\r\n"));
   EXPECT_NE(log.take().find("handler failed"), std::string::npos);
-  commands.onCommand = nullptr;
+  commands.setHook(nullptr);
 }
 
 // A command that closes its own channel: the reply finds no entry, nothing dangles.
@@ -172,9 +172,9 @@ TEST_F(Routing, ConnectionClosedWhileItsLineIsRouted) {
   auto device = open("/dev/self", SecurityCore::CMD_COMMANDSET_KVEL);
   const int id = lastId;
   std::atomic<bool> closed{false};
-  commands.onCommand = [&](int connection, const std::string& name) {
+  commands.setHook([&](int connection, const std::string& name) {
     if (name == "SI") closed = manager->closeDevice(connection);
-  };
+  });
   std::weak_ptr<FakeDevice> watch = device;
   device->feed("SI\r\nS\r\n");
   ASSERT_TRUE(waitFor([&] { return closed.load(); }));
@@ -182,7 +182,7 @@ TEST_F(Routing, ConnectionClosedWhileItsLineIsRouted) {
   device.reset();
   // The cycle's share ends with the cycle; the rest of the lines went nowhere.
   ASSERT_TRUE(waitFor([&] { return watch.expired(); }));
-  commands.onCommand = nullptr;
+  commands.setHook(nullptr);
 }
 
 TEST_F(Routing, BreakStatusEndsThePolling) {

@@ -190,19 +190,28 @@ class RecordingCommands : public SecurityCore::CMD_CommonCommandHandler_I {
       std::lock_guard<std::mutex> lock(m_mutex);
       m_calls.push_back({connection, name, parameters ? parameters : ""});
     }
-    if (onCommand) onCommand(connection, name);
+    {
+      // Held while the hook runs: once setHook returns, the old hook is not running.
+      std::lock_guard<std::mutex> lock(m_hookMutex);
+      if (m_hook) m_hook(connection, name);
+    }
     return SecurityCore::CMD_REPLY_A;
+  }
+  void setHook(std::function<void(int, const std::string&)> hook) {
+    std::lock_guard<std::mutex> lock(m_hookMutex);
+    m_hook = std::move(hook);
   }
   bool IsStandbyMode() override { return false; }
   std::vector<Call> calls() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_calls;
   }
-  std::function<void(int, const std::string&)> onCommand;
 
  private:
   std::mutex m_mutex;
   std::vector<Call> m_calls;
+  std::mutex m_hookMutex;
+  std::function<void(int, const std::string&)> m_hook;
 };
 
 class RecordingDazudorez : public PlatformCore::CMD_DazudorezCommandHandler_I {
