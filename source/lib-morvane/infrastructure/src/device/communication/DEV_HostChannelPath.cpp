@@ -2,23 +2,19 @@
 
 #include <atomic>
 
-#include "system/SYS_Debug.h"
+#include "device/communication/DEV_CommDeviceMngr.h"
 
 namespace PlatformCore {
 namespace {
-constexpr const char* kSrc = "source/lib-morvane/infrastructure/src/device/communication/DEV_HostChannelPath";
 
-// Until a channel manager is installed nothing can reach a host connection.
-class NoHostChannels final : public DEV_HostChannelPath_I {
+// The device's own path: the communication device manager.
+class CommDeviceMngrPath final : public DEV_HostChannelPath_I {
  public:
-  bool SendDataAndEOL(int connection, const std::string&) override {
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Can not find device id in list");
-    (void)connection;
-    return false;
+  bool SendDataAndEOL(int connection, const std::string& text) override {
+    return DEV_CommDeviceMngr_C::Instance()->SendDataAndEOL(connection, text);
   }
-  bool SendRawData(int, const char*, int) override {
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Can not find device id in list");
-    return false;
+  bool SendRawData(int connection, const char* data, int length) override {
+    return DEV_CommDeviceMngr_C::Instance()->SendRawData(connection, data, length);
   }
 };
 
@@ -29,9 +25,9 @@ std::atomic<DEV_HostChannelPath_I*> g_path{nullptr};
 void DEV_SetHostChannelPath(DEV_HostChannelPath_I* path) { g_path.store(path); }
 
 DEV_HostChannelPath_I& DEV_GetHostChannelPath() {
-  static NoHostChannels* const none = new NoHostChannels();  // never destroyed: senders may run at exit
+  static CommDeviceMngrPath* const manager = new CommDeviceMngrPath();  // never destroyed: senders may run at exit
   DEV_HostChannelPath_I* path = g_path.load();
-  return path ? *path : *none;
+  return path ? *path : *manager;
 }
 
 }  // namespace PlatformCore

@@ -1,6 +1,7 @@
 #pragma once
 // Where the weighing-module link and the PC RPC port send text and raw bytes for a
-// host connection: the communication device manager. Tests install a stand-in.
+// host connection: the communication device manager, unless a stand-in is installed
+// (tests).
 
 #include <string>
 

@@ -49,7 +49,11 @@ bool RPCDiscoverPort::Open() {
 
 void RPCDiscoverPort::Close() {
   m_observers.Clear();
-  if (const auto socket = Socket()) (void)socket->CloseDevice();
+  const auto socket = Socket();
+  if (!socket) return;
+  // Not under a receive: its descriptor could be reused while the receive waits.
+  std::lock_guard<std::mutex> receiving(m_receiveMutex);
+  (void)socket->CloseDevice();
 }
 
 bool RPCDiscoverPort::SendData(std::unique_ptr<ovet::lib::qzrpc::data::DataI> data) {
@@ -87,7 +91,12 @@ void RPCDiscoverPort::HandleReceiveData() {
   }
   char buffer[kReceiveSize] = {};
   sockaddr_in from{};
-  const unsigned received = socket->ReceiveDataFrom(buffer, sizeof(buffer), from);
+  unsigned received = 0;
+  {
+    std::lock_guard<std::mutex> receiving(m_receiveMutex);
+    if (socket->GetCurrentState() == DEV_STATE_CONNECTED)
+      received = socket->ReceiveDataFrom(buffer, sizeof(buffer), from);
+  }
   if (received == 0) return;
   {
     std::lock_guard<std::mutex> lock(m_mutex);

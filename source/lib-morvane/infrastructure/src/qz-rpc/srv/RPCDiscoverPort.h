@@ -37,7 +37,8 @@ class RPCDiscoverPort : public ovet::lib::qzrpc::port::PortI {
   [[nodiscard]] bool SendData(std::unique_ptr<ovet::lib::qzrpc::data::DataI> data) override;
   // A new socket unless the current one is open; true whatever the open reported.
   [[nodiscard]] bool Open() override;
-  // Forgets both observers and closes the socket (the object stays).
+  // Forgets both observers and closes the socket (the object stays), after a receive
+  // in progress has ended.
   void Close() override;
   [[nodiscard]] bool IsOpen() override;
   void SetPortObserver(ovet::lib::qzrpc::port::PortObserverI& observer) override {
@@ -64,6 +65,7 @@ class RPCDiscoverPort : public ovet::lib::qzrpc::port::PortI {
   [[nodiscard]] std::shared_ptr<DEV_SocketUDPServer_C> Socket() const;
 
   mutable std::mutex m_mutex;  // socket, port number and sender
+  std::mutex m_receiveMutex;   // held across a receive; Close waits for it (up to 1 s)
   std::condition_variable m_opened;
   // Shared with a receive in progress, so that Open may replace it meanwhile.
   std::shared_ptr<DEV_SocketUDPServer_C> m_socket;
