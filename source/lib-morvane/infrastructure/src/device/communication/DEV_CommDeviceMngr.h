@@ -13,15 +13,19 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "command/CMD_ChannelManager.h"
 #include "command/CMD_CommandEntry.h"
 #include "device/communication/DEV_DeviceBase.h"
+#include "device/communication/DEV_HostChannelPath.h"
 #include "rtos/runnable.h"
 
 namespace PlatformCore {
@@ -73,7 +77,9 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
   void Init();
   // True ends the polling thread at its next cycle.
   void setBreakStatus(bool status);
-  // One polling cycle; 0 to be called again, 1 once the break status is seen.
+  // One 20 ms tick of the polling thread: it waits for input on the channels and runs a
+  // polling cycle whenever a line may have come and when the tick ends. 0 to be called
+  // again, 1 once the break status is seen.
   int run(void* argument) override;
 
   // The new connection id, or -1.
@@ -125,27 +131,66 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
     std::shared_ptr<DEV_DeviceBase_C> device;
   };
   enum class Lookup { kFound, kNotFound, kNoDevice, kDestroyed };
+  // Logs why a connection cannot be used.
   Lookup Find(int id, Found& found);
+  DEVICE_ListEntry_ST* EntryLocked(int id);
+  bool FindDeviceLocked(QZ_DEVICE_Type_E type, const std::string& nodeName) const;
+  int NextIdLocked();
   int AddEntry(QZ_DEVICE_Type_E type, const std::string& nodeName, const std::shared_ptr<DEV_DeviceBase_C>& device,
-               SecurityCore::CMD_CommandSet_E commandSet);
+               SecurityCore::CMD_CommandSet_E commandSet, bool shortForm);
+  bool OpenEntry(int id, const QZ_DEVICE_EOL_E* lineEnd, SecurityCore::CMD_CommandSet_E commandSet);
   bool RemoveDevice(int id, bool disable);
-  void WaitForInput();
-  void RouteLines(DEVICE_ListEntry_ST& entry);
+  void WaitForCycle();
+  // Waits for input on the channels up to the deadline; true when some came.
+  bool WaitForInput(int64_t deadline);
+  void MuteIdleDescriptors();
+  // One polling cycle over a copy of the list.
+  int Cycle();
+  void EndCycle();
+  // The lines taken.
+  int RouteLines(DEVICE_ListEntry_ST& entry);
+  void RouteRPCLine(DEVICE_ListEntry_ST& entry);
   void Flush(int id, const char* text, bool (DEV_DeviceBase_C::*flush)());
+
+  // The sending path of the weighing-module link and the RPC ports.
+  class HostPath final : public DEV_HostChannelPath_I {
+   public:
+    explicit HostPath(DEV_CommDeviceMngr_C& owner) : m_owner(owner) {}
+    bool SendDataAndEOL(int connection, const std::string& text) override;
+    bool SendRawData(int connection, const char* data, int length) override;
+
+   private:
+    DEV_CommDeviceMngr_C& m_owner;
+  };
 
   std::vector<DEVICE_ListEntry_ST> m_deviceList;
   std::unique_ptr<COR_Thread_C> m_thread;
-  std::mutex m_listMutex;
+  std::mutex m_listMutex;  // the list and the last id
   int32_t m_lastId{0};
-  std::atomic<bool> m_listBusy{false};
+  // Closing operations under way; no cycle starts while there is one.
+  std::atomic<int> m_listBusy{0};
   std::atomic<bool> m_breakStatus{false};
 
-  // Polling thread only: the cycle's copy of the list and the next tick.
+  // A cycle under way, which closing operations wait for so that it cannot connect
+  // again a device they have just closed.
+  std::atomic<bool> m_inCycle{false};
+  std::mutex m_cycleMutex;
+  std::condition_variable m_cycleDone;
+  std::atomic<std::thread::id> m_pollingThread{};
+
+  // Polling thread only: the cycle's copy of the list; the descriptors that woke the
+  // last wait (with their ids) and which connections made progress in the cycle; the
+  // descriptors that wait for the next tick.
   std::vector<DEVICE_ListEntry_ST> m_cycleList;
-  int64_t m_nextTickMs{0};
+  std::array<std::pair<int, int>, SecurityCore::CMD_CONNECTION_COUNT> m_woken{};
+  size_t m_wokenCount{0};
+  std::array<bool, SecurityCore::CMD_CONNECTION_COUNT> m_progress{};
+  std::array<int, SecurityCore::CMD_CONNECTION_COUNT> m_muted{};
+  size_t m_mutedCount{0};
   // Whether the polling thread last saw each connection connected, so that a dropped
   // connection closes its secure groups before the next peer gets the id.
   std::array<std::atomic<bool>, SecurityCore::CMD_CONNECTION_COUNT> m_connected{};
+  HostPath m_hostPath{*this};
 
   static std::atomic<DEV_CommDeviceMngr_C*> m_pInstance;
   static std::mutex m_mutex_Singleton;

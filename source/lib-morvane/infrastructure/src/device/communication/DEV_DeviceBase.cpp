@@ -38,6 +38,8 @@ std::string DEV_DeviceBase_C::GetDeviceNodeName() const { return m_deviceNodeNam
 
 bool DEV_DeviceBase_C::ConnectDevice() { return true; }
 
+int DEV_DeviceBase_C::GetPollDescriptor() const { return -1; }
+
 bool DEV_DeviceBase_C::FlushAllBuffer() {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "base flush all.");
   return true;

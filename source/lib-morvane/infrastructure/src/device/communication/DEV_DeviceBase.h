@@ -62,6 +62,10 @@ class DEV_DeviceBase_C {
   virtual int ReceiveData(char* buffer, unsigned size) = 0;
   virtual void parseFootSwitchCommandData();
   virtual void parserCommandData();
+  // A descriptor that turns readable when input (or a waiting peer) arrives, or -1.
+  // The polling thread waits on it between cycles; read without the device's lock,
+  // so it may already be stale, which costs at most one early wake-up.
+  virtual int GetPollDescriptor() const;
 
   QZ_DEVICE_EOL_E GetLineEnd() const { return m_lineEnd.load(); }
   void SetLineEnd(QZ_DEVICE_EOL_E lineEnd) { m_lineEnd.store(lineEnd); }

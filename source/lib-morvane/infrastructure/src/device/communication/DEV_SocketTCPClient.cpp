@@ -196,6 +196,8 @@ int DEV_SocketTCPClient_C::ReceiveData(char* buffer, unsigned size) {
   return 0;
 }
 
+int DEV_SocketTCPClient_C::GetPollDescriptor() const { return m_socket.load(); }
+
 void DEV_SocketTCPClient_C::ResetLine() {
   // Called on the polling thread, which owns the parser: a line cut by the lost
   // connection must not become the start of the first line after the reconnect.

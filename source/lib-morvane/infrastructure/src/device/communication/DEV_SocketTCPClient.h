@@ -29,6 +29,7 @@ class DEV_SocketTCPClient_C : public DEV_DeviceBase_C, public runnable {
   bool DestoryDevice() override;
   bool SendData(const std::string& text) override;
   int ReceiveData(char* buffer, unsigned size) override;
+  int GetPollDescriptor() const override;
   bool SetDeviceParam(const void* parameters) override;
   bool setTimeouts(unsigned readTotal, unsigned readPerByte, unsigned writeTotal, unsigned writePerByte) override;
   bool FlushAllBuffer() override;

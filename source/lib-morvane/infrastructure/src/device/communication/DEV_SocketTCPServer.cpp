@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -101,6 +102,10 @@ bool DEV_SocketTCPServer_C::ConnectDevice() {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Accept error");
     return false;
   }
+  // Replies go out as text and line end, two small writes: without this the line end
+  // would wait for the host's delayed acknowledgement (40 ms and more per reply).
+  int noDelay = 1;
+  (void)::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
   m_clientSocket.store(client);
   // A line the previous client left unfinished must not start this client's first one.
   if (Queue() != nullptr) Queue()->ResetCommandParser();
@@ -157,6 +162,12 @@ int DEV_SocketTCPServer_C::ReceiveData(char* buffer, unsigned size) {
   if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
   DropClient();
   return 0;
+}
+
+int DEV_SocketTCPServer_C::GetPollDescriptor() const {
+  // Without a client, a waiting one makes the listening socket readable.
+  const int client = m_clientSocket.load();
+  return client >= 0 ? client : m_listenSocket.load();
 }
 
 bool DEV_SocketTCPServer_C::FlushAllBuffer() { return true; }

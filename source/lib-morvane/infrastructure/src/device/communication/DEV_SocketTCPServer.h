@@ -28,6 +28,7 @@ class DEV_SocketTCPServer_C : public DEV_DeviceBase_C {
   bool SendData(const std::string& text) override;
   bool SendRawData(const char* data, int length) override;
   int ReceiveData(char* buffer, unsigned size) override;
+  int GetPollDescriptor() const override;
   bool FlushAllBuffer() override;
   bool SetDeviceParam(const void* parameters) override;
   bool setTimeouts(unsigned readTotal, unsigned readPerByte, unsigned writeTotal, unsigned writePerByte) override;

@@ -254,6 +254,8 @@ int DEV_UARTDevice_C::ReceiveData(char* buffer, unsigned size) {
   return n > 0 ? static_cast<int>(n) : 0;
 }
 
+int DEV_UARTDevice_C::GetPollDescriptor() const { return m_serial_port.load(); }
+
 bool DEV_UARTDevice_C::ReadData(void* buffer, unsigned count, unsigned& received) {
   received = 0;
   const int fd = m_serial_port.load();

@@ -61,6 +61,7 @@ class DEV_UARTDevice_C : public DEV_DeviceBase_C {
   bool FlushWriteBuffer() override;
   bool FlushReadBuffer() override;
   int ReceiveData(char* buffer, unsigned size) override;
+  int GetPollDescriptor() const override;
 
   void WriteData(const char* text);
   // Waits for count bytes; buffer holds count + 1 (a NUL follows). True when all

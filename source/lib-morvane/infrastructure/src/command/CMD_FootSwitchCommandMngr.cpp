@@ -1,0 +1,28 @@
+#include "command/CMD_FootSwitchCommandMngr.h"
+
+namespace PlatformCore {
+
+CMD_FootSwitchCommandMngr_C* CMD_FootSwitchCommandMngr_C::Instance() {
+  static CMD_FootSwitchCommandMngr_C* const instance = new CMD_FootSwitchCommandMngr_C();
+  return instance;
+}
+
+void CMD_FootSwitchCommandMngr_C::Init() { m_initialised.store(true); }
+
+void CMD_FootSwitchCommandMngr_C::Release() {
+  m_handler.store(nullptr);
+  m_initialised.store(false);
+}
+
+void CMD_FootSwitchCommandMngr_C::InstallUserCommandHandler(CMD_FootSwitchCommandHandler_I* handler) {
+  m_handler.store(handler);
+}
+
+bool CMD_FootSwitchCommandMngr_C::ProcessCommand(int connection, const char* data) {
+  if (connection < 0 || connection >= 12) return false;
+  CMD_FootSwitchCommandHandler_I* handler = m_handler.load();
+  if (handler == nullptr) return false;
+  return handler->ProcessCommand(connection, "", data ? data : "");
+}
+
+}  // namespace PlatformCore
