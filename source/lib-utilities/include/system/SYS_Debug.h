@@ -38,6 +38,13 @@ namespace detail {
 void emitLine(SYS_DEBUG_Level_E level, const char* data, size_t size, bool fileToo);
 void emitFormatError(const char* file, int line, SYS_DEBUG_Level_E level, const char* format, bool fileToo);
 inline constexpr const char* kHeaderPath = "source/lib-utilities/include/system/SYS_Debug";
+#ifdef BELSORA_RELIABILITY_BUILD
+// The reliability library carries its own copy of this code, which cannot reach the
+// host program's log file. It hands every finished line to the writer the host
+// installs; with none installed it writes to the console only.
+using LineSink = void (*)(int level, const char* line, size_t length, bool toFile);
+void setLineSink(LineSink sink);
+#endif
 }  // namespace detail
 
 // printf-style logging call (fmt's printf semantics: %s also takes std::string).

@@ -6,6 +6,7 @@
 
 #include "common/UTL_HelperBuild.h"
 
+UTL_EXPORTS_BEGIN
 extern "C" {
 
 void UTL_NAME(BASE64_Initialize)(void);
@@ -30,6 +31,7 @@ void UTL_NAME(PACK_CopyOfSimpleType)(UTL_NAME(PACK_tCursor) * destination, UTL_N
                                      uint16_t size);
 
 }  // extern "C"
+UTL_EXPORTS_END
 
 #ifndef BELSORA_RELIABILITY_BUILD
 // Also reachable as Utilities::UTL_..., the spelling the rest of the code base uses.

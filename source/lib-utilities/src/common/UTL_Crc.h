@@ -6,6 +6,7 @@
 
 #include "common/UTL_HelperBuild.h"
 
+UTL_EXPORTS_BEGIN
 extern "C" {
 
 // Stored configuration and working copy in one. The predefined constants leave the
@@ -40,6 +41,7 @@ uint32_t UTL_NAME(CRC_Calculate)(const void* buffer, uint32_t offset, uint32_t l
                                  const UTL_NAME(CRC_tConfig) * config);
 
 }  // extern "C"
+UTL_EXPORTS_END
 
 #ifndef BELSORA_RELIABILITY_BUILD
 // Also reachable as Utilities::UTL_..., the spelling the rest of the code base uses.

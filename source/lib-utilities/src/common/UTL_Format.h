@@ -9,6 +9,7 @@
 
 #include "common/UTL_HelperBuild.h"
 
+UTL_EXPORTS_BEGIN
 extern "C" {
 
 // Results are the length written, or 0.
@@ -41,6 +42,7 @@ double UTL_NAME(ConvertToPercent)(double value, double reference, double step);
 uint32_t UTL_NAME(CovertWeightUnitValue)(uint32_t index);
 
 }  // extern "C"
+UTL_EXPORTS_END
 
 #ifndef BELSORA_RELIABILITY_BUILD
 // Also reachable as Utilities::UTL_..., the spelling the rest of the code base uses.

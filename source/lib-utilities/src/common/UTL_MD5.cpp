@@ -2,8 +2,16 @@
 
 #include <cstring>
 
-namespace core {
+#ifdef BELSORA_RELIABILITY_BUILD
+#include "system/SYS_Debug.h"
+#endif
+
+namespace UTL_MD5_NAMESPACE {
 namespace {
+
+#ifdef BELSORA_RELIABILITY_BUILD
+constexpr const char* kSrc = "source/lib-morvane/reliability/src/util/format/Md5";
+#endif
 
 constexpr uint32_t kInit[4] = {0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u};
 
@@ -36,6 +44,12 @@ void MD5::init() {
 }
 
 void MD5::transform(const unsigned char block[64]) {
+#ifdef BELSORA_RELIABILITY_BUILD
+  if (m_finalized) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_ASST, "%s", "!_finalized");
+    return;
+  }
+#endif
   uint32_t x[16];
   for (int i = 0; i < 16; ++i) {
     x[i] = uint32_t(block[4 * i]) | uint32_t(block[4 * i + 1]) << 8 | uint32_t(block[4 * i + 2]) << 16 |
@@ -125,12 +139,16 @@ void MD5::getDigest(unsigned char* digest) const {
   if (digest != nullptr) std::memcpy(digest, m_digest, sizeof m_digest);
 }
 
-}  // namespace core
+}  // namespace UTL_MD5_NAMESPACE
 
+#ifdef BELSORA_RELIABILITY_BUILD
+extern "C" int ConvertToMD5Password(const char* text, std::string& result) {
+#else
 extern "C" int UTL_CalculateChecksum(const char* text, std::string& result) {
+#endif
   result.clear();
   if (text == nullptr || *text == '\0') return 0;
-  core::MD5 digest;
+  UTL_MD5_NAMESPACE::MD5 digest;
   digest.update(reinterpret_cast<const unsigned char*>(text), static_cast<unsigned int>(std::strlen(text)));
   result = digest.finalize().getHexDigest();
   return 1;

@@ -1,39 +1,20 @@
 #pragma once
 // The MD5 message digest (RFC 1321) and its text form. The digest is the checksum
 // of the XML documents with checksum and of host-command data; it is no security
-// measure (passwords use bcrypt, see UTL_Password.h).
+// measure (passwords use bcrypt, see UTL_Password.h). The reliability library's
+// build has SecurityCore::MD5 and ConvertToMD5Password instead (UTL_MD5Security.h).
 
 #include <cstdint>
 #include <string>
 
+#ifdef BELSORA_RELIABILITY_BUILD
+#include "common/UTL_MD5Security.h"
+#define UTL_MD5_NAMESPACE SecurityCore
+#else
+#define UTL_MD5_NAMESPACE core
+
 namespace core {
-
-// Incremental digest: update() as often as needed, then finalize() once.
-// Not thread-safe; one object per computation.
-class MD5 {
- public:
-  MD5();
-  void init();
-  // Ignored after finalize().
-  void update(const unsigned char* data, unsigned int length);
-  void update(const std::string& text);
-  // Pads and computes the digest; a second call does nothing.
-  MD5& finalize();
-  // 32 lower-case hexadecimal characters; empty before finalize().
-  std::string getHexDigest() const;
-  // The 16 digest bytes (zeros before finalize()).
-  void getDigest(unsigned char* digest) const;
-
- private:
-  void transform(const unsigned char block[64]);
-
-  uint32_t m_state[4]{};
-  uint64_t m_bitCount{0};
-  unsigned char m_buffer[64]{};
-  unsigned char m_digest[16]{};
-  bool m_finalized{false};
-};
-
+#include "common/UTL_MD5Class.h"
 }  // namespace core
 
 extern "C" {
@@ -45,3 +26,4 @@ extern "C" {
 namespace Utilities {
 using ::UTL_CalculateChecksum;
 }  // namespace Utilities
+#endif

@@ -6,6 +6,7 @@
 
 #include "common/UTL_HelperBuild.h"
 
+UTL_EXPORTS_BEGIN
 extern "C" {
 
 // Rounds half away from zero at the given decimal; a negative count keeps nine
@@ -47,6 +48,7 @@ bool UTL_NAME(MATH_AlmostEqualAbs)(double a, double b, double tolerance);
 bool UTL_NAME(MATH_AlmostEqualRel)(double a, double b, double relativeTolerance);
 
 }  // extern "C"
+UTL_EXPORTS_END
 
 #ifndef BELSORA_RELIABILITY_BUILD
 // Also reachable as Utilities::UTL_..., the spelling the rest of the code base uses.

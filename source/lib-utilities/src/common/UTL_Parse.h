@@ -8,6 +8,7 @@
 
 #include "common/UTL_HelperBuild.h"
 
+UTL_EXPORTS_BEGIN
 extern "C" {
 
 [[nodiscard]] int32_t UTL_NAME(PARSE_Long)(const char** cursor, int32_t* value);
@@ -24,6 +25,7 @@ extern "C" {
 [[nodiscard]] int32_t UTL_NAME(PARSE_IpAddress)(const char** cursor, uint32_t* address);
 
 }  // extern "C"
+UTL_EXPORTS_END
 
 #ifndef BELSORA_RELIABILITY_BUILD
 // Also reachable as Utilities::UTL_..., the spelling the rest of the code base uses.

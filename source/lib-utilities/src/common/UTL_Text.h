@@ -12,6 +12,7 @@
 #include <vector>
 #endif
 
+UTL_EXPORTS_BEGIN
 extern "C" {
 
 // C strings. Align* need room for width characters and the NUL.
@@ -88,6 +89,7 @@ int32_t UTL_NAME(UNICODE_ConvertEightbitStringToUTF8String)(char* destination, c
                                                             const uint16_t* table);
 
 }  // extern "C"
+UTL_EXPORTS_END
 
 #ifndef BELSORA_RELIABILITY_BUILD
 // Also reachable as Utilities::UTL_..., the spelling the rest of the code base uses.

@@ -20,6 +20,7 @@
 
 #include "common/UTL_HelperBuild.h"
 
+UTL_EXPORTS_BEGIN
 extern "C" {
 
 void UTL_NAME(TYPE_Initialize)(void);
@@ -54,6 +55,7 @@ const char* const* UTL_NAME(TYPE_GetTablePtr)(void);
 int32_t UTL_NAME(TYPE_GetTableSize)(void);
 
 }  // extern "C"
+UTL_EXPORTS_END
 
 #ifndef BELSORA_RELIABILITY_BUILD
 // Also reachable as Utilities::UTL_..., the spelling the rest of the code base uses.

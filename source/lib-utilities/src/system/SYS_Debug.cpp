@@ -15,6 +15,10 @@
 
 #include "system/SYS_Path.h"
 
+#ifdef BELSORA_RELIABILITY_BUILD
+#include <atomic>
+#endif
+
 namespace Utilities {
 namespace {
 
@@ -150,7 +154,22 @@ void outputFile(const std::string& text) {
 }
 
 namespace detail {
+#ifdef BELSORA_RELIABILITY_BUILD
+namespace {
+std::atomic<LineSink> g_lineSink{nullptr};
+}  // namespace
+
+void setLineSink(LineSink sink) { g_lineSink.store(sink, std::memory_order_release); }
+#endif
+
 void emitLine(SYS_DEBUG_Level_E level, const char* data, size_t size, bool fileToo) {
+#ifdef BELSORA_RELIABILITY_BUILD
+  if (LineSink sink = g_lineSink.load(std::memory_order_acquire)) {
+    sink(static_cast<int>(level), data, size, fileToo);
+    return;
+  }
+  fileToo = false;
+#endif
   std::string line(data, size);
   outputConsole(level, line);
   if (fileToo) {

@@ -26,7 +26,7 @@ constexpr const char* kTagType = "S{a8;m;s64;*}";
 size_t FormatLong(char* output, long value, size_t capacity) {
   if (capacity == 0) return 0;
   if (value > INT32_MIN && value <= INT32_MAX) {
-    return UTL_FORMAT_Long(output, static_cast<int32_t>(value), static_cast<uint32_t>(capacity));
+    return FORMAT_Long(output, static_cast<int32_t>(value), static_cast<uint32_t>(capacity));
   }
   // The 32-bit formatter cannot take these; a 64-bit long keeps its value.
   char text[24];
@@ -44,7 +44,7 @@ size_t FormatLong(char* output, long value, size_t capacity) {
 bool ParseIndex(const char* text, uint32_t& value) {
   if (text == nullptr) return false;
   uint32_t parsed = 0;
-  if (UTL_TYPE_ParseDefinition(text, "m", &parsed) != 0) return false;
+  if (TYPE_ParseDefinition(text, "m", &parsed) != 0) return false;
   value = parsed;
   return true;
 }
@@ -52,7 +52,7 @@ bool ParseIndex(const char* text, uint32_t& value) {
 bool ParseTag(const char* text, BOARDINFO_tTag& tag) {
   if (text == nullptr) return false;
   BOARDINFO_tTag parsed{};
-  if (UTL_TYPE_ParseDefinition(text, kTagType, &parsed) != 0) return false;
+  if (TYPE_ParseDefinition(text, kTagType, &parsed) != 0) return false;
   tag = parsed;
   return true;
 }

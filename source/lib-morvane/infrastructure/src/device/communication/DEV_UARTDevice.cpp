@@ -328,3 +328,28 @@ int DEV_UARTDevice_C::GetControlModeStatus() {
 }
 
 }  // namespace PlatformCore
+
+namespace PlatformCore {
+
+DEV_UARTDevice_C::Wait DEV_UARTDevice_C::WaitForInput(int timeoutMs, int wakeFd) {
+  pollfd fds[2] = {};
+  nfds_t count = 0;
+  const int fd = m_serial_port.load();
+  if (fd >= 0) fds[count++] = pollfd{fd, POLLIN, 0};
+  const nfds_t wakeIndex = count;
+  if (wakeFd >= 0) fds[count++] = pollfd{wakeFd, POLLIN, 0};
+  int rc;
+  do {
+    rc = ::poll(count ? fds : nullptr, count, timeoutMs);
+  } while (rc < 0 && errno == EINTR);
+  if (rc <= 0) return Wait::kTimeout;
+  if (fd >= 0) {
+    // A closed far side reports hang-up (often with POLLIN) on every poll.
+    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) return Wait::kHangUp;
+    if (fds[0].revents & POLLIN) return Wait::kInput;
+  }
+  if (wakeFd >= 0 && (fds[wakeIndex].revents & POLLIN)) return Wait::kWoken;
+  return Wait::kTimeout;
+}
+
+}  // namespace PlatformCore

@@ -67,6 +67,12 @@ class DEV_UARTDevice_C : public DEV_DeviceBase_C {
   // came, or some came before the time limit. Takes no lock: the caller owns the port.
   bool ReadData(void* buffer, unsigned count, unsigned& received);
   int GetControlModeStatus();
+  // Waits up to timeoutMs for input on the port or for wakeFd (when not -1) to become
+  // readable; takes no lock. kInput when the port has bytes, kWoken for wakeFd,
+  // kHangUp when the far side is gone (bytes may still wait; it stays so, so the
+  // caller must not poll again at once), kTimeout otherwise or without open port.
+  enum class Wait { kInput, kWoken, kTimeout, kHangUp };
+  [[nodiscard]] Wait WaitForInput(int timeoutMs, int wakeFd = -1);
 
  private:
   enum class Flush { kRead, kWrite, kAll };

@@ -1,0 +1,24 @@
+#pragma once
+// Where the weighing-module link and the PC RPC port send text and raw bytes for a
+// host connection: the communication device manager, unless a stand-in is installed
+// (tests).
+
+#include <string>
+
+namespace PlatformCore {
+
+class DEV_HostChannelPath_I {
+ public:
+  virtual ~DEV_HostChannelPath_I() = default;
+  // Adds the connection's own end of line.
+  virtual bool SendDataAndEOL(int connection, const std::string& text) = 0;
+  virtual bool SendRawData(int connection, const char* data, int length) = 0;
+};
+
+// Not owned; nullptr goes back to the default path. The path must stay alive until
+// it is replaced and no send is running (install before, uninstall after use).
+void DEV_SetHostChannelPath(DEV_HostChannelPath_I* path);
+// The installed path, else the default one (never null).
+[[nodiscard]] DEV_HostChannelPath_I& DEV_GetHostChannelPath();
+
+}  // namespace PlatformCore
