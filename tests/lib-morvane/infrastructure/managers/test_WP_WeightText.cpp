@@ -17,7 +17,7 @@ WP_WEIGHT_tRoundedWeight Rounded(double value, int32_t dp, uint16_t decade, uint
   r.decimalPlaces = dp;
   r.decade = decade;
   r.unit = unit;
-  r.status = status;
+  r.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(status);
   r.stable = stable;
   r.weightKind = 1;
   r.resolution = resolution;
@@ -123,6 +123,7 @@ class KvelText : public ::testing::TestWithParam<KvelCase> {
 TEST_P(KvelText, FieldIsByteExact) {
   const KvelCase& c = GetParam();
   auto r = Rounded(1.5, 2, 0, 0, c.status, c.stable);
+
   r.weightKind = c.kind;
   char text[40];
   unsigned n = WP_WeightMngr_C::GetKvelStr(&r, text, c.size);

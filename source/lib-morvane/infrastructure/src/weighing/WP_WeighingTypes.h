@@ -3,13 +3,14 @@
 
 #include <cstdint>
 
+#include "weighing/qz-rpc-client/WP_Weight.h"
+
 namespace Utilities {
 
 using WP_UNIT_tUnit = uint32_t;
 using WP_UNIT_tUnitSelection = uint16_t;
 using WP_UNIT_tUnitMask = uint32_t;
 using WP_WEIGHT_tValSelection = uint32_t;
-using WP_WEIGHT_tWgtStatus = uint32_t;
 
 constexpr WP_UNIT_tUnit WP_UNIT_DEFINITION = 25;
 constexpr WP_UNIT_tUnit WP_UNIT_FIRST_CUSTOM = 26;
