@@ -65,6 +65,15 @@ class WP_WeightMngr_C : public Utilities::UTL_ObserverManager_C {
                                bool blankDigits);
   static unsigned GetKvelStr(const Utilities::WP_WEIGHT_tRoundedWeight* rounded, char* text, unsigned size);
   static unsigned GetKvelStrSIUM(const Utilities::WP_WEIGHT_tRoundedWeight* rounded, char* text, unsigned size);
+  void ConvertToUnit(const Utilities::WP_WEIGHT_tWeight* record, Utilities::WP_WEIGHT_tRoundedWeight* out,
+                     Utilities::WP_UNIT_tUnit unit, Utilities::WP_WEIGHT_tValSelection selection);
+  void ConvertToActualUnit(const Utilities::WP_WEIGHT_tWeight* record, Utilities::WP_WEIGHT_tRoundedWeight* out,
+                           Utilities::WP_UNIT_tUnitSelection selection, Utilities::WP_WEIGHT_tValSelection value);
+  static void WeightInGramToWeightStructure(double grams, unsigned short range, Utilities::WP_WEIGHT_tWeight& weight);
+  static void WeightInGramToWeightStructure(double grams, Utilities::WP_WEIGHT_tWeight& weight);
+  static unsigned ConvertWeightToString(double grams, char* text, Utilities::WP_UNIT_tUnit unit, unsigned size,
+                                        bool blankDigits);
+  static double ConvertGramWeightToUnitValue(double grams, Utilities::WP_UNIT_tUnit unit);
   static char* PrependZeros_NIST_HB44(double resolution, char* text);
   static bool GetWtRangeLowerLimit(double& limit, unsigned short range);
   static bool GetWtRangeUpperLimit(double& limit, unsigned short range);
