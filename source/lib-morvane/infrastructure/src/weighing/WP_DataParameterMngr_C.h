@@ -51,6 +51,7 @@ class WP_DataParameterMngr_C {
   static int Synchronize2DArrayParameter(uint16_t ident, const void* data, unsigned char size, uint16_t i0,
                                          uint16_t i1);
 
+  static bool RestoreWeighingParameters();
   int StoreSimpleParameter(uint16_t ident, const void* data);
   int Store1DArrayParameter(uint16_t ident, const void* data, uint16_t index);
   int Store2DArrayParameter(uint16_t ident, const void* data, uint16_t i0, uint16_t i1);
