@@ -1,0 +1,60 @@
+#pragma once
+// The weighing manager: takes the module's weights and balance state words off the RPC
+// threads and hands them on from its own thread, so no observer runs on the link.
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+#include "qz-rpc/srv/RPC_Targets.h"
+#include "rtos/COR_MessageQueue.h"
+#include "rtos/linux/COR_Thread.h"
+#include "rtos/runnable.h"
+
+namespace PlatformCore {
+
+struct WP_SignalPlantData_ST {
+  double value1;
+  double value2;
+  double value3;
+};
+
+class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
+ public:
+  static constexpr unsigned kMsgBalanceState = 46;
+  static constexpr unsigned kMsgWeight = 92;
+  static constexpr unsigned short kQueueCapacity = 500;
+
+  static WP_WeighingMngr_C* Instance();
+  // Stops the thread and destroys the manager with the weight and balance managers.
+  static void Destroy();
+  ~WP_WeighingMngr_C() override;
+  int run(void* argument) override;
+  virtual void Init();
+  COR_MessageQueue_C* GetMessageQueue() { return m_queue.get(); }
+
+  void HandleWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) override;
+  void HandleImmediateWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) override;
+  void UpdateLevelingData(unsigned char* leveling) override;
+  void UpdateAutoTareStatus(bool waiting) override;
+  void HandleBalanceStateChange(unsigned short state);
+  void HandleBalanceStateChange(unsigned short state, WP_AdditionalStateData_ST& additional) override;
+  void SetSignalPlantData(double value1, double value2, double value3) override;
+  void SetSignalPlantData(WP_SignalPlantData_ST data);
+  void GetSignalPlantData(WP_SignalPlantData_ST& data);
+  // Messages refused because the queue was full.
+  uint64_t GetLostCount() const { return m_queue ? m_queue->GetLostCount() : 0; }
+
+ private:
+  WP_WeighingMngr_C();
+  void Handle(const OS_Message_ST& message);
+
+  std::unique_ptr<COR_MessageQueue_C> m_queue;
+  std::unique_ptr<COR_Thread_C> m_thread;
+  OS_Message_ST m_current{};
+  std::atomic<bool> m_stopping{false};
+  std::mutex m_plantMutex;
+  WP_SignalPlantData_ST m_plant{0, 0, 0};
+};
+
+}  // namespace PlatformCore

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "WeighingFixture.h"
+#include "system/exception/SYS_Exception.h"
+#include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_WeighingMngr_C.h"
+#include "weighing/WP_WeightMngr_C.h"
+
+using namespace PlatformCore;
+
+namespace {
+
+Utilities::WP_WEIGHT_tWeight Weight(double net, double temperature = 25) {
+  Utilities::WP_WEIGHT_tWeight w{};
+  w.netWeight = net;
+  w.grossWeight = net;
+  w.temperature = temperature;
+  w.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+  w.stable = 1;
+  return w;
+}
+
+// Records every weight; can hold the manager thread inside the first call.
+struct WeightRecorder : WP_WeightObserver_I {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<double> nets;
+  bool hold = false;
+  bool inside = false;
+  void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight& w) override {
+    std::unique_lock<std::mutex> lock(mutex);
+    nets.push_back(w.netWeight);
+    inside = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return !hold; });
+  }
+  bool WaitFor(size_t count) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(10), [&] { return nets.size() >= count; });
+  }
+};
+
+struct StateRecorder : WP_BalanceStateObserver_I {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<std::pair<int, int>> calls;  // kind, value
+  uint32_t abortSeen = 0;
+  void Note(int kind, int value) {
+    std::lock_guard<std::mutex> lock(mutex);
+    calls.emplace_back(kind, value);
+    abortSeen = WP_BalanceMngr_C::Instance()->GetBalanceAbortCode();
+    changed.notify_all();
+  }
+  void On_LFTModeChanged(int32_t v) override { Note(1, v); }
+  void On_BalanceOperatingStateChanged(int32_t v) override { Note(2, v); }
+  void On_BalanceWeightStateChanged(int32_t v) override { Note(6, v); }
+  bool WaitFor(size_t count) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(10), [&] { return calls.size() >= count; });
+  }
+};
+
+class WeighingManager : public ::testing::Test {
+ protected:
+  WeightRecorder weights;
+  StateRecorder states;
+  void SetUp() override { TestSupport::LoadBalance({}); }
+  void TearDown() override {
+    WP_WeighingMngr_C::Destroy();
+    WP_WeightMngr_C::Destroy();
+    WP_BalanceMngr_C::Destroy();
+  }
+};
+
+TEST_F(WeighingManager, WeightBeforeInitIsStoredButNotAnnounced) {
+  auto* mngr = WP_WeighingMngr_C::Instance();
+  WP_WeightMngr_C::Instance()->Subscribe(&weights);
+  auto w = Weight(1.25);
+  mngr->HandleWeightUpdate(w);
+  EXPECT_EQ(WP_WeightMngr_C::Instance()->CopyRawWeight().netWeight, 1.25);
+  EXPECT_EQ(mngr->GetMessageQueue(), nullptr);
+  EXPECT_TRUE(weights.nets.empty());
+}
+
+TEST_F(WeighingManager, EveryWeightAndStateWordReachesItsObserverInOrder) {
+  auto* mngr = WP_WeighingMngr_C::Instance();
+  mngr->Init();
+  WP_WeightMngr_C::Instance()->Subscribe(&weights);
+  WP_BalanceMngr_C::Instance()->Subscribe(&states);
+  std::thread rpc([&] {
+    for (int i = 0; i < 300; ++i) {
+      auto w = Weight(i);
+      mngr->HandleWeightUpdate(w);
+      if (i % 100 == 0) {
+        WP_AdditionalStateData_ST extra{};
+        extra.abortCode = 40 + i / 100;
+        mngr->HandleBalanceStateChange(static_cast<uint16_t>(0x0200 | (i / 100)), extra);
+      }
+    }
+  });
+  rpc.join();
+  ASSERT_TRUE(weights.WaitFor(300));
+  ASSERT_TRUE(states.WaitFor(3));
+  // One notice per record; a notice handled after a later record arrived reads that
+  // newer record (the stored weight is the current one), so the values never go back.
+  ASSERT_EQ(weights.nets.size(), 300u);
+  for (int i = 1; i < 300; ++i) EXPECT_LE(weights.nets[i - 1], weights.nets[i]);
+  EXPECT_EQ(weights.nets.back(), 299);
+  EXPECT_EQ(states.calls, (std::vector<std::pair<int, int>>{{2, 0}, {2, 1}, {2, 2}}));
+  EXPECT_EQ(states.abortSeen, 42u) << "the additional data are stored before the state word is queued";
+  EXPECT_EQ(mngr->GetLostCount(), 0u);
+  EXPECT_EQ(WP_BalanceMngr_C::Instance()->GetBalanceOperatingState(), 2);
+  WP_BalanceMngr_C::Instance()->Unsubscribe(&states);
+}
+
+TEST_F(WeighingManager, FullQueueRefusesTheNewestAndCountsThem) {
+  auto* mngr = WP_WeighingMngr_C::Instance();
+  mngr->Init();
+  weights.hold = true;
+  WP_WeightMngr_C::Instance()->Subscribe(&weights);
+  auto first = Weight(-1);
+  mngr->HandleWeightUpdate(first);
+  ASSERT_TRUE(weights.WaitFor(1));
+  for (int i = 0; i < 600; ++i) {
+    auto w = Weight(i);
+    mngr->HandleWeightUpdate(w);
+  }
+  EXPECT_EQ(mngr->GetLostCount(), 100u);
+  {
+    std::lock_guard<std::mutex> lock(weights.mutex);
+    weights.hold = false;
+  }
+  weights.changed.notify_all();
+  ASSERT_TRUE(weights.WaitFor(501));
+  // The waiting messages were kept; the record each reads is the newest stored.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(weights.nets.size(), 501u);
+}
+
+TEST_F(WeighingManager, ImmediateWeightsRefreshOnlyTheValues) {
+  auto* weight = WP_WeightMngr_C::Instance();
+  auto raw = Weight(2.0);
+  raw.grossRange = 2;
+  raw.checksum = 1234;
+  weight->SetRawWeight(raw);
+  auto fast = Weight(3.0);
+  fast.grossRange = 0;
+  fast.stable = 0;
+  weight->SetImmediateWeight(fast);
+  auto now = weight->CopyImmediateWeight();
+  EXPECT_EQ(now.netWeight, 3.0);
+  EXPECT_EQ(now.stable, 0u);
+  EXPECT_EQ(now.grossRange, 2);
+  EXPECT_EQ(now.checksum, 1234u);
+  EXPECT_EQ(weight->CopyRawWeight().netWeight, 2.0);
+  EXPECT_FALSE(WP_WeightMngr_C::IsWgtSigStable(nullptr));
+  EXPECT_FALSE(WP_WeightMngr_C::IsWgtSigStable(&now));
+  EXPECT_TRUE(WP_WeightMngr_C::IsWgtSigStable(&raw));
+}
+
+TEST_F(WeighingManager, ObserverIsReplacedAndHostStandInHearsEveryWeight) {
+  struct Host : WP_HostWeightRequest_I {
+    std::vector<double> nets;
+    void HandleWeightRequest(const Utilities::WP_WEIGHT_tWeight& w) override { nets.push_back(w.netWeight); }
+  } host;
+  WeightRecorder other;
+  auto* weight = WP_WeightMngr_C::Instance();
+  WP_WeightMngr_C::SetHostWeightRequest(&host);
+  weight->Subscribe(&weights);
+  weight->Subscribe(&other);
+  auto w = Weight(5);
+  weight->SetRawWeight(w);
+  weight->WeightStateHandler(1);
+  weight->WeightStateHandler(2);
+  EXPECT_TRUE(weights.nets.empty());
+  EXPECT_EQ(other.nets, std::vector<double>{5});
+  weight->Unsubscribe(&weights);
+  weight->WeightStateHandler(1);
+  EXPECT_EQ(other.nets.size(), 1u);
+  EXPECT_EQ(host.nets, (std::vector<double>{5, 5}));
+  WP_WeightMngr_C::SetHostWeightRequest(nullptr);
+}
+
+TEST_F(WeighingManager, TemperatureOutOfRangeIsReportedOnce) {
+  auto* weight = WP_WeightMngr_C::Instance();
+  auto* exceptions = SYS_Exception_C::Instance();
+  ASSERT_TRUE(exceptions->Init());
+  exceptions->SetActive(true);
+  (void)exceptions->GetExceptionCount();
+  for (double t : {70.5, 25.0, 80.0, -30.0}) {
+    auto w = Weight(1, t);
+    weight->SetRawWeight(w);
+    weight->WeightStateHandler(1);
+  }
+  EXPECT_EQ(exceptions->GetExceptionCount(), 1);
+  OS_Message_ST report{};
+  ASSERT_EQ(exceptions->GetException(&report), 0u);
+  EXPECT_EQ(report.id, 77u);
+  EXPECT_EQ(report.parameter, 1u);
+}
+
+struct ScriptedModule : WP_BalanceProcedures_I {
+  std::optional<int32_t> reply;
+  int clears = 0;
+  std::optional<int32_t> StartZero() override { return reply; }
+  std::optional<int32_t> StartTare() override { return reply; }
+  void Clear() override { ++clears; }
+};
+
+TEST(BalanceProcedures, ZeroAndTareTakeOnlyKnownRepliesAsTheyAre) {
+  ScriptedModule module;
+  WP_BalanceMngr_C::SetProcedures(&module);
+  auto* balance = WP_BalanceMngr_C::Instance();
+  struct Case {
+    std::optional<int32_t> reply;
+    int result;
+  };
+  for (const Case& c : {Case{std::nullopt, 3}, Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 4}, Case{5, 0},
+                        Case{7, 0}, Case{-1, 0}}) {
+    module.reply = c.reply;
+    EXPECT_EQ(balance->DoZero(), c.result) << (c.reply ? *c.reply : -99);
+    EXPECT_EQ(balance->DoTare(), c.result) << (c.reply ? *c.reply : -99);
+  }
+  EXPECT_EQ(balance->DoWeighing(), 0);
+  EXPECT_EQ(module.clears, 1);
+  WP_BalanceMngr_C::SetProcedures(nullptr);
+  EXPECT_EQ(balance->DoZero(), 3);
+  WP_BalanceMngr_C::Destroy();
+}
+
+TEST(BalanceProcedures, StateWordSetsOneFieldAndCallsOneNotice) {
+  StateRecorder states;
+  auto* balance = WP_BalanceMngr_C::Instance();
+  balance->Subscribe(&states);
+  balance->BalanceStateHandler(0x0105);
+  EXPECT_EQ(balance->GetBalanceLFTMode(), 5);
+  EXPECT_EQ(states.calls, (std::vector<std::pair<int, int>>{{1, 5}}));
+  balance->BalanceStateHandler(0x0901);
+  EXPECT_EQ(balance->GetLastEvent(), 9);
+  EXPECT_EQ(states.calls.size(), 1u);
+  balance->Unsubscribe(&states);
+  WP_BalanceMngr_C::Destroy();
+}
+
+}  // namespace
