@@ -222,16 +222,14 @@ TEST(SetupBeforeInit, TheModuleProxyRefusesTwoWayCallsAtOnce) {
 
 TEST_F(Setup, WithASilentModuleInitGivesUpAfterFiveSecondsAndTheRunEndsLater) {
   module.ModulePort().SetSilent(true);
-  Console console;
+  ConsoleWatch console;
   EXPECT_FALSE(Init());
+  EXPECT_TRUE(console.WaitFor("WARN", "Node registration timeout"));
   // Six requests 2000 ms apart: the run ends about 12 s after the start.
   EXPECT_TRUE(targets.log.WaitForEvent("register 0 1", 30s));
+  EXPECT_TRUE(console.WaitFor("INFO", "RPC(node: 3) registration retries exceeded"));
+  EXPECT_TRUE(console.WaitFor("INFO", " stopped"));
   EXPECT_FALSE(RPCSetup::Instance()->IsRegistered());
-  const std::string text = console.Take();
-  EXPECT_TRUE(Contains(LogTexts(text, "WARN"), "Node registration timeout"));
-  const auto info = LogTexts(text, "INFO");
-  EXPECT_TRUE(Contains(info, "RPC(node: 3) registration retries exceeded"));
-  EXPECT_TRUE(Contains(info, " stopped"));
   EXPECT_EQ(module.TerminalPort().SentOfType(0x01), 6u);  // registration requests
 }
 
