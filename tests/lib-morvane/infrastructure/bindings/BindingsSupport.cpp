@@ -1,5 +1,10 @@
 #include "BindingsSupport.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace bindings_test {
@@ -11,6 +16,53 @@ std::uint32_t ModuleCrc32(const unsigned char* data, size_t length) {
     for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
   }
   return crc;
+}
+
+ConsoleWatch::ConsoleWatch() {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+  std::fflush(stdout);
+  m_saved = ::dup(1);
+  ::dup2(fds[1], 1);
+  ::close(fds[1]);
+  m_read = fds[0];
+  m_reader = std::thread([this] { Read(); });
+}
+
+ConsoleWatch::~ConsoleWatch() {
+  std::fflush(stdout);
+  ::dup2(m_saved, 1);  // the pipe's last writer goes: the reader sees its end
+  ::close(m_saved);
+  m_reader.join();
+  ::close(m_read);
+  std::fwrite(m_text.data(), 1, m_text.size(), stdout);
+  std::fflush(stdout);
+}
+
+void ConsoleWatch::Read() {
+  char chunk[4096];
+  for (;;) {
+    const ssize_t n = ::read(m_read, chunk, sizeof chunk);
+    if (n <= 0) return;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_text.append(chunk, static_cast<size_t>(n));
+    }
+    m_changed.notify_all();
+  }
+}
+
+bool ConsoleWatch::WaitFor(const std::string& level, const std::string& text, std::chrono::milliseconds timeout) {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  return m_changed.wait_for(lock, timeout, [&] {
+    const auto texts = LogTexts(m_text, level);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  });
+}
+
+std::string ConsoleWatch::Text() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_text;
 }
 
 namespace {

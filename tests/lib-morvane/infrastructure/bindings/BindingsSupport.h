@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "NodeTestSupport.h"
@@ -84,6 +87,30 @@ class Console {
 
  private:
   bool m_taken = false;
+};
+
+// Collects the console while it lives, so that a test can wait for a line written
+// by another thread; what it collected goes to the real console at the end.
+class ConsoleWatch {
+ public:
+  ConsoleWatch();
+  ~ConsoleWatch();
+  ConsoleWatch(const ConsoleWatch&) = delete;
+  ConsoleWatch& operator=(const ConsoleWatch&) = delete;
+
+  // True once the console holds a line of the level with exactly this text.
+  bool WaitFor(const std::string& level, const std::string& text, std::chrono::milliseconds timeout = kWait);
+  std::string Text();
+
+ private:
+  void Read();
+
+  int m_saved = -1;
+  int m_read = -1;
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::string m_text;
+  std::thread m_reader;
 };
 
 // Argument bytes written with the library's serializer.

@@ -109,6 +109,10 @@ bool RPCSetup::Start() {
 
 bool RPCSetup::Stop() {
   std::lock_guard<std::mutex> lock(m_runMutex);
+  return StopLocked();
+}
+
+bool RPCSetup::StopLocked() {
   if (!m_node) return true;
   if (!m_node->IsRegistered()) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Stop QZ-RPC repeatedly");
@@ -123,11 +127,7 @@ bool RPCSetup::Stop() {
 void RPCSetup::Uninit() {
   std::lock_guard<std::mutex> lock(m_runMutex);
   if (!m_node) return;
-  if (m_node->IsRegistered()) {
-    m_nodeObserver->Reset(false);
-    m_node->Stop();
-    (void)m_nodeObserver->WaitStopRegister();  // destroyed below either way
-  }
+  (void)StopLocked();  // the node is destroyed below either way
   RPCPort::Instance()->Close();
   m_moduleProxyRef = &m_detachedProxy;
   m_nodeRef = nullptr;

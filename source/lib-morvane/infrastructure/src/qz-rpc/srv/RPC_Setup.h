@@ -73,6 +73,7 @@ class RPCSetup {
 
   RPCSetup();
   bool InitLocked(std::unique_ptr<ovet::lib::qzrpc::port::PortI> port);
+  bool StopLocked();
 
   static std::atomic<RPCSetup*> m_pInstance;
   static std::mutex m_mutex_Singleton;
