@@ -121,13 +121,7 @@ bool DEV_LoadCellDevice_C::openDevice(const std::string& path) {
   (void)device->Init();
   (void)device->OpenDevice();
   if (device->GetCurrentState() == DEV_STATE_CONNECTED) {
-    DEV_UART_tTransmissionParam params;
-    params.baudRate = DEV_UART_BAUD_115200;
-    params.dataBit = DEV_UART_DATABIT_8;
-    params.parity = DEV_UART_PARITY_NONE;
-    params.stopBit = DEV_UART_STOPBIT_1;
-    params.handShake = DEV_UART_HANDSHAKE_XONXOFF;
-    (void)device->SetDeviceParam(&params);
+    ApplyLineSettings(*device);
     m_device = std::move(device);
     m_devicePath = path;
     m_connected.store(true);
@@ -241,10 +235,20 @@ void DEV_LoadCellDevice_C::DrainWake() {
 }
 
 // A pass with nothing to read still lasts the loop interval (or until woken).
-void DEV_LoadCellDevice_C::IdleWait() {
+void DEV_LoadCellDevice_C::IdleWait(int ms) {
   pollfd wake{m_wakeFd, POLLIN, 0};
-  (void)::poll(&wake, m_wakeFd >= 0 ? 1 : 0, kLoopIntervalMs);
+  (void)::poll(&wake, m_wakeFd >= 0 ? 1 : 0, ms);
   DrainWake();
+}
+
+void DEV_LoadCellDevice_C::ApplyLineSettings(DEV_UARTDevice_C& device) {
+  DEV_UART_tTransmissionParam params;
+  params.baudRate = DEV_UART_BAUD_115200;
+  params.dataBit = DEV_UART_DATABIT_8;
+  params.parity = DEV_UART_PARITY_NONE;
+  params.stopBit = DEV_UART_STOPBIT_1;
+  params.handShake = DEV_UART_HANDSHAKE_XONXOFF;
+  (void)device.SetDeviceParam(&params);
 }
 
 void DEV_LoadCellDevice_C::Pass() {
@@ -261,9 +265,11 @@ void DEV_LoadCellDevice_C::Pass() {
       if (m_connected.exchange(false))
         SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Weighing module device(%s) is disconnected.",
                           device->GetDeviceNodeName());
-      IdleWait();
+      IdleWait(kReconnectIntervalMs);
       return;
     }
+    // A port that came back (a new pty, a re-enumerated adapter) has lost its settings.
+    ApplyLineSettings(*device);
   }
   if (!m_connected.load()) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Re-connect QZ-RPC over for a long time disconnection");
@@ -277,7 +283,18 @@ void DEV_LoadCellDevice_C::Pass() {
     DrainWake();
     if (waited == DEV_UARTDevice_C::Wait::kInput || waited == DEV_UARTDevice_C::Wait::kHangUp)
       lines = device->GetAvailableCommandData();
-    if (waited == DEV_UARTDevice_C::Wait::kHangUp && lines == 0) IdleWait();
+    if (waited == DEV_UARTDevice_C::Wait::kHangUp && lines == 0) {
+      // The far side hung up: this descriptor stays dead, so the port is reopened
+      // (and the node restarted) once its path answers again.
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Weighing module device(%s) hung up.",
+                        device->GetDeviceNodeName());
+      (void)device->CloseDevice();
+      if (m_connected.exchange(false))
+        SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Weighing module device(%s) is disconnected.",
+                          device->GetDeviceNodeName());
+      IdleWait(kReconnectIntervalMs);
+      return;
+    }
   }
   for (int i = 0; i < lines; ++i) {
     char line[kLineBufferSize] = {};

@@ -50,6 +50,8 @@ class DEV_LoadCellDevice_C : public runnable {
   static constexpr int kLineBufferSize = 256;
   static constexpr unsigned kCommandTimeoutTicks = 19999;
   static constexpr unsigned kSluvorTimeoutTicks = 199;
+  // How often a lost port is tried again.
+  static constexpr int kReconnectIntervalMs = 250;
 
   static DEV_LoadCellDevice_C* Instance();
   // Destroys the singleton: stops the link thread and the RPC node, closes the port.
@@ -97,7 +99,8 @@ class DEV_LoadCellDevice_C : public runnable {
   DEV_LoadCellDevice_C();
   void Pass();
   std::shared_ptr<DEV_UARTDevice_C> CurrentDevice();
-  void IdleWait();
+  void IdleWait(int ms = kLoopIntervalMs);
+  static void ApplyLineSettings(DEV_UARTDevice_C& device);
   void Wake();
   void DrainWake();
   void HandleRPCLine(const char* line);

@@ -76,6 +76,8 @@ bool RPCSetup::InitLocked(std::unique_ptr<PortI> port) {
   m_nodeObserver = std::make_unique<NodeObserver>();
   m_node = std::make_unique<ovet::lib::qzrpc::Node>(kNodeId, kPeerNodeId, *m_nodeObserver);
   m_node->SetPort(std::move(m_port));
+  if (const unsigned interval = m_heartbeatIntervalMs.load()) m_node->SetHeartbeatInterval(interval);
+  if (const unsigned retries = m_heartbeatRetries.load()) m_node->SetHeartbeatRetries(retries);
   m_dataSender = std::make_unique<DataSender>();
   m_nodeServer = std::make_unique<node::Server>();
   m_nodeStub = std::make_unique<node::Stub>(*m_nodeServer);

@@ -55,6 +55,12 @@ class RPCSetup {
   [[nodiscard]] DEV_LoadCellNodeControl_I& GetNodeControl() { return m_nodeControl; }
   // Does not wait for a Start or Stop under way.
   [[nodiscard]] bool IsRegistered() const;
+  // The heartbeat of the node built by the next Init (tests and tools shorten it);
+  // 0 keeps the node's own defaults.
+  void SetHeartbeat(unsigned intervalMs, unsigned retries) {
+    m_heartbeatIntervalMs.store(intervalMs);
+    m_heartbeatRetries.store(retries);
+  }
 
  private:
   class NodeControl final : public DEV_LoadCellNodeControl_I {
@@ -96,6 +102,8 @@ class RPCSetup {
   weighingvuko::Proxy m_detachedProxy{std::to_integer<unsigned char>(kPeerNodeId)};
   std::atomic<weighingvuko::Proxy*> m_moduleProxyRef{&m_detachedProxy};
   NodeControl m_nodeControl{*this};
+  std::atomic<unsigned> m_heartbeatIntervalMs{0};
+  std::atomic<unsigned> m_heartbeatRetries{0};
 };
 
 }  // namespace PlatformCore

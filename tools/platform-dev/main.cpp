@@ -1,0 +1,205 @@
+// Runs the platform layer against the weighing module (normally the simulator, whose
+// control socket it uses to change the load) and prints the start-up phases as they
+// pass, then the live weights. Lines on standard input:
+//   load <grams>   put a load on the simulator
+//   zero | tare    start the module's procedure
+//   unstable on|off
+//   quit
+// It refuses to run outside a sandbox root: the platform would use the device's own
+// paths and the machine's system bus.
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "system/SYS_Path.h"
+#include "utilities/PLX_BalanceStateMngr_C.h"
+#include "utilities/PLX_Process_C.h"
+#include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_WeightMngr_C.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const Clock::time_point g_start = Clock::now();
+std::mutex g_printMutex;
+std::atomic<bool> g_quit{false};
+
+void Print(const std::string& text) {
+  const double seconds = std::chrono::duration<double>(Clock::now() - g_start).count();
+  std::lock_guard<std::mutex> lock(g_printMutex);
+  std::printf("[%8.3f] %s\n", seconds, text.c_str());
+  std::fflush(stdout);
+}
+
+class Business final : public PlatformCore::PLX_BusinessLayerInit_I {
+ public:
+  void On_BusinessLayer_Init() override { Print("phase: business layer initialised"); }
+  void On_BusinessLayer_Startup() override {
+    Print("phase: business layer start-up");
+    started.store(true);
+  }
+  void On_BusinessLayer_Uninit() override { Print("phase: business layer released"); }
+  std::atomic<bool> started{false};
+};
+
+// Prints at most a few weights a second; the observer itself only copies.
+class WeightPrinter final : public PlatformCore::WP_WeightObserver_I {
+ public:
+  void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) override {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_last = weight;
+    ++m_count;
+  }
+  void PrintIfNew() {
+    Utilities::WP_WEIGHT_tWeight weight;
+    uint64_t count;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      weight = m_last;
+      count = m_count;
+    }
+    if (count == m_printed) return;
+    if (m_printed == 0) Print("phase: first weight");
+    m_printed = count;
+    auto* manager = PlatformCore::WP_WeightMngr_C::Instance();
+    Utilities::WP_WEIGHT_tRoundedWeight net{};
+    manager->ConvertToActualUnit(&weight, &net, 1, 1);
+    char text[32];
+    if (PlatformCore::WP_WeightMngr_C::GetKvelStr(&net, text, sizeof text) == 0) std::strcpy(text, "S I");
+    Print("weight " + std::string(text) + "   (records " + std::to_string(count) + ")");
+  }
+
+ private:
+  std::mutex m_mutex;
+  Utilities::WP_WEIGHT_tWeight m_last{};
+  uint64_t m_count{0};
+  uint64_t m_printed{0};
+};
+
+// One JSON request to the simulator's control socket; the reply line.
+std::string SimCall(const std::string& request) {
+  const std::string path = Utilities::root_path("/run/weighing-module-sim.sock");
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return {};
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+  std::string reply;
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+    const std::string line = request + "\n";
+    if (::send(fd, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size())) {
+      char buffer[512];
+      pollfd p{fd, POLLIN, 0};
+      while (reply.find('\n') == std::string::npos && ::poll(&p, 1, 2000) > 0) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        reply.append(buffer, static_cast<size_t>(n));
+      }
+    }
+  }
+  ::close(fd);
+  return reply;
+}
+
+void HandleInput(const std::string& line) {
+  std::istringstream words(line);
+  std::string command;
+  words >> command;
+  if (command.empty()) return;
+  if (command == "quit" || command == "exit") {
+    g_quit.store(true);
+  } else if (command == "load") {
+    double grams = 0;
+    if (!(words >> grams)) {
+      Print("usage: load <grams>");
+      return;
+    }
+    char request[128];
+    std::snprintf(request, sizeof request, "{\"cmd\": \"set_load\", \"grams\": %.6f}", grams);
+    Print(SimCall(request).find("\"ok\": true") != std::string::npos ? "load set" : "simulator did not take the load");
+  } else if (command == "unstable") {
+    std::string on;
+    words >> on;
+    SimCall(std::string("{\"cmd\": \"set_unstable\", \"on\": ") + (on == "off" ? "false" : "true") + "}");
+  } else if (command == "zero") {
+    Print("zero: reply " + std::to_string(PlatformCore::WP_BalanceMngr_C::Instance()->DoZero()));
+  } else if (command == "tare") {
+    Print("tare: reply " + std::to_string(PlatformCore::WP_BalanceMngr_C::Instance()->DoTare()));
+  } else {
+    Print("commands: load <grams>, zero, tare, unstable on|off, quit");
+  }
+}
+
+void ReadInput() {
+  std::string line;
+  while (!g_quit.load() && std::getline(std::cin, line)) HandleInput(line);
+}
+
+void OnSignal(int) { g_quit.store(true); }
+
+}  // namespace
+
+int main() {
+  const char* root = std::getenv("BELSORA_ROOT");
+  if (root == nullptr || *root == '\0' || std::string(root) == "/") {
+    std::fprintf(stderr, "belsora-platform-dev: set BELSORA_ROOT to a sandbox folder (scripts/run does)\n");
+    return 2;
+  }
+  if (std::getenv("DBUS_SYSTEM_BUS_ADDRESS") == nullptr) {
+    // Never the machine's own bus: the module's time stamp would set its clock.
+    const std::string bus = "unix:path=" + std::string(root) + "/run/dbus/no-bus";
+    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", bus.c_str(), 1);
+  }
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  ::sigaction(SIGINT, &action, nullptr);
+  ::sigaction(SIGTERM, &action, nullptr);
+
+  Business business;
+  WeightPrinter printer;
+  PlatformCore::WP_WeightMngr_C::Instance()->Subscribe(&printer);
+  Print("phase: platform start");
+  auto* process = PlatformCore::PLX_Process_C::Instance();
+  (void)process->Init(&business);
+  Print("phase: platform initialised");
+
+  std::thread input(ReadInput);
+  input.detach();  // getline cannot be interrupted; the process ends with it
+  bool registered = false, authenticated = false, synchronised = false;
+  while (!g_quit.load()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (process->GetBALWeighingStatus() != registered) {
+      registered = !registered;
+      Print(registered ? "phase: registered with the weighing module" : "phase: registration lost");
+    }
+    if (process->IsAuthenticated() != authenticated) {
+      authenticated = !authenticated;
+      if (authenticated) Print("phase: authenticated");
+    }
+    if (process->IsParameterSynchronised() != synchronised) {
+      synchronised = !synchronised;
+      if (synchronised) Print("phase: weighing parameters synchronised");
+    }
+    printer.PrintIfNew();
+  }
+  Print("phase: shutting down");
+  PlatformCore::WP_WeightMngr_C::Instance()->Unsubscribe(&printer);
+  process->DisableQZRPC();
+  process->Uninit();
+  std::fflush(stdout);
+  std::_Exit(0);  // the input thread may still wait in getline
+}
