@@ -1,0 +1,243 @@
+// The platform layer brought up by the platform process against the weighing-module
+// simulator: the start-up phases in order, the business layer's callbacks, the first
+// weights, the waits when the module is silent and the ways back after a lost link.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "DbusTestBus.h"
+#include "RecordingSystemServices.h"
+#include "SimHarness.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
+#include "qz-rpc/srv/RPC_Setup.h"
+#include "system/exception/SYS_Exception.h"
+#include "utilities/PLX_Process_C.h"
+#include "weighing/WP_DataParameterMngr_C.h"
+#include "weighing/WP_WeightMngr_C.h"
+
+namespace {
+
+using PlatformCore::PLX_Process_C;
+using seriallink_test::SimProcess;
+using namespace std::chrono_literals;
+
+class RecordingBusiness final : public PlatformCore::PLX_BusinessLayerInit_I {
+ public:
+  void On_BusinessLayer_Init() override { Add("init"); }
+  void On_BusinessLayer_Startup() override { Add("startup"); }
+  void On_BusinessLayer_Uninit() override { Add("uninit"); }
+  std::vector<std::string> Calls() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_calls;
+  }
+  bool WaitFor(const std::string& call, std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cond.wait_for(lock, timeout, [&] {
+      for (const auto& c : m_calls)
+        if (c == call) return true;
+      return false;
+    });
+  }
+
+ private:
+  void Add(const std::string& call) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_calls.push_back(call);
+    m_cond.notify_all();
+  }
+  std::mutex m_mutex;
+  std::condition_variable m_cond;
+  std::vector<std::string> m_calls;
+};
+
+class WeightCounter final : public PlatformCore::WP_WeightObserver_I {
+ public:
+  void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) override {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_count;
+    m_last = weight;
+    m_cond.notify_all();
+  }
+  uint64_t Count() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_count;
+  }
+  // Waits until more than `after` weights have come.
+  bool WaitBeyond(uint64_t after, std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cond.wait_for(lock, timeout, [&] { return m_count > after; });
+  }
+  Utilities::WP_WEIGHT_tWeight Last() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_last;
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_cond;
+  uint64_t m_count{0};
+  Utilities::WP_WEIGHT_tWeight m_last{};
+};
+
+class PlatformProcess : public testing::Test {
+ protected:
+  PlatformProcess() { PlatformCore::WP_WeightMngr_C::Instance()->Subscribe(&weights); }
+  ~PlatformProcess() override {
+    PlatformCore::WP_WeightMngr_C::Instance()->Unsubscribe(&weights);
+    if (auto* process = PLX_Process_C::Instance()) {
+      process->DisableQZRPC();
+      process->Uninit();
+    }
+  }
+  void Call(const std::string& cmd, const std::string& args = "") {
+    const std::string reply = sim.Call(cmd, args);
+    ASSERT_TRUE(SimProcess::Ok(reply)) << cmd << ": " << reply;
+  }
+  // Every exception posted so far, as "code/sub" texts (a marker ends the read).
+  std::vector<std::string> PostedExceptions() {
+    auto* queue = PlatformCore::SYS_Exception_C::Instance();
+    (void)queue->PostException(999, 999);
+    std::vector<std::string> posted;
+    for (;;) {
+      PlatformCore::OS_Message_ST message{};
+      if (queue->GetException(&message) != 0) break;
+      const std::string text = std::to_string(message.id) + "/" + std::to_string(message.parameter);
+      if (text == "999/999") break;
+      posted.push_back(text);
+    }
+    return posted;
+  }
+
+  TestSupport::DbusTestBus bus;
+  TestSupport::RecordingVukoSystemService service{bus};
+  SimProcess sim{std::getenv("BELSORA_ROOT")};
+  RecordingBusiness business;
+  WeightCounter weights;
+};
+
+TEST_F(PlatformProcess, NormalStartRunsThePhasesInOrderAndTheWeightsFlow) {
+  auto* process = PLX_Process_C::Instance();
+  ASSERT_TRUE(process->Init(&business));
+  // Init calls the business layer at once, its start-up only after the module wait.
+  const auto early = business.Calls();
+  ASSERT_FALSE(early.empty());
+  EXPECT_EQ(early.front(), "init");
+
+  ASSERT_TRUE(business.WaitFor("startup", 40s));
+  ASSERT_TRUE(weights.WaitBeyond(0, 10s));
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(business.Calls(), (std::vector<std::string>{"init", "startup"}));
+
+  // The simulator's view of the start-up, in the order it happened.
+  const std::string phases = sim.Call("events", "\"kind\": \"phase\"");
+  size_t at = 0;
+  for (const char* phase : {"reg_req", "reg_rep_sent", "ts_request", "ts_sent", "auth_request", "auth_verdict_sent",
+                            "params_request", "dump_start", "dump_end", "stream_start", "first_weight_sent"}) {
+    const size_t found = phases.find(std::string("\"phase\": \"") + phase + "\"", at);
+    ASSERT_NE(found, std::string::npos) << phase << " missing or out of order";
+    at = found;
+  }
+  EXPECT_TRUE(process->IsParameterSynchronised());
+  EXPECT_TRUE(process->IsAuthenticated());
+  EXPECT_TRUE(process->GetBALWeighingStatus());
+  EXPECT_EQ(PostedExceptions(), std::vector<std::string>{"121/0"});
+  EXPECT_EQ(service.commands().size(), 1u);  // the one "date -s" line of the first time stamp
+}
+
+TEST_F(PlatformProcess, TheParameterDumpIsStoredInTheBlockAndInTheSystemData) {
+  Call("set_opmode", "\"m\": 2");
+  auto* process = PLX_Process_C::Instance();
+  ASSERT_TRUE(process->Init(&business));
+  ASSERT_TRUE(business.WaitFor("startup", 40s));
+  ASSERT_TRUE(process->IsParameterSynchronised());
+  EXPECT_EQ(PlatformCore::WP_DataParameterMngr_C::Read<uint16_t>(11008), 2);
+  EXPECT_TRUE(PlatformCore::WP_DataParameterMngr_C::IsParameterValid(11008));
+  uint16_t stored = 0;
+  ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::ReadNVSystemData(11008, &stored, sizeof stored, "n3"), 0);
+  EXPECT_EQ(stored, 2);
+}
+
+TEST_F(PlatformProcess, ASilentModuleGetsThreeWaitsThenTheBusinessStartsAndALateModuleIsTakenUp) {
+  Call("go_silent", "\"on\": true");
+  auto* process = PLX_Process_C::Instance();
+  process->SetWaitTimes(300, 600);
+  ASSERT_TRUE(process->Init(&business));
+  ASSERT_TRUE(business.WaitFor("startup", 30s));
+  EXPECT_EQ(process->GetAttemptCounter(), 3);
+  EXPECT_EQ(weights.Count(), 0u);
+  const auto posted = PostedExceptions();
+  EXPECT_EQ(std::count(posted.begin(), posted.end(), "121/1"), 1);
+  EXPECT_EQ(std::count(posted.begin(), posted.end(), "121/0"), 0);
+
+  // The module comes to life and announces itself with its restart line.
+  Call("go_silent", "\"on\": false");
+  Call("send_restart_line");
+  ASSERT_TRUE(weights.WaitBeyond(0, 40s));
+  EXPECT_TRUE(process->GetBALWeighingStatus());
+  EXPECT_EQ(business.Calls(), (std::vector<std::string>{"init", "startup"}));
+}
+
+class PlatformReconnect : public PlatformProcess {
+ protected:
+  void SetUp() override {
+    // A short heartbeat, so that a lost one is noticed within seconds.
+    PlatformCore::RPCSetup::Instance()->SetHeartbeat(300, 2);
+    ASSERT_TRUE(PLX_Process_C::Instance()->Init(&business));
+    ASSERT_TRUE(business.WaitFor("startup", 40s));
+    ASSERT_TRUE(weights.WaitBeyond(0, 10s));
+  }
+  // Live weights again after the module came back: the stream was restarted with a
+  // recovery, without a second parameter dump.
+  void ExpectWeightsAgain(const std::string& mark) {
+    EXPECT_TRUE(sim.WaitFor("\"dir\": \"in\", \"intf\": 272, \"proc\": 31", 30)) << "no recovery after " << mark;
+    const uint64_t before = weights.Count();
+    EXPECT_TRUE(weights.WaitBeyond(before + 2, 20s)) << "no weights after " << mark;
+    EXPECT_TRUE(PLX_Process_C::Instance()->GetBALWeighingStatus());
+    const std::string dumps = sim.Call("events", "\"kind\": \"phase\", \"phase\": \"dump_start\"");
+    EXPECT_EQ(dumps.find("dump_start"), dumps.rfind("dump_start")) << "a second parameter dump";
+  }
+};
+
+TEST_F(PlatformReconnect, AfterAHeartbeatLoss) {
+  Call("drop_heartbeat", "\"on\": true");
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (PLX_Process_C::Instance()->GetBALWeighingStatus() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(50ms);
+  ASSERT_FALSE(PLX_Process_C::Instance()->GetBALWeighingStatus()) << "the lost heartbeat was not noticed";
+  Call("drop_heartbeat", "\"on\": false");
+  ExpectWeightsAgain("heartbeat loss");
+}
+
+TEST_F(PlatformReconnect, AfterTheModulesRestartLine) {
+  Call("send_restart_line");
+  ExpectWeightsAgain("restart line");
+}
+
+TEST_F(PlatformReconnect, AfterAHangUpAndANewPort) {
+  Call("hang_up");
+  std::this_thread::sleep_for(1s);
+  Call("reconnect");
+  ExpectWeightsAgain("hang-up");
+}
+
+TEST_F(PlatformProcess, UninitDuringTheWaitEndsItWithoutStartingTheBusinessLayer) {
+  Call("go_silent", "\"on\": true");
+  auto* process = PLX_Process_C::Instance();
+  process->SetWaitTimes(20000, 20000);
+  ASSERT_TRUE(process->Init(&business));
+  const auto started = std::chrono::steady_clock::now();
+  process->DisableQZRPC();
+  process->Uninit();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 15s);
+  EXPECT_EQ(business.Calls(), (std::vector<std::string>{"init", "uninit"}));
+}
+
+}  // namespace
