@@ -75,12 +75,17 @@ class WeightPrinter final : public PlatformCore::WP_WeightObserver_I {
     if (count == m_printed) return;
     if (m_printed == 0) Print("phase: first weight");
     m_printed = count;
+    const auto now = Clock::now();
     auto* manager = PlatformCore::WP_WeightMngr_C::Instance();
     Utilities::WP_WEIGHT_tRoundedWeight net{};
     manager->ConvertToActualUnit(&weight, &net, 1, 1);
     char text[32];
     if (PlatformCore::WP_WeightMngr_C::GetKvelStr(&net, text, sizeof text) == 0) std::strcpy(text, "S I");
-    Print("weight " + std::string(text) + "   (records " + std::to_string(count) + ")");
+    // A new text at once, an unchanged one once a second.
+    if (m_text == text && now - m_lastPrint < std::chrono::seconds(1)) return;
+    m_text = text;
+    m_lastPrint = now;
+    Print("weight " + m_text + "   (records " + std::to_string(count) + ")");
   }
 
  private:
@@ -88,6 +93,8 @@ class WeightPrinter final : public PlatformCore::WP_WeightObserver_I {
   Utilities::WP_WEIGHT_tWeight m_last{};
   uint64_t m_count{0};
   uint64_t m_printed{0};
+  std::string m_text;
+  Clock::time_point m_lastPrint{};
 };
 
 // One JSON request to the simulator's control socket; the reply line.
