@@ -37,6 +37,7 @@ using seriallink_test::SimProcess;
 constexpr double kTagBase = 1000000.0;
 constexpr int kWindowSeconds = 10;
 constexpr int kStateBurst = 100;
+constexpr int kBaselineSeconds = 3;
 constexpr size_t kCapacity = 8192;
 
 // CLOCK_MONOTONIC in seconds, the clock of the simulator's event times too.
@@ -100,6 +101,46 @@ double CpuSeconds() {
   (void)::getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU seconds of each thread of this process, by thread name and id.
+std::map<std::string, double> ThreadCpu() {
+  std::map<std::string, double> out;
+  const double tick = static_cast<double>(::sysconf(_SC_CLK_TCK));
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    FILE* file = std::fopen((entry.path() / "stat").c_str(), "r");
+    if (file == nullptr) continue;
+    char text[1024] = {};
+    const size_t n = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    const std::string stat(text, n);
+    const size_t open = stat.find('('), close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    unsigned long user = 0, system = 0;
+    // After the name: state and eleven more fields before utime and stime.
+    if (std::sscanf(stat.c_str() + close + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) !=
+        2)
+      continue;
+    out[stat.substr(open + 1, close - open - 1) + "/" + entry.path().filename().string()] =
+        static_cast<double>(user + system) / tick;
+  }
+  return out;
+}
+
+// The CPU milliseconds of the busiest threads between two readings, largest first
+// (the platform's threads carry no names of their own).
+std::string TopThreads(const std::map<std::string, double>& before, const std::map<std::string, double>& after) {
+  std::vector<double> used;
+  for (const auto& [name, t] : after) {
+    const auto found = before.find(name);
+    const double delta = t - (found == before.end() ? 0.0 : found->second);
+    if (delta > 0) used.push_back(delta);
+  }
+  std::sort(used.rbegin(), used.rend());
+  std::string text;
+  for (size_t i = 0; i < std::min<size_t>(used.size(), 5); ++i)
+    text += (i ? " " : "") + std::to_string(std::lround(used[i] * 1e3));
+  return text.empty() ? "-" : text + " ms";
 }
 
 // A numeric field of one flat event object; NaN when it is missing.
@@ -167,14 +208,23 @@ int RunCase(const Case& c) {
     Out("%s: no weight reached the observer within 60 s\n", c.label);
     std::_Exit(1);
   }
-  // Let the initial zero finish, then switch to the case's rate and tag the records.
+  // Let the initial zero finish, then the cost of the platform with one record a
+  // second, then the case's rate with tagged records.
   std::this_thread::sleep_for(std::chrono::seconds(1));
+  (void)sim->Call("set_stream", "\"period_ms\": 1000");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  const double baseCpuStart = CpuSeconds();
+  const auto baseStart = Clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(kBaselineSeconds));
+  const double baseCpu = CpuSeconds() - baseCpuStart;
+  const double baseWall = std::chrono::duration<double>(Clock::now() - baseStart).count();
   (void)sim->Call("set_stream", "\"period_ms\": " + std::to_string(c.periodMs));
   (void)sim->Call("set_latency_tag", "\"base\": " + std::to_string(kTagBase));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
   const std::string firstMark = sim->Call("mark");
   const long since = std::atol(firstMark.c_str() + firstMark.find("\"result\": ") + 10);
+  const auto threadsStart = ThreadCpu();
   const double cpuStart = CpuSeconds();
   const auto wallStart = Clock::now();
   std::this_thread::sleep_for(std::chrono::seconds(kWindowSeconds / 2));
@@ -184,6 +234,7 @@ int RunCase(const Case& c) {
   std::this_thread::sleep_until(wallStart + std::chrono::seconds(kWindowSeconds));
   const double cpu = CpuSeconds() - cpuStart;
   const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
+  const auto threadsEnd = ThreadCpu();
   const std::string lastMark = sim->Call("mark");
   const long until = std::atol(lastMark.c_str() + lastMark.find("\"result\": ") + 10);
   // Records written just before the end are still on their way.
@@ -243,6 +294,9 @@ int RunCase(const Case& c) {
       Percentile(latencies, 0.99), Percentile(latencies, 1.0));
   Out("  CPU time of the process          %.1f ms in the window, %.1f us per weight received\n", cpu * 1e3,
       received.empty() ? 0.0 : cpu * 1e6 / static_cast<double>(received.size()));
+  Out("  CPU with one record a second     %.1f ms per s (%.2f %% of a core)\n", baseCpu * 1e3 / baseWall,
+      100.0 * baseCpu / baseWall);
+  Out("  busiest threads in the window    %s\n", TopThreads(threadsStart, threadsEnd).c_str());
   Out("  state words (0x06xx burst)       %d sent by command, %ld written by the simulator, %zu distinct at the "
       "observer (%zu calls)\n",
       statesSent, stateWordsOut, stateValues.size(), stateCalls);
