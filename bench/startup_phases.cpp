@@ -1,0 +1,221 @@
+// Time from the start of the platform program to its first weight, phase by phase:
+// the simulator's view of the start-up next to the program's own marks, with and
+// without the 115200-baud pacing of the simulator's output. Each run is a fresh copy
+// of this program (the platform is made of singletons) in a fresh sandbox root.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "SimHarness.h"
+#include "utilities/PLX_BusinessLayerInit.h"
+#include "utilities/PLX_Process_C.h"
+#include "weighing/WP_WeightMngr_C.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRepetitions = 3;
+
+// CLOCK_MONOTONIC in seconds, the clock of the simulator's event times too.
+double MonoNow() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+
+// --- the measured program -------------------------------------------------------
+
+std::atomic<double> g_startupCalled{0};
+std::atomic<double> g_firstWeight{0};
+
+class Business final : public PlatformCore::PLX_BusinessLayerInit_I {
+ public:
+  void On_BusinessLayer_Init() override {}
+  void On_BusinessLayer_Startup() override { g_startupCalled.store(MonoNow()); }
+  void On_BusinessLayer_Uninit() override {}
+};
+
+class FirstWeight final : public PlatformCore::WP_WeightObserver_I {
+ public:
+  void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight&) override {
+    if (g_firstWeight.load() == 0) g_firstWeight.store(MonoNow());
+  }
+};
+
+int RunPlatform(int resultFd) {
+  const double entered = MonoNow();
+  // The platform's log lines go to the console; keep them out of the figures.
+  const int null = ::open("/dev/null", O_WRONLY);
+  (void)::dup2(null, STDOUT_FILENO);
+  Business business;
+  FirstWeight observer;
+  PlatformCore::WP_WeightMngr_C::Instance()->Subscribe(&observer);
+  auto* process = PlatformCore::PLX_Process_C::Instance();
+  const double initCalled = MonoNow();
+  (void)process->Init(&business);
+  const double initReturned = MonoNow();
+  const auto deadline = Clock::now() + std::chrono::seconds(90);
+  while (g_firstWeight.load() == 0 && Clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  char text[512];
+  const int n = std::snprintf(text, sizeof text,
+                              "main entered %.6f\nInit called %.6f\nInit returned %.6f\n"
+                              "business start-up called %.6f\nfirst weight at the observer %.6f\n",
+                              entered, initCalled, initReturned, g_startupCalled.load(), g_firstWeight.load());
+  (void)::write(resultFd, text, static_cast<size_t>(n));
+  ::close(resultFd);
+  PlatformCore::WP_WeightMngr_C::Instance()->Unsubscribe(&observer);
+  process->DisableQZRPC();
+  process->Uninit();
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+// --- the driver -----------------------------------------------------------------
+
+// The program's marks, "<name> <mono>" a line; a zero time is a mark never reached.
+void ParseMarks(const std::string& text, std::map<std::string, double>& out) {
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    at = end + 1;
+    const size_t space = line.rfind(' ');
+    if (space == std::string::npos) continue;
+    const double t = std::atof(line.c_str() + space + 1);
+    if (t > 0) out[line.substr(0, space)] = t;
+  }
+}
+
+// The first time of each phase in the reply of timeline().
+void ParseTimeline(const std::string& reply, std::map<std::string, double>& out) {
+  const size_t phases = reply.find("\"phases\"");
+  if (phases == std::string::npos) return;
+  size_t at = phases;
+  for (;;) {
+    const size_t first = reply.find("\"first\": ", at);
+    if (first == std::string::npos) break;
+    const size_t nameEnd = reply.rfind("\": {", first);
+    const size_t nameStart = reply.rfind('"', nameEnd - 1);
+    if (nameEnd == std::string::npos || nameStart == std::string::npos || nameEnd < phases) break;
+    out[reply.substr(nameStart + 1, nameEnd - nameStart - 1)] = std::atof(reply.c_str() + first + 9);
+    at = first + 9;
+  }
+}
+
+// One run: phase name -> milliseconds since the program was started; empty on failure.
+std::map<std::string, double> RunOnce(const char* self, bool paced) {
+  std::map<std::string, double> result;
+  char folder[] = "/tmp/bench-startup-XXXXXX";
+  if (::mkdtemp(folder) == nullptr) return result;
+  const std::string root = folder;
+  std::filesystem::create_directories(root + "/dev");
+  std::filesystem::create_directories(root + "/run");
+  ::setenv("BELSORA_ROOT", root.c_str(), 1);
+  const std::string bus = "unix:path=" + root + "/run/dbus/no-bus";
+  ::setenv("DBUS_SYSTEM_BUS_ADDRESS", bus.c_str(), 1);
+  {
+    seriallink_test::SimProcess sim(root);
+    if (paced) (void)sim.Call("set_pacing", "\"on\": true");
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return result;
+    std::string fdText = std::to_string(pipeFds[1]);
+    std::string arg0 = "bench-startup_phases", arg1 = "--platform";
+    char* argv[] = {arg0.data(), arg1.data(), fdText.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    pid_t child = -1;
+    const double started = MonoNow();
+    const int rc = ::posix_spawn(&child, self, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    std::string marks;
+    if (rc == 0) {
+      char buffer[512];
+      pollfd p{pipeFds[0], POLLIN, 0};
+      while (::poll(&p, 1, 120000) > 0) {
+        const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        marks.append(buffer, static_cast<size_t>(n));
+      }
+      int status = 0;
+      (void)::waitpid(child, &status, 0);
+    }
+    ::close(pipeFds[0]);
+    std::map<std::string, double> times;
+    ParseTimeline(sim.Call("timeline"), times);
+    ParseMarks(marks, times);
+    for (const auto& [name, t] : times)
+      if (t >= started) result[name] = (t - started) * 1e3;
+  }
+  std::error_code ignored;
+  (void)std::filesystem::remove_all(root, ignored);
+  return result;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return -1;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void RunCase(const char* self, bool paced) {
+  std::vector<std::map<std::string, double>> runs;
+  for (int i = 0; i < kRepetitions; ++i) runs.push_back(RunOnce(self, paced));
+  std::map<std::string, std::vector<double>> byPhase;
+  for (const auto& run : runs)
+    for (const auto& [name, ms] : run) byPhase[name].push_back(ms);
+  std::vector<std::pair<double, std::string>> order;
+  for (const auto& [name, values] : byPhase) order.emplace_back(Median(values), name);
+  std::sort(order.begin(), order.end());
+
+  std::printf("\n%s: ms since the program was started (%d runs, fresh root each)\n",
+              paced ? "paced output, 115200 baud" : "unpaced output", kRepetitions);
+  std::printf("  %-30s", "phase");
+  for (int i = 0; i < kRepetitions; ++i) std::printf("   run %d", i + 1);
+  std::printf("    median     step\n");
+  double previous = 0;
+  for (const auto& [median, name] : order) {
+    std::printf("  %-30s", name.c_str());
+    for (const auto& run : runs) {
+      const auto found = run.find(name);
+      if (found == run.end())
+        std::printf("  %6s", "-");
+      else
+        std::printf("  %6.0f", found->second);
+    }
+    std::printf("  %8.1f  %7.1f\n", median, median - previous);
+    previous = median;
+  }
+  std::printf("  (the simulator's phases are the times it queued them; with pacing the line runs behind)\n");
+  for (int i = 0; i < kRepetitions; ++i)
+    if (runs[i].find("first weight at the observer") == runs[i].end())
+      std::printf("  run %d: no weight reached the observer\n", i + 1);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--platform") == 0) return RunPlatform(std::atoi(argv[2]));
+  char self[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return 1;
+  self[n] = '\0';
+  RunCase(self, false);
+  RunCase(self, true);
+  return 0;
+}

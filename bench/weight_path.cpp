@@ -1,0 +1,340 @@
+// The weight path from the simulator's serial line to the weight observer at 20 and
+// at 80 records a second: records sent and received, lost records, the latency from
+// the simulator's write start to the observer, the CPU time per weight, and a burst of
+// balance state words counted at a state observer. Each case runs in a forked child
+// (the platform is made of singletons) with a fresh sandbox root.
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "SimHarness.h"
+#include "utilities/PLX_BusinessLayerInit.h"
+#include "utilities/PLX_Process_C.h"
+#include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_WeightMngr_C.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using seriallink_test::SimProcess;
+constexpr double kTagBase = 1000000.0;
+constexpr int kWindowSeconds = 10;
+constexpr int kStateBurst = 100;
+constexpr int kBaselineSeconds = 3;
+constexpr size_t kCapacity = 8192;
+
+// CLOCK_MONOTONIC in seconds, the clock of the simulator's event times too.
+double MonoNow() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+
+int g_console = -1;
+void Out(const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  const int n = std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  if (n > 0) (void)::write(g_console, text, std::min(static_cast<size_t>(n), sizeof text - 1));
+}
+
+struct Stamp {
+  double value;
+  double mono;
+};
+
+// Copies and timestamps into a preallocated table; nothing else on the manager's thread.
+class StampTable {
+ public:
+  StampTable() : m_items(kCapacity) {}
+  void Add(double value) {
+    const size_t at = m_used.fetch_add(1);
+    if (at < m_items.size()) m_items[at] = Stamp{value, MonoNow()};
+  }
+  std::vector<Stamp> Take() {
+    const size_t used = std::min(m_used.load(), m_items.size());
+    return {m_items.begin(), m_items.begin() + static_cast<long>(used)};
+  }
+  size_t Count() const { return m_used.load(); }
+
+ private:
+  std::vector<Stamp> m_items;
+  std::atomic<size_t> m_used{0};
+};
+
+class WeightStamps final : public PlatformCore::WP_WeightObserver_I {
+ public:
+  void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) override { table.Add(weight.rawValue); }
+  StampTable table;
+};
+
+class StateStamps final : public PlatformCore::WP_BalanceStateObserver_I {
+ public:
+  void On_BalanceWeightStateChanged(int32_t value) override { table.Add(value); }
+  StampTable table;
+};
+
+class Business final : public PlatformCore::PLX_BusinessLayerInit_I {
+ public:
+  void On_BusinessLayer_Init() override {}
+  void On_BusinessLayer_Startup() override {}
+  void On_BusinessLayer_Uninit() override {}
+};
+
+double CpuSeconds() {
+  rusage usage{};
+  (void)::getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU seconds of each thread of this process, by thread name and id.
+std::map<std::string, double> ThreadCpu() {
+  std::map<std::string, double> out;
+  const double tick = static_cast<double>(::sysconf(_SC_CLK_TCK));
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    FILE* file = std::fopen((entry.path() / "stat").c_str(), "r");
+    if (file == nullptr) continue;
+    char text[1024] = {};
+    const size_t n = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    const std::string stat(text, n);
+    const size_t open = stat.find('('), close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    unsigned long user = 0, system = 0;
+    // After the name: state and eleven more fields before utime and stime.
+    if (std::sscanf(stat.c_str() + close + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) !=
+        2)
+      continue;
+    out[stat.substr(open + 1, close - open - 1) + "/" + entry.path().filename().string()] =
+        static_cast<double>(user + system) / tick;
+  }
+  return out;
+}
+
+// The CPU milliseconds of the busiest threads between two readings, largest first
+// (the platform's threads carry no names of their own).
+std::string TopThreads(const std::map<std::string, double>& before, const std::map<std::string, double>& after) {
+  std::vector<double> used;
+  for (const auto& [name, t] : after) {
+    const auto found = before.find(name);
+    const double delta = t - (found == before.end() ? 0.0 : found->second);
+    if (delta > 0) used.push_back(delta);
+  }
+  std::sort(used.rbegin(), used.rend());
+  std::string text;
+  for (size_t i = 0; i < std::min<size_t>(used.size(), 5); ++i)
+    text += (i ? " " : "") + std::to_string(std::lround(used[i] * 1e3));
+  return text.empty() ? "-" : text + " ms";
+}
+
+// A numeric field of one flat event object; NaN when it is missing.
+double Field(const std::string& event, const char* name) {
+  const std::string key = std::string("\"") + name + "\": ";
+  const size_t at = event.find(key);
+  if (at == std::string::npos) return std::nan("");
+  return std::atof(event.c_str() + at + key.size());
+}
+
+// The event objects of an events() reply; they hold no nested objects.
+std::vector<std::string> Events(const std::string& reply) {
+  std::vector<std::string> out;
+  size_t at = reply.find("\"events\": [");
+  while (at != std::string::npos) {
+    const size_t start = reply.find('{', at);
+    if (start == std::string::npos) break;
+    const size_t end = reply.find('}', start);
+    if (end == std::string::npos) break;
+    out.push_back(reply.substr(start, end - start + 1));
+    at = end + 1;
+    if (at >= reply.size() || reply[at] == ']') break;
+  }
+  return out;
+}
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return std::nan("");
+  std::sort(values.begin(), values.end());
+  return values[std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size())))];
+}
+
+struct Case {
+  const char* label;
+  double periodMs;
+  bool paced;
+};
+
+int RunCase(const Case& c) {
+  char folder[] = "/tmp/bench-weights-XXXXXX";
+  if (::mkdtemp(folder) == nullptr) return 1;
+  const std::string root = folder;
+  std::filesystem::create_directories(root + "/dev");
+  std::filesystem::create_directories(root + "/run");
+  ::setenv("BELSORA_ROOT", root.c_str(), 1);
+  const std::string bus = "unix:path=" + root + "/run/dbus/no-bus";
+  ::setenv("DBUS_SYSTEM_BUS_ADDRESS", bus.c_str(), 1);
+  // The platform's log lines go to the console; keep them out of the figures.
+  const int null = ::open("/dev/null", O_WRONLY);
+  (void)::dup2(null, STDOUT_FILENO);
+
+  auto sim = std::make_unique<SimProcess>(root);
+  (void)sim->Call("set_pacing", std::string("\"on\": ") + (c.paced ? "true" : "false"));
+  WeightStamps weights;
+  StateStamps states;
+  Business business;
+  PlatformCore::WP_WeightMngr_C::Instance()->Subscribe(&weights);
+  PlatformCore::WP_BalanceMngr_C::Instance()->Subscribe(&states);
+  auto* process = PlatformCore::PLX_Process_C::Instance();
+  (void)process->Init(&business);
+  const auto deadline = Clock::now() + std::chrono::seconds(60);
+  while (weights.table.Count() == 0 && Clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (weights.table.Count() == 0) {
+    Out("%s: no weight reached the observer within 60 s\n", c.label);
+    std::_Exit(1);
+  }
+  // Let the initial zero finish, then the cost of the platform with one record a
+  // second, then the case's rate with tagged records.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  (void)sim->Call("set_stream", "\"period_ms\": 1000");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  const double baseCpuStart = CpuSeconds();
+  const auto baseStart = Clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(kBaselineSeconds));
+  const double baseCpu = CpuSeconds() - baseCpuStart;
+  const double baseWall = std::chrono::duration<double>(Clock::now() - baseStart).count();
+  (void)sim->Call("set_stream", "\"period_ms\": " + std::to_string(c.periodMs));
+  (void)sim->Call("set_latency_tag", "\"base\": " + std::to_string(kTagBase));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+  const std::string firstMark = sim->Call("mark");
+  const long since = std::atol(firstMark.c_str() + firstMark.find("\"result\": ") + 10);
+  const auto threadsStart = ThreadCpu();
+  const double cpuStart = CpuSeconds();
+  const auto wallStart = Clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(kWindowSeconds / 2));
+  int statesSent = 0;
+  for (int i = 1; i <= kStateBurst; ++i)
+    if (SimProcess::Ok(sim->Call("send_state", "\"word\": " + std::to_string(0x0600 | i)))) ++statesSent;
+  std::this_thread::sleep_until(wallStart + std::chrono::seconds(kWindowSeconds));
+  const double cpu = CpuSeconds() - cpuStart;
+  const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
+  const auto threadsEnd = ThreadCpu();
+  const std::string lastMark = sim->Call("mark");
+  const long until = std::atol(lastMark.c_str() + lastMark.find("\"result\": ") + 10);
+  // Records written just before the end are still on their way.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+  const std::string since_arg = "\"since\": " + std::to_string(since) + ", \"limit\": 50000, \"dir\": \"out\", ";
+  const auto weightEvents = Events(sim->Call("events", since_arg + "\"name\": \"OnWeightDataUpdate\""));
+  const auto stateEvents = Events(sim->Call("events", since_arg + "\"name\": \"OnBalanceStateChanged\""));
+  const std::string stats = sim->Call("stats");
+
+  std::map<long, double> sent;  // record -> write start
+  long simDropped = 0;
+  for (const auto& e : weightEvents) {
+    if (Field(e, "n") > static_cast<double>(until)) continue;
+    if (e.find("\"dropped\": true") != std::string::npos) {
+      ++simDropped;
+      continue;
+    }
+    const double tx = Field(e, "tx_mono");
+    if (!std::isnan(tx)) sent[std::lround(Field(e, "record"))] = tx;
+  }
+  std::map<long, double> received;  // record -> first arrival at the observer
+  long duplicates = 0;
+  for (const auto& s : weights.table.Take()) {
+    const long record = std::lround(s.value - kTagBase);
+    if (sent.find(record) == sent.end()) continue;
+    if (!received.emplace(record, s.mono).second) ++duplicates;
+  }
+  std::vector<double> latencies;
+  std::vector<long> lost;
+  for (const auto& [record, tx] : sent) {
+    const auto found = received.find(record);
+    if (found == received.end())
+      lost.push_back(record);
+    else
+      latencies.push_back((found->second - tx) * 1e3);
+  }
+  std::set<int> stateValues;
+  for (const auto& s : states.table.Take())
+    if (static_cast<int>(s.value) >= 1 && static_cast<int>(s.value) <= kStateBurst)
+      stateValues.insert(static_cast<int>(s.value));
+  long stateWordsOut = 0;
+  for (const auto& e : stateEvents) {
+    const double word = Field(e, "state");
+    if (!std::isnan(word) && (static_cast<long>(word) >> 8) == 6) ++stateWordsOut;
+  }
+  const size_t stateCalls = states.table.Count();
+
+  Out("\n%s: stream period %.1f ms, pacing %s, %.1f s window\n", c.label, c.periodMs, c.paced ? "on" : "off", wall);
+  Out("  records sent by the simulator   %6zu  (%.1f/s; %ld dropped at its back-log)\n", sent.size(),
+      static_cast<double>(sent.size()) / wall, simDropped);
+  Out("  records at the weight observer  %6zu  (%ld duplicates)\n", received.size(), duplicates);
+  Out("  lost records                    %6zu", lost.size());
+  for (size_t i = 0; i < std::min<size_t>(lost.size(), 10); ++i) Out("%s%ld", i == 0 ? "  (" : " ", lost[i]);
+  Out("%s\n", lost.empty() ? "" : lost.size() > 10 ? " ...)" : ")");
+  Out("  latency write start -> observer  median %.2f ms   p99 %.2f ms   max %.2f ms\n", Percentile(latencies, 0.5),
+      Percentile(latencies, 0.99), Percentile(latencies, 1.0));
+  Out("  CPU time of the process          %.1f ms in the window, %.1f us per weight received\n", cpu * 1e3,
+      received.empty() ? 0.0 : cpu * 1e6 / static_cast<double>(received.size()));
+  Out("  CPU with one record a second     %.1f ms per s (%.2f %% of a core)\n", baseCpu * 1e3 / baseWall,
+      100.0 * baseCpu / baseWall);
+  Out("  busiest threads in the window    %s\n", TopThreads(threadsStart, threadsEnd).c_str());
+  Out("  state words (0x06xx burst)       %d sent by command, %ld written by the simulator, %zu distinct at the "
+      "observer (%zu calls)\n",
+      statesSent, stateWordsOut, stateValues.size(), stateCalls);
+  const size_t linkAt = stats.find("\"link\": ");
+  if (linkAt != std::string::npos)
+    Out("  simulator link counters          %s\n",
+        stats.substr(linkAt + 8, stats.find('}', linkAt) - linkAt - 7).c_str());
+  if (c.periodMs < 20 && (!lost.empty() || simDropped > 0 || stateValues.size() < static_cast<size_t>(statesSent)))
+    Out("  LOST at 80/s: %zu weight records, %ld dropped by the simulator, %zu state words\n", lost.size(), simDropped,
+        static_cast<size_t>(statesSent) - stateValues.size());
+
+  PlatformCore::WP_WeightMngr_C::Instance()->Unsubscribe(&weights);
+  PlatformCore::WP_BalanceMngr_C::Instance()->Unsubscribe(&states);
+  process->DisableQZRPC();
+  process->Uninit();
+  sim.reset();
+  std::error_code ignored;
+  (void)std::filesystem::remove_all(root, ignored);
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+}  // namespace
+
+int main() {
+  g_console = STDOUT_FILENO;
+  const Case cases[] = {{"20 weights/s", 50.0, true}, {"80 weights/s", 12.5, false}};
+  for (const auto& c : cases) {
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      g_console = ::dup(STDOUT_FILENO);
+      return RunCase(c);
+    }
+    int status = 0;
+    (void)::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      std::printf("%s: the run failed (status %d)\n", c.label, status);
+  }
+  return 0;
+}
