@@ -194,12 +194,25 @@ class PlatformReconnect : public PlatformProcess {
     ASSERT_TRUE(business.WaitFor("startup", 40s));
     ASSERT_TRUE(weights.WaitBeyond(0, 10s));
   }
-  // Live weights again after the module came back: the stream was restarted with a
-  // recovery, without a second parameter dump.
-  void ExpectWeightsAgain(const std::string& mark) {
-    EXPECT_TRUE(sim.WaitFor("\"dir\": \"in\", \"intf\": 272, \"proc\": 31", 30)) << "no recovery after " << mark;
+  // The number of the simulator's last event, so that later waits see only what follows.
+  long Mark() {
+    const std::string reply = sim.Call("mark");
+    const size_t at = reply.find("\"result\": ");
+    return at == std::string::npos ? 0 : std::stol(reply.substr(at + 10));
+  }
+  bool WaitSince(long mark, const std::string& pattern, int timeoutS) {
+    return SimProcess::Ok(sim.Call("wait_for",
+                                   "\"pattern\": {" + pattern + "}, \"since\": " + std::to_string(mark) +
+                                       ", \"timeout\": " + std::to_string(timeoutS),
+                                   (timeoutS + 10) * 1000));
+  }
+  // Live weights again after the module came back: registered anew, the stream
+  // restarted with a recovery, and no second parameter dump.
+  void ExpectWeightsAgain(long mark, const std::string& what) {
+    EXPECT_TRUE(WaitSince(mark, "\"dir\": \"in\", \"ptype\": \"reg_req\"", 30)) << "no registration after " << what;
+    EXPECT_TRUE(WaitSince(mark, "\"dir\": \"in\", \"intf\": 272, \"proc\": 31", 30)) << "no recovery after " << what;
     const uint64_t before = weights.Count();
-    EXPECT_TRUE(weights.WaitBeyond(before + 2, 20s)) << "no weights after " << mark;
+    EXPECT_TRUE(weights.WaitBeyond(before + 2, 20s)) << "no weights after " << what;
     EXPECT_TRUE(PLX_Process_C::Instance()->GetBALWeighingStatus());
     const std::string dumps = sim.Call("events", "\"kind\": \"phase\", \"phase\": \"dump_start\"");
     EXPECT_EQ(dumps.find("dump_start"), dumps.rfind("dump_start")) << "a second parameter dump";
@@ -207,25 +220,26 @@ class PlatformReconnect : public PlatformProcess {
 };
 
 TEST_F(PlatformReconnect, AfterAHeartbeatLoss) {
+  const long mark = Mark();
   Call("drop_heartbeat", "\"on\": true");
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (PLX_Process_C::Instance()->GetBALWeighingStatus() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(50ms);
-  ASSERT_FALSE(PLX_Process_C::Instance()->GetBALWeighingStatus()) << "the lost heartbeat was not noticed";
+  // The terminal notices and registers again.
+  ASSERT_TRUE(WaitSince(mark, "\"dir\": \"in\", \"ptype\": \"reg_req\"", 30)) << "the lost heartbeat was not noticed";
   Call("drop_heartbeat", "\"on\": false");
-  ExpectWeightsAgain("heartbeat loss");
+  ExpectWeightsAgain(mark, "heartbeat loss");
 }
 
 TEST_F(PlatformReconnect, AfterTheModulesRestartLine) {
+  const long mark = Mark();
   Call("send_restart_line");
-  ExpectWeightsAgain("restart line");
+  ExpectWeightsAgain(mark, "restart line");
 }
 
 TEST_F(PlatformReconnect, AfterAHangUpAndANewPort) {
+  const long mark = Mark();
   Call("hang_up");
   std::this_thread::sleep_for(1s);
   Call("reconnect");
-  ExpectWeightsAgain("hang-up");
+  ExpectWeightsAgain(mark, "hang-up");
 }
 
 TEST_F(PlatformProcess, UninitDuringTheWaitEndsItWithoutStartingTheBusinessLayer) {
