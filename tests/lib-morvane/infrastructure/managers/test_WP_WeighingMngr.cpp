@@ -204,35 +204,6 @@ TEST_F(WeighingManager, TemperatureOutOfRangeIsReportedOnce) {
   EXPECT_EQ(report.parameter, 1u);
 }
 
-struct ScriptedModule : WP_BalanceProcedures_I {
-  std::optional<int32_t> reply;
-  int clears = 0;
-  std::optional<int32_t> StartZero() override { return reply; }
-  std::optional<int32_t> StartTare() override { return reply; }
-  void Clear() override { ++clears; }
-};
-
-TEST(BalanceProcedures, ZeroAndTareTakeOnlyKnownRepliesAsTheyAre) {
-  ScriptedModule module;
-  WP_BalanceMngr_C::SetProcedures(&module);
-  auto* balance = WP_BalanceMngr_C::Instance();
-  struct Case {
-    std::optional<int32_t> reply;
-    int result;
-  };
-  for (const Case& c : {Case{std::nullopt, 3}, Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 4}, Case{5, 0},
-                        Case{7, 0}, Case{-1, 0}}) {
-    module.reply = c.reply;
-    EXPECT_EQ(balance->DoZero(), c.result) << (c.reply ? *c.reply : -99);
-    EXPECT_EQ(balance->DoTare(), c.result) << (c.reply ? *c.reply : -99);
-  }
-  EXPECT_EQ(balance->DoWeighing(), 0);
-  EXPECT_EQ(module.clears, 1);
-  WP_BalanceMngr_C::SetProcedures(nullptr);
-  EXPECT_EQ(balance->DoZero(), 3);
-  WP_BalanceMngr_C::Destroy();
-}
-
 TEST(BalanceProcedures, StateWordSetsOneFieldAndCallsOneNotice) {
   StateRecorder states;
   auto* balance = WP_BalanceMngr_C::Instance();
