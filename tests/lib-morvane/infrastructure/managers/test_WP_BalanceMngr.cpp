@@ -127,4 +127,44 @@ TEST_F(Balance, StartsWithTheInitialStateOfTheTable) {
   EXPECT_EQ(balance->GetBalanceLFTMode(), 0);
 }
 
+struct Any : PlatformCore::WP_BalanceStateObserver_I {
+  int calls = 0;
+  void On_SystemOperatingModeChanged(int32_t) override { ++calls; }
+  void On_LFTModeChanged(int32_t) override { ++calls; }
+  void On_BalanceOperatingStateChanged(int32_t) override { ++calls; }
+  void On_BalanceJustificationModeChanged(int32_t) override { ++calls; }
+  void On_BalanceWeightRequestStateChanged(int32_t) override { ++calls; }
+  void On_BalanceWeightStateChanged(int32_t) override { ++calls; }
+  void On_BalanceAdjustmentProcessingStateChanged(int32_t) override { ++calls; }
+};
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(Balance, StateWordsBeyondTheKindsReachNoObserverAndTheUnknownOnesAreLogged) {
+  Any a, b;
+  balance->Subscribe(&a);
+  balance->Subscribe(&b);
+  testing::internal::CaptureStdout();
+  balance->BalanceStateHandler(0x0700);
+  balance->BalanceStateHandler(0x0901);
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(a.calls + b.calls, 0);
+  EXPECT_EQ(balance->GetLastEvent(), 9);
+  EXPECT_EQ(balance->GetLastValue(), 1);
+  EXPECT_EQ(Count(log,
+                  "m_newStateEvent > WP_STATE_EVENT_BAL_STATE_CHANGED, m_newStateEvent: 9, function: "
+                  "HandleObserverTrigger"),
+            2u);
+  balance->BalanceStateHandler(0x0003);
+  EXPECT_EQ(a.calls, 1);
+  EXPECT_EQ(b.calls, 1);
+  EXPECT_EQ(balance->GetSystemOperatingMode(), 3);
+  balance->Unsubscribe(&a);
+  balance->Unsubscribe(&b);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "WeighingFixture.h"
@@ -183,6 +184,33 @@ TEST_F(WeighingManager, ObserverIsReplacedAndHostStandInHearsEveryWeight) {
   weight->WeightStateHandler(1);
   EXPECT_EQ(other.nets.size(), 1u);
   EXPECT_EQ(host.nets, (std::vector<double>{5, 5}));
+  WP_WeightMngr_C::SetHostWeightRequest(nullptr);
+}
+
+// The observer's record is its own: what it writes into it reaches neither the host
+// replies nor the stored weight.
+TEST_F(WeighingManager, WhatTheObserverWritesIntoItsRecordGoesNoFurther) {
+  struct Scribbler : WP_WeightObserver_I {
+    void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight& w) override {
+      w.netWeight = -1;
+      w.temperature = 99;
+    }
+  } scribbler;
+  struct Host : WP_HostWeightRequest_I {
+    std::vector<std::pair<double, double>> seen;
+    void HandleWeightRequest(const Utilities::WP_WEIGHT_tWeight& w) override {
+      seen.emplace_back(w.netWeight, w.temperature);
+    }
+  } host;
+  auto* weight = WP_WeightMngr_C::Instance();
+  WP_WeightMngr_C::SetHostWeightRequest(&host);
+  weight->Subscribe(&scribbler);
+  auto w = Weight(5, 25);
+  weight->SetRawWeight(w);
+  weight->WeightStateHandler(1);
+  EXPECT_EQ(host.seen, (std::vector<std::pair<double, double>>{{5, 25}}));
+  EXPECT_EQ(weight->CopyRawWeight().netWeight, 5);
+  weight->Unsubscribe(&scribbler);
   WP_WeightMngr_C::SetHostWeightRequest(nullptr);
 }
 

@@ -139,13 +139,25 @@ void WP_BalanceMngr_C::BalanceStateHandler(uint16_t word) {
 
 void WP_BalanceMngr_C::HandleObserverTrigger(Utilities::UTL_ObserverBase_C* observer,
                                              const Utilities::UTL_ObserverPropsBase_C*, const void*) {
+  if (observer == nullptr) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "observer == nullptr, function: %s",
+                                 "HandleObserverTrigger");
+    return;
+  }
+  const int32_t kind = m_lastEvent.load();
+  if (kind > 7) {
+    Utilities::SYS_DEBUG_Message(
+        kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL,
+        "m_newStateEvent > WP_STATE_EVENT_BAL_STATE_CHANGED, m_newStateEvent: %d, function: %s", kind,
+        "HandleObserverTrigger");
+    return;
+  }
   auto* target = dynamic_cast<WP_BalanceStateObserver_I*>(observer);
   if (target == nullptr) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
                                  "HandleObserverTrigger");
     return;
   }
-  const int32_t kind = m_lastEvent.load();
   if (kind > 6) return;
   const int32_t value = m_fields[kind].load();
   switch (kind) {
