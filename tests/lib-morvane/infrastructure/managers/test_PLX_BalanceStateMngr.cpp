@@ -83,4 +83,19 @@ TEST_F(BalanceState, EveryWaiterIsReleasedByTheSynchronisation) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
+// The module link reaches the manager through the bindings' target.
+TEST_F(BalanceState, TheLinkTargetEntersServiceModeAndReadsTheModeWithoutWaiting) {
+  Recorder a;
+  mngr->Subscribe(&a);
+  PlatformCore::RPC_BalanceStateTarget_I& target = *mngr;
+  target.SetEnterServiceMode(true);
+  EXPECT_EQ(a.calls, std::vector<std::string>{"service"});
+  // Not synchronised yet: a waiting read would sit out its 20 s here.
+  mngr->SetOperatingMode(Utilities::WP_OPERATING_PRODUCTION);
+  EXPECT_EQ(target.GetOperatingMode(), 1);
+  mngr->SetOperatingMode(Utilities::WP_OPERATING_SERVICE);
+  EXPECT_EQ(target.GetOperatingMode(), 2);
+  mngr->Unsubscribe(&a);
+}
+
 }  // namespace

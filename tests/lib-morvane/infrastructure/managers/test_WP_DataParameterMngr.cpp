@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <cstring>
 
 #include "weighing/WP_DataParameterMngr_C.h"
 
@@ -8,39 +8,12 @@ using PlatformCore::WP_DataParameterMngr_C;
 
 namespace {
 
-struct Sent {
-  uint16_t ident;
-  uint32_t width;
-  int i0, i1;
-  std::vector<uint8_t> buffer;
-};
-
-class Recorder : public PlatformCore::WP_ParamSender_I {
- public:
-  std::vector<Sent> sent;
-  int starts = 0;
-  void SetSimpleWeighingParamEx(uint16_t ident, const uint8_t* b, uint32_t width) override {
-    sent.push_back({ident, width, -1, -1, {b, b + 100}});
-  }
-  void SetOneDArrayWeighingParamEx(uint16_t ident, const uint8_t* b, uint32_t width, uint16_t index) override {
-    sent.push_back({ident, width, index, -1, {b, b + 100}});
-  }
-  void SetTwoDArrayWeighingParamEx(uint16_t ident, const uint8_t* b, uint32_t width, uint16_t i0,
-                                   uint16_t i1) override {
-    sent.push_back({ident, width, i0, i1, {b, b + 100}});
-  }
-  void StartSynchronizeWeighingParams() override { ++starts; }
-};
-
 class Params : public ::testing::Test {
  protected:
-  Recorder recorder;
   void SetUp() override {
     WP_DataParameterMngr_C::Instance();
     WP_DataParameterMngr_C::ResetToDefaults();
-    WP_DataParameterMngr_C::SetSender(&recorder);
   }
-  void TearDown() override { WP_DataParameterMngr_C::SetSender(nullptr); }
 };
 
 TEST_F(Params, DefaultsAndPlaces) {
@@ -73,7 +46,6 @@ TEST_F(Params, WrongSizeKeepsOldValueAndMarksInvalid) {
   EXPECT_EQ(WP_DataParameterMngr_C::SynchronizeSimpleParameter(41067, &value, 2), 0);
   EXPECT_EQ(WP_DataParameterMngr_C::Read<uint16_t>(41067), 7);
   EXPECT_EQ(WP_DataParameterMngr_C::SynchronizeSimpleParameter(12345, &value), 1);
-  EXPECT_TRUE(recorder.sent.empty()) << "the module's own values are not sent back";
 }
 
 TEST_F(Params, ValidityMap) {
@@ -84,23 +56,44 @@ TEST_F(Params, ValidityMap) {
   EXPECT_FALSE(WP_DataParameterMngr_C::IsParameterValid(12345));
 }
 
-TEST_F(Params, StoresWriteAndSend) {
-  uint8_t unit = 3;
-  EXPECT_EQ(WP_DataParameterMngr_C::Instance()->Store1DArrayParameter(41021, &unit, 2), 0);
-  ASSERT_EQ(recorder.sent.size(), 1u);
-  EXPECT_EQ(recorder.sent[0].ident, 41021);
-  EXPECT_EQ(recorder.sent[0].width, 1u);
-  EXPECT_EQ(recorder.sent[0].i0, 2);
-  EXPECT_EQ(recorder.sent[0].buffer[0], 3);
-  EXPECT_EQ(recorder.sent[0].buffer[1], 0);
-  EXPECT_EQ(WP_DataParameterMngr_C::Read<uint8_t>(41021, 2), 3);
-  EXPECT_EQ(WP_DataParameterMngr_C::Instance()->Store1DArrayParameter(41021, &unit, 4), 1);
-  EXPECT_EQ(WP_DataParameterMngr_C::Instance()->StoreSimpleParameter(12345, &unit), 1);
-  uint16_t v = 9;
-  EXPECT_EQ(WP_DataParameterMngr_C::Instance()->Store2DArrayParameter(11006, &v, 4, 3), 0);
-  EXPECT_EQ(recorder.sent.size(), 2u);
-  WP_DataParameterMngr_C::Instance()->Init();
-  EXPECT_EQ(recorder.starts, 1);
+// The module's notices come through the bindings' target: 100 value bytes each.
+TEST_F(Params, NoticesThroughTheLinkTargetReachTheBlockAndTheFlags) {
+  PlatformCore::RPC_DataParameterTarget_I& target = WP_DataParameterMngr_C::Instance()->GetRPCTarget();
+  uint8_t value[100] = {};
+  value[0] = 0x34;
+  value[1] = 0x12;
+  value[2] = 0x99;  // beyond every width used here
+
+  target.SynchronizeSimpleParameter(41067, value);
+  EXPECT_EQ(WP_DataParameterMngr_C::Read<uint16_t>(41067), 0x1234);
+  value[0] = 0x35;
+  target.SynchronizeSimpleParameter(41067, value, 4);  // wrong width: refused
+  EXPECT_EQ(WP_DataParameterMngr_C::Read<uint16_t>(41067), 0x1234);
+  target.SynchronizeSimpleParameter(41067, value, 2);
+  EXPECT_EQ(WP_DataParameterMngr_C::Read<uint16_t>(41067), 0x1235);
+
+  target.Synchronize1DArrayParameter(340, value, 1);
+  EXPECT_EQ(WP_DataParameterMngr_C::Read<uint16_t>(340, 1), 0x1235);
+  EXPECT_EQ(WP_DataParameterMngr_C::Read<uint16_t>(340, 0), 0);
+  value[0] = 0x36;
+  target.Synchronize1DArrayParameter(340, value, 2, 0);
+  EXPECT_EQ(WP_DataParameterMngr_C::Read<uint16_t>(340, 0), 0x1236);
+
+  void* place = nullptr;
+  uint32_t size = 0;
+  ASSERT_TRUE(WP_DataParameterMngr_C::Get2DArrayParamInfo(11006, 4, 3, &place, size));
+  target.Synchronize2DArrayParameter(11006, value, 4, 3);
+  EXPECT_EQ(std::memcmp(place, value, 2), 0);
+  value[0] = 0x37;
+  target.Synchronize2DArrayParameter(11006, value, 1, 4, 3);  // wrong width: refused
+  EXPECT_EQ(static_cast<uint8_t*>(place)[0], 0x36);
+  target.Synchronize2DArrayParameter(11006, value, 2, 4, 3);
+  EXPECT_EQ(static_cast<uint8_t*>(place)[0], 0x37);
+
+  target.SetParameterValid(340, true);
+  EXPECT_TRUE(WP_DataParameterMngr_C::IsParameterValid(340));
+  target.SetParameterValid(340, false);
+  EXPECT_FALSE(WP_DataParameterMngr_C::IsParameterValid(340));
 }
 
 }  // namespace

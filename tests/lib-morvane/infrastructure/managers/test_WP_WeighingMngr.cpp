@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "WeighingFixture.h"
@@ -186,6 +187,33 @@ TEST_F(WeighingManager, ObserverIsReplacedAndHostStandInHearsEveryWeight) {
   WP_WeightMngr_C::SetHostWeightRequest(nullptr);
 }
 
+// The observer's record is its own: what it writes into it reaches neither the host
+// replies nor the stored weight.
+TEST_F(WeighingManager, WhatTheObserverWritesIntoItsRecordGoesNoFurther) {
+  struct Scribbler : WP_WeightObserver_I {
+    void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight& w) override {
+      w.netWeight = -1;
+      w.temperature = 99;
+    }
+  } scribbler;
+  struct Host : WP_HostWeightRequest_I {
+    std::vector<std::pair<double, double>> seen;
+    void HandleWeightRequest(const Utilities::WP_WEIGHT_tWeight& w) override {
+      seen.emplace_back(w.netWeight, w.temperature);
+    }
+  } host;
+  auto* weight = WP_WeightMngr_C::Instance();
+  WP_WeightMngr_C::SetHostWeightRequest(&host);
+  weight->Subscribe(&scribbler);
+  auto w = Weight(5, 25);
+  weight->SetRawWeight(w);
+  weight->WeightStateHandler(1);
+  EXPECT_EQ(host.seen, (std::vector<std::pair<double, double>>{{5, 25}}));
+  EXPECT_EQ(weight->CopyRawWeight().netWeight, 5);
+  weight->Unsubscribe(&scribbler);
+  WP_WeightMngr_C::SetHostWeightRequest(nullptr);
+}
+
 TEST_F(WeighingManager, TemperatureOutOfRangeIsReportedOnce) {
   auto* weight = WP_WeightMngr_C::Instance();
   auto* exceptions = SYS_Exception_C::Instance();
@@ -202,35 +230,6 @@ TEST_F(WeighingManager, TemperatureOutOfRangeIsReportedOnce) {
   ASSERT_EQ(exceptions->GetException(&report), 0u);
   EXPECT_EQ(report.id, 77u);
   EXPECT_EQ(report.parameter, 1u);
-}
-
-struct ScriptedModule : WP_BalanceProcedures_I {
-  std::optional<int32_t> reply;
-  int clears = 0;
-  std::optional<int32_t> StartZero() override { return reply; }
-  std::optional<int32_t> StartTare() override { return reply; }
-  void Clear() override { ++clears; }
-};
-
-TEST(BalanceProcedures, ZeroAndTareTakeOnlyKnownRepliesAsTheyAre) {
-  ScriptedModule module;
-  WP_BalanceMngr_C::SetProcedures(&module);
-  auto* balance = WP_BalanceMngr_C::Instance();
-  struct Case {
-    std::optional<int32_t> reply;
-    int result;
-  };
-  for (const Case& c : {Case{std::nullopt, 3}, Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 4}, Case{5, 0},
-                        Case{7, 0}, Case{-1, 0}}) {
-    module.reply = c.reply;
-    EXPECT_EQ(balance->DoZero(), c.result) << (c.reply ? *c.reply : -99);
-    EXPECT_EQ(balance->DoTare(), c.result) << (c.reply ? *c.reply : -99);
-  }
-  EXPECT_EQ(balance->DoWeighing(), 0);
-  EXPECT_EQ(module.clears, 1);
-  WP_BalanceMngr_C::SetProcedures(nullptr);
-  EXPECT_EQ(balance->DoZero(), 3);
-  WP_BalanceMngr_C::Destroy();
 }
 
 TEST(BalanceProcedures, StateWordSetsOneFieldAndCallsOneNotice) {

@@ -7,6 +7,7 @@
 
 #include "common/UTL_ObserverBase.h"
 #include "common/UTL_ObserverManager.h"
+#include "qz-rpc/srv/RPC_Targets.h"
 #include "rtos/linux/COR_Event.h"
 
 namespace PlatformCore {
@@ -48,7 +49,9 @@ enum WP_OperatingMode_E : int32_t {
 
 namespace PlatformCore {
 
-class PLX_BalanceStateMngr_C : public Utilities::UTL_ObserverManager_C {
+// Also the target of the module link's balance-state reports: install the singleton
+// with RPC_Targets::SetBalanceState.
+class PLX_BalanceStateMngr_C : public Utilities::UTL_ObserverManager_C, public RPC_BalanceStateTarget_I {
  public:
   static constexpr unsigned kSyncWaitMs = 20000;
 
@@ -66,7 +69,9 @@ class PLX_BalanceStateMngr_C : public Utilities::UTL_ObserverManager_C {
   void SetPowerState(ADP_PowerState_E state);
   void SetOperatingMode(Utilities::WP_OperatingMode_E mode) { m_operatingMode.store(mode); }
   Utilities::WP_OperatingMode_E GetOperatingMode(bool wait);
-  void SetEnterServiceMode(bool enter);
+  void SetEnterServiceMode(bool enter) override;
+  // The link asks on its own thread, which must not wait: the mode as it stands.
+  int GetOperatingMode() override { return GetOperatingMode(false); }
 
  private:
   PLX_BalanceStateMngr_C();

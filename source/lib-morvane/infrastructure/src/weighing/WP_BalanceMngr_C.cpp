@@ -1,21 +1,68 @@
 #include "weighing/WP_BalanceMngr_C.h"
 
+#include <cctype>
 #include <mutex>
 
+#include "qz-rpc/srv/RPC_Setup.h"
 #include "system/SYS_Debug.h"
+#include "utilities/PLX_BalanceStateMngr_C.h"
+#include "weighing/WP_DataParameterMngr_C.h"
 
 namespace PlatformCore {
 namespace {
 constexpr const char* kSrc = "source/lib-morvane/infrastructure/src/weighing/WP_BalanceMngr_C";
 std::mutex g_instanceMutex;
 WP_BalanceMngr_C* g_instance = nullptr;
-std::atomic<WP_BalanceProcedures_I*> g_procedures{nullptr};
+constexpr int kCallFailed = 3;
+
+weighingvuko::Proxy& Module() { return RPCSetup::Instance()->GetWeighingVukoProxy(); }
 
 // The module's answer to a zero or tare start: 1-4 as they are; a value it does not
-// define is a refusal, never an acceptance. 3 when there was no answer.
-int ProcedureResult(const std::optional<int32_t>& reply) {
-  if (!reply) return 3;
-  return (*reply >= 1 && *reply <= 4) ? *reply : 0;
+// define is a refusal, never an acceptance.
+int KnownResult(const ovet::lib::qzrpc::RequestResult& call, OperateResult reply) {
+  if (!call.Success()) return kCallFailed;
+  const int value = reply;
+  return (value >= 1 && value <= 4) ? value : 0;
+}
+
+int32_t LftFromSelection(uint16_t selection) {
+  switch (selection) {
+    case 1:
+      return 2;
+    case 2:
+      return 5;
+    case 3:
+      return 8;
+    case 4:
+      return 11;
+    case 5:
+      return 14;
+    case 6:
+      return 17;
+    default:
+      return 0;
+  }
+}
+
+const uint16_t* ParameterPlace(uint16_t ident, uint16_t index) {
+  void* place = nullptr;
+  uint32_t size = 0;
+  const bool found = index == 0xFFFF ? WP_DataParameterMngr_C::GetSimpleParamInfo(ident, &place, size)
+                                     : WP_DataParameterMngr_C::Get1DArrayParamInfo(ident, index, &place, size);
+  return found && size == sizeof(uint16_t) ? static_cast<const uint16_t*>(place) : nullptr;
+}
+
+uint16_t ReadThrough(const uint16_t* place) {
+  if (place == nullptr) return 0;
+  uint16_t value = 0;
+  __builtin_memcpy(&value, place, sizeof value);
+  return value;
+}
+
+bool Printable(const std::string& text) {
+  for (const char c : text)
+    if (!std::isgraph(static_cast<unsigned char>(c))) return false;
+  return true;
 }
 }  // namespace
 
@@ -39,7 +86,47 @@ WP_BalanceMngr_C::~WP_BalanceMngr_C() {
   if (g_instance == this) g_instance = nullptr;
 }
 
-void WP_BalanceMngr_C::SetProcedures(WP_BalanceProcedures_I* procedures) { g_procedures.store(procedures); }
+void WP_BalanceMngr_C::Init() {
+  InitializeTypeDefinitions();
+  const auto mode = PLX_BalanceStateMngr_C::Instance()->GetOperatingMode(false);
+  if (mode != Utilities::WP_OPERATING_USER && mode != Utilities::WP_OPERATING_FURTHER) return;
+  const auto selection = WP_DataParameterMngr_C::Read<uint16_t>(335);
+  if (selection != 0 && WP_DataParameterMngr_C::Read<uint8_t>(610) == 1) {
+    m_fields[1].store(LftFromSelection(selection));
+  }
+}
+
+void WP_BalanceMngr_C::InitializeTypeDefinitions() {
+  Utilities::WP_BALANCE_tTDParams td{};
+  td.weightRequestTimeout =
+      WP_DataParameterMngr_C::IsParameterValid(41067) ? ParameterPlace(41067, 0xFFFF) : ParameterPlace(340, 0);
+  td.stepControlTimeout = ParameterPlace(340, 1);
+  SetBalenceTDParams(&td);
+}
+
+uint16_t WP_BalanceMngr_C::GetWeigtRequestTimeout() const {
+  return ReadThrough(GetBalenceTDParams().weightRequestTimeout);
+}
+
+uint16_t WP_BalanceMngr_C::GetStepControlTimeout() const {
+  return ReadThrough(GetBalenceTDParams().stepControlTimeout);
+}
+
+Utilities::WP_BALANCE_tTDParams WP_BalanceMngr_C::GetBalenceTDParams() const {
+  std::lock_guard<std::mutex> lock(m_tdMutex);
+  return m_td;
+}
+
+void WP_BalanceMngr_C::SetBalenceTDParams(const Utilities::WP_BALANCE_tTDParams* params) {
+  if (params == nullptr) return;
+  std::lock_guard<std::mutex> lock(m_tdMutex);
+  m_td = *params;
+}
+
+void WP_BalanceMngr_C::BalanceWeighingRequestChanged(Utilities::WP_STATE_tBalWRequState state, double load) {
+  m_fields[5].store(state);
+  m_load.store(load);
+}
 
 void WP_BalanceMngr_C::BalanceStateHandler(uint16_t word) {
   const int32_t kind = word >> 8;
@@ -52,13 +139,25 @@ void WP_BalanceMngr_C::BalanceStateHandler(uint16_t word) {
 
 void WP_BalanceMngr_C::HandleObserverTrigger(Utilities::UTL_ObserverBase_C* observer,
                                              const Utilities::UTL_ObserverPropsBase_C*, const void*) {
+  if (observer == nullptr) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "observer == nullptr, function: %s",
+                                 "HandleObserverTrigger");
+    return;
+  }
+  const int32_t kind = m_lastEvent.load();
+  if (kind > 7) {
+    Utilities::SYS_DEBUG_Message(
+        kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL,
+        "m_newStateEvent > WP_STATE_EVENT_BAL_STATE_CHANGED, m_newStateEvent: %d, function: %s", kind,
+        "HandleObserverTrigger");
+    return;
+  }
   auto* target = dynamic_cast<WP_BalanceStateObserver_I*>(observer);
   if (target == nullptr) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
                                  "HandleObserverTrigger");
     return;
   }
-  const int32_t kind = m_lastEvent.load();
   if (kind > 6) return;
   const int32_t value = m_fields[kind].load();
   switch (kind) {
@@ -89,18 +188,129 @@ void WP_BalanceMngr_C::HandleObserverTrigger(Utilities::UTL_ObserverBase_C* obse
 }
 
 int WP_BalanceMngr_C::DoWeighing() {
-  if (auto* p = g_procedures.load()) p->Clear();
+  Module().Clear();
   return 0;
 }
 
+int WP_BalanceMngr_C::DoInitZero() {
+  OperateResult reply{};
+  const auto call = Module().StartInitZero(reply);
+  return call.Success() ? static_cast<int>(reply) : kCallFailed;
+}
+
 int WP_BalanceMngr_C::DoZero() {
-  auto* p = g_procedures.load();
-  return ProcedureResult(p ? p->StartZero() : std::nullopt);
+  OperateResult reply{};
+  const auto call = Module().StartZero(reply);
+  return KnownResult(call, reply);
 }
 
 int WP_BalanceMngr_C::DoTare() {
-  auto* p = g_procedures.load();
-  return ProcedureResult(p ? p->StartTare() : std::nullopt);
+  OperateResult reply{};
+  const auto call = Module().StartTare(reply);
+  return KnownResult(call, reply);
+}
+
+int WP_BalanceMngr_C::DoZeroImmediate(Utilities::WP_STATE_tBalAbortCode& code) {
+  code = 0;
+  Module().ZeroImmediately();
+  return 0;
+}
+
+int WP_BalanceMngr_C::DoAdjustment(Utilities::WP_STATE_tBalAdjustMethod method, double weight) {
+  Module().StartAdjustment({static_cast<balAdjustMethod>(method), weight});
+  return 0;
+}
+
+int WP_BalanceMngr_C::DoInternalAdjustment(double value1, double value2, intAdjustProcess process) {
+  OperateResult reply{};
+  const auto call = Module().StartInternalAdjustment({value1, value2, process}, reply);
+  return call.Success() ? static_cast<int>(reply) : kCallFailed;
+}
+
+int WP_BalanceMngr_C::DoWaitingForStability() {
+  if (m_fields[2].load() > 1) return 2;
+  Module().StartWaitingForStability();
+  return 0;
+}
+
+int WP_BalanceMngr_C::StopWaitingForStability() {
+  Module().StopWaitingForStability();
+  return 0;
+}
+
+int WP_BalanceMngr_C::SetAutomaticTareIsEnable(bool enable) {
+  Module().SetAutomaticTareIsEnable(enable);
+  return 0;
+}
+
+int WP_BalanceMngr_C::SetPresetTareValue(bool flag, double value) {
+  Module().SetPresetTareValue({flag, value});
+  return 0;
+}
+
+int WP_BalanceMngr_C::ChangeStateInfo(ChangeStateType type, unsigned char value) {
+  Module().ChangeStateInfo({type, value});
+  return 0;
+}
+
+bool WP_BalanceMngr_C::ExecuteXA0006WriteCmd(bool a, bool b, bool c, bool d) {
+  return Module().SetXA0006Value({a, b, c, d}).Success();
+}
+
+bool WP_BalanceMngr_C::GetWeighingModuleCommandValue(const uint16_t& id, uint16_t& value) {
+  unsigned short reply = 0;
+  const bool ok = Module().GetCommandValue(id, reply).Success();
+  value = ok ? reply : 0;
+  return ok;
+}
+
+bool WP_BalanceMngr_C::GetSignalProcessingInputValues(const uint16_t& id, std::vector<double>& values) {
+  std::tuple<unsigned char, std::array<double, 8>> reply{};
+  if (!Module().GetSignalProcessingInputValues(id, reply).Success()) return false;
+  const auto& [count, inputs] = reply;
+  if (count == 0) return false;
+  const size_t taken = count < inputs.size() ? count : inputs.size();
+  values.insert(values.end(), inputs.begin(), inputs.begin() + static_cast<std::ptrdiff_t>(taken));
+  return true;
+}
+
+std::string WP_BalanceMngr_C::GetLoadCellSWVersion() {
+  std::string version;
+  if (!Module().GetLoadCellSWVersion(version).Success()) version.clear();
+  return version;
+}
+
+unsigned char WP_BalanceMngr_C::GetLevelingSWVersion() {
+  unsigned char version = 0;
+  return Module().GetLevelingSWVersion(version).Success() ? version : 0;
+}
+
+bool WP_BalanceMngr_C::GetLevelingBoardTagInfo(unsigned char tag, std::string& name, std::string& value) {
+  name.clear();
+  value.clear();
+  std::tuple<std::string, std::string> reply;
+  if (!Module().GetLevelingProductionInfo(tag, reply).Success()) return false;
+  name = std::move(std::get<0>(reply));
+  value = std::move(std::get<1>(reply));
+  if (name == "none" || value == "none") return false;
+  if (!Printable(value)) value = tag == 2 ? "999999" : tag == 3 ? "999" : "99";
+  return true;
+}
+
+bool WP_BalanceMngr_C::GetLevelingProductionInfo(std::string& text) {
+  text.clear();
+  // A module that never answers "none" must not keep us asking for ever.
+  std::string name, value;
+  for (unsigned tag = 0; tag < kLevelingMaxTags && text.size() < kLevelingTextMax; ++tag) {
+    if (!GetLevelingBoardTagInfo(static_cast<unsigned char>(tag), name, value)) break;
+    text += name;
+    text += " 1 \"";
+    text += value;
+    text += "\" ";
+  }
+  if (text.size() > kLevelingTextMax) text.resize(kLevelingTextMax);
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+  return true;
 }
 
 }  // namespace PlatformCore

@@ -4,10 +4,31 @@
 
 #include <atomic>
 #include <cstdint>
-#include <optional>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "common/UTL_ObserverBase.h"
 #include "common/UTL_ObserverManager.h"
+#include "weighing/qz-rpc-client/WeighingVukoInterface.h"
+
+namespace Utilities {
+using WP_STATE_tBalOperatingState = int32_t;
+using WP_STATE_tBalAdjustMethod = int32_t;
+using WP_STATE_tBalAdjProcState = int32_t;
+using WP_STATE_tBalWRequState = int32_t;
+using WP_STATE_tBalWgtState = int32_t;
+using WP_STATE_tLFTMode = int32_t;
+using WP_STATE_tBalAbortCode = uint32_t;
+using WP_BALANCE_tErrorState = uint32_t;
+
+// The balance's type definitions as the balance manager keeps them: where its two
+// time-outs live in the weighing parameter block. Null until Init has set them.
+struct WP_BALANCE_tTDParams {
+  const uint16_t* weightRequestTimeout;
+  const uint16_t* stepControlTimeout;
+};
+}  // namespace Utilities
 
 namespace PlatformCore {
 
@@ -23,23 +44,17 @@ class WP_BalanceStateObserver_I : public Utilities::UTL_ObserverBase_C {
   virtual void On_BalanceAdjustmentProcessingStateChanged(int32_t) {}
 };
 
-// The module procedures the balance manager starts. The RPC set-up installs the
-// module's proxy behind it; an empty reply means the call failed (no reply in time).
-class WP_BalanceProcedures_I {
- public:
-  virtual ~WP_BalanceProcedures_I() = default;
-  virtual std::optional<int32_t> StartZero() = 0;
-  virtual std::optional<int32_t> StartTare() = 0;
-  virtual void Clear() = 0;
-};
-
 class WP_BalanceMngr_C : public Utilities::UTL_ObserverManager_C {
  public:
   static WP_BalanceMngr_C* Instance();
   static void Destroy();
-  static void SetProcedures(WP_BalanceProcedures_I* procedures);
+  // Levelling production data: at most this many tags are asked for, and the text
+  // holds at most kLevelingTextMax characters.
+  static constexpr unsigned kLevelingMaxTags = 32;
+  static constexpr size_t kLevelingTextMax = 259;
+
   ~WP_BalanceMngr_C() override;
-  void Init() override {}
+  void Init() override;
   void Release() override {}
   void HandleObserverTrigger(Utilities::UTL_ObserverBase_C* observer,
                              const Utilities::UTL_ObserverPropsBase_C* properties, const void* data) override;
@@ -58,6 +73,7 @@ class WP_BalanceMngr_C : public Utilities::UTL_ObserverManager_C {
   int32_t GetLastEvent() const { return m_lastEvent.load(); }
   uint16_t GetLastValue() const { return m_lastValue.load(); }
   uint32_t GetBalanceAbortCode() const { return m_abortCode.load(); }
+  double GetLoad() const { return m_load.load(); }
   double GetBalanceRequestWeight() const { return m_requestWeight.load(); }
   double GetBalanceInternalWeight() const { return m_internalWeight.load(); }
   double GetVerificationFactor() const { return m_verificationFactor.load(); }
@@ -67,14 +83,41 @@ class WP_BalanceMngr_C : public Utilities::UTL_ObserverManager_C {
   void SetBalanceInternalWeight(double weight) { m_internalWeight.store(weight); }
   void SetVerificationFactor(double factor) { m_verificationFactor.store(factor); }
   void SetErrorState(uint32_t state) { m_errorState.store(state); }
+  void BalanceWeighingRequestChanged(Utilities::WP_STATE_tBalWRequState state, double load);
+  void BalanceProcedureAborted(Utilities::WP_STATE_tBalAbortCode) {}
+  void BalanceProcedureFinished() {}
 
+  void InitializeTypeDefinitions();
+  uint16_t GetWeigtRequestTimeout() const;
+  uint16_t GetStepControlTimeout() const;
+  Utilities::WP_BALANCE_tTDParams GetBalenceTDParams() const;
+  void SetBalenceTDParams(const Utilities::WP_BALANCE_tTDParams* params);
+
+  // The procedures call the module on the caller's thread; a two-way one blocks it
+  // until the reply or the proxy's response time-out.
   int DoWeighing();
+  int DoInitZero();
   int DoZero();
   int DoTare();
+  int DoZeroImmediate(Utilities::WP_STATE_tBalAbortCode& code);
+  int DoAdjustment(Utilities::WP_STATE_tBalAdjustMethod method, double weight);
+  int DoInternalAdjustment(double value1, double value2, intAdjustProcess process);
+  int DoWaitingForStability();
+  int StopWaitingForStability();
+  int SetAutomaticTareIsEnable(bool enable);
+  int SetPresetTareValue(bool flag, double value);
+  int ChangeStateInfo(ChangeStateType type, unsigned char value);
+  bool ExecuteXA0006WriteCmd(bool a, bool b, bool c, bool d);
+  bool GetWeighingModuleCommandValue(const uint16_t& id, uint16_t& value);
+  bool GetSignalProcessingInputValues(const uint16_t& id, std::vector<double>& values);
+  std::string GetLoadCellSWVersion();
+  unsigned char GetLevelingSWVersion();
+  bool GetLevelingBoardTagInfo(unsigned char tag, std::string& name, std::string& value);
+  bool GetLevelingProductionInfo(std::string& text);
 
  private:
   WP_BalanceMngr_C() = default;
-  std::atomic<int32_t> m_fields[7]{};
+  std::atomic<int32_t> m_fields[7]{3, 0, 0, 0, 0, 0, 0};
   std::atomic<int32_t> m_lastEvent{7};
   std::atomic<uint16_t> m_lastValue{0};
   std::atomic<uint32_t> m_abortCode{0};
@@ -82,6 +125,9 @@ class WP_BalanceMngr_C : public Utilities::UTL_ObserverManager_C {
   std::atomic<double> m_internalWeight{0};
   std::atomic<double> m_verificationFactor{0};
   std::atomic<uint32_t> m_errorState{0};
+  std::atomic<double> m_load{0};
+  mutable std::mutex m_tdMutex;
+  Utilities::WP_BALANCE_tTDParams m_td{};
 };
 
 }  // namespace PlatformCore

@@ -1,10 +1,15 @@
 #include "weighing/WP_DataParameterMngr_C.h"
 
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <map>
+#include <string>
 
+#include "qz-rpc/srv/RPC_Setup.h"
 #include "system/SYS_Debug.h"
+#include "util/UTL_Olgorithm.h"
+#include "weighing/WP_WeightMngr_C.h"
 
 namespace PlatformCore {
 namespace {
@@ -85,7 +90,6 @@ std::map<uint16_t, std::atomic<bool>>& ValidMap() {
 [[maybe_unused]] const bool kMapBuilt = (ValidMap(), true);
 
 WP_DATA_tParamBlock g_block;
-std::atomic<WP_ParamSender_I*> g_sender{nullptr};
 std::atomic<WP_DataParameterMngr_C*> g_instance{nullptr};
 
 void LoadDefaults() {
@@ -113,9 +117,12 @@ bool ElementPlace(uint16_t ident, uint32_t i0, uint32_t i1, bool twoD, void** pl
   return true;
 }
 
-void Send100(uint8_t (&buffer)[100], const void* data, uint32_t size) {
-  std::memset(buffer, 0, sizeof buffer);
-  std::memcpy(buffer, data, size < sizeof buffer ? size : sizeof buffer);
+weighingvuko::Proxy& Module() { return RPCSetup::Instance()->GetWeighingVukoProxy(); }
+
+std::array<unsigned char, 100> Buffer100(const void* data, uint32_t size) {
+  std::array<unsigned char, 100> buffer{};
+  std::memcpy(buffer.data(), data, size < buffer.size() ? size : buffer.size());
+  return buffer;
 }
 }  // namespace
 
@@ -130,13 +137,9 @@ WP_DataParameterMngr_C* WP_DataParameterMngr_C::Instance() {
 
 WP_DataParameterMngr_C::~WP_DataParameterMngr_C() { g_instance.store(nullptr); }
 
-void WP_DataParameterMngr_C::Init() {
-  if (auto* sender = g_sender.load()) sender->StartSynchronizeWeighingParams();
-}
+void WP_DataParameterMngr_C::Init() { Module().StartSynchronizeWeighingParams(); }
 
 WP_DATA_tParamBlock& WP_DataParameterMngr_C::GetWPData() { return g_block; }
-
-void WP_DataParameterMngr_C::SetSender(WP_ParamSender_I* sender) { g_sender.store(sender); }
 
 void WP_DataParameterMngr_C::ResetToDefaults() {
   LoadDefaults();
@@ -289,9 +292,7 @@ int WP_DataParameterMngr_C::StoreSimpleParameter(uint16_t ident, const void* dat
     return 1;
   }
   std::memcpy(place, data, size);
-  uint8_t buffer[100];
-  Send100(buffer, data, size);
-  if (auto* sender = g_sender.load()) sender->SetSimpleWeighingParamEx(ident, buffer, size);
+  Module().SetSimpleWeighingParamEx({ident, Buffer100(data, size), static_cast<unsigned char>(size)});
   return 0;
 }
 
@@ -305,9 +306,8 @@ int WP_DataParameterMngr_C::Store1DArrayParameter(uint16_t ident, const void* da
     return 1;
   }
   std::memcpy(place, data, size);
-  uint8_t buffer[100];
-  Send100(buffer, data, size);
-  if (auto* sender = g_sender.load()) sender->SetOneDArrayWeighingParamEx(ident, buffer, size, index);
+  Module().SetOneDArrayWeighingParamEx(
+      {ident, Buffer100(data, size), static_cast<unsigned char>(size), static_cast<unsigned char>(index)});
   return 0;
 }
 
@@ -322,10 +322,74 @@ int WP_DataParameterMngr_C::Store2DArrayParameter(uint16_t ident, const void* da
     return 1;
   }
   std::memcpy(place, data, size);
-  uint8_t buffer[100];
-  Send100(buffer, data, size);
-  if (auto* sender = g_sender.load()) sender->SetTwoDArrayWeighingParamEx(ident, buffer, size, i0, i1);
+  Module().SetTwoDArrayWeighingParamEx({ident, Buffer100(data, size), static_cast<unsigned char>(size),
+                                        static_cast<unsigned char>(i0), static_cast<unsigned char>(i1)});
   return 0;
+}
+
+int WP_DataParameterMngr_C::StoreBrevoltParameter(double minimumWeight, uint16_t index) {
+  double limit = 0;
+  WP_WeightMngr_C::GetWtRangeUpperLimit(limit, 0);
+  BrevoltParams params;
+  params.rangeLimit1 = limit;
+  params.minimumWeight1 = minimumWeight;
+  params.rangeLimit2 = limit;
+  params.rangeLimit3 = limit;
+  Module().SetBrevoltParams({params, index});
+  return 0;
+}
+
+bool WP_DataParameterMngr_C::GetAuthenticationData(char* out, uint32_t& length) {
+  std::string version;
+  if (!SecurityCore::UTL_Olgorithm_I::GetVersion(version) || version.empty()) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "No legally relevant library version!");
+    version.clear();
+  }
+  std::string key;
+  const bool ok = SecurityCore::UTL_Olgorithm_I::GenerateAuthenticationSerialKey(key, version, "");
+  const uint32_t room = out == nullptr ? 0 : length;
+  // The length handed back is what was written: never more than the caller's room.
+  const uint32_t taken = ok ? static_cast<uint32_t>(key.size() < room ? key.size() : room) : 0;
+  if (room > 0) {
+    std::memcpy(out, key.data(), taken);
+    if (taken < room) out[taken] = '\0';
+  }
+  length = taken;
+  return ok;
+}
+
+void WP_DataParameterMngr_C::Target::SynchronizeSimpleParameter(unsigned short ident, const void* value) {
+  (void)WP_DataParameterMngr_C::SynchronizeSimpleParameter(ident, value);
+}
+
+void WP_DataParameterMngr_C::Target::SynchronizeSimpleParameter(unsigned short ident, const void* value,
+                                                                unsigned char length) {
+  (void)WP_DataParameterMngr_C::SynchronizeSimpleParameter(ident, value, length);
+}
+
+void WP_DataParameterMngr_C::Target::Synchronize1DArrayParameter(unsigned short ident, const void* value,
+                                                                 unsigned short index) {
+  (void)WP_DataParameterMngr_C::Synchronize1DArrayParameter(ident, value, index);
+}
+
+void WP_DataParameterMngr_C::Target::Synchronize1DArrayParameter(unsigned short ident, const void* value,
+                                                                 unsigned char length, unsigned short index) {
+  (void)WP_DataParameterMngr_C::Synchronize1DArrayParameter(ident, value, length, index);
+}
+
+void WP_DataParameterMngr_C::Target::Synchronize2DArrayParameter(unsigned short ident, const void* value,
+                                                                 unsigned short first, unsigned short second) {
+  (void)WP_DataParameterMngr_C::Synchronize2DArrayParameter(ident, value, first, second);
+}
+
+void WP_DataParameterMngr_C::Target::Synchronize2DArrayParameter(unsigned short ident, const void* value,
+                                                                 unsigned char length, unsigned short first,
+                                                                 unsigned short second) {
+  (void)WP_DataParameterMngr_C::Synchronize2DArrayParameter(ident, value, length, first, second);
+}
+
+void WP_DataParameterMngr_C::Target::SetParameterValid(unsigned short ident, bool valid) {
+  WP_DataParameterMngr_C::SetParameterValid(ident, valid);
 }
 
 }  // namespace PlatformCore

@@ -3,22 +3,14 @@
 // filled by the synchronisation the module drives and read in place by every thread.
 
 #include <cstdint>
-#include <mutex>
+
+#include "qz-rpc/srv/RPC_Targets.h"
+
+namespace Utilities {
+struct WP_POSTPROC_tTDParams;
+}
 
 namespace PlatformCore {
-
-// The module side of a store: the procedures that send a changed value to the module.
-// Installed by the RPC set-up; tests install a recorder.
-class WP_ParamSender_I {
- public:
-  virtual ~WP_ParamSender_I() = default;
-  virtual void SetSimpleWeighingParamEx(uint16_t ident, const uint8_t* buffer100, uint32_t width) = 0;
-  virtual void SetOneDArrayWeighingParamEx(uint16_t ident, const uint8_t* buffer100, uint32_t width,
-                                           uint16_t index) = 0;
-  virtual void SetTwoDArrayWeighingParamEx(uint16_t ident, const uint8_t* buffer100, uint32_t width, uint16_t i0,
-                                           uint16_t i1) = 0;
-  virtual void StartSynchronizeWeighingParams() = 0;
-};
 
 // Raw bytes of every parameter with a place in the block, in block order.
 struct WP_DATA_tParamBlock {
@@ -33,7 +25,9 @@ class WP_DataParameterMngr_C {
   virtual void Release() {}
 
   static WP_DATA_tParamBlock& GetWPData();
-  static void SetSender(WP_ParamSender_I* sender);
+  // What the module's parameter notices are handed to: install it with
+  // RPC_Targets::SetDataParameter. It forwards to the synchronise operations.
+  RPC_DataParameterTarget_I& GetRPCTarget() { return m_target; }
   // Back to the built-in defaults, every flag invalid (start-up and tests).
   static void ResetToDefaults();
 
@@ -55,6 +49,11 @@ class WP_DataParameterMngr_C {
   int StoreSimpleParameter(uint16_t ident, const void* data);
   int Store1DArrayParameter(uint16_t ident, const void* data, uint16_t index);
   int Store2DArrayParameter(uint16_t ident, const void* data, uint16_t i0, uint16_t i1);
+  int StoreBrevoltParameter(double minimumWeight, uint16_t index);
+  void SetPostProcessParams(const Utilities::WP_POSTPROC_tTDParams*) {}
+  // The data that prove the legally relevant library to the module. length: the room
+  // at out on entry, the characters written on return.
+  static bool GetAuthenticationData(char* out, uint32_t& length);
 
   // Typed little helpers over the block; zero when the ident has no place.
   template <typename T>
@@ -71,7 +70,22 @@ class WP_DataParameterMngr_C {
   }
 
  private:
+  class Target final : public RPC_DataParameterTarget_I {
+   public:
+    void SynchronizeSimpleParameter(unsigned short ident, const void* value) override;
+    void SynchronizeSimpleParameter(unsigned short ident, const void* value, unsigned char length) override;
+    void Synchronize1DArrayParameter(unsigned short ident, const void* value, unsigned short index) override;
+    void Synchronize1DArrayParameter(unsigned short ident, const void* value, unsigned char length,
+                                     unsigned short index) override;
+    void Synchronize2DArrayParameter(unsigned short ident, const void* value, unsigned short first,
+                                     unsigned short second) override;
+    void Synchronize2DArrayParameter(unsigned short ident, const void* value, unsigned char length,
+                                     unsigned short first, unsigned short second) override;
+    void SetParameterValid(unsigned short ident, bool valid) override;
+  };
+
   WP_DataParameterMngr_C() = default;
+  Target m_target;
 };
 
 }  // namespace PlatformCore

@@ -13,7 +13,8 @@ void Keep(uint16_t ident, uint32_t width, const char* type, const char* failure)
   void* place = nullptr;
   uint32_t size = 0;
   if (!WP_DataParameterMngr_C::GetSimpleParamInfo(ident, &place, size) || size != width ||
-      DEV_NVMemoryStorage_I::WriteNVSystemData(ident, place, width, type) != NVMEM_OK) {
+      // A typed write takes its size from the type: a length with it is refused.
+      DEV_NVMemoryStorage_I::WriteNVSystemData(ident, place, 0, type) != NVMEM_OK) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "%s", failure);
   }
 }

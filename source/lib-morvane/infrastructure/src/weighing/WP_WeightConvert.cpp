@@ -121,6 +121,40 @@ void WP_WeightMngr_C::ConvertToActualUnit(const Utilities::WP_WEIGHT_tWeight* re
   ConvertToUnit(record, out, WP_WeighingUnit_I::GetActiveUnit(selection), value);
 }
 
+void WP_WeightMngr_C::ConvertGrossNetTare(const Utilities::WP_WEIGHT_tWeight* record,
+                                          Utilities::WP_WEIGHT_tRoundedWeight* gross,
+                                          Utilities::WP_WEIGHT_tRoundedWeight* net,
+                                          Utilities::WP_WEIGHT_tRoundedWeight* tare, Utilities::WP_UNIT_tUnit unit) {
+  if (record == nullptr || gross == nullptr || net == nullptr || tare == nullptr) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "Invalid struct reference (NULL)");
+    return;
+  }
+  Utilities::WP_WEIGHT_tWeight copy = *record;
+  const uint8_t recalculate = WP_DataParameterMngr_C::Read<uint8_t>(907);
+  IsRecalculateGrossWeightSet();
+  if (recalculate == 0) {
+    ConvertToUnit(&copy, tare, unit, 0);
+    ConvertToUnit(&copy, net, unit, 1);
+    ConvertToUnit(&copy, gross, unit, 2);
+    return;
+  }
+  if (recalculate == 2) {
+    copy.tareRange = copy.netRange;
+    copy.tareRangeAlt = copy.netRangeAlt;
+  }
+  ConvertToUnit(&copy, tare, unit, 0);
+  ConvertToUnit(&copy, net, unit, 1);
+  // The gross shown is the sum of what is shown, so the three values always add up.
+  *gross = *net;
+  gross->value = net->value + tare->value;
+  gross->weightKind = net->weightKind + 3;
+  if (recalculate == 2) {
+    tare->decade = net->decade;
+  } else if (tare->decade < net->decade) {
+    gross->decade = tare->decade;
+  }
+}
+
 void WP_WeightMngr_C::WeightInGramToWeightStructure(double grams, unsigned short range,
                                                     Utilities::WP_WEIGHT_tWeight& weight) {
   weight = Utilities::WP_WEIGHT_tWeight{};
@@ -149,11 +183,28 @@ unsigned WP_WeightMngr_C::ConvertWeightToString(double grams, char* text, Utilit
   return WeightToString(&rounded, text, size, false, blankDigits);
 }
 
+unsigned WP_WeightMngr_C::ConvertWeightToStringWithRange(double grams, char* text, Utilities::WP_UNIT_tUnit unit,
+                                                         unsigned size, unsigned short range) {
+  Utilities::WP_WEIGHT_tWeight weight;
+  WeightInGramToWeightStructure(grams, range, weight);
+  Utilities::WP_WEIGHT_tRoundedWeight rounded;
+  Instance()->ConvertToUnit(&weight, &rounded, unit, 1);
+  return WeightToString(&rounded, text, size, false, true);
+}
+
 double WP_WeightMngr_C::ConvertGramWeightToUnitValue(double grams, Utilities::WP_UNIT_tUnit unit) {
   Utilities::WP_WEIGHT_tWeight weight;
   WeightInGramToWeightStructure(grams, weight);
   Utilities::WP_WEIGHT_tRoundedWeight rounded;
   Instance()->ConvertToUnit(&weight, &rounded, unit, 1);
+  return rounded.value;
+}
+
+double WP_WeightMngr_C::ConvertGramWeightFromUnitValue(double value, Utilities::WP_UNIT_tUnit unit) {
+  Utilities::WP_WEIGHT_tWeight weight;
+  WeightInGramToWeightStructure(value / WP_WeighingUnit_I::GetUnitFactor(unit), weight);
+  Utilities::WP_WEIGHT_tRoundedWeight rounded;
+  Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
   return rounded.value;
 }
 

@@ -96,10 +96,13 @@ bool WP_WeightMngr_C::IsWgtSigStable(const Utilities::WP_WEIGHT_tWeight* weight)
 
 void WP_WeightMngr_C::WeightStateHandler(uint16_t value) {
   if (value != 1) return;
-  // The observer and the host get the manager thread's own copy; the next record may
-  // already be arriving on the RPC thread.
-  Utilities::WP_WEIGHT_tWeight weight = CopyRawWeight();
-  if (auto* observer = m_observer.load()) observer->On_AnyWeightUpdate(weight);
+  // Copies of the manager thread's own: the next record may already be arriving on
+  // the RPC thread, and the observer may write into the one it is given.
+  const Utilities::WP_WEIGHT_tWeight weight = CopyRawWeight();
+  if (auto* observer = m_observer.load()) {
+    Utilities::WP_WEIGHT_tWeight handed = weight;
+    observer->On_AnyWeightUpdate(handed);
+  }
   if (auto* host = g_host.load()) host->HandleWeightRequest(weight);
   if (m_temperatureCheckArmed && (weight.temperature > 70.0 || weight.temperature < -20.0)) {
     m_temperatureCheckArmed = false;

@@ -69,11 +69,17 @@ class WP_WeightMngr_C : public Utilities::UTL_ObserverManager_C {
                      Utilities::WP_UNIT_tUnit unit, Utilities::WP_WEIGHT_tValSelection selection);
   void ConvertToActualUnit(const Utilities::WP_WEIGHT_tWeight* record, Utilities::WP_WEIGHT_tRoundedWeight* out,
                            Utilities::WP_UNIT_tUnitSelection selection, Utilities::WP_WEIGHT_tValSelection value);
+  void ConvertGrossNetTare(const Utilities::WP_WEIGHT_tWeight* record, Utilities::WP_WEIGHT_tRoundedWeight* gross,
+                           Utilities::WP_WEIGHT_tRoundedWeight* net, Utilities::WP_WEIGHT_tRoundedWeight* tare,
+                           Utilities::WP_UNIT_tUnit unit);
   static void WeightInGramToWeightStructure(double grams, unsigned short range, Utilities::WP_WEIGHT_tWeight& weight);
   static void WeightInGramToWeightStructure(double grams, Utilities::WP_WEIGHT_tWeight& weight);
   static unsigned ConvertWeightToString(double grams, char* text, Utilities::WP_UNIT_tUnit unit, unsigned size,
                                         bool blankDigits);
+  static unsigned ConvertWeightToStringWithRange(double grams, char* text, Utilities::WP_UNIT_tUnit unit, unsigned size,
+                                                 unsigned short range);
   static double ConvertGramWeightToUnitValue(double grams, Utilities::WP_UNIT_tUnit unit);
+  static double ConvertGramWeightFromUnitValue(double value, Utilities::WP_UNIT_tUnit unit);
   static char* PrependZeros_NIST_HB44(double resolution, char* text);
   static bool GetWtRangeLowerLimit(double& limit, unsigned short range);
   static bool GetWtRangeUpperLimit(double& limit, unsigned short range);
