@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "weighing/WP_DataParameterMngr_C.h"
 
@@ -30,6 +33,41 @@ TEST_F(Params, DefaultsAndPlaces) {
   EXPECT_EQ(size, 2u);
   EXPECT_FALSE(WP_DataParameterMngr_C::Get2DArrayParamInfo(11006, 5, 0, &place, size));
   EXPECT_FALSE(WP_DataParameterMngr_C::Get1DArrayParamInfo(41021, 4, &place, size));
+}
+
+// Every parameter the module sends has its own place, the last ones of the block too.
+TEST_F(Params, EveryParameterOfTheBlockHasAPlaceOfItsOwn) {
+  struct Row {
+    uint16_t ident;
+    int count;  // 0: simple
+    uint32_t width;
+  } rows[] = {{315, 0, 8},   {921, 0, 4},    {922, 3, 4},    {949, 10, 32}, {11004, 5, 40},
+              {11007, 0, 4}, {12107, 0, 12}, {41017, 3, 4},  {41110, 0, 1}, {40035, 0, 16},
+              {11031, 0, 4}, {308, 0, 8},    {50499, 0, 21}, {50498, 0, 8}, {50502, 0, 1}};
+  std::vector<std::pair<uint8_t*, uint32_t>> places;
+  for (const auto& row : rows) {
+    void* place = nullptr;
+    uint32_t size = 0;
+    const int count = row.count == 0 ? 1 : row.count;
+    for (int i = 0; i < count; ++i) {
+      const bool found = row.count == 0 ? WP_DataParameterMngr_C::GetSimpleParamInfo(row.ident, &place, size)
+                                        : WP_DataParameterMngr_C::Get1DArrayParamInfo(
+                                              row.ident, static_cast<uint16_t>(i), &place, size);
+      ASSERT_TRUE(found) << row.ident << "[" << i << "]";
+      EXPECT_EQ(size, row.width) << row.ident;
+      places.emplace_back(static_cast<uint8_t*>(place), size);
+    }
+    if (row.count != 0) EXPECT_FALSE(WP_DataParameterMngr_C::Get1DArrayParamInfo(row.ident, row.count, &place, size));
+  }
+  std::sort(places.begin(), places.end());
+  for (size_t i = 1; i < places.size(); ++i) {
+    EXPECT_LE(places[i - 1].first + places[i - 1].second, places[i].first) << "two parameters share bytes";
+  }
+  const uint8_t* block = WP_DataParameterMngr_C::GetWPData().bytes;
+  EXPECT_LE(places.back().first + places.back().second, block + sizeof WP_DataParameterMngr_C::GetWPData().bytes);
+  const uint8_t value[21] = {7, 6, 5};
+  EXPECT_EQ(WP_DataParameterMngr_C::SynchronizeSimpleParameter(50499, value, 21), 0);
+  EXPECT_EQ(WP_DataParameterMngr_C::Read<uint8_t>(50499, 0xFFFF, 1), 6);
 }
 
 TEST_F(Params, WrongSizeKeepsOldValueAndMarksInvalid) {

@@ -161,7 +161,7 @@ TEST_F(PlatformProcess, TheParameterDumpIsStoredInTheBlockAndInTheSystemData) {
   EXPECT_EQ(PlatformCore::WP_DataParameterMngr_C::Read<uint16_t>(11008), 2);
   EXPECT_TRUE(PlatformCore::WP_DataParameterMngr_C::IsParameterValid(11008));
   uint16_t stored = 0;
-  ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::ReadNVSystemData(11008, &stored, sizeof stored, "n3"), 0);
+  ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::ReadNVSystemData(11008, &stored, 0, "n3"), 0);
   EXPECT_EQ(stored, 2);
 }
 

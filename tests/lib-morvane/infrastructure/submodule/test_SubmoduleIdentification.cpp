@@ -9,6 +9,7 @@
 #include "SubmoduleSim.h"
 #include "system/SYS_Path.h"
 #include "utilities/PLX_SubmoduleBase.h"
+#include "weighing/WP_BalanceMngr_C.h"
 
 namespace submodule_test {
 namespace {
@@ -235,6 +236,19 @@ TEST_F(SubmoduleCoolingModule, VersionProductionAndIdentification) {
     EXPECT_EQ(info.connected, row.connected) << row.appWord;
     EXPECT_EQ(info.state, row.state) << row.appWord;
   }
+}
+
+TEST_F(SubmoduleCoolingModule, TheBalanceManagerAsksTheCoolingModuleOnItsOwnLine) {
+  ASSERT_TRUE(
+      ModuleSim::Ok(sim.Call("set_identification", "\"version\": \"2.1.0\", \"production_text\": \"CM-3 7\"")));
+  auto* balance = PlatformCore::WP_BalanceMngr_C::Instance();
+  std::string text;
+  EXPECT_TRUE(balance->GetCoolingSWVersion(text));
+  EXPECT_EQ(text, "2.1.0");
+  EXPECT_TRUE(balance->GetCoolingProcudtionInformation(text));
+  EXPECT_EQ(text, "CM-3 7");
+  ASSERT_TRUE(ModuleSim::Ok(sim.Call("go_silent", "\"on\": true")));
+  EXPECT_FALSE(balance->GetCoolingSWVersion(text));
 }
 
 TEST_F(SubmoduleCoolingModule, AModuleAnsweringOnlyThePlainRequestIsConnected) {

@@ -40,39 +40,6 @@ void PostLinkException(unsigned subCode) {
   (void)SYS_Exception_C::Instance()->PostException(PLX_Process_C::kLinkException, subCode);
 }
 
-// TEMP until the managers take the targets themselves.
-class TmpDataParameterTarget final : public RPC_DataParameterTarget_I, public WP_ParamSender_I {
- public:
-  void SynchronizeSimpleParameter(unsigned short i, const void* v) override {
-    (void)WP_DataParameterMngr_C::SynchronizeSimpleParameter(i, v);
-  }
-  void SynchronizeSimpleParameter(unsigned short i, const void* v, unsigned char l) override {
-    (void)WP_DataParameterMngr_C::SynchronizeSimpleParameter(i, v, l);
-  }
-  void Synchronize1DArrayParameter(unsigned short i, const void* v, unsigned short x) override {
-    (void)WP_DataParameterMngr_C::Synchronize1DArrayParameter(i, v, x);
-  }
-  void Synchronize1DArrayParameter(unsigned short i, const void* v, unsigned char l, unsigned short x) override {
-    (void)WP_DataParameterMngr_C::Synchronize1DArrayParameter(i, v, l, x);
-  }
-  void Synchronize2DArrayParameter(unsigned short i, const void* v, unsigned short a, unsigned short b) override {
-    (void)WP_DataParameterMngr_C::Synchronize2DArrayParameter(i, v, a, b);
-  }
-  void Synchronize2DArrayParameter(unsigned short i, const void* v, unsigned char l, unsigned short a,
-                                   unsigned short b) override {
-    (void)WP_DataParameterMngr_C::Synchronize2DArrayParameter(i, v, l, a, b);
-  }
-  void SetParameterValid(unsigned short i, bool v) override { WP_DataParameterMngr_C::SetParameterValid(i, v); }
-  void SetSimpleWeighingParamEx(uint16_t, const uint8_t*, uint32_t) override {}
-  void SetOneDArrayWeighingParamEx(uint16_t, const uint8_t*, uint32_t, uint16_t) override {}
-  void SetTwoDArrayWeighingParamEx(uint16_t, const uint8_t*, uint32_t, uint16_t, uint16_t) override {}
-  void StartSynchronizeWeighingParams() override { ModuleProxy().StartSynchronizeWeighingParams(); }
-} g_tmpData;
-class TmpBalanceStateTarget final : public RPC_BalanceStateTarget_I {
- public:
-  void SetEnterServiceMode(bool e) override { PLX_BalanceStateMngr_C::Instance()->SetEnterServiceMode(e); }
-  int GetOperatingMode() override { return PLX_BalanceStateMngr_C::Instance()->GetOperatingMode(false); }
-} g_tmpState;
 }  // namespace
 
 PLX_Process_C* PLX_Process_C::Instance() {
@@ -108,9 +75,8 @@ void PLX_Process_C::InstallTargets(bool install) {
   if (install) {
     RPC_Targets::SetProcess(this);
     RPC_Targets::SetWeighing(WP_WeighingMngr_C::Instance());
-    RPC_Targets::SetDataParameter(&g_tmpData);
-    WP_DataParameterMngr_C::SetSender(&g_tmpData);
-    RPC_Targets::SetBalanceState(&g_tmpState);
+    RPC_Targets::SetDataParameter(&WP_DataParameterMngr_C::Instance()->GetRPCTarget());
+    RPC_Targets::SetBalanceState(PLX_BalanceStateMngr_C::Instance());
     DEV_LoadCellDevice_C::Instance()->SetNodeControl(&RPCSetup::Instance()->GetNodeControl());
     return;
   }
@@ -232,7 +198,7 @@ void PLX_Process_C::SynchronizeTimestampDone() {
 void PLX_Process_C::StartAuthentication() {
   char data[kAuthenticationBlock + 1] = {};
   uint32_t length = kAuthenticationBlock;
-  length = 0;  // TEMP
+  if (!WP_DataParameterMngr_C::GetAuthenticationData(data, length)) length = 0;
   if (length > kAuthenticationBlock) length = kAuthenticationBlock;
   std::array<unsigned char, 130> block{};
   std::memcpy(block.data(), data, length);

@@ -6,6 +6,7 @@
 #include "qz-rpc/srv/RPC_Setup.h"
 #include "system/SYS_Debug.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
+#include "utilities/PLX_SubmoduleBase.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 
 namespace PlatformCore {
@@ -311,6 +312,31 @@ bool WP_BalanceMngr_C::GetLevelingProductionInfo(std::string& text) {
   if (text.size() > kLevelingTextMax) text.resize(kLevelingTextMax);
   if (!text.empty() && text.back() == ' ') text.pop_back();
   return true;
+}
+
+namespace {
+std::shared_ptr<utilities::PLX_SubModuleBase> CoolingModule() {
+  auto cooling =
+      std::make_shared<utilities::PLX_SubModuleBase>(std::string("/dev/ttymxc5"), std::string("gpiochip1"), 15u);
+  (void)cooling->Init();
+  return cooling;
+}
+}  // namespace
+
+bool WP_BalanceMngr_C::GetCoolingSWVersion(std::string& version) {
+  const bool ok = CoolingModule()->GetCoolingModuleSWVersion(version);
+  if (!ok)
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL,
+                                 "Failed to get the version of cooling module!");
+  return ok;
+}
+
+bool WP_BalanceMngr_C::GetCoolingProcudtionInformation(std::string& information) {
+  const bool ok = CoolingModule()->GetCoolingModuleProcudtionInformation(information);
+  if (!ok)
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL,
+                                 "Failed to get the production information of cooling module!");
+  return ok;
 }
 
 }  // namespace PlatformCore

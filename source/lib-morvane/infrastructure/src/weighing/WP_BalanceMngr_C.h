@@ -114,6 +114,10 @@ class WP_BalanceMngr_C : public Utilities::UTL_ObserverManager_C {
   unsigned char GetLevelingSWVersion();
   bool GetLevelingBoardTagInfo(unsigned char tag, std::string& name, std::string& value);
   bool GetLevelingProductionInfo(std::string& text);
+  // The cooling module on its own serial line, through a submodule handler made for
+  // the one question; both block for the handler's receive time-outs.
+  bool GetCoolingSWVersion(std::string& version);
+  bool GetCoolingProcudtionInformation(std::string& information);
 
  private:
   WP_BalanceMngr_C() = default;

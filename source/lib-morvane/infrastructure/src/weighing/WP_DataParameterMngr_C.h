@@ -14,7 +14,7 @@ namespace PlatformCore {
 
 // Raw bytes of every parameter with a place in the block, in block order.
 struct WP_DATA_tParamBlock {
-  uint8_t bytes[1024];
+  uint8_t bytes[2048];
 };
 
 class WP_DataParameterMngr_C {
