@@ -57,7 +57,9 @@ TEST_F(Params, EveryParameterOfTheBlockHasAPlaceOfItsOwn) {
       EXPECT_EQ(size, row.width) << row.ident;
       places.emplace_back(static_cast<uint8_t*>(place), size);
     }
-    if (row.count != 0) EXPECT_FALSE(WP_DataParameterMngr_C::Get1DArrayParamInfo(row.ident, row.count, &place, size));
+    if (row.count != 0) {
+      EXPECT_FALSE(WP_DataParameterMngr_C::Get1DArrayParamInfo(row.ident, row.count, &place, size));
+    }
   }
   std::sort(places.begin(), places.end());
   for (size_t i = 1; i < places.size(); ++i) {
