@@ -6,11 +6,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DbusTestBus.h"
@@ -20,7 +21,9 @@
 #include "qz-rpc/srv/RPC_Setup.h"
 #include "system/exception/SYS_Exception.h"
 #include "utilities/PLX_Process_C.h"
+#include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
 #include "weighing/WP_WeightMngr_C.h"
 
 namespace {
@@ -252,6 +255,115 @@ TEST_F(PlatformProcess, UninitDuringTheWaitEndsItWithoutStartingTheBusinessLayer
   process->Uninit();
   EXPECT_LT(std::chrono::steady_clock::now() - started, 15s);
   EXPECT_EQ(business.Calls(), (std::vector<std::string>{"init", "uninit"}));
+}
+
+// The platform up and weighing: what a person at the balance does first.
+class BalanceStateRecorder final : public PlatformCore::WP_BalanceStateObserver_I {
+ public:
+  void On_BalanceOperatingStateChanged(int32_t state) override { Add("operating " + std::to_string(state)); }
+  void On_BalanceAdjustmentProcessingStateChanged(int32_t state) override { Add("procedure " + std::to_string(state)); }
+  bool WaitFor(const std::string& word, std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cond.wait_for(lock, timeout,
+                           [&] { return std::find(m_words.begin(), m_words.end(), word) != m_words.end(); });
+  }
+  void Clear() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_words.clear();
+  }
+
+ private:
+  void Add(const std::string& word) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_words.push_back(word);
+    m_cond.notify_all();
+  }
+  std::mutex m_mutex;
+  std::condition_variable m_cond;
+  std::vector<std::string> m_words;
+};
+
+class PlatformWeighing : public PlatformProcess {
+ protected:
+  void SetUp() override {
+    PlatformCore::WP_BalanceMngr_C::Instance()->Subscribe(&states);
+    ASSERT_TRUE(PLX_Process_C::Instance()->Init(&business));
+    ASSERT_TRUE(business.WaitFor("startup", 40s));
+    ASSERT_TRUE(weights.WaitBeyond(0, 10s));
+  }
+  void TearDown() override { PlatformCore::WP_BalanceMngr_C::Instance()->Unsubscribe(&states); }
+  // The next stable record whose gross lies within tolerance of grams.
+  bool WaitForStableGross(double grams, Utilities::WP_WEIGHT_tWeight& out, std::chrono::seconds timeout = 20s) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+      const uint64_t seen = weights.Count();
+      if (!weights.WaitBeyond(seen, 2s)) continue;
+      out = weights.Last();
+      if (out.stable != 0 && std::abs(out.grossWeight - grams) < 0.01) return true;
+    }
+    return false;
+  }
+  BalanceStateRecorder states;
+};
+
+TEST_F(PlatformWeighing, AUnitChangeConvertsTheWeightWithTheUnitsStep) {
+  Call("set_load", "\"grams\": 123.456, \"settle_ms\": 0");
+  Utilities::WP_WEIGHT_tWeight record{};
+  ASSERT_TRUE(WaitForStableGross(123.456, record));
+  ASSERT_TRUE(PlatformCore::WP_WeightMngr_C::IsAvailable(record.status)) << record.status;
+  using Units = PlatformCore::WP_WeighingUnit_I;
+  constexpr Utilities::WP_UNIT_tUnit kKilogram = 1;
+  ASSERT_EQ(Units::SetActivateUnit(1, kKilogram), 0);
+  EXPECT_EQ(Units::GetActiveUnit(1), kKilogram);
+  // The module is told of the new unit of selection 1.
+  EXPECT_TRUE(sim.WaitFor("\"dir\": \"in\", \"intf\": 272, \"proc\": 33, \"ident\": 41021", 10));
+
+  Utilities::WP_WEIGHT_tRoundedWeight kg{};
+  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToActualUnit(&record, &kg, 1, 1);
+  const double step = Units::GetUnitRangeResolution(kKilogram, record.netRange);
+  ASSERT_GT(step, 0);
+  EXPECT_EQ(kg.unit, kKilogram);
+  EXPECT_DOUBLE_EQ(kg.resolution, step);
+  EXPECT_NEAR(kg.value, std::round(record.netWeight * 0.001 / step) * step, step / 100);
+  EXPECT_NEAR(kg.value, 0.123456, step);
+  char text[32];
+  const unsigned length = PlatformCore::WP_WeightMngr_C::WeightToString(&kg, text, sizeof text, false, false);
+  const std::string shown(text, length);
+  const int decimals = Units::GetUnitDP(kKilogram);
+  ASSERT_GT(decimals, 0);
+  EXPECT_EQ(shown.size() - shown.find('.') - 1, static_cast<size_t>(decimals)) << shown;
+  EXPECT_EQ(shown.substr(0, 4), "0.12") << shown;
+}
+
+TEST_F(PlatformWeighing, TareAndZeroStartOnTheModuleAndTheWeightsCarryTheTare) {
+  Call("set_load", "\"grams\": 250, \"settle_ms\": 0");
+  Utilities::WP_WEIGHT_tWeight record{};
+  ASSERT_TRUE(WaitForStableGross(250, record));
+  states.Clear();
+  auto* balance = PlatformCore::WP_BalanceMngr_C::Instance();
+  EXPECT_EQ(balance->DoTare(), 0);  // started
+  EXPECT_TRUE(states.WaitFor("operating 2", 10s));
+  EXPECT_TRUE(states.WaitFor("procedure 1", 15s));
+  EXPECT_TRUE(states.WaitFor("operating 1", 10s));
+  const uint64_t after = weights.Count();
+  ASSERT_TRUE(weights.WaitBeyond(after + 1, 10s));
+  record = weights.Last();
+  EXPECT_NEAR(record.tareWeight, 250, 0.01);
+  EXPECT_EQ(record.tareMode, 1u);
+  EXPECT_NEAR(record.netWeight, 0, 0.01);
+
+  // A zero far outside the zero range is aborted by the module.
+  states.Clear();
+  EXPECT_EQ(balance->DoZero(), 0);
+  EXPECT_TRUE(states.WaitFor("procedure 2", 15s));
+  EXPECT_NE(balance->GetBalanceAbortCode(), 0u);
+
+  // Unloaded, the zero is done.
+  Call("set_load", "\"grams\": 0, \"settle_ms\": 0");
+  ASSERT_TRUE(WaitForStableGross(0, record));
+  states.Clear();
+  EXPECT_EQ(balance->DoZero(), 0);
+  EXPECT_TRUE(states.WaitFor("procedure 1", 15s));
 }
 
 }  // namespace
