@@ -41,11 +41,15 @@ inline std::string Json(const std::string& text) {
 
 class SimProcess {
  public:
-  explicit SimProcess(const std::string& root) {
+  // The weighing module on "/dev/ttymxc2" of the sandbox root, unpaced.
+  explicit SimProcess(const std::string& root) : SimProcess(root, "/dev/ttymxc2", "weighing") {}
+  // device is the device path ("/dev/ttymxc5"); role "weighing" or "cooling".
+  SimProcess(const std::string& root, const std::string& device, const std::string& role) {
     const std::string entry = std::string(BELSORA_SOURCE_DIR) + "/tools/weighing-module-sim/weighing-module-sim";
-    const std::string link = root + "/dev/ttymxc2";
-    m_control = root + "/run/weighing-module-sim.sock";
-    std::vector<std::string> args = {"/usr/bin/python3", entry, "--link", link, "--control", m_control, "--no-pacing"};
+    m_control = role == "weighing" && device == "/dev/ttymxc2" ? root + "/run/weighing-module-sim.sock"
+                                                               : root + "/run/module-sim-" + role + ".sock";
+    std::vector<std::string> args = {"/usr/bin/python3", entry,    "--link", root + device, "--control",
+                                     m_control,          "--role", role,     "--no-pacing"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -96,6 +100,10 @@ class SimProcess {
   bool WaitFor(const std::string& pattern, double timeoutS = 10) {
     return Ok(Call("wait_for", "\"pattern\": {" + pattern + "}, \"timeout\": " + std::to_string(timeoutS),
                    static_cast<int>(timeoutS * 1000) + 10000));
+  }
+  // True when no event with these fields was recorded.
+  bool NoEvent(const std::string& pattern) {
+    return Call("events", pattern).find("\"events\": []") != std::string::npos;
   }
 
  private:

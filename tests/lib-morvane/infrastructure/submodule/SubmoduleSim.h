@@ -1,44 +1,16 @@
 #pragma once
-// The module simulator as a child process of a test, on the serial device and in
-// the role a submodule test needs, driven over its JSON control socket.
+// The module simulator as a child process of a submodule test, on the serial device
+// and in the role the test needs (the harness of the serial-link tests).
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "SimHarness.h"
 
 namespace submodule_test {
 
-// A JSON string literal of text.
-inline std::string Json(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
+using seriallink_test::Json;
+using ModuleSim = seriallink_test::SimProcess;
 
 // A JSON array of strings, as the simulator writes it.
 inline std::string JsonList(const std::vector<std::string>& items) {
@@ -46,98 +18,5 @@ inline std::string JsonList(const std::vector<std::string>& items) {
   for (size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + Json(items[i]);
   return out + "]";
 }
-
-class ModuleSim {
- public:
-  // device is the device path ("/dev/ttymxc2"); role "weighing" or "cooling".
-  ModuleSim(const std::string& root, const std::string& device, const std::string& role) {
-    const std::string entry = std::string(BELSORA_SOURCE_DIR) + "/tools/weighing-module-sim/weighing-module-sim";
-    m_control = root + "/run/module-sim-" + role + ".sock";
-    std::vector<std::string> args = {"/usr/bin/python3", entry,    "--link", root + device, "--control",
-                                     m_control,          "--role", role,     "--no-pacing"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int out[2];
-    if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    const int rc = ::posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    if (rc != 0) {
-      ::close(out[0]);
-      throw std::runtime_error("simulator not started");
-    }
-    m_stdout = out[0];
-    const std::string ready = ReadLine(m_stdout, m_outBuffer, 20000);
-    if (ready.find("\"ready\": true") == std::string::npos) throw std::runtime_error("simulator not ready: " + ready);
-    m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, m_control.c_str(), sizeof(address.sun_path) - 1);
-    if (::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-      throw std::runtime_error("control socket");
-  }
-
-  ~ModuleSim() {
-    if (m_socket >= 0) ::close(m_socket);
-    if (m_pid > 0) {
-      ::kill(m_pid, SIGTERM);
-      int status = 0;
-      ::waitpid(m_pid, &status, 0);
-    }
-    if (m_stdout >= 0) ::close(m_stdout);
-  }
-  ModuleSim(const ModuleSim&) = delete;
-  ModuleSim& operator=(const ModuleSim&) = delete;
-
-  // One request: cmd plus the JSON members in args ("\"on\": true"); the reply line.
-  std::string Call(const std::string& cmd, const std::string& args = "", int timeoutMs = 30000) {
-    std::string request = "{\"cmd\": " + Json(cmd) + (args.empty() ? "" : ", " + args) + "}\n";
-    if (::send(m_socket, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
-      throw std::runtime_error("control send");
-    return ReadLine(m_socket, m_buffer, timeoutMs);
-  }
-  static bool Ok(const std::string& reply) { return reply.find("\"ok\": true") != std::string::npos; }
-  bool WaitFor(const std::string& pattern, double timeoutS = 10) {
-    return Ok(Call("wait_for", "\"pattern\": {" + pattern + "}, \"timeout\": " + std::to_string(timeoutS),
-                   static_cast<int>(timeoutS * 1000) + 10000));
-  }
-  // True when no event with these fields was recorded.
-  bool NoEvent(const std::string& pattern) {
-    return Call("events", pattern).find("\"events\": []") != std::string::npos;
-  }
-
- private:
-  static std::string ReadLine(int fd, std::string& buffer, int timeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-      const size_t end = buffer.find('\n');
-      if (end != std::string::npos) {
-        std::string line = buffer.substr(0, end);
-        buffer.erase(0, end + 1);
-        return line;
-      }
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-      if (left <= 0) return {};
-      pollfd p{fd, POLLIN, 0};
-      if (::poll(&p, 1, static_cast<int>(left)) <= 0) continue;
-      char chunk[4096];
-      const ssize_t n = ::read(fd, chunk, sizeof chunk);
-      if (n <= 0) return {};
-      buffer.append(chunk, static_cast<size_t>(n));
-    }
-  }
-
-  pid_t m_pid{-1};
-  int m_stdout{-1};
-  int m_socket{-1};
-  std::string m_control;
-  std::string m_outBuffer;
-  std::string m_buffer;
-};
 
 }  // namespace submodule_test
