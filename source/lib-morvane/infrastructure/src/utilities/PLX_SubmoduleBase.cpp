@@ -210,19 +210,25 @@ bool PLX_SubModuleBase::GetLoadCellSWVersion(std::string& version, bool /*flag*/
   return true;
 }
 
-bool PLX_SubModuleBase::GetLoadCellInformation(LoadCell_Information_ST& information) {
-  information = LoadCell_Information_ST{};
-  std::string answer;
-  bool extended = ReadCommandAnswedText("I3", "1000", answer);
+bool PLX_SubModuleBase::ReadIdentification(std::string& answer, std::vector<std::string>& words, bool& extended) {
+  extended = ReadCommandAnswedText("I3", "1000", answer);
   if (!extended && !ReadCommandAnswedText("I3", "", answer)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "I3 failed to get response.");
     return false;
   }
-  std::vector<std::string> words;
   if (!SubSplit(words, answer)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "I3 reply error:%s.", answer);
     return false;
   }
+  return true;
+}
+
+bool PLX_SubModuleBase::GetLoadCellInformation(LoadCell_Information_ST& information) {
+  information = LoadCell_Information_ST{};
+  std::string answer;
+  std::vector<std::string> words;
+  bool extended = false;
+  if (!ReadIdentification(answer, words, extended)) return false;
   information.weighingVersion = words[0];
   if (!extended) {
     information.weighingConnected = true;
@@ -278,16 +284,9 @@ bool PLX_SubModuleBase::GetLoadCellInformation(LoadCell_Information_ST& informat
 bool PLX_SubModuleBase::GetCoolingInformation(Cooling_Information_ST& information) {
   information = Cooling_Information_ST{};
   std::string answer;
-  bool extended = ReadCommandAnswedText("I3", "1000", answer);
-  if (!extended && !ReadCommandAnswedText("I3", "", answer)) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "I3 failed to get response.");
-    return false;
-  }
   std::vector<std::string> words;
-  if (!SubSplit(words, answer)) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "I3 reply error:%s.", answer);
-    return false;
-  }
+  bool extended = false;
+  if (!ReadIdentification(answer, words, extended)) return false;
   information.version = words[0];
   if (!extended) {
     information.connected = true;

@@ -80,6 +80,8 @@ class PLX_SubModuleBase {
   bool StartELevelingModuleUpdate(std::string folder);
 
  private:
+  // The extended identification, else the plain one, split into words.
+  bool ReadIdentification(std::string& answer, std::vector<std::string>& words, bool& extended);
   // Reads and checks the whole file; its non-empty lines, without line ends.
   bool LoadFirmware(const std::string& filePath, size_t maxLineLength, const char* logPrefix,
                     std::vector<std::string>& lines);
