@@ -188,6 +188,41 @@ TEST_F(PlatformProcess, ASilentModuleGetsThreeWaitsThenTheBusinessStartsAndALate
   EXPECT_EQ(business.Calls(), (std::vector<std::string>{"init", "startup"}));
 }
 
+// Registration reports as the node observer gives them, without a module.
+TEST(PlatformRegistration, ReportsSetTheFlagAndPostTheLinkExceptions) {
+  auto* queue = PlatformCore::SYS_Exception_C::Instance();
+  ASSERT_TRUE(queue->Init());
+  auto* process = PLX_Process_C::Instance();
+  struct Row {
+    int state, type;
+    bool registered;
+    const char* posted;  // "" for none
+  } rows[] = {
+      {1, 0, true, "121/0"},  {0, 2, false, ""}, {0, 2, false, "121/3"},  // lost while not registered
+      {1, 0, true, "121/0"},  {0, 3, false, ""}, {1, 0, true, "121/0"},
+      {0, 1, false, "121/3"},  // retries exhausted, even while registered
+  };
+  for (const auto& row : rows) {
+    process->HandleRPCRegister(static_cast<PlatformCore::tState>(row.state),
+                               static_cast<PlatformCore::tStateType>(row.type));
+    EXPECT_EQ(process->GetBALWeighingStatus(), row.registered) << row.state << "/" << row.type;
+    EXPECT_FALSE(process->IsAuthenticated());
+    (void)queue->PostException(999, 999);
+    PlatformCore::OS_Message_ST message{};
+    ASSERT_EQ(queue->GetException(&message), 0u);
+    const std::string first = std::to_string(message.id) + "/" + std::to_string(message.parameter);
+    if (*row.posted == '\0') {
+      EXPECT_EQ(first, "999/999") << row.state << "/" << row.type;
+    } else {
+      EXPECT_EQ(first, row.posted) << row.state << "/" << row.type;
+      ASSERT_EQ(queue->GetException(&message), 0u);
+      EXPECT_EQ(message.id, 999u);
+    }
+  }
+  PLX_Process_C::Release();
+  PlatformCore::SYS_Exception_C::Uninit();
+}
+
 class PlatformReconnect : public PlatformProcess {
  protected:
   void SetUp() override {
