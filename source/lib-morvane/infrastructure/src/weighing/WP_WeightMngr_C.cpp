@@ -11,14 +11,17 @@ namespace PlatformCore {
 namespace {
 constexpr const char* kSrc = "source/lib-morvane/infrastructure/src/weighing/WP_WeightMngr_C";
 std::mutex g_instanceMutex;
-WP_WeightMngr_C* g_instance = nullptr;
+// Read on every weight: tested without the lock first.
+std::atomic<WP_WeightMngr_C*> g_instance{nullptr};
 std::atomic<WP_HostWeightRequest_I*> g_host{nullptr};
 }  // namespace
 
 WP_WeightMngr_C* WP_WeightMngr_C::Instance() {
+  if (WP_WeightMngr_C* manager = g_instance.load(std::memory_order_acquire)) return manager;
   std::lock_guard<std::mutex> lock(g_instanceMutex);
-  if (g_instance == nullptr) g_instance = new WP_WeightMngr_C();
-  return g_instance;
+  if (g_instance.load(std::memory_order_relaxed) == nullptr)
+    g_instance.store(new WP_WeightMngr_C(), std::memory_order_release);
+  return g_instance.load(std::memory_order_relaxed);
 }
 
 void WP_WeightMngr_C::Destroy() {
@@ -32,7 +35,8 @@ void WP_WeightMngr_C::Destroy() {
 
 WP_WeightMngr_C::~WP_WeightMngr_C() {
   std::lock_guard<std::mutex> lock(g_instanceMutex);
-  if (g_instance == this) g_instance = nullptr;
+  WP_WeightMngr_C* self = this;
+  (void)g_instance.compare_exchange_strong(self, nullptr);
 }
 
 void WP_WeightMngr_C::SetHostWeightRequest(WP_HostWeightRequest_I* host) { g_host.store(host); }
