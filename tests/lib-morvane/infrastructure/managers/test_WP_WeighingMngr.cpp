@@ -187,6 +187,52 @@ TEST_F(WeighingManager, ObserverIsReplacedAndHostStandInHearsEveryWeight) {
   WP_WeightMngr_C::SetHostWeightRequest(nullptr);
 }
 
+// An observer that was unsubscribed can be destroyed at once: Unsubscribe waits for a
+// delivery still running on the manager thread, and the observer may unsubscribe itself.
+TEST_F(WeighingManager, UnsubscribeWaitsForADeliveryInProgress) {
+  struct Slow : WP_WeightObserver_I {
+    std::mutex mutex;
+    std::condition_variable cond;
+    bool inside = false, release = false, selfUnsubscribe = false;
+    void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight&) override {
+      if (selfUnsubscribe) {
+        WP_WeightMngr_C::Instance()->Unsubscribe(this);
+        return;
+      }
+      std::unique_lock<std::mutex> lock(mutex);
+      inside = true;
+      cond.notify_all();
+      cond.wait(lock, [&] { return release; });
+    }
+  } slow;
+  auto* weight = WP_WeightMngr_C::Instance();
+  weight->Subscribe(&slow);
+  std::thread manager([&] { weight->WeightStateHandler(1); });
+  {
+    std::unique_lock<std::mutex> lock(slow.mutex);
+    ASSERT_TRUE(slow.cond.wait_for(lock, std::chrono::seconds(10), [&] { return slow.inside; }));
+  }
+  std::atomic<bool> returned{false};
+  std::thread other([&] {
+    weight->Unsubscribe(&slow);
+    returned.store(true);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(returned.load()) << "Unsubscribe returned while the observer still ran";
+  {
+    std::lock_guard<std::mutex> lock(slow.mutex);
+    slow.release = true;
+  }
+  slow.cond.notify_all();
+  manager.join();
+  other.join();
+  EXPECT_TRUE(returned.load());
+
+  slow.selfUnsubscribe = true;
+  weight->Subscribe(&slow);
+  weight->WeightStateHandler(1);  // returns: no wait for its own delivery
+}
+
 // The observer's record is its own: what it writes into it reaches neither the host
 // replies nor the stored weight.
 TEST_F(WeighingManager, WhatTheObserverWritesIntoItsRecordGoesNoFurther) {

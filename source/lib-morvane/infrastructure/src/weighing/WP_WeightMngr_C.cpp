@@ -98,14 +98,35 @@ bool WP_WeightMngr_C::IsWgtSigStable(const Utilities::WP_WEIGHT_tWeight* weight)
   return weight != nullptr && IsAvailable(weight->status) && weight->stable != 0;
 }
 
+void WP_WeightMngr_C::Subscribe(WP_WeightObserver_I* observer) {
+  m_observer.store(observer);
+  WaitForDelivery();
+}
+
+void WP_WeightMngr_C::Unsubscribe(WP_WeightObserver_I*) {
+  m_observer.store(nullptr);
+  WaitForDelivery();
+}
+
+void WP_WeightMngr_C::WaitForDelivery() {
+  // From inside the observer the delivery is the caller's own.
+  if (m_deliveringThread.load() == std::this_thread::get_id()) return;
+  std::lock_guard<std::mutex> wait(m_deliveryMutex);
+}
+
 void WP_WeightMngr_C::WeightStateHandler(uint16_t value) {
   if (value != 1) return;
   // Copies of the manager thread's own: the next record may already be arriving on
   // the RPC thread, and the observer may write into the one it is given.
   const Utilities::WP_WEIGHT_tWeight weight = CopyRawWeight();
-  if (auto* observer = m_observer.load()) {
-    Utilities::WP_WEIGHT_tWeight handed = weight;
-    observer->On_AnyWeightUpdate(handed);
+  {
+    std::lock_guard<std::mutex> delivery(m_deliveryMutex);
+    if (auto* observer = m_observer.load()) {
+      m_deliveringThread.store(std::this_thread::get_id());
+      Utilities::WP_WEIGHT_tWeight handed = weight;
+      observer->On_AnyWeightUpdate(handed);
+      m_deliveringThread.store(std::thread::id{});
+    }
   }
   if (auto* host = g_host.load()) host->HandleWeightRequest(weight);
   if (m_temperatureCheckArmed && (weight.temperature > 70.0 || weight.temperature < -20.0)) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 
 #include "common/UTL_ObserverBase.h"
 #include "common/UTL_ObserverManager.h"
@@ -37,8 +38,10 @@ class WP_WeightMngr_C : public Utilities::UTL_ObserverManager_C {
   void HandleObserverTrigger(Utilities::UTL_ObserverBase_C* observer,
                              const Utilities::UTL_ObserverPropsBase_C* properties, const void* data) override;
 
-  void Subscribe(WP_WeightObserver_I* observer) { m_observer.store(observer); }
-  void Unsubscribe(WP_WeightObserver_I*) { m_observer.store(nullptr); }
+  // Both return only after a delivery in progress on another thread has ended, so the
+  // observer replaced or removed may be destroyed afterwards.
+  void Subscribe(WP_WeightObserver_I* observer);
+  void Unsubscribe(WP_WeightObserver_I* observer);
   static void SetHostWeightRequest(WP_HostWeightRequest_I* host);
 
   void SetRawWeight(Utilities::WP_WEIGHT_tWeight& weight);
@@ -99,6 +102,11 @@ class WP_WeightMngr_C : public Utilities::UTL_ObserverManager_C {
   std::atomic<bool> m_autoTare{false};
   bool m_temperatureCheckArmed{true};  // manager thread only
   std::atomic<WP_WeightObserver_I*> m_observer{nullptr};
+  // Held while the observer runs; taken by nobody on the weight path but the manager
+  // thread, so the RPC thread never waits for an observer.
+  std::mutex m_deliveryMutex;
+  void WaitForDelivery();
+  std::atomic<std::thread::id> m_deliveringThread{};
 };
 
 }  // namespace PlatformCore
