@@ -8,6 +8,7 @@
 
 #include "SandboxRoot.h"
 #include "system/SYS_Debug.h"
+#include "system/SYS_Diagnostics.h"
 #include "system/SYS_Path.h"
 
 using namespace Utilities;
@@ -147,6 +148,9 @@ TEST_F(LogTest, SilencedWritesNothingAnywhereUntilTurnedBackOn) {
   *Logger<SYS_DEBUG_WARN>::instance() << "quiet-4";
   const unsigned char bytes[] = {0xAB};
   SYS_DEBUG_Buffer(bytes, 1);
+  outputConsole(SYS_DEBUG_WARN, "quiet-5");
+  outputFile("quiet-6\n");
+  printCurrentStackTrace();
   std::string silenced = testing::internal::GetCapturedStdout();
   SYS_DEBUG_SetSilent(false);
   EXPECT_EQ(silenced, "");

@@ -137,6 +137,7 @@ std::string SYS_DEBUG_Prefix(const char* file, unsigned line, SYS_DEBUG_Level_E 
 }
 
 void outputConsole(SYS_DEBUG_Level_E, const std::string& text) {
+  if (SYS_DEBUG_IsSilent()) return;
   std::lock_guard<std::mutex> lock(consoleMutex());
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);
@@ -144,6 +145,7 @@ void outputConsole(SYS_DEBUG_Level_E, const std::string& text) {
 }
 
 void outputFile(const std::string& text) {
+  if (SYS_DEBUG_IsSilent()) return;
   FileState& st = fileState();
   std::lock_guard<std::mutex> lock(st.mutex);
   if (st.file == nullptr) return;
