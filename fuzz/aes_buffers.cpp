@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "RLB_LogSink.h"
+#include "QuietLog.h"
 #include "util/crypto/AES.h"
 
 namespace {
@@ -16,10 +16,12 @@ void check(bool condition) {
 }
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // The refusals of odd CBC lengths are logged; keep them off the console.
-  static const bool quiet = (RLB_InstallLogSink([](int, const char*, size_t, bool) {}), true);
-  (void)quiet;
   if (size < 2 * AES_BLOCKLEN) return 0;
   const uint8_t* key = data;
   const uint8_t* iv = data + AES_BLOCKLEN;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "QuietLog.h"
 #include "common/UTL_Base64.h"
 
 namespace {
@@ -13,6 +14,11 @@ void check(bool condition) {
   if (!condition) std::abort();
 }
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char* text = reinterpret_cast<const char*>(data);

@@ -9,6 +9,7 @@
 #include <future>
 #include <memory>
 
+#include "QuietLog.h"
 #include "qzrpc/ProcArgsDeserializer.h"
 #include "qzrpc/data/DataFactory.h"
 #include "qzrpc/data/RoutablePkgProcData.h"
@@ -121,6 +122,11 @@ constexpr Answerer kCallbacks[] = {
 constexpr unsigned kCallbackCount = sizeof kCallbacks / sizeof kCallbacks[0];
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
   if (size == 0) return 0;

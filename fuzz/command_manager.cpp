@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "QuietLog.h"
 #include "command/CMD_AccessRight.h"
 #include "command/CMD_ChannelManager.h"
 #include "command/CMD_CommandMngr.h"
@@ -134,6 +135,11 @@ void setUp() {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   setUp();

@@ -5,7 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "QuietLog.h"
 #include "system/SYS_Command.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -16,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string quoted = Utilities::shell_quote(text);
   if (quoted.size() < 2 || quoted.front() != '\'' || quoted.back() != '\'') __builtin_trap();
   std::string back = quoted.substr(1, quoted.size() - 2);
-  for (size_t at = back.find("'\\''"); at != std::string::npos; at = back.find("'\\''", at + 1)) back.replace(at, 4, "'");
+  for (size_t at = back.find("'\\''"); at != std::string::npos; at = back.find("'\\''", at + 1))
+    back.replace(at, 4, "'");
   if (back != text) __builtin_trap();
   return 0;
 }

@@ -5,9 +5,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "QuietLog.h"
 #include "rtos/COR_CommandQueue.h"
 
 using PlatformCore::COR_CommandQueue_C;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;

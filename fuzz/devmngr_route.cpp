@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "QuietLog.h"
 #include "command/CMD_AccessRight.h"
 #include "command/CMD_CommandMngr.h"
 #include "command/CMD_DazudorezCommandMngr.h"
@@ -100,6 +101,11 @@ struct Setup {
 };
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Setup setup;

@@ -9,9 +9,15 @@
 #include <cstring>
 #include <string>
 
+#include "QuietLog.h"
 #include "device/storage/DEV_LogDbOperation.h"
 
 using namespace PlatformCore;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 16) return 0;

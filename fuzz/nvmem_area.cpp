@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "QuietLog.h"
 #include "device/storage/DEV_NVMemoryArea.h"
 
 using namespace PlatformCore;
@@ -42,6 +43,11 @@ uint8_t g_value[65536];
 uint8_t g_back[65536];
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;

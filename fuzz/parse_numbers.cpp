@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "QuietLog.h"
 #include "common/UTL_Format.h"
 #include "common/UTL_Parse.h"
 
@@ -33,6 +34,11 @@ void check(bool condition) {
 void checkCursor(const Text& text, const char* cursor) { check(cursor >= text.begin && cursor <= text.end); }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Text text = copyOf(data, size);

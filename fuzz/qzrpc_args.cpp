@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "QuietLog.h"
 #include "qzrpc/ProcArgsDeserializer.h"
 #include "qzrpc/ProcArgsSerializer.h"
 #include "qzrpc/types/BalanceStateResult.h"
@@ -103,6 +104,11 @@ void ReadPlainValues(const ByteUtil::Bytes& bytes) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
   ByteUtil::Bytes bytes(size);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "QuietLog.h"
 #include "qzrpc/common/Base64.h"
 #include "qzrpc/data/DataFactory.h"
 #include "qzrpc/data/RoutablePkgExcpData.h"
@@ -13,6 +14,11 @@
 using namespace ovet::lib::qzrpc::data;
 using ovet::lib::common::Base64;
 using ovet::lib::common::ByteUtil;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
   const std::string line(reinterpret_cast<const char*>(input), size);

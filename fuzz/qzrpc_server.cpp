@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "QuietLog.h"
 #include "qzrpc/ProcArgsDeserializer.h"
 #include "qzrpc/ServerNode.h"
 #include "qzrpc/Stub.h"
@@ -76,6 +77,11 @@ struct Fixture {
 };
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
   static Fixture* fixture = new Fixture;  // kept for the process: the node's timer thread may still run

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "QuietLog.h"
 #include "command/CMD_AccessRight.h"
 #include "command/CMD_CommandMngr.h"
 #include "device/communication/DEV_HostChannelPath.h"
@@ -58,6 +59,11 @@ void Command(DEV_LoadCellDevice_C* link, const char* name, const char* line) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
   static NoNode node;

@@ -4,9 +4,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "QuietLog.h"
 #include "device/communication/DEV_SluvorFrame.h"
 
 using namespace PlatformCore;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
   const std::string_view hex(reinterpret_cast<const char*>(input), size);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "QuietLog.h"
 #include "common/UTL_Type.h"
 
 namespace {
@@ -19,6 +20,11 @@ std::unique_ptr<unsigned char[]> zeroed(size_t size) {
   return bytes;
 }
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);

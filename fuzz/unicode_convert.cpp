@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "QuietLog.h"
 #include "common/UTL_Format.h"
 #include "common/UTL_Text.h"
 
@@ -15,6 +16,11 @@ void check(bool condition) {
   if (!condition) std::abort();
 }
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

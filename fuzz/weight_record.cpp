@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "QuietLog.h"
 #include "qz-rpc/srv/RPC_Targets.h"
 #include "weighing/qz-rpc-client/WP_Weight.h"
 #include "weighing/qz-rpc-client/WeighingVukoCallbackServer.h"
@@ -60,6 +61,11 @@ void CheckRoundTrip(const unsigned char (&record)[78]) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
   static Check check;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietLog.h"
 #include "system/SYS_Path.h"
 #include "xml/UTL_XmlDoc.h"
 
@@ -21,6 +22,11 @@ std::string scratchFile(const char* name) {
   return folder + "fuzz-" + std::to_string(::getpid()) + "-" + name;
 }
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input = scratchFile("input.xml");

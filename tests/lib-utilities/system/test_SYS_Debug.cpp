@@ -8,6 +8,7 @@
 
 #include "SandboxRoot.h"
 #include "system/SYS_Debug.h"
+#include "system/SYS_Diagnostics.h"
 #include "system/SYS_Path.h"
 
 using namespace Utilities;
@@ -42,7 +43,8 @@ TEST_F(LogTest, PrefixIsByteExact) {
   testing::internal::CaptureStdout();
   SYS_DEBUG_Message("source/x/y/COR_Thread_C", 123, SYS_DEBUG_WARN, "value %d and %s", 42, std::string("text"));
   std::string out = testing::internal::GetCapturedStdout();
-  std::regex line(R"(^DB \[ *\d{1,10}\] \d{4}:\d{2}:\d{2}-\d{2}:\d{2}:\d{2}\.\d{3} WARN COR_Thread_C:123 value 42 and text\n$)");
+  std::regex line(
+      R"(^DB \[ *\d{1,10}\] \d{4}:\d{2}:\d{2}-\d{2}:\d{2}:\d{2}\.\d{3} WARN COR_Thread_C:123 value 42 and text\n$)");
   EXPECT_TRUE(std::regex_match(out, line)) << out;
   // Thread id right-aligned in five columns.
   EXPECT_EQ(out.substr(0, 4), "DB [");
@@ -57,11 +59,15 @@ TEST_F(LogTest, LevelsReachConsoleAndFileAsSpecified) {
     bool console;
     bool file;
   } cases[] = {
-      {false, SYS_DEBUG_LEVEL_0, "    ", true, true}, {false, SYS_DEBUG_ASST, "ASST", true, true},
-      {false, SYS_DEBUG_FAIL, "FAIL", true, true},    {false, SYS_DEBUG_WARN, "WARN", true, true},
-      {false, SYS_DEBUG_RECD, "RECD", true, true},    {false, SYS_DEBUG_INFO, "INFO", true, false},
+      {false, SYS_DEBUG_LEVEL_0, "    ", true, true},
+      {false, SYS_DEBUG_ASST, "ASST", true, true},
+      {false, SYS_DEBUG_FAIL, "FAIL", true, true},
+      {false, SYS_DEBUG_WARN, "WARN", true, true},
+      {false, SYS_DEBUG_RECD, "RECD", true, true},
+      {false, SYS_DEBUG_INFO, "INFO", true, false},
       {false, static_cast<SYS_DEBUG_Level_E>(6), "", false, false},
-      {true, SYS_DEBUG_WARN, "WARN", true, true},     {true, SYS_DEBUG_RECD, "RECD", true, false},
+      {true, SYS_DEBUG_WARN, "WARN", true, true},
+      {true, SYS_DEBUG_RECD, "RECD", true, false},
       {true, SYS_DEBUG_INFO, "INFO", true, false},
   };
   int n = 0;
@@ -132,11 +138,39 @@ TEST_F(LogTest, HexDump) {
             "0A \n\n");
 }
 
+TEST_F(LogTest, SilencedWritesNothingAnywhereUntilTurnedBackOn) {
+  SYS_DEBUG_SetSilent(true);
+  testing::internal::CaptureStdout();
+  SYS_DEBUG_Message("f.cpp", 1, SYS_DEBUG_WARN, "quiet-%d", 1);
+  SYS_DEBUG_Message("f.cpp", 1, SYS_DEBUG_WARN, "%d", "format error");
+  SYS_DEBUG_Char("f.cpp", 2, SYS_DEBUG_FAIL, "%s", "quiet-2");
+  SYS_DEBUG_Format(SYS_DEBUG_WARN, "quiet-{}", 3);
+  *Logger<SYS_DEBUG_WARN>::instance() << "quiet-4";
+  const unsigned char bytes[] = {0xAB};
+  SYS_DEBUG_Buffer(bytes, 1);
+  outputConsole(SYS_DEBUG_WARN, "quiet-5");
+  outputFile("quiet-6\n");
+  printCurrentStackTrace();
+  std::string silenced = testing::internal::GetCapturedStdout();
+  SYS_DEBUG_SetSilent(false);
+  EXPECT_EQ(silenced, "");
+  EXPECT_EQ(allLogText().find("quiet-"), std::string::npos);
+  EXPECT_EQ(allLogText().find("format error"), std::string::npos);
+
+  testing::internal::CaptureStdout();
+  SYS_DEBUG_Message("f.cpp", 1, SYS_DEBUG_WARN, "loud-%d", 5);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("loud-5"), std::string::npos) << out;
+  EXPECT_NE(allLogText().find("loud-5"), std::string::npos);
+  EXPECT_FALSE(SYS_DEBUG_IsSilent());
+}
+
 TEST(LogFiles, NextFileName) {
   TestSupport::SandboxRoot root;
   fs::create_directories(getLogFilePath());
   EXPECT_EQ(getNewFileName(), "Zelvo1.log");
-  for (auto n : {"Zelvo7.log", "Zelvo12.log", "notes.txt"}) root.writeFile(std::string("/mnt/data/app-data/logs/") + n, "x");
+  for (auto n : {"Zelvo7.log", "Zelvo12.log", "notes.txt"})
+    root.writeFile(std::string("/mnt/data/app-data/logs/") + n, "x");
   EXPECT_EQ(getNewFileName(), "Zelvo13.log");
   root.writeFile("/mnt/data/app-data/logs/Zelvo999999.log", "x");
   EXPECT_EQ(getNewFileName(), "Zelvo1.log");
@@ -152,7 +186,8 @@ TEST(LogFiles, AllisNum) {
 
 TEST(LogFiles, DeleteOldestAndDigitNames) {
   TestSupport::SandboxRoot root;
-  for (auto n : {"Zelvo3.log", "Zelvo5.log", "42", "keep.txt"}) root.writeFile(std::string("/mnt/data/app-data/logs/") + n, "x");
+  for (auto n : {"Zelvo3.log", "Zelvo5.log", "42", "keep.txt"})
+    root.writeFile(std::string("/mnt/data/app-data/logs/") + n, "x");
   testing::internal::CaptureStdout();
   EXPECT_TRUE(deleteOldFile());
   testing::internal::GetCapturedStdout();

@@ -2,12 +2,12 @@
 // Logging: one call, one line, on the console and (but for INFO) in the rotating
 // files "Zelvo%d.log" of the log folder. Any thread may log at any time.
 
+#include <fmt/format.h>
+#include <fmt/printf.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
-#include <fmt/printf.h>
 
 namespace Utilities {
 
@@ -33,6 +33,13 @@ std::string getLogFilePath();
 void SYS_DEBUG_Buffer(const unsigned char* data, int length);
 void SYS_DEBUG_Char(const char* file, int line, SYS_DEBUG_Level_E level, const char* format, const char* text);
 
+// Process-wide: while silenced, no line is formatted or written anywhere (console,
+// file, hex dump). Fuzzers set it once; millions of refused inputs would otherwise
+// each cost a console line. The reliability library's copy has a flag of its own,
+// never set: silence it by installing a discarding writer (RLB_LogSink.h).
+void SYS_DEBUG_SetSilent(bool silent);
+bool SYS_DEBUG_IsSilent();
+
 namespace detail {
 // Writes a finished line; fileToo decides whether the log file gets it as well.
 void emitLine(SYS_DEBUG_Level_E level, const char* data, size_t size, bool fileToo);
@@ -51,6 +58,7 @@ void setLineSink(LineSink sink);
 template <typename... Args>
 void SYS_DEBUG_Message(const char* file, int line, SYS_DEBUG_Level_E level, const char* format, const Args&... args) {
   if (static_cast<int32_t>(level) > 5 || static_cast<int32_t>(level) < 0) return;
+  if (SYS_DEBUG_IsSilent()) return;
   fmt::basic_memory_buffer<char, 500> buf;
   try {
     std::string prefix = SYS_DEBUG_Prefix(file, static_cast<unsigned>(line), level);
@@ -68,13 +76,13 @@ void SYS_DEBUG_Message(const char* file, int line, SYS_DEBUG_Level_E level, cons
 // and line 489 in the prefix whoever calls it.
 template <typename... Args>
 void SYS_DEBUG_Format(SYS_DEBUG_Level_E level, fmt::string_view format, const Args&... args) {
+  if (level == SYS_DEBUG_INFO || SYS_DEBUG_IsSilent()) return;
   std::string text;
   try {
     text = fmt::vformat(format, fmt::make_format_args(args...));
   } catch (...) {
     text = "Error:" + std::string(format.data(), format.size());
   }
-  if (level == SYS_DEBUG_INFO) return;
   SYS_DEBUG_Message(detail::kHeaderPath, 489, level, "%s", text);
 }
 

@@ -6,6 +6,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,10 +15,6 @@
 #include <mutex>
 
 #include "system/SYS_Path.h"
-
-#ifdef BELSORA_RELIABILITY_BUILD
-#include <atomic>
-#endif
 
 namespace Utilities {
 namespace {
@@ -38,6 +35,8 @@ FileState& fileState() {
   return state;
 }
 
+std::atomic<bool> g_silent{false};
+
 std::mutex& consoleMutex() {
   static std::mutex m;
   return m;
@@ -45,12 +44,18 @@ std::mutex& consoleMutex() {
 
 const char* tagOf(SYS_DEBUG_Level_E level) {
   switch (static_cast<int>(level)) {
-    case 1: return "ASST";
-    case 2: return "FAIL";
-    case 3: return "WARN";
-    case 4: return "RECD";
-    case 5: return "INFO";
-    default: return "    ";
+    case 1:
+      return "ASST";
+    case 2:
+      return "FAIL";
+    case 3:
+      return "WARN";
+    case 4:
+      return "RECD";
+    case 5:
+      return "INFO";
+    default:
+      return "    ";
   }
 }
 
@@ -109,6 +114,9 @@ void cleanUp(int line) {
 
 std::string getLogFilePath() { return root_path(kLogFolder); }
 
+void SYS_DEBUG_SetSilent(bool silent) { g_silent.store(silent, std::memory_order_relaxed); }
+bool SYS_DEBUG_IsSilent() { return g_silent.load(std::memory_order_relaxed); }
+
 std::string SYS_DEBUG_Prefix(const char* file, unsigned line, SYS_DEBUG_Level_E level) {
   struct timeval tv;
   ::gettimeofday(&tv, nullptr);
@@ -129,6 +137,7 @@ std::string SYS_DEBUG_Prefix(const char* file, unsigned line, SYS_DEBUG_Level_E 
 }
 
 void outputConsole(SYS_DEBUG_Level_E, const std::string& text) {
+  if (SYS_DEBUG_IsSilent()) return;
   std::lock_guard<std::mutex> lock(consoleMutex());
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);
@@ -136,6 +145,7 @@ void outputConsole(SYS_DEBUG_Level_E, const std::string& text) {
 }
 
 void outputFile(const std::string& text) {
+  if (SYS_DEBUG_IsSilent()) return;
   FileState& st = fileState();
   std::lock_guard<std::mutex> lock(st.mutex);
   if (st.file == nullptr) return;
@@ -163,6 +173,7 @@ void setLineSink(LineSink sink) { g_lineSink.store(sink, std::memory_order_relea
 #endif
 
 void emitLine(SYS_DEBUG_Level_E level, const char* data, size_t size, bool fileToo) {
+  if (SYS_DEBUG_IsSilent()) return;
 #ifdef BELSORA_RELIABILITY_BUILD
   if (LineSink sink = g_lineSink.load(std::memory_order_acquire)) {
     sink(static_cast<int>(level), data, size, fileToo);
@@ -186,6 +197,7 @@ void emitFormatError(const char* file, int line, SYS_DEBUG_Level_E level, const 
 
 void SYS_DEBUG_Char(const char* file, int line, SYS_DEBUG_Level_E level, const char* format, const char* text) {
   if (static_cast<int>(level) > 5 || static_cast<int>(level) < 0) return;
+  if (SYS_DEBUG_IsSilent()) return;
   bool fileToo = static_cast<int>(level) <= 3;
   fmt::basic_memory_buffer<char, 500> buf;
   try {
@@ -201,6 +213,7 @@ void SYS_DEBUG_Char(const char* file, int line, SYS_DEBUG_Level_E level, const c
 }
 
 void SYS_DEBUG_Buffer(const unsigned char* data, int length) {
+  if (SYS_DEBUG_IsSilent()) return;
   std::string out;
   if (data != nullptr) {
     char group[4];

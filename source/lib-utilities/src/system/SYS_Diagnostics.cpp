@@ -119,6 +119,7 @@ void deleteQmlCachePath() {
 }
 
 void printCurrentStackTrace() {
+  if (SYS_DEBUG_IsSilent()) return;  // the frames go to the console directly; skip their cost too
   const std::vector<std::string> frames = currentFrames();
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Stack Trace: ======================================== >>>");
   for (const std::string& frame : frames) {

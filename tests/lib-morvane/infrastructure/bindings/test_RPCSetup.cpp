@@ -95,6 +95,8 @@ TEST_F(Setup, InitRegistersTheNodeOnceAndTellsThePlatformProcess) {
 
 TEST_F(Setup, StartWhileRegisteredChangesNothing) {
   ASSERT_TRUE(Init());
+  // The platform process hears of the registration from the observer's thread.
+  ASSERT_TRUE(targets.log.WaitForEvent("register 1 0"));
   Console console;
   EXPECT_TRUE(RPCSetup::Instance()->Start());
   EXPECT_EQ(LogTexts(console.Take(), "WARN"), std::vector<std::string>{"Start QZ-RPC repeatedly"});
