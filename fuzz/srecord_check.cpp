@@ -4,9 +4,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "QuietLog.h"
 #include "utilities/PLX_SRecordCheck.h"
 
 using namespace PlatformCore::utilities;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(input), size);

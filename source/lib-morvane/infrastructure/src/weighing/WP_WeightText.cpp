@@ -11,7 +11,6 @@
 
 namespace PlatformCore {
 namespace {
-constexpr const char* kSrc = "source/lib-morvane/infrastructure/src/weighing/WP_WeightMngr_C";
 
 // Formats into a scratch buffer and reports whether the text fits into size bytes;
 // the formatter itself complains about small buffers on every call.
