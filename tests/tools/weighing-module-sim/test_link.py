@@ -187,7 +187,7 @@ class Transport(SimTestCase):
             except OSError as exc:
                 gone = exc.errno in (errno.EIO, errno.ENXIO)
         self.assertTrue(gone)
-        self.assertFalse(os.path.exists(self.proc.link))  # dangling until reconnect
+        self.assertFalse(os.path.lexists(self.proc.link))  # withdrawn until reconnect
         self.term.close()
         slave = self.sim.reconnect()
         self.assertEqual(os.path.realpath(self.proc.link), slave)

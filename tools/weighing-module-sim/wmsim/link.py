@@ -109,9 +109,19 @@ class PtyLink:
         return self.master is not None
 
     def hang_up(self):
-        """Closes the pair; the symlink is left dangling until reopen."""
+        """Closes the pair and withdraws the symlink until reopen.
+
+        A link left pointing at the closed slave would name a pty number the
+        system hands to the next pty opened anywhere, so a terminal retrying its
+        port would open a stranger's line.
+        """
         if self.master is None:
             return
+        try:
+            if os.path.islink(self.link_path) and os.readlink(self.link_path) == self.slave_name:
+                os.unlink(self.link_path)
+        except OSError:
+            pass
         self.loop.unregister(self.master)
         self._registered = 0
         for fd in (self.master, self.slave):

@@ -195,9 +195,13 @@ class ModulePty {
     if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0) throw std::runtime_error("openpty");
     const std::string root = std::getenv("BELSORA_ROOT");
     std::filesystem::create_directories(root + "/dev");
-    std::filesystem::create_symlink(name, root + "/dev/ttymxc2");
+    m_link = root + "/dev/ttymxc2";
+    std::filesystem::create_symlink(name, m_link);
   }
   ~ModulePty() {
+    // The pty number is free again once closed: no link may keep naming it.
+    std::error_code ignored;
+    std::filesystem::remove(m_link, ignored);
     ::close(m_master);
     ::close(m_slave);
   }
@@ -222,6 +226,7 @@ class ModulePty {
  private:
   int m_master{-1};
   int m_slave{-1};
+  std::string m_link;
 };
 
 }  // namespace seriallink_test
