@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchSandbox.h"
 #include "SimHarness.h"
 #include "utilities/PLX_BusinessLayerInit.h"
 #include "utilities/PLX_Process_C.h"
@@ -118,14 +119,8 @@ void ParseTimeline(const std::string& reply, std::map<std::string, double>& out)
 // One run: phase name -> milliseconds since the program was started; empty on failure.
 std::map<std::string, double> RunOnce(const char* self, bool paced) {
   std::map<std::string, double> result;
-  char folder[] = "/tmp/bench-startup-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) return result;
-  const std::string root = folder;
-  std::filesystem::create_directories(root + "/dev");
-  std::filesystem::create_directories(root + "/run");
-  ::setenv("BELSORA_ROOT", root.c_str(), 1);
-  const std::string bus = "unix:path=" + root + "/run/dbus/no-bus";
-  ::setenv("DBUS_SYSTEM_BUS_ADDRESS", bus.c_str(), 1);
+  const std::string root = bench::MakeSandbox("bench-startup");
+  if (root.empty()) return result;
   {
     seriallink_test::SimProcess sim(root);
     if (paced) (void)sim.Call("set_pacing", "\"on\": true");

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchSandbox.h"
 #include "SimHarness.h"
 #include "utilities/PLX_BusinessLayerInit.h"
 #include "utilities/PLX_Process_C.h"
@@ -180,14 +181,8 @@ struct Case {
 };
 
 int RunCase(const Case& c) {
-  char folder[] = "/tmp/bench-weights-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) return 1;
-  const std::string root = folder;
-  std::filesystem::create_directories(root + "/dev");
-  std::filesystem::create_directories(root + "/run");
-  ::setenv("BELSORA_ROOT", root.c_str(), 1);
-  const std::string bus = "unix:path=" + root + "/run/dbus/no-bus";
-  ::setenv("DBUS_SYSTEM_BUS_ADDRESS", bus.c_str(), 1);
+  const std::string root = bench::MakeSandbox("bench-weights");
+  if (root.empty()) return 1;
   // The platform's log lines go to the console; keep them out of the figures.
   const int null = ::open("/dev/null", O_WRONLY);
   (void)::dup2(null, STDOUT_FILENO);
