@@ -27,6 +27,15 @@ uint32_t commonCrc32(const uint8_t* data, size_t n) {
   return ~crc;
 }
 
+// Left-shifting CRC-32 without reflection or final XOR, written independently.
+uint32_t plainCrc32(const uint8_t* data, size_t n, uint32_t crc) {
+  for (size_t i = 0; i < n; ++i) {
+    crc ^= static_cast<uint32_t>(data[i]) << 24;
+    for (int k = 0; k < 8; ++k) crc = (crc << 1) ^ (0x04C11DB7u & (0u - (crc >> 31)));
+  }
+  return crc;
+}
+
 struct CheckRow {
   const char* name;
   UTL_CRC_tConfig config;
@@ -58,6 +67,16 @@ TEST(UtlCrcCalculate, ThirtyTwoBitResultIsTheComplementOfTheCommonCrc32) {
     const auto data = randomBytes(n, static_cast<unsigned>(n) + 7);
     EXPECT_EQ(UTL_CRC_Calculate(data.data(), 0, static_cast<uint32_t>(n), &UTL_CRC_32_IEEE802_3_CFG),
               ~commonCrc32(data.data(), n))
+        << n;
+  }
+}
+
+TEST(UtlCrcCalculate, UnreflectedThirtyTwoBitResultMatchesTheCommonLeftShiftingForm) {
+  const UTL_CRC_tConfig plain = {32, 0x04C11DB7u, false, 0x12345678u, false, 0u, 0, 0};
+  for (size_t n : {1u, 2u, 255u, 4096u}) {
+    const auto data = randomBytes(n, static_cast<unsigned>(n) + 11);
+    EXPECT_EQ(UTL_CRC_Calculate(data.data(), 0, static_cast<uint32_t>(n), &plain),
+              plainCrc32(data.data(), n, 0x12345678u))
         << n;
   }
 }

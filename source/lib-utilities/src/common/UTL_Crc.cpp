@@ -25,6 +25,32 @@ uint32_t reflectLow(uint32_t value, uint32_t width) {
   return out;
 }
 
+// The checksum over a whole library file runs on this polynomial; a byte table makes
+// it some eight times faster than the bit loop and gives the same values.
+constexpr uint32_t kTablePolynomial = 0x04C11DB7u;
+
+struct ByteTables {
+  uint32_t crc[256];
+  uint8_t reflected[256];
+};
+
+constexpr ByteTables makeTables() {
+  ByteTables tables{};
+  for (uint32_t i = 0; i < 256; ++i) {
+    uint32_t reg = i << 24;
+    for (int bit = 0; bit < 8; ++bit) reg = (reg & 0x80000000u) ? (reg << 1) ^ kTablePolynomial : reg << 1;
+    tables.crc[i] = reg;
+    uint8_t out = 0;
+    for (int bit = 0; bit < 8; ++bit) {
+      if (i & (1u << bit)) out |= static_cast<uint8_t>(0x80u >> bit);
+    }
+    tables.reflected[i] = out;
+  }
+  return tables;
+}
+
+constexpr ByteTables kTables = makeTables();
+
 }  // namespace
 
 extern "C" {
@@ -50,6 +76,13 @@ uint32_t UTL_NAME(CRC_UpdateValue)(const Config* working, uint32_t value, const 
   if (length == 0 || data == nullptr) return value & working->widthMask;
   const auto* bytes = static_cast<const uint8_t*>(data);
   uint32_t reg = value;
+  if (working->width == 32 && working->polynomial == kTablePolynomial) {
+    for (uint32_t i = 0; i < length; ++i) {
+      const uint8_t byte = working->reflectInput ? kTables.reflected[bytes[i]] : bytes[i];
+      reg = (reg << 8) ^ kTables.crc[((reg >> 24) ^ byte) & 0xFFu];
+    }
+    return reg;
+  }
   for (uint32_t i = 0; i < length; ++i) {
     uint8_t byte = working->reflectInput ? reflectByte(bytes[i]) : bytes[i];
     for (int bit = 7; bit >= 0; --bit) {

@@ -1,5 +1,5 @@
 #pragma once
-// Bit-by-bit CRC engine for widths 1 to 32, driven by a configuration record.
+// CRC engine for widths 1 to 32, driven by a configuration record.
 // Stateless; any thread may call it.
 
 #include <cstdint>
