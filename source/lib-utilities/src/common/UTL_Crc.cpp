@@ -26,7 +26,7 @@ uint32_t reflectLow(uint32_t value, uint32_t width) {
 }
 
 // The checksum over a whole library file runs on this polynomial; a byte table makes
-// it some eight times faster than the bit loop and gives the same values.
+// it many times faster than the bit loop and gives the same values.
 constexpr uint32_t kTablePolynomial = 0x04C11DB7u;
 
 struct ByteTables {
