@@ -312,49 +312,35 @@ bool PLX_SubModuleBase::GetCoolingInformation(Cooling_Information_ST& informatio
   return false;
 }
 
-bool PLX_SubModuleBase::GetCoolingModuleSWVersion(std::string& version) {
+bool PLX_SubModuleBase::QueryLine(const std::string& command, const char* failure, std::string& line) {
   if (!m_serial) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, ":An invalid serial poniter");
     return false;
   }
   (void)m_serial->FlushAllBuffer();
-  (void)SendText("I3" + kCRLF);
-  std::string line;
+  (void)SendText(command + kCRLF);
   if (!ReceiveSerialPortData(line)) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Failed to read the version of submodule from serial port!");
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s", failure);
     return false;
   }
-  return QuotedText(line, version);
+  return true;
+}
+
+bool PLX_SubModuleBase::GetCoolingModuleSWVersion(std::string& version) {
+  std::string line;
+  return QueryLine("I3", "Failed to read the version of submodule from serial port!", line) &&
+         QuotedText(line, version);
 }
 
 bool PLX_SubModuleBase::GetCoolingModuleProcudtionInformation(std::string& information) {
-  if (!m_serial) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, ":An invalid serial poniter");
-    return false;
-  }
-  (void)m_serial->FlushAllBuffer();
-  (void)SendText("XM1024" + kCRLF);
   std::string line;
-  if (!ReceiveSerialPortData(line)) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL,
-                      "Failed to read the production information of cooling module from serial port!");
-    return false;
-  }
-  return QuotedText(line, information);
+  return QueryLine("XM1024", "Failed to read the production information of cooling module from serial port!", line) &&
+         QuotedText(line, information);
 }
 
 bool PLX_SubModuleBase::GetELevelingSWVersion(std::string& version, bool /*flag*/) {
-  if (!m_serial) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, ":An invalid serial poniter");
-    return false;
-  }
-  (void)m_serial->FlushAllBuffer();
-  (void)SendText("XP2301 0" + kCRLF);
   std::string line;
-  if (!ReceiveSerialPortData(line)) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Failed to read the version of submodule from serial port!");
-    return false;
-  }
+  if (!QueryLine("XP2301 0", "Failed to read the version of submodule from serial port!", line)) return false;
   const size_t blank = line.rfind(' ');
   const std::string last = blank == std::string::npos ? line : line.substr(blank + 1);
   int number = 0;

@@ -88,6 +88,9 @@ class PLX_SubModuleBase {
   bool SendELevelingFirmware(const std::vector<std::string>& lines);
   bool SendText(const std::string& text);
   bool QuotedText(const std::string& line, std::string& text);
+  // Flushes the port, sends command with CR LF and reads one answer line; failure
+  // is logged with the given text.
+  bool QueryLine(const std::string& command, const char* failure, std::string& line);
 
   std::mutex m_lock;
   std::shared_ptr<DEV_UARTDevice_C> m_serial;
