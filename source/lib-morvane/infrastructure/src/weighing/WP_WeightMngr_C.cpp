@@ -111,7 +111,9 @@ void WP_WeightMngr_C::Unsubscribe(WP_WeightObserver_I*) {
 void WP_WeightMngr_C::WaitForDelivery() {
   // From inside the observer the delivery is the caller's own.
   if (m_deliveringThread.load() == std::this_thread::get_id()) return;
-  std::lock_guard<std::mutex> wait(m_deliveryMutex);
+  // The observer was swapped before the count is read, and a delivery counts itself
+  // before it reads the observer: whichever comes second sees the other.
+  for (int busy = m_deliveries.load(); busy != 0; busy = m_deliveries.load()) m_deliveries.wait(busy);
 }
 
 void WP_WeightMngr_C::WeightStateHandler(uint16_t value) {
@@ -119,15 +121,15 @@ void WP_WeightMngr_C::WeightStateHandler(uint16_t value) {
   // Copies of the manager thread's own: the next record may already be arriving on
   // the RPC thread, and the observer may write into the one it is given.
   const Utilities::WP_WEIGHT_tWeight weight = CopyRawWeight();
-  {
-    std::lock_guard<std::mutex> delivery(m_deliveryMutex);
-    if (auto* observer = m_observer.load()) {
-      m_deliveringThread.store(std::this_thread::get_id());
-      Utilities::WP_WEIGHT_tWeight handed = weight;
-      observer->On_AnyWeightUpdate(handed);
-      m_deliveringThread.store(std::thread::id{});
-    }
+  m_deliveries.fetch_add(1);
+  if (auto* observer = m_observer.load()) {
+    m_deliveringThread.store(std::this_thread::get_id());
+    Utilities::WP_WEIGHT_tWeight handed = weight;
+    observer->On_AnyWeightUpdate(handed);
+    m_deliveringThread.store(std::thread::id{});
   }
+  m_deliveries.fetch_sub(1);
+  m_deliveries.notify_all();
   if (auto* host = g_host.load()) host->HandleWeightRequest(weight);
   if (m_temperatureCheckArmed && (weight.temperature > 70.0 || weight.temperature < -20.0)) {
     m_temperatureCheckArmed = false;

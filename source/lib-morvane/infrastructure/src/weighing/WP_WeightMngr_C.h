@@ -102,9 +102,9 @@ class WP_WeightMngr_C : public Utilities::UTL_ObserverManager_C {
   std::atomic<bool> m_autoTare{false};
   bool m_temperatureCheckArmed{true};  // manager thread only
   std::atomic<WP_WeightObserver_I*> m_observer{nullptr};
-  // Held while the observer runs; taken by nobody on the weight path but the manager
-  // thread, so the RPC thread never waits for an observer.
-  std::mutex m_deliveryMutex;
+  // Deliveries in progress. No lock is held while the observer runs; Subscribe and
+  // Unsubscribe wait on this count so that a removed observer is no longer in use.
+  std::atomic<int> m_deliveries{0};
   void WaitForDelivery();
   std::atomic<std::thread::id> m_deliveringThread{};
 };
