@@ -24,22 +24,40 @@ function(belsora_add_all_subdirectories)
   endforeach()
 endfunction()
 
-# belsora_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s])
+# belsora_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [NO_PCH])
 # One test program; every TEST becomes a ctest case run in a sandbox root of its own.
 function(belsora_add_gtest)
-  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "NO_PCH" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} belsora-test-support GTest::gmock)
+  if(NOT T_NO_PCH)
+    target_precompile_headers(${T_NAME} REUSE_FROM belsora-test-pch)
+  endif()
   if("threads" IN_LIST T_LABELS)
     set_property(GLOBAL APPEND PROPERTY BELSORA_THREAD_TESTS ${T_NAME})
   endif()
+  if("smoke" IN_LIST T_LABELS)
+    set_property(GLOBAL APPEND PROPERTY BELSORA_SMOKE_TESTS ${T_NAME})
+  endif()
+  # Test discovery splits a list handed through PROPERTIES, so a program with several
+  # labels would keep only the first: the labels are set by a file of our own that
+  # ctest reads after the discovered cases.
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
+    TEST_LIST ${T_NAME}_CASES
+    PROPERTIES TIMEOUT ${T_TIMEOUT})
+  if(T_LABELS)
+    set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_labels.cmake)
+    file(WRITE ${labels_file}
+      "foreach(t IN LISTS ${T_NAME}_CASES)\n"
+      "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${T_LABELS}\")\n"
+      "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_file})
+  endif()
 endfunction()
 
 # belsora_add_fuzzer(NAME name SOURCES ... LIBS ...)
