@@ -135,7 +135,8 @@ TEST_F(MountingClient, ListPartitionsReturnsTheListOrThrowsWhole) {
   EXPECT_EQ(two[0], Partition(Source("/dev/sda1"), FileSystem(FileSystem::Type::Vfat), "STICK"));
   EXPECT_EQ(two[1], Partition(Source("/dev/sda2"), FileSystem(FileSystem::Type::Ext4), ""));
   addMethod("ListPartitions", "s", "a(sss)(is)", "ret = ([('/dev/sda1', 'ext4', '')], (1, 'bad'))");
-  EXPECT_EQ(thrownText([] { Partition::ListPartitions(Source("/dev/sda")); }), "[qz.zent.mounting.InvalidArgument] bad");
+  EXPECT_EQ(thrownText([] { Partition::ListPartitions(Source("/dev/sda")); }),
+            "[qz.zent.mounting.InvalidArgument] bad");
   const auto log = calls();
   ASSERT_EQ(log.size(), 3U);
   EXPECT_EQ(std::get<2>(log[0])[0].get<std::string>(), "/dev/sda");
