@@ -330,3 +330,12 @@ TEST(MountingServiceProgram, WritesOnlyItsStartLineAndNeverThePassword) {
   EXPECT_EQ(service.outputText(), "starting dbus service \"com.qz.zent.mounting\" ...\n");
   EXPECT_THAT(service.errorText(), Not(HasSubstr("dummy-secret-42")));
 }
+
+TEST(MountingCheckResult, TurnsTheLibraryResultIntoSuccessOrOperationFailed) {
+  // A fresh context: nothing is mounted, only the result is explained.
+  std::unique_ptr<libmnt_context, void (*)(libmnt_context*)> context(mnt_new_context(), mnt_free_context);
+  ASSERT_NE(context, nullptr);
+  EXPECT_NO_THROW(CheckMountResult(context.get(), 0));
+  EXPECT_THAT(thrownText([&] { CheckMountResult(context.get(), -EINVAL); }),
+              StartsWith("[qz.zent.mounting.OperationFailed] Unable to mount"));
+}
