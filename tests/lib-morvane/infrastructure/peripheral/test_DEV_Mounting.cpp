@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -50,7 +51,11 @@ class SettingsSpy final : public sdbus::AdaptorInterfaces<com::qz::zent::mountin
     keep(settings);
     return Serializer::SerializeNoException();
   }
-  ErrorRecord Unmount(const std::string&) override { return Serializer::SerializeNoException(); }
+  ErrorRecord Unmount(const std::string&) override {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_held.wait(lock, [this] { return !m_holding; });
+    return Serializer::SerializeNoException();
+  }
   ListPartitionsReply ListPartitions(const std::string&) override {
     return Serializer::SerializeListPartitions(std::vector<Partition>());
   }
@@ -60,7 +65,23 @@ class SettingsSpy final : public sdbus::AdaptorInterfaces<com::qz::zent::mountin
   }
 
   std::mutex m_mutex;
+  std::condition_variable m_held;
+  bool m_holding{false};
   std::optional<Settings> m_last;
+
+ public:
+  // While held, Unmount answers only after release().
+  void hold() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_holding = true;
+  }
+  void release() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_holding = false;
+    }
+    m_held.notify_all();
+  }
 };
 
 // The mounting service class on the test bus, its configuration naming the sandbox
@@ -176,6 +197,19 @@ TEST_F(MountingDriver, RemountAlwaysSendsUserOwnerAnd776) {
   EXPECT_FALSE(m_spy->last()->GetPermissions().has_value());
   EXPECT_FALSE(m_spy->last()->IsUserOwner());
   EXPECT_TRUE(m_spy->last()->IsReadOnly());
+}
+
+TEST_F(MountingDriver, ACallSlowerThanTheTimeOutFailsAndTheServiceGoesOn) {
+  spy();
+  m_spy->hold();
+  bool ok = true;
+  const std::string log = output([&] { ok = DEV_Mounting_I::umount("/media/usb0"); });
+  m_spy->release();
+  EXPECT_FALSE(ok);
+  // sd-bus reports its own time-out as the error "Timeout" (not the daemon's "NoReply").
+  EXPECT_THAT(log, HasSubstr("umounting failed because: [qz.zent.mounting.OperationFailed] "
+                             "[org.freedesktop.DBus.Error.Timeout]"));
+  EXPECT_TRUE(DEV_Mounting_I::umount("/media/usb0"));
 }
 
 TEST_F(MountingDriver, TheRealWorkerRefusesARegularFileAsSource) {
