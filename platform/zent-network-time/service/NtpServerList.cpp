@@ -19,6 +19,8 @@ bool IsValidNtpEntry(std::string_view entry) {
     if (!letterOrDigit && c != '-' && c != '.') hostName = false;
   }
   if (hostName) return true;
+  // inet_pton would stop at a NUL and pass what follows it.
+  if (entry.find('\0') != std::string_view::npos) return false;
   const std::string text(entry);
   unsigned char address[16];
   return ::inet_pton(AF_INET6, text.c_str(), address) == 1;

@@ -85,6 +85,7 @@ TEST(NtpEntry, TakesHostNamesAndAddressesOnly) {
     EXPECT_TRUE(IsValidNtpEntry(good)) << good;
   for (const char* bad : {"", "a b", "pool.ntp.org\nFallbackNTP=evil", "host;rm", "[Time]", "a\tb", "ntp.org#"})
     EXPECT_FALSE(IsValidNtpEntry(bad)) << bad;
+  EXPECT_FALSE(IsValidNtpEntry(std::string_view("2001::db:8\0 evil", 17)));
 }
 
 class NetworkTimeService : public ::testing::Test {
