@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Convert,
                          });
 
 TEST(ConvertRefuses, TextsThatAreNoTimeStamp) {
-  for (const char* text : {"31.12.2024 10:00:00", "1899-12-31 23:59:59", ""}) {
+  for (const char* text : {"31.12.2024 10:00:00", "1899-12-31 23:59:59", "", "2024-02-29 12:00"}) {
     const std::string what = failureText<nt::InvalidArgument>([&] { (void)nt::Convert(text); });
     EXPECT_EQ(what, std::string("[qz.zent.network-time.InvalidArgument] time_stamp value: ") + text) << text;
   }
