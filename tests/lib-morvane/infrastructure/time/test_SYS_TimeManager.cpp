@@ -4,6 +4,13 @@
 
 #include <ctime>
 
+#include "SandboxRoot.h"
+#include "device/storage/DEV_BlockDeviceManage.h"
+#include "device/storage/DEV_DatabaseManage.h"
+#include "device/storage/DEV_NVFileOperation.h"
+#include "device/storage/DEV_NVMemoryManage.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
+#include "system/exception/SYS_Exception.h"
 #include "time/SYS_TimeManager_C.h"
 
 using PlatformCore::SYS_TimeManager_C;
@@ -112,4 +119,24 @@ TEST(TimeManagerDefaultDate, WithoutStoredSerialNumberIsTheFirstOf2020) {
   EXPECT_EQ(got.year, 2020);
   EXPECT_EQ(got.month, 1);
   EXPECT_EQ(got.day, 1);
+}
+
+TEST(TimeManagerDefaultDate, ReadsTheStoredSerialNumber) {
+  using namespace PlatformCore;
+  TestSupport::SandboxRoot sandbox;
+  ASSERT_TRUE(SYS_Exception_C::Instance()->Init());
+  ASSERT_TRUE(DEV_NVMemoryStorage_I::Init());
+  char serial[13] = "C310000001";
+  ASSERT_EQ(DEV_NVMemoryStorage_I::WriteNVSystemData(304, serial, 0, "s12"), NVMEM_OK);
+  SYS_Date_ST got{};
+  EXPECT_TRUE(manager().GetBalanceDefaultDate(&got));
+  EXPECT_EQ(got.year, 2023);
+  EXPECT_EQ(got.month, 3);
+  EXPECT_EQ(got.day, 6);
+  DEV_NVMemoryStorage_I::Uninit();
+  DEV_DatabaseManage_C::Release();
+  DEV_NVMemoryManage_C::Release();
+  DEV_BlockDeviceManage_C::Release();
+  DEV_NVFileOperation_C::Release();
+  SYS_Exception_C::Uninit();
 }
