@@ -17,6 +17,7 @@
 #include "DbusTestBus.h"
 #include "RecordingSystemServices.h"
 #include "SimHarness.h"
+#include "TimeMocks.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "qz-rpc/srv/RPC_Setup.h"
 #include "system/exception/SYS_Exception.h"
@@ -186,6 +187,21 @@ TEST_F(PlatformProcess, ASilentModuleGetsThreeWaitsThenTheBusinessStartsAndALate
   ASSERT_TRUE(weights.WaitBeyond(0, 40s));
   EXPECT_TRUE(process->GetBALWeighingStatus());
   EXPECT_EQ(business.Calls(), (std::vector<std::string>{"init", "startup"}));
+}
+
+TEST_F(PlatformProcess, AModuleTimeStampWithNetworkTimeOffSetsTheClockThroughTheTimeService) {
+  auto timedated = TimeTest::startTimedated(bus);
+  bus.startService(ZENT_NETWORK_TIME_SERVICE, "com.qz.zent.network_time");
+  auto* process = PLX_Process_C::Instance();
+  ASSERT_TRUE(process->Init(&business));
+  ASSERT_TRUE(business.WaitFor("startup", 40s));
+  // The first time stamp took the "date -s" way; the next one goes to the clock.
+  EXPECT_THAT(timedated->calls("SetTime"), testing::IsEmpty());
+  Call("set_timestamp", "\"mode\": \"fixed\", \"fixed\": \"2024-06-01T10:00:00\"");
+  Call("send_timestamp");
+  ASSERT_TRUE(timedated->waitForCalls("SetTime", 1, 20s));
+  EXPECT_EQ(timedated->calls("SetTime"), std::vector<std::string>{"SetTime 1717236000000000 False False"});
+  EXPECT_EQ(service.commands().size(), 1u);
 }
 
 // Registration reports as the node observer gives them, without a module.

@@ -16,6 +16,7 @@
 #include "system/SYS_Debug.h"
 #include "system/exception/SYS_Exception.h"
 #include "system/timer/SYS_TimerScheduler.h"
+#include "time/SYS_ModuleClock_C.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeighingMngr_C.h"
@@ -77,10 +78,12 @@ void PLX_Process_C::InstallTargets(bool install) {
     RPC_Targets::SetWeighing(WP_WeighingMngr_C::Instance());
     RPC_Targets::SetDataParameter(&WP_DataParameterMngr_C::Instance()->GetRPCTarget());
     RPC_Targets::SetBalanceState(PLX_BalanceStateMngr_C::Instance());
+    RPC_Targets::SetClock(&SYS_ModuleClock_C::Instance());
     DEV_LoadCellDevice_C::Instance()->SetNodeControl(&RPCSetup::Instance()->GetNodeControl());
     return;
   }
   if (&RPC_Targets::Process() == this) RPC_Targets::SetProcess(nullptr);
+  if (&RPC_Targets::Clock() == &SYS_ModuleClock_C::Instance()) RPC_Targets::SetClock(nullptr);
 }
 
 void PLX_Process_C::SetWaitTimes(unsigned timestampMs, unsigned parameterMs) {
