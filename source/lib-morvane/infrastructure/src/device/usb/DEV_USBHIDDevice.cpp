@@ -26,7 +26,7 @@ constexpr uint8_t kKeypad0 = 0x62;
 constexpr uint8_t kKeypad1 = 0x59;
 
 // Resumed with the remaining time when a signal cuts it short.
-void pause() {
+void pauseAfterReport() {
   timespec left{0, static_cast<long>(DEV_USBHIDDevice_C::kPauseMs) * 1000000L};
   while (nanosleep(&left, &left) != 0 && errno == EINTR) {
   }
@@ -288,7 +288,7 @@ void DEV_USBHIDDevice_C::SendChar(const std::string& character, Tally& tally) {
 void DEV_USBHIDDevice_C::SendReport(const Report& report, Tally& tally) {
   ++tally.tried;
   if (Write(report)) ++tally.written;
-  pause();
+  pauseAfterReport();
 }
 
 // Non-blocking, so a PC that never collects its reports cannot hold the sender for
