@@ -463,8 +463,8 @@ CK_ULONG CertificateBotan::GetSlotIdFromLabel(const std::string& label) {
 }
 
 bool CertificateBotan::SlotLabelExistsInHsm(const std::string& label) {
-  // SoftHSM derives slot numbers from token serials: many are negative as 32-bit numbers.
-  return GetSlotIdFromLabel(label) != kNoSlot;
+  // No token: all bits set, negative as a 32-bit number (SoftHSM's slot numbers use 31 bits).
+  return static_cast<int32_t>(GetSlotIdFromLabel(label)) >= 0;
 }
 
 bool CertificateBotan::ObjectExistsInSlot(const std::string& tokenLabel, const std::string& objectLabel,
