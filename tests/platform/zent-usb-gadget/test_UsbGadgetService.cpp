@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sdbus-c++/sdbus-c++.h>
+#include <sys/wait.h>
 
 #include <memory>
 
@@ -246,4 +247,23 @@ TEST(UsbGadgetServiceProgram, PrintsItsStartLineAndReportsMissingConfigfs) {
                       "Unable to initialize gadget. To verify kernel configuration, see Zent documentation.");
   EXPECT_THAT(service.outputText(), testing::StartsWith("starting dbus service \"com.qz.zent.usb_gadget\" ...\n"));
   EXPECT_TRUE(service.running());
+}
+
+TEST(UsbGadgetServiceProgram, ASecondInstanceCannotOwnTheNameAndTheFirstKeepsServing) {
+  TestSupport::SandboxRoot root;
+  TestSupport::DbusTestBus bus;
+  auto& first = bus.startService(ZENT_USB_GADGET_MODEL_SERVICE, "com.qz.zent.usb_gadget");
+  auto& second = bus.startProgram(ZENT_USB_GADGET_MODEL_SERVICE);
+  const auto status = second.waitForExit(30s);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_FALSE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  EXPECT_TRUE(first.running());
+  std::string text = "not called";
+  try {
+    UsbGadget gadget("ci_hdrc.0");
+    gadget.Deactivate();
+  } catch (const std::exception& e) {
+    text = e.what();
+  }
+  EXPECT_EQ(text, "[qz.zent.usb-gadget.NoGadgetFoundException] Gadget not found");
 }
