@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sdbus-c++/sdbus-c++.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -266,4 +267,35 @@ TEST(UsbGadgetServiceProgram, ASecondInstanceCannotOwnTheNameAndTheFirstKeepsSer
     text = e.what();
   }
   EXPECT_EQ(text, "[qz.zent.usb-gadget.NoGadgetFoundException] Gadget not found");
+}
+
+TEST(UsbGadgetPolicy, DeniesAStrangerAndTheServiceIsNotCalled) {
+  const uid_t stranger = 65534;
+  TestSupport::DbusTestBusOptions options;
+  if (::getuid() != 0) options.programUser = stranger;  // the test itself is the stranger
+  TestSupport::DbusTestBus bus(options);
+  auto model = std::make_shared<ConfigfsModel>();
+  auto connection = sdbus::createSystemBusConnection("com.qz.zent.usb_gadget");
+  auto service = std::make_unique<qz::zent::usb_gadget::services::UsbGadgetService>(
+      *connection, "/com/qz/zent/usb_gadget", model->factory());
+  connection->enterEventLoopAsync();
+  std::string text;
+  if (::getuid() == 0) {
+    auto& probe = bus.startProgram(USB_GADGET_PROBE, {"ci_hdrc.0"}, stranger);
+    const auto status = probe.waitForExit(30s);
+    ASSERT_TRUE(status.has_value());
+    text = probe.outputText();
+  } else {
+    try {
+      UsbGadget gadget("ci_hdrc.0");
+      gadget.Deactivate();
+    } catch (const std::exception& e) {
+      text = e.what();
+    }
+  }
+  connection->leaveEventLoop();
+  service.reset();
+  connection.reset();
+  EXPECT_THAT(text, testing::StartsWith(std::string(kFailed) + "[org.freedesktop.DBus.Error.AccessDenied] "));
+  EXPECT_THAT(model->calls(), IsEmpty());
 }
