@@ -276,7 +276,7 @@ int CertificateBotan::CreatePrivateKey(const std::string& soPin, const std::stri
   try {
     CK_ULONG slot = SlotOf(name);
     if (slot == kNoSlot) {
-      slot = CreateSlot(name, soPin);
+      slot = InitFreeToken(name, soPin);
       if (slot == kNoSlot) return static_cast<int>(CKR_TOKEN_NOT_PRESENT);
       const int pinResult = SetUserPin(slot, soPin, userPin);
       if (pinResult != 0) return pinResult;
@@ -415,9 +415,7 @@ int CertificateBotan::StoreCertificate(const std::string& userPin, const std::st
 }
 
 // Only a token that is not initialised yet: initialising one that holds a key would wipe it.
-CK_ULONG CertificateBotan::CreateSlot(const std::string& label, const std::string& soPin) {
-  std::lock_guard<std::recursive_mutex> lock(m_mutex);
-  if (!m_module) return kNoSlot;
+CK_ULONG CertificateBotan::InitFreeToken(const std::string& label, const std::string& soPin) {
   CK_ULONG chosen = kNoSlot;
   for (const CK_SLOT_ID slot : m_module->Slots(true)) {
     if ((m_module->TokenInfo(slot).flags & CKF_TOKEN_INITIALIZED) == 0) chosen = slot;
@@ -429,6 +427,17 @@ CK_ULONG CertificateBotan::CreateSlot(const std::string& label, const std::strin
   m_module->InitToken(chosen, GetSecureString(soPin), label);
   // The module may give an initialised token a slot number of its own.
   return SlotOf(label);
+}
+
+CK_ULONG CertificateBotan::CreateSlot(const std::string& label, const std::string& soPin) {
+  std::lock_guard<std::recursive_mutex> lock(m_mutex);
+  if (!m_module) return kNoSlot;
+  try {
+    return InitFreeToken(label, soPin);
+  } catch (const p11::P11_Error& e) {
+    (void)reportError(e);
+    return kNoSlot;
+  }
 }
 
 int CertificateBotan::SetUserPin(CK_ULONG slot, const std::string& soPin, const std::string& userPin) {

@@ -86,6 +86,8 @@ class CertificateBotan {
  private:
   bool ReadPinFile(std::string& soPin, std::string& userPin, bool& provisioned);
   CK_ULONG SlotOf(const std::string& label);
+  // Throws p11::P11_Error.
+  CK_ULONG InitFreeToken(const std::string& label, const std::string& soPin);
 
   std::string m_serialNumber;
   std::unique_ptr<p11::Module> m_module;
