@@ -156,6 +156,41 @@ TEST_F(CertificateStore, TheRequestIsSignedOnTheTokenAndOpenSslAcceptsIt) {
   EXPECT_THAT(text, HasSubstr("ecdsa-with-SHA256"));
 }
 
+TEST_F(CertificateStore, AKeyMadeExtractableEarlierSignsTheSameWay) {
+  ASSERT_EQ(create("old"), 0);
+  m_store.reset();
+  {
+    using CERTIFICATE::p11::Attribute;
+    CERTIFICATE::p11::Module module(CertificateBotan::kModulePath);
+    for (auto s : module.Slots(true)) {
+      if (CERTIFICATE::p11::Module::TrimmedLabel(module.TokenInfo(s)) != "old") continue;
+      CERTIFICATE::p11::Session session(module, s);
+      session.Login(CKU_USER, CertificateBotan::GetSecureString(m_user));
+      for (const char* label : {"old_PRIVATE", "old_PUBLIC"}) {
+        for (auto h : session.Find({Attribute::Text(CKA_LABEL, label)})) session.Destroy(h);
+      }
+      // The attributes keys had before they were kept on the token.
+      const std::vector<uint8_t> p384 = {0x06, 0x05, 0x2B, 0x81, 0x04, 0x00, 0x22};
+      (void)session.GenerateEcKeyPair(
+          {Attribute::Ulong(CKA_CLASS, CKO_PUBLIC_KEY), Attribute::Ulong(CKA_KEY_TYPE, CKK_EC),
+           Attribute::Text(CKA_LABEL, "old_PUBLIC"), Attribute::Bytes(CKA_EC_PARAMS, p384),
+           Attribute::Bool(CKA_TOKEN, true), Attribute::Bool(CKA_VERIFY, true)},
+          {Attribute::Ulong(CKA_CLASS, CKO_PRIVATE_KEY), Attribute::Ulong(CKA_KEY_TYPE, CKK_EC),
+           Attribute::Text(CKA_LABEL, "old_PRIVATE"), Attribute::Bool(CKA_TOKEN, true),
+           Attribute::Bool(CKA_PRIVATE, true), Attribute::Bool(CKA_SIGN, true), Attribute::Bool(CKA_SENSITIVE, false),
+           Attribute::Bool(CKA_EXTRACTABLE, true)});
+    }
+  }
+  open();
+  std::string pem;
+  ASSERT_EQ(m_store->CreateCertificateRequest(m_user, "old", "/CN=Old", pem), 0);
+  const std::string file = m_root.folder() + "/old.csr";
+  std::ofstream(file) << pem;
+  int status = 0;
+  const std::string verify = run("openssl req -in " + file + " -verify -noout", status);
+  EXPECT_EQ(status, 0) << verify;
+}
+
 TEST_F(CertificateStore, CreatingAgainReusesTheTokenAndOtherTokensStayIntact) {
   ASSERT_EQ(create("k1", "first"), 0);
   testing::internal::CaptureStdout();
