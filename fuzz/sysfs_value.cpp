@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -24,6 +25,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (::mkdtemp(folder.data()) == nullptr) std::abort();
   g_root = folder;
   ::setenv("BELSORA_ROOT", g_root.c_str(), 1);
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(g_root, ec);
+  });
   return 0;
 }
 
