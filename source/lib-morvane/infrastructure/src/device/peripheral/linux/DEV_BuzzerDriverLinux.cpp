@@ -278,6 +278,7 @@ bool DEV_BuzzerDriver_I::GetVolume(unsigned& level) {
 bool DEV_BuzzerDriver_I::Post(int request) {
   // No lock: called on key presses and weight updates, it must return at once.
   m_request.store(request);
+  m_wake.fetch_add(1);
   m_wake.notify_one();
   return true;
 }
@@ -295,18 +296,28 @@ bool DEV_BuzzerDriver_I::start() {
 
 bool DEV_BuzzerDriver_I::stop() {
   {
-    // Under the mutex, so the thread cannot miss it between its check and its wait.
+    // Under the mutex: a beep in progress finishes first, and the thread sees the
+    // flag before it waits again.
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stop.store(true);
   }
+  m_wake.fetch_add(1);
   m_wake.notify_all();
-  return Stop();
+  // False from the thread object only means the thread had ended already.
+  (void)Stop();
+  return true;
 }
 
 int DEV_BuzzerDriver_I::run(void*) {
-  std::unique_lock<std::mutex> lock(m_mutex);
   for (;;) {
-    m_wake.wait(lock, [this] { return m_request.load() != 0 || m_stop.load(); });
+    const uint32_t seen = m_wake.load();
+    if (m_stop.load()) return 1;
+    if (m_request.load() == 0) {
+      // Returns at once when a request or stop came after seen was read.
+      m_wake.wait(seen);
+      continue;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_stop.load()) return 1;
     const int request = m_request.load();
     if (request >= 1 && request <= 3) (void)BeepInternal(100, 1, 1, m_duty);

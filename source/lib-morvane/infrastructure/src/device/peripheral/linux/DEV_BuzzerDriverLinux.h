@@ -5,7 +5,6 @@
 // the sandbox root, see DEV_BuzzerDeviceSearch_I). Beep requests never block.
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -78,7 +77,10 @@ class DEV_BuzzerDriver_I : public runnable, public COR_Thread_C {
   bool m_initialised{false};
   std::mutex m_mutex;
   std::atomic<int32_t> m_request{0};
-  std::condition_variable m_wake;
+  // Wakes the thread: every request and stop bumps it. A condition variable that the
+  // requesters notify without its mutex could lose a wake-up between the thread's
+  // test and its wait; an atomic wait on this word cannot.
+  std::atomic<uint32_t> m_wake{0};
   std::atomic<int32_t> m_handle{-1};
   const uint32_t m_middleDuty{30};
   const uint32_t m_lowDuty{10};

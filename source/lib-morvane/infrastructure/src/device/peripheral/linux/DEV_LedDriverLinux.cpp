@@ -199,7 +199,9 @@ bool DEV_LedDriver_I::stop() {
     m_stopping.store(true);
   }
   m_wake.notify_all();
-  return Stop();
+  // False from the thread object only means the thread had ended already.
+  (void)Stop();
+  return true;
 }
 
 bool DEV_LedDriver_I::SetLedRGBColor(unsigned red, unsigned green, unsigned blue) {
