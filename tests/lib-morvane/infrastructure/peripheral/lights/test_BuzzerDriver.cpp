@@ -40,9 +40,13 @@ class Buzzer : public testing::Test {
     ASSERT_EQ(::mkfifo(root.path("/dev/input/event1").c_str(), 0600), 0);
     fifo = ::open(root.path("/dev/input/event1").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(fifo, 0);
+    // A writer of our own: without one the reader would see a hang-up after every tone.
+    writer = ::open(root.path("/dev/input/event1").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
   }
   void TearDown() override {
     DEV_BuzzerDriver_I::Shutdown();
+    ::close(writer);
     ::close(fifo);
   }
   // Tone records read until count came or the time limit passed.
@@ -63,6 +67,7 @@ class Buzzer : public testing::Test {
   }
   TestSupport::SandboxRoot root;
   int fifo{-1};
+  int writer{-1};
   DEV_BuzzerDriver_I& buzzer = *DEV_BuzzerDriver_I::Instance();
 };
 
