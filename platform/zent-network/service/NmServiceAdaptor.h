@@ -11,8 +11,7 @@ namespace qz::zent::network::services {
 
 // Proxy of NetworkManager's settings object on a connection of its own, whose
 // event-loop thread runs the two signal handlers (trace lines only).
-class NmSettingsProxy final
-    : public sdbus::ProxyInterfaces<org::freedesktop::NetworkManager::Settings_proxy> {
+class NmSettingsProxy final : public sdbus::ProxyInterfaces<org::freedesktop::NetworkManager::Settings_proxy> {
  public:
   NmSettingsProxy();
   ~NmSettingsProxy();

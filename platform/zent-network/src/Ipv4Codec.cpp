@@ -76,9 +76,8 @@ void EncodeIpv4Settings(ConnectionSettings& settings, const Ipv4Settings& ipv4) 
   std::map<std::string, sdbus::Variant> section;
   section["method"] = sdbus::Variant(std::string(ipv4.dhcp ? "auto" : "manual"));
   if (!ipv4.dhcp) {
-    const std::vector<std::vector<uint32_t>> addresses{{ToWire(ipv4.interface.address),
-                                                        uint32_t{ipv4.interface.prefix},
-                                                        ToWire(ipv4.interface.gateway)}};
+    const std::vector<std::vector<uint32_t>> addresses{
+        {ToWire(ipv4.interface.address), uint32_t{ipv4.interface.prefix}, ToWire(ipv4.interface.gateway)}};
     section["addresses"] = sdbus::Variant(addresses);
   }
   section["dns"] = sdbus::Variant(FirstTwoServers(ipv4.dnsServers.servers, false));

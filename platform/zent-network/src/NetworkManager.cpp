@@ -99,9 +99,7 @@ std::vector<AccessPoint> NetworkManager::GetAllAccessPoints(const std::string& i
   return m_manager->GetAllAccessPoints(id);
 }
 
-void NetworkManager::RegisterNotification(LinkStatusNotification* handler) {
-  m_manager->RegisterNotification(handler);
-}
+void NetworkManager::RegisterNotification(LinkStatusNotification* handler) { m_manager->RegisterNotification(handler); }
 
 void NetworkManager::RegisterNotification(IpStatusNotification* handler) { m_manager->RegisterNotification(handler); }
 

@@ -26,12 +26,23 @@ NmDeviceProxy::NmDeviceProxy(sdbus::IConnection& connection, std::string path, N
   try {
     m_type = DeviceType();
     switch (m_type) {
-      case 1: m_wired = std::make_unique<NmDeviceWiredProxy>(m_connection, m_path); break;
-      case 2: m_wireless = std::make_unique<NmDeviceWirelessProxy>(m_connection, m_path); break;
-      case 13: m_bridge = std::make_unique<NmDeviceBridgeProxy>(m_connection, m_path); break;
-      case 14: m_generic = std::make_unique<NmDeviceGenericProxy>(m_connection, m_path); break;
-      case 22: m_dummy = std::make_unique<NmDeviceDummyProxy>(m_connection, m_path); break;
-      default: break;
+      case 1:
+        m_wired = std::make_unique<NmDeviceWiredProxy>(m_connection, m_path);
+        break;
+      case 2:
+        m_wireless = std::make_unique<NmDeviceWirelessProxy>(m_connection, m_path);
+        break;
+      case 13:
+        m_bridge = std::make_unique<NmDeviceBridgeProxy>(m_connection, m_path);
+        break;
+      case 14:
+        m_generic = std::make_unique<NmDeviceGenericProxy>(m_connection, m_path);
+        break;
+      case 22:
+        m_dummy = std::make_unique<NmDeviceDummyProxy>(m_connection, m_path);
+        break;
+      default:
+        break;
     }
     m_lastLinkUp = IsLinkUp();
     RenewIpv4StatusConnection();

@@ -118,8 +118,12 @@ void NmManagerProxy::WorkerLoop() {
 
 void NmManagerProxy::HandleEvent(const Event& event) {
   switch (event.kind) {
-    case Event::Kind::DeviceAdded: AddDevice(event.change.devicePath); return;
-    case Event::Kind::DeviceRemoved: RemoveDevice(event.change.devicePath); return;
+    case Event::Kind::DeviceAdded:
+      AddDevice(event.change.devicePath);
+      return;
+    case Event::Kind::DeviceRemoved:
+      RemoveDevice(event.change.devicePath);
+      return;
     case Event::Kind::DeviceChanged: {
       {
         std::lock_guard lock(m_registryMutex);

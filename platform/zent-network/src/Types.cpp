@@ -1,12 +1,12 @@
+#include "zent-network/Types.h"
+
 #include <utility>
 
 #include "zent-network/Exception.h"
-#include "zent-network/Types.h"
 
 namespace qz::zent::network {
 
-NetworkAdapter::NetworkAdapter(std::string id_, std::string interfaceName_, std::string hwAddress_,
-                               NmDeviceType type_)
+NetworkAdapter::NetworkAdapter(std::string id_, std::string interfaceName_, std::string hwAddress_, NmDeviceType type_)
     : id(std::move(id_)), interfaceName(std::move(interfaceName_)), hwAddress(std::move(hwAddress_)), type(type_) {}
 
 AccessPoint::AccessPoint(const char* path_, std::vector<uint8_t> ssid_, std::string hwAddress_, uint32_t frequency_)
