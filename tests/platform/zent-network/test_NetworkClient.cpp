@@ -367,3 +367,13 @@ TEST_F(NetworkClient, CallsAreAnsweredWhileDevicesComeAndGo) {
   EXPECT_GT(caller.get(), 0u);
   EXPECT_TRUE(Eventually([&] { return Listed(client, id) && client.GetAdapters().size() == 1; }));
 }
+
+TEST(NetworkClientWithoutNetworkManager, ConstructionFailsWithTheBusError) {
+  TestSupport::DbusTestBus bus;
+  try {
+    NetworkManager client;
+    ADD_FAILURE() << "built without NetworkManager";
+  } catch (const OperationFailedException& e) {
+    EXPECT_THAT(e.what(), StartsWith("qz.zent.network.OperationFailedException [org.freedesktop.DBus.Error."));
+  }
+}
