@@ -21,7 +21,8 @@ uint8_t NormalisePrefix(uint32_t prefix) {
 
 Ipv4Address ParseDottedQuad(const std::string& text) {
   in_addr parsed{};
-  if (text.empty() || inet_pton(AF_INET, text.c_str(), &parsed) != 1) return 0;
+  // A NUL inside would end the text early for inet_pton and let a tail through.
+  if (text.empty() || text.find('\0') != std::string::npos || inet_pton(AF_INET, text.c_str(), &parsed) != 1) return 0;
   return FromWire(parsed.s_addr);
 }
 

@@ -26,6 +26,7 @@ TEST(NetworkValues, AddressesAreHostOrderWithTheFirstOctetOnTop) {
   EXPECT_EQ(bytes[0], 0xC0);
   EXPECT_EQ(bytes[3], 0x0A);
   EXPECT_EQ(FromWire(wire), a);
+  EXPECT_EQ(ParseDottedQuad(std::string("1.2.3.4\0x", 9)), 0u);
   for (const char* bad : {"", "192.168.1", "192.168.1.256", "gateway", "1.2.3.4 "})
     EXPECT_EQ(ParseDottedQuad(bad), 0u) << bad;
 }

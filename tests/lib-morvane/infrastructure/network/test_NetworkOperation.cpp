@@ -89,6 +89,7 @@ TEST(NetworkConversion, SettingsFromTheRecord) {
   // Static values that do not parse are refused, an empty gateway is none.
   EXPECT_FALSE(BuildIpv4Settings(Static("192.168.1.300", "255.255.255.0")));
   EXPECT_FALSE(BuildIpv4Settings(Static("192.168.1.20", "mask")));
+  EXPECT_FALSE(BuildIpv4Settings(Static(std::string("192.168.1.20\0x", 14), "255.255.255.0")));
   auto noGateway = Static("192.168.1.20", "255.255.255.0");
   noGateway.defaultGateway.clear();
   EXPECT_EQ(BuildIpv4Settings(noGateway)->interface.gateway, 0u);

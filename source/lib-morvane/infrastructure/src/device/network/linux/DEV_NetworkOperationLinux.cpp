@@ -28,7 +28,9 @@ constexpr Ipv4Address kUnparsable = 0xFFFFFFFF;
 
 std::optional<Ipv4Address> Parse(const std::string& text) {
   in_addr parsed{};
-  if (text.empty() || inet_pton(AF_INET, text.c_str(), &parsed) != 1) return std::nullopt;
+  // A NUL inside would end the text early for inet_pton and let a tail through.
+  if (text.empty() || text.find('\0') != std::string::npos || inet_pton(AF_INET, text.c_str(), &parsed) != 1)
+    return std::nullopt;
   return ntohl(parsed.s_addr);
 }
 
