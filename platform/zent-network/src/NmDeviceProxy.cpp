@@ -72,8 +72,8 @@ bool NmDeviceProxy::IsLinkUp() {
 Ipv4Status NmDeviceProxy::GetIpv4Status() {
   Ipv4Status status;
   try {
-    const std::string configPath = Ip4Config();
-    if (configPath == "/") return status;
+    const sdbus::ObjectPath configPath = Ip4Config();
+    if (configPath.compare("/") == 0) return status;
     NmIp4ConfigProxy config(m_connection, configPath, {});
     const auto addresses = config.Addresses();
     const std::string gatewayText = config.Gateway();
@@ -87,8 +87,8 @@ Ipv4Status NmDeviceProxy::GetIpv4Status() {
       status.interfaces.push_back(interface);
     }
     for (const uint32_t server : config.Nameservers()) status.nameServers.push_back(FromWire(server));
-    const std::string dhcpPath = Dhcp4Config();
-    status.method = dhcpPath != "/" ? 2 : 1;
+    const sdbus::ObjectPath dhcpPath = Dhcp4Config();
+    status.method = dhcpPath.compare("/") != 0 ? 2 : 1;
   } catch (const std::exception&) {
     // What was gathered so far; method 0 unless the DHCP read was reached.
   }
