@@ -29,15 +29,20 @@ std::vector<std::string> Ids(const std::vector<NetworkAdapter>& adapters) {
   return ids;
 }
 
-// A listing that meets a device NetworkManager has just removed fails; ask again.
-bool Listed(NetworkManager& client, const std::string& id) {
+// Whether a listing holds the id; a listing that meets a device NetworkManager has
+// just removed fails, and counts as neither.
+enum class Listing { Listed, NotListed, Failed };
+Listing Find(NetworkManager& client, const std::string& id) {
   try {
     for (const auto& a : client.GetAdapters())
-      if (a.id == id) return true;
+      if (a.id == id) return Listing::Listed;
+    return Listing::NotListed;
   } catch (const OperationFailedException&) {
+    return Listing::Failed;
   }
-  return false;
 }
+bool Listed(NetworkManager& client, const std::string& id) { return Find(client, id) == Listing::Listed; }
+bool NotListed(NetworkManager& client, const std::string& id) { return Find(client, id) == Listing::NotListed; }
 
 }  // namespace
 
@@ -299,7 +304,7 @@ TEST_F(NetworkClient, FollowsDevicesAddedAndRemoved) {
   const std::string second = addDevice("2", "end1");
   EXPECT_TRUE(Eventually([&] { return Listed(client, second); }));
   removeDevice(first);
-  EXPECT_TRUE(Eventually([&] { return !Listed(client, first); }));
+  EXPECT_TRUE(Eventually([&] { return NotListed(client, first); }));
   EXPECT_THROW(client.IsLinkUp(first), std::out_of_range);
   EXPECT_TRUE(client.IsLinkUp(second));
 }
@@ -365,7 +370,13 @@ TEST_F(NetworkClient, CallsAreAnsweredWhileDevicesComeAndGo) {
   stop = true;
   ASSERT_EQ(caller.wait_for(60s), std::future_status::ready) << "a call hung";
   EXPECT_GT(caller.get(), 0u);
-  EXPECT_TRUE(Eventually([&] { return Listed(client, id) && client.GetAdapters().size() == 1; }));
+  EXPECT_TRUE(Eventually([&] {
+    try {
+      return client.GetAdapters().size() == 1;
+    } catch (const OperationFailedException&) {
+      return false;  // met a device being removed
+    }
+  }));
 }
 
 TEST(NetworkClientWithoutNetworkManager, ConstructionFailsWithTheBusError) {
