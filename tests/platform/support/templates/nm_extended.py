@@ -121,3 +121,13 @@ def ChangeProperties(self, path, interface, properties):
         obj.props[interface][name] = value
     obj.EmitSignal('org.freedesktop.DBus.Properties', 'PropertiesChanged', 'sa{sv}as',
                    [interface, dbus.Dictionary(properties, signature='sv'), dbus.Array([], signature='s')])
+
+
+@dbus.service.method(MOCK_IFACE, in_signature='su', out_signature='')
+def EmitStateChanges(self, path, count):
+    '''count PropertiesChanged signals of the device's State, as fast as they go.'''
+    obj = mockobject.objects[path]
+    for _ in range(int(count)):
+        obj.EmitSignal('org.freedesktop.DBus.Properties', 'PropertiesChanged', 'sa{sv}as',
+                       [nm.DEVICE_IFACE, dbus.Dictionary({'State': dbus.UInt32(100)}, signature='sv'),
+                        dbus.Array([], signature='s')])
