@@ -1,0 +1,22 @@
+#pragma once
+// The balance's identity, versions and module information, read from the system
+// parameters and the balance manager. Class-wide operations only; no state.
+
+#include <string>
+
+namespace BalanceBusiness {
+
+class ADP_BalanceInfo_I {
+ public:
+  static constexpr size_t kBalanceIdLength = 24;
+
+  // System parameter 40001, else the default id; true when the result is not empty.
+  static bool GetBalanceId(std::string& text);
+  static bool SetBalanceId(const std::string& text);
+  // The balance type up to its first "/", then "-" and the serial number; at most 24.
+  static bool GetDefaultBalancetId(std::string& text);
+  static bool GetBalanceType(std::string& text);
+  static bool GetSerialNumber(std::string& text);
+};
+
+}  // namespace BalanceBusiness
