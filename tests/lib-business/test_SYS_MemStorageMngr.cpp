@@ -294,3 +294,34 @@ TEST_F(MemStorage, TypedRecordsMustHaveTheItemsSize) {
   EXPECT_TRUE(Mem::Instance()->ReadItemAs(60221, groups) || groups.check == Mem::kUserListCheck);
   EXPECT_EQ(groups.check, Mem::kUserListCheck);
 }
+
+TEST_F(MemStorage, IdentityAndLanguageDefaultsReadTheSystemParameters) {
+  using Storage = PlatformCore::DEV_NVMemoryStorage_I;
+  char type[19] = "XPR205DU/M";
+  char serial[13] = "B123456789";
+  ASSERT_EQ(Storage::WriteNVSystemData(301, type, 0, "s18"), 0);
+  ASSERT_EQ(Storage::WriteNVSystemData(304, serial, 0, "s12"), 0);
+  struct {
+    uint16_t factory;
+    uint16_t language;
+  } const languages[] = {{3, 3}, {7, 0}, {20, 0}, {21, 21}};
+  for (const auto& l : languages) {
+    ASSERT_EQ(Storage::WriteNVSystemData(31000, &l.factory, 2, nullptr), 0);
+    EXPECT_EQ(U16(Read(60023)->bytes, 12), l.language) << l.factory;
+  }
+  auto interfaces = Read(60230);
+  EXPECT_EQ(interfaces->bytes[1], 1);
+  EXPECT_EQ(Text(interfaces->bytes, 2), "192.168.2.150");
+  EXPECT_EQ(Text(interfaces->bytes, 18), "255.255.255.0");
+  EXPECT_EQ(Text(interfaces->bytes, 34), "");
+  EXPECT_EQ(Text(interfaces->bytes, 50), "192.168.2.1");
+  EXPECT_EQ(Text(interfaces->bytes, 66), "XPR205DU/M-B123456789");
+  EXPECT_EQ(Text(interfaces->bytes, 94), "XPR205DU-B123456789");
+  // A long type is cut to the 24 characters of the field.
+  char longType[19] = "ABCDEFGHIJKLMNOPQR";
+  ASSERT_EQ(Storage::WriteNVSystemData(301, longType, 0, "s18"), 0);
+  interfaces = Read(60230);
+  EXPECT_EQ(Text(interfaces->bytes, 66), "ABCDEFGHIJKLMNOPQR-B1234");
+  EXPECT_EQ(interfaces->bytes[90], 0);
+  EXPECT_EQ(Text(interfaces->bytes, 94), "ABCDEFGHIJKLMNOPQR-B1234");
+}

@@ -65,12 +65,13 @@ void SYS_BalanceExecute_C::Uninit() {
     m_thread.reset();
   }
   m_threadId.store(std::thread::id());
-  std::lock_guard<std::mutex> lock(m_queueMutex);
-  m_queue.reset();
   {
-    std::lock_guard<std::mutex> flush(m_flushMutex);
-    m_flushDone = m_flushPosted;
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_queue.reset();
   }
+  // A flush waiting for the stopped thread gives up (the flush mutex is never taken
+  // with the queue mutex held: Flush posts under it).
+  { std::lock_guard<std::mutex> flush(m_flushMutex); }
   m_flushed.notify_all();
 }
 
@@ -130,7 +131,9 @@ bool SYS_BalanceExecute_C::Flush(unsigned timeoutMs) {
       return false;
     }
   }
-  return m_flushed.wait_until(lock, deadline, [&] { return static_cast<int32_t>(m_flushDone - mark) >= 0; });
+  const auto done = [&] { return static_cast<int32_t>(m_flushDone - mark) >= 0; };
+  (void)m_flushed.wait_until(lock, deadline, [&] { return done() || !m_running.load(); });
+  return done();
 }
 
 void SYS_BalanceExecute_C::Handle(const PlatformCore::OS_Message_ST& message) {
