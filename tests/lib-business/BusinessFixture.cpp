@@ -10,6 +10,7 @@
 #include "device/storage/DEV_NVMemoryManage.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "system/exception/SYS_Exception.h"
+#include "weighing/WP_BalanceMngr_C.h"
 
 namespace BusinessTest {
 using namespace BalanceBusiness;
@@ -95,6 +96,7 @@ void BusinessFixture::TearDown() {
   SYS_BusinessPorts::SetDevice(nullptr);
   SYS_BusinessPorts::SetSystemState(nullptr);
   SYS_BusinessPorts::SetAdjustmentTrigger(nullptr);
+  PlatformCore::WP_BalanceMngr_C::Destroy();
   PlatformCore::DEV_NVMemoryStorage_I::Uninit();
   PlatformCore::DEV_DatabaseManage_C::Release();
   PlatformCore::DEV_NVMemoryManage_C::Release();

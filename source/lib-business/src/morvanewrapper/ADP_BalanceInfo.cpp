@@ -51,4 +51,41 @@ bool ADP_BalanceInfo_I::GetBalanceType(std::string& text) { return ReadText(301,
 
 bool ADP_BalanceInfo_I::GetSerialNumber(std::string& text) { return ReadText(304, "s12", 12, text); }
 
+bool ADP_BalanceInfo_I::GetBrandDesignation(std::string& text) { return ReadText(332, "s18", 18, text); }
+
+bool ADP_BalanceInfo_I::GetSwVersion(std::string& text) {
+  text = "1.2.1";
+  return true;
+}
+
+bool ADP_BalanceInfo_I::GetSwIndexNum(std::string& text) {
+  text = "12100117A";  // release constant: 8 digits and a letter
+  return true;
+}
+
+uint32_t ADP_BalanceInfo_I::GetHWNumber() { return 77000117; }
+
+void ADP_BalanceInfo_I::CompatibleSoftwareVersion(std::vector<std::string>& list) {
+  list = {"1.1.0", "1.1.1", "1.1.2", "1.2.0"};
+}
+
+bool ADP_BalanceInfo_I::GetDbVersion(std::string& text) {
+  char buffer[21] = {};
+  if (Storage::ReadNVSystemData(50491, buffer, 20, nullptr) == 0) {
+    text.assign(buffer, strnlen(buffer, 20));
+    return true;
+  }
+  // A read error must not look like another version to the data migration.
+  char version[20] = "1.1";
+  text = version;
+  return Storage::WriteNVSystemData(50491, version, 20, nullptr) == 0;
+}
+
+std::string ADP_BalanceInfo_I::GetI4ResponseInfo() {
+  std::string serial;
+  std::string text = "I4";
+  if (GetSerialNumber(serial) && !serial.empty()) text += " " + serial;
+  return text;
+}
+
 }  // namespace BalanceBusiness

@@ -2,7 +2,9 @@
 // The balance's identity, versions and module information, read from the system
 // parameters and the balance manager. Class-wide operations only; no state.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace BalanceBusiness {
 
@@ -17,6 +19,14 @@ class ADP_BalanceInfo_I {
   static bool GetDefaultBalancetId(std::string& text);
   static bool GetBalanceType(std::string& text);
   static bool GetSerialNumber(std::string& text);
+  static bool GetBrandDesignation(std::string& text);
+  static bool GetSwVersion(std::string& text);
+  static bool GetSwIndexNum(std::string& text);
+  static uint32_t GetHWNumber();
+  static void CompatibleSoftwareVersion(std::vector<std::string>& list);
+  // System parameter 50491; an unreadable one is written and given as "1.1".
+  static bool GetDbVersion(std::string& text);
+  static std::string GetI4ResponseInfo();
 };
 
 }  // namespace BalanceBusiness

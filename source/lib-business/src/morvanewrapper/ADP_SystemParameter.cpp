@@ -3,6 +3,8 @@
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_WeighingRecord.h"
 #include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
+#include "weighing/WP_WeightMngr_C.h"
 
 namespace BalanceBusiness {
 namespace {
@@ -26,8 +28,10 @@ bool ReadMaskValue(uint16_t id, const char* type, ADP_MaskValue_ST& data, ADP_Ma
 
 int32_t ADP_SystemParameter_I::GetLFTMode() { return PlatformCore::WP_BalanceMngr_C::Instance()->GetBalanceLFTMode(); }
 
-bool ADP_SystemParameter_I::IsApproved() {
-  switch (GetLFTMode()) {
+bool ADP_SystemParameter_I::IsApproved() { return IsApprovedMode(GetLFTMode()); }
+
+bool ADP_SystemParameter_I::IsApprovedMode(int32_t mode) {
+  switch (mode) {
     case 1:
     case 2:
     case 5:
@@ -62,5 +66,150 @@ bool ADP_SystemParameter_I::GetAllSelectableApplication(XP0322& data) {
 bool ADP_SystemParameter_I::GetDateFormatData(XP0384& data) { return ReadMaskValue(384, "S{m;n}", data, {1, 0}); }
 
 bool ADP_SystemParameter_I::GetTimeFormatData(XP0385& data) { return ReadMaskValue(385, "S{m;n}", data, {4, 2}); }
+
+bool ADP_SystemParameter_I::IsDateFormatEnabled(uint16_t format) {
+  XP0384 data{};
+  (void)GetDateFormatData(data);
+  return format < 32 && ((data.mask >> format) & 1u) != 0;
+}
+
+bool ADP_SystemParameter_I::IsTimeFormatEnabled(uint16_t format) {
+  XP0385 data{};
+  (void)GetTimeFormatData(data);
+  return format < 32 && ((data.mask >> format) & 1u) != 0;
+}
+
+uint16_t ADP_SystemParameter_I::GetApprovedDigit(int32_t mode) {
+  switch (mode) {
+    case 5:
+      return 1;
+    case 8:
+      return 2;
+    case 11:
+      return 3;
+    case 14:
+      return 4;
+    case 17:
+      return 5;
+    default:
+      return 0;
+  }
+}
+
+bool ADP_SystemParameter_I::GetE(double& value) {
+  const int32_t mode = GetLFTMode();
+  const double base = PlatformCore::WP_WeighingUnit_I::GetBaseResolution();
+  double factor = 0;
+  switch (mode) {
+    case 2:
+      factor = 1;
+      break;
+    case 5:
+      factor = 10;
+      break;
+    case 8:
+      factor = 100;
+      break;
+    case 11:
+      factor = 1000;
+      break;
+    case 14:
+      factor = 10000;
+      break;
+    case 17:
+      factor = 100000;
+      break;
+    default:
+      value = 0;
+      return false;
+  }
+  value = base * factor;
+  return true;
+}
+
+double ADP_SystemParameter_I::GetD(uint16_t range) {
+  if (range > 2) range = PlatformCore::WP_WeightMngr_C::Instance()->CopyRawWeight().grossRange;
+  return PlatformCore::WP_WeighingUnit_I::GetUnitRangeResolution(0, range);
+}
+
+int32_t ADP_SystemParameter_I::GetBalanceDecimalPlaces() { return PlatformCore::WP_WeighingUnit_I::GetDefinitionDP(); }
+
+bool ADP_SystemParameter_I::GetBacklightTimeoutData(ADP_TimeoutData_ST& data) {
+  ADP_TimeoutData_ST read{};
+  if (!ReadTyped(381, &read, "S{n2;n}")) {
+    data = {1, 600};
+    return false;
+  }
+  data = (read.on == 0 || read.seconds == 0) ? ADP_TimeoutData_ST{1, 600} : read;
+  return true;
+}
+
+bool ADP_SystemParameter_I::GetShutoffTimeoutData(ADP_TimeoutData_ST& data) {
+  ADP_TimeoutData_ST read{};
+  if (!ReadTyped(382, &read, "S{n1;n}")) {
+    data = {0, 600};
+    return false;
+  }
+  data = read;
+  return true;
+}
+
+bool ADP_SystemParameter_I::GetApplicationSelectableData(XP0383 (&data)[3]) {
+  // Three pairs of a 32-bit mask and a 32-bit value.
+  uint32_t raw[6] = {};
+  const bool read = Storage::ReadNVSystemData(383, raw, sizeof raw, nullptr) == 0;
+  XP0322 selectable{};
+  const uint32_t allowed = GetAllSelectableApplication(selectable) ? selectable.mask : 1u;
+  for (size_t i = 0; i < 3; ++i) {
+    data[i].mask = (read ? raw[2 * i] : 1u) & allowed;
+    const uint32_t value = read ? raw[2 * i + 1] : 0u;
+    data[i].value = (value < 32 && ((data[i].mask >> value) & 1u) != 0) ? static_cast<uint16_t>(value) : 0;
+  }
+  return read;
+}
+
+bool ADP_SystemParameter_I::IsRecallEnabled() {
+  XP0322 data{};
+  return GetAllSelectableApplication(data) && ((data.mask >> 16) & 1u) != 0;
+}
+
+bool ADP_SystemParameter_I::GetIsAutoSleepOn() {
+  uint8_t value = 0;
+  return ReadTyped(21009, &value, "k1") && (value & 1u) != 0;
+}
+
+bool ADP_SystemParameter_I::IsMenuBacklightEnabled() {
+  uint32_t value = 0;
+  return ReadTyped(908, &value, "m7") && value == 7;
+}
+
+bool ADP_SystemParameter_I::IsMenuShutoffEnabled() {
+  uint16_t value = 0;
+  return ReadTyped(358, &value, "n1") && value == 1;
+}
+
+bool ADP_SystemParameter_I::IsZeroRngEnabled() {
+  uint32_t value = 0;
+  return !ReadTyped(939, &value, "m") || value == 0;
+}
+
+bool ADP_SystemParameter_I::IsElectronicLevelingAvailable() {
+  uint32_t value = 0;
+  return ReadTyped(11063, &value, "m1") && value == 1;
+}
+
+bool ADP_SystemParameter_I::IsEthernetModuleAvailable() {
+  uint32_t value = 0;
+  return ReadTyped(11062, &value, "m1") && value == 1;
+}
+
+uint32_t ADP_SystemParameter_I::GetDefaultUSBDeviceType() {
+  uint32_t value = 0;
+  return ReadTyped(11039, &value, "m63") ? value : 1u;
+}
+
+bool ADP_SystemParameter_I::IsCFASelectable() {
+  return (ADP_Record::Read<uint16_t>(ADP_Record::kAdjustmentCapability) & 0x100) != 0;
+}
 
 }  // namespace BalanceBusiness

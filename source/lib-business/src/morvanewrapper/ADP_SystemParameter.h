@@ -12,6 +12,7 @@ class ADP_SystemParameter_I {
  public:
   // The legal-for-trade mode is one of 1, 2, 5, 8, 11, 14, 17.
   static bool IsApproved();
+  static bool IsApprovedMode(int32_t mode);
   static int32_t GetLFTMode();
   static bool IsExternalAdjustmentSelectable();
   static bool IsInternalAdjustmentSelectable();
@@ -23,6 +24,38 @@ class ADP_SystemParameter_I {
   static bool GetDateFormatData(XP0384& data);
   // Parameter 385; unreadable: mask 4, value 2 and false.
   static bool GetTimeFormatData(XP0385& data);
+  static bool IsDateFormatEnabled(uint16_t format);
+  static bool IsTimeFormatEnabled(uint16_t format);
+
+  // Mode 5 -> 1, 8 -> 2, 11 -> 3, 14 -> 4, 17 -> 5, any other 0.
+  static uint16_t GetApprovedDigit(int32_t mode);
+  // The verification scale interval; 0 and false for a mode without one.
+  static bool GetE(double& value);
+  // The readability of range 0 to 2 of unit 0; above 2 that of the current weight's range.
+  static double GetD(uint16_t range);
+  static int32_t GetBalanceDecimalPlaces();
+  static uint16_t GetBalanceRangeNumber() { return 0; }
+  // Parameter 381; unreadable or a word 0: (1, 600), false when unreadable.
+  static bool GetBacklightTimeoutData(ADP_TimeoutData_ST& data);
+  // Parameter 382; unreadable: (0, 600) and false.
+  static bool GetShutoffTimeoutData(ADP_TimeoutData_ST& data);
+  // Parameter 383, each mask limited to the selectable applications of 322.
+  static bool GetApplicationSelectableData(XP0383 (&data)[3]);
+  static bool IsRecallEnabled();
+  static bool GetIsAutoSleepOn();
+  static bool IsMenuBacklightEnabled();
+  static bool IsMenuShutoffEnabled();
+  static bool IsZeroRngEnabled();
+  static bool IsElectronicLevelingAvailable();
+  static bool IsEthernetModuleAvailable();
+  static uint32_t GetDefaultRS232DeviceType() { return 3; }
+  static uint32_t GetDefaultUSBDeviceType();
+  static bool IsKorbSelectable() { return true; }
+  static bool IsCFASelectable();
+  static bool IsUnit1Selectable() { return true; }
+  static bool IsUnit2Selectable() { return true; }
+  static bool IsUnit1SelectableFromXP() { return true; }
+  static bool IsUnit2SelectableFromXP() { return true; }
 };
 
 }  // namespace BalanceBusiness

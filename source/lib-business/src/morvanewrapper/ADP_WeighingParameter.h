@@ -16,6 +16,29 @@ class ADP_WeighingParameter_I {
   static bool IsUserStepSwitchable();
   // Parameter 379; 0 when unreadable.
   static bool GetDefaultLevelControlSettings(uint16_t& value);
+
+  // Unit numbers between the layers. false: no unit on the other side (business 25,
+  // 27, 30, 31 and 22 to 24; platform 27, which the business layer uses for percent,
+  // with a WARN line). The platform's definition unit 25 becomes its own code.
+  static bool ToPlatformUnit(uint32_t business, uint32_t& platform);
+  static bool ToBusinessUnit(uint32_t platform, uint32_t& business);
+
+  static bool GetUnit1SelectableData(uint32_t& mask);
+  static bool GetUnit2SelectableData(uint32_t& mask);
+  static bool IsUnit1Selectable(uint32_t unit);
+  static bool IsUnit1SelectableFromXP(uint32_t unit) { return IsUnit1Selectable(unit); }
+  static bool IsUnit2Selectable(uint32_t unit);
+  static bool IsUnit2SelectableFromXP(uint32_t unit);
+  // A weight in grams in a business unit; false (and the grams) for a unit without
+  // a platform unit.
+  static bool ConvertWeightToUnit(double grams, double& value, uint32_t unit);
+  // The unit active in the first unit selection, as a business unit.
+  static uint32_t GetActiveUnit();
+  static uint16_t GetServiceCounter();
+  static bool IsAutoZeroMenuEnabled();
+  static double GetDefaultZeroRange() { return 0; }
+  static void SetPostprocessTare(double) {}
+  static bool IsCFAExecuted() { return false; }
 };
 
 }  // namespace BalanceBusiness

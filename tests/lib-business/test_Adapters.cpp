@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "BusinessFixture.h"
+#include "WeighingFixture.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
+#include "morvanewrapper/ADP_BalanceInfo.h"
+#include "morvanewrapper/ADP_SystemParameter.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
+#include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
+
+using namespace BalanceBusiness;
+using namespace BusinessTest;
+using Storage = PlatformCore::DEV_NVMemoryStorage_I;
+using System = ADP_SystemParameter_I;
+using Weighing = ADP_WeighingParameter_I;
+
+namespace {
+class Adapters : public BusinessFixture {
+ protected:
+  // The module's approval selection 1 to 6 (0: none), as the balance manager reads it.
+  void SelectApproval(uint16_t selection) {
+    const uint8_t derived = 1;
+    TestSupport::PutSimple(335, 0, &selection, 2);
+    TestSupport::PutSimple(610, 0, &derived, 1);
+    PlatformCore::WP_BalanceMngr_C::Instance()->Init();
+  }
+};
+}  // namespace
+
+TEST(AdapterTables, ApprovedModesAndDigits) {
+  const struct {
+    int32_t mode;
+    bool approved;
+    uint16_t digit;
+  } cases[] = {{0, false, 0}, {1, true, 0},  {2, true, 0},  {3, false, 0}, {5, true, 1},   {8, true, 2},
+               {9, false, 0}, {11, true, 3}, {14, true, 4}, {17, true, 5}, {18, false, 0}, {-1, false, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(System::IsApprovedMode(c.mode), c.approved) << c.mode;
+    EXPECT_EQ(System::GetApprovedDigit(c.mode), c.digit) << c.mode;
+  }
+}
+
+TEST(AdapterTables, UnitNumbersBothWays) {
+  for (uint32_t unit : {0u, 5u, 21u, 26u, 28u, 29u}) {
+    uint32_t platform = 99;
+    uint32_t back = 99;
+    ASSERT_TRUE(Weighing::ToPlatformUnit(unit, platform)) << unit;
+    EXPECT_EQ(platform, unit);
+    ASSERT_TRUE(Weighing::ToBusinessUnit(platform, back));
+    EXPECT_EQ(back, unit);
+  }
+  for (uint32_t unit : {22u, 24u, 25u, 27u, 30u, 31u, 32u}) {
+    uint32_t platform = 99;
+    EXPECT_FALSE(Weighing::ToPlatformUnit(unit, platform)) << unit;
+  }
+  uint32_t business = 99;
+  const std::string log = Captured([&] { EXPECT_FALSE(Weighing::ToBusinessUnit(27, business)); });
+  EXPECT_NE(log.find("WARN"), std::string::npos) << log;
+  EXPECT_TRUE(Weighing::IsUnit2Selectable(25));
+  EXPECT_FALSE(Weighing::IsUnit2SelectableFromXP(25));
+  EXPECT_FALSE(Weighing::IsUnit1Selectable(27));
+}
+
+TEST_F(Adapters, TheDefinitionUnitIsResolvedToItsCode) {
+  TestSupport::Balance kg;
+  kg.definitionUnit = 1;
+  TestSupport::LoadBalance(kg);
+  uint32_t business = 99;
+  ASSERT_TRUE(Weighing::ToBusinessUnit(25, business));
+  EXPECT_EQ(business, 1u);
+}
+
+TEST_F(Adapters, ApprovalFromTheModule) {
+  EXPECT_FALSE(System::IsApproved());
+  double e = 1;
+  EXPECT_FALSE(System::GetE(e));
+  EXPECT_EQ(e, 0);
+  SelectApproval(3);  // mode 8
+  EXPECT_EQ(System::GetLFTMode(), 8);
+  EXPECT_TRUE(System::IsApproved());
+  EXPECT_EQ(System::GetApprovedDigit(System::GetLFTMode()), 2);
+  ASSERT_TRUE(System::GetE(e));
+  EXPECT_DOUBLE_EQ(e, 100 * PlatformCore::WP_WeighingUnit_I::GetBaseResolution());
+  SelectApproval(1);  // mode 2: e = d
+  ASSERT_TRUE(System::GetE(e));
+  EXPECT_DOUBLE_EQ(e, PlatformCore::WP_WeighingUnit_I::GetBaseResolution());
+  EXPECT_DOUBLE_EQ(System::GetD(0), 0.01);
+}
+
+TEST_F(Adapters, SelectableResolutionsFollowTheFlags) {
+  std::vector<uint16_t> list{7};
+  EXPECT_TRUE(Weighing::GetSelectableWeightResolutions(list));
+  EXPECT_TRUE(list.empty());
+  const uint16_t flags = (1u << 1) | (1u << 3);
+  TestSupport::PutSimple(931, 0, &flags, 2);
+  EXPECT_TRUE(Weighing::GetSelectableWeightResolutions(list));
+  EXPECT_EQ(list, (std::vector<uint16_t>{10, 1000}));
+  const uint16_t all = 0x3FF;
+  TestSupport::PutSimple(931, 0, &all, 2);
+  EXPECT_TRUE(Weighing::GetSelectableWeightResolutions(list));
+  EXPECT_EQ(list, (std::vector<uint16_t>{1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}));
+  const uint8_t locked = 1;
+  TestSupport::PutSimple(933, 0, &locked, 1);
+  EXPECT_TRUE(Weighing::GetSelectableWeightResolutions(list));
+  EXPECT_TRUE(list.empty());
+}
+
+TEST_F(Adapters, TheDefaultBalanceIdIsTypeAndSerial) {
+  std::string id;
+  EXPECT_FALSE(ADP_BalanceInfo_I::GetBalanceId(id));  // nothing known yet
+  char type[19] = "MS205DU/01";
+  char serial[13] = "C987654321";
+  ASSERT_EQ(Storage::WriteNVSystemData(301, type, 0, "s18"), 0);
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetBalanceId(id));
+  EXPECT_EQ(id, "MS205DU");
+  ASSERT_EQ(Storage::WriteNVSystemData(304, serial, 0, "s12"), 0);
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetBalanceId(id));
+  EXPECT_EQ(id, "MS205DU-C987654321");
+  char longType[19] = "ABCDEFGHIJKLMNOP/Q";
+  ASSERT_EQ(Storage::WriteNVSystemData(301, longType, 0, "s18"), 0);
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetDefaultBalancetId(id));
+  EXPECT_EQ(id, "ABCDEFGHIJKLMNOP-C987654");
+  ASSERT_TRUE(ADP_BalanceInfo_I::SetBalanceId("Lab 3"));
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetBalanceId(id));
+  EXPECT_EQ(id, "Lab 3");
+  EXPECT_EQ(ADP_BalanceInfo_I::GetI4ResponseInfo(), "I4 C987654321");
+}
+
+TEST_F(Adapters, TimeoutFallBacks) {
+  ADP_TimeoutData_ST data{};
+  EXPECT_FALSE(System::GetBacklightTimeoutData(data));
+  EXPECT_EQ(data.on, 1);
+  EXPECT_EQ(data.seconds, 600);
+  EXPECT_FALSE(System::GetShutoffTimeoutData(data));
+  EXPECT_EQ(data.on, 0);
+  EXPECT_EQ(data.seconds, 600);
+  ADP_TimeoutData_ST zero{2, 0};
+  ASSERT_EQ(Storage::WriteNVSystemData(381, &zero, 0, "S{n2;n}"), 0);
+  EXPECT_TRUE(System::GetBacklightTimeoutData(data));
+  EXPECT_EQ(data.on, 1);
+  EXPECT_EQ(data.seconds, 600);
+  ADP_TimeoutData_ST set{1, 30};
+  ASSERT_EQ(Storage::WriteNVSystemData(381, &set, 0, "S{n2;n}"), 0);
+  ASSERT_EQ(Storage::WriteNVSystemData(382, &set, 0, "S{n1;n}"), 0);
+  EXPECT_TRUE(System::GetBacklightTimeoutData(data));
+  EXPECT_EQ(data.seconds, 30);
+  EXPECT_TRUE(System::GetShutoffTimeoutData(data));
+  EXPECT_EQ(data.on, 1);
+  EXPECT_EQ(data.seconds, 30);
+}
+
+TEST_F(Adapters, ApplicationSelectionsAreMaskedBySelectableApplications) {
+  XP0383 data[3];
+  EXPECT_FALSE(System::GetApplicationSelectableData(data));
+  for (const auto& pair : data) {
+    EXPECT_EQ(pair.mask, 1u);
+    EXPECT_EQ(pair.value, 0);
+  }
+  // 383 has no place in this storage: the fall-back pairs, limited by 322.
+  XP0322 selectable{0x30, 0};
+  ASSERT_EQ(Storage::WriteNVSystemData(322, &selectable, 0, "S{m;n19}"), 0);
+  EXPECT_FALSE(System::GetApplicationSelectableData(data));
+  for (const auto& pair : data) {
+    EXPECT_EQ(pair.mask, 0u);
+    EXPECT_EQ(pair.value, 0);
+  }
+  selectable.mask = 0x31;
+  ASSERT_EQ(Storage::WriteNVSystemData(322, &selectable, 0, "S{m;n19}"), 0);
+  EXPECT_FALSE(System::GetApplicationSelectableData(data));
+  EXPECT_EQ(data[2].mask, 1u);
+  EXPECT_TRUE(System::IsRecallEnabled() == false);
+  selectable.mask = 1u << 16;
+  ASSERT_EQ(Storage::WriteNVSystemData(322, &selectable, 0, "S{m;n19}"), 0);
+  EXPECT_TRUE(System::IsRecallEnabled());
+}
+
+TEST_F(Adapters, AnUnreadableDbVersionIsGivenAndStoredAsOnePointOne) {
+  std::string version = "stale";
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetDbVersion(version));
+  EXPECT_EQ(version, "1.1");
+  version.clear();
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetDbVersion(version));
+  EXPECT_EQ(version, "1.1");
+  std::string index;
+  ASSERT_TRUE(ADP_BalanceInfo_I::GetSwIndexNum(index));
+  ASSERT_EQ(index.size(), 9u);
+  for (size_t i = 0; i < 8; ++i) EXPECT_TRUE(index[i] >= '0' && index[i] <= '9');
+  EXPECT_TRUE(index[8] >= 'A' && index[8] <= 'Z');
+  EXPECT_EQ(ADP_BalanceInfo_I::GetHWNumber(), 77000117u);
+}
+
+TEST_F(Adapters, DateAndTimeFormatFallBacks) {
+  XP0384 date{};
+  XP0385 time{};
+  EXPECT_FALSE(System::GetDateFormatData(date));
+  EXPECT_EQ(date.mask, 1u);
+  EXPECT_FALSE(System::GetTimeFormatData(time));
+  EXPECT_EQ(time.mask, 4u);
+  EXPECT_EQ(time.value, 2);
+  EXPECT_TRUE(System::IsTimeFormatEnabled(2));
+  EXPECT_FALSE(System::IsTimeFormatEnabled(1));
+  EXPECT_TRUE(System::CanSwitchServiceReminder());
+}
