@@ -206,3 +206,39 @@ TEST_F(Adapters, DateAndTimeFormatFallBacks) {
   EXPECT_FALSE(System::IsTimeFormatEnabled(1));
   EXPECT_TRUE(System::CanSwitchServiceReminder());
 }
+
+TEST_F(Adapters, BalanceKindAndModuleInformation) {
+  EXPECT_FALSE(System::IsDualRangeBalance());
+  EXPECT_FALSE(System::IsDeltaRangeBalance());
+  EXPECT_EQ(System::GetCurrentDecimalPlaces(false, true), 2);
+  EXPECT_EQ(System::GetBalanceDecimalPlaces(), 2);
+  EXPECT_TRUE(System::IsMenuUnit1Selectable());  // mask 0x3 has g
+  const uint32_t onlyKg = 1u << 2;               // bit 2 is outside 0xDFFAB
+  TestSupport::PutSimple(320, 0, &onlyKg, 4);
+  EXPECT_FALSE(System::IsMenuUnit1Selectable());
+  EXPECT_FALSE(ADP_BalanceInfo_I::HasCoolingModule());
+  struct {
+    int32_t places;
+    float lower;
+    float upper;
+    uint16_t step;
+    uint16_t kind;
+  } record{5, 0.f, 220.f, 1, 0};
+  ASSERT_EQ(Storage::WriteNVSystemData(339, &record, 0, "S{l;g;g;n65535 1;n3}"), 0);
+  EXPECT_TRUE(ADP_BalanceInfo_I::HasCoolingModule());
+  record.places = 4;
+  ASSERT_EQ(Storage::WriteNVSystemData(339, &record, 0, "S{l;g;g;n65535 1;n3}"), 0);
+  EXPECT_FALSE(ADP_BalanceInfo_I::HasCoolingModule());
+
+  const char version[21] = "LC 2.3.4";
+  TestSupport::PutSimple(50499, 0, version, sizeof version);
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(50499, true);
+  std::string text;
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetLoadCellSWVersion(text, false));
+  EXPECT_EQ(text, "LC 2.3.4");
+  const uint8_t leveling = 123;
+  TestSupport::PutSimple(50500, 0, &leveling, 1);
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(50500, true);
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetLevelingSWVersion(text, false));
+  EXPECT_EQ(text, "1.2.3");
+}

@@ -27,6 +27,19 @@ class ADP_BalanceInfo_I {
   // System parameter 50491; an unreadable one is written and given as "1.1".
   static bool GetDbVersion(std::string& text);
   static std::string GetI4ResponseInfo();
+  // Parameter 375; parameter 11080.
+  static bool GetIdForPositionAndFeet(int16_t& value);
+  static bool GetLevelingBoardInstallAngle(int16_t& value);
+  // Weighing parameter 50499 unless forced or not valid; else the balance manager's
+  // answer, stored as 50499. false when empty.
+  static bool GetLoadCellSWVersion(std::string& text, bool force);
+  // The same with 50500, shown as "%u.%u.%u".
+  static bool GetLevelingSWVersion(std::string& text, bool force);
+  static bool IsCoolingConnected();
+  // false when parameter 339's first field (decimal places) is below 5.
+  static bool HasCoolingModule();
+  static bool GetSignalProcessingInputValues(uint16_t id, std::vector<double>& values);
+  static bool GetWeighingModuleCommandValue(uint16_t id, uint16_t& value);
 };
 
 }  // namespace BalanceBusiness

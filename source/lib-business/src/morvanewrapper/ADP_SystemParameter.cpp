@@ -1,5 +1,9 @@
 #include "morvanewrapper/ADP_SystemParameter.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_WeighingRecord.h"
 #include "weighing/WP_BalanceMngr_C.h"
@@ -210,6 +214,87 @@ uint32_t ADP_SystemParameter_I::GetDefaultUSBDeviceType() {
 
 bool ADP_SystemParameter_I::IsCFASelectable() {
   return (ADP_Record::Read<uint16_t>(ADP_Record::kAdjustmentCapability) & 0x100) != 0;
+}
+
+bool ADP_SystemParameter_I::CapabilityBit(unsigned bit) {
+  return ((ADP_Record::Read<uint16_t>(ADP_Record::kAdjustmentCapability) >> bit) & 1u) != 0;
+}
+
+int32_t ADP_SystemParameter_I::GetCurrentDecimalPlaces(bool useUserStep, bool clampAtZero) {
+  using Units = PlatformCore::WP_WeighingUnit_I;
+  // The last stable weight of the business weight manager decides the range; until
+  // the business weights exist that is range 0.
+  const uint16_t range = 0;
+  double factor = 1;
+  if (range != 0 || useUserStep) {
+    factor = std::max<double>(1, Units::GetUserStepFactor());
+  } else {
+    const uint32_t first = Units::GetUnitRangeStep(Units::GetActiveUnit(0), 0);
+    const uint32_t second = Units::GetUnitRangeStep(Units::GetActiveUnit(0), 1);
+    if (first != 0 && second != 0) factor = std::max(1.0, static_cast<double>(first) / second);
+  }
+  int32_t places = Units::GetActiveDP(0) - static_cast<int32_t>(std::log10(factor));
+  if (clampAtZero && places < 0) places = 0;
+  return places;
+}
+
+namespace {
+bool RangesAndSteps() {
+  using Units = PlatformCore::WP_WeighingUnit_I;
+  double upper0 = 0;
+  double upper1 = 0;
+  if (!PlatformCore::WP_WeightMngr_C::GetWtRangeUpperLimit(upper0, 0) ||
+      !PlatformCore::WP_WeightMngr_C::GetWtRangeUpperLimit(upper1, 1))
+    return false;
+  const auto unit = Units::GetActiveUnit(0);
+  return upper1 < upper0 && Units::GetUnitRangeStep(unit, 0) > Units::GetUnitRangeStep(unit, 1);
+}
+}  // namespace
+
+bool ADP_SystemParameter_I::IsDualRangeBalance() {
+  const uint16_t kind = ADP_Record::Read<uint16_t>(ADP_Record::kRangeFlag);
+  return RangesAndSteps() && (kind == 1 || kind == 2);
+}
+
+bool ADP_SystemParameter_I::IsDeltaRangeBalance() {
+  return RangesAndSteps() && ADP_Record::Read<uint16_t>(ADP_Record::kRangeFlag) == 0;
+}
+
+bool ADP_SystemParameter_I::GetTDNR(std::string& text) {
+  char buffer[26] = {};
+  if (!ReadTyped(303, buffer, "s25")) {
+    text.clear();
+    return false;
+  }
+  text.assign(buffer, strnlen(buffer, 25));
+  return true;
+}
+
+bool ADP_SystemParameter_I::GetSWSerialNum(std::string& text) {
+  char buffer[13] = {};
+  if (!ReadTyped(304, buffer, "s12")) {
+    text.clear();
+    return false;
+  }
+  text.assign(buffer, strnlen(buffer, 12));
+  return true;
+}
+
+bool ADP_SystemParameter_I::IsInitialAdjustActive() { return ADP_Record::Read<uint8_t>({937, 0}) != 0; }
+
+uint32_t ADP_SystemParameter_I::GetUSBStackFactorySetting() {
+  uint32_t value = 0;
+  return ReadTyped(11040, &value, "m3") ? value : 0u;
+}
+
+bool ADP_SystemParameter_I::IsMenuUnit1Selectable() {
+  if (!ADP_Record::IsValid(ADP_Record::kUnit1Mask)) return true;
+  return (ADP_Record::Read<uint32_t>(ADP_Record::kUnit1Mask) & 0xDFFABu) != 0;
+}
+
+bool ADP_SystemParameter_I::IsMenuUnit2Selectable() {
+  return ADP_Record::IsValid(ADP_Record::kUnit2Mask) &&
+         (ADP_Record::Read<uint32_t>(ADP_Record::kUnit2Mask) & 0xDFFABu) != 0;
 }
 
 }  // namespace BalanceBusiness

@@ -3,6 +3,7 @@
 // Class-wide operations only; no state. A failed read gives the stated fall-back.
 
 #include <cstdint>
+#include <string>
 
 #include "morvanewrapper/ADP_Records.h"
 
@@ -52,10 +53,29 @@ class ADP_SystemParameter_I {
   static uint32_t GetDefaultUSBDeviceType();
   static bool IsKorbSelectable() { return true; }
   static bool IsCFASelectable();
+  // The active unit's decimal places less the decimals of the step factor.
+  static int32_t GetCurrentDecimalPlaces(bool useUserStep, bool clampAtZero);
+  static bool IsDualRangeBalance();
+  static bool IsDeltaRangeBalance();
+  static bool IsKorbPermissible() { return CapabilityBit(2); }
+  static bool IsKorbTemperatureOnOff() { return CapabilityBit(3); }
+  static bool IsKorbStatus() { return CapabilityBit(4); }
+  static bool IsKorbPowerOnActive() { return CapabilityBit(6); }
+  static bool IsKorbTimeAdjustable() { return CapabilityBit(7); }
+  static bool GetTDNR(std::string& text);
+  static bool GetSWSerialNum(std::string& text);
+  static bool IsInitialAdjustActive();
+  static uint32_t GetUSBStackFactorySetting();
+  static bool GetServiceCounterData() { return true; }
+  static bool IsMenuUnit1Selectable();
+  static bool IsMenuUnit2Selectable();
   static bool IsUnit1Selectable() { return true; }
   static bool IsUnit2Selectable() { return true; }
   static bool IsUnit1SelectableFromXP() { return true; }
   static bool IsUnit2SelectableFromXP() { return true; }
+
+ private:
+  static bool CapabilityBit(unsigned bit);
 };
 
 }  // namespace BalanceBusiness
