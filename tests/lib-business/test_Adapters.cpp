@@ -11,6 +11,7 @@
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
 #include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 
 using namespace BalanceBusiness;
@@ -241,4 +242,33 @@ TEST_F(Adapters, BalanceKindAndModuleInformation) {
   PlatformCore::WP_DataParameterMngr_C::SetParameterValid(50500, true);
   EXPECT_TRUE(ADP_BalanceInfo_I::GetLevelingSWVersion(text, false));
   EXPECT_EQ(text, "1.2.3");
+}
+
+TEST_F(Adapters, BeepsServiceDatesAndRevision) {
+  ADP_MaskValue_ST beep{9, 9};
+  EXPECT_FALSE(System::GetKeyBeepData(beep));
+  EXPECT_EQ(beep.mask, 0u);
+  EXPECT_EQ(beep.value, 0);
+  EXPECT_FALSE(System::IsKeyBeepValueSelectable(0));
+  Utilities::SYS_Date_ST date{};
+  EXPECT_FALSE(System::GetLastServiceDate(date));
+  const Utilities::SYS_Date_ST due{17, 12, 2026};
+  ASSERT_EQ(Storage::WriteNVSystemData(11002, &due, 4, nullptr), 0);
+  ASSERT_TRUE(System::GetNextServiceDueDate(date));
+  EXPECT_EQ(date.year, 2026);
+  EXPECT_EQ(date.day, 17);
+  std::string revision = "x";
+  EXPECT_FALSE(System::GetToleranceRevisionNumber(revision));
+  EXPECT_EQ(revision, "");
+  Utilities::WP_WEIGHT_tWeight weight{};
+  weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+  EXPECT_FALSE(Weighing::IsWeightStable(weight));  // not sealed
+  Utilities::WP_WEIGHT_Seal(weight);
+  EXPECT_TRUE(Weighing::IsWeightStable(weight));
+  weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(4);
+  Utilities::WP_WEIGHT_Seal(weight);
+  EXPECT_FALSE(Weighing::IsWeightStable(weight));
+  EXPECT_TRUE(Weighing::SetServiceCounterData(12));
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(323, true);
+  EXPECT_EQ(Weighing::GetServiceCounter(), 12);
 }

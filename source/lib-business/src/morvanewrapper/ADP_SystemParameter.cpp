@@ -297,4 +297,57 @@ bool ADP_SystemParameter_I::IsMenuUnit2Selectable() {
          (ADP_Record::Read<uint32_t>(ADP_Record::kUnit2Mask) & 0xDFFABu) != 0;
 }
 
+bool ADP_SystemParameter_I::GetKeyBeepData(ADP_MaskValue_ST& data) {
+  return ReadMaskValue(386, "S{m;n}", data, {0, 0});
+}
+bool ADP_SystemParameter_I::GetWorkFlowBeepData(ADP_MaskValue_ST& data) {
+  return ReadMaskValue(957, "S{m;n}", data, {0, 0});
+}
+bool ADP_SystemParameter_I::GetStabilityBeepData(ADP_MaskValue_ST& data) {
+  return ReadMaskValue(387, "S{m;n}", data, {0, 0});
+}
+
+namespace {
+bool LevelIn(const ADP_MaskValue_ST& data, uint16_t level) { return level < 32 && ((data.mask >> level) & 1u) != 0; }
+}  // namespace
+
+bool ADP_SystemParameter_I::IsKeyBeepValueSelectable(uint16_t level) {
+  ADP_MaskValue_ST data{};
+  (void)GetKeyBeepData(data);
+  return LevelIn(data, level);
+}
+bool ADP_SystemParameter_I::IsWorkFlowBeepValueSelectable(uint16_t level) {
+  ADP_MaskValue_ST data{};
+  (void)GetWorkFlowBeepData(data);
+  return LevelIn(data, level);
+}
+bool ADP_SystemParameter_I::IsStabilityBeepValueSelectable(uint16_t level) {
+  ADP_MaskValue_ST data{};
+  (void)GetStabilityBeepData(data);
+  return LevelIn(data, level);
+}
+
+bool ADP_SystemParameter_I::GetLastServiceDate(Utilities::SYS_Date_ST& date) {
+  return Storage::ReadNVSystemData(11001, &date, 4, nullptr) == 0;
+}
+
+bool ADP_SystemParameter_I::GetNextServiceDueDate(Utilities::SYS_Date_ST& date) {
+  return Storage::ReadNVSystemData(11002, &date, 4, nullptr) == 0;
+}
+
+bool ADP_SystemParameter_I::GetToleranceRevisionNumber(std::string& text) {
+  char buffer[33] = {};
+  if (Storage::ReadNVSystemData(12100, buffer, 32, nullptr) != 0 &&
+      Storage::ReadNVSystemData(12101, buffer, 32, nullptr) != 0) {
+    text.clear();
+    return false;
+  }
+  text.assign(buffer, strnlen(buffer, 32));
+  return true;
+}
+
+uint16_t ADP_SystemParameter_I::GetWeightRecordingTimeoutData() {
+  return PlatformCore::WP_BalanceMngr_C::Instance()->GetWeigtRequestTimeout();
+}
+
 }  // namespace BalanceBusiness

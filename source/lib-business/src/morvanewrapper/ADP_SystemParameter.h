@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "balance/system/core/SYS_ClockTypes.h"
 #include "morvanewrapper/ADP_Records.h"
 
 namespace BalanceBusiness {
@@ -67,6 +68,19 @@ class ADP_SystemParameter_I {
   static bool IsInitialAdjustActive();
   static uint32_t GetUSBStackFactorySetting();
   static bool GetServiceCounterData() { return true; }
+  // Parameters 386, 957 and 387; (0, 0) when unreadable.
+  static bool GetKeyBeepData(ADP_MaskValue_ST& data);
+  static bool GetWorkFlowBeepData(ADP_MaskValue_ST& data);
+  static bool GetStabilityBeepData(ADP_MaskValue_ST& data);
+  static bool IsKeyBeepValueSelectable(uint16_t level);
+  static bool IsWorkFlowBeepValueSelectable(uint16_t level);
+  static bool IsStabilityBeepValueSelectable(uint16_t level);
+  // Parameters 11001 / 11002: day, month, 16-bit year.
+  static bool GetLastServiceDate(Utilities::SYS_Date_ST& date);
+  static bool GetNextServiceDueDate(Utilities::SYS_Date_ST& date);
+  // Parameter 12100, or 12101 when 12100 cannot be read.
+  static bool GetToleranceRevisionNumber(std::string& text);
+  static uint16_t GetWeightRecordingTimeoutData();
   static bool IsMenuUnit1Selectable();
   static bool IsMenuUnit2Selectable();
   static bool IsUnit1Selectable() { return true; }

@@ -127,4 +127,18 @@ bool ADP_WeighingParameter_I::GetDefaultLevelControlSettings(uint16_t& value) {
   return true;
 }
 
+bool ADP_WeighingParameter_I::SetServiceCounterData(uint16_t value) {
+  return PlatformCore::WP_DataParameterMngr_C::Instance()->StoreSimpleParameter(ADP_Record::kServiceCounter.ident,
+                                                                                &value) == 0;
+}
+
+bool ADP_WeighingParameter_I::IsWeightStable(const Utilities::WP_WEIGHT_tWeight& weight) {
+  return Utilities::WP_WEIGHT_VerifySeal(weight) && PlatformCore::WP_WeightMngr_C::IsAvailable(weight.status);
+}
+
+bool ADP_WeighingParameter_I::IsBrevoltEnabled() {
+  XP0322 data{};
+  return ADP_SystemParameter_I::GetAllSelectableApplication(data) && ((data.mask >> 8) & 1u) != 0;
+}
+
 }  // namespace BalanceBusiness

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "weighing/qz-rpc-client/WP_Weight.h"
+
 namespace BalanceBusiness {
 
 class ADP_WeighingParameter_I {
@@ -35,6 +37,11 @@ class ADP_WeighingParameter_I {
   // The unit active in the first unit selection, as a business unit.
   static uint32_t GetActiveUnit();
   static uint16_t GetServiceCounter();
+  // Stores weighing parameter 323; false when the platform refuses it.
+  static bool SetServiceCounterData(uint16_t value);
+  // A valid record whose stability state is 5 or 6.
+  static bool IsWeightStable(const Utilities::WP_WEIGHT_tWeight& weight);
+  static bool IsBrevoltEnabled();
   static bool IsAutoZeroMenuEnabled();
   static double GetDefaultZeroRange() { return 0; }
   static void SetPostprocessTare(double) {}
