@@ -159,6 +159,16 @@ TEST_F(ExportFiles, TolerancesFollowTheReadability) {
   EXPECT_FALSE(UTL_Weight_C::HandleDynamicWeight(4.0, 0, last));
   EXPECT_TRUE(UTL_Weight_C::HandleDynamicWeight(5.0, 0, last));
   EXPECT_DOUBLE_EQ(last, 5.0);
+  Utilities::WP_WEIGHT_tWeight weight{};
+  weight.netWeight = 9.0;
+  EXPECT_FALSE(UTL_Weight_C::HandleDynamicWeight(weight, last));
+  weight.netWeight = 10.0;
+  EXPECT_TRUE(UTL_Weight_C::HandleDynamicWeight(weight, last));
+  EXPECT_DOUBLE_EQ(last, 10.0);
+  EXPECT_FALSE(UTL_Weight_C::HandleWeightChanged(10.5, last));  // d = 1
+  EXPECT_TRUE(UTL_Weight_C::HandleWeightChanged(11.0, last));
+  EXPECT_TRUE(UTL_Weight_C::HandleDynamicWeightForSpecialApp(16.0, 11.0));
+  EXPECT_FALSE(UTL_Weight_C::HandleDynamicWeightForSpecialApp(6.0, 11.0));  // signed
 }
 
 TEST_F(ExportFiles, Parameter946OverridesTheDynamicTolerancesOnTheFirstRunOnly) {

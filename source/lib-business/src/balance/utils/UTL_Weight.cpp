@@ -7,8 +7,7 @@
 #include "common/UTL_Math.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
-#include "weighing/WP_WeighingUnit_I.h"
-#include "weighing/WP_WeightMngr_C.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
 
 namespace BalanceBusiness {
 namespace {
@@ -74,8 +73,9 @@ double UTL_Weight_C::GetAutoTolerance(uint16_t range) { return range < 3 ? Curre
 double UTL_Weight_C::GetAutoToleranceForApp(uint16_t index) { return index < 3 ? Current().application[index] : 0.0; }
 
 double UTL_Weight_C::InCurrentUnit(const Utilities::WP_WEIGHT_tWeight& weight) {
-  const auto unit = PlatformCore::WP_WeighingUnit_I::GetActiveUnit(0);
-  return PlatformCore::WP_WeightMngr_C::ConvertGramWeightToUnitValue(weight.netWeight, unit);
+  double value = weight.netWeight;
+  (void)ADP_WeighingParameter_I::ConvertWeightToUnit(weight.netWeight, value, ADP_WeighingParameter_I::GetActiveUnit());
+  return value;
 }
 
 bool UTL_Weight_C::HandleDynamicWeight(double value, uint16_t range, double& last) {
