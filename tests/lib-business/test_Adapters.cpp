@@ -272,3 +272,24 @@ TEST_F(Adapters, BeepsServiceDatesAndRevision) {
   PlatformCore::WP_DataParameterMngr_C::SetParameterValid(323, true);
   EXPECT_EQ(Weighing::GetServiceCounter(), 12);
 }
+
+TEST_F(Adapters, ModuleCallsWithoutALinkReportFailure) {
+  uint32_t hours = 7;
+  EXPECT_FALSE(System::GetTotalOperatingHours(hours));
+  EXPECT_EQ(hours, 0u);
+  Utilities::SYS_Clock_ST clock{};
+  clock.date = {3, 3, 2024};
+  System::setActualClockToRTC(clock);  // nothing to send to: no effect, no hang
+  std::string cell = "x";
+  EXPECT_FALSE(System::GetCellID(cell));
+  EXPECT_EQ(cell, "");
+  const char id[21] = "CELL-42";
+  TestSupport::PutSimple(361, 0, id, sizeof id);
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(361, true);
+  EXPECT_TRUE(System::GetCellID(cell));
+  EXPECT_EQ(cell, "CELL-42");
+  const uint32_t environments = 0x5;
+  TestSupport::PutSimple(371, 0, &environments, 4);
+  EXPECT_TRUE(System::IsEnvironmentEnabled(2));
+  EXPECT_FALSE(System::IsEnvironmentEnabled(1));
+}

@@ -6,6 +6,7 @@
 
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_WeighingRecord.h"
+#include "qz-rpc/srv/RPC_Setup.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 #include "weighing/WP_WeightMngr_C.h"
@@ -348,6 +349,49 @@ bool ADP_SystemParameter_I::GetToleranceRevisionNumber(std::string& text) {
 
 uint16_t ADP_SystemParameter_I::GetWeightRecordingTimeoutData() {
   return PlatformCore::WP_BalanceMngr_C::Instance()->GetWeigtRequestTimeout();
+}
+
+bool ADP_SystemParameter_I::GetTotalOperatingHours(uint32_t& value) {
+  unsigned int hours = 0;
+  const bool answered =
+      PlatformCore::RPCSetup::Instance()->GetWeighingVukoProxy().GetTotalOperatingHours(hours).Success();
+  value = answered ? hours : 0;
+  return answered;
+}
+
+void ADP_SystemParameter_I::setActualClockToRTC(const Utilities::SYS_Clock_ST& clock) {
+  PlatformCore::SensorTimestamp stamp;
+  stamp.year = clock.date.year;
+  stamp.month = clock.date.month;
+  stamp.day = clock.date.day;
+  stamp.hour = clock.time.hour;
+  stamp.minute = clock.time.minute;
+  stamp.second = clock.time.second;
+  stamp.hundredths = clock.time.hundredths;
+  PlatformCore::RPCSetup::Instance()->GetWeighingVukoProxy().SetTimestamp(stamp);
+}
+
+bool ADP_SystemParameter_I::GetEnvironmentData(ADP_MaskValue_ST& data) {
+  data.mask = ADP_Record::Read<uint32_t>({371, 0});
+  data.value = ADP_Record::Read<uint8_t>(ADP_Record::kEnvironment);
+  return PlatformCore::WP_DataParameterMngr_C::IsParameterValid(371);
+}
+
+bool ADP_SystemParameter_I::IsEnvironmentEnabled(uint16_t environment) {
+  ADP_MaskValue_ST data{};
+  (void)GetEnvironmentData(data);
+  return environment < 32 && ((data.mask >> environment) & 1u) != 0;
+}
+
+bool ADP_SystemParameter_I::GetCellID(std::string& text) {
+  text.clear();
+  if (!PlatformCore::WP_DataParameterMngr_C::IsParameterValid(361)) return false;
+  void* place = nullptr;
+  uint32_t size = 0;
+  if (!PlatformCore::WP_DataParameterMngr_C::GetSimpleParamInfo(361, &place, size)) return false;
+  const char* bytes = static_cast<const char*>(place);
+  text.assign(bytes, strnlen(bytes, std::min<uint32_t>(size, 21)));
+  return true;
 }
 
 }  // namespace BalanceBusiness

@@ -81,6 +81,15 @@ class ADP_SystemParameter_I {
   // Parameter 12100, or 12101 when 12100 cannot be read.
   static bool GetToleranceRevisionNumber(std::string& text);
   static uint16_t GetWeightRecordingTimeoutData();
+  // The module's count of operating hours; false when the module did not answer.
+  static bool GetTotalOperatingHours(uint32_t& value);
+  // Sends the clock to the module's own clock.
+  static void setActualClockToRTC(const Utilities::SYS_Clock_ST& clock);
+  // Parameter 371's environment mask and the module's environment setting (41002).
+  static bool GetEnvironmentData(ADP_MaskValue_ST& data);
+  static bool IsEnvironmentEnabled(uint16_t environment);
+  // Weighing parameter 361 when valid, else empty.
+  static bool GetCellID(std::string& text);
   static bool IsMenuUnit1Selectable();
   static bool IsMenuUnit2Selectable();
   static bool IsUnit1Selectable() { return true; }
