@@ -325,3 +325,61 @@ TEST_F(MemStorage, IdentityAndLanguageDefaultsReadTheSystemParameters) {
   EXPECT_EQ(interfaces->bytes[90], 0);
   EXPECT_EQ(Text(interfaces->bytes, 94), "ABCDEFGHIJKLMNOPQR-B1234");
 }
+
+TEST_F(MemStorage, FurtherDefaultsOfTheTable) {
+  auto host = Read(50110);
+  EXPECT_EQ(U16(host->bytes, 2), 9001);
+  EXPECT_EQ(U16(host->bytes, 606), 9001);
+  EXPECT_EQ(U16(host->bytes, 574), 9010);
+  EXPECT_EQ(U32(host->bytes, 12), 6u);
+  EXPECT_EQ(U32(host->bytes, 584), 3u);
+  EXPECT_EQ(U32(host->bytes, 588), 1u);
+  auto quick = Read(60024);
+  const uint8_t quickStart[5] = {5, 60, 1, 0, 2};
+  EXPECT_EQ(std::memcmp(quick->bytes, quickStart, 5), 0);
+  EXPECT_EQ(quick->bytes[16], 3);
+  auto selection = Read(60035);
+  EXPECT_EQ(U32(selection->bytes, 0), 0xE0000001u);  // fall-back mask 1 and the top three bits
+  EXPECT_EQ(U32(selection->bytes, 4), 768u);
+  EXPECT_EQ(Read(60120)->bytes[0], 1);
+  auto level = Read(60123);
+  EXPECT_EQ(level->bytes[0], 0);
+  EXPECT_EQ(level->bytes[1], 1);
+  EXPECT_EQ(Read(60220)->bytes[1], 10);
+  double temperature = 0;
+  std::memcpy(&temperature, Read(61157)->bytes, 8);
+  EXPECT_EQ(temperature, 100.0);
+  auto tare = Read(61203);
+  EXPECT_EQ(U32(tare->bytes, 4), 0u);
+  EXPECT_EQ(Text(tare->bytes, 8).find("0.00"), 0u) << Text(tare->bytes, 8);
+  auto due = Read(51702);
+  EXPECT_EQ(due->bytes[2], 1);
+  EXPECT_EQ(due->bytes[3], 1);
+  EXPECT_EQ(U16(due->bytes, 4), 2021);
+  EXPECT_EQ(Read(51706)->bytes[0], 5);
+  auto report = Read(61600);
+  EXPECT_EQ(Text(report->bytes, 0), "WEIGHING");
+  EXPECT_EQ(report->bytes[106], 1);
+  auto adjustment = Read(61611);
+  EXPECT_EQ(Text(adjustment->bytes, 0), "");
+  EXPECT_EQ(adjustment->bytes[106], 1);
+  auto service = Entries(60036, 0, 1);
+  EXPECT_EQ(service[1], 1);
+  EXPECT_EQ(U16(service.data(), 122), 1);
+  EXPECT_EQ(service[119], 2);
+  EXPECT_EQ(service[121], 2);
+}
+
+TEST_F(MemStorage, ObserversOfAnotherKindAreSkipped) {
+  struct Other : Utilities::UTL_ObserverBase_C {};
+  Other other;
+  RecordingObserver observer;
+  Mem::Instance()->SubscribeImpl(&other);
+  Mem::Instance()->Subscribe(&observer);
+  auto value = Blank();
+  const std::string log = Captured([&] { EXPECT_EQ(Mem::Instance()->WriteNVUserData(60125, value.get(), true), 1); });
+  EXPECT_NE(log.find("dynamic_cast result is null"), std::string::npos) << log;
+  EXPECT_EQ(observer.Changes(), std::vector<std::string>{"item 60125"});
+  Mem::Instance()->UnsubscribeImpl(&other);
+  Mem::Instance()->Unsubscribe(&observer);
+}
