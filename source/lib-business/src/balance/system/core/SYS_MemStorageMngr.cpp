@@ -83,7 +83,10 @@ void SYS_MemStorageMngr_C::Notify(const SYS_NVDataChange_ST& change) {
     return;
   }
   std::deque<SYS_NVDataChange_ST> nested;
-  t_nested = &nested;
+  struct Delivery {
+    explicit Delivery(std::deque<SYS_NVDataChange_ST>* queue) { t_nested = queue; }
+    ~Delivery() { t_nested = nullptr; }  // also when an observer throws
+  } delivery(&nested);
   SYS_NVDataChange_ST current = change;
   for (;;) {
     Trigger(&current);
@@ -91,7 +94,6 @@ void SYS_MemStorageMngr_C::Notify(const SYS_NVDataChange_ST& change) {
     current = nested.front();
     nested.pop_front();
   }
-  t_nested = nullptr;
 }
 
 SYS_MemStorageMngr_C::Result SYS_MemStorageMngr_C::ReadItem(uint16_t id, BALTypes* value) {
