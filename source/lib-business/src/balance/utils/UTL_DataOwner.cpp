@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/utils/UTL_HistoryMngr.h"
 #include "system/SYS_Debug.h"
 #include "system/exception/SYS_Exception.h"
 #include "weighing/WP_WeighingUnit_I.h"
@@ -18,10 +19,14 @@ constexpr size_t kKeyLength = 89;
 constexpr unsigned kWriteBehindException = 129;
 constexpr unsigned kWriteBehindExceptionSub = 1;
 
-// The activity log of changed settings comes with the histories; until then a
-// change is handed to nobody.
-void CacheActivityLog(uint16_t, const uint8_t*, const uint8_t*, uint32_t) {}
-void CacheActivityLogArray(uint16_t, uint16_t, const uint8_t*, const uint8_t*, uint32_t) {}
+// Changed settings go to the activity log's pending list (under the cache mutex: the
+// list's mutex comes after it).
+void CacheActivityLog(uint16_t id, const uint8_t* old, const uint8_t* value, uint32_t len) {
+  UTL_HistoryMngr_C::Instance()->CacheActivityLog(id, old, value, len);
+}
+void CacheActivityLogArray(uint16_t id, uint16_t index, const uint8_t* old, const uint8_t* value, uint32_t len) {
+  UTL_HistoryMngr_C::Instance()->CacheActivityLogArray(id, index, old, value, len);
+}
 
 uint64_t KeyOf(uint32_t type, uint32_t param) { return (static_cast<uint64_t>(type) << 32) | param; }
 uint32_t EntryParam(uint16_t id, uint16_t index) { return (static_cast<uint32_t>(id) << 16) | index; }
