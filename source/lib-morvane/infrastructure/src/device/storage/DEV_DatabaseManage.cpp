@@ -285,6 +285,24 @@ sqlite3* DEV_DatabaseManage_C::GetDbHandleByTableName(const char* table, const s
   return m_connections[info->database].handle;
 }
 
+bool DEV_DatabaseManage_C::BackupDatabase(DB_Database_E database, const std::string& target) {
+  if (database < 0 || database >= DB_NUM_OF_DATABASES || target.empty()) return false;
+  std::lock_guard<DB_Mutex> lock(m_mutex);
+  sqlite3* source = m_connections[database].handle;
+  if (source == nullptr) return false;
+  sqlite3* copy = nullptr;
+  bool done = false;
+  if (sqlite3_open_v2(target.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+    if (backup != nullptr) {
+      done = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+      done = sqlite3_backup_finish(backup) == SQLITE_OK && done;
+    }
+  }
+  sqlite3_close(copy);
+  return done;
+}
+
 bool DEV_DatabaseManage_C::IsDatabaseOpen(DB_Database_E database) {
   std::lock_guard<DB_Mutex> lock(m_mutex);
   return m_connections[database].handle != nullptr;

@@ -51,6 +51,9 @@ class DEV_DatabaseManage_C {
   [[nodiscard]] bool CloseDatabase(const std::string& path);
   // Removes the file and its journal; an open connection is not closed by this.
   [[nodiscard]] bool DeleteDatabase(const std::string& path);
+  // Copies the open database into the file target (an online backup: consistent even
+  // while the connection is in use). False when the database is not open.
+  [[nodiscard]] bool BackupDatabase(DB_Database_E database, const std::string& target);
   // The open, checked connection, or null (result says why).
   [[nodiscard]] sqlite3* OpenDatabaseAndCheckIsIntegrity(const std::string& path, DB_OpenResult_E* result = nullptr);
   // Called by the operation objects, under the mutex, when a write failed.
