@@ -18,8 +18,6 @@ using Storage = SYS_MemStorageMngr_C;
 using Utilities::SYS_DEBUG_Message;
 
 constexpr size_t kValue = 1360;
-constexpr size_t kOldAt = 108;
-constexpr size_t kNewAt = 1468;
 constexpr size_t kUserSize = 432;
 constexpr uint16_t kUsers = 21;
 constexpr size_t kPasswordAt = 269;
