@@ -175,4 +175,23 @@ TEST_F(ActivityLog, AnUnchangedPendingEntryStoresNothing) {
   EXPECT_EQ(TypesAndActions(), (Pairs{{18, 3}}));
 }
 
+TEST_F(ActivityLog, DateAndTimeFormatChangesOnlyAreLogged) {
+  BALTypes value{};
+  uint32_t len = 0;
+  (void)Store::Instance()->GetUserData(60023, value, len);
+  value.bytes[12] ^= 1;  // the language: not logged here
+  ASSERT_EQ(Store::Instance()->SetUserData(60023, &value), 1);
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  EXPECT_TRUE(Stored().empty());
+  const uint16_t oldTime = static_cast<uint16_t>(value.bytes[4] | value.bytes[5] << 8);
+  value.bytes[4] ^= 2;
+  ASSERT_EQ(Store::Instance()->SetUserData(60023, &value), 1);
+  const auto records = Stored();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(+records[0].type, 27u);
+  EXPECT_EQ(+records[0].action, 3u);
+  EXPECT_EQ(records[0].oldValue[2] | records[0].oldValue[3] << 8, oldTime);  // record bytes 110/111
+  EXPECT_EQ(records[0].newValue[2], value.bytes[4]);
+}
+
 }  // namespace

@@ -37,6 +37,8 @@ uint32_t U32(const uint8_t* b, size_t at) {
 // Activity type of the single items that make pending entries; -1 for the others.
 int ActivityTypeOf(uint16_t id) {
   switch (id) {
+    case 60023:
+      return 25;
     case 60027:
       return 12;
     case 60221:
@@ -415,8 +417,12 @@ int UTL_HistoryMngr_C::BuildHistoryBlockInfo(UTL_HistoryBlockInfo_ST& info, uint
 
 int UTL_HistoryMngr_C::ClearHistory(uint32_t kind) {
   if (kind >= CFG_HISTORY_KINDS) return 0;
-  SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Clear history %d", static_cast<int>(kind));
   std::lock_guard<std::mutex> lock(m_rings[kind].mutex);
+  return ClearLocked(kind);
+}
+
+int UTL_HistoryMngr_C::ClearLocked(uint32_t kind) {
+  SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Clear history %d", static_cast<int>(kind));
   if (!WriteInfoLocked(kind, {})) return 0;
   SetInfo(kind, {});
   return PlatformCore::DEV_NVMemoryStorage_I::ErasePartition(UTL_HistoryKind(kind)->partition) == PlatformCore::NVMEM_OK
@@ -425,16 +431,17 @@ int UTL_HistoryMngr_C::ClearHistory(uint32_t kind) {
 }
 
 int UTL_HistoryMngr_C::ClearByCategory(uint32_t kind, const std::function<bool(const CFG_HistoryUnions_U&)>& remove) {
+  // One lock from the load to the last rewrite: a record stored meanwhile is not lost.
+  std::lock_guard<std::mutex> lock(m_rings[kind].mutex);
   std::vector<CFG_HistoryUnions_U> all;
   if (LoadAllHistoryList(all, kind) != 1) return 0;
   std::vector<const CFG_HistoryUnions_U*> kept;
   for (const CFG_HistoryUnions_U& record : all)
     if (!remove(record)) kept.push_back(&record);
-  if (ClearHistory(kind) != 1) return 0;
+  if (ClearLocked(kind) != 1) return 0;
   // Oldest first, so the ring keeps its order; every record is tried, so one failed
   // write loses only itself.
   int result = 1;
-  std::lock_guard<std::mutex> lock(m_rings[kind].mutex);
   for (auto record = kept.rbegin(); record != kept.rend(); ++record)
     if (StoreLocked(kind, (*record)->bytes) != 1) result = 0;
   return result;
@@ -503,6 +510,18 @@ void UTL_HistoryMngr_C::CacheActivityLog(uint16_t id, const uint8_t* oldValue, c
       if (std::memcmp(oldValue + i * record, newValue + i * record, record) != 0)
         AddPendingLocked(static_cast<uint32_t>(type), i, oldValue + i * record, newValue + i * record,
                          static_cast<uint32_t>(record));
+    return;
+  }
+  if (id == 60023) {
+    // Only the date format (byte 0) and the time format (byte 4) are logged.
+    if (size < 6) return;
+    uint8_t oldFormats[4];
+    uint8_t newFormats[4];
+    std::memcpy(oldFormats, oldValue, 2);
+    std::memcpy(oldFormats + 2, oldValue + 4, 2);
+    std::memcpy(newFormats, newValue, 2);
+    std::memcpy(newFormats + 2, newValue + 4, 2);
+    AddPendingLocked(25, 0, oldFormats, newFormats, sizeof oldFormats);
     return;
   }
   AddPendingLocked(static_cast<uint32_t>(type), 0, oldValue, newValue, size);
@@ -598,6 +617,7 @@ void UTL_HistoryMngr_C::On_NVDataChange(uint16_t id) {
     return;
   }
   entry->action = 3;
+  if (type == 25) entry->type = 27;  // pending as 25, logged as the date and time format
   (void)StoreActivityLog(*entry);
 }
 

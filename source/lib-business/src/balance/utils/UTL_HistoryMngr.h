@@ -108,6 +108,7 @@ class UTL_HistoryMngr_C : public SYS_NVDataObserver_I {
   int StoreLocked(uint32_t kind, const uint8_t* record);
   bool WriteInfoLocked(uint32_t kind, CFG_HistoryNumberData_ST info);
   void SetInfo(uint32_t kind, CFG_HistoryNumberData_ST info);
+  int ClearLocked(uint32_t kind);
   int ClearByCategory(uint32_t kind, const std::function<bool(const CFG_HistoryUnions_U&)>& remove);
   // Takes the pending entry of that type and key out of the list.
   bool TakePending(uint32_t type, uint16_t key, CFG_Activitylog_ST& entry);

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "balance/utils/UTL_Usage.h"
+
 namespace BalanceBusiness {
 namespace {
 std::mutex g_mutex;
@@ -16,8 +18,11 @@ std::string SYS_CurrentUser_C::GetCurrentUserName() {
 }
 
 void SYS_CurrentUser_C::SetCurrentUserName(const std::string& name) {
-  std::lock_guard<std::mutex> lock(g_mutex);
-  g_name = name;
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_name = name;
+  }
+  UTL_Usage_C::Instance()->CollectLoggedUser(name);
 }
 
 uint32_t SYS_CurrentUser_C::GetOperatingMode() { return g_mode.load(); }

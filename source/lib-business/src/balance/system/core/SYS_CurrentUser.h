@@ -1,6 +1,7 @@
 #pragma once
 // The logged-in user and the operating mode, as the business start-up will keep them.
 // Until it exists this small holder is the one place that knows them; tests set it.
+// Setting a user name counts it among the logged users (usage records).
 
 #include <cstdint>
 #include <string>
