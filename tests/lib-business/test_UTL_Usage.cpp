@@ -3,10 +3,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BusinessFixture.h"
 #include "HistoryFixture.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/time/SYS_ClockSource.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_Usage.h"
@@ -70,6 +72,16 @@ TEST_F(Usage, LoggedUsersAreCountedOnceAndAtMostAHundred) {
   EXPECT_EQ(U()->GetLoggedUserNumber(), 100u);
   EXPECT_EQ(U()->ResetLoggedUser(), 1);
   EXPECT_EQ(U()->GetLoggedUserNumber(), 0u);
+}
+
+TEST_F(Usage, ADamagedLoggedUserCountStaysWithinTheSlots) {
+  std::vector<uint8_t> record(43204, 0);
+  const uint32_t damaged = 5000;
+  std::memcpy(record.data(), &damaged, 4);
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVSystemData(40126, record.data(), 43204, nullptr), 0);
+  EXPECT_EQ(U()->GetLoggedUserNumber(), 100u);
+  U()->CollectLoggedUser("Anna");  // an empty slot takes it; the count stays bounded
+  EXPECT_EQ(U()->GetLoggedUserNumber(), 100u);
 }
 
 TEST_F(Usage, UnitsAreMarkedExceptTheNoneUnit) {
