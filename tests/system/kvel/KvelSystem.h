@@ -187,6 +187,28 @@ class KvelSystem : public testing::Test {
     process->DisableQZRPC();
     process->Uninit();
   }
+  // A further TCP host channel; its port, or 0.
+  unsigned short AddHostChannel() {
+    auto channel = std::make_shared<PlatformCore::DEV_SocketTCPServer_C>("ethernet", 0, true);
+    if (!channel->Init()) return 0;
+    auto* devices = PlatformCore::DEV_CommDeviceMngr_C::Instance();
+    const int id = devices->AddDevice(PlatformCore::QZ_DEVICE_TYPE_NETWORK,
+                                      "ethernet" + std::to_string(extraChannels.size() + 2), channel);
+    if (id <= 0 || !devices->openDevice(id, PlatformCore::QZ_DEVICE_EOL_CRLF, SecurityCore::CMD_COMMANDSET_KVEL)) {
+      return 0;
+    }
+    extraChannels.push_back(channel);
+    return channel->GetPort();
+  }
+  // The simulator's state field, as its JSON text ("true", "100.0", ...).
+  std::string SimState(const std::string& field) {
+    const std::string reply = sim.Call("state");
+    const std::string key = "\"" + field + "\": ";
+    const size_t at = reply.find(key);
+    if (at == std::string::npos) return {};
+    const size_t end = reply.find_first_of(",}", at + key.size());
+    return reply.substr(at + key.size(), end - at - key.size());
+  }
   void SimCall(const std::string& cmd, const std::string& args = "") {
     const std::string reply = sim.Call(cmd, args);
     ASSERT_TRUE(seriallink_test::SimProcess::Ok(reply)) << cmd << ": " << reply;
@@ -198,6 +220,7 @@ class KvelSystem : public testing::Test {
   BusinessStartup business;
   std::shared_ptr<PlatformCore::DEV_SocketTCPServer_C> server;
   int connection{-1};
+  std::vector<std::shared_ptr<PlatformCore::DEV_SocketTCPServer_C>> extraChannels;
   LineClient client;
 };
 

@@ -13,6 +13,8 @@ CMD_CommonCommandMngr_C* CMD_CommonCommandMngr_C::Instance() {
 
 void CMD_CommonCommandMngr_C::Init() {
   if (!m_factory) m_factory = std::make_unique<CMD_CommonCommandProvider_C>();
+  // Each start-up: the stored rates are read (and put back to 1.0) with the storage up.
+  InitConnection_UPD();
   m_initialised.store(true);
   auto* core = SecurityCore::CMD_CommandMngr_C::Instance();
   core->InstallCommonCommandHandler(this);
@@ -27,6 +29,7 @@ void CMD_CommonCommandMngr_C::Init() {
 void CMD_CommonCommandMngr_C::Release() {
   WP_WeightMngr_C::SetHostWeightRequest(nullptr);
   SecurityCore::CMD_CommandMngr_C::Instance()->InstallCommonCommandHandler(nullptr);
+  StopAllWeightRequest();
   m_initialised.store(false);
   for (auto& held : m_held) held.reset();
   m_factory.reset();
@@ -44,13 +47,6 @@ int CMD_CommonCommandMngr_C::ProcessCommandEvent(int connection, const char* com
 
 bool CMD_CommonCommandMngr_C::IsStandbyMode() {
   return PLX_BalanceStateMngr_C::Instance()->GetPowerState() == ADP_POWER_STANDBY;
-}
-
-void CMD_CommonCommandMngr_C::HandleWeightRequest(const Utilities::WP_WEIGHT_tWeight& weight) {
-  const Utilities::WP_WEIGHT_tWeight copy = weight;
-  if (!WP_WeightMngr_C::IsWgtSigStable(&copy)) return;
-  std::lock_guard<std::mutex> lock(m_weightMutex);
-  m_lastStable = copy;
 }
 
 Utilities::WP_WEIGHT_tWeight CMD_CommonCommandMngr_C::GetLastStableWeight() {

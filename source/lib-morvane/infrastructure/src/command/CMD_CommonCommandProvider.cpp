@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "command/CMD_InfoCommands.h"
+#include "command/CMD_WeightRequest.h"
 #include "command/CMD_XDCommands.h"
 
 namespace PlatformCore {
@@ -29,6 +30,26 @@ Command makeWith() {
 constexpr char kI45[] = "I45";
 constexpr char kI46[] = "I46";
 constexpr char kI68[] = "I68";
+constexpr char kWS[] = "S";
+constexpr char kWSI[] = "SI";
+constexpr char kWSIR[] = "SIR";
+constexpr char kWSR[] = "SR";
+constexpr char kWSU[] = "SU";
+constexpr char kWSIU[] = "SIU";
+constexpr char kWSIRU[] = "SIRU";
+constexpr char kWSNR[] = "SNR";
+constexpr char kWSNRU[] = "SNRU";
+constexpr char kWSRU[] = "SRU";
+constexpr char kWSXIR[] = "SXIR";
+constexpr char kWSUM[] = "SUM";
+constexpr char kWSIUM[] = "SIUM";
+constexpr char kWST[] = "ST";
+constexpr char kWUPD[] = "UPD";
+constexpr char kWZ[] = "Z";
+constexpr char kWZI[] = "ZI";
+constexpr char kWT[] = "T";
+constexpr char kWTA[] = "TA";
+constexpr char kWTI[] = "TI";
 
 constexpr Row kRows[] = {
     {"I0", &make<CMD_I0_C>},
@@ -41,6 +62,26 @@ constexpr Row kRows[] = {
     {"I70", &make<CMD_CmdI70_C>},
     {"XD0", &make<CMD_XD0_C>},
     {"XD1", &make<CMD_XD1_C>},
+    {"S", &makeWith<CMD_WeightRequest_C, kWS>},
+    {"SI", &makeWith<CMD_WeightRequest_C, kWSI>},
+    {"SIR", &makeWith<CMD_WeightRequest_C, kWSIR>},
+    {"SR", &makeWith<CMD_WeightRequest_C, kWSR>},
+    {"SU", &makeWith<CMD_WeightRequest_C, kWSU>},
+    {"SIU", &makeWith<CMD_WeightRequest_C, kWSIU>},
+    {"SIRU", &makeWith<CMD_WeightRequest_C, kWSIRU>},
+    {"SNR", &makeWith<CMD_WeightRequest_C, kWSNR>},
+    {"SNRU", &makeWith<CMD_WeightRequest_C, kWSNRU>},
+    {"SRU", &makeWith<CMD_WeightRequest_C, kWSRU>},
+    {"SXIR", &makeWith<CMD_WeightRequest_C, kWSXIR>},
+    {"SUM", &makeWith<CMD_WeightRequest_C, kWSUM>},
+    {"SIUM", &makeWith<CMD_WeightRequest_C, kWSIUM>},
+    {"ST", &makeWith<CMD_WeightRequest_C, kWST>},
+    {"UPD", &makeWith<CMD_WeightRequest_C, kWUPD>},
+    {"Z", &makeWith<CMD_WeightRequest_C, kWZ>},
+    {"ZI", &makeWith<CMD_WeightRequest_C, kWZI>},
+    {"T", &makeWith<CMD_WeightRequest_C, kWT>},
+    {"TA", &makeWith<CMD_WeightRequest_C, kWTA>},
+    {"TI", &makeWith<CMD_WeightRequest_C, kWTI>},
 };
 
 }  // namespace
