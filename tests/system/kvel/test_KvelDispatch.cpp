@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "KvelSystem.h"
+#include "command/CMD_AccessRight.h"
 #include "command/CMD_CommandList.h"
 #include "command/CMD_CommandMngr.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
@@ -32,9 +33,11 @@ TEST_F(KvelDispatch, TheCoreHoldsTheSecureEntriesAndTheWholeListInOrder) {
   auto* core = SecurityCore::CMD_CommandMngr_C::Instance();
   const Lines golden = Golden("command-list.txt");
   ASSERT_EQ(golden.size(), 5 + PlatformCore::CMD_COMMAND_LIST_SIZE);
-  // Every word found with its values; the order is the order of the entries in memory,
-  // which the list commands follow.
-  const SecurityCore::CMD_CommandEntry* previous = nullptr;
+  struct Row {
+    unsigned level, group;
+    std::string word;
+  };
+  std::vector<Row> rows;
   for (const auto& line : golden) {
     unsigned level = 0, group = 0, kind = 0, access = 0;
     char word[17] = {};
@@ -45,12 +48,27 @@ TEST_F(KvelDispatch, TheCoreHoldsTheSecureEntriesAndTheWholeListInOrder) {
     EXPECT_EQ(static_cast<unsigned>(entry->group), group) << word;
     EXPECT_EQ(static_cast<unsigned>(entry->kind), kind) << word;
     EXPECT_EQ(entry->right, access) << word;
-    if (previous != nullptr) {
-      EXPECT_GT(entry, previous) << word << " out of order";
-    }
-    previous = entry;
+    rows.push_back({level, group, word});
   }
-  EXPECT_EQ(client.Command("XD0"), Golden("XD0.txt"));
+  // The order: with every right and the secure groups open, the list command of each
+  // group shows its entries that are not level 4 in the order of the list.
+  SecurityCore::CMD_SetPiveConnected(true);
+  SecurityCore::CMD_EnableAccessRight(0x3FF);
+  const char* listWords[] = {"I0", "XD0", "XA0000", "XM0000", "XP0000", "XU0000", "ZZ00"};
+  for (unsigned group = 0; group < 7; ++group) {
+    std::vector<const Row*> listed;
+    for (const auto& row : rows) {
+      if (row.group == group && row.level != 4) listed.push_back(&row);
+    }
+    Lines expected;
+    for (size_t i = 0; i < listed.size(); ++i) {
+      const std::string level = listed[i]->level == 255 ? "" : std::to_string(listed[i]->level) + " ";
+      expected.push_back(std::string(listWords[group]) + (i + 1 == listed.size() ? " A " : " B ") + level + "\"" +
+                         listed[i]->word + "\"");
+    }
+    EXPECT_EQ(client.Command(listWords[group]), expected) << listWords[group];
+  }
+  SecurityCore::CMD_SetPiveConnected(false);
 }
 
 TEST_F(KvelDispatch, I0ListsTheBasicGroupForTheWorkingRights) {

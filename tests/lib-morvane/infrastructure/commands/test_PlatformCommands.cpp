@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "command/CMD_AccessRight.h"
 #include "command/CMD_ChannelManager.h"
 #include "command/CMD_CommandList.h"
 #include "command/CMD_CommandMngr.h"
@@ -60,17 +61,27 @@ TEST(CommonCommandProvider, CreatesTheWordsThatHaveAClassAndNothingElse) {
   EXPECT_EQ(provider.CreateCommand(nullptr), nullptr);
 }
 
-TEST(CommonCommandMngr, RefusesConnectionsBeyondElevenAndUnknownWords) {
+TEST(CommonCommandMngr, RefusesConnectionsBeyondElevenAndUnknownWordsAndListsEachWordOnce) {
+  RecordingChannel channel;
+  auto* core = CMD_CommandMngr_C::Instance();
+  core->Init();
+  core->InstallCommandChannelHandler(&channel);
   auto* manager = PlatformCore::CMD_CommonCommandMngr_C::Instance();
   manager->Init();
   EXPECT_EQ(manager->ProcessCommandEvent(12, "XD1", ""), CMD_REPLY_ES);
   EXPECT_EQ(manager->ProcessCommandEvent(-1, "XD1", ""), CMD_REPLY_ES);
   EXPECT_EQ(manager->ProcessCommandEvent(3, "XU0004", ""), CMD_REPLY_ES);
-  // A second start-up does not list the words twice.
-  manager->Init();
-  const auto* first = CMD_CommandMngr_C::Instance()->FindCommandEntryByName("I0");
-  ASSERT_NE(first, nullptr);
+  // A second start-up in the same process does not add the list again.
   manager->Release();
+  manager->Init();
+  CMD_EnableAccessRight(0x341);
+  (void)core->ProcessCommand(3, "XD0");
+  EXPECT_EQ(channel.Take().size(), 13u);
+  (void)core->ProcessCommand(3, "XD1");
+  EXPECT_EQ(channel.Take(), std::vector<std::string>{"XD1 A \"3.08\""});
+  manager->Release();
+  core->InstallCommandChannelHandler(nullptr);
+  CMD_Reset_AccessRight();
 }
 
 class RefusingStorage : public testing::Test {

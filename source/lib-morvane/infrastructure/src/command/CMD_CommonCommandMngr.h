@@ -93,6 +93,10 @@ class CMD_CommonCommandMngr_C : public SecurityCore::CMD_CommonCommandHandler_I,
   void SetWeightRequest(SecurityCore::CMD_CommandRequest_E request, uint16_t countdown, int connection,
                         SecurityCore::CMD_CommandSet_E commandSet);
   void StopAllWeightRequest();
+  // At shut-down, before the channels go: no weight reply is sent once it returns
+  // (the weight manager no longer calls in, every request is cleared, the repeat task
+  // has ended and no reply of the weight thread is on its way). Not from the weight thread.
+  void StopWeightReplies();
   [[nodiscard]] bool IsWeightRequestProcessing();
   void set_UPD_Divisor(int connection, double rate);
   void InitConnection_UPD();
@@ -136,6 +140,7 @@ class CMD_CommonCommandMngr_C : public SecurityCore::CMD_CommonCommandHandler_I,
   std::mutex m_requestMutex;  // the records, the last stable net weight, the SR flag
   std::array<CMD_WeightRequestRecord_ST, kConnections> m_requests{};
   std::atomic<int> m_pendingRequests{0};
+  std::atomic<int> m_weightCalls{0};  // HandleWeightRequest calls under way
   double m_lastStableNet{0};
   bool m_srAutomatic{true};
   std::atomic<bool> m_siDeferral{false};

@@ -279,7 +279,20 @@ void CMD_CommonCommandMngr_C::StopAllWeightRequest() {
   Stop_SendWeightCommand();
 }
 
+void CMD_CommonCommandMngr_C::StopWeightReplies() {
+  WP_WeightMngr_C::SetHostWeightRequest(nullptr);
+  StopAllWeightRequest();
+  for (int calls = m_weightCalls.load(); calls != 0; calls = m_weightCalls.load()) m_weightCalls.wait(calls);
+}
+
 void CMD_CommonCommandMngr_C::HandleWeightRequest(const WP_WEIGHT_tWeight& weight) {
+  m_weightCalls.fetch_add(1);
+  struct Leave {
+    std::atomic<int>& calls;
+    ~Leave() {
+      if (calls.fetch_sub(1) == 1) calls.notify_all();
+    }
+  } leave{m_weightCalls};
   const WP_WEIGHT_tWeight copy = CorrectedWeight(weight);
   const bool stable = IsStable(copy);
   if (stable) {
