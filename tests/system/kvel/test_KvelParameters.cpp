@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "KvelSystem.h"
 #include "command/CMD_ServiceAccessCode.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
@@ -164,6 +166,24 @@ TEST_F(KvelParameters, TheSerialNumberRestartsTheAuthenticationInProductionMode)
                "\"pattern\": {\"kind\": \"phase\", \"phase\": \"auth_request\"}, \"since\": " + std::to_string(mark) +
                    ", \"timeout\": 10",
                20000)));
+}
+
+TEST_F(KvelParameters, NoAccessCodeReachesTheLog) {
+  testing::internal::CaptureStdout();
+  Lines sent;
+  for (auto [word, group] :
+       {std::pair{"XU0000", SecurityCore::CMD_GROUP_XU}, std::pair{"ZZ00", SecurityCore::CMD_GROUP_ZZ},
+        std::pair{"XP0000", SecurityCore::CMD_GROUP_XP}}) {
+    const std::string line = std::string(word) + " " + SecurityCore::CMD_GetServiceAccessCode(group);
+    EXPECT_EQ(client.Command(line), Lines{std::string(word) + " A"});
+    sent.push_back(line);
+  }
+  EXPECT_EQ(client.Command("XA0000 0000"), Lines{"ES"});
+  sent.emplace_back("XA0000 0000");
+  std::this_thread::sleep_for(200ms);
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("XU0000"), std::string::npos) << "the lines were not logged at all";
+  for (const auto& line : sent) EXPECT_EQ(log.find(line), std::string::npos) << line;
 }
 
 }  // namespace
