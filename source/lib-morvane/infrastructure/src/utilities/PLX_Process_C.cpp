@@ -270,6 +270,8 @@ void PLX_Process_C::Uninit() {
   device::DEV_BuzzerDriver_I::Shutdown();
   device::DEV_LedDriver_I::Shutdown();
 
+  // No weight reply may be on its way to a channel that is being deleted.
+  CMD_CommonCommandMngr_C::Instance()->StopWeightReplies();
   if (DEV_CommDeviceMngr_C* devices = DEV_CommDeviceMngr_C::Instance()) delete devices;
   CMD_FootSwitchCommandMngr_C::Instance()->Release();
   CMD_DazudorezCommandMngr_C::Instance()->Release();

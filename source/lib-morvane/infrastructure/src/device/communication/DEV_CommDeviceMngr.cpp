@@ -628,6 +628,11 @@ bool DEV_CommDeviceMngr_C::SendDataAndEOL(int id, const std::string& text) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Error device id %d=%s", id, text.c_str());
     return false;
   }
+  // Text and line end go out together: replies of the weight thread, the repeat task
+  // and the device manager's thread never mix within a line.
+  std::unique_lock<std::mutex> sending;
+  if (SecurityCore::CMD_IsValidConnection(id))
+    sending = std::unique_lock<std::mutex>(m_sendMutex[static_cast<size_t>(id)]);
   Found found;
   if (Find(id, found) != Lookup::kFound) return false;
   if (!found.device->SendData(std::string(text.c_str()))) return false;
