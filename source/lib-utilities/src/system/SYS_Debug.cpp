@@ -6,6 +6,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -174,6 +175,23 @@ void setLineSink(LineSink sink) { g_lineSink.store(sink, std::memory_order_relea
 
 void emitLine(SYS_DEBUG_Level_E level, const char* data, size_t size, bool fileToo) {
   if (SYS_DEBUG_IsSilent()) return;
+  // Whatever a peer sends, a log line stays printable text: other bytes become \xNN.
+  std::string escaped;
+  const auto printable = [](char c) { return c >= 0x20 && c <= 0x7E; };
+  if (!std::all_of(data, data + size, printable)) {
+    escaped.reserve(size + 16);
+    for (size_t i = 0; i < size; ++i) {
+      if (printable(data[i])) {
+        escaped.push_back(data[i]);
+      } else {
+        char code[5];
+        std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(data[i]));
+        escaped.append(code, 4);
+      }
+    }
+    data = escaped.data();
+    size = escaped.size();
+  }
 #ifdef BELSORA_RELIABILITY_BUILD
   if (LineSink sink = g_lineSink.load(std::memory_order_acquire)) {
     sink(static_cast<int>(level), data, size, fileToo);
