@@ -209,8 +209,8 @@ def parse_packet(data):
     if len(body) != expected:
         raise PacketError("routable body of %d bytes, %d expected" % (len(body), expected))
     crc = struct.unpack_from("<H", body, len(body) - 2)[0]
-    if crc == 0:
-        raise PacketError("CRC field 0x0000")
+    # A field of 0x0000 is refused only when it is wrong: a body whose CRC really is
+    # 0x0000 is a good package (the terminal sends them).
     if crc16(body[:-2]) != crc:
         raise PacketError("CRC mismatch")
     pkt.version = body[0] >> 4
