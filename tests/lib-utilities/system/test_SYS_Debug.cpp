@@ -102,6 +102,11 @@ TEST_F(LogTest, BytesOutsidePrintableAsciiAreWrittenEscaped) {
   const std::string file = allLogText();
   EXPECT_NE(file.find(expected + "\n"), std::string::npos) << file;
   for (char c : file) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c <= 0x7E)) << static_cast<int>(c);
+
+  // A line feed that ends the text is the line's own end, not a byte of it.
+  testing::internal::CaptureStdout();
+  SYS_DEBUG_Message("e.cpp", 3, SYS_DEBUG_WARN, "output %s", std::string("a\nb\n"));
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("output a\\x0Ab\n"), std::string::npos);
 }
 
 TEST_F(LogTest, LevelsReachConsoleAndFileAsSpecified) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Utilities {
@@ -32,6 +33,11 @@ bool AllisNum(const std::string& text);
 std::string getLogFilePath();
 void SYS_DEBUG_Buffer(const unsigned char* data, int length);
 void SYS_DEBUG_Char(const char* file, int line, SYS_DEBUG_Level_E level, const char* format, const char* text);
+
+// A host command line as it may be logged. Access codes, service-tool answers and key
+// material travel as the parameters of the secure and service words (XA, XM, XP, XU,
+// ZZ, any case): those keep the word (at most 6 characters) and " ***" for the rest.
+std::string SYS_DEBUG_MaskCommandLine(std::string_view line);
 
 // Process-wide: while silenced, no line is formatted or written anywhere (console,
 // file, hex dump). Fuzzers set it once; millions of refused inputs would otherwise

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -176,6 +177,8 @@ void setLineSink(LineSink sink) { g_lineSink.store(sink, std::memory_order_relea
 void emitLine(SYS_DEBUG_Level_E level, const char* data, size_t size, bool fileToo) {
   if (SYS_DEBUG_IsSilent()) return;
   // Whatever a peer sends, a log line stays printable text: other bytes become \xNN.
+  // Line feeds at the very end are the line's own end (program output read by lines).
+  while (size > 0 && data[size - 1] == '\n') --size;
   std::string escaped;
   const auto printable = [](char c) { return c >= 0x20 && c <= 0x7E; };
   if (!std::all_of(data, data + size, printable)) {
@@ -228,6 +231,22 @@ void SYS_DEBUG_Char(const char* file, int line, SYS_DEBUG_Level_E level, const c
     return;
   }
   detail::emitLine(level, buf.data(), buf.size(), fileToo);
+}
+
+std::string SYS_DEBUG_MaskCommandLine(std::string_view line) {
+  static constexpr const char* kPrefixes[] = {"XA", "XM", "XP", "XU", "ZZ"};
+  const auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+  bool secret = false;
+  if (line.size() >= 2) {
+    for (const char* prefix : kPrefixes)
+      secret = secret || (upper(line[0]) == prefix[0] && upper(line[1]) == prefix[1]);
+  }
+  if (!secret) return std::string(line);
+  size_t word = 0;
+  while (word < line.size() && line[word] != ' ' && word < 6) ++word;
+  std::string text(line.substr(0, word));
+  if (word < line.size()) text += " ***";
+  return text;
 }
 
 void SYS_DEBUG_Buffer(const unsigned char* data, int length) {
