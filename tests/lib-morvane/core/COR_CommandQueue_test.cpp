@@ -291,3 +291,44 @@ TEST(CommandQueueLog, RefusedLinesAreLoggedWithTheCodeMasked) {
     EXPECT_EQ(files.find(code), std::string::npos) << code;
   }
 }
+
+namespace {
+std::atomic<int64_t> g_throttleNowMs{5000000};
+int64_t throttleNow() { return g_throttleNowMs.load(); }
+
+size_t countOf(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+}  // namespace
+
+// 4 kB of line noise once gave hundreds of warnings: now the first one as it is, then
+// one summary per 10 s and kind.
+TEST(CommandQueueLog, LineNoiseGivesOneWarningThenASummaryPerTenSeconds) {
+  Utilities::SYS_DEBUG_Throttle_C::InstallClock(&throttleNow);
+  COR_CommandQueue_C queue(8, 0, 8);
+  std::string noise;
+  int controls = 0;
+  for (int i = 0; i < 4096; ++i) {
+    const char c = static_cast<char>(i % 3 == 0 ? 1 + (i % 8) : 'a' + i % 26);
+    if (i % 3 == 0) ++controls;
+    noise.push_back(c);
+  }
+  testing::internal::CaptureStdout();
+  (void)feed(queue, {noise});
+  g_throttleNowMs += 9999;
+  (void)feed(queue, {"\x02"});
+  const std::string quiet = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(countOf(quiet, "Invalid kvel chareacter"), 1u) << quiet;
+  EXPECT_EQ(countOf(quiet, "more times"), 0u);
+
+  g_throttleNowMs += 1;
+  testing::internal::CaptureStdout();
+  (void)feed(queue, {"\x03", "\x04"});
+  const std::string summary = testing::internal::GetCapturedStdout();
+  Utilities::SYS_DEBUG_Throttle_C::InstallClock(nullptr);
+  EXPECT_EQ(countOf(summary, "Invalid kvel chareacter"), 1u) << summary;
+  // Every refused byte after the first, up to and with the one that brought the summary.
+  EXPECT_NE(summary.find("... " + std::to_string(controls + 1) + " more times"), std::string::npos) << summary;
+}

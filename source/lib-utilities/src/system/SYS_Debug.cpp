@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -247,6 +248,33 @@ std::string SYS_DEBUG_MaskCommandLine(std::string_view line) {
   std::string text(line.substr(0, word));
   if (word < line.size()) text += " ***";
   return text;
+}
+
+namespace {
+std::atomic<SYS_DEBUG_Throttle_C::Clock_t> g_throttleClock{nullptr};
+}  // namespace
+
+void SYS_DEBUG_Throttle_C::InstallClock(Clock_t now) { g_throttleClock.store(now); }
+
+bool SYS_DEBUG_Throttle_C::Take(int64_t& more) {
+  const Clock_t clock = g_throttleClock.load();
+  const int64_t now =
+      clock ? clock()
+            : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                  .count();
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (!m_seen) {
+    m_seen = true;
+    m_lastLineMs = now;
+    more = 0;
+    return true;
+  }
+  ++m_suppressed;
+  if (now - m_lastLineMs < kIntervalMs) return false;
+  more = m_suppressed;
+  m_suppressed = 0;
+  m_lastLineMs = now;
+  return true;
 }
 
 void SYS_DEBUG_Buffer(const unsigned char* data, int length) {

@@ -91,15 +91,17 @@ int COR_CommandQueue_C::ParseCommandData(const char* data, int length, int* posi
       }
     } else if (byte < 32 && byte != kEsc) {
       m_line[m_lineLength] = '\0';
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "!!#Invalid kvel chareacter: [%d] in command received: [%s].",
-                        static_cast<int>(byte), SYS_DEBUG_MaskCommandLine(m_line));
+      m_invalidByteLog.Message(kSrc, __LINE__, SYS_DEBUG_WARN,
+                               "!!#Invalid kvel chareacter: [%d] in command received: [%s].", static_cast<int>(byte),
+                               SYS_DEBUG_MaskCommandLine(m_line));
       *position = i;
       return 0;
     } else {
       if (m_lineLength >= kMaxLineLength) {
         m_line[m_lineLength] = '\0';
-        SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "!!#Command over flow in command received: [%s] size[%d].",
-                          SYS_DEBUG_MaskCommandLine(m_line), m_lineLength);
+        m_overflowLog.Message(kSrc, __LINE__, SYS_DEBUG_WARN,
+                              "!!#Command over flow in command received: [%s] size[%d].",
+                              SYS_DEBUG_MaskCommandLine(m_line), m_lineLength);
         *position = i;
         ResetCommandParser();
         return 0;
