@@ -36,11 +36,13 @@ struct WeightRecorder : WP_WeightObserver_I {
   std::mutex mutex;
   std::condition_variable changed;
   std::vector<double> nets;
+  std::vector<Utilities::WP_WEIGHT_tWeight> records;
   bool hold = false;
   bool inside = false;
   void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight& w) override {
     std::unique_lock<std::mutex> lock(mutex);
     nets.push_back(w.netWeight);
+    records.push_back(w);
     inside = true;
     changed.notify_all();
     changed.wait(lock, [&] { return !hold; });
@@ -210,6 +212,37 @@ TEST_F(WeighingManager, ImmediateWeightsRefreshOnlyTheValues) {
   EXPECT_FALSE(WP_WeightMngr_C::IsWgtSigStable(nullptr));
   EXPECT_FALSE(WP_WeightMngr_C::IsWgtSigStable(&now));
   EXPECT_TRUE(WP_WeightMngr_C::IsWgtSigStable(&raw));
+}
+
+// The observer gets the sealed raw record as it was stored, even when an immediate
+// record arrived meanwhile: that one is unsealed and only refreshes the display values.
+TEST_F(WeighingManager, ObserverGetsTheSealedRawRecordNotTheImmediateOne) {
+  auto* mngr = WP_WeighingMngr_C::Instance();
+  mngr->Init();
+  weights.hold = true;
+  WP_WeightMngr_C::Instance()->Subscribe(&weights);
+  auto first = Weight(-1);
+  mngr->HandleWeightUpdate(first);
+  ASSERT_TRUE(weights.WaitFor(1));
+
+  auto raw = Weight(2.0);
+  raw.grossRange = 2;
+  Utilities::WP_WEIGHT_Seal(raw);
+  ASSERT_TRUE(Utilities::WP_WEIGHT_VerifySeal(raw));
+  mngr->HandleWeightUpdate(raw);
+  auto fast = Weight(3.0);
+  fast.stable = 0;
+  mngr->HandleImmediateWeightUpdate(fast);
+  {
+    std::lock_guard<std::mutex> lock(weights.mutex);
+    weights.hold = false;
+  }
+  weights.changed.notify_all();
+  ASSERT_TRUE(weights.WaitFor(2));
+  std::lock_guard<std::mutex> lock(weights.mutex);
+  const auto& handed = weights.records[1];
+  EXPECT_TRUE(Utilities::WP_WEIGHT_VerifySeal(handed));
+  EXPECT_EQ(handed, raw);
 }
 
 TEST_F(WeighingManager, ObserverIsReplacedAndHostStandInHearsEveryWeight) {
