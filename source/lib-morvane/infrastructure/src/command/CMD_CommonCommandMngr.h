@@ -34,6 +34,9 @@ class CMD_CommonCommandMngr_C : public SecurityCore::CMD_CommonCommandHandler_I,
   void HandleWeightRequest(const Utilities::WP_WEIGHT_tWeight& weight) override;
   // The last stable valid weight seen (zeroed before the first one).
   [[nodiscard]] Utilities::WP_WEIGHT_tWeight GetLastStableWeight();
+  // Ends the repeated weight replies of every connection; the repeats arrive with the
+  // host command set, so until then there is none to end.
+  void StopAllWeightRequest() {}
 
  private:
   CMD_CommonCommandMngr_C() = default;
