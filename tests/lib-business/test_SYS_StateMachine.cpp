@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "StateFixture.h"
+#include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
 #include "system/exception/SYS_Exception.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
 
@@ -101,7 +102,8 @@ TEST_F(StateMachine, StandbyToPowerSaveKeepsTheNodeStoppedAndTheQueueInactive) {
   EXPECT_EQ(PlatformCore::SYS_Exception_C::Instance()->PostException(121, 1), PlatformCore::SYS_Exception_C::kNoQueue);
   EXPECT_EQ(RightsWord(), 0x040);
   // Power save cancels the procedure, pauses the trigger and ends repeated replies.
-  for (const char* call : {"ResetMode", "LedSetEnabled 0", "DoCancel", "DisableAutoSleep", "DisableAutoLogout",
+  EXPECT_EQ(SYS_KeyControlMngr_C::GetInstance()->GetMode(), 1);
+  for (const char* call : {"OnBalanceEvent 611", "LedSetEnabled 0", "DoCancel", "DisableAutoSleep", "DisableAutoLogout",
                            "setPauseTrigger 1", "SuspendApplicationManager"})
     EXPECT_EQ(m_log.Calls(call).size(), 1u) << call;
 }

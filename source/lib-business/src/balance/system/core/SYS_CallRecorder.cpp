@@ -29,7 +29,6 @@ void SuspendApplicationManager() { SYS_CallRecorder::Record("SuspendApplicationM
 bool IsApplicationManagerSuspended() { return false; }
 void DestroyCurrentApplication() { SYS_CallRecorder::Record("DestroyCurrentApplication"); }
 void doEnableAllProxyTimer(bool on) { SYS_CallRecorder::Record("doEnableAllProxyTimer", on ? 1 : 0); }
-void ResetKeyControlMode() { SYS_CallRecorder::Record("ResetMode"); }
 void SetGlimbarOnOff(bool on) { SYS_CallRecorder::Record("SetGlimbarOnOff", on ? 1 : 0); }
 void SetGlimbarBrightness(uint32_t level) { SYS_CallRecorder::Record("SetGlimbarBrightness", level); }
 void ShowSolidLight(uint32_t colour) { SYS_CallRecorder::Record("ShowSolidLight", colour); }

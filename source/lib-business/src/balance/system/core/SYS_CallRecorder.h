@@ -38,7 +38,6 @@ void DestroyCurrentApplication();
 // Publishing
 void doEnableAllProxyTimer(bool on);
 // Key control and peripherals
-void ResetKeyControlMode();
 void SetGlimbarOnOff(bool on);
 void SetGlimbarBrightness(uint32_t level);
 void ShowSolidLight(uint32_t colour);

@@ -2,6 +2,7 @@
 
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "command/CMD_AccessRight.h"
 #include "command/CMD_CommonCommandMngr.h"
@@ -96,7 +97,7 @@ class SYS_PowerSaveState_C final : public SYS_State_C {
  public:
   void Enter(const SYS_SystemState_E& state) override {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "%s", "Entering power saving state");
-    SYS_PendingCalls::ResetKeyControlMode();
+    SYS_KeyControlMngr_C::GetInstance()->ResetMode();
     SYS_State_C::Enter(state);
     SYS_PendingCalls::SetStatusLedEnabled(false);
     SYS_PendingCalls::DoCancel();
