@@ -75,6 +75,7 @@ void StateFixture::SetUp() {
   SetMode(0);
   SYS_CallRecorder::Set(&m_log);
   SYS_StateMachine_C::Instance()->SetModuleNodeControl(&m_node);
+  SYS_PeripheralMngr_C::SetDrivers(&m_drivers);
   auto* errors = SYS_ErrorHandler_C::Instance();
   errors->SetClockWriter(&m_clock);
   errors->Init();
@@ -87,6 +88,8 @@ void StateFixture::TearDown() {
   SYS_StateMachine_C::Instance()->Release();
   SYS_StateMachine_C::Instance()->SetModuleNodeControl(nullptr);
   SYS_CallRecorder::Set(nullptr);
+  SYS_PeripheralMngr_C::Instance()->Uninit();
+  SYS_PeripheralMngr_C::SetDrivers(nullptr);
   SetMode(0);
   SecurityCore::CMD_Reset_AccessRight();
   BusinessFixture::TearDown();

@@ -14,6 +14,7 @@
 #include "BusinessFixture.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 
 namespace BusinessTest {
@@ -77,6 +78,33 @@ class FakeClock : public BalanceBusiness::SYS_ClockWriter_I {
   std::vector<std::string> m_writes;
 };
 
+// Records each driver call in the call log; answers as set.
+class FakeDrivers : public BalanceBusiness::SYS_PeripheralDrivers_I {
+ public:
+  explicit FakeDrivers(CallLog& log) : m_log(log) {}
+  bool BacklightSetBrightness(unsigned level) override { return Note("BacklightSetBrightness", level); }
+  bool BuzzerInit(unsigned volume) override { return Note("BuzzerInit", volume); }
+  bool BeepOnKey() override { return Note("BeepOnKey"); }
+  bool BeepOnStability() override { return Note("BeepOnStability"); }
+  bool BeepOnFeedback() override { return Note("BeepOnFeedback"); }
+  bool LedOpen() override { return Note("LedOpen"); }
+  bool LedSetEnabled(bool on) override { return Note("LedSetEnabled", on); }
+  bool LedSetGreenEnabled(bool on) override { return Note("LedSetGreenEnabled", on); }
+  bool LedSetBrightness(unsigned level) override { return Note("LedSetBrightness", level); }
+  bool LedSetColor(unsigned colour, bool blinking) override {
+    return Note("LedSetColor " + std::to_string(colour), blinking);
+  }
+  std::atomic<bool> answer{true};
+
+ private:
+  bool Note(const std::string& call) {
+    m_log.Record(call);
+    return answer.load();
+  }
+  bool Note(const std::string& call, unsigned value) { return Note(call + " " + std::to_string(value)); }
+  CallLog& m_log;
+};
+
 class StateFixture : public BusinessFixture {
  protected:
   void SetUp() override;
@@ -90,6 +118,7 @@ class StateFixture : public BusinessFixture {
   CallLog m_log;
   FakeNode m_node;
   FakeClock m_clock;
+  FakeDrivers m_drivers{m_log};
 };
 
 // Polls (10 s at most) until done is true.

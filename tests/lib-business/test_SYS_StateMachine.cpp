@@ -161,7 +161,7 @@ TEST_F(StateMachine, WorkingInProductionModeLightsTheStatusLight) {
   ASSERT_TRUE(change(SYS_STATE_WORKING));
   EXPECT_EQ(m_log.Calls("SetGlimbarOnOff"), std::vector<std::string>{"SetGlimbarOnOff 1"});
   EXPECT_EQ(m_log.Calls("SetGlimbarBrightness"), std::vector<std::string>{"SetGlimbarBrightness 5"});
-  EXPECT_EQ(m_log.Calls("ShowSolidLight"), std::vector<std::string>{"ShowSolidLight 0"});
+  EXPECT_EQ(m_log.Calls("LedSetColor"), std::vector<std::string>{"LedSetColor 1 0"});  // type 0: red, steady
   // No exception processing is resumed in production mode.
   EXPECT_TRUE(m_log.Calls("OnBalanceEvent 638").empty());
 }

@@ -31,8 +31,6 @@ void DestroyCurrentApplication() { SYS_CallRecorder::Record("DestroyCurrentAppli
 void doEnableAllProxyTimer(bool on) { SYS_CallRecorder::Record("doEnableAllProxyTimer", on ? 1 : 0); }
 void SetGlimbarOnOff(bool on) { SYS_CallRecorder::Record("SetGlimbarOnOff", on ? 1 : 0); }
 void SetGlimbarBrightness(uint32_t level) { SYS_CallRecorder::Record("SetGlimbarBrightness", level); }
-void ShowSolidLight(uint32_t colour) { SYS_CallRecorder::Record("ShowSolidLight", colour); }
-void SetStatusLedEnabled(bool on) { SYS_CallRecorder::Record("LedSetEnabled", on ? 1 : 0); }
 void DoCancel() { SYS_CallRecorder::Record("DoCancel"); }
 void AbortBalanceProcedure() { SYS_CallRecorder::Record("AbortBalanceProcedure"); }
 void DisableAutoSleep() { SYS_CallRecorder::Record("DisableAutoSleep"); }

@@ -40,8 +40,6 @@ void doEnableAllProxyTimer(bool on);
 // Key control and peripherals
 void SetGlimbarOnOff(bool on);
 void SetGlimbarBrightness(uint32_t level);
-void ShowSolidLight(uint32_t colour);
-void SetStatusLedEnabled(bool on);
 // Balance procedures
 void DoCancel();
 void AbortBalanceProcedure();

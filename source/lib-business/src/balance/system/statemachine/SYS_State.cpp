@@ -3,6 +3,7 @@
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
+#include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "command/CMD_AccessRight.h"
 #include "command/CMD_CommonCommandMngr.h"
@@ -31,7 +32,7 @@ bool ImmediateOpen(int mode) { return mode != 0 || !ADP_SystemParameter_I::IsApp
 void StatusLightOn() {
   SYS_PendingCalls::SetGlimbarOnOff(true);
   SYS_PendingCalls::SetGlimbarBrightness(5);
-  SYS_PendingCalls::ShowSolidLight(0);
+  SYS_PeripheralMngr_C::Instance()->ShowSolidLight(0);
 }
 
 SYS_ErrorHandler_C* Errors() { return SYS_ErrorHandler_C::Instance(); }
@@ -99,7 +100,7 @@ class SYS_PowerSaveState_C final : public SYS_State_C {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "%s", "Entering power saving state");
     SYS_KeyControlMngr_C::GetInstance()->ResetMode();
     SYS_State_C::Enter(state);
-    SYS_PendingCalls::SetStatusLedEnabled(false);
+    (void)SYS_PeripheralMngr_C::Drivers()->LedSetEnabled(false);
     SYS_PendingCalls::DoCancel();
     SYS_PendingCalls::DisableAutoSleep();
     SYS_PendingCalls::DisableAutoLogout();
