@@ -40,6 +40,10 @@ void DisablePowerSaveModeByForce() { SYS_CallRecorder::Record("DisablePowerSaveM
 void UpdatePowerSaveMode() { SYS_CallRecorder::Record("UpdatePowerSaveMode"); }
 void setPauseTrigger(bool pause) { SYS_CallRecorder::Record("setPauseTrigger", pause ? 1 : 0); }
 void HandleDateTimeChange() { SYS_CallRecorder::Record("HandleDateTimeChange"); }
+void SetLevelingCommand(uint16_t command) { SYS_CallRecorder::Record("SetLevelingCommand", command); }
+void SetAutomaticTareIsEnable(bool on) { SYS_CallRecorder::Record("SetAutomaticTareIsEnable", on ? 1 : 0); }
+void enterInLevel() { SYS_CallRecorder::Record("enterInLevel"); }
+void NotifyAdjustmentState() { SYS_CallRecorder::Record("NotifyAdjustmentState"); }
 void StoreErrorLog(const CFG_ErrorLog_ST& record) {
   if (!SYS_CallRecorder::IsSet()) return;
   SYS_CallRecorder::Record("StoreErrorLog " + std::to_string(record.category) + " " + std::to_string(record.number) +

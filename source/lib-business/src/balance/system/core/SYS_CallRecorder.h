@@ -53,6 +53,11 @@ void UpdatePowerSaveMode();
 void setPauseTrigger(bool pause);
 // Reminders
 void HandleDateTimeChange();
+// Levelling: the module's levelling command and automatic tare
+void SetLevelingCommand(uint16_t command);
+void SetAutomaticTareIsEnable(bool on);
+void enterInLevel();
+void NotifyAdjustmentState();
 // Histories
 void StoreErrorLog(const CFG_ErrorLog_ST& record);
 // Start-up chain (it ends in a further state change)
