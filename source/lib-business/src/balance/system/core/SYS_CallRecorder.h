@@ -58,6 +58,8 @@ void SetLevelingCommand(uint16_t command);
 void SetAutomaticTareIsEnable(bool on);
 void enterInLevel();
 void NotifyAdjustmentState();
+// Device manager: the PC-software service on an interface closed and opened again
+void RestartTrovanelleService(uint32_t interface);
 // Histories
 void StoreErrorLog(const CFG_ErrorLog_ST& record);
 // Start-up chain (it ends in a further state change)
