@@ -94,6 +94,11 @@ class FakeDrivers : public BalanceBusiness::SYS_PeripheralDrivers_I {
   bool LedSetColor(unsigned colour, bool blinking) override {
     return Note("LedSetColor " + std::to_string(colour), blinking);
   }
+  bool CoolingOpen() override { return Note("CoolingOpen"); }
+  bool CoolingSetPeltierKind(unsigned kind) override { return Note("CoolingSetPeltierKind", kind); }
+  bool CoolingStart(unsigned peltier, unsigned light) override {
+    return Note("CoolingStart " + std::to_string(peltier), light);
+  }
   std::atomic<bool> answer{true};
 
  private:

@@ -45,9 +45,23 @@ TEST_F(Peripherals, StatusLightAtStartFollowsModeAndSettings) {
     Settings({{0, 7}, {4, 2}, {11, c.lightOn}, {13, c.greenOff}, {16, 4}});
     m_log.Clear();
     peripherals()->Init();
-    EXPECT_EQ(m_log.Calls(), (std::vector<std::string>{"BacklightSetBrightness 7", "BuzzerInit 2", "LedOpen",
-                                                       "LedSetBrightness 4", c.enabled, c.green, "LedSetColor 3 0"}));
+    EXPECT_EQ(m_log.Calls(),
+              (std::vector<std::string>{"BacklightSetBrightness 7", "BuzzerInit 2", "LedOpen", "LedSetBrightness 4",
+                                        c.enabled, c.green, "LedSetColor 3 0", "CoolingOpen",
+                                        "CoolingSetPeltierKind 30", "CoolingStart 30 0"}));
   }
+}
+
+TEST_F(Peripherals, WeighingChamberLightStartsWithItsLevelWhenOn) {
+  // 11112 and 50028 hold their factory values (30).
+  Settings({{1, 6}, {2, 1}});
+  m_log.Clear();
+  peripherals()->Init();
+  EXPECT_EQ(m_log.Calls("CoolingStart"), std::vector<std::string>{"CoolingStart 30 6"});
+  Settings({{1, 6}, {2, 0}});
+  m_log.Clear();
+  peripherals()->Init();
+  EXPECT_EQ(m_log.Calls("CoolingStart"), std::vector<std::string>{"CoolingStart 30 0"});
 }
 
 TEST_F(Peripherals, BeepsFollowTheirSwitchesAndTheTestBeepAlways) {
@@ -93,6 +107,7 @@ TEST_F(Peripherals, DriverFailuresAreLogged) {
   EXPECT_NE(log.find("Initialize backlight error"), std::string::npos);
   EXPECT_NE(log.find("Initialize beep volume error"), std::string::npos);
   EXPECT_NE(log.find("Initialize status light error"), std::string::npos);
+  EXPECT_NE(log.find("Initialize weighing chamber error"), std::string::npos);
 }
 
 }  // namespace

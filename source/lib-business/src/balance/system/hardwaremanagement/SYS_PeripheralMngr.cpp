@@ -7,6 +7,7 @@
 #include "balance/utils/UTL_DataOwner.h"
 #include "device/peripheral/linux/DEV_BacklightDriverLinux.h"
 #include "device/peripheral/linux/DEV_BuzzerDriverLinux.h"
+#include "device/peripheral/linux/DEV_CoolingDriver.h"
 #include "device/peripheral/linux/DEV_LedDriverLinux.h"
 #include "system/SYS_Debug.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
@@ -36,6 +37,12 @@ class PlatformDrivers final : public SYS_PeripheralDrivers_I {
         static_cast<PlatformCore::device::LedColorType_E>(colour),
         blinking ? PlatformCore::device::LED_STATUS_BLINK : PlatformCore::device::LED_STATUS_SOLID);
   }
+  bool CoolingOpen() override { return Cooling()->open(); }
+  bool CoolingSetPeltierKind(unsigned kind) override { return Cooling()->setPeltierControllerFactory(kind); }
+  bool CoolingStart(unsigned peltier, unsigned light) override { return Cooling()->start(peltier, light); }
+
+ private:
+  static PlatformCore::device::DEV_CoolingDriver_C* Cooling() { return PlatformCore::device::DEV_CoolingDriver_C::Instance(); }
 };
 PlatformDrivers g_platform;
 std::atomic<SYS_PeripheralDrivers_I*> g_drivers{nullptr};
@@ -79,6 +86,26 @@ void SYS_PeripheralMngr_C::Init() {
     if (!m_oscillating) lightOk = drivers->LedSetColor(3, false) && lightOk;
   }
   if (!lightOk) Fail(__LINE__, "Initialize status light error");
+  InitWeighingChamberLight();
+}
+
+void SYS_PeripheralMngr_C::InitWeighingChamberLight() {
+  SYS_PeripheralDrivers_I* drivers = Drivers();
+  if (!drivers->CoolingOpen()) {
+    Fail(__LINE__, "Initialize weighing chamber error");
+    Fail(__LINE__, "Initialize weighing chamber light error");
+    return;
+  }
+  auto value = std::make_unique<BALTypes>();
+  uint32_t len = 0;
+  std::memset(value->bytes, 0, sizeof value->bytes);
+  (void)UTL_DataOwner_C::Instance()->GetUserData(kPeltierKind, *value, len);
+  bool ok = drivers->CoolingSetPeltierKind(value->bytes[0]);
+  std::memset(value->bytes, 0, sizeof value->bytes);
+  (void)UTL_DataOwner_C::Instance()->GetUserData(kCooling, *value, len);
+  const unsigned light = Byte(2) != 0 ? Byte(1) : 0;
+  ok = drivers->CoolingStart(value->bytes[0], light) && ok;
+  if (!ok) Fail(__LINE__, "Initialize weighing chamber light error");
 }
 
 void SYS_PeripheralMngr_C::Uninit() {

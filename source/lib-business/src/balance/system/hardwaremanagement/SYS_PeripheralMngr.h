@@ -26,11 +26,16 @@ class SYS_PeripheralDrivers_I {
   virtual bool LedSetBrightness(unsigned level) = 0;
   // colour 0 off, 1 red, 2 yellow, 3 green; blinking or steady.
   virtual bool LedSetColor(unsigned colour, bool blinking) = 0;
+  virtual bool CoolingOpen() = 0;
+  virtual bool CoolingSetPeltierKind(unsigned kind) = 0;
+  virtual bool CoolingStart(unsigned peltier, unsigned light) = 0;
 };
 
 class SYS_PeripheralMngr_C : public SYS_NVDataObserver_I {
  public:
   static constexpr uint16_t kSettings = 60024;
+  static constexpr uint16_t kPeltierKind = 11112;
+  static constexpr uint16_t kCooling = 50028;
 
   static SYS_PeripheralMngr_C* Instance();
   // The drivers in use; nullptr goes back to the platform's. Tests only, before Init.
@@ -61,6 +66,7 @@ class SYS_PeripheralMngr_C : public SYS_NVDataObserver_I {
   uint32_t Word(size_t at);
   // With m_lightMutex held.
   void ShowTypeLocked();
+  void InitWeighingChamberLight();
 
   std::mutex m_settingsMutex;
   std::array<uint8_t, 20> m_settings{};
