@@ -1,0 +1,61 @@
+#include "balance/system/core/SYS_CallRecorder.h"
+
+#include <atomic>
+
+namespace BalanceBusiness {
+namespace {
+std::atomic<SYS_CallRecorder_I*> g_recorder{nullptr};
+}  // namespace
+
+void SYS_CallRecorder::Set(SYS_CallRecorder_I* recorder) { g_recorder.store(recorder); }
+bool SYS_CallRecorder::IsSet() { return g_recorder.load() != nullptr; }
+
+void SYS_CallRecorder::Record(const std::string& call) {
+  if (SYS_CallRecorder_I* recorder = g_recorder.load()) recorder->Record(call);
+}
+
+void SYS_CallRecorder::Record(const char* name, int64_t arg) {
+  if (SYS_CallRecorder_I* recorder = g_recorder.load()) recorder->Record(std::string(name) + " " + std::to_string(arg));
+}
+
+void SYS_CallRecorder::Record(const char* name, int64_t arg1, int64_t arg2) {
+  if (SYS_CallRecorder_I* recorder = g_recorder.load())
+    recorder->Record(std::string(name) + " " + std::to_string(arg1) + " " + std::to_string(arg2));
+}
+
+namespace SYS_PendingCalls {
+void ResumeApplicationManager() { SYS_CallRecorder::Record("ResumeApplicationManager"); }
+void SuspendApplicationManager() { SYS_CallRecorder::Record("SuspendApplicationManager"); }
+bool IsApplicationManagerSuspended() { return false; }
+void DestroyCurrentApplication() { SYS_CallRecorder::Record("DestroyCurrentApplication"); }
+void doEnableAllProxyTimer(bool on) { SYS_CallRecorder::Record("doEnableAllProxyTimer", on ? 1 : 0); }
+void SetGlimbarOnOff(bool on) { SYS_CallRecorder::Record("SetGlimbarOnOff", on ? 1 : 0); }
+void SetGlimbarBrightness(uint32_t level) { SYS_CallRecorder::Record("SetGlimbarBrightness", level); }
+void DoCancel() { SYS_CallRecorder::Record("DoCancel"); }
+void AbortBalanceProcedure() { SYS_CallRecorder::Record("AbortBalanceProcedure"); }
+void DisableAutoSleep() { SYS_CallRecorder::Record("DisableAutoSleep"); }
+void DisableAutoLogout() { SYS_CallRecorder::Record("DisableAutoLogout"); }
+void EnableAutoLogout() { SYS_CallRecorder::Record("EnableAutoLogout"); }
+void DisablePowerSaveModeByForce() { SYS_CallRecorder::Record("DisablePowerSaveModeByForce"); }
+void UpdatePowerSaveMode() { SYS_CallRecorder::Record("UpdatePowerSaveMode"); }
+void setPauseTrigger(bool pause) { SYS_CallRecorder::Record("setPauseTrigger", pause ? 1 : 0); }
+void HandleDateTimeChange() { SYS_CallRecorder::Record("HandleDateTimeChange"); }
+void SetLevelingCommand(uint16_t command) { SYS_CallRecorder::Record("SetLevelingCommand", command); }
+void SetAutomaticTareIsEnable(bool on) { SYS_CallRecorder::Record("SetAutomaticTareIsEnable", on ? 1 : 0); }
+void enterInLevel() { SYS_CallRecorder::Record("enterInLevel"); }
+void NotifyAdjustmentState() { SYS_CallRecorder::Record("NotifyAdjustmentState"); }
+void RestartTrovanelleService(uint32_t interface) {
+  SYS_CallRecorder::Record("removeTrovanelleService", interface);
+  SYS_CallRecorder::Record("addTrovanelleService", interface);
+}
+void StoreErrorLog(const CFG_ErrorLog_ST& record) {
+  if (!SYS_CallRecorder::IsSet()) return;
+  SYS_CallRecorder::Record("StoreErrorLog " + std::to_string(record.category) + " " + std::to_string(record.errorNumber) +
+                           " " + std::to_string(record.detail1) + " " + std::to_string(record.detail2) + " " +
+                           record.userName);
+}
+void StartStartupManager() { SYS_CallRecorder::Record("StartupManager::Start"); }
+std::string LoggedInUser() { return std::string(); }
+}  // namespace SYS_PendingCalls
+
+}  // namespace BalanceBusiness

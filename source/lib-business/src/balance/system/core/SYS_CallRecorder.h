@@ -1,0 +1,71 @@
+#pragma once
+// Calls of the business layer into parts that are built later, and the balance
+// interface's own calls: each is handed, as one text line ("Name arg ..."), to the
+// recorder a test installs, and otherwise does nothing. The parts' own bodies
+// replace them one by one.
+
+#include <cstdint>
+#include <string>
+
+#include "balance/utils/UTL_HistoryRecords.h"
+
+namespace BalanceBusiness {
+
+class SYS_CallRecorder_I {
+ public:
+  virtual ~SYS_CallRecorder_I() = default;
+  // Runs synchronously on the caller's thread, possibly with the state lock held.
+  virtual void Record(const std::string& call) = 0;
+};
+
+class SYS_CallRecorder {
+ public:
+  // The recorder must outlive every call that may reach it; nullptr removes it.
+  static void Set(SYS_CallRecorder_I* recorder);
+  static bool IsSet();
+  static void Record(const std::string& call);
+  static void Record(const char* name, int64_t arg);
+  static void Record(const char* name, int64_t arg1, int64_t arg2);
+};
+
+// The stand-ins: one call per operation the state machine and the error handler use.
+namespace SYS_PendingCalls {
+// Application manager
+void ResumeApplicationManager();
+void SuspendApplicationManager();
+bool IsApplicationManagerSuspended();
+void DestroyCurrentApplication();
+// Publishing
+void doEnableAllProxyTimer(bool on);
+// Key control and peripherals
+void SetGlimbarOnOff(bool on);
+void SetGlimbarBrightness(uint32_t level);
+// Balance procedures
+void DoCancel();
+void AbortBalanceProcedure();
+// Logout, standby and power saving
+void DisableAutoSleep();
+void DisableAutoLogout();
+void EnableAutoLogout();
+void DisablePowerSaveModeByForce();
+void UpdatePowerSaveMode();
+// Automatic adjustment trigger
+void setPauseTrigger(bool pause);
+// Reminders
+void HandleDateTimeChange();
+// Levelling: the module's levelling command and automatic tare
+void SetLevelingCommand(uint16_t command);
+void SetAutomaticTareIsEnable(bool on);
+void enterInLevel();
+void NotifyAdjustmentState();
+// Device manager: the PC-software service on an interface closed and opened again
+void RestartTrovanelleService(uint32_t interface);
+// Histories
+void StoreErrorLog(const CFG_ErrorLog_ST& record);
+// Start-up chain (it ends in a further state change)
+void StartStartupManager();
+// The logged-in user; empty when nobody is logged in.
+std::string LoggedInUser();
+}  // namespace SYS_PendingCalls
+
+}  // namespace BalanceBusiness

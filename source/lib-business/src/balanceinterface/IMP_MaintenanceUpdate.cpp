@@ -1,0 +1,43 @@
+#include "balanceinterface/IMP_MaintenanceUpdate.h"
+
+#include "balance/system/core/SYS_CallRecorder.h"
+#include "utilities/PLX_BalanceStateMngr_C.h"
+
+namespace BalanceInterface {
+using BalanceBusiness::SYS_CallRecorder;
+
+IMP_MaintenanceUpdate_C* IMP_MaintenanceUpdate_C::Instance() {
+  static IMP_MaintenanceUpdate_C instance;
+  return &instance;
+}
+
+void IMP_MaintenanceUpdate_C::synchronizeVersionSubmodule(uint32_t module, bool force) {
+  SYS_CallRecorder::Record("synchronizeVersionSubmodule", module, force ? 1 : 0);
+}
+void IMP_MaintenanceUpdate_C::synchronizeVersionCoolingmodule(uint32_t module) {
+  SYS_CallRecorder::Record("synchronizeVersionCoolingmodule", module);
+}
+void IMP_MaintenanceUpdate_C::UpdateSubModulesUpgradeState() {
+  SYS_CallRecorder::Record("UpdateSubModulesUpgradeState");
+}
+uint32_t IMP_MaintenanceUpdate_C::UpdateSubModule() {
+  SYS_CallRecorder::Record("UpdateSubModule");
+  return kNothingToDo;
+}
+uint32_t IMP_MaintenanceUpdate_C::UpdateDataMigration() {
+  SYS_CallRecorder::Record("UpdateDataMigration");
+  return kNothingToDo;
+}
+bool IMP_MaintenanceUpdate_C::IsWeighingModuleNormalState() {
+  SYS_CallRecorder::Record("IsWeighingModuleNormalState");
+  return true;
+}
+bool IMP_MaintenanceUpdate_C::IsCoolingModuleNormalState() {
+  SYS_CallRecorder::Record("IsCoolingModuleNormalState");
+  return true;
+}
+uint32_t IMP_MaintenanceUpdate_C::GetOperatingMode() {
+  return static_cast<uint32_t>(PlatformCore::PLX_BalanceStateMngr_C::Instance()->GetOperatingMode(false));
+}
+
+}  // namespace BalanceInterface

@@ -1,0 +1,28 @@
+#pragma once
+// Start-up maintenance the user interface drives: submodule versions and updates, data
+// migration, module states. Until their parts are built nothing needs doing.
+
+#include <cstdint>
+
+namespace BalanceInterface {
+
+class IMP_MaintenanceUpdate_C {
+ public:
+  static constexpr uint32_t kNothingToDo = 12;
+
+  static IMP_MaintenanceUpdate_C* Instance();
+  void synchronizeVersionSubmodule(uint32_t module, bool force);
+  void synchronizeVersionCoolingmodule(uint32_t module);
+  void UpdateSubModulesUpgradeState();
+  uint32_t UpdateSubModule();
+  uint32_t UpdateDataMigration();
+  bool IsWeighingModuleNormalState();
+  bool IsCoolingModuleNormalState();
+  // 0 user, 1 production, 2 service.
+  uint32_t GetOperatingMode();
+
+ private:
+  IMP_MaintenanceUpdate_C() = default;
+};
+
+}  // namespace BalanceInterface

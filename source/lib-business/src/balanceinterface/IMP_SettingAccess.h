@@ -1,0 +1,37 @@
+#pragma once
+// Settings the user interface applies through the business layer. Until the managers
+// behind them are built, the calls go to the call recorder and report nothing done.
+
+#include <cstdint>
+
+namespace BalanceBusiness {
+struct BALTypes;
+struct SYS_DateTimeSettings_ST;
+}  // namespace BalanceBusiness
+
+namespace BalanceInterface {
+
+class IMP_SettingAccess_C {
+ public:
+  static IMP_SettingAccess_C* Instance();
+  void SetWeighingChamberLightBrightness(uint32_t percent);
+  void SetGlimbarOnOff(bool on);
+  void SetGlimbarBrightness(uint32_t level);
+  void UpdateDateTimeSettings(const BalanceBusiness::SYS_DateTimeSettings_ST& record);
+  bool ExecuteLevelAdjustCommand(uint32_t command);
+  bool GetLevelingData(void* buffer);
+  uint32_t GetLevelingHardwareStatus();
+  bool IsCommunicationActive();
+  // Through the user-data store.
+  int GetUserSettingData(uint16_t id, BalanceBusiness::BALTypes& value, uint32_t& len);
+  int SetUserSettingData(uint16_t id, const BalanceBusiness::BALTypes* value);
+  bool isMultiWeighingPublishEnable();
+  bool isSingleWeighingPublishEnable();
+  bool isTestAdjustmentResultPublishEnable();
+  bool IsPublishIconShowInScreen();
+
+ private:
+  IMP_SettingAccess_C() = default;
+};
+
+}  // namespace BalanceInterface

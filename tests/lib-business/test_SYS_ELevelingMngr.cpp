@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "StateFixture.h"
+#include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "weighing/WP_WeightMngr_C.h"
+
+using namespace BalanceBusiness;
+using namespace BusinessTest;
+
+namespace {
+
+class Leveling : public StateFixture {
+ protected:
+  void SetUp() override {
+    StateFixture::SetUp();
+    if (HasFatalFailure()) return;
+    Restriction(0, 0);
+    Sensor(true);
+    ASSERT_TRUE(SYS_StateMachine_C::Instance()->ChangeSystemState(SYS_STATE_WORKING));
+    m_log.Clear();
+  }
+  void TearDown() override {
+    SYS_ELevelingMngr_C::Uninit();
+    UTL_DataOwner_C::Instance()->SetLastLevelingErrorStatus(SYS_LEVELING_ERROR_NONE);
+    StateFixture::TearDown();
+  }
+  static SYS_ELevelingMngr_C* leveling() { return SYS_ELevelingMngr_C::Instance(); }
+  static void Sensor(bool level) {
+    const uint8_t data[SYS_ELevelingMngr_C::kDataSize] = {static_cast<uint8_t>(level ? 0x03 : 0x01), 9, 8, 7, 6, 5, 4};
+    PlatformCore::WP_WeightMngr_C::Instance()->SetLevelingData(data);
+  }
+  static void Restriction(uint8_t on, uint8_t warnOnly) {
+    auto value = std::make_unique<BALTypes>();
+    std::memset(value->bytes, 0, sizeof value->bytes);
+    value->bytes[0] = on;
+    value->bytes[1] = warnOnly;
+    ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(SYS_ELevelingMngr_C::kRestriction, value.get()), 1);
+  }
+  static void Ticks(int count) {
+    for (int n = 0; n < count; ++n) leveling()->UpdateNotificationStatus(false);
+  }
+  std::vector<std::string> events() { return m_log.Calls("OnBalanceEvent"); }
+  // The levelling manager's own calls (the failing module call may raise an error
+  // event of the error handler meanwhile).
+  std::vector<std::string> own() {
+    std::vector<std::string> calls;
+    for (const std::string& call : m_log.Calls())
+      if (call.rfind("OnBalanceEvent 64", 0) != 0) calls.push_back(call);
+    return calls;
+  }
+  // Init, then the four further readings that report the state found.
+  void Settled() {
+    leveling()->Init();
+    Ticks(4);
+    m_log.Clear();
+  }
+};
+
+TEST_F(Leveling, AStateIsReportedAfterFiveEqualReadings) {
+  leveling()->Init();
+  Ticks(3);
+  EXPECT_TRUE(events().empty());
+  Ticks(1);
+  EXPECT_EQ(events(), std::vector<std::string>{"OnBalanceEvent 30"});
+  EXPECT_EQ(leveling()->GetLevelingStatus(), 1u);
+  EXPECT_EQ(m_log.Calls("enterInLevel").size(), 1u);
+  EXPECT_EQ(m_log.Calls("NotifyAdjustmentState").size(), 1u);
+}
+
+TEST_F(Leveling, AChangeThatFlipsBackIsNeverReported) {
+  Settled();
+  Sensor(false);
+  Ticks(4);
+  Sensor(true);
+  Ticks(4);
+  EXPECT_TRUE(events().empty());
+  Sensor(false);
+  Ticks(4);
+  EXPECT_TRUE(events().empty());
+  Ticks(1);
+  EXPECT_EQ(events(), std::vector<std::string>{"OnBalanceEvent 31"});
+  EXPECT_TRUE(m_log.Calls("DoCancel").empty());  // restriction off
+}
+
+TEST_F(Leveling, BlockingRestrictionCancelsAndSwitchesAutomaticTare) {
+  Restriction(1, 0);
+  EXPECT_EQ(leveling()->GetELevelingRestrictionSetting(), 2u);
+  Settled();
+  leveling()->UpdateAutomaticTare(true);
+  Sensor(false);
+  Ticks(5);
+  EXPECT_EQ(own(), (std::vector<std::string>{"DoCancel", "SetAutomaticTareIsEnable 0", "OnBalanceEvent 31",
+                                             "NotifyAdjustmentState"}));
+  m_log.Clear();
+  Sensor(true);
+  Ticks(5);
+  EXPECT_EQ(own(), (std::vector<std::string>{"OnBalanceEvent 30", "NotifyAdjustmentState", "enterInLevel",
+                                             "SetAutomaticTareIsEnable 1"}));
+}
+
+TEST_F(Leveling, StartupReadsLevelUnlessAnAdjustmentRuns) {
+  Sensor(false);
+  ASSERT_TRUE(SYS_StateMachine_C::Instance()->ChangeSystemState(SYS_STATE_STARTUP));
+  uint8_t data[SYS_ELevelingMngr_C::kDataSize] = {};
+  leveling()->GetLevelingData(data);
+  EXPECT_EQ(std::vector<uint8_t>(data, data + 7), (std::vector<uint8_t>{0x07, 0, 0, 0x20, 0x40, 0, 0}));
+  for (uint16_t command : {71, 72, 73, 74, 75, 76}) {
+    leveling()->SetLevelAdjustCommand(command);
+    leveling()->GetLevelingData(data);
+    const bool running = command != 76;
+    EXPECT_EQ(leveling()->IsInAdjustmentProcess(), running) << command;
+    EXPECT_EQ(data[1], running ? 9 : 0) << command;  // the sensor's own bytes while adjusting
+  }
+  EXPECT_EQ(m_log.Calls("SetLevelingCommand"),
+            (std::vector<std::string>{"SetLevelingCommand 71", "SetLevelingCommand 72", "SetLevelingCommand 73",
+                                      "SetLevelingCommand 74", "SetLevelingCommand 75", "SetLevelingCommand 76"}));
+}
+
+TEST_F(Leveling, HardwareErrorEventsFollowTheRestriction) {
+  Restriction(1, 1);
+  Settled();
+  UTL_DataOwner_C::Instance()->SetLastLevelingErrorStatus(static_cast<SYS_Leveling_Error_Status_E>(1));
+  Ticks(1);
+  EXPECT_EQ(events(), std::vector<std::string>{"OnBalanceEvent 646"});
+  EXPECT_EQ(leveling()->GetLevelingStatus(), 0u);
+  EXPECT_FALSE(leveling()->GetLevelingHardwareStatus());
+  Ticks(3);
+  EXPECT_EQ(events().size(), 1u);
+  m_log.Clear();
+  Restriction(1, 0);
+  leveling()->On_NVDataChange(SYS_ELevelingMngr_C::kRestriction);
+  EXPECT_EQ(events(), std::vector<std::string>{"OnBalanceEvent 647"});
+  m_log.Clear();
+  UTL_DataOwner_C::Instance()->SetLastLevelingErrorStatus(SYS_LEVELING_ERROR_NONE);
+  Ticks(5);
+  EXPECT_EQ(events(), (std::vector<std::string>{"OnBalanceEvent 644", "OnBalanceEvent 30"}));
+}
+
+}  // namespace
