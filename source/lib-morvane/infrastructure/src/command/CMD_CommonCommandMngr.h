@@ -85,9 +85,6 @@ class CMD_CommonCommandMngr_C : public SecurityCore::CMD_CommonCommandHandler_I,
   void HandleWeightRequest(const Utilities::WP_WEIGHT_tWeight& weight) override;
   // The last stable valid weight seen (zeroed before the first one).
   [[nodiscard]] Utilities::WP_WEIGHT_tWeight GetLastStableWeight();
-  // Ends the repeated weight replies of every connection; the repeats arrive with the
-  // host command set, so until then there is none to end.
-  void StopAllWeightRequest() {}
 
   // The weight requests. The records are guarded by one mutex, held to decide and
   // update and never while sending: replies are collected and sent after it is let go,
