@@ -160,6 +160,7 @@ class DbusTestBus::NameWatcher {
     m_proxy->callMethod("NameHasOwner").onInterface("org.freedesktop.DBus").withArguments(name).storeResultsTo(owned);
     return owned;
   }
+  void reloadConfig() { m_proxy->callMethod("ReloadConfig").onInterface("org.freedesktop.DBus"); }
   int eventFd() const { return m_event; }
   void drain() {
     uint64_t count;
@@ -387,6 +388,15 @@ ServiceProcess& DbusTestBus::startService(const std::string& program, const std:
                              "; its standard error: " + process.errorText());
   }
   return process;
+}
+
+void DbusTestBus::addPolicy(const std::string& name, const std::string& busconfig) {
+  requireCurrent();
+  if (name.empty() || name.find('/') != std::string::npos)
+    throw std::runtime_error("test bus: bad policy name " + name);
+  writeFile(m_folder + "/system.d/" + name + ".conf", busconfig);
+  // The daemon reads the new file before it answers.
+  m_watcher->reloadConfig();
 }
 
 bool DbusTestBus::nameHasOwner(const std::string& busName) { return m_watcher->hasOwner(busName); }

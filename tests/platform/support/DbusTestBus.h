@@ -38,6 +38,7 @@ class ServiceProcess {
   pid_t pid() const { return m_pid; }
   std::string outputText() const;
   std::string errorText() const;
+  const std::string& outputPath() const { return m_outputPath; }
   bool running();
   // Waits for the program to end: its wait status, or nothing when the deadline passed.
   std::optional<int> waitForExit(std::chrono::milliseconds timeout);
@@ -97,6 +98,10 @@ class DbusTestBus {
   // uid and gid (the test must run as root for that).
   ServiceProcess& startProgram(const std::string& program, const std::vector<std::string>& arguments = {},
                                std::optional<uid_t> asUser = std::nullopt);
+
+  // Adds a policy file (a <busconfig> document) to the running bus and reloads its
+  // configuration, e.g. the policy of a mocked system service.
+  void addPolicy(const std::string& name, const std::string& busconfig);
 
   bool nameHasOwner(const std::string& busName);
   // Waits until busName is owned (or, with owned false, no longer owned).
