@@ -34,8 +34,9 @@ BluezAdapter::ManagerProxy::ManagerProxy(sdbus::IConnection& connection, std::st
 BluezAdapter::ManagerProxy::~ManagerProxy() { unregisterProxy(); }
 
 void BluezAdapter::ManagerProxy::SetListener(IDiscoveryListener* listener) {
-  std::lock_guard<std::mutex> lock(m_mutex);
+  std::unique_lock<std::mutex> lock(m_mutex);
   m_listener = listener;
+  m_idle.wait(lock, [this] { return m_running == 0; });
 }
 
 void BluezAdapter::ManagerProxy::ReportKnownDevices() {
@@ -62,17 +63,25 @@ void BluezAdapter::ManagerProxy::onInterfacesRemoved(const sdbus::ObjectPath& ob
 }
 
 void BluezAdapter::ManagerProxy::Notify(const std::string& objectPath, bool added) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  if (m_listener == nullptr) return;
+  IDiscoveryListener* listener = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_listener == nullptr) return;
+    listener = m_listener;
+    ++m_running;
+  }
   try {
     BluezDevice device(m_adapter.m_connection, kBluez, objectPath);
     if (added)
-      m_listener->OnDeviceAdded(device.GetInfo());
+      listener->OnDeviceAdded(device.GetInfo());
     else
-      m_listener->OnDeviceRemoved(device.GetInfo());
+      listener->OnDeviceRemoved(device.GetInfo());
   } catch (const sdbus::Error&) {
     // A path the binding refuses names no device to report.
   }
+  std::lock_guard<std::mutex> lock(m_mutex);
+  --m_running;
+  m_idle.notify_all();
 }
 
 BluezAdapter::BluezAdapter() : BluezAdapter(kBluez, "/org/bluez/hci0") {}
@@ -86,7 +95,9 @@ BluezAdapter::BluezAdapter(const std::string& busName, const std::string& object
 }
 
 BluezAdapter::~BluezAdapter() {
-  // The loop ends first, so no handler runs while the proxies go.
+  // Without a listener the loop drains its queue at once, even while signals keep
+  // coming; it ends before the proxies go, so no handler runs on them.
+  m_manager.SetListener(nullptr);
   m_connection->leaveEventLoop();
 }
 

@@ -9,6 +9,7 @@ own would. Pair of a device can be replaced per device with DbusMock::addMethod.
 import dbus
 import dbus.service
 from dbusmock import mockobject
+from dbusmock.templates import bluez5 as stock
 from dbusmock.templates.bluez5 import *  # noqa: F401,F403 pylint: disable=wildcard-import,unused-wildcard-import
 
 AGENT_IFACE = 'org.bluez.Agent1'
@@ -76,6 +77,31 @@ def call_agent(connection, agent, method, signature, args, reply, error):
         *args, signature=signature,
         reply_handler=lambda *result: reply(str(result[0]) if result else ''),
         error_handler=error)
+
+
+def _set_discovering(adapter, discovering):
+    adapter.props[ADAPTER_IFACE]['Discovering'] = discovering
+    adapter.EmitSignal(dbus.PROPERTIES_IFACE, 'PropertiesChanged', 'sa{sv}as', [
+        ADAPTER_IFACE, {'Discovering': dbus.Boolean(discovering, variant_level=1)}, []])
+
+
+def StartDiscoveryPlain(adapter):
+    _set_discovering(adapter, True)
+
+
+def StopDiscoveryPlain(adapter):
+    _set_discovering(adapter, False)
+
+
+@dbus.service.method(BLUEZ_MOCK_IFACE, in_signature='ss', out_signature='s')
+def AddAdapter(self, device_name, system_name):
+    '''The stock adapter, whose discovery methods need no discovery filter.'''
+    path = stock.AddAdapter(self, device_name, system_name)
+    mockobject.objects[path].AddMethods(ADAPTER_IFACE, [
+        ('StartDiscovery', '', '', StartDiscoveryPlain),
+        ('StopDiscovery', '', '', StopDiscoveryPlain),
+    ])
+    return path
 
 
 def load(mock, _parameters):

@@ -3,6 +3,7 @@
 
 #include <sdbus-c++/sdbus-c++.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -78,8 +79,11 @@ class BluezAdapter : public IAdapter {
     void Notify(const std::string& objectPath, bool added);
 
     std::string m_busName;
-    // Held while a notification runs and while the listener is replaced.
+    // Guards the listener and the count of notifications in progress; never held while
+    // the bus is called, since the event loop holds the connection while it dispatches.
     std::mutex m_mutex;
+    std::condition_variable m_idle;
+    int m_running{0};
     IDiscoveryListener* m_listener{nullptr};
     BluezAdapter& m_adapter;
   };
