@@ -17,11 +17,15 @@ void SppProfile::Disconnect() { m_link.Disconnect(); }
 bool SppProfile::IsConnected() { return m_link.IsConnected(); }
 std::string SppProfile::GetSystemName() { return m_link.GetSerialPortName(); }
 
-std::shared_ptr<IProfile> ProfileFactory::CreateProfile(const std::string& uuid, std::string address) {
+bool ProfileFactory::IsSerialPortUuid(const std::string& uuid) {
   std::string upper = uuid;
   std::transform(upper.begin(), upper.end(), upper.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (upper == SppProfile::kUuid) return std::make_shared<SppProfile>(std::move(address));
+  return upper == SppProfile::kUuid;
+}
+
+std::shared_ptr<IProfile> ProfileFactory::CreateProfile(const std::string& uuid, std::string address) {
+  if (IsSerialPortUuid(uuid)) return std::make_shared<SppProfile>(std::move(address));
   return {};
 }
 

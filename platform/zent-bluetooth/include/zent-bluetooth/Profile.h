@@ -39,6 +39,7 @@ class ProfileFactory {
  public:
   // The UUID is compared without regard to case; an unknown one gives an empty pointer.
   static std::shared_ptr<IProfile> CreateProfile(const std::string& uuid, std::string address);
+  static bool IsSerialPortUuid(const std::string& uuid);
 };
 
 }  // namespace qz::zent::bluetooth
