@@ -42,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const bt::CommFailedException&) {
     if (text.find("org.bluez.Error.ConnectionAttemptFailed") == std::string::npos) std::abort();
   } catch (const bt::PairingException& e) {
-    if (std::string(e.what()) != "[qz.zent.bluetooth.ExceptionPairing] " + text) std::abort();
+    // what() is a C string: it ends at the first NUL of the text.
+    if (std::string(e.what()) != "[qz.zent.bluetooth.ExceptionPairing] " + text.substr(0, text.find('\0')))
+      std::abort();
   }
   return 0;
 }
