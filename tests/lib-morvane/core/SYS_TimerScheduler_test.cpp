@@ -74,6 +74,20 @@ TEST_F(ScriptedScheduler, OneShotFiresOnceAndIsNotRunningInItsCallback) {
   EXPECT_FALSE(timer.IsRunning());
 }
 
+TEST_F(ScriptedScheduler, CancelTellsWhetherTheStartWasStillPending) {
+  SYS_Timer_C timer(&recorder);
+  EXPECT_FALSE(timer.Cancel());  // never started
+  timer.Start(300, false);
+  ticks(1);
+  EXPECT_TRUE(timer.Cancel());
+  ticks(5);
+  EXPECT_TRUE(recorder.calls.empty());
+  timer.Start(200, false);
+  ticks(2);
+  ASSERT_EQ(recorder.calls.size(), 1u);
+  EXPECT_FALSE(timer.Cancel());  // expired: its callback was due already
+}
+
 TEST_F(ScriptedScheduler, ElapsedTimesAddUpAndAZeroTickCountsAHundred) {
   SYS_Timer_C timer(&recorder);
   timer.Start(1000, false);

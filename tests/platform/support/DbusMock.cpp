@@ -35,9 +35,11 @@ std::vector<std::string> logLines(const std::string& text) {
   return lines;
 }
 
+// "Mark \"a\" \"b\"" is a call of Mark; "Mark raised: ..." is the log of its error.
 bool isCallOf(const std::string& line, std::string_view method) {
-  return line.size() >= method.size() && line.compare(0, method.size(), method) == 0 &&
-         (line.size() == method.size() || line[method.size()] == ' ');
+  if (line.size() < method.size() || line.compare(0, method.size(), method) != 0) return false;
+  if (line.size() == method.size()) return true;
+  return line[method.size()] == ' ' && line.compare(method.size(), 9, " raised: ") != 0;
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ class DbusMock {
   // without its time stamp, e.g. "SetTimezone \"Europe/Berlin\" False". Property reads
   // and emitted signals are logged too ("Get ...", "emit ...").
   std::vector<std::string> callLog() const;
-  // The lines of the log for one method: "SetTime" gives "SetTime 1 False False".
+  // The lines of the log for one method: "SetTime" gives "SetTime 1 False False"; the
+  // line of an error it raised ("SetTime raised: ...") stays in callLog() only.
   std::vector<std::string> calls(std::string_view method) const;
   // Blocks until the log holds at least count calls of the method.
   bool waitForCalls(std::string_view method, size_t count, std::chrono::milliseconds timeout) const;

@@ -68,6 +68,8 @@ TEST(DbusMock, ABareObjectGetsTheMethodsAndSignalsOfTheTest) {
   }
   EXPECT_TRUE(mock.waitForCalls("Twice", 1, 10s));
   EXPECT_THAT(mock.calls("Twice"), ElementsAre("Twice 21"));
+  // The error it raised is logged, but it is no second call.
+  EXPECT_THAT(mock.calls("Refuse"), ElementsAre("Refuse"));
 
   mock.emitSignal("org.example.Mocked", "Happened", "s", {sdbus::Variant(std::string("now"))});
   std::unique_lock<std::mutex> lock(mutex);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "DbusTestBus.h"
 #include "RecordingSystemServices.h"
 #include "SimHarness.h"
+#include "TimeMocks.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "qz-rpc/srv/RPC_Setup.h"
 #include "system/exception/SYS_Exception.h"
@@ -155,6 +157,29 @@ TEST_F(PlatformProcess, NormalStartRunsThePhasesInOrderAndTheWeightsFlow) {
   EXPECT_EQ(service.commands().size(), 1u);  // the one "date -s" line of the first time stamp
 }
 
+TEST_F(PlatformProcess, TheGadgetIsBuiltAtStartUpWhenTheServiceRuns) {
+  auto& gadget = bus.startService(ZENT_USB_GADGET_MODEL_SERVICE, "com.qz.zent.usb_gadget");
+  auto* process = PLX_Process_C::Instance();
+  ASSERT_TRUE(process->Init(&business));
+  ASSERT_TRUE(business.WaitFor("startup", 40s));
+  // The model service makes the nodes the kernel would once the gadget is bound.
+  const std::string root = std::getenv("BELSORA_ROOT");
+  EXPECT_TRUE(std::filesystem::is_symlink(root + "/dev/ttyGS0"));
+  EXPECT_TRUE(std::filesystem::is_fifo(root + "/dev/hidg0"));
+  EXPECT_NE(gadget.outputText().find("CreateGadget\nname: ci_hdrc.0\n"), std::string::npos) << gadget.outputText();
+}
+
+TEST_F(PlatformProcess, WithoutTheGadgetServiceStartUpGoesOn) {
+  testing::internal::CaptureStdout();
+  auto* process = PLX_Process_C::Instance();
+  const bool started = process->Init(&business);
+  const bool business_started = business.WaitFor("startup", 40s);
+  const std::string log = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(started);
+  EXPECT_TRUE(business_started);
+  EXPECT_NE(log.find("---exception=[qz.zent.usb-gadget.OperationFailedException]"), std::string::npos);
+}
+
 TEST_F(PlatformProcess, TheParameterDumpIsStoredInTheBlockAndInTheSystemData) {
   Call("set_opmode", "\"m\": 2");
   auto* process = PLX_Process_C::Instance();
@@ -186,6 +211,21 @@ TEST_F(PlatformProcess, ASilentModuleGetsThreeWaitsThenTheBusinessStartsAndALate
   ASSERT_TRUE(weights.WaitBeyond(0, 40s));
   EXPECT_TRUE(process->GetBALWeighingStatus());
   EXPECT_EQ(business.Calls(), (std::vector<std::string>{"init", "startup"}));
+}
+
+TEST_F(PlatformProcess, AModuleTimeStampWithNetworkTimeOffSetsTheClockThroughTheTimeService) {
+  auto timedated = TimeTest::startTimedated(bus);
+  bus.startService(ZENT_NETWORK_TIME_SERVICE, "com.qz.zent.network_time");
+  auto* process = PLX_Process_C::Instance();
+  ASSERT_TRUE(process->Init(&business));
+  ASSERT_TRUE(business.WaitFor("startup", 40s));
+  // The first time stamp took the "date -s" way; the next one goes to the clock.
+  EXPECT_THAT(timedated->calls("SetTime"), testing::IsEmpty());
+  Call("set_timestamp", "\"mode\": \"fixed\", \"fixed\": \"2024-06-01T10:00:00\"");
+  Call("send_timestamp");
+  ASSERT_TRUE(timedated->waitForCalls("SetTime", 1, 20s));
+  EXPECT_EQ(timedated->calls("SetTime"), std::vector<std::string>{"SetTime 1717236000000000 False False"});
+  EXPECT_EQ(service.commands().size(), 1u);
 }
 
 // Registration reports as the node observer gives them, without a module.

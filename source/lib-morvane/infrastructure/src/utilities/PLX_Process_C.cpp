@@ -10,12 +10,15 @@
 #include "command/CMD_FootSwitchCommandMngr.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "device/communication/DEV_LoadCellDevice.h"
+#include "device/peripheral/linux/DEV_BuzzerDriverLinux.h"
+#include "device/peripheral/linux/DEV_LedDriverLinux.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "device/usb/DEV_USBGadgetDevice.h"
 #include "qz-rpc/srv/RPC_Setup.h"
 #include "system/SYS_Debug.h"
 #include "system/exception/SYS_Exception.h"
 #include "system/timer/SYS_TimerScheduler.h"
+#include "time/SYS_ModuleClock_C.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeighingMngr_C.h"
@@ -77,10 +80,12 @@ void PLX_Process_C::InstallTargets(bool install) {
     RPC_Targets::SetWeighing(WP_WeighingMngr_C::Instance());
     RPC_Targets::SetDataParameter(&WP_DataParameterMngr_C::Instance()->GetRPCTarget());
     RPC_Targets::SetBalanceState(PLX_BalanceStateMngr_C::Instance());
+    RPC_Targets::SetClock(&SYS_ModuleClock_C::Instance());
     DEV_LoadCellDevice_C::Instance()->SetNodeControl(&RPCSetup::Instance()->GetNodeControl());
     return;
   }
   if (&RPC_Targets::Process() == this) RPC_Targets::SetProcess(nullptr);
+  if (&RPC_Targets::Clock() == &SYS_ModuleClock_C::Instance()) RPC_Targets::SetClock(nullptr);
 }
 
 void PLX_Process_C::SetWaitTimes(unsigned timestampMs, unsigned parameterMs) {
@@ -260,6 +265,10 @@ void PLX_Process_C::Uninit() {
   // Join the start-up thread before anything it may still call is released.
   StopStartupThread();
   InstallTargets(false);
+  // The peripheral threads use sysfs and the log, not the business layer; they end
+  // before anything is released.
+  device::DEV_BuzzerDriver_I::Shutdown();
+  device::DEV_LedDriver_I::Shutdown();
 
   if (DEV_CommDeviceMngr_C* devices = DEV_CommDeviceMngr_C::Instance()) delete devices;
   CMD_FootSwitchCommandMngr_C::Instance()->Release();
