@@ -29,6 +29,11 @@ void TestRfCommKernel::SetConnectDelay(std::chrono::milliseconds delay) {
   m_delay = delay;
 }
 
+void TestRfCommKernel::SetConnectHook(std::function<void(const std::string& address)> hook) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_hook = std::move(hook);
+}
+
 int TestRfCommKernel::Master(int number) {
   std::lock_guard<std::mutex> lock(m_mutex);
   const auto it = m_bindings.find(number);
@@ -67,10 +72,13 @@ bool TestRfCommKernel::ConnectChannel(int socket, const bdaddr_t& address, uint8
   char text[18];
   ba2str(&address, text);
   std::chrono::milliseconds delay;
+  std::function<void(const std::string&)> hook;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     delay = m_delay;
+    hook = m_hook;
   }
+  if (hook) hook(text);
   // A connect blocks the service like the kernel's own attempt does.
   if (delay.count() > 0) std::this_thread::sleep_for(delay);
   std::lock_guard<std::mutex> lock(m_mutex);

@@ -5,6 +5,7 @@
 // a scripted hang-up, closes the master and removes the link.
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -22,6 +23,8 @@ class TestRfCommKernel : public qz::zent::bluetooth::services::IRfCommKernel {
   void Allow(const std::string& address);
   // How long a connect to this address takes before it succeeds or fails.
   void SetConnectDelay(std::chrono::milliseconds delay);
+  // Runs during every connect with the address, as the kernel's pairing would.
+  void SetConnectHook(std::function<void(const std::string& address)> hook);
   // The master side of device file N, or -1.
   int Master(int number);
   // The peer hangs up: the master closes and the link goes, as the kernel's
@@ -49,6 +52,7 @@ class TestRfCommKernel : public qz::zent::bluetooth::services::IRfCommKernel {
   std::mutex m_mutex;
   std::set<std::string> m_allowed;
   std::chrono::milliseconds m_delay{0};
+  std::function<void(const std::string&)> m_hook;
   int m_nextSocket{1000};
   std::map<int, bdaddr_t> m_connected;
   std::map<int, Binding> m_bindings;
