@@ -1,12 +1,18 @@
+#include <asm/termbits.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sdbus-c++/sdbus-c++.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
+#include <condition_variable>
+#include <iostream>
 #include <mutex>
 
 #include "BluezMock.h"
 #include "SandboxRoot.h"
 #include "TestRfCommKernel.h"
+#include "device/communication/DEV_BluetoothPrinterDevice.h"
 #include "device/peripheral/DEV_BluetoothDriver.h"
 
 using namespace std::chrono_literals;
@@ -161,4 +167,116 @@ TEST_F(BluetoothDriverTest, TheAgentAnswersOnlyForTheDeviceBeingOpened) {
                           "RequestPinCode org.bluez.Error.Rejected", "RequestPinCode org.bluez.Error.Rejected"));
   EXPECT_THAT(log, HasSubstr("OnPinCodeRequest"));
   EXPECT_THAT(log, Not(HasSubstr(kPin)));
+}
+
+namespace {
+
+class PrinterObserver : public PlatformCore::device::DEV_BluetoothPrinterObserver_I {
+ public:
+  void OnBluetoothPrinterStatusChanged(bool up) override {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (up) ++reports;
+    changed.notify_all();
+  }
+  bool waitFor(int count) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, 20s, [&] { return reports >= count; });
+  }
+  int count() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return reports;
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable changed;
+  int reports{0};
+};
+
+std::string ReadMaster(int master, size_t want) {
+  std::string got;
+  char buffer[64];
+  while (got.size() < want) {
+    const ssize_t n = ::read(master, buffer, sizeof buffer);
+    if (n <= 0) break;
+    got.append(buffer, static_cast<size_t>(n));
+  }
+  return got;
+}
+
+}  // namespace
+
+TEST_F(BluetoothDriverTest, BluetoothPrinterConnectsPrintsAndReconnectsAfterAHangUp) {
+  testing::internal::CaptureStdout();
+  {
+    DEV_BluetoothDriver_I driver(ShortWaits());
+    PrinterObserver observer;
+    PlatformCore::DEV_BluetoothPrinterDevice_C printer(&observer, kPrinter, kPin, &driver);
+    EXPECT_FALSE(printer.SendData("early"));
+    printer.Init();
+    ASSERT_TRUE(observer.waitFor(1));
+    EXPECT_EQ(printer.GetCurrentState(), 3);
+    EXPECT_FALSE(printer.ConnectDevice());
+
+    // The port's speed is set through termios2, so it is read back that way.
+    struct termios2 settings {};
+    ASSERT_EQ(::ioctl(printer.GetPollDescriptor(), TCGETS2, &settings), 0);
+    EXPECT_EQ(settings.c_ospeed, 9600u);
+    EXPECT_EQ(settings.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_FALSE(settings.c_cflag & PARENB);
+    EXPECT_FALSE(settings.c_cflag & CSTOPB);
+    EXPECT_TRUE(settings.c_iflag & IXON);
+    EXPECT_TRUE(settings.c_iflag & IXOFF);
+
+    EXPECT_TRUE(printer.SendData("PRINT\r\n"));
+    EXPECT_EQ(ReadMaster(kernel.Master(0), 7), "PRINT\r\n");
+
+    // The printer goes out of range: the next poll finds it and a reconnection follows.
+    ASSERT_TRUE(kernel.HangUp(kPrinter));
+    char buffer[16];
+    EXPECT_EQ(printer.ReceiveData(buffer, sizeof buffer), 0);
+    EXPECT_EQ(printer.GetCurrentState(), 1);
+    EXPECT_FALSE(printer.SendData("lost"));
+    EXPECT_TRUE(printer.ConnectDevice());
+    ASSERT_TRUE(observer.waitFor(2));
+    EXPECT_EQ(printer.GetCurrentState(), 3);
+    EXPECT_EQ(observer.count(), 2);
+    EXPECT_TRUE(printer.CloseDevice());
+    EXPECT_EQ(printer.GetCurrentState(), 0);
+    EXPECT_FALSE(printer.ConnectDevice());
+  }
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_THAT(log, Not(HasSubstr(kPin)));
+  // Failures above were written into the captured text.
+  if (HasFailure()) std::cerr << log;
+}
+
+TEST_F(BluetoothDriverTest, BluetoothPrinterClosesDuringASlowConnect) {
+  kernel.SetConnectDelay(400ms);
+  DEV_BluetoothDriver_I driver(ShortWaits());
+  PrinterObserver observer;
+  PlatformCore::DEV_BluetoothPrinterDevice_C printer(&observer, kPrinter, kPin, &driver);
+  printer.Init();
+  std::this_thread::sleep_for(100ms);
+  EXPECT_TRUE(printer.CloseDevice());
+  EXPECT_EQ(printer.GetCurrentState(), 0);
+  // Closed: polling does not reconnect it.
+  EXPECT_FALSE(printer.ConnectDevice());
+  char buffer[16];
+  EXPECT_EQ(printer.ReceiveData(buffer, sizeof buffer), 0);
+  EXPECT_EQ(printer.GetCurrentState(), 0);
+  EXPECT_EQ(observer.count(), 0);
+}
+
+TEST_F(BluetoothDriverTest, BluetoothPrinterThatIsOffIsRetriedWhileConnectDeviceReturnsAtOnce) {
+  DEV_BluetoothDriver_I driver(ShortWaits());
+  PrinterObserver observer;
+  PlatformCore::DEV_BluetoothPrinterDevice_C printer(&observer, "00:12:6F:00:00:09", kPin, &driver);
+  printer.Init();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(printer.ConnectDevice());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+  EXPECT_NE(printer.GetCurrentState(), 3);
+  EXPECT_TRUE(printer.CloseDevice());
+  EXPECT_EQ(observer.count(), 0);
 }

@@ -314,6 +314,21 @@ bool DEV_BluetoothDriver_I::getDeviceStatus(const std::string& address) {
   }
 }
 
+bool DEV_BluetoothDriver_I::tryGetDeviceStatus(const std::string& address, bool& adapterOpen, bool& connected) {
+  std::unique_lock<std::mutex> lock(m_mutex, std::try_to_lock);
+  if (!lock.owns_lock()) return false;
+  adapterOpen = m_adapter != nullptr;
+  connected = false;
+  const auto it = m_links.find(Upper(address));
+  if (it == m_links.end()) return true;
+  try {
+    connected = it->second->IsConnected();
+  } catch (const std::exception& e) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "---exception=%s", e.what());
+  }
+  return true;
+}
+
 bool DEV_BluetoothDriver_I::getDevicePortName(const std::string& address, std::string& name) {
   std::lock_guard<std::mutex> lock(m_mutex);
   name.clear();

@@ -79,6 +79,9 @@ class DEV_BluetoothDriver_I {
   bool closeDevice(const std::string& address);
   bool getDeviceStatus(const std::string& address);
   bool getDevicePortName(const std::string& address, std::string& name);
+  // For a polling thread: answers only when the driver is free (true, with the link's
+  // state and whether an adapter is open); false at once while another call runs.
+  bool tryGetDeviceStatus(const std::string& address, bool& adapterOpen, bool& connected);
 
  private:
   std::shared_ptr<qz::zent::bluetooth::RfComm> LinkOf(const std::string& address);
