@@ -128,3 +128,14 @@ TEST_F(RfCommServiceTest, AHangUpRemovesTheBinding) {
   link.Connect();
   EXPECT_EQ(link.GetSerialPortName(), "/dev/rfcomm0");
 }
+
+TEST(RfCommServiceProgram, StartsOnItsNameAndAnswersForAnUnboundAddress) {
+  SandboxRoot root;
+  DbusTestBus bus;
+  auto& program = bus.startService(ZENT_BLUETOOTH_SERVICE, "com.qz.zent.bluetooth");
+  EXPECT_THAT(program.outputText(), HasSubstr("starting dbus service \"com.qz.zent.bluetooth\" ...\n"));
+  // A text that is no address reaches no kernel call.
+  bt::RfComm link("00:11:22:33:44");
+  EXPECT_EQ(link.GetSerialPortName(), "");
+  EXPECT_FALSE(link.IsConnected());
+}
