@@ -186,7 +186,10 @@ TEST(RfComm, WithoutTheServiceTheCallsFailAsOperationFailed) {
 }
 
 TEST(RfComm, AskTheServiceForEveryAnswer) {
-  DbusTestBus bus;
+  // The service's policy lets callers use its own interface only; the test fills the mock.
+  TestSupport::DbusTestBusOptions options;
+  options.extraPolicy = R"(<allow send_destination="com.qz.zent.bluetooth"/>)";
+  DbusTestBus bus(options);
   DbusMock service(
       bus, DbusMockSpec::bareObject("com.qz.zent.bluetooth", "/com/qz/zent/bluetooth", "com.qz.zent.bluetooth"));
   service.addMethod("com.qz.zent.bluetooth", "Connect", "s", "",

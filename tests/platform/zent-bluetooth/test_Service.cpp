@@ -133,9 +133,10 @@ TEST(RfCommServiceProgram, StartsOnItsNameAndAnswersForAnUnboundAddress) {
   SandboxRoot root;
   DbusTestBus bus;
   auto& program = bus.startService(ZENT_BLUETOOTH_SERVICE, "com.qz.zent.bluetooth");
-  EXPECT_THAT(program.outputText(), HasSubstr("starting dbus service \"com.qz.zent.bluetooth\" ...\n"));
   // A text that is no address reaches no kernel call.
   bt::RfComm link("00:11:22:33:44");
   EXPECT_EQ(link.GetSerialPortName(), "");
   EXPECT_FALSE(link.IsConnected());
+  // Answered from the event loop, so the start line was written before.
+  EXPECT_THAT(program.outputText(), HasSubstr("starting dbus service \"com.qz.zent.bluetooth\" ...\n"));
 }
