@@ -34,7 +34,15 @@ bool DEV_DeviceBase_C::SendRawData(const char*, int) { return true; }
 
 bool DEV_DeviceBase_C::GetCommand(char* buffer, int size) { return m_queue && m_queue->GetCommand(buffer, size) == 1; }
 
-std::string DEV_DeviceBase_C::GetDeviceNodeName() const { return m_deviceNodeName; }
+std::string DEV_DeviceBase_C::GetDeviceNodeName() const {
+  std::lock_guard<std::mutex> lock(m_nodeNameMutex);
+  return m_deviceNodeName;
+}
+
+void DEV_DeviceBase_C::SetDeviceNodeName(const std::string& name) {
+  std::lock_guard<std::mutex> lock(m_nodeNameMutex);
+  m_deviceNodeName = name;
+}
 
 bool DEV_DeviceBase_C::ConnectDevice() { return true; }
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace PlatformCore {
@@ -76,9 +77,12 @@ class DEV_DeviceBase_C {
   void SetState(int state) { m_state.store(state); }
   COR_CommandQueue_C* Queue() const { return m_queue.get(); }
 
-  const std::string m_deviceNodeName;
+  // The Bluetooth printer learns its node only once its port is bound.
+  void SetDeviceNodeName(const std::string& name);
 
  private:
+  mutable std::mutex m_nodeNameMutex;
+  std::string m_deviceNodeName;
   static constexpr unsigned kReadSize = 200;
 
   std::atomic<int> m_state{DEV_STATE_NOT_CONNECTED};

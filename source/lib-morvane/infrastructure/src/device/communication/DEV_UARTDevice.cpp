@@ -107,7 +107,7 @@ bool DEV_UARTDevice_C::CloseDevice() {
 }
 
 bool DEV_UARTDevice_C::DestoryDevice() {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Destroy UART device node = %s", m_deviceNodeName);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Destroy UART device node = %s", GetDeviceNodeName());
   (void)FlushAllBuffer();
   (void)CloseDevice();
   return true;
@@ -117,17 +117,17 @@ bool DEV_UARTDevice_C::ConnectDevice() {
   std::lock_guard<std::mutex> lock(m_mutex);
   if (m_serial_port.load() >= 0) {
     SetState(DEV_STATE_CONNECTED);
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "serial port Already opened %s", m_deviceNodeName);
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "serial port Already opened %s", GetDeviceNodeName());
     return true;
   }
-  if (m_deviceNodeName == kHidNode) {
+  if (GetDeviceNodeName() == kHidNode) {
     // The keyboard-output node is no terminal: reported connected, opened never.
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Open serial port error %s, it is a HID device.",
-                      m_deviceNodeName);
+                      GetDeviceNodeName());
     SetState(DEV_STATE_CONNECTED);
     return true;
   }
-  const std::string path = root_path(m_deviceNodeName);
+  const std::string path = root_path(GetDeviceNodeName());
   int fd;
   do {
     fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -135,12 +135,12 @@ bool DEV_UARTDevice_C::ConnectDevice() {
   if (fd < 0) {
     SetState(DEV_STATE_CONNECT_FAILED);
     // Retried every few hundred milliseconds while the port is missing.
-    m_openErrors.Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Open serial port error %s", m_deviceNodeName);
+    m_openErrors.Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Open serial port error %s", GetDeviceNodeName());
     return false;
   }
   m_openErrors.Reset();
   m_serial_port.store(fd);
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Open serial port ok %s", m_deviceNodeName);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Open serial port ok %s", GetDeviceNodeName());
   SetState(DEV_STATE_CONNECTED);
   return true;
 }
@@ -157,7 +157,7 @@ bool DEV_UARTDevice_C::SetDeviceParam(const void* parameters) {
     const DEV_UART_tTransmissionParam& p = m_params;
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO,
                       "m_deviceNodeName: %s, baudRate: %d, dataBit: %d, parity: %d, stopBit: %d, handShake: %d",
-                      m_deviceNodeName, p.baudRate, p.dataBit, p.parity, p.stopBit, p.handShake);
+                      GetDeviceNodeName(), p.baudRate, p.dataBit, p.parity, p.stopBit, p.handShake);
 
     const unsigned rate = bitRateOf(p.baudRate);
     settings.c_ispeed = rate;
@@ -232,7 +232,8 @@ bool DEV_UARTDevice_C::SendRawData(const char* data, int length) {
 bool DEV_UARTDevice_C::SendData(const std::string& text) {
   std::lock_guard<std::mutex> lock(m_mutex);
   if (!TimedWrite(text.data(), text.size())) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Failed to send data by UART: %s  %s.", m_deviceNodeName, text);
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Failed to send data by UART: %s  %s.", GetDeviceNodeName(),
+                      text);
     return false;
   }
   return true;

@@ -163,17 +163,17 @@ const std::array<DEV_KeyCode_ST, 158> DEV_USBHIDDevice_C::m_keycode_list = makeK
 DEV_USBHIDDevice_C::DEV_USBHIDDevice_C(std::string deviceNodeName) : DEV_DeviceBase_C(std::move(deviceNodeName)) {}
 
 bool DEV_USBHIDDevice_C::Init() {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "init %s", m_deviceNodeName);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "init %s", GetDeviceNodeName());
   return true;
 }
 
 bool DEV_USBHIDDevice_C::OpenDevice() {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "open %s", m_deviceNodeName);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "open %s", GetDeviceNodeName());
   return true;
 }
 
 bool DEV_USBHIDDevice_C::CloseDevice() {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "close %s", m_deviceNodeName);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "close %s", GetDeviceNodeName());
   return true;
 }
 
@@ -294,13 +294,13 @@ void DEV_USBHIDDevice_C::SendReport(const Report& report, Tally& tally) {
 // Non-blocking, so a PC that never collects its reports cannot hold the sender for
 // longer than the time-out.
 bool DEV_USBHIDDevice_C::Write(const Report& report) {
-  const std::string path = Utilities::root_path(m_deviceNodeName);
+  const std::string path = Utilities::root_path(GetDeviceNodeName());
   int fd;
   do {
     fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Unable to open device %s", m_deviceNodeName);
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Unable to open device %s", GetDeviceNodeName());
     return false;
   }
   bool written = false;
@@ -311,14 +311,14 @@ bool DEV_USBHIDDevice_C::Write(const Report& report) {
   } while (ready < 0 && errno == EINTR);
   struct stat info {};
   if (ready <= 0 || (waiter.revents & POLLOUT) == 0) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Timeout when writing to device %s", m_deviceNodeName);
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Timeout when writing to device %s", GetDeviceNodeName());
   } else if (::stat(path.c_str(), &info) != 0) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Device %s does not exist", m_deviceNodeName);
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Device %s does not exist", GetDeviceNodeName());
   } else {
     const ssize_t n = writeWithoutSigpipe(fd, report.data(), report.size());
     written = n == static_cast<ssize_t>(report.size());
     if (!written) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Timeout when writing to device %s", m_deviceNodeName);
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Timeout when writing to device %s", GetDeviceNodeName());
     }
   }
   ::close(fd);
