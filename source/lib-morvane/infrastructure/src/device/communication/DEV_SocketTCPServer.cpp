@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "device/communication/DEV_SocketSend.h"
 #include "rtos/COR_CommandQueue.h"
@@ -20,8 +21,8 @@ constexpr const char* kSrc = "source/lib-morvane/infrastructure/src/device/commu
 }
 using namespace Utilities;
 
-DEV_SocketTCPServer_C::DEV_SocketTCPServer_C(const std::string& name, unsigned short port)
-    : DEV_DeviceBase_C(name), m_port(port) {}
+DEV_SocketTCPServer_C::DEV_SocketTCPServer_C(const std::string& name, unsigned short port, std::string bindAddress)
+    : DEV_DeviceBase_C(name), m_port(port), m_bindAddress(std::move(bindAddress)) {}
 
 DEV_SocketTCPServer_C::~DEV_SocketTCPServer_C() {
   int client = m_clientSocket.exchange(-1);
@@ -47,6 +48,11 @@ bool DEV_SocketTCPServer_C::Init() {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_ANY);
+  if (!m_bindAddress.empty() && ::inet_pton(AF_INET, m_bindAddress.c_str(), &address.sin_addr) != 1) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Bind socket error");
+    ::close(fd);
+    return false;
+  }
   address.sin_port = htons(m_port);
   if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) < 0) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Bind socket error");

@@ -14,7 +14,8 @@ namespace PlatformCore {
 
 class DEV_SocketTCPServer_C : public DEV_DeviceBase_C {
  public:
-  DEV_SocketTCPServer_C(const std::string& name, unsigned short port);
+  // An empty bind address listens on every address of the device.
+  DEV_SocketTCPServer_C(const std::string& name, unsigned short port, std::string bindAddress = {});
   ~DEV_SocketTCPServer_C() override;
 
   // Creates, binds and listens; true when the port is listening.
@@ -40,6 +41,7 @@ class DEV_SocketTCPServer_C : public DEV_DeviceBase_C {
   std::atomic<int> m_listenSocket{-1};
   std::atomic<int> m_clientSocket{-1};
   unsigned short m_port{0};
+  const std::string m_bindAddress;
   std::mutex m_mutex;
 };
 
