@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "ConnectionRecorder.h"
+#include "PeripheralSupport.h"
 #include "SandboxRoot.h"
 #include "balance/system/device/SYS_ConnectionMngr.h"
 #include "balance/system/device/SYS_DeviceAttribute.h"
@@ -29,6 +30,7 @@
 #include "balance/system/device/SYS_DeviceObjects.h"
 #include "balance/system/device/SYS_DeviceStandIns.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
+#include "system/timer/SYS_TimerScheduler.h"
 
 namespace {
 using namespace BalanceBusiness;
@@ -581,6 +583,53 @@ TEST_F(DeviceObjects, SecondDisplayPowerBeforeAnyDisplayIsFalse) {
   EXPECT_FALSE(SYS_DeviceSecondDisplay_C::SetPowerPin(true));
   EXPECT_THAT(log.take(), HasSubstr("Second display has been removed!"));
   EXPECT_FALSE(SYS_DeviceSecondDisplay_C::GetSecondDispalyOnOff());
+}
+
+TEST_F(DeviceObjects, SecondDisplayIsPowerCycledRememberedAndReleased) {
+  peripheral_test::FakeGPIOInstalled gpio;
+  root.writeFile("/dev/gpiochip1", "");
+  ASSERT_TRUE(SYS_TimerScheduler_C::Instance()->Init());
+  Pty pty(root, "/dev/ttyUSB5");
+  const int stops = CMD_XD11_process_C::Instance()->Stops();
+  int id = -1;
+  ASSERT_TRUE(SYS_DeviceSecondDisplay_C::addRS232Channel("/dev/ttyUSB5", false, id));
+  EXPECT_TRUE(SYS_DeviceSecondDisplay_C::GetSecondDispalyOnOff());
+  // Off, then on again after the 2 s.
+  const auto history = gpio.fake->History();
+  ASSERT_GE(history.size(), 2u);
+  EXPECT_EQ(history.front().level, 0);
+  EXPECT_EQ(history.back().level, 1);
+  EXPECT_GE(history.back().at - history.front().at, std::chrono::milliseconds(1900));
+  EXPECT_EQ(SYS_ConnectionMngr_C::Instance()->getLogicTypeByConnectionId(id), QZ_DEVICE_LOGICAL_SECOND_DISPLAY);
+  EXPECT_TRUE(SYS_DeviceSecondDisplay_C::SetPowerPin(false));
+
+  EXPECT_TRUE(SYS_DeviceSecondDisplay_C::removeChannel(id));
+  EXPECT_FALSE(SYS_DeviceSecondDisplay_C::GetSecondDispalyOnOff());
+  EXPECT_EQ(CMD_XD11_process_C::Instance()->Stops(), stops + 1);
+  EXPECT_EQ(gpio.fake->History().back().level, 0);
+  EXPECT_FALSE(SYS_DeviceSecondDisplay_C::SetPowerPin(true));
+  EXPECT_FALSE(SYS_ConnectionMngr_C::Instance()->findConnection(id));
+  SYS_TimerScheduler_C::Release();
+}
+
+TEST_F(DeviceObjects, NetworkPrinterAndFootSwitchChannels) {
+  int id = -1;
+  ASSERT_TRUE(SYS_DevicePrinter_C::addNetworkChannel(CFG_PRINTER_MODEL_RX30, "Network Printer", CFG_LINEEND_LF,
+                                                     "192.168.1.20", 9100, id));
+  auto printer =
+      std::dynamic_pointer_cast<DEV_NetworkPrinterDevice_C>(DEV_CommDeviceMngr_C::Instance()->GetDevicePointer(id));
+  ASSERT_TRUE(printer);
+  EXPECT_EQ(printer->getPrinterType(), DEV_PRINTER_TYPE_RX30);
+  EXPECT_EQ(printer->GetLineEnd(), QZ_DEVICE_EOL_LF);
+  // An address that is none fails to open and leaves nothing registered.
+  int bad = -1;
+  EXPECT_FALSE(SYS_DevicePrinter_C::addNetworkChannel(1, "Other Printer", 0, "not-an-address", 9100, bad));
+  EXPECT_FALSE(registered(QZ_DEVICE_TYPE_NETWORK_PRINTER, "Other Printer"));
+
+  Pty pty(root, "/dev/ttyUSB6");
+  ASSERT_TRUE(SYS_DeviceFootSwitch_C::addRS232Channel("/dev/ttyUSB6", true, CFG_BAUD_9600, CFG_BITS_8_NO, 0, 0, 0, id));
+  EXPECT_EQ(SYS_ConnectionMngr_C::Instance()->getLogicTypeByConnectionId(id), QZ_DEVICE_LOGICAL_FOOT_SWITCH);
+  EXPECT_TRUE(registered(QZ_DEVICE_TYPE_FOOT_SWITCH, "/dev/ttyUSB6"));
 }
 
 }  // namespace
