@@ -114,7 +114,7 @@ class DeviceObjects : public testing::Test {
  protected:
   void SetUp() override {
     SYS_ConnectionMngr_C::Instance()->Subscribe(&recorder);
-    SYS_DevicePrinter_C::SetQueryTimeScale(0.01);
+    SYS_DevicePrinter_C::SetQueryTimeScale(0.05);
   }
   void TearDown() override {
     SYS_ConnectionMngr_C::Instance()->DisconnectAllChannels();
