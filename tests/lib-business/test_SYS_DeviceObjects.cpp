@@ -13,6 +13,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -22,7 +23,9 @@
 #include <vector>
 
 #include "ConnectionRecorder.h"
+#include "DbusTestBus.h"
 #include "PeripheralSupport.h"
+#include "RecordingSystemServices.h"
 #include "SandboxRoot.h"
 #include "balance/system/device/SYS_ConnectionMngr.h"
 #include "balance/system/device/SYS_DeviceAttribute.h"
@@ -30,6 +33,9 @@
 #include "balance/system/device/SYS_DeviceObjects.h"
 #include "balance/system/device/SYS_DeviceStandIns.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
+#include "device/communication/DEV_FileServer.h"
+#include "device/communication/DEV_USBStorageDevice.h"
+#include "system/SYS_Command.h"
 #include "system/timer/SYS_TimerScheduler.h"
 
 namespace {
@@ -527,10 +533,10 @@ class Sticks : public DeviceObjects {
 };
 
 TEST_F(Sticks, Ext4IsMountedAsVfat) {
-  const std::string mountPoint = root.path("/media/dev/sda1");
+  const std::string mountPoint = "/media/dev/sda1";
   EXPECT_TRUE(SYS_DeviceUSBStorage_C::Connect("/dev/sda1", "ext4"));
   EXPECT_THAT(mounts.calls, ElementsAre("mount /dev/sda1 " + mountPoint + " vfat 011 776"));
-  EXPECT_TRUE(std::filesystem::is_directory(mountPoint));
+  EXPECT_TRUE(std::filesystem::is_directory(root.path(mountPoint)));
   mounts.calls.clear();
   // Known kinds stay; an existing mount point is unmounted first.
   EXPECT_TRUE(SYS_DeviceUSBStorage_C::Connect("/dev/sda1", "exfat"));
@@ -544,7 +550,7 @@ TEST_F(Sticks, DetailsAndChannel) {
   EXPECT_EQ(disk.name, "USB Disk");
   EXPECT_EQ(disk.kind, 2);
   EXPECT_TRUE(disk.readOnly);
-  EXPECT_EQ(disk.mountPoint, root.path("/media/dev/sdb1"));
+  EXPECT_EQ(disk.mountPoint, "/media/dev/sdb1");
   mounts.readable = false;
   EXPECT_TRUE(SYS_DeviceUSBStorage_C::getDeviceDetail("/dev/sdb1", "/sys/x", disk));
   EXPECT_FALSE(disk.readOnly);
@@ -555,27 +561,84 @@ TEST_F(Sticks, DetailsAndChannel) {
   EXPECT_EQ(SYS_ConnectionMngr_C::Instance()->getLogicTypeByConnectionId(id), QZ_DEVICE_LOGICAL_USB_STORAGE);
   SYS_DeviceUSBStorage_C::removeChannel(id);
   EXPECT_TRUE(SYS_DeviceUSBStorage_C::Disconnect("/dev/sdb1"));
-  EXPECT_FALSE(std::filesystem::exists(disk.mountPoint));
+  EXPECT_FALSE(std::filesystem::exists(root.path(disk.mountPoint)));
   EXPECT_TRUE(SYS_DeviceUSBStorage_C::Remount(disk.mountPoint, true));
   EXPECT_EQ(mounts.calls.back(), "remount " + disk.mountPoint + " 11");
 }
 
-TEST_F(DeviceObjects, FailedFileShareOpenIsFollowedByDestroyed) {
-  SYS_Service_ST service;
-  service.interfaceType = CFG_INTERFACE_NETWORK;
-  service.deviceNodeName = "fileshare";
-  service.shareName = "results";  // no server name: the share cannot open
-  int id = -1;
-  EXPECT_FALSE(SYS_ServiceFileServer_C::addChannel(service, id));
-  const auto events = recorder.events();
-  ASSERT_EQ(events.size(), 2u);
-  EXPECT_THAT(events[0], HasSubstr("created"));
-  EXPECT_THAT(events[1], HasSubstr("destroyed"));
-  EXPECT_FALSE(registered(QZ_DEVICE_TYPE_NETWORK, "fileshare"));
+// The command service on a private bus plays mount.cifs: a mount line adds the share
+// to the sandbox mount table unless the mount is to fail.
+class FileShares : public DeviceObjects {
+ protected:
+  void SetUp() override {
+    DeviceObjects::SetUp();
+    root.writeFile("/proc/mounts", "/dev/root / ext4 rw 0 0\n");
+    service.setCommandResponder([this](const std::string& line) -> int32_t {
+      if (line.rfind("mount ", 0) != 0) return 0;
+      if (failMount.load()) return -1;
+      const std::string table = TestSupport::readWholeFile(root.path("/proc/mounts"));
+      root.writeFile("/proc/mounts", table + "//nas/results " + mountPoint() + " cifs rw 0 0\n");
+      return 0;
+    });
+  }
+  std::string mountPoint() const { return root.path(DEV_FileServer_C::kMountPoint); }
+  static SYS_Service_ST share(const std::string& server) {
+    SYS_Service_ST service;
+    service.interfaceType = CFG_INTERFACE_NETWORK;
+    service.deviceNodeName = "fileshare";
+    service.serverName = server;
+    service.shareName = "results";
+    return service;
+  }
+  TestSupport::DbusTestBus bus;
+  TestSupport::RecordingVukoSystemService service{bus};
+  std::atomic<bool> failMount{false};
+};
 
-  std::filesystem::create_directories(root.path("/mnt/fileshare/results"));
-  service.serverName = "nas";
-  EXPECT_TRUE(SYS_ServiceFileServer_C::addChannel(service, id));
+TEST_F(FileShares, FailedOpensAreFollowedByDestroyed) {
+  struct Row {
+    const char* name;
+    std::string server;
+    bool failMount;
+    long mounts;  // so far
+  };
+  const Row rows[] = {
+      {"no server name", "", false, 0},
+      {"mount fails", "nas", true, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    recorder.clear();
+    failMount.store(row.failMount);
+    int id = -1;
+    EXPECT_FALSE(SYS_ServiceFileServer_C::addChannel(share(row.server), id));
+    EXPECT_EQ(id, -1);
+    const auto events = recorder.events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_THAT(events[0], HasSubstr("created"));
+    EXPECT_THAT(events[1], HasSubstr("destroyed"));
+    EXPECT_FALSE(registered(QZ_DEVICE_TYPE_NETWORK, "fileshare"));
+    // The removal after the failed open unmounts; a mount line only comes with a server.
+    const auto commands = service.commands();
+    EXPECT_EQ(std::count_if(commands.begin(), commands.end(),
+                            [](const std::string& line) { return line.rfind("mount ", 0) == 0; }),
+              row.mounts);
+  }
+}
+
+TEST_F(FileShares, AMountedShareIsAChannelUntilRemoved) {
+  int id = -1;
+  ASSERT_TRUE(SYS_ServiceFileServer_C::addChannel(share("nas"), id));
+  EXPECT_EQ(SYS_ConnectionMngr_C::Instance()->getLogicTypeByConnectionId(id), QZ_DEVICE_LOGICAL_FILE_SHARE);
+  EXPECT_TRUE(registered(QZ_DEVICE_TYPE_NETWORK, "fileshare"));
+  auto commands = service.commands();
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_THAT(commands[0], HasSubstr("mount -t cifs //'nas'/'results' " + Utilities::shell_quote(mountPoint())));
+  SYS_ServiceFileServer_C::removeChannel(id);
+  EXPECT_FALSE(registered(QZ_DEVICE_TYPE_NETWORK, "fileshare"));
+  commands = service.commands();
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[1], "umount -f -O async " + Utilities::shell_quote(mountPoint()));
 }
 
 TEST_F(DeviceObjects, SecondDisplayPowerBeforeAnyDisplayIsFalse) {

@@ -198,6 +198,27 @@ TEST_F(ScriptedScheduler, TimerDestroyedInsideItsOwnCallbackIsSafe) {
   EXPECT_EQ(recorder.ticksOf(&other).size(), 3u);
 }
 
+TEST_F(ScriptedScheduler, ReleaseInsideACallbackIsRefusedAndTheTickGoesOn) {
+  SYS_Timer_C first(&recorder);
+  SYS_Timer_C second(&recorder);
+  second.Start(100, true);
+  recorder.onTimer = [&](const SYS_Timer_C* fired) {
+    if (fired == &first) {
+      SYS_TimerScheduler_C::Uninit();
+      SYS_TimerScheduler_C::Release();
+    }
+  };
+  first.Start(100, true);  // visited first in the tick
+  auto* scheduler = SYS_TimerScheduler_C::Instance();
+  testing::internal::CaptureStdout();
+  ticks(2);
+  const std::string console = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(SYS_TimerScheduler_C::Instance(), scheduler);
+  EXPECT_EQ(recorder.ticksOf(&second), (std::vector<int>{1, 2}));
+  EXPECT_NE(console.find("FAIL SYS_TimerScheduler_C:"), std::string::npos) << console;
+  EXPECT_NE(console.find("cannot be released inside a timer callback"), std::string::npos) << console;
+}
+
 TEST_F(ScriptedScheduler, TimerStoppedAfterReleaseDoesNothing) {
   SYS_Timer_C timer(&recorder);
   timer.Start(100, false);

@@ -179,10 +179,16 @@ TEST_F(Notifications, ADestroyedHandlerIsNotCalledAndAThrowingOneIsReported) {
     client.RegisterNotification(&gone);
   }
   ThrowingLink thrower;
+  LinkRecorder marker;
   client.RegisterNotification(&thrower);
+  client.RegisterNotification(&marker);
   ::testing::internal::CaptureStderr();
+  // Each change is handled before the next: the worker reads the state it finds,
+  // so a flap faster than that is one change or none.
   flags(id, 0x10001);
+  ASSERT_TRUE(marker.seen.waitFor(1));
   flags(id, 0x1);
+  ASSERT_TRUE(marker.seen.waitFor(2));
   client.RegisterNotification(&kept);
   flags(id, 0x10001);
   // The throwing one may come before or after the kept one.

@@ -464,9 +464,9 @@ class Simulator:
             ev["unmatched"] = True
             return
         ev["rtt_ms"] = (ev["mono"] - sent) * 1000.0
-        if pkt.intf == INTF_NODE and pkt.proc == 4 and pkt.msg == RESPONSE:
+        if pkt.intf == INTF_NODE and pkt.msg == RESPONSE:
             try:
-                ev["text"] = ArgReader(pkt.args).string()
+                ev.update(codec.read_node_reply(pkt.proc, ArgReader(pkt.args)))
             except PacketError as exc:
                 ev["args_error"] = str(exc)
 
@@ -731,7 +731,8 @@ class Simulator:
             raw = self.latency_tag + self.record_count + 1
         return v, codec.main_record(raw, v["temperature"], v["gross"], v["net"], v["tare"],
                                     v["range"], v["tare_mode"], v["stability"], v["stable"],
-                                    v["status"], leveling=v["leveling"])
+                                    v["status"], status_alt=v["status_alt"], leveling=v["leveling"],
+                                    ranges=v["ranges"])
 
     def send_weight(self):
         v, rec = self.current_record()
@@ -745,7 +746,8 @@ class Simulator:
             v["stability"] = -abs(v["stability"]) - self.model.readability
             rec = codec.main_record(struct.unpack_from("<d", rec, 0)[0], v["temperature"],
                                     v["gross"], v["net"], v["tare"], v["range"], v["tare_mode"],
-                                    v["stability"], v["stable"], v["status"], leveling=v["leveling"])
+                                    v["stability"], v["stable"], v["status"], status_alt=v["status_alt"],
+                                    leveling=v["leveling"], ranges=v["ranges"])
         self.record_count += 1
         fields = {"name": "OnWeightDataUpdate", "record": self.record_count, "omit_args": True,
                   "gross": v["gross"], "net": v["net"], "tare": v["tare"],

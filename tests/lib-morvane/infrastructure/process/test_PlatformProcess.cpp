@@ -180,6 +180,17 @@ TEST_F(PlatformProcess, WithoutTheGadgetServiceStartUpGoesOn) {
   EXPECT_NE(log.find("---exception=[qz.zent.usb-gadget.OperationFailedException]"), std::string::npos);
 }
 
+// The start-up goes on to the parameter phase when the time stamp is done, not when the
+// wait for it runs out: with a wait far longer than the test, only the event can end it.
+TEST_F(PlatformProcess, TheParameterPhaseStartsOnTheTimeStampEventNotOnItsTimeOut) {
+  auto* process = PLX_Process_C::Instance();
+  process->SetWaitTimes(600000, 20000);
+  ASSERT_TRUE(process->Init(&business));
+  ASSERT_TRUE(business.WaitFor("startup", 40s));
+  EXPECT_TRUE(process->IsParameterSynchronised());
+  EXPECT_EQ(process->GetAttemptCounter(), 0);
+}
+
 TEST_F(PlatformProcess, TheParameterDumpIsStoredInTheBlockAndInTheSystemData) {
   Call("set_opmode", "\"m\": 2");
   auto* process = PLX_Process_C::Instance();

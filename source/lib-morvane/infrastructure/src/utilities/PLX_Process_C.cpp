@@ -14,6 +14,7 @@
 #include "device/peripheral/linux/DEV_LedDriverLinux.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "device/usb/DEV_USBGadgetDevice.h"
+#include "device/usb/DEV_USBMonitor.h"
 #include "qz-rpc/srv/RPC_Setup.h"
 #include "system/SYS_Debug.h"
 #include "system/exception/SYS_Exception.h"
@@ -104,7 +105,7 @@ bool PLX_Process_C::Init(PLX_BusinessLayerInit_I* business) {
   (void)SYS_Exception_C::Instance()->Init();
   (void)DEV_NVMemoryStorage_I::Init();
   DEV_USBGadgetDevice_C::Instance()->Init();
-  device::DEV_USBMonitor_C::Instance()->Init();
+  (void)device::DEV_USBMonitor_C::Instance()->Start();
   SecurityCore::CMD_CommandMngr_C::Instance()->Init();
   CMD_CommonCommandMngr_C::Instance()->Init();
   CMD_PMCommandMngr_C::Instance()->Init();
@@ -269,7 +270,11 @@ void PLX_Process_C::Uninit() {
   // before anything is released.
   device::DEV_BuzzerDriver_I::Shutdown();
   device::DEV_LedDriver_I::Shutdown();
+  // Its observers belong to the business layer, which goes below.
+  device::DEV_USBMonitor_C::Instance()->Stop();
 
+  // No weight reply may be on its way to a channel that is being deleted.
+  CMD_CommonCommandMngr_C::Instance()->StopWeightReplies();
   if (DEV_CommDeviceMngr_C* devices = DEV_CommDeviceMngr_C::Instance()) delete devices;
   CMD_FootSwitchCommandMngr_C::Instance()->Release();
   CMD_DazudorezCommandMngr_C::Instance()->Release();

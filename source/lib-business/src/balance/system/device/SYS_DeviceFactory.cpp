@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "device/communication/DEV_FileServer.h"
 #include "device/communication/DEV_FootSwitchDevice.h"
 #include "device/communication/DEV_PrinterDevice.h"
 #include "device/communication/DEV_SecondDisplayDevice.h"
@@ -11,6 +12,7 @@
 #include "device/communication/DEV_SocketTCPServer.h"
 #include "device/communication/DEV_SocketUDPServer.h"
 #include "device/communication/DEV_UARTDevice.h"
+#include "device/communication/DEV_USBStorageDevice.h"
 #include "device/usb/DEV_USBHIDDevice.h"
 #include "system/SYS_Debug.h"
 #include "system/SYS_Path.h"

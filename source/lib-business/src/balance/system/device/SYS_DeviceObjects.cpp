@@ -12,6 +12,7 @@
 #include "balance/system/device/SYS_DeviceFactory.h"
 #include "balance/system/device/SYS_DeviceStandIns.h"
 #include "device/communication/DEV_FootSwitchDevice.h"
+#include "device/communication/DEV_USBStorageDevice.h"
 #include "device/peripheral/DEV_Mounting.h"
 #include "system/SYS_Debug.h"
 #include "system/SYS_Path.h"
@@ -399,7 +400,8 @@ bool SYS_DevicePrinter_C::getDeviceDetail(const std::string& node, const std::st
 void SYS_DeviceUSBStorage_C::SetMountPort(SYS_MountPort_I* port) { g_mountPort.store(port); }
 
 void SYS_DeviceUSBStorage_C::FormatMountPoint(const std::string& node, std::string& mountPoint) {
-  mountPoint = Utilities::root_path("/media") + node;
+  // A device path like every mount point of the platform; files are reached through the sandbox root.
+  mountPoint = "/media" + node;
 }
 
 bool SYS_DeviceUSBStorage_C::addChannel(const std::string& node, const std::string& mountPoint, int& id) {
@@ -442,10 +444,11 @@ bool SYS_DeviceUSBStorage_C::Connect(const std::string& node, const std::string&
   std::string mountPoint;
   FormatMountPoint(node, mountPoint);
   SYS_LOG(SYS_DEBUG_INFO, "Start Connect USBStorage");
+  const std::string folder = Utilities::root_path(mountPoint);
   std::error_code error;
-  if (std::filesystem::exists(mountPoint, error)) (void)Umount(mountPoint);
-  std::filesystem::create_directories(mountPoint, error);
-  if (!std::filesystem::is_directory(mountPoint, error)) {
+  if (std::filesystem::exists(folder, error)) (void)Umount(mountPoint);
+  std::filesystem::create_directories(folder, error);
+  if (!std::filesystem::is_directory(folder, error)) {
     SYS_LOG(SYS_DEBUG_INFO, "Connect: Failed to create dir %s", mountPoint);
     return false;
   }
@@ -473,7 +476,7 @@ bool SYS_DeviceUSBStorage_C::Umount(const std::string& mountPath) {
     return false;
   }
   std::error_code error;
-  if (!std::filesystem::remove(mountPath, error) && error)
+  if (!std::filesystem::remove(Utilities::root_path(mountPath), error) && error)
     SYS_LOG(SYS_DEBUG_INFO, "Remove directory error %s", mountPath);
   return true;
 }

@@ -1,12 +1,11 @@
 #pragma once
 // Stand-ins for the platform pieces the device objects need that are not built yet:
-// the network and Bluetooth printers, the USB stick and file-share devices, the PC
-// software link and the second-display host command. Each keeps the name and the
-// operations the business layer calls and is replaced by the real one when it lands.
+// the network and Bluetooth printers, the PC software link and the second-display
+// host command. Each keeps the name and the operations the business layer calls and
+// is replaced by the real one when it lands.
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <string>
 
 #include "device/communication/DEV_DeviceBase.h"
@@ -65,53 +64,6 @@ class DEV_BluetoothPrinterDevice_C : public DEV_PrinterDevice_C {
   device::DEV_BluetoothPrinterObserver_I* m_observer;
   std::string m_address;
   std::string m_pairingCode;
-};
-
-// A USB stick; the stand-in opens once it has a mount point that is a folder.
-class DEV_USBStorageDevice_C : public DEV_DeviceBase_C {
- public:
-  explicit DEV_USBStorageDevice_C(const std::string& node);
-  bool Init() override;
-  bool OpenDevice() override;
-  bool CloseDevice() override;
-  bool SetDeviceParam(const void*) override { return true; }
-  bool setTimeouts(unsigned, unsigned, unsigned, unsigned) override { return true; }
-  bool SendData(const std::string&) override { return false; }
-  int ReceiveData(char*, unsigned) override { return 0; }
-  // An empty path is refused.
-  bool setMountPoint(const std::string& path);
-  std::string getMountPoint() const;
-
- private:
-  mutable std::mutex m_mutex;
-  std::string m_mountPoint;
-};
-
-// A network file share; the stand-in opens when server and share are named, on
-// the sandbox folder "/mnt/fileshare/<share>".
-class DEV_FileServer_C : public DEV_DeviceBase_C {
- public:
-  DEV_FileServer_C(const std::string& name, const std::string& server, const std::string& share, bool credentials,
-                   const std::string& domain, const std::string& user, const std::string& password);
-  bool Init() override { return true; }
-  bool OpenDevice() override;
-  bool CloseDevice() override;
-  bool SetDeviceParam(const void*) override { return true; }
-  bool setTimeouts(unsigned, unsigned, unsigned, unsigned) override { return true; }
-  bool SendData(const std::string&) override { return false; }
-  int ReceiveData(char*, unsigned) override { return 0; }
-  std::string getMountPoint() const;
-  bool HasCredentials() const { return m_credentials; }
-
- private:
-  std::string m_server;
-  std::string m_share;
-  bool m_credentials;
-  std::string m_domain;
-  std::string m_user;
-  std::string m_password;
-  mutable std::mutex m_mutex;
-  std::string m_mountPoint;
 };
 
 }  // namespace PlatformCore

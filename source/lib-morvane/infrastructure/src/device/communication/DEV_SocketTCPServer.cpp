@@ -21,8 +21,17 @@ constexpr const char* kSrc = "source/lib-morvane/infrastructure/src/device/commu
 }
 using namespace Utilities;
 
+DEV_SocketTCPServer_C::DEV_SocketTCPServer_C(const std::string& name, unsigned short port)
+    : DEV_SocketTCPServer_C(name, port, std::string()) {}
+
+DEV_SocketTCPServer_C::DEV_SocketTCPServer_C(const std::string& name, unsigned short port, bool loopbackOnly)
+    : DEV_SocketTCPServer_C(name, port, std::string(loopbackOnly ? "127.0.0.1" : "")) {}
+
 DEV_SocketTCPServer_C::DEV_SocketTCPServer_C(const std::string& name, unsigned short port, std::string bindAddress)
     : DEV_DeviceBase_C(name), m_port(port), m_bindAddress(std::move(bindAddress)) {}
+
+DEV_SocketTCPServer_C::DEV_SocketTCPServer_C(const std::string& name, unsigned short port, const char* bindAddress)
+    : DEV_SocketTCPServer_C(name, port, std::string(bindAddress != nullptr ? bindAddress : "")) {}
 
 DEV_SocketTCPServer_C::~DEV_SocketTCPServer_C() {
   int client = m_clientSocket.exchange(-1);
@@ -36,7 +45,7 @@ DEV_SocketTCPServer_C::~DEV_SocketTCPServer_C() {
 
 bool DEV_SocketTCPServer_C::Init() {
   std::lock_guard<std::mutex> lock(m_mutex);
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Init Socket TCP server %u", static_cast<unsigned>(m_port));
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Init Socket TCP server %u", static_cast<unsigned>(m_port.load()));
   if (m_listenSocket.load() >= 0) return true;
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
   if (fd < 0) {
@@ -53,11 +62,16 @@ bool DEV_SocketTCPServer_C::Init() {
     ::close(fd);
     return false;
   }
-  address.sin_port = htons(m_port);
+  address.sin_port = htons(m_port.load());
   if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) < 0) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Bind socket error");
     ::close(fd);
     return false;
+  }
+  // Port 0 lets the system choose; the chosen one is kept.
+  socklen_t length = sizeof address;
+  if (m_port == 0 && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+    m_port.store(ntohs(address.sin_port));
   }
   if (::listen(fd, 1) < 0) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Listen socket error");
@@ -67,7 +81,8 @@ bool DEV_SocketTCPServer_C::Init() {
   m_listenSocket.store(fd);
   SetState(DEV_STATE_NOT_CONNECTED);
   (void)InitializeRxQueue(300);
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Init Socket TCP server %u OK", static_cast<unsigned>(m_port));
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Init Socket TCP server %u OK",
+                    static_cast<unsigned>(m_port.load()));
   return true;
 }
 
@@ -80,7 +95,7 @@ bool DEV_SocketTCPServer_C::CloseDevice() {
   int listener = m_listenSocket.exchange(-1);
   if (listener >= 0) ::close(listener);
   SetState(DEV_STATE_NOT_CONNECTED);
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Close Socket TCP server %u", static_cast<unsigned>(m_port));
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Close Socket TCP server %u", static_cast<unsigned>(m_port.load()));
   return true;
 }
 

@@ -14,8 +14,14 @@ namespace PlatformCore {
 
 class DEV_SocketTCPServer_C : public DEV_DeviceBase_C {
  public:
-  // An empty bind address listens on every address of the device.
-  DEV_SocketTCPServer_C(const std::string& name, unsigned short port, std::string bindAddress = {});
+  // Port 0 lets the system choose; GetPort tells which after Init.
+  DEV_SocketTCPServer_C(const std::string& name, unsigned short port);
+  // Listening on 127.0.0.1 only when loopbackOnly is set.
+  DEV_SocketTCPServer_C(const std::string& name, unsigned short port, bool loopbackOnly);
+  // Listening on one IPv4 address; an empty one listens on every address of the device.
+  DEV_SocketTCPServer_C(const std::string& name, unsigned short port, std::string bindAddress);
+  // A literal address would otherwise pick the loopbackOnly form.
+  DEV_SocketTCPServer_C(const std::string& name, unsigned short port, const char* bindAddress);
   ~DEV_SocketTCPServer_C() override;
 
   // Creates, binds and listens; true when the port is listening.
@@ -33,6 +39,8 @@ class DEV_SocketTCPServer_C : public DEV_DeviceBase_C {
   bool FlushAllBuffer() override;
   bool SetDeviceParam(const void* parameters) override;
   bool setTimeouts(unsigned readTotal, unsigned readPerByte, unsigned writeTotal, unsigned writePerByte) override;
+  // The listening port; the system's choice after Init when 0 was given.
+  [[nodiscard]] unsigned short GetPort() const { return m_port.load(); }
 
  private:
   bool SendToClient(const char* data, size_t length);
@@ -40,7 +48,7 @@ class DEV_SocketTCPServer_C : public DEV_DeviceBase_C {
 
   std::atomic<int> m_listenSocket{-1};
   std::atomic<int> m_clientSocket{-1};
-  unsigned short m_port{0};
+  std::atomic<unsigned short> m_port{0};
   const std::string m_bindAddress;
   std::mutex m_mutex;
 };

@@ -94,12 +94,4 @@ bool DEV_USBGadgetDevice_C::OpenDevice() {
 
 bool DEV_USBGadgetDevice_C::CloseDevice() { return true; }
 
-namespace device {
-
-DEV_USBMonitor_C* DEV_USBMonitor_C::Instance() {
-  static DEV_USBMonitor_C* const instance = new DEV_USBMonitor_C();
-  return instance;
-}
-
-}  // namespace device
 }  // namespace PlatformCore

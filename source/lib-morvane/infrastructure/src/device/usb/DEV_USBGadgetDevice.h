@@ -1,7 +1,6 @@
 #pragma once
 // The USB device-side gadget: at start-up the balance asks zent-usb-gadget-service
-// for a serial port and a keyboard on its device controller. And the stand-in of the
-// USB hot-plug monitor, which only takes part in start-up.
+// for a serial port and a keyboard on its device controller.
 
 #include <cstdint>
 #include <mutex>
@@ -38,21 +37,4 @@ class DEV_USBGadgetDevice_C {
   static std::mutex m_mutex_Singleton;
 };
 
-namespace device {
-
-class DEV_USBMonitor_C {
- public:
-  static DEV_USBMonitor_C* Instance();
-  virtual ~DEV_USBMonitor_C() = default;
-  DEV_USBMonitor_C(const DEV_USBMonitor_C&) = delete;
-  DEV_USBMonitor_C& operator=(const DEV_USBMonitor_C&) = delete;
-
-  // The monitor starts its thread elsewhere.
-  void Init() {}
-
- private:
-  DEV_USBMonitor_C() = default;
-};
-
-}  // namespace device
 }  // namespace PlatformCore

@@ -1,0 +1,372 @@
+// The USB hot-plug monitor with scripted device events in place of udev, and the
+// device-side port's state file in the sandbox root, written by the test.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "SandboxRoot.h"
+#include "device/usb/DEV_USBMonitor.h"
+
+using namespace PlatformCore;
+using namespace PlatformCore::device;
+using namespace std::chrono_literals;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// The events a test scripts; every source the monitor creates reads from it.
+class ScriptedFeed {
+ public:
+  ScriptedFeed() { (void)::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK); }
+  ~ScriptedFeed() {
+    ::close(m_pipe[0]);
+    ::close(m_pipe[1]);
+  }
+  void push(DEV_USBEvent_ST event) {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_events.push_back(std::move(event));
+    }
+    const char byte = 1;
+    (void)!::write(m_pipe[1], &byte, 1);
+  }
+  void present(DEV_USBEvent_ST device) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_present.push_back(std::move(device));
+  }
+  bool take(DEV_USBEvent_ST& event) {
+    char byte;
+    if (::read(m_pipe[0], &byte, 1) != 1) return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_events.empty()) return false;
+    event = std::move(m_events.front());
+    m_events.pop_front();
+    return true;
+  }
+  std::vector<DEV_USBEvent_ST> presentDevices() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_present;
+  }
+  int descriptor() const { return m_pipe[0]; }
+  std::vector<std::string> subsystems() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_subsystems;
+  }
+  void opened(const std::vector<std::string>& subsystems) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_subsystems = subsystems;
+  }
+
+ private:
+  int m_pipe[2]{-1, -1};
+  std::mutex m_mutex;
+  std::deque<DEV_USBEvent_ST> m_events;
+  std::vector<DEV_USBEvent_ST> m_present;
+  std::vector<std::string> m_subsystems;
+};
+
+class ScriptedSource final : public DEV_USBEventSource_I {
+ public:
+  explicit ScriptedSource(std::shared_ptr<ScriptedFeed> feed) : m_feed(std::move(feed)) {}
+  bool Open(const std::vector<std::string>& subsystems) override {
+    m_feed->opened(subsystems);
+    return true;
+  }
+  int GetDescriptor() const override { return m_feed->descriptor(); }
+  bool Receive(DEV_USBEvent_ST& event) override { return m_feed->take(event); }
+  std::vector<DEV_USBEvent_ST> Enumerate(const std::vector<std::string>&) override { return m_feed->presentDevices(); }
+
+ private:
+  std::shared_ptr<ScriptedFeed> m_feed;
+};
+
+struct Call {
+  std::string what;  // "connect", "disconnect", "changed"
+  int type;
+  int status;
+  std::string node;
+  std::string extra;  // file-system type or system path
+  bool operator==(const Call&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Call& call) {
+  return out << call.what << "(" << call.type << "," << call.status << "," << call.node << "," << call.extra << ")";
+}
+
+class RecordingObserver : public DEV_USBObserver_I {
+ public:
+  void OnUSBDeviceStatusChanged(QZ_USBDEVICE_Node_Type_E type, QZ_USBDEVICE_Node_Status_E status,
+                                const std::string& node, const std::string& path) override {
+    add({"changed", type, status, node, path});
+    onChanged();
+  }
+  bool Connect(QZ_USBDEVICE_Node_Type_E type, const std::string& node, const std::string& fs) override {
+    add({"connect", type, 1, node, fs});
+    return m_accept;
+  }
+  bool Disconnect(QZ_USBDEVICE_Node_Type_E type, const std::string& node) override {
+    add({"disconnect", type, 0, node, ""});
+    return m_accept;
+  }
+  virtual void onChanged() {}
+
+  std::vector<Call> changes() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<Call> out;
+    for (const Call& call : m_calls)
+      if (call.what == "changed") out.push_back(call);
+    return out;
+  }
+  std::vector<Call> calls() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_calls;
+  }
+  bool waitForCalls(size_t count) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, 5s, [&] { return m_calls.size() >= count; });
+  }
+  size_t countChanges(const std::string& node) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return countLocked(node);
+  }
+  bool waitForChanges(const std::string& node, size_t count) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, 5s, [&] { return countLocked(node) >= count; });
+  }
+  bool m_accept{true};
+
+ private:
+  size_t countLocked(const std::string& node) const {
+    size_t n = 0;
+    for (const Call& call : m_calls) n += call.what == "changed" && call.node == node;
+    return n;
+  }
+  void add(Call call) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_calls.push_back(std::move(call));
+    m_changed.notify_all();
+  }
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::vector<Call> m_calls;
+};
+
+DEV_USBEvent_ST ev(std::string action, std::string subsystem, std::string node, std::string path,
+                   std::map<std::string, std::string> properties) {
+  return DEV_USBEvent_ST{std::move(action), std::move(subsystem), std::move(node), std::move(path),
+                         std::move(properties)};
+}
+
+class USBMonitor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DEV_USBMonitor_C::SetEventSourceFactory([feed = m_feed] { return std::make_unique<ScriptedSource>(feed); });
+    m_monitor = DEV_USBMonitor_C::Instance();
+  }
+  void TearDown() override {
+    m_monitor->Release();
+    DEV_USBMonitor_C::SetEventSourceFactory(nullptr);
+  }
+  void start() {
+    m_monitor->Subscribe(&m_observer);
+    ASSERT_TRUE(m_monitor->Start());
+  }
+  // A marker event: once the observer has it, everything before it was handled.
+  void sync() {
+    const size_t before = m_observer.countChanges("marker");
+    m_feed->push(ev("add", "net", "", "/sys/marker", {{"DEVTYPE", "wlan"}, {"INTERFACE", "marker"}}));
+    ASSERT_TRUE(m_observer.waitForChanges("marker", before + 1));
+  }
+  void deliver(DEV_USBEvent_ST event) {
+    m_feed->push(std::move(event));
+    sync();
+  }
+  // The changes without the markers.
+  std::vector<Call> changes() {
+    std::vector<Call> out;
+    for (const Call& call : m_observer.changes())
+      if (call.node != "marker") out.push_back(call);
+    return out;
+  }
+  const std::string kState = DEV_USBMonitor_C::kStatePathYocto;
+
+  TestSupport::SandboxRoot m_root;
+  std::shared_ptr<ScriptedFeed> m_feed = std::make_shared<ScriptedFeed>();
+  RecordingObserver m_observer;
+  DEV_USBMonitor_C* m_monitor{nullptr};
+};
+
+}  // namespace
+
+TEST(USBMonitorClassifiers, TableOfScriptedDevices) {
+  const std::string vid = DEV_USBMonitor_C::FootSwitchVendorId();
+  struct Row {
+    const char* name;
+    DEV_USBEvent_ST device;
+    int kind;  // -1 none
+    int type;
+    const char* node;
+    const char* fs;
+  };
+  const Row rows[] = {
+      {"disk without file system", ev("add", "block", "/dev/sda", "/sys/a", {{"DEVTYPE", "disk"}}), -1, 0, "", ""},
+      {"partition", ev("add", "block", "/dev/sda1", "/sys/a1", {{"ID_FS_TYPE", "vfat"}}), 0, 2, "/dev/sda1", "vfat"},
+      {"mmc partition", ev("add", "block", "/dev/mmcblk0p1", "/sys/m", {{"ID_FS_TYPE", "ext4"}}), -1, 0, "", ""},
+      {"foot switch", ev("add", "tty", "/dev/ttyUSB0", "/sys/t", {{"ID_VENDOR_ID", vid}, {"ID_MODEL_ID", "2104"}}), 1,
+       7, "/dev/ttyUSB0", ""},
+      {"other pid", ev("add", "tty", "/dev/ttyUSB1", "/sys/t", {{"ID_VENDOR_ID", vid}, {"ID_MODEL_ID", "2105"}}), 1, 1,
+       "/dev/ttyUSB1", ""},
+      {"other vendor", ev("add", "tty", "/dev/ttyUSB2", "/sys/t", {{"ID_VENDOR_ID", "0403"}, {"ID_MODEL_ID", "2104"}}),
+       1, 1, "/dev/ttyUSB2", ""},
+      {"no ids", ev("add", "tty", "/dev/ttyUSB3", "/sys/t", {}), 1, 1, "/dev/ttyUSB3", ""},
+      {"serial console", ev("add", "tty", "/dev/ttymxc2", "/sys/t", {}), -1, 0, "", ""},
+      {"keyboard", ev("add", "input", "/dev/input/event2", "/sys/i", {{"ID_INPUT_KEYBOARD", "1"}}), 2, 3,
+       "/dev/input/event2", ""},
+      {"mouse", ev("add", "input", "/dev/input/event3", "/sys/i", {{"ID_INPUT_MOUSE", "1"}}), -1, 0, "", ""},
+      {"bluetooth",
+       ev("add", "bluetooth", "", "/sys/b",
+          {{"SYSTEMD_ALIAS", "/sys/subsystem/bluetooth/devices/hci0"}, {"DEVTYPE", "host"}}),
+       3, 5, "hci0", ""},
+      {"bluetooth alias without slash",
+       ev("add", "bluetooth", "", "/sys/b", {{"SYSTEMD_ALIAS", "hci1"}, {"DEVTYPE", "host"}}), 3, 5, "hci1", ""},
+      {"bluetooth alias ending in slash",
+       ev("add", "bluetooth", "", "/sys/b", {{"SYSTEMD_ALIAS", "/x/"}, {"DEVTYPE", "host"}}), 3, 5, "", ""},
+      {"bluetooth link", ev("add", "bluetooth", "", "/sys/b", {{"SYSTEMD_ALIAS", "/x/hci0"}, {"DEVTYPE", "link"}}), -1,
+       0, "", ""},
+      {"wifi", ev("add", "net", "", "/sys/w", {{"DEVTYPE", "wlan"}, {"INTERFACE", "wlan0"}}), 4, 6, "wlan0", ""},
+      {"ethernet", ev("add", "net", "", "/sys/e", {{"INTERFACE", "eth0"}}), -1, 0, "", ""},
+      {"no system path", ev("add", "block", "/dev/sdb1", "", {{"ID_FS_TYPE", "vfat"}}), -1, 0, "", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    DEV_USBEventRecord_ST record;
+    EXPECT_EQ(DEV_USBMonitor_C::Classify(row.device, record), row.kind);
+    EXPECT_EQ(record.type, row.type);
+    EXPECT_EQ(record.nodeName, row.node);
+    EXPECT_EQ(record.fileSystemType, row.fs);
+    if (row.kind >= 0) {
+      EXPECT_EQ(record.systemPath, row.device.systemPath);
+    }
+  }
+}
+
+TEST(USBMonitorClassifiers, FootSwitchVendorIdIsFourLowerCaseHexDigits) {
+  const std::string vid = DEV_USBMonitor_C::FootSwitchVendorId();
+  ASSERT_EQ(vid.size(), 4u);
+  for (char c : vid) EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')) << vid;
+}
+
+TEST_F(USBMonitor, EventsReachTheObserverWithTheirRecord) {
+  start();
+  deliver(ev("add", "block", "/dev/sda", "/sys/sda", {}));
+  deliver(ev("add", "block", "/dev/sda1", "/sys/sda1", {{"ID_FS_TYPE", "vfat"}}));
+  const std::string vid = DEV_USBMonitor_C::FootSwitchVendorId();
+  deliver(ev("add", "tty", "/dev/ttyUSB0", "/sys/fs", {{"ID_VENDOR_ID", vid}, {"ID_MODEL_ID", "2104"}}));
+  deliver(ev("remove", "tty", "/dev/ttyUSB0", "/sys/fs", {{"ID_VENDOR_ID", vid}, {"ID_MODEL_ID", "2104"}}));
+  deliver(ev("change", "block", "/dev/sda1", "/sys/sda1", {{"ID_FS_TYPE", "vfat"}}));
+  EXPECT_THAT(changes(), ElementsAre(Call{"changed", 2, 1, "/dev/sda1", "/sys/sda1"},
+                                     Call{"changed", 7, 1, "/dev/ttyUSB0", "/sys/fs"},
+                                     Call{"changed", 7, 0, "/dev/ttyUSB0", "/sys/fs"}));
+  EXPECT_THAT(m_observer.calls(), Contains(Call{"connect", 2, 1, "/dev/sda1", "vfat"}));
+  EXPECT_THAT(m_observer.calls(), Contains(Call{"disconnect", 7, 0, "/dev/ttyUSB0", ""}));
+  EXPECT_THAT(m_feed->subsystems(), ElementsAre("tty", "input", "block", "gpio", "platform", "bluetooth", "net"));
+}
+
+TEST_F(USBMonitor, ARefusedConnectGivesNoStatusChange) {
+  m_observer.m_accept = false;
+  start();
+  m_feed->push(ev("add", "block", "/dev/sdb1", "/sys/sdb1", {{"ID_FS_TYPE", "exfat"}}));
+  m_feed->push(ev("remove", "block", "/dev/sdb1", "/sys/sdb1", {{"ID_FS_TYPE", "exfat"}}));
+  ASSERT_TRUE(m_observer.waitForCalls(2));
+  EXPECT_THAT(m_observer.calls(),
+              ElementsAre(Call{"connect", 2, 1, "/dev/sdb1", "exfat"}, Call{"disconnect", 2, 0, "/dev/sdb1", ""}));
+  EXPECT_THAT(m_observer.changes(), IsEmpty());
+}
+
+TEST_F(USBMonitor, DevicesPresentAtStartAreReported) {
+  m_feed->present(ev("", "net", "", "/sys/wlan0", {{"DEVTYPE", "wlan"}, {"INTERFACE", "wlan0"}}));
+  m_feed->present(ev("", "block", "/dev/sda", "/sys/sda", {}));
+  start();
+  sync();
+  EXPECT_THAT(changes(), ElementsAre(Call{"changed", 6, 1, "wlan0", "/sys/wlan0"}));
+}
+
+TEST_F(USBMonitor, GadgetStateChangesAreReportedOnce) {
+  m_root.writeFile(kState, "not attached\n");
+  start();
+  // Each write is an inotify event; the markers show when it was handled.
+  m_root.writeFile(kState, "configured\n");
+  sync();
+  m_root.writeFile(kState, "configured\n");
+  sync();
+  m_root.writeFile(kState, "not attached\n");
+  sync();
+  // The start-up read saw "not attached", equal to the initial status: nothing.
+  EXPECT_THAT(changes(),
+              ElementsAre(Call{"changed", 4, 1, "/dev/ttyGS0", ""}, Call{"changed", 4, 0, "/dev/ttyGS0", ""}));
+  EXPECT_EQ(m_monitor->GetStatePath(), kState);
+}
+
+TEST_F(USBMonitor, TheFallbackStatePathIsWatchedWhenTheFirstChoiceIsMissing) {
+  const std::string fallback = DEV_USBMonitor_C::kStatePathDebian;
+  m_root.writeFile(fallback, "configured\n");
+  start();
+  sync();
+  m_root.writeFile(fallback, "suspended\n");
+  sync();
+  EXPECT_THAT(changes(),
+              ElementsAre(Call{"changed", 4, 1, "/dev/ttyGS0", ""}, Call{"changed", 4, 0, "/dev/ttyGS0", ""}));
+  EXPECT_EQ(m_monitor->GetStatePath(), fallback);
+}
+
+TEST_F(USBMonitor, StartStopStartKeepsReporting) {
+  start();
+  deliver(ev("add", "block", "/dev/sda1", "/sys/sda1", {{"ID_FS_TYPE", "vfat"}}));
+  const auto stopBegin = std::chrono::steady_clock::now();
+  m_monitor->Stop();
+  // Generous: the loop wakes on Stop instead of finishing a timed wait.
+  EXPECT_LT(std::chrono::steady_clock::now() - stopBegin, 2s);
+  ASSERT_TRUE(m_monitor->Start());
+  deliver(ev("add", "block", "/dev/sdb1", "/sys/sdb1", {{"ID_FS_TYPE", "ntfs"}}));
+  EXPECT_THAT(changes(), ElementsAre(Call{"changed", 2, 1, "/dev/sda1", "/sys/sda1"},
+                                     Call{"changed", 2, 1, "/dev/sdb1", "/sys/sdb1"}));
+}
+
+namespace {
+// Leaves the list from inside its own callback, and subscribes a second observer.
+class LeavingObserver : public RecordingObserver {
+ public:
+  void onChanged() override {
+    m_monitor->Unsubscribe(this);
+    m_monitor->Subscribe(m_other);
+  }
+  DEV_USBMonitor_C* m_monitor{nullptr};
+  RecordingObserver* m_other{nullptr};
+};
+}  // namespace
+
+TEST_F(USBMonitor, AnObserverMayUnsubscribeInsideItsCallback) {
+  LeavingObserver leaving;
+  leaving.m_monitor = m_monitor;
+  leaving.m_other = &m_observer;
+  m_monitor->Subscribe(&leaving);
+  ASSERT_TRUE(m_monitor->Start());
+  m_feed->push(ev("add", "block", "/dev/sda1", "/sys/sda1", {{"ID_FS_TYPE", "vfat"}}));
+  ASSERT_TRUE(leaving.waitForCalls(2));
+  // The second observer hears the next event, the first one no more.
+  deliver(ev("add", "block", "/dev/sdb1", "/sys/sdb1", {{"ID_FS_TYPE", "vfat"}}));
+  EXPECT_EQ(leaving.changes().size(), 1u);
+  EXPECT_THAT(changes(), ElementsAre(Call{"changed", 2, 1, "/dev/sdb1", "/sys/sdb1"}));
+  m_monitor->Stop();
+}
