@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "device/communication/DEV_SocketSend.h"
 #include "rtos/COR_CommandQueue.h"
@@ -21,10 +22,16 @@ constexpr const char* kSrc = "source/lib-morvane/infrastructure/src/device/commu
 using namespace Utilities;
 
 DEV_SocketTCPServer_C::DEV_SocketTCPServer_C(const std::string& name, unsigned short port)
-    : DEV_DeviceBase_C(name), m_port(port) {}
+    : DEV_SocketTCPServer_C(name, port, std::string()) {}
 
 DEV_SocketTCPServer_C::DEV_SocketTCPServer_C(const std::string& name, unsigned short port, bool loopbackOnly)
-    : DEV_DeviceBase_C(name), m_port(port), m_loopbackOnly(loopbackOnly) {}
+    : DEV_SocketTCPServer_C(name, port, std::string(loopbackOnly ? "127.0.0.1" : "")) {}
+
+DEV_SocketTCPServer_C::DEV_SocketTCPServer_C(const std::string& name, unsigned short port, std::string bindAddress)
+    : DEV_DeviceBase_C(name), m_port(port), m_bindAddress(std::move(bindAddress)) {}
+
+DEV_SocketTCPServer_C::DEV_SocketTCPServer_C(const std::string& name, unsigned short port, const char* bindAddress)
+    : DEV_SocketTCPServer_C(name, port, std::string(bindAddress != nullptr ? bindAddress : "")) {}
 
 DEV_SocketTCPServer_C::~DEV_SocketTCPServer_C() {
   int client = m_clientSocket.exchange(-1);
@@ -49,7 +56,12 @@ bool DEV_SocketTCPServer_C::Init() {
   (void)::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   sockaddr_in address{};
   address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(m_loopbackOnly ? INADDR_LOOPBACK : INADDR_ANY);
+  address.sin_addr.s_addr = htonl(INADDR_ANY);
+  if (!m_bindAddress.empty() && ::inet_pton(AF_INET, m_bindAddress.c_str(), &address.sin_addr) != 1) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Bind socket error");
+    ::close(fd);
+    return false;
+  }
   address.sin_port = htons(m_port.load());
   if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) < 0) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Bind socket error");

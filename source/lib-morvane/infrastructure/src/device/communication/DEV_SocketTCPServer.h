@@ -14,9 +14,14 @@ namespace PlatformCore {
 
 class DEV_SocketTCPServer_C : public DEV_DeviceBase_C {
  public:
+  // Port 0 lets the system choose; GetPort tells which after Init.
   DEV_SocketTCPServer_C(const std::string& name, unsigned short port);
-  // Listening on 127.0.0.1 only when loopbackOnly is set; port 0 lets the system choose.
+  // Listening on 127.0.0.1 only when loopbackOnly is set.
   DEV_SocketTCPServer_C(const std::string& name, unsigned short port, bool loopbackOnly);
+  // Listening on one IPv4 address; an empty one listens on every address of the device.
+  DEV_SocketTCPServer_C(const std::string& name, unsigned short port, std::string bindAddress);
+  // A literal address would otherwise pick the loopbackOnly form.
+  DEV_SocketTCPServer_C(const std::string& name, unsigned short port, const char* bindAddress);
   ~DEV_SocketTCPServer_C() override;
 
   // Creates, binds and listens; true when the port is listening.
@@ -44,7 +49,7 @@ class DEV_SocketTCPServer_C : public DEV_DeviceBase_C {
   std::atomic<int> m_listenSocket{-1};
   std::atomic<int> m_clientSocket{-1};
   std::atomic<unsigned short> m_port{0};
-  bool m_loopbackOnly{false};
+  const std::string m_bindAddress;
   std::mutex m_mutex;
 };
 
