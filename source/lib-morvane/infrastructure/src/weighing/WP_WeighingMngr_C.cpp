@@ -43,6 +43,7 @@ WP_WeighingMngr_C::~WP_WeighingMngr_C() {
 }
 
 void WP_WeighingMngr_C::Init() {
+  if (!m_slots) m_slots = std::make_unique<Utilities::WP_WEIGHT_tWeight[]>(kWeightSlots);
   if (!m_queue) m_queue = std::make_unique<COR_MessageQueue_C>(kQueueCapacity, "WP_WeighingMngr_C");
   if (!m_thread) {
     m_thread = std::make_unique<COR_Thread_C>(this);
@@ -71,9 +72,16 @@ void WP_WeighingMngr_C::Handle(const OS_Message_ST& message) {
     case kMsgBalanceState:
       WP_BalanceMngr_C::Instance()->BalanceStateHandler(static_cast<uint16_t>(message.parameter));
       break;
-    case kMsgWeight:
-      WP_WeightMngr_C::Instance()->WeightStateHandler(static_cast<uint16_t>(message.parameter));
+    case kMsgWeight: {
+      if (message.parameter >= kWeightSlots) break;
+      Utilities::WP_WEIGHT_tWeight weight;
+      {
+        std::lock_guard<std::mutex> lock(m_slotMutex);
+        weight = m_slots[message.parameter];
+      }
+      WP_WeightMngr_C::Instance()->DeliverWeight(weight);
       break;
+    }
     default:
       break;
   }
@@ -81,7 +89,13 @@ void WP_WeighingMngr_C::Handle(const OS_Message_ST& message) {
 
 void WP_WeighingMngr_C::HandleWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) {
   WP_WeightMngr_C::Instance()->SetRawWeight(weight);
-  if (m_queue) (void)m_queue->SendMsgEvent(kMsgWeight, 1);
+  if (!m_queue) return;
+  // The record travels with its message: a thread that is late still hands on every
+  // weight once, in the order they came.
+  std::lock_guard<std::mutex> lock(m_slotMutex);
+  const unsigned slot = m_nextSlot;
+  m_slots[slot] = weight;
+  if (m_queue->SendMsgEvent(kMsgWeight, slot) == 1) m_nextSlot = (slot + 1) % kWeightSlots;
 }
 
 void WP_WeighingMngr_C::HandleImmediateWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) {
