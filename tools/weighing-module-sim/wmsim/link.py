@@ -231,6 +231,9 @@ class PtyLink:
             if self.paced:
                 self.line_free_at = max(self.line_free_at, t) + n / self.rate
             if item.offset >= len(item.data):
+                if item.event is not None:
+                    # Paced, the chunk's last byte leaves the wire its own time later.
+                    item.event["tx_end_mono"] = t + (n / self.rate if self.paced else 0.0)
                 self.queue.popleft()
             self._fire_drained()
 
