@@ -1,8 +1,12 @@
 #include "SandboxRoot.h"
 
+#include <gtest/gtest.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -18,10 +22,35 @@ SandboxRoot::SandboxRoot() {
   std::string base = fs::temp_directory_path().string() + "/belsora-test-XXXXXX";
   if (::mkdtemp(base.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   m_folder = base;
+  m_scanner = std::make_unique<SecretScanner>(m_folder);
   ::setenv("BELSORA_ROOT", m_folder.c_str(), 1);
 }
 
+namespace {
+std::atomic<bool> g_scanFailed{false};
+}  // namespace
+
+bool SecretScanFailed() { return g_scanFailed.load(); }
+
+void NoteSecretScanFailure(const std::string& message) {
+  g_scanFailed.store(true);
+  std::cerr << message << std::flush;
+}
+
+void SandboxRoot::addCapturedOutput(std::string_view source, std::string_view text) {
+  m_scanner->AddCaptured(source, text);
+}
+
+std::vector<SecretHit> SandboxRoot::scanForSecrets(bool final) { return m_scanner->ScanNew(final); }
+
 SandboxRoot::~SandboxRoot() {
+  const auto hits = m_scanner->ScanNew(true);
+  if (!hits.empty()) {
+    if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
+      ADD_FAILURE() << DescribeSecretHits(hits);
+    else
+      NoteSecretScanFailure(DescribeSecretHits(hits));
+  }
   if (m_hadPrevious)
     ::setenv("BELSORA_ROOT", m_previous.c_str(), 1);
   else

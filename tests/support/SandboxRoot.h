@@ -1,8 +1,12 @@
 #pragma once
 // A sandbox root folder for a test: BELSORA_ROOT points at it while the object lives.
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "SecretScan.h"
 
 namespace TestSupport {
 
@@ -19,11 +23,23 @@ class SandboxRoot {
   void writeFile(std::string_view devicePath, std::string_view content) const;
   std::string readFile(std::string_view devicePath) const;
 
+  // Text a test captured from a program's console or a service's standard error:
+  // scanned for secrets with the log folder when the root goes away.
+  void addCapturedOutput(std::string_view source, std::string_view text);
+  // Scans what the log folder gained since the last scan (the root's teardown scans
+  // the rest itself and fails the running test on a hit).
+  std::vector<SecretHit> scanForSecrets(bool final = false);
+
  private:
   std::string m_folder;
   std::string m_previous;
   bool m_hadPrevious{false};
+  std::unique_ptr<SecretScanner> m_scanner;
 };
+
+// Set once any scan outside a running test found a secret; the test program then fails.
+bool SecretScanFailed();
+void NoteSecretScanFailure(const std::string& message);
 
 // Counts the lines of a file ("" when missing).
 size_t countLines(const std::string& path);

@@ -1,14 +1,39 @@
 // Every test program runs in a sandbox root of its own, so nothing a test does
-// reaches the machine's /mnt/data, /dev or /etc.
+// reaches the machine's /mnt/data, /dev or /etc. After every test the root's log
+// folder is scanned for the registered secrets; a hit fails the program.
 #include <gtest/gtest.h>
 
 #include <csignal>
 
 #include "SandboxRoot.h"
 
+namespace {
+
+class SecretScanListener : public ::testing::EmptyTestEventListener {
+ public:
+  explicit SecretScanListener(TestSupport::SandboxRoot& root) : m_root(root) {}
+  void OnTestEnd(const ::testing::TestInfo& test) override {
+    const auto hits = m_root.scanForSecrets();
+    if (hits.empty()) return;
+    TestSupport::NoteSecretScanFailure(std::string("secret scan: after ") + test.test_suite_name() + "." + test.name() +
+                                       ":\n" + TestSupport::DescribeSecretHits(hits));
+  }
+
+ private:
+  TestSupport::SandboxRoot& m_root;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   std::signal(SIGPIPE, SIG_IGN);
-  TestSupport::SandboxRoot root;
-  return RUN_ALL_TESTS();
+  int result = 0;
+  {
+    TestSupport::SandboxRoot root;
+    // Owned by GoogleTest once appended.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SecretScanListener(root));
+    result = RUN_ALL_TESTS();
+  }
+  return result != 0 || TestSupport::SecretScanFailed() ? 1 : 0;
 }

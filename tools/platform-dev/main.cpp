@@ -5,6 +5,8 @@
 //   zero | tare    start the module's procedure
 //   unstable on|off
 //   quit
+// With --port <n> it also serves the KVEL host commands on 127.0.0.1:<n> (CR LF), with
+// the rights of the working state, so that I0 or SI can be typed with nc.
 // It refuses to run outside a sandbox root: the platform would use the device's own
 // paths and the machine's system bus.
 
@@ -25,6 +27,10 @@
 #include <string>
 #include <thread>
 
+#include "balance/system/command/SYS_KVELCommandMngr.h"
+#include "command/CMD_AccessRight.h"
+#include "device/communication/DEV_CommDeviceMngr.h"
+#include "device/communication/DEV_SocketTCPServer.h"
 #include "system/SYS_Path.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
 #include "utilities/PLX_Process_C.h"
@@ -47,12 +53,18 @@ void Print(const std::string& text) {
 
 class Business final : public PlatformCore::PLX_BusinessLayerInit_I {
  public:
-  void On_BusinessLayer_Init() override { Print("phase: business layer initialised"); }
+  void On_BusinessLayer_Init() override {
+    BalanceBusiness::SYS_KVELCommandMngr_C::Instance()->Init();
+    Print("phase: business layer initialised");
+  }
   void On_BusinessLayer_Startup() override {
     Print("phase: business layer start-up");
     started.store(true);
   }
-  void On_BusinessLayer_Uninit() override { Print("phase: business layer released"); }
+  void On_BusinessLayer_Uninit() override {
+    BalanceBusiness::SYS_KVELCommandMngr_C::Instance()->Release();
+    Print("phase: business layer released");
+  }
   std::atomic<bool> started{false};
 };
 
@@ -158,9 +170,41 @@ void ReadInput() {
 
 void OnSignal(int) { g_quit.store(true); }
 
+// The rights word of the working state of an approved balance.
+constexpr uint16_t kWorkingRights = 0x341;
+
+// The host command port on the loopback address only.
+bool OpenHostPort(unsigned short port) {
+  auto server = std::make_shared<PlatformCore::DEV_SocketTCPServer_C>("ethernet", port, true);
+  if (!server->Init()) return false;
+  auto* devices = PlatformCore::DEV_CommDeviceMngr_C::Instance();
+  const int id = devices->AddDevice(PlatformCore::QZ_DEVICE_TYPE_NETWORK, "ethernet", server);
+  if (id < 0 || !devices->openDevice(id, PlatformCore::QZ_DEVICE_EOL_CRLF, SecurityCore::CMD_COMMANDSET_KVEL)) {
+    return false;
+  }
+  SecurityCore::CMD_EnableAccessRight(kWorkingRights);
+  Print("phase: host commands on 127.0.0.1:" + std::to_string(server->GetPort()));
+  return true;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  unsigned long port = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    char* end = nullptr;
+    if (option == "--port" && i + 1 < argc) {
+      port = std::strtoul(argv[++i], &end, 10);
+      if (end == nullptr || *end != '\0' || port == 0 || port > 65535) {
+        std::fprintf(stderr, "belsora-platform-dev: --port takes a number from 1 to 65535\n");
+        return 2;
+      }
+    } else {
+      std::fprintf(stderr, "usage: belsora-platform-dev [--port <n>]\n");
+      return 2;
+    }
+  }
   const char* root = std::getenv("BELSORA_ROOT");
   if (root == nullptr || *root == '\0' || std::string(root) == "/") {
     std::fprintf(stderr, "belsora-platform-dev: set BELSORA_ROOT to a sandbox folder (scripts/run does)\n");
@@ -183,6 +227,9 @@ int main() {
   auto* process = PlatformCore::PLX_Process_C::Instance();
   (void)process->Init(&business);
   Print("phase: platform initialised");
+  if (port != 0 && !OpenHostPort(static_cast<unsigned short>(port))) {
+    Print("host command port " + std::to_string(port) + " could not be opened");
+  }
 
   std::thread input(ReadInput);
   input.detach();  // getline cannot be interrupted; the process ends with it

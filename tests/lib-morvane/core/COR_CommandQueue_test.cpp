@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "SandboxRoot.h"
+#include "system/SYS_Debug.h"
 
 using PlatformCore::COR_CommandQueue_C;
 
@@ -246,3 +251,84 @@ TEST(FootSwitchParser, NullDataRegistersNothing) {
 }
 
 }  // namespace
+
+// A refused host line is logged, and a refused line may carry a service access code:
+// the log keeps the secure word and masks its parameters. The sandbox root's secret
+// scan checks the log files as well when the root goes away.
+TEST(CommandQueueLog, RefusedLinesAreLoggedWithTheCodeMasked) {
+  TestSupport::SandboxRoot root;
+  TestSupport::RegisterSecret("access code typed in the queue test", "4711");
+  Utilities::SYS_DEBUG_Init();
+  struct Case {
+    const char* name;
+    std::vector<std::string> chunks;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"queue full", {"S\r", "XP0000 6381\r"}, "failed to put the command [XP0000 ***]"},
+      {"control byte", {"xp0000 4711\x01"}, "in command received: [xp0000 ***]."},
+      {"too long", {"XU0000 6384 " + std::string(600, 'x')}, "Command over flow in command received: [XU0000 ***]"},
+  };
+  testing::internal::CaptureStdout();
+  for (const Case& c : cases) {
+    COR_CommandQueue_C queue(1, 0, 1);
+    (void)feed(queue, c.chunks);
+  }
+  COR_CommandQueue_C queue(2, 0, 2);
+  EXPECT_EQ(queue.PutCommand(("ZZ00 6390 " + std::string(600, 'y')).c_str()), 0);
+  const std::string console = testing::internal::GetCapturedStdout();
+  std::string files;
+  for (const auto& e : std::filesystem::directory_iterator(Utilities::getLogFilePath()))
+    files += TestSupport::readWholeFile(e.path().string());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NE(console.find(c.logged), std::string::npos) << console;
+    EXPECT_NE(files.find(c.logged), std::string::npos) << files;
+  }
+  EXPECT_NE(files.find("commoand is overflow [ZZ00 ***].."), std::string::npos) << files;
+  for (const char* code : {"6381", "4711", "6384", "6390"}) {
+    EXPECT_EQ(console.find(code), std::string::npos) << code;
+    EXPECT_EQ(files.find(code), std::string::npos) << code;
+  }
+}
+
+namespace {
+std::atomic<int64_t> g_throttleNowMs{5000000};
+int64_t throttleNow() { return g_throttleNowMs.load(); }
+
+size_t countOf(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+}  // namespace
+
+// 4 kB of line noise once gave hundreds of warnings: now the first one as it is, then
+// one summary per 10 s and kind.
+TEST(CommandQueueLog, LineNoiseGivesOneWarningThenASummaryPerTenSeconds) {
+  Utilities::SYS_DEBUG_Throttle_C::InstallClock(&throttleNow);
+  COR_CommandQueue_C queue(8, 0, 8);
+  std::string noise;
+  int controls = 0;
+  for (int i = 0; i < 4096; ++i) {
+    const char c = static_cast<char>(i % 3 == 0 ? 1 + (i % 8) : 'a' + i % 26);
+    if (i % 3 == 0) ++controls;
+    noise.push_back(c);
+  }
+  testing::internal::CaptureStdout();
+  (void)feed(queue, {noise});
+  g_throttleNowMs += 9999;
+  (void)feed(queue, {"\x02"});
+  const std::string quiet = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(countOf(quiet, "Invalid kvel chareacter"), 1u) << quiet;
+  EXPECT_EQ(countOf(quiet, "more times"), 0u);
+
+  g_throttleNowMs += 1;
+  testing::internal::CaptureStdout();
+  (void)feed(queue, {"\x03", "\x04"});
+  const std::string summary = testing::internal::GetCapturedStdout();
+  Utilities::SYS_DEBUG_Throttle_C::InstallClock(nullptr);
+  EXPECT_EQ(countOf(summary, "Invalid kvel chareacter"), 1u) << summary;
+  // Every refused byte after the first, up to and with the one that brought the summary.
+  EXPECT_NE(summary.find("... " + std::to_string(controls + 1) + " more times"), std::string::npos) << summary;
+}

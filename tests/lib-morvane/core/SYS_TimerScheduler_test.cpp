@@ -74,6 +74,20 @@ TEST_F(ScriptedScheduler, OneShotFiresOnceAndIsNotRunningInItsCallback) {
   EXPECT_FALSE(timer.IsRunning());
 }
 
+TEST_F(ScriptedScheduler, CancelTellsWhetherTheStartWasStillPending) {
+  SYS_Timer_C timer(&recorder);
+  EXPECT_FALSE(timer.Cancel());  // never started
+  timer.Start(300, false);
+  ticks(1);
+  EXPECT_TRUE(timer.Cancel());
+  ticks(5);
+  EXPECT_TRUE(recorder.calls.empty());
+  timer.Start(200, false);
+  ticks(2);
+  ASSERT_EQ(recorder.calls.size(), 1u);
+  EXPECT_FALSE(timer.Cancel());  // expired: its callback was due already
+}
+
 TEST_F(ScriptedScheduler, ElapsedTimesAddUpAndAZeroTickCountsAHundred) {
   SYS_Timer_C timer(&recorder);
   timer.Start(1000, false);
@@ -182,6 +196,27 @@ TEST_F(ScriptedScheduler, TimerDestroyedInsideItsOwnCallbackIsSafe) {
   ticks(3);
   EXPECT_EQ(timer, nullptr);
   EXPECT_EQ(recorder.ticksOf(&other).size(), 3u);
+}
+
+TEST_F(ScriptedScheduler, ReleaseInsideACallbackIsRefusedAndTheTickGoesOn) {
+  SYS_Timer_C first(&recorder);
+  SYS_Timer_C second(&recorder);
+  second.Start(100, true);
+  recorder.onTimer = [&](const SYS_Timer_C* fired) {
+    if (fired == &first) {
+      SYS_TimerScheduler_C::Uninit();
+      SYS_TimerScheduler_C::Release();
+    }
+  };
+  first.Start(100, true);  // visited first in the tick
+  auto* scheduler = SYS_TimerScheduler_C::Instance();
+  testing::internal::CaptureStdout();
+  ticks(2);
+  const std::string console = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(SYS_TimerScheduler_C::Instance(), scheduler);
+  EXPECT_EQ(recorder.ticksOf(&second), (std::vector<int>{1, 2}));
+  EXPECT_NE(console.find("FAIL SYS_TimerScheduler_C:"), std::string::npos) << console;
+  EXPECT_NE(console.find("cannot be released inside a timer callback"), std::string::npos) << console;
 }
 
 TEST_F(ScriptedScheduler, TimerStoppedAfterReleaseDoesNothing) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -197,4 +199,40 @@ TEST(Thread, StopFromOtherThreadsConcurrently) {
   for (auto& t : stoppers) t.join();
   EXPECT_GE(stopped, 1);
   EXPECT_EQ(thread.GetState(), 0);
+}
+
+namespace {
+// Reads the kernel's name of the calling thread.
+class NamingBody : public runnable {
+ public:
+  explicit NamingBody(std::string name) : runnable(std::move(name)) {}
+  int run(void*) override {
+    char name[32] = {};
+    (void)::pthread_getname_np(::pthread_self(), name, sizeof name);
+    seen = name;
+    done.store(true);
+    return 1;
+  }
+  std::string seen;
+  std::atomic<bool> done{false};
+};
+}  // namespace
+
+TEST(Thread, CarriesItsNameAsTheKernelThreadName) {
+  struct Row {
+    const char* name;
+    const char* kernel;
+  };
+  const Row rows[] = {
+      {"Scheduler", "Scheduler"}, {"WP_WeighingMngr_C", "WP_WeighingMngr"}, {"Loadcell device", "Loadcell device"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    NamingBody body(row.name);
+    COR_Thread_C thread(&body);
+    auto a = attrs(10);
+    ASSERT_TRUE(thread.Start(a));
+    ASSERT_TRUE(waitFor([&] { return body.done.load(); }));
+    ASSERT_TRUE(waitFor([&] { return !thread.IsStarted(); }));
+    EXPECT_EQ(body.seen, row.kernel);
+  }
 }

@@ -58,6 +58,9 @@ TEST(Base64, RejectsInvalidTextWithWarningAndKeepsOutput) {
     const std::string out = log.Take();
     EXPECT_NE(out.find("WARN"), std::string::npos);
     EXPECT_NE(out.find("No valid base64 encoded string: \n"), std::string::npos) << out;
-    EXPECT_NE(out.find(text), std::string::npos) << out;
+    // A log line shows a carriage return as \x0D.
+    std::string shown = text;
+    if (const size_t cr = shown.find('\r'); cr != std::string::npos) shown.replace(cr, 1, "\\x0D");
+    EXPECT_NE(out.find(shown), std::string::npos) << out;
   }
 }

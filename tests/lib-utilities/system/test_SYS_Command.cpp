@@ -86,6 +86,17 @@ TEST(MaskCommandSecrets, HidesPasswordsAndCredentialsButKeepsTheRest) {
       {"bypass=1 compass=2", "bypass=1 compass=2"},
       {"chmod 777 '/mnt/data/corefile'/*", "chmod 777 '/mnt/data/corefile'/*"},
       {"password=", "password=***"},
+      {"tool --password s3cr3t --verbose", "tool --password *** --verbose"},
+      {"tool --password 'it is s3cr3t' x", "tool --password *** x"},
+      {"tool --password=s3cr3t", "tool --password=***"},
+      {"mount.cifs //h/s /m -o vers=3.0 -p s3cr3t", "mount.cifs //h/s /m -o vers=3.0 -p ***"},
+      {"/sbin/mount -t cifs -p s3cr3t //h/s /m", "/sbin/mount -t cifs -p *** //h/s /m"},
+      {"mkdir -p /mnt/x", "mkdir -p /mnt/x"},
+      {"mkdir -p /m; mount.cifs //h/s /m -p s3cr3t", "mkdir -p /m; mount.cifs //h/s /m -p ***"},
+      {"smbclient //h/s -U bob%s3cr3t -c ls", "smbclient //h/s -U bob%*** -c ls"},
+      {"curl -u bob:s3cr3t http://h/", "curl -u bob:*** http://h/"},
+      {"curl -u bob http://h/", "curl -u bob http://h/"},
+      {"smbclient -U 'bob%s3 cr3t' //h/s", "smbclient -U 'bob%***' //h/s"},
       {"", ""},
   };
   for (const Row& row : rows) {

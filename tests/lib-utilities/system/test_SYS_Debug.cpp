@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <sys/time.h>
+#include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -49,6 +53,60 @@ TEST_F(LogTest, PrefixIsByteExact) {
   // Thread id right-aligned in five columns.
   EXPECT_EQ(out.substr(0, 4), "DB [");
   EXPECT_EQ(out[9], ']');
+}
+
+// Every field of the prefix against the clock around the call and the kernel thread id:
+// a month off by one, seconds for milliseconds or the process id would all show here.
+TEST_F(LogTest, PrefixFieldsAreTheClockAndTheKernelThreadId) {
+  const auto msOf = [](const timeval& tv) { return int64_t{tv.tv_sec} * 1000 + tv.tv_usec / 1000; };
+  std::string out;
+  unsigned tid = 0;
+  timeval before{}, after{};
+  std::thread([&] {
+    tid = static_cast<unsigned>(::syscall(SYS_gettid));
+    ::gettimeofday(&before, nullptr);
+    testing::internal::CaptureStdout();
+    SYS_DEBUG_Message("f.cpp", 1, SYS_DEBUG_WARN, "x");
+    out = testing::internal::GetCapturedStdout();
+    ::gettimeofday(&after, nullptr);
+  }).join();
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(
+      out, m, std::regex(R"(^DB \[ *(\d+)\] (\d{4}):(\d{2}):(\d{2})-(\d{2}):(\d{2}):(\d{2})\.(\d{3}) .*\n$)")))
+      << out;
+  EXPECT_EQ(static_cast<unsigned>(std::stoul(m[1])), tid);
+  EXPECT_NE(tid, static_cast<unsigned>(::getpid())) << "the thread's own id, not the process id";
+  std::tm local{};
+  local.tm_year = std::stoi(m[2]) - 1900;
+  local.tm_mon = std::stoi(m[3]) - 1;
+  local.tm_mday = std::stoi(m[4]);
+  local.tm_hour = std::stoi(m[5]);
+  local.tm_min = std::stoi(m[6]);
+  local.tm_sec = std::stoi(m[7]);
+  local.tm_isdst = -1;
+  const int64_t logged = int64_t{std::mktime(&local)} * 1000 + std::stoi(m[8]);
+  EXPECT_GE(logged, msOf(before)) << out;
+  EXPECT_LE(logged, msOf(after)) << out;
+}
+
+TEST_F(LogTest, BytesOutsidePrintableAsciiAreWrittenEscaped) {
+  testing::internal::CaptureStdout();
+  SYS_DEBUG_Message("e.cpp", 2, SYS_DEBUG_WARN, "got [%s]",
+                    std::string("a\x01"
+                                "b\xff"
+                                "c\r\t\x1b~\x7f",
+                                10));
+  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string expected = "got [a\\x01b\\xFFc\\x0D\\x09\\x1B~\\x7F]";
+  EXPECT_NE(out.find(expected + "\n"), std::string::npos) << out;
+  const std::string file = allLogText();
+  EXPECT_NE(file.find(expected + "\n"), std::string::npos) << file;
+  for (char c : file) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c <= 0x7E)) << static_cast<int>(c);
+
+  // A line feed that ends the text is the line's own end, not a byte of it.
+  testing::internal::CaptureStdout();
+  SYS_DEBUG_Message("e.cpp", 3, SYS_DEBUG_WARN, "output %s", std::string("a\nb\n"));
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("output a\\x0Ab\n"), std::string::npos);
 }
 
 TEST_F(LogTest, LevelsReachConsoleAndFileAsSpecified) {

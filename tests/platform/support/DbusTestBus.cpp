@@ -115,6 +115,23 @@ pid_t spawn(const Spawn& s) {
   }
   const bool changeUser = s.asUser.has_value();
   const uid_t user = changeUser ? *s.asUser : 0;
+  if (changeUser) {
+    // A build folder below a home folder is often closed to other users: say so plainly
+    // instead of letting the program fail to start as that user.
+    const pid_t check = ::fork();
+    if (check == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) ::_exit(2);
+      ::_exit(::access(argv[0], X_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    if (check < 0 || ::waitpid(check, &status, 0) != check || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      ::close(out);
+      ::close(err);
+      throw std::runtime_error("test bus: uid " + std::to_string(user) + " cannot run " + argv[0] +
+                               ": a folder on its path is closed to that user; build in a folder every user may "
+                               "enter (or run the tests as an unprivileged user)");
+    }
+  }
 
   const pid_t pid = ::fork();
   if (pid == 0) {

@@ -105,6 +105,26 @@ class Cooling(SimTestCase):
         self.term.write(b"\x07\x07\x07\x07")
         self.assertEqual(self.term.read_line(), "XP3100 A")
 
+    def test_cooling_table_and_line_ends(self):
+        cases = [
+            (b"I2\r\n", 'I2 A "Cooling_LPC1115_A"', "\r\n"),
+            (b"XM1065 40\r\n", "XM1065 A", "\r\n"),
+            (b"XM1112 0\r\n", "XM1112 A", "\r\n"),
+            (b"M121 30\n", "M121 A", "\n"),
+            (b"XP0700 1\r", "XP0700 A", "\r"),
+            (b"XM1065\r\n", "ES", "\r\n"),  # no value
+        ]
+        for data, reply, eol in cases:
+            with self.subTest(data):
+                self.term.write(data)
+                self.assertEqual(self.term.read_line(), reply)
+                ev = self.sim.events(dir="in", kind="text")["events"]
+                self.assertEqual((ev[-1]["line"], ev[-1]["eol"]), (data.decode().rstrip("\r\n"), eol))
+        # A scripted reply still overrides the table (a wrong or missing answer).
+        self.sim.script_text(line="M121 50", replies=["M121 B"])
+        self.term.write(b"M121 50\n")
+        self.assertEqual(self.term.read_line(), "M121 B")
+
 
 if __name__ == "__main__":
     unittest.main()

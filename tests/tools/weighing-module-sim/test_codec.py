@@ -63,6 +63,17 @@ class PacketRules(unittest.TestCase):
             codec.parse_packet(b"\x07\x00")  # unknown type
         self.assertEqual(codec.parse_packet(b"\x04").name, "hbt_req")
 
+    def test_package_whose_correct_crc_is_zero_is_taken(self):
+        # Two argument bytes chosen so that the CRC of the body comes out as 0x0000.
+        for tail in range(0x10000):
+            body = self.body(args=b"\x01" + struct.pack("<H", tail))
+            if codec.crc16(body[:-2]) == 0:
+                break
+        self.assertEqual(body[-2:], b"\0\0")
+        pkt = codec.parse_packet(codec.wire(codec.ROUTABLE, body))
+        self.assertEqual((pkt.intf, pkt.proc, pkt.crc), (0x120, 2, 0))
+        self.assertEqual(pkt.args, b"\x01" + struct.pack("<H", tail))
+
     def test_lenient_base64(self):
         data, padded = codec.decode_rpc_text("AQED")
         self.assertEqual((data, padded), (b"\x01\x01\x03", True))

@@ -36,7 +36,7 @@ class Corruption(SimTestCase):
     def test_packet_corruptions(self):
         rejected = {
             "crc16": "CRC mismatch",
-            "crc16_zero": "CRC field 0x0000",
+            "crc16_zero": "CRC mismatch",
             "short_body": "routable body of 10 bytes, 11 expected",
             "bad_base64": "not base64",
             "bad_msgtype": "invalid message type 0x40",

@@ -101,6 +101,34 @@ class Heartbeat(SimTestCase):
 
 
 class TextCommands(SimTestCase):
+    def test_node_procedures_zero_to_three_are_called_and_decoded(self):
+        self.register()
+        info = (codec.ArgWriter().struct_header().u8(9)
+                .bool(True).bool(False).bool(False).bool(False).bool(False).bool(False).bool(False).bool(True)
+                .string("a").string("").string("bc").string("").u32(77).string("five")
+                .u8_array(bytes(range(16))).bytes())
+        rows = [
+            (0, codec.ArgWriter().u16(512).bytes(), {"value": 512}),
+            (1, codec.ArgWriter().u16_array([1, 2] + [0] * 18).bytes(),
+             {"entries": [1, 2] + [0] * 18, "count": 20}),
+            (2, info, {"info": {"info_byte": 9, "flags": [True] + [False] * 6 + [True],
+                                "texts": ["a", "", "bc", "", "five"], "info_number": 77,
+                                "info_bytes": bytes(range(16)).hex()}}),
+            (3, b"", {"restarted": True}),
+        ]
+        for proc, reply_args, decoded in rows:
+            with self.subTest(proc=proc):
+                call = self.sim.call_node(proc=proc)
+                req = self.term.packet(intf=0x10, proc=proc)
+                self.assertEqual((req.msg, req.seq, req.args), (0x10, call["seq"], b""))
+                reply = codec.routable_body(1, 3, codec.RESPONSE, req.seq, 0x10, proc, reply_args)
+                self.term.send_packet(codec.wire(0, reply))
+                ev = self.sim.wait_for(dir="in", kind="rpc", intf=0x10, proc=proc, msg=0x20, timeout=TIMEOUT)
+                for key, value in decoded.items():
+                    self.assertEqual(ev[key], value)
+        with self.assertRaises(Exception):
+            self.sim.call_node(proc=5)
+
     def test_replies(self):
         self.sim.script_text(line="XQ1 5", replies=["XQ1 A 5", "XQ1 A done"])
         cases = [

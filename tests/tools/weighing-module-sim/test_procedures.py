@@ -145,6 +145,23 @@ class BalanceProcedures(Started):
         self.term.call(37)  # ClearTare
         self.settled_weight(lambda w: w["tare_mode"] == 0 and w["tare"] == 0.0)
 
+    def test_range_fields_and_alternate_status_can_be_set_apart(self):
+        self.sim.set_load(grams=10.0, settle_ms=0)
+        self.sim.set_range(i=1)
+        self.sim.set_ranges(gross=2, net_alt=5, tare_alt=7)
+        self.sim.set_status_alt(status=6)
+        w = self.settled_weight(lambda w: w["gross_range"] == 2)
+        self.assertEqual([w[k] for k in ("gross_range", "gross_range_alt", "net_range", "net_range_alt",
+                                          "tare_range", "tare_range_alt")], [2, 1, 1, 5, 1, 7])
+        self.assertEqual((w["status"], w["status_alt"]), (5, 6))
+        self.assertTrue(w["crc_ok"])
+        self.sim.set_ranges()
+        self.sim.set_status_alt()
+        w = self.settled_weight(lambda w: w["gross_range"] == 1)
+        self.assertEqual({w[k] for k in ("gross_range", "gross_range_alt", "net_range", "net_range_alt",
+                                         "tare_range", "tare_range_alt")}, {1})
+        self.assertEqual(w["status_alt"], w["status"])
+
     def test_zero_within_and_outside_the_zero_range(self):
         self.sim.set_load(grams=100.0, settle_ms=0)
         self.call(4)

@@ -209,8 +209,8 @@ def parse_packet(data):
     if len(body) != expected:
         raise PacketError("routable body of %d bytes, %d expected" % (len(body), expected))
     crc = struct.unpack_from("<H", body, len(body) - 2)[0]
-    if crc == 0:
-        raise PacketError("CRC field 0x0000")
+    # A field of 0x0000 is refused only when it is wrong: a body whose CRC really is
+    # 0x0000 is a good package (the terminal sends them).
     if crc16(body[:-2]) != crc:
         raise PacketError("CRC mismatch")
     pkt.version = body[0] >> 4
@@ -431,6 +431,38 @@ def raw_weight_value(values=(0.0, 0.0, 0.0), gross=0.0, net=0.0, tare=0.0, rng=0
     return w.bytes()
 
 
+# The terminal's node interface (0x10): procedure index -> name.
+NODE_PROCS = {0: "GetMtu", 1: "GetInterfaceEntries", 2: "GetNodeInformation", 3: "Restart", 4: "GetEchoString"}
+
+
+def read_node_information(rd):
+    """NodeInformation: header, an 8-bit value, eight flags, four texts, a 32-bit
+    value, a fifth text and 16 bytes."""
+    rd.struct_header()
+    info = {"info_byte": rd.u8(), "flags": [rd.bool() for _ in range(8)],
+            "texts": [rd.string() for _ in range(4)], "info_number": rd.u32()}
+    info["texts"].append(rd.string())
+    data, _ = rd.u8_array(16)
+    info["info_bytes"] = data.hex()
+    return info
+
+
+def read_node_reply(proc, rd):
+    """The decoded reply of a node-interface procedure, as event fields."""
+    if proc == 0:
+        return {"value": rd.u16()}
+    if proc == 1:
+        data, count = rd.array(20, 2)
+        return {"entries": list(struct.unpack("<20H", data)), "count": count}
+    if proc == 2:
+        return {"info": read_node_information(rd)}
+    if proc == 3:
+        return {"restarted": True}
+    if proc == 4:
+        return {"text": rd.string()}
+    return {}
+
+
 def brevolt_params(values):
     w = ArgWriter().struct_header()
     for v in values:
@@ -459,10 +491,14 @@ IMMEDIATE_FIELDS = ("gross", "net", "tare", "tare_mode", "stability", "stable", 
 
 
 def main_record(raw, temperature, gross, net, tare, rng=0, tare_mode=0, stability=0.0,
-                stable=0, status=5, status_alt=None, leveling=bytes(7), crc=None):
-    """The 78-byte main record, sealed with CRC-32/JAMCRC unless crc is given."""
+                stable=0, status=5, status_alt=None, leveling=bytes(7), crc=None, ranges=None):
+    """The 78-byte main record, sealed with CRC-32/JAMCRC unless crc is given.
+
+    ranges, when given, are the six range fields (gross, gross alternate, net, net
+    alternate, tare, tare alternate); otherwise all six are rng."""
     status_alt = status if status_alt is None else status_alt
-    fields = (raw, temperature, gross, rng, rng, net, rng, rng, tare, rng, rng,
+    r = (rng,) * 6 if ranges is None else tuple(int(x) for x in ranges)
+    fields = (raw, temperature, gross, r[0], r[1], net, r[2], r[3], tare, r[4], r[5],
               tare_mode, stability, stable, status, status_alt, bytes(leveling)[:7].ljust(7, b"\0"))
     unsealed = MAIN_RECORD.pack(*fields, 0)
     seal = crc32_jam(unsealed) if crc is None else crc

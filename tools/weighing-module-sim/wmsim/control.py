@@ -67,6 +67,21 @@ class Commands:
     def set_range(self, i):
         self.sim.model.range_index = int(i)
 
+    def set_ranges(self, gross=None, gross_alt=None, net=None, net_alt=None, tare=None, tare_alt=None):
+        """Sets the six range fields of the weight records apart; a field not given
+        follows set_range. Without arguments all six follow set_range again."""
+        given = (gross, gross_alt, net, net_alt, tare, tare_alt)
+        if all(v is None for v in given):
+            self.sim.model.range_fields = None
+            return None
+        base = self.sim.model.range_index
+        self.sim.model.range_fields = tuple(base if v is None else int(v) for v in given)
+        return list(self.sim.model.range_fields)
+
+    def set_status_alt(self, status=None):
+        """The alternate status of the weight records; none: equal to the status."""
+        self.sim.model.status_alt_override = None if status in (None, "none") else int(status)
+
     def set_leveling(self, data):
         raw = bytes.fromhex(data) if isinstance(data, str) else bytes(data)
         self.sim.model.leveling = raw[:7].ljust(7, b"\0")
@@ -225,10 +240,18 @@ class Commands:
         return self.sim.send_packet(codec.hbt_req())["n"]
 
     def echo_probe(self, text="probe"):
-        seq = self.sim.next_seq(INTF_NODE, 4)
-        self.sim.pending_probes[(INTF_NODE, 4, seq)] = now()
-        ev = self.sim.send_routable(TWO_WAY, seq, INTF_NODE, 4, ArgWriter().string(text).bytes(),
-                                    fields={"name": "GetEchoString"})
+        return self.call_node(4, text=text)
+
+    def call_node(self, proc, text="probe"):
+        """Calls a procedure of the terminal's node interface; the decoded reply
+        arrives as an "in" event (value, entries, info, restarted or text)."""
+        proc = int(proc)
+        if proc not in codec.NODE_PROCS:
+            raise CommandError("node procedure is one of 0 to 4")
+        args = ArgWriter().string(text).bytes() if proc == 4 else b""
+        seq = self.sim.next_seq(INTF_NODE, proc)
+        self.sim.pending_probes[(INTF_NODE, proc, seq)] = now()
+        ev = self.sim.send_routable(TWO_WAY, seq, INTF_NODE, proc, args, fields={"name": codec.NODE_PROCS[proc]})
         return {"n": ev["n"], "seq": seq}
 
     def set_pacing(self, on=True, bytes_per_second=None):

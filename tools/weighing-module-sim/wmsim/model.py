@@ -26,6 +26,8 @@ class Model:
         self.tare_mode = 0
         self.forced_unstable = False
         self.range_index = 0
+        self.range_fields = None  # six range fields set apart, or None for range_index
+        self.status_alt_override = None
         self.leveling = bytes(7)
         self.status_override = None
         self.stability_override = None
@@ -123,5 +125,7 @@ class Model:
             "status": self.status_for(gross),
             "temperature": self.temperature,
             "range": self.range_index,
+            "ranges": self.range_fields,
+            "status_alt": self.status_alt_override,
             "leveling": self.leveling,
         }

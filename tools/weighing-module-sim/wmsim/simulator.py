@@ -82,6 +82,7 @@ class Config:
     lft: int = 0
     leveling: int = 0                 # levelling version number L; 0 = no levelling module
     production_text: str = "SIM-COOLING 0001"
+    cooling_ident: str = "Cooling_LPC1115_A"  # the cooling module's "I2" text
     stream_period_ms: object = "auto"  # "auto": the start value taken as milliseconds
     immediate_period_ms: int = 100
     state_delay_ms: int = 50
@@ -291,7 +292,7 @@ class Simulator:
     def on_bytes(self, data, t):
         if "first_byte" not in self.timeline:
             self.phase("first_byte")
-        for b in data:
+        for i, b in enumerate(data):
             if b == 0x07:
                 self.run07 += 1
                 if self.run07 == 4:
@@ -310,18 +311,20 @@ class Simulator:
                 self.runE7 = 0
             if b == 0x0D:
                 self.rx_cr = True
-                self._line_end(t, bare_lf=False)
+                # The line end is recorded as sent; an LF in a later read is not seen here.
+                self._line_end(t, bare_lf=False,
+                               eol="\r\n" if i + 1 < len(data) and data[i + 1] == 0x0A else "\r")
             elif b == 0x0A:
                 if self.rx_cr:
                     self.rx_cr = False
                     continue
-                self._line_end(t, bare_lf=True)
+                self._line_end(t, bare_lf=True, eol="\n")
             else:
                 self.rx_cr = False
                 if len(self.rx) < 4096:
                     self.rx.append(b)
 
-    def _line_end(self, t, bare_lf):
+    def _line_end(self, t, bare_lf, eol=""):
         raw = bytes(self.rx)
         self.rx.clear()
         line = raw.decode("latin-1")
@@ -334,7 +337,7 @@ class Simulator:
         if line.startswith("RPC"):
             self._rpc_line(line, t)
         else:
-            self._text_line(line, t)
+            self._text_line(line, t, eol)
 
     def _rpc_line(self, line, t):
         try:
@@ -461,9 +464,9 @@ class Simulator:
             ev["unmatched"] = True
             return
         ev["rtt_ms"] = (ev["mono"] - sent) * 1000.0
-        if pkt.intf == INTF_NODE and pkt.proc == 4 and pkt.msg == RESPONSE:
+        if pkt.intf == INTF_NODE and pkt.msg == RESPONSE:
             try:
-                ev["text"] = ArgReader(pkt.args).string()
+                ev.update(codec.read_node_reply(pkt.proc, ArgReader(pkt.args)))
             except PacketError as exc:
                 ev["args_error"] = str(exc)
 
@@ -728,7 +731,8 @@ class Simulator:
             raw = self.latency_tag + self.record_count + 1
         return v, codec.main_record(raw, v["temperature"], v["gross"], v["net"], v["tare"],
                                     v["range"], v["tare_mode"], v["stability"], v["stable"],
-                                    v["status"], leveling=v["leveling"])
+                                    v["status"], status_alt=v["status_alt"], leveling=v["leveling"],
+                                    ranges=v["ranges"])
 
     def send_weight(self):
         v, rec = self.current_record()
@@ -742,7 +746,8 @@ class Simulator:
             v["stability"] = -abs(v["stability"]) - self.model.readability
             rec = codec.main_record(struct.unpack_from("<d", rec, 0)[0], v["temperature"],
                                     v["gross"], v["net"], v["tare"], v["range"], v["tare_mode"],
-                                    v["stability"], v["stable"], v["status"], leveling=v["leveling"])
+                                    v["stability"], v["stable"], v["status"], status_alt=v["status_alt"],
+                                    leveling=v["leveling"], ranges=v["ranges"])
         self.record_count += 1
         fields = {"name": "OnWeightDataUpdate", "record": self.record_count, "omit_args": True,
                   "gross": v["gross"], "net": v["net"], "tare": v["tare"],
@@ -1297,8 +1302,8 @@ class Simulator:
         return "%s %s %d %d %s" % (self.cfg.version, self.cfg.app_word, self.cfg.approved,
                                    self.current_opmode(), self.cfg.leveling or "0")
 
-    def _text_line(self, line, t):
-        ev = self.record("in", "text", t=t, line=line)
+    def _text_line(self, line, t, eol=""):
+        ev = self.record("in", "text", t=t, line=line, eol=eol)
         if self.boot:
             ev["boot"] = self.boot["kind"]
             self._boot_line(line, ev)
@@ -1315,6 +1320,8 @@ class Simulator:
             self.send_text('I3 A 1000 "%s"' % self.identification())
         elif line == "XM1024" and self.cfg.role == "cooling":
             self.send_text('XM1024 A "%s"' % self.cfg.production_text)
+        elif self.cfg.role == "cooling" and self._cooling_line(line):
+            pass
         elif line == "XP2301 0" and self.cfg.role == "weighing":
             self.send_text("XP2301 A %d" % self.cfg.leveling)
         elif line in ("XP0600 1", "XP0600 0") and self.cfg.role == "weighing":
@@ -1327,6 +1334,20 @@ class Simulator:
             self.send_text("XM0001 A")
         else:
             self.send_text("ES")
+
+    def _cooling_line(self, line):
+        """The cooling module's own table; False for a line it does not know."""
+        if line == "I2":
+            self.send_text('I2 A "%s"' % self.cfg.cooling_ident)
+            return True
+        if line == "XP0700 1":
+            self.send_text("XP0700 A")
+            return True
+        word, _, value = line.partition(" ")
+        if word in ("XM1065", "XM1112", "M121") and value.isdigit():
+            self.send_text("%s A" % word)
+            return True
+        return False
 
     # boot loader --------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <fmt/printf.h>
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,11 @@ bool AllisNum(const std::string& text);
 std::string getLogFilePath();
 void SYS_DEBUG_Buffer(const unsigned char* data, int length);
 void SYS_DEBUG_Char(const char* file, int line, SYS_DEBUG_Level_E level, const char* format, const char* text);
+
+// A host command line as it may be logged. Access codes, service-tool answers and key
+// material travel as the parameters of the secure and service words (XA, XM, XP, XU,
+// ZZ, any case): those keep the word (at most 6 characters) and " ***" for the rest.
+std::string SYS_DEBUG_MaskCommandLine(std::string_view line);
 
 // Process-wide: while silenced, no line is formatted or written anywhere (console,
 // file, hex dump). Fuzzers set it once; millions of refused inputs would otherwise
@@ -73,6 +79,53 @@ void SYS_DEBUG_Message(const char* file, int line, SYS_DEBUG_Level_E level, cons
   }
   detail::emitLine(level, buf.data(), buf.size(), level != SYS_DEBUG_INFO);
 }
+
+// One kind of warning that may repeat without bound (line noise, a port that stays
+// missing): the first is logged as it is; later ones at most once per interval, as
+// their text and " ... N more times" (N: the ones since the last line, this included).
+class SYS_DEBUG_Throttle_C {
+ public:
+  static constexpr int64_t kIntervalMs = 10000;
+  SYS_DEBUG_Throttle_C() = default;
+  SYS_DEBUG_Throttle_C(const SYS_DEBUG_Throttle_C&) = delete;
+  SYS_DEBUG_Throttle_C& operator=(const SYS_DEBUG_Throttle_C&) = delete;
+
+  template <typename... Args>
+  void Message(const char* file, int line, SYS_DEBUG_Level_E level, const char* format, const Args&... args) {
+    if (SYS_DEBUG_IsSilent()) return;
+    int64_t more = 0;
+    if (!Take(more)) return;
+    if (more == 0) {
+      SYS_DEBUG_Message(file, line, level, format, args...);
+      return;
+    }
+    std::string text;
+    try {
+      text = fmt::sprintf(format ? format : "", args...);
+    } catch (...) {
+      text = format ? format : "";
+    }
+    SYS_DEBUG_Message(file, line, level, "%s ... %d more times", text, static_cast<long long>(more));
+  }
+  // The next occurrence is a first one again (the port came back, say).
+  void Reset() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_seen = false;
+    m_suppressed = 0;
+  }
+  // The milliseconds clock of every throttle (monotonic unless a test installs its own).
+  using Clock_t = int64_t (*)();
+  static void InstallClock(Clock_t now);
+
+ private:
+  // True when this occurrence gets a line; more is 0 for the first one.
+  bool Take(int64_t& more);
+
+  std::mutex m_mutex;
+  bool m_seen{false};
+  int64_t m_lastLineMs{0};
+  int64_t m_suppressed{0};
+};
 
 // The "{}" form of the RPC library: no INFO line at all, and the header's own name
 // and line 489 in the prefix whoever calls it.

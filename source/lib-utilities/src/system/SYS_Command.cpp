@@ -92,6 +92,29 @@ class ShellScanner {
 
 std::string forLog(const std::string& command) { return mask_command_secrets(command); }
 
+// What the word after an option holds.
+enum class NextWord { kPlain, kSecret, kUserAndSecret };
+
+bool equalsNoCase(std::string_view word, std::string_view lower) {
+  return word.size() == lower.size() && startsWithNoCase(word, 0, lower);
+}
+
+bool isCommandSeparator(std::string_view word) {
+  return word == ";" || word == "&&" || word == "||" || word == "|" || (!word.empty() && word.back() == ';');
+}
+
+// The program's own name: no folder, no quotes.
+std::string programName(std::string_view word) {
+  std::string name;
+  for (char c : word)
+    if (c != '\'' && c != '"') name.push_back(c);
+  const size_t slash = name.rfind('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// mount, mount.cifs, mount.nfs4 ...: their "-p" takes a password.
+bool isMountLike(std::string_view program) { return program == "mount" || program.substr(0, 6) == "mount."; }
+
 // "'<folder>'/<pattern>": the folder as one quoted word, the pattern left to the shell.
 std::string quoteFolderKeepPattern(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -119,8 +142,47 @@ std::string mask_command_secrets(std::string_view commandLine) {
   std::string out;
   out.reserve(commandLine.size());
   ShellScanner scan(commandLine);
+  NextWord next = NextWord::kPlain;
+  bool programWord = true;
+  std::string program;
   while (!scan.atEnd()) {
     const size_t pos = scan.pos();
+    const bool wordStart = scan.quote() == 0 && !std::isspace(static_cast<unsigned char>(commandLine[pos])) &&
+                           (pos == 0 || std::isspace(static_cast<unsigned char>(commandLine[pos - 1])));
+    if (wordStart) {
+      if (next == NextWord::kSecret) {
+        // "--password X", "mount ... -p X": the whole word is the secret.
+        next = NextWord::kPlain;
+        out.append("***");
+        scan.skipWord(out);
+        continue;
+      }
+      if (next == NextWord::kUserAndSecret) {
+        // "-U user%password", "-u user:password": the user stays.
+        next = NextWord::kPlain;
+        while (!scan.atWordEnd() && scan.current() != '%' && scan.current() != ':') scan.copyOne(out);
+        if (!scan.atWordEnd()) {
+          scan.copyOne(out);
+          out.append("***");
+          scan.skipWord(out);
+        }
+        continue;
+      }
+      ShellScanner peek = scan;
+      std::string word;
+      while (!peek.atWordEnd()) peek.copyOne(word);
+      if (programWord) {
+        program = programName(word);
+        programWord = false;
+      }
+      if (isCommandSeparator(word)) {
+        programWord = true;
+      } else if (equalsNoCase(word, "--password") || (word == "-p" && isMountLike(program))) {
+        next = NextWord::kSecret;
+      } else if (word == "-U" || word == "-u") {
+        next = NextWord::kUserAndSecret;
+      }
+    }
     if (size_t key = keyAt(commandLine, pos, kSecretKeys)) {
       out.append(commandLine.substr(pos, key));
       out.append("***");

@@ -6,8 +6,11 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -174,6 +177,25 @@ void setLineSink(LineSink sink) { g_lineSink.store(sink, std::memory_order_relea
 
 void emitLine(SYS_DEBUG_Level_E level, const char* data, size_t size, bool fileToo) {
   if (SYS_DEBUG_IsSilent()) return;
+  // Whatever a peer sends, a log line stays printable text: other bytes become \xNN.
+  // Line feeds at the very end are the line's own end (program output read by lines).
+  while (size > 0 && data[size - 1] == '\n') --size;
+  std::string escaped;
+  const auto printable = [](char c) { return c >= 0x20 && c <= 0x7E; };
+  if (!std::all_of(data, data + size, printable)) {
+    escaped.reserve(size + 16);
+    for (size_t i = 0; i < size; ++i) {
+      if (printable(data[i])) {
+        escaped.push_back(data[i]);
+      } else {
+        char code[5];
+        std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(data[i]));
+        escaped.append(code, 4);
+      }
+    }
+    data = escaped.data();
+    size = escaped.size();
+  }
 #ifdef BELSORA_RELIABILITY_BUILD
   if (LineSink sink = g_lineSink.load(std::memory_order_acquire)) {
     sink(static_cast<int>(level), data, size, fileToo);
@@ -210,6 +232,49 @@ void SYS_DEBUG_Char(const char* file, int line, SYS_DEBUG_Level_E level, const c
     return;
   }
   detail::emitLine(level, buf.data(), buf.size(), fileToo);
+}
+
+std::string SYS_DEBUG_MaskCommandLine(std::string_view line) {
+  static constexpr const char* kPrefixes[] = {"XA", "XM", "XP", "XU", "ZZ"};
+  const auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+  bool secret = false;
+  if (line.size() >= 2) {
+    for (const char* prefix : kPrefixes)
+      secret = secret || (upper(line[0]) == prefix[0] && upper(line[1]) == prefix[1]);
+  }
+  if (!secret) return std::string(line);
+  size_t word = 0;
+  while (word < line.size() && line[word] != ' ' && word < 6) ++word;
+  std::string text(line.substr(0, word));
+  if (word < line.size()) text += " ***";
+  return text;
+}
+
+namespace {
+std::atomic<SYS_DEBUG_Throttle_C::Clock_t> g_throttleClock{nullptr};
+}  // namespace
+
+void SYS_DEBUG_Throttle_C::InstallClock(Clock_t now) { g_throttleClock.store(now); }
+
+bool SYS_DEBUG_Throttle_C::Take(int64_t& more) {
+  const Clock_t clock = g_throttleClock.load();
+  const int64_t now =
+      clock ? clock()
+            : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                  .count();
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (!m_seen) {
+    m_seen = true;
+    m_lastLineMs = now;
+    more = 0;
+    return true;
+  }
+  ++m_suppressed;
+  if (now - m_lastLineMs < kIntervalMs) return false;
+  more = m_suppressed;
+  m_suppressed = 0;
+  m_lastLineMs = now;
+  return true;
 }
 
 void SYS_DEBUG_Buffer(const unsigned char* data, int length) {

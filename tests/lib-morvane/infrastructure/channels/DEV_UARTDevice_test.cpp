@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -84,6 +85,45 @@ TEST_F(PtyPair, MissingNodeFailsToConnectButOpenDeviceAnswersTrue) {
   EXPECT_FALSE(device.ReadData(buffer, 3, received));
   EXPECT_EQ(received, 0u);
   EXPECT_FALSE(device.FlushAllBuffer());
+}
+
+namespace {
+std::atomic<int64_t> g_nowMs{7000000};
+int64_t fakeNow() { return g_nowMs.load(); }
+size_t countOf(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+}  // namespace
+
+// The link retries a missing port every 250 ms: one warning, then a summary per 10 s;
+// once the port was back, the next outage is reported as it is again.
+TEST_F(PtyPair, AMissingPortIsReportedOnceThenSummarised) {
+  Utilities::SYS_DEBUG_Throttle_C::InstallClock(&fakeNow);
+  const std::string path = root.path("/dev/ttyLATER");
+  DEV_UARTDevice_C device("/dev/ttyLATER");
+  testing::internal::CaptureStdout();
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_FALSE(device.ConnectDevice());
+    g_nowMs += 250;  // the 40th try is 9750 ms after the first
+  }
+  EXPECT_FALSE(device.ConnectDevice());  // 10 s after the first
+  std::string console = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(countOf(console, "Open serial port error /dev/ttyLATER"), 2u) << console;
+  EXPECT_NE(console.find("Open serial port error /dev/ttyLATER ... 40 more times"), std::string::npos) << console;
+
+  std::filesystem::create_symlink(std::filesystem::read_symlink(root.path(kNode)), path);
+  EXPECT_TRUE(device.ConnectDevice());
+  (void)device.CloseDevice();
+  std::filesystem::remove(path);
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(device.ConnectDevice());
+  EXPECT_FALSE(device.ConnectDevice());
+  console = testing::internal::GetCapturedStdout();
+  Utilities::SYS_DEBUG_Throttle_C::InstallClock(nullptr);
+  EXPECT_EQ(countOf(console, "Open serial port error /dev/ttyLATER"), 1u) << console;
+  EXPECT_EQ(console.find("more times"), std::string::npos) << console;
 }
 
 TEST_F(PtyPair, HidNodeReportsConnectedAndEverySendFails) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,38 @@ TEST_F(Params, ValidityMap) {
 }
 
 // The module's notices come through the bindings' target: 100 value bytes each.
+// The callback server hands every value on and then the module's validity flag: a value
+// refused for its size must stay invalid however the module flags it, until one fits.
+TEST_F(Params, SizeRefusalWinsOverTheModulesFlagUntilAFittingValueArrives) {
+  PlatformCore::RPC_DataParameterTarget_I& target = WP_DataParameterMngr_C::Instance()->GetRPCTarget();
+  uint8_t value[100] = {};
+  value[0] = 7;
+  struct Row {
+    const char* name;
+    uint16_t ident;
+    unsigned char width;
+    std::function<void(unsigned char)> sync;
+  };
+  const Row rows[] = {
+      {"simple 41067", 41067, 2,
+       [&](unsigned char length) { target.SynchronizeSimpleParameter(41067, value, length); }},
+      {"array 338", 338, 8, [&](unsigned char length) { target.Synchronize1DArrayParameter(338, value, length, 0); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.sync(4);
+    target.SetParameterValid(row.ident, true);
+    EXPECT_FALSE(WP_DataParameterMngr_C::IsParameterValid(row.ident));
+    target.SetParameterValid(row.ident, true);
+    EXPECT_FALSE(WP_DataParameterMngr_C::IsParameterValid(row.ident)) << "a second flag changes nothing";
+    row.sync(row.width);
+    target.SetParameterValid(row.ident, true);
+    EXPECT_TRUE(WP_DataParameterMngr_C::IsParameterValid(row.ident));
+    target.SetParameterValid(row.ident, false);
+    EXPECT_FALSE(WP_DataParameterMngr_C::IsParameterValid(row.ident));
+  }
+}
+
 TEST_F(Params, NoticesThroughTheLinkTargetReachTheBlockAndTheFlags) {
   PlatformCore::RPC_DataParameterTarget_I& target = WP_DataParameterMngr_C::Instance()->GetRPCTarget();
   uint8_t value[100] = {};

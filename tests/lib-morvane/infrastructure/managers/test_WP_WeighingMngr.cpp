@@ -1,7 +1,12 @@
+#include <dirent.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -31,11 +36,13 @@ struct WeightRecorder : WP_WeightObserver_I {
   std::mutex mutex;
   std::condition_variable changed;
   std::vector<double> nets;
+  std::vector<Utilities::WP_WEIGHT_tWeight> records;
   bool hold = false;
   bool inside = false;
   void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight& w) override {
     std::unique_lock<std::mutex> lock(mutex);
     nets.push_back(w.netWeight);
+    records.push_back(w);
     inside = true;
     changed.notify_all();
     changed.wait(lock, [&] { return !hold; });
@@ -86,6 +93,49 @@ TEST_F(WeighingManager, WeightBeforeInitIsStoredButNotAnnounced) {
   EXPECT_EQ(WP_WeightMngr_C::Instance()->CopyRawWeight().netWeight, 1.25);
   EXPECT_EQ(mngr->GetMessageQueue(), nullptr);
   EXPECT_TRUE(weights.nets.empty());
+}
+
+// Threads of this process whose kernel name is the given one.
+static int ThreadsNamed(const std::string& name) {
+  int count = 0;
+  DIR* tasks = ::opendir("/proc/self/task");
+  if (tasks == nullptr) return -1;
+  while (dirent* e = ::readdir(tasks)) {
+    if (e->d_name[0] == '.') continue;
+    std::ifstream comm(std::string("/proc/self/task/") + e->d_name + "/comm");
+    std::string text;
+    std::getline(comm, text);
+    if (text == name) ++count;
+  }
+  ::closedir(tasks);
+  return count;
+}
+
+// The start-up thread and the RPC worker may reach Init together: one queue, one thread.
+TEST_F(WeighingManager, InitFromTwoThreadsAtOnceMakesOneQueueAndOneThread) {
+  for (int round = 0; round < 20; ++round) {
+    auto* mngr = WP_WeighingMngr_C::Instance();
+    std::atomic<int> ready{0};
+    auto caller = [&] {
+      ++ready;
+      while (ready.load() < 2) std::this_thread::yield();
+      mngr->Init();
+    };
+    std::thread a(caller);
+    std::thread b(caller);
+    a.join();
+    b.join();
+    auto* queue = mngr->GetMessageQueue();
+    ASSERT_NE(queue, nullptr);
+    mngr->Init();
+    EXPECT_EQ(mngr->GetMessageQueue(), queue);
+    // A new thread takes its name as it starts running.
+    for (int wait = 0; wait < 500 && ThreadsNamed("WP_WeighingMngr") < 1; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(ThreadsNamed("WP_WeighingMngr"), 1) << "round " << round;
+    WP_WeighingMngr_C::Destroy();
+  }
 }
 
 TEST_F(WeighingManager, EveryWeightAndStateWordReachesItsObserverInOrder) {
@@ -195,6 +245,37 @@ TEST_F(WeighingManager, ImmediateWeightsRefreshOnlyTheValues) {
   EXPECT_FALSE(WP_WeightMngr_C::IsWgtSigStable(nullptr));
   EXPECT_FALSE(WP_WeightMngr_C::IsWgtSigStable(&now));
   EXPECT_TRUE(WP_WeightMngr_C::IsWgtSigStable(&raw));
+}
+
+// The observer gets the sealed raw record as it was stored, even when an immediate
+// record arrived meanwhile: that one is unsealed and only refreshes the display values.
+TEST_F(WeighingManager, ObserverGetsTheSealedRawRecordNotTheImmediateOne) {
+  auto* mngr = WP_WeighingMngr_C::Instance();
+  mngr->Init();
+  weights.hold = true;
+  WP_WeightMngr_C::Instance()->Subscribe(&weights);
+  auto first = Weight(-1);
+  mngr->HandleWeightUpdate(first);
+  ASSERT_TRUE(weights.WaitFor(1));
+
+  auto raw = Weight(2.0);
+  raw.grossRange = 2;
+  Utilities::WP_WEIGHT_Seal(raw);
+  ASSERT_TRUE(Utilities::WP_WEIGHT_VerifySeal(raw));
+  mngr->HandleWeightUpdate(raw);
+  auto fast = Weight(3.0);
+  fast.stable = 0;
+  mngr->HandleImmediateWeightUpdate(fast);
+  {
+    std::lock_guard<std::mutex> lock(weights.mutex);
+    weights.hold = false;
+  }
+  weights.changed.notify_all();
+  ASSERT_TRUE(weights.WaitFor(2));
+  std::lock_guard<std::mutex> lock(weights.mutex);
+  const auto& handed = weights.records[1];
+  EXPECT_TRUE(Utilities::WP_WEIGHT_VerifySeal(handed));
+  EXPECT_EQ(handed, raw);
 }
 
 TEST_F(WeighingManager, ObserverIsReplacedAndHostStandInHearsEveryWeight) {

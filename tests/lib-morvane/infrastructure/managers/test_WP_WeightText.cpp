@@ -87,6 +87,19 @@ TEST(WeightTextEdges, InvalidStatusGivesEmptyText) {
   EXPECT_EQ(WP_WeightMngr_C::WeightToString(&r, nullptr, 20, false, false), 0u);
 }
 
+// A value too large for the fixed form falls back to the exponent form; a caller's
+// buffer larger than the scratch space must not let that form run past it.
+TEST(WeightTextEdges, HugeValueInALargeBufferGivesTheExponentForm) {
+  TestSupport::LoadBalance({});
+  char text[200];
+  auto r = Rounded(1e70, 2, 0);
+  const unsigned length = WP_WeightMngr_C::WeightToString(&r, text, sizeof text, false, false);
+  ASSERT_GT(length, 0u);
+  ASSERT_LT(length, 64u);
+  EXPECT_EQ(std::string(text).size(), length);
+  EXPECT_EQ(std::string(text).substr(length - 3), "E70") << text;
+}
+
 TEST(WeightTextEdges, NistZeroIndication) {
   TestSupport::Balance b;
   b.textFormat = 4;

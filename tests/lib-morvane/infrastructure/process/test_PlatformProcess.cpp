@@ -9,6 +9,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -154,6 +155,40 @@ TEST_F(PlatformProcess, NormalStartRunsThePhasesInOrderAndTheWeightsFlow) {
   EXPECT_TRUE(process->GetBALWeighingStatus());
   EXPECT_EQ(PostedExceptions(), std::vector<std::string>{"121/0"});
   EXPECT_EQ(service.commands().size(), 1u);  // the one "date -s" line of the first time stamp
+}
+
+TEST_F(PlatformProcess, TheGadgetIsBuiltAtStartUpWhenTheServiceRuns) {
+  auto& gadget = bus.startService(ZENT_USB_GADGET_MODEL_SERVICE, "com.qz.zent.usb_gadget");
+  auto* process = PLX_Process_C::Instance();
+  ASSERT_TRUE(process->Init(&business));
+  ASSERT_TRUE(business.WaitFor("startup", 40s));
+  // The model service makes the nodes the kernel would once the gadget is bound.
+  const std::string root = std::getenv("BELSORA_ROOT");
+  EXPECT_TRUE(std::filesystem::is_symlink(root + "/dev/ttyGS0"));
+  EXPECT_TRUE(std::filesystem::is_fifo(root + "/dev/hidg0"));
+  EXPECT_NE(gadget.outputText().find("CreateGadget\nname: ci_hdrc.0\n"), std::string::npos) << gadget.outputText();
+}
+
+TEST_F(PlatformProcess, WithoutTheGadgetServiceStartUpGoesOn) {
+  testing::internal::CaptureStdout();
+  auto* process = PLX_Process_C::Instance();
+  const bool started = process->Init(&business);
+  const bool business_started = business.WaitFor("startup", 40s);
+  const std::string log = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(started);
+  EXPECT_TRUE(business_started);
+  EXPECT_NE(log.find("---exception=[qz.zent.usb-gadget.OperationFailedException]"), std::string::npos);
+}
+
+// The start-up goes on to the parameter phase when the time stamp is done, not when the
+// wait for it runs out: with a wait far longer than the test, only the event can end it.
+TEST_F(PlatformProcess, TheParameterPhaseStartsOnTheTimeStampEventNotOnItsTimeOut) {
+  auto* process = PLX_Process_C::Instance();
+  process->SetWaitTimes(600000, 20000);
+  ASSERT_TRUE(process->Init(&business));
+  ASSERT_TRUE(business.WaitFor("startup", 40s));
+  EXPECT_TRUE(process->IsParameterSynchronised());
+  EXPECT_EQ(process->GetAttemptCounter(), 0);
 }
 
 TEST_F(PlatformProcess, TheParameterDumpIsStoredInTheBlockAndInTheSystemData) {

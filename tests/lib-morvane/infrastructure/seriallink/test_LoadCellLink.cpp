@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <atomic>
+#include <string>
+#include <thread>
+
 #include "LinkFixture.h"
 #include "command/CMD_AccessRight.h"
 #include "command/CMD_CommandMngr.h"
@@ -322,6 +326,33 @@ TEST_F(LoadCellLink, ModuleCommandLinesAreLoggedWithServiceParametersMasked) {
   EXPECT_NE(log.find("Send Command:XP0103 ***"), std::string::npos) << log;
   EXPECT_NE(log.find("Send Command:S"), std::string::npos) << log;
   EXPECT_EQ(sent, "XP0103 secret-code\r\nS\r\n") << "the module still gets the whole line";
+}
+
+// An orderly quit closes the port the link thread is polling: no hang-up, no
+// disconnection, no reconnection may be reported for it.
+TEST_F(LoadCellLink, AnOrderlyCloseIsNeitherAHangUpNorADisconnection) {
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    if (round > 0) {
+      ASSERT_TRUE(link->openDevice(DEV_LoadCellDevice_C::kDevicePath));
+    }
+    std::atomic<bool> stop{false};
+    testing::internal::CaptureStdout();
+    std::thread passes([&] {
+      while (!stop.load()) (void)link->run(nullptr);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + round * 3));
+    const bool closed = link->closeDevice();
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    stop.store(true);
+    passes.join();
+    const std::string console = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(console.find("hung up"), std::string::npos) << console;
+    EXPECT_EQ(console.find("is disconnected"), std::string::npos) << console;
+    EXPECT_EQ(console.find("Re-connect"), std::string::npos) << console;
+    EXPECT_EQ(console.find("FAIL"), std::string::npos) << console;
+  }
 }
 
 TEST(LoadCellMask, MasksTheParametersOfServiceGroups) {

@@ -1,7 +1,12 @@
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "StorageFixture.h"
+#include "device/storage/DEV_NVMemoryArea.h"
 #include "device/storage/DEV_NVMemoryManage.h"
 
 using namespace PlatformCore;
@@ -420,3 +425,54 @@ TEST_F(DevNVMemoryManage, ShippedConfigurationIsDormant) {
 }
 
 }  // namespace
+
+namespace {
+
+// An area in memory that records every write and can stop taking them, as a power
+// cut would.
+class RecordingAreaIo : public NVMEM_AreaIo_I {
+ public:
+  explicit RecordingAreaIo(size_t size) : bytes(size, 0xFF) {}
+  NVMEM_tError ReadArea(uint16_t offset, void* buf, uint32_t len) override {
+    std::memcpy(buf, bytes.data() + offset, len);
+    return NVMEM_OK;
+  }
+  NVMEM_tError WriteArea(uint16_t offset, const void* buf, uint32_t len) override {
+    writes.emplace_back(offset, len);
+    if (writes.size() > writesBeforeCut) return NVMEM_OK;  // lost in the cut
+    std::memcpy(bytes.data() + offset, buf, len);
+    return NVMEM_OK;
+  }
+  std::vector<uint8_t> bytes;
+  std::vector<std::pair<uint16_t, uint32_t>> writes;
+  size_t writesBeforeCut{SIZE_MAX};
+};
+
+}  // namespace
+
+// Terminator, slot, then header copy 1 before copy 0: start-up trusts copy 0, so a cut
+// between the two header writes must leave copy 0 with the old count.
+TEST(DevNVMemoryArea, AddEntryWritesTheHeaderCopiesOneThenZero) {
+  constexpr uint32_t kSize = 256;
+  for (size_t cut = 0; cut <= 4; ++cut) {
+    SCOPED_TRACE("writes before the cut: " + std::to_string(cut));
+    RecordingAreaIo io(kSize);
+    DEV_NVMemoryArea_C area(io, kSize, kTag, false, 0);
+    ASSERT_EQ(area.Erase(), NVMEM_OK);
+    io.writes.clear();
+    io.writesBeforeCut = cut;
+    tNVResults results{42, 0, 6};
+    ASSERT_EQ(area.AddEntry(results), NVMEM_OK);
+    const std::vector<std::pair<uint16_t, uint32_t>> order = {
+        {kSize - 24, 4}, {kSize - 20, 4}, {kSize - 8, 8}, {kSize - 16, 8}};
+    EXPECT_EQ(io.writes, order);
+
+    DEV_NVMemoryArea_C reopened(io, kSize, kTag, false, 0);
+    uint16_t count0 = 0xFFFF, count1 = 0xFFFF;
+    ASSERT_EQ(reopened.VerifyHeader(0, count0), NVMEM_OK);
+    EXPECT_EQ(count0, cut >= 4 ? 1 : 0);
+    if (reopened.VerifyHeader(1, count1) == NVMEM_OK) {
+      EXPECT_EQ(count1, cut >= 3 ? 1 : 0);
+    }
+  }
+}

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "LogCapture.h"
-#include "device/gpio/DEV_GPIODriver.h"
+#include "device/peripheral/linux/DEV_GPIODriverLinux.h"
 #include "system/SYS_Path.h"
 #include "utilities/PLX_SubmoduleBase.h"
 

@@ -1,4 +1,5 @@
 // The secure commands: service access codes, secure groups per connection, list replies.
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ TEST_F(ASecureCommand, OpensAndClosesItsGroupUnderEveryStateMask) {
       EXPECT_EQ(Lines(kConnection, line(secure, "1234").c_str()), refused);
       EXPECT_EQ(Lines(kConnection, line(secure, "0").c_str()), refused) << "closing a closed group";
       EXPECT_FALSE(CMD_IsRightsAccessible(kConnection, secure.bit));
+      // Three wrong codes lock the connection out for a while; a new connection may try at once.
+      manager.ConnectionClosed(kConnection);
 
       EXPECT_EQ(Lines(kConnection, line(secure, secure.code).c_str()), done);
       EXPECT_EQ(CMD_GetConnectionAccessRight(kConnection), secure.bit);
@@ -197,6 +200,87 @@ TEST_F(ASecureCommand, NeverLogsItsParameters) {
   (void)Lines(-1, "XM0000 6382");
   const std::string log = ::testing::internal::GetCapturedStdout();
   for (const char* secret : {"6381", "9876", "6382"}) EXPECT_EQ(log.find(secret), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace ReliabilityTest
+
+namespace ReliabilityTest {
+namespace {
+
+std::atomic<int64_t> g_nowMs{1000000};
+int64_t fakeNow() { return g_nowMs.load(); }
+
+class ACodeLockout : public CommandManagerTest {
+ protected:
+  void SetUp() override {
+    CommandManagerTest::SetUp();
+    manager.InstallLockoutClock(&fakeNow);
+    CMD_SetOperatingModeAccess(true);
+    CMD_EnableAccessRight(kWorkingMask);
+  }
+  void TearDown() override {
+    manager.InstallLockoutClock(nullptr);
+    CommandManagerTest::TearDown();
+  }
+};
+
+TEST_F(ACodeLockout, DelaysCodesAfterThreeWrongOnesDoublingPerConnection) {
+  struct Step {
+    int64_t advanceMs;  // before the line
+    int connection;
+    const char* line;  // nullptr: the connection closes
+    const char* reply;
+    bool lockoutLogged;
+  };
+  const Step steps[] = {
+      {0, 3, "XP0000 1111", "ES", false},
+      {0, 3, "XP0000 2222", "ES", false},
+      {0, 3, "XP0000 3333", "ES", true},  // third wrong code: 1 s
+      {0, 3, "XP0000 6381", "ES", false},
+      {0, 4, "XP0000 6381", "XP0000 A", false},  // another connection is not delayed
+      {999, 3, "XP0000 6381", "ES", false},
+      {1, 3, "XP0000 4444", "ES", true},  // fourth: 2 s
+      {1999, 3, "XP0000 6381", "ES", false},
+      {1, 3, "XP0000 5555", "ES", true},  // fifth: 4 s
+      {3999, 3, "XP0000 6381", "ES", false},
+      {1, 3, "XP0000 6381", "XP0000 A", false},  // a right code starts the count again
+      {0, 3, "XP0000 1111", "ES", false},
+      {0, 3, "XP0000 2222", "ES", false},
+      {0, 3, "XP0000 3333", "ES", true},
+      {0, 3, "XM0000 6382", "ES", false},  // every secure word waits
+      {0, 3, nullptr, "", false},          // closing ends the lock-out
+      {0, 3, "XM0000 6382", "XM0000 A", false},
+  };
+  int index = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE("step " + std::to_string(index++) + ": " + (step.line ? step.line : "close"));
+    g_nowMs += step.advanceMs;
+    if (step.line == nullptr) {
+      manager.ConnectionClosed(step.connection);
+      continue;
+    }
+    testing::internal::CaptureStdout();
+    const Lines_t replies = Lines(step.connection, step.line);
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(replies, Lines_t{step.reply});
+    EXPECT_EQ(console.find("locked for") != std::string::npos, step.lockoutLogged) << console;
+    EXPECT_EQ(console.find(std::string(step.line).substr(7)), std::string::npos) << "the code is logged: " << console;
+  }
+}
+
+TEST_F(ACodeLockout, WaitIsCappedAtFiveMinutes) {
+  for (int i = 0; i < 30; ++i) {
+    // Each wrong code is tried as soon as the previous wait is over.
+    g_nowMs += 300000;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Lines(5, "XU0000 0000"), Lines_t{"ES"});
+    (void)testing::internal::GetCapturedStdout();
+  }
+  g_nowMs += 299999;
+  EXPECT_EQ(Lines(5, "XU0000 6384"), Lines_t{"ES"});
+  g_nowMs += 1;
+  EXPECT_EQ(Lines(5, "XU0000 6384"), Lines_t{"XU0000 A"});
 }
 
 }  // namespace

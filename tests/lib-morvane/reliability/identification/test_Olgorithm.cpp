@@ -1,9 +1,13 @@
 // The checksums, identification and authentication data of UTL_Olgorithm_I.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "LibraryFixture.h"
@@ -75,6 +79,49 @@ TEST(Olgorithm, LibraryChecksumMatchesTheFileInItsLowerCaseUnpaddedForm) {
   std::string other = text;
   other.back() = other.back() == '0' ? '1' : '0';
   EXPECT_FALSE(UTL_Olgorithm_I::AuthenticateLibraryChecksum(other));
+}
+
+// The library's own file rarely has a checksum with a leading zero digit: a copy of it,
+// with four bytes appended that bring the checksum below 0x10000000, is loaded beside
+// it and asked about its own file.
+TEST(Olgorithm, LibraryChecksumWithALeadingZeroIsComparedWithoutIt) {
+  TestSupport::SandboxRoot root;
+  std::ifstream in(RELIABILITY_LIBRARY_FILE, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  uint32_t table[256];
+  for (uint32_t n = 0; n < 256; ++n) {
+    uint32_t c = n;
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    table[n] = c;
+  }
+  const auto step = [&table](uint32_t crc, uint8_t byte) { return (crc >> 8) ^ table[(crc ^ byte) & 0xFFu]; };
+  uint32_t base = 0xFFFFFFFFu;
+  for (char c : bytes) base = step(base, static_cast<uint8_t>(c));
+  uint32_t suffix = 0, checksum = 0;
+  for (;; ++suffix) {
+    checksum = base;
+    for (int i = 0; i < 4; ++i) checksum = step(checksum, static_cast<uint8_t>(suffix >> (8 * i)));
+    if ((checksum >> 28) == 0 && checksum > 0xFFFFF) break;
+  }
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(suffix >> (8 * i)));
+  const std::string copy = root.path("/libreliability-copy.so");
+  std::ofstream(copy, std::ios::binary) << bytes;
+
+  void* library = ::dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(library, nullptr) << ::dlerror();
+  using Authenticate = bool (*)(const std::string&);
+  auto authenticate = reinterpret_cast<Authenticate>(
+      ::dlsym(library,
+              "_ZN12SecurityCore15UTL_Olgorithm_I27AuthenticateLibraryChecksumERKNSt7__cxx1112basic_stringIcSt11char_"
+              "traitsIcESaIcEEE"));
+  ASSERT_NE(authenticate, nullptr) << ::dlerror();
+  char text[16];
+  std::snprintf(text, sizeof text, "%x", checksum);
+  EXPECT_EQ(std::strlen(text), 7u);
+  EXPECT_TRUE(authenticate(text)) << text;
+  EXPECT_FALSE(authenticate(std::string("0") + text));
+  EXPECT_FALSE(UTL_Olgorithm_I::AuthenticateLibraryChecksum(text)) << "the loaded library checks its own file";
 }
 
 TEST(Olgorithm, UpgradeIsNecessaryWhenTheVersionsDifferInAnyWay) {

@@ -34,7 +34,7 @@ int COR_CommandQueue_C::PutCommand(const char* text) {
   if (length >= static_cast<size_t>(kSlotSize)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN,
                       "failed to put the command to the queue as commoand is overflow [%s]..",
-                      std::string(text, kSlotSize));
+                      SYS_DEBUG_MaskCommandLine(std::string_view(text, kSlotSize)));
     return 0;
   }
   std::lock_guard<std::mutex> lock(m_mutex);
@@ -85,21 +85,23 @@ int COR_CommandQueue_C::ParseCommandData(const char* data, int length, int* posi
       if (!(byte == kLf && m_previous == kCr)) {
         m_line[m_lineLength] = '\0';
         if (PutCommand(m_line) == 0)
-          SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "failed to put the command [%s], size[%d]", m_line,
-                            static_cast<int>(m_level.load()));
+          SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "failed to put the command [%s], size[%d]",
+                            SYS_DEBUG_MaskCommandLine(m_line), static_cast<int>(m_level.load()));
         ResetCommandParser();
       }
     } else if (byte < 32 && byte != kEsc) {
       m_line[m_lineLength] = '\0';
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "!!#Invalid kvel chareacter: [%d] in command received: [%s].",
-                        static_cast<int>(byte), m_line);
+      m_invalidByteLog.Message(kSrc, __LINE__, SYS_DEBUG_WARN,
+                               "!!#Invalid kvel chareacter: [%d] in command received: [%s].", static_cast<int>(byte),
+                               SYS_DEBUG_MaskCommandLine(m_line));
       *position = i;
       return 0;
     } else {
       if (m_lineLength >= kMaxLineLength) {
         m_line[m_lineLength] = '\0';
-        SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "!!#Command over flow in command received: [%s] size[%d].",
-                          m_line, m_lineLength);
+        m_overflowLog.Message(kSrc, __LINE__, SYS_DEBUG_WARN,
+                              "!!#Command over flow in command received: [%s] size[%d].",
+                              SYS_DEBUG_MaskCommandLine(m_line), m_lineLength);
         *position = i;
         ResetCommandParser();
         return 0;

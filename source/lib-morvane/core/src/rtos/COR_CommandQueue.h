@@ -11,6 +11,8 @@
 #include <memory>
 #include <mutex>
 
+#include "system/SYS_Debug.h"
+
 namespace PlatformCore {
 
 class COR_CommandQueue_C {
@@ -47,6 +49,9 @@ class COR_CommandQueue_C {
   char m_line[kSlotSize]{};
   int m_lineLength{0};
   unsigned char m_previous{0};
+  // Line noise may refuse byte after byte: the warnings are kept to a few lines.
+  Utilities::SYS_DEBUG_Throttle_C m_invalidByteLog;
+  Utilities::SYS_DEBUG_Throttle_C m_overflowLog;
 
   std::unique_ptr<char[]> m_slots;
   uint16_t m_lineCount{0};

@@ -10,6 +10,8 @@
 #include "command/CMD_FootSwitchCommandMngr.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "device/communication/DEV_LoadCellDevice.h"
+#include "device/peripheral/linux/DEV_BuzzerDriverLinux.h"
+#include "device/peripheral/linux/DEV_LedDriverLinux.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "device/usb/DEV_USBGadgetDevice.h"
 #include "qz-rpc/srv/RPC_Setup.h"
@@ -263,7 +265,13 @@ void PLX_Process_C::Uninit() {
   // Join the start-up thread before anything it may still call is released.
   StopStartupThread();
   InstallTargets(false);
+  // The peripheral threads use sysfs and the log, not the business layer; they end
+  // before anything is released.
+  device::DEV_BuzzerDriver_I::Shutdown();
+  device::DEV_LedDriver_I::Shutdown();
 
+  // No weight reply may be on its way to a channel that is being deleted.
+  CMD_CommonCommandMngr_C::Instance()->StopWeightReplies();
   if (DEV_CommDeviceMngr_C* devices = DEV_CommDeviceMngr_C::Instance()) delete devices;
   CMD_FootSwitchCommandMngr_C::Instance()->Release();
   CMD_DazudorezCommandMngr_C::Instance()->Release();

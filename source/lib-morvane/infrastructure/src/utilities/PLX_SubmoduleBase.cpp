@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "device/communication/DEV_UARTDevice.h"
-#include "device/gpio/DEV_GPIODriver.h"
+#include "device/peripheral/linux/DEV_GPIODriverLinux.h"
 #include "system/SYS_Debug.h"
 #include "utilities/PLX_SRecordCheck.h"
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <mutex>
 
+#include "device/peripheral/linux/DEV_CoolingDriver.h"
 #include "qz-rpc/srv/RPC_Setup.h"
 #include "system/SYS_Debug.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
@@ -324,6 +325,8 @@ std::shared_ptr<utilities::PLX_SubModuleBase> CoolingModule() {
 }  // namespace
 
 bool WP_BalanceMngr_C::GetCoolingSWVersion(std::string& version) {
+  // The cooling driver talks on the same port: one exchange at a time.
+  std::lock_guard<std::mutex> port(device::DEV_CoolingPortMutex());
   const bool ok = CoolingModule()->GetCoolingModuleSWVersion(version);
   if (!ok)
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL,
@@ -332,6 +335,7 @@ bool WP_BalanceMngr_C::GetCoolingSWVersion(std::string& version) {
 }
 
 bool WP_BalanceMngr_C::GetCoolingProcudtionInformation(std::string& information) {
+  std::lock_guard<std::mutex> port(device::DEV_CoolingPortMutex());
   const bool ok = CoolingModule()->GetCoolingModuleProcudtionInformation(information);
   if (!ok)
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL,

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstring>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "qz-rpc/srv/RPC_Setup.h"
@@ -24,25 +26,27 @@ struct Field {
 
 // Every parameter of the block, in block order.
 constexpr Field kFields[] = {
-    {315, 0, 8, 0}, {317, 0, 1, 0}, {320, 0, 8, 0}, {321, 0, 8, 0}, {323, 0, 2, 0}, {324, 0, 12, 0}, {325, 0, 4, 0},
-    {326, 0, 12, 0}, {327, 4, 8, 0}, {329, 3, 4, 0}, {330, 0, 12, 0}, {331, 3, 8, 0}, {333, 0, 2, 0}, {334, 0, 8, 0},
-    {335, 0, 2, 0}, {337, 0, 8, 0}, {338, 2, 8, 0}, {339, 0, 16, 0}, {340, 2, 2, 0}, {344, 0, 2, 0}, {348, 0, 2, 0},
-    {354, 3, 4, 0}, {355, 0, 8, 0}, {360, 0, 21, 0}, {361, 0, 21, 0}, {368, 0, 4, 0}, {369, 4, 8, 0}, {370, 0, 8, 0},
-    {371, 0, 4, 0}, {372, 0, 4, 0}, {373, 0, 2, 0}, {374, 0, 2, 0}, {389, 0, 10, 0}, {397, 0, 1, 0}, {398, 0, 1, 0},
-    {502, 0, 4, 0}, {610, 0, 1, 0}, {620, 0, 2, 0}, {630, 9, 1, 0}, {9630, 9, 1, 0}, {631, 9, 4, 0}, {9631, 9, 4, 0},
-    {901, 0, 8, 0}, {902, 0, 8, 0}, {903, 0, 4, 0}, {904, 0, 8, 0}, {907, 0, 1, 0}, {909, 3, 4, 0}, {910, 0, 4, 0},
-    {911, 3, 1, 0}, {912, 0, 2, 0}, {913, 0, 12, 0}, {914, 0, 2, 0}, {915, 0, 8, 0}, {916, 0, 1, 0}, {918, 0, 1, 0},
-    {919, 3, 8, 0}, {920, 0, 4, 0}, {921, 0, 4, 0}, {922, 3, 4, 0}, {928, 0, 1, 0}, {929, 0, 1, 0}, {931, 0, 2, 0},
-    {932, 0, 2, 0}, {933, 0, 1, 0}, {935, 0, 4, 0}, {937, 0, 2, 0}, {938, 0, 4, 0}, {940, 3, 4, 0}, {941, 0, 1, 0},
-    {943, 0, 4, 0}, {947, 0, 4, 0}, {948, 0, 4, 0}, {949, 10, 32, 0}, {955, 0, 2, 0}, {956, 0, 4, 0}, {959, 0, 8, 0},
-    {962, 0, 4, 0}, {965, 0, 1, 0}, {974, 0, 1, 0}, {11004, 5, 40, 0}, {11005, 5, 8, 3}, {11006, 5, 2, 4},
-    {11007, 0, 4, 0}, {11032, 0, 1, 0}, {11033, 0, 8, 0}, {12107, 0, 12, 0}, {41001, 0, 1, 0}, {41002, 0, 1, 0},
-    {41003, 0, 1, 0}, {41017, 3, 4, 0}, {41018, 0, 1, 0}, {41019, 0, 8, 0}, {41020, 0, 8, 0}, {41021, 4, 1, 0},
-    {41022, 4, 40, 0}, {41023, 0, 1, 0}, {41029, 0, 1, 0}, {41034, 0, 2, 0}, {41035, 0, 4, 0}, {41060, 0, 2, 0},
-    {41061, 0, 12, 0}, {41062, 0, 2, 0}, {41063, 0, 8, 0}, {41065, 0, 1, 0}, {41067, 0, 2, 0}, {41082, 0, 4, 0},
-    {41093, 0, 2, 0}, {41110, 0, 1, 0}, {40011, 0, 2, 0}, {40020, 0, 2, 0}, {40035, 0, 16, 0}, {11030, 0, 2, 0},
-    {11031, 0, 4, 0}, {11008, 0, 2, 0}, {308, 0, 8, 0}, {50499, 0, 21, 0}, {50498, 0, 8, 0}, {50500, 0, 1, 0},
-    {50501, 0, 1, 0}, {50502, 0, 1, 0},
+    {315, 0, 8, 0},   {317, 0, 1, 0},   {320, 0, 8, 0},    {321, 0, 8, 0},    {323, 0, 2, 0},   {324, 0, 12, 0},
+    {325, 0, 4, 0},   {326, 0, 12, 0},  {327, 4, 8, 0},    {329, 3, 4, 0},    {330, 0, 12, 0},  {331, 3, 8, 0},
+    {333, 0, 2, 0},   {334, 0, 8, 0},   {335, 0, 2, 0},    {337, 0, 8, 0},    {338, 2, 8, 0},   {339, 0, 16, 0},
+    {340, 2, 2, 0},   {344, 0, 2, 0},   {348, 0, 2, 0},    {354, 3, 4, 0},    {355, 0, 8, 0},   {360, 0, 21, 0},
+    {361, 0, 21, 0},  {368, 0, 4, 0},   {369, 4, 8, 0},    {370, 0, 8, 0},    {371, 0, 4, 0},   {372, 0, 4, 0},
+    {373, 0, 2, 0},   {374, 0, 2, 0},   {389, 0, 10, 0},   {397, 0, 1, 0},    {398, 0, 1, 0},   {502, 0, 4, 0},
+    {610, 0, 1, 0},   {620, 0, 2, 0},   {630, 9, 1, 0},    {9630, 9, 1, 0},   {631, 9, 4, 0},   {9631, 9, 4, 0},
+    {901, 0, 8, 0},   {902, 0, 8, 0},   {903, 0, 4, 0},    {904, 0, 8, 0},    {907, 0, 1, 0},   {909, 3, 4, 0},
+    {910, 0, 4, 0},   {911, 3, 1, 0},   {912, 0, 2, 0},    {913, 0, 12, 0},   {914, 0, 2, 0},   {915, 0, 8, 0},
+    {916, 0, 1, 0},   {918, 0, 1, 0},   {919, 3, 8, 0},    {920, 0, 4, 0},    {921, 0, 4, 0},   {922, 3, 4, 0},
+    {928, 0, 1, 0},   {929, 0, 1, 0},   {931, 0, 2, 0},    {932, 0, 2, 0},    {933, 0, 1, 0},   {935, 0, 4, 0},
+    {937, 0, 2, 0},   {938, 0, 4, 0},   {940, 3, 4, 0},    {941, 0, 1, 0},    {943, 0, 4, 0},   {947, 0, 4, 0},
+    {948, 0, 4, 0},   {949, 10, 32, 0}, {955, 0, 2, 0},    {956, 0, 4, 0},    {959, 0, 8, 0},   {962, 0, 4, 0},
+    {965, 0, 1, 0},   {974, 0, 1, 0},   {11004, 5, 40, 0}, {11005, 5, 8, 3},  {11006, 5, 2, 4}, {11007, 0, 4, 0},
+    {11032, 0, 1, 0}, {11033, 0, 8, 0}, {12107, 0, 12, 0}, {41001, 0, 1, 0},  {41002, 0, 1, 0}, {41003, 0, 1, 0},
+    {41017, 3, 4, 0}, {41018, 0, 1, 0}, {41019, 0, 8, 0},  {41020, 0, 8, 0},  {41021, 4, 1, 0}, {41022, 4, 40, 0},
+    {41023, 0, 1, 0}, {41029, 0, 1, 0}, {41034, 0, 2, 0},  {41035, 0, 4, 0},  {41060, 0, 2, 0}, {41061, 0, 12, 0},
+    {41062, 0, 2, 0}, {41063, 0, 8, 0}, {41065, 0, 1, 0},  {41067, 0, 2, 0},  {41082, 0, 4, 0}, {41093, 0, 2, 0},
+    {41110, 0, 1, 0}, {40011, 0, 2, 0}, {40020, 0, 2, 0},  {40035, 0, 16, 0}, {11030, 0, 2, 0}, {11031, 0, 4, 0},
+    {11008, 0, 2, 0}, {308, 0, 8, 0},   {50499, 0, 21, 0}, {50498, 0, 8, 0},  {50500, 0, 1, 0}, {50501, 0, 1, 0},
+    {50502, 0, 1, 0},
 };
 
 struct Place {
@@ -96,6 +100,24 @@ std::map<uint16_t, std::atomic<bool>>& ValidMap() {
   return map;
 }
 [[maybe_unused]] const bool kMapBuilt = (ValidMap(), true);
+
+// Idents whose last value from the module had the wrong size: the module's validity
+// flag that follows such a value must not make the stale local value valid again.
+std::mutex g_refusedMutex;
+std::set<uint16_t> g_sizeRefused;
+
+void MarkSizeRefused(uint16_t ident, bool refused) {
+  std::lock_guard<std::mutex> lock(g_refusedMutex);
+  if (refused)
+    g_sizeRefused.insert(ident);
+  else
+    g_sizeRefused.erase(ident);
+}
+
+bool IsSizeRefused(uint16_t ident) {
+  std::lock_guard<std::mutex> lock(g_refusedMutex);
+  return g_sizeRefused.count(ident) != 0;
+}
 
 WP_DATA_tParamBlock g_block;
 std::atomic<WP_DataParameterMngr_C*> g_instance{nullptr};
@@ -152,6 +174,8 @@ WP_DATA_tParamBlock& WP_DataParameterMngr_C::GetWPData() { return g_block; }
 void WP_DataParameterMngr_C::ResetToDefaults() {
   LoadDefaults();
   for (auto& [id, flag] : ValidMap()) flag.store(false);
+  std::lock_guard<std::mutex> lock(g_refusedMutex);
+  g_sizeRefused.clear();
 }
 
 bool WP_DataParameterMngr_C::GetSimpleParamInfo(uint16_t ident, void** place, uint32_t& size) {
@@ -201,6 +225,7 @@ int WP_DataParameterMngr_C::SynchronizeSimpleParameter(uint16_t ident, const voi
     return 1;
   }
   std::memcpy(place, data, size);
+  MarkSizeRefused(ident, false);
   return 0;
 }
 
@@ -219,9 +244,11 @@ int WP_DataParameterMngr_C::SynchronizeSimpleParameter(uint16_t ident, const voi
                                  ident, static_cast<unsigned>(size), static_cast<int>(local));
     // The stale default must not pass for the module's value.
     SetParameterValid(ident, false);
+    MarkSizeRefused(ident, true);
     return 2;
   }
   std::memcpy(place, data, local);
+  MarkSizeRefused(ident, false);
   return 0;
 }
 
@@ -234,6 +261,7 @@ int WP_DataParameterMngr_C::Synchronize1DArrayParameter(uint16_t ident, const vo
     return 1;
   }
   std::memcpy(place, data, size);
+  MarkSizeRefused(ident, false);
   return 0;
 }
 
@@ -252,9 +280,11 @@ int WP_DataParameterMngr_C::Synchronize1DArrayParameter(uint16_t ident, const vo
                                  "%u and local size is %d\r",
                                  ident, static_cast<unsigned>(size), static_cast<int>(local));
     SetParameterValid(ident, false);
+    MarkSizeRefused(ident, true);
     return 2;
   }
   std::memcpy(place, data, local);
+  MarkSizeRefused(ident, false);
   return 0;
 }
 
@@ -267,6 +297,7 @@ int WP_DataParameterMngr_C::Synchronize2DArrayParameter(uint16_t ident, const vo
     return 1;
   }
   std::memcpy(place, data, size);
+  MarkSizeRefused(ident, false);
   return 0;
 }
 
@@ -285,9 +316,11 @@ int WP_DataParameterMngr_C::Synchronize2DArrayParameter(uint16_t ident, const vo
                                  "%u and local size is %d\r",
                                  ident, static_cast<unsigned>(size), static_cast<int>(local));
     SetParameterValid(ident, false);
+    MarkSizeRefused(ident, true);
     return 2;
   }
   std::memcpy(place, data, local);
+  MarkSizeRefused(ident, false);
   return 0;
 }
 
@@ -397,6 +430,8 @@ void WP_DataParameterMngr_C::Target::Synchronize2DArrayParameter(unsigned short 
 }
 
 void WP_DataParameterMngr_C::Target::SetParameterValid(unsigned short ident, bool valid) {
+  // A size refusal wins over the module's flag until a value of the right size arrives.
+  if (valid && IsSizeRefused(ident)) return;
   WP_DataParameterMngr_C::SetParameterValid(ident, valid);
 }
 

@@ -37,14 +37,20 @@ WP_WeighingMngr_C::~WP_WeighingMngr_C() {
     m_thread->Stop();
   }
   m_thread.reset();
+  m_queuePtr.store(nullptr);
   m_queue.reset();
   WP_WeightMngr_C::Destroy();
   WP_BalanceMngr_C::Destroy();
 }
 
 void WP_WeighingMngr_C::Init() {
-  if (!m_slots) m_slots = std::make_unique<Utilities::WP_WEIGHT_tWeight[]>(kWeightSlots);
-  if (!m_queue) m_queue = std::make_unique<COR_MessageQueue_C>(kQueueCapacity, "WP_WeighingMngr_C");
+  std::lock_guard<std::mutex> lock(m_initMutex);
+  if (!m_queue) {
+    // The slots exist before a sender can see the queue.
+    m_slots = std::make_unique<Utilities::WP_WEIGHT_tWeight[]>(kWeightSlots);
+    m_queue = std::make_unique<COR_MessageQueue_C>(kQueueCapacity, "WP_WeighingMngr_C");
+    m_queuePtr.store(m_queue.get(), std::memory_order_release);
+  }
   if (!m_thread) {
     m_thread = std::make_unique<COR_Thread_C>(this);
     ThreadAttributes_ST attributes{};
@@ -89,13 +95,14 @@ void WP_WeighingMngr_C::Handle(const OS_Message_ST& message) {
 
 void WP_WeighingMngr_C::HandleWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) {
   WP_WeightMngr_C::Instance()->SetRawWeight(weight);
-  if (!m_queue) return;
+  auto* queue = GetMessageQueue();
+  if (queue == nullptr) return;
   // The record travels with its message: a thread that is late still hands on every
   // weight once, in the order they came.
   std::lock_guard<std::mutex> lock(m_slotMutex);
   const unsigned slot = m_nextSlot;
   m_slots[slot] = weight;
-  if (m_queue->SendMsgEvent(kMsgWeight, slot) == 1) m_nextSlot = (slot + 1) % kWeightSlots;
+  if (queue->SendMsgEvent(kMsgWeight, slot) == 1) m_nextSlot = (slot + 1) % kWeightSlots;
 }
 
 void WP_WeighingMngr_C::HandleImmediateWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) {
@@ -109,7 +116,7 @@ void WP_WeighingMngr_C::UpdateLevelingData(unsigned char* leveling) {
 void WP_WeighingMngr_C::UpdateAutoTareStatus(bool waiting) { WP_WeightMngr_C::Instance()->SetAutoTareStatus(waiting); }
 
 void WP_WeighingMngr_C::HandleBalanceStateChange(unsigned short state) {
-  if (m_queue) (void)m_queue->SendMsgEvent(kMsgBalanceState, state);
+  if (auto* queue = GetMessageQueue()) (void)queue->SendMsgEvent(kMsgBalanceState, state);
 }
 
 void WP_WeighingMngr_C::HandleBalanceStateChange(unsigned short state, WP_AdditionalStateData_ST& additional) {

@@ -34,8 +34,9 @@ class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
   static void Destroy();
   ~WP_WeighingMngr_C() override;
   int run(void* argument) override;
+  // Idempotent; the start-up thread and the RPC worker may both call it at once.
   virtual void Init();
-  COR_MessageQueue_C* GetMessageQueue() { return m_queue.get(); }
+  COR_MessageQueue_C* GetMessageQueue() { return m_queuePtr.load(std::memory_order_acquire); }
 
   void HandleWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) override;
   void HandleImmediateWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) override;
@@ -47,13 +48,19 @@ class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
   void SetSignalPlantData(WP_SignalPlantData_ST data);
   void GetSignalPlantData(WP_SignalPlantData_ST& data);
   // Messages refused because the queue was full.
-  uint64_t GetLostCount() const { return m_queue ? m_queue->GetLostCount() : 0; }
+  uint64_t GetLostCount() const {
+    const COR_MessageQueue_C* queue = m_queuePtr.load(std::memory_order_acquire);
+    return queue ? queue->GetLostCount() : 0;
+  }
 
  private:
   WP_WeighingMngr_C();
   void Handle(const OS_Message_ST& message);
 
+  std::mutex m_initMutex;  // serialises Init; the queue and thread are made once
   std::unique_ptr<COR_MessageQueue_C> m_queue;
+  // Published once made: the link threads post to it without taking the Init lock.
+  std::atomic<COR_MessageQueue_C*> m_queuePtr{nullptr};
   std::unique_ptr<COR_Thread_C> m_thread;
   OS_Message_ST m_current{};
   std::mutex m_slotMutex;  // the slots and the order in which weights enter the queue

@@ -110,8 +110,10 @@ unsigned WP_WeightMngr_C::WeightToString(const Utilities::WP_WEIGHT_tRoundedWeig
       k = 0;
     } else {
       length = 0;
-      for (int64_t places = static_cast<int64_t>(size) - 5; places >= 0 && length == 0; --places) {
-        length = Utilities::UTL_FORMAT_DoubleToEFormat(scratch, static_cast<int32_t>(places), size, rounded->value);
+      // The exponent form goes into the scratch buffer: never past the smaller of the two.
+      const unsigned room = size < sizeof scratch ? size : static_cast<unsigned>(sizeof scratch);
+      for (int64_t places = static_cast<int64_t>(room) - 5; places >= 0 && length == 0; --places) {
+        length = Utilities::UTL_FORMAT_DoubleToEFormat(scratch, static_cast<int32_t>(places), room, rounded->value);
       }
       if (length == 0) {
         length = PutStars(text, size);

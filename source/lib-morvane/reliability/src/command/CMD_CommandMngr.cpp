@@ -1,5 +1,7 @@
 #include "command/CMD_CommandMngr.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -17,6 +19,17 @@ namespace {
 constexpr const char* kSrc = "source/lib-morvane/reliability/src/command/CMD_CommandMngr";
 
 constexpr size_t kMaxWordLength = 12;
+
+// Wrong access codes a connection may try before it has to wait; the wait starts at
+// one second and doubles with every further wrong code, up to five minutes.
+constexpr int kFreeWrongCodes = 3;
+constexpr int64_t kFirstLockoutMs = 1000;
+constexpr int64_t kMaxLockoutMs = 300000;
+
+int64_t monotonicMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 struct SecureCommand {
   const char* name;
@@ -62,6 +75,10 @@ CMD_CommandMngr_C::~CMD_CommandMngr_C() = default;
 
 void CMD_CommandMngr_C::Init() {
   for (auto& reply : m_replies) reply.Clear();
+  {
+    std::lock_guard<std::mutex> lock(m_lockoutMutex);
+    m_lockouts.fill(CodeLockout{});
+  }
   CMD_Reset_AccessRight();
   for (const auto& command : kSecureCommands) {
     CMD_CommandEntry entry{0, command.group, CMD_KIND_SECURE, 1, {}};
@@ -211,7 +228,13 @@ int CMD_CommandMngr_C::ProcessSecuretCommand(int connection, const char* command
     detail::CloseConnectionGroup(connection, command->right);
     return CMD_REPLY_A;
   }
-  if (!detail::MatchServiceAccessCode(command->group, parameters)) return CMD_REPLY_ES;
+  // A code is not even compared while the connection waits out its lock-out.
+  if (IsCodeLockedOut(connection)) return CMD_REPLY_ES;
+  if (!detail::MatchServiceAccessCode(command->group, parameters)) {
+    NoteWrongCode(connection);
+    return CMD_REPLY_ES;
+  }
+  ForgetWrongCodes(connection);
   if (command->group == CMD_GROUP_XP && !CMD_IsOperatingModeAccessible() && CMD_IsApprovedBalance()) {
     return CMD_REPLY_ES;
   }
@@ -257,7 +280,46 @@ void CMD_CommandMngr_C::HandleListCommand(int connection, const char* commandNam
 void CMD_CommandMngr_C::ConnectionClosed(int connection) {
   if (!CMD_IsValidConnection(connection)) return;
   detail::CloseConnectionGroups(connection);
+  ForgetWrongCodes(connection);
   m_replies[connection].Clear();
+}
+
+void CMD_CommandMngr_C::InstallLockoutClock(Clock_t now) { m_lockoutClock.store(now); }
+
+bool CMD_CommandMngr_C::IsCodeLockedOut(int connection) {
+  if (!CMD_IsValidConnection(connection)) return true;
+  const Clock_t clock = m_lockoutClock.load();
+  const int64_t now = clock ? clock() : monotonicMs();
+  std::lock_guard<std::mutex> lock(m_lockoutMutex);
+  const CodeLockout& state = m_lockouts[connection];
+  return state.wrongCodes >= kFreeWrongCodes && now < state.untilMs;
+}
+
+void CMD_CommandMngr_C::NoteWrongCode(int connection) {
+  if (!CMD_IsValidConnection(connection)) return;
+  const Clock_t clock = m_lockoutClock.load();
+  const int64_t now = clock ? clock() : monotonicMs();
+  int64_t delayMs = 0;
+  int wrongCodes = 0;
+  {
+    std::lock_guard<std::mutex> lock(m_lockoutMutex);
+    CodeLockout& state = m_lockouts[connection];
+    wrongCodes = ++state.wrongCodes;
+    if (wrongCodes < kFreeWrongCodes) return;
+    const int doublings = wrongCodes - kFreeWrongCodes;
+    delayMs = doublings >= 20 ? kMaxLockoutMs : std::min(kMaxLockoutMs, kFirstLockoutMs << doublings);
+    state.untilMs = now + delayMs;
+  }
+  // The line names the connection and the wait, never the code that was tried.
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                               "Access code refused %d times on connection %d: code commands locked for %d s.",
+                               wrongCodes, connection, static_cast<int>(delayMs / 1000));
+}
+
+void CMD_CommandMngr_C::ForgetWrongCodes(int connection) {
+  if (!CMD_IsValidConnection(connection)) return;
+  std::lock_guard<std::mutex> lock(m_lockoutMutex);
+  m_lockouts[connection] = CodeLockout{};
 }
 
 void CMD_CommandMngr_C::Reply(int connection, bool replace, std::initializer_list<std::string_view> pieces, Send send) {

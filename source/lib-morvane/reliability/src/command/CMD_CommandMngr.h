@@ -12,6 +12,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <shared_mutex>
@@ -66,7 +67,13 @@ class RELIABILITY_EXPORT CMD_CommandMngr_C {
 
   // Called by the channel layer when a connection closes: closes the secure groups
   // opened on it and drops its unsent reply.
+  // Also ends the connection's access-code lock-out.
   void ConnectionClosed(int connection);
+
+  // The milliseconds clock of the access-code lock-out (a monotonic clock unless a
+  // test installs its own); nullptr puts the monotonic clock back.
+  using Clock_t = int64_t (*)();
+  void InstallLockoutClock(Clock_t now);
 
   // Reply functions; an id outside 0 to 11 does nothing. A reply longer than 255
   // characters is cut (and logged). Without a channel manager the sending functions
@@ -91,6 +98,10 @@ class RELIABILITY_EXPORT CMD_CommandMngr_C {
   void Reply(int connection, bool replace, std::initializer_list<std::string_view> pieces, Send send);
   void ReplyForCode(int connection, const char* word, int code);
   [[nodiscard]] const CMD_CommandEntry* FindEntry(const char* name) const;
+  // True while wrong access codes keep the connection from trying another.
+  [[nodiscard]] bool IsCodeLockedOut(int connection);
+  void NoteWrongCode(int connection);
+  void ForgetWrongCodes(int connection);
 
   std::atomic<CMD_UserCommandHandler_I*> m_userHandler{nullptr};
   std::atomic<CMD_CommonCommandHandler_I*> m_commonHandler{nullptr};
@@ -102,6 +113,14 @@ class RELIABILITY_EXPORT CMD_CommandMngr_C {
   mutable std::shared_mutex m_listMutex;
   std::deque<CMD_CommandEntry> m_commands;
   std::array<CMD_ReplyBuffer_C, CMD_CONNECTION_COUNT> m_replies;
+
+  struct CodeLockout {
+    int wrongCodes{0};
+    int64_t untilMs{0};
+  };
+  std::mutex m_lockoutMutex;  // guards m_lockouts; taken alone
+  std::array<CodeLockout, CMD_CONNECTION_COUNT> m_lockouts{};
+  std::atomic<Clock_t> m_lockoutClock{nullptr};
 };
 
 }  // namespace SecurityCore

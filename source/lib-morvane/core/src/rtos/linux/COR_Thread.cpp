@@ -86,6 +86,10 @@ void COR_Thread_C::Body() {
     // Waits until Start has published the handle.
     std::lock_guard<std::mutex> lock(m_handover);
   }
+  if (runnable* body = m_runnable.load(); body != nullptr && !body->GetName().empty()) {
+    // The kernel keeps at most 15 characters; ps and gdb show the thread by this name.
+    (void)::pthread_setname_np(::pthread_self(), body->GetName().substr(0, 15).c_str());
+  }
   while (m_exitValue.load() == 0 && m_started.load()) {
     runnable* body = m_runnable.load();
     if (body == nullptr) break;
@@ -103,8 +107,8 @@ void COR_Thread_C::Body() {
       result = body->run(m_argument);
     } catch (...) {
       // No exception leaves a thread body.
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "thread \"%s\":%04X run threw an exception.",
-                        body->GetName(), HandleForLog());
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "thread \"%s\":%04X run threw an exception.", body->GetName(),
+                        HandleForLog());
       result = -1;
     }
     m_exitValue.store(result);
@@ -119,7 +123,8 @@ void COR_Thread_C::Body() {
   m_started.store(false);
   runnable* body = m_runnable.load();
   if (body)
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "thread \"%s\":%04X is finished.", body->GetName(), HandleForLog());
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "thread \"%s\":%04X is finished.", body->GetName(),
+                      HandleForLog());
   else
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "nullptr == m_runnable, function: %s", "ThreadFunction");
   m_state.store(kFinished);
@@ -166,7 +171,8 @@ bool COR_Thread_C::Stop() {
   }
   runnable* body = m_runnable.load();
   if (body)
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "thread \"%s\":%04X is suspended.", body->GetName(), HandleForLog());
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "thread \"%s\":%04X is suspended.", body->GetName(),
+                      HandleForLog());
   else
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "nullptr == m_runnable, function: %s", "Stop");
   m_started.store(false);

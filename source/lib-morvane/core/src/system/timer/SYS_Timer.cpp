@@ -33,6 +33,13 @@ void SYS_Timer_C::Stop() {
   StopLocked();
 }
 
+bool SYS_Timer_C::Cancel() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  const bool wasRunning = m_running.load();
+  StopLocked();
+  return wasRunning;
+}
+
 void SYS_Timer_C::Reset() { Start(m_interval.load(), m_repeatable.load()); }
 
 void SYS_Timer_C::StopLocked() {

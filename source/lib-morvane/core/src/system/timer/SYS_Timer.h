@@ -25,6 +25,9 @@ class SYS_Timer_C {
   // Restarts counting from 0 when the timer runs already.
   void Start(unsigned ms, bool repeat);
   void Stop();
+  // Stop that tells whether the timer was running: true means no expiry of that start
+  // can call On_Timer any more; false means it never ran or expired already.
+  bool Cancel();
   void Reset();
 
   bool IsRunning() const { return m_running.load(); }

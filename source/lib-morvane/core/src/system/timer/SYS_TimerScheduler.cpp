@@ -17,6 +17,14 @@ std::mutex& instanceMutex() {
   return mutex;
 }
 std::atomic<SYS_TimerScheduler_C*> g_instance{nullptr};
+// The scheduler whose tick runs on this thread: its callbacks must not free it.
+thread_local const SYS_TimerScheduler_C* t_ticking = nullptr;
+
+struct TickScope {
+  explicit TickScope(const SYS_TimerScheduler_C* scheduler) : previous(t_ticking) { t_ticking = scheduler; }
+  ~TickScope() { t_ticking = previous; }
+  const SYS_TimerScheduler_C* previous;
+};
 
 uint32_t nowMs() { return static_cast<uint32_t>(SYS_TimeMeasure_C::GetTimeInMSeconds()); }
 }  // namespace
@@ -41,7 +49,14 @@ void SYS_TimerScheduler_C::Uninit() {
   SYS_TimerScheduler_C* scheduler = nullptr;
   {
     std::lock_guard<std::mutex> lock(instanceMutex());
-    scheduler = g_instance.exchange(nullptr);
+    scheduler = g_instance.load();
+    if (scheduler != nullptr && scheduler == t_ticking) {
+      // Freeing it here would pull the tick out from under the callback.
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL,
+                                   "Timer scheduler cannot be released inside a timer callback.");
+      return;
+    }
+    g_instance.store(nullptr);
   }
   delete scheduler;
 }
@@ -97,6 +112,7 @@ void SYS_TimerScheduler_C::Unsubscribe(SYS_Timer_C* timer) {
 }
 
 void SYS_TimerScheduler_C::TimerHandler(unsigned elapsed) {
+  const TickScope scope(this);
   // Subscriptions are only removed below, on this thread, so the pointers taken
   // here stay valid through the first pass; one made meanwhile waits for the next tick.
   m_pass.clear();

@@ -26,6 +26,7 @@ class SYS_TimerScheduler_C : public runnable, public COR_Thread_C {
  public:
   static SYS_TimerScheduler_C* Instance();
   // Stops the thread and deletes the instance; timers still running are forgotten.
+  // Refused (with a FAIL line) from inside a timer callback of that instance.
   static void Uninit();
   static void Release();
 

@@ -48,26 +48,7 @@ int64_t nowMs() {
       .count();
 }
 
-bool isSecretWord(const char* line) {
-  static constexpr const char* kPrefixes[] = {"XA", "XM", "XP", "XU", "ZZ"};
-  for (const char* prefix : kPrefixes) {
-    if (std::toupper(static_cast<unsigned char>(line[0])) == prefix[0] &&
-        std::toupper(static_cast<unsigned char>(line[1])) == prefix[1])
-      return true;
-  }
-  return false;
-}
-
-// Access codes, service-tool answers and key material travel as the parameters of the
-// secure and service words; the log keeps the word (at most 6 characters) only.
-std::string lineForLog(const char* line) {
-  if (!isSecretWord(line)) return line;
-  size_t word = 0;
-  while (line[word] != '\0' && line[word] != ' ' && word < 6) ++word;
-  std::string text(line, word);
-  if (line[word] != '\0') text += " ***";
-  return text;
-}
+std::string lineForLog(const char* line) { return Utilities::SYS_DEBUG_MaskCommandLine(line ? line : ""); }
 
 const char* lineEndText(QZ_DEVICE_EOL_E lineEnd) {
   switch (lineEnd) {
@@ -684,6 +665,11 @@ bool DEV_CommDeviceMngr_C::SendDataAndEOL(int id, const std::string& text) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Error device id %d=%s", id, text.c_str());
     return false;
   }
+  // Text and line end go out together: replies of the weight thread, the repeat task
+  // and the device manager's thread never mix within a line.
+  std::unique_lock<std::mutex> sending;
+  if (SecurityCore::CMD_IsValidConnection(id))
+    sending = std::unique_lock<std::mutex>(m_sendMutex[static_cast<size_t>(id)]);
   Found found;
   if (Find(id, found) != Lookup::kFound) return false;
   if (!found.device->SendData(std::string(text.c_str()))) return false;

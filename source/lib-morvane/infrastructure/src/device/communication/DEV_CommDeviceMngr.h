@@ -199,6 +199,9 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
   // connection closes its secure groups before the next peer gets the id.
   std::array<std::atomic<bool>, SecurityCore::CMD_CONNECTION_COUNT> m_connected{};
   HostPath m_hostPath{*this};
+  // Held while a line and its line end are written; after the command core's mutex,
+  // before the list mutex.
+  std::array<std::mutex, SecurityCore::CMD_CONNECTION_COUNT> m_sendMutex;
 
   static std::atomic<DEV_CommDeviceMngr_C*> m_pInstance;
   static std::mutex m_mutex_Singleton;

@@ -136,13 +136,27 @@ bool DEV_LoadCellDevice_C::openDevice(const std::string& path) {
 
 bool DEV_LoadCellDevice_C::closeDevice() {
   if (!m_connected.load()) return true;
-  std::lock_guard<std::mutex> lock(m_linkMutex);
-  if (!m_device) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Device pointer is NULL");
-    return false;
+  std::shared_ptr<DEV_UARTDevice_C> device;
+  {
+    std::lock_guard<std::mutex> lock(m_linkMutex);
+    if (!m_device) {
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Device pointer is NULL");
+      return false;
+    }
+    // The link thread stops polling this port before it is closed: it finds no device
+    // any more, and the wake-up ends a wait already begun. An orderly close is no hang-up.
+    device = std::move(m_device);
+    m_connected.store(false);
   }
-  const bool closed = m_device->CloseDevice();
-  if (closed) m_device.reset();
+  Wake();
+  const bool closed = device->CloseDevice();
+  if (!closed) {
+    std::lock_guard<std::mutex> lock(m_linkMutex);
+    if (!m_device) {
+      m_device = std::move(device);
+      m_connected.store(true);
+    }
+  }
   return closed;
 }
 
@@ -273,6 +287,7 @@ void DEV_LoadCellDevice_C::Pass() {
     char discard[kLineBufferSize];
     while (device->GetCommand(discard, sizeof(discard))) {
     }
+    if (device != CurrentDevice()) return;  // closed on purpose meanwhile
     if (!device->ConnectDevice()) {
       if (m_connected.exchange(false))
         SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Weighing module device(%s) is disconnected.",
@@ -284,6 +299,7 @@ void DEV_LoadCellDevice_C::Pass() {
     ApplyLineSettings(*device);
   }
   if (!m_connected.load()) {
+    if (device != CurrentDevice()) return;  // closed on purpose meanwhile
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Re-connect QZ-RPC over for a long time disconnection");
     PostControl(Control::kRestartNode);
     m_connected.store(true);
@@ -300,6 +316,7 @@ void DEV_LoadCellDevice_C::Pass() {
     if (waited == DEV_UARTDevice_C::Wait::kInput || waited == DEV_UARTDevice_C::Wait::kHangUp)
       lines = device->GetAvailableCommandData();
     if (waited == DEV_UARTDevice_C::Wait::kHangUp && lines == 0) {
+      if (device != CurrentDevice()) return;  // closed on purpose meanwhile
       // The far side hung up: this descriptor stays dead, so the port is reopened
       // (and the node restarted) once its path answers again.
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Weighing module device(%s) hung up.",

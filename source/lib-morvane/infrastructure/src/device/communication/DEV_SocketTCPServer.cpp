@@ -23,6 +23,9 @@ using namespace Utilities;
 DEV_SocketTCPServer_C::DEV_SocketTCPServer_C(const std::string& name, unsigned short port)
     : DEV_DeviceBase_C(name), m_port(port) {}
 
+DEV_SocketTCPServer_C::DEV_SocketTCPServer_C(const std::string& name, unsigned short port, bool loopbackOnly)
+    : DEV_DeviceBase_C(name), m_port(port), m_loopbackOnly(loopbackOnly) {}
+
 DEV_SocketTCPServer_C::~DEV_SocketTCPServer_C() {
   int client = m_clientSocket.exchange(-1);
   if (client >= 0) ::close(client);
@@ -35,7 +38,7 @@ DEV_SocketTCPServer_C::~DEV_SocketTCPServer_C() {
 
 bool DEV_SocketTCPServer_C::Init() {
   std::lock_guard<std::mutex> lock(m_mutex);
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Init Socket TCP server %u", static_cast<unsigned>(m_port));
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Init Socket TCP server %u", static_cast<unsigned>(m_port.load()));
   if (m_listenSocket.load() >= 0) return true;
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
   if (fd < 0) {
@@ -46,12 +49,17 @@ bool DEV_SocketTCPServer_C::Init() {
   (void)::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   sockaddr_in address{};
   address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_ANY);
-  address.sin_port = htons(m_port);
+  address.sin_addr.s_addr = htonl(m_loopbackOnly ? INADDR_LOOPBACK : INADDR_ANY);
+  address.sin_port = htons(m_port.load());
   if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) < 0) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Bind socket error");
     ::close(fd);
     return false;
+  }
+  // Port 0 lets the system choose; the chosen one is kept.
+  socklen_t length = sizeof address;
+  if (m_port == 0 && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+    m_port.store(ntohs(address.sin_port));
   }
   if (::listen(fd, 1) < 0) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Listen socket error");
@@ -61,7 +69,8 @@ bool DEV_SocketTCPServer_C::Init() {
   m_listenSocket.store(fd);
   SetState(DEV_STATE_NOT_CONNECTED);
   (void)InitializeRxQueue(300);
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Init Socket TCP server %u OK", static_cast<unsigned>(m_port));
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Init Socket TCP server %u OK",
+                    static_cast<unsigned>(m_port.load()));
   return true;
 }
 
@@ -74,7 +83,7 @@ bool DEV_SocketTCPServer_C::CloseDevice() {
   int listener = m_listenSocket.exchange(-1);
   if (listener >= 0) ::close(listener);
   SetState(DEV_STATE_NOT_CONNECTED);
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Close Socket TCP server %u", static_cast<unsigned>(m_port));
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Close Socket TCP server %u", static_cast<unsigned>(m_port.load()));
   return true;
 }
 

@@ -15,6 +15,8 @@ namespace PlatformCore {
 class DEV_SocketTCPServer_C : public DEV_DeviceBase_C {
  public:
   DEV_SocketTCPServer_C(const std::string& name, unsigned short port);
+  // Listening on 127.0.0.1 only when loopbackOnly is set; port 0 lets the system choose.
+  DEV_SocketTCPServer_C(const std::string& name, unsigned short port, bool loopbackOnly);
   ~DEV_SocketTCPServer_C() override;
 
   // Creates, binds and listens; true when the port is listening.
@@ -32,6 +34,8 @@ class DEV_SocketTCPServer_C : public DEV_DeviceBase_C {
   bool FlushAllBuffer() override;
   bool SetDeviceParam(const void* parameters) override;
   bool setTimeouts(unsigned readTotal, unsigned readPerByte, unsigned writeTotal, unsigned writePerByte) override;
+  // The listening port; the system's choice after Init when 0 was given.
+  [[nodiscard]] unsigned short GetPort() const { return m_port.load(); }
 
  private:
   bool SendToClient(const char* data, size_t length);
@@ -39,7 +43,8 @@ class DEV_SocketTCPServer_C : public DEV_DeviceBase_C {
 
   std::atomic<int> m_listenSocket{-1};
   std::atomic<int> m_clientSocket{-1};
-  unsigned short m_port{0};
+  std::atomic<unsigned short> m_port{0};
+  bool m_loopbackOnly{false};
   std::mutex m_mutex;
 };
 

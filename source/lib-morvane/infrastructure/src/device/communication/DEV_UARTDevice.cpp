@@ -134,9 +134,11 @@ bool DEV_UARTDevice_C::ConnectDevice() {
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     SetState(DEV_STATE_CONNECT_FAILED);
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Open serial port error %s", m_deviceNodeName);
+    // Retried every few hundred milliseconds while the port is missing.
+    m_openErrors.Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Open serial port error %s", m_deviceNodeName);
     return false;
   }
+  m_openErrors.Reset();
   m_serial_port.store(fd);
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Open serial port ok %s", m_deviceNodeName);
   SetState(DEV_STATE_CONNECTED);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "device/communication/DEV_DeviceBase.h"
+#include "system/SYS_Debug.h"
 
 namespace PlatformCore {
 
@@ -88,6 +89,7 @@ class DEV_UARTDevice_C : public DEV_DeviceBase_C {
   std::atomic<unsigned> m_writePerByteTimeout{10};
   DEV_UART_tTransmissionParam m_params{};
   std::mutex m_mutex;  // opening, parameters, polled reads, writes and flushes
+  Utilities::SYS_DEBUG_Throttle_C m_openErrors;
 };
 
 }  // namespace PlatformCore

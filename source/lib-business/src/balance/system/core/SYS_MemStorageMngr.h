@@ -1,0 +1,128 @@
+#pragma once
+// The business view of the non-volatile parameter store: user-data items by
+// identifier, their sizes and factory defaults, and the observers of their changes.
+// Every access is refused while the balance is in power save; a refusal is reported
+// as a failure. Observers run on the writing thread with no store lock held.
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "balance/system/core/SYS_UserDataTypes.h"
+#include "common/UTL_ObserverManager.h"
+
+namespace BalanceBusiness {
+
+// Group list 60221 and user list 60222 as stored.
+struct CFG_UserGroup_ST {
+  char name[89];
+  uint8_t rights[22];
+  uint8_t valid;
+};
+static_assert(sizeof(CFG_UserGroup_ST) == 112);
+
+struct CFG_UserGroupList_ST {
+  CFG_UserGroup_ST groups[4];
+  uint32_t check;
+};
+static_assert(sizeof(CFG_UserGroupList_ST) == 452);
+
+struct CFG_UserList_ST {
+  uint8_t users[21][432];
+  uint32_t check;
+};
+static_assert(sizeof(CFG_UserList_ST) == 9076);
+
+class SYS_MemStorageMngr_C : public Utilities::UTL_ObserverManager_C {
+ public:
+  static constexpr uint32_t kUserListCheck = 0x12345678;
+  static constexpr uint16_t kItemCount = 128;
+
+  // What a read or write of an item did; the public operations map it to 1 / 0.
+  enum class Result { kDone, kDefault, kRefused, kFailed };
+
+  static SYS_MemStorageMngr_C* Instance();
+
+  void Init() override {}
+  void Release() override {}
+  void HandleObserverTrigger(Utilities::UTL_ObserverBase_C* observer, const Utilities::UTL_ObserverPropsBase_C* props,
+                             const void* data) override;
+  void Subscribe(SYS_NVDataObserver_I* observer) { SubscribeImpl(observer); }
+  void Unsubscribe(SYS_NVDataObserver_I* observer) { UnsubscribeImpl(observer); }
+
+  // Item table.
+  static uint32_t GetNVUserDataSize(uint16_t id);
+  static bool IsArrayItem(uint16_t id);
+  // Entries an array item holds at most (for the storage's memory areas).
+  static uint16_t GetArrayCapacity(uint16_t id);
+  // The identifiers with a size, ascending.
+  static const uint16_t* SizedIdentifiers();
+
+  // Single items, whole. 1 read (0: default used, or refused in power save, buffer
+  // untouched then).
+  int ReadNVUserData(uint16_t id, BALTypes* value);
+  Result ReadItem(uint16_t id, BALTypes* value);
+  // 1 written; 0 storage error or refused in power save.
+  int WriteNVUserData(uint16_t id, const BALTypes* value, bool fromStore);
+  Result WriteItem(uint16_t id, const BALTypes* value, bool fromStore);
+
+  // Array entries; buffer holds count entries of the item's entry size.
+  int ReadNVUserData(uint16_t id, void* buffer, uint16_t index, uint16_t count);
+  Result ReadEntries(uint16_t id, void* buffer, uint16_t index, uint16_t count);
+  int ReadNVUserData(uint16_t id, void* buffer, uint16_t index, uint16_t count, uint16_t& readCount);
+  int WriteNVUserData(uint16_t id, const void* buffer, uint16_t index, uint16_t count, uint16_t size, bool fromStore);
+  Result WriteEntries(uint16_t id, const void* buffer, uint16_t index, uint16_t count, bool fromStore);
+
+  // System data: the storage's status (0 = success); refused in power save with 1.
+  uint16_t ReadNVSystemData(uint16_t id, void* buffer, uint32_t length, const char* name);
+  uint16_t WriteNVSystemData(uint16_t id, const void* buffer, uint32_t length, const char* name);
+  uint16_t ReadNVSystemArray(uint16_t id, void* buffer, uint16_t count, const char* name);
+  uint16_t WriteNVSystemArray(uint16_t id, const void* buffer, uint16_t count, const char* name);
+  uint16_t TestArrayListData(uint16_t id, void* buffer);
+  uint16_t GetParameterStoredCount(uint16_t id);
+
+  // Factory defaults; non-zero when the id has a default.
+  static int GetDefaultNVUserData(uint16_t id, BALTypes* value);
+  static int GetDefaultNVUserDataArray(uint16_t id, void* buffer, uint16_t index, uint16_t count);
+  static uint16_t GetWeighingProfileReadability(bool flag, uint16_t index);
+  static std::string GetDefaultReportTitle(uint16_t id);
+  static int ResetUserManagementGroupList(CFG_UserGroupList_ST& list);
+  static int ResetUserManagementUserList(CFG_UserList_ST& list);
+
+  // Set by the settings import when it starts; from then on writes notify nobody.
+  void isImportStart(bool running) { m_importRunning.store(running); }
+  bool IsImportRunning() const { return m_importRunning.load(); }
+
+  // Typed forms: the record must have exactly the item's size.
+  template <typename T>
+  bool ReadItemAs(uint16_t id, T& record) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (!CheckRecordSize(id, sizeof(T), "ReadItemAs")) return false;
+    BALTypes value{};
+    const Result result = ReadItem(id, &value);
+    if (result == Result::kRefused) return false;
+    __builtin_memcpy(&record, value.bytes, sizeof(T));
+    return result == Result::kDone;
+  }
+  template <typename T>
+  bool WriteItemAs(uint16_t id, const T& record, bool fromStore = false) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (!CheckRecordSize(id, sizeof(T), "WriteItemAs")) return false;
+    BALTypes value{};
+    __builtin_memcpy(value.bytes, &record, sizeof(T));
+    return WriteItem(id, &value, fromStore) == Result::kDone;
+  }
+  static bool CheckRecordSize(uint16_t id, size_t size, const char* function);
+
+ private:
+  SYS_MemStorageMngr_C() = default;
+  bool Refused(const char* operation, bool write);
+  // Delivers a change; one made from inside a delivery on this thread waits for
+  // the outer delivery to end and then follows it, in order.
+  void Notify(const SYS_NVDataChange_ST& change);
+
+  std::atomic<bool> m_importRunning{false};
+};
+
+}  // namespace BalanceBusiness

@@ -1,0 +1,51 @@
+#pragma once
+// Weighing ranges, units, readabilities and conversions of the weighing module.
+// Class-wide operations only; no state.
+
+#include <cstdint>
+#include <vector>
+
+#include "weighing/qz-rpc-client/WP_Weight.h"
+
+namespace BalanceBusiness {
+
+class ADP_WeighingParameter_I {
+ public:
+  static bool GetWtRangeLowerLimit(double& value, uint16_t range);
+  static bool GetWtRangeUpperLimit(double& value, uint16_t range);
+  // The readabilities (in digits) the user may select, in the order of the menu.
+  static bool GetSelectableWeightResolutions(std::vector<uint16_t>& list);
+  static bool IsUserStepSwitchable();
+  // Parameter 379; 0 when unreadable.
+  static bool GetDefaultLevelControlSettings(uint16_t& value);
+
+  // Unit numbers between the layers. false: no unit on the other side (business 25,
+  // 27, 30, 31 and 22 to 24; platform 27, which the business layer uses for percent,
+  // with a WARN line). The platform's definition unit 25 becomes its own code.
+  static bool ToPlatformUnit(uint32_t business, uint32_t& platform);
+  static bool ToBusinessUnit(uint32_t platform, uint32_t& business);
+
+  static bool GetUnit1SelectableData(uint32_t& mask);
+  static bool GetUnit2SelectableData(uint32_t& mask);
+  static bool IsUnit1Selectable(uint32_t unit);
+  static bool IsUnit1SelectableFromXP(uint32_t unit) { return IsUnit1Selectable(unit); }
+  static bool IsUnit2Selectable(uint32_t unit);
+  static bool IsUnit2SelectableFromXP(uint32_t unit);
+  // A weight in grams in a business unit; false (and the grams) for a unit without
+  // a platform unit.
+  static bool ConvertWeightToUnit(double grams, double& value, uint32_t unit);
+  // The unit active in the first unit selection, as a business unit.
+  static uint32_t GetActiveUnit();
+  static uint16_t GetServiceCounter();
+  // Stores weighing parameter 323; false when the platform refuses it.
+  static bool SetServiceCounterData(uint16_t value);
+  // A valid record whose stability state is 5 or 6.
+  static bool IsWeightStable(const Utilities::WP_WEIGHT_tWeight& weight);
+  static bool IsBrevoltEnabled();
+  static bool IsAutoZeroMenuEnabled();
+  static double GetDefaultZeroRange() { return 0; }
+  static void SetPostprocessTare(double) {}
+  static bool IsCFAExecuted() { return false; }
+};
+
+}  // namespace BalanceBusiness

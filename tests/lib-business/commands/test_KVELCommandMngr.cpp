@@ -1,0 +1,244 @@
+// The business command manager inside the command core, with the platform's command
+// list and common manager, answering over a recording channel: the before hook's
+// menu and service-mode checks, the observers, and the life of business command objects.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "balance/system/command/SYS_KVELCommandMngr.h"
+#include "balance/usercommands/CHT_CommandProvider.h"
+#include "command/CMD_AccessRight.h"
+#include "command/CMD_ChannelManager.h"
+#include "command/CMD_CommandMngr.h"
+#include "command/CMD_CommonCommandMngr.h"
+
+namespace {
+
+using BalanceBusiness::SYS_KVELCommandMngr_C;
+
+constexpr int kConnection = 3;
+
+class RecordingChannel final : public SecurityCore::CMD_ChannelManager_I {
+ public:
+  void SendRemoteCommand(int connection, const std::string&, const std::string& line) override {
+    Add(connection, "module: " + line);
+  }
+  void SendCommandData(int connection, const std::string& text) override { Add(connection, text); }
+  void SendCommandDataAndEOL(int connection, const std::string& text) override { Add(connection, text); }
+  std::vector<std::string> Take() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::exchange(m_lines, {});
+  }
+
+ private:
+  void Add(int connection, const std::string& text) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lines.push_back(std::to_string(connection) + ": " + text);
+  }
+  std::mutex m_mutex;
+  std::vector<std::string> m_lines;
+};
+
+class Environment final : public BalanceBusiness::SYS_KVELCommandEnvironment_I {
+ public:
+  bool IsInWorkScreen() override { return workScreen; }
+  int CheckEnterServiceAvailable() override { return enterReason; }
+  int CheckExitServiceAvailable() override { return exitReason; }
+  void OnBlockModeChangeNotify(int reason) override { notified.push_back(reason); }
+  bool workScreen{true};
+  int enterReason{0};
+  int exitReason{0};
+  std::vector<int> notified;
+};
+
+// Records what a business command object lives through, in order.
+std::vector<std::string> g_lifeLog;
+
+class TrackedCommand final : public SecurityCore::CMD_CommandBase_C {
+ public:
+  explicit TrackedCommand(const char* word) : CMD_CommandBase_C(word) {
+    g_lifeLog.push_back(std::string("new ") + word);
+  }
+  ~TrackedCommand() override { g_lifeLog.push_back(std::string("delete ") + GetCommandName()); }
+  int QueryData() override {
+    g_lifeLog.push_back(std::string("query ") + GetCommandName());
+    return SecurityCore::CMD_REPLY_A;
+  }
+};
+
+class TrackingProvider final : public BalanceBusiness::CHT_CommandProvider_C {
+ public:
+  std::unique_ptr<SecurityCore::CMD_CommandBase_C> CreateCommand(const char* word) const override {
+    for (const char* known : {"C", "I1"}) {
+      if (std::string(word) == known) return std::make_unique<TrackedCommand>(known);
+    }
+    return nullptr;
+  }
+};
+
+class Observer final : public BalanceBusiness::SYS_KVELCommandObserver_I {
+ public:
+  Observer(std::string takes, std::string reply) : m_takes(std::move(takes)), m_reply(std::move(reply)) {}
+  bool On_BeforeKVELCommand(int connection, const char* line) override {
+    seen.emplace_back(line);
+    if (m_takes.empty() || m_takes != line) return false;
+    if (!m_reply.empty())
+      SecurityCore::CMD_CommandMngr_C::Instance()->ReplyCommandStringWithEOL(connection, m_reply.c_str());
+    return true;
+  }
+  std::vector<std::string> seen;
+
+ private:
+  std::string m_takes;
+  std::string m_reply;
+};
+
+class KVELCommandMngr : public testing::Test {
+ protected:
+  void SetUp() override {
+    core->Init();
+    core->InstallCommandChannelHandler(&channel);
+    PlatformCore::CMD_CommonCommandMngr_C::Instance()->Init();
+    manager->Init();
+    manager->SetEnvironment(&environment);
+    SecurityCore::CMD_EnableAccessRight(0x341);
+  }
+  void TearDown() override {
+    manager->SetEnvironment(nullptr);
+    manager->Release();
+    PlatformCore::CMD_CommonCommandMngr_C::Instance()->Release();
+    core->InstallCommandChannelHandler(nullptr);
+    SecurityCore::CMD_Reset_AccessRight();
+  }
+  std::vector<std::string> Send(const std::string& line) {
+    (void)core->ProcessCommand(kConnection, line.c_str());
+    return channel.Take();
+  }
+
+  SecurityCore::CMD_CommandMngr_C* core = SecurityCore::CMD_CommandMngr_C::Instance();
+  SYS_KVELCommandMngr_C* manager = SYS_KVELCommandMngr_C::Instance();
+  RecordingChannel channel;
+  Environment environment;
+};
+
+TEST_F(KVELCommandMngr, TheEdgeCasesOfTheBeforeHookAndTheBusinessDispatch) {
+  struct Row {
+    const char* line;
+    bool workScreen;
+    int enterReason;
+    std::vector<std::string> replies;
+    std::vector<int> notified;
+    bool errorLogged;
+  } rows[] = {
+      {"M01", false, 0, {"3: M01 I"}, {}, false},
+      {"M01", true, 0, {"3: ES"}, {}, false},  // reaches the business factory, which has no class yet
+      {"M121 1", false, 0, {"3: M121 I"}, {}, false},
+      {"M0", false, 0, {"3: ES"}, {}, false},  // not a menu command, and not in the list
+      {"XP0600 1", true, 3, {"3: XP0600 I"}, {3}, false},
+      {"XP0600 1", true, 1, {"3: XP0600 I"}, {}, false},
+      {"XP0600 1", true, 7, {"3: XP0600 I"}, {}, false},
+      {"XP0600 5", true, 0, {"3: XP0600 I"}, {}, true},
+      {"XP0600 x", true, 0, {"3: XP0600 I"}, {}, true},
+      // Without a parameter the line is not examined: it goes to the module and the
+      // business factory, which has no class for it yet.
+      {"XP0600", true, 3, {"3: module: XP0600", "3: ES"}, {}, false},
+      {"XU0001", true, 0, {"3: ES"}, {}, false},
+      {"ZZ108", true, 0, {"3: ES"}, {}, false},
+      {"CMD001", true, 0, {"3: ES"}, {}, false},
+      {"COM", true, 0, {"3: ES"}, {}, false},
+      {"I71", true, 0, {"3: ES"}, {}, false},
+      {"M12", true, 0, {"3: ES"}, {}, false},
+      {"M15", true, 0, {"3: ES"}, {}, false},
+      {"M35", true, 0, {"3: ES"}, {}, false},
+      {"ABCDEFGHIJKLM", false, 0, {}, {}, false},  // 13 characters: dropped by the core
+  };
+  SecurityCore::CMD_EnableAccessRight(0x002 | 0x010 | 0x020);  // XP, XU and ZZ open
+  for (const auto& row : rows) {
+    environment.workScreen = row.workScreen;
+    environment.enterReason = row.enterReason;
+    environment.notified.clear();
+    testing::internal::CaptureStdout();
+    const auto replies = Send(row.line);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(replies, row.replies) << row.line;
+    EXPECT_EQ(environment.notified, row.notified) << row.line;
+    EXPECT_EQ(log.find("XP0600 command error.") != std::string::npos, row.errorLogged) << row.line << ": " << log;
+    if (std::string(row.line) == "XP0600 1") {
+      EXPECT_NE(
+          log.find("Balance is busy and can not enter service mode, blockReason = " + std::to_string(row.enterReason)),
+          std::string::npos)
+          << row.line;
+    }
+  }
+}
+
+TEST_F(KVELCommandMngr, XP0600WithoutParameterIsNotExaminedWhenTheGroupIsClosed) {
+  SecurityCore::CMD_DisableAccessright(0x002);
+  environment.enterReason = 3;
+  EXPECT_EQ(Send("XP0600"), std::vector<std::string>{"3: ES"});
+  EXPECT_TRUE(environment.notified.empty());
+  // An exit refused for a reason of its own.
+  environment.exitReason = 4;
+  EXPECT_EQ(Send("XP0600 0"), std::vector<std::string>{"3: XP0600 I"});
+  EXPECT_EQ(environment.notified, std::vector<int>{4});
+}
+
+TEST_F(KVELCommandMngr, TheFirstObjectIsDeletedBeforeTheSecondIsMade) {
+  manager->Release();
+  manager->Init();
+  g_lifeLog.clear();
+  manager->SetCommandProvider(std::make_unique<TrackingProvider>());
+  EXPECT_EQ(Send("C"), std::vector<std::string>{"3: C A"});
+  EXPECT_EQ(Send("I1"), std::vector<std::string>{"3: I1 A"});
+  EXPECT_EQ(g_lifeLog, (std::vector<std::string>{"new C", "query C", "delete C", "new I1", "query I1"}));
+  // A word without a class leaves nothing held.
+  EXPECT_EQ(Send("I2"), std::vector<std::string>{"3: ES"});
+  EXPECT_EQ(g_lifeLog.back(), "delete I1");
+  manager->Release();
+  EXPECT_EQ(g_lifeLog.back(), "delete I1");
+}
+
+TEST_F(KVELCommandMngr, TheFirstObserverThatTakesALineEndsTheRound) {
+  Observer first("SI", "");
+  Observer second("", "");
+  manager->Subscribe(&first);
+  manager->Subscribe(&second);
+  EXPECT_TRUE(Send("SI").empty());
+  EXPECT_EQ(first.seen, std::vector<std::string>{"SI"});
+  EXPECT_TRUE(second.seen.empty());
+  (void)Send("I5");
+  EXPECT_EQ(second.seen, std::vector<std::string>{"I5"});
+  manager->Unsubscribe(&second);
+  manager->Unsubscribe(&first);
+}
+
+TEST_F(KVELCommandMngr, ALogoutObserverAnswersELButTheMenuCheckComesFirst) {
+  Observer logout("SI", "EL");
+  manager->Subscribe(&logout);
+  EXPECT_EQ(Send("SI"), std::vector<std::string>{"3: EL"});
+  environment.workScreen = false;
+  EXPECT_EQ(Send("M01"), std::vector<std::string>{"3: M01 I"});
+  EXPECT_EQ(logout.seen, std::vector<std::string>{"SI"});
+  manager->Unsubscribe(&logout);
+}
+
+TEST(CHTCommandProvider, KnowsTheBusinessWordsAndHasNoClassForAnyYet) {
+  BalanceBusiness::CHT_CommandProvider_C provider;
+  EXPECT_EQ(BalanceBusiness::CHT_CommandProvider_C::WordCount(), 163u);
+  // Words whose classes exist; later command families add theirs here.
+  const std::vector<std::string> withClass = {};
+  for (size_t i = 0; i < BalanceBusiness::CHT_CommandProvider_C::WordCount(); ++i) {
+    const std::string word = BalanceBusiness::CHT_CommandProvider_C::Word(i);
+    const bool expected = std::find(withClass.begin(), withClass.end(), word) != withClass.end();
+    EXPECT_EQ(provider.CreateCommand(word.c_str()) != nullptr, expected) << word;
+  }
+  EXPECT_EQ(provider.CreateCommand("c"), nullptr);
+  EXPECT_EQ(provider.CreateCommand(nullptr), nullptr);
+}
+
+}  // namespace

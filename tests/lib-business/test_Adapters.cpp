@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "BusinessFixture.h"
+#include "WeighingFixture.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
+#include "morvanewrapper/ADP_BalanceInfo.h"
+#include "morvanewrapper/ADP_SystemParameter.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
+#include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_DataParameterMngr_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
+
+using namespace BalanceBusiness;
+using namespace BusinessTest;
+using Storage = PlatformCore::DEV_NVMemoryStorage_I;
+using System = ADP_SystemParameter_I;
+using Weighing = ADP_WeighingParameter_I;
+
+namespace {
+class Adapters : public BusinessFixture {
+ protected:
+  // The module's approval selection 1 to 6 (0: none), as the balance manager reads it.
+  void SelectApproval(uint16_t selection) {
+    const uint8_t derived = 1;
+    TestSupport::PutSimple(335, 0, &selection, 2);
+    TestSupport::PutSimple(610, 0, &derived, 1);
+    PlatformCore::WP_BalanceMngr_C::Instance()->Init();
+  }
+};
+}  // namespace
+
+TEST(AdapterTables, ApprovedModesAndDigits) {
+  const struct {
+    int32_t mode;
+    bool approved;
+    uint16_t digit;
+  } cases[] = {{0, false, 0}, {1, true, 0},  {2, true, 0},  {3, false, 0}, {5, true, 1},   {8, true, 2},
+               {9, false, 0}, {11, true, 3}, {14, true, 4}, {17, true, 5}, {18, false, 0}, {-1, false, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(System::IsApprovedMode(c.mode), c.approved) << c.mode;
+    EXPECT_EQ(System::GetApprovedDigit(c.mode), c.digit) << c.mode;
+  }
+}
+
+TEST(AdapterTables, UnitNumbersBothWays) {
+  for (uint32_t unit : {0u, 5u, 21u, 26u, 28u, 29u}) {
+    uint32_t platform = 99;
+    uint32_t back = 99;
+    ASSERT_TRUE(Weighing::ToPlatformUnit(unit, platform)) << unit;
+    EXPECT_EQ(platform, unit);
+    ASSERT_TRUE(Weighing::ToBusinessUnit(platform, back));
+    EXPECT_EQ(back, unit);
+  }
+  for (uint32_t unit : {22u, 24u, 25u, 27u, 30u, 31u, 32u}) {
+    uint32_t platform = 99;
+    EXPECT_FALSE(Weighing::ToPlatformUnit(unit, platform)) << unit;
+  }
+  uint32_t business = 99;
+  const std::string log = Captured([&] { EXPECT_FALSE(Weighing::ToBusinessUnit(27, business)); });
+  EXPECT_NE(log.find("WARN"), std::string::npos) << log;
+  EXPECT_TRUE(Weighing::IsUnit2Selectable(25));
+  EXPECT_FALSE(Weighing::IsUnit2SelectableFromXP(25));
+  EXPECT_FALSE(Weighing::IsUnit1Selectable(27));
+}
+
+TEST_F(Adapters, TheDefinitionUnitIsResolvedToItsCode) {
+  TestSupport::Balance kg;
+  kg.definitionUnit = 1;
+  TestSupport::LoadBalance(kg);
+  uint32_t business = 99;
+  ASSERT_TRUE(Weighing::ToBusinessUnit(25, business));
+  EXPECT_EQ(business, 1u);
+}
+
+TEST_F(Adapters, ApprovalFromTheModule) {
+  EXPECT_FALSE(System::IsApproved());
+  double e = 1;
+  EXPECT_FALSE(System::GetE(e));
+  EXPECT_EQ(e, 0);
+  SelectApproval(3);  // mode 8
+  EXPECT_EQ(System::GetLFTMode(), 8);
+  EXPECT_TRUE(System::IsApproved());
+  EXPECT_EQ(System::GetApprovedDigit(System::GetLFTMode()), 2);
+  ASSERT_TRUE(System::GetE(e));
+  EXPECT_DOUBLE_EQ(e, 100 * PlatformCore::WP_WeighingUnit_I::GetBaseResolution());
+  SelectApproval(1);  // mode 2: e = d
+  ASSERT_TRUE(System::GetE(e));
+  EXPECT_DOUBLE_EQ(e, PlatformCore::WP_WeighingUnit_I::GetBaseResolution());
+  EXPECT_DOUBLE_EQ(System::GetD(0), 0.01);
+}
+
+TEST_F(Adapters, SelectableResolutionsFollowTheFlags) {
+  std::vector<uint16_t> list{7};
+  EXPECT_TRUE(Weighing::GetSelectableWeightResolutions(list));
+  EXPECT_TRUE(list.empty());
+  const uint16_t flags = (1u << 1) | (1u << 3);
+  TestSupport::PutSimple(931, 0, &flags, 2);
+  EXPECT_TRUE(Weighing::GetSelectableWeightResolutions(list));
+  EXPECT_EQ(list, (std::vector<uint16_t>{10, 1000}));
+  const uint16_t all = 0x3FF;
+  TestSupport::PutSimple(931, 0, &all, 2);
+  EXPECT_TRUE(Weighing::GetSelectableWeightResolutions(list));
+  EXPECT_EQ(list, (std::vector<uint16_t>{1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}));
+  const uint8_t locked = 1;
+  TestSupport::PutSimple(933, 0, &locked, 1);
+  EXPECT_TRUE(Weighing::GetSelectableWeightResolutions(list));
+  EXPECT_TRUE(list.empty());
+}
+
+TEST_F(Adapters, TheDefaultBalanceIdIsTypeAndSerial) {
+  std::string id;
+  EXPECT_FALSE(ADP_BalanceInfo_I::GetBalanceId(id));  // nothing known yet
+  char type[19] = "MS205DU/01";
+  char serial[13] = "C987654321";
+  ASSERT_EQ(Storage::WriteNVSystemData(301, type, 0, "s18"), 0);
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetBalanceId(id));
+  EXPECT_EQ(id, "MS205DU");
+  ASSERT_EQ(Storage::WriteNVSystemData(304, serial, 0, "s12"), 0);
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetBalanceId(id));
+  EXPECT_EQ(id, "MS205DU-C987654321");
+  char longType[19] = "ABCDEFGHIJKLMNOP/Q";
+  ASSERT_EQ(Storage::WriteNVSystemData(301, longType, 0, "s18"), 0);
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetDefaultBalancetId(id));
+  EXPECT_EQ(id, "ABCDEFGHIJKLMNOP-C987654");
+  ASSERT_TRUE(ADP_BalanceInfo_I::SetBalanceId("Lab 3"));
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetBalanceId(id));
+  EXPECT_EQ(id, "Lab 3");
+  EXPECT_EQ(ADP_BalanceInfo_I::GetI4ResponseInfo(), "I4 C987654321");
+}
+
+TEST_F(Adapters, TimeoutFallBacks) {
+  ADP_TimeoutData_ST data{};
+  EXPECT_FALSE(System::GetBacklightTimeoutData(data));
+  EXPECT_EQ(data.on, 1);
+  EXPECT_EQ(data.seconds, 600);
+  EXPECT_FALSE(System::GetShutoffTimeoutData(data));
+  EXPECT_EQ(data.on, 0);
+  EXPECT_EQ(data.seconds, 600);
+  ADP_TimeoutData_ST zero{2, 0};
+  ASSERT_EQ(Storage::WriteNVSystemData(381, &zero, 0, "S{n2;n}"), 0);
+  EXPECT_TRUE(System::GetBacklightTimeoutData(data));
+  EXPECT_EQ(data.on, 1);
+  EXPECT_EQ(data.seconds, 600);
+  ADP_TimeoutData_ST set{1, 30};
+  ASSERT_EQ(Storage::WriteNVSystemData(381, &set, 0, "S{n2;n}"), 0);
+  ASSERT_EQ(Storage::WriteNVSystemData(382, &set, 0, "S{n1;n}"), 0);
+  EXPECT_TRUE(System::GetBacklightTimeoutData(data));
+  EXPECT_EQ(data.seconds, 30);
+  EXPECT_TRUE(System::GetShutoffTimeoutData(data));
+  EXPECT_EQ(data.on, 1);
+  EXPECT_EQ(data.seconds, 30);
+}
+
+TEST_F(Adapters, ApplicationSelectionsAreMaskedBySelectableApplications) {
+  XP0383 data[3];
+  EXPECT_FALSE(System::GetApplicationSelectableData(data));
+  for (const auto& pair : data) {
+    EXPECT_EQ(pair.mask, 1u);
+    EXPECT_EQ(pair.value, 0);
+  }
+  // 383 has no place in this storage: the fall-back pairs, limited by 322.
+  XP0322 selectable{0x30, 0};
+  ASSERT_EQ(Storage::WriteNVSystemData(322, &selectable, 0, "S{m;n19}"), 0);
+  EXPECT_FALSE(System::GetApplicationSelectableData(data));
+  for (const auto& pair : data) {
+    EXPECT_EQ(pair.mask, 0u);
+    EXPECT_EQ(pair.value, 0);
+  }
+  selectable.mask = 0x31;
+  ASSERT_EQ(Storage::WriteNVSystemData(322, &selectable, 0, "S{m;n19}"), 0);
+  EXPECT_FALSE(System::GetApplicationSelectableData(data));
+  EXPECT_EQ(data[2].mask, 1u);
+  EXPECT_TRUE(System::IsRecallEnabled() == false);
+  selectable.mask = 1u << 16;
+  ASSERT_EQ(Storage::WriteNVSystemData(322, &selectable, 0, "S{m;n19}"), 0);
+  EXPECT_TRUE(System::IsRecallEnabled());
+}
+
+TEST_F(Adapters, AnUnreadableDbVersionIsGivenAndStoredAsOnePointOne) {
+  std::string version = "stale";
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetDbVersion(version));
+  EXPECT_EQ(version, "1.1");
+  version.clear();
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetDbVersion(version));
+  EXPECT_EQ(version, "1.1");
+  std::string index;
+  ASSERT_TRUE(ADP_BalanceInfo_I::GetSwIndexNum(index));
+  ASSERT_EQ(index.size(), 9u);
+  for (size_t i = 0; i < 8; ++i) EXPECT_TRUE(index[i] >= '0' && index[i] <= '9');
+  EXPECT_TRUE(index[8] >= 'A' && index[8] <= 'Z');
+  EXPECT_EQ(ADP_BalanceInfo_I::GetHWNumber(), 77000117u);
+}
+
+TEST_F(Adapters, DateAndTimeFormatFallBacks) {
+  XP0384 date{};
+  XP0385 time{};
+  EXPECT_FALSE(System::GetDateFormatData(date));
+  EXPECT_EQ(date.mask, 1u);
+  EXPECT_FALSE(System::GetTimeFormatData(time));
+  EXPECT_EQ(time.mask, 4u);
+  EXPECT_EQ(time.value, 2);
+  EXPECT_TRUE(System::IsTimeFormatEnabled(2));
+  EXPECT_FALSE(System::IsTimeFormatEnabled(1));
+  EXPECT_TRUE(System::CanSwitchServiceReminder());
+}
+
+TEST_F(Adapters, BalanceKindAndModuleInformation) {
+  EXPECT_FALSE(System::IsDualRangeBalance());
+  EXPECT_FALSE(System::IsDeltaRangeBalance());
+  EXPECT_EQ(System::GetCurrentDecimalPlaces(false, true), 2);
+  EXPECT_EQ(System::GetBalanceDecimalPlaces(), 2);
+  EXPECT_TRUE(System::IsMenuUnit1Selectable());  // mask 0x3 has g
+  const uint32_t onlyKg = 1u << 2;               // bit 2 is outside 0xDFFAB
+  TestSupport::PutSimple(320, 0, &onlyKg, 4);
+  EXPECT_FALSE(System::IsMenuUnit1Selectable());
+  EXPECT_FALSE(ADP_BalanceInfo_I::HasCoolingModule());
+  struct {
+    int32_t places;
+    float lower;
+    float upper;
+    uint16_t step;
+    uint16_t kind;
+  } record{5, 0.f, 220.f, 1, 0};
+  ASSERT_EQ(Storage::WriteNVSystemData(339, &record, 0, "S{l;g;g;n65535 1;n3}"), 0);
+  EXPECT_TRUE(ADP_BalanceInfo_I::HasCoolingModule());
+  record.places = 4;
+  ASSERT_EQ(Storage::WriteNVSystemData(339, &record, 0, "S{l;g;g;n65535 1;n3}"), 0);
+  EXPECT_FALSE(ADP_BalanceInfo_I::HasCoolingModule());
+
+  const char version[21] = "LC 2.3.4";
+  TestSupport::PutSimple(50499, 0, version, sizeof version);
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(50499, true);
+  std::string text;
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetLoadCellSWVersion(text, false));
+  EXPECT_EQ(text, "LC 2.3.4");
+  const uint8_t leveling = 123;
+  TestSupport::PutSimple(50500, 0, &leveling, 1);
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(50500, true);
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetLevelingSWVersion(text, false));
+  EXPECT_EQ(text, "1.2.3");
+}
+
+TEST_F(Adapters, BeepsServiceDatesAndRevision) {
+  ADP_MaskValue_ST beep{9, 9};
+  EXPECT_FALSE(System::GetKeyBeepData(beep));
+  EXPECT_EQ(beep.mask, 0u);
+  EXPECT_EQ(beep.value, 0);
+  EXPECT_FALSE(System::IsKeyBeepValueSelectable(0));
+  Utilities::SYS_Date_ST date{};
+  EXPECT_FALSE(System::GetLastServiceDate(date));
+  const Utilities::SYS_Date_ST due{17, 12, 2026};
+  ASSERT_EQ(Storage::WriteNVSystemData(11002, &due, 4, nullptr), 0);
+  ASSERT_TRUE(System::GetNextServiceDueDate(date));
+  EXPECT_EQ(date.year, 2026);
+  EXPECT_EQ(date.day, 17);
+  std::string revision = "x";
+  EXPECT_FALSE(System::GetToleranceRevisionNumber(revision));
+  EXPECT_EQ(revision, "");
+  Utilities::WP_WEIGHT_tWeight weight{};
+  weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+  EXPECT_FALSE(Weighing::IsWeightStable(weight));  // not sealed
+  Utilities::WP_WEIGHT_Seal(weight);
+  EXPECT_TRUE(Weighing::IsWeightStable(weight));
+  weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(4);
+  Utilities::WP_WEIGHT_Seal(weight);
+  EXPECT_FALSE(Weighing::IsWeightStable(weight));
+  EXPECT_TRUE(Weighing::SetServiceCounterData(12));
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(323, true);
+  EXPECT_EQ(Weighing::GetServiceCounter(), 12);
+}
+
+TEST_F(Adapters, ModuleCallsWithoutALinkReportFailure) {
+  uint32_t hours = 7;
+  EXPECT_FALSE(System::GetTotalOperatingHours(hours));
+  EXPECT_EQ(hours, 0u);
+  Utilities::SYS_Clock_ST clock{};
+  clock.date = {3, 3, 2024};
+  System::setActualClockToRTC(clock);  // nothing to send to: no effect, no hang
+  std::string cell = "x";
+  EXPECT_FALSE(System::GetCellID(cell));
+  EXPECT_EQ(cell, "");
+  const char id[21] = "CELL-42";
+  TestSupport::PutSimple(361, 0, id, sizeof id);
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(361, true);
+  EXPECT_TRUE(System::GetCellID(cell));
+  EXPECT_EQ(cell, "CELL-42");
+  const uint32_t environments = 0x5;
+  TestSupport::PutSimple(371, 0, &environments, 4);
+  EXPECT_TRUE(System::IsEnvironmentEnabled(2));
+  EXPECT_FALSE(System::IsEnvironmentEnabled(1));
+}

@@ -1,0 +1,168 @@
+// The status light driver's steps, called directly, and one run of its thread.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "PeripheralSupport.h"
+#include "SandboxRoot.h"
+#include "device/peripheral/linux/DEV_LedDriverLinux.h"
+
+namespace peripheral_test {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace PlatformCore::device;
+using Led = DEV_LedDriver_I;
+
+const char* const kFolders[3] = {"/sys/class/leds/led::red/", "/sys/class/leds/led::green/",
+                                 "/sys/class/leds/led::blue/"};
+
+class Status : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* folder : kFolders) {
+      root.writeFile(std::string(folder) + "brightness", "0");
+      root.writeFile(std::string(folder) + "max_brightness", "255\n");
+    }
+  }
+  void TearDown() override { Led::Shutdown(); }
+  std::string Written(Led::LedID_E led) { return root.readFile(std::string(kFolders[led]) + "brightness"); }
+  // One cycle of the thread, without its wait: the levels each LED was set to.
+  std::vector<unsigned> Cycle() {
+    std::vector<unsigned> levels;
+    for (Led::LedID_E led : {Led::LED_RED, Led::LED_GREEN, Led::LED_BLUE}) {
+      unsigned value = 0;
+      if (led_.GetLedAction(led, value)) {
+        EXPECT_TRUE(led_.SetLed(led, value));
+        levels.push_back(value);
+      }
+    }
+    return levels;
+  }
+  TestSupport::SandboxRoot root;
+  Led& led_ = *Led::Instance();
+};
+
+TEST_F(Status, SetLedInterpolatesTheColourTable) {
+  ASSERT_TRUE(led_.SetLedColor(LED_COLOR_GREEN, LED_STATUS_SOLID));
+  ASSERT_TRUE(led_.SetLed(Led::LED_GREEN, 25));
+  EXPECT_EQ(Written(Led::LED_GREEN), "60");
+  ASSERT_TRUE(led_.SetLed(Led::LED_GREEN, 100));  // the last row alone
+  EXPECT_EQ(Written(Led::LED_GREEN), "240");
+  EXPECT_FALSE(led_.SetLed(Led::LED_GREEN, 101));
+  EXPECT_EQ(Written(Led::LED_GREEN), "240");
+  ASSERT_TRUE(led_.SetLedColor(LED_COLOR_RED, LED_STATUS_SOLID));
+  ASSERT_TRUE(led_.SetLed(Led::LED_RED, 33));
+  EXPECT_EQ(Written(Led::LED_RED), "67");
+  ASSERT_TRUE(led_.SetLedColor(LED_COLOR_YELLOW, LED_STATUS_SOLID));
+  ASSERT_TRUE(led_.SetLed(Led::LED_BLUE, 100));
+  EXPECT_EQ(Written(Led::LED_BLUE), "0");
+}
+
+TEST_F(Status, AColourAboveThreeIsRefused) {
+  ASSERT_TRUE(led_.SetLedColor(LED_COLOR_RED, LED_STATUS_SOLID));
+  LogCapture log;
+  EXPECT_FALSE(led_.SetLedColor(static_cast<LedColorType_E>(4), LED_STATUS_SOLID));
+  EXPECT_FALSE(log.Take().empty());
+  LedColorType_E colour{};
+  LedStatus_E status{};
+  ASSERT_TRUE(led_.GetLed(colour, status));
+  EXPECT_EQ(colour, LED_COLOR_RED);
+}
+
+TEST_F(Status, GreenWithGreenDisabledStaysDarkRedStillShows) {
+  ASSERT_TRUE(led_.SetBrightness(9));
+  ASSERT_TRUE(led_.SetGreenEnabled(false));
+  ASSERT_TRUE(led_.SetLedColor(LED_COLOR_GREEN, LED_STATUS_SOLID));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Cycle(), (std::vector<unsigned>{0, 0})) << i;
+  EXPECT_EQ(Written(Led::LED_GREEN), "0");
+  ASSERT_TRUE(led_.SetLedColor(LED_COLOR_RED, LED_STATUS_SOLID));
+  EXPECT_EQ(Cycle(), (std::vector<unsigned>{10, 10, 10}));
+}
+
+TEST_F(Status, GreenToRedRestartsFromDarkInStepsOfATenth) {
+  ASSERT_TRUE(led_.SetBrightness(4));  // 50 %: steps of 5
+  ASSERT_TRUE(led_.SetLedColor(LED_COLOR_GREEN, LED_STATUS_SOLID));
+  for (int i = 0; i < 12; ++i) (void)Cycle();
+  EXPECT_EQ(Written(Led::LED_GREEN), "120");
+  ASSERT_TRUE(led_.SetLedColor(LED_COLOR_RED, LED_STATUS_SOLID));
+  std::vector<unsigned> red;
+  for (int i = 0; i < 12; ++i) red.push_back(Cycle().front());
+  EXPECT_EQ(red, (std::vector<unsigned>{5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 50, 50}));
+  EXPECT_EQ(Written(Led::LED_RED), "102");
+  EXPECT_EQ(Written(Led::LED_GREEN), "4");
+}
+
+TEST_F(Status, BlinkingRampsUpAndDownOneStepPerCycle) {
+  ASSERT_TRUE(led_.SetBrightness(9));
+  ASSERT_TRUE(led_.SetLedColor(LED_COLOR_GREEN, LED_STATUS_BLINK));
+  std::vector<unsigned> green;
+  for (int i = 0; i < 22; ++i) {
+    const auto levels = Cycle();
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(levels[0], levels[1]);  // the three move together
+    green.push_back(levels[1]);
+  }
+  EXPECT_EQ(green, (std::vector<unsigned>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 90,
+                                          80, 70, 60, 50, 40, 30, 20, 10, 0,  10,  20}));
+}
+
+TEST_F(Status, DisablingFadesToZeroAndKeepsWritingRedAndGreen) {
+  ASSERT_TRUE(led_.SetBrightness(9));
+  ASSERT_TRUE(led_.SetLedColor(LED_COLOR_YELLOW, LED_STATUS_SOLID));
+  for (int i = 0; i < 11; ++i) (void)Cycle();
+  ASSERT_EQ(Written(Led::LED_RED), "173");
+  ASSERT_TRUE(led_.SetEnabled(false));
+  std::vector<unsigned> red;
+  for (int i = 0; i < 12; ++i) red.push_back(Cycle().front());
+  EXPECT_EQ(red, (std::vector<unsigned>{90, 80, 70, 60, 50, 40, 30, 20, 10, 0, 0, 0}));
+  EXPECT_EQ(Cycle().size(), 2u);  // red and green rewritten, blue not
+  EXPECT_EQ(Written(Led::LED_RED), "0");
+}
+
+TEST_F(Status, SettersStoreTheirValues) {
+  unsigned level = 0;
+  EXPECT_TRUE(led_.GetBrightness(level));
+  EXPECT_EQ(level, 0u);  // 3 % initially: below level 0, not a wrapped number
+  ASSERT_TRUE(led_.SetBrightness(6));
+  EXPECT_TRUE(led_.GetBrightness(level));
+  EXPECT_EQ(level, 6u);
+  bool on = false;
+  ASSERT_TRUE(led_.SetEnabled(false));
+  EXPECT_TRUE(led_.GetEnabled(on));
+  EXPECT_FALSE(on);
+  EXPECT_TRUE(led_.isThreadStopping());
+  ASSERT_TRUE(led_.SetLedRGBColor(1, 2, 3));
+  unsigned r = 0, g = 0, b = 0;
+  ASSERT_TRUE(led_.GetLedRGBColor(r, g, b));
+  EXPECT_EQ((std::vector<unsigned>{r, g, b}), (std::vector<unsigned>{1, 2, 3}));
+}
+
+TEST_F(Status, TheThreadChangesTheFilesAndStops) {
+  ASSERT_TRUE(led_.Open());
+  EXPECT_FALSE(led_.isThreadStopping());
+  ASSERT_TRUE(led_.SetBrightness(9));
+  ASSERT_TRUE(led_.SetLedColor(LED_COLOR_RED, LED_STATUS_SOLID));
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (Written(Led::LED_RED) != "204" && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(Written(Led::LED_RED), "204");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(led_.stop());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  EXPECT_TRUE(led_.isThreadStopping());
+  // Stopped: nothing rewrites the files any more.
+  ASSERT_TRUE(led_.SetLedRGBColor(7, 8, 9));
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(Written(Led::LED_RED), "7");
+  ASSERT_TRUE(led_.start());
+  while (Written(Led::LED_RED) != "204" && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(Written(Led::LED_RED), "204");
+}
+
+}  // namespace
+}  // namespace peripheral_test

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "SandboxRoot.h"
+#include "SecretScan.h"
+#include "system/SYS_Debug.h"
+
+using TestSupport::ScanTextForSecrets;
+
+namespace {
+
+TEST(SecretScan, DefaultsOfTheSecretSettingsAreAlwaysRegistered) {
+  const auto names = TestSupport::RegisteredSecretNames();
+  for (const char* group : {"XP", "XM", "XA", "XU", "ZZ"}) {
+    const std::string name = std::string("default service access code ") + group;
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  }
+}
+
+TEST(SecretScan, FindsEveryFormAndNamesTheSecretWithoutItsValue) {
+  TestSupport::RegisterSecret("scan test password", "pa55word!");
+  struct Row {
+    const char* text;
+    const char* form;  // nullptr: no hit
+  };
+  const Row rows[] = {
+      {"login with pa55word! done", "as is"},
+      {"auth cGE1NXdvcmQh", "Base64"},
+      {"key 70613535776f726421", "hex"},
+      {"KEY 70613535776F726421", "hex"},
+      {"login with pa55word done", nullptr},
+      {"XP0000 ***", nullptr},
+      // A short number counts only standing alone; the log prefix is not searched.
+      {"value 16381 and 63810", nullptr},
+      {"code=6381;", "as is"},
+      {"DB [ 6381] 2026:12:17-12:00:00.638 WARN x.cpp:6381 nothing here", nullptr},
+      {"DB [ 6381] 2026:12:17-12:00:00.638 WARN x.cpp:1 code 6381", "as is"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    const auto hits = ScanTextForSecrets("f.log", row.text);
+    if (row.form == nullptr) {
+      EXPECT_TRUE(hits.empty()) << TestSupport::DescribeSecretHits(hits);
+      continue;
+    }
+    ASSERT_EQ(hits.size(), 1u) << TestSupport::DescribeSecretHits(hits);
+    EXPECT_EQ(hits[0].form, row.form);
+    const std::string message = TestSupport::DescribeSecretHits(hits);
+    EXPECT_EQ(message.find("pa55word!"), std::string::npos) << message;
+  }
+}
+
+TEST(SecretScan, ReportsFileAndLineNumber) {
+  const auto hits = ScanTextForSecrets("/logs/Zelvo1.log", "a\nb\nthe code 6383\nc\n", 10);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].line, 12u);
+  EXPECT_EQ(TestSupport::DescribeSecretHits(hits),
+            "secret scan: /logs/Zelvo1.log:12 holds secret \"default service access code XA\" (as is)\n");
+}
+
+// The program's own root is scanned after every test: only what was added since.
+TEST(SecretScan, GrowingLogFolderIsReadOnceAndAPartLineWaits) {
+  TestSupport::SandboxRoot root;
+  // A folder beside the root's own log folder, so the root's scan leaves it alone.
+  const std::string file = "/other/mnt/data/app-data/logs/Zelvo1.log";
+  root.writeFile(file, "first line\nsecond 6384 line\nthird 63");
+  TestSupport::SecretScanner scanner(root.path("/other"));
+  auto hits = scanner.ScanNew();
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].line, 2u);
+  EXPECT_TRUE(scanner.ScanNew().empty());
+  root.writeFile(file, "first line\nsecond 6384 line\nthird 6390\n");
+  hits = scanner.ScanNew(true);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].line, 3u);
+  EXPECT_EQ(hits[0].secret, "default service access code ZZ");
+}
+
+TEST(SecretScan, ScanOfAPlainLogFolderIsQuiet) {
+  TestSupport::SandboxRoot root;
+  Utilities::SYS_DEBUG_Init();
+  Utilities::SYS_DEBUG_Message("q.cpp", 1, Utilities::SYS_DEBUG_WARN, "XP0000 ***");
+  EXPECT_TRUE(root.scanForSecrets(true).empty());
+}
+
+}  // namespace

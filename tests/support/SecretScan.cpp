@@ -1,0 +1,198 @@
+#include "SecretScan.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace TestSupport {
+namespace {
+
+struct Form {
+  std::string name;
+  std::string text;
+};
+
+struct Secret {
+  std::string name;
+  std::vector<Form> forms;
+  bool digitsOnly;
+};
+
+std::string base64(std::string_view in) {
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  size_t i = 0;
+  for (; i + 2 < in.size(); i += 3) {
+    const unsigned v = static_cast<unsigned char>(in[i]) << 16 | static_cast<unsigned char>(in[i + 1]) << 8 |
+                       static_cast<unsigned char>(in[i + 2]);
+    out += {kAlphabet[v >> 18], kAlphabet[(v >> 12) & 63], kAlphabet[(v >> 6) & 63], kAlphabet[v & 63]};
+  }
+  if (i + 1 == in.size()) {
+    const unsigned v = static_cast<unsigned char>(in[i]) << 16;
+    out += {kAlphabet[v >> 18], kAlphabet[(v >> 12) & 63], '=', '='};
+  } else if (i + 2 == in.size()) {
+    const unsigned v = static_cast<unsigned char>(in[i]) << 16 | static_cast<unsigned char>(in[i + 1]) << 8;
+    out += {kAlphabet[v >> 18], kAlphabet[(v >> 12) & 63], kAlphabet[(v >> 6) & 63], '='};
+  }
+  return out;
+}
+
+std::string hex(std::string_view in, bool upper) {
+  const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+  std::string out;
+  for (char c : in) {
+    out.push_back(digits[static_cast<unsigned char>(c) >> 4]);
+    out.push_back(digits[static_cast<unsigned char>(c) & 15]);
+  }
+  return out;
+}
+
+// The built-in service access codes of the secure groups: a log never shows them.
+const std::pair<const char*, const char*> kDefaultSecrets[] = {
+    {"default service access code XP", "6381"}, {"default service access code XM", "6382"},
+    {"default service access code XA", "6383"}, {"default service access code XU", "6384"},
+    {"default service access code ZZ", "6390"},
+};
+
+struct Registry {
+  std::mutex mutex;
+  std::vector<Secret> secrets;
+};
+
+void add(Registry& registry, std::string_view name, std::string_view value) {
+  if (value.empty()) return;
+  for (const Secret& s : registry.secrets)
+    if (s.name == name && !s.forms.empty() && s.forms[0].text == value) return;
+  Secret secret{std::string(name), {{"as is", std::string(value)}}, true};
+  secret.digitsOnly = std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+  secret.forms.push_back({"Base64", base64(value)});
+  secret.forms.push_back({"hex", hex(value, false)});
+  secret.forms.push_back({"hex", hex(value, true)});
+  registry.secrets.push_back(std::move(secret));
+}
+
+Registry& registry() {
+  static Registry* r = [] {
+    auto* made = new Registry;  // outlives every static root
+    for (const auto& [name, value] : kDefaultSecrets) add(*made, name, value);
+    return made;
+  }();
+  return *r;
+}
+
+// The message of a log line, past "DB [tid] stamp LEVEL file:line ": the thread id and
+// the clock are numbers that may look like a short code by chance.
+std::string_view messageOf(std::string_view line) {
+  size_t start = 0;
+  if (line.substr(0, 6) == "Error:") start = 6;
+  if (line.substr(start, 4) != "DB [") return line;
+  size_t pos = line.find(']', start);
+  for (int field = 0; field < 3 && pos != std::string_view::npos; ++field) pos = line.find(' ', pos + 2);
+  return pos == std::string_view::npos ? std::string_view() : line.substr(pos + 1);
+}
+
+bool holds(std::string_view text, const std::string& form, bool wholeNumber) {
+  for (size_t at = text.find(form); at != std::string_view::npos; at = text.find(form, at + 1)) {
+    if (!wholeNumber) return true;
+    const bool digitBefore = at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]));
+    const size_t end = at + form.size();
+    const bool digitAfter = end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]));
+    if (!digitBefore && !digitAfter) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void RegisterSecret(std::string_view name, std::string_view value) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  add(r, name, value);
+}
+
+std::vector<std::string> RegisteredSecretNames() {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  std::vector<std::string> names;
+  for (const Secret& s : r.secrets) names.push_back(s.name);
+  return names;
+}
+
+std::vector<SecretHit> ScanTextForSecrets(std::string_view where, std::string_view text, size_t firstLine) {
+  std::vector<Secret> secrets;
+  {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    secrets = r.secrets;
+  }
+  std::vector<SecretHit> hits;
+  size_t number = firstLine;
+  for (size_t begin = 0; begin < text.size(); ++number) {
+    size_t end = text.find('\n', begin);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view message = messageOf(text.substr(begin, end - begin));
+    for (const Secret& secret : secrets) {
+      for (const Form& form : secret.forms) {
+        // A short number only counts standing alone; its encodings count anywhere.
+        if (holds(message, form.text, secret.digitsOnly && form.name == "as is")) {
+          hits.push_back({std::string(where), number, secret.name, form.name});
+          break;
+        }
+      }
+    }
+    begin = end + 1;
+  }
+  return hits;
+}
+
+std::string DescribeSecretHits(const std::vector<SecretHit>& hits) {
+  std::ostringstream out;
+  for (const SecretHit& hit : hits)
+    out << "secret scan: " << hit.where << ":" << hit.line << " holds secret \"" << hit.secret << "\" (" << hit.form
+        << ")\n";
+  return out.str();
+}
+
+std::vector<SecretHit> SecretScanner::ScanNew(bool final) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  std::vector<SecretHit> hits;
+  std::error_code ec;
+  const fs::path logs = fs::path(m_folder) / "mnt/data/app-data/logs";
+  if (fs::is_directory(logs, ec)) {
+    for (auto it = fs::recursive_directory_iterator(logs, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+      if (!it->is_regular_file(ec)) continue;
+      const std::string path = it->path().string();
+      auto& [bytes, lines] = m_done[path];
+      std::ifstream in(path, std::ios::binary);
+      in.seekg(static_cast<std::streamoff>(bytes));
+      std::string added((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (!final) {
+        const size_t lastEnd = added.rfind('\n');
+        added.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+      }
+      if (added.empty()) continue;
+      auto found = ScanTextForSecrets(path, added, lines + 1);
+      hits.insert(hits.end(), found.begin(), found.end());
+      bytes += added.size();
+      lines += static_cast<size_t>(std::count(added.begin(), added.end(), '\n'));
+    }
+  }
+  for (const auto& [source, text] : m_captured) {
+    auto found = ScanTextForSecrets(source, text);
+    hits.insert(hits.end(), found.begin(), found.end());
+  }
+  m_captured.clear();
+  return hits;
+}
+
+void SecretScanner::AddCaptured(std::string_view source, std::string_view text) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_captured.emplace_back(std::string(source), std::string(text));
+}
+
+}  // namespace TestSupport
