@@ -32,6 +32,10 @@ constexpr uint32_t kThreadPauseMs = 1;
 
 using namespace Utilities;
 
+// The link thread's run argument: serve until the stop. Any other argument (a test
+// in the thread's place) makes one pass.
+char g_serveUntilStop;
+
 std::atomic<DEV_LoadCellDevice_C*> g_instance{nullptr};
 std::mutex g_instanceMutex;
 
@@ -105,6 +109,7 @@ bool DEV_LoadCellDevice_C::Init() {
     ThreadAttributes_ST attributes;
     attributes.priority = THREAD_PRIORITY_5;
     attributes.loopInterval = kThreadPauseMs;
+    attributes.argument = &g_serveUntilStop;
     if (!m_thread.Start(this, attributes)) {
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Start task error");
       return false;
@@ -222,10 +227,10 @@ void DEV_LoadCellDevice_C::SetSluvorConnectStatus(bool connected) {
 // ---------------------------------------------------------------------------------
 // Link thread
 
-int DEV_LoadCellDevice_C::run(void*) {
+int DEV_LoadCellDevice_C::run(void* argument) {
   // The waits inside a pass are the thread's only pauses: a line is read as its last
   // byte arrives, and an idle link sleeps until the port or the wake-up descriptor stirs.
-  while (!m_stopRequested.load()) {
+  do {
     try {
       Pass();
     } catch (const std::exception& e) {
@@ -233,7 +238,7 @@ int DEV_LoadCellDevice_C::run(void*) {
     } catch (...) {
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Loadcell device pass failed");
     }
-  }
+  } while (argument == &g_serveUntilStop && !m_stopRequested.load());
   return 0;
 }
 
@@ -279,8 +284,7 @@ void DEV_LoadCellDevice_C::ApplyLineSettings(DEV_UARTDevice_C& device) {
 void DEV_LoadCellDevice_C::Pass() {
   std::shared_ptr<DEV_UARTDevice_C> device = CurrentDevice();
   if (!device) {
-    // openDevice and the stop wake the thread.
-    IdleWait(-1);
+    IdleWait(kLoopIntervalMs);
     return;
   }
   if (device->GetCurrentState() != DEV_STATE_CONNECTED) {

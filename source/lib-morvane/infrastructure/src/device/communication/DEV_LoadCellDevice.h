@@ -79,6 +79,7 @@ class DEV_LoadCellDevice_C : public runnable {
   // Not owned; install before Init, nullptr uninstalls.
   void SetNodeControl(DEV_LoadCellNodeControl_I* control) { m_nodeControl.store(control); }
 
+  // On the link thread it serves until the stop; called by a test, one pass.
   int run(void* argument) override;
   // Steps of the link thread, public for its tests and fuzzers; only the link thread
   // (or a test in its place) calls them.
