@@ -30,7 +30,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRepetitions = 3;
+constexpr int kRepetitions = 5;
 
 // CLOCK_MONOTONIC in seconds, the clock of the simulator's event times too.
 double MonoNow() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }

@@ -1,10 +1,14 @@
 // The weight path from the simulator's serial line to the weight observer at 20 and
-// at 80 records a second: records sent and received, lost records, the latency from
-// the simulator's write start to the observer, the CPU time per weight, and a burst of
-// balance state words counted at a state observer. Each case runs in a forked child
-// (the platform is made of singletons) with a fresh sandbox root.
+// at 80 records a second, and at 80 a second paced at real baud beside a second CPU
+// load (three runs): records sent and received, lost and duplicated records, the
+// latency from the simulator's write start and from the record's last byte on the
+// wire to the observer, the CPU time per weight, the idle CPU and wake-ups a second
+// with one record a second, and a burst of balance state words counted at a state
+// observer. Each case runs in a forked child (the platform is made of singletons)
+// with a fresh sandbox root.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +41,7 @@ using Clock = std::chrono::steady_clock;
 using seriallink_test::SimProcess;
 constexpr double kTagBase = 1000000.0;
 constexpr int kWindowSeconds = 10;
+constexpr int kLoadedWindowSeconds = 30;
 constexpr int kStateBurst = 100;
 constexpr int kBaselineSeconds = 3;
 constexpr size_t kCapacity = 8192;
@@ -128,6 +133,35 @@ std::map<std::string, double> ThreadCpu() {
   return out;
 }
 
+// Context switches (voluntary and forced) of every thread of this process: each is a
+// wake-up of a thread that slept or was put aside.
+long WakeUps() {
+  long total = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    FILE* file = std::fopen((entry.path() / "status").c_str(), "r");
+    if (file == nullptr) continue;
+    char line[256];
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+      long value = 0;
+      if (std::sscanf(line, "voluntary_ctxt_switches: %ld", &value) == 1 ||
+          std::sscanf(line, "nonvoluntary_ctxt_switches: %ld", &value) == 1)
+        total += value;
+    }
+    std::fclose(file);
+  }
+  return total;
+}
+
+// A second CPU load beside the platform: a child that spins until it is killed.
+pid_t StartLoad() {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    volatile unsigned long spin = 0;
+    for (;;) spin = spin + 1;
+  }
+  return child;
+}
+
 // The CPU milliseconds of the busiest threads between two readings, largest first
 // (the platform's threads carry no names of their own).
 std::string TopThreads(const std::map<std::string, double>& before, const std::map<std::string, double>& after) {
@@ -178,6 +212,8 @@ struct Case {
   const char* label;
   double periodMs;
   bool paced;
+  bool load;
+  int windowSeconds;
 };
 
 int RunCase(const Case& c) {
@@ -209,9 +245,12 @@ int RunCase(const Case& c) {
   (void)sim->Call("set_stream", "\"period_ms\": 1000");
   std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   const double baseCpuStart = CpuSeconds();
+  const long baseWakeStart = WakeUps();
   const auto baseStart = Clock::now();
+  // This thread sleeps through the window: its own reading adds two wake-ups.
   std::this_thread::sleep_for(std::chrono::seconds(kBaselineSeconds));
   const double baseCpu = CpuSeconds() - baseCpuStart;
+  const long baseWakes = WakeUps() - baseWakeStart;
   const double baseWall = std::chrono::duration<double>(Clock::now() - baseStart).count();
   (void)sim->Call("set_stream", "\"period_ms\": " + std::to_string(c.periodMs));
   (void)sim->Call("set_latency_tag", "\"base\": " + std::to_string(kTagBase));
@@ -219,19 +258,24 @@ int RunCase(const Case& c) {
 
   const std::string firstMark = sim->Call("mark");
   const long since = std::atol(firstMark.c_str() + firstMark.find("\"result\": ") + 10);
+  const pid_t load = c.load ? StartLoad() : -1;
   const auto threadsStart = ThreadCpu();
   const double cpuStart = CpuSeconds();
   const auto wallStart = Clock::now();
-  std::this_thread::sleep_for(std::chrono::seconds(kWindowSeconds / 2));
+  std::this_thread::sleep_for(std::chrono::seconds(c.windowSeconds / 2));
   int statesSent = 0;
   for (int i = 1; i <= kStateBurst; ++i)
     if (SimProcess::Ok(sim->Call("send_state", "\"word\": " + std::to_string(0x0600 | i)))) ++statesSent;
-  std::this_thread::sleep_until(wallStart + std::chrono::seconds(kWindowSeconds));
+  std::this_thread::sleep_until(wallStart + std::chrono::seconds(c.windowSeconds));
   const double cpu = CpuSeconds() - cpuStart;
   const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
   const auto threadsEnd = ThreadCpu();
   const std::string lastMark = sim->Call("mark");
   const long until = std::atol(lastMark.c_str() + lastMark.find("\"result\": ") + 10);
+  if (load > 0) {
+    (void)::kill(load, SIGKILL);
+    (void)::waitpid(load, nullptr, 0);
+  }
   // Records written just before the end are still on their way.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
@@ -240,7 +284,8 @@ int RunCase(const Case& c) {
   const auto stateEvents = Events(sim->Call("events", since_arg + "\"name\": \"OnBalanceStateChanged\""));
   const std::string stats = sim->Call("stats");
 
-  std::map<long, double> sent;  // record -> write start
+  std::map<long, double> sent;     // record -> write start
+  std::map<long, double> sentEnd;  // record -> last byte on the wire
   long simDropped = 0;
   for (const auto& e : weightEvents) {
     if (Field(e, "n") > static_cast<double>(until)) continue;
@@ -250,6 +295,8 @@ int RunCase(const Case& c) {
     }
     const double tx = Field(e, "tx_mono");
     if (!std::isnan(tx)) sent[std::lround(Field(e, "record"))] = tx;
+    const double txEnd = Field(e, "tx_end_mono");
+    if (!std::isnan(txEnd)) sentEnd[std::lround(Field(e, "record"))] = txEnd;
   }
   std::map<long, double> received;  // record -> first arrival at the observer
   long duplicates = 0;
@@ -258,14 +305,17 @@ int RunCase(const Case& c) {
     if (sent.find(record) == sent.end()) continue;
     if (!received.emplace(record, s.mono).second) ++duplicates;
   }
-  std::vector<double> latencies;
+  std::vector<double> latencies, wireLatencies;
   std::vector<long> lost;
   for (const auto& [record, tx] : sent) {
     const auto found = received.find(record);
-    if (found == received.end())
+    if (found == received.end()) {
       lost.push_back(record);
-    else
-      latencies.push_back((found->second - tx) * 1e3);
+      continue;
+    }
+    latencies.push_back((found->second - tx) * 1e3);
+    const auto end = sentEnd.find(record);
+    if (end != sentEnd.end()) wireLatencies.push_back((found->second - end->second) * 1e3);
   }
   std::set<int> stateValues;
   for (const auto& s : states.table.Take())
@@ -278,7 +328,8 @@ int RunCase(const Case& c) {
   }
   const size_t stateCalls = states.table.Count();
 
-  Out("\n%s: stream period %.1f ms, pacing %s, %.1f s window\n", c.label, c.periodMs, c.paced ? "on" : "off", wall);
+  Out("\n%s: stream period %.1f ms, pacing %s%s, %.1f s window\n", c.label, c.periodMs, c.paced ? "on" : "off",
+      c.load ? ", a spinning process beside it" : "", wall);
   Out("  records sent by the simulator   %6zu  (%.1f/s; %ld dropped at its back-log)\n", sent.size(),
       static_cast<double>(sent.size()) / wall, simDropped);
   Out("  records at the weight observer  %6zu  (%ld duplicates)\n", received.size(), duplicates);
@@ -287,10 +338,13 @@ int RunCase(const Case& c) {
   Out("%s\n", lost.empty() ? "" : lost.size() > 10 ? " ...)" : ")");
   Out("  latency write start -> observer  median %.2f ms   p99 %.2f ms   max %.2f ms\n", Percentile(latencies, 0.5),
       Percentile(latencies, 0.99), Percentile(latencies, 1.0));
+  Out("  latency last byte -> observer    median %.2f ms   p99 %.2f ms   max %.2f ms\n", Percentile(wireLatencies, 0.5),
+      Percentile(wireLatencies, 0.99), Percentile(wireLatencies, 1.0));
   Out("  CPU time of the process          %.1f ms in the window, %.1f us per weight received\n", cpu * 1e3,
       received.empty() ? 0.0 : cpu * 1e6 / static_cast<double>(received.size()));
   Out("  CPU with one record a second     %.1f ms per s (%.2f %% of a core)\n", baseCpu * 1e3 / baseWall,
       100.0 * baseCpu / baseWall);
+  Out("  wake-ups with one record a second %.1f per s (all threads)\n", static_cast<double>(baseWakes) / baseWall);
   Out("  busiest threads in the window    %s\n", TopThreads(threadsStart, threadsEnd).c_str());
   Out("  state words (0x06xx burst)       %d sent by command, %ld written by the simulator, %zu distinct at the "
       "observer (%zu calls)\n",
@@ -318,7 +372,11 @@ int RunCase(const Case& c) {
 
 int main() {
   g_console = STDOUT_FILENO;
-  const Case cases[] = {{"20 weights/s", 50.0, true}, {"80 weights/s", 12.5, false}};
+  const Case cases[] = {{"20 weights/s", 50.0, true, false, kWindowSeconds},
+                        {"80 weights/s", 12.5, false, false, kWindowSeconds},
+                        {"80 weights/s loaded, run 1", 12.5, true, true, kLoadedWindowSeconds},
+                        {"80 weights/s loaded, run 2", 12.5, true, true, kLoadedWindowSeconds},
+                        {"80 weights/s loaded, run 3", 12.5, true, true, kLoadedWindowSeconds}};
   for (const auto& c : cases) {
     std::fflush(stdout);
     const pid_t child = ::fork();

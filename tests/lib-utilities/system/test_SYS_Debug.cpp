@@ -174,6 +174,21 @@ TEST_F(LogTest, FormattedFormSkipsInfoAndCarriesHeaderLine) {
   EXPECT_NE(out.find(" WARN SYS_Debug:489 node 3 stopped\n"), std::string::npos) << out;
 }
 
+TEST_F(LogTest, ALazyArgumentIsMadeOnlyForALineThatIsWritten) {
+  int made = 0;
+  auto text = SYS_DEBUG_Lazy([&made] {
+    ++made;
+    return std::string("0A0B0C");
+  });
+  testing::internal::CaptureStdout();
+  SYS_DEBUG_Format(SYS_DEBUG_INFO, "packet {}", text);
+  EXPECT_EQ(made, 0);
+  SYS_DEBUG_Format(SYS_DEBUG_WARN, "packet {:>8}", text);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(made, 1);
+  EXPECT_NE(out.find("packet   0A0B0C\n"), std::string::npos) << out;
+}
+
 TEST_F(LogTest, StreamFormWritesOneLinePerPiece) {
   testing::internal::CaptureStdout();
   *Logger<SYS_DEBUG_WARN>::instance() << "Node " << 7u << " stopped";

@@ -2,6 +2,7 @@
 
 import errno
 import os
+import shutil
 import termios
 import time
 import unittest
@@ -258,3 +259,65 @@ class Pacing(SimTestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class DrainWaiters(unittest.TestCase):
+    """The back-log is handed on as the pty takes it: a waiter hears of the drain
+    from the write that brought the back-log below its mark, not from a tick."""
+
+    def test_waiter_is_called_by_the_write_that_drains_the_backlog(self):
+        import tempfile
+
+        from wmsim.link import PtyLink
+        from wmsim.loop import Loop, Task, Wait
+
+        folder = tempfile.mkdtemp(prefix="wmsim-drain-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        loop = Loop()
+        link = PtyLink(loop, os.path.join(folder, "tty"), lambda data: None, paced=False)
+        link.open()
+        self.addCleanup(link.close)
+        # The pty takes only a few KB before its reader reads.
+        for _ in range(64):
+            link.send(b"x" * 1024)
+        loop.run_once(0)
+        self.assertGreaterEqual(link.backlog, 2048)
+        steps = []
+
+        def task():
+            steps.append("waiting")
+            yield Wait(lambda resume: link.on_drain(2048, resume))
+            steps.append(link.backlog)
+
+        Task(loop, task())
+        loop.run_once(0)
+        self.assertEqual(steps, ["waiting"])
+        deadline = time.monotonic() + TIMEOUT
+        while len(steps) < 2 and time.monotonic() < deadline:
+            try:
+                os.read(link.slave, 65536)
+            except BlockingIOError:
+                pass
+            loop.run_once(0.01)
+        self.assertEqual(len(steps), 2)
+        self.assertLess(steps[1], 2048)
+
+    def test_a_closed_link_releases_its_waiters(self):
+        import tempfile
+
+        from wmsim.link import PtyLink
+        from wmsim.loop import Loop
+
+        folder = tempfile.mkdtemp(prefix="wmsim-drain-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        loop = Loop()
+        link = PtyLink(loop, os.path.join(folder, "tty"), lambda data: None, paced=False)
+        link.open()
+        for _ in range(64):
+            link.send(b"x" * 1024)
+        loop.run_once(0)
+        called = []
+        link.on_drain(2048, lambda: called.append(True))
+        self.assertEqual(called, [])
+        link.close()
+        self.assertEqual(called, [True])

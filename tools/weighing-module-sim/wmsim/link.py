@@ -80,6 +80,7 @@ class PtyLink:
         self._registered = 0
         self._read_off_until = 0.0
         self.stats = collections.Counter()
+        self._drain_waiters = []  # (threshold, callback)
         loop.add_wake_hook(self._wake)
 
     # -- lifecycle --------------------------------------------------------
@@ -132,6 +133,7 @@ class PtyLink:
         self.master = self.slave = None
         self.queue.clear()
         self.backlog = 0
+        self._fire_drained()
 
     def close(self, remove_link=True):
         self.hang_up()
@@ -159,6 +161,22 @@ class PtyLink:
         self.backlog += len(data)
         self._update_registration()
         return True
+
+    def on_drain(self, threshold, callback):
+        """Calls back once the back-log is below threshold or the link is closed."""
+        if self.master is None or self.backlog < threshold:
+            callback()
+        else:
+            self._drain_waiters.append((threshold, callback))
+
+    def _fire_drained(self):
+        if not self._drain_waiters:
+            return
+        ready = [w for w in self._drain_waiters if self.master is None or self.backlog < w[0]]
+        if ready:
+            self._drain_waiters = [w for w in self._drain_waiters if w not in ready]
+            for _, callback in ready:
+                callback()
 
     def _can_write_now(self, t):
         if self.paused or not self.queue:
@@ -213,7 +231,11 @@ class PtyLink:
             if self.paced:
                 self.line_free_at = max(self.line_free_at, t) + n / self.rate
             if item.offset >= len(item.data):
+                if item.event is not None:
+                    # Paced, the chunk's last byte leaves the wire its own time later.
+                    item.event["tx_end_mono"] = t + (n / self.rate if self.paced else 0.0)
                 self.queue.popleft()
+            self._fire_drained()
 
     # -- input ----------------------------------------------------------------
 

@@ -121,6 +121,14 @@ class Until:
         self.poll = poll
 
 
+class Wait:
+    """Suspends a task until the callback handed to register(resume) is called."""
+    __slots__ = ("register",)
+
+    def __init__(self, register):
+        self.register = register
+
+
 class Task:
     def __init__(self, loop, gen, name=""):
         self.loop = loop
@@ -156,12 +164,18 @@ class Task:
             return
         if isinstance(cmd, Sleep):
             self._timer = self.loop.call_later(cmd.seconds, lambda: self._step(None))
+        elif isinstance(cmd, Wait):
+            cmd.register(self._resume)
         elif isinstance(cmd, Until):
             self._until = cmd
             self._deadline = None if cmd.timeout is None else now() + cmd.timeout
             self._poll()
         else:
             self._timer = self.loop.call_soon(lambda: self._step(None))
+
+    def _resume(self):
+        if not self.done:
+            self._timer = self.loop.call_soon(lambda: self._step(True))
 
     def _poll(self):
         if self.done:

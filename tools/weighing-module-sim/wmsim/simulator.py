@@ -14,7 +14,7 @@ from . import codec, params
 from .codec import (ArgReader, ArgWriter, PacketError, INTF_CALLBACK, INTF_MODULE, INTF_NODE,
                     MODULE_NODE, ONE_WAY, RESPONSE, EXCEPTION, TWO_WAY)
 from .link import PtyLink
-from .loop import Sleep, Task, Until, now
+from .loop import Sleep, Task, Until, Wait, now
 from .model import Model
 
 MODULE_PROCS = {
@@ -918,7 +918,8 @@ class Simulator:
                 self.phase("dump_stalled", sent=sent)
                 return
             if self.link.backlog >= 2048:
-                yield Until(lambda: self.link.backlog < 2048 or not self.link.is_open(), None, 0.05)
+                # Refilled as the pty takes the bytes: the line's pace, not a tick, sets the dump's.
+                yield Wait(lambda resume: self.link.on_drain(2048, resume))
             self._send_param(key, fault)
             sent += 1
         self.callback(7)

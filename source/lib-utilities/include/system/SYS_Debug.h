@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Utilities {
@@ -140,6 +141,17 @@ void SYS_DEBUG_Format(SYS_DEBUG_Level_E level, fmt::string_view format, const Ar
   SYS_DEBUG_Message(detail::kHeaderPath, 489, level, "%s", text);
 }
 
+// An argument of the "{}" form made only when its line is written: the text of a
+// costly argument (a packet's hex dump) is not built for a line that is dropped.
+template <typename Make>
+struct SYS_DEBUG_LazyText {
+  Make make;
+};
+template <typename Make>
+SYS_DEBUG_LazyText<Make> SYS_DEBUG_Lazy(Make make) {
+  return {std::move(make)};
+}
+
 // Stream form: every piece written becomes a log line of its own.
 template <SYS_DEBUG_Level_E Level>
 class Logger {
@@ -169,3 +181,12 @@ class Logger {
 };
 
 }  // namespace Utilities
+
+template <typename Make>
+struct fmt::formatter<Utilities::SYS_DEBUG_LazyText<Make>> : fmt::formatter<std::string_view> {
+  template <typename Context>
+  auto format(const Utilities::SYS_DEBUG_LazyText<Make>& lazy, Context& context) const {
+    const std::string text = lazy.make();
+    return fmt::formatter<std::string_view>::format(text, context);
+  }
+};

@@ -1,6 +1,10 @@
 // How the polling thread routes received lines, keeps devices connected and waits.
 
 #include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "DevMngrTestSupport.h"
 #include "command/CMD_AccessRight.h"
@@ -225,6 +229,48 @@ TEST_F(Routing, AHungUpDescriptorDoesNotMakeThePollingSpin) {
   EXPECT_GT(device->reads.load() - before, 0);
   ASSERT_TRUE(manager->closeDevice(id));
   ::close(fds[0]);
+}
+
+// Voluntary context switches of every thread of this process but the calling one.
+long OtherThreadsWakeUps() {
+  long total = 0;
+  const std::string self = std::to_string(::gettid());
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    if (entry.path().filename() == self) continue;
+    std::ifstream status(entry.path() / "status");
+    std::string line;
+    while (std::getline(status, line))
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0) total += std::stol(line.substr(24));
+  }
+  return total;
+}
+
+// With no channel, or only channels whose descriptors tell of every line, the polling
+// thread sleeps; a line, a new channel and a dropped connection still wake it.
+TEST_F(Routing, WithNothingPeriodicDueThePollingThreadSleeps) {
+  std::this_thread::sleep_for(50ms);
+  long before = OtherThreadsWakeUps();
+  std::this_thread::sleep_for(500ms);
+  // A 20 ms tick would be 25 wake-ups here.
+  EXPECT_LT(OtherThreadsWakeUps() - before, 8) << "no channel at all";
+
+  auto device = open("/dev/idle", SecurityCore::CMD_COMMANDSET_KVEL);
+  device->feed("S\r\n");
+  ASSERT_TRUE(device->waitForOutput("S A\r\n"));
+  before = OtherThreadsWakeUps();
+  std::this_thread::sleep_for(500ms);
+  EXPECT_LT(OtherThreadsWakeUps() - before, 8) << "one connected channel";
+  device->clearWrites();
+  device->feed("S\r\n");
+  ASSERT_TRUE(device->waitForOutput("S A\r\n"));
+
+  // A connection lost outside the thread's sight is taken up again by the tick.
+  device->connectResult = false;
+  const int connects = device->connects.load();
+  device->setState(PlatformCore::DEV_STATE_NOT_CONNECTED);
+  ASSERT_TRUE(waitFor([&] { return device->connects.load() >= connects + 3; }));
+  device->connectResult = true;
+  ASSERT_TRUE(waitFor([&] { return device->GetCurrentState() == PlatformCore::DEV_STATE_CONNECTED; }));
 }
 
 TEST(DazudorezManager, RefusesWhatIsNotAnEscCommand) {

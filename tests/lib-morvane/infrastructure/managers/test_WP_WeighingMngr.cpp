@@ -157,11 +157,10 @@ TEST_F(WeighingManager, EveryWeightAndStateWordReachesItsObserverInOrder) {
   rpc.join();
   ASSERT_TRUE(weights.WaitFor(300));
   ASSERT_TRUE(states.WaitFor(3));
-  // One notice per record; a notice handled after a later record arrived reads that
-  // newer record (the stored weight is the current one), so the values never go back.
-  ASSERT_EQ(weights.nets.size(), 300u);
-  for (int i = 1; i < 300; ++i) EXPECT_LE(weights.nets[i - 1], weights.nets[i]);
-  EXPECT_EQ(weights.nets.back(), 299);
+  // Each record reaches the observer once, in the order it came.
+  std::vector<double> expected;
+  for (int i = 0; i < 300; ++i) expected.push_back(i);
+  EXPECT_EQ(weights.nets, expected);
   EXPECT_EQ(states.calls, (std::vector<std::pair<int, int>>{{2, 0}, {2, 1}, {2, 2}}));
   EXPECT_EQ(states.abortSeen, 42u) << "the additional data are stored before the state word is queued";
   EXPECT_EQ(mngr->GetLostCount(), 0u);
@@ -188,9 +187,43 @@ TEST_F(WeighingManager, FullQueueRefusesTheNewestAndCountsThem) {
   }
   weights.changed.notify_all();
   ASSERT_TRUE(weights.WaitFor(501));
-  // The waiting messages were kept; the record each reads is the newest stored.
+  // The waiting weights were kept, each with its own record; the newest were refused.
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(weights.nets.size(), 501u);
+  std::vector<double> expected{-1};
+  for (int i = 0; i < 500; ++i) expected.push_back(i);
+  EXPECT_EQ(weights.nets, expected);
+  // The slots of refused weights are used again: the next ones still arrive intact.
+  for (int i = 0; i < 3; ++i) {
+    auto w = Weight(1000 + i);
+    mngr->HandleWeightUpdate(w);
+  }
+  ASSERT_TRUE(weights.WaitFor(504));
+  EXPECT_EQ(std::vector<double>(weights.nets.end() - 3, weights.nets.end()), (std::vector<double>{1000, 1001, 1002}));
+}
+
+// Two weights that arrive while the manager thread has not yet come round are both
+// handed on, each with its own value (a single stored record would give the second twice).
+TEST_F(WeighingManager, TwoWeightsBeforeTheThreadRunsAreBothDelivered) {
+  auto* mngr = WP_WeighingMngr_C::Instance();
+  mngr->Init();
+  weights.hold = true;
+  WP_WeightMngr_C::Instance()->Subscribe(&weights);
+  auto first = Weight(0.5);
+  mngr->HandleWeightUpdate(first);
+  ASSERT_TRUE(weights.WaitFor(1));
+  auto a = Weight(1.5);
+  auto b = Weight(2.5);
+  mngr->HandleWeightUpdate(a);
+  mngr->HandleWeightUpdate(b);
+  {
+    std::lock_guard<std::mutex> lock(weights.mutex);
+    weights.hold = false;
+  }
+  weights.changed.notify_all();
+  ASSERT_TRUE(weights.WaitFor(3));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(weights.nets, (std::vector<double>{0.5, 1.5, 2.5}));
+  EXPECT_EQ(mngr->GetLostCount(), 0u);
 }
 
 TEST_F(WeighingManager, ImmediateWeightsRefreshOnlyTheValues) {

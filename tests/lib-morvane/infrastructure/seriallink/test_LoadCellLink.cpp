@@ -2,6 +2,10 @@
 // the link thread's steps itself and plays the module on a pty.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <atomic>
 #include <string>
@@ -171,6 +175,41 @@ TEST_F(LoadCellLink, AnObserverExceptionStaysInTheLink) {
   data.throwOnReceive = [] { throw std::runtime_error("observer"); };
   PlatformCore::RPCPort::Instance()->SetDataObserver(data);
   EXPECT_NO_THROW(link->HandleLine("RPC BgE="));
+}
+
+// Voluntary context switches of every thread of this process but the calling one.
+long OtherThreadsWakeUps() {
+  long total = 0;
+  const std::string self = std::to_string(::gettid());
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    if (entry.path().filename() == self) continue;
+    std::ifstream status(entry.path() / "status");
+    std::string line;
+    while (std::getline(status, line))
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0) total += std::stol(line.substr(24));
+  }
+  return total;
+}
+
+// With nothing to send and nothing arriving the link thread sleeps on its port and
+// wake-up descriptor; a line, a command or the stop still wake it at once.
+TEST_F(LoadCellLink, AnIdleLinkThreadSleepsUntilALineOrACommandComes) {
+  ASSERT_TRUE(link->Init());
+  DataObserverRecorder data;
+  PlatformCore::RPCPort::Instance()->SetDataObserver(data);
+  module.Write("RPC BgE=\r\n");
+  ASSERT_TRUE(data.WaitForType(DataI::kHbtSet));
+  const long before = OtherThreadsWakeUps();
+  std::this_thread::sleep_for(500ms);
+  // A 10 ms tick would be 50 wake-ups here.
+  EXPECT_LT(OtherThreadsWakeUps() - before, 10);
+  module.Write("RPC BgE=\r\n");
+  EXPECT_TRUE(WaitUntil(data, [&] { return data.types.size() >= 2; }));
+  ASSERT_TRUE(link->SendCommand(4, "S", "S"));
+  EXPECT_EQ(module.Read(2s), "S\r\n");
+  module.Write("S S      100.00 g\r\n");
+  EXPECT_TRUE(host.WaitFor(4, "S S      100.00 g"));
+  PlatformCore::RPCPort::Instance()->Close();
 }
 
 TEST_F(LoadCellLink, TheRestartLineRestartsTheNodeOnTheControlThread) {

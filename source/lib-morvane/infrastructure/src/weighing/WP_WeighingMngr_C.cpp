@@ -46,6 +46,8 @@ WP_WeighingMngr_C::~WP_WeighingMngr_C() {
 void WP_WeighingMngr_C::Init() {
   std::lock_guard<std::mutex> lock(m_initMutex);
   if (!m_queue) {
+    // The slots exist before a sender can see the queue.
+    m_slots = std::make_unique<Utilities::WP_WEIGHT_tWeight[]>(kWeightSlots);
     m_queue = std::make_unique<COR_MessageQueue_C>(kQueueCapacity, "WP_WeighingMngr_C");
     m_queuePtr.store(m_queue.get(), std::memory_order_release);
   }
@@ -76,9 +78,16 @@ void WP_WeighingMngr_C::Handle(const OS_Message_ST& message) {
     case kMsgBalanceState:
       WP_BalanceMngr_C::Instance()->BalanceStateHandler(static_cast<uint16_t>(message.parameter));
       break;
-    case kMsgWeight:
-      WP_WeightMngr_C::Instance()->WeightStateHandler(static_cast<uint16_t>(message.parameter));
+    case kMsgWeight: {
+      if (message.parameter >= kWeightSlots) break;
+      Utilities::WP_WEIGHT_tWeight weight;
+      {
+        std::lock_guard<std::mutex> lock(m_slotMutex);
+        weight = m_slots[message.parameter];
+      }
+      WP_WeightMngr_C::Instance()->DeliverWeight(weight);
       break;
+    }
     default:
       break;
   }
@@ -86,7 +95,14 @@ void WP_WeighingMngr_C::Handle(const OS_Message_ST& message) {
 
 void WP_WeighingMngr_C::HandleWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) {
   WP_WeightMngr_C::Instance()->SetRawWeight(weight);
-  if (auto* queue = GetMessageQueue()) (void)queue->SendMsgEvent(kMsgWeight, 1);
+  auto* queue = GetMessageQueue();
+  if (queue == nullptr) return;
+  // The record travels with its message: a thread that is late still hands on every
+  // weight once, in the order they came.
+  std::lock_guard<std::mutex> lock(m_slotMutex);
+  const unsigned slot = m_nextSlot;
+  m_slots[slot] = weight;
+  if (queue->SendMsgEvent(kMsgWeight, slot) == 1) m_nextSlot = (slot + 1) % kWeightSlots;
 }
 
 void WP_WeighingMngr_C::HandleImmediateWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) {

@@ -24,6 +24,10 @@ class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
   static constexpr unsigned kMsgBalanceState = 46;
   static constexpr unsigned kMsgWeight = 92;
   static constexpr unsigned short kQueueCapacity = 500;
+  // Each weight message names a slot holding its own copy of the record. Two slots
+  // more than the queue holds: the one the thread is copying out and the one a refused
+  // message was written into are never a waiting message's slot.
+  static constexpr unsigned kWeightSlots = kQueueCapacity + 2u;
 
   static WP_WeighingMngr_C* Instance();
   // Stops the thread and destroys the manager with the weight and balance managers.
@@ -59,6 +63,9 @@ class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
   std::atomic<COR_MessageQueue_C*> m_queuePtr{nullptr};
   std::unique_ptr<COR_Thread_C> m_thread;
   OS_Message_ST m_current{};
+  std::mutex m_slotMutex;  // the slots and the order in which weights enter the queue
+  std::unique_ptr<Utilities::WP_WEIGHT_tWeight[]> m_slots;
+  unsigned m_nextSlot{0};
   std::atomic<bool> m_stopping{false};
   std::mutex m_plantMutex;
   WP_SignalPlantData_ST m_plant{0, 0, 0};

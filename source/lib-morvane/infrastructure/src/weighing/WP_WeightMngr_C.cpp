@@ -118,9 +118,13 @@ void WP_WeightMngr_C::WaitForDelivery() {
 
 void WP_WeightMngr_C::WeightStateHandler(uint16_t value) {
   if (value != 1) return;
-  // Copies of the manager thread's own: the next record may already be arriving on
-  // the RPC thread, and the observer may write into the one it is given.
-  const Utilities::WP_WEIGHT_tWeight weight = CopyRawWeight();
+  // A copy of the manager thread's own: the next record may already be arriving on
+  // the RPC thread.
+  DeliverWeight(CopyRawWeight());
+}
+
+void WP_WeightMngr_C::DeliverWeight(const Utilities::WP_WEIGHT_tWeight& weight) {
+  // The observer may write into the record it is given: it gets a copy.
   m_deliveries.fetch_add(1);
   if (auto* observer = m_observer.load()) {
     m_deliveringThread.store(std::this_thread::get_id());

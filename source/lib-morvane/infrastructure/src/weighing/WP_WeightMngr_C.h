@@ -56,7 +56,11 @@ class WP_WeightMngr_C : public Utilities::UTL_ObserverManager_C {
   void GetLevelingData(unsigned char* data);
   void SetAutoTareStatus(bool waiting) { m_autoTare.store(waiting); }
   bool GetAutoTareStatus() const { return m_autoTare.load(); }
+  // Value 1 hands on the stored raw weight.
   void WeightStateHandler(uint16_t value);
+  // Hands one record to the observer, the host replies and the temperature check
+  // (manager thread).
+  void DeliverWeight(const Utilities::WP_WEIGHT_tWeight& weight);
   static bool IsWgtSigStable(const Utilities::WP_WEIGHT_tWeight* weight);
   static bool IsAvailable(Utilities::WP_WEIGHT_tWgtStatus status) { return status == 5 || status == 6; }
   bool IsRecalculateGrossWeightSet();

@@ -24,7 +24,10 @@ constexpr unsigned kFirstStaticId = 2;
 constexpr unsigned kLastStaticId = 63;
 
 unsigned Num(std::byte b) { return std::to_integer<unsigned>(b); }
-std::string Hex(const data::DataI& data) { return ByteUtil::ToHexString(data.GetBytes()); }
+// The packet's hex text, built only when its log line is written.
+auto Hex(const data::DataI& data) {
+  return Utilities::SYS_DEBUG_Lazy([&data] { return ByteUtil::ToHexString(data.GetBytes()); });
+}
 bool IsRoutable(const data::DataI& data) {
   return data.GetType() == data::DataI::kRoutablePkgProc || data.GetType() == data::DataI::kRoutablePkgExcp;
 }

@@ -1,6 +1,9 @@
 #include "device/communication/DEV_CommDeviceMngr.h"
 
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -24,8 +27,21 @@ constexpr const char* kDestructedText = "device_iterator->devicePointer->m_bHave
 
 constexpr int kMaxIdTries = 12;
 constexpr int64_t kIntervalMs = 20;
-constexpr int64_t kThreadPauseMs = 1;  // the thread's pause between two run calls
+constexpr int64_t kThreadPauseMs = 1;  // spaces run calls only after a stop request
 constexpr char kEsc = '\x1b';
+
+// One for the process: a device still holding it after its manager is gone (devices are
+// shared) then only wakes the next manager.
+int processWakeDescriptor() {
+  static const int fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  return fd;
+}
+
+bool isListeningSocket(int fd) {
+  int listening = 0;
+  socklen_t size = sizeof listening;
+  return ::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && listening != 0;
+}
 
 int64_t nowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -66,7 +82,7 @@ DEV_CommDeviceMngr_C* DEV_CommDeviceMngr_C::Instance() {
   return instance;
 }
 
-DEV_CommDeviceMngr_C::DEV_CommDeviceMngr_C() : runnable("CommDeviceMngr") {
+DEV_CommDeviceMngr_C::DEV_CommDeviceMngr_C() : runnable("CommDeviceMngr"), m_wakeFd(processWakeDescriptor()) {
   m_deviceList.reserve(12);
   m_cycleList.reserve(12);
 }
@@ -77,11 +93,15 @@ DEV_CommDeviceMngr_C::~DEV_CommDeviceMngr_C() {
   auto* core = SecurityCore::CMD_CommandMngr_C::Instance();
   if (core->GetCommandChannelManager() == this) core->InstallCommandChannelHandler(nullptr);
   if (&DEV_GetHostChannelPath() == &m_hostPath) DEV_SetHostChannelPath(nullptr);
+  m_stopping.store(true);
+  Wake();
   m_thread.reset();
+  DrainWake();
   std::vector<int> closed;
   {
     std::lock_guard<std::mutex> lock(m_listMutex);
     for (auto& entry : m_deviceList) {
+      if (entry.devicePointer) entry.devicePointer->SetStateWakeDescriptor(-1);
       if (entry.devicePointer && !entry.devicePointer->m_bHaveBeenDestructed.load())
         (void)entry.devicePointer->DestoryDevice();
       closed.push_back(entry.deviceId);
@@ -114,36 +134,60 @@ void DEV_CommDeviceMngr_C::Init() {
   DEV_SetHostChannelPath(&m_hostPath);
 }
 
-void DEV_CommDeviceMngr_C::setBreakStatus(bool status) { m_breakStatus.store(status); }
+void DEV_CommDeviceMngr_C::setBreakStatus(bool status) {
+  m_breakStatus.store(status);
+  Wake();
+}
+
+void DEV_CommDeviceMngr_C::Wake() {
+  const uint64_t one = 1;
+  if (m_wakeFd >= 0) (void)!::write(m_wakeFd, &one, sizeof one);
+}
+
+void DEV_CommDeviceMngr_C::DrainWake() {
+  uint64_t count = 0;
+  if (m_wakeFd >= 0) (void)!::read(m_wakeFd, &count, sizeof count);
+}
 
 // ---------------------------------------------------------------- polling
 
-bool DEV_CommDeviceMngr_C::WaitForInput(int64_t deadline) {
-  struct pollfd fds[kMaxIdTries];
+bool DEV_CommDeviceMngr_C::WaitForInput(int64_t tickEnd) {
+  struct pollfd fds[kMaxIdTries + 1];
   int ids[kMaxIdTries];
   nfds_t count = 0;
+  // Muted descriptors are served at the tick's end; a closing operation under way
+  // ends with a wake-up, the tick bounds the wait for it all the same.
+  bool periodic = m_mutedCount > 0 || m_listBusy.load() != 0;
   if (m_listBusy.load() == 0) {
     std::lock_guard<std::mutex> lock(m_listMutex);
     for (const auto& entry : m_deviceList) {
-      if (count == std::size(fds)) break;
       const auto& device = entry.devicePointer;
       if (!device || device->m_bHaveBeenDestructed.load() || !IsValidConnection(entry.deviceId)) continue;
       const int fd = device->GetPollDescriptor();
+      // What a descriptor does not announce (a reconnection, a foot switch press, a
+      // device without one) only the tick's cycle finds.
+      if (fd < 0 || entry.commandSet == DEV_COMMANDSET_FOOT_SWITCH ||
+          (device->GetCurrentState() != DEV_STATE_CONNECTED && !isListeningSocket(fd)))
+        periodic = true;
       if (fd < 0 || std::find(m_muted.begin(), m_muted.begin() + m_mutedCount, fd) != m_muted.begin() + m_mutedCount)
         continue;
+      if (count == static_cast<nfds_t>(kMaxIdTries)) break;
       fds[count] = {fd, POLLIN, 0};
       ids[count] = entry.deviceId;
       ++count;
     }
   }
-  const int64_t wait = std::max<int64_t>(0, deadline - nowMs());
+  const nfds_t channels = count;
+  if (m_wakeFd >= 0) fds[count++] = {m_wakeFd, POLLIN, 0};
   int ready;
   do {
-    ready = ::poll(count ? fds : nullptr, count, static_cast<int>(wait));
-  } while (ready < 0 && errno == EINTR && nowMs() < deadline);
+    const int wait = periodic ? static_cast<int>(std::max<int64_t>(0, tickEnd - nowMs())) : -1;
+    ready = ::poll(count ? fds : nullptr, count, wait);
+  } while (ready < 0 && errno == EINTR && (!periodic || nowMs() < tickEnd));
   m_wokenCount = 0;
   if (ready <= 0) return false;
-  for (nfds_t i = 0; i < count; ++i) {
+  if (channels < count && fds[channels].revents != 0) DrainWake();
+  for (nfds_t i = 0; i < channels; ++i) {
     if (fds[i].revents == 0) continue;
     m_woken[m_wokenCount++] = {fds[i].fd, ids[i]};
   }
@@ -162,18 +206,24 @@ void DEV_CommDeviceMngr_C::MuteIdleDescriptors() {
 
 int DEV_CommDeviceMngr_C::run(void*) {
   m_pollingThread.store(std::this_thread::get_id());
-  // One tick: cycles run as input arrives and once when the tick ends; the thread's
-  // own pause (kThreadPauseMs) completes the 20 ms.
-  const int64_t tickEnd = nowMs() + kIntervalMs - kThreadPauseMs;
+  // Cycles run as input arrives and when a tick ends or the thread is woken; a new
+  // tick then starts and the muted descriptors are waited on again.
+  int64_t tickEnd = nowMs() + kIntervalMs;
   m_mutedCount = 0;
-  while (true) {
+  while (!m_stopping.load()) {
     if (m_breakStatus.load()) return 1;
     const bool woken = WaitForInput(tickEnd);
+    if (m_stopping.load()) break;
     const int result = Cycle();
     if (result != 0) return result;
-    if (!woken || nowMs() >= tickEnd) return 0;
+    if (!woken || nowMs() >= tickEnd) {
+      tickEnd = nowMs() + kIntervalMs;
+      m_mutedCount = 0;
+      continue;
+    }
     MuteIdleDescriptors();
   }
+  return 0;
 }
 
 int DEV_CommDeviceMngr_C::Cycle() {
@@ -331,6 +381,8 @@ int DEV_CommDeviceMngr_C::AddEntry(QZ_DEVICE_Type_E type, const std::string& nod
     entry.deviceId = id;
     m_connected[id].store(false);
   }
+  device->SetStateWakeDescriptor(m_wakeFd);
+  Wake();
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "AddDevice, deviceType: %d, device_node_name: %s, device_id: %d",
                     static_cast<int>(type), nodeName, id);
   return id;
@@ -391,6 +443,7 @@ bool DEV_CommDeviceMngr_C::OpenEntry(int id, const QZ_DEVICE_EOL_E* lineEnd, Sec
   if (lineEnd) device->SetLineEnd(*lineEnd);
   if (!device->OpenDevice()) return false;
   if (lineEnd) entry->commandSet = set;
+  Wake();  // a new descriptor to wait on
   return true;
 }
 
@@ -427,6 +480,7 @@ bool DEV_CommDeviceMngr_C::RemoveDevice(int id, bool disable) {
   m_listBusy.fetch_add(1);
   auto fail = [this] {
     m_listBusy.fetch_sub(1);
+    Wake();
     return false;
   };
   if (!found) {
@@ -466,10 +520,12 @@ bool DEV_CommDeviceMngr_C::RemoveDevice(int id, bool disable) {
                            [id](const DEVICE_ListEntry_ST& entry) { return entry.deviceId == id; });
     if (it != m_deviceList.end() && it->devicePointer == device) m_deviceList.erase(it);
   }
+  device->SetStateWakeDescriptor(-1);
   device.reset();
   m_connected[id].store(false);
   SecurityCore::CMD_CommandMngr_C::Instance()->ConnectionClosed(id);
   m_listBusy.fetch_sub(1);
+  Wake();
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, disable ? "disable device true" : "close device true");
   return true;
 }

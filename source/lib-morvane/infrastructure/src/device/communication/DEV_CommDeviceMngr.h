@@ -77,9 +77,11 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
   void Init();
   // True ends the polling thread at its next cycle.
   void setBreakStatus(bool status);
-  // One 20 ms tick of the polling thread: it waits for input on the channels and runs a
-  // polling cycle whenever a line may have come and when the tick ends. 0 to be called
-  // again, 1 once the break status is seen.
+  // The polling thread's body: it waits for input on the channels and runs a polling
+  // cycle whenever a line may have come, and while a channel needs the periodic cycle
+  // (reconnection, no descriptor to wait on, a foot switch) also at the end of each
+  // 20 ms tick. With none it sleeps until a descriptor, a change of the table or of a
+  // connection state, or the stop wakes it. 1 once the break status is seen.
   int run(void* argument) override;
 
   // The new connection id, or -1.
@@ -141,8 +143,9 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
   bool OpenEntry(int id, const QZ_DEVICE_EOL_E* lineEnd, SecurityCore::CMD_CommandSet_E commandSet);
   bool RemoveDevice(int id, bool disable);
   void WaitForCycle();
-  // Waits for input on the channels up to the deadline; true when some came.
-  bool WaitForInput(int64_t deadline);
+  // Waits for input on the channels, up to the tick's end while a channel needs the
+  // periodic cycle, else until woken; true when a channel's descriptor stirred.
+  bool WaitForInput(int64_t tickEnd);
   void MuteIdleDescriptors();
   // One polling cycle over a copy of the list.
   int Cycle();
@@ -170,6 +173,11 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
   // Closing operations under way; no cycle starts while there is one.
   std::atomic<int> m_listBusy{0};
   std::atomic<bool> m_breakStatus{false};
+  std::atomic<bool> m_stopping{false};
+  // Table changes, state changes and the stop wake the polling thread through it.
+  const int m_wakeFd;
+  void Wake();
+  void DrainWake();
 
   // A cycle under way, which closing operations wait for so that it cannot connect
   // again a device they have just closed.

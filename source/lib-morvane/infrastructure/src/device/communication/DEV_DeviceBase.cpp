@@ -1,5 +1,7 @@
 #include "device/communication/DEV_DeviceBase.h"
 
+#include <unistd.h>
+
 #include "rtos/COR_CommandQueue.h"
 #include "system/SYS_Debug.h"
 
@@ -14,6 +16,13 @@ DEV_DeviceBase_C::DEV_DeviceBase_C(std::string deviceNodeName) : m_deviceNodeNam
 DEV_DeviceBase_C::~DEV_DeviceBase_C() { m_bHaveBeenDestructed.store(true); }
 
 bool DEV_DeviceBase_C::DestoryDevice() { return CloseDevice(); }
+
+void DEV_DeviceBase_C::SetState(int state) {
+  if (m_state.exchange(state) == state) return;
+  const int fd = m_stateWakeFd.load();
+  const uint64_t one = 1;
+  if (fd >= 0) (void)!::write(fd, &one, sizeof one);
+}
 
 int DEV_DeviceBase_C::GetCurrentState() { return m_state.load(); }
 

@@ -72,9 +72,12 @@ class DEV_DeviceBase_C {
   void SetLineEnd(QZ_DEVICE_EOL_E lineEnd) { m_lineEnd.store(lineEnd); }
 
   std::atomic<bool> m_bHaveBeenDestructed{false};
+  // An event descriptor told of every change of the connection state (the polling
+  // thread sleeps on it), -1 for none. Not owned.
+  void SetStateWakeDescriptor(int fd) { m_stateWakeFd.store(fd); }
 
  protected:
-  void SetState(int state) { m_state.store(state); }
+  void SetState(int state);
   COR_CommandQueue_C* Queue() const { return m_queue.get(); }
 
   // The Bluetooth printer learns its node only once its port is bound.
@@ -86,6 +89,7 @@ class DEV_DeviceBase_C {
   static constexpr unsigned kReadSize = 200;
 
   std::atomic<int> m_state{DEV_STATE_NOT_CONNECTED};
+  std::atomic<int> m_stateWakeFd{-1};
   std::unique_ptr<COR_CommandQueue_C> m_queue;
   std::atomic<QZ_DEVICE_EOL_E> m_lineEnd{QZ_DEVICE_EOL_CRLF};
 };

@@ -26,11 +26,15 @@ constexpr std::string_view kSluvorStartLine = "XM0001 1";
 constexpr std::string_view kSluvorStopLine = "XM0001 0";
 constexpr size_t kFragmentSize = 50;
 constexpr uint16_t kWeightStreamRate = 200;
-// The thread's own pause between passes; the pass itself waits for input for up
-// to the loop interval, so a line that arrives is handled at once.
+// The thread's pause between two run calls. One run call makes every pass until the
+// stop, so this pause only spaces the calls after a stop request.
 constexpr uint32_t kThreadPauseMs = 1;
 
 using namespace Utilities;
+
+// The link thread's run argument: serve until the stop. Any other argument (a test
+// in the thread's place) makes one pass.
+char g_serveUntilStop;
 
 std::atomic<DEV_LoadCellDevice_C*> g_instance{nullptr};
 std::mutex g_instanceMutex;
@@ -82,6 +86,8 @@ DEV_LoadCellDevice_C::DEV_LoadCellDevice_C() : runnable("Loadcell device") {
 }
 
 DEV_LoadCellDevice_C::~DEV_LoadCellDevice_C() {
+  m_stopRequested.store(true);
+  Wake();
   if (m_thread.IsStarted()) (void)m_thread.Stop();
   StopControlThread();
   if (auto* control = m_nodeControl.load()) (void)control->Stop();
@@ -103,6 +109,7 @@ bool DEV_LoadCellDevice_C::Init() {
     ThreadAttributes_ST attributes;
     attributes.priority = THREAD_PRIORITY_5;
     attributes.loopInterval = kThreadPauseMs;
+    attributes.argument = &g_serveUntilStop;
     if (!m_thread.Start(this, attributes)) {
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Start task error");
       return false;
@@ -220,15 +227,24 @@ void DEV_LoadCellDevice_C::SetSluvorConnectStatus(bool connected) {
 // ---------------------------------------------------------------------------------
 // Link thread
 
-int DEV_LoadCellDevice_C::run(void*) {
-  try {
-    Pass();
-  } catch (const std::exception& e) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Loadcell device pass failed: %s", e.what());
-  } catch (...) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Loadcell device pass failed");
-  }
+int DEV_LoadCellDevice_C::run(void* argument) {
+  // The waits inside a pass are the thread's only pauses: a line is read as its last
+  // byte arrives, and an idle link sleeps until the port or the wake-up descriptor stirs.
+  do {
+    try {
+      Pass();
+    } catch (const std::exception& e) {
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Loadcell device pass failed: %s", e.what());
+    } catch (...) {
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Loadcell device pass failed");
+    }
+  } while (argument == &g_serveUntilStop && !m_stopRequested.load());
   return 0;
+}
+
+bool DEV_LoadCellDevice_C::CommandWorkDue() {
+  std::lock_guard<std::mutex> lock(m_commandMutex);
+  return m_pendingFlag.load() || m_sluvorEntering || !m_commandList.empty();
 }
 
 std::shared_ptr<DEV_UARTDevice_C> DEV_LoadCellDevice_C::CurrentDevice() {
@@ -248,7 +264,7 @@ void DEV_LoadCellDevice_C::DrainWake() {
   (void)!::read(m_wakeFd, &count, sizeof(count));
 }
 
-// A pass with nothing to read still lasts the loop interval (or until woken).
+// Until woken or for ms (-1: no time-out).
 void DEV_LoadCellDevice_C::IdleWait(int ms) {
   pollfd wake{m_wakeFd, POLLIN, 0};
   (void)::poll(&wake, m_wakeFd >= 0 ? 1 : 0, ms);
@@ -268,7 +284,7 @@ void DEV_LoadCellDevice_C::ApplyLineSettings(DEV_UARTDevice_C& device) {
 void DEV_LoadCellDevice_C::Pass() {
   std::shared_ptr<DEV_UARTDevice_C> device = CurrentDevice();
   if (!device) {
-    IdleWait();
+    IdleWait(kLoopIntervalMs);
     return;
   }
   if (device->GetCurrentState() != DEV_STATE_CONNECTED) {
@@ -295,7 +311,11 @@ void DEV_LoadCellDevice_C::Pass() {
 
   int lines = device->GetAvailableCommandData();
   if (lines == 0) {
-    const auto waited = device->WaitForInput(kLoopIntervalMs, m_wakeFd);
+    // A command waiting, pending or being handed over is served in ticks of the loop
+    // interval (its time-outs count them); with none the wait has no end of its own.
+    // A command queued meanwhile wakes the thread through the descriptor.
+    const int wait = CommandWorkDue() ? kLoopIntervalMs : -1;
+    const auto waited = device->WaitForInput(wait, m_wakeFd);
     DrainWake();
     if (waited == DEV_UARTDevice_C::Wait::kInput || waited == DEV_UARTDevice_C::Wait::kHangUp)
       lines = device->GetAvailableCommandData();

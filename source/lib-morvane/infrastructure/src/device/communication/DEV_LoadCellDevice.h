@@ -79,6 +79,7 @@ class DEV_LoadCellDevice_C : public runnable {
   // Not owned; install before Init, nullptr uninstalls.
   void SetNodeControl(DEV_LoadCellNodeControl_I* control) { m_nodeControl.store(control); }
 
+  // On the link thread it serves until the stop; called by a test, one pass.
   int run(void* argument) override;
   // Steps of the link thread, public for its tests and fuzzers; only the link thread
   // (or a test in its place) calls them.
@@ -99,7 +100,9 @@ class DEV_LoadCellDevice_C : public runnable {
   DEV_LoadCellDevice_C();
   void Pass();
   std::shared_ptr<DEV_UARTDevice_C> CurrentDevice();
-  void IdleWait(int ms = kLoopIntervalMs);
+  void IdleWait(int ms);
+  // A command queued, pending or entering the Sluvor mode: the pass waits one tick.
+  bool CommandWorkDue();
   static void ApplyLineSettings(DEV_UARTDevice_C& device);
   void Wake();
   void DrainWake();
@@ -116,6 +119,7 @@ class DEV_LoadCellDevice_C : public runnable {
 
   COR_Thread_C m_thread;
   int m_wakeFd{-1};
+  std::atomic<bool> m_stopRequested{false};
 
   std::mutex m_linkMutex;  // the device, every write and the open and close
   std::shared_ptr<DEV_UARTDevice_C> m_device;

@@ -196,8 +196,28 @@ bool DEV_DatabaseManage_C::Initialize() {
     ++m_connections[database].generation;
     allOpen = allOpen && db != nullptr;
   }
+  // The tables of each database are created in one transaction: a fresh root pays one
+  // journal sync per database, not one per table. The lock is held throughout.
+  std::lock_guard<DB_Mutex> lock(m_mutex);
+  bool batched[DB_NUM_OF_DATABASES] = {};
+  for (int d = 0; d < DB_NUM_OF_DATABASES; ++d) {
+    sqlite3* handle = m_connections[d].handle;
+    batched[d] = handle != nullptr && DB_Exec(handle, "BEGIN") == SQLITE_OK;
+  }
   for (const DB_TableInfo_ST& table : DEV_DatabaseUtils_C::Tables())
     if (IsDatabaseOpen(table.database)) registerTable(table);
+  for (int d = 0; d < DB_NUM_OF_DATABASES; ++d) {
+    if (!batched[d]) continue;
+    sqlite3* handle = m_connections[d].handle;
+    if (DB_Exec(handle, "COMMIT") == SQLITE_OK) continue;
+    // Nothing of the batch was kept: each table on its own, as without the batch.
+    warn(__LINE__, "create tables of database %d in one transaction fail", d);
+    (void)DB_Exec(handle, "ROLLBACK");
+    for (Registration& registration : m_registrations) {
+      const DB_TableInfo_ST* owner = DEV_DatabaseUtils_C::FindTable(registration.name.c_str());
+      if (owner != nullptr && owner->database == d) (void)registration.operation->CreateTable(owner->name);
+    }
+  }
   return allOpen;
 }
 
