@@ -269,6 +269,7 @@ TEST_F(AgentTest, ConcurrentRequestsWhileTheManagerIsReplaced) {
     std::atomic<bool> stop{false};
     std::atomic<int> answered{0};
     std::vector<std::thread> callers;
+    std::mutex callerTurn;
     for (int i = 0; i < 2; ++i) {
       callers.emplace_back([&] {
         TestSupport::BluezMock* unused = nullptr;
@@ -276,6 +277,9 @@ TEST_F(AgentTest, ConcurrentRequestsWhileTheManagerIsReplaced) {
         auto connection = sdbus::createSystemBusConnection();
         auto proxy = sdbus::createProxy(*connection, "org.bluez", "/org/bluez");
         while (!stop) {
+          // sdbus-c++ builds every variant on one shared pseudo bus, which is not safe
+          // from two threads: the callers take turns, the manager swaps run beside them.
+          std::lock_guard<std::mutex> turn(callerTurn);
           std::string answer;
           proxy->callMethod("CallAgent")
               .onInterface("org.bluez.Mock.Agent")
