@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "BusinessFixture.h"
 #include "WeighingFixture.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/utils/UTL_SampleResult.h"
+#include "common/UTL_Type.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_BalanceInfo.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
@@ -13,6 +17,7 @@
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
+#include "weighing/WP_WeightMngr_C.h"
 
 using namespace BalanceBusiness;
 using namespace BusinessTest;
@@ -74,6 +79,28 @@ TEST_F(Adapters, TheDefinitionUnitIsResolvedToItsCode) {
   uint32_t business = 99;
   ASSERT_TRUE(Weighing::ToBusinessUnit(25, business));
   EXPECT_EQ(business, 1u);
+}
+
+// The platform names the definition unit 25, which is "none" in the business layer:
+// a unit that reaches a business record or result is converted first.
+TEST_F(Adapters, UnitsReachBusinessRecordsConverted) {
+  TestSupport::Balance kg;
+  kg.definitionUnit = 1;
+  TestSupport::LoadBalance(kg);
+  const uint8_t definition = 25;
+  TestSupport::PutElement(41021, 0, 0, &definition, 1);
+  EXPECT_EQ(Weighing::GetActiveUnit(), 1u);
+  UTL_SampleResult_C series;
+  ASSERT_TRUE(series.AddSample({1.5, 1}, 1.5));
+  uint32_t unit = 99;
+  ASSERT_TRUE(series.GetActiveUnit(unit));
+  EXPECT_EQ(unit, 1u);
+  EXPECT_EQ(series.GetSamplesUnit(), 1u);
+  auto tare = std::make_unique<BALTypes>();
+  ASSERT_NE(SYS_MemStorageMngr_C::GetDefaultNVUserData(61200, tare.get()), 0);
+  uint32_t tareUnit = 99;
+  std::memcpy(&tareUnit, tare->bytes + 4, 4);
+  EXPECT_EQ(tareUnit, 1u);
 }
 
 TEST_F(Adapters, ApprovalFromTheModule) {
@@ -292,4 +319,84 @@ TEST_F(Adapters, ModuleCallsWithoutALinkReportFailure) {
   TestSupport::PutSimple(371, 0, &environments, 4);
   EXPECT_TRUE(System::IsEnvironmentEnabled(2));
   EXPECT_FALSE(System::IsEnvironmentEnabled(1));
+}
+
+namespace {
+// Writes a typed parameter as the host command would give it: the text parsed by the
+// type string into its own native record, so the adapter's record must match it.
+void PutTyped(uint16_t id, const char* type, const char* text) {
+  const int32_t size = Utilities::UTL_TYPE_SizeOfUnpacked(type);
+  ASSERT_GT(size, 0) << type;
+  std::vector<uint64_t> native((static_cast<size_t>(size) + 7) / 8, 0);
+  ASSERT_EQ(Utilities::UTL_TYPE_ParseDefinition(text, type, native.data()), 0) << type << " " << text;
+  ASSERT_EQ(Storage::WriteNVSystemData(id, native.data(), 0, type), 0) << id;
+}
+}  // namespace
+
+TEST_F(Adapters, TypedParametersAreReadFieldByField) {
+  XP0384 date{};
+  PutTyped(384, "S{m;n}", "12 3");
+  ASSERT_TRUE(System::GetDateFormatData(date));
+  EXPECT_EQ(date.mask, 12u);
+  EXPECT_EQ(date.value, 3);
+  EXPECT_TRUE(System::IsDateFormatEnabled(3));
+  EXPECT_FALSE(System::IsDateFormatEnabled(1));
+  ADP_TimeoutData_ST timeout{};
+  PutTyped(381, "S{n2;n}", "2 45");
+  ASSERT_TRUE(System::GetBacklightTimeoutData(timeout));
+  EXPECT_EQ(timeout.on, 2);
+  EXPECT_EQ(timeout.seconds, 45);
+  PutTyped(382, "S{n1;n}", "1 90");
+  ASSERT_TRUE(System::GetShutoffTimeoutData(timeout));
+  EXPECT_EQ(timeout.on, 1);
+  EXPECT_EQ(timeout.seconds, 90);
+  XP0322 applications{};
+  PutTyped(322, "S{m;n19}", "65792 4");
+  ASSERT_TRUE(System::GetAllSelectableApplication(applications));
+  EXPECT_EQ(applications.mask, 65792u);
+  EXPECT_EQ(applications.value, 4);
+  EXPECT_TRUE(System::IsRecallEnabled());
+  EXPECT_TRUE(Weighing::IsBrevoltEnabled());
+  PutTyped(339, "S{l;g;g;n65535 1;n3}", "5 0 220 1 2");
+  EXPECT_TRUE(ADP_BalanceInfo_I::HasCoolingModule());
+  PutTyped(339, "S{l;g;g;n65535 1;n3}", "4 0 220 1 2");
+  EXPECT_FALSE(ADP_BalanceInfo_I::HasCoolingModule());
+}
+
+TEST_F(Adapters, ModuleTextsAreKeptAndCut) {
+  std::string text = "x";
+  // Without a cooling module nothing is asked.
+  EXPECT_FALSE(ADP_BalanceInfo_I::GetCoolingProcudtionInformation(text, 30, false));
+  EXPECT_EQ(text, "");
+  std::string kept(251, '\0');
+  std::memcpy(kept.data(), "LVL 0042 production", 19);
+  ASSERT_EQ(Storage::WriteNVSystemData(40065, kept.data(), 0, "s250"), 0);
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetLevelingProductionInfo(text, 30, false));
+  EXPECT_EQ(text, "LVL 0042 production");
+  EXPECT_TRUE(ADP_BalanceInfo_I::GetLevelingProductionInfo(text, 8, false));
+  EXPECT_EQ(text, "LVL 0042");
+  // Forced, the module is asked; without a link it has nothing to say.
+  EXPECT_FALSE(ADP_BalanceInfo_I::GetLevelingProductionInfo(text, 30, true));
+  XP0324 loads{{1, 2, 3}};
+  EXPECT_FALSE(ADP_BalanceInfo_I::GetCalLoads(loads));  // parameter 212 not valid
+  EXPECT_FALSE(System::GetCellType(text));
+  EXPECT_EQ(text, "");
+}
+
+TEST_F(Adapters, WeightRecordsConvertWithBusinessUnits) {
+  TestSupport::Balance kg;
+  kg.definitionUnit = 1;
+  TestSupport::LoadBalance(kg);
+  const uint8_t definition = 25;
+  TestSupport::PutElement(41021, 0, 0, &definition, 1);
+  Utilities::WP_WEIGHT_tWeight weight{};
+  PlatformCore::WP_WeightMngr_C::WeightInGramToWeightStructure(1500.0, 0, weight);
+  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
+  ASSERT_TRUE(Weighing::ConvertWeightToActualUnit(weight, rounded, 0, 1));
+  EXPECT_EQ(rounded.unit, 1u);  // the definition unit by its code
+  ASSERT_TRUE(Weighing::ConvertWeightToUnit(weight, rounded, 3, 1));
+  EXPECT_EQ(rounded.unit, 3u);
+  rounded.unit = 77;
+  EXPECT_FALSE(Weighing::ConvertWeightToUnit(weight, rounded, 27, 1));  // percent
+  EXPECT_EQ(rounded.unit, 77u);                                         // nothing converted
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -237,6 +238,59 @@ TEST_F(DataOwner, SlotChangesAreWrittenBehindAsEntries) {
   ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::ReadNVUserData(60031, stored.data(), 3, 1, 1360), 0);
   EXPECT_STREQ(reinterpret_cast<const char*>(stored.data() + 4), "Extra");
   Mem::Instance()->Unsubscribe(&observer);
+}
+
+// One waiting message per entry, however often the entry changes; other entries and
+// items have their own. Key events are never merged.
+TEST_F(DataOwner, EntryWritesCoalescePerEntryAndKeyEventsNever) {
+  RecordingObserver observer;
+  Mem::Instance()->Subscribe(&observer);
+  {
+    Hold hold(m_standIns);
+    for (int i = 0; i < 20; ++i) {
+      ASSERT_EQ(Store::Instance()->UpdateArrayUserData(60031, 4, Entry(("N" + std::to_string(i)).c_str()).get()), 1);
+      ASSERT_EQ(
+          Store::Instance()->UpdateArrayUserData(60032, 1, Profile(("P" + std::to_string(i)).c_str(), false).get()), 1);
+    }
+    ASSERT_EQ(Store::Instance()->DelArrayUserData(60031, 6), 1);
+    ASSERT_EQ(Store::Instance()->DelArrayUserData(60031, 6), 1);
+    EXPECT_EQ(Thread()->GetMessgeQueueSize(), 3u);
+    ASSERT_TRUE(Thread()->PushMessgeQueue(0, 13));
+    ASSERT_TRUE(Thread()->PushMessgeQueue(0, 13));
+    EXPECT_EQ(Thread()->GetMessgeQueueSize(), 5u);
+  }
+  ASSERT_TRUE(Thread()->Flush());
+  EXPECT_EQ(observer.Changes(), (std::vector<std::string>{"entry 60031/4", "entry 60032/1", "entry 60031/6"}));
+  const std::vector<std::string> calls = m_standIns.Calls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "event 13"), 2);
+  std::vector<uint8_t> stored(1360);
+  ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::ReadNVUserData(60031, stored.data(), 4, 1, 1360), 0);
+  EXPECT_STREQ(reinterpret_cast<const char*>(stored.data() + 4), "N19");
+  Mem::Instance()->Unsubscribe(&observer);
+}
+
+// A change written from inside an observer reaches every observer after the change
+// being delivered, on the same thread.
+TEST_F(DataOwner, AChangeWrittenInsideAnObserverFollowsOnTheMessageThread) {
+  RecordingObserver first;
+  RecordingObserver second;
+  first.then = [](const std::string& change) {
+    if (change == "item 60125") (void)Mem::Instance()->WriteNVUserData(60124, Value(1).get(), false);
+  };
+  Mem::Instance()->Subscribe(&first);
+  Mem::Instance()->Subscribe(&second);
+  ASSERT_EQ(Store::Instance()->SetUserData(60125, Value(1).get()), 1);
+  ASSERT_TRUE(Thread()->Flush());
+  const std::vector<std::string> expected{"item 60125", "item 60124"};
+  EXPECT_EQ(first.Changes(), expected);
+  EXPECT_EQ(second.Changes(), expected);
+  const std::vector<std::thread::id> threads = second.Threads();
+  ASSERT_EQ(threads.size(), 2u);
+  EXPECT_EQ(threads[0], threads[1]);
+  EXPECT_NE(threads[0], std::this_thread::get_id());
+  EXPECT_EQ(Cached(60124), 1);  // the direct write reached the cache too
+  Mem::Instance()->Unsubscribe(&first);
+  Mem::Instance()->Unsubscribe(&second);
 }
 
 TEST_F(DataOwner, DirectArrayWritesUpdateTheSlots) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BusinessFixture.h"
+#include "HistoryFixture.h"
 #include "RecordingObserver.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -18,6 +19,7 @@ using namespace BusinessTest;
 
 namespace {
 class UserDataThreads : public BusinessFixture {};
+class UserDataThreadsLogged : public HistoryFixture {};
 }  // namespace
 
 // A user-interface writer, a host-command writer of slots, the message thread writing
@@ -67,4 +69,39 @@ TEST_F(UserDataThreads, WritersTheMessageThreadAndObserversTogether) {
   EXPECT_STREQ(reinterpret_cast<const char*>(entry.data() + 4), ("T" + std::to_string(kRounds - 1)).c_str());
   EXPECT_GT(readsInObserver.load(), 0);
   SYS_MemStorageMngr_C::Instance()->Unsubscribe(&observer);
+}
+
+// The same with the activity log running: the writers fill its pending list under the
+// cache mutex, the message thread takes the entries off it in the observer.
+TEST_F(UserDataThreadsLogged, WritersTheMessageThreadAndTheActivityList) {
+  UTL_DataOwner_C* owner = UTL_DataOwner_C::Instance();
+  constexpr int kRounds = 100;
+  std::thread gui([&] {
+    auto value = std::make_unique<BALTypes>();
+    for (int i = 1; i <= kRounds; ++i) {
+      std::memset(value->bytes, 0, sizeof value->bytes);
+      value->bytes[1] = static_cast<uint8_t>(i);  // minutes before sleep
+      ASSERT_EQ(owner->SetUserData(60027, value.get()), 1);
+    }
+  });
+  std::thread host([&] {
+    auto entry = std::make_unique<BALArrayTypes>();
+    for (int i = 0; i < kRounds; ++i) {
+      std::memset(entry->bytes, 0, sizeof entry->bytes);
+      entry->bytes[1] = 1;
+      entry->bytes[2] = 1;
+      std::snprintf(reinterpret_cast<char*>(entry->bytes + 4), 89, "T%d", i);
+      (void)owner->UpdateArrayUserData(60031, 5, entry.get());
+      (void)History()->GetCachedActivityLogCount();
+    }
+  });
+  gui.join();
+  host.join();
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  std::vector<CFG_HistoryUnions_U> all;
+  EXPECT_EQ(History()->LoadAllHistoryList(all, 4), 1);
+  EXPECT_FALSE(all.empty());
+  std::vector<uint8_t> stored(14);
+  ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::ReadNVSystemData(60027, stored.data(), 14, nullptr), 0);
+  EXPECT_EQ(stored[1], kRounds);
 }

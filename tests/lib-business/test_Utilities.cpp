@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BusinessFixture.h"
@@ -118,6 +121,56 @@ TEST_F(ExportFiles, NoFileWithoutExportOrApplication) {
   EXPECT_EQ(Next(), "");
   m_standIns.runningType.store(26);
   EXPECT_EQ(Next(), m_folder + "/_BackWeighing_2024-03-03T140509.xml");
+}
+
+// Publishing threads and applications ask for export files at once: each gets a file
+// of its own, and a CSV series keeps the one file it was given.
+TEST_F(ExportFiles, ExportsFromSeveralThreadsNeverShareAFile) {
+  Serial("B123456789");
+  Publish(1, 0);
+  constexpr int kThreads = 4;
+  constexpr int kEach = 10;
+  std::vector<std::vector<std::string>> paths(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kEach; ++i) {
+        paths[t].push_back(Next());
+        UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(i % 2 == 0);
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  std::set<std::string> distinct;
+  for (const auto& list : paths)
+    for (const std::string& path : list) {
+      EXPECT_FALSE(path.empty());
+      EXPECT_TRUE(fs::exists(path)) << path;
+      distinct.insert(path);
+    }
+  EXPECT_EQ(distinct.size(), static_cast<size_t>(kThreads * kEach));
+  size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(m_folder)) files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, distinct.size());
+}
+
+// The weight thread and the timer thread use the tolerances at once.
+TEST_F(ExportFiles, TolerancesFromSeveralThreads) {
+  UTL_Weight_C::Reset();
+  std::vector<std::thread> threads;
+  std::atomic<int> wrong{0};
+  for (int t = 0; t < 3; ++t)
+    threads.emplace_back([&, t] {
+      double last = 0;
+      for (int i = 0; i < 200; ++i) {
+        if (t == 0 && i % 50 == 0) UTL_Weight_C::Reset();
+        if (std::fabs(UTL_Weight_C::GetAutoTolerance(0) - 1.0) > 1e-6 ||
+            std::fabs(UTL_Weight_C::GetAutoToleranceForApp(0) - 1.0) > 1e-6)
+          wrong.fetch_add(1);
+        (void)UTL_Weight_C::HandleDynamicWeight(i * 0.5, 0, last);
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(WaterDensity, TableAndLimits) {

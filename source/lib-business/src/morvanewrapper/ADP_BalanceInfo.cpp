@@ -154,6 +154,55 @@ bool ADP_BalanceInfo_I::HasCoolingModule() {
   return record.places >= 5;
 }
 
+namespace {
+// A module text kept as a system parameter: the kept one unless forced or none is
+// kept, else the module's answer, which is then kept.
+template <typename Ask>
+bool CachedModuleText(uint16_t id, std::string& text, size_t length, bool force, Ask ask) {
+  constexpr const char* kType = "s250";
+  constexpr size_t kMax = 250;
+  if (!force && ReadText(id, kType, kMax, text) && !text.empty()) {
+    if (text.size() > length) text.resize(length);
+    return true;
+  }
+  std::string answer;
+  if (!ask(answer)) answer.clear();
+  if (answer.size() > std::min(length, kMax)) answer.resize(std::min(length, kMax));
+  text = answer;
+  if (text.empty()) return false;
+  std::string stored(kMax + 1, '\0');
+  std::memcpy(stored.data(), text.data(), text.size());
+  (void)Storage::WriteNVSystemData(id, stored.data(), 0, kType);
+  return true;
+}
+}  // namespace
+
+bool ADP_BalanceInfo_I::GetLevelingProductionInfo(std::string& text, size_t length, bool force) {
+  return CachedModuleText(40065, text, length, force, [](std::string& answer) {
+    return PlatformCore::WP_BalanceMngr_C::Instance()->GetLevelingProductionInfo(answer);
+  });
+}
+
+bool ADP_BalanceInfo_I::GetCoolingProcudtionInformation(std::string& text, size_t length, bool force) {
+  if (!HasCoolingModule()) {
+    text.clear();
+    return false;
+  }
+  return CachedModuleText(40066, text, length, force, [](std::string& answer) {
+    return PlatformCore::WP_BalanceMngr_C::Instance()->GetCoolingProcudtionInformation(answer);
+  });
+}
+
+bool ADP_BalanceInfo_I::GetCalLoads(XP0324& loads) {
+  using Parameters = PlatformCore::WP_DataParameterMngr_C;
+  if (!Parameters::IsParameterValid(212)) return false;
+  void* place = nullptr;
+  uint32_t size = 0;
+  if (!Parameters::GetSimpleParamInfo(324, &place, size) || size < sizeof loads) return false;
+  std::memcpy(&loads, place, sizeof loads);
+  return true;
+}
+
 bool ADP_BalanceInfo_I::GetSignalProcessingInputValues(uint16_t id, std::vector<double>& values) {
   return PlatformCore::WP_BalanceMngr_C::Instance()->GetSignalProcessingInputValues(id, values);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "morvanewrapper/ADP_Records.h"
+
 namespace BalanceBusiness {
 
 class ADP_BalanceInfo_I {
@@ -38,6 +40,14 @@ class ADP_BalanceInfo_I {
   static bool IsCoolingConnected();
   // false when parameter 339's first field (decimal places) is below 5.
   static bool HasCoolingModule();
+  // Unless forced, the text kept as system parameter 40065; otherwise (or when none
+  // is kept) the balance manager's answer, cut to length characters and kept.
+  static bool GetLevelingProductionInfo(std::string& text, size_t length, bool force);
+  // The same with 40066 and the cooling module; false without a cooling module.
+  static bool GetCoolingProcudtionInformation(std::string& text, size_t length, bool force);
+  // The three external calibration loads (weighing parameter 324) when weighing
+  // parameter 212 is valid.
+  static bool GetCalLoads(XP0324& loads);
   static bool GetSignalProcessingInputValues(uint16_t id, std::vector<double>& values);
   static bool GetWeighingModuleCommandValue(uint16_t id, uint16_t& value);
 };

@@ -25,4 +25,10 @@ struct ADP_TimeoutData_ST {
 };
 static_assert(sizeof(ADP_TimeoutData_ST) == 4);
 
+// Weighing parameter 324: the external calibration loads.
+struct XP0324 {
+  float loads[3];
+};
+static_assert(sizeof(XP0324) == 12);
+
 }  // namespace BalanceBusiness

@@ -383,15 +383,22 @@ bool ADP_SystemParameter_I::IsEnvironmentEnabled(uint16_t environment) {
   return environment < 32 && ((data.mask >> environment) & 1u) != 0;
 }
 
-bool ADP_SystemParameter_I::GetCellID(std::string& text) {
+namespace {
+// A text of the weighing-parameter record (at most 21 characters), when valid.
+bool RecordText(uint16_t ident, std::string& text) {
   text.clear();
-  if (!PlatformCore::WP_DataParameterMngr_C::IsParameterValid(361)) return false;
+  if (!PlatformCore::WP_DataParameterMngr_C::IsParameterValid(ident)) return false;
   void* place = nullptr;
   uint32_t size = 0;
-  if (!PlatformCore::WP_DataParameterMngr_C::GetSimpleParamInfo(361, &place, size)) return false;
+  if (!PlatformCore::WP_DataParameterMngr_C::GetSimpleParamInfo(ident, &place, size)) return false;
   const char* bytes = static_cast<const char*>(place);
   text.assign(bytes, strnlen(bytes, std::min<uint32_t>(size, 21)));
   return true;
 }
+}  // namespace
+
+bool ADP_SystemParameter_I::GetCellID(std::string& text) { return RecordText(361, text); }
+
+bool ADP_SystemParameter_I::GetCellType(std::string& text) { return RecordText(240, text); }
 
 }  // namespace BalanceBusiness

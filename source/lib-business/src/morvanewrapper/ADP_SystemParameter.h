@@ -90,6 +90,8 @@ class ADP_SystemParameter_I {
   static bool IsEnvironmentEnabled(uint16_t environment);
   // Weighing parameter 361 when valid, else empty.
   static bool GetCellID(std::string& text);
+  // Weighing parameter 240 when valid, else empty.
+  static bool GetCellType(std::string& text);
   static bool IsMenuUnit1Selectable();
   static bool IsMenuUnit2Selectable();
   static bool IsUnit1Selectable() { return true; }

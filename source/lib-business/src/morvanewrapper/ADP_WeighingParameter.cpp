@@ -76,6 +76,33 @@ bool ADP_WeighingParameter_I::ConvertWeightToUnit(double grams, double& value, u
   return true;
 }
 
+bool ADP_WeighingParameter_I::ConvertWeightToUnit(const Utilities::WP_WEIGHT_tWeight& weight,
+                                                  Utilities::WP_WEIGHT_tRoundedWeight& rounded, uint32_t unit,
+                                                  Utilities::WP_WEIGHT_tValSelection selection) {
+  uint32_t platform = 0;
+  if (!ToPlatformUnit(unit, platform)) return false;
+  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, platform, selection);
+  uint32_t business = unit;
+  const bool mapped = ToBusinessUnit(rounded.unit, business);
+  rounded.unit = mapped ? business : unit;
+  return mapped;
+}
+
+bool ADP_WeighingParameter_I::ConvertWeightToActualUnit(const Utilities::WP_WEIGHT_tWeight& weight,
+                                                        Utilities::WP_WEIGHT_tRoundedWeight& rounded,
+                                                        Utilities::WP_UNIT_tUnitSelection unitSelection,
+                                                        Utilities::WP_WEIGHT_tValSelection selection) {
+  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToActualUnit(&weight, &rounded, unitSelection, selection);
+  uint32_t business = 0;
+  if (!ToBusinessUnit(rounded.unit, business)) return false;
+  rounded.unit = business;
+  return true;
+}
+
+Utilities::WP_BALANCE_tTDParams ADP_WeighingParameter_I::GetBalenceTDParams() {
+  return PlatformCore::WP_BalanceMngr_C::Instance()->GetBalenceTDParams();
+}
+
 uint32_t ADP_WeighingParameter_I::GetActiveUnit() {
   uint32_t business = 0;
   return ToBusinessUnit(PlatformCore::WP_WeighingUnit_I::GetActiveUnit(0), business) ? business : 0;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_WeighingTypes.h"
 #include "weighing/qz-rpc-client/WP_Weight.h"
 
 namespace BalanceBusiness {
@@ -34,6 +36,17 @@ class ADP_WeighingParameter_I {
   // A weight in grams in a business unit; false (and the grams) for a unit without
   // a platform unit.
   static bool ConvertWeightToUnit(double grams, double& value, uint32_t unit);
+  // The weight manager's conversions of a weight record; the rounded weight's unit
+  // is a business unit. false (and nothing converted) for a unit without a platform
+  // unit.
+  static bool ConvertWeightToUnit(const Utilities::WP_WEIGHT_tWeight& weight,
+                                  Utilities::WP_WEIGHT_tRoundedWeight& rounded, uint32_t unit,
+                                  Utilities::WP_WEIGHT_tValSelection selection);
+  static bool ConvertWeightToActualUnit(const Utilities::WP_WEIGHT_tWeight& weight,
+                                        Utilities::WP_WEIGHT_tRoundedWeight& rounded,
+                                        Utilities::WP_UNIT_tUnitSelection unitSelection,
+                                        Utilities::WP_WEIGHT_tValSelection selection);
+  static Utilities::WP_BALANCE_tTDParams GetBalenceTDParams();
   // The unit active in the first unit selection, as a business unit.
   static uint32_t GetActiveUnit();
   static uint16_t GetServiceCounter();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "balance/system/time/SYS_ClockSource.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
 #include "weighing/WP_WeighingUnit_I.h"
 
 namespace BalanceBusiness {
@@ -25,7 +26,7 @@ bool UTL_SampleResult_C::AddSample(const APP_AppStatisticWeight_ST& sample, doub
     m_state.maximum = sample;
     m_state.minimum = sample;
     m_state.decimals = PlatformCore::WP_WeighingUnit_I::GetUnitDPWithUserStep(0);
-    m_state.unit = PlatformCore::WP_WeighingUnit_I::GetActiveUnit(0);
+    m_state.unit = ADP_WeighingParameter_I::GetActiveUnit();
   } else {
     const double d = w - m_state.shift;
     m_state.sum += w;

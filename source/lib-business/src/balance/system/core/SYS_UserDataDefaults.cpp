@@ -48,7 +48,9 @@ bool WeightText(uint16_t ident, uint8_t* b) {
   char text[16] = {};
   PlatformCore::WP_WeightMngr_C::ConvertWeightToString(grams, text, unit, sizeof text, false);
   PutText(b, 0, 16, text);
-  PutU32(b, 16, unit);
+  uint32_t business = 0;
+  (void)ADP_WeighingParameter_I::ToBusinessUnit(unit, business);
+  PutU32(b, 16, business);
   return true;
 }
 
@@ -153,7 +155,8 @@ bool LevelControl(uint8_t* b) {
 
 bool PresetTare(uint8_t* b) {
   const auto unit = PlatformCore::WP_WeighingUnit_I::GetActiveUnit(0);
-  PutU32(b, 4, unit);
+  // The record holds a business unit; the text is made by the platform in its own.
+  PutU32(b, 4, ADP_WeighingParameter_I::GetActiveUnit());
   char text[16] = {};
   PlatformCore::WP_WeightMngr_C::ConvertWeightToString(0.0, text, unit, sizeof text, false);
   PutText(b, 8, 16, text);
