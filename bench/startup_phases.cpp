@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRepetitions = 5;
+constexpr double kLineBytesPerSecond = 11520.0;  // 115200 baud, 8N1
 
 // CLOCK_MONOTONIC in seconds, the clock of the simulator's event times too.
 double MonoNow() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
@@ -116,8 +118,28 @@ void ParseTimeline(const std::string& reply, std::map<std::string, double>& out)
   }
 }
 
+// The bytes of the parameter dump's lines on the wire ("RPC ", Base64, CR LF), from
+// the simulator's record of the packets it sent: the start and end notices and the
+// parameter notices of the callback interface.
+double DumpLineBytes(seriallink_test::SimProcess& sim) {
+  const std::string reply =
+      sim.Call("events", "\"dir\": \"out\", \"kind\": \"rpc\", \"intf\": 288, \"proc\": [3, 4, 5, 6, 7, 14, 15, 16]");
+  double bytes = 0;
+  size_t at = 0;
+  while ((at = reply.find("\"wire\": \"", at)) != std::string::npos) {
+    at += 9;
+    const size_t end = reply.find('"', at);
+    if (end == std::string::npos) break;
+    const double packet = static_cast<double>(end - at) / 2;
+    bytes += 4 + 4 * std::ceil(packet / 3) + 2;
+    at = end;
+  }
+  return bytes;
+}
+
 // One run: phase name -> milliseconds since the program was started; empty on failure.
-std::map<std::string, double> RunOnce(const char* self, bool paced) {
+// dumpWireMs: the time the parameter dump takes on the line at 115200 baud.
+std::map<std::string, double> RunOnce(const char* self, bool paced, double& dumpWireMs) {
   std::map<std::string, double> result;
   const std::string root = bench::MakeSandbox("bench-startup");
   if (root.empty()) return result;
@@ -152,6 +174,7 @@ std::map<std::string, double> RunOnce(const char* self, bool paced) {
     ::close(pipeFds[0]);
     std::map<std::string, double> times;
     ParseTimeline(sim.Call("timeline"), times);
+    dumpWireMs = DumpLineBytes(sim) / kLineBytesPerSecond * 1e3;
     ParseMarks(marks, times);
     for (const auto& [name, t] : times)
       if (t >= started) result[name] = (t - started) * 1e3;
@@ -169,7 +192,14 @@ double Median(std::vector<double> values) {
 
 void RunCase(const char* self, bool paced) {
   std::vector<std::map<std::string, double>> runs;
-  for (int i = 0; i < kRepetitions; ++i) runs.push_back(RunOnce(self, paced));
+  std::vector<double> dumpWire, firstWeight;
+  for (int i = 0; i < kRepetitions; ++i) {
+    double wire = 0;
+    runs.push_back(RunOnce(self, paced, wire));
+    dumpWire.push_back(wire);
+    const auto found = runs.back().find("first weight at the observer");
+    if (found != runs.back().end()) firstWeight.push_back(found->second);
+  }
   std::map<std::string, std::vector<double>> byPhase;
   for (const auto& run : runs)
     for (const auto& [name, ms] : run) byPhase[name].push_back(ms);
@@ -199,6 +229,18 @@ void RunCase(const char* self, bool paced) {
   for (int i = 0; i < kRepetitions; ++i)
     if (runs[i].find("first weight at the observer") == runs[i].end())
       std::printf("  run %d: no weight reached the observer\n", i + 1);
+  const double first = firstWeight.size() == static_cast<size_t>(kRepetitions) ? Median(firstWeight) : -1;
+  const double wire = Median(dumpWire);
+  std::printf("  parameter dump on the line at 115200 baud: %.0f ms (median)\n", wire);
+  if (paced) {
+    std::printf(
+        "  program start -> first weight at the observer: median %.0f ms; target the dump's wire time plus "
+        "1 s, %.0f ms: %s\n",
+        first, wire + 1000, first >= 0 && first <= wire + 1000 ? "met" : "NOT MET");
+  } else {
+    std::printf("  program start -> first weight at the observer: median %.0f ms; target at most 500 ms: %s\n", first,
+                first >= 0 && first <= 500 ? "met" : "NOT MET");
+  }
   std::fflush(stdout);
 }
 

@@ -2,27 +2,40 @@
 // at 80 records a second, and at 80 a second paced at real baud beside a second CPU
 // load (three runs): records sent and received, lost and duplicated records, the
 // latency from the simulator's write start and from the record's last byte on the
-// wire to the observer, the CPU time per weight, the idle CPU and wake-ups a second
-// with one record a second, and a burst of balance state words counted at a state
-// observer. Each case runs in a forked child (the platform is made of singletons)
-// with a fresh sandbox root.
+// wire to the observer, the CPU time and heap allocations per weight, the idle CPU
+// and wake-ups a second with one record a second, and a burst of balance state words
+// counted at a state observer. The same cases (one loaded run) also run through a
+// minimal blocking three-thread pipeline built here on the same pty and simulator
+// (reader, decoder, observer), the yardstick of the closing summary. Each case runs
+// in a forked child (the platform is made of singletons) with a fresh sandbox root.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/eventfd.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <new>
 #include <set>
 #include <string>
 #include <thread>
@@ -30,10 +43,39 @@
 
 #include "BenchSandbox.h"
 #include "SimHarness.h"
+#include "qzrpc/ProcArgsDeserializer.h"
+#include "qzrpc/common/Base64.h"
+#include "qzrpc/data/DataFactory.h"
+#include "qzrpc/data/RoutablePkgProcData.h"
 #include "utilities/PLX_BusinessLayerInit.h"
 #include "utilities/PLX_Process_C.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_WeightMngr_C.h"
+#include "weighing/qz-rpc-client/WP_Weight.h"
+
+// Every heap allocation of the process is counted: the figure per weight.
+namespace {
+std::atomic<unsigned long> g_allocations{0};
+}  // namespace
+
+// Out of line, so that the compiler never pairs an inlined malloc with a free.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return ::operator new(size); }
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size ? size : 1);
+}
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return ::operator new(size, tag);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -100,6 +142,147 @@ class Business final : public PlatformCore::PLX_BusinessLayerInit_I {
   void On_BusinessLayer_Init() override {}
   void On_BusinessLayer_Startup() override {}
   void On_BusinessLayer_Uninit() override {}
+};
+
+// --- the yardstick: a minimal blocking pipeline on the same pty ------------------
+
+// Bounded first-in first-out hand-over between two threads; the newest is refused
+// when full, as on the platform's queue.
+template <typename T>
+class BlockingQueue {
+ public:
+  static constexpr size_t kBound = 500;
+  bool Push(T item) {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      if (m_items.size() >= kBound) return false;
+      m_items.push_back(std::move(item));
+    }
+    m_cond.notify_one();
+    return true;
+  }
+  // False once closed and drained.
+  bool Pop(T& item) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_cond.wait(lock, [&] { return !m_items.empty() || m_closed; });
+    if (m_items.empty()) return false;
+    item = std::move(m_items.front());
+    m_items.pop_front();
+    return true;
+  }
+  void Close() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_closed = true;
+    }
+    m_cond.notify_all();
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_cond;
+  std::deque<T> m_items;
+  bool m_closed{false};
+};
+
+// A reader that blocks on the port and cuts lines, a decoder that turns the module's
+// weight notices into records, and an observer thread that stamps them: each thread
+// sleeps until its input is there, nothing polls on a clock.
+class Pipeline {
+ public:
+  explicit Pipeline(StampTable& table) : m_table(table) {}
+  ~Pipeline() { Stop(); }
+  bool Start(const std::string& port) {
+    m_fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    m_stop = ::eventfd(0, EFD_CLOEXEC);
+    if (m_fd < 0 || m_stop < 0) return false;
+    termios tty{};
+    if (::tcgetattr(m_fd, &tty) == 0) {
+      ::cfmakeraw(&tty);
+      ::cfsetspeed(&tty, B115200);
+      tty.c_cc[VMIN] = 1;
+      tty.c_cc[VTIME] = 0;
+      (void)::tcsetattr(m_fd, TCSANOW, &tty);
+    }
+    m_threads.emplace_back([this] { Read(); });
+    m_threads.emplace_back([this] { Decode(); });
+    m_threads.emplace_back([this] { Observe(); });
+    return true;
+  }
+  void Stop() {
+    if (m_stop >= 0) {
+      const uint64_t one = 1;
+      (void)!::write(m_stop, &one, sizeof one);
+    }
+    for (auto& t : m_threads) t.join();
+    m_threads.clear();
+    if (m_fd >= 0) ::close(m_fd);
+    if (m_stop >= 0) ::close(m_stop);
+    m_fd = m_stop = -1;
+  }
+
+ private:
+  void Read() {
+    std::string line;
+    char buffer[4096];
+    pollfd fds[2] = {{m_fd, POLLIN, 0}, {m_stop, POLLIN, 0}};
+    for (;;) {
+      if (::poll(fds, 2, -1) < 0) {
+        if (errno == EINTR) continue;
+        break;
+      }
+      if (fds[1].revents != 0) break;
+      const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+      if (n <= 0) break;
+      for (ssize_t i = 0; i < n; ++i) {
+        const char c = buffer[i];
+        if (c == '\r' || c == '\n') {
+          if (!line.empty()) (void)m_lines.Push(std::move(line));
+          line.clear();
+        } else {
+          line.push_back(c);
+        }
+      }
+    }
+    m_lines.Close();
+  }
+  void Decode() {
+    namespace data = ovet::lib::qzrpc::data;
+    const data::DataFactory factory;
+    std::string line, decoded;
+    while (m_lines.Pop(line)) {
+      if (line.compare(0, 4, "RPC ") != 0 || !ovet::lib::common::Base64::Decode(line.substr(4), decoded)) continue;
+      const auto* bytes = reinterpret_cast<const std::byte*>(decoded.data());
+      const auto packet = factory.CreateDataFromBytes(data::Bytes(bytes, bytes + decoded.size()));
+      if (packet->GetType() != data::DataI::kRoutablePkgProc) continue;
+      const auto& call = static_cast<const data::RoutablePkgProcData&>(*packet);
+      if (call.GetIntfId() != 0x120 || call.GetProcIdx() != 17) continue;
+      try {
+        ovet::lib::qzrpc::ProcArgsDeserializer reader(call.GetProcArgs());
+        std::array<std::uint8_t, 80> array{};
+        std::uint8_t count = 0;
+        reader.Read(array);
+        reader.Read(count);
+        if (count != Utilities::WP_WEIGHT_kMainRecordSize) continue;
+        unsigned char record[Utilities::WP_WEIGHT_kMainRecordSize];
+        std::memcpy(record, array.data(), sizeof record);
+        (void)m_records.Push(Utilities::WP_WEIGHT_FromMainRecord(record));
+      } catch (...) {
+      }
+    }
+    m_records.Close();
+  }
+  void Observe() {
+    Utilities::WP_WEIGHT_tWeight weight;
+    while (m_records.Pop(weight)) m_table.Add(weight.rawValue);
+  }
+
+  StampTable& m_table;
+  int m_fd{-1};
+  int m_stop{-1};
+  BlockingQueue<std::string> m_lines;
+  BlockingQueue<Utilities::WP_WEIGHT_tWeight> m_records;
+  std::vector<std::thread> m_threads;
 };
 
 double CpuSeconds() {
@@ -214,9 +397,24 @@ struct Case {
   bool paced;
   bool load;
   int windowSeconds;
+  bool pipeline;  // the yardstick instead of the platform
 };
 
-int RunCase(const Case& c) {
+// The figures of one case, written by its child into memory shared with the driver.
+struct Result {
+  bool done;
+  double idleCpuPercent;
+  double idleWakeUps;
+  double cpuPerWeightUs;
+  double allocationsPerWeight;
+  long sent;
+  long lost;
+  long duplicates;
+  long simDropped;
+  double wireP50Ms;
+};
+
+int RunCase(const Case& c, Result& result) {
   const std::string root = bench::MakeSandbox("bench-weights");
   if (root.empty()) return 1;
   // The platform's log lines go to the console; keep them out of the figures.
@@ -228,10 +426,22 @@ int RunCase(const Case& c) {
   WeightStamps weights;
   StateStamps states;
   Business business;
-  PlatformCore::WP_WeightMngr_C::Instance()->Subscribe(&weights);
-  PlatformCore::WP_BalanceMngr_C::Instance()->Subscribe(&states);
-  auto* process = PlatformCore::PLX_Process_C::Instance();
-  (void)process->Init(&business);
+  PlatformCore::PLX_Process_C* process = nullptr;
+  std::unique_ptr<Pipeline> pipeline;
+  if (c.pipeline) {
+    // No registration: the simulator streams to whoever reads the port.
+    pipeline = std::make_unique<Pipeline>(weights.table);
+    if (!pipeline->Start(root + "/dev/ttymxc2")) {
+      Out("%s: the pipeline could not open the port\n", c.label);
+      std::_Exit(1);
+    }
+    (void)sim->Call("force_stream", "\"on\": true");
+  } else {
+    PlatformCore::WP_WeightMngr_C::Instance()->Subscribe(&weights);
+    PlatformCore::WP_BalanceMngr_C::Instance()->Subscribe(&states);
+    process = PlatformCore::PLX_Process_C::Instance();
+    (void)process->Init(&business);
+  }
   const auto deadline = Clock::now() + std::chrono::seconds(60);
   while (weights.table.Count() == 0 && Clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -261,10 +471,15 @@ int RunCase(const Case& c) {
   const pid_t load = c.load ? StartLoad() : -1;
   const auto threadsStart = ThreadCpu();
   const double cpuStart = CpuSeconds();
+  const size_t weightsStart = weights.table.Count();
+  const unsigned long allocationsStart = g_allocations.load();
   const auto wallStart = Clock::now();
   std::this_thread::sleep_for(std::chrono::seconds(c.windowSeconds / 2));
+  // Weights only so far: the allocations of the weight path.
+  const unsigned long allocations = g_allocations.load() - allocationsStart;
+  const size_t halfWeights = weights.table.Count() - weightsStart;
   int statesSent = 0;
-  for (int i = 1; i <= kStateBurst; ++i)
+  for (int i = 1; i <= kStateBurst && !c.pipeline; ++i)
     if (SimProcess::Ok(sim->Call("send_state", "\"word\": " + std::to_string(0x0600 | i)))) ++statesSent;
   std::this_thread::sleep_until(wallStart + std::chrono::seconds(c.windowSeconds));
   const double cpu = CpuSeconds() - cpuStart;
@@ -328,8 +543,8 @@ int RunCase(const Case& c) {
   }
   const size_t stateCalls = states.table.Count();
 
-  Out("\n%s: stream period %.1f ms, pacing %s%s, %.1f s window\n", c.label, c.periodMs, c.paced ? "on" : "off",
-      c.load ? ", a spinning process beside it" : "", wall);
+  Out("\n%s%s: stream period %.1f ms, pacing %s%s, %.1f s window\n", c.pipeline ? "pipeline, " : "platform, ", c.label,
+      c.periodMs, c.paced ? "on" : "off", c.load ? ", a spinning process beside it" : "", wall);
   Out("  records sent by the simulator   %6zu  (%.1f/s; %ld dropped at its back-log)\n", sent.size(),
       static_cast<double>(sent.size()) / wall, simDropped);
   Out("  records at the weight observer  %6zu  (%ld duplicates)\n", received.size(), duplicates);
@@ -342,10 +557,29 @@ int RunCase(const Case& c) {
       Percentile(wireLatencies, 0.99), Percentile(wireLatencies, 1.0));
   Out("  CPU time of the process          %.1f ms in the window, %.1f us per weight received\n", cpu * 1e3,
       received.empty() ? 0.0 : cpu * 1e6 / static_cast<double>(received.size()));
+  Out("  heap allocations                 %.1f per weight (first half of the window, %zu weights)\n",
+      halfWeights ? static_cast<double>(allocations) / static_cast<double>(halfWeights) : 0.0, halfWeights);
   Out("  CPU with one record a second     %.1f ms per s (%.2f %% of a core)\n", baseCpu * 1e3 / baseWall,
       100.0 * baseCpu / baseWall);
   Out("  wake-ups with one record a second %.1f per s (all threads)\n", static_cast<double>(baseWakes) / baseWall);
   Out("  busiest threads in the window    %s\n", TopThreads(threadsStart, threadsEnd).c_str());
+  result.idleCpuPercent = 100.0 * baseCpu / baseWall;
+  result.idleWakeUps = static_cast<double>(baseWakes) / baseWall;
+  result.cpuPerWeightUs = received.empty() ? 0.0 : cpu * 1e6 / static_cast<double>(received.size());
+  result.allocationsPerWeight = halfWeights ? static_cast<double>(allocations) / static_cast<double>(halfWeights) : 0.0;
+  result.sent = static_cast<long>(sent.size());
+  result.lost = static_cast<long>(lost.size());
+  result.duplicates = duplicates;
+  result.simDropped = simDropped;
+  result.wireP50Ms = Percentile(wireLatencies, 0.5);
+  result.done = true;
+  if (c.pipeline) {
+    pipeline.reset();
+    sim.reset();
+    std::error_code ignored;
+    (void)std::filesystem::remove_all(root, ignored);
+    std::_Exit(0);
+  }
   Out("  state words (0x06xx burst)       %d sent by command, %ld written by the simulator, %zu distinct at the "
       "observer (%zu calls)\n",
       statesSent, stateWordsOut, stateValues.size(), stateCalls);
@@ -370,24 +604,92 @@ int RunCase(const Case& c) {
 
 }  // namespace
 
+// The median of one figure over the finished cases of one kind.
+template <typename Pick>
+double MedianOf(const std::vector<const Result*>& results, Pick pick) {
+  std::vector<double> values;
+  for (const Result* r : results) values.push_back(pick(*r));
+  return Percentile(values, 0.5);
+}
+
+const char* Verdict(bool met) { return met ? "met" : "NOT MET"; }
+
+void Summary(const Case* cases, const Result* results, size_t count) {
+  std::vector<const Result*> platform, pipeline, loaded;
+  for (size_t i = 0; i < count; ++i) {
+    if (!results[i].done) continue;
+    (cases[i].pipeline ? pipeline : platform).push_back(&results[i]);
+    if (!cases[i].pipeline && cases[i].paced && cases[i].load) loaded.push_back(&results[i]);
+  }
+  std::printf("\nsummary: the platform against the blocking pipeline (medians over the cases)\n");
+  if (platform.empty() || pipeline.empty()) {
+    std::printf("  not enough finished cases for a comparison\n");
+    return;
+  }
+  const auto idleCpu = [](const Result& r) { return r.idleCpuPercent; };
+  const auto idleWakes = [](const Result& r) { return r.idleWakeUps; };
+  const double cpuPlatform = MedianOf(platform, idleCpu), cpuPipeline = MedianOf(pipeline, idleCpu);
+  const double wakesPlatform = MedianOf(platform, idleWakes), wakesPipeline = MedianOf(pipeline, idleWakes);
+  std::printf("  %-38s %10s %10s %7s\n", "", "platform", "pipeline", "ratio");
+  std::printf("  %-38s %9.2f%% %9.2f%% %7.2f  (at most 1.5: %s)\n", "idle CPU with one weight a second", cpuPlatform,
+              cpuPipeline, cpuPlatform / cpuPipeline, Verdict(cpuPlatform <= 1.5 * cpuPipeline));
+  std::printf("  %-38s %10.1f %10.1f %7.2f  (at most 1.5: %s)\n", "idle wake-ups a second", wakesPlatform,
+              wakesPipeline, wakesPlatform / wakesPipeline, Verdict(wakesPlatform <= 1.5 * wakesPipeline));
+  std::printf("  %-38s %10.1f %10s %7s  (at most 25: %s)\n", "idle wake-ups a second, all threads", wakesPlatform, "",
+              "", Verdict(wakesPlatform <= 25.0));
+  std::printf("  %-38s %10.1f %10.1f\n", "CPU per weight (us)",
+              MedianOf(platform, [](const Result& r) { return r.cpuPerWeightUs; }),
+              MedianOf(pipeline, [](const Result& r) { return r.cpuPerWeightUs; }));
+  std::printf("  %-38s %10.1f %10.1f\n", "heap allocations per weight",
+              MedianOf(platform, [](const Result& r) { return r.allocationsPerWeight; }),
+              MedianOf(pipeline, [](const Result& r) { return r.allocationsPerWeight; }));
+  long lost = 0, duplicates = 0, sent = 0, dropped = 0;
+  std::vector<double> p50s;
+  for (const Result* r : loaded) {
+    lost += r->lost;
+    duplicates += r->duplicates;
+    sent += r->sent;
+    dropped += r->simDropped;
+    p50s.push_back(r->wireP50Ms);
+  }
+  std::printf(
+      "  80/s paced beside a load, %zu runs: %ld sent, %ld lost, %ld duplicated, %ld dropped by the simulator"
+      " (none: %s)\n",
+      loaded.size(), sent, lost, duplicates, dropped,
+      Verdict(loaded.size() == 3 && lost == 0 && duplicates == 0 && dropped == 0));
+  const double worstP50 = p50s.empty() ? std::nan("") : *std::max_element(p50s.begin(), p50s.end());
+  std::printf("  latency last byte -> observer, p50 of the loaded runs at most %.2f ms (within 1.5 ms: %s)\n", worstP50,
+              Verdict(!std::isnan(worstP50) && worstP50 <= 1.5));
+}
+
 int main() {
   g_console = STDOUT_FILENO;
-  const Case cases[] = {{"20 weights/s", 50.0, true, false, kWindowSeconds},
-                        {"80 weights/s", 12.5, false, false, kWindowSeconds},
-                        {"80 weights/s loaded, run 1", 12.5, true, true, kLoadedWindowSeconds},
-                        {"80 weights/s loaded, run 2", 12.5, true, true, kLoadedWindowSeconds},
-                        {"80 weights/s loaded, run 3", 12.5, true, true, kLoadedWindowSeconds}};
-  for (const auto& c : cases) {
+  const Case cases[] = {{"20 weights/s", 50.0, true, false, kWindowSeconds, false},
+                        {"80 weights/s", 12.5, false, false, kWindowSeconds, false},
+                        {"80 weights/s loaded, run 1", 12.5, true, true, kLoadedWindowSeconds, false},
+                        {"80 weights/s loaded, run 2", 12.5, true, true, kLoadedWindowSeconds, false},
+                        {"80 weights/s loaded, run 3", 12.5, true, true, kLoadedWindowSeconds, false},
+                        {"20 weights/s", 50.0, true, false, kWindowSeconds, true},
+                        {"80 weights/s", 12.5, false, false, kWindowSeconds, true},
+                        {"80 weights/s loaded", 12.5, true, true, kLoadedWindowSeconds, true}};
+  constexpr size_t kCases = sizeof cases / sizeof cases[0];
+  void* shared = ::mmap(nullptr, sizeof(Result) * kCases, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) return 1;
+  auto* results = static_cast<Result*>(shared);
+  for (size_t i = 0; i < kCases; ++i) results[i] = Result{};
+  for (size_t i = 0; i < kCases; ++i) {
+    const Case& c = cases[i];
     std::fflush(stdout);
     const pid_t child = ::fork();
     if (child == 0) {
       g_console = ::dup(STDOUT_FILENO);
-      return RunCase(c);
+      return RunCase(c, results[i]);
     }
     int status = 0;
     (void)::waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
       std::printf("%s: the run failed (status %d)\n", c.label, status);
   }
+  Summary(cases, results, kCases);
   return 0;
 }

@@ -5,9 +5,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -262,6 +265,41 @@ TEST_F(SchedulerThread, OneShotOfOneSecondFiresOnceWithinTolerance) {
   EXPECT_LE(after, 2500u);
   EXPECT_FALSE(timer.IsRunning());
   EXPECT_FALSE(signal.waitFor(2, std::chrono::milliseconds(400)));
+}
+
+// Voluntary context switches of the threads with this kernel name.
+long WakeUpsOfThreadsNamed(const std::string& name) {
+  long total = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(entry.path() / "comm");
+    std::string text;
+    std::getline(comm, text);
+    if (text != name) continue;
+    std::ifstream status(entry.path() / "status");
+    std::string line;
+    while (std::getline(status, line))
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0) total += std::stol(line.substr(24));
+  }
+  return total;
+}
+
+// With no timer at all the thread has nothing to advance and sleeps; the first timer
+// started wakes it and is counted from its start.
+TEST_F(SchedulerThread, WithoutTimersTheThreadSleepsUntilTheFirstIsStarted) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const long before = WakeUpsOfThreadsNamed("Scheduler");
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  // Clock checks every 50 ms would be twelve wake-ups here.
+  EXPECT_LT(WakeUpsOfThreadsNamed("Scheduler") - before, 4);
+
+  Signal signal;
+  SYS_Timer_C timer(&signal);
+  const uint64_t started = PlatformCore::SYS_TimeMeasure_C::GetTimeInMSeconds();
+  timer.Start(300, false);
+  ASSERT_TRUE(signal.waitFor(1, std::chrono::seconds(10)));
+  const uint64_t after = signal.firstAt - started;
+  EXPECT_GE(after, 250u);
+  EXPECT_LE(after, 2500u);
 }
 
 TEST_F(SchedulerThread, TimersStartedAndStoppedFromManyThreadsWhileTicking) {

@@ -157,6 +157,73 @@ TEST_F(PlatformProcess, NormalStartRunsThePhasesInOrderAndTheWeightsFlow) {
   EXPECT_EQ(service.commands().size(), 1u);  // the one "date -s" line of the first time stamp
 }
 
+// A quit while the weights flow closes the link on purpose: nothing of it is a fault.
+// The only warnings are the node's own stop lines; no hang-up, no lost link, no FAIL.
+TEST_F(PlatformProcess, AnOrderlyQuitLogsNoFaultOfTheLink) {
+  auto* process = PLX_Process_C::Instance();
+  ASSERT_TRUE(process->Init(&business));
+  ASSERT_TRUE(business.WaitFor("startup", 40s));
+  const uint64_t seen = weights.Count();
+  ASSERT_TRUE(weights.WaitBeyond(seen + 3, 10s));
+  testing::internal::CaptureStdout();
+  process->DisableQZRPC();
+  process->Uninit();
+  // The link thread's own view of the closed port comes after the close returns.
+  std::this_thread::sleep_for(300ms);
+  const std::string log = testing::internal::GetCapturedStdout();
+  const char* stopLines[] = {"Stop QZ-RPC during balance is running", "Stop QZ-RPC repeatedly",
+                             "RPC has stoped with weighing module, waiting for reconnection!"};
+  size_t at = 0;
+  while ((at = log.find(" WARN ", at)) != std::string::npos) {
+    const std::string line = log.substr(at, log.find('\n', at) - at);
+    at += 6;
+    EXPECT_TRUE(std::any_of(std::begin(stopLines), std::end(stopLines), [&](const char* text) {
+      return line.find(text) != std::string::npos;
+    })) << line;
+  }
+  EXPECT_EQ(log.find(" FAIL "), std::string::npos) << log;
+  EXPECT_EQ(log.find("hung up"), std::string::npos) << log;
+  EXPECT_EQ(business.Calls(), (std::vector<std::string>{"init", "startup", "uninit"}));
+}
+
+// The alternative-value unit mask comes with the module's dump; a unit whose bit is set
+// takes the record's alternative ranges and status, the others the main ones.
+TEST_F(PlatformProcess, TheAlternativeValueUnitMaskPicksTheRecordsAlternativeRangesAndStatus) {
+  constexpr Utilities::WP_UNIT_tUnit kGram = 0, kKilogram = 1;
+  Call("set_params", "\"values\": [{\"ident\": 920, \"hex\": \"01000000\"}]");  // bit 0: grams
+  Call("set_ranges", "\"gross\": 0, \"net\": 0, \"tare\": 0, \"gross_alt\": 1, \"net_alt\": 2, \"tare_alt\": 3");
+  Call("set_status_alt", "\"status\": 6");
+  auto* process = PLX_Process_C::Instance();
+  ASSERT_TRUE(process->Init(&business));
+  ASSERT_TRUE(business.WaitFor("startup", 40s));
+  ASSERT_TRUE(process->IsParameterSynchronised());
+  EXPECT_EQ(PlatformCore::WP_DataParameterMngr_C::Read<uint32_t>(920), 1u);
+  const uint64_t seen = weights.Count();
+  ASSERT_TRUE(weights.WaitBeyond(seen + 1, 10s));
+  const Utilities::WP_WEIGHT_tWeight record = weights.Last();
+  ASSERT_EQ(record.status, 5u);
+  ASSERT_EQ(record.statusAlt, 6u);
+  ASSERT_EQ(record.netRangeAlt, 2u);
+
+  struct Case {
+    Utilities::WP_UNIT_tUnit unit;
+    Utilities::WP_WEIGHT_tValSelection selection;
+    uint16_t range;
+    uint32_t status;
+  } cases[] = {
+      {kGram, 1, 2, 6},     {kGram, 2, 1, 6},     {kGram, 0, 3, 5},  // a tare is always status 5
+      {kKilogram, 1, 0, 5}, {kKilogram, 2, 0, 5},
+  };
+  auto* manager = PlatformCore::WP_WeightMngr_C::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE("unit " + std::to_string(c.unit) + ", selection " + std::to_string(c.selection));
+    Utilities::WP_WEIGHT_tRoundedWeight out{};
+    manager->ConvertToUnit(&record, &out, c.unit, c.selection);
+    EXPECT_EQ(out.range, c.range);
+    EXPECT_EQ(static_cast<uint32_t>(out.status), c.status);
+  }
+}
+
 TEST_F(PlatformProcess, TheGadgetIsBuiltAtStartUpWhenTheServiceRuns) {
   auto& gadget = bus.startService(ZENT_USB_GADGET_MODEL_SERVICE, "com.qz.zent.usb_gadget");
   auto* process = PLX_Process_C::Instance();

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
-
-#include <atomic>
 #include <string>
 #include <thread>
 
@@ -17,6 +16,7 @@
 #include "qz-rpc/srv/RPCPort.h"
 #include "qzrpc/ProcArgsDeserializer.h"
 #include "qzrpc/common/Base64.h"
+#include "system/SYS_Debug.h"
 
 namespace seriallink_test {
 namespace {
@@ -368,9 +368,14 @@ TEST(LoadCellMask, MasksTheParametersOfServiceGroups) {
       {"XP0600", "XP0600"},
       {"S", "S"},
       {"D \"XP0103 1\"", "D \"XP0103 1\""},
-      {"XP0103 ", "XP0103 "},
+      {"xp0103 1234", "xp0103 ***"},
+      {"Xu0000 6384", "Xu0000 ***"},
   };
-  for (const auto& c : cases) EXPECT_EQ(PlatformCore::DEV_MaskCommandLine(c.line), c.logged) << c.line;
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlatformCore::DEV_MaskCommandLine(c.line), c.logged) << c.line;
+    // One rule for every host line that is logged.
+    EXPECT_EQ(PlatformCore::DEV_MaskCommandLine(c.line), Utilities::SYS_DEBUG_MaskCommandLine(c.line)) << c.line;
+  }
 }
 
 }  // namespace

@@ -91,8 +91,17 @@ void SYS_TimerScheduler_C::Subscribe(SYS_TimerObserver_I* observer, SYS_Timer_C*
   auto* props = new SYS_TimerProps_C(observer, timer);
   props->SetLastMilliseconds(0);
   props->SetTimerSubscribeStatus(COR_TIMER_SUBSCRIBER_SUBSCRIBED);
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_props.push_front(props);
+  }
+  // A scheduler without timers sleeps until the first one comes.
+  m_wake.Set();
+}
+
+bool SYS_TimerScheduler_C::HasSubscriptions() {
   std::lock_guard<std::mutex> lock(m_mutex);
-  m_props.push_front(props);
+  return !m_props.empty();
 }
 
 void SYS_TimerScheduler_C::Unsubscribe(SYS_TimerObserver_I* observer, SYS_Timer_C* timer) {
@@ -155,6 +164,13 @@ void SYS_TimerScheduler_C::TimerHandler(unsigned elapsed) {
 int SYS_TimerScheduler_C::run(void*) {
   uint32_t t0 = nowMs();
   while (!m_stop.load()) {
+    if (!HasSubscriptions()) {
+      // Nothing to advance: no clock checks until a timer is subscribed (or the stop).
+      // Its time counts from then on.
+      (void)m_wake.Wait(COR_Event_C::kInfinite);
+      t0 = nowMs();
+      continue;
+    }
     uint32_t t = nowMs();
     uint32_t elapsed = t - t0;  // unsigned: the wrap of the low word is harmless
     if (elapsed < kTickMs) {

@@ -46,12 +46,14 @@ class SYS_TimerScheduler_C : public runnable, public COR_Thread_C {
   static SYS_TimerScheduler_C* Existing();
   void Unsubscribe(SYS_Timer_C* timer);
   void StopThread();
+  [[nodiscard]] bool HasSubscriptions();
 
   std::atomic<bool> m_stop{true};
   std::list<SYS_TimerProps_C*> m_props;  // owned; new subscriptions at the front
   std::mutex m_mutex;                    // guards m_props
   std::atomic<bool> m_initialised{false};
-  // The 50 ms clock checks wait on this, so stopping does not wait out a sleep.
+  // The 50 ms clock checks wait on this, so stopping does not wait out a sleep; with
+  // no subscription at all the thread waits on it alone, woken by Subscribe.
   COR_Event_C m_wake{"SYS_TimerScheduler", false, false};
   std::vector<SYS_TimerProps_C*> m_pass;  // reused by every tick
 };

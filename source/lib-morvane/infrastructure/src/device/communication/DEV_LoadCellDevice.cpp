@@ -39,12 +39,6 @@ char g_serveUntilStop;
 std::atomic<DEV_LoadCellDevice_C*> g_instance{nullptr};
 std::mutex g_instanceMutex;
 
-bool isServiceGroupWord(std::string_view word) {
-  if (word.size() < 2) return false;
-  const std::string_view prefix = word.substr(0, 2);
-  return prefix == "XA" || prefix == "XM" || prefix == "XP" || prefix == "XU" || prefix == "ZZ";
-}
-
 // The reply ends the pending command: the name, a blank, a status character, anything.
 bool isFinalReply(std::string_view line, std::string_view name) {
   if (line.size() < name.size() + 2 || line.substr(0, name.size()) != name) return false;
@@ -54,12 +48,8 @@ bool isFinalReply(std::string_view line, std::string_view name) {
 
 }  // namespace
 
-std::string DEV_MaskCommandLine(std::string_view line) {
-  const size_t blank = line.find(' ');
-  if (blank == std::string_view::npos || !isServiceGroupWord(line.substr(0, blank))) return std::string(line);
-  if (line.find_first_not_of(' ', blank) == std::string_view::npos) return std::string(line);
-  return std::string(line.substr(0, blank)) + " ***";
-}
+// The one masking rule of host command lines, as the host channels log them.
+std::string DEV_MaskCommandLine(std::string_view line) { return Utilities::SYS_DEBUG_MaskCommandLine(line); }
 
 DEV_LoadCellDevice_C* DEV_LoadCellDevice_C::Instance() {
   DEV_LoadCellDevice_C* instance = g_instance.load(std::memory_order_acquire);

@@ -39,7 +39,7 @@ struct CommandList_ST {
 };
 
 // The command line as it may be logged: parameters of the service command groups
-// (XA, XM, XP, XU, ZZ) replaced by "***".
+// (XA, XM, XP, XU, ZZ, any case) replaced by "***", by the host channels' own rule.
 [[nodiscard]] std::string DEV_MaskCommandLine(std::string_view line);
 
 class DEV_LoadCellDevice_C : public runnable {
