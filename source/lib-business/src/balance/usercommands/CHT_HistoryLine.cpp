@@ -13,7 +13,7 @@ size_t CutLength(const std::string& text, size_t limit) {
 
 }  // namespace
 
-std::string CHT_HistoryLine_C::Compose() const {
+std::string CHT_HistoryLine_C::Compose(std::vector<size_t>* kept) const {
   size_t total = m_head.size();
   for (const auto& field : m_fields) total += 1 + field.text.size() + (field.quoted ? 2 : 0);
   std::vector<size_t> lengths;
@@ -35,6 +35,7 @@ std::string CHT_HistoryLine_C::Compose() const {
     line.append(m_fields[i].text, 0, lengths[i]);
     if (m_fields[i].quoted) line += '"';
   }
+  if (kept != nullptr) *kept = std::move(lengths);
   return line;
 }
 

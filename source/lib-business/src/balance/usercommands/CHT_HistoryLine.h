@@ -25,8 +25,9 @@ class CHT_HistoryLine_C {
   void Add(long long value) { Add(std::to_string(value)); }
   void Quoted(std::string text) { m_fields.push_back({std::move(text), true}); }
 
-  // The head, then a blank before every field.
-  [[nodiscard]] std::string Compose() const;
+  // The head, then a blank before every field. kept, when given, receives the bytes
+  // of each field's text that the line carries.
+  [[nodiscard]] std::string Compose(std::vector<size_t>* kept = nullptr) const;
   [[nodiscard]] const std::vector<Field>& Fields() const { return m_fields; }
   [[nodiscard]] const std::string& Head() const { return m_head; }
 
