@@ -91,6 +91,17 @@ TEST_F(AdjustmentCommands, XM0061WithoutKind3IsI) {
   EXPECT_EQ(Send("XM0061"), Lines{"XM0061 A"});
 }
 
+TEST_F(AdjustmentCommands, AnUnreadableHistory) {
+  Store(Internal());
+  enterPowerSave(true);  // the storage refuses every read
+  EXPECT_EQ(Send("XM0062"), Lines{"XM0062 I"});
+  EXPECT_EQ(Send("XM0062 1"), Lines{"XM0062 I"});
+  EXPECT_EQ(Send("XM0033"), Lines{"XM0033 A"});  // what the failed load delivered: nothing
+  EXPECT_EQ(Send("XM0061 1"), Lines{"XM0061 I"});
+  enterPowerSave(false);
+  EXPECT_EQ(Send("XM0062"), (Lines{kInternal062, "XM0062 A"}));
+}
+
 TEST_F(AdjustmentCommands, ALongLineKeepsEveryFieldInPlace) {
   Record r = External();
   const std::string t132(89, 'a');
