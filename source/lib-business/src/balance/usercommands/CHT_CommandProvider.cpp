@@ -2,11 +2,19 @@
 
 #include <cstring>
 
+#include "balance/usercommands/CHT_AdjustmentHistoryCommands.h"
+#include "balance/usercommands/CHT_HistoryCommands.h"
+
 namespace BalanceBusiness {
 namespace {
 
 using Command = std::unique_ptr<SecurityCore::CMD_CommandBase_C>;
 using Maker = Command (*)();
+
+template <typename T>
+Command Make() {
+  return std::make_unique<T>();
+}
 
 struct Row {
   const char* word;
@@ -103,13 +111,13 @@ constexpr Row kRows[] = {
     {"XD10", nullptr},    // CMD_XD10_C
     {"XD11", nullptr},    // CMD_XD11_C
     {"XD12", nullptr},    // CMD_XD12_C
-    {"XM0006", nullptr},  // CHT_CmdXM0006_C
-    {"XM0033", nullptr},  // CHT_CmdXM0033_C
+    {"XM0006", Make<CHT_CmdXM0006_C>},
+    {"XM0033", Make<CHT_CmdXM0033_C>},
     {"XM0056", nullptr},  // CHT_CmdXM0056_C
-    {"XM0061", nullptr},  // CHT_CmdXM0061_C
-    {"XM0062", nullptr},  // CHT_CmdXM0062_C
-    {"XM0063", nullptr},  // CHT_CmdXM0063_C
-    {"XM0064", nullptr},  // CHT_CmdXM0064_C
+    {"XM0061", Make<CHT_CmdXM0061_C>},
+    {"XM0062", Make<CHT_CmdXM0062_C>},
+    {"XM0063", Make<CHT_CmdXM0063_C>},
+    {"XM0064", Make<CHT_CmdXM0064_C>},
     {"XM0065", nullptr},  // CHT_CmdXM0065_C
     {"XM0066", nullptr},  // CHT_CmdXM0066_C
     {"XM0067", nullptr},  // CHT_CmdXM0067_C

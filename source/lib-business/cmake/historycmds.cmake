@@ -1,0 +1,9 @@
+# The service read-outs of the histories, their line framing and the text splitter
+# they share with the import and export.
+target_sources(business PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/importexport/EXP_ImportExportCommonHandlers.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_LineTransfer.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_HistoryLine.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_HistoryCommands.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_AdjustmentLines.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_AdjustmentHistoryCommands.cpp)
