@@ -22,6 +22,10 @@ Utilities::WP_WEIGHT_tWeight Weight(double net, bool stable, uint32_t status = 5
 
 class ProcedureObserver : public BalanceBusiness::SYS_BalanceProcedureObserver_I {
  public:
+  // A call still under way on another thread ends before the observer goes.
+  ~ProcedureObserver() override {
+    BalanceBusiness::SYS_BalanceProcedureMngr_C::Instance()->StopBalanceProcedureObserver(this);
+  }
   void On_BalanceProcedureStart(Utilities::WP_STATE_tBalOperatingState type) override {
     Note("start " + std::to_string(type));
   }

@@ -56,15 +56,16 @@ SYS_BalanceProcedure_C::SYS_BalanceProcedure_C(SYS_BalanceProcedureMngr_C& manag
   std::snprintf(m_state.requestedWeight, sizeof m_state.requestedWeight, "%.*f", decimals < 0 ? 0 : decimals, 0.0);
 }
 
-SYS_BalanceProcedure_C::~SYS_BalanceProcedure_C() { Cleanup(); }
-
-void SYS_BalanceProcedure_C::Cleanup() {
-  if (m_subscribed) {
-    // Inside the platform's own delivery this returns at once.
-    Platform()->Unsubscribe(this);
-    m_subscribed = false;
-  }
+SYS_BalanceProcedure_C::~SYS_BalanceProcedure_C() {
+  // Deleted without the manager's mutex: leaving may wait for a state callback into
+  // this procedure on the weighing thread (inside the platform's own delivery it
+  // returns at once).
+  if (m_subscribed) Platform()->Unsubscribe(this);
 }
+
+// A finished procedure stays subscribed until it is deleted: its callbacks see that it
+// is finished and do nothing, and the finish (under the mutex) never waits for them.
+void SYS_BalanceProcedure_C::Cleanup() {}
 
 void SYS_BalanceProcedure_C::InitializeObserver() {
   if (!m_subscribed) {

@@ -350,11 +350,12 @@ void SYS_BalanceProcedureMngr_C::StopBalanceProcedureObserver(SYS_BalanceProcedu
     Section section(*this);
     if (observer != nullptr && m_observer == observer) m_observer = nullptr;
   }
-  // Nothing still queued reaches a forgotten observer.
-  std::lock_guard<std::mutex> lock(m_outMutex);
+  // Nothing still queued reaches a forgotten observer, and a call under way ends first.
+  std::unique_lock<std::mutex> lock(m_outMutex);
   for (auto it = m_notes.begin(); it != m_notes.end();) {
     it = it->observer == observer ? m_notes.erase(it) : it + 1;
   }
+  m_delivered.wait(lock, [&] { return m_calling != observer || m_deliverer == std::this_thread::get_id(); });
 }
 
 SYS_BalanceProcedure_C* SYS_BalanceProcedureMngr_C::GetCurrentProcedure() {
@@ -507,12 +508,17 @@ void SYS_BalanceProcedureMngr_C::Deliver() {
     Note note;
     {
       std::lock_guard<std::mutex> lock(m_outMutex);
+      m_calling = nullptr;
+      m_delivered.notify_all();
       if (m_notes.empty()) {
         m_delivering = false;
+        m_deliverer = std::thread::id();
         return;
       }
       note = std::move(m_notes.front());
       m_notes.pop_front();
+      m_calling = note.observer;
+      m_deliverer = std::this_thread::get_id();
     }
     Run(note);
   }

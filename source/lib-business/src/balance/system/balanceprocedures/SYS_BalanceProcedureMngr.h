@@ -14,6 +14,7 @@
 // finish). Lock order: application lock, this mutex, user-data mutex.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -73,6 +74,8 @@ class SYS_BalanceProcedureMngr_C : public PlatformCore::WP_BalanceStateObserver_
 
   void DoCancel();
   void AbortBalanceProcedure();
+  // Forgets the observer; returns once no call to it runs on another thread, so that
+  // it may be destroyed then.
   void StopBalanceProcedureObserver(SYS_BalanceProcedureObserver_I* observer);
   void setConnectionId(int id) { m_connection.store(id); }
   int getConnectionId() const { return m_connection.load(); }
@@ -167,8 +170,11 @@ class SYS_BalanceProcedureMngr_C : public PlatformCore::WP_BalanceStateObserver_
   std::atomic<SYS_BalanceProcedureDoWFS_C*> m_waiting{nullptr};
 
   std::mutex m_outMutex;  // the notes and the deliverer
+  std::condition_variable m_delivered;
   std::deque<Note> m_notes;
   bool m_delivering{false};
+  SYS_BalanceProcedureObserver_I* m_calling{nullptr};  // the observer being called
+  std::thread::id m_deliverer;
 };
 
 }  // namespace BalanceBusiness
