@@ -8,11 +8,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <iomanip>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "WeighingFixture.h"
 #include "WeightsFixture.h"
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "util/UTL_Olgorithm.h"
@@ -106,6 +108,28 @@ TEST_F(WeightMngr, TheRangeIsStrictlyInsideItsLimitsOnTheSelectedValue) {
     const auto calls = log.Take();
     const bool outside = !calls.empty() && calls.back() == "outside";
     EXPECT_EQ(outside, row.outside) << row.net << " g, status " << row.status;
+  }
+  weights()->Unsubscribe(&log);
+}
+
+// With a readability finer than the band, the limits themselves count as outside and
+// a value 2e-8 g inside either limit is inside.
+TEST_F(WeightMngr, TheRangeBandIsOneHundredMillionthOfAGramWide) {
+  TestSupport::Balance fine;
+  fine.definitionDP = 8;
+  TestSupport::LoadBalance(fine);
+  WeightLog log;
+  weights()->Subscribe(&log);
+  ASSERT_TRUE(weights()->StartRangeChecking(&log, 1, 10, 20));
+  struct Row {
+    double net;
+    bool outside;
+  } rows[] = {{10, true}, {10 + 2e-8, false}, {20 - 2e-8, false}, {20, true}};
+  for (const auto& row : rows) {
+    (void)log.Take();
+    Deliver(Weight(row.net, false));
+    const auto calls = log.Take();
+    EXPECT_EQ(!calls.empty() && calls.back() == "outside", row.outside) << std::setprecision(12) << row.net;
   }
   weights()->Unsubscribe(&log);
 }
