@@ -1,5 +1,6 @@
 #include "balanceinterface/IMP_BalanceAccess.h"
 
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 
 namespace BalanceInterface {
@@ -12,7 +13,29 @@ IMP_BalanceAccess_C* IMP_BalanceAccess_C::Instance() {
 bool IMP_BalanceAccess_C::GetOngoingProcessInfo(OngoingProcessType_E& kind) {
   BalanceBusiness::SYS_CallRecorder::Record("GetOngoingProcessInfo");
   kind = ONGOING_PROCESS_NONE;
-  return false;
+  BalanceBusiness::SYS_LoadCellState_ST state{};
+  if (!BalanceBusiness::SYS_BalanceProcedureMngr_C::Instance()->GetCurrentLoadCellState(state)) return false;
+  switch (state.procedureType) {
+    case 2:
+      kind = ONGOING_PROCESS_TARE;
+      return true;
+    case 3:
+      kind = ONGOING_PROCESS_ZERO;
+      return true;
+    case 5:
+      kind = ONGOING_PROCESS_INITIAL_ZERO;
+      return true;
+    case 6:
+      kind = ONGOING_PROCESS_WAITING_FOR_STABILITY;
+      return true;
+    case 4:
+      kind = state.adjustMethod == 2                                ? ONGOING_PROCESS_EXTERNAL_ADJUSTMENT
+             : state.adjustMethod == 43 || state.adjustMethod == 44 ? ONGOING_PROCESS_INTERNAL_ADJUSTMENT
+                                                                    : ONGOING_PROCESS_ADJUSTMENT;
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace BalanceInterface

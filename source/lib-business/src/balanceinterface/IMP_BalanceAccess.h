@@ -1,12 +1,21 @@
 #pragma once
-// What the user interface asks of the running processes. Until the procedures and the
-// applications are built, no process is reported.
+// What the user interface asks of the running processes: the balance procedure the
+// module runs. The triggered adjustment and the applications are not reported yet.
 
 #include <cstdint>
 
 namespace BalanceInterface {
 
-enum OngoingProcessType_E : uint32_t { ONGOING_PROCESS_NONE = 0 };
+enum OngoingProcessType_E : uint32_t {
+  ONGOING_PROCESS_NONE = 0,
+  ONGOING_PROCESS_EXTERNAL_ADJUSTMENT = 1,
+  ONGOING_PROCESS_INTERNAL_ADJUSTMENT = 2,
+  ONGOING_PROCESS_WAITING_FOR_STABILITY = 9,
+  ONGOING_PROCESS_ZERO = 10,
+  ONGOING_PROCESS_INITIAL_ZERO = 11,
+  ONGOING_PROCESS_TARE = 12,
+  ONGOING_PROCESS_ADJUSTMENT = 16,
+};
 
 class IMP_BalanceAccess_C {
  public:

@@ -14,5 +14,8 @@ void IMP_BalanceEventNotifier_C::OnBalanceEvent(BalanceEvent_E event) {
   SYS_CallRecorder::Record("OnBalanceEvent", event);
 }
 void IMP_BalanceEventNotifier_C::OnLoadCellEvent(uint32_t event) { SYS_CallRecorder::Record("OnLoadCellEvent", event); }
+void IMP_BalanceEventNotifier_C::OnLoadCellEvent(uint32_t type, uint32_t event) {
+  SYS_CallRecorder::Record("OnLoadCellEvent", type, event);
+}
 
 }  // namespace BalanceInterface

@@ -13,6 +13,8 @@ class IMP_BalanceEventNotifier_C {
   static IMP_BalanceEventNotifier_C* Instance();
   void OnBalanceEvent(BalanceEvent_E event);
   void OnLoadCellEvent(uint32_t event);
+  // A procedure event with the procedure's type (operating state).
+  void OnLoadCellEvent(uint32_t type, uint32_t event);
 
  private:
   IMP_BalanceEventNotifier_C() = default;

@@ -1,5 +1,6 @@
 #include "balanceinterface/IMP_SystemStateNotifier.h"
 
+#include "balance/system/balanceprocedures/SYS_BalanceProcedure.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 
 namespace BalanceInterface {
@@ -21,8 +22,8 @@ void IMP_SystemStateNotifier_C::On_BalanceOperatingStateChanged(uint32_t state,
   SYS_CallRecorder::Record("On_BalanceOperatingStateChanged", state);
 }
 
-void IMP_SystemStateNotifier_C::On_BalanceProcedureStateChanged(const BalanceBusiness::SYS_LoadCellState_ST&) {
-  SYS_CallRecorder::Record("On_BalanceProcedureStateChanged");
+void IMP_SystemStateNotifier_C::On_BalanceProcedureStateChanged(const BalanceBusiness::SYS_LoadCellState_ST& loadCell) {
+  SYS_CallRecorder::Record("On_BalanceProcedureStateChanged", loadCell.procedureType, loadCell.progressStep);
 }
 
 void IMP_SystemStateNotifier_C::On_ApplicationSwitched(const BalanceBusiness::APP_ApplicationType_E& type) {

@@ -13,11 +13,15 @@
 
 namespace BalanceBusiness {
 
-// The second-display host command; the stand-in counts the stops.
+// The second-display host command; the stand-in counts the stops and records the
+// starts of the balance procedures' hook.
 class CMD_XD11_process_C {
  public:
   static CMD_XD11_process_C* Instance();
   void StopProcess() { ++m_stops; }
+  void SetConnection(int connection);
+  void Start();
+  void StartTimer();
   int Stops() const { return m_stops.load(); }
 
  private:

@@ -1,0 +1,16 @@
+#include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
+
+#include "balance/system/core/SYS_CallRecorder.h"
+
+namespace BalanceBusiness {
+
+SYS_InternalAdjustmentTrigger_C* SYS_InternalAdjustmentTrigger_C::getTriggerClassPoint() {
+  static SYS_InternalAdjustmentTrigger_C instance;
+  return &instance;
+}
+
+void SYS_InternalAdjustmentTrigger_C::autoTriggerDone(uint32_t result) {
+  SYS_CallRecorder::Record("autoTriggerDone", result);
+}
+
+}  // namespace BalanceBusiness

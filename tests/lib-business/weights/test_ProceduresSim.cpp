@@ -1,0 +1,324 @@
+// Zero, tare, waiting for stability and a module's own adjustment against the
+// weighing-module simulator, with the host on a serial line registered as connection 3.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "BusinessFixture.h"
+#include "DbusTestBus.h"
+#include "RecordingSystemServices.h"
+#include "SimHarness.h"
+#include "StateFixture.h"
+#include "WeightsFixture.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/command/SYS_KVELCommandMngr.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_HistoryMngr.h"
+#include "command/CMD_AccessRight.h"
+#include "device/communication/DEV_CommDeviceMngr.h"
+#include "device/communication/DEV_UARTDevice.h"
+#include "utilities/PLX_Process_C.h"
+
+namespace WeightsTest {
+namespace {
+using namespace std::chrono_literals;
+using BalanceBusiness::SYS_BalanceProcedureMngr_C;
+using seriallink_test::SimProcess;
+
+class Startup final : public PlatformCore::PLX_BusinessLayerInit_I {
+ public:
+  void On_BusinessLayer_Init() override { BalanceBusiness::SYS_KVELCommandMngr_C::Instance()->Init(); }
+  void On_BusinessLayer_Startup() override {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_started = true;
+    m_cond.notify_all();
+  }
+  void On_BusinessLayer_Uninit() override { BalanceBusiness::SYS_KVELCommandMngr_C::Instance()->Release(); }
+  bool WaitStarted() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cond.wait_for(lock, 60s, [&] { return m_started; });
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_cond;
+  bool m_started{false};
+};
+
+class ProceduresSim : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto* process = PlatformCore::PLX_Process_C::Instance();
+    ASSERT_TRUE(process->Init(&startup));
+    ASSERT_TRUE(startup.WaitStarted()) << "the business start-up never came";
+    SecurityCore::CMD_EnableAccessRight(0xFFFF);
+    BalanceBusiness::SYS_CallRecorder::Set(&log);
+    BalanceBusiness::SYS_BusinessPorts::SetApplication(&application);
+    BalanceBusiness::SYS_BalanceExecute_C::Instance()->Init();
+    (void)BalanceBusiness::UTL_DataOwner_C::Instance()->Init();
+    BalanceBusiness::SYS_WeightMngr_C::Instance()->Init();
+    procedures()->Init();
+    OpenHostLine();
+  }
+  void TearDown() override {
+    procedures()->Release();
+    BalanceBusiness::SYS_WeightMngr_C::Instance()->Release();
+    BalanceBusiness::SYS_KeyControlMngr_C::GetInstance()->SetConnection(-1);
+    BalanceBusiness::SYS_KeyControlMngr_C::GetInstance()->ResetMode();
+    auto* process = PlatformCore::PLX_Process_C::Instance();
+    process->DisableQZRPC();
+    process->Uninit();
+    BalanceBusiness::SYS_BalanceExecute_C::Instance()->Uninit();
+    BalanceBusiness::SYS_BusinessPorts::SetApplication(nullptr);
+    BalanceBusiness::SYS_CallRecorder::Set(nullptr);
+    SecurityCore::CMD_Reset_AccessRight();
+    if (m_master >= 0) ::close(m_master);
+  }
+  static SYS_BalanceProcedureMngr_C* procedures() { return SYS_BalanceProcedureMngr_C::Instance(); }
+
+  // Placeholder channels first, so that the host line gets connection 3.
+  void OpenHostLine() {
+    const std::string root = std::getenv("BELSORA_ROOT");
+    auto* devices = PlatformCore::DEV_CommDeviceMngr_C::Instance();
+    // The platform may hold channels of its own already: placeholders up to id 2.
+    for (int n = 0, id = 0; n < 3 && id < 2; ++n) {
+      auto spare = std::make_shared<PlatformCore::DEV_UARTDevice_C>("/dev/ttySpare" + std::to_string(n));
+      (void)spare->Init();  // never opened: only its connection id counts
+      spares.push_back(spare);
+      id = devices->AddDevice(PlatformCore::QZ_DEVICE_TYPE_SERIAL, "/dev/ttySpare" + std::to_string(n), spare);
+      ASSERT_GT(id, 0);
+    }
+    int slave = -1;
+    char name[128] = {};
+    ASSERT_EQ(::openpty(&m_master, &slave, name, nullptr, nullptr), 0);
+    ::close(slave);
+    std::filesystem::create_directories(root + "/dev");
+    std::filesystem::create_symlink(name, root + "/dev/ttyHost");
+    serial = std::make_shared<PlatformCore::DEV_UARTDevice_C>("/dev/ttyHost");
+    ASSERT_TRUE(serial->Init());
+    connection = devices->AddDevice(PlatformCore::QZ_DEVICE_TYPE_SERIAL, "/dev/ttyHost", serial);
+    ASSERT_EQ(connection, 3);
+    ASSERT_TRUE(devices->openDevice(connection, PlatformCore::QZ_DEVICE_EOL_CRLF, SecurityCore::CMD_COMMANDSET_KVEL));
+    PlatformCore::DEV_UART_tTransmissionParam parameters;
+    parameters.baudRate = PlatformCore::DEV_UART_BAUD_115200;
+    ASSERT_TRUE(devices->SetDeviceParam(connection, &parameters));
+  }
+  void Send(const std::string& line) {
+    const std::string text = line + "\r\n";
+    ASSERT_EQ(::write(m_master, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+  // The next line the host receives, or "<none>".
+  std::string Next(std::chrono::milliseconds limit = 20s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+      const size_t eol = m_pending.find("\r\n");
+      if (eol != std::string::npos) {
+        std::string line = m_pending.substr(0, eol);
+        m_pending.erase(0, eol + 2);
+        return line;
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return "<none>";
+      pollfd p{m_master, POLLIN, 0};
+      if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+      char buffer[256];
+      const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+      if (n <= 0) return "<none>";
+      m_pending.append(buffer, static_cast<size_t>(n));
+    }
+  }
+  void SimCall(const std::string& cmd, const std::string& args = "") {
+    const std::string reply = sim.Call(cmd, args);
+    ASSERT_TRUE(SimProcess::Ok(reply)) << cmd << ": " << reply;
+  }
+  // The load settled and a stable weight of it with the business layer.
+  // Below the weighing range no weight counts as stable: then the last weight is waited for.
+  void Load(double grams) {
+    SimCall("set_load", "\"grams\": " + std::to_string(grams) + ", \"settle_ms\": 0");
+    ASSERT_TRUE(BusinessTest::Eventually([&] {
+      auto* manager = BalanceBusiness::SYS_WeightMngr_C::Instance();
+      const auto w = grams < -4 ? manager->GetLastWeight() : manager->GetLastStableWeight();
+      return (grams < -4 || w.stable != 0) && std::abs(w.grossWeight - grams) < 0.015;
+    })) << "no stable "
+        << grams << " g";
+  }
+  long Mark() {
+    const std::string reply = sim.Call("mark");
+    const size_t at = reply.find("\"result\": ");
+    return at == std::string::npos ? 0 : std::stol(reply.substr(at + 10));
+  }
+  bool NothingSince(long mark, const std::string& pattern) {
+    return sim.Call("events", "\"since\": " + std::to_string(mark) + ", " + pattern).find("\"events\": []") !=
+           std::string::npos;
+  }
+  bool BackToWeighing() {
+    return BusinessTest::Eventually(
+        [] { return !procedures()->IsProcedureInProgress() && procedures()->GetCurrentProcedure() == nullptr; });
+  }
+
+  TestSupport::DbusTestBus bus;
+  TestSupport::RecordingVukoSystemService service{bus};
+  SimProcess sim{std::getenv("BELSORA_ROOT")};
+  Startup startup;
+  BusinessTest::CallLog log;
+  BusinessTest::StandIns application;
+  std::vector<std::shared_ptr<PlatformCore::DEV_UARTDevice_C>> spares;
+  std::shared_ptr<PlatformCore::DEV_UARTDevice_C> serial;
+  int connection{-1};
+  int m_master{-1};
+  std::string m_pending;
+};
+
+TEST_F(ProceduresSim, ZeroRepliesOnTheHostConnectionByItsOutcome) {
+  application.runningType.store(0);
+  procedures()->setConnectionId(3);
+  SimCall("set_timing", "\"proc_timeout_s\": 2");
+  struct Row {
+    double grams;
+    bool unstable;
+    const char* reply;
+  } rows[] = {{0, false, "Z A"}, {10, false, "Z +"}, {-10, false, "Z -"}, {0, true, "Z I"}};
+  for (const auto& row : rows) {
+    Load(row.grams);
+    if (row.unstable) SimCall("set_unstable", "\"on\": true");
+    log.Clear();
+    ASSERT_TRUE(procedures()->DoZero()) << row.reply;
+    EXPECT_EQ(Next(), row.reply);
+    ASSERT_TRUE(BackToWeighing()) << row.reply;
+    EXPECT_EQ(log.Calls("On_BalanceProcedureByCommandStart"),
+              std::vector<std::string>{"On_BalanceProcedureByCommandStart 3"});
+    EXPECT_EQ(log.Calls("On_BalanceProcedureByCommandFinish").size(), 1u) << row.reply;
+    if (row.unstable) SimCall("set_unstable", "\"on\": false");
+  }
+  // The connection is kept: a zero the module starts itself also answers on it.
+  Load(0);
+  SimCall("send_state", "\"word\": 515");   // 0x0203
+  SimCall("send_state", "\"word\": 1025");  // 0x0401
+  SimCall("send_state", "\"word\": 513");   // 0x0201
+  EXPECT_EQ(Next(), "Z A");
+}
+
+TEST_F(ProceduresSim, ATareOf100GramsIsAnsweredWithItsValue) {
+  application.runningType.store(0);
+  procedures()->setConnectionId(3);
+  Load(100);
+  ASSERT_TRUE(procedures()->DoTare());
+  EXPECT_EQ(Next(), "T S     100.00 g");
+  EXPECT_TRUE(log.WaitFor("On_BalanceProcedureByCommandFinish 2 1"));
+}
+
+TEST_F(ProceduresSim, TheStateWordBeforeTheReplyFindsTheObserverRegistered) {
+  SimCall("set_state_order", "\"order\": \"state_first\"");
+  Load(0);
+  ProcedureObserver observer;
+  ASSERT_TRUE(procedures()->ExecuteZeroProcess(&observer, false));
+  EXPECT_TRUE(observer.WaitFor("finish 3 1"));
+  EXPECT_EQ(observer.Calls().front(), "start 3");
+  EXPECT_TRUE(log.Calls("On_BalanceProcedureByCommand").empty()) << "the observer was asked, not the application";
+  EXPECT_EQ(Next(2s), "<none>") << "no host reply for an observer's zero";
+}
+
+TEST_F(ProceduresSim, TheInitialZeroEndsDoneWithoutReplyOrApplication) {
+  application.runningType.store(-1);
+  procedures()->setConnectionId(3);
+  Load(0);
+  ASSERT_TRUE(procedures()->ExecuteInitialZero(nullptr));
+  EXPECT_TRUE(log.WaitFor("On_BalanceProcedureStateChanged 5 1"));
+  ASSERT_TRUE(BackToWeighing());
+  EXPECT_TRUE(log.Calls("On_BalanceProcedureByCommand").empty());
+  EXPECT_EQ(Next(2s), "<none>");
+}
+
+TEST_F(ProceduresSim, WaitingForStabilityRefusalsSendTheModuleNothing) {
+  Load(0);
+  SimCall("set_unstable", "\"on\": true");
+  ProcedureObserver observer, other;
+  ASSERT_TRUE(procedures()->ExecuteWaitingForStability(&observer));
+  ASSERT_TRUE(observer.WaitFor("start 6"));
+  const long mark = Mark();
+  EXPECT_FALSE(procedures()->ExecuteWaitingForStability(&other));
+  EXPECT_FALSE(procedures()->ExecuteZeroProcess(&other, false));
+  EXPECT_FALSE(procedures()->ExecuteTareProcess(nullptr, false));
+  EXPECT_TRUE(NothingSince(mark, "\"dir\": \"in\", \"intf\": 272")) << "a refused request reached the module";
+  SimCall("set_unstable", "\"on\": false");
+  EXPECT_TRUE(observer.WaitFor("finish 6 1"));
+  // The end of the wait is told to the module, which goes back to weighing.
+  EXPECT_TRUE(sim.WaitFor("\"dir\": \"in\", \"intf\": 272, \"proc\": 13", 10));
+  EXPECT_TRUE(BackToWeighing());
+}
+
+TEST_F(ProceduresSim, AZeroByKeyInKeyMode4ReportsItsBeginAndEnd) {
+  auto* keys = BalanceBusiness::SYS_KeyControlMngr_C::GetInstance();
+  keys->ResetMode();
+  keys->ResetActivatedKmode4FunctionType();
+  keys->SetConnection(connection);
+  ASSERT_TRUE(keys->SetMode(4));
+  keys->ActivateKmode4ProcessEvent(28);
+  keys->On_FunctionProcess(BalanceBusiness::K_PROCESS_DONE, BalanceBusiness::K_FUNCTION_STANDBY, 0);
+  procedures()->setConnectionId(3);
+  Load(0);
+  ASSERT_TRUE(keys->IsProcessExecutable(24));
+  ASSERT_TRUE(procedures()->ExecuteZeroProcess(nullptr, true));
+  EXPECT_EQ(Next(), "K B 3");
+  EXPECT_EQ(Next(), "K A 3");
+  EXPECT_EQ(Next(2s), "<none>") << "a key's zero has no host reply";
+}
+
+TEST_F(ProceduresSim, TheHostHookDuringAZero) {
+  application.runningType.store(0);
+  procedures()->setConnectionId(3);
+  Load(0);
+  SimCall("set_outcome", "\"proc\": 4, \"mode\": \"never\"");
+  ASSERT_TRUE(procedures()->DoZero());
+  ASSERT_TRUE(BusinessTest::Eventually([] { return procedures()->IsProcedureInProgress(); }));
+  Send("TST2");
+  EXPECT_EQ(Next(), "TST2 I");
+  const long mark = Mark();
+  Send("@");
+  EXPECT_TRUE(sim.WaitFor("\"dir\": \"in\", \"intf\": 272, \"proc\": 9", 10)) << "the module was not told to clear";
+  (void)mark;
+  // The cancelled zero answers on the host connection.
+  bool cancelled = false;
+  for (int i = 0; i < 4 && !cancelled; ++i) cancelled = Next(10s) == "Z I";
+  EXPECT_TRUE(cancelled);
+  EXPECT_TRUE(BackToWeighing());
+}
+
+TEST_F(ProceduresSim, AnAdjustmentTheModuleStartsItselfIsStoredAsAServiceAdjustment) {
+  BalanceBusiness::UTL_HistoryMngr_C::Instance()->Init();
+  SimCall("send_state", "\"word\": 770");  // 0x0302: method 2
+  SimCall("send_state", "\"word\": 516");  // 0x0204: adjustment
+  SimCall("send_state", "\"word\": 1025, \"verification_factor\": 0.9995, \"internal_weight\": 200.0");  // 0x0401
+  // The additional data of a word is the platform's until the next word replaces it.
+  ASSERT_TRUE(log.WaitFor("autoTriggerDone 0"));
+  SimCall("send_state", "\"word\": 513");
+  std::vector<BalanceBusiness::CFG_HistoryUnions_U> list;
+  ASSERT_EQ(BalanceBusiness::UTL_HistoryMngr_C::Instance()->GetLatestHistory(list, 1), 1);
+  ASSERT_FALSE(list.empty());
+  EXPECT_EQ(list.front().adjustment.category, 3u);
+  EXPECT_STREQ(list.front().adjustment.userName, "Service");
+  BalanceBusiness::ADP_ServiceAdjustmentResult_ST values{};
+  std::memcpy(&values, list.front().adjustment.result, sizeof values);
+  EXPECT_EQ(values.method, 2);
+  EXPECT_EQ(values.result, 0u);
+  EXPECT_STREQ(values.deviation, "-0.050 %");
+  BalanceBusiness::UTL_HistoryMngr_C::Instance()->Release();
+}
+
+}  // namespace
+}  // namespace WeightsTest
