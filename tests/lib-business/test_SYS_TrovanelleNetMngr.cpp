@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "StateFixture.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/system/device/SYS_DeviceManager.h"
 #include "balance/system/device/SYS_TrovanelleNetMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 
@@ -134,8 +136,12 @@ TEST_F(PcLink, NotificationsWhileConnected) {
   EXPECT_EQ(m_log.Calls(),
             (std::vector<std::string>{"Application 3", "Adjustment", "Service", "User 1 ---", "User 1 Ada"}));
   m_log.Clear();
+  // The restart is queued for the business message thread (the device manager's tests
+  // follow it there); nothing runs on the caller's thread.
   link()->ResetServer();
-  EXPECT_EQ(m_log.Calls(), (std::vector<std::string>{"removeTrovanelleService 2", "addTrovanelleService 2"}));
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  EXPECT_TRUE(m_log.Calls().empty());
+  SYS_DeviceManager_C::DestroyInstance();
 }
 
 }  // namespace

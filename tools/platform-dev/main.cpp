@@ -5,8 +5,10 @@
 //   zero | tare    start the module's procedure
 //   unstable on|off
 //   quit
-// With --port <n> it also serves the KVEL host commands on 127.0.0.1:<n> (CR LF), with
-// the rights of the working state, so that I0 or SI can be typed with nc.
+// The business layer's device manager serves the KVEL host commands on the network
+// interface, which the sandbox binds to 127.0.0.1, at the port of the service settings
+// (9001 unless --port <n> seeds another; CR LF), with the rights of the working state,
+// so that I0 or SI can be typed with nc.
 // It refuses to run outside a sandbox root: the platform would use the device's own
 // paths and the machine's system bus.
 
@@ -22,15 +24,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "balance/system/command/SYS_KVELCommandMngr.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/system/device/SYS_ConnectionMngr.h"
+#include "balance/system/device/SYS_DeviceManager.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "command/CMD_AccessRight.h"
-#include "device/communication/DEV_CommDeviceMngr.h"
-#include "device/communication/DEV_SocketTCPServer.h"
 #include "system/SYS_Path.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
 #include "utilities/PLX_Process_C.h"
@@ -51,22 +56,68 @@ void Print(const std::string& text) {
   std::fflush(stdout);
 }
 
+// The rights word of the working state of an approved balance.
+constexpr uint16_t kWorkingRights = 0x341;
+
+// The KVEL service on the network interface, at the given port (0: the stored one).
+void SeedHostService(uint16_t port) {
+  auto* store = BalanceBusiness::UTL_DataOwner_C::Instance();
+  auto value = std::make_unique<BalanceBusiness::BALTypes>();
+  uint32_t length = 0;
+  (void)store->GetUserData(50110, *value, length);
+  value->bytes[0] = 1;
+  if (port != 0) std::memcpy(value->bytes + 2, &port, 2);
+  const uint32_t network = BalanceBusiness::CFG_INTERFACE_NETWORK;
+  std::memcpy(value->bytes + 4, &network, 4);
+  (void)store->SetUserData(50110, value.get());
+}
+
+// The business layer's start-up, as far as it is built: the store and its message
+// thread, the connection and device managers. The start-up proper calls the same.
 class Business final : public PlatformCore::PLX_BusinessLayerInit_I {
  public:
+  explicit Business(uint16_t port) : m_port(port) {}
   void On_BusinessLayer_Init() override {
     BalanceBusiness::SYS_KVELCommandMngr_C::Instance()->Init();
+    BalanceBusiness::SYS_BalanceExecute_C::Instance()->Init();
+    (void)BalanceBusiness::UTL_DataOwner_C::Instance()->Init();
+    SeedHostService(m_port);
+    BalanceBusiness::SYS_ConnectionMngr_C::Instance()->Init();
+    BalanceBusiness::SYS_DeviceManager_C::Instance()->Init();
     Print("phase: business layer initialised");
   }
   void On_BusinessLayer_Startup() override {
     Print("phase: business layer start-up");
+    BalanceBusiness::SYS_ConnectionMngr_C::Instance()->StartUp();
+    BalanceBusiness::SYS_DeviceManager_C::Instance()->StartUp();
+    SecurityCore::CMD_EnableAccessRight(kWorkingRights);
     started.store(true);
   }
   void On_BusinessLayer_Uninit() override {
+    BalanceBusiness::SYS_DeviceManager_C::DestroyInstance();
+    BalanceBusiness::SYS_ConnectionMngr_C::Instance()->DisconnectAllChannels();
+    BalanceBusiness::SYS_ConnectionMngr_C::DestroyInstance();
+    BalanceBusiness::SYS_BalanceExecute_C::Instance()->Uninit();
     BalanceBusiness::SYS_KVELCommandMngr_C::Instance()->Release();
     Print("phase: business layer released");
   }
   std::atomic<bool> started{false};
+
+ private:
+  const uint16_t m_port;
 };
+
+// Once the device manager has opened it: the KVEL service's port.
+bool HostPortOpen(uint16_t& port) {
+  for (const auto& service : BalanceBusiness::SYS_DeviceManager_C::Instance()->ServiceList()) {
+    if (service.serviceType == BalanceBusiness::CFG_SERVICE_KVEL &&
+        service.interfaceType == BalanceBusiness::CFG_INTERFACE_NETWORK) {
+      port = service.port;
+      return true;
+    }
+  }
+  return false;
+}
 
 // Prints at most a few weights a second; the observer itself only copies.
 class WeightPrinter final : public PlatformCore::WP_WeightObserver_I {
@@ -170,23 +221,6 @@ void ReadInput() {
 
 void OnSignal(int) { g_quit.store(true); }
 
-// The rights word of the working state of an approved balance.
-constexpr uint16_t kWorkingRights = 0x341;
-
-// The host command port on the loopback address only.
-bool OpenHostPort(unsigned short port) {
-  auto server = std::make_shared<PlatformCore::DEV_SocketTCPServer_C>("ethernet", port, true);
-  if (!server->Init()) return false;
-  auto* devices = PlatformCore::DEV_CommDeviceMngr_C::Instance();
-  const int id = devices->AddDevice(PlatformCore::QZ_DEVICE_TYPE_NETWORK, "ethernet", server);
-  if (id < 0 || !devices->openDevice(id, PlatformCore::QZ_DEVICE_EOL_CRLF, SecurityCore::CMD_COMMANDSET_KVEL)) {
-    return false;
-  }
-  SecurityCore::CMD_EnableAccessRight(kWorkingRights);
-  Print("phase: host commands on 127.0.0.1:" + std::to_string(server->GetPort()));
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -220,20 +254,17 @@ int main(int argc, char** argv) {
   ::sigaction(SIGINT, &action, nullptr);
   ::sigaction(SIGTERM, &action, nullptr);
 
-  Business business;
+  Business business(static_cast<uint16_t>(port));
   WeightPrinter printer;
   PlatformCore::WP_WeightMngr_C::Instance()->Subscribe(&printer);
   Print("phase: platform start");
   auto* process = PlatformCore::PLX_Process_C::Instance();
   (void)process->Init(&business);
   Print("phase: platform initialised");
-  if (port != 0 && !OpenHostPort(static_cast<unsigned short>(port))) {
-    Print("host command port " + std::to_string(port) + " could not be opened");
-  }
 
   std::thread input(ReadInput);
   input.detach();  // getline cannot be interrupted; the process ends with it
-  bool registered = false, authenticated = false, synchronised = false;
+  bool registered = false, authenticated = false, synchronised = false, hostPort = false;
   while (!g_quit.load()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (process->GetBALWeighingStatus() != registered) {
@@ -247,6 +278,11 @@ int main(int argc, char** argv) {
     if (process->IsParameterSynchronised() != synchronised) {
       synchronised = !synchronised;
       if (synchronised) Print("phase: weighing parameters synchronised");
+    }
+    uint16_t open = 0;
+    if (!hostPort && business.started.load() && HostPortOpen(open)) {
+      hostPort = true;
+      Print("phase: host commands on 127.0.0.1:" + std::to_string(open));
     }
     printer.PrintIfNew();
   }

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/system/device/SYS_DeviceManager.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "system/SYS_Debug.h"
 
@@ -168,6 +169,10 @@ void SYS_BalanceExecute_C::Handle(const PlatformCore::OS_Message_ST& message) {
       break;
     case kPublishUserManagement:
       (void)PublishUserManagerment(message.parameter);
+      return;
+    case kRestartTrovanelleService:
+      (void)SYS_DeviceManager_C::Instance()->removeTrovanelleService(static_cast<int32_t>(message.parameter));
+      (void)SYS_DeviceManager_C::Instance()->addTrovanelleService(static_cast<int32_t>(message.parameter));
       return;
     case kFlushMark: {
       UTL_DataOwner_C::Instance()->RetryUnwritten();

@@ -30,6 +30,8 @@ class SYS_BalanceExecute_C : public PlatformCore::runnable {
     kPublishHistory = 7,
     kPublishIntermediate = 8,
     kPublishUserManagement = 9,
+    // Closes and reopens the PC software's service on an interface (param).
+    kRestartTrovanelleService = 10,
   };
 
   static SYS_BalanceExecute_C* Instance();

@@ -44,10 +44,6 @@ void SetLevelingCommand(uint16_t command) { SYS_CallRecorder::Record("SetLevelin
 void SetAutomaticTareIsEnable(bool on) { SYS_CallRecorder::Record("SetAutomaticTareIsEnable", on ? 1 : 0); }
 void enterInLevel() { SYS_CallRecorder::Record("enterInLevel"); }
 void NotifyAdjustmentState() { SYS_CallRecorder::Record("NotifyAdjustmentState"); }
-void RestartTrovanelleService(uint32_t interface) {
-  SYS_CallRecorder::Record("removeTrovanelleService", interface);
-  SYS_CallRecorder::Record("addTrovanelleService", interface);
-}
 void StoreErrorLog(const CFG_ErrorLog_ST& record) {
   if (!SYS_CallRecorder::IsSet()) return;
   SYS_CallRecorder::Record("StoreErrorLog " + std::to_string(record.category) + " " + std::to_string(record.errorNumber) +

@@ -59,7 +59,6 @@ void SetAutomaticTareIsEnable(bool on);
 void enterInLevel();
 void NotifyAdjustmentState();
 // Device manager: the PC-software service on an interface closed and opened again
-void RestartTrovanelleService(uint32_t interface);
 // Histories
 void StoreErrorLog(const CFG_ErrorLog_ST& record);
 // Start-up chain (it ends in a further state change)

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "device/usb/DEV_USBMonitor.h"  // QZ_USBDEVICE_Node_Type_E
+
 namespace PlatformCore {
 
 // The role of a channel in the business layer.
@@ -18,18 +20,6 @@ enum QZ_DEVICE_LogicalType_E : int32_t {
   QZ_DEVICE_LOGICAL_PC_DIRECT = 6,
   QZ_DEVICE_LOGICAL_SECOND_DISPLAY = 7,
   QZ_DEVICE_LOGICAL_FOOT_SWITCH = 9,
-};
-
-// Node types reported by the USB monitor.
-enum QZ_USBDEVICE_Node_Type_E : int32_t {
-  QZ_USBDEVICE_NODE_NONE = 0,
-  QZ_USBDEVICE_NODE_RS232 = 1,
-  QZ_USBDEVICE_NODE_STORAGE = 2,
-  QZ_USBDEVICE_NODE_HID = 3,
-  QZ_USBDEVICE_NODE_GADGET = 4,
-  QZ_USBDEVICE_NODE_BLUETOOTH = 5,
-  QZ_USBDEVICE_NODE_WIFI = 6,
-  QZ_USBDEVICE_NODE_FOOT_SWITCH = 7,
 };
 
 }  // namespace PlatformCore

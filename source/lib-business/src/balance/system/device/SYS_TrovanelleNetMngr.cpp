@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -154,7 +155,11 @@ void SYS_TrovanelleNetMngr_C::UpdateRegisterToSendResult(bool on) {
 
 void SYS_TrovanelleNetMngr_C::ResetServer() {
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "%s", "Reset network QTV server!");
-  SYS_PendingCalls::RestartTrovanelleService(2);
+  // Called on the PC RPC service's own thread, whose server the restart stops: the
+  // business message thread does it.
+  if (!SYS_BalanceExecute_C::Instance()->PushMessgeQueue(SYS_BalanceExecute_C::kRestartTrovanelleService, 2))
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "%s",
+                                 "Reset network QTV server not queued");
 }
 
 }  // namespace BalanceBusiness

@@ -1,0 +1,170 @@
+#pragma once
+// The device manager's view of the device, service, interface and general settings:
+// the fixed byte layouts of user data 60025, 50110, 60230, 60027, 50026 and 60023
+// decoded into plain values. Every text is read within its own field, stopping at
+// the first zero byte or at the field's end, so an imported record without
+// terminators never reads into the next field; enumerations keep their raw numbers
+// and the users compare them with the values they know.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "balance/system/device/SYS_DeviceTypes.h"
+
+namespace BalanceBusiness {
+
+enum CFG_DeviceType_E : int32_t {
+  CFG_DEVICE_NONE = 0,
+  CFG_DEVICE_PRINTER = 1,
+  CFG_DEVICE_USB_STORAGE = 2,
+  CFG_DEVICE_BARCODE_READER = 3,
+  CFG_DEVICE_SECOND_DISPLAY = 4,
+  CFG_DEVICE_FOOT_SWITCH = 5,
+};
+
+enum CFG_ServiceStatus_E : int32_t {
+  CFG_SERVICE_STATUS_INACTIVE = 1,
+  CFG_SERVICE_STATUS_CONNECTED = 2,
+  CFG_SERVICE_STATUS_CABLE_DISCONNECTED = 3,
+  CFG_SERVICE_STATUS_ERROR = 4,
+};
+
+enum CFG_DeviceStatus_E : int32_t {
+  CFG_DEVICE_STATUS_NOT_CONFIGURED = 1,
+  CFG_DEVICE_STATUS_CONNECTED = 2,
+  CFG_DEVICE_STATUS_NOT_CONNECTED = 3,
+};
+
+// One device settings entry, byte for byte the layout of the 60025 entries.
+struct CFG_DeviceInfo_ST {
+  uint8_t active{0};
+  uint8_t reserved0[3]{};
+  int32_t interfaceType{0};
+  int32_t deviceType{0};
+  uint8_t reserved1[4]{};
+  int32_t printerModel{0};
+  char ipAddress[16]{};
+  uint16_t port{0};
+  uint8_t reserved2[2]{};
+  int32_t baudRate{0};
+  int32_t bitsParity{0};
+  int32_t dataFlow{0};
+  int32_t stopBit{0};
+  int32_t lineEnd{0};
+  int32_t characterSet{0};
+  char bluetoothId[32]{};
+  char bluetoothAddress[18]{};
+  char bluetoothPairingCode[16]{};
+  uint8_t reserved3[6]{};
+  char diskName[12]{};
+  int32_t diskKind{0};
+  uint64_t diskValues[3]{};
+  char barcodeModel[32]{};
+  char barcodeVendor[32]{};
+  int32_t footSwitchFeature{0};
+  uint8_t footSwitchOn{0};
+  uint8_t reserved4[3]{};
+};
+static_assert(sizeof(CFG_DeviceInfo_ST) == 248);
+static_assert(offsetof(CFG_DeviceInfo_ST, ipAddress) == 20 && offsetof(CFG_DeviceInfo_ST, port) == 36);
+static_assert(offsetof(CFG_DeviceInfo_ST, bluetoothAddress) == 96 && offsetof(CFG_DeviceInfo_ST, diskName) == 136);
+static_assert(offsetof(CFG_DeviceInfo_ST, diskValues) == 152 && offsetof(CFG_DeviceInfo_ST, footSwitchOn) == 244);
+
+// A live device.
+struct SYS_Device_ST {
+  CFG_DeviceInterfaceType_E interfaceType{CFG_INTERFACE_USB};
+  CFG_DeviceType_E deviceType{CFG_DEVICE_NONE};
+  PlatformCore::QZ_USBDEVICE_Node_Type_E nodeType{PlatformCore::QZ_USBDEVICE_NODE_NONE};
+  std::string ipAddress;
+  uint16_t port{0};
+  int32_t baudRate{0};
+  int32_t bitsParity{0};
+  int32_t dataFlow{0};
+  int32_t stopBit{0};
+  std::string deviceNodeName;
+  int32_t connectionId{-1};
+  CFG_DeviceLineEnd_E lineEnd{CFG_LINEEND_CRLF};
+  int32_t printerModel{0};
+  int32_t characterSet{0};
+  CFG_DeviceUSBDisk_ST usbDisk;
+  std::string barcodeModel;
+  std::string barcodeVendor;
+  std::string spare1;
+  std::string spare2;
+};
+
+// User data 60025: the foot-switch header and four device entries.
+struct SYS_DeviceSettings_ST {
+  static constexpr size_t kSize = 1000;
+  static constexpr size_t kEntries = 4;
+  int32_t footSwitchFeature{0};
+  uint8_t footSwitchOn{0};
+  std::array<CFG_DeviceInfo_ST, kEntries> entries{};
+};
+
+// The settings of one service that runs on an interface.
+struct SYS_ServiceChannelSettings_ST {
+  bool enabled{false};
+  uint16_t port{0};
+  int32_t interfaceType{0};
+  int32_t commandSet{0};
+  int32_t baudRate{0};
+  int32_t bitsParity{0};
+  int32_t dataFlow{0};
+  int32_t stopBit{0};
+  int32_t lineEnd{0};
+  int32_t characterSet{0};
+};
+
+// User data 50110.
+struct SYS_ServiceSettings_ST {
+  static constexpr size_t kSize = 620;
+  static constexpr size_t kTextField = 89;
+  SYS_ServiceChannelSettings_ST kvel;
+  bool fileShareEnabled{false};
+  std::string serverName;
+  std::string shareName;
+  bool credentials{false};
+  std::string domainName;
+  std::string userName;
+  std::string password;
+  SYS_ServiceChannelSettings_ST trovanelle;  // command set is not stored: 0
+  bool voshEnabled{false};
+  uint16_t voshPort{0};
+  bool dropToCursorEnabled{false};
+  int32_t dropToCursorInterface{0};
+};
+
+// User data 60230, as far as the network configuration goes.
+struct SYS_InterfaceSettings_ST {
+  static constexpr size_t kSize = 119;
+  bool ethernetEnabled{false};
+  bool dhcp{false};
+  std::string ipAddress;
+  std::string subnetMask;
+  std::string dnsServer;
+  std::string gateway;
+  std::string hostName;
+};
+
+// The copies the manager keeps; replaced whole on a change.
+struct SYS_DeviceManagerSettings_ST {
+  bool ethernetEnabled{false};  // 60230 byte 0
+  SYS_DeviceSettings_ST devices;
+  int32_t usbPrinterLineEnd{0};  // 50026
+  int32_t usbPrinterCharacterSet{0};
+  uint32_t language{0};  // 60023 byte 12
+  SYS_ServiceSettings_ST services;
+  bool hostServicesOn{false};  // 60027 byte 12
+};
+
+// Decoders of the stored bytes; a shorter buffer reads as zero bytes past its end.
+SYS_DeviceSettings_ST SYS_DecodeDeviceSettings(const uint8_t* data, size_t size);
+SYS_ServiceSettings_ST SYS_DecodeServiceSettings(const uint8_t* data, size_t size);
+SYS_InterfaceSettings_ST SYS_DecodeInterfaceSettings(const uint8_t* data, size_t size);
+// The text of a field of the given width: up to its first zero byte or its end.
+std::string SYS_FieldText(const uint8_t* data, size_t size, size_t offset, size_t width);
+
+}  // namespace BalanceBusiness

@@ -1,0 +1,107 @@
+// The development program of the run command against the weighing-module simulator:
+// the device manager opens the KVEL service of the service settings on the loopback
+// address once the business layer has started, and a host is answered on it.
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DeviceManagerFixture.h"
+#include "SandboxRoot.h"
+#include "SimHarness.h"
+
+namespace {
+using namespace std::chrono_literals;
+using DeviceManagerTest::Client;
+
+class DevProgram {
+ public:
+  DevProgram(const std::string& root, uint16_t port) {
+    int in[2], out[2];
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
+    const std::string rootVariable = "BELSORA_ROOT=" + root;
+    // A bus path of the sandbox where nothing listens: never the machine's own bus.
+    const std::string busVariable = "DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + root + "/run/dbus/no-bus";
+    const std::string portText = std::to_string(port);
+    m_pid = ::fork();
+    if (m_pid == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+      ::dup2(in[0], 0);
+      ::dup2(out[1], 1);
+      ::dup2(out[1], 2);
+      ::putenv(const_cast<char*>(rootVariable.c_str()));
+      ::putenv(const_cast<char*>(busVariable.c_str()));
+      const char* argv[] = {BELSORA_PLATFORM_DEV, "--port", portText.c_str(), nullptr};
+      ::execv(argv[0], const_cast<char* const*>(argv));
+      ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    m_stdin = in[1];
+    m_stdout = out[0];
+  }
+  ~DevProgram() {
+    if (m_stdin >= 0) {
+      (void)!::write(m_stdin, "quit\n", 5);
+      ::close(m_stdin);
+    }
+    if (m_pid > 0) {
+      int status = 0;
+      for (int i = 0; i < 200 && ::waitpid(m_pid, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(50ms);
+      if (::waitpid(m_pid, &status, WNOHANG) == 0) {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, &status, 0);
+      }
+    }
+    if (m_stdout >= 0) ::close(m_stdout);
+  }
+  // Reads the output until a line holds the text; false at the limit or the end.
+  bool waitFor(const std::string& text, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (m_output.find(text) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd p{m_stdout, POLLIN, 0};
+      if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+      char buffer[4096];
+      const ssize_t n = ::read(m_stdout, buffer, sizeof buffer);
+      if (n <= 0) return false;
+      m_output.append(buffer, static_cast<size_t>(n));
+    }
+    return true;
+  }
+
+ private:
+  pid_t m_pid{-1};
+  int m_stdin{-1};
+  int m_stdout{-1};
+  std::string m_output;
+};
+
+TEST(RunCommand, TheKvelServiceOfTheSettingsListensOnTheLoopbackAddress) {
+  TestSupport::SandboxRoot root;
+  std::filesystem::create_directories(root.path("/dev"));
+  std::filesystem::create_directories(root.path("/run"));
+  seriallink_test::SimProcess simulator(root.folder());
+  const uint16_t port = DeviceManagerTest::freePort();
+  DevProgram program(root.folder(), port);
+  ASSERT_TRUE(program.waitFor("phase: host commands on 127.0.0.1:" + std::to_string(port), 90s));
+  EXPECT_THAT(DeviceManagerTest::listenAddresses(port), testing::ElementsAre("0100007F"));
+  Client host(port);
+  ASSERT_TRUE(host.valid());
+  EXPECT_EQ(host.ask("QQQ"), "ES");
+  EXPECT_THAT(host.ask("SI"), testing::StartsWith("S "));
+}
+
+}  // namespace
