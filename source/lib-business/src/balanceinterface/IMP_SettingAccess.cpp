@@ -1,6 +1,7 @@
 #include "balanceinterface/IMP_SettingAccess.h"
 
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/core/SYS_CurrentUser.h"
 #include "balance/utils/UTL_DataOwner.h"
 
 namespace BalanceInterface {
@@ -59,5 +60,6 @@ bool IMP_SettingAccess_C::IsPublishIconShowInScreen() {
   SYS_CallRecorder::Record("IsPublishIconShowInScreen");
   return false;
 }
+uint32_t IMP_SettingAccess_C::GetOperatingMode() { return BalanceBusiness::SYS_CurrentUser_C::GetOperatingMode(); }
 
 }  // namespace BalanceInterface

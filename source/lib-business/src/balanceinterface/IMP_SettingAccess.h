@@ -2,6 +2,7 @@
 // Settings the user interface applies through the business layer. Until the managers
 // behind them are built, the calls go to the call recorder and report nothing done.
 
+#include <atomic>
 #include <cstdint>
 
 namespace BalanceBusiness {
@@ -29,9 +30,14 @@ class IMP_SettingAccess_C {
   bool isSingleWeighingPublishEnable();
   bool isTestAdjustmentResultPublishEnable();
   bool IsPublishIconShowInScreen();
+  uint32_t GetOperatingMode();
+  // The logged-in user's language, as the user-management screens store it at log-in.
+  void SetCurrentUserLanguage(int32_t language) { m_userLanguage.store(language); }
+  int32_t GetCurrentUserLanguage() const { return m_userLanguage.load(); }
 
  private:
   IMP_SettingAccess_C() = default;
+  std::atomic<int32_t> m_userLanguage{0};
 };
 
 }  // namespace BalanceInterface

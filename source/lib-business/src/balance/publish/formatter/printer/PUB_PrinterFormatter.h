@@ -1,0 +1,148 @@
+#pragma once
+// The layout toolkit of the strip-printer printouts: lines of 432 printer dots (24
+// narrow characters, fewer East Asian ones), label and value lines, wrapped text, the
+// report configuration and the identification lines that headers and footers are
+// made of, and the words of the enumerations that printouts show.
+//
+// Every operation is static and appends UTF-8 lines to the caller's list. The report
+// configuration and the current application's records are kept per thread: the
+// printer worker, the export workers and the PC-software formatter each refresh and
+// read their own snapshot, so no lock is held while a printout is built. Texts that
+// are not valid UTF-8, or hold characters beyond U+FFFF, print "?" in their place.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "balance/system/core/SYS_ClockTypes.h"
+#include "balance/system/core/SYS_UserDataTypes.h"
+#include "balance/utils/UTL_DataOwner.h"
+
+namespace BalanceBusiness {
+
+class PUB_PrintTextMeasure_I;
+
+struct PUB_PrintFontInfo_ST {
+  int32_t lineDots{432};
+  int32_t charDots{18};
+  int32_t wideCharDots{24};
+};
+
+// The line geometry for the printer type now connected.
+PUB_PrintFontInfo_ST GetPrintFontInfo();
+
+// Byte positions of the fields of the report configuration (APP_ReportsContextualData_ST).
+enum PUB_ReportField_E : size_t {
+  PUB_REPORT_HEADER_TITLE = 0,  // 97 bytes of UTF-8
+  PUB_REPORT_HEADER_TITLE_LENGTH = 97,
+  PUB_REPORT_HEADER_TITLE_ON = 97,
+  PUB_REPORT_HEADER_DATE_TIME_ON = 98,
+  PUB_REPORT_HEADER_USER_ON = 99,
+  PUB_REPORT_HEADER_SIGNATURE_ON = 100,
+  PUB_REPORT_FOOTER_DATE_TIME_ON = 102,
+  PUB_REPORT_FOOTER_SIGNATURE_ON = 103,
+  PUB_REPORT_FOOTER_EMPTY_LINE_ON = 104,
+  PUB_REPORT_FOOTER_EMPTY_LINE_NUMBER = 106,  // 16-bit
+  PUB_REPORT_BALANCE_TYPE_ON = 108,
+  PUB_REPORT_BALANCE_ID_ON = 109,
+  PUB_REPORT_BALANCE_SNR_ON = 110,
+  PUB_REPORT_SOFTWARE_VERSION_ON = 111,
+  PUB_REPORT_WEIGHING_PROFILE_ON = 112,
+  PUB_REPORT_ADJUST_DATE_TIME_ON = 113,
+  PUB_REPORT_ROUTINE_TEST_INFO_ON = 114,
+  PUB_REPORT_RESULT_STATE_ON = 115,
+  PUB_REPORT_ZRT_STATE_ON = 116,
+  PUB_REPORT_LEVEL_STATE_ON = 117,
+  PUB_REPORT_BREVOLT_STATE_ON = 118,
+  PUB_REPORT_TOLERANCE_STATE_ON = 119,
+  PUB_REPORT_APP_SETTINGS_ON = 120,
+  PUB_REPORT_MEASUREMENT_DETAILS_ON = 121,
+  PUB_REPORT_TARE_GROSS_WEIGHT_ON = 122,
+  PUB_REPORT_INFO_WEIGHT_ON = 123,
+  PUB_REPORT_RESULT_DATE_TIME_ON = 124,
+};
+
+// One thread's snapshot of the report configuration and the application's records.
+struct PUB_PrinterFormatState_ST {
+  APP_ReportsContextualData_ST m_reportData{};
+  uint32_t m_appType{0};
+  BALTypes m_appSettingData{};
+  uint8_t* m_generalSetting{nullptr};  // into m_appSettingData
+  BALTypes m_idsSettingData{};
+  BALTypes m_presetTareData{};  // first byte 0: no preset tare
+  bool m_isIntermediateResult{false};
+  uint32_t m_proxyType{0};  // 0 printer, 1 text file export
+};
+
+class PUB_PrinterFormatter_C {
+ public:
+  using Lines = std::vector<std::string>;
+  static constexpr uint16_t kIdeographicSpace = 0x3000;
+  static constexpr unsigned kLineChars = 24;
+
+  // Line layout.
+  static bool isAsianChar(uint16_t character);
+  static int32_t CalcDotsWidth(const uint16_t* text);
+  static uint16_t* UTL_UCS2strcpy(uint16_t* destination, const uint16_t* source);
+  static uint16_t* UTL_UCS2strcat(uint16_t* destination, const uint16_t* source, int32_t count);
+  static void UTL_UCS2AppendChar(uint16_t* destination, uint16_t character, int32_t count);
+  static std::string GetDegreeToken();
+  static std::string addSpace(uint32_t total, uint32_t firstLength, uint32_t secondLength);
+  static std::string UTF8FormatALineWithGivenCharacter(char character);
+  static std::string FormatDashLine();
+  static std::string FormatEmptyLine();
+  static bool isCJKLanguage();
+  static int32_t GetStringLengthByPixel(const std::string& text);
+  static void FormatAlignedText(Lines& lines, std::string left, std::string right, unsigned short indent,
+                                unsigned short margin);
+  static void UTF8PrintAlignedText(Lines& lines, const std::string& left, const std::string& right,
+                                   unsigned short indent, unsigned short margin);
+  static void UTF8FormatFreeText(Lines& lines, const std::string& text);
+  static void FormatFreeText(Lines& lines, const std::string& text);
+
+  // Report configuration and identification lines.
+  static void UpdateReportConfigurationData();
+  static void UpdateApplicationConfigData();
+  static void FormatAppliactionTitle(Lines& lines, uint32_t applicationType);
+  static std::string GetAppliactionTitle(uint32_t applicationType);
+  static void FormatTimeAndDateStamp(Lines& lines, const Utilities::SYS_Clock_ST& clock);
+  static void FormatTimeAndDateStamp(Lines& lines);
+  static std::string AdapterClockStr(const Utilities::SYS_Clock_ST& clock);
+  static std::string AdapterDetailClock(const Utilities::SYS_Clock_ST& clock, const std::string& separator);
+  static bool FormatPrintoutUser(Lines& lines, uint32_t applicationType);
+  static void FormatBalanceType(Lines& lines);
+  static void FormatBalanceID(Lines& lines);
+  static void FormatSNR(Lines& lines);
+  static void FormatSoftwareVersion(Lines& lines);
+  static void FormatWeighingProfile(Lines& lines);
+  static void FormatAdjustmentDateTime(Lines& lines);
+  static void FormatLastRoutineTest(Lines& lines);
+  // The compact adjustment summary, from the adjustment kind and state of a result.
+  static void FormatSummary(Lines& lines, uint32_t adjustmentType, uint32_t adjustmentState);
+  // 0 nothing configured on Bluetooth, 1 a Bluetooth device connected, 2 none connected.
+  static int checkBluetoothPrinterConnected();
+  static bool checkRS232PrinterConnected();
+
+  // Words of the enumerations.
+  static std::string AdapterTestWeightWeightClass(int32_t weightClass);
+  static std::string AdapteAdjustmentStatus(int32_t state);
+  static std::string AdapteAsFoundLeftResult(int32_t state);
+  static std::string AdapterRoutineTestResult(int32_t result);
+  static std::string getPreferDayString(int32_t day);
+  static std::string getDayOccurString(int32_t occurrence);
+  static std::string getFrequencyTypeString(int32_t frequency);
+
+  // This thread's snapshot.
+  static PUB_PrinterFormatState_ST& State();
+  static bool ReportFlag(PUB_ReportField_E field);
+
+  // A fixed text in the language now in force, as UTF-8.
+  static std::string Translate(const char* context, const char* source);
+  // A text field of a record: up to its terminator or its size, cut on a whole character.
+  static std::string FieldText(const void* field, size_t size);
+  // The pixel measurer; null puts the Qt one back. The measurer must outlive its use.
+  static void SetTextMeasure(PUB_PrintTextMeasure_I* measure);
+};
+
+}  // namespace BalanceBusiness
