@@ -1,14 +1,33 @@
 #include "main/GUI_Startup.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QUrl>
 #include <QVariant>
 #include <QWindow>
+#include <QtQml>
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <string>
 
+#include "common/GUI_DeviceUtility.h"
+#include "common/GUI_QMLDefinitions.h"
+#include "managers/GUI_ScreenManager.h"
+#include "managers/GUI_TranslatorManager.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
+#include "screens/regularscreen/SCR_PreloadDataHandler.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/SCR_AdjustmentTestSettingDataHandler.h"
+#include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
+#include "screens/settingscreens/SCR_TestSettingDataHandler.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingReportDataHandler.h"
+#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
+#include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
+#include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
+#include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Debug.h"
 
 int64_t g_ulAppStartTime = 0;
@@ -97,6 +116,33 @@ int64_t GUI_SteadyNow() {
 }
 
 double GUI_SecondsSince(int64_t reading) { return static_cast<double>(GUI_SteadyNow() - reading) / 1e9; }
+
+void GUI_RegisterTypes() {
+  qmlRegisterUncreatableType<GUI_QMLDefinitions_C>("VukoGeneral", 1, 0, "QMLTypeDefinition",
+                                                   QStringLiteral("Type definition for gui"));
+}
+
+void GUI_PrepareEngine(QQmlEngine& engine, const std::function<void()>& betweenHook, const QUrl& globalDefinition) {
+  QQmlContext* context = engine.rootContext();
+  context->setContextProperty("ActivityAreaData", SCR_ActivityAreaDataHandler_C::Instance());
+  context->setContextProperty("AdjustmentTestSettingData", SCR_AdjustmentTestSettingDataHandler_C::Instance());
+  context->setContextProperty("QuickSettingsData", SCR_QuickSettingsDataHandler_C::Instance());
+  context->setContextProperty("RegularScreenData", SCR_RegularScreenDataHandler_C::Instance());
+  context->setContextProperty("User_DataHandler", SCR_UserManagerDataHandler_C::Instance());
+  context->setContextProperty("MaintenanceData", SCR_MaintenanceDataHandler::Instance());
+  context->setContextProperty("ContextSettingData", SCR_ContextualSettingDataHandler_C::Instance());
+  context->setContextProperty("ScreenManager", GUI_ScreenManager_C::Instance());
+  if (betweenHook) betweenHook();
+  qmlRegisterSingletonType(globalDefinition, "globalDefinition", 1, 0, "GlobalDefine");
+  context->setContextProperty("WorkScreenData", SCR_WorkScreenDataHandler_C::Instance());
+  context->setContextProperty("NotifyScreenData", SCR_NotificationDataHandler_C::Instance());
+  context->setContextProperty("ContextSettingReportData", SCR_ContextualSettingReportDataHandler_C::Instance());
+  context->setContextProperty("TestSettingData", SCR_TestSettingDataHandler_C::Instance());
+  context->setContextProperty("KeyBoardData", SCR_KeyboardDataHandler_C::Instance());
+  context->setContextProperty("PreloadScreenData", SCR_PreloadDataHandler_C::Instance());
+  context->setContextProperty("DeviceUtility", GUI_DeviceUtility_C::Instance());
+  context->setContextProperty("TR", GUI_TranslatorManager_C::Instance());
+}
 
 bool GUI_HasFramelessArgument(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) {

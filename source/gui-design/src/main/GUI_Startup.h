@@ -4,10 +4,13 @@
 // Qt may call on any thread.
 
 #include <QString>
+#include <QUrl>
 #include <QtGlobal>
 #include <cstdint>
+#include <functional>
 
 class QQmlApplicationEngine;
+class QQmlEngine;
 
 // Steady-clock reading (nanoseconds) of the start-up steps; the screen manager reads
 // it once when the first work page is complete. GUI thread only.
@@ -21,6 +24,13 @@ namespace HMI {
 
 int64_t GUI_SteadyNow();
 double GUI_SecondsSince(int64_t reading);
+
+// The type catalogue as "QMLTypeDefinition" of "VukoGeneral" 1.0.
+void GUI_RegisterTypes();
+// The sixteen process-wide data objects as context properties of the root context, in
+// their order; between the eighth and the ninth, betweenHook runs and the layout
+// singleton "GlobalDefine" is registered from globalDefinition.
+void GUI_PrepareEngine(QQmlEngine& engine, const std::function<void()>& betweenHook, const QUrl& globalDefinition);
 
 // True when an argument, the program path included, is exactly "-frameless".
 bool GUI_HasFramelessArgument(int argc, char** argv);

@@ -5,33 +5,16 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QUrl>
 #include <cstdlib>
 #include <string>
 
 #include "balance/system/core/SYS_System.h"
-#include "common/GUI_DeviceUtility.h"
-#include "common/GUI_QMLDefinitions.h"
 #include "common/GUI_QtApplication.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_GuiManager.h"
 #include "managers/GUI_ScreenManager.h"
-#include "managers/GUI_TranslatorManager.h"
 #include "models/GUI_ModelManager.h"
-#include "screens/messagescreens/SCR_NotificationDataHandler.h"
-#include "screens/regularscreen/SCR_PreloadDataHandler.h"
-#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
-#include "screens/settingscreens/SCR_AdjustmentTestSettingDataHandler.h"
-#include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
-#include "screens/settingscreens/SCR_TestSettingDataHandler.h"
-#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
-#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingReportDataHandler.h"
-#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
-#include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
-#include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
-#include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
-#include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Command.h"
 #include "system/SYS_Debug.h"
 #include "system/SYS_Diagnostics.h"
@@ -78,30 +61,15 @@ int main(int argc, char* argv[]) {
   (void)SYS_CoreDump_Init();
   QGuiApplication::setFont(
       QFont(QStringLiteral("Noto Sans, Noto Sans Display, Noto Sans SC, Noto Sans JP, Noto Sans KR")));
-  qmlRegisterUncreatableType<HMI::GUI_QMLDefinitions_C>("VukoGeneral", 1, 0, "QMLTypeDefinition",
-                                                        QStringLiteral("Type definition for gui"));
+  HMI::GUI_RegisterTypes();
 
   auto* engine = new QQmlApplicationEngine;
-  QQmlContext* context = engine->rootContext();
-  context->setContextProperty("ActivityAreaData", HMI::SCR_ActivityAreaDataHandler_C::Instance());
-  context->setContextProperty("AdjustmentTestSettingData", HMI::SCR_AdjustmentTestSettingDataHandler_C::Instance());
-  context->setContextProperty("QuickSettingsData", HMI::SCR_QuickSettingsDataHandler_C::Instance());
-  context->setContextProperty("RegularScreenData", HMI::SCR_RegularScreenDataHandler_C::Instance());
-  context->setContextProperty("User_DataHandler", HMI::SCR_UserManagerDataHandler_C::Instance());
-  context->setContextProperty("MaintenanceData", HMI::SCR_MaintenanceDataHandler::Instance());
-  context->setContextProperty("ContextSettingData", HMI::SCR_ContextualSettingDataHandler_C::Instance());
-  context->setContextProperty("ScreenManager", HMI::GUI_ScreenManager_C::Instance());
-  if (frameless) HMI::GUI_ConnectFramelessHandler(*engine);
-  qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:resource/definitions/globalDefinition.qml")), "globalDefinition", 1,
-                           0, "GlobalDefine");
-  context->setContextProperty("WorkScreenData", HMI::SCR_WorkScreenDataHandler_C::Instance());
-  context->setContextProperty("NotifyScreenData", HMI::SCR_NotificationDataHandler_C::Instance());
-  context->setContextProperty("ContextSettingReportData", HMI::SCR_ContextualSettingReportDataHandler_C::Instance());
-  context->setContextProperty("TestSettingData", HMI::SCR_TestSettingDataHandler_C::Instance());
-  context->setContextProperty("KeyBoardData", HMI::SCR_KeyboardDataHandler_C::Instance());
-  context->setContextProperty("PreloadScreenData", HMI::SCR_PreloadDataHandler_C::Instance());
-  context->setContextProperty("DeviceUtility", HMI::GUI_DeviceUtility_C::Instance());
-  context->setContextProperty("TR", HMI::GUI_TranslatorManager_C::Instance());
+  HMI::GUI_PrepareEngine(
+      *engine,
+      [&] {
+        if (frameless) HMI::GUI_ConnectFramelessHandler(*engine);
+      },
+      QUrl(QStringLiteral("qrc:resource/definitions/globalDefinition.qml")));
 
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN,
                     "================================== app start up, build date: %s, time: %s.\nshow startup screen "
