@@ -38,4 +38,24 @@ bool IMP_BalanceAccess_C::GetOngoingProcessInfo(OngoingProcessType_E& kind) {
   }
 }
 
+std::string IMP_BalanceAccess_C::getDazudorezInput() {
+  std::lock_guard<std::mutex> lock(m_dazudorezMutex);
+  return m_dazudorezInput;
+}
+
+void IMP_BalanceAccess_C::StoreDazudorezInput(const std::string& text) {
+  std::lock_guard<std::mutex> lock(m_dazudorezMutex);
+  m_dazudorezInput = text;
+}
+
+void IMP_BalanceAccess_C::SetInteractionDone() { BalanceBusiness::SYS_CallRecorder::Record("SetInteractionDone"); }
+
+void IMP_BalanceAccess_C::restartPive3IdleTimer() {
+  BalanceBusiness::SYS_CallRecorder::Record("restartPive3IdleTimer");
+}
+
+void IMP_BalanceAccess_C::restartServiceIdleTimer() {
+  BalanceBusiness::SYS_CallRecorder::Record("restartServiceIdleTimer");
+}
+
 }  // namespace BalanceInterface

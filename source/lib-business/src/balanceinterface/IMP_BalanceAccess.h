@@ -3,6 +3,8 @@
 // module runs. The triggered adjustment and the applications are not reported yet.
 
 #include <cstdint>
+#include <mutex>
+#include <string>
 
 namespace BalanceInterface {
 
@@ -23,8 +25,21 @@ class IMP_BalanceAccess_C {
   // True when a process is in progress, with its kind; false and kind 0 otherwise.
   bool GetOngoingProcessInfo(OngoingProcessType_E& kind);
 
+  // The text the Dazudorez-compatible command set last received for typing. Until
+  // that command manager is built, StoreDazudorezInput plays its part.
+  std::string getDazudorezInput();
+  void StoreDazudorezInput(const std::string& text);
+  // User activity and the idle timers of the service tool and the service mode;
+  // recorded until the sleep, logout and service-tool parts are built.
+  void SetInteractionDone();
+  void restartPive3IdleTimer();
+  void restartServiceIdleTimer();
+
  private:
   IMP_BalanceAccess_C() = default;
+
+  std::mutex m_dazudorezMutex;
+  std::string m_dazudorezInput;
 };
 
 }  // namespace BalanceInterface

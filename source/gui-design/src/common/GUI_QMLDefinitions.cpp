@@ -1,0 +1,1 @@
+#include "common/GUI_QMLDefinitions.h"

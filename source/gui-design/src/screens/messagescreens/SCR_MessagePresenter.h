@@ -1,0 +1,26 @@
+#pragma once
+// The presenter of the message screens. Stands in until the message screens are
+// built: it only tells whether the system-error message shows. GUI thread; never
+// destroyed.
+
+#include <QObject>
+
+namespace HMI {
+
+class SCR_MessagePresenter_C : public QObject {
+  Q_OBJECT
+
+ public:
+  static SCR_MessagePresenter_C* Instance();
+
+  bool isSystemErrorVisible() const { return m_systemErrorVisible; }
+  // What showing and closing the system-error message will set.
+  void setSystemErrorVisible(bool visible) { m_systemErrorVisible = visible; }
+
+ private:
+  SCR_MessagePresenter_C() = default;
+
+  bool m_systemErrorVisible{false};
+};
+
+}  // namespace HMI

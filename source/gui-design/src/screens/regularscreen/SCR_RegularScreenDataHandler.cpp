@@ -1,0 +1,26 @@
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+
+namespace HMI {
+
+SCR_RegularScreenDataHandler_C* SCR_RegularScreenDataHandler_C::Instance() {
+  static SCR_RegularScreenDataHandler_C* instance = new SCR_RegularScreenDataHandler_C;
+  return instance;
+}
+
+void SCR_RegularScreenDataHandler_C::setLevelingAdiQmlFile(const QString& file) {
+  m_levelingAdiQmlFile = file;
+  emit levelingAdiQmlFileChanged();
+}
+
+void SCR_RegularScreenDataHandler_C::setTabIndex(int index) {
+  m_tabIndex = index;
+  emit tabIndexChanged(index);
+}
+
+void SCR_RegularScreenDataHandler_C::set_currentScreenID(int page) {
+  if (m_currentScreenID == page) return;
+  m_currentScreenID = page;
+  emit currentScreenIDChanged();
+}
+
+}  // namespace HMI

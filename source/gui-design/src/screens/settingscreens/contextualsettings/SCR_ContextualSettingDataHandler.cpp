@@ -1,0 +1,16 @@
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+
+namespace HMI {
+
+SCR_ContextualSettingDataHandler_C* SCR_ContextualSettingDataHandler_C::Instance() {
+  static SCR_ContextualSettingDataHandler_C* instance = new SCR_ContextualSettingDataHandler_C;
+  return instance;
+}
+
+void SCR_ContextualSettingDataHandler_C::set_resultSampleSearchValue(const QString& text) {
+  if (m_resultSampleSearchValue == text) return;
+  m_resultSampleSearchValue = text;
+  emit resultSampleSearchValueChanged();
+}
+
+}  // namespace HMI

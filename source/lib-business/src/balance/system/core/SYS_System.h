@@ -1,0 +1,27 @@
+#pragma once
+// The root of the business layer. Stands in until the business start-up is built:
+// Initialize hands the business layer to the platform process, whose call-backs
+// initialise and release the business command manager; the managers, the start-up
+// chain and the first system state come with the real class. A process-wide
+// singleton, never destroyed.
+
+#include "utilities/PLX_BusinessLayerInit.h"
+
+namespace BalanceBusiness {
+
+class SYS_System_C final : public PlatformCore::PLX_BusinessLayerInit_I {
+ public:
+  static SYS_System_C* Instance();
+
+  // Once, by the program entry on the GUI thread.
+  void Initialize();
+
+  void On_BusinessLayer_Init() override;
+  void On_BusinessLayer_Uninit() override;
+  void On_BusinessLayer_Startup() override;
+
+ private:
+  SYS_System_C() = default;
+};
+
+}  // namespace BalanceBusiness

@@ -1,0 +1,23 @@
+# cmake -DQRC=<belsora_translations.qrc> -P CheckTranslations.cmake
+# The program's resources hold exactly the fifteen ":/belsora_xx.qm" files, each built,
+# and no ":/belsora.qm", which a translator would load silently for a missing language.
+file(READ ${QRC} qrc)
+set(languages en de fr es it ru pl cs hu nl zh ja ko pt tr)
+foreach(language IN LISTS languages)
+  string(REGEX MATCH "<file alias=\"belsora_${language}\\.qm\">([^<]+)</file>" entry "${qrc}")
+  if(NOT entry)
+    message(FATAL_ERROR "no resource belsora_${language}.qm")
+  endif()
+  if(NOT EXISTS ${CMAKE_MATCH_1})
+    message(FATAL_ERROR "belsora_${language}.qm was not built")
+  endif()
+endforeach()
+string(REGEX MATCHALL "<file " files "${qrc}")
+list(LENGTH files count)
+if(NOT count EQUAL 15)
+  message(FATAL_ERROR "${count} translation resources instead of 15")
+endif()
+if(qrc MATCHES "alias=\"belsora\\.qm\"")
+  message(FATAL_ERROR "a resource belsora.qm exists")
+endif()
+message(STATUS "15 translation files at the root of the resources")

@@ -1,0 +1,59 @@
+#pragma once
+// What the user-interface tests share: the application object of the program, made
+// once per test program before any test runs (offscreen), and a recorder of the calls
+// the stand-ins report.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "balance/system/core/SYS_CallRecorder.h"
+
+namespace GuiTest {
+
+class Calls : public BalanceBusiness::SYS_CallRecorder_I {
+ public:
+  Calls() { BalanceBusiness::SYS_CallRecorder::Set(this); }
+  ~Calls() override { BalanceBusiness::SYS_CallRecorder::Set(nullptr); }
+  Calls(const Calls&) = delete;
+  Calls& operator=(const Calls&) = delete;
+
+  void Record(const std::string& call) override {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_calls.push_back(call);
+  }
+  std::vector<std::string> All() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_calls;
+  }
+  // The calls that start with prefix, in order.
+  std::vector<std::string> Starting(const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const auto& call : All()) {
+      if (call.rfind(prefix, 0) == 0) found.push_back(call);
+    }
+    return found;
+  }
+  void Clear() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_calls.clear();
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::vector<std::string> m_calls;
+};
+
+// Delivers everything posted so far, deferred deletions included.
+inline void Flush() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, 0);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+}
+
+}  // namespace GuiTest

@@ -1,0 +1,186 @@
+// The GUI manager: numbered events reach the screen showing when they are delivered,
+// or nobody; the application object's key signals reach the business layer; the
+// screen manager loads the QML root.
+
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QQmlApplicationEngine>
+#include <string>
+#include <vector>
+
+#include "GuiTestSupport.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
+#include "common/GUI_QtApplication.h"
+#include "main/GUI_Startup.h"
+#include "managers/GUI_GuiManager.h"
+#include "managers/GUI_ScreenManager.h"
+#include "screens/basescreen/SCR_BasePresenter.h"
+#include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/workscreens/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
+
+namespace {
+
+using HMI::GUI_GuiManager_C;
+using HMI::GUI_ScreenManager_C;
+using Strings = std::vector<std::string>;
+
+class GuiManager : public testing::Test {
+ protected:
+  void SetUp() override { Reset(); }
+  void TearDown() override { Reset(); }
+  static void Reset() {
+    GUI_ScreenManager_C::Instance()->setCurrentScreen(0, nullptr);
+    HMI::SCR_MessagePresenter_C::Instance()->setSystemErrorVisible(false);
+    HMI::SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::Instance()->hide();
+    BalanceInterface::IMP_BalanceAccess_C::Instance()->StoreDazudorezInput("");
+    GuiTest::Flush();
+  }
+  static void Show(int page) {
+    GUI_ScreenManager_C::Instance()->setCurrentScreen(page, new HMI::SCR_BasePresenter_C(page));
+  }
+  static void Post(int code) {
+    QCoreApplication::postEvent(GUI_GuiManager_C::Instance(), new QEvent(static_cast<QEvent::Type>(code)));
+  }
+  // What the event changed, recorded by the stand-ins.
+  Strings Deliver(int code) {
+    calls.Clear();
+    Post(code);
+    GuiTest::Flush();
+    return calls.All();
+  }
+  GuiTest::Calls calls;
+};
+
+TEST_F(GuiManager, HandsEventsByTheStateAtDelivery) {
+  const struct {
+    const char* name;
+    int page;  // 0: no screen
+    bool systemError;
+    bool overlay;
+    int code;
+    Strings expected;
+  } cases[] = {
+      {"a code reaches the current presenter",
+       24,
+       false,
+       false,
+       1101,
+       {"SCR_BasePresenter_C::processCustomEvent 24 1101"}},
+      {"no screen: dropped", 0, false, false, 1101, {}},
+      {"below 1000: not a code", 24, false, false, 999, {}},
+      {"1128 without a screen", 0, false, false, 1128, {"GUI_ScreenManager_C::handleEULASwitch"}},
+      {"1128 under a system error", 24, true, false, 1128, {"GUI_ScreenManager_C::handleEULASwitch"}},
+      {"1128 is not handed to the overlay", 24, false, true, 1128, {"GUI_ScreenManager_C::handleEULASwitch"}},
+      {"system error drops codes", 24, true, false, 1101, {}},
+      {"the support file keeps its codes",
+       364,
+       true,
+       false,
+       1101,
+       {"SCR_BasePresenter_C::processCustomEvent 364 1101"}},
+      {"the overlay takes the codes",
+       24,
+       false,
+       true,
+       1101,
+       {"SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::processCustomEvent 1101"}},
+      {"the overlay under a system error gets nothing", 24, true, true, 1101, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    if (c.page != 0) Show(c.page);
+    HMI::SCR_MessagePresenter_C::Instance()->setSystemErrorVisible(c.systemError);
+    if (c.overlay) HMI::SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::Instance()->show();
+    EXPECT_EQ(Deliver(c.code), c.expected);
+  }
+}
+
+TEST_F(GuiManager, QtsOwnEventsStillReachTheObject) {
+  Show(24);
+  bool ran = false;
+  calls.Clear();
+  Post(999);
+  QMetaObject::invokeMethod(
+      GUI_GuiManager_C::Instance(), [&] { ran = true; }, Qt::QueuedConnection);
+  GuiTest::Flush();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(calls.All(), Strings{});
+}
+
+TEST_F(GuiManager, AnEventIsHandledByTheScreenShowingWhenItArrives) {
+  Show(24);
+  Post(1101);
+  Show(25);  // before delivery
+  calls.Clear();
+  GuiTest::Flush();
+  EXPECT_EQ(calls.All(), Strings{"SCR_BasePresenter_C::processCustomEvent 25 1101"});
+}
+
+TEST_F(GuiManager, TypesTheDazudorezTextOnTextEntryPages) {
+  BalanceInterface::IMP_BalanceAccess_C::Instance()->StoreDazudorezInput("abc");
+  const Strings selection{"SCR_KeyboardDataHandler_C::onKeyBoardSelectionPress abc"};
+  Show(91);
+  EXPECT_EQ(Deliver(3669), (Strings{selection[0], "SCR_KeyboardDataHandler_C::onKeyBoardAlphaKeyPressed a",
+                                    "SCR_KeyboardDataHandler_C::onKeyBoardAlphaKeyPressed b",
+                                    "SCR_KeyboardDataHandler_C::onKeyBoardAlphaKeyPressed c"}));
+  Show(95);  // a keyboard page that types nothing from here
+  EXPECT_EQ(Deliver(3669), selection);
+  Show(24);
+  HMI::SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::Instance()->show();
+  EXPECT_EQ(Deliver(3669), selection);  // never to the overlay or the presenter
+}
+
+TEST_F(GuiManager, TypesOnlyOnItsTextEntryPages) {
+  const struct {
+    int page;
+    bool typed;
+  } cases[] = {{78, true},   {91, true},  {94, true},   {95, false},  {96, true},  {98, true},  {99, false},
+               {223, true},  {358, true}, {430, false}, {431, false}, {462, true}, {465, true}, {466, false},
+               {525, false}, {538, true}, {541, true},  {542, false}, {24, false}, {0, false}};
+  for (const auto& c : cases) {
+    Reset();
+    if (c.page != 0) Show(c.page);
+    calls.Clear();
+    EXPECT_EQ(GUI_GuiManager_C::Instance()->HandleExternalKeyboardEvent(QChar('x')), c.typed) << c.page;
+    EXPECT_EQ(calls.All().size(), c.typed ? 1u : 0u) << c.page;
+  }
+}
+
+TEST_F(GuiManager, KeySignalsOfTheApplicationReachTheBusinessLayer) {
+  auto* application = static_cast<HMI::GUI_QtApplication_C*>(QCoreApplication::instance());
+  calls.Clear();
+  emit application->qtApplicationKeyPressed();
+  EXPECT_EQ(calls.All(), (Strings{"SetInteractionDone", "restartPive3IdleTimer", "restartServiceIdleTimer"}));
+  calls.Clear();
+  application->emit_TerminalBarKeyPressed(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Tare);
+  EXPECT_EQ(calls.All(),
+            (Strings{"GUI_ScreenManager_C::onGlobalKeyPress 11", "restartPive3IdleTimer", "restartServiceIdleTimer"}));
+}
+
+TEST_F(GuiManager, InitializeStartsUserManagementActivityAreaAndTranslator) {
+  auto* application = static_cast<HMI::GUI_QtApplication_C*>(QCoreApplication::instance());
+  calls.Clear();
+  GUI_GuiManager_C::Instance()->Initialize(*application, nullptr);
+  EXPECT_EQ(calls.All(), Strings{});
+  QQmlApplicationEngine engine;
+  GUI_GuiManager_C::Instance()->Initialize(*application, &engine);
+  EXPECT_EQ(calls.All(), (Strings{"GUI_UserManagement_C::Init", "SCR_ActivityAreaDataHandler_C::Initialize",
+                                  "GUI_TranslatorManager_C::Initialize"}));
+}
+
+TEST(ScreenManager, LoadsTheRootAndShowsTheStartUpScreen) {
+  GuiTest::Calls calls;
+  GUI_ScreenManager_C::Instance()->Initialize(nullptr);
+  EXPECT_EQ(calls.All(), Strings{});
+  HMI::GUI_RegisterTypes();
+  QQmlApplicationEngine engine;
+  HMI::GUI_PrepareEngine(engine, {}, QUrl(QStringLiteral("qrc:/resource/definitions/globalDefinition.qml")));
+  GUI_ScreenManager_C::Instance()->Initialize(&engine);
+  ASSERT_EQ(engine.rootObjects().size(), 1);
+  EXPECT_EQ(calls.All(), (Strings{"GUI_PageProvider_C::initializePage", "GUI_ScreenManager_C::createPreloadScreens 1",
+                                  "GUI_ScreenManager_C::showScreen 20 0"}));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// belsora starts offscreen in a sandbox root against the simulator, with the recording
+// system services on the test bus: its start-up lines come in order, QML finds the
+// data objects by name, and the exit code decides the reboot.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DbusTestBus.h"
+#include "RecordingSystemServices.h"
+#include "SimHarness.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Reads the data objects by name, logs what it found and ends the event loop.
+std::string Probe(int exitCode) {
+  return R"(import QtQuick
+QtObject {
+    Component.onCompleted: {
+        const objects = { "ActivityAreaData": ActivityAreaData, "AdjustmentTestSettingData": AdjustmentTestSettingData,
+            "QuickSettingsData": QuickSettingsData, "RegularScreenData": RegularScreenData,
+            "User_DataHandler": User_DataHandler, "MaintenanceData": MaintenanceData,
+            "ContextSettingData": ContextSettingData, "ScreenManager": ScreenManager, "WorkScreenData": WorkScreenData,
+            "NotifyScreenData": NotifyScreenData, "ContextSettingReportData": ContextSettingReportData,
+            "TestSettingData": TestSettingData, "KeyBoardData": KeyBoardData, "PreloadScreenData": PreloadScreenData,
+            "DeviceUtility": DeviceUtility, "TR": TR }
+        let found = 0
+        for (const name in objects) {
+            if (typeof objects[name] === "object" && objects[name] !== null)
+                ++found
+        }
+        console.warn("probe found " + found + " context objects")
+        Qt.exit()" + std::to_string(exitCode) + R"()
+    }
+}
+)";
+}
+
+size_t Find(const std::string& text, const std::string& what, size_t from = 0) { return text.find(what, from); }
+
+class Belsora : public testing::Test {
+ protected:
+  // Runs belsora until the probe ends it; its wait status.
+  int Run(int exitCode) {
+    const std::string probe = std::string(std::getenv("BELSORA_ROOT")) + "/probe.qml";
+    std::ofstream(probe) << Probe(exitCode);
+    ::setenv("BELSORA_TEST_QML", probe.c_str(), 1);
+    auto& program = bus.startProgram(BELSORA_PROGRAM);
+    const auto status = program.waitForExit(120s);
+    ::unsetenv("BELSORA_TEST_QML");
+    output = program.outputText() + program.errorText();
+    if (!status) {
+      program.stop();
+      ADD_FAILURE() << "belsora did not end:\n" << output;
+      return -1;
+    }
+    return *status;
+  }
+
+  TestSupport::DbusTestBus bus;
+  TestSupport::RecordingVukoSystemService commands{bus};
+  TestSupport::RecordingZentSystemService system{bus};
+  seriallink_test::SimProcess sim{std::getenv("BELSORA_ROOT")};
+  std::string output;
+};
+
+TEST_F(Belsora, StartsInOrderAndRebootsForExitCodeTwo) {
+  const int status = Run(2);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 2) << output;
+  const char* steps[] = {
+      "WARN main.cpp",
+      "================================== app start up, build date: ",
+      ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>HMI::GUI_ModelManager_C::Instance()->Initialize() cost time: ",
+      "Begin to load main.qml",
+      "End to load main.qml",
+      ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>HMI::GUI_ScreenManager_C::Instance()->Initialize cost time: ",
+      "start balance business before other ui initial",
+      "---Morvane initalization process is started!---",
+      ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>BalanceBusiness::SYS_System_C::Instance()->Initialize() cost time: ",
+      ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>HMI::GUI_GuiManager_C::Instance()->Initialize cost time: ",
+      "probe found 16 context objects",
+  };
+  size_t at = 0;
+  for (const char* step : steps) {
+    const size_t found = Find(output, step, at);
+    ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << step << "\n" << output;
+    at = found;
+  }
+  EXPECT_EQ(system.rebootCalls(), 1);
+}
+
+TEST_F(Belsora, EndsWithoutRebootForExitCodeZero) {
+  const int status = Run(0);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  EXPECT_NE(Find(output, "probe found 16 context objects"), std::string::npos) << output;
+  EXPECT_EQ(system.rebootCalls(), 0);
+}
+
+}  // namespace
