@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "DbusTestBus.h"
@@ -74,4 +77,25 @@ TEST(DbusTestBus, RunsAPythonDbusmockServiceForMockedSystemServices) {
       {"-m", "dbusmock", "--system", "org.example.Mocked", "/org/example/Mocked", "org.example.Mocked"},
       "org.example.Mocked", 30s);
   EXPECT_TRUE(mock.running());
+}
+
+// The policy tests run a service as an unprivileged uid. When that uid cannot reach the
+// program (a build folder closed to other users), the test stops with a message saying
+// so, not with a service that merely "ended" before taking its name.
+TEST(DbusTestBus, AProgramItsUserCannotReachStopsTheTestWithAMessageSayingSo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "running a program as another uid needs root";
+  namespace fs = std::filesystem;
+  DbusTestBus bus;
+  const fs::path closed = fs::path(bus.folder()) / "closed";
+  fs::create_directories(closed);
+  ASSERT_EQ(::chmod(closed.c_str(), 0700), 0);
+  const fs::path program = closed / "service";
+  fs::copy_file("/bin/true", program);
+  try {
+    (void)bus.startService(program.string(), "com.qz.vuko.system", 10s, uid_t{65534});
+    ADD_FAILURE() << "the service was started";
+  } catch (const std::runtime_error& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("uid 65534 cannot run " + program.string())) << e.what();
+  }
+  EXPECT_FALSE(bus.nameHasOwner("com.qz.vuko.system"));
 }
