@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
+#include <string>
 
 #include "NodeTestSupport.h"
 #include "qzrpc/common/Timer.h"
@@ -132,6 +135,35 @@ TEST(Timer, AThrowingObserverDoesNotEndAPeriodicTimer) {
   timer.Stop();
   timer.WaitForStop();
   EXPECT_NE(capture.Take().find("expiry handler failed: observer failed"), std::string::npos);
+}
+
+// A run's thread is named after its timer, as the kernel keeps names: 15 characters.
+TEST(Timer, ARunsThreadCarriesTheTimersName) {
+  struct Row {
+    const char* name;
+    const char* kernel;
+  };
+  const Row rows[] = {
+      {"register", "register"}, {"heartbeat", "heartbeat"}, {"liveness of the master", "liveness of the"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Counter counter;
+    std::mutex mutex;
+    std::string seen;
+    counter.action = [&] {
+      char name[16] = {};
+      (void)::pthread_getname_np(::pthread_self(), name, sizeof name);
+      std::lock_guard<std::mutex> lock(mutex);
+      seen = name;
+    };
+    Timer timer(counter);
+    timer.SetName(row.name);
+    ASSERT_TRUE(timer.Start(5));
+    ASSERT_TRUE(counter.log.WaitForCount("expire", 1));
+    timer.WaitForStop();
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(seen, row.kernel);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "qzrpc/common/Timer.h"
 
+#include <pthread.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -57,6 +59,8 @@ void Timer::Impl::Body(const std::shared_ptr<Run>& run, unsigned int millisecond
   tRunOf = this;
   std::unique_lock<std::mutex> lock(mutex);
   const std::string timerName = name;
+  // The run's thread carries the timer's name ("register", "heartbeat") in ps and gdb.
+  if (!timerName.empty()) (void)::pthread_setname_np(::pthread_self(), timerName.substr(0, 15).c_str());
   for (;;) {
     if (current == run) expired = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
