@@ -7,6 +7,7 @@
 
 #include "BusinessFixture.h"
 #include "RecordingObserver.h"
+#include "StateFixture.h"
 #include "WeighingFixture.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_UserDataDefaults.h"
@@ -382,4 +383,24 @@ TEST_F(MemStorage, ObserversOfAnotherKindAreSkipped) {
   EXPECT_EQ(observer.Changes(), std::vector<std::string>{"item 60125"});
   Mem::Instance()->UnsubscribeImpl(&other);
   Mem::Instance()->Unsubscribe(&observer);
+}
+
+namespace {
+class MemStorageStates : public StateFixture {};
+}  // namespace
+
+// The program installs no state port: the system state machine's power save refuses.
+TEST_F(MemStorageStates, ThePowerSaveOfTheSystemStateMachineRefusesAccess) {
+  SYS_BusinessPorts::SetSystemState(nullptr);
+  SYS_StateMachine_C* machine = SYS_StateMachine_C::Instance();
+  auto value = Blank();
+  value->bytes[0] = 1;
+  ASSERT_TRUE(machine->ChangeSystemState(SYS_STATE_POWERSAVE));
+  EXPECT_EQ(Mem::Instance()->WriteNVUserData(60127, value.get(), false), 0);
+  uint8_t byte = 1;
+  EXPECT_NE(Mem::Instance()->WriteNVSystemData(11112, &byte, 1, nullptr), 0);
+  ASSERT_TRUE(machine->ChangeSystemState(SYS_STATE_WORKING));
+  EXPECT_EQ(Read(60127)->bytes[0], 0);  // nothing was stored
+  EXPECT_EQ(Mem::Instance()->WriteNVUserData(60127, value.get(), false), 1);
+  EXPECT_EQ(Read(60127)->bytes[0], 1);
 }
