@@ -222,6 +222,15 @@ TEST_F(ExportFiles, TolerancesFollowTheReadability) {
   EXPECT_DOUBLE_EQ(last, 10.0);
   EXPECT_FALSE(UTL_Weight_C::HandleWeightChanged(10.5, last));  // d = 1
   EXPECT_TRUE(UTL_Weight_C::HandleWeightChanged(11.0, last));
+  // Weight records are taken in the current unit, rounded to its readability.
+  weight.netWeight = 11.4;
+  EXPECT_FALSE(UTL_Weight_C::HandleWeightChanged(weight, last));
+  weight.netWeight = 12.0;
+  EXPECT_TRUE(UTL_Weight_C::HandleWeightChanged(weight, last));
+  EXPECT_DOUBLE_EQ(last, 12.0);
+  weight.netWeight = 100.0;
+  EXPECT_TRUE(UTL_Weight_C::HandleDynamicWeightForApp(weight, last));
+  EXPECT_DOUBLE_EQ(last, 100.0);
   EXPECT_TRUE(UTL_Weight_C::HandleDynamicWeightForSpecialApp(16.0, 11.0));
   EXPECT_FALSE(UTL_Weight_C::HandleDynamicWeightForSpecialApp(6.0, 11.0));  // signed
 }
