@@ -8,6 +8,7 @@
 #include "BusinessFixture.h"
 #include "WeighingFixture.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/utils/UTL_SampleResult.h"
 #include "common/UTL_Type.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
@@ -399,4 +400,62 @@ TEST_F(Adapters, WeightRecordsConvertWithBusinessUnits) {
   rounded.unit = 77;
   EXPECT_FALSE(Weighing::ConvertWeightToUnit(weight, rounded, 27, 1));  // percent
   EXPECT_EQ(rounded.unit, 77u);                                         // nothing converted
+}
+
+TEST_F(Adapters, LoadsAndServiceValuesOfTheWeighingParameters) {
+  double load = -1;
+  EXPECT_TRUE(Weighing::GetWtRangeMaxLoad(load));
+  EXPECT_DOUBLE_EQ(load, 220.0);  // the capacity of the default profile
+  const float minimum[3] = {0.5f, 0.25f, 0.f};
+  for (uint16_t range = 0; range < 3; ++range) TestSupport::PutElement(329, range, 0, &minimum[range], 4);
+  EXPECT_FALSE(Weighing::GetWtRangeMinLoad(load, 0));  // not reported yet
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(329, true);
+  for (uint16_t range = 0; range < 3; ++range) {
+    ASSERT_TRUE(Weighing::GetWtRangeMinLoad(load, range));
+    EXPECT_DOUBLE_EQ(load, minimum[range]) << range;
+  }
+  EXPECT_FALSE(Weighing::GetWtRangeMinLoad(load, 3));
+  EXPECT_EQ(load, 0);
+  const uint16_t interval = 500;
+  TestSupport::PutSimple(348, 0, &interval, 2);
+  uint16_t hours16 = 0;
+  EXPECT_TRUE(System::GetServiceInterval(hours16));
+  EXPECT_EQ(hours16, 500);
+  const uint32_t since = 1234;
+  TestSupport::PutSimple(372, 0, &since, 4);
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(372, false);
+  uint32_t hours = 0;
+  EXPECT_FALSE(System::GetOperatingHoursSinceLastService(hours));
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(372, true);
+  EXPECT_TRUE(System::GetOperatingHoursSinceLastService(hours));
+  EXPECT_EQ(hours, 1234u);
+}
+
+// A balance whose first range shows ten digits per step of its finer range: the
+// current decimal places follow the range of the last stable weight.
+TEST_F(Adapters, DecimalPlacesFollowTheRangeOfTheLastStableWeight) {
+  TestSupport::Balance dual;
+  dual.definitionStep = 10;
+  dual.range1Step = 1;
+  dual.limit1 = 60.f;
+  TestSupport::LoadBalance(dual);
+  const int32_t coarse = System::GetCurrentDecimalPlaces(false, false);
+  EXPECT_EQ(System::GetCurrentDecimalPlaces(true, false), coarse + 1);  // the user step factor is 1
+  SYS_WeightMngr_C* weights = SYS_WeightMngr_C::Instance();
+  weights->Init();
+  Utilities::WP_WEIGHT_tWeight weight{};
+  weight.netWeight = 12.5;
+  weight.netRange = 1;
+  weight.stable = 1;
+  weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+  weights->On_AnyWeightUpdate(weight);
+  EXPECT_EQ(System::GetCurrentDecimalPlaces(false, false), coarse + 1);
+  weight.netRange = 0;
+  weights->On_AnyWeightUpdate(weight);
+  EXPECT_EQ(System::GetCurrentDecimalPlaces(false, false), coarse);
+  weight.netRange = 1;
+  weight.stable = 0;  // a moving weight leaves the last stable one
+  weights->On_AnyWeightUpdate(weight);
+  EXPECT_EQ(System::GetCurrentDecimalPlaces(false, false), coarse);
+  weights->Release();
 }

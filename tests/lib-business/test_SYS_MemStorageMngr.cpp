@@ -7,6 +7,7 @@
 
 #include "BusinessFixture.h"
 #include "RecordingObserver.h"
+#include "StateFixture.h"
 #include "WeighingFixture.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_UserDataDefaults.h"
@@ -181,6 +182,60 @@ TEST_F(MemStorage, ProfilesDependOnTheSelectableReadabilities) {
   EXPECT_EQ(switched[1], 1);
   EXPECT_EQ(U16(switched.data(), 122), 10);
   EXPECT_EQ(U32(switched.data(), 268), 1u);
+}
+
+// Profiles that 40063 marks as defined and taken from the module get their values from
+// the module's copies 11110 and 11111; the others keep the plain default.
+TEST_F(MemStorage, ProfilesTakenFromTheModuleUseItsCopies) {
+  using Storage = PlatformCore::DEV_NVMemoryStorage_I;
+  const uint8_t flags[6] = {0, 1, 1, 1, 1, 1};  // profile 0 only defined, 1 and 2 from the module
+  ASSERT_EQ(Storage::WriteNVSystemData(40063, flags, sizeof flags, nullptr), 0);
+  CFG_ModuleProfileSettings_ST settings{};
+  settings.weighingMode = 3;
+  settings.environment = 4;
+  settings.valueRelease = 2;
+  settings.autoZero = 1;
+  settings.readability = 100;
+  CFG_ModuleProfileTag_ST tag{};
+  tag.smallestWeightSet = 1;
+  std::memcpy(tag.smallestWeight, "0.5", 3);
+  std::memcpy(tag.tag, "Lab scale 7", 11);
+  const uint8_t dates[10] = {17, 12, 0xEA, 0x07, 17, 6, 0xEB, 0x07, 0, 0};  // 2026-12-17, 2027-06-17
+  std::memcpy(tag.dates, dates, sizeof dates);
+  ASSERT_EQ(Storage::WriteNVUserData(11110, &settings, 1, 1, sizeof settings, 3), 0);
+  ASSERT_EQ(Storage::WriteNVUserData(11111, &tag, 1, 1, sizeof tag, 3), 0);
+
+  std::vector<uint8_t> profiles;
+  const std::string log = Captured([&] { profiles = Entries(60032, 0, 3); });
+  EXPECT_EQ(Text(profiles.data(), 28), "General");  // flags of profile 0 not both set
+  EXPECT_EQ(U16(profiles.data(), 122), 1);
+  const uint8_t* module = profiles.data() + 288;
+  EXPECT_EQ(Text(module, 28), "Profile 2");  // the name stays the default's
+  EXPECT_EQ(module[3], 1);
+  EXPECT_EQ(Text(module, 4), "0.5");
+  EXPECT_EQ(Text(module, 125), "Lab scale 7");
+  EXPECT_EQ(std::memcmp(module + 254, dates, sizeof dates), 0);
+  const uint8_t moduleSettings[4] = {3, 4, 1, 2};  // mode, environment, automatic zero, value release
+  EXPECT_EQ(std::memcmp(module + 118, moduleSettings, 4), 0);
+  EXPECT_EQ(U16(module, 122), 100);
+  EXPECT_EQ(module[287], 1);
+  // Profile 2 has no copy: the plain default, with the read failure logged.
+  EXPECT_EQ(Text(profiles.data() + 576, 28), "Profile 3");
+  EXPECT_EQ(profiles[576 + 3], 0);
+  EXPECT_NE(log.find("index = 2 read XM1111 error"), std::string::npos) << log;
+
+  // A smallest weight of 0 clears its flag; an undated copy is not valid; a text that
+  // is no number is logged.
+  std::memcpy(tag.smallestWeight, "0.0\0", 4);
+  std::memset(tag.dates, 0, sizeof tag.dates);
+  ASSERT_EQ(Storage::WriteNVUserData(11111, &tag, 1, 1, sizeof tag, 3), 0);
+  auto cleared = Entries(60032, 1, 1);
+  EXPECT_EQ(cleared[3], 0);
+  EXPECT_EQ(cleared[287], 0);
+  std::memcpy(tag.smallestWeight, "abc", 4);
+  ASSERT_EQ(Storage::WriteNVUserData(11111, &tag, 1, 1, sizeof tag, 3), 0);
+  const std::string bad = Captured([&] { EXPECT_EQ(Entries(60032, 1, 1)[3], 1); });
+  EXPECT_NE(bad.find("XM1110's smallest weight is error abc !"), std::string::npos) << bad;
 }
 
 TEST_F(MemStorage, UserManagementListsCarryTheirCheckWords) {
@@ -382,4 +437,24 @@ TEST_F(MemStorage, ObserversOfAnotherKindAreSkipped) {
   EXPECT_EQ(observer.Changes(), std::vector<std::string>{"item 60125"});
   Mem::Instance()->UnsubscribeImpl(&other);
   Mem::Instance()->Unsubscribe(&observer);
+}
+
+namespace {
+class MemStorageStates : public StateFixture {};
+}  // namespace
+
+// The program installs no state port: the system state machine's power save refuses.
+TEST_F(MemStorageStates, ThePowerSaveOfTheSystemStateMachineRefusesAccess) {
+  SYS_BusinessPorts::SetSystemState(nullptr);
+  SYS_StateMachine_C* machine = SYS_StateMachine_C::Instance();
+  auto value = Blank();
+  value->bytes[0] = 1;
+  ASSERT_TRUE(machine->ChangeSystemState(SYS_STATE_POWERSAVE));
+  EXPECT_EQ(Mem::Instance()->WriteNVUserData(60127, value.get(), false), 0);
+  uint8_t byte = 1;
+  EXPECT_NE(Mem::Instance()->WriteNVSystemData(11112, &byte, 1, nullptr), 0);
+  ASSERT_TRUE(machine->ChangeSystemState(SYS_STATE_WORKING));
+  EXPECT_EQ(Read(60127)->bytes[0], 0);  // nothing was stored
+  EXPECT_EQ(Mem::Instance()->WriteNVUserData(60127, value.get(), false), 1);
+  EXPECT_EQ(Read(60127)->bytes[0], 1);
 }

@@ -9,6 +9,7 @@
 #include "BusinessFixture.h"
 #include "Hold.h"
 #include "RecordingObserver.h"
+#include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -388,5 +389,16 @@ TEST_F(DataOwner, RunTimeValues) {
   store->ResetRecallValue();
   EXPECT_STREQ(store->GetRecallValue().unit, "g");
   EXPECT_NE(std::string(store->GetRecallValue().weight).find("0.00"), std::string::npos);
+  EXPECT_FALSE(store->IsInterruptiveErrorOccured());
+}
+
+TEST_F(DataOwner, InterruptiveErrorsAreTheErrorHandlersCriticalOnes) {
+  Store* store = Store::Instance();
+  EXPECT_FALSE(store->IsInterruptiveErrorOccured());
+  EXPECT_EQ(store->GetErrorCurrentEvent(static_cast<SYS_GeneralErrorCode_E>(105)), 0u);
+  SYS_ErrorHandler_C::Instance()->HandleErrorCode(105, 1, 0);  // no link to the weighing bridge
+  EXPECT_TRUE(store->IsInterruptiveErrorOccured());
+  EXPECT_EQ(store->GetErrorCurrentEvent(static_cast<SYS_GeneralErrorCode_E>(105)), 1u);
+  SYS_ErrorHandler_C::Uninit();
   EXPECT_FALSE(store->IsInterruptiveErrorOccured());
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -19,6 +20,7 @@
 #include "balance/utils/UTL_Utilities.h"
 #include "balance/utils/UTL_Weight.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
+#include "time/SYS_RealTimeClock_I.h"
 
 using namespace BalanceBusiness;
 using namespace BusinessTest;
@@ -220,6 +222,15 @@ TEST_F(ExportFiles, TolerancesFollowTheReadability) {
   EXPECT_DOUBLE_EQ(last, 10.0);
   EXPECT_FALSE(UTL_Weight_C::HandleWeightChanged(10.5, last));  // d = 1
   EXPECT_TRUE(UTL_Weight_C::HandleWeightChanged(11.0, last));
+  // Weight records are taken in the current unit, rounded to its readability.
+  weight.netWeight = 11.4;
+  EXPECT_FALSE(UTL_Weight_C::HandleWeightChanged(weight, last));
+  weight.netWeight = 12.0;
+  EXPECT_TRUE(UTL_Weight_C::HandleWeightChanged(weight, last));
+  EXPECT_DOUBLE_EQ(last, 12.0);
+  weight.netWeight = 100.0;
+  EXPECT_TRUE(UTL_Weight_C::HandleDynamicWeightForApp(weight, last));
+  EXPECT_DOUBLE_EQ(last, 100.0);
   EXPECT_TRUE(UTL_Weight_C::HandleDynamicWeightForSpecialApp(16.0, 11.0));
   EXPECT_FALSE(UTL_Weight_C::HandleDynamicWeightForSpecialApp(6.0, 11.0));  // signed
 }
@@ -312,4 +323,29 @@ TEST(SampleStatistics, ExactResultsAndAZeroMean) {
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(same.AddSample({200.00001, 1}, 0));
   ASSERT_TRUE(same.GetAbsoluteSTDEV(deviation));
   EXPECT_EQ(deviation, 0);
+}
+
+// The balance clock is the platform's, read through its clock source; a test's own
+// source replaces it.
+TEST(BalanceClock, ThePlatformClockUnlessATestSetsOne) {
+  struct Fixed : PlatformCore::SYS_ClockSource_I {
+    timespec Now() override { return {1709474709, 0}; }  // 2024-03-03 14:05:09 UTC
+  } fixed;
+  PlatformCore::SYS_RealTimeClock_I::SetClockSource(&fixed);
+  Utilities::SYS_Clock_ST clock{};
+  EXPECT_TRUE(SYS_ClockSource_C::GetActualClock(clock));
+  const std::time_t at = 1709474709;
+  std::tm local{};
+  ASSERT_NE(::localtime_r(&at, &local), nullptr);
+  EXPECT_EQ(clock.date.year, local.tm_year + 1900);
+  EXPECT_EQ(clock.date.month, local.tm_mon + 1);
+  EXPECT_EQ(clock.date.day, local.tm_mday);
+  EXPECT_EQ(clock.time.hour, local.tm_hour);
+  EXPECT_EQ(clock.time.minute, 5);
+  EXPECT_EQ(clock.time.second, 9);
+  SYS_ClockSource_C::SetSource([] { return At(2001, 2, 3, 4, 5, 6); });
+  EXPECT_TRUE(SYS_ClockSource_C::GetActualClock(clock));
+  EXPECT_EQ(clock.date.year, 2001);
+  SYS_ClockSource_C::SetSource(nullptr);
+  PlatformCore::SYS_RealTimeClock_I::SetClockSource(nullptr);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "balance/system/core/SYS_WeightMngr.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_WeighingRecord.h"
 #include "qz-rpc/srv/RPC_Setup.h"
@@ -223,9 +224,10 @@ bool ADP_SystemParameter_I::CapabilityBit(unsigned bit) {
 
 int32_t ADP_SystemParameter_I::GetCurrentDecimalPlaces(bool useUserStep, bool clampAtZero) {
   using Units = PlatformCore::WP_WeighingUnit_I;
-  // The last stable weight of the business weight manager decides the range; until
-  // the business weights exist that is range 0.
-  const uint16_t range = 0;
+  // The range of the last stable weight of the business weight manager; range 0
+  // before it has started.
+  SYS_WeightMngr_C* weights = SYS_WeightMngr_C::Instance();
+  const uint16_t range = weights->IsInitialised() ? weights->GetLastStableWeight().netRange : 0;
   double factor = 1;
   if (range != 0 || useUserStep) {
     factor = std::max<double>(1, Units::GetUserStepFactor());
@@ -349,6 +351,16 @@ bool ADP_SystemParameter_I::GetToleranceRevisionNumber(std::string& text) {
 
 uint16_t ADP_SystemParameter_I::GetWeightRecordingTimeoutData() {
   return PlatformCore::WP_BalanceMngr_C::Instance()->GetWeigtRequestTimeout();
+}
+
+bool ADP_SystemParameter_I::GetServiceInterval(uint16_t& value) {
+  value = ADP_Record::Read<uint16_t>(ADP_Record::kServiceInterval);
+  return true;
+}
+
+bool ADP_SystemParameter_I::GetOperatingHoursSinceLastService(uint32_t& value) {
+  value = ADP_Record::Read<uint32_t>(ADP_Record::kHoursSinceService);
+  return ADP_Record::IsValid(ADP_Record::kHoursSinceService);
 }
 
 bool ADP_SystemParameter_I::GetTotalOperatingHours(uint32_t& value) {

@@ -81,6 +81,11 @@ class ADP_SystemParameter_I {
   // Parameter 12100, or 12101 when 12100 cannot be read.
   static bool GetToleranceRevisionNumber(std::string& text);
   static uint16_t GetWeightRecordingTimeoutData();
+  // The service interval of the weighing parameters; always there.
+  static bool GetServiceInterval(uint16_t& value);
+  // Hours since the last service from the weighing parameters; false (and the
+  // record's value) while the module has not reported it.
+  static bool GetOperatingHoursSinceLastService(uint32_t& value);
   // The module's count of operating hours; false when the module did not answer.
   static bool GetTotalOperatingHours(uint32_t& value);
   // Sends the clock to the module's own clock.

@@ -127,6 +127,20 @@ bool ADP_WeighingParameter_I::GetWtRangeUpperLimit(double& value, uint16_t range
   return PlatformCore::WP_WeightMngr_C::GetWtRangeUpperLimit(value, range);
 }
 
+bool ADP_WeighingParameter_I::GetWtRangeMinLoad(double& value, uint16_t range) {
+  if (range >= ADP_Record::kRanges) {
+    value = 0;
+    return false;
+  }
+  value = PlatformCore::WP_DataParameterMngr_C::Read<float>(ADP_Record::kMinLoads, range);
+  return PlatformCore::WP_DataParameterMngr_C::IsParameterValid(ADP_Record::kMinLoads);
+}
+
+bool ADP_WeighingParameter_I::GetWtRangeMaxLoad(double& value) {
+  value = ADP_Record::Read<float>(ADP_Record::kMaxLoad);
+  return ADP_Record::IsValid(ADP_Record::kMaxLoad);
+}
+
 bool ADP_WeighingParameter_I::IsUserStepSwitchable() {
   return ADP_Record::Read<uint8_t>(ADP_Record::kResolutionLocked) == 0 && ADP_SystemParameter_I::GetLFTMode() != 2;
 }

@@ -15,6 +15,11 @@ class ADP_WeighingParameter_I {
  public:
   static bool GetWtRangeLowerLimit(double& value, uint16_t range);
   static bool GetWtRangeUpperLimit(double& value, uint16_t range);
+  // The minimum load of range 0 to 2 and the maximum load as the weighing parameters
+  // hold them (in the definition unit); false (and 0 for a range above 2) while the
+  // module has not reported them.
+  static bool GetWtRangeMinLoad(double& value, uint16_t range);
+  static bool GetWtRangeMaxLoad(double& value);
   // The readabilities (in digits) the user may select, in the order of the menu.
   static bool GetSelectableWeightResolutions(std::vector<uint16_t>& list);
   static bool IsUserStepSwitchable();

@@ -27,7 +27,13 @@ inline constexpr Field kWeighingMode{41001, 0};
 inline constexpr Field kEnvironment{41002, 0};
 inline constexpr Field kAutoZero{41003, 0};
 inline constexpr Field kValueRelease{41029, 0};
-inline constexpr Field kOperatingMode{11008, 0};  // 16-bit: 0 user, 1 production, 2 service
+inline constexpr Field kOperatingMode{11008, 0};    // 16-bit: 0 user, 1 production, 2 service
+inline constexpr Field kMaxLoad{339, 8};            // 32-bit float: the capacity, the upper limit of range 0
+inline constexpr Field kServiceInterval{348, 0};    // 16-bit, hours
+inline constexpr Field kHoursSinceService{372, 0};  // 32-bit
+// 32-bit floats, one element per weighing range 0 to 2.
+inline constexpr uint16_t kMinLoads = 329;
+inline constexpr uint16_t kRanges = 3;
 
 template <typename T>
 T Read(const Field& field) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "system/SYS_Debug.h"
@@ -551,9 +552,11 @@ void UTL_DataOwner_C::SetLastErrorCode(SYS_GeneralErrorCode_E code, uint32_t det
   m_lastErrorDetail2 = detail2;
 }
 
-// The error handler comes later; until then no error interrupts.
-bool UTL_DataOwner_C::IsInterruptiveErrorOccured() { return false; }
-uint32_t UTL_DataOwner_C::GetErrorCurrentEvent(SYS_GeneralErrorCode_E) { return 0; }
+bool UTL_DataOwner_C::IsInterruptiveErrorOccured() { return SYS_ErrorHandler_C::Instance()->IsCriticalErrorOccured(); }
+
+uint32_t UTL_DataOwner_C::GetErrorCurrentEvent(SYS_GeneralErrorCode_E code) {
+  return SYS_ErrorHandler_C::Instance()->GetCurrentEventOfGeneralError(code);
+}
 
 int UTL_DataOwner_C::GetRS232DefaultValues(uint32_t, uint32_t, std::vector<uint8_t>&) { return 0; }
 

@@ -95,6 +95,10 @@ bool UTL_Weight_C::HandleDynamicWeightForApp(double value, double& last) {
   return true;
 }
 
+bool UTL_Weight_C::HandleDynamicWeightForApp(const Utilities::WP_WEIGHT_tWeight& weight, double& last) {
+  return HandleDynamicWeightForApp(InCurrentUnit(weight), last);
+}
+
 bool UTL_Weight_C::HandleDynamicWeightForSpecialApp(double rounded, double last) {
   return Utilities::UTL_CompGE(rounded - last, GetAutoToleranceForApp(1));
 }
@@ -103,6 +107,10 @@ bool UTL_Weight_C::HandleWeightChanged(double value, double& last) {
   if (!Utilities::UTL_CompGE(std::fabs(value - last), ADP_SystemParameter_I::GetD(3))) return false;
   last = value;
   return true;
+}
+
+bool UTL_Weight_C::HandleWeightChanged(const Utilities::WP_WEIGHT_tWeight& weight, double& last) {
+  return HandleWeightChanged(InCurrentUnit(weight), last);
 }
 
 }  // namespace BalanceBusiness

@@ -23,10 +23,12 @@ class UTL_Weight_C {
   static bool HandleDynamicWeight(const Utilities::WP_WEIGHT_tWeight& weight, double& last);
   // The same with the application tolerance of range 1.
   static bool HandleDynamicWeightForApp(double value, double& last);
+  static bool HandleDynamicWeightForApp(const Utilities::WP_WEIGHT_tWeight& weight, double& last);
   // true when rounded exceeds last by at least the application tolerance of range 1.
   static bool HandleDynamicWeightForSpecialApp(double rounded, double last);
   // true and last updated when value differs from last by one digit of the readability.
   static bool HandleWeightChanged(double value, double& last);
+  static bool HandleWeightChanged(const Utilities::WP_WEIGHT_tWeight& weight, double& last);
 
   // The next InitAutoTolerance reads parameter 946 again (start-up and tests).
   static void Reset();

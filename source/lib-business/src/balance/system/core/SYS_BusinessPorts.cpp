@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "balance/system/statemachine/SYS_StateMachine.h"
+
 namespace BalanceBusiness {
 namespace {
 std::atomic<SYS_ApplicationPort_I*> g_application{nullptr};
@@ -24,7 +26,9 @@ SYS_AdjustmentTriggerPort_I* SYS_BusinessPorts::AdjustmentTrigger() { return g_t
 
 bool SYS_BusinessPorts::IsPowerSave() {
   SYS_SystemStatePort_I* state = SystemState();
-  return state != nullptr && state->GetCurrentState() == SYS_SystemStatePort_I::kPowerSave;
+  if (state != nullptr) return state->GetCurrentState() == SYS_SystemStatePort_I::kPowerSave;
+  // Without an installed port the system state machine decides (lock-free read).
+  return SYS_StateMachine_C::Instance()->GetSystemState() == SYS_STATE_POWERSAVE;
 }
 
 bool SYS_BusinessPorts::RunningApplication(uint32_t& type) {

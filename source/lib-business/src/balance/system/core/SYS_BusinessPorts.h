@@ -78,6 +78,7 @@ class SYS_BusinessPorts {
   static SYS_SystemStatePort_I* SystemState();
   static SYS_AdjustmentTriggerPort_I* AdjustmentTrigger();
 
+  // The installed state port's answer, else the system state machine's state.
   static bool IsPowerSave();
   // The running application's type; false when none runs.
   static bool RunningApplication(uint32_t& type);

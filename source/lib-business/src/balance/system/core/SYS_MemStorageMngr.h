@@ -34,6 +34,31 @@ struct CFG_UserList_ST {
 };
 static_assert(sizeof(CFG_UserList_ST) == 9076);
 
+// The weighing module's copies of the three weighing profiles (array system data,
+// entry n for profile n). 11110: the settings with the readability.
+struct CFG_ModuleProfileSettings_ST {
+  uint8_t unused;
+  char name[89];
+  uint8_t inUse;
+  uint8_t weighingMode;
+  uint8_t environment;
+  uint8_t valueRelease;
+  uint8_t autoZero;
+  uint8_t unused2;
+  uint16_t readability;
+};
+static_assert(sizeof(CFG_ModuleProfileSettings_ST) == 98);
+
+// 11111: the profile entry's smallest-weight flag (its byte 3), its bytes 4 to 27
+// (smallest weight text and check value), 125 to 253 (tag text) and 254 to 263 (dates).
+struct CFG_ModuleProfileTag_ST {
+  uint8_t smallestWeightSet;
+  uint8_t smallestWeight[24];
+  uint8_t tag[129];
+  uint8_t dates[10];
+};
+static_assert(sizeof(CFG_ModuleProfileTag_ST) == 164);
+
 class SYS_MemStorageMngr_C : public Utilities::UTL_ObserverManager_C {
  public:
   static constexpr uint32_t kUserListCheck = 0x12345678;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "common/UTL_Type.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_BalanceInfo.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
@@ -228,6 +229,52 @@ void ProfileEntry(uint16_t index, uint8_t* e) {
                                    "###Index error for weighing profile default value");
       break;
   }
+}
+
+// A profile entry from the module's copies when 40063 marks it as taken from the
+// module; false when the plain default is to be used.
+bool ModuleProfileEntry(uint16_t index, uint8_t* e) {
+  uint8_t flags[6] = {};
+  if (index > 2 || Storage::ReadNVSystemData(40063, flags, sizeof flags, nullptr) != 0) return false;
+  if (flags[2 * index] == 0 || flags[2 * index + 1] == 0) return false;
+  CFG_ModuleProfileTag_ST tag{};
+  CFG_ModuleProfileSettings_ST settings{};
+  const uint16_t tagStatus = Storage::ReadNVUserData(11111, &tag, index, 1, sizeof tag);
+  if (tagStatus != 0) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "index = %u read XM1111 error %d !",
+                                 static_cast<unsigned>(index), static_cast<int>(tagStatus));
+    return false;
+  }
+  const uint16_t settingsStatus = Storage::ReadNVUserData(11110, &settings, index, 1, sizeof settings);
+  if (settingsStatus != 0) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "index = %u read XM1110 error %d !",
+                                 static_cast<unsigned>(index), static_cast<int>(settingsStatus));
+    return false;
+  }
+  e[3] = tag.smallestWeightSet;
+  std::memcpy(e + 4, tag.smallestWeight, sizeof tag.smallestWeight);
+  std::memcpy(e + 125, tag.tag, sizeof tag.tag);
+  std::memcpy(e + 254, tag.dates, sizeof tag.dates);
+  e[118] = settings.weighingMode;
+  e[119] = settings.environment;
+  e[120] = settings.autoZero;
+  e[121] = settings.valueRelease;
+  PutU16(e, 122, settings.readability);
+  // Module data dated 1 January 1970 (or not dated) is not valid.
+  uint16_t year = 0;
+  std::memcpy(&year, e + 256, 2);
+  const bool undated = (e[254] == 1 && e[255] == 1 && year == 1970) || (e[254] == 0 && e[255] == 0 && year == 0);
+  e[287] = undated ? 0 : 1;
+  char text[21] = {};
+  std::memcpy(text, e + 4, 20);
+  double smallest = 0;
+  if (Utilities::UTL_TYPE_ParseDefinition(text, "d", &smallest) != 0) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "XM1110's smallest weight is error %s !",
+                                 text);
+  } else if (smallest == 0.0) {
+    e[3] = 0;
+  }
+  return true;
 }
 
 // The largest of the 1-2-5 series up to 50000 that does not exceed limit; "1" below 1.
@@ -490,6 +537,7 @@ int SYS_MemStorageMngr_C::GetDefaultNVUserDataArray(uint16_t id, void* buffer, u
         break;
       case 60032:
         ProfileEntry(at, entry);
+        (void)ModuleProfileEntry(at, entry);
         break;
       case 60036:
         ServiceProfileEntry(at, entry);

@@ -68,6 +68,7 @@ class SYS_WeightMngr_C : public Utilities::UTL_ObserverManager_C, public Platfor
   // false when the observer is not subscribed.
   bool StopRangeChecking(SYS_WeightObserver_I* observer);
 
+  bool IsInitialised() const { return m_initialised.load(); }
   // Whole copies; before Init a zero record (logged).
   Utilities::WP_WEIGHT_tWeight GetLastWeight();
   Utilities::WP_WEIGHT_tWeight GetLastStableWeight();

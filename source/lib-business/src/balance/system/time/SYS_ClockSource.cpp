@@ -1,6 +1,6 @@
 #include "balance/system/time/SYS_ClockSource.h"
 
-#include <ctime>
+#include "time/SYS_TimeManager_C.h"
 
 namespace BalanceBusiness {
 namespace {
@@ -16,17 +16,8 @@ bool SYS_ClockSource_C::GetActualClock(Utilities::SYS_Clock_ST& clock) {
       return true;
     }
   }
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  if (::localtime_r(&now, &local) == nullptr) return false;
-  clock = Utilities::SYS_Clock_ST{};
-  clock.date.day = static_cast<uint8_t>(local.tm_mday);
-  clock.date.month = static_cast<uint8_t>(local.tm_mon + 1);
-  clock.date.year = static_cast<uint16_t>(local.tm_year + 1900);
-  clock.time.hour = static_cast<uint8_t>(local.tm_hour);
-  clock.time.minute = static_cast<uint8_t>(local.tm_min);
-  clock.time.second = static_cast<uint8_t>(local.tm_sec);
-  return true;
+  // The balance clock of the platform (false when it was invalid and has been reset).
+  return PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
 }
 
 void SYS_ClockSource_C::SetSource(Source source) {

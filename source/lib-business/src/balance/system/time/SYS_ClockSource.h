@@ -1,6 +1,6 @@
 #pragma once
-// The balance clock as the business layer reads it, until the clock service of the
-// devices exists: the host's local time, or a source a test sets. Never sets a clock.
+// The balance clock as the business layer reads it: the platform's time manager, or a
+// source a test sets.
 
 #include <functional>
 #include <mutex>
