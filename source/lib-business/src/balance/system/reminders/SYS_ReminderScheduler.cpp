@@ -55,6 +55,11 @@ SYS_ReminderScheduler_C* SYS_ReminderScheduler_C::Instance() {
   return g_instance;
 }
 
+SYS_ReminderScheduler_C* SYS_ReminderScheduler_C::Existing() {
+  std::lock_guard<std::mutex> lock(g_instanceMutex);
+  return g_instance;
+}
+
 void SYS_ReminderScheduler_C::Uninit() {
   SYS_ReminderScheduler_C* scheduler = nullptr;
   {

@@ -34,6 +34,8 @@ class SYS_ReminderScheduler_C : public SYS_NVDataObserver_I,
   static constexpr uint8_t kProfiles = 3;
 
   static SYS_ReminderScheduler_C* Instance();
+  // The instance if there is one; never creates it.
+  static SYS_ReminderScheduler_C* Existing();
   // Unsubscribes, stops and deletes every reminder and timer; for the end of the
   // program and for tests. No timer may be firing meanwhile.
   static void Uninit();
