@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "StateFixture.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
@@ -138,6 +140,33 @@ TEST_F(Leveling, HardwareErrorEventsFollowTheRestriction) {
   UTL_DataOwner_C::Instance()->SetLastLevelingErrorStatus(SYS_LEVELING_ERROR_NONE);
   Ticks(5);
   EXPECT_EQ(events(), (std::vector<std::string>{"OnBalanceEvent 644", "OnBalanceEvent 30"}));
+}
+
+TEST_F(Leveling, PollSettingsChangeAndGettersOnTheirOwnThreads) {
+  Settled();
+  std::atomic<bool> stop{false};
+  std::thread poll([&] {
+    for (int n = 0; n < 300; ++n) {
+      Sensor(n % 20 < 10);
+      leveling()->UpdateNotificationStatus(false);
+    }
+    stop.store(true);
+  });
+  std::thread readers([&] {
+    while (!stop.load()) {
+      (void)leveling()->GetLevelingStatus();
+      (void)leveling()->GetLevelingHardwareStatus();
+      (void)leveling()->GetELevelingRestrictionSetting();
+    }
+  });
+  for (int n = 0; n < 30 && !stop.load(); ++n) {
+    Restriction(static_cast<uint8_t>(n % 2), 0);
+    leveling()->On_NVDataChange(SYS_ELevelingMngr_C::kRestriction);
+  }
+  poll.join();
+  readers.join();
+  // Ten equal readings at a time: every state that lasted was reported.
+  EXPECT_FALSE(events().empty());
 }
 
 }  // namespace

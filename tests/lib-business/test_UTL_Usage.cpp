@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BusinessFixture.h"
@@ -82,6 +83,24 @@ TEST_F(Usage, ADamagedLoggedUserCountStaysWithinTheSlots) {
   EXPECT_EQ(U()->GetLoggedUserNumber(), 100u);
   U()->CollectLoggedUser("Anna");  // an empty slot takes it; the count stays bounded
   EXPECT_EQ(U()->GetLoggedUserNumber(), 100u);
+}
+
+TEST_F(Usage, WritersOnSeveralThreadsLoseNothing) {
+  auto users = [](int first) {
+    for (int n = first; n < first + 40; ++n) U()->CollectLoggedUser("user" + std::to_string(n));
+  };
+  auto units = [](uint32_t first) {
+    for (uint32_t unit = first; unit < 24; unit += 2) U()->CollectUsedUnit(0, unit);
+  };
+  std::thread a(users, 0);
+  std::thread b(users, 40);
+  std::thread c(units, 1);
+  units(2);
+  a.join();
+  b.join();
+  c.join();
+  EXPECT_EQ(U()->GetLoggedUserNumber(), 80u);
+  EXPECT_EQ(U()->GetUsedUnit(), 0xFFFFFEu);  // units 1 to 23
 }
 
 TEST_F(Usage, UnitsAreMarkedExceptTheNoneUnit) {

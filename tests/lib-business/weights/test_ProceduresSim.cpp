@@ -8,8 +8,11 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -26,13 +29,16 @@
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
+#include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "command/CMD_AccessRight.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "device/communication/DEV_UARTDevice.h"
 #include "utilities/PLX_Process_C.h"
+#include "weighing/WP_WeightMngr_C.h"
 
 namespace WeightsTest {
 namespace {
@@ -318,6 +324,60 @@ TEST_F(ProceduresSim, AnAdjustmentTheModuleStartsItselfIsStoredAsAServiceAdjustm
   EXPECT_EQ(values.result, 0u);
   EXPECT_STREQ(values.deviation, "-0.050 %");
   BalanceBusiness::UTL_HistoryMngr_C::Instance()->Release();
+}
+
+// The levelling manager on the bytes the simulator sends with its weights; its commands
+// and the automatic-tare switch reach the simulator.
+TEST_F(ProceduresSim, LevelingFollowsTheModulesBytesAndCommandsReachIt) {
+  using BalanceBusiness::SYS_ELevelingMngr_C;
+  auto* leveling = SYS_ELevelingMngr_C::Instance();
+  auto restriction = std::make_unique<BalanceBusiness::BALTypes>();
+  std::memset(restriction->bytes, 0, sizeof restriction->bytes);
+  restriction->bytes[0] = 1;  // blocking: restriction 2
+  ASSERT_EQ(
+      BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(SYS_ELevelingMngr_C::kRestriction, restriction.get()),
+      1);
+  ASSERT_TRUE(BalanceBusiness::SYS_StateMachine_C::Instance()->ChangeSystemState(BalanceBusiness::SYS_STATE_WORKING));
+  auto reaches = [](uint8_t first) {
+    return BusinessTest::Eventually([first] {
+      uint8_t data[SYS_ELevelingMngr_C::kDataSize] = {};
+      PlatformCore::WP_WeightMngr_C::Instance()->GetLevelingData(data);
+      return data[0] == first && data[1] == 9;
+    });
+  };
+  auto ticks = [&](int count) {
+    for (int n = 0; n < count; ++n) leveling->UpdateNotificationStatus(false);
+  };
+  SimCall("set_leveling", "\"data\": \"03090807060504\"");
+  ASSERT_TRUE(reaches(0x03)) << "the level bytes never came with a weight";
+  leveling->Init();
+  ticks(4);
+  EXPECT_EQ(log.Calls("OnBalanceEvent 3"), std::vector<std::string>{"OnBalanceEvent 30"});
+  leveling->UpdateAutomaticTare(true);
+  log.Clear();
+  SimCall("set_leveling", "\"data\": \"01090807060504\"");
+  ASSERT_TRUE(reaches(0x01));
+  ticks(4);
+  EXPECT_TRUE(log.Calls("OnBalanceEvent 3").empty());  // four readings decide nothing
+  ticks(1);
+  EXPECT_EQ(log.Calls("OnBalanceEvent 3"), std::vector<std::string>{"OnBalanceEvent 31"});
+  EXPECT_EQ(log.Calls("DoCancel").size(), 1u);
+  EXPECT_TRUE(sim.WaitFor("\"dir\": \"in\", \"intf\": 272, \"proc\": 26, \"args\": \"0700\"", 10))
+      << "automatic tare was not switched off at the module";
+  SimCall("set_leveling", "\"data\": \"03090807060504\"");
+  ASSERT_TRUE(reaches(0x03));
+  ticks(5);
+  EXPECT_TRUE(sim.WaitFor("\"dir\": \"in\", \"intf\": 272, \"proc\": 26, \"args\": \"0701\"", 10))
+      << "automatic tare was not switched on again";
+  for (uint16_t command : {71, 76}) {
+    leveling->SetLevelAdjustCommand(command);
+    char args[16];
+    std::snprintf(args, sizeof args, "0b%02x00", command);
+    EXPECT_TRUE(
+        sim.WaitFor("\"dir\": \"in\", \"intf\": 272, \"proc\": 19, \"args\": \"" + std::string(args) + "\"", 10))
+        << command;
+  }
+  SYS_ELevelingMngr_C::Uninit();
 }
 
 }  // namespace

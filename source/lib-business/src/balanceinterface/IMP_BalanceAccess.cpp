@@ -1,6 +1,7 @@
 #include "balanceinterface/IMP_BalanceAccess.h"
 
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 
 namespace BalanceInterface {
@@ -14,7 +15,8 @@ bool IMP_BalanceAccess_C::GetOngoingProcessInfo(OngoingProcessType_E& kind) {
   BalanceBusiness::SYS_CallRecorder::Record("GetOngoingProcessInfo");
   kind = ONGOING_PROCESS_NONE;
   BalanceBusiness::SYS_LoadCellState_ST state{};
-  if (!BalanceBusiness::SYS_BalanceProcedureMngr_C::Instance()->GetCurrentLoadCellState(state)) return false;
+  if (!BalanceBusiness::SYS_BalanceProcedureMngr_C::Instance()->GetCurrentLoadCellState(state))
+    return GetProcessingApplication(kind);
   switch (state.procedureType) {
     case 2:
       kind = ONGOING_PROCESS_TARE;
@@ -34,8 +36,36 @@ bool IMP_BalanceAccess_C::GetOngoingProcessInfo(OngoingProcessType_E& kind) {
                                                                     : ONGOING_PROCESS_ADJUSTMENT;
       return true;
     default:
-      return false;
+      return GetProcessingApplication(kind);
   }
+}
+
+bool IMP_BalanceAccess_C::GetProcessingApplication(OngoingProcessType_E& kind) {
+  BalanceBusiness::SYS_ApplicationPort_I* application = BalanceBusiness::SYS_BusinessPorts::Application();
+  uint32_t type = 0;
+  if (application == nullptr || !application->GetRunningType(type) || !application->IsProcessing()) return false;
+  switch (type) {
+    case 29:
+      kind = ONGOING_PROCESS_SENSITIVITY_TEST;
+      break;
+    case 30:
+      kind = ONGOING_PROCESS_REPEATABILITY_TEST;
+      break;
+    case 31:
+      kind = ONGOING_PROCESS_ECCENTRICITY_TEST;
+      break;
+    case 40:
+      kind = ONGOING_PROCESS_EXTERNAL_ADJUSTMENT;
+      break;
+    case 33:
+    case 41:
+      kind = ONGOING_PROCESS_INTERNAL_ADJUSTMENT;
+      break;
+    default:
+      kind = ONGOING_PROCESS_WAITING_FOR_STABILITY;  // 9: every other application
+      break;
+  }
+  return true;
 }
 
 std::string IMP_BalanceAccess_C::getDazudorezInput() {

@@ -1,6 +1,7 @@
 #pragma once
 // What the user interface asks of the running processes: the balance procedure the
-// module runs. The triggered adjustment and the applications are not reported yet.
+// module runs, else the running application while it is processing. The triggered
+// adjustment is not reported yet.
 
 #include <cstdint>
 #include <mutex>
@@ -16,6 +17,9 @@ enum OngoingProcessType_E : uint32_t {
   ONGOING_PROCESS_ZERO = 10,
   ONGOING_PROCESS_INITIAL_ZERO = 11,
   ONGOING_PROCESS_TARE = 12,
+  ONGOING_PROCESS_SENSITIVITY_TEST = 13,
+  ONGOING_PROCESS_REPEATABILITY_TEST = 14,
+  ONGOING_PROCESS_ECCENTRICITY_TEST = 15,
   ONGOING_PROCESS_ADJUSTMENT = 16,
 };
 
@@ -37,6 +41,7 @@ class IMP_BalanceAccess_C {
 
  private:
   IMP_BalanceAccess_C() = default;
+  bool GetProcessingApplication(OngoingProcessType_E& kind);
 
   std::mutex m_dazudorezMutex;
   std::string m_dazudorezInput;

@@ -98,6 +98,11 @@ UTL_Utilities_C* UTL_Utilities_C::Instance() {
   return instance;
 }
 
+bool UTL_Utilities_C::isToCreateNewExportFile() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_createNew;
+}
+
 void UTL_Utilities_C::setIsToCreateNewExportFile(bool on) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_createNew = on;

@@ -14,6 +14,7 @@ class UTL_Utilities_C {
 
   // The next CSV or TXT export makes a new file.
   void setIsToCreateNewExportFile(bool on);
+  bool isToCreateNewExportFile();
   // The file the next export writes to; empty when none is to be written.
   std::string getExportFilepath(const std::string& directory);
   // Creates a new export file below directory; its path, or empty on failure.

@@ -245,6 +245,11 @@ int WP_BalanceMngr_C::SetAutomaticTareIsEnable(bool enable) {
   return 0;
 }
 
+int WP_BalanceMngr_C::SetLevelingCommand(uint16_t command) {
+  Module().SetLevelingCommand(command);
+  return 0;
+}
+
 int WP_BalanceMngr_C::SetPresetTareValue(bool flag, double value) {
   Module().SetPresetTareValue({flag, value});
   return 0;

@@ -105,6 +105,8 @@ class WP_BalanceMngr_C : public Utilities::UTL_ObserverManager_C {
   int DoWaitingForStability();
   int StopWaitingForStability();
   int SetAutomaticTareIsEnable(bool enable);
+  // A levelling command (71 to 79: level-adjust steps) for the levelling module.
+  int SetLevelingCommand(uint16_t command);
   int SetPresetTareValue(bool flag, double value);
   int ChangeStateInfo(ChangeStateType type, unsigned char value);
   bool ExecuteXA0006WriteCmd(bool a, bool b, bool c, bool d);

@@ -30,6 +30,13 @@ class SYS_ApplicationPort_I {
   virtual bool PrintResults() = 0;
   virtual bool PrintInterMediate() = 0;
   virtual bool ActivateApplication(uint32_t type, uint32_t mode) = 0;
+  // The reminders' calls; by default an application that takes no notice of them.
+  // A scheduled test fell due.
+  virtual void HandleScheduleDue() {}
+  // The calibration of test weight entry index has expired.
+  virtual void On_TestWeightsDue(uint8_t /*index*/) {}
+  // The running application is in the middle of a process (a measurement, a test).
+  virtual bool IsProcessing() { return false; }
 };
 
 class SYS_PublishPort_I {

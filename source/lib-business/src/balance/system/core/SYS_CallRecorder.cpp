@@ -2,6 +2,9 @@
 
 #include <atomic>
 
+#include "balance/system/reminders/SYS_ReminderScheduler.h"
+#include "weighing/WP_BalanceMngr_C.h"
+
 namespace BalanceBusiness {
 namespace {
 std::atomic<SYS_CallRecorder_I*> g_recorder{nullptr};
@@ -39,16 +42,25 @@ void EnableAutoLogout() { SYS_CallRecorder::Record("EnableAutoLogout"); }
 void DisablePowerSaveModeByForce() { SYS_CallRecorder::Record("DisablePowerSaveModeByForce"); }
 void UpdatePowerSaveMode() { SYS_CallRecorder::Record("UpdatePowerSaveMode"); }
 void setPauseTrigger(bool pause) { SYS_CallRecorder::Record("setPauseTrigger", pause ? 1 : 0); }
-void HandleDateTimeChange() { SYS_CallRecorder::Record("HandleDateTimeChange"); }
-void SetLevelingCommand(uint16_t command) { SYS_CallRecorder::Record("SetLevelingCommand", command); }
-void SetAutomaticTareIsEnable(bool on) { SYS_CallRecorder::Record("SetAutomaticTareIsEnable", on ? 1 : 0); }
+void HandleDateTimeChange() {
+  SYS_CallRecorder::Record("HandleDateTimeChange");
+  if (SYS_ReminderScheduler_C* reminders = SYS_ReminderScheduler_C::Existing()) reminders->HandleDateTimeChange();
+}
+void SetLevelingCommand(uint16_t command) {
+  SYS_CallRecorder::Record("SetLevelingCommand", command);
+  (void)PlatformCore::WP_BalanceMngr_C::Instance()->SetLevelingCommand(command);  // one-way
+}
+void SetAutomaticTareIsEnable(bool on) {
+  SYS_CallRecorder::Record("SetAutomaticTareIsEnable", on ? 1 : 0);
+  (void)PlatformCore::WP_BalanceMngr_C::Instance()->SetAutomaticTareIsEnable(on);  // one-way
+}
 void enterInLevel() { SYS_CallRecorder::Record("enterInLevel"); }
 void NotifyAdjustmentState() { SYS_CallRecorder::Record("NotifyAdjustmentState"); }
 void StoreErrorLog(const CFG_ErrorLog_ST& record) {
   if (!SYS_CallRecorder::IsSet()) return;
-  SYS_CallRecorder::Record("StoreErrorLog " + std::to_string(record.category) + " " + std::to_string(record.errorNumber) +
-                           " " + std::to_string(record.detail1) + " " + std::to_string(record.detail2) + " " +
-                           record.userName);
+  SYS_CallRecorder::Record("StoreErrorLog " + std::to_string(record.category) + " " +
+                           std::to_string(record.errorNumber) + " " + std::to_string(record.detail1) + " " +
+                           std::to_string(record.detail2) + " " + record.userName);
 }
 void StartStartupManager() { SYS_CallRecorder::Record("StartupManager::Start"); }
 std::string LoggedInUser() { return std::string(); }

@@ -51,9 +51,10 @@ void DisablePowerSaveModeByForce();
 void UpdatePowerSaveMode();
 // Automatic adjustment trigger
 void setPauseTrigger(bool pause);
-// Reminders
+// Reminders: recorded, then passed to the reminder scheduler.
 void HandleDateTimeChange();
-// Levelling: the module's levelling command and automatic tare
+// Levelling: the module's levelling command and automatic tare (recorded, then sent
+// to the module)
 void SetLevelingCommand(uint16_t command);
 void SetAutomaticTareIsEnable(bool on);
 void enterInLevel();

@@ -13,4 +13,10 @@ void SYS_InternalAdjustmentTrigger_C::autoTriggerDone(uint32_t result) {
   SYS_CallRecorder::Record("autoTriggerDone", result);
 }
 
+void SYS_InternalAdjustmentTrigger_C::Init() { SYS_CallRecorder::Record("Trigger::Init"); }
+
+void SYS_InternalAdjustmentTrigger_C::UpdateContextualSetting(uint16_t id) {
+  SYS_CallRecorder::Record("Trigger::UpdateContextualSetting", id);
+}
+
 }  // namespace BalanceBusiness

@@ -1,6 +1,7 @@
 #pragma once
-// Stand-in for the automatic internal-adjustment trigger: keeps the name and the one
-// operation the balance procedures call; each call goes to the call recorder.
+// Stand-in for the automatic internal-adjustment trigger: keeps the name and the
+// operations the balance procedures and the reminders call; each call goes to the
+// call recorder.
 
 #include <cstdint>
 
@@ -11,6 +12,9 @@ class SYS_InternalAdjustmentTrigger_C {
   static SYS_InternalAdjustmentTrigger_C* getTriggerClassPoint();
   // result: 0 done, 3 cancelled, 2 otherwise.
   void autoTriggerDone(uint32_t result);
+  void Init();
+  // id: the user-data item that changed, 0 after the clock was set.
+  void UpdateContextualSetting(uint16_t id);
 
  private:
   SYS_InternalAdjustmentTrigger_C() = default;
