@@ -39,6 +39,8 @@
 #include "device/communication/DEV_UARTDevice.h"
 #include "utilities/PLX_Process_C.h"
 #include "weighing/WP_WeightMngr_C.h"
+#include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_DataParameterMngr_C.h"
 
 namespace WeightsTest {
 namespace {
@@ -172,6 +174,26 @@ class ProceduresSim : public testing::Test {
     return sim.Call("events", "\"since\": " + std::to_string(mark) + ", " + pattern).find("\"events\": []") !=
            std::string::npos;
   }
+  // Events of the simulator after a mark that match the pattern, waited for.
+  bool WaitSince(long mark, const std::string& pattern, double seconds = 10) {
+    return SimProcess::Ok(sim.Call("wait_for",
+                                   "\"pattern\": {" + pattern + "}, \"since\": " + std::to_string(mark) +
+                                       ", \"timeout\": " + std::to_string(seconds),
+                                   static_cast<int>(seconds * 1000) + 5000));
+  }
+  // The weight-request time-out of the parameters the module synchronised, in seconds.
+  static void SetRequestTimeout(uint16_t seconds) {
+    using Parameters = PlatformCore::WP_DataParameterMngr_C;
+    void* place = nullptr;
+    uint32_t width = 0;
+    const bool simple = Parameters::IsParameterValid(41067);
+    ASSERT_TRUE(simple ? Parameters::GetSimpleParamInfo(41067, &place, width)
+                       : Parameters::Get1DArrayParamInfo(340, 0, &place, width));
+    ASSERT_GE(width, sizeof seconds);
+    std::memcpy(place, &seconds, sizeof seconds);
+    PlatformCore::WP_BalanceMngr_C::Instance()->InitializeTypeDefinitions();
+    ASSERT_EQ(PlatformCore::WP_BalanceMngr_C::Instance()->GetWeigtRequestTimeout(), seconds);
+  }
   bool BackToWeighing() {
     return BusinessTest::Eventually(
         [] { return !procedures()->IsProcedureInProgress() && procedures()->GetCurrentProcedure() == nullptr; });
@@ -266,6 +288,46 @@ TEST_F(ProceduresSim, WaitingForStabilityRefusalsSendTheModuleNothing) {
   // The end of the wait is told to the module, which goes back to weighing.
   EXPECT_TRUE(sim.WaitFor("\"dir\": \"in\", \"intf\": 272, \"proc\": 13", 10));
   EXPECT_TRUE(BackToWeighing());
+}
+
+// The three ends of waiting for stability on the module's own weights: a settled load,
+// a load the module keeps moving until the request time-out, and a cancel. Each tells
+// the module to stop waiting and sends its event to the user interface.
+TEST_F(ProceduresSim, WaitingForStabilityOnTheModulesWeightsEndsStableTimedOutOrCancelled) {
+  SetRequestTimeout(2);
+  struct Row {
+    const char* what;
+    bool unstable;
+    bool cancel;
+    const char* finish;
+    const char* event;
+  } rows[] = {
+      {"stable", false, false, "finish 6 1", "OnLoadCellEvent 6 10"},
+      {"time-out", true, false, "finish 6 5", "OnLoadCellEvent 6 5"},
+      {"cancel", true, true, "finish 6 3", "OnLoadCellEvent 6 7"},
+  };
+  Load(50);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    SimCall("set_unstable", std::string("\"on\": ") + (row.unstable ? "true" : "false"));
+    log.Clear();
+    ProcedureObserver observer;
+    const long mark = Mark();
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(procedures()->ExecuteWaitingForStability(&observer));
+    ASSERT_TRUE(observer.WaitFor("start 6"));
+    if (row.cancel) procedures()->DoCancel();
+    EXPECT_TRUE(observer.WaitFor(row.finish));
+    EXPECT_EQ(observer.Calls(), (std::vector<std::string>{"start 6", row.finish}));
+    EXPECT_TRUE(log.WaitFor(row.event));
+    if (!row.cancel && row.unstable) {
+      EXPECT_GE(std::chrono::steady_clock::now() - started, 1900ms) << "ended before the time-out";
+    }
+    EXPECT_TRUE(WaitSince(mark, "\"dir\": \"in\", \"intf\": 272, \"proc\": 13"))
+        << "the module was not told to stop waiting";
+    SimCall("set_unstable", "\"on\": false");
+    EXPECT_TRUE(BackToWeighing());
+  }
 }
 
 TEST_F(ProceduresSim, AZeroByKeyInKeyMode4ReportsItsBeginAndEnd) {
