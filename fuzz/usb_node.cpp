@@ -12,7 +12,6 @@
 #include <string>
 
 #include "QuietLog.h"
-#include "balance/system/device/SYS_DeviceObjects.h"
 #include "balance/system/device/SYS_DeviceSettings.h"
 
 namespace {
@@ -20,8 +19,7 @@ using namespace BalanceBusiness;
 
 void CheckNode(const std::string& node) {
   if (!SYS_IsStickNode(node)) return;
-  std::string mountPoint;
-  SYS_DeviceUSBStorage_C::FormatMountPoint(node, mountPoint);
+  const std::string mountPoint = SYS_StickMountPoint(node);
   // An accepted node names one entry directly in the media folder's "dev" folder.
   if (mountPoint.compare(0, 11, "/media/dev/") != 0) std::abort();
   const std::string name = mountPoint.substr(11);

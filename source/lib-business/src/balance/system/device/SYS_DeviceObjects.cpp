@@ -410,7 +410,7 @@ bool SYS_DeviceUSBStorage_C::StickNodeAccepted(const std::string& node) {
 
 void SYS_DeviceUSBStorage_C::FormatMountPoint(const std::string& node, std::string& mountPoint) {
   // A device path like every mount point of the platform; files are reached through the sandbox root.
-  mountPoint = "/media" + node;
+  mountPoint = SYS_StickMountPoint(node);
 }
 
 bool SYS_DeviceUSBStorage_C::addChannel(const std::string& node, const std::string& mountPoint, int& id) {

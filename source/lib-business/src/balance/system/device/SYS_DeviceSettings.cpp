@@ -140,4 +140,6 @@ bool SYS_IsStickNode(const std::string& node) {
          name.find('\0') == std::string_view::npos;
 }
 
+std::string SYS_StickMountPoint(const std::string& node) { return "/media" + node; }
+
 }  // namespace BalanceBusiness

@@ -177,6 +177,8 @@ bool SYS_StoreAdapterSerial(uint8_t* record, const std::string& serial);
 // A stick node as the USB monitor reports it: "/dev/<name>", the name neither empty
 // nor holding a "/" or "..". Only such a node gets a mount point ("/media" + node).
 bool SYS_IsStickNode(const std::string& node);
+// The mount point of a stick node: "/media" + node, a device path below the root.
+std::string SYS_StickMountPoint(const std::string& node);
 
 // Decoders of the stored bytes; a shorter buffer reads as zero bytes past its end.
 SYS_DeviceSettings_ST SYS_DecodeDeviceSettings(const uint8_t* data, size_t size);
