@@ -1,8 +1,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <random>
+#include <thread>
 
 #include "LoopbackPeer.h"
 #include "device/communication/DEV_SocketTCPClient.h"
@@ -164,6 +166,36 @@ TEST(TcpServer, CloseDeviceClosesThePort) {
   EXPECT_TRUE(server.CloseDevice());
   EXPECT_FALSE(server.OpenDevice());
   EXPECT_EQ(connectTo(port), -1);
+}
+
+// The device manager's polling thread waits in poll() on the listener while another
+// thread closes the server: the port must be free at once, for a host and for a new
+// server on the same port.
+TEST(TcpServer, CloseWhilePolledFreesThePortAtOnce) {
+  const unsigned short port = freePort();
+  for (int round = 0; round < 20; ++round) {
+    DEV_SocketTCPServer_C server("tcp", port);
+    ASSERT_TRUE(server.Init()) << round;
+    const int fd = server.GetPollDescriptor();
+    std::atomic<bool> polling{false};
+    std::thread waiter([&] {
+      struct pollfd p {
+        fd, POLLIN, 0
+      };
+      polling.store(true);
+      (void)::poll(&p, 1, 2000);
+    });
+    ASSERT_TRUE(waitUntil([&] { return polling.load(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(server.CloseDevice());
+    const int probe = connectTo(port);
+    EXPECT_EQ(probe, -1) << round;
+    if (probe >= 0) ::close(probe);
+    DEV_SocketTCPServer_C next("tcp", port);
+    EXPECT_TRUE(next.Init()) << round;
+    EXPECT_TRUE(next.CloseDevice());
+    waiter.join();
+  }
 }
 
 class TcpClient : public ::testing::Test {

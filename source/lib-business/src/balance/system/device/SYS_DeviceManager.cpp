@@ -130,7 +130,8 @@ std::shared_ptr<const SYS_DeviceManagerSettings_ST> SYS_DeviceManager_C::Setting
 
 template <typename Change>
 void SYS_DeviceManager_C::ChangeSettings(Change change) {
-  // Only StartUp and the settings observer write; the copy is replaced whole.
+  // The copy is replaced whole; writers take turns so that none loses another's change.
+  std::lock_guard<std::mutex> turn(m_settingsWriteMutex);
   auto next = std::make_shared<SYS_DeviceManagerSettings_ST>(*Settings());
   change(*next);
   std::lock_guard<std::mutex> lock(m_settingsMutex);
@@ -157,6 +158,13 @@ bool SYS_DeviceManager_C::updateDefaultPrinterSettings() {
     s.usbPrinterCharacterSet = static_cast<int32_t>(U32(*item, 4));
   });
   return true;
+}
+
+void SYS_DeviceManager_C::SetUSBPrinterSettings(int32_t lineEnd, int32_t characterSet) {
+  ChangeSettings([&](SYS_DeviceManagerSettings_ST& s) {
+    s.usbPrinterLineEnd = lineEnd;
+    s.usbPrinterCharacterSet = characterSet;
+  });
 }
 
 bool SYS_DeviceManager_C::updateLanguageTypeSettings() {
@@ -200,11 +208,14 @@ void SYS_DeviceManager_C::On_NVDataChange(uint16_t id) {
       break;
     case 60025:
       (void)updateDeviceSettings();
+      (void)updateUSBRS232Device();
       (void)updateEthernetDevice();
+      (void)updateBluetoothDevice();
       Event(69);
       break;
     case 60027:
       (void)updateGeneralDataeSettings();
+      (void)updateUSBRS232Device();
       (void)updateEthernetDevice();
       (void)updateServices();
       break;
@@ -1097,7 +1108,7 @@ bool SYS_DeviceManager_C::updatePiveConnectionUSBRS232() {
   if (haveDevice) {
     node = device.deviceNodeName;
     if (device.deviceType == CFG_DEVICE_PRINTER) {
-      if (!SYS_DevicePrinter_C::removeChannel(device.connectionId)) {
+      if (!RemoveDeviceChannel(device)) {
         SYS_LOG(SYS_DEBUG_INFO, "Remove Printer USB RS232 connection error");
         std::lock_guard<std::mutex> lock(m_listMutex);
         m_deviceList.push_back(device);
@@ -1308,9 +1319,8 @@ bool SYS_DeviceManager_C::removeEthernetDevice() {
     SYS_LOG(SYS_DEBUG_INFO, "Network printer is NOT exist.");
     return false;
   }
-  if (!SYS_DevicePrinter_C::removeChannel(entry.connectionId)) {
-    std::lock_guard<std::mutex> lock(m_listMutex);
-    m_deviceList.push_back(entry);
+  if (!RemoveDeviceChannel(entry)) {
+    AppendDevice(entry);
     SYS_LOG(SYS_DEBUG_INFO, "Remove network printer error");
     return false;
   }
@@ -1360,19 +1370,6 @@ bool SYS_DeviceManager_C::updateEthernetDevice() {
 }
 
 // ---- platform events ----
-
-void SYS_DeviceManager_C::OnUSBDeviceStatusChanged(PlatformCore::QZ_USBDEVICE_Node_Type_E type,
-                                                   PlatformCore::QZ_USBDEVICE_Node_Status_E status,
-                                                   const std::string& nodeName, const std::string& systemPath) {
-  SYS_LOG(SYS_DEBUG_INFO, "USB changed: type=%d node_name=%s device_sys_path=%s status=%d", static_cast<int>(type),
-          nodeName, systemPath, static_cast<int>(status));
-}
-
-bool SYS_DeviceManager_C::Connect(PlatformCore::QZ_USBDEVICE_Node_Type_E, const std::string&, const std::string&) {
-  return true;
-}
-
-bool SYS_DeviceManager_C::Disconnect(PlatformCore::QZ_USBDEVICE_Node_Type_E, const std::string&) { return true; }
 
 void SYS_DeviceManager_C::OnNetWorkStatusChanged(bool up) {
   std::lock_guard<std::recursive_mutex> channels(m_channelMutex);

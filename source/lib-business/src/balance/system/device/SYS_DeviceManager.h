@@ -24,6 +24,7 @@
 #include "balance/system/device/SYS_DeviceTypes.h"
 #include "balance/system/device/SYS_NetworkOperation.h"
 #include "device/communication/DEV_PrinterObservers.h"
+#include "device/communication/DEV_USBStorageDevice.h"
 #include "device/network/linux/DEV_NetworkMonitorLinux.h"
 #include "device/usb/DEV_USBMonitor.h"
 
@@ -122,10 +123,56 @@ class SYS_DeviceManager_C : public PlatformCore::device::DEV_USBObserver_I,
   bool fileServerTest(bool keepFile);
   bool getFileServerStoragePath(std::string& path);
 
-  // ---- the network printer (opened and closed with the link) ----
+  // ---- configured printers ----
+  bool addUSBRS232Device(const std::string& adapterNode);
+  bool removeUSBRS232Device(const std::string& adapterNode);
+  bool updateUSBRS232Device();
+  bool addUSBRSPrinterDevice(PlatformCore::QZ_USBDEVICE_Node_Type_E nodeType, const std::string& adapterNode,
+                             SYS_Device_ST device);
   bool addEthernetDevice();
   bool removeEthernetDevice();
   bool updateEthernetDevice();
+  bool addBluetoothDevice(const std::string& adapterNode);
+  bool removeBluetoothDevice();
+  bool updateBluetoothDevice();
+  bool setDeviceSettings(CFG_DeviceType_E type, const CFG_DeviceInfo_ST& info);
+  bool removeDeviceSettings(CFG_DeviceType_E type);
+  bool printTestPage();
+  bool isBluetoothPrinterConnected();
+
+  // ---- USB devices ----
+  bool addUSBDevice(PlatformCore::QZ_USBDEVICE_Node_Type_E nodeType, const std::string& node,
+                    const std::string& systemPath);
+  bool removeUSBDevice(PlatformCore::QZ_USBDEVICE_Node_Type_E nodeType, const std::string& node);
+  bool addUSBRS232DeviceService(PlatformCore::QZ_USBDEVICE_Node_Type_E nodeType, const std::string& adapterNode,
+                                const std::string& systemPath);
+  bool addUSBMemoryStorageDevice(PlatformCore::QZ_USBDEVICE_Node_Type_E nodeType, const std::string& node,
+                                 const std::string& systemPath);
+  bool addUSBHIDDevice(PlatformCore::QZ_USBDEVICE_Node_Type_E nodeType, const std::string& node,
+                       const std::string& systemPath);
+  bool addUSBGadgerService(PlatformCore::QZ_USBDEVICE_Node_Type_E nodeType, const std::string& node,
+                           const std::string& systemPath);
+  bool addBluetoothDeviceService(PlatformCore::QZ_USBDEVICE_Node_Type_E nodeType, const std::string& adapterNode,
+                                 const std::string& systemPath);
+  bool addUSBFootswitchDevice(PlatformCore::QZ_USBDEVICE_Node_Type_E nodeType, const std::string& node,
+                              const std::string& systemPath);
+  bool checkUSBRS232AdapaterID(const std::string& serial);
+  bool addUSBRS232AdapaterID(const std::string& serial);
+  bool clearUSBRS232AdapaterIDList();
+
+  // ---- USB sticks ----
+  bool getUSBStoragePath(std::string& path);
+  bool getUSBStorageDetails();
+  bool remountMountPoint(const std::string& path, bool readOnly);
+  bool isUSBDeviceNodeTypeMemoryStickConnected();
+  bool isStartPowerSavingMode();
+  bool isFreeSizeSmall(const std::string& path, uint64_t megabytes);
+  int usbStickTest(size_t index);
+  // Seams of the stick test: the file-system figures and the write of the test file.
+  using StatfsFunction = int (*)(const char* path, uint64_t& total, uint64_t& available);
+  using WriteFunction = long (*)(int fd, const void* data, unsigned long size);
+  static void SetStatfs(StatfsFunction function);
+  static void SetWrite(WriteFunction function);
 
   // ---- platform events ----
   void OnUSBDeviceStatusChanged(PlatformCore::QZ_USBDEVICE_Node_Type_E type,
@@ -143,6 +190,7 @@ class SYS_DeviceManager_C : public PlatformCore::device::DEV_USBObserver_I,
   void SetUSBGadgetPresent(bool present) { m_gadgetPresent.store(present); }
   void SetBluetoothAdapter(bool present, const std::string& node);
   void SetUSBRS232AdapterNode(const std::string& node);
+  std::string USBRS232AdapterNode();
 
  private:
   SYS_DeviceManager_C() = default;
@@ -150,6 +198,8 @@ class SYS_DeviceManager_C : public PlatformCore::device::DEV_USBObserver_I,
   template <typename Change>
   void ChangeSettings(Change change);
   void Event(uint32_t event);
+  // The copy of 50026 that a detected model 1 printer's settings change.
+  void SetUSBPrinterSettings(int32_t lineEnd, int32_t characterSet);
   NetworkAdapterIPConfigurations NetworkConfiguration(bool serviceToolDefaults);
 
   // Entries of the services that open on an interface.
@@ -165,12 +215,31 @@ class SYS_DeviceManager_C : public PlatformCore::device::DEV_USBObserver_I,
   bool TakeService(Match match, SYS_Service_ST& taken);
   bool RemoveServiceChannel(const SYS_Service_ST& entry);
   bool HasService(CFG_ServiceType_E type, int32_t interface);
-  std::string USBRS232AdapterNode();
+  // The first live device matching, copied; false when none.
+  template <typename Match>
+  bool FindDevice(Match match, SYS_Device_ST& found);
+  template <typename Match>
+  bool TakeDevice(Match match, SYS_Device_ST& taken);
+  void AppendDevice(const SYS_Device_ST& entry);
+  // Marks the live entry of this id closed (id -1): its channel is gone, the entry stays.
+  void MarkDeviceClosed(int32_t id);
+  // Closes a device's channel through its object; a closed entry has nothing to close.
+  bool RemoveDeviceChannel(const SYS_Device_ST& entry);
+  bool StickValid(const SYS_Device_ST& stick);
+  // The first live, open stick's device object; nullptr when none.
+  std::shared_ptr<PlatformCore::DEV_USBStorageDevice_C> OpenStick(SYS_Device_ST* entry = nullptr);
+  // A printer that answered on a plugged adapter: the configured USB-RS232 printer
+  // when that is what the settings hold, else the detected one.
+  bool OpenDetectedPrinter(PlatformCore::QZ_USBDEVICE_Node_Type_E nodeType, const std::string& adapterNode,
+                           int32_t model);
+  void OpenServiceAdapter(PlatformCore::QZ_USBDEVICE_Node_Type_E nodeType, const std::string& adapterNode,
+                          const std::string& systemPath);
   std::string BluetoothAdapterNode();
 
   mutable std::mutex m_listMutex;       // m_deviceList, m_serviceList
   std::recursive_mutex m_channelMutex;  // the channel operations
   mutable std::mutex m_settingsMutex;   // the m_settings pointer
+  std::mutex m_settingsWriteMutex;      // one settings writer at a time
   mutable std::mutex m_nodeMutex;       // the remembered node names
   std::mutex m_fileTestMutex;           // one file-share test at a time
   std::list<SYS_Device_ST> m_deviceList;

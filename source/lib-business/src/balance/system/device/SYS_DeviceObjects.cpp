@@ -10,6 +10,7 @@
 #include "balance/system/device/SYS_ConnectionMngr.h"
 #include "balance/system/device/SYS_DeviceAttribute.h"
 #include "balance/system/device/SYS_DeviceFactory.h"
+#include "balance/system/device/SYS_DeviceSettings.h"
 #include "balance/system/device/SYS_DeviceStandIns.h"
 #include "device/communication/DEV_FootSwitchDevice.h"
 #include "device/communication/DEV_USBStorageDevice.h"
@@ -399,9 +400,17 @@ bool SYS_DevicePrinter_C::getDeviceDetail(const std::string& node, const std::st
 
 void SYS_DeviceUSBStorage_C::SetMountPort(SYS_MountPort_I* port) { g_mountPort.store(port); }
 
+bool SYS_DeviceUSBStorage_C::StickNodeAccepted(const std::string& node) {
+  // The mount point is formed from the node: anything but a plain device name could
+  // point it outside the media folder.
+  if (SYS_IsStickNode(node)) return true;
+  SYS_LOG(SYS_DEBUG_WARN, "Stick node refused: %s", node);
+  return false;
+}
+
 void SYS_DeviceUSBStorage_C::FormatMountPoint(const std::string& node, std::string& mountPoint) {
   // A device path like every mount point of the platform; files are reached through the sandbox root.
-  mountPoint = "/media" + node;
+  mountPoint = SYS_StickMountPoint(node);
 }
 
 bool SYS_DeviceUSBStorage_C::addChannel(const std::string& node, const std::string& mountPoint, int& id) {
@@ -423,6 +432,7 @@ bool SYS_DeviceUSBStorage_C::addChannel(const std::string& node, const std::stri
 bool SYS_DeviceUSBStorage_C::removeChannel(int id) { return Remove(id); }
 
 bool SYS_DeviceUSBStorage_C::getDeviceDetail(const std::string& node, const std::string&, CFG_DeviceUSBDisk_ST& disk) {
+  if (!StickNodeAccepted(node)) return false;
   disk.name = "USB Disk";
   disk.kind = 2;
   disk.total = disk.used = disk.free = 0;
@@ -441,6 +451,7 @@ bool SYS_DeviceUSBStorage_C::Connect(const std::string& node, const std::string&
     SYS_LOG(SYS_DEBUG_FAIL, "Connect:device_node_name is null!");
     return false;
   }
+  if (!StickNodeAccepted(node)) return false;
   std::string mountPoint;
   FormatMountPoint(node, mountPoint);
   SYS_LOG(SYS_DEBUG_INFO, "Start Connect USBStorage");
@@ -486,6 +497,7 @@ bool SYS_DeviceUSBStorage_C::Disconnect(const std::string& node) {
     SYS_LOG(SYS_DEBUG_INFO, "Disconnect:deviceNodeName is null!");
     return false;
   }
+  if (!StickNodeAccepted(node)) return false;
   std::string mountPoint;
   FormatMountPoint(node, mountPoint);
   if (!Umount(mountPoint)) SYS_LOG(SYS_DEBUG_INFO, "Disconnect: failed to umount = %s", mountPoint);
@@ -497,6 +509,7 @@ bool SYS_DeviceUSBStorage_C::DisconnectPowerSavingMode(const std::string& node) 
     SYS_LOG(SYS_DEBUG_INFO, "Disconnect:deviceNodeName is null!");
     return false;
   }
+  if (!StickNodeAccepted(node)) return false;
   std::string mountPoint;
   FormatMountPoint(node, mountPoint);
   const bool ok = Umount(mountPoint);

@@ -89,6 +89,8 @@ class SYS_DeviceUSBStorage_C {
   static bool Umount(const std::string& mountPath);
   static bool Remount(const std::string& mountPoint, bool readOnly);
   static void FormatMountPoint(const std::string& node, std::string& mountPoint);
+  // True for a node "/dev/<name>" (SYS_IsStickNode); any other is logged and refused.
+  static bool StickNodeAccepted(const std::string& node);
   static bool getDeviceDetail(const std::string& node, const std::string& systemPath, CFG_DeviceUSBDisk_ST& disk);
   // nullptr: the platform's mounting service.
   static void SetMountPort(SYS_MountPort_I* port);

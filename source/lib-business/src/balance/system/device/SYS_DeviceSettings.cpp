@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace BalanceBusiness {
 namespace {
@@ -110,5 +111,35 @@ SYS_InterfaceSettings_ST SYS_DecodeInterfaceSettings(const uint8_t* data, size_t
   s.hostName = SYS_FieldText(data, size, 66, SYS_InterfaceSettings_ST::kSize - 66);
   return s;
 }
+
+std::array<std::string, SYS_AdapterSerials_ST::kSlots> SYS_DecodeAdapterSerials(const uint8_t* data, size_t size) {
+  std::array<std::string, SYS_AdapterSerials_ST::kSlots> serials;
+  for (size_t slot = 0; slot < serials.size(); ++slot)
+    serials[slot] =
+        SYS_FieldText(data, size, slot * SYS_AdapterSerials_ST::kSlotSize, SYS_AdapterSerials_ST::kSlotSize - 1);
+  return serials;
+}
+
+bool SYS_StoreAdapterSerial(uint8_t* record, const std::string& serial) {
+  for (size_t slot = 0; slot < SYS_AdapterSerials_ST::kSlots; ++slot) {
+    uint8_t* at = record + slot * SYS_AdapterSerials_ST::kSlotSize;
+    if (at[0] != 0) continue;
+    const size_t length = std::min(serial.size(), SYS_AdapterSerials_ST::kSlotSize - 1);
+    std::memset(at, 0, SYS_AdapterSerials_ST::kSlotSize);
+    std::memcpy(at, serial.data(), length);
+    return true;
+  }
+  return false;
+}
+
+bool SYS_IsStickNode(const std::string& node) {
+  constexpr std::string_view kPrefix = "/dev/";
+  if (node.size() <= kPrefix.size() || node.compare(0, kPrefix.size(), kPrefix) != 0) return false;
+  const std::string_view name = std::string_view(node).substr(kPrefix.size());
+  return name.find('/') == std::string_view::npos && name.find("..") == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
+std::string SYS_StickMountPoint(const std::string& node) { return "/media" + node; }
 
 }  // namespace BalanceBusiness

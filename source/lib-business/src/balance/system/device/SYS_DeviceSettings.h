@@ -160,6 +160,26 @@ struct SYS_DeviceManagerSettings_ST {
   bool hostServicesOn{false};  // 60027 byte 12
 };
 
+// User data 50029: the serial numbers of the adapters used for host services, 16
+// slots of 128 bytes, each a text of at most 127 characters; an empty slot starts
+// with a zero byte.
+struct SYS_AdapterSerials_ST {
+  static constexpr size_t kSize = 2048;
+  static constexpr size_t kSlots = 16;
+  static constexpr size_t kSlotSize = 128;
+};
+// The text of each slot, read within the slot; a shorter buffer reads as zeros.
+std::array<std::string, SYS_AdapterSerials_ST::kSlots> SYS_DecodeAdapterSerials(const uint8_t* data, size_t size);
+// Writes the serial (at most 127 characters) into the first empty slot of a whole
+// 50029 record; false when every slot is used.
+bool SYS_StoreAdapterSerial(uint8_t* record, const std::string& serial);
+
+// A stick node as the USB monitor reports it: "/dev/<name>", the name neither empty
+// nor holding a "/" or "..". Only such a node gets a mount point ("/media" + node).
+bool SYS_IsStickNode(const std::string& node);
+// The mount point of a stick node: "/media" + node, a device path below the root.
+std::string SYS_StickMountPoint(const std::string& node);
+
 // Decoders of the stored bytes; a shorter buffer reads as zero bytes past its end.
 SYS_DeviceSettings_ST SYS_DecodeDeviceSettings(const uint8_t* data, size_t size);
 SYS_ServiceSettings_ST SYS_DecodeServiceSettings(const uint8_t* data, size_t size);

@@ -18,7 +18,15 @@
 namespace PlatformCore {
 namespace {
 constexpr const char* kSrc = "source/lib-morvane/infrastructure/src/device/communication/DEV_SocketTCPServer_C";
+
+// The polling thread may be inside poll() on the listener: close() alone would leave
+// the socket listening until that poll returns, so the port would still accept and a
+// server opened on it again would not bind. shutdown() stops listening at once.
+void ReleaseListener(int fd) {
+  (void)::shutdown(fd, SHUT_RDWR);
+  ::close(fd);
 }
+}  // namespace
 using namespace Utilities;
 
 DEV_SocketTCPServer_C::DEV_SocketTCPServer_C(const std::string& name, unsigned short port)
@@ -38,7 +46,7 @@ DEV_SocketTCPServer_C::~DEV_SocketTCPServer_C() {
   if (client >= 0) ::close(client);
   int listener = m_listenSocket.exchange(-1);
   if (listener >= 0) {
-    ::close(listener);
+    ReleaseListener(listener);
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Close socket");
   }
 }
@@ -93,7 +101,7 @@ bool DEV_SocketTCPServer_C::CloseDevice() {
   int client = m_clientSocket.exchange(-1);
   if (client >= 0) ::close(client);
   int listener = m_listenSocket.exchange(-1);
-  if (listener >= 0) ::close(listener);
+  if (listener >= 0) ReleaseListener(listener);
   SetState(DEV_STATE_NOT_CONNECTED);
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Close Socket TCP server %u", static_cast<unsigned>(m_port.load()));
   return true;

@@ -62,7 +62,9 @@ int DEV_USBStorageDevice_C::run(void*) {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "usb check start...");
   m_status.store(kChecking);
   struct statfs info {};
-  if (::statfs(Utilities::root_path(getMountPoint()).c_str(), &info) != 0) {
+  // Not through the virtual table: a subclass may be in its destructor while the
+  // check still runs (the base's destructor stops it).
+  if (::statfs(Utilities::root_path(DEV_USBStorageDevice_C::getMountPoint()).c_str(), &info) != 0) {
     m_status.store(kCheckFailed);
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "statfs error");
   } else {
