@@ -660,16 +660,32 @@ TEST_F(PrinterBlocks, GoldenHeaderAndFooterOfWeighing) {
   m_standIns.runningType.store(0);
   Formatter::UpdateReportConfigurationData();
 
-  Lines lines;
-  Formatter::FormatHeader(lines, 0);
-  Formatter::FormatFooter(lines);
-  std::ostringstream built;
-  for (const std::string& line : lines) built << line << '\n';
   std::ifstream file(std::string(PRINTOUT_GOLDEN_DIR) + "/weighing_header_footer.txt", std::ios::binary);
   ASSERT_TRUE(file.good());
   std::ostringstream golden;
   golden << file.rdbuf();
-  EXPECT_EQ(built.str(), golden.str());
+  // The English catalogue renders the same text.
+  for (const bool catalogue : {false, true}) {
+    UseCatalogue(catalogue);
+    Lines lines;
+    Formatter::FormatHeader(lines, 0);
+    Formatter::FormatFooter(lines);
+    std::ostringstream built;
+    for (const std::string& line : lines) built << line << '\n';
+    EXPECT_EQ(built.str(), golden.str()) << catalogue;
+  }
+}
+
+TEST_F(PrinterBlocks, EnglishCatalogueKeepsLeadingBlanks) {
+  UseCatalogue(true);
+  Put(152, uint16_t{5});
+  Refresh(4, {PUB_REPORT_APP_SETTINGS_ON, PUB_REPORT_TARE_GROSS_WEIGHT_ON});
+  Lines lines;
+  Formatter::FormatDynamicAppInfo(lines);
+  EXPECT_EQ(lines[0], Pair("Measuring time", "5 s"));
+  lines.clear();
+  Formatter::FormatTotalingSampleResultInformation(Sample(2.5, 0.5, 1), 7, ClockOf(2026, 1, 2), 1, lines);
+  EXPECT_EQ(lines, (Lines{Pair("  7 N", "2.500 g"), Pair("    T", "0.500 g"), Pair("    G", "3.000 g")}));
 }
 
 }  // namespace
