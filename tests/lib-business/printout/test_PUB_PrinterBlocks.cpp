@@ -690,3 +690,59 @@ TEST_F(PrinterBlocks, EnglishCatalogueKeepsLeadingBlanks) {
 
 }  // namespace
 }  // namespace BusinessTest
+
+namespace BusinessTest {
+namespace {
+
+TEST_F(PrinterBlocks, TimeStampedAndPcSoftwareLines) {
+  Refresh(0, {PUB_REPORT_RESULT_DATE_TIME_ON});
+  Lines lines;
+  Formatter::FormatSampleResultInformation(Sample(2.5, 0, 0), ClockOf(2026, 1, 2, 3, 4), 1, lines);
+  EXPECT_EQ(lines, (Lines{Right("2026-01-02 - 03:04:00"), Right("2.500 g")}));
+
+  // The PC-software layout: information, gross and tare lines before the net.
+  lines.clear();
+  Formatter::GetPrintWeightString_QTV(lines, Sample(2.5, 0.5, 1), 1);
+  EXPECT_EQ(lines, (Lines{"     G" + Spaces(11) + "3.000 g", "     T" + Spaces(11) + "0.500 g",
+                          "     N" + Spaces(11) + "2.500 g"}));
+  // A weight below the smallest net weight of a profile that checks it; unstable.
+  uint8_t profile[288] = {};
+  profile[3] = 1;
+  UTL_DataOwner_C::Instance()->CacheUserArrayData(UTL_DataOwner_C::kProfiles, profile, sizeof profile, 0, 1);
+  Weight low = Sample(0.005, 0, 0, false);
+  low.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(6);
+  lines.clear();
+  Formatter::GetPrintWeightString_QTV(lines, low, 1);
+  EXPECT_EQ(lines, Lines{"    *D" + Spaces(11) + "0.005 g"});
+  // Piece counting prints the net alone without an information unit; other
+  // applications print nothing in this layout.
+  Refresh(1, {});
+  lines.clear();
+  Formatter::GetPrintWeightString_QTV(lines, Sample(2.5, 0.5, 1), 1);
+  EXPECT_EQ(lines, Lines{Spaces(4) + Spaces(13) + "2.500 g"});
+  Refresh(11, {});
+  lines.clear();
+  Formatter::GetPrintWeightString_QTV(lines, Sample(2.5, 0.5, 1), 1);
+  EXPECT_TRUE(lines.empty());
+  lines.clear();
+  Formatter::FormatNumOfPiece(Sample(2.5, 0.5, 1), lines);
+  EXPECT_EQ(lines, Lines{Pair("N", "2.500 g")});
+}
+
+TEST_F(PrinterBlocks, DensityListSample) {
+  auto sample = std::make_unique<ADP_DensitySamples_ST>();
+  std::memset(static_cast<void*>(sample.get()), 0, sizeof *sample);
+  std::strcpy(sample->density, "2.70000 g/cm3");
+  std::strcpy(sample->volume, "1.000 cm3");
+  sample->inAir.weight = Sample(2.7, 0, 0);
+  sample->inLiquid.weight = Sample(1.7, 0, 0);
+  Refresh(7, {PUB_REPORT_RESULT_DATE_TIME_ON, PUB_REPORT_MEASUREMENT_DETAILS_ON});
+  Lines lines;
+  Formatter::FormatDensityListResultInfo(*sample, ClockOf(2026, 1, 2, 3, 4), lines);
+  EXPECT_EQ(lines,
+            (Lines{Right("2026-01-02 - 03:04:00"), Pair("Density:", "2.70000 g/cm3"), Pair("Weight in air:", "2.700 g"),
+                   "Weight in liquid:", Right("1.700 g"), Pair("Sample vol.", "1.000 cm3")}));
+}
+
+}  // namespace
+}  // namespace BusinessTest
