@@ -1,12 +1,12 @@
-# The printout line layout and report lines, with the stand-ins they read until the
-# printer channel and the device access exist. Qt translates the fixed texts and
+# The printout line layout, report lines and result blocks, with the stand-ins they
+# read until the printer channel and the device access exist. Qt translates the fixed texts and
 # measures East Asian text for the pixel layout.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui LinguistTools)
 target_sources(business PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/PUB_PrinterSend.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/printer/PUB_PrinterFormatter.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/printer/PUB_PrintTextMeasure.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/printer/PUB_DateTimeFormatStandIn.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/printer/PUB_PrinterFormatBlocks.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balanceinterface/IMP_DeviceAccess.cpp
 )
 target_link_libraries(business PRIVATE Qt6::Core Qt6::Gui)

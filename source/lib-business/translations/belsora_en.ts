@@ -274,5 +274,253 @@
         <source>Daily</source>
         <translation>Daily</translation>
     </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Info w.</source>
+        <translation>Info w.</translation>
+    </message>
+    <message>
+        <source>    T</source>
+        <translation>    T</translation>
+    </message>
+    <message>
+        <source>    PT</source>
+        <translation>    PT</translation>
+    </message>
+    <message>
+        <source>    G</source>
+        <translation>    G</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Tol.</source>
+        <translation>Tol.</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Piece weight:</source>
+        <translation>Piece weight:</translation>
+    </message>
+    <message>
+        <source>Manual piece weight:</source>
+        <translation>Manual piece weight:</translation>
+    </message>
+    <message>
+        <source>Reference PCS</source>
+        <translation>Reference PCS</translation>
+    </message>
+    <message>
+        <source>Reference AVG</source>
+        <translation>Reference AVG</translation>
+    </message>
+    <message>
+        <source>Liquid:</source>
+        <translation>Liquid:</translation>
+    </message>
+    <message>
+        <source>Distilled water</source>
+        <translation>Distilled water</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Measuring time</source>
+        <translation>Measuring time</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Start mode</source>
+        <translation>Start mode</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Diff. value</source>
+        <translation>Diff. value</translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation>Unsigned</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Signed</translation>
+    </message>
+    <message>
+        <source>Result State</source>
+        <translation>Result State</translation>
+    </message>
+    <message>
+        <source>ZRT Approved</source>
+        <translation>ZRT Approved</translation>
+    </message>
+    <message>
+        <source>Brevolt State</source>
+        <translation>Brevolt State</translation>
+    </message>
+    <message>
+        <source>Tol. State</source>
+        <translation>Tol. State</translation>
+    </message>
+    <message>
+        <source>Level State</source>
+        <translation>Level State</translation>
+    </message>
+    <message>
+        <source>NOK</source>
+        <translation>NOK</translation>
+    </message>
+    <message>
+        <source>Out of level</source>
+        <translation>Out of level</translation>
+    </message>
+    <message>
+        <source>Not Defined</source>
+        <translation>Not Defined</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Outside</translation>
+    </message>
+    <message>
+        <source>in tolerance(on target)</source>
+        <translation>in tolerance(on target)</translation>
+    </message>
+    <message>
+        <source>undefined tolerance</source>
+        <translation>undefined tolerance</translation>
+    </message>
+    <message>
+        <source>in tolerance</source>
+        <translation>in tolerance</translation>
+    </message>
+    <message>
+        <source>above tolerance</source>
+        <translation>above tolerance</translation>
+    </message>
+    <message>
+        <source>below tolerance</source>
+        <translation>below tolerance</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>RSD</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>N Total</source>
+        <translation>N Total</translation>
+    </message>
+    <message>
+        <source>T Total</source>
+        <translation>T Total</translation>
+    </message>
+    <message>
+        <source>G Total</source>
+        <translation>G Total</translation>
+    </message>
+    <message>
+        <source>Density:</source>
+        <translation>Density:</translation>
+    </message>
+    <message>
+        <source>Weight in air:</source>
+        <translation>Weight in air:</translation>
+    </message>
+    <message>
+        <source>Weight in liquid:</source>
+        <translation>Weight in liquid:</translation>
+    </message>
+    <message>
+        <source>Sample vol.</source>
+        <translation>Sample vol.</translation>
+    </message>
+    <message>
+        <source>Intermediate result</source>
+        <translation>Intermediate result</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>SIGNATURE</translation>
+    </message>
 </context>
 </TS>

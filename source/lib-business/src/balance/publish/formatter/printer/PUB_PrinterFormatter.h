@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "balance/publish/PUB_PublishRecords.h"
 #include "balance/system/core/SYS_ClockTypes.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "weighing/WP_WeighingTypes.h"
 
 namespace BalanceBusiness {
 
@@ -123,6 +125,87 @@ class PUB_PrinterFormatter_C {
   // 0 nothing configured on Bluetooth, 1 a Bluetooth device connected, 2 none connected.
   static int checkBluetoothPrinterConnected();
   static bool checkRS232PrinterConnected();
+
+  // Weight value lines. Unit selections: 1 the application unit, 3 the information unit;
+  // value selections: 0 tare, 1 net, 2 gross. Units are business unit numbers.
+  static std::string AddApprovedBrackets(const std::string& label, const std::string& weight, const std::string& unit,
+                                         unsigned short digits);
+  static void FormatAlignedWeight(Lines& lines, const std::string& label, const std::string& weight,
+                                  const std::string& unit, unsigned short indent, unsigned short margin,
+                                  unsigned short digits);
+  static void FormatWeightWithActiveUnitSel(Lines& lines, const Utilities::WP_WEIGHT_tWeight& weight,
+                                            const std::string& label, Utilities::WP_UNIT_tUnitSelection selection,
+                                            unsigned char indent, bool brackets, unsigned char margin,
+                                            Utilities::WP_WEIGHT_tValSelection value);
+  static void FormatWeightWithUnit(Lines& lines, const Utilities::WP_WEIGHT_tWeight& weight, const std::string& label,
+                                   uint32_t unit, unsigned char indent, bool brackets, unsigned char margin,
+                                   Utilities::WP_WEIGHT_tValSelection value);
+  static void FormatDWeightWithActiveUnitSel(Lines& lines, const Utilities::WP_WEIGHT_tWeight& weight,
+                                             const std::string& label, Utilities::WP_UNIT_tUnitSelection selection,
+                                             unsigned char indent, bool brackets, unsigned char margin,
+                                             Utilities::WP_WEIGHT_tValSelection value);
+  static void FormatFormulationWeightWithActiveUnitSel(Lines& lines, const Utilities::WP_WEIGHT_tWeight& weight,
+                                                       const std::string& label,
+                                                       Utilities::WP_UNIT_tUnitSelection selection,
+                                                       unsigned char indent, bool brackets, unsigned char margin,
+                                                       bool stable);
+  static void FormatFormulationTareWeightWithActiveUnitSel(Lines& lines, const Utilities::WP_WEIGHT_tWeight& weight,
+                                                           const std::string& label,
+                                                           Utilities::WP_UNIT_tUnitSelection selection,
+                                                           unsigned char indent, bool brackets, unsigned char margin,
+                                                           bool stable);
+  static void GetPrintWeightString(Lines& lines, const Utilities::WP_WEIGHT_tWeight& weight,
+                                   Utilities::WP_UNIT_tUnitSelection selection);
+  static void GetPrintDynamicWeightString(Lines& lines, const Utilities::WP_WEIGHT_tWeight& weight,
+                                          Utilities::WP_UNIT_tUnitSelection selection);
+  static void FormatSampleResultInformation(Utilities::WP_WEIGHT_tWeight weight, Utilities::SYS_Clock_ST clock,
+                                            Utilities::WP_UNIT_tUnitSelection selection, Lines& lines);
+  static void FormatTotalingSampleResultInformation(Utilities::WP_WEIGHT_tWeight weight, unsigned short sample,
+                                                    Utilities::SYS_Clock_ST clock,
+                                                    Utilities::WP_UNIT_tUnitSelection selection, Lines& lines);
+  static void FormatNumOfPiece(const Utilities::WP_WEIGHT_tWeight& weight, Lines& lines);
+  static void FormatFormulationFillUpInfo(const ADP_FormulationSamples_ST& component,
+                                          const Utilities::SYS_Clock_ST& clock, Lines& lines);
+  static void GetPrintWeightString_QTV(Lines& lines, const Utilities::WP_WEIGHT_tWeight& weight,
+                                       Utilities::WP_UNIT_tUnitSelection selection);
+  static void GetPrintWeightString_QTV_BasicWeighing(Lines& lines, const Utilities::WP_WEIGHT_tWeight& weight,
+                                                     Utilities::WP_UNIT_tUnitSelection selection);
+  static void GetPrintWeightString_QTV_PieceCounting(Lines& lines, const Utilities::WP_WEIGHT_tWeight& weight,
+                                                     Utilities::WP_UNIT_tUnitSelection selection);
+
+  // Application information blocks of the header.
+  static void FormatApplicationInformation(APP_TargetTolerancesData_ST record, Lines& lines);
+  static void FormatCheckWeighingApplicationInformation(APP_TargetTolerancesData_ST record, Lines& lines);
+  static void FormatBasicWeighingAppInfo(Lines& lines);
+  static void FormatCheckWeighingThresholdInfo(Lines& lines);
+  static void FormatPieceCountingAppInfo(Lines& lines);
+  static void FormatDensityAppInfo(Lines& lines);
+  static void FormatDynamicAppInfo(Lines& lines);
+  static void FormatBackWeighingAppInfo(Lines& lines);
+  static void FormatDifferentialWeighingAppInfo(Lines& lines);
+
+  // Sample, quality and statistics blocks.
+  static void FormatResultQualityInformation(const ADP_ApplicationSamples_ST& sample, Lines& lines);
+  static void FormatSampleQualityInformation(const PUB_QualityInfo_ST& quality, Lines& lines);
+  static void FormatDensityQualityInfo(const ADP_DensityStep_ST& step, Lines& lines);
+  static void FormatBackWeighingQualityInfo(const ADP_BackWeighingStep_ST& step, Lines& lines);
+  static void FormatSampleRangeInfo(const PUB_SingleSample_ST& sample, Lines& lines);
+  static void FormatResultRangeInfo(const ADP_ApplicationSamples_ST& sample, Lines& lines);
+  static void FormatSampleTaskIdInformation(APP_AppIdentificationsData_ST ids, Lines& lines);
+  static void FormatSeriesTaskIdInformation(const PUB_SeriesIdInfo_ST* ids, Lines& lines);
+  static void FormatStatisticsResult(PUB_StatisticsResultData_ST stats, Lines& lines);
+  static void FormatDensityStatisticsResult(PUB_StatisticsResultData_ST stats, Lines& lines);
+  static void FormatFormulationSampleInfo(uint16_t number, const ADP_FormulationSamples_ST& component,
+                                          const Utilities::SYS_Clock_ST& clock, Lines& lines);
+  static void FormatFormulationTareInfo(uint16_t number, const ADP_FormulationSamples_ST& component, Lines& lines);
+  static void FormatFormulationTotalInfo(const PUB_FormulationResultData_ST& result, Lines& lines);
+  static void FormatDensityListResultInfo(const ADP_DensitySamples_ST& sample, const Utilities::SYS_Clock_ST& clock,
+                                          Lines& lines);
+  static void FormatDensityResultInfo(const PUB_DensityResultData_ST& result, Lines& lines);
+
+  // Header and footer of a result printout.
+  static void FormatHeader(Lines& lines, uint32_t applicationType);
+  static void FormatFooter(Lines& lines);
 
   // Words of the enumerations.
   static std::string AdapterTestWeightWeightClass(int32_t weightClass);

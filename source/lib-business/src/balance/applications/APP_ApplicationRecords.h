@@ -1,0 +1,114 @@
+#pragma once
+// Records that the weighing applications keep and hand to their printouts: target and
+// tolerances, identifications, and the stored samples and steps of a series. Texts are
+// zero-terminated UTF-8 in fixed fields. The applications fill them; printouts only
+// read the fields declared here.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "system/SYS_Clock.h"
+#include "weighing/qz-rpc-client/WP_Weight.h"
+
+namespace BalanceBusiness {
+
+// Target and tolerances of weighing, check weighing and piece counting (72 bytes);
+// weights in grams, pieces in piece counting, percentages in percent.
+struct APP_TargetTolerancesData_ST {
+  bool targetWeightOn{false};
+  double targetWeight{0};
+  bool toleranceSymmetric{false};
+  double tolerance{0};
+  bool toleranceInPercent{false};
+  bool toleranceUpperOn{false};
+  double toleranceUpper{0};
+  bool toleranceUpperInPercent{false};
+  bool toleranceLowOn{false};
+  double toleranceLow{0};
+  bool toleranceLowInPercent{false};
+};
+static_assert(sizeof(APP_TargetTolerancesData_ST) == 72 &&
+              offsetof(APP_TargetTolerancesData_ST, toleranceUpperOn) == 33 &&
+              offsetof(APP_TargetTolerancesData_ST, toleranceLowOn) == 49 &&
+              offsetof(APP_TargetTolerancesData_ST, toleranceLowInPercent) == 64);
+
+// One identification: IDs 2 to 4 are entries 0 to 2, ID 1 (the sample ID) entry 3.
+struct APP_AppIdentification_ST {
+  char label[101];
+  char value[801];
+  uint8_t active;
+  uint8_t timeStampDefault;
+  uint8_t prompt;
+  uint8_t type;  // 0 series identification, other values sample identification
+};
+struct APP_AppIdentificationsData_ST {
+  APP_AppIdentification_ST entries[4];
+};
+static_assert(sizeof(APP_AppIdentificationsData_ST) == 3624);
+
+// A stored sample of weighing, check weighing, piece counting, dynamic weighing and totaling.
+struct ADP_ApplicationSamples_ST {
+  Utilities::WP_WEIGHT_tWeight weight;
+  APP_AppIdentificationsData_ST ids;
+  uint8_t excluded;
+  Utilities::SYS_Clock_ST clock;
+  int32_t resultState;
+  int32_t levelState;
+  int32_t brevoltState;
+  int32_t toleranceState;
+  char differenceToTarget[15];  // signed, "+" in front when positive
+  char differenceUnit[15];
+};
+
+// One density measuring step (256 bytes).
+struct ADP_DensityStep_ST {
+  Utilities::WP_WEIGHT_tWeight weight;
+  int32_t levelState;
+  int32_t brevoltState;
+  Utilities::SYS_Clock_ST clock;
+  char text[144];
+};
+static_assert(sizeof(ADP_DensityStep_ST) == 256);
+
+// A stored density sample.
+struct ADP_DensitySamples_ST {
+  APP_AppIdentificationsData_ST ids;
+  int32_t resultState;
+  uint8_t excluded;
+  Utilities::SYS_Clock_ST clock;
+  ADP_DensityStep_ST inAir;
+  ADP_DensityStep_ST inLiquid;
+  char density[30];
+  char volume[30];
+};
+
+// One back-weighing or differential-weighing step (168 bytes).
+struct ADP_BackWeighingStep_ST {
+  uint8_t done;
+  int32_t resultState;
+  Utilities::WP_WEIGHT_tWeight weight;
+  Utilities::SYS_Clock_ST clock;
+  int32_t levelState;
+  int32_t brevoltState;
+  uint8_t reserved[48];
+};
+static_assert(sizeof(ADP_BackWeighingStep_ST) == 168);
+
+// A stored formulation component; the values are in the active unit of selection 1.
+struct ADP_FormulationSamples_ST {
+  Utilities::WP_WEIGHT_tWeight weight;
+  int32_t kind;  // 0 net, 1 gross, 2 fill-up, 3 tare entry, other values none
+  uint16_t number;
+  uint8_t fillUpNet;
+  double net;
+  double tare;
+  char tareText[32];
+  double gross;
+  APP_AppIdentificationsData_ST ids;
+  int32_t resultState;
+  Utilities::SYS_Clock_ST clock;
+  int32_t levelState;
+  int32_t smallestNetState;
+};
+
+}  // namespace BalanceBusiness
