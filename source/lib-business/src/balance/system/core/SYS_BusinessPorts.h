@@ -30,6 +30,8 @@ class SYS_ApplicationPort_I {
   virtual bool PrintResults() = 0;
   virtual bool PrintInterMediate() = 0;
   virtual bool ActivateApplication(uint32_t type, uint32_t mode) = 0;
+  // Publishing has ended, or nothing was published.
+  virtual void PublishFinish() {}
 };
 
 class SYS_PublishPort_I {
