@@ -7,8 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "balance/publish/PUB_DateTimeFormat.h"
 #include "balance/publish/PUB_PrinterSend.h"
-#include "balance/publish/formatter/printer/PUB_DateTimeFormatStandIn.h"
 #include "balance/publish/formatter/printer/PUB_PrintTextMeasure.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CurrentUser.h"
@@ -495,8 +495,8 @@ std::string PUB_PrinterFormatter_C::AdapterDetailClock(const Utilities::SYS_Cloc
                                                        const std::string& separator) {
   std::string date;
   std::string time;
-  PUB_DateTimeFormatStandIn_C::FormatDateToString(date, clock.date);
-  PUB_DateTimeFormatStandIn_C::FormatTimeToString(time, clock.time, true);
+  PUB_DateTimeFormat_C::FormatDateToString(date, clock.date);
+  PUB_DateTimeFormat_C::FormatTimeToString(time, clock.time, true);
   return date + separator + time;
 }
 
