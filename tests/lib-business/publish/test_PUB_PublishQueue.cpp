@@ -32,6 +32,7 @@ class SlowPrinter final : public FakeProxy {
         m_queue("pub-test", kPrinter, [this](const PUB_PublishQueue_C::Entry& entry) { Write(entry); }) {
     accepts = true;
   }
+  ~SlowPrinter() override { m_queue.Stop(); }  // before the members the worker writes
   bool Start() { return m_queue.Start(); }
   bool PublishData(PUB_PublishType_E type, const PUB_FormatUnion& record, PUB_RecordOwner owner) override {
     ++offers;

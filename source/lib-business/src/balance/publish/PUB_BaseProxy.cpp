@@ -13,6 +13,11 @@ PUB_BaseProxy_C::~PUB_BaseProxy_C() {
   if (m_subscribed.exchange(false)) SYS_MemStorageMngr_C::Instance()->Unsubscribe(this);
 }
 
+void PUB_BaseProxy_C::Shutdown() {
+  if (m_subscribed.exchange(false)) SYS_MemStorageMngr_C::Instance()->Unsubscribe(this);
+  Release();
+}
+
 void PUB_BaseProxy_C::Init() {
   if (!m_subscribed.exchange(true)) SYS_MemStorageMngr_C::Instance()->Subscribe(this);
   UpdateBehavior();

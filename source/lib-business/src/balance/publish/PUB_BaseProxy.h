@@ -47,7 +47,10 @@ class PUB_BaseProxy_C : public SYS_NVDataObserver_I {
   bool PublishData(PUB_PublishType_E type, const PUB_FormatUnion& record) { return PublishData(type, record, {}); }
   virtual void doEnableProxyTimer(bool) {}
   virtual void UpdateBehavior() = 0;
-  // Stops the proxy's workers; by the manager's Release before the proxies go.
+  // Before the proxy goes (by the manager's Release): leaves the user-data changes,
+  // waiting for one being delivered, so that none reaches a half-destroyed proxy,
+  // then stops the proxy's workers (Release).
+  void Shutdown();
   virtual void Release() {}
 
   [[nodiscard]] PlatformCore::QZ_DEVICE_Type_E GetConnectionType() const { return m_connectionType.load(); }

@@ -114,7 +114,7 @@ void PUB_PublishManage_C::Release() {
     m_subscribed = false;
   }
   // The workers stop while the proxies are still there.
-  for (const auto& proxy : m_proxies) proxy->Release();
+  for (const auto& proxy : m_proxies) proxy->Shutdown();
   {
     std::lock_guard<std::mutex> lock(m_listMutex);
     m_inPublishing.clear();

@@ -31,7 +31,8 @@ class PUB_PublishQueue_C final : private PlatformCore::runnable {
   };
   // Formats and writes one entry on the worker thread.
   using Writer = std::function<void(const Entry&)>;
-  // Whether the channel can write now; entries wait while it cannot.
+  // Whether the channel can write now; entries wait while it cannot. Asked under the
+  // queue lock: it only reads the channel's own state.
   using Writable = std::function<bool()>;
   // The channel has worked off what it accepted.
   using Done = std::function<void(PlatformCore::QZ_DEVICE_LogicalType_E)>;
