@@ -16,6 +16,10 @@ class Record {
   Record& u32(size_t at, uint32_t v) { return put(at, &v, 4); }
   Record& f64(size_t at, double v) { return put(at, &v, 8); }
   Record& text(size_t at, const std::string& v) { return put(at, v.data(), v.size()); }
+  Record& fill(uint8_t v) {
+    std::memset(m_record.bytes, v, sizeof m_record.bytes);
+    return *this;
+  }
   Record& date(size_t at, int day, int month, int year) {
     const Utilities::SYS_Date_ST d{static_cast<uint8_t>(day), static_cast<uint8_t>(month), static_cast<uint16_t>(year)};
     return put(at, &d, sizeof d);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "AdjustmentRecord.h"
 #include "CommandFixture.h"
@@ -135,6 +136,38 @@ TEST(AdjustmentLines, LongTextsAreShortenedLastFirstAndNotInsideACharacter) {
   shortLine.Add(-1);
   shortLine.Quoted("");
   EXPECT_EQ(shortLine.Compose(), "XM0033 B -1 \"\"");
+}
+
+// Records at the far ends of every field: texts that fill their field without an end,
+// the widest numbers, dates far apart. Each layout stays within the reply with every
+// number whole and every quote closed.
+TEST(AdjustmentLines, ExtremeRecordsStayWithinTheReply) {
+  Record wide;
+  wide.fill('9');
+  wide.date(4, 255, 255, 65535).time(8, 255, 255, 255).date(12, 0, 0, 0).time(16, 0, 0, 0);
+  wide.f64(224, -1.7e308).f64(240, -1e300).u32(116, 2).u32(120, 7).u32(128, 0xFFFFFFFF).u32(1648, 0);
+  Record negative = wide;
+  negative.u32(116, 56).u32(120, 1).u32(1648, 3).text(1632, "-1e308").date(4, 0, 0, 0).date(12, 255, 255, 65535);
+  for (const Record* r : {&wide, &negative}) {
+    for (int32_t decimals : {0, 6, 10}) {
+      const CHT_HistoryLine_C lines[] = {L::XM0033Internal(r->get(), decimals), L::XM0033External(r->get(), decimals),
+                                         L::XM0061(r->get(), decimals), L::XM0062Internal(r->get(), decimals),
+                                         L::XM0062External(r->get(), decimals)};
+      for (const auto& line : lines) {
+        std::vector<size_t> kept;
+        const std::string text = line.Compose(&kept);
+        EXPECT_LE(text.size(), 255u) << text;
+        ASSERT_EQ(kept.size(), line.Fields().size());
+        std::string rebuilt = line.Head();
+        for (size_t i = 0; i < kept.size(); ++i) {
+          const auto& field = line.Fields()[i];
+          if (!field.quoted) EXPECT_EQ(kept[i], field.text.size()) << i << " of " << text;
+          rebuilt += field.quoted ? " \"" + field.text.substr(0, kept[i]) + "\"" : " " + field.text;
+        }
+        EXPECT_EQ(rebuilt, text);
+      }
+    }
+  }
 }
 
 TEST(AdjustmentLines, TypeMethodAndTriggerCodes) {

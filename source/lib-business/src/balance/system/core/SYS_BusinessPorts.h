@@ -37,6 +37,8 @@ class SYS_ApplicationPort_I {
   virtual void On_TestWeightsDue(uint8_t /*index*/) {}
   // The running application is in the middle of a process (a measurement, a test).
   virtual bool IsProcessing() { return false; }
+  // Publishing has ended, or nothing was published.
+  virtual void PublishFinish() {}
 };
 
 class SYS_PublishPort_I {
