@@ -70,3 +70,23 @@ function(belsora_add_fuzzer)
   target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
   set_property(GLOBAL APPEND PROPERTY BELSORA_FUZZERS ${F_NAME})
 endfunction()
+
+# belsora_add_german_run(TARGET program [FILTER gtest-filter] [LABELS ...] [TIMEOUT n])
+# Runs a test program once more under de_DE.UTF-8 with the locale a Qt application
+# object gives the process: number texts must come out the same.
+function(belsora_add_german_run)
+  cmake_parse_arguments(G "" "TARGET;FILTER;TIMEOUT" "LABELS" ${ARGN})
+  if(NOT G_TIMEOUT)
+    set(G_TIMEOUT 120)
+  endif()
+  set(args)
+  if(G_FILTER)
+    set(args --gtest_filter=${G_FILTER})
+  endif()
+  add_test(NAME ${G_TARGET}-de_DE COMMAND ${G_TARGET} ${args})
+  set_tests_properties(${G_TARGET}-de_DE PROPERTIES TIMEOUT ${G_TIMEOUT}
+    ENVIRONMENT "LANG=de_DE.UTF-8;LC_ALL=;LC_NUMERIC=;BELSORA_TEST_QT_LOCALE=1;QT_QPA_PLATFORM=offscreen")
+  if(G_LABELS)
+    set_tests_properties(${G_TARGET}-de_DE PROPERTIES LABELS "${G_LABELS}")
+  endif()
+endfunction()

@@ -3,9 +3,14 @@
 // folder is scanned for the registered secrets; a hit fails the program.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "SandboxRoot.h"
+#include "system/SYS_Locale.h"
 
 namespace {
 
@@ -28,6 +33,15 @@ class SecretScanListener : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   std::signal(SIGPIPE, SIG_IGN);
+  // The runs under another language: the process gets the environment's locale as a Qt
+  // application object gives it, then the program entry's fix of the number rules.
+  if (const char* qtLocale = std::getenv("BELSORA_TEST_QT_LOCALE"); qtLocale && std::strcmp(qtLocale, "1") == 0) {
+    if (std::setlocale(LC_ALL, "") == nullptr) {
+      std::fprintf(stderr, "the environment's locale is not generated: run scripts/install-deps\n");
+      return 1;
+    }
+    Utilities::SYS_FixNumericLocale();
+  }
   int result = 0;
   {
     TestSupport::SandboxRoot root;

@@ -8,6 +8,7 @@
 #include "balance/publish/PUB_PrinterSend.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_SettingAccess.h"
+#include "system/SYS_Locale.h"
 
 namespace BusinessTest {
 using namespace BalanceBusiness;
@@ -19,6 +20,7 @@ class QtEnvironment : public ::testing::Environment {
   void SetUp() override {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
+    Utilities::SYS_FixNumericLocale();
   }
   void TearDown() override { m_app.reset(); }
 

@@ -86,7 +86,7 @@ TEST_F(Procedures, TheModulesOutcomesGiveTheirStatusesAndEvents) {
     EXPECT_TRUE(
         Recorded("On_BalanceProcedureByCommandFinish " + std::to_string(row.type) + " " + std::to_string(row.status)))
         << what;
-    EXPECT_EQ(Count("OnLoadCellEvent"), 0) << "events go to the user interface only for a key: " << what;
+    EXPECT_EQ(Count("OnBalanceEvent"), 0) << "events go to the user interface only for a key: " << what;
     Word(2, 1);
     EXPECT_FALSE(procedures()->IsProcedureInProgress()) << what;
     EXPECT_EQ(procedures()->GetCurrentProcedure(), nullptr) << what;
@@ -137,7 +137,7 @@ TEST_F(Procedures, WaitingForStabilityEndsOnAStableWeight) {
   ASSERT_TRUE(procedures()->GetCurrentLoadCellState(state));
   EXPECT_NEAR(state.weightValue, 12.5, 1e-9);
   EXPECT_EQ(state.progressStep, 1);
-  EXPECT_TRUE(Recorded("OnLoadCellEvent 6 10"));
+  EXPECT_TRUE(Recorded("OnBalanceEvent 23"));
   EXPECT_FALSE(procedures()->ExecuteWaitingForStability(&second)) << "a procedure runs";
   Word(2, 1);
   EXPECT_EQ(observer.Calls(), (std::vector<std::string>{"start 6", "finish 6 1"}));
@@ -150,7 +150,7 @@ TEST_F(Procedures, WaitingForStabilityTimesOut) {
   Word(2, 6);
   for (int i = 0; i < 5; ++i) Deliver(Weight(11 + i, false));
   ASSERT_TRUE(observer.WaitFor("finish 6 5"));
-  EXPECT_TRUE(Recorded("OnLoadCellEvent 6 5"));
+  EXPECT_TRUE(Recorded("OnBalanceEvent 22"));
   Deliver(Weight(20, true));  // too late
   EXPECT_EQ(observer.Calls(), (std::vector<std::string>{"start 6", "finish 6 5"}));
   Word(2, 1);
@@ -162,7 +162,7 @@ TEST_F(Procedures, WaitingForStabilityIsCancelled) {
   Word(2, 6);
   procedures()->DoCancel();
   EXPECT_TRUE(observer.WaitFor("finish 6 3"));
-  EXPECT_TRUE(Recorded("OnLoadCellEvent 6 7"));
+  EXPECT_TRUE(Recorded("OnBalanceEvent 0"));
   EXPECT_TRUE(Recorded("On_BalanceProcedureStateChanged 6 18"));
   Word(2, 1);
 }

@@ -88,4 +88,8 @@ void IMP_BalanceAccess_C::restartServiceIdleTimer() {
   BalanceBusiness::SYS_CallRecorder::Record("restartServiceIdleTimer");
 }
 
+void IMP_BalanceAccess_C::OnServiceTestStateChanged(const BalanceBusiness::ServiceTest_ST& test) {
+  BalanceBusiness::SYS_CallRecorder::Record("OnServiceTestStateChanged", test.state);
+}
+
 }  // namespace BalanceInterface

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <string>
 
+#include "balance/applications/APP_StateData.h"
+
 namespace BalanceInterface {
 
 enum OngoingProcessType_E : uint32_t {
@@ -38,6 +40,9 @@ class IMP_BalanceAccess_C {
   void SetInteractionDone();
   void restartPive3IdleTimer();
   void restartServiceIdleTimer();
+  // Answers the host command that started a service test; recorded until the service
+  // part is built.
+  void OnServiceTestStateChanged(const BalanceBusiness::ServiceTest_ST& test);
 
  private:
   IMP_BalanceAccess_C() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // The presenter of the message screens. Stands in until the message screens are
-// built: it only tells whether the system-error message shows. GUI thread; never
-// destroyed.
+// built: it tells whether the system-error message shows; showing the software-version
+// warning is recorded. GUI thread; never destroyed.
 
 #include <QObject>
 
@@ -16,6 +16,7 @@ class SCR_MessagePresenter_C : public QObject {
   bool isSystemErrorVisible() const { return m_systemErrorVisible; }
   // What showing and closing the system-error message will set.
   void setSystemErrorVisible(bool visible) { m_systemErrorVisible = visible; }
+  void showSoftwareVersionWarningdScreen();
 
  private:
   SCR_MessagePresenter_C() = default;

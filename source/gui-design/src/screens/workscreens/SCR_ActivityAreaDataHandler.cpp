@@ -23,4 +23,10 @@ void SCR_ActivityAreaDataHandler_C::set_showAppSelectionScreen(bool shown) {
   emit showAppSelectionScreenChanged();
 }
 
+void SCR_ActivityAreaDataHandler_C::set_currentApplicationId(int id) {
+  if (m_currentApplicationId == id) return;
+  m_currentApplicationId = id;
+  emit currentApplicationIdChanged();
+}
+
 }  // namespace HMI

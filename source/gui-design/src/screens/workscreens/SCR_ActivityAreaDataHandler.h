@@ -11,6 +11,8 @@ class SCR_ActivityAreaDataHandler_C : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool showAppSelectionScreen READ showAppSelectionScreen WRITE set_showAppSelectionScreen NOTIFY
                  showAppSelectionScreenChanged)
+  Q_PROPERTY(int currentApplicationId READ currentApplicationId WRITE set_currentApplicationId NOTIFY
+                 currentApplicationIdChanged)
 
  public:
   static SCR_ActivityAreaDataHandler_C* Instance();
@@ -18,17 +20,21 @@ class SCR_ActivityAreaDataHandler_C : public QObject {
   void Initialize();
   void UpdateAllApps();
   bool showAppSelectionScreen() const { return m_showAppSelectionScreen; }
+  int currentApplicationId() const { return m_currentApplicationId; }
 
  public slots:
   void set_showAppSelectionScreen(bool shown);
+  void set_currentApplicationId(int id);
 
  signals:
   void showAppSelectionScreenChanged();
+  void currentApplicationIdChanged();
 
  private:
   SCR_ActivityAreaDataHandler_C() = default;
 
   bool m_showAppSelectionScreen{false};
+  int m_currentApplicationId{55};
 };
 
 }  // namespace HMI

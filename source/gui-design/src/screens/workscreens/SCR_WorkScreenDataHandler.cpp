@@ -7,4 +7,16 @@ SCR_WorkScreenDataHandler_C* SCR_WorkScreenDataHandler_C::Instance() {
   return instance;
 }
 
+void SCR_WorkScreenDataHandler_C::set_activityAppClassType(int type) {
+  if (m_activityAppClassType == type) return;
+  m_activityAppClassType = type;
+  emit activityAppClassTypeChanged();
+}
+
+void SCR_WorkScreenDataHandler_C::set_activityAppIdType(int type) {
+  if (m_activityAppIdType == type) return;
+  m_activityAppIdType = type;
+  emit activityAppIdTypeChanged();
+}
+
 }  // namespace HMI

@@ -1,7 +1,8 @@
 #pragma once
 // The data of the work screens ("WorkScreenData").
-// Stands in for the data object until its screens are built: it only exists, so that
-// QML finds it by its context property name. A process-wide singleton, never destroyed.
+// Stands in for the data object until its screens are built: QML finds it by its
+// context property name, and it keeps the class and type of the current activity.
+// GUI thread; a process-wide singleton, never destroyed.
 
 #include <QObject>
 
@@ -9,12 +10,27 @@ namespace HMI {
 
 class SCR_WorkScreenDataHandler_C : public QObject {
   Q_OBJECT
+  Q_PROPERTY(int activityAppClassType READ activityAppClassType WRITE set_activityAppClassType NOTIFY
+                 activityAppClassTypeChanged)
+  Q_PROPERTY(int activityAppIdType READ activityAppIdType WRITE set_activityAppIdType NOTIFY activityAppIdTypeChanged)
 
  public:
   static SCR_WorkScreenDataHandler_C* Instance();
+  int activityAppClassType() const { return m_activityAppClassType; }
+  int activityAppIdType() const { return m_activityAppIdType; }
+
+ public slots:
+  void set_activityAppClassType(int type);
+  void set_activityAppIdType(int type);
+
+ signals:
+  void activityAppClassTypeChanged();
+  void activityAppIdTypeChanged();
 
  private:
   SCR_WorkScreenDataHandler_C() = default;
+  int m_activityAppClassType{3};
+  int m_activityAppIdType{55};
 };
 
 }  // namespace HMI

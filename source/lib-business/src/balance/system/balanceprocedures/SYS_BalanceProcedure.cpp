@@ -85,8 +85,7 @@ void SYS_BalanceProcedure_C::Start() {
   m_finished = false;
   InitializeObserver();
   m_lastSent = m_state;
-  BalanceInterface::IMP_SystemStateNotifier_C::Instance()->On_BalanceOperatingStateChanged(
-      static_cast<uint32_t>(m_state.procedureType), m_state);
+  BalanceInterface::IMP_SystemStateNotifier_C::Instance()->On_BalanceOperatingStateChanged(m_state);
 }
 
 void SYS_BalanceProcedure_C::FinishBalanceProcedure() {
@@ -109,7 +108,7 @@ void SYS_BalanceProcedure_C::SendStateIfChanged() {
 void SYS_BalanceProcedure_C::NotifyBalanceProcedureEvent(uint32_t event) {
   if (m_manager.IsByKey() && m_state.procedureType != 5) {
     BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnLoadCellEvent(
-        static_cast<uint32_t>(m_state.procedureType), event);
+        m_state.procedureType, static_cast<BalanceBusiness::SYS_ProcedureEvent_E>(event));
   }
 }
 

@@ -149,7 +149,7 @@ void SYS_BalanceProcedureMngr_C::On_BalanceOperatingStateChanged(int32_t state) 
     } else if (state == 1) {
       doomed = std::move(m_current);
       const SYS_LoadCellState_ST weighing{1, 0, 0, 0, 0, {}, 0, 0, 0};
-      BalanceInterface::IMP_SystemStateNotifier_C::Instance()->On_BalanceOperatingStateChanged(1, weighing);
+      BalanceInterface::IMP_SystemStateNotifier_C::Instance()->On_BalanceOperatingStateChanged(weighing);
     }
   }
   // Deleted without the mutex: its clean-up may wait for a delivery on another thread.

@@ -1,0 +1,67 @@
+#pragma once
+// The state records the running application hands to the user interface, and the
+// numbers the notifications carry. The applications are not built yet: each record
+// holds what the user interface already reads of it (its state word first); the
+// applications' own fields join them when the applications are built. The user
+// interface copies every record whole.
+
+#include <cstdint>
+
+namespace Utilities {
+enum ADP_AutoTareState_E : uint32_t {};
+}  // namespace Utilities
+
+namespace BalanceBusiness {
+
+// 55: no application.
+enum APP_ApplicationType_E : uint32_t { APP_TYPE_NONE = 55 };
+
+// Why commands or the service tool are blocked; the user interface tells 2, 3 and 5.
+enum SYS_BlockReason_E : uint32_t {};
+
+// How a balance procedure ended, as the procedures report it.
+enum SYS_ProcedureEvent_E : uint32_t {};
+
+struct APP_ApplicationStateData_ST {
+  uint32_t state{0};
+};
+struct APP_TotalingStateData_ST {
+  uint32_t state{0};
+};
+struct APP_BackWeighingStateData_ST {
+  uint32_t state{0};
+};
+struct APP_DynamicStateData_ST {
+  uint32_t state{0};
+};
+struct APP_DensityStateData_ST {
+  uint32_t state{0};
+};
+struct APP_FormulationStateData_ST {
+  uint32_t state{0};
+};
+struct APP_DifferentialStateData_ST {
+  uint32_t state{0};
+};
+struct APP_RoutineTestStateData_ST {
+  uint32_t state{0};
+};
+struct APP_AdjustmentStateData_ST {
+  uint32_t state{0};
+};
+struct APP_AppIdentificationsData_ST {
+  uint32_t state{0};
+};
+struct APP_AppSampleIdNeedPrompt_ST {
+  uint32_t value{0};
+};
+
+// A service test asked for by a host command: 1 requested, 2 refused, 3 running, 7
+// finished (the screen shows it).
+struct ServiceTest_ST {
+  char command[16]{};
+  uint32_t channel{0};
+  uint32_t state{0};
+};
+
+}  // namespace BalanceBusiness

@@ -1,0 +1,104 @@
+#include "balanceinterface/UI_InterfaceProvider.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
+#include "balanceinterface/IMP_AppProcessingNotifier.h"
+#include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "balanceinterface/IMP_SystemStateNotifier.h"
+#include "balanceinterface/IMP_WeightNotifier.h"
+
+namespace BalanceInterface {
+
+namespace {
+
+class IMP_Subscriptions_C final : public UI_Subscriptions_I {
+ public:
+  bool SubscribeForWeightUpdates(UI_WeightObserver_I& observer) override {
+    return IMP_WeightNotifier_C::Instance()->SetWeightObserver(&observer);
+  }
+  bool UnsubscribeForWeightUpdates(UI_WeightObserver_I& observer) override {
+    return IMP_WeightNotifier_C::Instance()->ClearWeightObserver(&observer);
+  }
+  bool SubscribeForSystemStates(UI_SystemStateObserver_I& observer) override {
+    return IMP_SystemStateNotifier_C::Instance()->SetSystemStatesObserver(&observer);
+  }
+  bool UnsubscribeForSystemStates(UI_SystemStateObserver_I& observer) override {
+    return IMP_SystemStateNotifier_C::Instance()->ClearSystemStatesObserver(&observer);
+  }
+  bool SubscribeForLoadCellStates(UI_LoadCellStateObserver_I& observer) override {
+    return IMP_SystemStateNotifier_C::Instance()->SetBalanceProcedureStateObserver(&observer);
+  }
+  bool UnsubscribeForLoadCellStates(UI_LoadCellStateObserver_I& observer) override {
+    return IMP_SystemStateNotifier_C::Instance()->ClearBalanceProcedureStateObserver(&observer);
+  }
+  bool SubscribeForBalanceEvent(UI_BalanceEventObserver_I& observer) override {
+    return IMP_BalanceEventNotifier_C::Instance()->SetBalanceEventNotifier(&observer);
+  }
+  bool UnsubscribeForBalanceEvent(UI_BalanceEventObserver_I& observer) override {
+    return IMP_BalanceEventNotifier_C::Instance()->ClearBalanceEventNotifier(&observer);
+  }
+  bool SubscribeForAppStates(UI_AppStateObserver_I& observer) override {
+    return IMP_AppProcessingNotifier_C::Instance()->SetAppStateObserver(&observer);
+  }
+  bool UnsubscribeForAppStates(UI_AppStateObserver_I& observer) override {
+    return IMP_AppProcessingNotifier_C::Instance()->ClearAppStateObserver(&observer);
+  }
+  bool SubscribeForAppSwitch(UI_ApplicationSwitchObserver_I& observer) override {
+    return IMP_SystemStateNotifier_C::Instance()->SetApplicationSwitchObserver(&observer);
+  }
+  bool UnsubscribeForAppSwitch(UI_ApplicationSwitchObserver_I& observer) override {
+    return IMP_SystemStateNotifier_C::Instance()->ClearApplicationSwitchObserver(&observer);
+  }
+};
+
+class IMP_SystemControl_C final : public UI_SystemControl_I {
+ public:
+  bool Initialize() override { return true; }
+  void Startup() override {}
+};
+
+class IMP_KeyControlAccess_C final : public UI_KeyControlAccess_I {
+ public:
+  bool GetProcessIsExecutable(APP_OperationEvent_E event) override {
+    return BalanceBusiness::SYS_KeyControlMngr_C::GetInstance()->IsProcessExecutable(event);
+  }
+};
+
+// The implementations are never destroyed: business threads may use them to the end.
+template <class T>
+T* Single() {
+  static T* const instance = new T;
+  return instance;
+}
+
+std::mutex g_providerMutex;
+std::atomic<UI_InterfaceProvider_C*> g_provider{nullptr};
+
+}  // namespace
+
+UI_InterfaceProvider_C* UI_InterfaceProvider_C::Instance() {
+  UI_InterfaceProvider_C* provider = g_provider.load(std::memory_order_acquire);
+  if (provider != nullptr) return provider;
+  std::lock_guard<std::mutex> lock(g_providerMutex);
+  provider = g_provider.load(std::memory_order_relaxed);
+  if (provider == nullptr) {
+    provider = new UI_InterfaceProvider_C;
+    g_provider.store(provider, std::memory_order_release);
+  }
+  return provider;
+}
+
+void UI_InterfaceProvider_C::Release() {
+  std::lock_guard<std::mutex> lock(g_providerMutex);
+  delete g_provider.exchange(nullptr);
+}
+
+UI_SystemControl_I* UI_InterfaceProvider_C::GetSystemControlIface() const { return Single<IMP_SystemControl_C>(); }
+UI_Subscriptions_I* UI_InterfaceProvider_C::GetSubscriptionsIface() const { return Single<IMP_Subscriptions_C>(); }
+UI_KeyControlAccess_I* UI_InterfaceProvider_C::GetKeyControlAccessIface() const {
+  return Single<IMP_KeyControlAccess_C>();
+}
+
+}  // namespace BalanceInterface

@@ -1,0 +1,65 @@
+// Linked into the business tests: what the business layer tells the user interface
+// reaches the call recorder through an observer on each notifier, in the recorder's
+// text form ("OnBalanceEvent 139").
+
+#include "balance/system/core/SYS_CallRecorder.h"
+#include "balanceinterface/IMP_AppProcessingNotifier.h"
+#include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "balanceinterface/IMP_SystemStateNotifier.h"
+#include "balanceinterface/IMP_WeightNotifier.h"
+
+namespace {
+
+using BalanceBusiness::SYS_CallRecorder;
+
+class RecordingObserver final : public BalanceInterface::UI_BalanceEventObserver_I,
+                                public BalanceInterface::UI_SystemStateObserver_I,
+                                public BalanceInterface::UI_LoadCellStateObserver_I,
+                                public BalanceInterface::UI_WeightObserver_I,
+                                public BalanceInterface::UI_ApplicationSwitchObserver_I {
+ public:
+  RecordingObserver() {
+    BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->SubscribeBalanceEventList(this);
+    BalanceInterface::IMP_SystemStateNotifier_C::Instance()->SetSystemStatesObserver(this);
+    BalanceInterface::IMP_SystemStateNotifier_C::Instance()->SetBalanceProcedureStateObserver(this);
+    BalanceInterface::IMP_SystemStateNotifier_C::Instance()->SetApplicationSwitchObserver(this);
+    BalanceInterface::IMP_WeightNotifier_C::Instance()->SubscribeWeightList(this);
+  }
+  void On_BalanceEvent(BalanceInterface::BalanceEvent_E event) override {
+    SYS_CallRecorder::Record("OnBalanceEvent", event);
+  }
+  void On_SquishBalanceEvent(BalanceInterface::SquishAutoTest_E event) override {
+    SYS_CallRecorder::Record("OnSquishBalanceEvent", event);
+  }
+  void On_UserMessage(const char* message) override {
+    SYS_CallRecorder::Record(std::string("On_UserMessage ") + message);
+  }
+  void On_ClearUserMessage() override { SYS_CallRecorder::Record("On_ClearUserMessage"); }
+  void On_SystemStateChanges(const BalanceBusiness::SYS_SystemState_E& state) override {
+    SYS_CallRecorder::Record("On_SystemStateChanges", static_cast<int64_t>(state));
+  }
+  void On_ExitSleepModeMsg() override { SYS_CallRecorder::Record("On_ExitSleepModeMsg"); }
+  void On_BlockModeChangeNotify(BalanceBusiness::SYS_BlockReason_E reason) override {
+    SYS_CallRecorder::Record("On_BlockModeChangeNotify", static_cast<int64_t>(reason));
+  }
+  void On_BlockPiveNotify(BalanceBusiness::SYS_BlockReason_E reason) override {
+    SYS_CallRecorder::Record("On_BlockPiveNotify", static_cast<int64_t>(reason));
+  }
+  void On_LoadcellStateChanged(const BalanceBusiness::SYS_LoadCellState_ST& state) override {
+    SYS_CallRecorder::Record("On_BalanceProcedureStateChanged", state.procedureType, state.progressStep);
+  }
+  void On_BalanceOperatingStateChanged(const BalanceBusiness::SYS_LoadCellState_ST& state) override {
+    SYS_CallRecorder::Record("On_BalanceOperatingStateChanged", state.procedureType);
+  }
+  void On_WeightUpdate(const BalanceBusiness::APP_WeighingInfo_ST&) override {
+    SYS_CallRecorder::Record("UpdateWeightInfo");
+  }
+  void On_ApplicationSwitched(BalanceBusiness::APP_ApplicationType_E application) override {
+    SYS_CallRecorder::Record("On_ApplicationSwitched", static_cast<int64_t>(application));
+  }
+};
+
+// Made before the first test and never destroyed (notifications may come to the end).
+[[maybe_unused]] RecordingObserver* const g_recording = new RecordingObserver;
+
+}  // namespace
