@@ -486,6 +486,43 @@ TEST_F(Sticks, TheStickTest) {
   EXPECT_TRUE(manager()->isFreeSizeSmall("/media/dev/sda1", 100));
 }
 
+// A stick present when the monitor starts, as the event source enumerates it.
+class PresentStick final : public PlatformCore::device::DEV_USBEventSource_I {
+ public:
+  PresentStick() { (void)!::pipe2(m_pipe, O_CLOEXEC); }
+  ~PresentStick() override {
+    ::close(m_pipe[0]);
+    ::close(m_pipe[1]);
+  }
+  bool Open(const std::vector<std::string>&) override { return true; }
+  int GetDescriptor() const override { return m_pipe[0]; }
+  bool Receive(PlatformCore::device::DEV_USBEvent_ST&) override { return false; }
+  std::vector<PlatformCore::device::DEV_USBEvent_ST> Enumerate(const std::vector<std::string>& subsystems) override {
+    if (std::find(subsystems.begin(), subsystems.end(), "block") == subsystems.end()) return {};
+    PlatformCore::device::DEV_USBEvent_ST stick;
+    stick.subsystem = "block";
+    stick.node = "/dev/sdc1";
+    stick.systemPath = "/sys/devices/usb1/1-1/block/sdc/sdc1";
+    stick.properties = {{"ID_FS_TYPE", "vfat"}};
+    return {stick};
+  }
+
+ private:
+  int m_pipe[2]{-1, -1};
+};
+
+TEST_F(Sticks, TheMonitorReportsAStickPresentAtStartUp) {
+  PlatformCore::device::DEV_USBMonitor_C::SetEventSourceFactory([] { return std::make_unique<PresentStick>(); });
+  start();
+  EXPECT_TRUE(DevMngrTest::waitFor([] { return manager()->DeviceList().size() == 1; }));
+  PlatformCore::device::DEV_USBMonitor_C::Instance()->Release();
+  PlatformCore::device::DEV_USBMonitor_C::SetEventSourceFactory(nullptr);
+  std::string path;
+  EXPECT_TRUE(manager()->getUSBStoragePath(path));
+  EXPECT_EQ(path, "/media/dev/sdc1");
+  EXPECT_THAT(mounts.Calls(), ElementsAre("mount /dev/sdc1 /media/dev/sdc1"));
+}
+
 // ---- closed entries and reused ids ----
 
 TEST_F(Sticks, AfterPowerSavingTheStickIsClosedAndItsOldIdIsLeftToOthers) {
