@@ -142,21 +142,15 @@ class RecordingMounts : public SYS_MountPort_I {
   std::vector<std::string> calls;
 };
 
-// The stick device whose remounts are recorded instead of sent to the mounting service.
-std::mutex g_remountMutex;
-std::vector<std::string> g_remounts;
-class RecordingStick : public PlatformCore::DEV_USBStorageDevice_C {
- public:
-  using DEV_USBStorageDevice_C::DEV_USBStorageDevice_C;
-  bool RemountMountPoint(const std::string& path, bool readOnly) override {
-    std::lock_guard<std::mutex> lock(g_remountMutex);
-    g_remounts.push_back(path + (readOnly ? " ro" : " rw"));
-    return true;
+// The remounts the stick device asked for, as its log lines tell them.
+std::vector<std::string> Remounts(const std::string& log) {
+  std::vector<std::string> remounts;
+  const std::string key = "RemountMountPoint: mount_point: ";
+  for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
+    const size_t end = log.find('\n', at);
+    remounts.push_back(log.substr(at + key.size(), end - at - key.size()));
   }
-};
-std::vector<std::string> Remounts() {
-  std::lock_guard<std::mutex> lock(g_remountMutex);
-  return g_remounts;
+  return remounts;
 }
 
 std::atomic<uint64_t> g_available{0};
@@ -175,16 +169,6 @@ class Devices : public DeviceManagerFixture {
     SYS_DevicePrinter_C::SetQueryTimeScale(0.02);
     SYS_DeviceAttribute_C::SetPropertySource(&udev);
     SYS_DeviceUSBStorage_C::SetMountPort(&mounts);
-    SYS_DeviceFactory_C::SetUSBDeviceMaker(
-        [](PlatformCore::QZ_DEVICE_Type_E type,
-           const std::string& node) -> std::shared_ptr<PlatformCore::DEV_DeviceBase_C> {
-          if (type != PlatformCore::QZ_DEVICE_TYPE_USB_STORAGE) return nullptr;
-          return std::make_shared<RecordingStick>(node);
-        });
-    {
-      std::lock_guard<std::mutex> lock(g_remountMutex);
-      g_remounts.clear();
-    }
     g_available.store(1ULL << 30);
     SYS_DeviceManager_C::SetStatfs(&FakeStatfs);
     settle();  // the fixture's own settings write reaches nobody later
@@ -192,7 +176,6 @@ class Devices : public DeviceManagerFixture {
   void TearDown() override {
     SYS_DeviceManager_C::SetStatfs(nullptr);
     SYS_DeviceManager_C::SetWrite(nullptr);
-    SYS_DeviceFactory_C::SetUSBDeviceMaker(nullptr);
     SYS_DeviceUSBStorage_C::SetMountPort(nullptr);
     SYS_DeviceAttribute_C::SetPropertySource(nullptr);
     SYS_DevicePrinter_C::SetQueryTimeScale(1.0);
@@ -471,14 +454,20 @@ TEST_F(Sticks, TheStickTest) {
   const std::string file = m_root->path("/media/dev/sda1/testfile1.txt");
   EXPECT_EQ(manager()->usbStickTest(1), 1);
   g_available.store(400ULL << 20);
-  EXPECT_EQ(manager()->usbStickTest(0), 4);
-  EXPECT_TRUE(Remounts().empty());
+  {
+    DevMngrTest::LogCapture capture;
+    EXPECT_EQ(manager()->usbStickTest(0), 4);
+    EXPECT_TRUE(Remounts(capture.take()).empty());
+  }
   EXPECT_FALSE(std::filesystem::exists(file));
   g_available.store((400ULL << 20) + 1);
-  EXPECT_EQ(manager()->usbStickTest(0), 0);
+  {
+    DevMngrTest::LogCapture capture;
+    EXPECT_EQ(manager()->usbStickTest(0), 0);
+    // Writable for the test, then as the stick was before: writable.
+    EXPECT_THAT(Remounts(capture.take()), ElementsAre("/media/dev/sda1 readonly: 0", "/media/dev/sda1 readonly: 0"));
+  }
   EXPECT_FALSE(std::filesystem::exists(file));
-  // Writable for the test, then as the stick was before: writable.
-  EXPECT_THAT(Remounts(), ElementsAre("/media/dev/sda1 rw", "/media/dev/sda1 rw"));
   SYS_DeviceManager_C::SetWrite(&ShortWrite);
   EXPECT_EQ(manager()->usbStickTest(0), 2);
   EXPECT_FALSE(std::filesystem::exists(file));
