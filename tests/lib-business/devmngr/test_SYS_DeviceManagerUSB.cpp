@@ -248,6 +248,20 @@ TEST_F(Devices, ADetectedPrinterOpensAndPrintsTheTestPageBetweenItsEvents) {
   EXPECT_EQ(usb[0].lineEnd, 0);
   EXPECT_EQ(usb[0].characterSet, 0);
 
+  // The user interface's settings of a model 2 printer leave 50026 as it is.
+  CFG_DeviceInfo_ST info{};
+  info.interfaceType = CFG_INTERFACE_USB;
+  info.deviceType = CFG_DEVICE_PRINTER;
+  info.printerModel = CFG_PRINTER_MODEL_RX20;
+  info.lineEnd = CFG_LINEEND_TAB;
+  EXPECT_TRUE(manager()->setDeviceSettings(CFG_DEVICE_PRINTER, info));
+  settle();
+  auto stored = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  UTL_DataOwner_C::Instance()->GetUserData(50026, *stored, length);
+  EXPECT_EQ(stored->bytes[0], CFG_LINEEND_LF);
+  EXPECT_EQ(stored->bytes[4], CFG_CHARACTER_ANSI);
+
   const size_t before = events().size();
   EXPECT_TRUE(manager()->printTestPage());
   EXPECT_THAT(eventsSince(before), ElementsAre("OnBalanceEvent 132", "OnBalanceEvent 133"));
@@ -342,6 +356,18 @@ TEST_F(Devices, TwoEntriesOnTheAdapterInterfaceOpenNothing) {
   DevMngrTest::LogCapture capture;
   plug(PlatformCore::QZ_USBDEVICE_NODE_TTY, "/dev/ttyUSB5");
   EXPECT_THAT(capture.take(), HasSubstr("USB-RS232 settings is empty"));
+  EXPECT_TRUE(manager()->DeviceList().empty());
+}
+
+TEST_F(Devices, AnAnsweringPrinterIsNotOpenedWhileANetworkPrinterIsConfigured) {
+  Change(60025, [&](uint8_t* b) { DeviceEntry(b, 0, CFG_INTERFACE_NETWORK, CFG_DEVICE_PRINTER, 2, 0); });
+  settle();
+  start();
+  udev.Serial("FT06");
+  PrinterEmulator printer(*m_root, "/dev/ttyUSB6", "I2 A \"USB-RX10\"\r\n");
+  const size_t from = events().size();
+  plug(PlatformCore::QZ_USBDEVICE_NODE_TTY, "/dev/ttyUSB6");
+  EXPECT_THAT(eventsSince(from), ElementsAre("OnBalanceEvent 70", "OnBalanceEvent 88"));
   EXPECT_TRUE(manager()->DeviceList().empty());
 }
 
