@@ -142,21 +142,15 @@ class RecordingMounts : public SYS_MountPort_I {
   std::vector<std::string> calls;
 };
 
-// The stick device whose remounts are recorded instead of sent to the mounting service.
-std::mutex g_remountMutex;
-std::vector<std::string> g_remounts;
-class RecordingStick : public PlatformCore::DEV_USBStorageDevice_C {
- public:
-  using DEV_USBStorageDevice_C::DEV_USBStorageDevice_C;
-  bool RemountMountPoint(const std::string& path, bool readOnly) override {
-    std::lock_guard<std::mutex> lock(g_remountMutex);
-    g_remounts.push_back(path + (readOnly ? " ro" : " rw"));
-    return true;
+// The remounts the stick device asked for, as its log lines tell them.
+std::vector<std::string> Remounts(const std::string& log) {
+  std::vector<std::string> remounts;
+  const std::string key = "RemountMountPoint: mount_point: ";
+  for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
+    const size_t end = log.find('\n', at);
+    remounts.push_back(log.substr(at + key.size(), end - at - key.size()));
   }
-};
-std::vector<std::string> Remounts() {
-  std::lock_guard<std::mutex> lock(g_remountMutex);
-  return g_remounts;
+  return remounts;
 }
 
 std::atomic<uint64_t> g_available{0};
@@ -175,16 +169,6 @@ class Devices : public DeviceManagerFixture {
     SYS_DevicePrinter_C::SetQueryTimeScale(0.02);
     SYS_DeviceAttribute_C::SetPropertySource(&udev);
     SYS_DeviceUSBStorage_C::SetMountPort(&mounts);
-    SYS_DeviceFactory_C::SetUSBDeviceMaker(
-        [](PlatformCore::QZ_DEVICE_Type_E type,
-           const std::string& node) -> std::shared_ptr<PlatformCore::DEV_DeviceBase_C> {
-          if (type != PlatformCore::QZ_DEVICE_TYPE_USB_STORAGE) return nullptr;
-          return std::make_shared<RecordingStick>(node);
-        });
-    {
-      std::lock_guard<std::mutex> lock(g_remountMutex);
-      g_remounts.clear();
-    }
     g_available.store(1ULL << 30);
     SYS_DeviceManager_C::SetStatfs(&FakeStatfs);
     settle();  // the fixture's own settings write reaches nobody later
@@ -192,7 +176,6 @@ class Devices : public DeviceManagerFixture {
   void TearDown() override {
     SYS_DeviceManager_C::SetStatfs(nullptr);
     SYS_DeviceManager_C::SetWrite(nullptr);
-    SYS_DeviceFactory_C::SetUSBDeviceMaker(nullptr);
     SYS_DeviceUSBStorage_C::SetMountPort(nullptr);
     SYS_DeviceAttribute_C::SetPropertySource(nullptr);
     SYS_DevicePrinter_C::SetQueryTimeScale(1.0);
@@ -264,6 +247,20 @@ TEST_F(Devices, ADetectedPrinterOpensAndPrintsTheTestPageBetweenItsEvents) {
   ASSERT_EQ(usb.size(), 1u);
   EXPECT_EQ(usb[0].lineEnd, 0);
   EXPECT_EQ(usb[0].characterSet, 0);
+
+  // The user interface's settings of a model 2 printer leave 50026 as it is.
+  CFG_DeviceInfo_ST info{};
+  info.interfaceType = CFG_INTERFACE_USB;
+  info.deviceType = CFG_DEVICE_PRINTER;
+  info.printerModel = CFG_PRINTER_MODEL_RX20;
+  info.lineEnd = CFG_LINEEND_TAB;
+  EXPECT_TRUE(manager()->setDeviceSettings(CFG_DEVICE_PRINTER, info));
+  settle();
+  auto stored = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  UTL_DataOwner_C::Instance()->GetUserData(50026, *stored, length);
+  EXPECT_EQ(stored->bytes[0], CFG_LINEEND_LF);
+  EXPECT_EQ(stored->bytes[4], CFG_CHARACTER_ANSI);
 
   const size_t before = events().size();
   EXPECT_TRUE(manager()->printTestPage());
@@ -359,6 +356,18 @@ TEST_F(Devices, TwoEntriesOnTheAdapterInterfaceOpenNothing) {
   DevMngrTest::LogCapture capture;
   plug(PlatformCore::QZ_USBDEVICE_NODE_TTY, "/dev/ttyUSB5");
   EXPECT_THAT(capture.take(), HasSubstr("USB-RS232 settings is empty"));
+  EXPECT_TRUE(manager()->DeviceList().empty());
+}
+
+TEST_F(Devices, AnAnsweringPrinterIsNotOpenedWhileANetworkPrinterIsConfigured) {
+  Change(60025, [&](uint8_t* b) { DeviceEntry(b, 0, CFG_INTERFACE_NETWORK, CFG_DEVICE_PRINTER, 2, 0); });
+  settle();
+  start();
+  udev.Serial("FT06");
+  PrinterEmulator printer(*m_root, "/dev/ttyUSB6", "I2 A \"USB-RX10\"\r\n");
+  const size_t from = events().size();
+  plug(PlatformCore::QZ_USBDEVICE_NODE_TTY, "/dev/ttyUSB6");
+  EXPECT_THAT(eventsSince(from), ElementsAre("OnBalanceEvent 70", "OnBalanceEvent 88"));
   EXPECT_TRUE(manager()->DeviceList().empty());
 }
 
@@ -471,19 +480,62 @@ TEST_F(Sticks, TheStickTest) {
   const std::string file = m_root->path("/media/dev/sda1/testfile1.txt");
   EXPECT_EQ(manager()->usbStickTest(1), 1);
   g_available.store(400ULL << 20);
-  EXPECT_EQ(manager()->usbStickTest(0), 4);
-  EXPECT_TRUE(Remounts().empty());
+  {
+    DevMngrTest::LogCapture capture;
+    EXPECT_EQ(manager()->usbStickTest(0), 4);
+    EXPECT_TRUE(Remounts(capture.take()).empty());
+  }
   EXPECT_FALSE(std::filesystem::exists(file));
   g_available.store((400ULL << 20) + 1);
-  EXPECT_EQ(manager()->usbStickTest(0), 0);
+  {
+    DevMngrTest::LogCapture capture;
+    EXPECT_EQ(manager()->usbStickTest(0), 0);
+    // Writable for the test, then as the stick was before: writable.
+    EXPECT_THAT(Remounts(capture.take()), ElementsAre("/media/dev/sda1 readonly: 0", "/media/dev/sda1 readonly: 0"));
+  }
   EXPECT_FALSE(std::filesystem::exists(file));
-  // Writable for the test, then as the stick was before: writable.
-  EXPECT_THAT(Remounts(), ElementsAre("/media/dev/sda1 rw", "/media/dev/sda1 rw"));
   SYS_DeviceManager_C::SetWrite(&ShortWrite);
   EXPECT_EQ(manager()->usbStickTest(0), 2);
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_FALSE(manager()->isFreeSizeSmall("/media/dev/sda1", 501));
   EXPECT_TRUE(manager()->isFreeSizeSmall("/media/dev/sda1", 100));
+}
+
+// A stick present when the monitor starts, as the event source enumerates it.
+class PresentStick final : public PlatformCore::device::DEV_USBEventSource_I {
+ public:
+  PresentStick() { (void)!::pipe2(m_pipe, O_CLOEXEC); }
+  ~PresentStick() override {
+    ::close(m_pipe[0]);
+    ::close(m_pipe[1]);
+  }
+  bool Open(const std::vector<std::string>&) override { return true; }
+  int GetDescriptor() const override { return m_pipe[0]; }
+  bool Receive(PlatformCore::device::DEV_USBEvent_ST&) override { return false; }
+  std::vector<PlatformCore::device::DEV_USBEvent_ST> Enumerate(const std::vector<std::string>& subsystems) override {
+    if (std::find(subsystems.begin(), subsystems.end(), "block") == subsystems.end()) return {};
+    PlatformCore::device::DEV_USBEvent_ST stick;
+    stick.subsystem = "block";
+    stick.node = "/dev/sdc1";
+    stick.systemPath = "/sys/devices/usb1/1-1/block/sdc/sdc1";
+    stick.properties = {{"ID_FS_TYPE", "vfat"}};
+    return {stick};
+  }
+
+ private:
+  int m_pipe[2]{-1, -1};
+};
+
+TEST_F(Sticks, TheMonitorReportsAStickPresentAtStartUp) {
+  PlatformCore::device::DEV_USBMonitor_C::SetEventSourceFactory([] { return std::make_unique<PresentStick>(); });
+  start();
+  EXPECT_TRUE(DevMngrTest::waitFor([] { return manager()->DeviceList().size() == 1; }));
+  PlatformCore::device::DEV_USBMonitor_C::Instance()->Release();
+  PlatformCore::device::DEV_USBMonitor_C::SetEventSourceFactory(nullptr);
+  std::string path;
+  EXPECT_TRUE(manager()->getUSBStoragePath(path));
+  EXPECT_EQ(path, "/media/dev/sdc1");
+  EXPECT_THAT(mounts.Calls(), ElementsAre("mount /dev/sdc1 /media/dev/sdc1"));
 }
 
 // ---- closed entries and reused ids ----
