@@ -161,7 +161,9 @@ TEST(AdjustmentLines, ExtremeRecordsStayWithinTheReply) {
         std::string rebuilt = line.Head();
         for (size_t i = 0; i < kept.size(); ++i) {
           const auto& field = line.Fields()[i];
-          if (!field.quoted) EXPECT_EQ(kept[i], field.text.size()) << i << " of " << text;
+          if (!field.quoted) {
+            EXPECT_EQ(kept[i], field.text.size()) << i << " of " << text;
+          }
           rebuilt += field.quoted ? " \"" + field.text.substr(0, kept[i]) + "\"" : " " + field.text;
         }
         EXPECT_EQ(rebuilt, text);
