@@ -1,5 +1,6 @@
 #include "balanceinterface/IMP_WeightNotifier.h"
 
+#include "balance/system/core/APP_WeighingInfo.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 
 namespace BalanceInterface {
@@ -9,8 +10,8 @@ IMP_WeightNotifier_C* IMP_WeightNotifier_C::Instance() {
   return &instance;
 }
 
-void IMP_WeightNotifier_C::UpdateWeightInfo(const BalanceBusiness::APP_WeighingInfo_ST&) {
-  BalanceBusiness::SYS_CallRecorder::Record("UpdateWeightInfo");
+void IMP_WeightNotifier_C::UpdateWeightInfo(const BalanceBusiness::APP_WeighingInfo_ST& info) {
+  BalanceBusiness::SYS_CallRecorder::RecordData("UpdateWeightInfo", &info, sizeof info);
 }
 
 }  // namespace BalanceInterface

@@ -23,6 +23,10 @@ void SYS_CallRecorder::Record(const char* name, int64_t arg1, int64_t arg2) {
     recorder->Record(std::string(name) + " " + std::to_string(arg1) + " " + std::to_string(arg2));
 }
 
+void SYS_CallRecorder::RecordData(const char* name, const void* data, size_t size) {
+  if (SYS_CallRecorder_I* recorder = g_recorder.load()) recorder->RecordData(name, data, size);
+}
+
 namespace SYS_PendingCalls {
 void ResumeApplicationManager() { SYS_CallRecorder::Record("ResumeApplicationManager"); }
 void SuspendApplicationManager() { SYS_CallRecorder::Record("SuspendApplicationManager"); }
@@ -46,9 +50,9 @@ void enterInLevel() { SYS_CallRecorder::Record("enterInLevel"); }
 void NotifyAdjustmentState() { SYS_CallRecorder::Record("NotifyAdjustmentState"); }
 void StoreErrorLog(const CFG_ErrorLog_ST& record) {
   if (!SYS_CallRecorder::IsSet()) return;
-  SYS_CallRecorder::Record("StoreErrorLog " + std::to_string(record.category) + " " + std::to_string(record.errorNumber) +
-                           " " + std::to_string(record.detail1) + " " + std::to_string(record.detail2) + " " +
-                           record.userName);
+  SYS_CallRecorder::Record("StoreErrorLog " + std::to_string(record.category) + " " +
+                           std::to_string(record.errorNumber) + " " + std::to_string(record.detail1) + " " +
+                           std::to_string(record.detail2) + " " + record.userName);
 }
 void StartStartupManager() { SYS_CallRecorder::Record("StartupManager::Start"); }
 std::string LoggedInUser() { return std::string(); }
