@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "AppBench.h"
+#include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "util/UTL_Olgorithm.h"
@@ -161,6 +162,24 @@ TEST_F(AppBase, AWeightThatFailedItsOwnCheckIsPassedOnWithChecksumZero) {
   EXPECT_EQ(records.front().checksum, 0u);
   EXPECT_FALSE(APP_WeighingInfo_Verify(records.front()));
   application->Release();
+}
+
+// A levelling-hardware error with the restriction blocking: the record fails its
+// check in the user interface, whatever the weight.
+TEST_F(AppBase, ALevelingHardwareErrorWithABlockingRestrictionGivesChecksumZero) {
+  SetLevelingRestriction(true, false);
+  auto* store = UTL_DataOwner_C::Instance();
+  store->SetLastLevelingErrorStatus(static_cast<SYS_Leveling_Error_Status_E>(3));
+  SYS_ELevelingMngr_C::Instance()->UpdateNotificationStatus(true);
+  auto application = Started();
+  ASSERT_EQ(application->CheckLevelingHardwareErrorState(), 3u);
+  Feed(100);
+  const auto records = m_notices.Records();
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.back().checksum, 0u);
+  application->Release();
+  store->SetLastLevelingErrorStatus(SYS_LEVELING_ERROR_NONE);
+  SYS_ELevelingMngr_C::Instance()->UpdateNotificationStatus(true);
 }
 
 TEST_F(AppBase, EventTwelveWithoutTestWeightRaises610AndActivatesNothing) {
