@@ -11,7 +11,7 @@
 namespace AppTest {
 using namespace BalanceBusiness;
 
-void NoticeLog::RecordData(const std::string& call, const void* data, size_t size) {
+void NoticeLog::RecordData(const char* call, const void* data, size_t size) {
   Notice notice{call, std::this_thread::get_id()};
   if (size == sizeof notice.record) {
     notice.hasRecord = true;

@@ -34,7 +34,7 @@ struct Notice {
 class NoticeLog : public BalanceBusiness::SYS_CallRecorder_I {
  public:
   void Record(const std::string& call) override { Add(Notice{call, std::this_thread::get_id()}); }
-  void RecordData(const std::string& call, const void* data, size_t size) override;
+  void RecordData(const char* call, const void* data, size_t size) override;
   std::vector<Notice> Take();
   std::vector<std::string> Calls(const std::string& prefix);
   size_t Count(const std::string& call);

@@ -18,7 +18,7 @@ class SYS_CallRecorder_I {
   // Runs synchronously on the caller's thread, possibly with the state lock held.
   virtual void Record(const std::string& call) = 0;
   // A call that hands on a record: the recorder may keep a copy of its bytes.
-  virtual void RecordData(const std::string& call, const void* /*data*/, size_t /*size*/) { Record(call); }
+  virtual void RecordData(const char* call, const void* /*data*/, size_t /*size*/) { Record(call); }
 };
 
 class SYS_CallRecorder {
