@@ -8,6 +8,11 @@
 // minimal blocking three-thread pipeline built here on the same pty and simulator
 // (reader, decoder, observer), the yardstick of the closing summary. Each case runs
 // in a forked child (the platform is made of singletons) with a fresh sandbox root.
+// The platform cases also carry the business weight manager behind the platform
+// observer, with one business observer (the latency from the wire to it), and a
+// first case times the business
+// fan-out alone: weights handed straight to the business weight manager with the
+// observers an application, the procedures and the standby modes would hold.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -30,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -43,6 +49,7 @@
 
 #include "BenchSandbox.h"
 #include "SimHarness.h"
+#include "balance/system/core/SYS_WeightMngr.h"
 #include "qzrpc/ProcArgsDeserializer.h"
 #include "qzrpc/common/Base64.h"
 #include "qzrpc/data/DataFactory.h"
@@ -125,9 +132,21 @@ class StampTable {
   std::atomic<size_t> m_used{0};
 };
 
+// The platform has one weight observer: with the business manager on, this one stamps
+// and hands the weight on to it, as the platform would.
 class WeightStamps final : public PlatformCore::WP_WeightObserver_I {
  public:
-  void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) override { table.Add(weight.rawValue); }
+  void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) override {
+    table.Add(weight.rawValue);
+    if (chained) BalanceBusiness::SYS_WeightMngr_C::Instance()->On_AnyWeightUpdate(weight);
+  }
+  StampTable table;
+  bool chained{false};
+};
+
+class BusinessStamps final : public BalanceBusiness::SYS_WeightObserver_I {
+ public:
+  void On_AnyWeightUpdate(const Utilities::WP_WEIGHT_tWeight& weight) override { table.Add(weight.rawValue); }
   StampTable table;
 };
 
@@ -424,6 +443,7 @@ int RunCase(const Case& c, Result& result) {
   auto sim = std::make_unique<SimProcess>(root);
   (void)sim->Call("set_pacing", std::string("\"on\": ") + (c.paced ? "true" : "false"));
   WeightStamps weights;
+  BusinessStamps businessWeights;
   StateStamps states;
   Business business;
   PlatformCore::PLX_Process_C* process = nullptr;
@@ -437,6 +457,11 @@ int RunCase(const Case& c, Result& result) {
     }
     (void)sim->Call("force_stream", "\"on\": true");
   } else {
+    // The business manager subscribes itself; the stamping observer then takes its
+    // place and hands each weight on to it.
+    BalanceBusiness::SYS_WeightMngr_C::Instance()->Init();
+    BalanceBusiness::SYS_WeightMngr_C::Instance()->Subscribe(&businessWeights);
+    weights.chained = true;
     PlatformCore::WP_WeightMngr_C::Instance()->Subscribe(&weights);
     PlatformCore::WP_BalanceMngr_C::Instance()->Subscribe(&states);
     process = PlatformCore::PLX_Process_C::Instance();
@@ -532,6 +557,18 @@ int RunCase(const Case& c, Result& result) {
     const auto end = sentEnd.find(record);
     if (end != sentEnd.end()) wireLatencies.push_back((found->second - end->second) * 1e3);
   }
+  // The same records at the business observer, from the wire and from the platform observer.
+  std::vector<double> businessWire, businessHop;
+  {
+    std::map<long, double> business;
+    for (const auto& s : businessWeights.table.Take()) business.emplace(std::lround(s.value - kTagBase), s.mono);
+    for (const auto& [record, at] : business) {
+      const auto end = sentEnd.find(record);
+      if (end != sentEnd.end()) businessWire.push_back((at - end->second) * 1e3);
+      const auto platform = received.find(record);
+      if (platform != received.end()) businessHop.push_back((at - platform->second) * 1e6);
+    }
+  }
   std::set<int> stateValues;
   for (const auto& s : states.table.Take())
     if (static_cast<int>(s.value) >= 1 && static_cast<int>(s.value) <= kStateBurst)
@@ -580,6 +617,10 @@ int RunCase(const Case& c, Result& result) {
     (void)std::filesystem::remove_all(root, ignored);
     std::_Exit(0);
   }
+  Out("  latency last byte -> business observer  median %.2f ms   p99 %.2f ms   (%zu records)\n",
+      Percentile(businessWire, 0.5), Percentile(businessWire, 0.99), businessWire.size());
+  Out("  platform observer -> business observer   median %.1f us   p99 %.1f us\n", Percentile(businessHop, 0.5),
+      Percentile(businessHop, 0.99));
   Out("  state words (0x06xx burst)       %d sent by command, %ld written by the simulator, %zu distinct at the "
       "observer (%zu calls)\n",
       statesSent, stateWordsOut, stateValues.size(), stateCalls);
@@ -591,6 +632,8 @@ int RunCase(const Case& c, Result& result) {
     Out("  LOST at 80/s: %zu weight records, %ld dropped by the simulator, %zu state words\n", lost.size(), simDropped,
         static_cast<size_t>(statesSent) - stateValues.size());
 
+  BalanceBusiness::SYS_WeightMngr_C::Instance()->Unsubscribe(&businessWeights);
+  BalanceBusiness::SYS_WeightMngr_C::Instance()->Release();
   PlatformCore::WP_WeightMngr_C::Instance()->Unsubscribe(&weights);
   PlatformCore::WP_BalanceMngr_C::Instance()->Unsubscribe(&states);
   process->DisableQZRPC();
@@ -599,6 +642,59 @@ int RunCase(const Case& c, Result& result) {
   std::error_code ignored;
   (void)std::filesystem::remove_all(root, ignored);
   std::fflush(stdout);
+  std::_Exit(0);
+}
+
+// Observers of the size an application, the procedures and the modes give the list:
+// each touches the record, one has a range check on the net value.
+class FanOutObserver final : public BalanceBusiness::SYS_WeightObserver_I {
+ public:
+  void On_StableWeight(const Utilities::WP_WEIGHT_tWeight& w) override { sum += w.netWeight; }
+  void On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& w) override { sum += w.grossWeight; }
+  void On_WeightOutsideOfRange() override { ++outside; }
+  double sum{0};
+  long outside{0};
+};
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  (void)::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// The business fan-out alone, on this thread: CPU and allocations per weight.
+int RunFanOut() {
+  const std::string root = bench::MakeSandbox("bench-weights");
+  if (root.empty()) return 1;
+  const int null = ::open("/dev/null", O_WRONLY);
+  (void)::dup2(null, STDOUT_FILENO);
+  auto* manager = BalanceBusiness::SYS_WeightMngr_C::Instance();
+  manager->Init();
+  constexpr int kObservers = 4;
+  constexpr int kWeights = 200000;
+  FanOutObserver observers[kObservers];
+  for (auto& o : observers) manager->Subscribe(&o);
+  (void)manager->StartRangeChecking(&observers[0], 1, 10.0, 20.0);
+  Utilities::WP_WEIGHT_tWeight weight{};
+  weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+  for (int i = 0; i < 1000; ++i) manager->On_AnyWeightUpdate(weight);  // warm
+  const unsigned long allocationsStart = g_allocations.load();
+  const double cpuStart = ThreadCpuSeconds();
+  for (int i = 0; i < kWeights; ++i) {
+    weight.netWeight = weight.grossWeight = 5.0 + (i % 20);
+    weight.stable = (i % 3) != 0 ? 1 : 0;
+    manager->On_AnyWeightUpdate(weight);
+  }
+  const double cpu = ThreadCpuSeconds() - cpuStart;
+  const unsigned long allocations = g_allocations.load() - allocationsStart;
+  Out("\nbusiness fan-out: %d weights to %d observers (one with a range check), on one thread\n", kWeights, kObservers);
+  Out("  CPU per weight                   %.2f us (%.0f ns per observer)\n", cpu * 1e6 / kWeights,
+      cpu * 1e9 / kWeights / kObservers);
+  Out("  heap allocations per weight      %.3f\n", static_cast<double>(allocations) / kWeights);
+  for (auto& o : observers) manager->Unsubscribe(&o);
+  manager->Release();
+  std::error_code ignored;
+  (void)std::filesystem::remove_all(root, ignored);
   std::_Exit(0);
 }
 
@@ -677,6 +773,18 @@ int main() {
   if (shared == MAP_FAILED) return 1;
   auto* results = static_cast<Result*>(shared);
   for (size_t i = 0; i < kCases; ++i) results[i] = Result{};
+  {
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      g_console = ::dup(STDOUT_FILENO);
+      return RunFanOut();
+    }
+    int status = 0;
+    (void)::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      std::printf("business fan-out: the run failed (status %d)\n", status);
+  }
   for (size_t i = 0; i < kCases; ++i) {
     const Case& c = cases[i];
     std::fflush(stdout);

@@ -51,8 +51,9 @@ class RecordingObserver final : public BalanceInterface::UI_BalanceEventObserver
   void On_BalanceOperatingStateChanged(const BalanceBusiness::SYS_LoadCellState_ST& state) override {
     SYS_CallRecorder::Record("On_BalanceOperatingStateChanged", state.procedureType);
   }
-  void On_WeightUpdate(const BalanceBusiness::APP_WeighingInfo_ST&) override {
-    SYS_CallRecorder::Record("UpdateWeightInfo");
+  void On_WeightUpdate(const BalanceBusiness::APP_WeighingInfo_ST& info) override {
+    // A copy of the record, for the tests that check what the screens would show.
+    SYS_CallRecorder::RecordData("UpdateWeightInfo", &info, sizeof info);
   }
   void On_ApplicationSwitched(BalanceBusiness::APP_ApplicationType_E application) override {
     SYS_CallRecorder::Record("On_ApplicationSwitched", static_cast<int64_t>(application));

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/system/command/SYS_KVELCommandMngr.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -536,12 +538,16 @@ void SYS_BalanceProcedureMngr_C::Run(const Note& note) {
     case Note::kApplicationStart: {
       uint32_t running = 0;
       // Only a running application hears of it (the initial zero comes before any).
+      if (auto application = APP_ApplicationManager_C::Instance()->CurrentApplication())
+        application->On_BalanceProcedureByCommandStart(type);
       if (SYS_BusinessPorts::RunningApplication(running))
         SYS_CallRecorder::Record("On_BalanceProcedureByCommandStart", note.a);
       break;
     }
     case Note::kApplicationFinish: {
       uint32_t running = 0;
+      if (auto application = APP_ApplicationManager_C::Instance()->CurrentApplication())
+        application->On_BalanceProcedureByCommandFinish(type, static_cast<SYS_BalanceProcedureState_E>(note.b));
       if (SYS_BusinessPorts::RunningApplication(running))
         SYS_CallRecorder::Record("On_BalanceProcedureByCommandFinish", note.a, note.b);
       break;

@@ -26,6 +26,10 @@ void SYS_CallRecorder::Record(const char* name, int64_t arg1, int64_t arg2) {
     recorder->Record(std::string(name) + " " + std::to_string(arg1) + " " + std::to_string(arg2));
 }
 
+void SYS_CallRecorder::RecordData(const char* name, const void* data, size_t size) {
+  if (SYS_CallRecorder_I* recorder = g_recorder.load()) recorder->RecordData(name, data, size);
+}
+
 namespace SYS_PendingCalls {
 void ResumeApplicationManager() { SYS_CallRecorder::Record("ResumeApplicationManager"); }
 void SuspendApplicationManager() { SYS_CallRecorder::Record("SuspendApplicationManager"); }

@@ -4,6 +4,7 @@
 // recorder a test installs, and otherwise does nothing. The parts' own bodies
 // replace them one by one.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,8 @@ class SYS_CallRecorder_I {
   virtual ~SYS_CallRecorder_I() = default;
   // Runs synchronously on the caller's thread, possibly with the state lock held.
   virtual void Record(const std::string& call) = 0;
+  // A call that hands on a record: the recorder may keep a copy of its bytes.
+  virtual void RecordData(const char* call, const void* /*data*/, size_t /*size*/) { Record(call); }
 };
 
 class SYS_CallRecorder {
@@ -26,6 +29,8 @@ class SYS_CallRecorder {
   static void Record(const std::string& call);
   static void Record(const char* name, int64_t arg);
   static void Record(const char* name, int64_t arg1, int64_t arg2);
+  // Builds nothing when no recorder is installed (the weight path calls it per weight).
+  static void RecordData(const char* name, const void* data, size_t size);
 };
 
 // The stand-ins: one call per operation the state machine and the error handler use.

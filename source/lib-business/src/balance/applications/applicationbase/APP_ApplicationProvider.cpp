@@ -1,0 +1,75 @@
+#include "balance/applications/applicationbase/APP_ApplicationProvider.h"
+
+#include <array>
+#include <mutex>
+
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
+
+namespace BalanceBusiness {
+namespace {
+
+struct Slot {
+  APP_ApplicationType_E type;
+  APP_ApplicationProvider_C::Factory factory;
+};
+
+struct Table {
+  std::mutex mutex;
+  std::array<Slot, 17> slots{{
+      {APP_TYPE_WEIGHING, {}},
+      {APP_TYPE_PIECE_COUNTING, {}},
+      {APP_TYPE_FORMULATION, {}},
+      {APP_TYPE_DYNAMIC_WEIGHING, {}},
+      {APP_TYPE_DENSITY, {}},
+      {APP_TYPE_DIFFERENTIAL_WEIGHING, {}},
+      {APP_TYPE_CHECK_WEIGHING, {}},
+      {APP_TYPE_TOTALING, {}},
+      {APP_TYPE_BACK_WEIGHING, {}},
+      {APP_TYPE_PRODUCTION, {}},
+      {APP_TYPE_SERVICE, {}},
+      {APP_TYPE_SENSITIVITY_TEST, {}},
+      {APP_TYPE_REPEATABILITY_TEST, {}},
+      {APP_TYPE_ECCENTRICITY_TEST, {}},
+      {APP_TYPE_EXTERNAL_ADJUSTMENT, {}},
+      {APP_TYPE_INTERNAL_ADJUSTMENT, {}},
+      {APP_TYPE_SERVICE_TOOL_USER_MODE, {}},
+  }};
+};
+
+Table& TheTable() {
+  static Table table;
+  return table;
+}
+
+}  // namespace
+
+std::shared_ptr<APP_UserApplBase_C> APP_ApplicationProvider_C::CreateApplication(APP_ApplicationType_E type) {
+  Factory factory;
+  {
+    Table& table = TheTable();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    for (const Slot& slot : table.slots)
+      if (slot.type == type) factory = slot.factory;
+  }
+  // Outside the lock: a constructor may itself ask the provider.
+  return factory ? factory() : nullptr;
+}
+
+bool APP_ApplicationProvider_C::SetFactory(APP_ApplicationType_E type, Factory factory) {
+  Table& table = TheTable();
+  std::lock_guard<std::mutex> lock(table.mutex);
+  for (Slot& slot : table.slots) {
+    if (slot.type != type) continue;
+    slot.factory = std::move(factory);
+    return true;
+  }
+  return false;
+}
+
+void APP_ApplicationProvider_C::ResetFactories() {
+  Table& table = TheTable();
+  std::lock_guard<std::mutex> lock(table.mutex);
+  for (Slot& slot : table.slots) slot.factory = {};
+}
+
+}  // namespace BalanceBusiness

@@ -1,0 +1,143 @@
+#pragma once
+// The base of every user application: it observes the live weight, the outcome of
+// the procedures it started and changes of user data, turns each weight into the
+// weighing-information record for the user interface, and handles the operation
+// events no application takes itself.
+//
+// Threads: weights arrive on the weight thread, events and Init on the business
+// message thread, user-data changes on the writer's thread, procedure outcomes on the
+// thread that ends the procedure. One recursive lock per application serialises every
+// entry point; it stays held while the application calls the notifiers, which never
+// wait. Subscribing and unsubscribing (Resume, Suspend, Release, destruction) and the
+// module's two-way call run without it, since they wait for other threads; calls into
+// the application manager that may destroy this object run after the outermost entry
+// point has released it.
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "balance/applications/applicationbase/APP_ApplBase.h"
+#include "balance/system/core/SYS_UserDataTypes.h"
+#include "weighing/WP_WeighingMngr_C.h"
+
+namespace BalanceBusiness {
+
+// One test weight offered for an adjustment or a routine test; its fields come with
+// the test-weight queries.
+struct APP_TestSupportTestWeightData_ST {};
+
+class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObserver_I, public SYS_NVDataObserver_I {
+ public:
+  ~APP_UserApplBase_C() override;
+
+  // Weight observer.
+  void On_StableWeight(const Utilities::WP_WEIGHT_tWeight& weight) override;
+  void On_WeightOutsideOfRange() override;
+  void On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& weight) override;
+  void On_WaitingAutoTare(const Utilities::WP_WEIGHT_tWeight& weight, bool waiting) override;
+
+  // Counted suspension; the subscriptions change without the application's lock.
+  void Resume() override;
+  void Suspend() override;
+
+  void Init(APP_StartMode_E mode) override;
+  void ExecuteProcessingEvent(APP_OperationEvent_E event) override;
+  void onUserManagementOnOff() override {}
+  APP_WeighingInfo_ST getWeighingInfo(uint16_t& multiplier) override;
+  // The test weights of an adjustment; none until the test-weight list is read.
+  virtual bool getAdjustmentTestWeights(std::vector<APP_TestSupportTestWeightData_ST>& list);
+  virtual void EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, uint16_t index);
+  virtual void ExitTargetCaptureMode();
+
+  void On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOperatingState /*type*/,
+                                 SYS_BalanceProcedureState_E /*status*/) override {}
+  void On_NVDataChange(uint16_t id) override;
+  void On_NVArrayDataChange(uint16_t id, uint16_t index) override;
+  virtual void BuildTargetToleranceBasePoints() {}
+  void On_Resume() override;
+  void On_Suspend() override;
+  virtual void AppContextualDataUpdated() {}
+  virtual void AppReportsDataUpdated() {}
+  virtual void ActiveWeighingOption() {}
+  virtual void ActiveSelectedWeighingOption(int /*profile*/) {}
+  virtual void UpdateWeightInfo(const Utilities::WP_WEIGHT_tWeight& weight);
+  virtual void UpdateTargetToleranceTrack(const Utilities::WP_WEIGHT_tWeight& /*weight*/) {}
+  virtual void UpdateWeighIndicatorTrack(const Utilities::WP_WEIGHT_tWeight& /*weight*/) {}
+  virtual uint32_t CheckLevelingState();
+  virtual uint32_t CheckLevelingHardwareErrorState();
+  virtual void ExecuteAutomaticZero(const Utilities::WP_WEIGHT_tWeight& /*weight*/) {}
+  virtual bool isZero(const Utilities::WP_WEIGHT_tWeight& weight);
+  virtual bool isZero(const double& value, Utilities::WP_UNIT_tUnit unit);
+  virtual bool isZeroWith9D(const Utilities::WP_WEIGHT_tWeight& weight);
+
+  [[nodiscard]] bool isCanProcessWeightUpdate(const Utilities::WP_WEIGHT_tWeight& weight);
+  [[nodiscard]] bool isInBalanceProcedure();
+  [[nodiscard]] bool isApproveUnder20D(double gross);
+  void UpdateAutomaticTareState(bool on);
+  // Asks the module for its current weight (two-way, without the lock); false when the
+  // request fails or the record fails its own check (checksum word 0 then).
+  [[nodiscard]] bool getCurrentWeightData(Utilities::WP_WEIGHT_tWeight& weight);
+  // The platform record's own seal; a mismatch is logged.
+  [[nodiscard]] static bool VerifyWeightValueChecksum(const Utilities::WP_WEIGHT_tWeight& weight);
+  [[nodiscard]] static uint32_t CalculateWeightInfoChecksum(const APP_WeighingInfo_ST& info);
+
+  bool HaveBeenDestructed() const { return m_bHaveBeenDestructed.load(); }
+  bool IsLevelingRestricted() const { return m_levelRestriction.load(); }
+  bool IsLevelingBlocked() const { return m_levelBlock.load(); }
+  ADP_AutoTareState_E GetAutoTareState() const { return m_autoTareState.load(); }
+  double GetCapacity() const { return m_capacity.load(); }
+  double GetLowerLimit() const { return m_lowerLimit.load(); }
+
+ protected:
+  APP_UserApplBase_C();
+
+  // Holds the application's lock for a scope; leaving the outermost one runs the
+  // calls deferred meanwhile, without the lock.
+  class Entry {
+   public:
+    explicit Entry(APP_UserApplBase_C& application);
+    ~Entry();
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+
+   private:
+    APP_UserApplBase_C& m_application;
+  };
+  // Inside an Entry only: runs after the outermost Entry released the lock.
+  void Defer(std::function<void()> call);
+  // The settings buffer becomes the general setting (the contextual settings' loader).
+  void UseGeneralSetting(bool on) { m_generalSetting = on ? &m_settings : nullptr; }
+  bool HasGeneralSetting() const { return m_generalSetting != nullptr; }
+  bool IsTargetCapture() const { return m_targetCapture.load(); }
+  // The levelling flags from user data 60123; the option goes to the module.
+  void ReadLevelingRestriction(bool raiseWhenOff);
+
+  std::recursive_mutex m_lock;
+  APP_WeighingInfo_ST m_weighingInfo{};
+
+ private:
+  void WeightUpdatePath(const Utilities::WP_WEIGHT_tWeight& weight);
+  void Notify(const APP_WeighingInfo_ST& info);
+  void LogRefusal(const char* condition);
+
+  std::atomic<bool> m_bHaveBeenDestructed{false};
+  std::atomic<double> m_capacity{220.0};
+  std::atomic<double> m_lowerLimit{-220.0};
+  std::atomic<bool> m_targetCapture{false};
+  std::atomic<ADP_AutoTareState_E> m_autoTareState{ADP_AUTO_TARE_OFF};
+  std::atomic<bool> m_levelRestriction{false};
+  std::atomic<bool> m_levelBlock{false};
+  bool m_wasUnstable{false};  // weight thread
+  std::atomic<uint32_t> m_refusals{0};
+  BALTypes m_settings{};
+  void* m_generalSetting{nullptr};
+  PlatformCore::WP_SignalPlantData_ST m_signalPlant{};
+
+  int m_depth{0};  // nesting of Entries on the owning thread
+  std::vector<std::function<void()>> m_deferred;
+  std::mutex m_suspendMutex;  // the counted suspension and the subscriptions
+};
+
+}  // namespace BalanceBusiness

@@ -1,0 +1,110 @@
+#pragma once
+// The application test bench: the business weight manager and the procedures on the
+// platform managers (weights fed by the test), the real user-data store on a sandbox,
+// a recorder of the balance interface's notifications that notes the thread and keeps
+// copies of the weighing-information records, a test application of any type the
+// provider can be given, and the application manager put back to power-on after each
+// test (destroying and re-creating is the power cycle).
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "WeightsFixture.h"
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/applicationbase/APP_ApplicationProvider.h"
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
+
+namespace AppTest {
+
+// One notification as the user interface would have received it.
+struct Notice {
+  std::string call;
+  std::thread::id thread;
+  bool hasRecord{false};
+  BalanceBusiness::APP_WeighingInfo_ST record{};
+};
+
+class NoticeLog : public BalanceBusiness::SYS_CallRecorder_I {
+ public:
+  void Record(const std::string& call) override { Add(Notice{call, std::this_thread::get_id()}); }
+  void RecordData(const char* call, const void* data, size_t size) override;
+  std::vector<Notice> Take();
+  std::vector<std::string> Calls(const std::string& prefix);
+  size_t Count(const std::string& call);
+  // Waits (10 s at most) for a call noted after the last Take.
+  bool WaitFor(const std::string& call);
+  // The records handed to the weight notifier since the last Take.
+  std::vector<BalanceBusiness::APP_WeighingInfo_ST> Records();
+  void Clear() { (void)Take(); }
+
+ private:
+  void Add(Notice notice);
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::vector<Notice> m_notices;
+};
+
+// An application of a given type with the base's behaviour and a general setting.
+class TestApplication : public BalanceBusiness::APP_UserApplBase_C {
+ public:
+  explicit TestApplication(BalanceBusiness::APP_ApplicationType_E type) : m_type(type) {}
+  ~TestApplication() override { destroyed().fetch_add(1); }
+  BalanceBusiness::APP_ApplicationType_E GetApplicationType() const override { return m_type; }
+  void Init(BalanceBusiness::APP_StartMode_E mode) override {
+    APP_UserApplBase_C::Init(mode);
+    inits.fetch_add(1);
+  }
+  void AppContextualDataUpdated() override { UseGeneralSetting(true); }
+  void On_BalanceProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type,
+                                          BalanceBusiness::SYS_BalanceProcedureState_E status) override {
+    Entry entry(*this);
+    lastFinish.store(static_cast<int>(type) * 100 + static_cast<int>(status));
+  }
+  BalanceBusiness::APP_WeighingInfo_ST Info() {
+    uint16_t multiplier = 0;
+    return getWeighingInfo(multiplier);
+  }
+  void ShowSecondUnit() {
+    Entry entry(*this);
+    m_weighingInfo.secondUnitShown = 1;
+  }
+  static std::atomic<int>& destroyed() {
+    static std::atomic<int> count{0};
+    return count;
+  }
+  std::atomic<int> inits{0};
+  std::atomic<int> lastFinish{0};
+
+ private:
+  const BalanceBusiness::APP_ApplicationType_E m_type;
+};
+
+class AppBench : public WeightsTest::WeightsFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Every type the tests use gets the test class.
+  static void InstallTestApplications();
+  // A sealed weight through the platform weight manager, on the caller's thread.
+  static void Feed(double net, bool stable = true, uint32_t status = 5, double tare = 0);
+  // User data 60123: levelling restriction on, warn only.
+  static void SetLevelingRestriction(bool on, bool warnOnly);
+  static void SetUserByte(uint16_t id, uint8_t value);
+  static BalanceBusiness::APP_ApplicationManager_C* manager() {
+    return BalanceBusiness::APP_ApplicationManager_C::Instance();
+  }
+  std::shared_ptr<TestApplication> Running() {
+    return std::dynamic_pointer_cast<TestApplication>(manager()->CurrentApplication());
+  }
+
+  NoticeLog m_notices;
+};
+
+}  // namespace AppTest

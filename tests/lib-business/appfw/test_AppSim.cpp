@@ -1,0 +1,146 @@
+// An application activated by business message 3 against the weighing-module
+// simulator: it gets the module's live weights, its records verify and follow the
+// load, the levelling option reaches the module, and a weight the module corrupts is
+// passed on with checksum 0.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+#include "AppBench.h"
+#include "BusinessFixture.h"
+#include "DbusTestBus.h"
+#include "RecordingSystemServices.h"
+#include "SimHarness.h"
+#include "StateFixture.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/command/SYS_KVELCommandMngr.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "command/CMD_AccessRight.h"
+#include "utilities/PLX_Process_C.h"
+
+namespace AppTest {
+namespace {
+using namespace std::chrono_literals;
+using namespace BalanceBusiness;
+using seriallink_test::SimProcess;
+
+class Startup final : public PlatformCore::PLX_BusinessLayerInit_I {
+ public:
+  void On_BusinessLayer_Init() override { SYS_KVELCommandMngr_C::Instance()->Init(); }
+  void On_BusinessLayer_Startup() override {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_started = true;
+    m_cond.notify_all();
+  }
+  void On_BusinessLayer_Uninit() override { SYS_KVELCommandMngr_C::Instance()->Release(); }
+  bool WaitStarted() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cond.wait_for(lock, 60s, [&] { return m_started; });
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_cond;
+  bool m_started{false};
+};
+
+class AppSim : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto* process = PlatformCore::PLX_Process_C::Instance();
+    ASSERT_TRUE(process->Init(&startup));
+    ASSERT_TRUE(startup.WaitStarted()) << "the business start-up never came";
+    SecurityCore::CMD_EnableAccessRight(0xFFFF);
+    SYS_CallRecorder::Set(&notices);
+    SYS_BusinessPorts::SetApplication(&APP_ApplicationManager_C::Port());
+    SYS_BalanceExecute_C::Instance()->Init();
+    (void)UTL_DataOwner_C::Instance()->Init();
+    UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
+    SYS_WeightMngr_C::Instance()->Init();
+    SYS_BalanceProcedureMngr_C::Instance()->Init();
+    APP_ApplicationManager_C::Instance()->Reset();
+    ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(
+        APP_TYPE_WEIGHING, [] { return std::make_shared<TestApplication>(APP_TYPE_WEIGHING); }));
+  }
+  void TearDown() override {
+    APP_ApplicationManager_C::Instance()->Reset();
+    APP_ApplicationProvider_C::ResetFactories();
+    SYS_BalanceProcedureMngr_C::Instance()->Release();
+    SYS_WeightMngr_C::Instance()->Release();
+    UTL_DataOwner_C::Instance()->SetWorkScreenFlag(false);
+    auto* process = PlatformCore::PLX_Process_C::Instance();
+    process->DisableQZRPC();
+    process->Uninit();
+    SYS_BalanceExecute_C::Instance()->Uninit();
+    SYS_BusinessPorts::SetApplication(nullptr);
+    SYS_CallRecorder::Set(nullptr);
+    SecurityCore::CMD_Reset_AccessRight();
+  }
+  void SimCall(const std::string& cmd, const std::string& args = "") {
+    const std::string reply = sim.Call(cmd, args);
+    ASSERT_TRUE(SimProcess::Ok(reply)) << cmd << ": " << reply;
+  }
+  // The records since the last Take, waited for until one satisfies the check.
+  bool WaitRecord(const std::function<bool(const APP_WeighingInfo_ST&)>& check, APP_WeighingInfo_ST& found) {
+    return BusinessTest::Eventually([&] {
+      for (const auto& record : notices.Records())
+        if (check(record)) {
+          found = record;
+          return true;
+        }
+      return false;
+    });
+  }
+
+  TestSupport::DbusTestBus bus;
+  TestSupport::RecordingVukoSystemService service{bus};
+  SimProcess sim{std::getenv("BELSORA_ROOT")};
+  Startup startup;
+  NoticeLog notices;
+};
+
+TEST_F(AppSim, AnApplicationActivatedByMessageThreeFollowsTheLiveLoadWithRecordsThatVerify) {
+  const long mark = std::atol(sim.Call("mark").c_str() + sim.Call("mark").find("\"result\": ") + 10);
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_WEIGHING << 16) | APP_START_NORMAL));
+  ASSERT_TRUE(notices.WaitFor("On_ApplicationSwitched 0"));
+  // The option of the default restriction goes to the module as its levelling command.
+  EXPECT_TRUE(SimProcess::Ok(sim.Call("wait_for",
+                                      "\"pattern\": {\"dir\": \"in\", \"intf\": 272, \"proc\": 42}, \"since\": " +
+                                          std::to_string(mark) + ", \"timeout\": 10",
+                                      20000)))
+      << "SetLevelingOption never reached the module";
+  EXPECT_EQ(notices.Calls("SetLevelingOption").size(), 1u);
+  SimCall("set_load", "\"grams\": 100, \"settle_ms\": 0");
+  APP_WeighingInfo_ST record{};
+  ASSERT_TRUE(WaitRecord([](const APP_WeighingInfo_ST& r) { return std::abs(r.platformValue1 - 100) < 0.02; }, record))
+      << "no record of the 100 g load";
+  EXPECT_TRUE(APP_WeighingInfo_Verify(record));
+  EXPECT_NE(std::string(record.mainValue, sizeof record.mainValue).find("100.00"), std::string::npos)
+      << std::string(record.mainValue, sizeof record.mainValue);
+  // Every record the application handed on verifies.
+  size_t checked = 0;
+  for (const auto& r : notices.Records()) {
+    EXPECT_TRUE(APP_WeighingInfo_Verify(r));
+    ++checked;
+  }
+  EXPECT_GE(checked, 1u);
+  // A weight whose module check fails is handed on with checksum 0.
+  (void)notices.Take();
+  SimCall("corrupt_weight", "\"kind\": \"crc32\"");
+  APP_WeighingInfo_ST invalid{};
+  EXPECT_TRUE(WaitRecord([](const APP_WeighingInfo_ST& r) { return r.checksum == 0; }, invalid))
+      << "the corrupted weight was sealed";
+}
+
+}  // namespace
+}  // namespace AppTest
