@@ -34,8 +34,8 @@ void GUI_WeighingModel_C::Initialize() {
   Info(__LINE__, "--Weighing model initialize.");
   {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::memset(&m_current, 0, sizeof m_current);
-    std::memset(&m_lastStable, 0, sizeof m_lastStable);
+    std::memset(static_cast<void*>(&m_current), 0, sizeof m_current);  // all bytes, as the checksum sees them
+    std::memset(static_cast<void*>(&m_lastStable), 0, sizeof m_lastStable);
   }
   (void)Subscriptions().SubscribeForWeightUpdates(*this);
 }
