@@ -20,6 +20,8 @@ class Leveling : public StateFixture {
   void SetUp() override {
     StateFixture::SetUp();
     if (HasFatalFailure()) return;
+    // An earlier test in the same process may have left a levelling hardware error behind.
+    UTL_DataOwner_C::Instance()->SetLastLevelingErrorStatus(SYS_LEVELING_ERROR_NONE);
     Restriction(0, 0);
     Sensor(true);
     ASSERT_TRUE(SYS_StateMachine_C::Instance()->ChangeSystemState(SYS_STATE_WORKING));
