@@ -7,14 +7,9 @@
 
 #include <cstdint>
 
-namespace Utilities {
-enum ADP_AutoTareState_E : uint32_t {};
-}  // namespace Utilities
+#include "balance/applications/applicationbase/APP_ApplicationTypes.h"
 
 namespace BalanceBusiness {
-
-// 55: no application.
-enum APP_ApplicationType_E : uint32_t { APP_TYPE_NONE = 55 };
 
 // Why commands or the service tool are blocked; the user interface tells 2, 3 and 5.
 enum SYS_BlockReason_E : uint32_t {};

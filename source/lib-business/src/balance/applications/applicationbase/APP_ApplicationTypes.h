@@ -53,12 +53,22 @@ enum APP_OperationEvent_E : uint32_t {
   APP_OperationEvent_E_InoperableZero = 30,
 };
 
+}  // namespace BalanceBusiness
+
+namespace Utilities {
 // The automatic-tare state the work screen shows.
 enum ADP_AutoTareState_E : uint32_t {
   ADP_AUTO_TARE_OFF = 0,
   ADP_AUTO_TARE_PLACE_CONTAINER = 1,
   ADP_AUTO_TARE_WAITING = 2,
 };
+}  // namespace Utilities
+
+namespace BalanceBusiness {
+using Utilities::ADP_AUTO_TARE_OFF;
+using Utilities::ADP_AUTO_TARE_PLACE_CONTAINER;
+using Utilities::ADP_AUTO_TARE_WAITING;
+using Utilities::ADP_AutoTareState_E;
 
 // CheckLevelingState: 0 refuses weighing.
 enum APP_LevelingStatus_E : uint32_t {
