@@ -119,19 +119,19 @@ void ParseTimeline(const std::string& reply, std::map<std::string, double>& out)
 }
 
 // The bytes of the parameter dump's lines on the wire ("RPC ", Base64, CR LF), from
-// the simulator's record of the packets it sent: the start and end notices and the
-// parameter notices of the callback interface.
+// the simulator's record of the lines it sent: the start and end notices and the
+// parameter notices of the callback interface. The record keeps a routable packet's
+// line, not its bytes.
 double DumpLineBytes(seriallink_test::SimProcess& sim) {
   const std::string reply =
       sim.Call("events", "\"dir\": \"out\", \"kind\": \"rpc\", \"intf\": 288, \"proc\": [3, 4, 5, 6, 7, 14, 15, 16]");
   double bytes = 0;
   size_t at = 0;
-  while ((at = reply.find("\"wire\": \"", at)) != std::string::npos) {
+  while ((at = reply.find("\"line\": \"RPC ", at)) != std::string::npos) {
     at += 9;
     const size_t end = reply.find('"', at);
     if (end == std::string::npos) break;
-    const double packet = static_cast<double>(end - at) / 2;
-    bytes += 4 + 4 * std::ceil(packet / 3) + 2;
+    bytes += static_cast<double>(end - at) + 2;
     at = end;
   }
   return bytes;

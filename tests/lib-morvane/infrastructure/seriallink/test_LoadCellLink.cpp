@@ -1,12 +1,15 @@
 // The link's command, reply and Sluvor handling, driven step by step: the test calls
 // the link thread's steps itself and plays the module on a pty.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -210,6 +213,73 @@ TEST_F(LoadCellLink, AnIdleLinkThreadSleepsUntilALineOrACommandComes) {
   module.Write("S S      100.00 g\r\n");
   EXPECT_TRUE(host.WaitFor(4, "S S      100.00 g"));
   PlatformCore::RPCPort::Instance()->Close();
+}
+
+// A console that takes no lines: fd 1 becomes a full pipe, and one log line written
+// meanwhile holds the console until Drain, so every further log call waits there.
+class StalledConsole {
+ public:
+  StalledConsole() {
+    std::fflush(stdout);
+    if (::pipe2(m_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe2");
+    (void)::fcntl(m_pipe[1], F_SETPIPE_SZ, 4096);
+    m_saved = ::dup(1);
+    ::dup2(m_pipe[1], 1);
+    const int flags = ::fcntl(m_pipe[1], F_GETFL);
+    (void)::fcntl(m_pipe[1], F_SETFL, flags | O_NONBLOCK);
+    const std::string filler(4096, '.');
+    while (::write(m_pipe[1], filler.data(), filler.size()) > 0) {
+    }
+    (void)::fcntl(m_pipe[1], F_SETFL, flags);
+    m_holder = std::thread(
+        [] { Utilities::SYS_DEBUG_Message("StalledConsole", __LINE__, Utilities::SYS_DEBUG_WARN, "console held"); });
+  }
+  void Drain() {
+    if (m_reader.joinable()) return;
+    m_reader = std::thread([this] {
+      char chunk[4096];
+      while (::read(m_pipe[0], chunk, sizeof chunk) > 0) {
+      }
+    });
+  }
+  ~StalledConsole() {
+    Drain();
+    m_holder.join();
+    std::fflush(stdout);
+    ::dup2(m_saved, 1);
+    ::close(m_saved);
+    ::close(m_pipe[1]);
+    m_reader.join();
+    ::close(m_pipe[0]);
+  }
+
+ private:
+  int m_pipe[2]{-1, -1};
+  int m_saved{-1};
+  std::thread m_holder;
+  std::thread m_reader;
+};
+
+// Release stops an idle link thread that sleeps with no time-out. While the stop is
+// slow (its log line waits for the console), the thread comes back for another run
+// after the stop's wake-up; that run must not sleep again. A hang is ended by a line
+// from the module, so that the test can report it.
+TEST_F(LoadCellLink, ReleaseEndsTheIdleLinkThreadEvenWhenTheStopIsSlow) {
+  ASSERT_TRUE(link->Init());
+  std::this_thread::sleep_for(50ms);  // the thread sleeps on the port
+  std::future<void> released;
+  bool ended = false;
+  {
+    StalledConsole console;
+    std::this_thread::sleep_for(50ms);  // the holder waits in the console now
+    released = std::async(std::launch::async, [] { DEV_LoadCellDevice_C::Release(); });
+    std::this_thread::sleep_for(200ms);  // the link thread has woken, run again and gone to sleep
+    console.Drain();
+    ended = released.wait_for(5s) == std::future_status::ready;
+    while (released.wait_for(100ms) != std::future_status::ready) module.Write("x\r\n");
+  }
+  EXPECT_TRUE(ended) << "the link thread slept through its stop";
+  link = DEV_LoadCellDevice_C::Instance();
 }
 
 TEST_F(LoadCellLink, TheRestartLineRestartsTheNodeOnTheControlThread) {

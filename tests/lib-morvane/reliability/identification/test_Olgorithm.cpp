@@ -102,7 +102,7 @@ TEST(Olgorithm, LibraryChecksumWithALeadingZeroIsComparedWithoutIt) {
   for (;; ++suffix) {
     checksum = base;
     for (int i = 0; i < 4; ++i) checksum = step(checksum, static_cast<uint8_t>(suffix >> (8 * i)));
-    if ((checksum >> 28) == 0 && checksum > 0xFFFFF) break;
+    if ((checksum >> 28) == 0 && checksum > 0xFFFFFF) break;  // seven hex digits
   }
   for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(suffix >> (8 * i)));
   const std::string copy = root.path("/libreliability-copy.so");

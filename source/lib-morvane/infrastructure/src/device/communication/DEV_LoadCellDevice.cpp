@@ -220,7 +220,10 @@ void DEV_LoadCellDevice_C::SetSluvorConnectStatus(bool connected) {
 int DEV_LoadCellDevice_C::run(void* argument) {
   // The waits inside a pass are the thread's only pauses: a line is read as its last
   // byte arrives, and an idle link sleeps until the port or the wake-up descriptor stirs.
-  do {
+  // The thread may call run once more between the stop's wake-up and the end of the
+  // stop: that call makes no pass, since nothing would wake its wait.
+  const bool serve = argument == &g_serveUntilStop;
+  while (!(serve && m_stopRequested.load())) {
     try {
       Pass();
     } catch (const std::exception& e) {
@@ -228,7 +231,8 @@ int DEV_LoadCellDevice_C::run(void* argument) {
     } catch (...) {
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Loadcell device pass failed");
     }
-  } while (argument == &g_serveUntilStop && !m_stopRequested.load());
+    if (!serve) break;
+  }
   return 0;
 }
 
@@ -249,7 +253,8 @@ void DEV_LoadCellDevice_C::Wake() {
 }
 
 void DEV_LoadCellDevice_C::DrainWake() {
-  if (m_wakeFd < 0) return;
+  // After the stop the descriptor stays readable: no later wait of the thread blocks.
+  if (m_wakeFd < 0 || m_stopRequested.load()) return;
   uint64_t count = 0;
   (void)!::read(m_wakeFd, &count, sizeof(count));
 }
