@@ -8,6 +8,7 @@
 #include "balance/publish/PUB_DateTimeFormat.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
 #include "weighing/WP_WeighingUnit_I.h"
@@ -361,9 +362,10 @@ void PUB_PrinterFormatApplication_C::FormatTriggerAdjustmentResult(const PUB_Adj
   uint32_t len = 0;
   (void)owner->GetUserData(kInternalAdjustmentSettings, state.m_appSettingData, len);
   state.m_generalSetting = state.m_appSettingData.bytes;
-  // The store answers an item it cannot read with its default.
+  // An item the store cannot read prints on its default, never on the last printout's.
   auto report = std::make_unique<BALTypes>();
-  (void)owner->GetUserData(kInternalAdjustmentReport, *report, len);
+  if (owner->GetUserData(kInternalAdjustmentReport, *report, len) != 1)
+    (void)SYS_MemStorageMngr_C::GetDefaultNVUserData(kInternalAdjustmentReport, report.get());
   std::memcpy(state.m_reportData.bytes, report->bytes, sizeof state.m_reportData.bytes);
   F::FormatHeader(lines, 33);
   F::FormatAdjustmentSummary(record, lines);
