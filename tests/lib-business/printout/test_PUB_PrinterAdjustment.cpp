@@ -17,6 +17,7 @@
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_Utilities.h"
+#include "weighing/WP_BalanceMngr_C.h"
 
 namespace BusinessTest {
 namespace {
@@ -105,6 +106,19 @@ class PrinterAdjustment : public PrintoutFixture {
     std::memset(value->bytes, 0, sizeof value->bytes);
     std::memcpy(value->bytes, bytes, size);
     UTL_DataOwner_C::Instance()->CacheUserData(id, value.get(), static_cast<uint32_t>(size));
+  }
+  // Approval selection 2 is mode 5: one non-verified digit; 0 is not approved.
+  static void SetApproval(uint16_t selection) {
+    const uint8_t derived = 1;
+    TestSupport::PutSimple(335, 0, &selection, 2);
+    TestSupport::PutSimple(610, 0, &derived, 1);
+    PlatformCore::WP_BalanceMngr_C::Destroy();  // the mode is only ever raised by a selection
+    PlatformCore::WP_BalanceMngr_C::Instance()->Init();
+  }
+  static void SetBrackets(bool on) {
+    uint8_t publishing[32] = {};
+    publishing[16] = on ? 1 : 0;
+    CacheItem(60240, publishing, sizeof publishing);
   }
   static void SetUserManagement(bool on) {
     uint8_t general[14] = {};
@@ -486,13 +500,16 @@ TEST_F(PrinterAdjustment, RoutineTestRows) {
 TEST_F(PrinterAdjustment, EccentricityZeroLineIsTheStoredOne) {
   SetReport({});
   Formatter::UpdateReportConfigurationData();
+  // Approved with brackets: a preset tare of the live weight would drop them.
+  SetApproval(2);
+  SetBrackets(true);
   auto record = RoutineTest(1, 2);
   record->measurementCount = 1;
   record->measurements[0] = Point(Sample(200.0002, 0), 0, "0.0002 g");
   record->measurements[0].zeroValue = 0.012;
   Lines before;
   Formatter::FormatEccentricityResult(*record, before);
-  EXPECT_EQ(before.back(), Pair("Zero", "0.012 g"));
+  EXPECT_EQ(before.back(), Pair("Zero", "0.01(2) g"));
 
   // A live weight that is unstable, in another range, with a preset tare.
   Weight live{};
@@ -507,6 +524,7 @@ TEST_F(PrinterAdjustment, EccentricityZeroLineIsTheStoredOne) {
   Lines after;
   Formatter::FormatEccentricityResult(*record, after);
   SYS_WeightMngr_C::Instance()->Release();
+  SetApproval(0);
   EXPECT_EQ(after, before);
 }
 
