@@ -445,6 +445,18 @@ TEST_F(PrinterAdjustment, RoutineTestRows) {
             (Lines{"SENSITIVITY TEST RESULT", Pair("Test result", ""), Pair("Temperature", "21.5 " + kDegree), "From",
                    Pair("", "2026-05-06 - 10:00:00"), Pair("To", "2026-05-06 - 10:15:00"), Pair("User ID", "anna")}));
 
+  // Level off: the history form of the details still has "Level at Start".
+  Formatter::UpdateReportConfigurationData();
+  record->levelStateOk = 0;
+  Lines details;
+  Formatter::FormatRoutineTestDetails(*record, details, false);
+  EXPECT_EQ(details.front(), Pair("Temperature", "21.5 " + kDegree));
+  details.clear();
+  Formatter::FormatRoutineTestDetails(*record, details, true);
+  ASSERT_EQ(details.size(), 6U);  // the level line does not fit and breaks in two
+  EXPECT_EQ(details[0], "Level at Start");
+  EXPECT_EQ(details[1], Pair("", "Out of level"));
+
   // Limits: the warning line only when switched on; percent and other units.
   Lines lines;
   Formatter::FormatRoutineTestWarnControlLimit(Param(0, false, "1", "2", 27), lines);
