@@ -7,6 +7,7 @@ target_sources(business PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/printer/PUB_PrinterFormatter.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/printer/PUB_PrintTextMeasure.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/printer/PUB_PrinterFormatBlocks.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/printer/PUB_PrinterFormatAdjustment.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balanceinterface/IMP_DeviceAccess.cpp
 )
 target_link_libraries(business PRIVATE Qt6::Core Qt6::Gui)

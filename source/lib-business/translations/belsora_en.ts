@@ -522,5 +522,200 @@
         <source>SIGNATURE</source>
         <translation>SIGNATURE</translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>At</translation>
+    </message>
+    <message>
+        <source>Canceled (not empty)</source>
+        <translation>Canceled (not empty)</translation>
+    </message>
+    <message>
+        <source>Canceled (unstable)</source>
+        <translation>Canceled (unstable)</translation>
+    </message>
+    <message>
+        <source>Cell temp.</source>
+        <translation>Cell temp.</translation>
+    </message>
+    <message>
+        <source>Combined weight</source>
+        <translation>Combined weight</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Ctr. dev.</source>
+        <translation>Ctr. dev.</translation>
+    </message>
+    <message>
+        <source>Dev.</source>
+        <translation>Dev.</translation>
+    </message>
+    <message>
+        <source>Dev. as found</source>
+        <translation>Dev. as found</translation>
+    </message>
+    <message>
+        <source>Dev. as left</source>
+        <translation>Dev. as left</translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation>External</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Level at Start</source>
+        <translation>Level at Start</translation>
+    </message>
+    <message>
+        <source>Leveling</source>
+        <translation>Leveling</translation>
+    </message>
+    <message>
+        <source>Next Calibr.</source>
+        <translation>Next Calibr.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Nominal</source>
+        <translation>Nominal</translation>
+    </message>
+    <message>
+        <source>POSITION</source>
+        <translation>POSITION</translation>
+    </message>
+    <message>
+        <source>RESULT</source>
+        <translation>RESULT</translation>
+    </message>
+    <message>
+        <source>Reason for cancelation</source>
+        <translation>Reason for cancelation</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Set no.</source>
+        <translation>Set no.</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Startup</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Std. Dev.</source>
+        <translation>Std. Dev.</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Test as found</source>
+        <translation>Test as found</translation>
+    </message>
+    <message>
+        <source>Test as left</source>
+        <translation>Test as left</translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation>Test result</translation>
+    </message>
+    <message>
+        <source>Test weight</source>
+        <translation>Test weight</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Weight class</source>
+        <translation>Weight class</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+</context>
+<context>
+    <name>PUB_PrinterFormatApplication_C</name>
+    <message>
+        <source>Canceled</source>
+        <translation>Canceled</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Limit violation</source>
+        <translation>Limit violation</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <source>SENSITIVITY TEST - 1 TP</source>
+        <translation>SENSITIVITY TEST - 1 TP</translation>
+    </message>
+    <message>
+        <source>SENSITIVITY TEST - 2 TP</source>
+        <translation>SENSITIVITY TEST - 2 TP</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
 </context>
 </TS>

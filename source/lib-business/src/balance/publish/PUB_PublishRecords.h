@@ -3,6 +3,7 @@
 // and sizes of the publish record. Producers start from zero bytes; texts are
 // zero-terminated UTF-8 in fixed fields, cut by the producer when they fill them.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "balance/applications/APP_ApplicationRecords.h"
@@ -69,6 +70,113 @@ struct PUB_DensityResultData_ST {
   ADP_DensityStep_ST inLiquid;
   char volume[30];
   char density[30];
+};
+
+// One entry of the test-weight list (user data 60031, ten entries of 1360 bytes).
+struct CFG_Test_Weight_ST {
+  uint8_t isUsed;
+  uint8_t reserved1;
+  uint8_t isSingle;
+  uint8_t reserved3;
+  char weightName[89];
+  char weightId[89];
+  char setNumber[89];
+  char nominal[17];
+  uint32_t nominalUnit;
+  int32_t weightClass;
+  char actual[16];
+  uint32_t actualUnit;
+  Utilities::SYS_Date_ST calibrationDate;
+  uint8_t calibrationDateOn;
+  uint8_t reserved321[3];
+  char combinedName[89];
+  char combinedNominal[19];
+  uint32_t combinedNominalUnit;
+  char combinedActual[16];
+  int32_t combinedWeightClass;
+  uint16_t memberMask;
+  char memberNames[3][90];
+  uint8_t reserved728[632];
+};
+static_assert(sizeof(CFG_Test_Weight_ST) == 1360 && offsetof(CFG_Test_Weight_ST, weightName) == 4 &&
+              offsetof(CFG_Test_Weight_ST, nominal) == 271 && offsetof(CFG_Test_Weight_ST, nominalUnit) == 288 &&
+              offsetof(CFG_Test_Weight_ST, actual) == 296 && offsetof(CFG_Test_Weight_ST, calibrationDate) == 316 &&
+              offsetof(CFG_Test_Weight_ST, calibrationDateOn) == 320 &&
+              offsetof(CFG_Test_Weight_ST, combinedNominal) == 413 &&
+              offsetof(CFG_Test_Weight_ST, combinedNominalUnit) == 432 &&
+              offsetof(CFG_Test_Weight_ST, combinedWeightClass) == 452 &&
+              offsetof(CFG_Test_Weight_ST, memberMask) == 456 && offsetof(CFG_Test_Weight_ST, memberNames) == 458);
+
+// The settings of one routine-test point (64 bytes).
+struct CFG_TestPoint_Param_ST {
+  char nominal[16];
+  uint32_t nominalUnit;
+  int32_t weightClass;
+  uint8_t testWeightIndex;
+  uint8_t warningLimitOn;
+  char warningLimit[16];
+  char controlLimit[16];
+  uint8_t reserved58[2];
+  uint32_t limitUnit;  // 27 percent
+};
+static_assert(sizeof(CFG_TestPoint_Param_ST) == 64 && offsetof(CFG_TestPoint_Param_ST, testWeightIndex) == 24 &&
+              offsetof(CFG_TestPoint_Param_ST, controlLimit) == 42 &&
+              offsetof(CFG_TestPoint_Param_ST, limitUnit) == 60);
+
+// The result of one test point, measurement or position of a routine test (240 bytes).
+struct ADP_TestPoint_Result_ST {
+  Utilities::WP_WEIGHT_tWeight weight;
+  int32_t pointState;  // 0 OK, 1 outside the warning limits, 2 failed, 3 canceled
+  CFG_TestPoint_Param_ST param;
+  char deviation[27];
+  double zeroValue;  // in the unit of the record's tare
+  uint8_t tareUsed;
+  uint8_t levelStateOk;
+  uint8_t reserved[38];
+};
+static_assert(sizeof(ADP_TestPoint_Result_ST) == 240);
+
+// An adjustment result.
+struct PUB_AdjustmentResultData_ST {
+  uint8_t levelStateOk;
+  uint8_t balanceAdjusted;
+  uint32_t trigger;  // 4 temperature, 5 time, 6 start-up, 7 levelling, others manual
+  char userId[89];
+  int32_t adjustmentState;  // 0 passed, 1 canceled, 2 not empty, 3 limit violation, 4 unstable, 5 error
+  uint32_t adjustmentType;  // 1 internal, 2 external, others service
+  Utilities::SYS_Clock_ST dateTime;
+  double cellTemperature;
+  char correction[31];
+  uint8_t warningLimitOn;
+  char warningLimit[16];
+  uint8_t controlLimitOn;
+  char controlLimit[16];
+  uint8_t asFoundDone;
+  char asFoundDeviation[31];
+  int32_t asFoundState;
+  uint8_t asLeftDone;
+  char asLeftDeviation[31];
+  int32_t asLeftState;
+  CFG_Test_Weight_ST testWeight;
+  uint8_t asFoundOn;
+  uint8_t asLeftOn;
+};
+
+// A routine-test result.
+struct PUB_RoutineTestResultData_ST {
+  static constexpr uint8_t kMeasurements = 20;
+  uint32_t testType;  // 1 eccentricity, 2-3 repeatability, 4-5 sensitivity 1 point, 6-7 two points
+  Utilities::SYS_Clock_ST startTime;
+  Utilities::SYS_Clock_ST endTime;
+  uint32_t testResult;  // 1 failed, 2 passed, 3 passed with a warning, 4 canceled
+  char stdDeviation[24];
+  double temperature;
+  uint8_t levelStateOk;
+  char userId[89];
+  ADP_TestPoint_Result_ST testPoint1;
+  ADP_TestPoint_Result_ST testPoint2;
+  uint8_t measurementCount;
+  ADP_TestPoint_Result_ST measurements[kMeasurements];
 };
 
 }  // namespace BalanceBusiness

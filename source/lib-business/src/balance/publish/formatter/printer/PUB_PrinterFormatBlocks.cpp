@@ -93,11 +93,7 @@ bool BracketsShown() {
   return value->bytes[kBracketsOn] != 0 && ADP_SystemParameter_I::IsApproved();
 }
 
-bool UserManagementOn() {
-  auto value = std::make_unique<BALTypes>();
-  uint32_t len = 0;
-  return UTL_DataOwner_C::Instance()->GetUserData(60027, *value, len) == 1 && value->bytes[13] != 0;
-}
+bool UserManagementOn() { return F::UserManagementActive(); }
 
 // The text of a business unit; percent never reaches the platform's unit table.
 std::string UnitText(uint32_t unit) {

@@ -203,6 +203,27 @@ class PUB_PrinterFormatter_C {
                                           Lines& lines);
   static void FormatDensityResultInfo(const PUB_DensityResultData_ST& result, Lines& lines);
 
+  // Adjustment result blocks; the history form is the one the history printouts use.
+  static void FormatAdjustmentSummary(const PUB_AdjustmentResultData_ST& record, Lines& lines);
+  static void FormatAdjustmentDetails(const PUB_AdjustmentResultData_ST& record, Lines& lines, bool history);
+  static void FormatAdjustmentWarnControlLimit(const PUB_AdjustmentResultData_ST& record, Lines& lines);
+  static void FormatAdjustmentCorrection(const PUB_AdjustmentResultData_ST& record, Lines& lines);
+  static void FormatAdjustmentAsFoundLeft(const PUB_AdjustmentResultData_ST& record, Lines& lines);
+  // Members of a combined weight come from the test-weight list, or from the given ten.
+  static void FormatTestWeights(CFG_Test_Weight_ST weight, Lines& lines);
+  static void FormatHistoryTestWeights(CFG_Test_Weight_ST weight, const CFG_Test_Weight_ST* list, Lines& lines);
+
+  // Routine-test result blocks.
+  static void FormatRoutineTestSummary(const PUB_RoutineTestResultData_ST& record, Lines& lines);
+  static void FormatRoutineTestDetails(const PUB_RoutineTestResultData_ST& record, Lines& lines, bool history);
+  static void FormatRoutineTestWarnControlLimit(CFG_TestPoint_Param_ST param, Lines& lines);
+  static void FormatSensitivityResult(const ADP_TestPoint_Result_ST& point, Lines& lines);
+  static void FormatRepeatabilityResult(const PUB_RoutineTestResultData_ST& record, Lines& lines);
+  static void FormatEccentricityResult(const PUB_RoutineTestResultData_ST& record, Lines& lines);
+  // Entry index of the test-weight list; false for an index past the list or a failed read.
+  static bool ReadTestWeight(uint8_t index, CFG_Test_Weight_ST& weight);
+  static bool UserManagementActive();
+
   // Header and footer of a result printout.
   static void FormatHeader(Lines& lines, uint32_t applicationType);
   static void FormatFooter(Lines& lines);

@@ -1,0 +1,544 @@
+// The adjustment and routine-test result printouts on a balance of 0.001 g
+// readability, against texts written by hand, and the rows of their blocks.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PrintoutFixture.h"
+#include "WeighingFixture.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
+#include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_Utilities.h"
+#include "weighing/WP_BalanceMngr_C.h"
+
+namespace BusinessTest {
+namespace {
+
+using namespace BalanceBusiness;
+using Weight = Utilities::WP_WEIGHT_tWeight;
+using App = PUB_PrinterFormatApplication_C;
+
+std::string Spaces(size_t n) { return std::string(n, ' '); }
+std::string Pair(const std::string& label, const std::string& value) {
+  return label + Spaces(24 - label.size() - value.size()) + value;
+}
+const std::string kDegree =
+    "\x1D"
+    "C";
+
+template <size_t N>
+void Copy(char (&field)[N], const char* text) {
+  std::strncpy(field, text, N - 1);
+}
+
+Weight Sample(double net, double tare = 0) {
+  Weight weight{};
+  weight.netWeight = net;
+  weight.tareWeight = tare;
+  weight.grossWeight = net + tare;
+  weight.tareMode = tare != 0 ? 1 : 0;
+  weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+  Utilities::WP_WEIGHT_Seal(weight);
+  return weight;
+}
+
+Utilities::SYS_Clock_ST Clock(uint8_t hour, uint8_t minute) {
+  Utilities::SYS_Clock_ST clock{};
+  clock.date.year = 2026;
+  clock.date.month = 5;
+  clock.date.day = 6;
+  clock.time.hour = hour;
+  clock.time.minute = minute;
+  return clock;
+}
+
+std::unique_ptr<CFG_Test_Weight_ST> SingleWeight(const char* name, const char* id, int32_t weightClass,
+                                                 const char* nominal, uint32_t unit) {
+  auto weight = std::make_unique<CFG_Test_Weight_ST>();
+  std::memset(static_cast<void*>(weight.get()), 0, sizeof *weight);
+  weight->isUsed = 1;
+  weight->isSingle = 1;
+  Copy(weight->weightName, name);
+  Copy(weight->weightId, id);
+  weight->weightClass = weightClass;
+  Copy(weight->nominal, nominal);
+  weight->nominalUnit = unit;
+  return weight;
+}
+
+class PrinterAdjustment : public PrintoutFixture {
+ protected:
+  void SetUp() override {
+    PrintoutFixture::SetUp();
+    TestSupport::Balance balance;
+    balance.definitionDP = 3;
+    TestSupport::LoadBalance(balance);
+    SetUserManagement(false);
+    SetReport({PUB_REPORT_HEADER_TITLE_ON, PUB_REPORT_LEVEL_STATE_ON});
+    m_standIns.runningType.store(41);
+    // The test-weight list: entry 0 a single weight with every line, entry 1 and 9 members.
+    auto tw200 = SingleWeight("TW200", "A-17", 3, "200.0000", 0);
+    Copy(tw200->actual, "200.0002");
+    tw200->calibrationDateOn = 1;
+    tw200->calibrationDate.year = 2027;
+    tw200->calibrationDate.month = 1;
+    tw200->calibrationDate.day = 31;
+    PutTestWeight(0, *tw200);
+    auto tw100 = SingleWeight("TW100", "B-2", 1, "100", 0);
+    Copy(tw100->setNumber, "S5");
+    PutTestWeight(1, *tw100);
+    auto tw50 = SingleWeight("TW50", "", 2, "50", 3);
+    Copy(tw50->actual, "50.01");
+    tw50->actualUnit = 3;
+    PutTestWeight(9, *tw50);
+  }
+
+  static void CacheItem(uint16_t id, const void* bytes, size_t size) {
+    auto value = std::make_unique<BALTypes>();
+    std::memset(value->bytes, 0, sizeof value->bytes);
+    std::memcpy(value->bytes, bytes, size);
+    UTL_DataOwner_C::Instance()->CacheUserData(id, value.get(), static_cast<uint32_t>(size));
+  }
+  // Approval selection 2 is mode 5: one non-verified digit; 0 is not approved.
+  static void SetApproval(uint16_t selection) {
+    const uint8_t derived = 1;
+    TestSupport::PutSimple(335, 0, &selection, 2);
+    TestSupport::PutSimple(610, 0, &derived, 1);
+    PlatformCore::WP_BalanceMngr_C::Destroy();  // the mode is only ever raised by a selection
+    PlatformCore::WP_BalanceMngr_C::Instance()->Init();
+  }
+  static void SetBrackets(bool on) {
+    uint8_t publishing[32] = {};
+    publishing[16] = on ? 1 : 0;
+    CacheItem(60240, publishing, sizeof publishing);
+  }
+  static void SetUserManagement(bool on) {
+    uint8_t general[14] = {};
+    general[13] = on ? 1 : 0;
+    CacheItem(60027, general, sizeof general);
+  }
+  static APP_ReportsContextualData_ST Report(const std::vector<size_t>& switches) {
+    APP_ReportsContextualData_ST report{};
+    for (const size_t at : switches) report.bytes[at] = 1;
+    return report;
+  }
+  static void SetReport(const std::vector<size_t>& switches) {
+    UTL_DataOwner_C::Instance()->UpdatePrintParam(61600, Report(switches));
+  }
+  static void PutTestWeight(uint16_t index, const CFG_Test_Weight_ST& weight) {
+    UTL_DataOwner_C::Instance()->CacheUserArrayData(UTL_DataOwner_C::kTestWeights, &weight, sizeof weight, index, 1);
+  }
+  static std::unique_ptr<PUB_AdjustmentResultData_ST> Adjustment(uint32_t type, int32_t state) {
+    auto record = std::make_unique<PUB_AdjustmentResultData_ST>();
+    std::memset(static_cast<void*>(record.get()), 0, sizeof *record);
+    record->adjustmentType = type;
+    record->adjustmentState = state;
+    record->dateTime = Clock(10, 15);
+    return record;
+  }
+  static std::unique_ptr<PUB_RoutineTestResultData_ST> RoutineTest(uint32_t type, uint32_t result) {
+    auto record = std::make_unique<PUB_RoutineTestResultData_ST>();
+    std::memset(static_cast<void*>(record.get()), 0, sizeof *record);
+    record->testType = type;
+    record->testResult = result;
+    record->temperature = 21.46;
+    record->levelStateOk = 1;
+    record->startTime = Clock(10, 0);
+    record->endTime = Clock(10, 15);
+    return record;
+  }
+  static ADP_TestPoint_Result_ST Point(const Weight& weight, int32_t state, const char* deviation) {
+    ADP_TestPoint_Result_ST point{};
+    point.weight = weight;
+    point.pointState = state;
+    Copy(point.deviation, deviation);
+    point.levelStateOk = 1;
+    return point;
+  }
+  static CFG_TestPoint_Param_ST Param(uint8_t index, bool warningOn, const char* warning, const char* control,
+                                      uint32_t limitUnit) {
+    CFG_TestPoint_Param_ST param{};
+    param.nominalUnit = 0;
+    param.testWeightIndex = index;
+    param.warningLimitOn = warningOn ? 1 : 0;
+    Copy(param.warningLimit, warning);
+    Copy(param.controlLimit, control);
+    param.limitUnit = limitUnit;
+    return param;
+  }
+  // The printouts of a golden file, separated by "====" lines.
+  static void ExpectGolden(const std::string& name, const std::vector<Lines>& printouts) {
+    std::ifstream file(std::string(PRINTOUT_GOLDEN_DIR) + "/" + name, std::ios::binary);
+    ASSERT_TRUE(file.good()) << name;
+    std::ostringstream golden;
+    golden << file.rdbuf();
+    std::ostringstream built;
+    for (size_t i = 0; i < printouts.size(); ++i) {
+      if (i != 0) built << "====\n";
+      for (const std::string& line : printouts[i]) built << line << '\n';
+    }
+    EXPECT_EQ(built.str(), golden.str()) << name;
+  }
+  template <typename Record>
+  static Lines Build(void (*builder)(const Record&, Lines&), const Record& record) {
+    Lines lines;
+    builder(record, lines);
+    return lines;
+  }
+};
+
+// ---- Adjustment ----
+
+TEST_F(PrinterAdjustment, GoldenInternalAdjustments) {
+  auto canceled = Adjustment(1, 2);
+  canceled->levelStateOk = 1;
+  canceled->cellTemperature = 21.46;
+  canceled->warningLimitOn = 1;
+  Copy(canceled->warningLimit, "0.05");
+  canceled->controlLimitOn = 1;
+  Copy(canceled->controlLimit, "0.10");
+  canceled->asFoundOn = 1;  // on, not done
+
+  auto violation = Adjustment(1, 3);
+  violation->balanceAdjusted = 1;
+  violation->trigger = 4;
+  violation->cellTemperature = 20.04;
+  violation->controlLimitOn = 1;
+  Copy(violation->controlLimit, "0.10");
+  Copy(violation->correction, "12 ppm");
+  violation->asFoundOn = violation->asFoundDone = 1;
+  violation->asLeftOn = violation->asLeftDone = 1;
+  Copy(violation->asFoundDeviation, "0.002 %");
+  Copy(violation->asLeftDeviation, "0.001 %");
+  violation->asFoundState = 0;
+  violation->asLeftState = 3;
+
+  for (const bool catalogue : {false, true}) {
+    UseCatalogue(catalogue);
+    ExpectGolden("adjustment_internal.txt",
+                 {Build(App::FormatAdjustmentResult, *canceled), Build(App::FormatAdjustmentResult, *violation)});
+  }
+}
+
+TEST_F(PrinterAdjustment, GoldenExternalAndServiceAdjustments) {
+  m_standIns.runningType.store(40);
+  auto single = Adjustment(2, 0);
+  single->balanceAdjusted = 1;
+  single->levelStateOk = 1;
+  single->cellTemperature = 22.0;
+  Copy(single->correction, "0.9998");
+  // Limits and as-found lines belong to the internal adjustment only.
+  single->warningLimitOn = single->controlLimitOn = single->asFoundOn = single->asLeftOn = 1;
+  single->trigger = 4;
+  std::memcpy(static_cast<void*>(&single->testWeight), SingleWeight("TW200", "A-17", 3, "200.0000", 0).get(),
+              sizeof single->testWeight);
+  Copy(single->testWeight.actual, "200.0002");
+  single->testWeight.calibrationDateOn = 1;
+  single->testWeight.calibrationDate = {31, 1, 2027};
+
+  auto combined = Adjustment(2, 0);
+  *combined = *single;
+  std::memset(static_cast<void*>(&combined->testWeight), 0, sizeof combined->testWeight);
+  combined->testWeight.isUsed = 1;
+  Copy(combined->testWeight.combinedNominal, "150");
+  Copy(combined->testWeight.combinedActual, "150.004");
+  combined->testWeight.combinedWeightClass = 0;
+  // Entries 1 and 9; bit 12 names no entry of the list.
+  combined->testWeight.memberMask = (1U << 1) | (1U << 9) | (1U << 12);
+
+  auto service = Adjustment(3, 0);
+  service->balanceAdjusted = 1;
+  service->levelStateOk = 1;
+  service->cellTemperature = 22.0;
+
+  ExpectGolden("adjustment_external.txt",
+               {Build(App::FormatAdjustmentResult, *single), Build(App::FormatAdjustmentResult, *combined),
+                Build(App::FormatAdjustmentResult, *service)});
+}
+
+TEST_F(PrinterAdjustment, GoldenAutomaticAdjustmentOnItsOwnSettings) {
+  SetUserManagement(true);
+  // The running application's report is ignored: the internal adjustment's own applies.
+  SetReport({PUB_REPORT_LEVEL_STATE_ON, PUB_REPORT_FOOTER_SIGNATURE_ON});
+  const APP_ReportsContextualData_ST own = Report({PUB_REPORT_HEADER_TITLE_ON, PUB_REPORT_HEADER_USER_ON});
+  CacheItem(61611, own.bytes, sizeof own.bytes);
+  uint8_t settings[212] = {};
+  std::memcpy(settings + 4, "Internal", 8);
+  CacheItem(61116, settings, sizeof settings);
+
+  auto record = Adjustment(1, 0);
+  record->balanceAdjusted = 1;
+  record->trigger = 5;
+  record->cellTemperature = 21.46;
+  record->controlLimitOn = 1;
+  Copy(record->controlLimit, "0.10");
+  Copy(record->userId, "anna");
+  ExpectGolden("adjustment_trigger.txt", {Build(App::FormatTriggerAdjustmentResult, *record)});
+  EXPECT_EQ(std::memcmp(Formatter::State().m_appSettingData.bytes, settings, sizeof settings), 0);
+  EXPECT_EQ(Formatter::State().m_generalSetting, Formatter::State().m_appSettingData.bytes);
+}
+
+// A report of the internal adjustment that cannot be read prints on the store's default,
+// not on the switches the previous printout left behind.
+TEST_F(PrinterAdjustment, UnreadableOwnReportGivesTheDefault) {
+  SetReport({PUB_REPORT_HEADER_TITLE_ON, PUB_REPORT_FOOTER_SIGNATURE_ON});
+  auto record = Adjustment(1, 0);
+  Lines lines;
+  App::FormatAdjustmentResult(*record, lines);
+  ASSERT_EQ(lines.front(), "INT. ADJUSTMENT RESULT");
+  enterPowerSave(true);  // the store refuses reads of items it has not cached
+  lines.clear();
+  App::FormatTriggerAdjustmentResult(*record, lines);
+  enterPowerSave(false);
+  EXPECT_EQ(lines.front(), Pair("Type", "Internal"));
+  EXPECT_EQ(lines.back(), Pair("Correction", "---"));
+}
+
+TEST_F(PrinterAdjustment, DetailRows) {
+  SetReport({});
+  Formatter::UpdateReportConfigurationData();
+  auto record = Adjustment(1, 1);
+  record->cellTemperature = 21.46;
+  Copy(record->userId, "anna");
+  Lines lines;
+  Formatter::FormatAdjustmentDetails(*record, lines, false);
+  // Level and user management off: reason, trigger, cell temperature and time at most.
+  EXPECT_EQ(lines, (Lines{"Reason for cancelation", Pair("", "Canceled"), Pair("Trigger", "Manual"),
+                          Pair("Cell temp.", "21.5 " + kDegree), Pair("At", "2026-05-06 - 10:15:00")}));
+  lines.clear();
+  Formatter::FormatAdjustmentDetails(*record, lines, true);
+  EXPECT_EQ(lines, (Lines{"Reason for cancelation", Pair("", "Canceled"), Pair("Trigger", "Manual"),
+                          Pair("Cell temp.", "21.5 " + kDegree), Pair("Level State", "Out of level"),
+                          Pair("At", "2026-05-06 - 10:15:00"), Pair("User ID", "---")}));
+  SetUserManagement(true);
+  lines.clear();
+  Formatter::FormatAdjustmentDetails(*record, lines, false);
+  EXPECT_EQ(lines.back(), Pair("User ID", "anna"));
+
+  const struct {
+    uint32_t trigger;
+    const char* text;
+  } triggers[] = {{0, "Manual"}, {1, "Manual"},  {2, "Manual"},   {3, "Manual"}, {4, "Temp."},
+                  {5, "Time"},   {6, "Startup"}, {7, "Leveling"}, {8, "Manual"}};
+  record->adjustmentState = 0;
+  for (const auto& row : triggers) {
+    record->trigger = row.trigger;
+    lines.clear();
+    Formatter::FormatAdjustmentDetails(*record, lines, false);
+    EXPECT_EQ(lines.front(), Pair("Trigger", row.text)) << row.trigger;
+  }
+  record->adjustmentState = 4;
+  lines.clear();
+  Formatter::FormatAdjustmentDetails(*record, lines, false);
+  EXPECT_EQ(lines[1], Pair("", "Canceled (unstable)"));
+
+  EXPECT_EQ(App::AdapteAdjustmentResult(0), "Passed");
+  EXPECT_EQ(App::AdapteAdjustmentResult(3), "Limit violation");
+  EXPECT_EQ(App::AdapteAdjustmentResult(5), "Failed");
+  EXPECT_EQ(App::AdapteAdjustmentResult(2), "Canceled");
+}
+
+TEST_F(PrinterAdjustment, TestWeightMembers) {
+  auto combined = std::make_unique<CFG_Test_Weight_ST>();
+  std::memset(static_cast<void*>(combined.get()), 0, sizeof *combined);
+  combined->isUsed = 1;
+  Copy(combined->combinedNominal, "150");
+  const Lines head{Pair("Type", "Combined weight"), Pair("Weight class", "Own"), Pair("Nominal", "150 g")};
+  Lines lines;
+  Formatter::FormatTestWeights(*combined, lines);
+  EXPECT_EQ(lines, head);  // mask 0: no member
+
+  // Bit 9 names entry 9; bits 10 to 15 change nothing.
+  const Lines entry9{Pair("Weight class", "E2"), Pair("Nominal", "50 mg"), Pair("Actual", "50.01 mg")};
+  for (const uint16_t high : {0x0000, 0xFC00}) {
+    combined->memberMask = static_cast<uint16_t>((1U << 9) | high);
+    lines.clear();
+    Formatter::FormatTestWeights(*combined, lines);
+    Lines expected = head;
+    expected.insert(expected.end(), entry9.begin(), entry9.end());
+    EXPECT_EQ(lines, expected) << high;
+  }
+
+  // The history form takes members from the list it is given.
+  auto list = std::make_unique<CFG_Test_Weight_ST[]>(10);
+  std::memset(static_cast<void*>(list.get()), 0, 10 * sizeof(CFG_Test_Weight_ST));
+  std::memcpy(static_cast<void*>(&list[9]), SingleWeight("old", "H-9", 4, "20", 0).get(), sizeof list[9]);
+  lines.clear();
+  Formatter::FormatHistoryTestWeights(*combined, list.get(), lines);
+  Lines expected = head;
+  expected.insert(expected.end(), {Pair("ID", "H-9"), Pair("Weight class", "F2"), Pair("Nominal", "20 g")});
+  EXPECT_EQ(lines, expected);
+
+  // An empty entry prints nothing.
+  combined->isUsed = 0;
+  lines.clear();
+  Formatter::FormatTestWeights(*combined, lines);
+  EXPECT_TRUE(lines.empty());
+}
+
+// ---- Routine tests ----
+
+TEST_F(PrinterAdjustment, GoldenRoutineTests) {
+  m_standIns.runningType.store(29);
+  auto sensitivity = RoutineTest(6, 2);
+  sensitivity->testPoint1 = Point(Sample(200.0003), 0, "0.0003 g");
+  sensitivity->testPoint1.param = Param(0, true, "0.1", "0.2", 27);
+  sensitivity->testPoint1.zeroValue = 0.0001;
+  sensitivity->testPoint2 = Point(Sample(100.0010, 1.5), 1, "0.0010 g");
+  sensitivity->testPoint2.param = Param(1, false, "1", "5", 3);
+  sensitivity->testPoint2.tareUsed = 1;
+  Copy(sensitivity->stdDeviation, "never printed");
+
+  auto repeatability = RoutineTest(2, 2);
+  Copy(repeatability->stdDeviation, "0.0002 g");
+  repeatability->testPoint1.param = Param(0, false, "0.4", "0.5", 27);
+  repeatability->measurementCount = 3;
+  repeatability->measurements[0] = Point(Sample(200.0001, 2.0), 0, "");
+  repeatability->measurements[0].tareUsed = 1;
+  repeatability->measurements[1] = Point(Sample(200.0004), 0, "");
+  repeatability->measurements[1].zeroValue = 0.0002;
+  repeatability->measurements[1].levelStateOk = 0;
+  repeatability->measurements[2] = Point(Sample(200.0), 3, "");
+
+  auto eccentricity = RoutineTest(1, 1);
+  eccentricity->testPoint1.param = Param(0, true, "0.2", "0.3", 3);
+  eccentricity->measurementCount = 3;
+  eccentricity->measurements[0] = Point(Sample(200.0002), 0, "0.0002 g");
+  eccentricity->measurements[0].zeroValue = 0.012;
+  eccentricity->measurements[1] = Point(Sample(200.0031), 2, "0.0031 g");
+  eccentricity->measurements[2] = Point(Sample(200.0), 3, "0.1 g");
+
+  auto canceled = RoutineTest(4, 4);
+  canceled->testPoint1 = sensitivity->testPoint1;
+
+  for (const bool catalogue : {false, true}) {
+    UseCatalogue(catalogue);
+    ExpectGolden(
+        "routine_tests.txt",
+        {Build(App::FormatRoutineTestResult, *sensitivity), Build(App::FormatRoutineTestResult, *repeatability),
+         Build(App::FormatRoutineTestResult, *eccentricity), Build(App::FormatRoutineTestResult, *canceled)});
+  }
+}
+
+TEST_F(PrinterAdjustment, RoutineTestRows) {
+  m_standIns.runningType.store(29);
+  SetReport({});
+  auto record = RoutineTest(0, 2);
+  EXPECT_TRUE(Build(App::FormatRoutineTestResult, *record).empty());
+
+  // Type 8: header, summary, details, user line, footer; no test block.
+  SetReport({PUB_REPORT_HEADER_TITLE_ON});
+  SetUserManagement(true);
+  record->testType = 8;
+  record->testResult = 0;
+  Copy(record->userId, "anna");
+  record->testPoint1.param = Param(0, true, "1", "2", 27);
+  EXPECT_EQ(Build(App::FormatRoutineTestResult, *record),
+            (Lines{"SENSITIVITY TEST RESULT", Pair("Test result", ""), Pair("Temperature", "21.5 " + kDegree), "From",
+                   Pair("", "2026-05-06 - 10:00:00"), Pair("To", "2026-05-06 - 10:15:00"), Pair("User ID", "anna")}));
+
+  // Level off: the history form of the details still has "Level at Start".
+  Formatter::UpdateReportConfigurationData();
+  record->levelStateOk = 0;
+  Lines details;
+  Formatter::FormatRoutineTestDetails(*record, details, false);
+  EXPECT_EQ(details.front(), Pair("Temperature", "21.5 " + kDegree));
+  details.clear();
+  Formatter::FormatRoutineTestDetails(*record, details, true);
+  ASSERT_EQ(details.size(), 6U);  // the level line does not fit and breaks in two
+  EXPECT_EQ(details[0], "Level at Start");
+  EXPECT_EQ(details[1], Pair("", "Out of level"));
+
+  // Limits: the warning line only when switched on; percent and other units.
+  Lines lines;
+  Formatter::FormatRoutineTestWarnControlLimit(Param(0, false, "1", "2", 27), lines);
+  EXPECT_EQ(lines, Lines{Pair("Control", "+/-2 %")});
+  lines.clear();
+  Formatter::FormatRoutineTestWarnControlLimit(Param(0, true, "1", "2", 3), lines);
+  EXPECT_EQ(lines, (Lines{Pair("Warning", "+/-1 mg"), Pair("Control", "+/-2 mg")}));
+
+  // No measurements, and counts beyond the record's room.
+  record->testType = 2;
+  record->measurementCount = 0;
+  lines.clear();
+  Formatter::FormatRepeatabilityResult(*record, lines);
+  Formatter::FormatEccentricityResult(*record, lines);
+  EXPECT_TRUE(lines.empty());
+  record->measurementCount = 255;
+  lines.clear();
+  Formatter::FormatRepeatabilityResult(*record, lines);
+  EXPECT_EQ(lines.size(), 40U);  // 20 measurements: weight and zero
+  EXPECT_EQ(lines[38].rfind("Weight 20", 0), 0U);
+  lines.clear();
+  Formatter::FormatEccentricityResult(*record, lines);
+  EXPECT_EQ(lines.back(), Pair("State", "OK"));
+  EXPECT_EQ(lines[lines.size() - 3], "POSITION 5 RESULT" + Spaces(7));
+
+  // A test-weight index past the list prints neither the test weight nor the limits.
+  Formatter::UpdateReportConfigurationData();
+  record->testType = 4;
+  record->testResult = 2;
+  record->testPoint1 = Point(Sample(200.0), 0, "0 g");
+  record->testPoint1.param = Param(10, true, "1", "2", 27);
+  lines = Build(App::FormatRoutineTestResult, *record);
+  const auto title = std::find(lines.begin(), lines.end(), "SENSITIVITY TEST - 1 TP ");
+  ASSERT_NE(title, lines.end());
+  EXPECT_EQ(*(title + 1), Pair("Weight", "200.000 g"));
+
+  // A canceled point, with and without the level line.
+  ADP_TestPoint_Result_ST point = Point(Sample(1), 3, "x");
+  lines.clear();
+  Formatter::FormatSensitivityResult(point, lines);
+  EXPECT_EQ(lines, (Lines{Pair("Weight", "---"), Pair("Dev.", "---"), Pair("State", "---"), Pair("Zero", "---")}));
+  SetReport({PUB_REPORT_LEVEL_STATE_ON});
+  Formatter::UpdateReportConfigurationData();
+  point.tareUsed = 1;
+  lines.clear();
+  Formatter::FormatSensitivityResult(point, lines);
+  EXPECT_EQ(lines, (Lines{Pair("Weight", "---"), Pair("Dev.", "---"), Pair("State", "---"), Pair("Level State", "---"),
+                          Pair("Tare", "---")}));
+}
+
+// The "Zero" line of position 1 is built on the position's own record: the same before
+// the first weight and after a live weight with another tare has come.
+TEST_F(PrinterAdjustment, EccentricityZeroLineIsTheStoredOne) {
+  SetReport({});
+  Formatter::UpdateReportConfigurationData();
+  // Approved with brackets: a preset tare of the live weight would drop them.
+  SetApproval(2);
+  SetBrackets(true);
+  auto record = RoutineTest(1, 2);
+  record->measurementCount = 1;
+  record->measurements[0] = Point(Sample(200.0002, 0), 0, "0.0002 g");
+  record->measurements[0].zeroValue = 0.012;
+  Lines before;
+  Formatter::FormatEccentricityResult(*record, before);
+  EXPECT_EQ(before.back(), Pair("Zero", "0.01(2) g"));
+
+  // A live weight that is unstable, in another range, with a preset tare.
+  Weight live{};
+  live.netWeight = 5.0;
+  live.tareWeight = 7.5;
+  live.grossWeight = 12.5;
+  live.tareMode = 2;
+  live.tareRange = 1;
+  SYS_WeightMngr_C::Instance()->Init();
+  SYS_WeightMngr_C::Instance()->On_AnyWeightUpdate(live);
+  ASSERT_EQ(SYS_WeightMngr_C::Instance()->GetLastWeight().tareWeight, 7.5);
+  Lines after;
+  Formatter::FormatEccentricityResult(*record, after);
+  SYS_WeightMngr_C::Instance()->Release();
+  SetApproval(0);
+  EXPECT_EQ(after, before);
+}
+
+}  // namespace
+}  // namespace BusinessTest
