@@ -1,0 +1,2 @@
+# The settings change report of the activity log.
+target_sources(business PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_CmdI27.cpp)
