@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "QuietLog.h"
@@ -28,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t at = i * kEntry;
     std::memcpy(entries[i].bytes, data + at, size - at < kEntry ? size - at : kEntry);
   }
-  const std::vector<I27_CMD_Parameters> rows = CHT_CmdI27_C::BuildRows(entries);
+  // Long member names, so that "Test weights" rows need the shortening.
+  const std::vector<I27_CMD_Parameters> rows =
+      CHT_CmdI27_C::BuildRows(entries, [](unsigned n) { return std::string(88, static_cast<char>('a' + n)); });
   for (size_t i = 0; i < rows.size(); ++i) {
     const std::string line = CHT_CmdI27_C::RowLine(rows[i], 'B', 65535);
     if (line.size() > CHT_CmdI27_C::kLineLimit) std::abort();

@@ -46,7 +46,8 @@ std::vector<Row> Rows(Entry& entry) {
   std::vector<CFG_HistoryUnions_U> list(1);
   list[0] = *entry.record;
   std::vector<Row> rows;
-  for (const auto& r : CHT_CmdI27_C::BuildRows(list)) rows.push_back({r.subject, r.parameter, r.oldValue, r.newValue});
+  for (const auto& r : CHT_CmdI27_C::BuildRows(list, [](unsigned) { return std::string(); }))
+    rows.push_back({r.subject, r.parameter, r.oldValue, r.newValue});
   return rows;
 }
 
@@ -119,6 +120,62 @@ TEST(SettingsReportBuilders, EachKindGivesTheRowsOfItsChangedFields) {
     after.language = 6;  // no name
     changed.blocks(before, after);
     EXPECT_EQ(Rows(changed)[2], (Row{"\"User 3\"", "User language", "Deutsch", ""}));
+  }
+  {
+    CFG_ActivityTestWeightBlock_ST before{};
+    before.single = 1;
+    Put(before.name, "W1");
+    Put(before.nominal, "200");
+    before.nominalUnit = 0;
+    before.weightClass = 2;
+    CFG_ActivityTestWeightBlock_ST after = before;
+    Put(after.nominal, "500");
+    after.weightClass = 18;  // unknown: empty
+    after.nextCalibrationInUse = 1;
+    after.nextCalibration = {1, 6, 2026};
+    Entry changed(1, 3, 0);
+    changed.blocks(before, after);
+    EXPECT_EQ(Rows(changed),
+              (std::vector<Row>{{"\"Test weight 1\"", "Nominal weight", "200 g", "500 g"},
+                                {"\"Test weight 1\"", "Weight class", "E2", ""},
+                                {"\"Test weight 1\"", "Next calibration date state", "Inactive", "Active"},
+                                {"\"Test weight 1\"", "Next calibration date", "---", "01 06 2026"}}));
+    Entry added(1, 2, 0);
+    added.blocks(CFG_ActivityTestWeightBlock_ST{}, before);
+    EXPECT_EQ(Rows(added), (std::vector<Row>{{"\"Test weight 1\"", "Number of test weight", "W1 off", "W1 on"}}));
+    Entry removed(1, 4, 0);
+    removed.blocks(before, CFG_ActivityTestWeightBlock_ST{});
+    EXPECT_EQ(Rows(removed), (std::vector<Row>{{"\"Test weight 1\"", "Number of test weight", "W1 on", "W1 off"}}));
+    // A unit number above 31 gives an empty unit text.
+    after = before;
+    after.nominalUnit = 40;
+    changed.blocks(before, after);
+    testing::internal::CaptureStdout();
+    const auto rows = Rows(changed);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rows, (std::vector<Row>{{"\"Test weight 1\"", "Nominal weight", "200 g", "200 "}}));
+    EXPECT_NE(log.find("unit is invalid, fun: TestWeight, unit: 40"), std::string::npos) << log;
+  }
+  {
+    // A combined weight: its own name and nominal, the member names joined.
+    CFG_ActivityTestWeightBlock_ST before{};
+    Put(before.combinedName, "Set A");
+    Put(before.combinedNominal, "300");
+    before.members = 0x3;
+    CFG_ActivityTestWeightBlock_ST after = before;
+    after.members = 0x5;
+    after.combinedClass = 1;
+    Entry e(1, 3, 3);
+    e.blocks(before, after);
+    std::vector<CFG_HistoryUnions_U> list(1);
+    list[0] = *e.record;
+    const auto rows = CHT_CmdI27_C::BuildRows(list, [](unsigned n) { return "W" + std::to_string(n + 1); });
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].parameter, "Minimum weight class");
+    EXPECT_EQ(rows[0].newValue, "E1");
+    EXPECT_EQ(rows[1].parameter, "Test weights");
+    EXPECT_EQ(rows[1].oldValue, "W1, W2");
+    EXPECT_EQ(rows[1].newValue, "W1, W3");
   }
   const struct {
     uint32_t action;

@@ -3,18 +3,23 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "balance/publish/PUB_DateTimeFormat.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 #include "balance/utils/UTL_ActivityLogBlocks.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "command/CMD_CommandEntry.h"
 #include "system/SYS_Debug.h"
+#include "weighing/WP_WeighingUnit_I.h"
 
 namespace BalanceBusiness {
 namespace {
 
 using namespace SecurityCore;
 
+constexpr const char* kSrc = "source/lib-business/src/balance/usercommands/CHT_CmdI27";
 constexpr const char* kDatePattern = "%D %B %Y";
 constexpr const char* kTimePattern = "%H %M";
 
@@ -104,10 +109,39 @@ std::string TimeText(const Utilities::SYS_Time_ST& time) {
   return text;
 }
 
+// A unit's text; the log carries at most 32 units.
+std::string UnitText(uint32_t unit, const char* function) {
+  if (unit > 31) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "unit is invalid, fun: %s, unit: %d",
+                                 function, static_cast<int>(unit));
+    return std::string();
+  }
+  return PlatformCore::WP_WeighingUnit_I::GetUnitText(static_cast<Utilities::WP_UNIT_tUnit>(unit));
+}
+
+std::string WeightText(const std::string& value, uint32_t unit, const char* function) {
+  return value + ' ' + UnitText(unit, function);
+}
+
+std::string OptionalDate(bool set, const Utilities::SYS_Date_ST& date) { return set ? DateText(date) : "---"; }
+
+std::string StoredWeightName(unsigned n) {
+  auto entry = std::make_unique<BALArrayTypes>();
+  uint32_t length = 0;
+  if (UTL_DataOwner_C::Instance()->GetUserDataByOffset(UTL_DataOwner_C::kTestWeights, entry.get(), length,
+                                                       static_cast<uint16_t>(n), 1) != 1)
+    return std::string();
+  CFG_ActivityTestWeightBlock_ST weight{};
+  std::memcpy(&weight, entry->bytes, sizeof weight);
+  return Field(weight.single != 0 ? weight.name : weight.combinedName);
+}
+
 // The row under construction of one entry.
 class Builder {
  public:
-  Builder(const CFG_Activitylog_ST& entry, std::vector<I27_CMD_Parameters>& rows) : m_entry(entry), m_rows(rows) {
+  Builder(const CFG_Activitylog_ST& entry, std::vector<I27_CMD_Parameters>& rows,
+          const CHT_CmdI27_C::WeightName& weightName)
+      : m_entry(entry), m_rows(rows), m_weightName(weightName) {
     m_date = DateText(entry.clock.date);
     m_time = TimeText(entry.clock.time);
     m_user = OrDashes(Field(entry.userName));
@@ -115,6 +149,9 @@ class Builder {
 
   void Build() {
     switch (m_entry.type) {
+      case 1:
+        TestWeight();
+        break;
       case 4:
         DateAndTime();
         break;
@@ -152,6 +189,59 @@ class Builder {
     if (oldValue != newValue) Add(parameter, oldValue, newValue);
   }
   std::string Number() const { return std::to_string(static_cast<unsigned>(m_entry.key) + 1u); }
+
+  void TestWeight() {
+    const auto before = UTL_ActivityBlock<CFG_ActivityTestWeightBlock_ST>(m_entry.oldValue);
+    const auto after = UTL_ActivityBlock<CFG_ActivityTestWeightBlock_ST>(m_entry.newValue);
+    Subject("Test weight " + Number());
+    const auto nameOf = [](const CFG_ActivityTestWeightBlock_ST& w) {
+      return Field(w.single != 0 ? w.name : w.combinedName);
+    };
+    switch (m_entry.action) {
+      case 2:
+        Add("Number of test weight", nameOf(after) + " off", nameOf(after) + " on");
+        return;
+      case 4:
+        Add("Number of test weight", nameOf(before) + " on", nameOf(before) + " off");
+        return;
+      case 3:
+        break;
+      default:
+        return;
+    }
+    Compare("Test weight name", nameOf(before), nameOf(after));
+    if (after.single != 0) {
+      Compare("Test weight ID", OrDashes(Field(before.id)), OrDashes(Field(after.id)));
+      Compare("Weight set ID", OrDashes(Field(before.setId)), OrDashes(Field(after.setId)));
+      Compare("Nominal weight", WeightText(Field(before.nominal), before.nominalUnit, __func__),
+              WeightText(Field(after.nominal), after.nominalUnit, __func__));
+      Compare("Actual weight", WeightText(Field(before.actual), before.actualUnit, __func__),
+              WeightText(Field(after.actual), after.actualUnit, __func__));
+      Compare("Weight class", WeightClass(before.weightClass), WeightClass(after.weightClass));
+      Compare("Next calibration date state", ActiveText(before.nextCalibrationInUse != 0),
+              ActiveText(after.nextCalibrationInUse != 0));
+      Compare("Next calibration date", OptionalDate(before.nextCalibrationInUse != 0, before.nextCalibration),
+              OptionalDate(after.nextCalibrationInUse != 0, after.nextCalibration));
+      return;
+    }
+    Compare("Nominal weight", WeightText(Field(before.combinedNominal), before.combinedUnit, __func__),
+            WeightText(Field(after.combinedNominal), after.combinedUnit, __func__));
+    Compare("Minimum weight class", WeightClass(before.combinedClass), WeightClass(after.combinedClass));
+    if (before.members != after.members) Add("Test weights", Members(before.members), Members(after.members));
+  }
+  static std::string WeightClass(uint32_t weightClass) {
+    return weightClass > 17 ? std::string()
+                            : PUB_PrinterFormatter_C::AdapterTestWeightWeightClass(static_cast<int32_t>(weightClass));
+  }
+  std::string Members(uint16_t mask) const {
+    std::string text;
+    for (unsigned i = 0; i < UTL_DataOwner_C::kTestWeightSlots; ++i) {
+      if ((mask & (1u << i)) == 0) continue;
+      if (!text.empty()) text += ", ";
+      text += m_weightName ? m_weightName(i) : StoredWeightName(i);
+    }
+    return text;
+  }
 
   void DateAndTime() {
     const auto before = UTL_ActivityBlock<CFG_ActivityClockBlock_ST>(m_entry.oldValue);
@@ -232,6 +322,7 @@ class Builder {
 
   const CFG_Activitylog_ST& m_entry;
   std::vector<I27_CMD_Parameters>& m_rows;
+  const CHT_CmdI27_C::WeightName& m_weightName;
   std::string m_date;
   std::string m_time;
   std::string m_user;
@@ -247,9 +338,10 @@ void CutTo(std::string& text, size_t size) {
 
 }  // namespace
 
-std::vector<I27_CMD_Parameters> CHT_CmdI27_C::BuildRows(const std::vector<CFG_HistoryUnions_U>& entries) {
+std::vector<I27_CMD_Parameters> CHT_CmdI27_C::BuildRows(const std::vector<CFG_HistoryUnions_U>& entries,
+                                                        const WeightName& weightName) {
   std::vector<I27_CMD_Parameters> rows;
-  for (const CFG_HistoryUnions_U& entry : entries) Builder(entry.activity, rows).Build();
+  for (const CFG_HistoryUnions_U& entry : entries) Builder(entry.activity, rows, weightName).Build();
   return rows;
 }
 

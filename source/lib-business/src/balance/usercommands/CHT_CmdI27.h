@@ -3,6 +3,7 @@
 // changed parameter as the activity log recorded it. Every query reads the whole
 // log again and builds all rows before the first line goes out.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,13 @@ class CHT_CmdI27_C final : public SecurityCore::CMD_CommandBase_C {
   int QueryData() override;
   int WriteData() override;
 
-  // The rows of the entries in their order; entries of other kinds add none.
-  [[nodiscard]] static std::vector<I27_CMD_Parameters> BuildRows(const std::vector<CFG_HistoryUnions_U>& entries);
+  // The name of test weight n of the list, for the members of a combined weight.
+  using WeightName = std::function<std::string(unsigned n)>;
+
+  // The rows of the entries in their order; entries of other kinds add none. Empty
+  // weightName: the names of the stored test-weight list.
+  [[nodiscard]] static std::vector<I27_CMD_Parameters> BuildRows(const std::vector<CFG_HistoryUnions_U>& entries,
+                                                                 const WeightName& weightName = {});
   // One reply line; the value texts, then the parameter, are shortened so that the
   // line stays within kLineLimit with every field and its closing quote.
   [[nodiscard]] static std::string RowLine(const I27_CMD_Parameters& row, char status, size_t number);
