@@ -11,6 +11,7 @@
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_CurrentUser.h"
 #include "balance/usercommands/CHT_CmdI27.h"
+#include "balance/usercommands/CHT_I27ValueTexts.h"
 #include "balance/utils/UTL_ActivityLogBlocks.h"
 #include "balance/utils/UTL_DataOwner.h"
 
@@ -277,6 +278,60 @@ TEST_F(SettingsReport, KindsWithoutRowsAnswerA) {
   const Lines lines = Send("I27");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("\"Status of balance\" \"Balance unblocked\" \"---\" \"---\""), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+namespace Texts = BalanceBusiness::CHT_I27ValueTexts;
+
+// Each text for a value inside and outside its table, with the warning it logs.
+TEST(SettingsReportTexts, EnumerationsAndTheirWarnings) {
+  const struct {
+    std::string (*text)(uint32_t);
+    uint32_t value;
+    const char* expected;
+    const char* warning;  // null: none expected
+  } cases[] = {
+      {Texts::Environment, 5, "Automatic / Adaptive", nullptr},
+      {Texts::Environment, 6, "", nullptr},
+      {Texts::ValueRelease, 2, "Fast and reliable", nullptr},
+      {Texts::ValueRelease, 5, "", nullptr},
+      {Texts::WeighingMode, 2, "Sensor mode", nullptr},
+      {Texts::WeighingMode, 3, "", "###unknow M01 name error !!! "},
+      {Texts::IndicatorColor, 5, "Black", nullptr},
+      {Texts::IndicatorColor, 6, "", "###unknow tag color error !!! "},
+      {Texts::Frequency, 6, "Twice a year", nullptr},
+      {Texts::Frequency, 8, "", "###unknow frequency type error !!! "},
+      {Texts::PreferredDay, 1, "Monday", nullptr},
+      {Texts::PreferredDay, 7, "Sunday", nullptr},
+      {Texts::PreferredDay, 0, "No preference", nullptr},
+      {Texts::Occurrence, 3, "Fourth", nullptr},
+      {Texts::Occurrence, 4, "", nullptr},
+      {Texts::PreferredDays, 0, "-", nullptr},
+      {Texts::PreferredDays, 0x41, "Monday, Sunday", nullptr},
+      {Texts::Notification, 12, "12 hours before test", nullptr},
+  };
+  for (const auto& c : cases) {
+    testing::internal::CaptureStdout();
+    const std::string text = c.text(c.value);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(text, c.expected) << c.value;
+    if (c.warning != nullptr)
+      EXPECT_NE(log.find(c.warning), std::string::npos) << c.expected << ": " << log;
+    else
+      EXPECT_EQ(log.find("###unknow"), std::string::npos) << log;
+  }
+}
+
+TEST(SettingsReportTexts, Limits) {
+  EXPECT_EQ(Texts::Limit("0.5", true, 0, "f"), "\xC2\xB1 0.5 %");
+  EXPECT_EQ(Texts::Limit("0.02", false, 0, "f"), "\xC2\xB1 0.02 g");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Texts::Limit("0.02", false, 32, "Sensitivity"), "");
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("unit is invalid, fun: Sensitivity, unit: 32"), std::string::npos) << log;
 }
 
 }  // namespace
