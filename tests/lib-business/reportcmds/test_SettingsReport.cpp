@@ -10,6 +10,7 @@
 #include "CommandFixture.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_CurrentUser.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/usercommands/CHT_CmdI27.h"
 #include "balance/usercommands/CHT_I27ValueTexts.h"
 #include "balance/utils/UTL_ActivityLogBlocks.h"
@@ -268,6 +269,35 @@ TEST_F(SettingsReport, AGroupRightChangedThroughTheStoreGivesOneRow) {
   for (const char* bad : {"I27 0", "I27 70000", "I27 x", "I27 -1", "I27 1x"})
     EXPECT_EQ(Send(bad), Lines{"I27 L"}) << bad;
   SYS_CurrentUser_C::SetCurrentUserName("");
+}
+
+// The writer puts the group names into the user entry; the report reads them there.
+TEST_F(SettingsReport, AChangedGroupOfAUserShowsBothGroupNames) {
+  auto* store = UTL_DataOwner_C::Instance();
+  CFG_UserGroupList_ST groups{};
+  (void)store->GetUserDataAs(60221, groups);
+  CFG_UserList_ST users{};
+  (void)store->GetUserDataAs(60222, users);
+  ASSERT_EQ(users.check, SYS_MemStorageMngr_C::kUserListCheck);
+  CFG_ActivityUserBlock_ST user{};
+  std::memcpy(&user, users.users[3], sizeof user);
+  user.active = 1;
+  std::memset(user.name, 0, sizeof user.name);
+  Put(user.name, "Carla");
+  user.group = 0;
+  std::memcpy(users.users[3], &user, sizeof user);
+  ASSERT_TRUE(store->SetUserDataAs(60222, users));
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  user.group = 1;
+  std::memcpy(users.users[3], &user, sizeof user);
+  ASSERT_TRUE(store->SetUserDataAs(60222, users));
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  const Lines lines = Send("I27 1");  // the newest entry
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string expected = "\"User 4\" \"Assigned group\" \"" + std::string(groups.groups[0].name) + "\" \"" +
+                               std::string(groups.groups[1].name) + "\"";
+  EXPECT_NE(lines[0].find(expected), std::string::npos) << lines[0];
+  EXPECT_NE(std::string(groups.groups[0].name), std::string(groups.groups[1].name));
 }
 
 TEST_F(SettingsReport, KindsWithoutRowsAnswerA) {
