@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "balance/usercommands/CHT_AdjustmentHistoryCommands.h"
+#include "balance/usercommands/CHT_CmdI27.h"
 #include "balance/usercommands/CHT_HistoryCommands.h"
 
 namespace BalanceBusiness {
@@ -50,7 +51,7 @@ constexpr Row kRows[] = {
     {"I4", nullptr},      // CHT_CmdI4_C
     {"I10", nullptr},     // CHT_CmdI10_C
     {"I14", nullptr},     // CHT_CmdI14_C
-    {"I27", nullptr},     // CHT_CmdI27_C
+    {"I27", Make<CHT_CmdI27_C>},
     {"I28", nullptr},     // CHT_CmdI28_C
     {"I33", nullptr},     // CHT_CmdI33_C
     {"I35", nullptr},     // CHT_CmdI35_C

@@ -1,12 +1,14 @@
 #include "balance/utils/UTL_HistoryMngr.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
 #include "balance/system/core/SYS_CurrentUser.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/time/SYS_ClockSource.h"
+#include "balance/utils/UTL_ActivityLogBlocks.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "system/SYS_Debug.h"
@@ -20,8 +22,13 @@ using Utilities::SYS_DEBUG_Message;
 constexpr size_t kValue = 1360;
 constexpr size_t kUserSize = 432;
 constexpr uint16_t kUsers = 21;
-constexpr size_t kPasswordAt = 269;
-constexpr size_t kPasswordLength = 61;
+// The user record as the log keeps it, shared with the log's readers.
+using UserBlock = CFG_ActivityUserBlock_ST;
+constexpr size_t kPasswordAt = offsetof(UserBlock, password);
+constexpr size_t kPasswordLength = sizeof(UserBlock::password);
+constexpr size_t kGroupAt = offsetof(UserBlock, group);
+constexpr size_t kGroupNameAt = offsetof(UserBlock, groupName);
+constexpr size_t kLanguageAt = offsetof(UserBlock, language);
 
 uint32_t Pack(CFG_HistoryNumberData_ST info) { return info.count | (static_cast<uint32_t>(info.next) << 16); }
 CFG_HistoryNumberData_ST Unpack(uint32_t word) {
@@ -650,17 +657,17 @@ void UTL_HistoryMngr_C::HandleUsers(const CFG_Activitylog_ST& pending) {
   const bool textsDiffer = std::memcmp(oldUser + 2, newUser + 2, 89) != 0 ||
                            std::memcmp(oldUser + 91, newUser + 91, 89) != 0 ||
                            std::memcmp(oldUser + 180, newUser + 180, 89) != 0;
-  const bool groupDiffers = U32(oldUser, 332) != U32(newUser, 332);
-  if (textsDiffer || groupDiffers || U32(oldUser, 428) != U32(newUser, 428)) action = 3;
+  const bool groupDiffers = U32(oldUser, kGroupAt) != U32(newUser, kGroupAt);
+  if (textsDiffer || groupDiffers || U32(oldUser, kLanguageAt) != U32(newUser, kLanguageAt)) action = 3;
   if (action == 3) {
     if (groupDiffers) {
       CFG_UserGroupList_ST groups{};
       (void)UTL_DataOwner_C::Instance()->GetUserDataAs(60221, groups);
-      const uint32_t oldGroup = U32(oldUser, 332);
-      const uint32_t newGroup = U32(newUser, 332);
-      auto* raw = reinterpret_cast<uint8_t*>(entry.get());
-      if (oldGroup < 4) std::memcpy(raw + 444, groups.groups[oldGroup].name, 89);
-      if (newGroup < 4) std::memcpy(raw + 1804, groups.groups[newGroup].name, 89);
+      const uint32_t oldGroup = U32(oldUser, kGroupAt);
+      const uint32_t newGroup = U32(newUser, kGroupAt);
+      constexpr size_t kName = sizeof(UserBlock::groupName);
+      if (oldGroup < 4) std::memcpy(entry->oldValue + kGroupNameAt, groups.groups[oldGroup].name, kName);
+      if (newGroup < 4) std::memcpy(entry->newValue + kGroupNameAt, groups.groups[newGroup].name, kName);
     }
     entry->type = 13;
     entry->action = 3;
