@@ -7,6 +7,7 @@
 #include "SandboxRoot.h"
 #include "balance/usercommands/CHT_CommandProvider.h"
 #include "balance/usercommands/CMD_XDBalanceCommands.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "command/CMD_ChannelManager.h"
 #include "command/CMD_CommandEntry.h"
 #include "command/CMD_CommandMngr.h"
@@ -145,4 +146,13 @@ TEST_F(XDCommands, FlagLivesInMemoryOnly) {
   EXPECT_EQ(Run("XD12").second, "XD12 A 1\r\n");
   EXPECT_EQ(Run("XD12", "0").first, SecurityCore::CMD_REPLY_A);
   EXPECT_EQ(Run("XD12").second, "XD12 A 0\r\n");
+}
+
+TEST_F(XDCommands, AdjustmentTriggersRefuseWritesAndBusyScreens) {
+  for (const char* word : {"XD7", "XD8"}) {
+    EXPECT_EQ(Run(word, "1").first, SecurityCore::CMD_REPLY_ES) << word;
+    // Not in the work screen: the adjustment is not started.
+    BalanceBusiness::UTL_DataOwner_C::Instance()->SetWorkScreenFlag(false);
+    EXPECT_EQ(Run(word).first, SecurityCore::CMD_REPLY_I) << word;
+  }
 }

@@ -106,8 +106,8 @@ constexpr Row kRows[] = {
     {"XD4", Make<CMD_XD4_C>},
     {"XD5", Make<CMD_XD5_C>},
     {"XD6", Make<CMD_XD6_C>},
-    {"XD7", nullptr},  // CMD_XD7_C
-    {"XD8", nullptr},  // CMD_XD8_C
+    {"XD7", Make<CMD_XD7_C>},
+    {"XD8", Make<CMD_XD8_C>},
     {"XD9", Make<CMD_XD9_C>},
     {"XD10", Make<CMD_XD10_C>},
     {"XD11", Make<CMD_XD11_C>},

@@ -2,7 +2,11 @@
 
 #include <atomic>
 
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "command/CMD_CommandEntry.h"
 #include "common/UTL_Type.h"
 #include "morvanewrapper/ADP_BalanceInfo.h"
@@ -96,6 +100,45 @@ int CMD_XDWeight_C::QueryData() {
   if (line.refused) return CMD_REPLY_I;
   return SendLine(*this, line.text);
 }
+
+int CMD_XDAdjust_C::QueryData() {
+  constexpr uint16_t kHostAdjustment = 61156;
+  constexpr uint32_t kHostStart = 10;
+  constexpr uint32_t kExternalAdjustment = 40;
+  constexpr uint32_t kStartEvent = 13;
+  auto* owner = UTL_DataOwner_C::Instance();
+  uint8_t setting = 0;
+  if (!owner->GetUserDataAs(kHostAdjustment, setting)) setting = 0;
+  auto* application = SYS_BusinessPorts::Application();
+  if (setting == 0 || !owner->IsInWorkScreen() || (application != nullptr && application->IsProcessing()) ||
+      SYS_BalanceProcedureMngr_C::Instance()->IsProcedureInProgress()) {
+    return CMD_REPLY_I;
+  }
+  const bool internal = ADP_SystemParameter_I::IsInternalAdjustmentSelectable();
+  const bool external = ADP_SystemParameter_I::IsExternalAdjustmentSelectable();
+  const int connection = m_connection.load();
+  const std::string word = GetCommandName();  // the adjustment outlives this object
+  if ((internal && external && setting != 2) || (internal && !external)) {
+    auto* trigger = SYS_InternalAdjustmentTrigger_C::getTriggerClassPoint();
+    if (trigger == nullptr) return CMD_REPLY_I;
+    trigger->Init(kHostStart);
+    trigger->setCommandId(connection, word);
+    return CMD_REPLY_NONE;
+  }
+  if (!external || application == nullptr) return CMD_REPLY_I;
+  uint32_t type = 0;
+  if (application->GetRunningType(type) && type == kExternalAdjustment) {
+    application->setCommandId(connection, word);
+    application->Init(kHostStart);
+  } else {
+    if (!application->ActivateApplication(kExternalAdjustment, kHostStart)) return CMD_REPLY_I;
+    application->setCommandId(connection, word);
+  }
+  application->ExecuteProcessingEvent(kStartEvent);
+  return CMD_REPLY_NONE;
+}
+
+int CMD_XDAdjust_C::WriteData() { return CMD_REPLY_ES; }
 
 CMD_XD6_C::CMD_XD6_C() : CMD_NVValueCommand_C("XD6") { m_row = &kXD6Row; }
 

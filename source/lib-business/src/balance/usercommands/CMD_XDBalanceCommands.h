@@ -57,6 +57,24 @@ class CMD_XD6_C final : public PlatformCore::CMD_NVValueCommand_C {
   CMD_XD6_C();
 };
 
+// XD7 and XD8 start the internal or external adjustment for this host; the adjustment
+// answers on the connection later, with the word it was handed.
+class CMD_XDAdjust_C : public SecurityCore::CMD_CommandBase_C {
+ public:
+  explicit CMD_XDAdjust_C(const char* word) : CMD_CommandBase_C(word) {}
+  int QueryData() override;
+  int WriteData() override;
+};
+
+class CMD_XD7_C final : public CMD_XDAdjust_C {
+ public:
+  CMD_XD7_C() : CMD_XDAdjust_C("XD7") {}
+};
+class CMD_XD8_C final : public CMD_XDAdjust_C {
+ public:
+  CMD_XD8_C() : CMD_XDAdjust_C("XD8") {}
+};
+
 class CMD_XD9_C final : public SecurityCore::CMD_CommandBase_C {
  public:
   CMD_XD9_C() : CMD_CommandBase_C("XD9") {}

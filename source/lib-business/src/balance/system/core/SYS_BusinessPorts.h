@@ -37,6 +37,9 @@ class SYS_ApplicationPort_I {
   virtual void On_TestWeightsDue(uint8_t /*index*/) {}
   // The running application is in the middle of a process (a measurement, a test).
   virtual bool IsProcessing() { return false; }
+  // A host command starts the running application: its start mode and where it answers.
+  virtual void Init(uint32_t /*startMode*/) {}
+  virtual void setCommandId(int /*connection*/, const std::string& /*word*/) {}
 };
 
 class SYS_PublishPort_I {
