@@ -156,3 +156,12 @@ TEST_F(XDCommands, AdjustmentTriggersRefuseWritesAndBusyScreens) {
     EXPECT_EQ(Run(word).first, SecurityCore::CMD_REPLY_I) << word;
   }
 }
+
+TEST_F(XDCommands, AdjustmentByHostSwitchedOffAnswersI) {
+  auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+  ASSERT_TRUE(owner->SetUserDataAs<uint8_t>(61156, 0));
+  owner->SetWorkScreenFlag(true);
+  EXPECT_EQ(Run("XD7").first, SecurityCore::CMD_REPLY_I);
+  EXPECT_EQ(Run("XD8").first, SecurityCore::CMD_REPLY_I);
+  owner->SetWorkScreenFlag(false);
+}
