@@ -231,7 +231,9 @@ TEST(CHTCommandProvider, KnowsTheBusinessWordsAndHasNoClassForAnyYet) {
   BalanceBusiness::CHT_CommandProvider_C provider;
   EXPECT_EQ(BalanceBusiness::CHT_CommandProvider_C::WordCount(), 163u);
   // Words whose classes exist; later command families add theirs here.
-  const std::vector<std::string> withClass = {"I27", "XM0006", "XM0033", "XM0061", "XM0062", "XM0063", "XM0064"};
+  const std::vector<std::string> withClass = {"I27",    "XM0006", "XM0033", "XM0061", "XM0062", "XM0063",
+                                              "XM0064", "XD2",    "XD3",    "XD4",    "XD5",    "XD6",
+                                              "XD7",    "XD8",    "XD9",    "XD10",   "XD11",   "XD12"};
   for (size_t i = 0; i < BalanceBusiness::CHT_CommandProvider_C::WordCount(); ++i) {
     const std::string word = BalanceBusiness::CHT_CommandProvider_C::Word(i);
     const bool expected = std::find(withClass.begin(), withClass.end(), word) != withClass.end();

@@ -5,6 +5,7 @@
 #include "balance/usercommands/CHT_AdjustmentHistoryCommands.h"
 #include "balance/usercommands/CHT_CmdI27.h"
 #include "balance/usercommands/CHT_HistoryCommands.h"
+#include "balance/usercommands/CMD_XDBalanceCommands.h"
 
 namespace BalanceBusiness {
 namespace {
@@ -101,17 +102,17 @@ constexpr Row kRows[] = {
     {"XA0002", nullptr},  // CHT_CmdXA0002_C
     {"XA0005", nullptr},  // CHT_CmdXA0005_C
     {"XA0006", nullptr},  // CHT_CmdXA0006_C
-    {"XD2", nullptr},     // CMD_XD2_C
-    {"XD3", nullptr},     // CMD_XD3_C
-    {"XD4", nullptr},     // CMD_XD4_C
-    {"XD5", nullptr},     // CMD_XD5_C
-    {"XD6", nullptr},     // CMD_XD6_C
-    {"XD7", nullptr},     // CMD_XD7_C
-    {"XD8", nullptr},     // CMD_XD8_C
-    {"XD9", nullptr},     // CMD_XD9_C
-    {"XD10", nullptr},    // CMD_XD10_C
-    {"XD11", nullptr},    // CMD_XD11_C
-    {"XD12", nullptr},    // CMD_XD12_C
+    {"XD2", Make<CMD_XD2_C>},
+    {"XD3", Make<CMD_XD3_C>},
+    {"XD4", Make<CMD_XD4_C>},
+    {"XD5", Make<CMD_XD5_C>},
+    {"XD6", Make<CMD_XD6_C>},
+    {"XD7", Make<CMD_XD7_C>},
+    {"XD8", Make<CMD_XD8_C>},
+    {"XD9", Make<CMD_XD9_C>},
+    {"XD10", Make<CMD_XD10_C>},
+    {"XD11", Make<CMD_XD11_C>},
+    {"XD12", Make<CMD_XD12_C>},
     {"XM0006", Make<CHT_CmdXM0006_C>},
     {"XM0033", Make<CHT_CmdXM0033_C>},
     {"XM0056", nullptr},  // CHT_CmdXM0056_C

@@ -483,8 +483,8 @@ bool SYS_BalanceProcedureMngr_C::On_BeforeKVELCommand(int connection, const char
     const bool user = PlatformCore::PLX_BalanceStateMngr_C::Instance()->GetOperatingMode(false) == 0;
     auto* xd11 = CMD_XD11_process_C::Instance();
     if (user && publish) {
-      xd11->SetConnection(connection);
-      xd11->Start();
+      xd11->XD11ProcessSetConnect(connection);
+      xd11->StartProcess();
       xd11->StartTimer();
     } else {
       SecurityCore::CMD_CommandMngr_C::Instance()->ReplyCommandStringWithEOL(connection, "ES");

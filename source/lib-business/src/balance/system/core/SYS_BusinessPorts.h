@@ -39,6 +39,9 @@ class SYS_ApplicationPort_I {
   virtual bool IsProcessing() { return false; }
   // Publishing has ended, or nothing was published.
   virtual void PublishFinish() {}
+  // A host command starts the running application: its start mode and where it answers.
+  virtual void Init(uint32_t /*startMode*/) {}
+  virtual void setCommandId(int /*connection*/, const std::string& /*word*/) {}
 };
 
 class SYS_PublishPort_I {

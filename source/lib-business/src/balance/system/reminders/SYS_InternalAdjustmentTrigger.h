@@ -4,6 +4,7 @@
 // call recorder.
 
 #include <cstdint>
+#include <string>
 
 namespace BalanceBusiness {
 
@@ -13,6 +14,9 @@ class SYS_InternalAdjustmentTrigger_C {
   // result: 0 done, 3 cancelled, 2 otherwise.
   void autoTriggerDone(uint32_t result);
   void Init();
+  // A host command starts the adjustment: its start mode, then where it answers.
+  void Init(uint32_t startMode);
+  void setCommandId(int connection, const std::string& word);
   // id: the user-data item that changed, 0 after the clock was set.
   void UpdateContextualSetting(uint16_t id);
 
