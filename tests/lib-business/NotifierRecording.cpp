@@ -60,7 +60,36 @@ class RecordingObserver final : public BalanceInterface::UI_BalanceEventObserver
   }
 };
 
+// The application states: only the automatic-tare state is recorded so far.
+class AppStateRecorder final : public BalanceInterface::UI_AppStateObserver_I {
+ public:
+  AppStateRecorder() { BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->SetAppStateObserver(this); }
+  void On_SensitivityTestStateChanged(const BalanceBusiness::APP_RoutineTestStateData_ST&) override {}
+  void On_RepeatabilityTestStateChanged(const BalanceBusiness::APP_RoutineTestStateData_ST&) override {}
+  void On_EccentricityTestStateChanged(const BalanceBusiness::APP_RoutineTestStateData_ST&) override {}
+  void On_InternalAdjustmentStateChanged(const BalanceBusiness::APP_AdjustmentStateData_ST&) override {}
+  void On_TriggerInternalAdjustmentStateChanged(const BalanceBusiness::APP_AdjustmentStateData_ST&) override {}
+  void On_ExternalAdjustmentStateChanged(const BalanceBusiness::APP_AdjustmentStateData_ST&) override {}
+  void On_BasicWeighingStateChanged(const BalanceBusiness::APP_ApplicationStateData_ST&) override {}
+  void On_PieceCountingStateChanged(const BalanceBusiness::APP_ApplicationStateData_ST&) override {}
+  void On_CheckWeighingStateChanged(const BalanceBusiness::APP_ApplicationStateData_ST&) override {}
+  void On_DensityStateChanged(const BalanceBusiness::APP_DensityStateData_ST&) override {}
+  void On_FormulationStateChanged(const BalanceBusiness::APP_FormulationStateData_ST&) override {}
+  void On_DynamicStateChanged(const BalanceBusiness::APP_DynamicStateData_ST&) override {}
+  void On_BackWeighingStateChanged(const BalanceBusiness::APP_BackWeighingStateData_ST&) override {}
+  void On_TotalingStateChanged(const BalanceBusiness::APP_TotalingStateData_ST&) override {}
+  void On_DifferentialWeighingStateChanged(const BalanceBusiness::APP_DifferentialStateData_ST&) override {}
+  void On_ServiceTest(const BalanceBusiness::ServiceTest_ST&) override {}
+  void On_ServiceTestStateChanged(const BalanceBusiness::ServiceTest_ST&) override {}
+  void On_AutoTareStateChanged(Utilities::ADP_AutoTareState_E state) override {
+    SYS_CallRecorder::Record("On_AutoTareStateChanged", static_cast<int64_t>(state));
+  }
+  void On_NextSampleIdDataChanged(const BalanceBusiness::APP_AppIdentificationsData_ST&) override {}
+  void On_SampleIdNeedPrompt(const BalanceBusiness::APP_AppSampleIdNeedPrompt_ST&) override {}
+};
+
 // Made before the first test and never destroyed (notifications may come to the end).
 [[maybe_unused]] RecordingObserver* const g_recording = new RecordingObserver;
+[[maybe_unused]] AppStateRecorder* const g_appStates = new AppStateRecorder;
 
 }  // namespace

@@ -302,9 +302,9 @@ TEST_F(ProceduresSim, WaitingForStabilityOnTheModulesWeightsEndsStableTimedOutOr
     const char* finish;
     const char* event;
   } rows[] = {
-      {"stable", false, false, "finish 6 1", "OnLoadCellEvent 6 10"},
-      {"time-out", true, false, "finish 6 5", "OnLoadCellEvent 6 5"},
-      {"cancel", true, true, "finish 6 3", "OnLoadCellEvent 6 7"},
+      {"stable", false, false, "finish 6 1", "OnBalanceEvent 23"},
+      {"time-out", true, false, "finish 6 5", "OnBalanceEvent 22"},
+      {"cancel", true, true, "finish 6 3", "OnBalanceEvent 0"},
   };
   Load(50);
   for (const auto& row : rows) {
