@@ -49,6 +49,24 @@ int32_t CharacterSetOfModel(int32_t model) { return model == CFG_PRINTER_MODEL_R
 
 bool IsPrinterEntry(const CFG_DeviceInfo_ST& entry) { return entry.deviceType == CFG_DEVICE_PRINTER; }
 
+// The printer entry a configured printer on an adapter opens with.
+SYS_Device_ST PrinterEntry(const CFG_DeviceInfo_ST& info, CFG_DeviceInterfaceType_E interfaceType,
+                           PlatformCore::QZ_USBDEVICE_Node_Type_E nodeType, const std::string& node) {
+  SYS_Device_ST entry;
+  entry.interfaceType = interfaceType;
+  entry.deviceType = CFG_DEVICE_PRINTER;
+  entry.nodeType = nodeType;
+  entry.deviceNodeName = node;
+  entry.baudRate = info.baudRate;
+  entry.bitsParity = info.bitsParity;
+  entry.dataFlow = info.dataFlow;
+  entry.stopBit = info.stopBit;
+  entry.lineEnd = static_cast<CFG_DeviceLineEnd_E>(info.lineEnd);
+  entry.printerModel = info.printerModel;
+  entry.characterSet = CharacterSetOfModel(info.printerModel);
+  return entry;
+}
+
 bool ReadSerials(std::unique_ptr<BALTypes>& record) {
   record = std::make_unique<BALTypes>();
   uint32_t length = 0;
@@ -169,18 +187,7 @@ bool SYS_DeviceManager_C::addUSBRS232Device(const std::string& adapterNode) {
     SYS_LOG(SYS_DEBUG_INFO, "Not a printer settings");
     return false;
   }
-  SYS_Device_ST entry;
-  entry.interfaceType = CFG_INTERFACE_USB_RS232;
-  entry.deviceType = CFG_DEVICE_PRINTER;
-  entry.nodeType = PlatformCore::QZ_USBDEVICE_NODE_TTY;
-  entry.deviceNodeName = adapterNode;
-  entry.baudRate = info.baudRate;
-  entry.bitsParity = info.bitsParity;
-  entry.dataFlow = info.dataFlow;
-  entry.stopBit = info.stopBit;
-  entry.lineEnd = static_cast<CFG_DeviceLineEnd_E>(info.lineEnd);
-  entry.printerModel = info.printerModel;
-  entry.characterSet = CharacterSetOfModel(info.printerModel);
+  SYS_Device_ST entry = PrinterEntry(info, CFG_INTERFACE_USB_RS232, PlatformCore::QZ_USBDEVICE_NODE_TTY, adapterNode);
   int id = -1;
   if (!SYS_DevicePrinter_C::addRS232Channel(adapterNode, true, entry.baudRate, entry.bitsParity, entry.dataFlow,
                                             entry.stopBit, entry.lineEnd, entry.printerModel, entry.characterSet, id)) {
@@ -279,18 +286,8 @@ bool SYS_DeviceManager_C::addBluetoothDevice(const std::string& adapterNode) {
     SYS_LOG(SYS_DEBUG_INFO, "Not a printer settings");
     return false;
   }
-  SYS_Device_ST entry;
-  entry.interfaceType = CFG_INTERFACE_BLUETOOTH;
-  entry.deviceType = CFG_DEVICE_PRINTER;
-  entry.nodeType = PlatformCore::QZ_USBDEVICE_NODE_BLUETOOTH;
-  entry.deviceNodeName = adapterNode;
-  entry.baudRate = info.baudRate;
-  entry.bitsParity = info.bitsParity;
-  entry.dataFlow = info.dataFlow;
-  entry.stopBit = info.stopBit;
-  entry.lineEnd = static_cast<CFG_DeviceLineEnd_E>(info.lineEnd);
-  entry.printerModel = info.printerModel;
-  entry.characterSet = CharacterSetOfModel(info.printerModel);
+  SYS_Device_ST entry =
+      PrinterEntry(info, CFG_INTERFACE_BLUETOOTH, PlatformCore::QZ_USBDEVICE_NODE_BLUETOOTH, adapterNode);
   // The address and the pairing code go to the channel only, never to the log.
   const std::string address(info.bluetoothAddress, ::strnlen(info.bluetoothAddress, sizeof info.bluetoothAddress));
   const std::string pairing(info.bluetoothPairingCode,
