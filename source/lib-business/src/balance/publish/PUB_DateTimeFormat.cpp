@@ -80,6 +80,25 @@ uint16_t SelectedFormat(size_t offset) {
   return format;
 }
 
+// Copies the pattern into the bounded area, handing each "%x" to the handler; a
+// lone "%" at the end ends the text.
+template <class Handler>
+std::string ExpandPattern(const char* pattern, Handler&& handle) {
+  Area area;
+  const char* p = pattern;
+  while (*p != '\0' && !area.Full()) {
+    if (*p != '%') {
+      area.Put(*p++);
+      continue;
+    }
+    const char token = *++p;
+    if (token == '\0') break;
+    ++p;
+    handle(area, token, p);
+  }
+  return area.Text();
+}
+
 }  // namespace
 
 void PUB_DateTimeFormat_C::FormatDateToString(std::string& output, const SYS_Date_ST& date,
@@ -94,16 +113,7 @@ void PUB_DateTimeFormat_C::FormatDateToString(std::string& output, const SYS_Dat
 
 void PUB_DateTimeFormat_C::FormatDateString(std::string& output, const SYS_Date_ST* date, const char* pattern) {
   if (date == nullptr || pattern == nullptr) return;
-  Area area;
-  const char* p = pattern;
-  while (*p != '\0' && !area.Full()) {
-    if (*p != '%') {
-      area.Put(*p++);
-      continue;
-    }
-    const char token = *++p;
-    if (token == '\0') break;  // a lone "%" at the end ends the text
-    ++p;
+  output = ExpandPattern(pattern, [date](Area& area, char token, const char*& p) {
     switch (token) {
       case 'D':
         area.Number(date->day, true);
@@ -135,8 +145,7 @@ void PUB_DateTimeFormat_C::FormatDateString(std::string& output, const SYS_Date_
         area.Put(token);  // the "%" is dropped
         break;
     }
-  }
-  output = area.Text();
+  });
 }
 
 void PUB_DateTimeFormat_C::FormatTimeToString(std::string& output, const SYS_Time_ST& time,
@@ -151,16 +160,8 @@ void PUB_DateTimeFormat_C::FormatTimeToString(std::string& output, const SYS_Tim
 
 void PUB_DateTimeFormat_C::FormatTimeString(std::string& output, const SYS_Time_ST* time, const char* pattern) {
   if (time == nullptr || pattern == nullptr) return;
-  Area area;
-  const char* p = pattern;
-  while (*p != '\0' && !area.Full()) {
-    if (*p != '%') {
-      area.Put(*p++);
-      continue;
-    }
-    const char token = *++p;
-    if (token == '\0') break;
-    ++p;
+  output = ExpandPattern(pattern, [time](Area& area, char token, const char*& p) {
+    (void)p;
     switch (token) {
       case 'H':
         area.Number(time->hour, true);
@@ -193,8 +194,7 @@ void PUB_DateTimeFormat_C::FormatTimeString(std::string& output, const SYS_Time_
         area.Put('%');  // the letter is dropped
         break;
     }
-  }
-  output = area.Text();
+  });
 }
 
 const char* PUB_DateTimeFormat_C::GetMonthString(const SYS_Date_ST* date) {
