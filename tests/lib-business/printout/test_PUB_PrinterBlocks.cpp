@@ -15,6 +15,7 @@
 #include "PrintoutFixture.h"
 #include "WeighingFixture.h"
 #include "balance/system/core/SYS_CurrentUser.h"
+#include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_Utilities.h"
 #include "weighing/WP_BalanceMngr_C.h"
@@ -81,8 +82,8 @@ class PrinterBlocks : public PrintoutFixture {
     for (const size_t at : switches) report.bytes[at] = 1;
     std::memcpy(report.bytes + PUB_REPORT_FOOTER_EMPTY_LINE_NUMBER, &emptyLines, 2);
     UTL_DataOwner_C::Instance()->UpdatePrintParam(61600, report);
-    const std::pair<int, uint16_t> items[] = {{0, 61102}, {1, 61104},  {4, 61107}, {7, 61109},
-                                              {9, 61112}, {11, 61100}, {26, 61111}};
+    const std::pair<int, uint16_t> items[] = {{0, 61102}, {1, 61104}, {3, 61108},  {4, 61107},
+                                              {7, 61109}, {9, 61112}, {11, 61100}, {26, 61111}};
     for (const auto& [type, item] : items)
       if (type == application) CacheItem(item, m_settings, sizeof m_settings);
     m_standIns.runningType.store(application);
@@ -428,8 +429,8 @@ TEST_F(PrinterBlocks, QualityBlocks) {
                          Pair("Level State", "---"),
                      }));
   // The words of every state.
-  const std::pair<int32_t, const char*> tolerance[] = {{0, "Not Defined"}, {1, "OK"},      {2, "Not Defined"},
-                                                       {3, "OK"},          {4, "Outside"}, {9, "Outside"}};
+  const std::pair<int32_t, const char*> tolerance[] = {
+      {0, "Not Defined"}, {1, "OK"}, {2, "Not Defined"}, {3, "OK"}, {4, "Outside"}, {5, "Outside"}, {9, "Outside"}};
   Refresh(0, {PUB_REPORT_TOLERANCE_STATE_ON});
   for (const auto& [state, word] : tolerance) {
     Lines lines;
@@ -574,6 +575,131 @@ TEST_F(PrinterBlocks, FormulationBlocks) {
   Formatter::FormatFormulationTotalInfo(*result, lines);
   EXPECT_EQ(lines, (Lines{Pair("Count", "4"), Pair("N Total", "9.000 g"), Pair("T Total", "1.000 g"),
                           Pair("G Total", "10.000 g")}));
+}
+
+// A weight line in a fixed unit: the conversion, the value selection and the brackets
+// follow the unit given, not the active unit selections.
+TEST_F(PrinterBlocks, WeightLinesInAFixedUnit) {
+  struct Row {
+    const char* name;
+    uint16_t approval;
+    bool brackets;
+    uint32_t unit;
+    Utilities::WP_WEIGHT_tValSelection value;
+    bool bracketsWanted;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"net in grams", 0, false, 0, 1, true, Pair("W", "12.345 g")},
+      {"net in milligrams", 0, false, 3, 1, true, Pair("W", "12345 mg")},
+      {"tare", 0, false, 0, 0, true, Pair("W", "1.000 g")},
+      // 12.3454 and 1.0004 round to 12.345 and 1.000 before they are added.
+      {"gross as tare plus net", 0, false, 0, 2, true, Pair("W", "13.345 g")},
+      {"approved with brackets", 2, true, 0, 1, true, Pair("W", "12.34(5) g")},
+      {"approved, brackets not asked", 2, true, 0, 1, false, Pair("W", "12.345 g")},
+      {"approved, setting off", 2, false, 0, 1, true, Pair("W", "12.345 g")},
+  };
+  Weight weight = Sample(12.3454, 1.0004, 1);
+  weight.grossWeight = 99;
+  Utilities::WP_WEIGHT_Seal(weight);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetApproval(row.approval);
+    SetBrackets(row.brackets);
+    Refresh(0, {});
+    Lines lines;
+    Formatter::FormatWeightWithUnit(lines, weight, "W", row.unit, 0, row.bracketsWanted, 0, row.value);
+    EXPECT_EQ(lines, Lines{row.expected});
+  }
+  SetApproval(0);
+}
+
+// The tare line of a formulation component: the record's tare in the application's
+// unit with its range, the unit text of the selection, "D " only when asked.
+TEST_F(PrinterBlocks, FormulationTareLine) {
+  auto component = std::make_unique<ADP_FormulationSamples_ST>();
+  std::memset(static_cast<void*>(component.get()), 0, sizeof *component);
+  component->kind = 3;
+  component->tare = 0.75;
+  component->weight = Sample(5, 0, 0, false);  // the component's stability does not count for a tare
+  struct Row {
+    const char* name;
+    uint16_t approval;
+    bool brackets;
+    Lines expected;
+  };
+  const Row rows[] = {
+      {"plain", 0, false, {Pair("  3 T", "0.750 g")}},
+      {"approved with brackets", 2, true, {Pair("  3 T", "0.75(0) g")}},
+      {"approved, setting off", 2, false, {Pair("  3 T", "0.750 g")}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetApproval(row.approval);
+    SetBrackets(row.brackets);
+    Refresh(3, {});
+    Lines lines;
+    Formatter::FormatFormulationSampleInfo(3, *component, ClockOf(2026, 1, 1), lines);
+    EXPECT_EQ(lines, row.expected);
+  }
+  SetApproval(0);
+
+  // The tare field, not the net, and "D " for an unstable one.
+  Weight weight = Sample(5, 0.25, 1);
+  Refresh(3, {});
+  Lines lines;
+  Formatter::FormatFormulationTareWeightWithActiveUnitSel(lines, weight, "T", 1, 0, true, 0, false);
+  EXPECT_EQ(lines, Lines{Pair("T", "D 0.250 g")});
+
+  // In milligrams: the component's tare is in the active unit, the text in the
+  // application's unit.
+  ASSERT_EQ(PlatformCore::WP_WeighingUnit_I::SetActivateUnit(1, 3), 0);
+  Put(kUnit, uint32_t{3});
+  Refresh(3, {PUB_REPORT_RESULT_DATE_TIME_ON});
+  component->tare = 750;
+  lines.clear();
+  Formatter::FormatFormulationSampleInfo(3, *component, ClockOf(2026, 1, 2, 3, 4), lines);
+  EXPECT_EQ(lines, (Lines{Right("2026-01-02 - 03:04:00"), Pair("  3 T", "750 mg")}));
+  ASSERT_EQ(PlatformCore::WP_WeighingUnit_I::SetActivateUnit(1, 0), 0);
+}
+
+// The fill-up line: the latest weight with the component's fill-up value as its net.
+TEST_F(PrinterBlocks, FormulationFillUpLine) {
+  Weight live = Sample(0.5, 2, 2, false);
+  SYS_WeightMngr_C::Instance()->Init();
+  SYS_WeightMngr_C::Instance()->On_AnyWeightUpdate(live);
+  auto component = std::make_unique<ADP_FormulationSamples_ST>();
+  std::memset(static_cast<void*>(component.get()), 0, sizeof *component);
+  component->kind = 2;
+  component->net = 2.5;
+  component->gross = 3.25;
+  struct Row {
+    const char* name;
+    uint8_t fillUpNet;
+    uint16_t approval;
+    std::vector<size_t> switches;
+    Lines expected;
+  };
+  // Indent 5 before the label.
+  const auto Fill = [](const std::string& value) { return Spaces(5) + "F" + Spaces(18 - value.size()) + value; };
+  const Row rows[] = {
+      {"net", 1, 0, {}, {Fill("2.500 g")}},
+      {"gross", 0, 0, {}, {Fill("3.250 g")}},
+      {"time stamp", 1, 0, {PUB_REPORT_RESULT_DATE_TIME_ON}, {Right("2026-01-02 - 03:04:00"), Fill("2.500 g")}},
+      {"approved", 1, 2, {}, {Fill("2.50(0) g")}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetApproval(row.approval);
+    SetBrackets(row.approval != 0);
+    Refresh(3, row.switches);
+    component->fillUpNet = row.fillUpNet;
+    Lines lines;
+    Formatter::FormatFormulationFillUpInfo(*component, ClockOf(2026, 1, 2, 3, 4), lines);
+    EXPECT_EQ(lines, row.expected);
+  }
+  SetApproval(0);
+  SYS_WeightMngr_C::Instance()->Release();
 }
 
 TEST_F(PrinterBlocks, DensityResults) {
