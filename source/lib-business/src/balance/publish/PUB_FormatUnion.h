@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "balance/publish/PUB_HistoryFilter.h"
 #include "balance/publish/PUB_PublishTypes.h"
 #include "system/SYS_Clock.h"
 #include "weighing/qz-rpc-client/WP_Weight.h"
@@ -180,14 +181,6 @@ struct PUB_AdjustmentResultData_ST {
   uint8_t testWeights[1360];
   uint8_t asFoundOn;
   uint8_t asLeftOn;
-};
-
-struct PUB_HistoryFilterData_ST {
-  uint32_t kind;
-  Utilities::SYS_Clock_ST from;
-  Utilities::SYS_Clock_ST to;
-  uint32_t userCount;
-  const void* users;  // const std::vector<std::string>*, in the copy the owner keeps
 };
 
 union PUB_FormatUnion {

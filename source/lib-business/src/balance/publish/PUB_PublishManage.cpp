@@ -280,14 +280,14 @@ void PUB_PublishManage_C::PublishHistoryData(PUB_PublishType_E type, const CFG_H
   PUB_FormatUnion record;
   PUB_RecordOwner owner;
   if (filter != nullptr) {
-    record.historyFilter.kind = filter->kind;
-    record.historyFilter.from = filter->first;
-    record.historyFilter.to = filter->last;
-    record.historyFilter.userCount = static_cast<uint32_t>(filter->users.size());
+    record.historyFilter.filterType = filter->kind;
+    record.historyFilter.rangeStart = filter->first;
+    record.historyFilter.rangeEnd = filter->last;
+    record.historyFilter.userNameCount = static_cast<uint32_t>(filter->users.size());
     if (!filter->users.empty()) {
       // The printout reads the names long after the caller's filter may have changed.
       auto users = std::make_shared<const std::vector<std::string>>(filter->users);
-      record.historyFilter.users = users.get();
+      record.historyFilter.userNames = users.get();
       owner = std::move(users);
     }
   }
