@@ -3,6 +3,10 @@
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "balanceinterface/IMP_ResolutionText.h"
+#include "common/UTL_Format.h"
+#include "common/UTL_Math.h"
+#include "weighing/WP_WeighingUnit_I.h"
 
 namespace BalanceInterface {
 
@@ -90,6 +94,23 @@ void IMP_BalanceAccess_C::restartServiceIdleTimer() {
 
 void IMP_BalanceAccess_C::OnServiceTestStateChanged(const BalanceBusiness::ServiceTest_ST& test) {
   BalanceBusiness::SYS_CallRecorder::Record("OnServiceTestStateChanged", test.state);
+}
+
+uint32_t IMP_BalanceAccess_C::BuildResolutionString(unsigned short digits, uint32_t unit, char* buffer,
+                                                    unsigned int size) {
+  using PlatformCore::WP_WeighingUnit_I;
+  if (buffer == nullptr || size == 0) return 0;
+  constexpr uint32_t kReciprocalUnit = 29;
+  int32_t decimals = WP_WeighingUnit_I::GetUnitDP(unit) - (digits != 0 ? UTL_MATH_ilog10(digits) : 0);
+  if (decimals < 0) decimals = 0;
+  const double steps = digits * WP_WeighingUnit_I::GetBaseResolution();
+  double value = steps * WP_WeighingUnit_I::GetUnitFactor(unit);
+  if (unit == kReciprocalUnit) value = steps != 0 ? WP_WeighingUnit_I::GetUnitFactor(unit) / steps : 0;
+  return UTL_FORMAT_Double(buffer, decimals, size, value);
+}
+
+uint32_t IMP_BuildResolutionString(unsigned short digits, uint32_t unit, char* buffer, unsigned int size) {
+  return IMP_BalanceAccess_C::Instance()->BuildResolutionString(digits, unit, buffer, size);
 }
 
 }  // namespace BalanceInterface

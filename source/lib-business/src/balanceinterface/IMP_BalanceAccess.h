@@ -27,6 +27,7 @@ enum OngoingProcessType_E : uint32_t {
 
 class IMP_BalanceAccess_C {
  public:
+  virtual ~IMP_BalanceAccess_C() = default;
   static IMP_BalanceAccess_C* Instance();
   // True when a process is in progress, with its kind; false and kind 0 otherwise.
   bool GetOngoingProcessInfo(OngoingProcessType_E& kind);
@@ -43,6 +44,8 @@ class IMP_BalanceAccess_C {
   // Answers the host command that started a service test; recorded until the service
   // part is built.
   void OnServiceTestStateChanged(const BalanceBusiness::ServiceTest_ST& test);
+  // The weight of digits display steps in the unit as text; 0 when it does not fit.
+  virtual uint32_t BuildResolutionString(unsigned short digits, uint32_t unit, char* buffer, unsigned int size);
 
  private:
   IMP_BalanceAccess_C() = default;

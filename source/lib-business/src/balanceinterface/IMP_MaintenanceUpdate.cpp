@@ -1,7 +1,9 @@
 #include "balanceinterface/IMP_MaintenanceUpdate.h"
 
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "system/SYS_Debug.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
 
 namespace BalanceInterface {
 using BalanceBusiness::SYS_CallRecorder;
@@ -38,6 +40,13 @@ bool IMP_MaintenanceUpdate_C::IsCoolingModuleNormalState() {
 }
 uint32_t IMP_MaintenanceUpdate_C::GetOperatingMode() {
   return static_cast<uint32_t>(PlatformCore::PLX_BalanceStateMngr_C::Instance()->GetOperatingMode(false));
+}
+
+bool IMP_MaintenanceUpdate_C::IsDigits5bitBalance() {
+  if (PlatformCore::WP_WeighingUnit_I::GetDefinitionDP() == 5) return true;
+  Utilities::SYS_DEBUG_Message("source/lib-business/src/balanceinterface/IMP_MaintenanceUpdate", __LINE__,
+                               Utilities::SYS_DEBUG_WARN, "The balance is not digits 5 bit!");
+  return false;
 }
 
 }  // namespace BalanceInterface

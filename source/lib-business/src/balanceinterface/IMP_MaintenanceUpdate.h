@@ -20,6 +20,8 @@ class IMP_MaintenanceUpdate_C {
   bool IsCoolingModuleNormalState();
   // 0 user, 1 production, 2 service.
   uint32_t GetOperatingMode();
+  // True when the weight definition has 5 decimals; otherwise a warning and false.
+  bool IsDigits5bitBalance();
 
  private:
   IMP_MaintenanceUpdate_C() = default;
