@@ -1,0 +1,92 @@
+#pragma once
+// The history printouts: a shared header with the filter, the records of a filter, and
+// one entry per stored record of the adjustment, routine-test, service and
+// software-update histories. Stateless; runs on the printer worker's thread.
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "balance/applications/ADP_StoredResults.h"
+#include "balance/publish/PUB_HistoryFilter.h"
+#include "balance/publish/PUB_PublishTypes.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
+#include "balance/utils/UTL_HistoryRecords.h"
+
+namespace BalanceBusiness {
+
+enum CFG_ActivityLogType_E : uint32_t {};
+enum CFG_LogActionType_E : uint32_t {};
+enum SYS_MUTIL_LANGUAGE_TYPE_E : int32_t {};
+// Stored adjustment results: 0 passed, 1 limit violation, 2 error, 3 canceled,
+// 4 canceled (not empty), 5 canceled (unstable), 6 error, 7 canceled (unstable).
+enum APP_AdjustmentResult_E : int32_t {};
+// Printed adjustment states: 0 passed, 1 canceled, 2 not empty, 3 limit violation,
+// 4 unstable, 5 error.
+enum PUB_AdjustmentState_E : int32_t {};
+
+// A routine test's schedule (28 bytes).
+struct CFG_Schedule_Frequence_Setting_ST {
+  uint8_t planned;
+  uint8_t reserved1[3];
+  uint32_t frequency;  // 0 daily ... 7 yearly
+  Utilities::SYS_Time_ST startTime;
+  int32_t preferredDay;
+  int32_t occurrence;
+  uint8_t weekdays;  // bit 0 Monday ... bit 6 Sunday
+  uint8_t reserved21;
+  uint16_t reminderHours;
+  uint8_t reserved24[4];
+};
+static_assert(sizeof(CFG_Schedule_Frequence_Setting_ST) == 28 &&
+              offsetof(CFG_Schedule_Frequence_Setting_ST, preferredDay) == 12 &&
+              offsetof(CFG_Schedule_Frequence_Setting_ST, weekdays) == 20);
+
+class PUB_PrinterFormatHistory_C {
+ public:
+  using Lines = PUB_PrinterFormatter_C::Lines;
+  using Records = std::vector<CFG_HistoryUnions_U>;
+
+  // Frame
+  static void FormatHistoryHeader(PUB_PublishType_E type, PUB_HistoryFilterData_ST filter, Lines& lines);
+  static void FormatHistoryTitle(PUB_PublishType_E type, Lines& lines);
+  static void FormatHistoryUserName(Lines& lines);
+  static void FormatHistoryFilterSetting(PUB_HistoryFilterData_ST filter, Lines& lines);
+  static void FormatHistoryBalanceInformation(Lines& lines);
+  static unsigned short getHistoryList(CFG_HistoryAndLogType_E kind, PUB_HistoryFilterData_ST filter, Records& records);
+  static void FormatActivityTitle(CFG_ActivityLogType_E kind, CFG_LogActionType_E action, Lines& lines);
+
+  // Value texts
+  static std::string adapterReadabilityString(unsigned short digits);
+  static std::string adapterDateTimeFormatString(unsigned short dateFormat, unsigned short timeFormat);
+  static std::string AdapterActiveInactive(bool active);
+  static std::string adapterEnviromentString(unsigned short environment);
+  static std::string adapterLanguageName(SYS_MUTIL_LANGUAGE_TYPE_E language);
+  static QString getPreferredDayString(CFG_Schedule_Frequence_Setting_ST schedule);
+  static QString adapterTestScheduleWeekdaysList(unsigned char weekdays);
+
+  // Adjustment and routine-test histories
+  static void FormatAdjustmentHistory(PUB_HistoryFilterData_ST filter, Lines& lines);
+  static void FormatRoutineTestHistory(PUB_HistoryFilterData_ST filter, Lines& lines);
+  static void adapterInternalAdjustmentResult(ADP_InternalAdjustmentResult_ST stored,
+                                              PUB_AdjustmentResultData_ST& record);
+  static void adapterServiceAdjustmentResult(ADP_InternalAdjustmentResult_ST stored,
+                                             PUB_AdjustmentResultData_ST& record);
+  static void adapterExternalAdjustmentResult(ADP_ExternalAdjustmentResult_ST stored,
+                                              PUB_AdjustmentResultData_ST& record);
+  static void adapterSensitivityResult(ADP_SensitivityTestResult_ST stored, PUB_RoutineTestResultData_ST& record);
+  static void adapterRepeatabilityResult(ADP_RepeatabilityTestResult_ST stored, PUB_RoutineTestResultData_ST& record);
+  static void adapterEccentricityResult(ADP_EccentricityTestResult_ST stored, PUB_RoutineTestResultData_ST& record);
+  static PUB_AdjustmentState_E AdapterAdjustmentState(APP_AdjustmentResult_E result);
+  static uint32_t AdapterAdjustmentStartMode(uint32_t startMode);
+  static std::string adapterAdjustmentServiceTitle(uint32_t method);
+
+  // Service and software-update histories
+  static void FormatServiceHistory(PUB_HistoryFilterData_ST filter, Lines& lines);
+  static void FormatSoftwareHistory(PUB_HistoryFilterData_ST filter, Lines& lines);
+
+  PUB_PrinterFormatHistory_C() = delete;
+};
+
+}  // namespace BalanceBusiness
