@@ -718,4 +718,263 @@
         <translation>User ID</translation>
     </message>
 </context>
+<context>
+    <name>PUB_PrinterFormatHistory_C</name>
+    <message>
+        <source>EXT. ADJUSTMENT RESULT</source>
+        <translation>EXT. ADJUSTMENT RESULT</translation>
+    </message>
+    <message>
+        <source>INT. ADJUSTMENT RESULT</source>
+        <translation>INT. ADJUSTMENT RESULT</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>SENSITIVITY TEST - 1 TP</source>
+        <translation>SENSITIVITY TEST - 1 TP</translation>
+    </message>
+    <message>
+        <source>SENSITIVITY TEST - 2 TP</source>
+        <translation>SENSITIVITY TEST - 2 TP</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>FILTER</source>
+        <translation>FILTER</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>INT. SER. ADJUST. RESULT</source>
+        <translation>INT. SER. ADJUST. RESULT</translation>
+    </message>
+    <message>
+        <source>EXT. SER. ADJUST. RESULT</source>
+        <translation>EXT. SER. ADJUST. RESULT</translation>
+    </message>
+    <message>
+        <source>SER. ADJUST. RESULT</source>
+        <translation>SER. ADJUST. RESULT</translation>
+    </message>
+    <message>
+        <source>Service date</source>
+        <translation>Service date</translation>
+    </message>
+    <message>
+        <source>Next service</source>
+        <translation>Next service</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technician</translation>
+    </message>
+    <message>
+        <source>SOFTWARE UPGRADE</source>
+        <translation>SOFTWARE UPGRADE</translation>
+    </message>
+    <message>
+        <source>SOFTWARE DOWNGRADE</source>
+        <translation>SOFTWARE DOWNGRADE</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Load cell</source>
+        <translation>Load cell</translation>
+    </message>
+    <message>
+        <source>Leveling</source>
+        <translation>Leveling</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Cooling</translation>
+    </message>
+    <message>
+        <source>Very stable</source>
+        <translation>Very stable</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stable</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Unstable</source>
+        <translation>Unstable</translation>
+    </message>
+    <message>
+        <source>Very unstable</source>
+        <translation>Very unstable</translation>
+    </message>
+    <message>
+        <source>Automatic / Adaptive</source>
+        <translation>Automatic / Adaptive</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>TEST HISTORY</source>
+        <translation>TEST HISTORY</translation>
+    </message>
+    <message>
+        <source>ADJUSTMENT HISTORY</source>
+        <translation>ADJUSTMENT HISTORY</translation>
+    </message>
+    <message>
+        <source>ACTIVITY LOG</source>
+        <translation>ACTIVITY LOG</translation>
+    </message>
+    <message>
+        <source>SERVICE HISTORY</source>
+        <translation>SERVICE HISTORY</translation>
+    </message>
+    <message>
+        <source>SOFTWARE HISTORY</source>
+        <translation>SOFTWARE HISTORY</translation>
+    </message>
+    <message>
+        <source>WEIGHING PROFILE CHANGED</source>
+        <translation>WEIGHING PROFILE CHANGED</translation>
+    </message>
+    <message>
+        <source>TEST WEIGHT CREATED</source>
+        <translation>TEST WEIGHT CREATED</translation>
+    </message>
+    <message>
+        <source>TEST WEIGHT CHANGED</source>
+        <translation>TEST WEIGHT CHANGED</translation>
+    </message>
+    <message>
+        <source>TEST WEIGHT DELETED</source>
+        <translation>TEST WEIGHT DELETED</translation>
+    </message>
+    <message>
+        <source>DATE AND TIME CHANGED</source>
+        <translation>DATE AND TIME CHANGED</translation>
+    </message>
+    <message>
+        <source>BALANCE RESET</source>
+        <translation>BALANCE RESET</translation>
+    </message>
+    <message>
+        <source>USER PASSWORD CHANGED</source>
+        <translation>USER PASSWORD CHANGED</translation>
+    </message>
+    <message>
+        <source>USER MANAGEMENT ACTIVATED</source>
+        <translation>USER MANAGEMENT ACTIVATED</translation>
+    </message>
+    <message>
+        <source>USER MANAGEMENT DEACTIVATED</source>
+        <translation>USER MANAGEMENT DEACTIVATED</translation>
+    </message>
+    <message>
+        <source>USER CREATED</source>
+        <translation>USER CREATED</translation>
+    </message>
+    <message>
+        <source>USER CHANGED</source>
+        <translation>USER CHANGED</translation>
+    </message>
+    <message>
+        <source>USER DELETED</source>
+        <translation>USER DELETED</translation>
+    </message>
+    <message>
+        <source>GROUP CHANGED</source>
+        <translation>GROUP CHANGED</translation>
+    </message>
+    <message>
+        <source>ADJUSTMENT CHANGED</source>
+        <translation>ADJUSTMENT CHANGED</translation>
+    </message>
+    <message>
+        <source>ROUTINE TEST CHANGED</source>
+        <translation>ROUTINE TEST CHANGED</translation>
+    </message>
+    <message>
+        <source>BALANCE UNBLOCKED</source>
+        <translation>BALANCE UNBLOCKED</translation>
+    </message>
+    <message>
+        <source>BALANCE BLOCKED BY ROUTINE TEST</source>
+        <translation>BALANCE BLOCKED BY ROUTINE TEST</translation>
+    </message>
+    <message>
+        <source>BALANCE BLOCKED BY ADJUSTMENT</source>
+        <translation>BALANCE BLOCKED BY ADJUSTMENT</translation>
+    </message>
+    <message>
+        <source>BALANCE BLOCKED BY USER</source>
+        <translation>BALANCE BLOCKED BY USER</translation>
+    </message>
+    <message>
+        <source>LEVEL CENTER ADJUSTMENT</source>
+        <translation>LEVEL CENTER ADJUSTMENT</translation>
+    </message>
+    <message>
+        <source>BALANCE POWER ON</source>
+        <translation>BALANCE POWER ON</translation>
+    </message>
+    <message>
+        <source>DATE AND TIME FORMAT CHANGED</source>
+        <translation>DATE AND TIME FORMAT CHANGED</translation>
+    </message>
+</context>
 </TS>

@@ -348,9 +348,13 @@ TEST_F(HistoryPrintout, GoldenAdjustmentHistory) {
   Copy(manual.correction, "1.00012");
   StoreAdjustment(2, 44, &manual, sizeof manual);
 
-  PUB_PrinterFormatter_C::Lines lines;
-  H::FormatAdjustmentHistory(Filter(0), lines);
-  EXPECT_EQ(Joined(lines), Golden("adjustment_history.txt"));
+  // The English catalogue prints the same text.
+  for (const bool catalogue : {false, true}) {
+    UseCatalogue(catalogue);
+    PUB_PrinterFormatter_C::Lines lines;
+    H::FormatAdjustmentHistory(Filter(0), lines);
+    EXPECT_EQ(Joined(lines), Golden("adjustment_history.txt")) << catalogue;
+  }
 }
 
 TEST_F(HistoryPrintout, AdjustmentConversions) {
@@ -443,9 +447,12 @@ TEST_F(HistoryPrintout, GoldenRoutineTestHistory) {
   std::copy(std::begin(m_weights), std::end(m_weights), eccentricity->testWeights);
   StoreRoutineTest(1, eccentricity.get(), sizeof *eccentricity);
 
-  PUB_PrinterFormatter_C::Lines lines;
-  H::FormatRoutineTestHistory(Filter(0), lines);
-  EXPECT_EQ(Joined(lines), Golden("routine_test_history.txt"));
+  for (const bool catalogue : {false, true}) {
+    UseCatalogue(catalogue);
+    PUB_PrinterFormatter_C::Lines lines;
+    H::FormatRoutineTestHistory(Filter(0), lines);
+    EXPECT_EQ(Joined(lines), Golden("routine_test_history.txt")) << catalogue;
+  }
   // The last entry's report settings stay in the building thread's configuration.
   APP_ReportsContextualData_ST last{};
   last.bytes[PUB_REPORT_LEVEL_STATE_ON] = 1;
@@ -463,7 +470,7 @@ TEST_F(HistoryPrintout, StoredCountsAndIndexesAreBounded) {
   Copy(repeatability->param.controlLimit, "0.5");
   repeatability->param.limitUnit = 27;
   for (auto& m : repeatability->measurements) m = Point(Sample(10.0), 0, "", 12, "", 0);
-  std::copy(std::begin(m_weights), std::end(m_weights), repeatability->testWeights);
+  for (auto& weight : repeatability->testWeights) weight = SingleWeight("ANY", "", 1, "1", 0);
   StoreRoutineTest(2, repeatability.get(), sizeof *repeatability);
   auto eccentricity = std::make_unique<ADP_EccentricityTestResult_ST>();
   std::memset(static_cast<void*>(eccentricity.get()), 0, sizeof *eccentricity);
