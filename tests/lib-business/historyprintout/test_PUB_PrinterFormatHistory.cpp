@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <cctype>
 #include <cstring>
 #include <fstream>

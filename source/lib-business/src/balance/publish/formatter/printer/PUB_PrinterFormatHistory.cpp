@@ -3,7 +3,7 @@
 
 #include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"
 
-#include <QCoreApplication>
+#include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
@@ -376,8 +376,8 @@ std::string PUB_PrinterFormatHistory_C::adapterDateTimeFormatString(unsigned sho
                                        "MM/DD/YYYY",
                                        "YYYY-MM-DD",
                                        "YYYY/MM/DD",
-                                       "YYYY\xE5\xB9\xB4MM\xE6\x9C\x88"
-                                       "DD\xE6\x97\xA5"};
+                                       ("YYYY\xE5\xB9\xB4MM\xE6\x9C\x88"
+                                        "DD\xE6\x97\xA5")};
   static const char* const kTimes[] = {"24:MM", "12:MM", "24.MM", "12.MM", "24 MM SS"};
   const char* date = dateFormat < std::size(kDates) ? kDates[dateFormat] : "YYYY-MM-DD";
   const char* time = timeFormat < std::size(kTimes) ? kTimes[timeFormat] : "24:MM";

@@ -3,7 +3,6 @@
 // one entry per stored record of the adjustment, routine-test, service and
 // software-update histories. Stateless; runs on the printer worker's thread.
 
-#include <QString>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +12,9 @@
 #include "balance/publish/PUB_PublishTypes.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 #include "balance/utils/UTL_HistoryRecords.h"
+
+// Callers of the two QString texts include <QString> themselves.
+class QString;
 
 namespace BalanceBusiness {
 
