@@ -247,9 +247,17 @@ TEST_F(HistoryPrintout, HeaderAndFilterAgainstTheStore) {
 }
 
 TEST_F(HistoryPrintout, HeaderTitleAndUser) {
+  // The header refreshes the report configuration from the current print parameters.
+  APP_ReportsContextualData_ST current{};
+  current.bytes[PUB_REPORT_LEVEL_STATE_ON] = 1;
+  UTL_DataOwner_C::Instance()->UpdatePrintParam(61600, current);
+  std::memset(PUB_PrinterFormatter_C::State().m_reportData.bytes, 0xA5,
+              sizeof PUB_PrinterFormatter_C::State().m_reportData.bytes);
   PUB_PrinterFormatter_C::Lines lines;
   H::FormatHistoryHeader(static_cast<PUB_PublishType_E>(48), Filter(0), lines);
   EXPECT_EQ(lines, HeaderBody());
+  const APP_ReportsContextualData_ST expected = UTL_DataOwner_C::Instance()->GetCurrentPrintParam();
+  EXPECT_EQ(std::memcmp(PUB_PrinterFormatter_C::State().m_reportData.bytes, expected.bytes, sizeof expected.bytes), 0);
   const std::pair<uint32_t, const char*> titles[] = {{49, "TEST HISTORY"},
                                                      {50, "ADJUSTMENT HISTORY"},
                                                      {51, "ACTIVITY LOG"},
