@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -28,6 +29,12 @@ using H = PUB_PrinterFormatHistory_C;
 constexpr const char* kContext = "PUB_PrinterFormatHistory_C";
 constexpr const char* kSrc = "source/lib-business/src/balance/publish/formatter/printer/PUB_PrinterFormatHistory";
 constexpr const char* kMissing = "---";
+
+static_assert(offsetof(CFG_AdjustmentHistory_ST, result) == kAdjustmentHistoryResult &&
+              offsetof(CFG_AdjustmentHistory_ST, kind) == kAdjustmentHistoryMethod &&
+              sizeof(ADP_ExternalAdjustmentResult_ST) <= sizeof(CFG_AdjustmentHistory_ST::result));
+static_assert(offsetof(CFG_RoutineTestHistory_ST, test) == kRoutineTestHistoryResult &&
+              sizeof(ADP_RepeatabilityTestResult_ST) <= sizeof(CFG_RoutineTestHistory_ST::test));
 
 std::string Tr(const char* source) { return F::Translate(kContext, source); }
 
