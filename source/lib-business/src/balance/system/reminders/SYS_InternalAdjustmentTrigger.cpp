@@ -76,7 +76,7 @@ struct SYS_InternalAdjustmentTrigger_C::Settings {
   bool haveRestriction{false};
   bool restrictionActive{false};
   bool haveAdjustment{false};
-  std::array<uint8_t, 22> bytes{};  // 188 to 209 of 61116
+  PlanBytes bytes{};
   double lastSuccessTemperature{kNoTemperature};
 };
 
@@ -202,6 +202,40 @@ void SYS_InternalAdjustmentTrigger_C::Finish(Actions& actions) {
   if (application) (void)application->Init(actions.initMode);
 }
 
+size_t SYS_InternalAdjustmentTrigger_C::ParseTimeEntries(const PlanBytes& plan,
+                                                         std::array<TimeEntry, kTimeEntries>& entries) {
+  size_t count = 0;
+  for (size_t entry = 0; entry < kTimeEntries; ++entry) {
+    const size_t at = 194 + entry * 5;
+    if (Byte(plan.data(), at) == 0) continue;
+    const uint8_t hour = Byte(plan.data(), at + 1);
+    const uint8_t minute = Byte(plan.data(), at + 2);
+    if (hour > 23 || minute > 59) {
+      // An imported record can hold anything.
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                   "time entry %d skipped, hour = %d, minute = %d", static_cast<int>(entry),
+                                   static_cast<int>(hour), static_cast<int>(minute));
+      continue;
+    }
+    TimeEntry& e = entries[count++];
+    e.time = {hour, minute, Byte(plan.data(), at + 3), Byte(plan.data(), at + 4)};
+    e.minutes = hour * 60u + minute;
+  }
+  std::sort(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(count),
+            [](const TimeEntry& a, const TimeEntry& b) { return a.minutes < b.minutes; });
+  return count;
+}
+
+SYS_InternalAdjustmentTrigger_C::LineKind_E SYS_InternalAdjustmentTrigger_C::ClassifyLine(const char* line) {
+  if (line == nullptr || line[0] == '\x02') return kLineIgnored;
+  size_t length = 0;
+  while (line[length] != '\0' && line[length] != ' ' && line[length] != '\r' && line[length] != '\n') ++length;
+  const std::string_view word(line, length);
+  if (word == "I4" || word == "DAT" || word == "TIM") return kLineIgnoredFromPrinter;
+  if (word.substr(0, 4) == "XD11") return kLineIgnoredFromDisplay;
+  return kLineInteraction;
+}
+
 // ---- with the mutex held ----
 
 bool SYS_InternalAdjustmentTrigger_C::ApplySettingsLocked(const Settings& s, bool full) {
@@ -242,24 +276,7 @@ bool SYS_InternalAdjustmentTrigger_C::ApplySettingsLocked(const Settings& s, boo
   m_lastSuccessTemperature = s.lastSuccessTemperature;
   m_scheduleOn = Byte(now, 193) != 0;
   if (!m_scheduleOn) return true;
-  for (size_t entry = 0; entry < kTimeEntries; ++entry) {
-    const size_t at = 194 + entry * 5;
-    if (Byte(now, at) == 0) continue;
-    const uint8_t hour = Byte(now, at + 1);
-    const uint8_t minute = Byte(now, at + 2);
-    if (hour > 23 || minute > 59) {
-      // An imported record can hold anything.
-      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
-                                   "time entry %d skipped, hour = %d, minute = %d", static_cast<int>(entry),
-                                   static_cast<int>(hour), static_cast<int>(minute));
-      continue;
-    }
-    TimeEntry& e = m_entries[m_entryCount++];
-    e.time = {hour, minute, Byte(now, at + 3), Byte(now, at + 4)};
-    e.minutes = hour * 60u + minute;
-  }
-  std::sort(m_entries.begin(), m_entries.begin() + static_cast<std::ptrdiff_t>(m_entryCount),
-            [](const TimeEntry& a, const TimeEntry& b) { return a.minutes < b.minutes; });
+  m_entryCount = ParseTimeEntries(s.bytes, m_entries);
   m_weekdays = Byte(now, 209);
   return true;
 }
@@ -647,21 +664,24 @@ void SYS_InternalAdjustmentTrigger_C::enterInLevel() {
 }
 
 bool SYS_InternalAdjustmentTrigger_C::On_BeforeKVELCommand(int connection, const char* line) {
-  if (line == nullptr || line[0] == '\x02') return false;
-  size_t length = 0;
-  while (line[length] != '\0' && line[length] != ' ' && line[length] != '\r' && line[length] != '\n') ++length;
-  const std::string_view word(line, length);
-  if (word == "I4" || word == "DAT" || word == "TIM") {
-    if (SYS_ConnectionMngr_C::Instance()->getLogicTypeByConnectionId(connection) ==
-        PlatformCore::QZ_DEVICE_LOGICAL_PRINTER)
+  switch (ClassifyLine(line)) {
+    case kLineIgnored:
       return false;
-  } else if (word.substr(0, 4) == "XD11") {
-    if (SYS_ConnectionMngr_C::Instance()->getLogicTypeByConnectionId(connection) ==
-        PlatformCore::QZ_DEVICE_LOGICAL_SECOND_DISPLAY)
-      return false;
+    case kLineIgnoredFromPrinter:
+      if (SYS_ConnectionMngr_C::Instance()->getLogicTypeByConnectionId(connection) ==
+          PlatformCore::QZ_DEVICE_LOGICAL_PRINTER)
+        return false;
+      break;
+    case kLineIgnoredFromDisplay:
+      if (SYS_ConnectionMngr_C::Instance()->getLogicTypeByConnectionId(connection) ==
+          PlatformCore::QZ_DEVICE_LOGICAL_SECOND_DISPLAY)
+        return false;
+      break;
+    case kLineInteraction:
+      break;
   }
   m_interaction.store(true);
-  return false;
+  return false;  // never consumed
 }
 
 void SYS_InternalAdjustmentTrigger_C::DoInterAction() { m_interaction.store(true); }

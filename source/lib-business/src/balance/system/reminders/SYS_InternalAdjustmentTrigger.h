@@ -61,6 +61,16 @@ class SYS_InternalAdjustmentTrigger_C : public PlatformCore::SYS_TimerObserver_I
   static constexpr uint16_t kRetryLimit = 640;
   static constexpr size_t kTimeEntries = 3;
 
+  struct TimeEntry {
+    Utilities::SYS_Time_ST time{};
+    uint32_t minutes{0};  // of the day
+  };
+  // Bytes 188 to 209 of user data 61116.
+  using PlanBytes = std::array<uint8_t, 22>;
+  // How a host line counts: kLineInteraction, or ignored always, from a printer
+  // connection or from a second display.
+  enum LineKind_E { kLineInteraction = 0, kLineIgnored = 1, kLineIgnoredFromPrinter = 2, kLineIgnoredFromDisplay = 3 };
+
   static SYS_InternalAdjustmentTrigger_C* Instance();
   // The instance if there is one; never creates it.
   static SYS_InternalAdjustmentTrigger_C* Existing();
@@ -95,6 +105,11 @@ class SYS_InternalAdjustmentTrigger_C : public PlatformCore::SYS_TimerObserver_I
 
   void On_Timer(const PlatformCore::SYS_Timer_C* timer) override;
 
+  // The enabled time entries of the plan in ascending order; entries with an hour or
+  // minute out of range are skipped with a WARN line.
+  static size_t ParseTimeEntries(const PlanBytes& plan, std::array<TimeEntry, kTimeEntries>& entries);
+  static LineKind_E ClassifyLine(const char* line);
+
   // Read-outs for the user interface and tests.
   uint32_t GetStatus();
   uint32_t GetCountdown() const { return m_countdown.load(); }
@@ -102,10 +117,6 @@ class SYS_InternalAdjustmentTrigger_C : public PlatformCore::SYS_TimerObserver_I
   int64_t GetNextTimeValue();
 
  private:
-  struct TimeEntry {
-    Utilities::SYS_Time_ST time{};
-    uint32_t minutes{0};
-  };
   // What a pass found in the settings, read before the mutex is taken.
   struct Settings;
   // What other managers said, read before the mutex is taken.
@@ -167,7 +178,7 @@ class SYS_InternalAdjustmentTrigger_C : public PlatformCore::SYS_TimerObserver_I
   uint8_t m_weekdays{0};
   std::array<TimeEntry, kTimeEntries> m_entries{};
   size_t m_entryCount{0};
-  std::array<uint8_t, 22> m_held{};  // bytes 188 to 209 of 61116 as last read
+  PlanBytes m_held{};  // bytes 188 to 209 of 61116 as last read
 
   // Working values.
   uint32_t m_triggerType{0};
