@@ -300,6 +300,29 @@ TEST_F(Triggers, TheBlockSurvivesARestartThroughTheRetryRecord) {
   EXPECT_FALSE(adjustment->Init(10)) << "refused while one runs";
 }
 
+TEST_F(Triggers, ASeriesBlockedAtStartGoesOnOnceAnAdjustmentPasses) {
+  CFG_AdjustmentRetry_ST retry{};
+  retry.flags[1] = 1;
+  ASSERT_TRUE(UTL_DataOwner_C::Instance()->SetUserDataAs(51706, retry));
+  Flush();
+  SetParameters(3, 24, 1.5f);
+  Plan plan;
+  plan.series = 1;
+  WritePlan(plan);
+  trigger()->Init();  // the record is read from storage
+  ASSERT_EQ(Status(), kBlocked);
+  Minutes(600);
+  EXPECT_TRUE(Starts().empty());
+  trigger()->setAsManualType();
+  ASSERT_TRUE(trigger()->startManualProcess());
+  EXPECT_FALSE(trigger()->checkIsInAutoTrigger()) << "a manual start is not an automatic one";
+  trigger()->autoTriggerDone(0);
+  EXPECT_EQ(Status(), kSeries);
+  EXPECT_EQ(MinutesUntil(kCountdown, 600), 479u);
+  RunOutCountdown();
+  EXPECT_EQ(Starts(), std::vector<uint32_t>{8});
+}
+
 TEST_F(Triggers, OutOfLevelWithTheRestrictionWaitsForTheLevelReport) {
   const struct {
     const char* how;

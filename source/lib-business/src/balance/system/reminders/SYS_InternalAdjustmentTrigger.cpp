@@ -525,7 +525,9 @@ void SYS_InternalAdjustmentTrigger_C::Init() {
     m_remainingSeries = 0;
     if (!m_enabled || !m_selectable || !m_permissible) return;
     if (blocked) {
+      // The series goes on once an adjustment has passed.
       m_remainingSeries = SeriesConfiguredLocked() ? m_seriesCount : 0;
+      m_inSeries = m_remainingSeries > 0;
       SetStatusLocked(AdjustmentTriggerStatus_Blocked);
       return;
     }
