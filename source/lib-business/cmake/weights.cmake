@@ -4,5 +4,4 @@ target_sources(business PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../src/balance/system/core/SYS_WeightMngr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/balance/system/balanceprocedures/SYS_BalanceProcedure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/balance/system/balanceprocedures/SYS_BalanceProcedureMngr.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../src/balance/system/reminders/SYS_InternalAdjustmentTrigger.cpp
 )

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "balance/applications/adjustments/APP_TriggerInternalAdjustment.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_WeightMngr.h"
@@ -119,9 +120,9 @@ int CMD_XDAdjust_C::QueryData() {
   const int connection = m_connection.load();
   const std::string word = GetCommandName();  // the adjustment outlives this object
   if ((internal && external && setting != 2) || (internal && !external)) {
-    auto* trigger = SYS_InternalAdjustmentTrigger_C::getTriggerClassPoint();
-    if (trigger == nullptr) return CMD_REPLY_I;
-    trigger->Init(kHostStart);
+    const auto trigger = SYS_InternalAdjustmentTrigger_C::Instance()->getTriggerClassPoint();
+    if (!trigger) return CMD_REPLY_I;
+    if (!trigger->Init(kHostStart)) return CMD_REPLY_I;
     trigger->setCommandId(connection, word);
     return CMD_REPLY_NONE;
   }

@@ -339,7 +339,7 @@ void SYS_BalanceProcedureDoJustification_C::StoreServiceAdjustment() {
   static_assert(sizeof values <= sizeof record->result);
   std::memcpy(record->result, &values, sizeof values);
   (void)UTL_HistoryMngr_C::Instance()->StoreAdjustmentHistory(*record);
-  if (method == 2 || method == 44) SYS_InternalAdjustmentTrigger_C::getTriggerClassPoint()->autoTriggerDone(result);
+  if (method == 2 || method == 44) SYS_InternalAdjustmentTrigger_C::Instance()->autoTriggerDone(result);
 }
 
 // Waiting for stability

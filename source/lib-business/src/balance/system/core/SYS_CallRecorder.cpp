@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
 #include "weighing/WP_BalanceMngr_C.h"
 
@@ -45,7 +46,11 @@ void DisableAutoLogout() { SYS_CallRecorder::Record("DisableAutoLogout"); }
 void EnableAutoLogout() { SYS_CallRecorder::Record("EnableAutoLogout"); }
 void DisablePowerSaveModeByForce() { SYS_CallRecorder::Record("DisablePowerSaveModeByForce"); }
 void UpdatePowerSaveMode() { SYS_CallRecorder::Record("UpdatePowerSaveMode"); }
-void setPauseTrigger(bool pause) { SYS_CallRecorder::Record("setPauseTrigger", pause ? 1 : 0); }
+void setPauseTrigger(bool pause) {
+  SYS_CallRecorder::Record("setPauseTrigger", pause ? 1 : 0);
+  if (SYS_InternalAdjustmentTrigger_C* trigger = SYS_InternalAdjustmentTrigger_C::Existing())
+    trigger->setPauseTrigger(pause);
+}
 void HandleDateTimeChange() {
   SYS_CallRecorder::Record("HandleDateTimeChange");
   if (SYS_ReminderScheduler_C* reminders = SYS_ReminderScheduler_C::Existing()) reminders->HandleDateTimeChange();
@@ -58,7 +63,10 @@ void SetAutomaticTareIsEnable(bool on) {
   SYS_CallRecorder::Record("SetAutomaticTareIsEnable", on ? 1 : 0);
   (void)PlatformCore::WP_BalanceMngr_C::Instance()->SetAutomaticTareIsEnable(on);  // one-way
 }
-void enterInLevel() { SYS_CallRecorder::Record("enterInLevel"); }
+void enterInLevel() {
+  SYS_CallRecorder::Record("enterInLevel");
+  if (SYS_InternalAdjustmentTrigger_C* trigger = SYS_InternalAdjustmentTrigger_C::Existing()) trigger->enterInLevel();
+}
 void NotifyAdjustmentState() { SYS_CallRecorder::Record("NotifyAdjustmentState"); }
 void StoreErrorLog(const CFG_ErrorLog_ST& record) {
   if (!SYS_CallRecorder::IsSet()) return;

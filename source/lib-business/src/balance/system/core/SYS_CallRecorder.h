@@ -54,7 +54,7 @@ void DisableAutoLogout();
 void EnableAutoLogout();
 void DisablePowerSaveModeByForce();
 void UpdatePowerSaveMode();
-// Automatic adjustment trigger
+// Automatic adjustment trigger: recorded, then passed to the trigger if it exists.
 void setPauseTrigger(bool pause);
 // Reminders: recorded, then passed to the reminder scheduler.
 void HandleDateTimeChange();
@@ -62,7 +62,7 @@ void HandleDateTimeChange();
 // to the module)
 void SetLevelingCommand(uint16_t command);
 void SetAutomaticTareIsEnable(bool on);
-void enterInLevel();
+void enterInLevel();  // recorded, then passed to the trigger if it exists
 void NotifyAdjustmentState();
 // Device manager: the PC-software service on an interface closed and opened again
 // Histories

@@ -28,7 +28,7 @@ std::mutex g_instanceMutex;
 SYS_ReminderScheduler_C* g_instance = nullptr;
 
 void TriggerUpdate(uint16_t id) {
-  SYS_InternalAdjustmentTrigger_C::getTriggerClassPoint()->UpdateContextualSetting(id);
+  SYS_InternalAdjustmentTrigger_C::Instance()->UpdateContextualSetting(id);
 }
 
 bool Relevant(uint16_t id) {
@@ -94,7 +94,7 @@ void SYS_ReminderScheduler_C::Init() {
     }
     m_adjustment = std::make_unique<SYS_AdjustmentReminder_C>();
     m_adjustment->Init();
-    Later([] { SYS_InternalAdjustmentTrigger_C::getTriggerClassPoint()->Init(); });
+    Later([] { SYS_InternalAdjustmentTrigger_C::Instance()->Init(); });
     InitTestWeightsAndProfilesLocked(CalibrationReminderFlag());
     m_newDay = std::make_unique<SYS_NewDayReminder_C>(Host());
     m_newDay->UpdateContextualSetting();

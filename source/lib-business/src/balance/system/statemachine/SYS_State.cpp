@@ -4,6 +4,7 @@
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
+#include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "command/CMD_AccessRight.h"
 #include "command/CMD_CommonCommandMngr.h"
@@ -67,6 +68,9 @@ class SYS_WorkingState_C final : public SYS_ActiveState_C {
     }
     if (mode == 1 || mode == 2) StatusLightOn();
     SYS_PendingCalls::doEnableAllProxyTimer(true);
+    // Timers the trigger stopped in an error or power save run again.
+    if (SYS_InternalAdjustmentTrigger_C* trigger = SYS_InternalAdjustmentTrigger_C::Existing())
+      trigger->On_WorkingStateEntered();
   }
   void Leave(const SYS_SystemState_E&) override {
     SYS_PendingCalls::SuspendApplicationManager();
