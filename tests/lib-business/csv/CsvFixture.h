@@ -26,11 +26,11 @@ using CsvApp = BalanceBusiness::PUB_CsvFormatApplication_C;
 // Every report item that a CSV row reads.
 inline std::vector<size_t> AllCsvItems() {
   using namespace BalanceBusiness;
-  return {PUB_REPORT_HEADER_TITLE_ON,      PUB_REPORT_HEADER_DATE_TIME_ON,  PUB_REPORT_HEADER_USER_ON,
-          PUB_REPORT_BALANCE_TYPE_ON,      PUB_REPORT_BALANCE_ID_ON,        PUB_REPORT_BALANCE_SNR_ON,
-          PUB_REPORT_SOFTWARE_VERSION_ON,  PUB_REPORT_WEIGHING_PROFILE_ON,  PUB_REPORT_ADJUST_DATE_TIME_ON,
-          PUB_REPORT_ROUTINE_TEST_INFO_ON, PUB_REPORT_RESULT_STATE_ON,      PUB_REPORT_ZRT_STATE_ON,
-          PUB_REPORT_LEVEL_STATE_ON,       PUB_REPORT_BREVOLT_STATE_ON,     PUB_REPORT_TOLERANCE_STATE_ON,
+  return {PUB_REPORT_HEADER_TITLE_ON,      PUB_REPORT_HEADER_DATE_TIME_ON,    PUB_REPORT_HEADER_USER_ON,
+          PUB_REPORT_BALANCE_TYPE_ON,      PUB_REPORT_BALANCE_ID_ON,          PUB_REPORT_BALANCE_SNR_ON,
+          PUB_REPORT_SOFTWARE_VERSION_ON,  PUB_REPORT_WEIGHING_PROFILE_ON,    PUB_REPORT_ADJUST_DATE_TIME_ON,
+          PUB_REPORT_ROUTINE_TEST_INFO_ON, PUB_REPORT_RESULT_STATE_ON,        PUB_REPORT_ZRT_STATE_ON,
+          PUB_REPORT_LEVEL_STATE_ON,       PUB_REPORT_BREVOLT_STATE_ON,       PUB_REPORT_TOLERANCE_STATE_ON,
           PUB_REPORT_APP_SETTINGS_ON,      PUB_REPORT_MEASUREMENT_DETAILS_ON, PUB_REPORT_TARE_GROSS_WEIGHT_ON,
           PUB_REPORT_INFO_WEIGHT_ON,       PUB_REPORT_RESULT_DATE_TIME_ON};
 }
@@ -81,8 +81,8 @@ class CsvFixture : public PrintoutFixture {
     uint8_t entry[288] = {};
     entry[1] = 1;
     std::memcpy(entry + 28, name.data(), std::min<size_t>(name.size(), 90));
-    BalanceBusiness::UTL_DataOwner_C::Instance()->CacheUserArrayData(BalanceBusiness::UTL_DataOwner_C::kProfiles,
-                                                                     entry, sizeof entry, index, 1);
+    BalanceBusiness::UTL_DataOwner_C::Instance()->CacheUserArrayData(BalanceBusiness::UTL_DataOwner_C::kProfiles, entry,
+                                                                     sizeof entry, index, 1);
   }
   void StoreAdjustment(uint32_t result, const Utilities::SYS_Clock_ST& clock) {
     auto record = std::make_unique<BalanceBusiness::CFG_AdjustmentHistory_ST>();

@@ -7,10 +7,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <functional>
-#include <tuple>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "CsvFixture.h"
@@ -65,7 +65,10 @@ TEST_F(CsvFormatter, RowsBecomeOneCodeUnitPerCharacter) {
   };
   const Case cases[] = {
       {"ascii", "ab\t\r", u"ab\t\r"},
-      {"two-byte", "5 \xC2\xB5g 20 \xC2\xB0" "C", u"5 \u00B5g 20 \u00B0C"},
+      {"two-byte",
+       "5 \xC2\xB5g 20 \xC2\xB0"
+       "C",
+       u"5 \u00B5g 20 \u00B0C"},
       {"three-byte", "\xE4\xB8\xAD", u"\u4E2D"},
       {"four-byte goes on", "a\xF0\x9F\x98\x80z", u"a?z"},
       // Malformed input ends nothing: the cells after it and the row end stay.
@@ -96,9 +99,18 @@ TEST_F(CsvFormatter, DelimiterTypes) {
     EXPECT_EQ(Csv::State().m_delimiterStr, delimiter);
     const std::string path = Path("delimiter" + std::to_string(type) + ".csv");
     ASSERT_NE(CsvApp::PublishBasicWeighingWeight(Sample(1), path), 0);
-    const Cells titles = {"Description 1 label", "Description 1 value", "Description 2 label", "Description 2 value",
-                          "Description 3 label", "Description 3 value", "Sample ID label",     "Sample ID value",
-                          "Net value",           "Net unit",            "Stable",              "Pretared"};
+    const Cells titles = {"Description 1 label",
+                          "Description 1 value",
+                          "Description 2 label",
+                          "Description 2 value",
+                          "Description 3 label",
+                          "Description 3 value",
+                          "Sample ID label",
+                          "Sample ID value",
+                          "Net value",
+                          "Net unit",
+                          "Stable",
+                          "Pretared"};
     const Cells values = {"N/A", "N/A", "N/A", "N/A", "N/A", "N/A", "N/A", "N/A", "1.00", "g", "TRUE", "FALSE"};
     // The last cell is followed by the delimiter, then one CR unit; nothing after it.
     EXPECT_EQ(ReadFile(path), Ucs2(Row(titles, delimiter) + Row(values, delimiter)));
@@ -156,7 +168,7 @@ TEST_F(CsvFormatter, FilesThatCannotBeWritten) {
   PUB_ApplicationResultData_ST result{};
   log = Captured([&] { EXPECT_EQ(CsvApp::PublishBasicWeighResult(result, missing), 0); });
   EXPECT_NE(log.find("!csv_file.is_open(), file_name: " + missing), std::string::npos) << log;
-  struct stat info{};
+  struct stat info {};
   EXPECT_NE(::stat(missing.c_str(), &info), 0);
   // The always-full device takes nothing: the failed write is the publication's failure.
   log = Captured([&] { EXPECT_EQ(CsvApp::PublishBasicWeighingWeight(Sample(1), "/dev/full"), 0); });
@@ -193,10 +205,9 @@ TEST_F(CsvFormatter, NoCurrentApplicationKeepsTheCopies) {
 
 TEST_F(CsvFormatter, HeaderColumns) {
   const auto header = [](std::string& t, std::string& v) { Csv::FormatHeader(t, v, 0); };
-  const std::vector<size_t> all = {PUB_REPORT_HEADER_TITLE_ON,     PUB_REPORT_HEADER_USER_ON,
-                                   PUB_REPORT_HEADER_DATE_TIME_ON, PUB_REPORT_BALANCE_TYPE_ON,
-                                   PUB_REPORT_BALANCE_ID_ON,       PUB_REPORT_BALANCE_SNR_ON,
-                                   PUB_REPORT_SOFTWARE_VERSION_ON};
+  const std::vector<size_t> all = {
+      PUB_REPORT_HEADER_TITLE_ON, PUB_REPORT_HEADER_USER_ON, PUB_REPORT_HEADER_DATE_TIME_ON, PUB_REPORT_BALANCE_TYPE_ON,
+      PUB_REPORT_BALANCE_ID_ON,   PUB_REPORT_BALANCE_SNR_ON, PUB_REPORT_SOFTWARE_VERSION_ON};
   SYS_CurrentUser_C::SetCurrentUserName("Anna");
   // User management off: no "User" column; nothing stored: empty balance cells.
   Refresh(all);
@@ -212,18 +223,25 @@ TEST_F(CsvFormatter, HeaderColumns) {
   SetLanguage(0, true);
   Refresh(all, "Lab \xC2\xB5-7");
   std::tie(titles, values) = Group(header);
-  EXPECT_EQ(titles, (Cells{"Application", "User", "Timestamp of export", "Balance", "Identification",
-                           "Serial number", "Software version"}));
+  EXPECT_EQ(titles, (Cells{"Application", "User", "Timestamp of export", "Balance", "Identification", "Serial number",
+                           "Software version"}));
   EXPECT_EQ(values, (Cells{"Lab \xC2\xB5-7", "Anna", "2026-12-17 - 12:00:00", "MS205DU/01", "MS205DU-C987654321",
                            "C987654321", "1.2.1"}));
 }
 
 TEST_F(CsvFormatter, ApplicationTitles) {
   Refresh({});
-  const std::pair<uint32_t, const char*> rows[] = {
-      {0, "Weighing"},      {1, "Counting"},       {3, "Formulation"},    {4, "Dynamic weighing"},
-      {7, "Density solid"}, {9, "Differential Weighing"}, {11, "Check weighing"}, {19, "Totaling"},
-      {26, "Back Weighing"}, {2, ""},              {29, ""}};
+  const std::pair<uint32_t, const char*> rows[] = {{0, "Weighing"},
+                                                   {1, "Counting"},
+                                                   {3, "Formulation"},
+                                                   {4, "Dynamic weighing"},
+                                                   {7, "Density solid"},
+                                                   {9, "Differential Weighing"},
+                                                   {11, "Check weighing"},
+                                                   {19, "Totaling"},
+                                                   {26, "Back Weighing"},
+                                                   {2, ""},
+                                                   {29, ""}};
   for (const auto& [type, title] : rows) EXPECT_EQ(Csv::GetAppliactionTitle(type), title) << type;
 }
 
@@ -250,12 +268,14 @@ TEST_F(CsvFormatter, SampleAndSeriesIdentifications) {
   std::memcpy(series.entries[1].value, "L-5", 3);
   std::memcpy(series.entries[0].value, "unused", 6);
   series.entries[0].active = 1;
-  std::tie(t, v) = Group([&](std::string& a, std::string& b) { Csv::FormatSeriesSampleIdentification(a, b, ids, &series); });
+  std::tie(t, v) =
+      Group([&](std::string& a, std::string& b) { Csv::FormatSeriesSampleIdentification(a, b, ids, &series); });
   EXPECT_EQ(t, titles);
   EXPECT_EQ(v, (Cells{"Batch", "B-17", "Lot", "L-5", "N/A", "N/A", "Sample", "S1"}));
   series.entries[1].active = 0;
   ids.entries[3].active = 0;
-  std::tie(t, v) = Group([&](std::string& a, std::string& b) { Csv::FormatSeriesSampleIdentification(a, b, ids, &series); });
+  std::tie(t, v) =
+      Group([&](std::string& a, std::string& b) { Csv::FormatSeriesSampleIdentification(a, b, ids, &series); });
   EXPECT_EQ(v, (Cells{"Batch", "B-17", "N/A", "N/A", "N/A", "N/A", "N/A", "N/A"}));
 }
 
@@ -422,7 +442,7 @@ TEST_F(CsvFormatter, LastAdjustmentAndRoutineTest) {
     const char* name;
     const char* word;
   };
-  const Case cases[] = {{0, 0, "SE", "Passed"}, {1, 1, "EC", "Passed"},    {2, 2, "RP", "Failed"},
+  const Case cases[] = {{0, 0, "SE", "Passed"},    {1, 1, "EC", "Passed"}, {2, 2, "RP", "Failed"},
                         {0, 3, "SE", "Cancelled"}, {1, 4, "EC", "Failed"}, {2, 9, "RP", ""},
                         {7, 0, "", "Passed"}};
   uint8_t hour = 9;

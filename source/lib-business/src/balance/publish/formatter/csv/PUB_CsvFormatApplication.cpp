@@ -153,8 +153,7 @@ int PUB_CsvFormatApplication_C::WriteSampleRows(const std::string& title, const 
   return file.Finish();
 }
 
-int PUB_CsvFormatApplication_C::PublishBasicWeighingWeight(const PUB_SingleSample_ST& sample,
-                                                           const std::string& path) {
+int PUB_CsvFormatApplication_C::PublishBasicWeighingWeight(const PUB_SingleSample_ST& sample, const std::string& path) {
   F::UpdateApplicationConfigData();
   std::string title;
   std::string value;

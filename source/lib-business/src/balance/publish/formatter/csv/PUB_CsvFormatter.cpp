@@ -272,12 +272,14 @@ bool PUB_CsvFormatter_C::isIncludeTitle(const std::string& path) {
 }
 
 void PUB_CsvFormatter_C::FormatHeader(std::string& title, std::string& value, uint32_t applicationType) {
-  if (ReportFlag(PUB_REPORT_HEADER_TITLE_ON)) Cell(title, value, Tr("Application"), GetAppliactionTitle(applicationType));
+  if (ReportFlag(PUB_REPORT_HEADER_TITLE_ON))
+    Cell(title, value, Tr("Application"), GetAppliactionTitle(applicationType));
   if (ReportFlag(PUB_REPORT_HEADER_USER_ON) && PUB_PrinterFormatter_C::UserManagementActive()) {
     const std::string name = SYS_CurrentUser_C::GetCurrentUserName();
     Cell(title, value, Tr("User"), Field(name.data(), name.size()));
   }
-  if (ReportFlag(PUB_REPORT_HEADER_DATE_TIME_ON)) Cell(title, value, Tr("Timestamp of export"), FormatTimeAndDateStamp());
+  if (ReportFlag(PUB_REPORT_HEADER_DATE_TIME_ON))
+    Cell(title, value, Tr("Timestamp of export"), FormatTimeAndDateStamp());
   auto ident = [&](size_t flag, const char* name, bool (*get)(std::string&)) {
     if (!ReportFlag(flag)) return;
     std::string text;
@@ -387,8 +389,8 @@ void PUB_CsvFormatter_C::FormatTargetTolerance(std::string& title, std::string& 
                                                APP_TargetTolerancesData_ST record) {
   if (!ReportFlag(PUB_REPORT_APP_SETTINGS_ON)) return;
   const std::string inactive = Tr("Inactive");
-  const char* const titles[6] = {"Target value",          "Target unit",           "Lower tolerance value",
-                                 "Lower tolerance unit",  "Upper tolerance value", "Upper tolerance unit"};
+  const char* const titles[6] = {"Target value",         "Target unit",           "Lower tolerance value",
+                                 "Lower tolerance unit", "Upper tolerance value", "Upper tolerance unit"};
   std::string cells[6];
   for (std::string& c : cells) c = inactive;
   if (record.targetWeightOn) {
