@@ -14,6 +14,7 @@
 #include <string>
 
 #include "balance/publish/PUB_PublishRecords.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"  // the report layout fields
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/utils/UTL_DataOwner.h"
 
