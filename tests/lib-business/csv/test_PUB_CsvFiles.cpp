@@ -214,5 +214,21 @@ TEST_F(CsvFiles, EveryReportItemOnAndAllOff) {
   EXPECT_EQ(ReadFile(Path("off.csv")), Golden("basic_all_off.csv"));
 }
 
+TEST_F(CsvFiles, AtMost999Rows) {
+  SetReport({});
+  StoreSettings();
+  std::vector<ADP_ApplicationSamples_ST> samples(1000);
+  for (ADP_ApplicationSamples_ST& s : samples) std::memset(static_cast<void*>(&s), 0, sizeof s);
+  PUB_ApplicationResultData_ST result{};
+  result.samples = samples.data();
+  result.sampleCount = 1000;
+  const std::string path = Path("many.csv");
+  ASSERT_NE(CsvApp::PublishBasicWeighResult(result, path), 0);
+  const std::string bytes = ReadFile(path);
+  size_t rows = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) rows += bytes[i] == '\r' && bytes[i + 1] == '\0' ? 1 : 0;
+  EXPECT_EQ(rows, 1u + 999u);
+}
+
 }  // namespace
 }  // namespace BusinessTest
