@@ -123,14 +123,17 @@ void PUB_CsvFormatApplication_C::BuildBasicWeighingSampleRows(const PUB_SingleSa
   value += '\r';
 }
 
-void PUB_CsvFormatApplication_C::BuildBasicWeighingResultRows(const ADP_ApplicationSamples_ST& sample,
-                                                              const PUB_SeriesIdInfo_ST& series, std::string& title,
-                                                              std::string& value) {
+void PUB_CsvFormatApplication_C::BuildBasicWeighingResultHead(std::string& title, std::string& value) {
   F::FormatHeader(title, value, kBasicWeighing);
   F::FormatWeighingProfile(title, value);
   F::FormatLastAdjustment(title, value);
   F::FormatLastTest(title, value);
   F::FormatTargetTolerance(title, value, TargetRecord());
+}
+
+void PUB_CsvFormatApplication_C::BuildBasicWeighingResultTail(const ADP_ApplicationSamples_ST& sample,
+                                                              const PUB_SeriesIdInfo_ST& series, std::string& title,
+                                                              std::string& value) {
   F::FormatSeriesSampleIdentification(title, value, sample.ids, &series);
   F::FormatResultQualityInformation(title, value, sample);
   F::FormatSampleResultInformation(title, value, sample.weight, sample.clock);
@@ -214,6 +217,11 @@ int PUB_CsvFormatApplication_C::PublishBasicWeighResult(const PUB_ApplicationRes
       count = std::min(count, kMaxSamples);
     }
   }
+  // The header, profile, history and target cells are the same for every sample of
+  // one result: read once, not once per row (the histories are files).
+  std::string headTitle;
+  std::string headValue;
+  BuildBasicWeighingResultHead(headTitle, headValue);
   auto stored = std::make_unique<ADP_ApplicationSamples_ST>();
   bool wroteRow = false;
   for (uint16_t i = 0; i < count; ++i) {
@@ -227,9 +235,9 @@ int PUB_CsvFormatApplication_C::PublishBasicWeighResult(const PUB_ApplicationRes
                                    "stored sample %d of the series not readable", static_cast<int>(i));
       break;
     }
-    std::string title;
-    std::string value;
-    BuildBasicWeighingResultRows(*sample, result.seriesIds, title, value);
+    std::string title = headTitle;
+    std::string value = headValue;
+    BuildBasicWeighingResultTail(*sample, result.seriesIds, title, value);
     if (i == 0 && !hasTitle) file.Append(F::ToUcs2Bytes(title));
     file.Append(F::ToUcs2Bytes(value));
     wroteRow = true;
@@ -237,9 +245,9 @@ int PUB_CsvFormatApplication_C::PublishBasicWeighResult(const PUB_ApplicationRes
   if (!wroteRow && !hasTitle) {
     // No sample: the title row alone, from an empty sample.
     std::memset(static_cast<void*>(stored.get()), 0, sizeof *stored);
-    std::string title;
-    std::string value;
-    BuildBasicWeighingResultRows(*stored, result.seriesIds, title, value);
+    std::string title = headTitle;
+    std::string value = headValue;
+    BuildBasicWeighingResultTail(*stored, result.seriesIds, title, value);
     file.Append(F::ToUcs2Bytes(title));
   }
   return file.Finish();

@@ -18,7 +18,10 @@ class PUB_CsvFormatApplication_C {
   // The rows of a basic weighing sample from this thread's copies as they stand,
   // without a refresh.
   static void BuildBasicWeighingSampleRows(const PUB_SingleSample_ST& sample, std::string& title, std::string& value);
-  static void BuildBasicWeighingResultRows(const ADP_ApplicationSamples_ST& sample, const PUB_SeriesIdInfo_ST& series,
+  // The cells of a result row before the sample's own (header to target), and the
+  // sample's own; the head is built once per result.
+  static void BuildBasicWeighingResultHead(std::string& title, std::string& value);
+  static void BuildBasicWeighingResultTail(const ADP_ApplicationSamples_ST& sample, const PUB_SeriesIdInfo_ST& series,
                                            std::string& title, std::string& value);
   // Appends the converted rows of one sample (the title row only when asked), from
   // this thread's copies as they stand.
