@@ -51,6 +51,16 @@ struct PUB_StatisticsResultData_ST {
   char relativeStandardDeviation[31];
 };
 
+// A published series result: the copy of the series that the application handed over
+// with the publication (null: none, the stored series stands in) and the series
+// identifications.
+struct PUB_ApplicationResultData_ST {
+  uint16_t sampleCount;
+  const ADP_ApplicationSamples_ST* samples;
+  PUB_StatisticsResultData_ST statistics;
+  PUB_SeriesIdInfo_ST seriesIds;
+};
+
 struct PUB_FormulationResultData_ST {
   uint16_t resultCount;
   uint16_t componentCount;

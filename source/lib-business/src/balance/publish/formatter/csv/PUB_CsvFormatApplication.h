@@ -1,0 +1,40 @@
+#pragma once
+// The CSV writers of the weighing applications: each appends the rows of one published
+// sample or result to the export file at the given path, with a title row only when
+// the file has none, and returns non-zero when everything reached the file, 0 when the
+// file could not be opened or a write, flush or close failed.
+
+#include <string>
+
+#include "balance/publish/PUB_PublishRecords.h"
+
+namespace BalanceBusiness {
+
+class PUB_CsvFormatApplication_C {
+ public:
+  static int PublishBasicWeighingWeight(const PUB_SingleSample_ST& sample, const std::string& path);
+  static int PublishBasicWeighResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
+
+  // The rows of a basic weighing sample from this thread's copies as they stand,
+  // without a refresh.
+  static void BuildBasicWeighingSampleRows(const PUB_SingleSample_ST& sample, std::string& title, std::string& value);
+  // The cells of a result row before the sample's own (header to target), and the
+  // sample's own; the head is built once per result.
+  static void BuildBasicWeighingResultHead(std::string& title, std::string& value);
+  static void BuildBasicWeighingResultTail(const ADP_ApplicationSamples_ST& sample, const PUB_SeriesIdInfo_ST& series,
+                                           std::string& title, std::string& value);
+  // Appends the converted rows of one sample (the title row only when asked), from
+  // this thread's copies as they stand.
+  static int WriteSampleRows(const std::string& title, const std::string& value, const std::string& path);
+
+  // The stored basic weighing sample i (user data 51500) into a cleared record; false
+  // when the store refuses the read.
+  static bool ReadStoredSample(uint16_t index, ADP_ApplicationSamples_ST& sample);
+  // The byte layout of a stored sample entry.
+  static constexpr size_t kStoredSampleSize = 4864;
+  static void DecodeStoredSample(const uint8_t* entry, ADP_ApplicationSamples_ST& sample);
+  static void EncodeStoredSample(const ADP_ApplicationSamples_ST& sample, uint8_t* entry);
+  static constexpr uint16_t kMaxSamples = 999;
+};
+
+}  // namespace BalanceBusiness

@@ -1,0 +1,75 @@
+#pragma once
+// The column groups of the CSV export files: each appends one title cell and one value
+// cell at a time to the title row and the value row, every cell followed by the
+// delimiter, so both rows always hold the same cells. Rows are UTF-8 here; the writer
+// converts them to two-byte text.
+//
+// The configuration copies (report layout, application settings, preset tare,
+// delimiter, application type) are kept per building thread, as the printouts keep
+// theirs: the USB-storage and the file-share workers each refresh and read their own,
+// so neither sees the other's refresh and no lock is held while rows are built.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "balance/publish/PUB_PublishRecords.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"  // the report layout fields
+#include "balance/system/core/SYS_UserDataTypes.h"
+#include "balance/utils/UTL_DataOwner.h"
+
+namespace BalanceBusiness {
+
+// One thread's configuration copies.
+struct PUB_CsvFormatState_ST {
+  APP_ReportsContextualData_ST m_reportData{};
+  BALTypes m_appSettingData{};
+  uint8_t* m_generalSetting{nullptr};  // into m_appSettingData
+  BALTypes m_presetTareData{};
+  std::string m_delimiterStr;  // empty until the first refresh
+  uint32_t m_curApp{0};
+};
+
+class PUB_CsvFormatter_C {
+ public:
+  // Delimiter types of the publishing settings.
+  static std::string DelimiterOf(int32_t type);
+
+  static void UpdateApplicationConfigData();
+  // True when the file already starts with a title row: four bytes before any 0x0A.
+  static bool isIncludeTitle(const std::string& path);
+  static void FormatHeader(std::string& title, std::string& value, uint32_t applicationType);
+  static std::string GetAppliactionTitle(uint32_t applicationType);
+  static std::string AdapterClockStr(const Utilities::SYS_Clock_ST& clock);
+  static std::string FormatTimeAndDateStamp(const Utilities::SYS_Clock_ST& clock);
+  static std::string FormatTimeAndDateStamp();
+
+  static void FormatSampleIdentification(std::string& title, std::string& value, APP_AppIdentificationsData_ST ids);
+  static void FormatSeriesSampleIdentification(std::string& title, std::string& value,
+                                               APP_AppIdentificationsData_ST ids, const PUB_SeriesIdInfo_ST* series);
+  static void FormatWeighingProfile(std::string& title, std::string& value);
+  static void FormatTargetTolerance(std::string& title, std::string& value, APP_TargetTolerancesData_ST record);
+  static void FormatSampleResultInformation(std::string& title, std::string& value,
+                                            const Utilities::WP_WEIGHT_tWeight& weight, Utilities::SYS_Clock_ST clock);
+  static void FormatSampleQualityInformation(std::string& title, std::string& value, const PUB_QualityInfo_ST& quality);
+  static void FormatResultQualityInformation(std::string& title, std::string& value,
+                                             const ADP_ApplicationSamples_ST& sample);
+  static void FormatLastAdjustment(std::string& title, std::string& value);
+  static void FormatLastTest(std::string& title, std::string& value);
+
+  // One title and one value cell, each followed by the delimiter.
+  static void AppendCell(std::string& title, std::string& value, const std::string& titleText,
+                         const std::string& valueText);
+  // A UTF-8 row as UCS-2 little-endian bytes. A 4-byte sequence, a byte that starts
+  // no character, a cut, overlong or surrogate sequence and a NUL each become one "?"
+  // and the conversion goes on, so no cell and no row end is ever lost.
+  static std::string ToUcs2Bytes(const std::string& row);
+  // The fixed text in the language now in force, as UTF-8.
+  static std::string Tr(const char* source);
+
+  // This thread's copies.
+  static PUB_CsvFormatState_ST& State();
+  static bool ReportFlag(size_t field);
+};
+
+}  // namespace BalanceBusiness

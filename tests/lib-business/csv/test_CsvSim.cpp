@@ -1,0 +1,127 @@
+// Against the weighing-module simulator: basic weighing runs, 100 g lie on the pan,
+// and the stable weight the business layer holds, published as a basic weighing
+// sample, is written as a CSV file equal to its golden file.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <string>
+
+#include "AppBench.h"
+#include "BusinessFixture.h"
+#include "DbusTestBus.h"
+#include "RecordingSystemServices.h"
+#include "SimHarness.h"
+#include "balance/publish/formatter/csv/PUB_CsvFormatApplication.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/command/SYS_KVELCommandMngr.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "command/CMD_AccessRight.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
+#include "utilities/PLX_Process_C.h"
+
+namespace AppTest {
+namespace {
+using namespace std::chrono_literals;
+using namespace BalanceBusiness;
+using seriallink_test::SimProcess;
+
+class Startup final : public PlatformCore::PLX_BusinessLayerInit_I {
+ public:
+  void On_BusinessLayer_Init() override { SYS_KVELCommandMngr_C::Instance()->Init(); }
+  void On_BusinessLayer_Startup() override {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_started = true;
+    m_cond.notify_all();
+  }
+  void On_BusinessLayer_Uninit() override { SYS_KVELCommandMngr_C::Instance()->Release(); }
+  bool WaitStarted() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cond.wait_for(lock, 60s, [&] { return m_started; });
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_cond;
+  bool m_started{false};
+};
+
+class CsvSim : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto* process = PlatformCore::PLX_Process_C::Instance();
+    ASSERT_TRUE(process->Init(&startup));
+    ASSERT_TRUE(startup.WaitStarted()) << "the business start-up never came";
+    SecurityCore::CMD_EnableAccessRight(0xFFFF);
+    SYS_CallRecorder::Set(&notices);
+    SYS_BusinessPorts::SetApplication(&APP_ApplicationManager_C::Port());
+    SYS_BalanceExecute_C::Instance()->Init();
+    (void)UTL_DataOwner_C::Instance()->Init();
+    UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
+    SYS_WeightMngr_C::Instance()->Init();
+    SYS_BalanceProcedureMngr_C::Instance()->Init();
+    APP_ApplicationManager_C::Instance()->Reset();
+    ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(
+        APP_TYPE_WEIGHING, [] { return std::make_shared<TestApplication>(APP_TYPE_WEIGHING); }));
+  }
+  void TearDown() override {
+    APP_ApplicationManager_C::Instance()->Reset();
+    APP_ApplicationProvider_C::ResetFactories();
+    SYS_BalanceProcedureMngr_C::Instance()->Release();
+    SYS_WeightMngr_C::Instance()->Release();
+    UTL_DataOwner_C::Instance()->SetWorkScreenFlag(false);
+    auto* process = PlatformCore::PLX_Process_C::Instance();
+    process->DisableQZRPC();
+    process->Uninit();
+    SYS_BalanceExecute_C::Instance()->Uninit();
+    SYS_BusinessPorts::SetApplication(nullptr);
+    SYS_CallRecorder::Set(nullptr);
+    SecurityCore::CMD_Reset_AccessRight();
+  }
+
+  TestSupport::DbusTestBus bus;
+  TestSupport::RecordingVukoSystemService service{bus};
+  SimProcess sim{std::getenv("BELSORA_ROOT")};
+  Startup startup;
+  NoticeLog notices;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(CsvSim, ASampleOfTheLoadOnThePanWrittenAsCsv) {
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_WEIGHING << 16) | APP_START_NORMAL));
+  ASSERT_TRUE(notices.WaitFor("On_ApplicationSwitched 0"));
+  ASSERT_TRUE(SimProcess::Ok(sim.Call("set_load", "\"grams\": 100, \"settle_ms\": 0")));
+  PUB_SingleSample_ST sample{};
+  ASSERT_TRUE(BusinessTest::Eventually([&] {
+    sample.weight = SYS_WeightMngr_C::Instance()->GetLastWeight();
+    return ADP_WeighingParameter_I::IsWeightStable(sample.weight) && std::fabs(sample.weight.netWeight - 100) < 0.005;
+  })) << "no stable weight of the 100 g load";
+  sample.quality.levelState = 2;
+  APP_ReportsContextualData_ST report{};
+  for (const size_t at : {PUB_REPORT_HEADER_TITLE_ON, PUB_REPORT_RESULT_STATE_ON, PUB_REPORT_LEVEL_STATE_ON,
+                          PUB_REPORT_TARE_GROSS_WEIGHT_ON})
+    report.bytes[at] = 1;
+  UTL_DataOwner_C::Instance()->UpdatePrintParam(61600, report);
+  const std::string path = std::string(std::getenv("BELSORA_ROOT")) + "/sample.csv";
+  ASSERT_NE(PUB_CsvFormatApplication_C::PublishBasicWeighingWeight(sample, path), 0);
+  EXPECT_EQ(ReadFile(path), ReadFile(std::string(CSV_GOLDEN_DIR) + "/sim_sample_100g.csv"));
+}
+
+}  // namespace
+}  // namespace AppTest
