@@ -27,7 +27,6 @@
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
-#include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "command/CMD_AccessRight.h"
@@ -79,7 +78,6 @@ class WeightSim : public testing::Test {
     ASSERT_TRUE(process->Init(&startup));
     ASSERT_TRUE(startup.WaitStarted()) << "the business start-up never came";
     SecurityCore::CMD_EnableAccessRight(0xFFFF);
-    SYS_CallRecorder::Set(&notices);
     SYS_BusinessPorts::SetApplication(&APP_ApplicationManager_C::Port());
     SYS_BalanceExecute_C::Instance()->Init();
     (void)UTL_DataOwner_C::Instance()->Init();
@@ -104,7 +102,6 @@ class WeightSim : public testing::Test {
     process->Uninit();
     SYS_BalanceExecute_C::Instance()->Uninit();
     SYS_BusinessPorts::SetApplication(nullptr);
-    SYS_CallRecorder::Set(nullptr);
     SecurityCore::CMD_Reset_AccessRight();
   }
   // Runs the GUI thread's event loop until a handled 1101 carries a record that passes.
@@ -124,7 +121,6 @@ class WeightSim : public testing::Test {
   TestSupport::RecordingVukoSystemService service{bus};
   SimProcess sim{std::getenv("BELSORA_ROOT")};
   Startup startup;
-  AppTest::NoticeLog notices;
   WeightCodes codes;
 };
 
