@@ -1,51 +1,194 @@
 #pragma once
-// What the user interface asks of the running processes: the balance procedure the
-// module runs, else the running application while it is processing. The triggered
-// adjustment is not reported yet.
+// The balance access. Until each group of operations gets its business service, an
+// operation answers its failure value and logs one WARN line; what the user interface
+// and the procedures already need (the ongoing process, the typed host text, the
+// activity and idle-timer calls, the service-test answer, the second-display flag)
+// works here.
 
-#include <cstdint>
+#include <atomic>
 #include <mutex>
 #include <string>
 
 #include "balance/applications/APP_StateData.h"
+#include "balanceinterface/UI_BalanceAccess.h"
 
 namespace BalanceInterface {
 
-enum OngoingProcessType_E : uint32_t {
-  ONGOING_PROCESS_NONE = 0,
-  ONGOING_PROCESS_EXTERNAL_ADJUSTMENT = 1,
-  ONGOING_PROCESS_INTERNAL_ADJUSTMENT = 2,
-  ONGOING_PROCESS_WAITING_FOR_STABILITY = 9,
-  ONGOING_PROCESS_ZERO = 10,
-  ONGOING_PROCESS_INITIAL_ZERO = 11,
-  ONGOING_PROCESS_TARE = 12,
-  ONGOING_PROCESS_SENSITIVITY_TEST = 13,
-  ONGOING_PROCESS_REPEATABILITY_TEST = 14,
-  ONGOING_PROCESS_ECCENTRICITY_TEST = 15,
-  ONGOING_PROCESS_ADJUSTMENT = 16,
-};
-
-class IMP_BalanceAccess_C {
+class IMP_BalanceAccess_C final : public UI_BalanceAccess_I {
  public:
-  virtual ~IMP_BalanceAccess_C() = default;
   static IMP_BalanceAccess_C* Instance();
-  // True when a process is in progress, with its kind; false and kind 0 otherwise.
-  bool GetOngoingProcessInfo(OngoingProcessType_E& kind);
+
+  bool ExecuteProcessing(AppType type, AppEvent event) override;
+  bool ExecuteProcessing(AppEvent event) override;
+  bool ActiveApplication(AppType type) override;
+  bool ActiveNoneApplication() override;
+  bool EnforceExecuteApplication(AppType type, BalanceBusiness::APP_StartMode_E mode) override;
+  uint32_t BuildResolutionString(unsigned short digits, Unit unit, char* out, unsigned int length) override;
+  bool GetE(double& e) override;
+  std::string WeightToString(double value, Unit unit, bool flag) override;
+  std::string WeightToString(double value, Unit unit, unsigned short range) override;
+  bool BuildBalanceInfoString(char* minLoad, char* maxLoad, char* resolution, char* e, unsigned int length,
+                              unsigned short range) override;
+  bool GetBalanceWeightRange(double& low, double& high) override;
+  AppType GetLastRealApplication() override;
+  AppType GetLastActiveApplication() override;
+  bool GetDueTestWeightIndex(char* index, Utilities::SYS_Date_ST* date) override;
+  unsigned char CheckTestWeightIsDue(BalanceBusiness::BALArrayTypes testWeight) override;
+  bool GetTestResult(BalanceBusiness::BALRoutineTestResult& result) override;
+  bool GetAdjustmentResult(BalanceBusiness::BALAdjustmentResult& result) override;
+  bool GetTriggerInternalAdjustmentResult(BalanceBusiness::BALAdjustmentResult& result) override;
+  bool onUserManagementOnOff() override;
+  bool GetSingleSampleResult(BalanceBusiness::BALSingleSampleResult& result) override;
+  bool GetUncompleteResult(BalanceBusiness::BALApplicationResult& result) override;
+  bool getStatisticMinMaxValue(char* min, char* max) override;
+  bool GetApplicationResult(BalanceBusiness::BALApplicationResult& result, AppType type) override;
+  bool onTriggerExecuteEvent(AppEvent event) override;
+  bool GetAdjustmentTestWeights(std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>& weights) override;
+  bool GetAdjustmentTestWeightRange(char* low, char* high) override;
+  bool GetSupportTestWeights(char* nominal, Unit unit, Utilities::WP_WEIGHT_SYSTEM_CLASS weightClass,
+                             std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>& weights,
+                             int count) override;
+  bool ChangeToTargetCaptureMode(Unit unit, unsigned short range) override;
+  bool ExitTargetCaptureMode() override;
+  double GetUnitFactor(Unit unit) override;
+  double GetUnitRangeResolution(Unit unit, unsigned short range) override;
+  BalanceBusiness::APP_TargetTolerancesData_ST* GetTargetTolerancesInfo() override;
+  BalanceBusiness::APP_GeneralSettingData_ST* GetAPPGeneralSettingData() override;
+  BalanceBusiness::APP_WeighingProfileSettingData_ST* GetSelectedWeighingProfileSettingData() override;
+  bool getTestRetryInfo(BalanceBusiness::CFG_RoutineTestType_E type, BalanceBusiness::CFG_TestRetry_ST& info) override;
+  bool getAdjustmentRetryInfo(BalanceBusiness::CFG_AdjustmentRetry_ST& info) override;
+  int getTestWeightInfo(unsigned char index, BalanceBusiness::BALArrayTypes& entry) override;
+  bool GetNextDueInfo(BalanceBusiness::CFG_RoutineTestType_E type, Utilities::SYS_Clock_ST& due,
+                      unsigned short& remaining) override;
+  bool GetOngoingProcessInfo(OngoingProcessType_E& kind) override;
+  bool GetServiceDueInfo(ServiceDueInfo_ST& info) override;
+  bool GetAutoShutOffIsEnabled() override;
+  bool GetLastServiceDate(Utilities::SYS_Date_ST& date) override;
+  bool GetIdForPositionAndFeet(short& id) override;
+  bool GetLevelingBoardInstallAngle(short& angle) override;
+  int GetServiceSupportContact(SecurityCore::CMD_XM1015_ST& contact) override;
+  bool ShowSolidGlimbar(BalanceBusiness::GlimbarType colour) override;
+  uint32_t GetServiceCounter() override;
+  double GetCurrentProductionZero() override;
+  bool LogIn(std::string user) override;
+  bool LogOut() override;
+  bool SetCurrentUserName(std::string user) override;
+  bool BlockBalance(BalanceBlockReason_E reason) override;
+  bool SaveBlockBalanceReason(BalanceBlockReason_E reason) override;
+  bool UnblockBalance(std::string user) override;
+  BalanceBusiness::SYS_SystemState_E GetCurrentBalanceState() override;
+  bool SetLevelingIsDone() override;
+  void SetInteractionDone() override;
+  bool SetTriggerPause(bool pause) override;
+  uint32_t getInteradjustmentTriggerType() override;
+  uint32_t getInteradjustmentStartType() override;
+  uint32_t getInteradjustmentTriggerTimer() override;
+  bool checkIsAutoAdjustmentDoing() override;
+  bool initializeCapture(BalanceBusiness::APP_CaptureMode_E mode) override;
+  bool releaseCapture() override;
+  bool StartCapture(AppType type) override;
+  bool StartByIndex(unsigned short index, bool start) override;
+  bool AddBackWeighings(unsigned short count) override;
+  bool SetIdsInfoByIndex(BalanceBusiness::APP_AppIdentificationsData_ST& ids, unsigned short index) override;
+  unsigned short GetAddBackWeighingsSampleCount() override;
+  bool AddSamples(unsigned char count) override;
+  bool ResetSamples(std::list<unsigned short> samples) override;
+  bool GetSearchResult(Utilities::ADP_DifferentialWeighing_SearchPage_E page, bool next, std::string text,
+                       BalanceBusiness::BALSearchResult& result) override;
+  bool CancelCapture() override;
+  bool enterServiceMode() override;
+  bool exitServiceMode() override;
+  bool enterSleepMode() override;
+  bool exitSleepMode() override;
+  bool enterPowerSaveMode() override;
+  bool enterPowerSaveModeByKey() override;
+  bool exitPowerSaveMode() override;
+  bool resetPowerSaveMode() override;
+  bool DisableTimingPowerSaveMode() override;
+  bool EnableTimingPowerSaveMode() override;
+  bool getPive3Connection() override;
+  bool setPive3Connection(bool connected) override;
+  void restartPive3IdleTimer() override;
+  void restartServiceIdleTimer() override;
+  void restartServiceTestIdleTimer() override;
+  void OnServiceTestStateChanged(const BalanceBusiness::ServiceTest_ST& test) override;
+  bool getExternalAdjustmentWeightRange(float& low, float& high) override;
+  bool copyFile(std::string source, std::string destination) override;
+  bool cancelCurrentHandlingFile() override;
+  bool isApprovedBalance() override;
+  bool PrintActivityResult(AppType type) override;
+  bool CancelPublishByLogicalType(PlatformCore::QZ_DEVICE_LogicalType_E type) override;
+  bool CancelLongtermPublishing() override;
+  bool PrintInterMediateResult(AppType type) override;
+  bool PrintHistory(BalanceBusiness::CFG_HistoryAndLogType_E kind,
+                    BalanceBusiness::CFG_HistoryFilter_ST filter) override;
+  bool PrintContextualSetting(AppType type) override;
+  bool PrintMainSetting(AppType type) override;
+  bool PrintUserManagerment(AppType type) override;
+  bool setApprovedMode(bool approved) override;
+  uint32_t getBalanceLFTMode() override;
+  uint16_t getApprovalBracketsSettings() override;
+  bool BackToWorkScreen() override;
+  bool LeaveWorkScreen() override;
+  bool ShowPopUpScreen(BalanceBusiness::CFG_PopUpScreenType_E type) override;
+  bool HidePopUpScreen(BalanceBusiness::CFG_PopUpScreenType_E type) override;
+  void SetSecondDisplayNoData(bool noData) override;
+  bool GetSecondDisplayNoData() override;
+  bool EnablePiveConnectionChannel() override;
+  bool DisablePiveConnectionChannel() override;
+  bool ResetBalance() override;
+  bool ClearHistory(BalanceBusiness::CFG_HistoryAndLogType_E kind) override;
+  bool SwUpdateDataHandling() override;
+  bool RestoreLastApplicationAfterQuickAdjustment() override;
+  bool getUpdateFileNameList(std::vector<std::string>& names) override;
+  bool FindLastSwUpgradeFileFromUsbStorage(std::string& name) override;
+  bool getVersionSubFromBundle(std::string& weighing, std::string& leveling, std::string& cooling) override;
+  bool getVersionAPPFromBundle(std::string& version) override;
+  bool startUpgradeDowngradeProcess(std::string& name) override;
+  bool startAnalyzeBundleProcess(std::string& name) override;
+  bool isDowngradePackage(std::string& name) override;
+  bool checkUpgradeTestPrecondition() override;
+  bool restartBalance(bool longDelay) override;
+  bool restartApplication() override;
+  bool restartBalance_PowerSave() override;
+  bool restoreBalance() override;
+  bool exportBalanceLog() override;
+  bool setSampleIdPromptValue(BalanceBusiness::APP_AppIdentificationsData_ST& ids) override;
+  bool setSampleIdShortCut(BalanceBusiness::APP_AppIdentificationsData_ST& ids) override;
+  bool getNextSampleIdInfo(BalanceBusiness::APP_AppIdentificationsData_ST& ids) override;
+  bool deleteLastSample() override;
+  bool ActiveCurrentPresetTareValue() override;
+  bool IncreaseNumberKeyPress() override;
+  bool GetInclinationControlBehavior(unsigned short& behavior) override;
+  bool StartLevelCenterAdjustment() override;
+  bool EndLevelCenterAdjustment() override;
+  bool isApplicationShowPauseIcon(AppType type) override;
+  BalanceBusiness::SYS_GeneralErrorCode_E GetLastFatalError() const override;
+  BalanceBusiness::SYS_GeneralErrorCode_E GetLastFatalError(unsigned int& detail1,
+                                                            unsigned int& detail2) const override;
+  bool IsCriticalErrorOccured() const override;
+  uint32_t GetFatalErrorCurrentEvent(const BalanceBusiness::SYS_GeneralErrorCode_E& code) const override;
+  bool GetSpecifiedErrorSourceEvent(const BalanceBusiness::SYS_GeneralErrorCode_E& code, unsigned int& source,
+                                    unsigned int& event) const override;
+  unsigned short GetUnitDP(Unit unit) override;
+  bool EnableAutoLogout() override;
+  bool DisableAutoLogout() override;
+  bool DisableAutoSleep() override;
+  bool EnableAutoSleep() override;
+  bool SetStableBeeperFlag(bool on) override;
+  bool EULAAccepted() override;
+  bool getPive3ConnectionChannelStatus() override;
+  bool EULAReset() override;
+  bool quitPlymouth() override;
+  std::string getDazudorezInput() override;
+  bool isUSBDeviceNodeTypeMemoryStickConnected() override;
+  bool GetPublishInfo(PublishInfo_ST& info) override;
+  bool EnableLeaveSoftwareAndBackUp() override;
+  bool DisableEnterSoftwareAndBackUp() override;
 
   // The text the Dazudorez-compatible command set last received for typing. Until
   // that command manager is built, StoreDazudorezInput plays its part.
-  std::string getDazudorezInput();
   void StoreDazudorezInput(const std::string& text);
-  // User activity and the idle timers of the service tool and the service mode;
-  // recorded until the sleep, logout and service-tool parts are built.
-  void SetInteractionDone();
-  void restartPive3IdleTimer();
-  void restartServiceIdleTimer();
-  // Answers the host command that started a service test; recorded until the service
-  // part is built.
-  void OnServiceTestStateChanged(const BalanceBusiness::ServiceTest_ST& test);
-  // The weight of digits display steps in the unit as text; 0 when it does not fit.
-  virtual uint32_t BuildResolutionString(unsigned short digits, uint32_t unit, char* buffer, unsigned int size);
 
  private:
   IMP_BalanceAccess_C() = default;
@@ -53,6 +196,7 @@ class IMP_BalanceAccess_C {
 
   std::mutex m_dazudorezMutex;
   std::string m_dazudorezInput;
+  std::atomic<bool> m_secondDisplayNoData{false};
 };
 
 }  // namespace BalanceInterface

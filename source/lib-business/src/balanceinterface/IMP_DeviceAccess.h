@@ -1,23 +1,33 @@
 #pragma once
-// The devices attached to an interface, as the user interface and the printouts ask
-// for them. Until the device manager answers here, every list is empty and no
-// Bluetooth device is connected.
+// The device access: the device manager's devices, services and links as the screens
+// and printouts ask for them.
 
-#include <cstdint>
-#include <vector>
-
-#include "balance/system/device/SYS_DeviceTypes.h"
+#include "balanceinterface/UI_DeviceAccess.h"
 
 namespace BalanceInterface {
 
-class IMP_DeviceAccess_C {
+class IMP_DeviceAccess_C final : public UI_DeviceAccess_I {
  public:
   static IMP_DeviceAccess_C* Instance();
 
-  // Device kinds and services configured on the interface.
-  void getDevicesServiceList(const BalanceBusiness::CFG_DeviceInterfaceType_E& interface, std::vector<int32_t>& devices,
-                             std::vector<BalanceBusiness::CFG_ServiceType_E>& services);
-  bool isBluetoothConnected();
+  bool getUSBDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) override;
+  bool getDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) override;
+  bool getDeviceSettings(Device type, BalanceBusiness::CFG_DeviceInfo_ST& info) override;
+  bool setDeviceSettings(Device type, const BalanceBusiness::CFG_DeviceInfo_ST& info) override;
+  bool removeDeviceSettings(Device type) override;
+  bool getDeviceStatus(Device type, BalanceBusiness::CFG_DeviceStatus_E& status) override;
+  bool getServiceStatus(Service type, BalanceBusiness::CFG_ServiceStatus_E& status) override;
+  bool getNetworkStatus() override;
+  bool isInterfaceAvailable(const Interface& interface) override;
+  bool isNetworkPortAvailable(unsigned short port) override;
+  bool isBluetoothConnected() override;
+  bool isBluetoothPrinterConnected() override;
+  bool printTestPage() override;
+  bool fileServerTest(bool renew) override;
+  bool getDevicesServiceList(const Interface& interface, std::vector<Device>& devices,
+                             std::vector<Service>& services) override;
+  bool clearUSBRS232AdapaterIDList() override;
+  bool checkBluetoothPrinterConnected(BluetoothConnected_E& state) override;
 
  private:
   IMP_DeviceAccess_C() = default;

@@ -1,39 +1,169 @@
 #pragma once
-// Settings the user interface applies through the business layer. Until the managers
-// behind them are built, the calls go to the call recorder and report nothing done.
+// The setting access. Until each group of operations gets its business service, an
+// operation answers its failure value and logs one WARN line; the user-data store,
+// the operating mode and the user language work here, and the light, levelling and
+// publishing calls the screens already make go to the call recorder and report
+// nothing done.
 
 #include <atomic>
 #include <cstdint>
 
-namespace BalanceBusiness {
-struct BALTypes;
-struct SYS_DateTimeSettings_ST;
-}  // namespace BalanceBusiness
+#include "balanceinterface/UI_SettingAccess.h"
 
 namespace BalanceInterface {
 
-class IMP_SettingAccess_C {
+class IMP_SettingAccess_C final : public UI_SettingAccess_I {
  public:
   static IMP_SettingAccess_C* Instance();
-  void SetWeighingChamberLightBrightness(uint32_t percent);
-  void SetGlimbarOnOff(bool on);
-  void SetGlimbarBrightness(uint32_t level);
-  void UpdateDateTimeSettings(const BalanceBusiness::SYS_DateTimeSettings_ST& record);
-  bool ExecuteLevelAdjustCommand(uint32_t command);
-  bool GetLevelingData(void* buffer);
-  uint32_t GetLevelingHardwareStatus();
-  bool IsCommunicationActive();
-  // Through the user-data store.
-  int GetUserSettingData(uint16_t id, BalanceBusiness::BALTypes& value, uint32_t& len);
-  int SetUserSettingData(uint16_t id, const BalanceBusiness::BALTypes* value);
-  bool isMultiWeighingPublishEnable();
-  bool isSingleWeighingPublishEnable();
-  bool isTestAdjustmentResultPublishEnable();
-  bool IsPublishIconShowInScreen();
-  uint32_t GetOperatingMode();
-  // The logged-in user's language, as the user-management screens store it at log-in.
-  void SetCurrentUserLanguage(int32_t language) { m_userLanguage.store(language); }
-  int32_t GetCurrentUserLanguage() const { return m_userLanguage.load(); }
+  // The object lives to the end of the program (business threads may still use it),
+  // so releasing it changes nothing.
+  static void Release() {}
+
+  bool FormatDateToString(std::string& out, const Utilities::SYS_Date_ST& date, DateFormat_E format) override;
+  bool FormatTimeToString(std::string& out, const Utilities::SYS_Time_ST& time, TimeFormat_E format,
+                          bool flag) override;
+  bool FormatFullTimeString(std::string& out, const Utilities::SYS_Time_ST& time) override;
+  bool GetSystemDateTime(SystemDateTime_ST& dateTime) override;
+  bool UpdateDateTimeSettings(const BalanceBusiness::BALTypes& record) override;
+  bool SetSystemDateTime(const SystemDateTime_ST& dateTime, bool record, bool async) override;
+  bool GetSwVersion(char* buffer, unsigned char size) override;
+  bool GetBalanceId(char* buffer, unsigned char size) override;
+  BalanceBusiness::APP_RecallValue_ST GetRecallData() override;
+  bool SetRecallDataFor2ndDisplay(BalanceBusiness::APP_RecallWeight_ST& data) override;
+  bool SetInRecallFor2ndDisplay(bool inRecall) override;
+  bool SetBalanceId(const char* id) override;
+  bool GetBalanceType(char* buffer) override;
+  bool GetCellId(char* buffer) override;
+  bool GetLoadCellVersion(char* buffer) override;
+  bool GetLevelingVersion(char* buffer) override;
+  bool GetCellType(char* buffer) override;
+  bool GetSerialNumber(char* buffer) override;
+  bool getNetworkMacAddr(std::string& mac) override;
+  bool GetTDNR(char* buffer) override;
+  bool GetSwIndexNum(char* buffer, unsigned char size) override;
+  bool GetSelectableWeightUnits(std::vector<WeightUnits_ST>& units,
+                                Utilities::WP_UNIT_tUnitSelection selection) override;
+  bool GetSelectableApplications(std::vector<AppType>& applications) override;
+  bool GetSelectableAdjustments(std::vector<AppType>& adjustments) override;
+  bool GetKorbIsPermissible() override;
+  bool GetKorbIsTemperatureOn() override;
+  bool GetKorbIsPowerOn() override;
+  bool GetKorbIsStatusActive() override;
+  bool GetKorbIsTimeAdjustable() override;
+  bool GetPowerOnKorbIsEnable() override;
+  bool GetTemperKorbIsEnable() override;
+  int GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) override;
+  int SetUserSettingData(unsigned short id, BalanceBusiness::BALTypes* value) override;
+  int GetUserDefaultData(unsigned short id, BalanceBusiness::BALTypes* value) override;
+  int GetSettingDataByOffset(unsigned short id, BalanceBusiness::BALArrayTypes* entries, unsigned short offset,
+                             unsigned short count) override;
+  int AddArraySettingData(unsigned short id, BalanceBusiness::BALArrayTypes* entry) override;
+  int DelArraySettingData(unsigned short id, unsigned char index) override;
+  int UpdateArraySettingData(unsigned short id, unsigned char index, BalanceBusiness::BALArrayTypes* entry) override;
+  unsigned short GetParameterStoredCount(unsigned short id) override;
+  bool ExecuteLevelAdjustCommand(unsigned short command) override;
+  bool GetSelectableWeightResolutions(std::vector<unsigned short>& resolutions) override;
+  uint16_t GetValueReleaseMask() override;
+  uint32_t GetWeighingModeMask() override;
+  uint16_t GetEnvironmentMask() override;
+  bool getPresetTareRange(double& low, double& high) override;
+  int getApprovalRestrictionsBehavior(unsigned short& behavior) override;
+  bool IsAutoZeroSwitchable() override;
+  double GetD(unsigned short range) override;
+  unsigned short GetCurrentReadbility() override;
+  unsigned short GetBalanceDecimalPlaces() override;
+  unsigned short GetHistoryNumber(HistoryKind kind) override;
+  bool LoadAllHistoryList(HistoryKind kind, History& list) override;
+  bool GetHistoryList(HistoryKind kind, History& list, unsigned short page, unsigned short count) override;
+  bool GetHistoryList(HistoryKind kind, History& list, unsigned short& count, Utilities::SYS_Date_ST& from,
+                      Utilities::SYS_Date_ST& to, std::vector<std::string>& users,
+                      const BalanceBusiness::CFG_HistoryFilter_ST& filter) override;
+  bool GetHistoryUserNameList(HistoryKind kind, std::vector<std::string>& users) override;
+  bool RecordLevelSensorAdjustmentPerformedHistory(const std::string& user,
+                                                   const Utilities::SYS_Clock_ST& clock) override;
+  bool GetLevelingData(unsigned char* buffer) override;
+  uint32_t GetLevelingHardwareStatus() override;
+  uint32_t GetLevelingStatus() override;
+  bool GetScreenBrightness(unsigned int& level) override;
+  bool SetScreenBrightness(unsigned int level) override;
+  bool GetWeighingChamberLightBrightness(unsigned int& percent) override;
+  bool SetWeighingChamberLightBrightness(unsigned int percent) override;
+  bool getPeltierController(unsigned int& value) override;
+  bool SetPeltierController(unsigned int value) override;
+  bool SetPeltierControllerFactory(unsigned int value) override;
+  bool GetGlimbarBrightness(unsigned int& level) override;
+  bool SetGlimbarBrightness(unsigned int level) override;
+  bool GetGlimbarOnOff(bool& on) override;
+  bool SetGlimbarOnOff(bool on) override;
+  bool GetGlimbarGreenOnOff(bool& on) override;
+  bool SetGlimbarGreenOnOff(bool on) override;
+  bool GetBeepsVolume(unsigned int& volume) override;
+  bool SetBeepsVolume(unsigned int volume) override;
+  bool DisableQZPRCForWeighingModuleUpdate() override;
+  uint32_t GetOperatingMode() override;
+  bool IncreaseServiceCounter() override;
+  bool IsPublishIconShowInScreen() override;
+  bool IsCommunicationActive() override;
+  bool SetGlimbarRGB(unsigned int r, unsigned int g, unsigned int b) override;
+  bool GetGlimbarRGB(unsigned int& r, unsigned int& g, unsigned int& b) override;
+  bool isPublishChannelAvailable(PlatformCore::QZ_DEVICE_LogicalType_E type) override;
+  bool isPublishPrinterAvailable() override;
+  bool isPublishStorageAvailable(BalanceBusiness::BAL_PublishExportStorage_E storage) override;
+  bool isPublishServiceAvailable(BalanceBusiness::BAL_PublishTransferServiceType_E service) override;
+  bool isPublishChannelExist(PlatformCore::QZ_DEVICE_LogicalType_E type) override;
+  bool isPublishPrinterExist() override;
+  bool isPublishStorageExist(BalanceBusiness::BAL_PublishExportStorage_E storage) override;
+  bool isPublishServiceExist(BalanceBusiness::BAL_PublishTransferServiceType_E service) override;
+  bool servicePortIsAvailable(BalanceBusiness::VoshServicesItem_E item, unsigned short port) override;
+  bool deviceOrServiceInterfaceIsAvailable(BalanceBusiness::CFG_DeviceAndServiceType_E who,
+                                           BalanceBusiness::CFG_DeviceInterfaceType_E interface,
+                                           BalanceBusiness::CFG_DeviceAndServiceType_E& user) override;
+  bool saveSupportFileToFile(Storage storage, const std::string& folderName, const std::string& fileName) override;
+  bool copyHistoryDB(const std::string& fileName) override;
+  int exportSettingsToFile(Storage storage, bool balance, bool users, bool applications, bool quality,
+                           const std::string& fileName) override;
+  int importSettingsFromFile(Storage storage, bool balance, bool users, bool applications, bool quality,
+                             const std::string& fileName) override;
+  int backupRepairDataToFile(Storage storage, const std::string& folderName, const std::string& fileName) override;
+  int restoreRepairDataFromFile(Storage storage, const std::string& folderName) override;
+  bool isExistUSBStorage() override;
+  bool isAvailableFileServer() override;
+  bool checkFileServerStateIsConnected(bool reconnect, bool check, bool testStorage) override;
+  bool verifyFileServerIsAvailable(bool testWrite, bool reconnect, bool shortWait) override;
+  bool stopVerifyFileServer() override;
+  int getImportFileInfo(Storage storage, const std::string& fileName,
+                        BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST& info) override;
+  int getImportDataInfo(Storage storage, const std::string& fileName,
+                        BalanceBusiness::CFG_ImportExportDataSettingsType_ST& info) override;
+  int getImportFileName(Storage storage, std::vector<std::string>& names) override;
+  int getRestoreFileInfo(Storage storage, const std::string& folderName,
+                         BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST& info) override;
+  int getRestoreFileName(Storage storage, std::vector<std::string>& names) override;
+  void terminateExportFile() override;
+  bool USBStorageWriteProtected() override;
+  bool haveEnoughFreeMemoryForPublish(unsigned long long mebibytes) override;
+  bool haveEnoughFreeMemory(unsigned long long mebibytes) override;
+  bool GetTouchControlVersion(std::string& version) override;
+  bool UpdateTouchFirmware() override;
+  bool isSettingPublishEnable() override;
+  bool isSingleWeighingPublishEnable() override;
+  bool isMultiWeighingPublishEnable() override;
+  bool isTestAdjustmentResultPublishEnable() override;
+  bool nextSampleIdDataChanged(const BalanceBusiness::APP_AppIdentificationsData_ST& ids) override;
+  bool GetReliablityPartitionVersion(std::string& version) override;
+  bool startScanBluetoothDevices() override;
+  bool stopScanBluetoothDevices() override;
+  bool pairingBluetoothDevices(std::string address, std::string name) override;
+  bool IsTriplePrintingSelectable() override;
+  void SetCurrentUserLanguage(int language) override;
+  int GetCurrentUserLanguage() override;
+  bool isAutomaticSleepVisible() override;
+  bool isAutomaticTareVisible() override;
+  bool isAutomaticZeroVisible() override;
+  bool GetRS232DefaultValues(BalanceBusiness::CFG_DeviceType_E device, BalanceBusiness::CFG_ServiceType_E service,
+                             BalanceBusiness::CFG_RS232DefaultValue_ST& values) override;
+  bool IsDeviceSettingFinished() override;
+  bool setContinusModeStart(bool start) override;
 
  private:
   IMP_SettingAccess_C() = default;

@@ -3,11 +3,17 @@
 #include <atomic>
 #include <mutex>
 
+#include "balance/system/device/SYS_NetworkOperation.h"
 #include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
 #include "balanceinterface/IMP_AppProcessingNotifier.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "balanceinterface/IMP_DeviceAccess.h"
+#include "balanceinterface/IMP_SettingAccess.h"
 #include "balanceinterface/IMP_SystemStateNotifier.h"
 #include "balanceinterface/IMP_WeightNotifier.h"
+#include "system/SYS_Debug.h"
+#include "time/DEV_NetworkTime_C.h"
 
 namespace BalanceInterface {
 
@@ -66,6 +72,23 @@ class IMP_KeyControlAccess_C final : public UI_KeyControlAccess_I {
   }
 };
 
+class IMP_SettingInterfaces_C final : public UI_SettingInterfaces_I {
+ public:
+  // The network operation in use keeps no readable configuration yet.
+  bool GetIP4Configuration(PlatformCore::device::NetworkAdapterIPConfigurations&) override {
+    Utilities::SYS_DEBUG_Message("source/lib-business/src/balanceinterface/UI_InterfaceProvider", __LINE__,
+                                 Utilities::SYS_DEBUG_WARN, "function: %s, not available yet", "GetIP4Configuration");
+    return false;
+  }
+  bool SaveIP4Configuration(const PlatformCore::device::NetworkAdapterIPConfigurations& config) override {
+    return BalanceBusiness::SYS_NetworkOperation::Get()->SetIP4Configuration(config);
+  }
+  bool getTimeZoneList(std::vector<std::string>& zones) override {
+    PlatformCore::DEV_NetworkTime_C::getTimeZonesList(zones);
+    return true;
+  }
+};
+
 // The implementations are never destroyed: business threads may use them to the end.
 template <class T>
 T* Single() {
@@ -95,6 +118,14 @@ void UI_InterfaceProvider_C::Release() {
   delete g_provider.exchange(nullptr);
 }
 
+UI_InterfaceProvider_C::~UI_InterfaceProvider_C() { IMP_SettingAccess_C::Release(); }
+
+UI_SettingAccess_I* UI_InterfaceProvider_C::GetSettingAccessIface() const { return IMP_SettingAccess_C::Instance(); }
+UI_BalanceAccess_I* UI_InterfaceProvider_C::GetBalanceAccessIface() const { return IMP_BalanceAccess_C::Instance(); }
+UI_DeviceAccess_I* UI_InterfaceProvider_C::GetDeviceAccessIface() const { return IMP_DeviceAccess_C::Instance(); }
+UI_SettingInterfaces_I* UI_InterfaceProvider_C::GetSettingInterfaces() const {
+  return Single<IMP_SettingInterfaces_C>();
+}
 UI_SystemControl_I* UI_InterfaceProvider_C::GetSystemControlIface() const { return Single<IMP_SystemControl_C>(); }
 UI_Subscriptions_I* UI_InterfaceProvider_C::GetSubscriptionsIface() const { return Single<IMP_Subscriptions_C>(); }
 UI_KeyControlAccess_I* UI_InterfaceProvider_C::GetKeyControlAccessIface() const {

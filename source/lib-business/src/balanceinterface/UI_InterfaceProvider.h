@@ -5,7 +5,10 @@
 
 #include <cstdint>
 
+#include "balanceinterface/UI_BalanceAccess.h"
+#include "balanceinterface/UI_DeviceAccess.h"
 #include "balanceinterface/UI_Observers.h"
+#include "balanceinterface/UI_SettingAccess.h"
 
 namespace BalanceInterface {
 
@@ -49,10 +52,14 @@ class UI_InterfaceProvider_C {
   static UI_InterfaceProvider_C* Instance();
   // Deletes the provider; on no production path.
   static void Release();
-  virtual ~UI_InterfaceProvider_C() = default;
+  virtual ~UI_InterfaceProvider_C();
 
+  UI_SettingAccess_I* GetSettingAccessIface() const;
   UI_SystemControl_I* GetSystemControlIface() const;
   UI_Subscriptions_I* GetSubscriptionsIface() const;
+  UI_BalanceAccess_I* GetBalanceAccessIface() const;
+  UI_DeviceAccess_I* GetDeviceAccessIface() const;
+  UI_SettingInterfaces_I* GetSettingInterfaces() const;
   UI_KeyControlAccess_I* GetKeyControlAccessIface() const;
 
  private:

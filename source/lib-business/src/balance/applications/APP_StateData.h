@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "balance/applications/APP_ApplicationRecords.h"  // APP_AppIdentificationsData_ST
 #include "balance/applications/applicationbase/APP_ApplicationTypes.h"
 
 namespace BalanceBusiness {
@@ -42,9 +43,6 @@ struct APP_RoutineTestStateData_ST {
   uint32_t state{0};
 };
 struct APP_AdjustmentStateData_ST {
-  uint32_t state{0};
-};
-struct APP_AppIdentificationsData_ST {
   uint32_t state{0};
 };
 struct APP_AppSampleIdNeedPrompt_ST {

@@ -15,8 +15,7 @@
 #include "balance/system/time/SYS_ClockSource.h"
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balance/utils/UTL_HistoryRecords.h"
-#include "balanceinterface/IMP_DeviceAccess.h"
-#include "balanceinterface/IMP_SettingAccess.h"
+#include "balanceinterface/UI_InterfaceProvider.h"
 #include "morvanewrapper/ADP_BalanceInfo.h"
 #include "system/SYS_Debug.h"
 
@@ -276,15 +275,14 @@ std::string PUB_PrinterFormatter_C::FormatDashLine() { return std::string(kLineC
 std::string PUB_PrinterFormatter_C::FormatEmptyLine() { return UTF8FormatALineWithGivenCharacter(' '); }
 
 bool PUB_PrinterFormatter_C::isCJKLanguage() {
-  auto* access = BalanceInterface::IMP_SettingAccess_C::Instance();
+  auto* access = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
   if (access->GetOperatingMode() != 0) return false;
   auto value = std::make_unique<BALTypes>();
-  uint32_t len = 0;
   int32_t language = 0;
-  if (access->GetUserSettingData(60027, *value, len) == 1 && value->bytes[13] != 0) {
+  if (access->GetUserSettingData(60027, *value) == 1 && value->bytes[13] != 0) {
     language = access->GetCurrentUserLanguage();
   } else {
-    if (access->GetUserSettingData(60023, *value, len) != 1) return false;
+    if (access->GetUserSettingData(60023, *value) != 1) return false;
     language = Read<int32_t>(value->bytes + 12);
   }
   return language == 16 || language == 17 || language == 18;
@@ -653,8 +651,8 @@ void PUB_PrinterFormatter_C::FormatSummary(Lines& lines, uint32_t adjustmentType
 }
 
 int PUB_PrinterFormatter_C::checkBluetoothPrinterConnected() {
-  auto* devices = BalanceInterface::IMP_DeviceAccess_C::Instance();
-  std::vector<int32_t> kinds;
+  auto* devices = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetDeviceAccessIface();
+  std::vector<BalanceInterface::UI_DeviceAccess_I::Device> kinds;
   std::vector<CFG_ServiceType_E> services;
   devices->getDevicesServiceList(CFG_INTERFACE_BLUETOOTH, kinds, services);
   if (kinds.empty() && services.empty()) return 0;

@@ -1,0 +1,167 @@
+// The access interfaces handed out by the provider: operations whose business service
+// is not there yet answer their failure value with exactly one WARN line, the getters
+// hand out one object from every thread, and the stand-ins already in use keep working
+// through the interfaces.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "SandboxRoot.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/system/core/SYS_UserDataTypes.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
+#include "balanceinterface/IMP_DeviceAccess.h"
+#include "balanceinterface/IMP_SettingAccess.h"
+#include "balanceinterface/UI_InterfaceProvider.h"
+
+namespace {
+
+using namespace BalanceInterface;
+
+struct NotBuiltCase {
+  const char* name;
+  // Calls the operation; true when it answered its failure value.
+  std::function<bool()> call;
+};
+
+std::vector<std::string> WarnLines(const std::string& console) {
+  std::vector<std::string> lines;
+  std::istringstream in(console);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(" WARN ") != std::string::npos) lines.push_back(line);
+  }
+  return lines;
+}
+
+class AccessInterfaces : public ::testing::Test {
+ protected:
+  TestSupport::SandboxRoot m_root;
+  UI_InterfaceProvider_C* m_provider{UI_InterfaceProvider_C::Instance()};
+  UI_BalanceAccess_I* m_balance{m_provider->GetBalanceAccessIface()};
+  UI_SettingAccess_I* m_setting{m_provider->GetSettingAccessIface()};
+};
+
+TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarnLine) {
+  using BalanceBusiness::APP_ApplicationType_E;
+  auto* b = m_balance;
+  auto* s = m_setting;
+  const std::vector<NotBuiltCase> cases = {
+      // balance access: first, last and a spread of result types between
+      {"ExecuteProcessing",
+       [b] {
+         return !b->ExecuteProcessing(BalanceBusiness::APP_TYPE_WEIGHING, BalanceBusiness::APP_OperationEvent_E_Tare);
+       }},
+      {"WeightToString", [b] { return b->WeightToString(1.5, 0, true).empty(); }},
+      {"GetLastRealApplication", [b] { return b->GetLastRealApplication() == BalanceBusiness::APP_TYPE_NONE; }},
+      {"CheckTestWeightIsDue", [b] { return b->CheckTestWeightIsDue(BalanceBusiness::BALArrayTypes{}) == 10; }},
+      {"GetUnitFactor", [b] { return b->GetUnitFactor(0) == 0.0; }},
+      {"GetTargetTolerancesInfo", [b] { return b->GetTargetTolerancesInfo() == nullptr; }},
+      {"GetServiceSupportContact",
+       [b] {
+         alignas(8) unsigned char record[1288] = {};
+         return b->GetServiceSupportContact(*reinterpret_cast<SecurityCore::CMD_XM1015_ST*>(record)) != 0;
+       }},
+      {"ResetSamples",
+       [b] {
+         return !b->ResetSamples(std::list<unsigned short>{1, 2});
+       }},
+      {"PrintHistory",
+       [b] {
+         return !b->PrintHistory(BalanceBusiness::CFG_HistoryAndLogType_E{}, BalanceBusiness::CFG_HistoryFilter_ST{});
+       }},
+      {"GetAddBackWeighingsSampleCount", [b] { return b->GetAddBackWeighingsSampleCount() == 0; }},
+      {"restartBalance", [b] { return !b->restartBalance(false); }},
+      {"IsCriticalErrorOccured", [b] { return !b->IsCriticalErrorOccured(); }},
+      {"DisableEnterSoftwareAndBackUp", [b] { return !b->DisableEnterSoftwareAndBackUp(); }},
+      // setting access: first, last, the file jobs (1 is their failure) and the others
+      {"FormatDateToString",
+       [s] {
+         std::string out;
+         return !s->FormatDateToString(out, Utilities::SYS_Date_ST{}, DateFormat_E{}) && out.empty();
+       }},
+      {"GetSwVersion",
+       [s] {
+         char buffer[32] = {};
+         return !s->GetSwVersion(buffer, sizeof buffer) && buffer[0] == 0;
+       }},
+      {"GetD", [s] { return s->GetD(0) == 0.0; }},
+      {"GetParameterStoredCount", [s] { return s->GetParameterStoredCount(60031) == 0; }},
+      {"exportSettingsToFile",
+       [s] { return s->exportSettingsToFile(BalanceBusiness::CFG_STORAGE_USB, true, true, true, true, "x") == 1; }},
+      {"getRestoreFileName",
+       [s] {
+         std::vector<std::string> names;
+         return s->getRestoreFileName(BalanceBusiness::CFG_STORAGE_FILE_SHARE, names) == 1 && names.empty();
+       }},
+      {"copyHistoryDB", [s] { return !s->copyHistoryDB("history"); }},
+      {"pairingBluetoothDevices", [s] { return !s->pairingBluetoothDevices("00:11", "Quorbel-Pralde"); }},
+      {"setContinusModeStart", [s] { return !s->setContinusModeStart(true); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::internal::CaptureStdout();
+    const bool failed = c.call();
+    const std::vector<std::string> warns = WarnLines(testing::internal::GetCapturedStdout());
+    EXPECT_TRUE(failed);
+    ASSERT_EQ(warns.size(), 1u);
+    EXPECT_NE(warns[0].find(std::string("function: ") + c.name + ", not available yet"), std::string::npos) << warns[0];
+  }
+}
+
+TEST_F(AccessInterfaces, EveryGetterHandsOutOneObjectFromEveryThread) {
+  struct Seen {
+    UI_BalanceAccess_I* balance{nullptr};
+    UI_SettingAccess_I* setting{nullptr};
+    UI_DeviceAccess_I* device{nullptr};
+    UI_SettingInterfaces_I* interfaces{nullptr};
+  };
+  std::vector<Seen> seen(8);
+  std::vector<std::thread> threads;
+  for (auto& slot : seen) {
+    threads.emplace_back([&slot] {
+      auto* provider = UI_InterfaceProvider_C::Instance();
+      slot = {provider->GetBalanceAccessIface(), provider->GetSettingAccessIface(), provider->GetDeviceAccessIface(),
+              provider->GetSettingInterfaces()};
+    });
+  }
+  for (auto& t : threads) t.join();
+  for (const auto& s : seen) {
+    EXPECT_EQ(s.balance, IMP_BalanceAccess_C::Instance());
+    EXPECT_EQ(s.setting, IMP_SettingAccess_C::Instance());
+    EXPECT_EQ(s.device, IMP_DeviceAccess_C::Instance());
+    ASSERT_NE(s.interfaces, nullptr);
+    EXPECT_EQ(s.interfaces, seen.front().interfaces);
+  }
+}
+
+TEST_F(AccessInterfaces, TheStandInsInUseWorkThroughTheInterfaces) {
+  // What the printouts and the GUI manager already rely on.
+  IMP_BalanceAccess_C::Instance()->StoreDazudorezInput("abc");
+  EXPECT_EQ(m_balance->getDazudorezInput(), "abc");
+  IMP_BalanceAccess_C::Instance()->StoreDazudorezInput("");
+  m_setting->SetCurrentUserLanguage(17);
+  EXPECT_EQ(IMP_SettingAccess_C::Instance()->GetCurrentUserLanguage(), 17);
+  m_setting->SetCurrentUserLanguage(0);
+  OngoingProcessType_E kind = ONGOING_PROCESS_TARE;
+  EXPECT_FALSE(m_balance->GetOngoingProcessInfo(kind));
+  EXPECT_EQ(kind, ONGOING_PROCESS_NONE);
+  m_balance->SetSecondDisplayNoData(true);
+  EXPECT_TRUE(m_balance->GetSecondDisplayNoData());
+  m_balance->SetSecondDisplayNoData(false);
+  EXPECT_FALSE(m_balance->GetSecondDisplayNoData());
+}
+
+TEST_F(AccessInterfaces, ABluetoothPrinterWithNothingConfiguredIsReportedAsSuch) {
+  BluetoothConnected_E state = BLUETOOTH_CONNECTED;
+  EXPECT_TRUE(m_provider->GetDeviceAccessIface()->checkBluetoothPrinterConnected(state));
+  EXPECT_EQ(state, BLUETOOTH_NOT_CONFIGURED);
+}
+
+}  // namespace
