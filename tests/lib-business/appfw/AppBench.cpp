@@ -144,10 +144,11 @@ void AppBench::StartPublishing() {
   record->bytes[12] = 1;  // communication on
   ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(60027, record.get()), 1);
   m_publish = std::make_shared<PublishCapture>();
-  PUB_PublishManage_C::SetProxyFactory([this](PlatformCore::QZ_DEVICE_LogicalType_E type) -> PUB_PublishManage_C::ProxyPtr {
-    if (type == PlatformCore::QZ_DEVICE_LOGICAL_PRINTER) return m_publish;
-    return nullptr;
-  });
+  PUB_PublishManage_C::SetProxyFactory(
+      [this](PlatformCore::QZ_DEVICE_LogicalType_E type) -> PUB_PublishManage_C::ProxyPtr {
+        if (type == PlatformCore::QZ_DEVICE_LOGICAL_PRINTER) return m_publish;
+        return nullptr;
+      });
   PUB_PublishManage_C::Instance()->Init();
 }
 

@@ -68,7 +68,9 @@ struct PublishRequest {
 class PublishCapture : public BalanceBusiness::PUB_BaseProxy_C {
  public:
   void On_NVDataChange(uint16_t) override {}
-  PlatformCore::QZ_DEVICE_LogicalType_E GetLogicType() const override { return PlatformCore::QZ_DEVICE_LOGICAL_PRINTER; }
+  PlatformCore::QZ_DEVICE_LogicalType_E GetLogicType() const override {
+    return PlatformCore::QZ_DEVICE_LOGICAL_PRINTER;
+  }
   void EmptyQueue() override {}
   void On_ProxyCreated(int, PlatformCore::QZ_DEVICE_Type_E) override {}
   void On_ProxyConnected() override {}
@@ -144,6 +146,32 @@ class TestApplication : public BalanceBusiness::APP_UserApplBase_C {
   std::atomic<int> inits{0};
   std::atomic<int> lastFinish{0};
   std::atomic<int> publishFinished{0};
+
+ private:
+  const BalanceBusiness::APP_ApplicationType_E m_type;
+};
+
+// An application with the base's own contextual settings: those of its type,
+// loaded on every resume, and its weighing profile applied.
+class ContextualApplication : public BalanceBusiness::APP_UserApplBase_C {
+ public:
+  explicit ContextualApplication(BalanceBusiness::APP_ApplicationType_E type) : m_type(type) {}
+  BalanceBusiness::APP_ApplicationType_E GetApplicationType() const override { return m_type; }
+  void Init(BalanceBusiness::APP_StartMode_E mode) override { BalanceBusiness::APP_UserApplBase_C::Init(mode); }
+  // Replaces the target and tolerances in the loaded settings and rebuilds the points.
+  void SetTargetTolerance(const BalanceBusiness::APP_TargetTolerancesData_ST& tt) {
+    Entry entry(*this);
+    ASSERT_NE(m_targetToleranceSetting, nullptr);
+    *m_targetToleranceSetting = tt;
+    BuildTargetToleranceInfo(m_targetToleranceSetting);
+    BuildTargetToleranceBasePoints();
+  }
+  BalanceBusiness::APP_WeighingInfo_ST Track(double net) {
+    Entry entry(*this);
+    const auto weight = WeightsTest::Weight(net, true);
+    UpdateTargetToleranceTrack(weight);
+    return m_weighingInfo;
+  }
 
  private:
   const BalanceBusiness::APP_ApplicationType_E m_type;

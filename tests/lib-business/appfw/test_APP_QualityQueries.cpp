@@ -81,9 +81,8 @@ TEST_F(Quality, TheNewestDecisiveAdjustmentDecides) {
     std::initializer_list<uint32_t> codes;  // oldest first
     bool success;
   } rows[] = {
-      {{}, false},          {{0}, true},       {{1}, true},         {{2}, false},
-      {{0, 2}, false},      {{2, 0}, true},    {{2, 5, 3}, false},  {{0, 7, 4, 3}, true},
-      {{5, 6}, false},
+      {{}, false},    {{0}, true},        {{1}, true},          {{2}, false},    {{0, 2}, false},
+      {{2, 0}, true}, {{2, 5, 3}, false}, {{0, 7, 4, 3}, true}, {{5, 6}, false},
   };
   for (const auto& row : rows) {
     ASSERT_EQ(History()->ClearHistory(CFG_HISTORY_ADJUSTMENT), 1);
@@ -141,8 +140,7 @@ TEST_F(Quality, TestWeightDueDatesOfSingleAndCombinedWeights) {
   EXPECT_EQ(Due(*TestWeight(7, true, false, false, 0, (1u << 2) | (1u << 3) | (1u << 1))), 1);
   EXPECT_EQ(Due(*TestWeight(7, true, false, false, 0, (1u << 2) | (1u << 3))), 3);
   // Members all undue, combined, out of use or unchecked: none.
-  EXPECT_EQ(Due(*TestWeight(7, true, false, false, 0, (1u << 2) | (1u << 4) | (1u << 5) | (1u << 6) | (1u << 9))),
-            10);
+  EXPECT_EQ(Due(*TestWeight(7, true, false, false, 0, (1u << 2) | (1u << 4) | (1u << 5) | (1u << 6) | (1u << 9))), 10);
 }
 
 TEST_F(Quality, TheStateMachineResumesSuspendsAndDestroysThroughTheManager) {

@@ -20,31 +20,6 @@ namespace AppTest {
 namespace {
 using namespace BalanceBusiness;
 
-// An application with the base's own contextual settings.
-class ContextualApplication : public APP_UserApplBase_C {
- public:
-  explicit ContextualApplication(APP_ApplicationType_E type) : m_type(type) {}
-  APP_ApplicationType_E GetApplicationType() const override { return m_type; }
-  void Init(APP_StartMode_E mode) override { APP_UserApplBase_C::Init(mode); }
-  // Replaces the target and tolerances in the loaded settings and rebuilds the points.
-  void SetTargetTolerance(const APP_TargetTolerancesData_ST& tt) {
-    Entry entry(*this);
-    ASSERT_NE(m_targetToleranceSetting, nullptr);
-    *m_targetToleranceSetting = tt;
-    BuildTargetToleranceInfo(m_targetToleranceSetting);
-    BuildTargetToleranceBasePoints();
-  }
-  APP_WeighingInfo_ST Track(double net) {
-    Entry entry(*this);
-    const auto weight = WeightsTest::Weight(net, true);
-    UpdateTargetToleranceTrack(weight);
-    return m_weighingInfo;
-  }
-
- private:
-  const APP_ApplicationType_E m_type;
-};
-
 APP_TargetTolerancesData_ST Symmetric(double target, double value, bool percent) {
   APP_TargetTolerancesData_ST tt{};
   tt.on = true;
@@ -251,8 +226,8 @@ TEST_F(Contextual, ResumingAppliesTheSelectedProfileAndUnits) {
   m_notices.Clear();
   auto app = Start();
   ASSERT_TRUE(app);
-  for (const char* call : {"StoreSimpleParameter 41001 2", "StoreSimpleParameter 41002 1", "StoreSimpleParameter 41003 0",
-                           "StoreSimpleParameter 41029 3", "SetUserStepFactor 1"})
+  for (const char* call : {"StoreSimpleParameter 41001 2", "StoreSimpleParameter 41002 1",
+                           "StoreSimpleParameter 41003 0", "StoreSimpleParameter 41029 3", "SetUserStepFactor 1"})
     EXPECT_EQ(m_notices.Count(call), 1u) << call;
   EXPECT_EQ(PlatformCore::WP_DataParameterMngr_C::Read<uint8_t>(41001), 2);
   EXPECT_EQ(PlatformCore::WP_DataParameterMngr_C::Read<uint8_t>(41029), 3);
@@ -323,15 +298,14 @@ void StoreTestWeight(uint8_t index, const char* name, const char* nominal, uint3
 }
 
 TEST_F(Contextual, ARoutineTestPicksTheLowestClassTiesByNameAndStoresItsChoice) {
-  ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_SENSITIVITY_TEST, [] {
-    return std::make_shared<ContextualApplication>(APP_TYPE_SENSITIVITY_TEST);
-  }));
+  ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(
+      APP_TYPE_SENSITIVITY_TEST, [] { return std::make_shared<ContextualApplication>(APP_TYPE_SENSITIVITY_TEST); }));
   StoreTestWeight(0, "B", "100", 5);
   StoreTestWeight(1, "Z", "100", 3);
   StoreTestWeight(2, "A", "100.0", 3);
   StoreTestWeight(3, "AA", "100", 1, true);  // due: never offered
-  StoreTestWeight(4, "C", "200", 1);        // another nominal
-  StoreTestWeight(5, "D", "100", 9);        // another class family
+  StoreTestWeight(4, "C", "200", 1);         // another nominal
+  StoreTestWeight(5, "D", "100", 9);         // another class family
   manager()->ActivateApplication(APP_TYPE_SENSITIVITY_TEST, APP_START_NORMAL);
   auto app = manager()->CurrentApplication();
   ASSERT_TRUE(app);

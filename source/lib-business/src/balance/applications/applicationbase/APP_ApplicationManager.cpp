@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "balance/applications/applicationbase/APP_ApplicationProvider.h"
-#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/applications/applicationbase/APP_TestWeight.h"
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedure.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -312,7 +312,7 @@ uint8_t APP_ApplicationManager_C::checkTestWeightIsDue(const CFG_Test_Weight_ST&
   if (!weight.InUse()) return APP_TestWeightView::kNone;
   if (weight.IsSingle())
     return checkCalibrationIsDue(weight.CalibrationCheckOn(), weight.CalibrationDate()) ? weight.Index()
-                                                                                          : APP_TestWeightView::kNone;
+                                                                                        : APP_TestWeightView::kNone;
   const uint16_t mask = weight.MemberMask();
   auto entry = std::make_unique<BALArrayTypes>();
   for (uint8_t i = 0; i < APP_TestWeightView::kCount; ++i) {
@@ -322,7 +322,8 @@ uint8_t APP_ApplicationManager_C::checkTestWeightIsDue(const CFG_Test_Weight_ST&
     if (UTL_DataOwner_C::Instance()->GetUserDataByOffset(APP_TestWeightView::kItem, entry.get(), length, i, 1) != 1)
       continue;
     const APP_TestWeightView member(*entry);
-    if (member.InUse() && member.IsSingle() && checkCalibrationIsDue(member.CalibrationCheckOn(), member.CalibrationDate()))
+    if (member.InUse() && member.IsSingle() &&
+        checkCalibrationIsDue(member.CalibrationCheckOn(), member.CalibrationDate()))
       return i;
   }
   return APP_TestWeightView::kNone;

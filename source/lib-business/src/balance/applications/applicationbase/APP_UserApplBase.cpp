@@ -323,7 +323,6 @@ void APP_UserApplBase_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
   }
 }
 
-
 void APP_UserApplBase_C::On_NVDataChange(uint16_t id) {
   Entry entry(*this);
   if (m_bHaveBeenDestructed.load() || id != kLevelingRestriction) return;

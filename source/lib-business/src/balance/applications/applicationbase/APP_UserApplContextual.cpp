@@ -8,10 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_TestWeight.h"
-#include "morvanewrapper/ADP_SystemParameter.h"
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
@@ -21,6 +20,7 @@
 #include "balanceinterface/IMP_WeightNotifier.h"
 #include "common/UTL_Math.h"
 #include "common/UTL_Type.h"
+#include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
 #include "system/SYS_Debug.h"
 #include "weighing/WP_BalanceMngr_C.h"
@@ -121,24 +121,38 @@ uint32_t APP_UserApplBase_C::SettingWord(size_t offset) const {
 uint16_t APP_UserApplBase_C::ContextualSettingItem(APP_ApplicationType_E type, bool& withTargetTolerance) {
   withTargetTolerance = false;
   switch (static_cast<uint32_t>(type)) {
-    case 1: withTargetTolerance = true; return 61104;
-    case 3: return 61108;
-    case 4: return 61107;
-    case 7: return 61109;
-    case 9: return 61112;
-    case 11: withTargetTolerance = true; return 61100;
-    case 19: return 61103;
-    case 26: return 61111;
-    case 29: return 61113;
-    case 30: return 61115;
-    case 31: return 61114;
-    case 40: return 61117;
-    case 41: return 61116;
+    case 1:
+      withTargetTolerance = true;
+      return 61104;
+    case 3:
+      return 61108;
+    case 4:
+      return 61107;
+    case 7:
+      return 61109;
+    case 9:
+      return 61112;
+    case 11:
+      withTargetTolerance = true;
+      return 61100;
+    case 19:
+      return 61103;
+    case 26:
+      return 61111;
+    case 29:
+      return 61113;
+    case 30:
+      return 61115;
+    case 31:
+      return 61114;
+    case 40:
+      return 61117;
+    case 41:
+      return 61116;
     case 53: {
       BALTypes value{};
       uint32_t length = 0;
-      if (UTL_DataOwner_C::Instance()->GetUserData(kLastRealApplication, value, length) == 1 &&
-          value.bytes[0] != 53)
+      if (UTL_DataOwner_C::Instance()->GetUserData(kLastRealApplication, value, length) == 1 && value.bytes[0] != 53)
         return ContextualSettingItem(static_cast<APP_ApplicationType_E>(value.bytes[0]), withTargetTolerance);
       withTargetTolerance = true;
       return 61102;
@@ -157,8 +171,9 @@ void APP_UserApplBase_C::UpdateContextualSettingData() {
   uint32_t length = 0;
   (void)UTL_DataOwner_C::Instance()->GetUserData(id, m_settings, length);
   m_generalSetting = &m_settings;
-  m_targetToleranceSetting =
-      withTargetTolerance ? reinterpret_cast<APP_TargetTolerancesData_ST*>(m_settings.bytes + kTargetTolerance) : nullptr;
+  m_targetToleranceSetting = withTargetTolerance
+                                 ? reinterpret_cast<APP_TargetTolerancesData_ST*>(m_settings.bytes + kTargetTolerance)
+                                 : nullptr;
   if (GetApplicationType() == APP_TYPE_INTERNAL_ADJUSTMENT)
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
                                  "get internal adjustment contextual setting, asfound = %d", SettingByte(152));
@@ -311,8 +326,8 @@ void APP_UserApplBase_C::ExecuteAutomaticZero(const Utilities::WP_WEIGHT_tWeight
       SYS_CallRecorder::Record("DoZeroImmediate");
       const int state = PlatformCore::WP_BalanceMngr_C::Instance()->DoZeroImmediate(code);
       m_autoZeroArmed = false;
-      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Execute Immediate Zero. return state is %d",
-                                   state);
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                   "Execute Immediate Zero. return state is %d", state);
     }
   } else if (GT(gross, m_autoZeroThreshold)) {
     m_autoZeroArmed = true;
@@ -562,11 +577,21 @@ void APP_UserApplBase_C::GetWeightValueBasedOnAnchor(const Utilities::WP_WEIGHT_
   const unsigned mode = 0;
   double value = 0;
   switch (mode) {
-    case 0: value = weight.netWeight; break;
-    case 1: value = weight.grossWeight; break;
-    case 2: value = weight.rawValue - m_signalPlant.value1; break;
-    case 3: value = weight.rawValue; break;
-    default: value = 0; break;
+    case 0:
+      value = weight.netWeight;
+      break;
+    case 1:
+      value = weight.grossWeight;
+      break;
+    case 2:
+      value = weight.rawValue - m_signalPlant.value1;
+      break;
+    case 3:
+      value = weight.rawValue;
+      break;
+    default:
+      value = 0;
+      break;
   }
   if (mode == 0 || mode == 1) {
     const double excess = weight.rawValue - value + GetCapacity() - m_signalPlant.value2;
@@ -650,10 +675,20 @@ bool APP_UserApplBase_C::getSupportTestWeights(char* nominal, Utilities::WP_UNIT
   uint16_t item = 0;
   size_t selection = 0;
   switch (static_cast<uint32_t>(GetApplicationType())) {
-    case APP_TYPE_SENSITIVITY_TEST: item = 61113; selection = point == 2 ? 244 : 176; break;
-    case APP_TYPE_REPEATABILITY_TEST: item = 61115; selection = 180; break;
-    case APP_TYPE_ECCENTRICITY_TEST: item = 61114; selection = 176; break;
-    default: break;
+    case APP_TYPE_SENSITIVITY_TEST:
+      item = 61113;
+      selection = point == 2 ? 244 : 176;
+      break;
+    case APP_TYPE_REPEATABILITY_TEST:
+      item = 61115;
+      selection = 180;
+      break;
+    case APP_TYPE_ECCENTRICITY_TEST:
+      item = 61114;
+      selection = 176;
+      break;
+    default:
+      break;
   }
   if (item != 0 && point != 1 && point != 2) return false;
   double wanted = 0;
