@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "AppBench.h"
+#include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeightMngr_C.h"
@@ -187,6 +188,26 @@ TEST_F(Contextual, AutomaticZeroFiresOnceEachTimeTheLoadComesBack) {
   app->ExecuteAutomaticZero(WeightsTest::Weight(20, true));
   EXPECT_FALSE(app->IsAutoZeroArmed());
   app->ExitTargetCaptureMode();
+}
+
+TEST_F(Contextual, ABlockingRestrictionOnAnUnlevelBalanceStopsAutomaticZero) {
+  Settings([](uint8_t* s) {
+    s[116] = 1;
+    std::memset(s + 117, 0, 19);
+    std::memcpy(s + 117, "5", 1);
+  });
+  auto app = Start();
+  ASSERT_TRUE(app);
+  ASSERT_NE(SYS_ELevelingMngr_C::Instance()->GetLevelingStatus(), 1u) << "the bench's balance is not level";
+  SetLevelingRestriction(true, false);
+  app->On_NVDataChange(60123);
+  ASSERT_TRUE(app->IsLevelingBlocked());
+  app->ExecuteAutomaticZero(WeightsTest::Weight(20, true));
+  EXPECT_FALSE(app->IsAutoZeroArmed());
+  SetLevelingRestriction(true, true);  // warn only
+  app->On_NVDataChange(60123);
+  app->ExecuteAutomaticZero(WeightsTest::Weight(20, true));
+  EXPECT_TRUE(app->IsAutoZeroArmed());
 }
 
 TEST_F(Contextual, AThresholdThatDoesNotParseLeavesAutomaticZeroDisarmed) {
