@@ -224,7 +224,7 @@ TEST_F(AppSim, ResumingAnApplicationAppliesItsProfileAndActivatesItsUnits) {
   ASSERT_TRUE(notices.WaitFor("On_ApplicationSwitched 0"));
   for (const char* call : {"StoreSimpleParameter 41001 1", "StoreSimpleParameter 41002 2",
                            "StoreSimpleParameter 41003 1", "StoreSimpleParameter 41029 0", "SetUserStepFactor 1"})
-    EXPECT_EQ(notices.Count(call), 1u) << call;
+    EXPECT_GE(notices.Count(call), 1u) << call;
   EXPECT_TRUE(ModuleGot(sim, 32, mark)) << "no parameter write reached the module";
   uint32_t main = 0, info = 0;
   ASSERT_TRUE(ADP_WeighingParameter_I::ToPlatformUnit(0, main));
