@@ -13,6 +13,7 @@
 #include "AppBench.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeightMngr_C.h"
 #include "weighing/qz-rpc-client/WP_Weight.h"
@@ -382,6 +383,22 @@ TEST_F(Contextual, ARoutineTestPicksTheLowestClassTiesByNameAndStoresItsChoice) 
   EXPECT_FALSE(app->getSupportTestWeights(nominal, 0, 5, list, 3)) << "no such test point";
   app->EnterTargetCaptureMode(0, 0);
   EXPECT_FALSE(app->getSupportTestWeights(nominal, 0, 5, list, 1)) << "nothing in target capture";
+}
+
+TEST_F(Contextual, RangesAndDecimalsOfUnits) {
+  double low = 0, high = 0;
+  ASSERT_TRUE(ADP_WeighingParameter_I::GetWtRangeLowerLimit(low, 1));
+  ASSERT_TRUE(ADP_WeighingParameter_I::GetWtRangeUpperLimit(high, 1));
+  EXPECT_EQ(APP_UserApplBase_C::getWeightRange(low - 1, 0), 0);
+  EXPECT_EQ(APP_UserApplBase_C::getWeightRange((low + high) / 2, 0), 1);
+  EXPECT_EQ(APP_UserApplBase_C::getWeightRange(high + 1, 0), 0);
+  EXPECT_EQ(APP_UserApplBase_C::getMaxMinRange(1, 2), 1);
+  EXPECT_EQ(APP_UserApplBase_C::getMaxMinRange(0, 2), 0);
+  EXPECT_GE(APP_UserApplBase_C::getDpByUnitRngSel(0, 0), 0);
+  EXPECT_EQ(APP_UserApplBase_C::getDpByUnitRngSel(25, 0), 0) << "no unit";
+  auto app = Start();
+  ASSERT_TRUE(app);
+  EXPECT_NEAR(app->ConvertToMainUnit(WeightsTest::Weight(0, true), 12.5), 12.5, 0.01) << "main unit grams";
 }
 
 }  // namespace

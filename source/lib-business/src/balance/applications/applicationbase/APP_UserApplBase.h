@@ -139,6 +139,14 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   void UpdateContextualSettingData();
   [[nodiscard]] uint32_t checkTargetToleranceIsOk(const Utilities::WP_WEIGHT_tWeight& weight,
                                                   APP_TargetTolerancesData_ST& tt, double& diff);
+  // Units and ranges; units are business units.
+  static uint16_t getWeightRange(double value, Utilities::WP_UNIT_tUnit unit);
+  static int32_t getDpByUnitRngSel(Utilities::WP_UNIT_tUnit unit, uint16_t range);
+  static int32_t getWeightDp(double value, Utilities::WP_UNIT_tUnit unit);
+  static uint16_t getMaxMinRange(uint16_t a, uint16_t b) { return a != 0 && b != 0 ? 1 : 0; }
+  int32_t getMaxMinRangeDp(uint16_t a, uint16_t b);
+  // The value as the record's net value converted to the main unit.
+  double ConvertToMainUnit(const Utilities::WP_WEIGHT_tWeight& weight, double value);
   // The contextual settings item of an application type.
   static uint16_t ContextualSettingItem(APP_ApplicationType_E type, bool& withTargetTolerance);
 

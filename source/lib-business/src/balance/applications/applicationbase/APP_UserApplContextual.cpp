@@ -757,3 +757,49 @@ bool APP_UserApplBase_C::getAdjustmentTestWeights(std::vector<APP_TestSupportTes
   return false;
 }
 }  // namespace BalanceBusiness
+
+// --- units and ranges --------------------------------------------------------------------
+
+namespace BalanceBusiness {
+
+uint16_t APP_UserApplBase_C::getWeightRange(double value, Utilities::WP_UNIT_tUnit unit) {
+  double low = 0;
+  double high = 0;
+  (void)ADP_WeighingParameter_I::GetWtRangeLowerLimit(low, 1);
+  (void)ADP_WeighingParameter_I::GetWtRangeUpperLimit(high, 1);
+  double lowInUnit = low;
+  double highInUnit = high;
+  (void)ADP_WeighingParameter_I::ConvertWeightToUnit(low, lowInUnit, unit);
+  (void)ADP_WeighingParameter_I::ConvertWeightToUnit(high, highInUnit, unit);
+  if (LT(value, lowInUnit)) return 0;
+  return GT(value, highInUnit) ? 0 : 1;
+}
+
+int32_t APP_UserApplBase_C::getDpByUnitRngSel(Utilities::WP_UNIT_tUnit unit, uint16_t range) {
+  uint32_t platform = 0;
+  if (!ADP_WeighingParameter_I::ToPlatformUnit(unit, platform)) return 0;
+  const uint32_t step = PlatformCore::WP_WeighingUnit_I::GetUnitRangeStep(platform, range);
+  const int32_t decimals = PlatformCore::WP_WeighingUnit_I::GetUnitDP(platform) -
+                           static_cast<int32_t>(std::lround(std::log10(step == 0 ? 1.0 : static_cast<double>(step))));
+  return decimals < 0 ? 0 : decimals;
+}
+
+int32_t APP_UserApplBase_C::getWeightDp(double value, Utilities::WP_UNIT_tUnit unit) {
+  return getDpByUnitRngSel(unit, getWeightRange(value, unit));
+}
+
+int32_t APP_UserApplBase_C::getMaxMinRangeDp(uint16_t a, uint16_t b) {
+  Entry entry(*this);
+  return getDpByUnitRngSel(m_mainUnit, getMaxMinRange(a, b));
+}
+
+double APP_UserApplBase_C::ConvertToMainUnit(const Utilities::WP_WEIGHT_tWeight& weight, double value) {
+  Entry entry(*this);
+  Utilities::WP_WEIGHT_tWeight record = weight;
+  record.netWeight = value;
+  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
+  if (!ADP_WeighingParameter_I::ConvertWeightToUnit(record, rounded, m_mainUnit, 1)) return value;
+  return rounded.value;
+}
+
+}  // namespace BalanceBusiness
