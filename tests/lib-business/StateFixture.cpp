@@ -72,6 +72,8 @@ std::vector<std::string> FakeClock::Writes() {
 void StateFixture::SetUp() {
   BusinessFixture::SetUp();
   if (HasFatalFailure()) return;
+  // As after the module's synchronisation: the application manager asks for the mode.
+  PlatformCore::PLX_BalanceStateMngr_C::Instance()->Init();
   SetMode(0);
   SYS_CallRecorder::Set(&m_log);
   SYS_StateMachine_C::Instance()->SetModuleNodeControl(&m_node);

@@ -1,8 +1,14 @@
 #include "AppBench.h"
 
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 
+#include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "weighing/WP_WeightMngr_C.h"
@@ -67,10 +73,90 @@ std::vector<APP_WeighingInfo_ST> NoticeLog::Records() {
   return records;
 }
 
+bool PublishCapture::PublishData(PUB_PublishType_E type, const PUB_FormatUnion& record, PUB_RecordOwner) {
+  if (!channel.load()) return false;
+  PublishRequest request{type, std::make_shared<PUB_FormatUnion>(record), std::this_thread::get_id()};
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_requests.push_back(std::move(request));
+  return true;
+}
+
+std::vector<PublishRequest> PublishCapture::Take() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return std::exchange(m_requests, {});
+}
+
+int HostCapture::Open(const std::string& root) {
+  m_manager = PlatformCore::DEV_CommDeviceMngr_C::Instance();
+  m_manager->Init();
+  int slave = -1;
+  char name[128] = {};
+  if (::openpty(&m_master, &slave, name, nullptr, nullptr) != 0) return -1;
+  ::close(slave);  // the device opens it by its path
+  std::filesystem::create_directories(root + "/dev");
+  std::filesystem::remove(root + "/dev/ttyAppHost");
+  std::filesystem::create_symlink(name, root + "/dev/ttyAppHost");
+  m_serial = std::make_shared<PlatformCore::DEV_UARTDevice_C>("/dev/ttyAppHost");
+  if (!m_serial->Init()) return -1;
+  m_connection = m_manager->AddDevice(PlatformCore::QZ_DEVICE_TYPE_SERIAL, "/dev/ttyAppHost", m_serial);
+  if (!m_manager->openDevice(m_connection, PlatformCore::QZ_DEVICE_EOL_CRLF, SecurityCore::CMD_COMMANDSET_KVEL))
+    return -1;
+  PlatformCore::DEV_UART_tTransmissionParam parameters;
+  parameters.baudRate = PlatformCore::DEV_UART_BAUD_115200;
+  if (!m_manager->SetDeviceParam(m_connection, &parameters)) return -1;
+  return m_connection;
+}
+
+void HostCapture::Close() {
+  delete m_manager;
+  m_manager = nullptr;
+  m_serial.reset();
+  if (m_master >= 0) ::close(m_master);
+  m_master = -1;
+  m_connection = -1;
+  m_pending.clear();
+}
+
+std::string HostCapture::Next(std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    const size_t eol = m_pending.find("\r\n");
+    if (eol != std::string::npos) {
+      std::string line = m_pending.substr(0, eol);
+      m_pending.erase(0, eol + 2);
+      return line;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || m_master < 0) return "<none>";
+    pollfd p{m_master, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+    char buffer[256];
+    const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+    if (n <= 0) return "<none>";
+    m_pending.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+void AppBench::StartPublishing() {
+  auto record = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  (void)UTL_DataOwner_C::Instance()->GetUserData(60027, *record, length);
+  record->bytes[12] = 1;  // communication on
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(60027, record.get()), 1);
+  m_publish = std::make_shared<PublishCapture>();
+  PUB_PublishManage_C::SetProxyFactory(
+      [this](PlatformCore::QZ_DEVICE_LogicalType_E type) -> PUB_PublishManage_C::ProxyPtr {
+        if (type == PlatformCore::QZ_DEVICE_LOGICAL_PRINTER) return m_publish;
+        return nullptr;
+      });
+  PUB_PublishManage_C::Instance()->Init();
+}
+
 void AppBench::SetUp() {
   WeightsFixture::SetUp();
   if (HasFatalFailure()) return;
   SYS_CallRecorder::Set(&m_notices);
+  SYS_BusinessPorts::SetApplication(&APP_ApplicationManager_C::Port());
   manager()->Reset();
   APP_ApplicationProvider_C::ResetFactories();
   auto* store = UTL_DataOwner_C::Instance();
@@ -80,6 +166,13 @@ void AppBench::SetUp() {
 
 void AppBench::TearDown() {
   manager()->Reset();
+  m_host.Close();
+  if (m_publish) {
+    PUB_PublishManage_C::Instance()->Release();
+    PUB_PublishManage_C::SetProxyFactory({});
+    m_publish.reset();
+  }
+  SYS_BusinessPorts::SetApplication(nullptr);
   APP_ApplicationProvider_C::ResetFactories();
   UTL_DataOwner_C::Instance()->SetWorkScreenFlag(false);
   WeightsFixture::TearDown();

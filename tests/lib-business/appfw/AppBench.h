@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,9 @@
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_ApplicationProvider.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/publish/PUB_PublishManage.h"
+#include "device/communication/DEV_CommDeviceMngr.h"
+#include "device/communication/DEV_UARTDevice.h"
 
 namespace AppTest {
 
@@ -51,6 +55,62 @@ class NoticeLog : public BalanceBusiness::SYS_CallRecorder_I {
   std::vector<Notice> m_notices;
 };
 
+// One publish request as a channel received it.
+struct PublishRequest {
+  BalanceBusiness::PUB_PublishType_E type{};
+  std::shared_ptr<BalanceBusiness::PUB_FormatUnion> record;  // a copy of the 7000 bytes
+  std::thread::id thread;
+};
+
+// The printer channel of the real publish manager, taking every request while the
+// channel is on. Switched off, no channel takes anything: the manager raises 133 and
+// calls the running application's PublishFinish.
+class PublishCapture : public BalanceBusiness::PUB_BaseProxy_C {
+ public:
+  void On_NVDataChange(uint16_t) override {}
+  PlatformCore::QZ_DEVICE_LogicalType_E GetLogicType() const override {
+    return PlatformCore::QZ_DEVICE_LOGICAL_PRINTER;
+  }
+  void EmptyQueue() override {}
+  void On_ProxyCreated(int, PlatformCore::QZ_DEVICE_Type_E) override {}
+  void On_ProxyConnected() override {}
+  void On_ProxyDestroyed() override {}
+  bool CanPublish() override { return channel.load(); }
+  bool IsPublishing() override { return false; }
+  bool IsValidProxy() override { return channel.load(); }
+  PlatformCore::QZ_Publish_ErrorCode_E GetErrorCode() override { return PlatformCore::QZ_PUBLISH_ERROR_NONE; }
+  bool CleanErrorCode() override { return true; }
+  bool PublishData(BalanceBusiness::PUB_PublishType_E type, const BalanceBusiness::PUB_FormatUnion& record,
+                   BalanceBusiness::PUB_RecordOwner owner) override;
+  void UpdateBehavior() override {}
+  std::vector<PublishRequest> Take();
+
+  std::atomic<bool> channel{true};
+
+ private:
+  std::mutex m_mutex;
+  std::vector<PublishRequest> m_requests;
+};
+
+// A host on a serial connection of the device manager: the lines the business layer
+// sends there with SendDataAndEOL, as the host reads them.
+class HostCapture {
+ public:
+  // The connection id, -1 on failure. root: the sandbox folder for the device link.
+  int Open(const std::string& root);
+  void Close();
+  // The next line, or "<none>" when none comes within the limit.
+  std::string Next(std::chrono::milliseconds limit = std::chrono::milliseconds(3000));
+  int connection() const { return m_connection; }
+
+ private:
+  PlatformCore::DEV_CommDeviceMngr_C* m_manager{nullptr};
+  std::shared_ptr<PlatformCore::DEV_UARTDevice_C> m_serial;
+  int m_master{-1};
+  int m_connection{-1};
+  std::string m_pending;
+};
+
 // An application of a given type with the base's behaviour and a general setting.
 class TestApplication : public BalanceBusiness::APP_UserApplBase_C {
  public:
@@ -79,8 +139,39 @@ class TestApplication : public BalanceBusiness::APP_UserApplBase_C {
     static std::atomic<int> count{0};
     return count;
   }
+  void PublishFinish() override {
+    Entry entry(*this);
+    publishFinished.fetch_add(1);
+  }
   std::atomic<int> inits{0};
   std::atomic<int> lastFinish{0};
+  std::atomic<int> publishFinished{0};
+
+ private:
+  const BalanceBusiness::APP_ApplicationType_E m_type;
+};
+
+// An application with the base's own contextual settings: those of its type,
+// loaded on every resume, and its weighing profile applied.
+class ContextualApplication : public BalanceBusiness::APP_UserApplBase_C {
+ public:
+  explicit ContextualApplication(BalanceBusiness::APP_ApplicationType_E type) : m_type(type) {}
+  BalanceBusiness::APP_ApplicationType_E GetApplicationType() const override { return m_type; }
+  void Init(BalanceBusiness::APP_StartMode_E mode) override { BalanceBusiness::APP_UserApplBase_C::Init(mode); }
+  // Replaces the target and tolerances in the loaded settings and rebuilds the points.
+  void SetTargetTolerance(const BalanceBusiness::APP_TargetTolerancesData_ST& tt) {
+    Entry entry(*this);
+    ASSERT_NE(m_targetToleranceSetting, nullptr);
+    *m_targetToleranceSetting = tt;
+    BuildTargetToleranceInfo(m_targetToleranceSetting);
+    BuildTargetToleranceBasePoints();
+  }
+  BalanceBusiness::APP_WeighingInfo_ST Track(double net) {
+    Entry entry(*this);
+    const auto weight = WeightsTest::Weight(net, true);
+    UpdateTargetToleranceTrack(weight);
+    return m_weighingInfo;
+  }
 
  private:
   const BalanceBusiness::APP_ApplicationType_E m_type;
@@ -100,11 +191,15 @@ class AppBench : public WeightsTest::WeightsFixture {
   static BalanceBusiness::APP_ApplicationManager_C* manager() {
     return BalanceBusiness::APP_ApplicationManager_C::Instance();
   }
+  // The publish manager with the capturing printer channel, communication on.
+  void StartPublishing();
   std::shared_ptr<TestApplication> Running() {
     return std::dynamic_pointer_cast<TestApplication>(manager()->CurrentApplication());
   }
 
   NoticeLog m_notices;
+  std::shared_ptr<PublishCapture> m_publish;
+  HostCapture m_host;
 };
 
 }  // namespace AppTest

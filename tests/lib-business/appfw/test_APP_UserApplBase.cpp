@@ -110,6 +110,9 @@ TEST_F(AppBase, TheLevelingOptionGoesToTheModuleAndASwitchedOffRestrictionRaises
 
 TEST_F(AppBase, TheAutomaticTareStateIsNotifiedOnlyWhenItChanges) {
   auto application = Started();
+  // Resuming tells the current state once; from here on only changes.
+  EXPECT_EQ(m_notices.Calls("On_AutoTareStateChanged"), std::vector<std::string>{"On_AutoTareStateChanged 0"});
+  m_notices.Clear();
   auto* platform = PlatformCore::WP_WeightMngr_C::Instance();
   platform->SetAutoTareStatus(true);
   Feed(0);  // waiting, empty pan: place the container

@@ -9,8 +9,11 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "AppBench.h"
 #include "BusinessFixture.h"
@@ -24,9 +27,12 @@
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "command/CMD_AccessRight.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
 #include "utilities/PLX_Process_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
 
 namespace AppTest {
 namespace {
@@ -140,6 +146,91 @@ TEST_F(AppSim, AnApplicationActivatedByMessageThreeFollowsTheLiveLoadWithRecords
   APP_WeighingInfo_ST invalid{};
   EXPECT_TRUE(WaitRecord([](const APP_WeighingInfo_ST& r) { return r.checksum == 0; }, invalid))
       << "the corrupted weight was sealed";
+}
+
+// Changes bytes of the basic-weighing settings (61102) through the store.
+void BasicSettings(const std::function<void(uint8_t*)>& change) {
+  auto value = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  (void)UTL_DataOwner_C::Instance()->GetUserData(61102, *value, length);
+  change(value->bytes);
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(61102, value.get()), 1);
+}
+
+long Mark(SimProcess& sim) {
+  const std::string reply = sim.Call("mark");
+  return std::atol(reply.c_str() + reply.find("\"result\": ") + 10);
+}
+
+bool ModuleGot(SimProcess& sim, int proc, long since) {
+  return SimProcess::Ok(sim.Call("wait_for",
+                                 "\"pattern\": {\"dir\": \"in\", \"intf\": 272, \"proc\": " + std::to_string(proc) +
+                                     "}, \"since\": " + std::to_string(since) + ", \"timeout\": 10",
+                                 20000));
+}
+
+TEST_F(AppSim, AutomaticZeroZeroesOnceWhenTheLoadComesBackBelowTheThreshold) {
+  ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(
+      APP_TYPE_WEIGHING, [] { return std::make_shared<ContextualApplication>(APP_TYPE_WEIGHING); }));
+  BasicSettings([](uint8_t* s) {
+    s[116] = 1;
+    std::memset(s + 117, 0, 19);
+    std::memcpy(s + 117, "5", 1);
+    const uint32_t grams = 0;
+    std::memcpy(s + 136, &grams, 4);
+  });
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_WEIGHING << 16) | APP_START_NORMAL));
+  ASSERT_TRUE(notices.WaitFor("On_ApplicationSwitched 0"));
+  SimCall("set_load", "\"grams\": 20, \"settle_ms\": 0");
+  APP_WeighingInfo_ST record{};
+  ASSERT_TRUE(WaitRecord([](const APP_WeighingInfo_ST& r) { return std::abs(r.platformValue1 - 20) < 0.02; }, record));
+  EXPECT_EQ(notices.Count("DoZeroImmediate"), 0u) << "loading arms only";
+  auto app = APP_ApplicationManager_C::Instance()->CurrentApplication();
+  ASSERT_TRUE(app);
+  EXPECT_TRUE(BusinessTest::Eventually([&] { return app->IsAutoZeroArmed(); }))
+      << "blocked " << app->IsLevelingBlocked() << " level " << SYS_ELevelingMngr_C::Instance()->GetLevelingStatus()
+      << " procedure " << app->isInBalanceProcedure();
+  const long mark = Mark(sim);
+  SimCall("set_load", "\"grams\": 4, \"settle_ms\": 0");
+  ASSERT_TRUE(notices.WaitFor("DoZeroImmediate"));
+  EXPECT_TRUE(ModuleGot(sim, 6, mark)) << "the immediate zero never reached the module";
+  // Staying at the load below the threshold does not zero again.
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_EQ(notices.Count("DoZeroImmediate"), 1u);
+}
+
+TEST_F(AppSim, ResumingAnApplicationAppliesItsProfileAndActivatesItsUnits) {
+  ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(
+      APP_TYPE_WEIGHING, [] { return std::make_shared<ContextualApplication>(APP_TYPE_WEIGHING); }));
+  auto profile = std::make_unique<BALArrayTypes>();
+  uint32_t length = 0;
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->GetUserDataByOffset(60032, profile.get(), length, 2, 1), 1);
+  profile->bytes[1] = 1;
+  profile->bytes[118] = 1;
+  profile->bytes[119] = 2;
+  profile->bytes[120] = 1;
+  profile->bytes[121] = 0;
+  const uint16_t step = 1;
+  std::memcpy(profile->bytes + 122, &step, 2);
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->UpdateArrayUserData(60032, 2, profile.get()), 1);
+  BasicSettings([](uint8_t* s) {
+    s[0] = 2;
+    const uint32_t main = 0, info = 2;  // g and mg
+    std::memcpy(s + 96, &main, 4);
+    std::memcpy(s + 100, &info, 4);
+  });
+  const long mark = Mark(sim);
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_WEIGHING << 16) | APP_START_NORMAL));
+  ASSERT_TRUE(notices.WaitFor("On_ApplicationSwitched 0"));
+  for (const char* call : {"StoreSimpleParameter 41001 1", "StoreSimpleParameter 41002 2",
+                           "StoreSimpleParameter 41003 1", "StoreSimpleParameter 41029 0", "SetUserStepFactor 1"})
+    EXPECT_GE(notices.Count(call), 1u) << call;
+  EXPECT_TRUE(ModuleGot(sim, 32, mark)) << "no parameter write reached the module";
+  uint32_t main = 0, info = 0;
+  ASSERT_TRUE(ADP_WeighingParameter_I::ToPlatformUnit(0, main));
+  ASSERT_TRUE(ADP_WeighingParameter_I::ToPlatformUnit(2, info));
+  EXPECT_EQ(PlatformCore::WP_WeighingUnit_I::GetActivateUnit(1), main);
+  EXPECT_EQ(PlatformCore::WP_WeighingUnit_I::GetActivateUnit(3), info);
 }
 
 }  // namespace

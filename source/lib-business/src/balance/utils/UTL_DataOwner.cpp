@@ -528,6 +528,11 @@ void UTL_DataOwner_C::ResetRecallValue() {
   m_recallValue = value;
 }
 
+void UTL_DataOwner_C::SetRecallValue(const APP_RecallValue_ST& value) {
+  std::lock_guard<std::mutex> lock(m_valuesMutex);
+  m_recallValue = value;
+}
+
 APP_RecallValue_ST UTL_DataOwner_C::GetRecallValue() {
   std::lock_guard<std::mutex> lock(m_valuesMutex);
   return m_recallValue;

@@ -138,6 +138,8 @@ class UTL_DataOwner_C {
   APP_RecallWeight_ST GetRecallDataFor2ndDisplay();
   void ResetRecallValue();
   APP_RecallValue_ST GetRecallValue();
+  // The running application's recall of its last loaded weight.
+  void SetRecallValue(const APP_RecallValue_ST& value);
   SYS_GeneralErrorCode_E GetLastErrorCode();
   SYS_GeneralErrorCode_E GetLastErrorCode(uint32_t& detail1, uint32_t& detail2);
   void SetLastErrorCode(SYS_GeneralErrorCode_E code, uint32_t detail1, uint32_t detail2);

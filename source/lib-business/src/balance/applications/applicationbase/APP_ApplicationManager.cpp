@@ -4,11 +4,15 @@
 #include <cstring>
 
 #include "balance/applications/applicationbase/APP_ApplicationProvider.h"
+#include "balance/applications/applicationbase/APP_TestWeight.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedure.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/device/SYS_TrovanelleNetMngr.h"
+#include "balance/system/reminders/SYS_ReminderScheduler.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_HistoryMngr.h"
 #include "balance/utils/UTL_Usage.h"
 #include "balance/utils/UTL_Utilities.h"
 #include "balanceinterface/IMP_SystemStateNotifier.h"
@@ -68,6 +72,28 @@ class ApplicationPort final : public SYS_ApplicationPort_I {
     if (!application) return false;
     application->PrintInterMediate();
     return true;
+  }
+  void HandleScheduleDue() override {
+    if (auto application = APP_ApplicationManager_C::Instance()->CurrentApplication()) application->HandleScheduleDue();
+  }
+  void On_TestWeightsDue(uint8_t index) override {
+    if (auto application = APP_ApplicationManager_C::Instance()->CurrentApplication())
+      application->On_TestWeightsDue(index);
+  }
+  bool IsProcessing() override {
+    auto application = APP_ApplicationManager_C::Instance()->CurrentApplication();
+    return application && application->IsProcessing();
+  }
+  void PublishFinish() override {
+    if (auto application = APP_ApplicationManager_C::Instance()->CurrentApplication()) application->PublishFinish();
+  }
+  void Init(uint32_t startMode) override {
+    if (auto application = APP_ApplicationManager_C::Instance()->CurrentApplication())
+      application->Init(static_cast<APP_StartMode_E>(startMode));
+  }
+  void setCommandId(int connection, const std::string& word) override {
+    if (auto application = APP_ApplicationManager_C::Instance()->CurrentApplication())
+      application->setCommandId(connection, word);
   }
   bool ActivateApplication(uint32_t type, uint32_t mode) override {
     APP_ApplicationManager_C::Instance()->ActivateApplication(static_cast<APP_ApplicationType_E>(type),
@@ -281,8 +307,94 @@ bool APP_ApplicationManager_C::checkCalibrationIsDue(bool enabled, Utilities::SY
   return times->DateToDays(&due) < times->DateToDays(&now.date);
 }
 
-// The reminder schedule says no routine test is due until it exists.
-bool APP_ApplicationManager_C::isRoutineTestNoDue() { return true; }
+uint8_t APP_ApplicationManager_C::checkTestWeightIsDue(const CFG_Test_Weight_ST& testWeight) {
+  const APP_TestWeightView weight(static_cast<const void*>(&testWeight));
+  if (!weight.InUse()) return APP_TestWeightView::kNone;
+  if (weight.IsSingle())
+    return checkCalibrationIsDue(weight.CalibrationCheckOn(), weight.CalibrationDate()) ? weight.Index()
+                                                                                        : APP_TestWeightView::kNone;
+  const uint16_t mask = weight.MemberMask();
+  auto entry = std::make_unique<BALArrayTypes>();
+  for (uint8_t i = 0; i < APP_TestWeightView::kCount; ++i) {
+    if ((mask & (1u << i)) == 0) continue;
+    uint32_t length = 0;
+    *entry = BALArrayTypes{};
+    if (UTL_DataOwner_C::Instance()->GetUserDataByOffset(APP_TestWeightView::kItem, entry.get(), length, i, 1) != 1)
+      continue;
+    const APP_TestWeightView member(*entry);
+    if (member.InUse() && member.IsSingle() &&
+        checkCalibrationIsDue(member.CalibrationCheckOn(), member.CalibrationDate()))
+      return i;
+  }
+  return APP_TestWeightView::kNone;
+}
+
+namespace {
+// The result code a history entry was stored with: the first word of the result block;
+// a service adjustment keeps it after its method.
+uint32_t AdjustmentResultCode(const CFG_AdjustmentHistory_ST& record) {
+  uint32_t code = 0;
+  if (record.category == 3) {
+    ADP_ServiceAdjustmentResult_ST values{};
+    std::memcpy(&values, record.result, sizeof values);
+    return values.result;
+  }
+  std::memcpy(&code, record.result, sizeof code);
+  return code;
+}
+
+uint32_t RoutineTestResultCode(const CFG_RoutineTestHistory_ST& record) {
+  uint32_t code = 0;
+  std::memcpy(&code, record.test, sizeof code);
+  return code;
+}
+}  // namespace
+
+bool APP_ApplicationManager_C::isLastAdjustmentSuccess() {
+  auto* histories = UTL_HistoryMngr_C::Instance();
+  CFG_HistoryNumberData_ST info{};
+  (void)histories->GetHistoryInfo(CFG_HISTORY_ADJUSTMENT, info);
+  auto record = std::make_unique<CFG_HistoryUnions_U>();
+  for (uint32_t n = 1; n <= info.count; ++n) {
+    if (histories->GetOneHistoryForSampleResult(*record, CFG_HISTORY_ADJUSTMENT, static_cast<uint16_t>(n)) != 1)
+      continue;
+    const uint32_t code = AdjustmentResultCode(record->adjustment);
+    if (code == 0 || code == 1) return true;
+    if (code == 2) return false;
+  }
+  return false;
+}
+
+bool APP_ApplicationManager_C::isRoutineTestAllPass() {
+  auto* histories = UTL_HistoryMngr_C::Instance();
+  CFG_HistoryNumberData_ST info{};
+  (void)histories->GetHistoryInfo(CFG_HISTORY_ROUTINE_TEST, info);
+  if (info.count == 0) return true;
+  auto record = std::make_unique<CFG_HistoryUnions_U>();
+  bool found[3] = {false, false, false};
+  bool failed = false;
+  for (uint32_t n = 1; n <= info.count && !(found[0] && found[1] && found[2]); ++n) {
+    if (histories->GetOneHistoryForSampleResult(*record, CFG_HISTORY_ROUTINE_TEST, static_cast<uint16_t>(n)) != 1)
+      continue;
+    const uint32_t kind = record->routineTest.testType;
+    if (kind > 2 || found[kind]) continue;
+    const uint32_t code = RoutineTestResultCode(record->routineTest);
+    if (code == 0 || code == 1) {
+      found[kind] = true;
+    } else if (code == 2 || code == 4) {
+      found[kind] = true;
+      failed = true;
+    }
+  }
+  return !failed;
+}
+
+bool APP_ApplicationManager_C::isRoutineTestNoDue() {
+  // Asked on every weight: the schedule's answers are atomics. Without a schedule nothing is due.
+  const SYS_ReminderScheduler_C* schedule = SYS_ReminderScheduler_C::Existing();
+  if (schedule == nullptr) return true;
+  return !schedule->IsTestDue(0) && !schedule->IsTestDue(2) && !schedule->IsTestDue(1);
+}
 
 bool APP_ApplicationManager_C::isAdjustmentStrategyNone() {
   BALTypes value{};

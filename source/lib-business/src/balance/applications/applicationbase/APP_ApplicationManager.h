@@ -22,6 +22,7 @@ namespace BalanceBusiness {
 
 class APP_UserApplBase_C;
 class SYS_ApplicationPort_I;
+struct CFG_Test_Weight_ST;
 
 class APP_ApplicationManager_C : public Utilities::UTL_Suspendable_C {
  public:
@@ -45,6 +46,11 @@ class APP_ApplicationManager_C : public Utilities::UTL_Suspendable_C {
 
   static bool checkWeightClassIsValid(uint32_t required, uint32_t weightClass);
   bool checkCalibrationIsDue(bool enabled, Utilities::SYS_Date_ST due);
+  // The index 0 to 9 of the due test weight (for a combined one, its first due member);
+  // 10 when none is due.
+  uint8_t checkTestWeightIsDue(const CFG_Test_Weight_ST& testWeight);
+  bool isLastAdjustmentSuccess();
+  bool isRoutineTestAllPass();
   bool isRoutineTestNoDue();
   bool isAdjustmentStrategyNone();
   uint32_t getCreationDecimalLen(double value);

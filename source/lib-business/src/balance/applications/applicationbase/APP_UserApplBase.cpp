@@ -145,7 +145,7 @@ void APP_UserApplBase_C::WeightUpdatePath(const Utilities::WP_WEIGHT_tWeight& we
   if (store->IsPopupScreenShow()) return;
   UpdateWeightInfo(weight);
   Notify(m_weighingInfo);
-  // The recall of the last stable weight comes with the contextual settings.
+  if (m_generalSetting != nullptr && m_settings.bytes[141] != 0) HandleRecallWeight(m_weighingInfo, weight);
 }
 
 void APP_UserApplBase_C::On_WaitingAutoTare(const Utilities::WP_WEIGHT_tWeight& weight, bool waiting) {
@@ -228,7 +228,9 @@ void APP_UserApplBase_C::UpdateWeightInfo(const Utilities::WP_WEIGHT_tWeight& we
   }
   info.platformValue1 = weight.rawValue;
   info.platformValue2 = weight.temperature;
-  UpdateWeighIndicatorTrack(weight);
+  Utilities::WP_WEIGHT_tWeight anchored{};
+  GetWeightValueBasedOnAnchor(weight, anchored);
+  UpdateWeighIndicatorTrack(anchored);
   UpdateTargetToleranceTrack(weight);
   // A weight that failed its own check is passed on as invalid, never sealed.
   if (sealed) {
@@ -254,7 +256,9 @@ uint32_t APP_UserApplBase_C::CalculateWeightInfoChecksum(const APP_WeighingInfo_
 
 APP_WeighingInfo_ST APP_UserApplBase_C::getWeighingInfo(uint16_t& multiplier) {
   Entry entry(*this);
-  multiplier = 1;  // the active profile's readability step comes with the profiles
+  uint16_t step = 0;
+  std::memcpy(&step, m_profile.bytes + 122, sizeof step);
+  multiplier = step;
   return m_weighingInfo;
 }
 
@@ -319,12 +323,6 @@ void APP_UserApplBase_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
   }
 }
 
-bool APP_UserApplBase_C::getAdjustmentTestWeights(std::vector<APP_TestSupportTestWeightData_ST>&) { return false; }
-
-void APP_UserApplBase_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit, uint16_t) { m_targetCapture.store(true); }
-
-void APP_UserApplBase_C::ExitTargetCaptureMode() { m_targetCapture.store(false); }
-
 void APP_UserApplBase_C::On_NVDataChange(uint16_t id) {
   Entry entry(*this);
   if (m_bHaveBeenDestructed.load() || id != kLevelingRestriction) return;
@@ -334,8 +332,15 @@ void APP_UserApplBase_C::On_NVDataChange(uint16_t id) {
 void APP_UserApplBase_C::On_NVArrayDataChange(uint16_t id, uint16_t index) {
   Entry entry(*this);
   if (m_bHaveBeenDestructed.load() || id != kWeighingProfiles || m_generalSetting == nullptr) return;
-  // The profile the settings select comes with the contextual settings.
-  (void)index;
+  const uint8_t selected = m_settings.bytes[0];
+  if (index > 2) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                 "weighing profile index %d is invalid, the active profile stays", index);
+    return;
+  }
+  if (index != selected) return;
+  ActiveSelectedWeighingOption(index);
+  BuildTargetToleranceBasePoints();
 }
 
 void APP_UserApplBase_C::ReadLevelingRestriction(bool raiseWhenOff) {

@@ -14,6 +14,7 @@
 // point has released it.
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -24,9 +25,60 @@
 
 namespace BalanceBusiness {
 
-// One test weight offered for an adjustment or a routine test; its fields come with
-// the test-weight queries.
-struct APP_TestSupportTestWeightData_ST {};
+// One test weight offered for an adjustment or a routine test.
+struct APP_TestSupportTestWeightData_ST {
+  uint8_t index{0};
+  char name[89]{};
+  uint8_t single{0};
+  char text[89]{};
+  char nominal[16]{};
+  uint32_t unit{0};
+  uint32_t weightClass{0};
+  uint8_t selected{0};
+};
+
+// Target and tolerances inside the contextual settings (72 bytes).
+struct APP_TargetTolerancesData_ST {
+  bool on;
+  double target;  // grams; pieces in piece counting
+  bool symmetric;
+  double symmetricValue;
+  bool symmetricPercent;
+  bool upperOn;
+  double upperValue;
+  bool upperPercent;
+  bool lowerOn;
+  double lowerValue;
+  bool lowerPercent;
+};
+static_assert(sizeof(APP_TargetTolerancesData_ST) == 72 && offsetof(APP_TargetTolerancesData_ST, upperOn) == 33 &&
+              offsetof(APP_TargetTolerancesData_ST, lowerValue) == 56 &&
+              offsetof(APP_TargetTolerancesData_ST, lowerPercent) == 64);
+
+// The target and tolerances as the work screen shows them.
+struct APP_TargetTolerancesInfo_ST {
+  bool on{false};
+  char target[20]{};
+  char lower[20]{};
+  char upper[20]{};
+};
+
+// One weighing profile (an entry of user data 60032), read by its stored positions.
+struct CFG_Tolerance_Profile_ST {
+  uint8_t bytes[288]{};
+};
+
+// APP_ToleranceResultState_E: how a weight lies against the target.
+enum APP_ToleranceResultState_E : uint32_t {
+  APP_TOLERANCE_OFF = 0,
+  APP_TOLERANCE_AT_TARGET = 1,
+  APP_TOLERANCE_NOT_DEFINED = 2,
+  APP_TOLERANCE_WITHIN = 3,
+  APP_TOLERANCE_ABOVE = 4,
+  APP_TOLERANCE_BELOW = 5,
+};
+
+struct CFG_Test_Weight_ST;
 
 class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObserver_I, public SYS_NVDataObserver_I {
  public:
@@ -46,28 +98,36 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   void ExecuteProcessingEvent(APP_OperationEvent_E event) override;
   void onUserManagementOnOff() override {}
   APP_WeighingInfo_ST getWeighingInfo(uint16_t& multiplier) override;
-  // The test weights of an adjustment; none until the test-weight list is read.
   virtual bool getAdjustmentTestWeights(std::vector<APP_TestSupportTestWeightData_ST>& list);
+  virtual bool getSupportTestWeights(char* nominal, Utilities::WP_UNIT_tUnit unit, uint32_t weightClass,
+                                     std::vector<APP_TestSupportTestWeightData_ST>& list, int point);
+  virtual APP_TargetTolerancesInfo_ST GetTargetTolerancesInfo();
   virtual void EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, uint16_t index);
   virtual void ExitTargetCaptureMode();
+  virtual CFG_Tolerance_Profile_ST GetWeighingProfileSettingData();
+  virtual void HandleRecallWeight(const APP_WeighingInfo_ST& info, Utilities::WP_WEIGHT_tWeight weight);
 
   void On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOperatingState /*type*/,
                                  SYS_BalanceProcedureState_E /*status*/) override {}
   void On_NVDataChange(uint16_t id) override;
   void On_NVArrayDataChange(uint16_t id, uint16_t index) override;
-  virtual void BuildTargetToleranceBasePoints() {}
+  virtual void BuildTargetToleranceBasePoints();
   void On_Resume() override;
   void On_Suspend() override;
-  virtual void AppContextualDataUpdated() {}
+  virtual void AppContextualDataUpdated();
   virtual void AppReportsDataUpdated() {}
-  virtual void ActiveWeighingOption() {}
-  virtual void ActiveSelectedWeighingOption(int /*profile*/) {}
+  virtual void ActiveWeighingOption();
+  virtual void ActiveSelectedWeighingOption(int profile);
+  virtual void ActiveStoredWeighingOption(CFG_Tolerance_Profile_ST profile);
   virtual void UpdateWeightInfo(const Utilities::WP_WEIGHT_tWeight& weight);
-  virtual void UpdateTargetToleranceTrack(const Utilities::WP_WEIGHT_tWeight& /*weight*/) {}
-  virtual void UpdateWeighIndicatorTrack(const Utilities::WP_WEIGHT_tWeight& /*weight*/) {}
+  virtual void UpdateTargetToleranceTrack(const Utilities::WP_WEIGHT_tWeight& weight);
+  virtual void UpdateWeighIndicatorTrack(const Utilities::WP_WEIGHT_tWeight& weight);
+  virtual void BuildTargetToleranceInfo(const APP_TargetTolerancesData_ST* tt);
+  virtual void GetWeightValueBasedOnAnchor(const Utilities::WP_WEIGHT_tWeight& weight,
+                                           Utilities::WP_WEIGHT_tWeight& out);
   virtual uint32_t CheckLevelingState();
   virtual uint32_t CheckLevelingHardwareErrorState();
-  virtual void ExecuteAutomaticZero(const Utilities::WP_WEIGHT_tWeight& /*weight*/) {}
+  virtual void ExecuteAutomaticZero(const Utilities::WP_WEIGHT_tWeight& weight);
   virtual bool isZero(const Utilities::WP_WEIGHT_tWeight& weight);
   virtual bool isZero(const double& value, Utilities::WP_UNIT_tUnit unit);
   virtual bool isZeroWith9D(const Utilities::WP_WEIGHT_tWeight& weight);
@@ -76,6 +136,27 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   [[nodiscard]] bool isInBalanceProcedure();
   [[nodiscard]] bool isApproveUnder20D(double gross);
   void UpdateAutomaticTareState(bool on);
+  void UpdateContextualSettingData();
+  [[nodiscard]] uint32_t checkTargetToleranceIsOk(const Utilities::WP_WEIGHT_tWeight& weight,
+                                                  APP_TargetTolerancesData_ST& tt, double& diff);
+  // Units and ranges; units are business units.
+  static uint16_t getWeightRange(double value, Utilities::WP_UNIT_tUnit unit);
+  static int32_t getDpByUnitRngSel(Utilities::WP_UNIT_tUnit unit, uint16_t range);
+  static int32_t getWeightDp(double value, Utilities::WP_UNIT_tUnit unit);
+  static uint16_t getMaxMinRange(uint16_t a, uint16_t b) { return a != 0 && b != 0 ? 1 : 0; }
+  int32_t getMaxMinRangeDp(uint16_t a, uint16_t b);
+  // The value as the record's net value converted to the main unit.
+  double ConvertToMainUnit(const Utilities::WP_WEIGHT_tWeight& weight, double value);
+  // The contextual settings item of an application type.
+  static uint16_t ContextualSettingItem(APP_ApplicationType_E type, bool& withTargetTolerance);
+
+  // The weighing-aid base points.
+  struct BasePoints {
+    double start{0}, negative{0}, target{0}, positive{0}, end{0};
+  };
+  BasePoints GetBasePoints();
+  bool IsAutoZeroArmed();
+  bool IsTargetCaptureMode() const { return m_targetCapture.load(); }
   // Asks the module for its current weight (two-way, without the lock); false when the
   // request fails or the record fails its own check (checksum word 0 then).
   [[nodiscard]] bool getCurrentWeightData(Utilities::WP_WEIGHT_tWeight& weight);
@@ -116,6 +197,23 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
 
   std::recursive_mutex m_lock;
   APP_WeighingInfo_ST m_weighingInfo{};
+  // Under m_lock: the settings, the profile and the base points.
+  APP_TargetTolerancesData_ST* m_targetToleranceSetting{nullptr};
+  APP_TargetTolerancesInfo_ST m_ttInfo{};
+  CFG_Tolerance_Profile_ST m_profile{};
+  BasePoints m_points{};
+  bool m_lowerOn{false};
+  bool m_upperOn{false};
+  bool m_autoZeroArmed{false};
+  bool m_autoZeroValid{false};
+  double m_autoZeroThreshold{0};
+  bool m_minWeightOn{false};
+  uint32_t m_mainUnit{0};
+  bool m_infoWeight{false};
+  uint8_t SettingByte(size_t offset) const { return m_settings.bytes[offset]; }
+  uint32_t SettingWord(size_t offset) const;
+  // Activates a business unit as a unit selection; false (FAIL line) without a platform unit.
+  bool ActivateUnit(uint16_t selection, uint32_t unit, const char* function);
 
  private:
   void WeightUpdatePath(const Utilities::WP_WEIGHT_tWeight& weight);

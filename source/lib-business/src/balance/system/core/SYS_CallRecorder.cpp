@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
 #include "weighing/WP_BalanceMngr_C.h"
 
@@ -32,10 +33,20 @@ void SYS_CallRecorder::RecordData(const char* name, const void* data, size_t siz
 }
 
 namespace SYS_PendingCalls {
-void ResumeApplicationManager() { SYS_CallRecorder::Record("ResumeApplicationManager"); }
-void SuspendApplicationManager() { SYS_CallRecorder::Record("SuspendApplicationManager"); }
-bool IsApplicationManagerSuspended() { return false; }
-void DestroyCurrentApplication() { SYS_CallRecorder::Record("DestroyCurrentApplication"); }
+// The application manager: recorded, then called.
+void ResumeApplicationManager() {
+  SYS_CallRecorder::Record("ResumeApplicationManager");
+  APP_ApplicationManager_C::Instance()->Resume();
+}
+void SuspendApplicationManager() {
+  SYS_CallRecorder::Record("SuspendApplicationManager");
+  APP_ApplicationManager_C::Instance()->Suspend();
+}
+bool IsApplicationManagerSuspended() { return APP_ApplicationManager_C::Instance()->IsSuspended(); }
+void DestroyCurrentApplication() {
+  SYS_CallRecorder::Record("DestroyCurrentApplication");
+  APP_ApplicationManager_C::Instance()->DestroyCurrentApplication();
+}
 void doEnableAllProxyTimer(bool on) { SYS_CallRecorder::Record("doEnableAllProxyTimer", on ? 1 : 0); }
 void SetGlimbarOnOff(bool on) { SYS_CallRecorder::Record("SetGlimbarOnOff", on ? 1 : 0); }
 void SetGlimbarBrightness(uint32_t level) { SYS_CallRecorder::Record("SetGlimbarBrightness", level); }

@@ -1,0 +1,805 @@
+// The application base's contextual settings: units, weighing profile, automatic zero
+// and tare, target-capture mode, the weighing-aid base points, the target-and-tolerance
+// tracking and check, and the capacity indicator. Everything here runs under the
+// application's lock, so a weight never sees half a settings or profile change.
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/applicationbase/APP_TestWeight.h"
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "balanceinterface/IMP_AppProcessingNotifier.h"
+#include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "balanceinterface/IMP_WeightNotifier.h"
+#include "common/UTL_Math.h"
+#include "common/UTL_Type.h"
+#include "morvanewrapper/ADP_SystemParameter.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
+#include "system/SYS_Debug.h"
+#include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_DataParameterMngr_C.h"
+#include "weighing/WP_WeighingMngr_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
+#include "weighing/WP_WeightMngr_C.h"
+
+namespace BalanceBusiness {
+namespace {
+constexpr const char* kSrc = "source/lib-business/src/balance/applications/applicationbase/APP_UserApplContextual";
+constexpr uint16_t kProfiles = 60032;
+constexpr uint16_t kLastRealApplication = 61000;
+constexpr uint32_t kPieces = 26;
+constexpr uint32_t kEventTargetTolerance = 129;
+
+// Settings positions.
+constexpr size_t kProfileIndex = 0;
+constexpr size_t kMainUnit = 96;
+constexpr size_t kInfoUnit = 100;
+constexpr size_t kInfoWeightOn = 105;
+constexpr size_t kAutoZeroOn = 116;
+constexpr size_t kAutoZeroText = 117;
+constexpr size_t kAutoZeroTextWidth = 19;
+constexpr size_t kAutoZeroUnit = 136;
+constexpr size_t kAutoTareOn = 140;
+constexpr size_t kSeriesOn = 143;
+constexpr size_t kTargetTolerance = 152;
+// Profile positions.
+constexpr size_t kProfileDefined = 1;
+constexpr size_t kMinWeightOn = 3;
+constexpr size_t kMinWeightText = 4;
+constexpr size_t kMinWeightTextWidth = 20;
+constexpr size_t kMinWeightUnit = 24;
+constexpr size_t kWeighingMode = 118;
+constexpr size_t kEnvironment = 119;
+constexpr size_t kModuleAutoZero = 120;
+constexpr size_t kValueRelease = 121;
+constexpr size_t kStepMultiplier = 122;
+
+void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
+  Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
+}
+
+bool EQ(double a, double b) { return Utilities::UTL_CompEQ(a, b); }
+bool LT(double a, double b) { return Utilities::UTL_CompLT(a, b); }
+bool LE(double a, double b) { return Utilities::UTL_CompLE(a, b); }
+bool GT(double a, double b) { return Utilities::UTL_CompGT(a, b); }
+
+// A decimal text of a bounded field; false when it does not parse.
+bool ParseNumber(const uint8_t* field, size_t width, double& value) {
+  char text[32] = {};
+  std::memcpy(text, field, std::min(width, sizeof text - 1));
+  value = 0;
+  return Utilities::UTL_TYPE_ParseDefinition(text, "d", &value) == 0;
+}
+
+// A value in a business unit, in grams; false for a unit without a platform unit.
+bool ToGrams(double value, uint32_t businessUnit, double& grams) {
+  uint32_t unit = 0;
+  if (!ADP_WeighingParameter_I::ToPlatformUnit(businessUnit, unit)) return false;
+  grams = PlatformCore::WP_WeightMngr_C::ConvertGramWeightFromUnitValue(value, unit);
+  return true;
+}
+
+// Grams rounded to the displayed resolution, through a weight record.
+double RoundToDisplay(double grams) {
+  Utilities::WP_WEIGHT_tWeight record{};
+  PlatformCore::WP_WeightMngr_C::WeightInGramToWeightStructure(grams, record);
+  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
+  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&record, &rounded, 0, 1);
+  return rounded.value;
+}
+
+double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
+  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
+  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
+  return rounded.value;
+}
+
+double GrossGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
+  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
+  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 2);
+  return rounded.value;
+}
+
+double Tolerance(double target, double value, bool percent) {
+  return percent ? std::fabs(target) * value / 100.0 : value;
+}
+}  // namespace
+
+uint32_t APP_UserApplBase_C::SettingWord(size_t offset) const {
+  uint32_t value = 0;
+  std::memcpy(&value, m_settings.bytes + offset, sizeof value);
+  return value;
+}
+
+uint16_t APP_UserApplBase_C::ContextualSettingItem(APP_ApplicationType_E type, bool& withTargetTolerance) {
+  withTargetTolerance = false;
+  switch (static_cast<uint32_t>(type)) {
+    case 1:
+      withTargetTolerance = true;
+      return 61104;
+    case 3:
+      return 61108;
+    case 4:
+      return 61107;
+    case 7:
+      return 61109;
+    case 9:
+      return 61112;
+    case 11:
+      withTargetTolerance = true;
+      return 61100;
+    case 19:
+      return 61103;
+    case 26:
+      return 61111;
+    case 29:
+      return 61113;
+    case 30:
+      return 61115;
+    case 31:
+      return 61114;
+    case 40:
+      return 61117;
+    case 41:
+      return 61116;
+    case 53: {
+      BALTypes value{};
+      uint32_t length = 0;
+      if (UTL_DataOwner_C::Instance()->GetUserData(kLastRealApplication, value, length) == 1 && value.bytes[0] != 53)
+        return ContextualSettingItem(static_cast<APP_ApplicationType_E>(value.bytes[0]), withTargetTolerance);
+      withTargetTolerance = true;
+      return 61102;
+    }
+    default:
+      withTargetTolerance = true;
+      return 61102;
+  }
+}
+
+void APP_UserApplBase_C::UpdateContextualSettingData() {
+  Entry entry(*this);
+  if (m_bHaveBeenDestructed.load()) return;
+  bool withTargetTolerance = false;
+  const uint16_t id = ContextualSettingItem(GetApplicationType(), withTargetTolerance);
+  uint32_t length = 0;
+  (void)UTL_DataOwner_C::Instance()->GetUserData(id, m_settings, length);
+  m_generalSetting = &m_settings;
+  m_targetToleranceSetting = withTargetTolerance
+                                 ? reinterpret_cast<APP_TargetTolerancesData_ST*>(m_settings.bytes + kTargetTolerance)
+                                 : nullptr;
+  if (GetApplicationType() == APP_TYPE_INTERNAL_ADJUSTMENT)
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                                 "get internal adjustment contextual setting, asfound = %d", SettingByte(152));
+}
+
+void APP_UserApplBase_C::AppContextualDataUpdated() {
+  Entry entry(*this);
+  UpdateContextualSettingData();
+  if (m_generalSetting == nullptr) return;
+  m_mainUnit = SettingWord(kMainUnit);
+  m_infoWeight = SettingByte(kInfoWeightOn) != 0;
+  m_weighingInfo.secondUnitShown = m_infoWeight ? 1 : 0;
+}
+
+bool APP_UserApplBase_C::ActivateUnit(uint16_t selection, uint32_t unit, const char* function) {
+  uint32_t platform = 0;
+  if (unit >= 32 || !ADP_WeighingParameter_I::ToPlatformUnit(unit, platform)) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "unit is invalid, fun: %s, unit: %d",
+                                 function, static_cast<int>(unit));
+    return false;
+  }
+  SYS_CallRecorder::Record("SetActivateUnit", selection, platform);
+  (void)PlatformCore::WP_WeighingUnit_I::SetActivateUnit(selection, platform);
+  return true;
+}
+
+void APP_UserApplBase_C::ActiveWeighingOption() {
+  Entry entry(*this);
+  m_autoZeroArmed = false;
+  m_minWeightOn = false;
+  if (m_generalSetting == nullptr) return;
+  m_mainUnit = SettingWord(kMainUnit);
+  (void)ActivateUnit(1, m_mainUnit, "ActiveWeighingOption");
+  (void)ActivateUnit(3, SettingWord(kInfoUnit), "ActiveWeighingOption");
+  ActiveSelectedWeighingOption(SettingByte(kProfileIndex));
+  m_autoZeroValid = false;
+  if (SettingByte(kAutoZeroOn) != 0) {
+    double threshold = 0;
+    // An unreadable threshold leaves automatic zero disarmed rather than compare with nothing.
+    if (!ParseNumber(m_settings.bytes + kAutoZeroText, kAutoZeroTextWidth, threshold) ||
+        !ToGrams(threshold, SettingWord(kAutoZeroUnit), m_autoZeroThreshold)) {
+      Log(__LINE__, Utilities::SYS_DEBUG_WARN, "automatic zero threshold is wrong!");
+    } else {
+      m_autoZeroValid = true;
+    }
+  }
+  BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_AutoTareStateChanged(m_autoTareState.load());
+  bool tare = SettingByte(kAutoTareOn) != 0;
+  if (tare && SettingByte(kSeriesOn) != 0) tare = IsProcessing();
+  UpdateAutomaticTareState(tare);
+}
+
+void APP_UserApplBase_C::ActiveSelectedWeighingOption(int index) {
+  Entry entry(*this);
+  // The index comes from stored settings (an import may hold anything): three profiles.
+  if (index < 0 || index > 2) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                 "weighing profile index %d is invalid, the active profile stays", index);
+    return;
+  }
+  BALArrayTypes element{};
+  uint32_t length = 0;
+  if (UTL_DataOwner_C::Instance()->GetUserDataByOffset(kProfiles, &element, length, static_cast<uint16_t>(index), 1) !=
+      1)
+    return;
+  CFG_Tolerance_Profile_ST profile{};
+  std::memcpy(profile.bytes, element.bytes, sizeof profile.bytes);
+  ActiveStoredWeighingOption(profile);
+}
+
+void APP_UserApplBase_C::ActiveStoredWeighingOption(CFG_Tolerance_Profile_ST profile) {
+  Entry entry(*this);
+  m_profile = profile;
+  if (profile.bytes[kProfileDefined] == 0) return;
+  m_minWeightOn = profile.bytes[kMinWeightOn] != 0;
+  auto* parameters = PlatformCore::WP_DataParameterMngr_C::Instance();
+  struct Parameter {
+    uint16_t ident;
+    size_t offset;
+    const char* failure;
+  } const list[] = {
+      {41001, kWeighingMode, "Failed to active weighing parame: M01:weighing mode, fail status is %d."},
+      {41002, kEnvironment, "Failed to active weighing parame: M02:Environment Condition, fail status is %d."},
+      {41003, kModuleAutoZero, "Failed to active weighing parame: M03:Auto Zero, fail status is %d."},
+      {41029, kValueRelease, "Failed to active weighing parame: M29:Value Release, fail status is %d."},
+  };
+  for (const Parameter& p : list) {
+    const uint8_t value = profile.bytes[p.offset];
+    SYS_CallRecorder::Record("StoreSimpleParameter", p.ident, value);
+    const int status = parameters->StoreSimpleParameter(p.ident, &value);
+    if (status != 0) Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, p.failure, status);
+  }
+  uint16_t step = 0;
+  std::memcpy(&step, profile.bytes + kStepMultiplier, sizeof step);
+  SYS_CallRecorder::Record("SetUserStepFactor", step);
+  if (PlatformCore::WP_WeighingUnit_I::SetUserStepFactor(step) != 0)
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "Failed to active weighing parame: M23:Readability.");
+  if (m_bHaveBeenDestructed.load()) return;
+  if (m_targetToleranceSetting != nullptr) BuildTargetToleranceInfo(m_targetToleranceSetting);
+  double minimum = 0;
+  if (m_minWeightOn) {
+    uint32_t unit = 0;
+    std::memcpy(&unit, profile.bytes + kMinWeightUnit, sizeof unit);
+    if (!ParseNumber(profile.bytes + kMinWeightText, kMinWeightTextWidth, minimum)) {
+      minimum = 0;
+      Log(__LINE__, Utilities::SYS_DEBUG_WARN, "smallest net weight is wrong!");
+    } else if (!ToGrams(minimum, unit, minimum)) {
+      minimum = 0;
+      Log(__LINE__, Utilities::SYS_DEBUG_WARN, "smallest net weight is wrong!");
+    }
+  }
+  (void)parameters->StoreBrevoltParameter(minimum, m_minWeightOn ? 1 : 0);
+}
+
+CFG_Tolerance_Profile_ST APP_UserApplBase_C::GetWeighingProfileSettingData() {
+  Entry entry(*this);
+  return m_profile;
+}
+
+void APP_UserApplBase_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, uint16_t) {
+  Entry entry(*this);
+  if (unit >= 32) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "unit is invalid, fun: %s, unit: %d",
+                                 "EnterTargetCaptureMode", static_cast<int>(unit));
+    return;
+  }
+  m_targetCapture.store(true);
+  UpdateAutomaticTareState(false);
+  (void)ActivateUnit(1, unit, "EnterTargetCaptureMode");
+}
+
+void APP_UserApplBase_C::ExitTargetCaptureMode() {
+  Entry entry(*this);
+  m_targetCapture.store(false);
+  if (m_generalSetting != nullptr)
+    UpdateAutomaticTareState(SettingByte(kAutoTareOn) != 0 && SettingByte(kSeriesOn) == 0);
+  (void)ActivateUnit(1, m_mainUnit, "ExitTargetCaptureMode");
+}
+
+void APP_UserApplBase_C::ExecuteAutomaticZero(const Utilities::WP_WEIGHT_tWeight& weight) {
+  Entry entry(*this);
+  if (m_targetCapture.load() || m_generalSetting == nullptr || SettingByte(kAutoZeroOn) == 0 || !m_autoZeroValid)
+    return;
+  if (m_levelBlock.load() && SYS_ELevelingMngr_C::Instance()->GetLevelingStatus() != 1) return;
+  if (isInBalanceProcedure()) return;
+  const double gross = GrossGrams(weight);
+  if (m_autoZeroArmed) {
+    if (LE(gross, m_autoZeroThreshold)) {
+      Utilities::WP_STATE_tBalAbortCode code{};
+      SYS_CallRecorder::Record("DoZeroImmediate");
+      const int state = PlatformCore::WP_BalanceMngr_C::Instance()->DoZeroImmediate(code);
+      m_autoZeroArmed = false;
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                   "Execute Immediate Zero. return state is %d", state);
+    }
+  } else if (GT(gross, m_autoZeroThreshold)) {
+    m_autoZeroArmed = true;
+  }
+}
+
+bool APP_UserApplBase_C::IsAutoZeroArmed() {
+  Entry entry(*this);
+  return m_autoZeroArmed;
+}
+
+APP_UserApplBase_C::BasePoints APP_UserApplBase_C::GetBasePoints() {
+  Entry entry(*this);
+  return m_points;
+}
+
+void APP_UserApplBase_C::BuildTargetToleranceBasePoints() {
+  Entry entry(*this);
+  const APP_TargetTolerancesData_ST* tt = m_targetToleranceSetting;
+  if (tt == nullptr) return;
+  const double T = tt->target;
+  const bool lowerOn = tt->symmetric || tt->lowerOn;
+  const bool upperOn = tt->symmetric || tt->upperOn;
+  double L = 0;
+  double U = 0;
+  if (tt->symmetric) {
+    L = U = Tolerance(T, tt->symmetricValue, tt->symmetricPercent);
+  } else {
+    if (tt->lowerOn) L = Tolerance(T, tt->lowerValue, tt->lowerPercent);
+    if (tt->upperOn) U = Tolerance(T, tt->upperValue, tt->upperPercent);
+  }
+  const double C = GetCapacity();
+  const double N = GetLowerLimit();
+  BasePoints p{};
+  p.target = T;
+  if (!EQ(L, 0)) {
+    p.start = T - 10 * std::fabs(L);
+    p.negative = T - std::fabs(L);
+  } else {
+    p.start = GT(T, 0) ? 0.9 * T : LT(T, 0) ? 1.1 * T : 0.1 * N;
+    p.negative = lowerOn ? T : p.start;
+  }
+  if (LT(p.start, N) && GT(p.negative, N)) p.start = N;
+  if (!EQ(U, 0)) {
+    p.end = T + 10 * U;
+    p.positive = T + U;
+  } else {
+    p.end = GT(T, 0) ? 1.1 * T : LT(T, 0) ? 0.9 * T : 0.1 * C;
+    p.positive = upperOn ? T : p.end;
+  }
+  if (GT(p.end, C) && LT(p.positive, C)) p.end = C;
+  if (GetApplicationType() != APP_TYPE_PIECE_COUNTING) {
+    for (double* point : {&p.start, &p.negative, &p.target, &p.positive, &p.end}) *point = RoundToDisplay(*point);
+  }
+  m_points = p;
+  Utilities::SYS_DEBUG_Message(
+      kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+      "WeighingAid parameters: m_startPoint=%f,m_endPoint=%f,m_tNegativeWeightValue=%f,m_tPositiveWeightValue=%f,"
+      "Target=%f",
+      p.start, p.end, p.negative, p.positive, p.target);
+}
+
+void APP_UserApplBase_C::BuildTargetToleranceInfo(const APP_TargetTolerancesData_ST* tt) {
+  Entry entry(*this);
+  if (tt == nullptr) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "The pointer of target and tolerance data is null, ignore it!");
+    return;
+  }
+  m_ttInfo.on = tt->on;
+  if (!tt->on) return;
+  m_upperOn = tt->symmetric || tt->upperOn;
+  m_lowerOn = tt->symmetric || tt->lowerOn;
+  if (m_mainUnit > 31) Log(__LINE__, Utilities::SYS_DEBUG_WARN, "The m_mainUnit is invalid!");
+  if (m_bHaveBeenDestructed.load()) return;
+  const bool pieces = GetApplicationType() == APP_TYPE_PIECE_COUNTING;
+  uint32_t unit = 0;
+  const bool mapped = !pieces && ADP_WeighingParameter_I::ToPlatformUnit(m_mainUnit, unit);
+  auto text = [&](double grams, char* out, size_t size) {
+    char value[16] = {};
+    if (pieces) {
+      std::snprintf(value, sizeof value, "%.0f", grams);
+    } else if (mapped) {
+      (void)PlatformCore::WP_WeightMngr_C::ConvertWeightToStringWithRange(grams, value, unit, 15, 0);
+    } else {
+      std::snprintf(value, sizeof value, "%.3f", grams);
+    }
+    const char* unitText = pieces ? "PCS" : mapped ? PlatformCore::WP_WeighingUnit_I::GetUnitText(unit) : "";
+    std::snprintf(out, size, "%s %s", value, unitText != nullptr ? unitText : "");
+  };
+  text(tt->target, m_ttInfo.target, sizeof m_ttInfo.target);
+  auto side = [&](char sign, bool on, double value, bool percent, char* out, size_t size) {
+    if (!on) {
+      out[0] = '\0';
+      return;
+    }
+    if (percent) {
+      std::snprintf(out, size, "%c %.1f %%", sign, value);
+    } else {
+      char weight[20] = {};
+      text(value, weight, sizeof weight);
+      std::snprintf(out, size, "%c %s", sign, weight);
+    }
+  };
+  if (tt->symmetric) {
+    side('-', true, tt->symmetricValue, tt->symmetricPercent, m_ttInfo.lower, sizeof m_ttInfo.lower);
+    side('+', true, tt->symmetricValue, tt->symmetricPercent, m_ttInfo.upper, sizeof m_ttInfo.upper);
+  } else {
+    side('-', tt->lowerOn, tt->lowerValue, tt->lowerPercent, m_ttInfo.lower, sizeof m_ttInfo.lower);
+    side('+', tt->upperOn, tt->upperValue, tt->upperPercent, m_ttInfo.upper, sizeof m_ttInfo.upper);
+  }
+  Log(__LINE__, Utilities::SYS_DEBUG_INFO, "------ update target and tolearance----");
+  BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(kEventTargetTolerance);
+  BalanceInterface::IMP_WeightNotifier_C::Instance()->UpdateWeightInfo(m_weighingInfo);
+}
+
+APP_TargetTolerancesInfo_ST APP_UserApplBase_C::GetTargetTolerancesInfo() {
+  Entry entry(*this);
+  return m_ttInfo;
+}
+
+void APP_UserApplBase_C::UpdateTargetToleranceTrack(const Utilities::WP_WEIGHT_tWeight& weight) {
+  Entry entry(*this);
+  APP_WeighingInfo_ST& info = m_weighingInfo;
+  const APP_TargetTolerancesData_ST* tt = m_targetToleranceSetting;
+  if (tt == nullptr || !tt->on) {
+    info.toleranceData1 = 0;
+    info.toleranceData2 = 0;
+    info.toleranceZone = 0;
+    info.targetPosition = 1.0;
+    return;
+  }
+  const bool pieces = GetApplicationType() == APP_TYPE_PIECE_COUNTING;
+  const double v = pieces ? weight.netWeight : NetGrams(weight);
+  const BasePoints& p = m_points;
+  const bool lower = m_lowerOn;
+  const bool upper = m_upperOn;
+  const bool any = lower || upper;
+  uint32_t state = 0;
+  uint32_t band = 0;
+  if (LT(v, p.start)) {
+    state = lower ? 3 : upper ? 1 : 0;
+  } else if (LT(v, p.negative)) {
+    state = 3;
+  } else if (LE(v, p.positive)) {
+    state = any ? (EQ(v, p.target) ? 2 : 1) : (EQ(v, p.target) ? 6 : 5);
+  } else if (LE(v, p.end)) {
+    state = 4;
+  } else {
+    state = (lower && upper) ? 4 : lower ? 1 : upper ? 4 : 8;
+  }
+  const bool outside = LT(v, p.start) || GT(v, p.end);
+  if (any && !outside) {
+    double maximum = 0;
+    (void)ADP_WeighingParameter_I::GetWtRangeMaxLoad(maximum);
+    if (LT(v, p.negative)) {
+      band = 1;
+    } else if (LE(v, p.positive)) {
+      band = 2;
+    } else if (maximum <= 0 || LE(v, maximum)) {
+      band = 3;
+    }
+    if (upper && !lower && band == 1) band = 2;
+    if (lower && !upper && band == 3) band = 2;
+  }
+  info.toleranceData1 = state;
+  info.toleranceData2 = band;
+  // Ratio and zone of the weighing aid, in the main unit except in piece counting.
+  auto unitValue = [&](double grams) {
+    if (pieces) return grams;
+    uint32_t unit = 0;
+    if (!ADP_WeighingParameter_I::ToPlatformUnit(m_mainUnit, unit)) return grams;
+    return PlatformCore::WP_WeightMngr_C::ConvertGramWeightToUnitValue(grams, unit);
+  };
+  const double x = unitValue(v), S = unitValue(p.start), tN = unitValue(p.negative), T = unitValue(p.target),
+               tP = unitValue(p.positive), E = unitValue(p.end);
+  auto ratio = [](double a, double b, double c) { return EQ(c, b) ? 0.0 : (a - b) / (c - b); };
+  double position = 1.0;
+  uint32_t zone = 5;
+  if (LT(x, S)) {
+    position = 0;
+    zone = 0;
+  } else if (LT(x, tN)) {
+    position = ratio(x, S, tN);
+    zone = 1;
+  } else if (LT(x, T)) {
+    position = ratio(x, tN, T);
+    zone = 2;
+  } else if (LE(x, tP)) {
+    position = EQ(x, T) ? 0.0 : ratio(x, T, tP);
+    zone = 3;
+  } else if (LT(x, E)) {
+    position = (weight.status == 3 || weight.status == 4) ? 1.0 : ratio(x, tP, E);
+    zone = 4;
+  }
+  info.targetPosition = position;
+  info.toleranceZone = zone;
+}
+
+uint32_t APP_UserApplBase_C::checkTargetToleranceIsOk(const Utilities::WP_WEIGHT_tWeight& weight,
+                                                      APP_TargetTolerancesData_ST& tt, double& diff) {
+  if (!tt.on) {
+    diff = 0;
+    return APP_TOLERANCE_OFF;
+  }
+  const bool lower = tt.symmetric || tt.lowerOn;
+  const bool upper = tt.symmetric || tt.upperOn;
+  if (!lower && !upper) return APP_TOLERANCE_NOT_DEFINED;
+  const bool pieces = ADP_WeighingParameter_I::GetActiveUnit() == kPieces;
+  const double lowerValue = tt.symmetric ? tt.symmetricValue : tt.lowerValue;
+  const bool lowerPercent = tt.symmetric ? tt.symmetricPercent : tt.lowerPercent;
+  const double upperValue = tt.symmetric ? tt.symmetricValue : tt.upperValue;
+  const bool upperPercent = tt.symmetric ? tt.symmetricPercent : tt.upperPercent;
+  double target = tt.target;
+  double net = pieces ? weight.netWeight : NetGrams(weight);
+  double L = Tolerance(tt.target, lowerValue, lowerPercent);
+  double U = Tolerance(tt.target, upperValue, upperPercent);
+  if (!pieces) {
+    target = RoundToDisplay(target);
+    L = RoundToDisplay(L);
+    U = RoundToDisplay(U);
+  }
+  const double raw = pieces ? weight.netWeight : weight.netWeight;
+  if (lower && LT(net, target - std::fabs(L))) {
+    diff = raw - tt.target;
+    return APP_TOLERANCE_BELOW;
+  }
+  if (upper && GT(net, target + std::fabs(U))) {
+    diff = raw - tt.target;
+    return APP_TOLERANCE_ABOVE;
+  }
+  if (EQ(net, target)) {
+    diff = 0;
+    return APP_TOLERANCE_AT_TARGET;
+  }
+  diff = net - tt.target;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "rndWgt.value / unitF = %f", net);
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "targetTolerance.targetWeight = %f",
+                               tt.target);
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "diff = %f", diff);
+  return APP_TOLERANCE_WITHIN;
+}
+
+void APP_UserApplBase_C::GetWeightValueBasedOnAnchor(const Utilities::WP_WEIGHT_tWeight& weight,
+                                                     Utilities::WP_WEIGHT_tWeight& out) {
+  PlatformCore::WP_WeighingMngr_C::Instance()->GetSignalPlantData(m_signalPlant);
+  // The module's indicator-mode parameter has no entry in the platform's table yet: net.
+  const unsigned mode = 0;
+  double value = 0;
+  switch (mode) {
+    case 0:
+      value = weight.netWeight;
+      break;
+    case 1:
+      value = weight.grossWeight;
+      break;
+    case 2:
+      value = weight.rawValue - m_signalPlant.value1;
+      break;
+    case 3:
+      value = weight.rawValue;
+      break;
+    default:
+      value = 0;
+      break;
+  }
+  if (mode == 0 || mode == 1) {
+    const double excess = weight.rawValue - value + GetCapacity() - m_signalPlant.value2;
+    if (excess > 0) value += excess;
+  }
+  out = Utilities::WP_WEIGHT_tWeight{};
+  PlatformCore::WP_WeightMngr_C::WeightInGramToWeightStructure(value, out);
+}
+
+void APP_UserApplBase_C::UpdateWeighIndicatorTrack(const Utilities::WP_WEIGHT_tWeight& weight) {
+  const double capacity = GetCapacity();
+  if (capacity <= 0) return;
+  const double gross = GrossGrams(weight);
+  m_weighingInfo.indicatorFraction = std::min(capacity, gross) / capacity;
+}
+
+}  // namespace BalanceBusiness
+
+// --- recall and test weights ------------------------------------------------------------
+
+namespace BalanceBusiness {
+namespace {
+constexpr size_t kRecallOn = 141;
+constexpr size_t kRecallAutoClear = 142;
+constexpr uint32_t kEventRecallCleared = 613;
+// value1 of the recall value: bit 0 taken against a tare, bit 1 below the minimum
+// weight; value2: valid.
+constexpr uint16_t kRecallTared = 1;
+constexpr uint16_t kRecallBelowMinimum = 2;
+
+std::string Field(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
+}  // namespace
+
+void APP_UserApplBase_C::HandleRecallWeight(const APP_WeighingInfo_ST& info, Utilities::WP_WEIGHT_tWeight weight) {
+  Entry entry(*this);
+  if (m_bHaveBeenDestructed.load() || m_generalSetting == nullptr) return;
+  auto* store = UTL_DataOwner_C::Instance();
+  if (!store->IsInWorkScreen() || store->IsPopupScreenShow()) return;
+  const std::string text = Field(info.mainValue, sizeof info.mainValue);
+  if (text.find_first_not_of(' ') == std::string::npos) return;
+  const bool loaded = std::fabs(NetGrams(weight)) > 10 * ADP_SystemParameter_I::GetD(1);
+  const bool autoClear = SettingByte(kRecallAutoClear) != 0;
+  APP_RecallValue_ST recall = store->GetRecallValue();
+  const bool valid = recall.value2 != 0;
+  auto clear = [&] {
+    recall.value2 = 0;
+    store->SetRecallValue(recall);
+    BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(kEventRecallCleared);
+  };
+  if (info.displayFlag != 0 && text != Field(recall.weight, sizeof recall.weight - 1)) {
+    if (loaded) {
+      std::memset(recall.weight, 0, sizeof recall.weight);
+      std::memset(recall.unit, 0, sizeof recall.unit);
+      std::memcpy(recall.weight, info.mainValue, sizeof info.mainValue);
+      std::memcpy(recall.unit, info.mainUnit, sizeof info.mainUnit);
+      recall.value1 = static_cast<uint16_t>(((info.tared != 0 || info.presetTare != 0) ? kRecallTared : 0) |
+                                            (weight.status == 6 ? kRecallBelowMinimum : 0));
+      recall.value2 = 1;
+      store->SetRecallValue(recall);
+    } else if (autoClear && valid) {
+      clear();
+    }
+  } else if (info.displayFlag != 0) {
+    if (loaded && !valid) {
+      recall.value2 = 1;
+      store->SetRecallValue(recall);
+    } else if (!loaded && autoClear && valid) {
+      clear();
+    }
+  } else if (autoClear && valid && !loaded) {
+    clear();
+  }
+}
+
+bool APP_UserApplBase_C::getSupportTestWeights(char* nominal, Utilities::WP_UNIT_tUnit unit, uint32_t weightClass,
+                                               std::vector<APP_TestSupportTestWeightData_ST>& list, int point) {
+  Entry entry(*this);
+  list.clear();
+  if (m_targetCapture.load() || nominal == nullptr) return false;
+  // Where the routine tests keep the selected entry of each test point.
+  uint16_t item = 0;
+  size_t selection = 0;
+  switch (static_cast<uint32_t>(GetApplicationType())) {
+    case APP_TYPE_SENSITIVITY_TEST:
+      item = 61113;
+      selection = point == 2 ? 244 : 176;
+      break;
+    case APP_TYPE_REPEATABILITY_TEST:
+      item = 61115;
+      selection = 180;
+      break;
+    case APP_TYPE_ECCENTRICITY_TEST:
+      item = 61114;
+      selection = 176;
+      break;
+    default:
+      break;
+  }
+  if (item != 0 && point != 1 && point != 2) return false;
+  double wanted = 0;
+  if (!ParseNumber(reinterpret_cast<const uint8_t*>(nominal), 16, wanted) || !ToGrams(wanted, unit, wanted))
+    return false;
+  auto* store = UTL_DataOwner_C::Instance();
+  auto* manager = APP_ApplicationManager_C::Instance();
+  auto element = std::make_unique<BALArrayTypes>();
+  for (uint8_t i = 0; i < APP_TestWeightView::kCount; ++i) {
+    uint32_t length = 0;
+    *element = BALArrayTypes{};
+    if (store->GetUserDataByOffset(APP_TestWeightView::kItem, element.get(), length, i, 1) != 1) continue;
+    const APP_TestWeightView weight(*element);
+    if (!weight.InUse()) continue;
+    if (manager->checkTestWeightIsDue(*reinterpret_cast<const CFG_Test_Weight_ST*>(element.get())) !=
+        APP_TestWeightView::kNone)
+      continue;
+    double grams = 0;
+    const std::string text = weight.Nominal();
+    if (!ParseNumber(reinterpret_cast<const uint8_t*>(text.c_str()), text.size(), grams) ||
+        !ToGrams(grams, weight.NominalUnit(), grams) || !EQ(grams, wanted))
+      continue;
+    if (!APP_ApplicationManager_C::checkWeightClassIsValid(weightClass, weight.WeightClass())) continue;
+    APP_TestSupportTestWeightData_ST offered{};
+    offered.index = i;
+    std::snprintf(offered.name, sizeof offered.name, "%s", weight.Name().c_str());
+    offered.single = weight.IsSingle() ? 1 : 0;
+    std::snprintf(offered.text, sizeof offered.text, "%s", weight.SecondText().c_str());
+    std::snprintf(offered.nominal, sizeof offered.nominal, "%s", text.c_str());
+    offered.unit = weight.NominalUnit();
+    offered.weightClass = weight.WeightClass();
+    list.push_back(offered);
+  }
+  if (item == 0) return true;
+  auto settings = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  (void)store->GetUserData(item, *settings, length);
+  const uint8_t stored = settings->bytes[selection];
+  for (auto& offered : list) {
+    if (offered.index != stored) continue;
+    offered.selected = 1;
+    return true;
+  }
+  uint8_t chosen = APP_TestWeightView::kNone;
+  if (!list.empty()) {
+    auto best = list.begin();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+      if (it->weightClass < best->weightClass ||
+          (it->weightClass == best->weightClass && std::strcmp(it->name, best->name) < 0))
+        best = it;
+    }
+    best->selected = 1;
+    chosen = best->index;
+  }
+  settings->bytes[selection] = chosen;
+  return store->SetUserData(item, settings.get()) == 1;
+}
+
+}  // namespace BalanceBusiness
+
+namespace BalanceBusiness {
+// The module's adjustment-weight range is not readable from the platform's parameter
+// record yet: no weight can be checked against it, so none is offered.
+bool APP_UserApplBase_C::getAdjustmentTestWeights(std::vector<APP_TestSupportTestWeightData_ST>& list) {
+  list.clear();
+  return false;
+}
+}  // namespace BalanceBusiness
+
+// --- units and ranges --------------------------------------------------------------------
+
+namespace BalanceBusiness {
+
+uint16_t APP_UserApplBase_C::getWeightRange(double value, Utilities::WP_UNIT_tUnit unit) {
+  double low = 0;
+  double high = 0;
+  (void)ADP_WeighingParameter_I::GetWtRangeLowerLimit(low, 1);
+  (void)ADP_WeighingParameter_I::GetWtRangeUpperLimit(high, 1);
+  double lowInUnit = low;
+  double highInUnit = high;
+  (void)ADP_WeighingParameter_I::ConvertWeightToUnit(low, lowInUnit, unit);
+  (void)ADP_WeighingParameter_I::ConvertWeightToUnit(high, highInUnit, unit);
+  if (LT(value, lowInUnit)) return 0;
+  return GT(value, highInUnit) ? 0 : 1;
+}
+
+int32_t APP_UserApplBase_C::getDpByUnitRngSel(Utilities::WP_UNIT_tUnit unit, uint16_t range) {
+  uint32_t platform = 0;
+  if (!ADP_WeighingParameter_I::ToPlatformUnit(unit, platform)) return 0;
+  const uint32_t step = PlatformCore::WP_WeighingUnit_I::GetUnitRangeStep(platform, range);
+  const int32_t decimals = PlatformCore::WP_WeighingUnit_I::GetUnitDP(platform) -
+                           static_cast<int32_t>(std::lround(std::log10(step == 0 ? 1.0 : static_cast<double>(step))));
+  return decimals < 0 ? 0 : decimals;
+}
+
+int32_t APP_UserApplBase_C::getWeightDp(double value, Utilities::WP_UNIT_tUnit unit) {
+  return getDpByUnitRngSel(unit, getWeightRange(value, unit));
+}
+
+int32_t APP_UserApplBase_C::getMaxMinRangeDp(uint16_t a, uint16_t b) {
+  Entry entry(*this);
+  return getDpByUnitRngSel(m_mainUnit, getMaxMinRange(a, b));
+}
+
+double APP_UserApplBase_C::ConvertToMainUnit(const Utilities::WP_WEIGHT_tWeight& weight, double value) {
+  Entry entry(*this);
+  Utilities::WP_WEIGHT_tWeight record = weight;
+  record.netWeight = value;
+  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
+  if (!ADP_WeighingParameter_I::ConvertWeightToUnit(record, rounded, m_mainUnit, 1)) return value;
+  return rounded.value;
+}
+
+}  // namespace BalanceBusiness
