@@ -92,4 +92,29 @@ void IMP_BalanceAccess_C::OnServiceTestStateChanged(const BalanceBusiness::Servi
   BalanceBusiness::SYS_CallRecorder::Record("OnServiceTestStateChanged", test.state);
 }
 
+void IMP_BalanceAccess_C::restartBalance(int32_t mode) {
+  BalanceBusiness::SYS_CallRecorder::Record("restartBalance", mode);
+}
+
+void IMP_BalanceAccess_C::restartApplication() { BalanceBusiness::SYS_CallRecorder::Record("restartApplication"); }
+
+bool IMP_BalanceAccess_C::ResetBalance() {
+  BalanceBusiness::SYS_CallRecorder::Record("ResetBalance");
+  ResetHandler handler;
+  {
+    std::lock_guard<std::mutex> lock(m_resetMutex);
+    handler = m_resetHandler;
+  }
+  return handler && handler();
+}
+
+void IMP_BalanceAccess_C::SetResetHandler(ResetHandler handler) {
+  std::lock_guard<std::mutex> lock(m_resetMutex);
+  m_resetHandler = std::move(handler);
+}
+
+void IMP_BalanceAccess_C::EnforceExecuteApplication(uint32_t type, uint32_t startMode) {
+  BalanceBusiness::SYS_CallRecorder::Record("EnforceExecuteApplication", type, startMode);
+}
+
 }  // namespace BalanceInterface

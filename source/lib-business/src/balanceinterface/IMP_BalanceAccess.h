@@ -4,6 +4,7 @@
 // adjustment is not reported yet.
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -43,11 +44,22 @@ class IMP_BalanceAccess_C {
   // Answers the host command that started a service test; recorded until the service
   // part is built.
   void OnServiceTestStateChanged(const BalanceBusiness::ServiceTest_ST& test);
+  // Restarts, the reset and the enforced applications of the service commands; the
+  // call recorder gets them until the system actions behind them are built. The
+  // reset reports what the reset handler says; without one it is not done.
+  void restartBalance(int32_t mode);
+  void restartApplication();
+  bool ResetBalance();
+  void EnforceExecuteApplication(uint32_t type, uint32_t startMode);
+  using ResetHandler = std::function<bool()>;
+  void SetResetHandler(ResetHandler handler);
 
  private:
   IMP_BalanceAccess_C() = default;
   bool GetProcessingApplication(OngoingProcessType_E& kind);
 
+  std::mutex m_resetMutex;
+  ResetHandler m_resetHandler;
   std::mutex m_dazudorezMutex;
   std::string m_dazudorezInput;
 };

@@ -3,6 +3,7 @@
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_CurrentUser.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "device/peripheral/linux/DEV_CoolingDriver.h"
 
 namespace BalanceInterface {
 using BalanceBusiness::SYS_CallRecorder;
@@ -14,6 +15,10 @@ IMP_SettingAccess_C* IMP_SettingAccess_C::Instance() {
 
 void IMP_SettingAccess_C::SetWeighingChamberLightBrightness(uint32_t percent) {
   SYS_CallRecorder::Record("SetWeighingChamberLightBrightness", percent);
+}
+bool IMP_SettingAccess_C::SetPeltierController(uint32_t value) {
+  SYS_CallRecorder::Record("SetPeltierController", value);
+  return PlatformCore::device::DEV_CoolingDriver_C::Instance()->setPeltierController(value);
 }
 void IMP_SettingAccess_C::SetGlimbarOnOff(bool on) { SYS_CallRecorder::Record("SetGlimbarOnOff", on ? 1 : 0); }
 void IMP_SettingAccess_C::SetGlimbarBrightness(uint32_t level) {

@@ -16,6 +16,8 @@ class IMP_SettingAccess_C {
  public:
   static IMP_SettingAccess_C* Instance();
   void SetWeighingChamberLightBrightness(uint32_t percent);
+  // The cooling (Peltier) controller, 0 to 100, through the cooling driver.
+  bool SetPeltierController(uint32_t value);
   void SetGlimbarOnOff(bool on);
   void SetGlimbarBrightness(uint32_t level);
   void UpdateDateTimeSettings(const BalanceBusiness::SYS_DateTimeSettings_ST& record);

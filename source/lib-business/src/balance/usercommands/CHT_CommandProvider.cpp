@@ -3,8 +3,11 @@
 #include <cstring>
 
 #include "balance/usercommands/CHT_AdjustmentHistoryCommands.h"
+#include "balance/usercommands/CHT_BoardInfoCommands.h"
 #include "balance/usercommands/CHT_CmdI27.h"
 #include "balance/usercommands/CHT_HistoryCommands.h"
+#include "balance/usercommands/CHT_ServiceDataCommands.h"
+#include "balance/usercommands/CHT_UsageCommands.h"
 #include "balance/usercommands/CMD_XDBalanceCommands.h"
 
 namespace BalanceBusiness {
@@ -115,7 +118,7 @@ constexpr Row kRows[] = {
     {"XD12", Make<CMD_XD12_C>},
     {"XM0006", Make<CHT_CmdXM0006_C>},
     {"XM0033", Make<CHT_CmdXM0033_C>},
-    {"XM0056", nullptr},  // CHT_CmdXM0056_C
+    {"XM0056", Make<CHT_CmdXM0056_C>},
     {"XM0061", Make<CHT_CmdXM0061_C>},
     {"XM0062", Make<CHT_CmdXM0062_C>},
     {"XM0063", Make<CHT_CmdXM0063_C>},
@@ -126,14 +129,14 @@ constexpr Row kRows[] = {
     {"XM0068", nullptr},  // CHT_CmdXM0068_C
     {"XM0069", nullptr},  // CHT_CmdXM0069_C
     {"XM0070", nullptr},  // CHT_CmdXM0070_C
-    {"XM0071", nullptr},  // CHT_CmdXM0071_C
-    {"XM1001", nullptr},  // CHT_CmdXM1001_C
-    {"XM1002", nullptr},  // CHT_CmdXM1002_C
-    {"XM1003", nullptr},  // CHT_CmdXM1003_C
-    {"XM1024", nullptr},  // CHT_CmdXM1024_C
-    {"XM1025", nullptr},  // CHT_CmdXM1025_C
-    {"XM1027", nullptr},  // CHT_CmdXM1027_C
-    {"XM1065", nullptr},  // CHT_CmdXM1065_C
+    {"XM0071", Make<CHT_CmdXM0071_C>},
+    {"XM1001", Make<CHT_CmdXM1001_C>},
+    {"XM1002", Make<CHT_CmdXM1002_C>},
+    {"XM1003", Make<CHT_CmdXM1003_C>},
+    {"XM1024", Make<CHT_CmdXM1024_C>},
+    {"XM1025", Make<CHT_CmdXM1025_C>},
+    {"XM1027", Make<CHT_CmdXM1027_C>},
+    {"XM1065", Make<CHT_CmdXM1065_C>},
     {"XM1070", nullptr},  // CHT_CmdXM1070_C
     {"XM1071", nullptr},  // CHT_CmdXM1071_C
     {"XM1072", nullptr},  // CHT_CmdXM1072_C
@@ -142,10 +145,10 @@ constexpr Row kRows[] = {
     {"XM1075", nullptr},  // CHT_CmdXM1075_C
     {"XM1076", nullptr},  // CHT_CmdXM1076_C
     {"XM1084", nullptr},  // CHT_CmdXM1084_C
-    {"XM1087", nullptr},  // CHT_CmdXM1087_C
+    {"XM1087", Make<CHT_CmdXM1087_C>},
     {"XM1110", nullptr},  // CHT_CmdXM1110_C
     {"XM1111", nullptr},  // CHT_CmdXM1111_C
-    {"XM1112", nullptr},  // CHT_CmdXM1112_C
+    {"XM1112", Make<CHT_CmdXM1112_C>},
     {"XM1115", nullptr},  // CHT_CmdXM1115_C
     {"XP0400", nullptr},  // CMD_XP0400_C
     {"XP0600", nullptr},  // CMD_XP0600_C

@@ -1,0 +1,6 @@
+# The service commands: usage statistics, service dates, board information, the
+# service resets, operating modes and hardware tests.
+target_sources(business PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_UsageCommands.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_ServiceDataCommands.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_BoardInfoCommands.cpp)
