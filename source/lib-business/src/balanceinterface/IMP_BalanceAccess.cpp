@@ -3,6 +3,8 @@
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/usercommands/CHT_ServiceTestCommands.h"
+#include "command/CMD_CommandMngr.h"
 
 namespace BalanceInterface {
 
@@ -90,6 +92,12 @@ void IMP_BalanceAccess_C::restartServiceIdleTimer() {
 
 void IMP_BalanceAccess_C::OnServiceTestStateChanged(const BalanceBusiness::ServiceTest_ST& test) {
   BalanceBusiness::SYS_CallRecorder::Record("OnServiceTestStateChanged", test.state);
+  // The host that started the test hears of it on the connection it used.
+  const std::string line = BalanceBusiness::CHT_ServiceTestStateLine(test);
+  if (!line.empty()) {
+    SecurityCore::CMD_CommandMngr_C::Instance()->ReplyCommandStringWithEOL(static_cast<int>(test.channel),
+                                                                           line.c_str());
+  }
 }
 
 void IMP_BalanceAccess_C::restartBalance(int32_t mode) {
