@@ -38,7 +38,7 @@ TEST_F(ServiceOverTcp, UsageStatistics) {
   Counter(11020, "42");
   EXPECT_EQ(client.Command("XM0071 4"), (Lines{"XM0071 B 4 0 \"42\"", "XM0071 A"}));
   EXPECT_EQ(client.Command("XM0071 -1"), Lines{"XM0071 A"});
-  EXPECT_TRUE(sim.WaitFor("\"proc\": 47, \"ident\": 11020, \"value\": 0"));
+  EXPECT_TRUE(sim.WaitFor("\"proc\": 47, \"ident\": 11020, \"value\": 0")) << sim.Call("events", "\"proc\": 47");
   EXPECT_EQ(client.Command("XM0071 4"), (Lines{"XM0071 B 4 0 \"0\"", "XM0071 A"}));
 
   BalanceBusiness::XP0322 selectable{0b1011, 0};

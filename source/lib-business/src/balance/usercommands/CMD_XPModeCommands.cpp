@@ -104,7 +104,7 @@ int CMD_XP0600_C::WriteData() {
   Pause(2s);
   // The link is stopped, so these end at once; the restart below synchronises.
   uint16_t value = moduleMode;
-  for (int attempt = 0; attempt < kReadBacks; ++attempt) {
+  for (int attempt = 0; attempt < kReadBacks && setup->IsRegistered(); ++attempt) {
     uint16_t read = 0;
     if (PlatformCore::WP_BalanceMngr_C::Instance()->GetWeighingModuleCommandValue(kModuleMode, read)) {
       value = read;
