@@ -52,6 +52,12 @@ class ServiceInfo : public BusinessTest::CommandCoreFixture<0x008> {
               0);
     return counters;
   }
+  // The levelling board's information as kept from the module's last answer.
+  static void LevelingBoard(const std::string& text) {
+    std::string stored = text;
+    stored.resize(251, '\0');
+    ASSERT_EQ(Storage::WriteNVSystemData(40065, stored.data(), 0, "s250"), 0);
+  }
   // The board EEPROM with the text at its start, taken up again as at start-up.
   void MainBoard(const std::string& text) {
     std::string bytes = text;
@@ -173,6 +179,16 @@ TEST_F(ServiceInfo, BoardTagsWithoutCoolingBoard) {
   EXPECT_EQ(Send("XM1025"), (Lines{"XM1025 B 0 \"SN\" 1 \"A12\"", "XM1025 B 0 \"HW\" 2 \"rev3\""}));
 }
 
+TEST_F(ServiceInfo, LevelingBoardUnderIndexOneWithoutCooling) {
+  MainBoard("SN 1 \"A12\"");
+  LevelingBoard("LB 1 \"77\" HW 1 \"r2\"");
+  EXPECT_EQ(Send("XM1025"),
+            (Lines{"XM1025 B 0 \"SN\" 1 \"A12\"", "XM1025 B 1 \"LB\" 1 \"77\"", "XM1025 A 1 \"HW\" 1 \"r2\""}));
+  EXPECT_EQ(Send("XM1024"), (Lines{"XM1024 B 0 \"SN 1 \"A12\"\"", "XM1024 A 1 \"LB 1 \"77\" HW 1 \"r2\"\""}));
+  MainBoard("");
+  EXPECT_EQ(Send("XM1024"), Lines{"XM1024 A 1 \"LB 1 \"77\" HW 1 \"r2\"\""});
+}
+
 TEST_F(ServiceInfo, BoardTagLines) {
   EXPECT_EQ(BalanceBusiness::CHT_BoardTagLines(1, "CB_1 7 \"x y\"", true), Lines{"XM1025 A 1 \"CB_1\" 7 \"x y\""});
   EXPECT_EQ(BalanceBusiness::CHT_BoardTagLines(2, "", false), Lines{"XM1025 B 2 \"\" 0 \"\""});
@@ -210,9 +226,12 @@ TEST_F(ServiceInfo, CoolingBoardUnderIndexOneOnAFivePlaceBalance) {
   peer.Answer("XM1024 3", "XM1024 A \"CB 1 \"42\"\"");
   EXPECT_EQ(Send("XM1025 1"), Lines{"XM1025 A 1 \"CB\" 1 \"42\""});
   peer.Silence();
-  // A silent board gives no line; the levelling board (nothing here) follows under 2.
-  EXPECT_EQ(Send("XM1025"), Lines{"XM1025 B 0 \"SN\" 1 \"A12\""});
-  EXPECT_EQ(Send("XM1025 2"), Lines{});
+  // A silent board gives no line; the levelling board follows under 2.
+  LevelingBoard("LB 1 \"77\"");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Send("XM1025"), (Lines{"XM1025 B 0 \"SN\" 1 \"A12\"", "XM1025 A 2 \"LB\" 1 \"77\""}));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 450ms);
+  EXPECT_EQ(peer.Requests(), (Lines{"XM1024 3", "XM1024 3"}));
   TestSupport::LoadBalance(TestSupport::Balance{});
 }
 

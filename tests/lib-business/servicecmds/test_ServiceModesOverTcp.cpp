@@ -99,7 +99,17 @@ TEST_F(ServiceModesOverTcp, WearCountersReachTheModule) {
 
 TEST_F(ServiceModesOverTcp, SwitchToServiceMode) {
   // The module hears the line first, the terminal answers after its two waits.
-  EXPECT_EQ(client.Command("XP0600 1", std::chrono::seconds(20)), Lines{" I4 A \"0123456789\""});
+  // The module's own answer may come first; the terminal's line ends the switch.
+  client.Send("XP0600 1");
+  Lines lines;
+  std::string line;
+  while (client.Line(line, std::chrono::seconds(20))) {
+    lines.push_back(line);
+    if (line.rfind(" I4", 0) == 0) break;
+  }
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), " I4 A \"0123456789\"");
+  for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i].rfind("XP0600 ", 0), 0u) << lines[i];
   EXPECT_EQ(SimState("pending_opmode"), "2");
   EXPECT_EQ(calls.Take(), (Lines{"EnforceExecuteApplication 28 10", "restartBalance 0"}));
   EXPECT_EQ(PlatformCore::PLX_BalanceStateMngr_C::Instance()->GetOperatingMode(false), Utilities::WP_OPERATING_SERVICE);
