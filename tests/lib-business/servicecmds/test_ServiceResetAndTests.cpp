@@ -338,6 +338,21 @@ TEST_F(ServiceReset, LanguageSettingAndStickNumber) {
   EXPECT_EQ(Host("XU1007"), Lines{"XU1007 A"});
 }
 
+TEST(StickTestReplies, ResultsToReplies) {
+  using BalanceBusiness::CHT_CmdXU1007_C;
+  const std::vector<std::tuple<int, int, std::string>> cases = {{0, SecurityCore::CMD_REPLY_NONE, "XU1007 A"},
+                                                                {2, SecurityCore::CMD_REPLY_E2, ""},
+                                                                {3, SecurityCore::CMD_REPLY_E1, ""},
+                                                                {4, SecurityCore::CMD_REPLY_NONE, "XU1007 E 3"},
+                                                                {1, SecurityCore::CMD_REPLY_I, ""},
+                                                                {5, SecurityCore::CMD_REPLY_I, ""}};
+  for (const auto& [result, status, line] : cases) {
+    const auto reply = CHT_CmdXU1007_C::StickTestReply(result);
+    EXPECT_EQ(reply.status, status) << result;
+    EXPECT_EQ(reply.line, line) << result;
+  }
+}
+
 TEST(ServiceTestStateLines, OneLinePerState) {
   BalanceBusiness::ServiceTest_ST test{};
   std::strcpy(test.command, "XU0015");

@@ -130,6 +130,21 @@ int CHT_CmdXU1000_C::WriteData() {
   return Storage()->WriteNVSystemData(kLanguageSetting, &value, sizeof value, nullptr) == 0 ? CMD_REPLY_A : CMD_REPLY_I;
 }
 
+CHT_StickTestReply_ST CHT_CmdXU1007_C::StickTestReply(int result) {
+  switch (result) {
+    case 0:
+      return {CMD_REPLY_NONE, "XU1007 A"};
+    case 2:
+      return {CMD_REPLY_E2, {}};
+    case 3:
+      return {CMD_REPLY_E1, {}};
+    case 4:
+      return {CMD_REPLY_NONE, "XU1007 E 3"};
+    default:
+      return {CMD_REPLY_I, {}};
+  }
+}
+
 CHT_CmdXU1007_C::CHT_CmdXU1007_C() : CMD_CommandBase_C("XU1007") {
   if (!SYS_DeviceManager_C::Instance()->getUSBDeviceSettingsList(m_list)) m_list.clear();
 }
@@ -156,18 +171,8 @@ int CHT_CmdXU1007_C::WriteData() {
   for (size_t i = 0; i < m_list.size(); ++i) {
     if (!Listed(m_list[i])) continue;
     if (running++ != number) continue;
-    switch (SYS_DeviceManager_C::Instance()->usbStickTest(i)) {
-      case 0:
-        return SendLine(*this, "XU1007 A");
-      case 2:
-        return CMD_REPLY_E2;
-      case 3:
-        return CMD_REPLY_E1;
-      case 4:
-        return SendLine(*this, "XU1007 E 3");
-      default:
-        return CMD_REPLY_I;
-    }
+    const CHT_StickTestReply_ST reply = StickTestReply(SYS_DeviceManager_C::Instance()->usbStickTest(i));
+    return reply.line.empty() ? reply.status : SendLine(*this, reply.line);
   }
   return CMD_REPLY_I;
 }

@@ -2,6 +2,7 @@
 // The XU group: interactive hardware tests run by the service application (XU0014 to
 // XU0020), a USB stick test (XU1007), and two service data items (XU1000, XU1008).
 
+#include <string>
 #include <vector>
 
 #include "balance/applications/APP_StateData.h"
@@ -60,12 +61,19 @@ class CHT_CmdXU1000_C final : public SecurityCore::CMD_CommandBase_C {
   int WriteData() override;
 };
 
+// The answer to a stick test result: a status for the core, or a line of its own.
+struct CHT_StickTestReply_ST {
+  int status;
+  std::string line;
+};
+
 class CHT_CmdXU1007_C final : public SecurityCore::CMD_CommandBase_C {
  public:
   // The USB device list as it is when the command arrives.
   CHT_CmdXU1007_C();
   int QueryData() override;
   int WriteData() override;
+  [[nodiscard]] static CHT_StickTestReply_ST StickTestReply(int result);
 
  private:
   std::vector<CFG_DeviceInfo_ST> m_list;
