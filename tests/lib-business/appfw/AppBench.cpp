@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "PublishCapture.h"
 
 #include <poll.h>
 #include <pty.h>

@@ -21,7 +21,6 @@
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_ApplicationProvider.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
-#include "balance/publish/PUB_PublishManage.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "device/communication/DEV_UARTDevice.h"
 
@@ -55,42 +54,7 @@ class NoticeLog : public BalanceBusiness::SYS_CallRecorder_I {
   std::vector<Notice> m_notices;
 };
 
-// One publish request as a channel received it.
-struct PublishRequest {
-  BalanceBusiness::PUB_PublishType_E type{};
-  std::shared_ptr<BalanceBusiness::PUB_FormatUnion> record;  // a copy of the 7000 bytes
-  std::thread::id thread;
-};
-
-// The printer channel of the real publish manager, taking every request while the
-// channel is on. Switched off, no channel takes anything: the manager raises 133 and
-// calls the running application's PublishFinish.
-class PublishCapture : public BalanceBusiness::PUB_BaseProxy_C {
- public:
-  void On_NVDataChange(uint16_t) override {}
-  PlatformCore::QZ_DEVICE_LogicalType_E GetLogicType() const override {
-    return PlatformCore::QZ_DEVICE_LOGICAL_PRINTER;
-  }
-  void EmptyQueue() override {}
-  void On_ProxyCreated(int, PlatformCore::QZ_DEVICE_Type_E) override {}
-  void On_ProxyConnected() override {}
-  void On_ProxyDestroyed() override {}
-  bool CanPublish() override { return channel.load(); }
-  bool IsPublishing() override { return false; }
-  bool IsValidProxy() override { return channel.load(); }
-  PlatformCore::QZ_Publish_ErrorCode_E GetErrorCode() override { return PlatformCore::QZ_PUBLISH_ERROR_NONE; }
-  bool CleanErrorCode() override { return true; }
-  bool PublishData(BalanceBusiness::PUB_PublishType_E type, const BalanceBusiness::PUB_FormatUnion& record,
-                   BalanceBusiness::PUB_RecordOwner owner) override;
-  void UpdateBehavior() override {}
-  std::vector<PublishRequest> Take();
-
-  std::atomic<bool> channel{true};
-
- private:
-  std::mutex m_mutex;
-  std::vector<PublishRequest> m_requests;
-};
+class PublishCapture;  // PublishCapture.h: the capturing printer channel
 
 // A host on a serial connection of the device manager: the lines the business layer
 // sends there with SendDataAndEOL, as the host reads them.

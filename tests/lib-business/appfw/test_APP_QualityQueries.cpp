@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "AppBench.h"
+#include "PublishCapture.h"
 #include "balance/applications/applicationbase/APP_TestWeight.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedure.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"

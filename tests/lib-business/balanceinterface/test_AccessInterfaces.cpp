@@ -77,7 +77,7 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
          return !b->PrintHistory(BalanceBusiness::CFG_HistoryAndLogType_E{}, BalanceBusiness::CFG_HistoryFilter_ST{});
        }},
       {"GetAddBackWeighingsSampleCount", [b] { return b->GetAddBackWeighingsSampleCount() == 0; }},
-      {"restartBalance", [b] { return !b->restartBalance(false); }},
+      {"restartBalance_PowerSave", [b] { return !b->restartBalance_PowerSave(); }},
       {"IsCriticalErrorOccured", [b] { return !b->IsCriticalErrorOccured(); }},
       {"DisableEnterSoftwareAndBackUp", [b] { return !b->DisableEnterSoftwareAndBackUp(); }},
       // setting access: first, last, the file jobs (1 is their failure) and the others

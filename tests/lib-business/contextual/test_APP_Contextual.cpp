@@ -24,20 +24,20 @@ using namespace BalanceBusiness;
 
 APP_TargetTolerancesData_ST Symmetric(double target, double value, bool percent) {
   APP_TargetTolerancesData_ST tt{};
-  tt.on = true;
-  tt.target = target;
-  tt.symmetric = true;
-  tt.symmetricValue = value;
-  tt.symmetricPercent = percent;
+  tt.targetWeightOn = true;
+  tt.targetWeight = target;
+  tt.toleranceSymmetric = true;
+  tt.tolerance = value;
+  tt.toleranceInPercent = percent;
   return tt;
 }
 
 APP_TargetTolerancesData_ST UpperOnly(double target, double value) {
   APP_TargetTolerancesData_ST tt{};
-  tt.on = true;
-  tt.target = target;
-  tt.upperOn = true;
-  tt.upperValue = value;
+  tt.targetWeightOn = true;
+  tt.targetWeight = target;
+  tt.toleranceUpperOn = true;
+  tt.toleranceUpper = value;
   return tt;
 }
 
@@ -81,7 +81,7 @@ TEST_F(Contextual, BasePointsOfTheWorkedExamples) {
   EXPECT_EQ(app->Track(50).toleranceData1, 1u) << "below the start with only an upper tolerance";
 
   APP_TargetTolerancesData_ST none{};
-  none.on = true;
+  none.targetWeightOn = true;
   app->SetTargetTolerance(none);
   const double C = app->GetCapacity();
   const double N = app->GetLowerLimit();
@@ -158,8 +158,8 @@ TEST_F(Contextual, TheToleranceCheckGivesTheResultAndTheDifference) {
   EXPECT_EQ(app->checkTargetToleranceIsOk(WeightsTest::Weight(3, true), off, diff), APP_TOLERANCE_OFF);
   EXPECT_EQ(diff, 0);
   APP_TargetTolerancesData_ST none{};
-  none.on = true;
-  none.target = 100;
+  none.targetWeightOn = true;
+  none.targetWeight = 100;
   diff = 5;
   EXPECT_EQ(app->checkTargetToleranceIsOk(WeightsTest::Weight(3, true), none, diff), APP_TOLERANCE_NOT_DEFINED);
   EXPECT_EQ(diff, 5) << "left alone";

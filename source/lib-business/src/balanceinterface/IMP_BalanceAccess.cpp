@@ -4,11 +4,13 @@
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
+#include "balance/usercommands/CHT_ServiceTestCommands.h"
 #include "balanceinterface/IMP_ResolutionText.h"
+#include "command/CMD_CommandMngr.h"
 #include "common/UTL_Format.h"
 #include "common/UTL_Math.h"
-#include "weighing/WP_WeighingUnit_I.h"
 #include "system/SYS_Debug.h"
+#include "weighing/WP_WeighingUnit_I.h"
 
 namespace BalanceInterface {
 
@@ -104,6 +106,12 @@ void IMP_BalanceAccess_C::restartServiceIdleTimer() {
 
 void IMP_BalanceAccess_C::OnServiceTestStateChanged(const BalanceBusiness::ServiceTest_ST& test) {
   BalanceBusiness::SYS_CallRecorder::Record("OnServiceTestStateChanged", test.state);
+  // The host that started the test hears of it on the connection it used.
+  const std::string line = BalanceBusiness::CHT_ServiceTestStateLine(test);
+  if (!line.empty()) {
+    SecurityCore::CMD_CommandMngr_C::Instance()->ReplyCommandStringWithEOL(static_cast<int>(test.channel),
+                                                                           line.c_str());
+  }
 }
 
 void IMP_BalanceAccess_C::SetSecondDisplayNoData(bool noData) { m_secondDisplayNoData.store(noData); }
@@ -132,9 +140,13 @@ bool IMP_BalanceAccess_C::ActiveNoneApplication() {
   return false;
 }
 
-bool IMP_BalanceAccess_C::EnforceExecuteApplication(AppType /*type*/, BalanceBusiness::APP_StartMode_E /*mode*/) {
-  NotBuilt(__LINE__, "EnforceExecuteApplication");
-  return false;
+// Restarts, the reset and the enforced applications of the service commands: the call
+// recorder gets them until the system actions behind them are built. The reset reports
+// what the reset handler says; without one it is not done.
+bool IMP_BalanceAccess_C::EnforceExecuteApplication(AppType type, BalanceBusiness::APP_StartMode_E mode) {
+  BalanceBusiness::SYS_CallRecorder::Record("EnforceExecuteApplication", static_cast<uint32_t>(type),
+                                            static_cast<uint32_t>(mode));
+  return true;
 }
 
 uint32_t IMP_BalanceAccess_C::BuildResolutionString(unsigned short digits, Unit unit, char* out, unsigned int length) {
@@ -655,8 +667,18 @@ bool IMP_BalanceAccess_C::DisablePiveConnectionChannel() {
 }
 
 bool IMP_BalanceAccess_C::ResetBalance() {
-  NotBuilt(__LINE__, "ResetBalance");
-  return false;
+  BalanceBusiness::SYS_CallRecorder::Record("ResetBalance");
+  ResetHandler handler;
+  {
+    std::lock_guard<std::mutex> lock(m_resetMutex);
+    handler = m_resetHandler;
+  }
+  return handler && handler();
+}
+
+void IMP_BalanceAccess_C::SetResetHandler(ResetHandler handler) {
+  std::lock_guard<std::mutex> lock(m_resetMutex);
+  m_resetHandler = std::move(handler);
 }
 
 bool IMP_BalanceAccess_C::ClearHistory(BalanceBusiness::CFG_HistoryAndLogType_E /*kind*/) {
@@ -715,14 +737,14 @@ bool IMP_BalanceAccess_C::checkUpgradeTestPrecondition() {
   return false;
 }
 
-bool IMP_BalanceAccess_C::restartBalance(bool /*longDelay*/) {
-  NotBuilt(__LINE__, "restartBalance");
-  return false;
+bool IMP_BalanceAccess_C::restartBalance(bool longDelay) {
+  BalanceBusiness::SYS_CallRecorder::Record("restartBalance", longDelay ? 1 : 0);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::restartApplication() {
-  NotBuilt(__LINE__, "restartApplication");
-  return false;
+  BalanceBusiness::SYS_CallRecorder::Record("restartApplication");
+  return true;
 }
 
 bool IMP_BalanceAccess_C::restartBalance_PowerSave() {

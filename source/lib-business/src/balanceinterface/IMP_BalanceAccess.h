@@ -6,6 +6,7 @@
 // works here.
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -137,6 +138,8 @@ class IMP_BalanceAccess_C final : public UI_BalanceAccess_I {
   bool EnablePiveConnectionChannel() override;
   bool DisablePiveConnectionChannel() override;
   bool ResetBalance() override;
+  using ResetHandler = std::function<bool()>;
+  void SetResetHandler(ResetHandler handler);
   bool ClearHistory(BalanceBusiness::CFG_HistoryAndLogType_E kind) override;
   bool SwUpdateDataHandling() override;
   bool RestoreLastApplicationAfterQuickAdjustment() override;
@@ -194,6 +197,8 @@ class IMP_BalanceAccess_C final : public UI_BalanceAccess_I {
   IMP_BalanceAccess_C() = default;
   bool GetProcessingApplication(OngoingProcessType_E& kind);
 
+  std::mutex m_resetMutex;
+  ResetHandler m_resetHandler;
   std::mutex m_dazudorezMutex;
   std::string m_dazudorezInput;
   std::atomic<bool> m_secondDisplayNoData{false};

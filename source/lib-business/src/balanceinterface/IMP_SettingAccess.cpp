@@ -5,6 +5,7 @@
 #include "balance/system/core/SYS_CurrentUser.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "device/peripheral/linux/DEV_CoolingDriver.h"
 #include "system/SYS_Debug.h"
 
 namespace BalanceInterface {
@@ -376,9 +377,10 @@ bool IMP_SettingAccess_C::getPeltierController(unsigned int& /*value*/) {
   return false;
 }
 
-bool IMP_SettingAccess_C::SetPeltierController(unsigned int /*value*/) {
-  NotBuilt(__LINE__, "SetPeltierController");
-  return false;
+// The cooling (Peltier) controller, 0 to 100, through the cooling driver.
+bool IMP_SettingAccess_C::SetPeltierController(unsigned int value) {
+  SYS_CallRecorder::Record("SetPeltierController", value);
+  return PlatformCore::device::DEV_CoolingDriver_C::Instance()->setPeltierController(value);
 }
 
 bool IMP_SettingAccess_C::SetPeltierControllerFactory(unsigned int /*value*/) {

@@ -3,9 +3,15 @@
 #include <cstring>
 
 #include "balance/usercommands/CHT_AdjustmentHistoryCommands.h"
+#include "balance/usercommands/CHT_BoardInfoCommands.h"
 #include "balance/usercommands/CHT_CmdI27.h"
 #include "balance/usercommands/CHT_HistoryCommands.h"
+#include "balance/usercommands/CHT_ServiceDataCommands.h"
+#include "balance/usercommands/CHT_ServiceResetCommands.h"
+#include "balance/usercommands/CHT_ServiceTestCommands.h"
+#include "balance/usercommands/CHT_UsageCommands.h"
 #include "balance/usercommands/CMD_XDBalanceCommands.h"
+#include "balance/usercommands/CMD_XPModeCommands.h"
 
 namespace BalanceBusiness {
 namespace {
@@ -53,55 +59,55 @@ constexpr Row kRows[] = {
     {"I10", nullptr},     // CHT_CmdI10_C
     {"I14", nullptr},     // CHT_CmdI14_C
     {"I27", Make<CHT_CmdI27_C>},
-    {"I28", nullptr},     // CHT_CmdI28_C
-    {"I33", nullptr},     // CHT_CmdI33_C
-    {"I35", nullptr},     // CHT_CmdI35_C
-    {"I36", nullptr},     // CHT_CmdI36_C
-    {"I37", nullptr},     // CHT_CmdI37_C
-    {"I50", nullptr},     // CHT_CmdI50_C
-    {"I53", nullptr},     // CHT_CmdI53_C
-    {"I59", nullptr},     // CHT_CmdI59_C
-    {"I71", nullptr},     // CHT_CmdI71_C
-    {"I72", nullptr},     // CHT_CmdI72_C
-    {"I83", nullptr},     // CHT_CmdI83_C
-    {"A10", nullptr},     // CHT_CmdA10_C
-    {"A35", nullptr},     // CHT_CmdA35_C
-    {"A36", nullptr},     // CHT_CmdA36_C
-    {"A37", nullptr},     // CHT_CmdA37_C
-    {"M01", nullptr},     // CHT_CmdM01_C
-    {"M02", nullptr},     // CHT_CmdM02_C
-    {"M03", nullptr},     // CHT_CmdM03_C
-    {"M08", nullptr},     // CHT_CmdM08_C
-    {"M11", nullptr},     // CHT_CmdM11_C
-    {"M12", nullptr},     // CHT_CmdM12_C
-    {"M15", nullptr},     // CHT_CmdM15_C
-    {"M19", nullptr},     // CHT_CmdM19_C
-    {"M20", nullptr},     // CHT_CmdM20_C
-    {"M21", nullptr},     // CHT_CmdM21_C
-    {"M22", nullptr},     // CHT_CmdM22_C
-    {"M23", nullptr},     // CHT_CmdM23_C
-    {"M25", nullptr},     // CHT_CmdM25_C
-    {"M26", nullptr},     // CHT_CmdM26_C
-    {"M27", nullptr},     // CHT_CmdM27_C
-    {"M29", nullptr},     // CHT_CmdM29_C
-    {"M30", nullptr},     // CHT_CmdM30_C
-    {"M35", nullptr},     // CHT_CmdM35_C
-    {"M67", nullptr},     // CHT_CmdM67_C
-    {"M69", nullptr},     // CHT_CmdM69_C
-    {"M70", nullptr},     // CHT_CmdM70_C
-    {"M121", nullptr},    // CHT_CmdM121_C
-    {"SM0", nullptr},     // CHT_CmdSM0_C
-    {"SM1", nullptr},     // CHT_CmdSM1_C
-    {"SM2", nullptr},     // CHT_CmdSM2_C
-    {"SM3", nullptr},     // CHT_CmdSM3_C
-    {"SM4", nullptr},     // CHT_CmdSM4_C
-    {"TST2", nullptr},    // CHT_CmdTST2_C
-    {"TST3", nullptr},    // CHT_CmdTST3_C
-    {"TST4", nullptr},    // CHT_CmdTST4_C
-    {"XA0001", nullptr},  // CHT_CmdXA0001_C
-    {"XA0002", nullptr},  // CHT_CmdXA0002_C
-    {"XA0005", nullptr},  // CHT_CmdXA0005_C
-    {"XA0006", nullptr},  // CHT_CmdXA0006_C
+    {"I28", nullptr},   // CHT_CmdI28_C
+    {"I33", nullptr},   // CHT_CmdI33_C
+    {"I35", nullptr},   // CHT_CmdI35_C
+    {"I36", nullptr},   // CHT_CmdI36_C
+    {"I37", nullptr},   // CHT_CmdI37_C
+    {"I50", nullptr},   // CHT_CmdI50_C
+    {"I53", nullptr},   // CHT_CmdI53_C
+    {"I59", nullptr},   // CHT_CmdI59_C
+    {"I71", nullptr},   // CHT_CmdI71_C
+    {"I72", nullptr},   // CHT_CmdI72_C
+    {"I83", nullptr},   // CHT_CmdI83_C
+    {"A10", nullptr},   // CHT_CmdA10_C
+    {"A35", nullptr},   // CHT_CmdA35_C
+    {"A36", nullptr},   // CHT_CmdA36_C
+    {"A37", nullptr},   // CHT_CmdA37_C
+    {"M01", nullptr},   // CHT_CmdM01_C
+    {"M02", nullptr},   // CHT_CmdM02_C
+    {"M03", nullptr},   // CHT_CmdM03_C
+    {"M08", nullptr},   // CHT_CmdM08_C
+    {"M11", nullptr},   // CHT_CmdM11_C
+    {"M12", nullptr},   // CHT_CmdM12_C
+    {"M15", nullptr},   // CHT_CmdM15_C
+    {"M19", nullptr},   // CHT_CmdM19_C
+    {"M20", nullptr},   // CHT_CmdM20_C
+    {"M21", nullptr},   // CHT_CmdM21_C
+    {"M22", nullptr},   // CHT_CmdM22_C
+    {"M23", nullptr},   // CHT_CmdM23_C
+    {"M25", nullptr},   // CHT_CmdM25_C
+    {"M26", nullptr},   // CHT_CmdM26_C
+    {"M27", nullptr},   // CHT_CmdM27_C
+    {"M29", nullptr},   // CHT_CmdM29_C
+    {"M30", nullptr},   // CHT_CmdM30_C
+    {"M35", nullptr},   // CHT_CmdM35_C
+    {"M67", nullptr},   // CHT_CmdM67_C
+    {"M69", nullptr},   // CHT_CmdM69_C
+    {"M70", nullptr},   // CHT_CmdM70_C
+    {"M121", nullptr},  // CHT_CmdM121_C
+    {"SM0", nullptr},   // CHT_CmdSM0_C
+    {"SM1", nullptr},   // CHT_CmdSM1_C
+    {"SM2", nullptr},   // CHT_CmdSM2_C
+    {"SM3", nullptr},   // CHT_CmdSM3_C
+    {"SM4", nullptr},   // CHT_CmdSM4_C
+    {"TST2", nullptr},  // CHT_CmdTST2_C
+    {"TST3", nullptr},  // CHT_CmdTST3_C
+    {"TST4", nullptr},  // CHT_CmdTST4_C
+    {"XA0001", Make<CHT_CmdXA0001_C>},
+    {"XA0002", Make<CHT_CmdXA0002_C>},
+    {"XA0005", Make<CHT_CmdXA0005_C>},
+    {"XA0006", Make<CHT_CmdXA0006_C>},
     {"XD2", Make<CMD_XD2_C>},
     {"XD3", Make<CMD_XD3_C>},
     {"XD4", Make<CMD_XD4_C>},
@@ -115,7 +121,7 @@ constexpr Row kRows[] = {
     {"XD12", Make<CMD_XD12_C>},
     {"XM0006", Make<CHT_CmdXM0006_C>},
     {"XM0033", Make<CHT_CmdXM0033_C>},
-    {"XM0056", nullptr},  // CHT_CmdXM0056_C
+    {"XM0056", Make<CHT_CmdXM0056_C>},
     {"XM0061", Make<CHT_CmdXM0061_C>},
     {"XM0062", Make<CHT_CmdXM0062_C>},
     {"XM0063", Make<CHT_CmdXM0063_C>},
@@ -126,14 +132,14 @@ constexpr Row kRows[] = {
     {"XM0068", nullptr},  // CHT_CmdXM0068_C
     {"XM0069", nullptr},  // CHT_CmdXM0069_C
     {"XM0070", nullptr},  // CHT_CmdXM0070_C
-    {"XM0071", nullptr},  // CHT_CmdXM0071_C
-    {"XM1001", nullptr},  // CHT_CmdXM1001_C
-    {"XM1002", nullptr},  // CHT_CmdXM1002_C
-    {"XM1003", nullptr},  // CHT_CmdXM1003_C
-    {"XM1024", nullptr},  // CHT_CmdXM1024_C
-    {"XM1025", nullptr},  // CHT_CmdXM1025_C
-    {"XM1027", nullptr},  // CHT_CmdXM1027_C
-    {"XM1065", nullptr},  // CHT_CmdXM1065_C
+    {"XM0071", Make<CHT_CmdXM0071_C>},
+    {"XM1001", Make<CHT_CmdXM1001_C>},
+    {"XM1002", Make<CHT_CmdXM1002_C>},
+    {"XM1003", Make<CHT_CmdXM1003_C>},
+    {"XM1024", Make<CHT_CmdXM1024_C>},
+    {"XM1025", Make<CHT_CmdXM1025_C>},
+    {"XM1027", Make<CHT_CmdXM1027_C>},
+    {"XM1065", Make<CHT_CmdXM1065_C>},
     {"XM1070", nullptr},  // CHT_CmdXM1070_C
     {"XM1071", nullptr},  // CHT_CmdXM1071_C
     {"XM1072", nullptr},  // CHT_CmdXM1072_C
@@ -142,52 +148,52 @@ constexpr Row kRows[] = {
     {"XM1075", nullptr},  // CHT_CmdXM1075_C
     {"XM1076", nullptr},  // CHT_CmdXM1076_C
     {"XM1084", nullptr},  // CHT_CmdXM1084_C
-    {"XM1087", nullptr},  // CHT_CmdXM1087_C
+    {"XM1087", Make<CHT_CmdXM1087_C>},
     {"XM1110", nullptr},  // CHT_CmdXM1110_C
     {"XM1111", nullptr},  // CHT_CmdXM1111_C
-    {"XM1112", nullptr},  // CHT_CmdXM1112_C
+    {"XM1112", Make<CHT_CmdXM1112_C>},
     {"XM1115", nullptr},  // CHT_CmdXM1115_C
-    {"XP0400", nullptr},  // CMD_XP0400_C
-    {"XP0600", nullptr},  // CMD_XP0600_C
-    {"XP0700", nullptr},  // CMD_XP0700_C
-    {"XP0701", nullptr},  // CMD_XP0701_C
-    {"XU0014", nullptr},  // CHT_CmdXU0014_C
-    {"XU0015", nullptr},  // CHT_CmdXU0015_C
-    {"XU0016", nullptr},  // CHT_CmdXU0016_C
-    {"XU0017", nullptr},  // CHT_CmdXU0017_C
-    {"XU0020", nullptr},  // CHT_CmdXU0020_C
-    {"XU1000", nullptr},  // CHT_CmdXU1000_C
-    {"XU1007", nullptr},  // CHT_CmdXU1007_C
-    {"XU1008", nullptr},  // CHT_CmdXU1008_C
-    {"ZZ101", nullptr},   // CHT_CmdZZ101_C
-    {"ZZ107", nullptr},   // CHT_CmdZZ107_C
-    {"ZZ115", nullptr},   // CHT_CmdZZ115_C
-    {"ZZ116", nullptr},   // CHT_CmdZZ116_C
-    {"ZZ117", nullptr},   // CHT_CmdZZ117_C
-    {"ZZ118", nullptr},   // CHT_CmdZZ118_C
-    {"ZZ119", nullptr},   // CHT_CmdZZ119_C
-    {"ZZ120", nullptr},   // CHT_CmdZZ120_C
-    {"ZZ121", nullptr},   // CHT_CmdZZ121_C
-    {"ZZ122", nullptr},   // CHT_CmdZZ122_C
-    {"ZZ123", nullptr},   // CHT_CmdZZ123_C
-    {"ZZ124", nullptr},   // CHT_CmdZZ124_C
-    {"ZZ125", nullptr},   // CHT_CmdZZ125_C
-    {"ZZ126", nullptr},   // CHT_CmdZZ126_C
-    {"ZZ127", nullptr},   // CHT_CmdZZ127_C
-    {"ZZ128", nullptr},   // CHT_CmdZZ128_C
-    {"ZZ129", nullptr},   // CHT_CmdZZ129_C
-    {"ZZ130", nullptr},   // CHT_CmdZZ130_C
-    {"ZZ131", nullptr},   // CHT_CmdZZ131_C
-    {"ZZ132", nullptr},   // CHT_CmdZZ132_C
-    {"ZZ133", nullptr},   // CHT_CmdZZ133_C
-    {"ZZ134", nullptr},   // CHT_CmdZZ134_C
-    {"ZZ135", nullptr},   // CHT_CmdZZ135_C
-    {"ZZ136", nullptr},   // CHT_CmdZZ136_C
-    {"ZZ137", nullptr},   // CHT_CmdZZ137_C
-    {"ZZ138", nullptr},   // CHT_CmdZZ138_C
-    {"ZZ139", nullptr},   // CHT_CmdZZ139_C
-    {"ZZ140", nullptr},   // CHT_CmdZZ140_C
-    {"ZZ141", nullptr},   // CHT_CmdZZ141_C
+    {"XP0400", Make<CMD_XP0400_C>},
+    {"XP0600", Make<CMD_XP0600_C>},
+    {"XP0700", Make<CMD_XP0700_C>},
+    {"XP0701", Make<CMD_XP0701_C>},
+    {"XU0014", Make<CHT_CmdXU0014_C>},
+    {"XU0015", Make<CHT_CmdXU0015_C>},
+    {"XU0016", Make<CHT_CmdXU0016_C>},
+    {"XU0017", Make<CHT_CmdXU0017_C>},
+    {"XU0020", Make<CHT_CmdXU0020_C>},
+    {"XU1000", Make<CHT_CmdXU1000_C>},
+    {"XU1007", Make<CHT_CmdXU1007_C>},
+    {"XU1008", Make<CHT_CmdXU1008_C>},
+    {"ZZ101", nullptr},  // CHT_CmdZZ101_C
+    {"ZZ107", nullptr},  // CHT_CmdZZ107_C
+    {"ZZ115", nullptr},  // CHT_CmdZZ115_C
+    {"ZZ116", nullptr},  // CHT_CmdZZ116_C
+    {"ZZ117", nullptr},  // CHT_CmdZZ117_C
+    {"ZZ118", nullptr},  // CHT_CmdZZ118_C
+    {"ZZ119", nullptr},  // CHT_CmdZZ119_C
+    {"ZZ120", nullptr},  // CHT_CmdZZ120_C
+    {"ZZ121", nullptr},  // CHT_CmdZZ121_C
+    {"ZZ122", nullptr},  // CHT_CmdZZ122_C
+    {"ZZ123", nullptr},  // CHT_CmdZZ123_C
+    {"ZZ124", nullptr},  // CHT_CmdZZ124_C
+    {"ZZ125", nullptr},  // CHT_CmdZZ125_C
+    {"ZZ126", nullptr},  // CHT_CmdZZ126_C
+    {"ZZ127", nullptr},  // CHT_CmdZZ127_C
+    {"ZZ128", nullptr},  // CHT_CmdZZ128_C
+    {"ZZ129", nullptr},  // CHT_CmdZZ129_C
+    {"ZZ130", nullptr},  // CHT_CmdZZ130_C
+    {"ZZ131", nullptr},  // CHT_CmdZZ131_C
+    {"ZZ132", nullptr},  // CHT_CmdZZ132_C
+    {"ZZ133", nullptr},  // CHT_CmdZZ133_C
+    {"ZZ134", nullptr},  // CHT_CmdZZ134_C
+    {"ZZ135", nullptr},  // CHT_CmdZZ135_C
+    {"ZZ136", nullptr},  // CHT_CmdZZ136_C
+    {"ZZ137", nullptr},  // CHT_CmdZZ137_C
+    {"ZZ138", nullptr},  // CHT_CmdZZ138_C
+    {"ZZ139", nullptr},  // CHT_CmdZZ139_C
+    {"ZZ140", nullptr},  // CHT_CmdZZ140_C
+    {"ZZ141", nullptr},  // CHT_CmdZZ141_C
 };
 
 }  // namespace

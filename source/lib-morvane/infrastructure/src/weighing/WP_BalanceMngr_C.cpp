@@ -271,6 +271,22 @@ bool WP_BalanceMngr_C::GetWeighingModuleCommandValue(const uint16_t& id, uint16_
   return ok;
 }
 
+bool WP_BalanceMngr_C::GetSolvaneParamValue(uint16_t id, uint32_t& value) {
+  unsigned int reply = 0;
+  const bool ok = Module().GetSolvaneParamValue(id, reply).Success();
+  value = ok ? reply : 0;
+  return ok;
+}
+
+bool WP_BalanceMngr_C::GetSolvaneParamFloatValue(uint16_t id, double& value) {
+  double reply = 0;
+  const bool ok = Module().GetSolvaneParamFloatValue(id, reply).Success();
+  value = ok ? reply : 0;
+  return ok;
+}
+
+void WP_BalanceMngr_C::SetSolvaneParamValue(uint16_t id, uint32_t value) { Module().SetSolvaneParamValue({id, value}); }
+
 bool WP_BalanceMngr_C::GetSignalProcessingInputValues(const uint16_t& id, std::vector<double>& values) {
   std::tuple<unsigned char, std::array<double, 8>> reply{};
   if (!Module().GetSignalProcessingInputValues(id, reply).Success()) return false;

@@ -111,6 +111,10 @@ class WP_BalanceMngr_C : public Utilities::UTL_ObserverManager_C {
   int ChangeStateInfo(ChangeStateType type, unsigned char value);
   bool ExecuteXA0006WriteCmd(bool a, bool b, bool c, bool d);
   bool GetWeighingModuleCommandValue(const uint16_t& id, uint16_t& value);
+  // The module's usage counters (11017 to 11020); the set is one-way and unconfirmed.
+  bool GetSolvaneParamValue(uint16_t id, uint32_t& value);
+  bool GetSolvaneParamFloatValue(uint16_t id, double& value);
+  void SetSolvaneParamValue(uint16_t id, uint32_t value);
   bool GetSignalProcessingInputValues(const uint16_t& id, std::vector<double>& values);
   std::string GetLoadCellSWVersion();
   unsigned char GetLevelingSWVersion();

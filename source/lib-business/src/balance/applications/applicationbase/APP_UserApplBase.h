@@ -19,6 +19,7 @@
 #include <mutex>
 #include <vector>
 
+#include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/applicationbase/APP_ApplBase.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "weighing/WP_WeighingMngr_C.h"
@@ -36,24 +37,6 @@ struct APP_TestSupportTestWeightData_ST {
   uint32_t weightClass{0};
   uint8_t selected{0};
 };
-
-// Target and tolerances inside the contextual settings (72 bytes).
-struct APP_TargetTolerancesData_ST {
-  bool on;
-  double target;  // grams; pieces in piece counting
-  bool symmetric;
-  double symmetricValue;
-  bool symmetricPercent;
-  bool upperOn;
-  double upperValue;
-  bool upperPercent;
-  bool lowerOn;
-  double lowerValue;
-  bool lowerPercent;
-};
-static_assert(sizeof(APP_TargetTolerancesData_ST) == 72 && offsetof(APP_TargetTolerancesData_ST, upperOn) == 33 &&
-              offsetof(APP_TargetTolerancesData_ST, lowerValue) == 56 &&
-              offsetof(APP_TargetTolerancesData_ST, lowerPercent) == 64);
 
 // The target and tolerances as the work screen shows them.
 struct APP_TargetTolerancesInfo_ST {

@@ -348,16 +348,16 @@ void APP_UserApplBase_C::BuildTargetToleranceBasePoints() {
   Entry entry(*this);
   const APP_TargetTolerancesData_ST* tt = m_targetToleranceSetting;
   if (tt == nullptr) return;
-  const double T = tt->target;
-  const bool lowerOn = tt->symmetric || tt->lowerOn;
-  const bool upperOn = tt->symmetric || tt->upperOn;
+  const double T = tt->targetWeight;
+  const bool lowerOn = tt->toleranceSymmetric || tt->toleranceLowOn;
+  const bool upperOn = tt->toleranceSymmetric || tt->toleranceUpperOn;
   double L = 0;
   double U = 0;
-  if (tt->symmetric) {
-    L = U = Tolerance(T, tt->symmetricValue, tt->symmetricPercent);
+  if (tt->toleranceSymmetric) {
+    L = U = Tolerance(T, tt->tolerance, tt->toleranceInPercent);
   } else {
-    if (tt->lowerOn) L = Tolerance(T, tt->lowerValue, tt->lowerPercent);
-    if (tt->upperOn) U = Tolerance(T, tt->upperValue, tt->upperPercent);
+    if (tt->toleranceLowOn) L = Tolerance(T, tt->toleranceLow, tt->toleranceLowInPercent);
+    if (tt->toleranceUpperOn) U = Tolerance(T, tt->toleranceUpper, tt->toleranceUpperInPercent);
   }
   const double C = GetCapacity();
   const double N = GetLowerLimit();
@@ -396,10 +396,10 @@ void APP_UserApplBase_C::BuildTargetToleranceInfo(const APP_TargetTolerancesData
     Log(__LINE__, Utilities::SYS_DEBUG_INFO, "The pointer of target and tolerance data is null, ignore it!");
     return;
   }
-  m_ttInfo.on = tt->on;
-  if (!tt->on) return;
-  m_upperOn = tt->symmetric || tt->upperOn;
-  m_lowerOn = tt->symmetric || tt->lowerOn;
+  m_ttInfo.on = tt->targetWeightOn;
+  if (!tt->targetWeightOn) return;
+  m_upperOn = tt->toleranceSymmetric || tt->toleranceUpperOn;
+  m_lowerOn = tt->toleranceSymmetric || tt->toleranceLowOn;
   if (m_mainUnit > 31) Log(__LINE__, Utilities::SYS_DEBUG_WARN, "The m_mainUnit is invalid!");
   if (m_bHaveBeenDestructed.load()) return;
   const bool pieces = GetApplicationType() == APP_TYPE_PIECE_COUNTING;
@@ -417,7 +417,7 @@ void APP_UserApplBase_C::BuildTargetToleranceInfo(const APP_TargetTolerancesData
     const char* unitText = pieces ? "PCS" : mapped ? PlatformCore::WP_WeighingUnit_I::GetUnitText(unit) : "";
     std::snprintf(out, size, "%s %s", value, unitText != nullptr ? unitText : "");
   };
-  text(tt->target, m_ttInfo.target, sizeof m_ttInfo.target);
+  text(tt->targetWeight, m_ttInfo.target, sizeof m_ttInfo.target);
   auto side = [&](char sign, bool on, double value, bool percent, char* out, size_t size) {
     if (!on) {
       out[0] = '\0';
@@ -431,12 +431,12 @@ void APP_UserApplBase_C::BuildTargetToleranceInfo(const APP_TargetTolerancesData
       std::snprintf(out, size, "%c %s", sign, weight);
     }
   };
-  if (tt->symmetric) {
-    side('-', true, tt->symmetricValue, tt->symmetricPercent, m_ttInfo.lower, sizeof m_ttInfo.lower);
-    side('+', true, tt->symmetricValue, tt->symmetricPercent, m_ttInfo.upper, sizeof m_ttInfo.upper);
+  if (tt->toleranceSymmetric) {
+    side('-', true, tt->tolerance, tt->toleranceInPercent, m_ttInfo.lower, sizeof m_ttInfo.lower);
+    side('+', true, tt->tolerance, tt->toleranceInPercent, m_ttInfo.upper, sizeof m_ttInfo.upper);
   } else {
-    side('-', tt->lowerOn, tt->lowerValue, tt->lowerPercent, m_ttInfo.lower, sizeof m_ttInfo.lower);
-    side('+', tt->upperOn, tt->upperValue, tt->upperPercent, m_ttInfo.upper, sizeof m_ttInfo.upper);
+    side('-', tt->toleranceLowOn, tt->toleranceLow, tt->toleranceLowInPercent, m_ttInfo.lower, sizeof m_ttInfo.lower);
+    side('+', tt->toleranceUpperOn, tt->toleranceUpper, tt->toleranceUpperInPercent, m_ttInfo.upper, sizeof m_ttInfo.upper);
   }
   Log(__LINE__, Utilities::SYS_DEBUG_INFO, "------ update target and tolearance----");
   BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(kEventTargetTolerance);
@@ -452,7 +452,7 @@ void APP_UserApplBase_C::UpdateTargetToleranceTrack(const Utilities::WP_WEIGHT_t
   Entry entry(*this);
   APP_WeighingInfo_ST& info = m_weighingInfo;
   const APP_TargetTolerancesData_ST* tt = m_targetToleranceSetting;
-  if (tt == nullptr || !tt->on) {
+  if (tt == nullptr || !tt->targetWeightOn) {
     info.toleranceData1 = 0;
     info.toleranceData2 = 0;
     info.toleranceZone = 0;
@@ -528,22 +528,22 @@ void APP_UserApplBase_C::UpdateTargetToleranceTrack(const Utilities::WP_WEIGHT_t
 
 uint32_t APP_UserApplBase_C::checkTargetToleranceIsOk(const Utilities::WP_WEIGHT_tWeight& weight,
                                                       APP_TargetTolerancesData_ST& tt, double& diff) {
-  if (!tt.on) {
+  if (!tt.targetWeightOn) {
     diff = 0;
     return APP_TOLERANCE_OFF;
   }
-  const bool lower = tt.symmetric || tt.lowerOn;
-  const bool upper = tt.symmetric || tt.upperOn;
+  const bool lower = tt.toleranceSymmetric || tt.toleranceLowOn;
+  const bool upper = tt.toleranceSymmetric || tt.toleranceUpperOn;
   if (!lower && !upper) return APP_TOLERANCE_NOT_DEFINED;
   const bool pieces = ADP_WeighingParameter_I::GetActiveUnit() == kPieces;
-  const double lowerValue = tt.symmetric ? tt.symmetricValue : tt.lowerValue;
-  const bool lowerPercent = tt.symmetric ? tt.symmetricPercent : tt.lowerPercent;
-  const double upperValue = tt.symmetric ? tt.symmetricValue : tt.upperValue;
-  const bool upperPercent = tt.symmetric ? tt.symmetricPercent : tt.upperPercent;
-  double target = tt.target;
+  const double lowerValue = tt.toleranceSymmetric ? tt.tolerance : tt.toleranceLow;
+  const bool lowerPercent = tt.toleranceSymmetric ? tt.toleranceInPercent : tt.toleranceLowInPercent;
+  const double upperValue = tt.toleranceSymmetric ? tt.tolerance : tt.toleranceUpper;
+  const bool upperPercent = tt.toleranceSymmetric ? tt.toleranceInPercent : tt.toleranceUpperInPercent;
+  double target = tt.targetWeight;
   double net = pieces ? weight.netWeight : NetGrams(weight);
-  double L = Tolerance(tt.target, lowerValue, lowerPercent);
-  double U = Tolerance(tt.target, upperValue, upperPercent);
+  double L = Tolerance(tt.targetWeight, lowerValue, lowerPercent);
+  double U = Tolerance(tt.targetWeight, upperValue, upperPercent);
   if (!pieces) {
     target = RoundToDisplay(target);
     L = RoundToDisplay(L);
@@ -551,21 +551,21 @@ uint32_t APP_UserApplBase_C::checkTargetToleranceIsOk(const Utilities::WP_WEIGHT
   }
   const double raw = pieces ? weight.netWeight : weight.netWeight;
   if (lower && LT(net, target - std::fabs(L))) {
-    diff = raw - tt.target;
+    diff = raw - tt.targetWeight;
     return APP_TOLERANCE_BELOW;
   }
   if (upper && GT(net, target + std::fabs(U))) {
-    diff = raw - tt.target;
+    diff = raw - tt.targetWeight;
     return APP_TOLERANCE_ABOVE;
   }
   if (EQ(net, target)) {
     diff = 0;
     return APP_TOLERANCE_AT_TARGET;
   }
-  diff = net - tt.target;
+  diff = net - tt.targetWeight;
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "rndWgt.value / unitF = %f", net);
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "targetTolerance.targetWeight = %f",
-                               tt.target);
+                               tt.targetWeight);
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "diff = %f", diff);
   return APP_TOLERANCE_WITHIN;
 }
