@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,15 @@ class Reports final : public BalanceBusiness::PUB_CaptureSinks_I {
 class TimeoutApplication final : public AppTest::TestApplication {
  public:
   using AppTest::TestApplication::TestApplication;
-  void onSamplingTimeout() override { BalanceBusiness::SYS_CallRecorder::Record("onSamplingTimeout"); }
+  void onSamplingTimeout() override {
+    BalanceBusiness::SYS_CallRecorder::Record("onSamplingTimeout");
+    if (auto& then = OnTimeout()) then();
+  }
+  // Runs inside onSamplingTimeout; set and cleared by the test on its own thread.
+  static std::function<void()>& OnTimeout() {
+    static std::function<void()> then;
+    return then;
+  }
 };
 
 class CaptureBench : public AppTest::AppBench {

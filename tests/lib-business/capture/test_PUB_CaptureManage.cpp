@@ -171,6 +171,19 @@ TEST_F(CaptureBench, StableModeWithAWeightThatNeverSettlesTimesOutOnce) {
   EXPECT_EQ(Told(), Lines{});
 }
 
+TEST_F(CaptureBench, TheApplicationMayDropTheModeInsideItsTimeOut) {
+  SetRequestTimeout(1);
+  capture()->initializeCaptureMode(APP_CAPTURE_MODE_STABLE);
+  std::weak_ptr<PUB_SampleCaptureManualAll_C> object = capture()->GetCaptureObject();
+  TimeoutApplication::OnTimeout() = [] { PUB_CaptureManage_C::Instance()->releaseCaptureMode(); };
+  capture()->startCapture();
+  const bool gone = BusinessTest::Eventually([&] { return object.expired(); });
+  TimeoutApplication::OnTimeout() = nullptr;
+  ASSERT_TRUE(gone) << "the object outlived its release";
+  EXPECT_EQ(Told(), (Lines{"report 0", "timeout", "event 22", "report 2"}));
+  EXPECT_EQ(capture()->GetCaptureMode(), APP_CAPTURE_MODE_NONE);
+}
+
 TEST_F(CaptureBench, ApprovedBalanceRefusesNegativeWeightsFromHalfABaseResolution) {
   const double base = PlatformCore::WP_WeighingUnit_I::GetBaseResolution();
   ASSERT_GT(base, 0);

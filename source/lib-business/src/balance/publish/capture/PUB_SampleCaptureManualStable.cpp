@@ -105,13 +105,18 @@ void PUB_SampleCaptureManualStable_C::On_Timer(const PlatformCore::SYS_Timer_C*)
     m_inTimer = true;
     m_timerThread = std::this_thread::get_id();
   }
+  // The application may drop this mode from inside its time-out: the last owner then
+  // goes here, on the scheduler thread, after the expiry has ended.
+  const std::shared_ptr<PUB_SampleCaptureManualStable_C> self = weak_from_this().lock();
   SamplingTimeout();
   Event(kEventSamplingTimeout);
   KeyReport(K_PROCESS_NOT_DONE);
-  std::lock_guard<std::mutex> lock(m_stateMutex);
-  m_inTimer = false;
-  m_timerThread = std::thread::id();
-  m_timerDone.notify_all();
+  {
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_inTimer = false;
+    m_timerThread = std::thread::id();
+    m_timerDone.notify_all();
+  }
 }
 
 void PUB_SampleCaptureManualStable_C::CancelPrinting() {

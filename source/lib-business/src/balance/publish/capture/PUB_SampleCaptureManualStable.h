@@ -18,7 +18,9 @@
 
 namespace BalanceBusiness {
 
-class PUB_SampleCaptureManualStable_C : public PUB_SampleCaptureManualAll_C, public PlatformCore::SYS_TimerObserver_I {
+class PUB_SampleCaptureManualStable_C : public PUB_SampleCaptureManualAll_C,
+                                        public PlatformCore::SYS_TimerObserver_I,
+                                        public std::enable_shared_from_this<PUB_SampleCaptureManualStable_C> {
  public:
   PUB_SampleCaptureManualStable_C() : PUB_SampleCaptureManualAll_C(APP_CAPTURE_MODE_STABLE) {}
   ~PUB_SampleCaptureManualStable_C() override;
