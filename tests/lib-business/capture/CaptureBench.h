@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,25 @@ class TimeoutApplication final : public AppTest::TestApplication {
   using AppTest::TestApplication::TestApplication;
   void onSamplingTimeout() override {
     BalanceBusiness::SYS_CallRecorder::Record("onSamplingTimeout");
-    if (auto& then = OnTimeout()) then();
+    std::function<void()> then;
+    {
+      std::lock_guard<std::mutex> lock(HookMutex());
+      then = Hook();
+    }
+    if (then) then();
   }
-  // Runs inside onSamplingTimeout; set and cleared by the test on its own thread.
-  static std::function<void()>& OnTimeout() {
+  // Runs inside onSamplingTimeout (on the scheduler thread); nullptr: nothing.
+  static void SetOnTimeout(std::function<void()> then) {
+    std::lock_guard<std::mutex> lock(HookMutex());
+    Hook() = std::move(then);
+  }
+
+ private:
+  static std::mutex& HookMutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  static std::function<void()>& Hook() {
     static std::function<void()> then;
     return then;
   }

@@ -175,10 +175,10 @@ TEST_F(CaptureBench, TheApplicationMayDropTheModeInsideItsTimeOut) {
   SetRequestTimeout(1);
   capture()->initializeCaptureMode(APP_CAPTURE_MODE_STABLE);
   std::weak_ptr<PUB_SampleCaptureManualAll_C> object = capture()->GetCaptureObject();
-  TimeoutApplication::OnTimeout() = [] { PUB_CaptureManage_C::Instance()->releaseCaptureMode(); };
+  TimeoutApplication::SetOnTimeout([] { PUB_CaptureManage_C::Instance()->releaseCaptureMode(); });
   capture()->startCapture();
   const bool gone = BusinessTest::Eventually([&] { return object.expired(); });
-  TimeoutApplication::OnTimeout() = nullptr;
+  TimeoutApplication::SetOnTimeout(nullptr);
   ASSERT_TRUE(gone) << "the object outlived its release";
   EXPECT_EQ(Told(), (Lines{"report 0", "timeout", "event 22", "report 2"}));
   EXPECT_EQ(capture()->GetCaptureMode(), APP_CAPTURE_MODE_NONE);
