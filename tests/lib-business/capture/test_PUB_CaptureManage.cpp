@@ -171,17 +171,25 @@ TEST_F(CaptureBench, StableModeWithAWeightThatNeverSettlesTimesOutOnce) {
   EXPECT_EQ(Told(), Lines{});
 }
 
-TEST_F(CaptureBench, TheApplicationMayDropTheModeInsideItsTimeOut) {
+TEST_F(CaptureBench, TheApplicationMayDropOrChangeTheModeInsideItsTimeOut) {
   SetRequestTimeout(1);
-  capture()->initializeCaptureMode(APP_CAPTURE_MODE_STABLE);
-  std::weak_ptr<PUB_SampleCaptureManualAll_C> object = capture()->GetCaptureObject();
-  TimeoutApplication::SetOnTimeout([] { PUB_CaptureManage_C::Instance()->releaseCaptureMode(); });
-  capture()->startCapture();
-  const bool gone = BusinessTest::Eventually([&] { return object.expired(); });
-  TimeoutApplication::SetOnTimeout(nullptr);
-  ASSERT_TRUE(gone) << "the object outlived its release";
-  EXPECT_EQ(Told(), (Lines{"report 0", "timeout", "event 22", "report 2"}));
-  EXPECT_EQ(capture()->GetCaptureMode(), APP_CAPTURE_MODE_NONE);
+  for (const auto next : {APP_CAPTURE_MODE_NONE, APP_CAPTURE_MODE_AUTO_STABLE}) {
+    capture()->initializeCaptureMode(APP_CAPTURE_MODE_STABLE);
+    std::weak_ptr<PUB_SampleCaptureManualAll_C> object = capture()->GetCaptureObject();
+    TimeoutApplication::SetOnTimeout([next] {
+      if (next == APP_CAPTURE_MODE_NONE) {
+        PUB_CaptureManage_C::Instance()->releaseCaptureMode();
+      } else {
+        PUB_CaptureManage_C::Instance()->initializeCaptureMode(next);
+      }
+    });
+    capture()->startCapture();
+    const bool gone = BusinessTest::Eventually([&] { return object.expired(); });
+    TimeoutApplication::SetOnTimeout(nullptr);
+    ASSERT_TRUE(gone) << "the object outlived its release";
+    EXPECT_EQ(Told(), (Lines{"report 0", "timeout", "event 22", "report 2"}));
+    EXPECT_EQ(capture()->GetCaptureMode(), next);
+  }
 }
 
 TEST_F(CaptureBench, ApprovedBalanceRefusesNegativeWeightsFromHalfABaseResolution) {

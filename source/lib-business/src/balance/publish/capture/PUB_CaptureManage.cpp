@@ -35,7 +35,6 @@ std::shared_ptr<PUB_SampleCaptureManualAll_C> PUB_CaptureManage_C::CurrentLocked
 }
 
 void PUB_CaptureManage_C::initializeCaptureMode(APP_CaptureMode_E mode) {
-  std::lock_guard<std::mutex> change(m_changeMutex);
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (mode == m_mode) {
@@ -62,41 +61,56 @@ void PUB_CaptureManage_C::initializeCaptureMode(APP_CaptureMode_E mode) {
       return;
   }
   created->Init();
-  std::lock_guard<std::mutex> lock(m_mutex);
-  if (mode == APP_CAPTURE_MODE_IMMEDIATE) {
-    m_manualAll = created;
-  } else if (mode == APP_CAPTURE_MODE_STABLE) {
-    m_manualStable = std::static_pointer_cast<PUB_SampleCaptureManualStable_C>(created);
-  } else {
-    m_autoStable = std::static_pointer_cast<PUB_SampleCaptureAutoStable_C>(created);
+  Held displaced;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // A change from another thread may have stored its object meanwhile: it goes.
+    displaced = TakeLocked();
+    if (mode == APP_CAPTURE_MODE_IMMEDIATE) {
+      m_manualAll = created;
+    } else if (mode == APP_CAPTURE_MODE_STABLE) {
+      m_manualStable = std::static_pointer_cast<PUB_SampleCaptureManualStable_C>(created);
+    } else {
+      m_autoStable = std::static_pointer_cast<PUB_SampleCaptureAutoStable_C>(created);
+    }
+    m_mode = mode;
   }
-  m_mode = mode;
+  ReleaseHeld(displaced);
+}
+
+PUB_CaptureManage_C::Held PUB_CaptureManage_C::TakeLocked() {
+  Held held;
+  held.manualAll.swap(m_manualAll);
+  held.manualStable.swap(m_manualStable);
+  held.autoStable.swap(m_autoStable);
+  return held;
+}
+
+void PUB_CaptureManage_C::ReleaseHeld(Held& held) {
+  // Without the lock: a release waits for a weight delivery or an expiry under way,
+  // and that expiry may itself call the manager.
+  if (held.manualAll) {
+    held.manualAll->Release();
+    Info(__LINE__, "realse capture manual all");
+  }
+  if (held.manualStable) {
+    held.manualStable->Release();
+    Info(__LINE__, "realse capture manual stable");
+  }
+  if (held.autoStable) {
+    held.autoStable->Release();
+    Info(__LINE__, "realse capture auto stable");
+  }
 }
 
 void PUB_CaptureManage_C::releaseCaptureMode() {
-  std::shared_ptr<PUB_SampleCaptureManualAll_C> manualAll;
-  std::shared_ptr<PUB_SampleCaptureManualStable_C> manualStable;
-  std::shared_ptr<PUB_SampleCaptureAutoStable_C> autoStable;
+  Held held;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
-    manualAll.swap(m_manualAll);
-    manualStable.swap(m_manualStable);
-    autoStable.swap(m_autoStable);
+    held = TakeLocked();
     m_mode = APP_CAPTURE_MODE_NONE;
   }
-  // Without the lock: a release waits for a weight delivery or an expiry under way.
-  if (manualAll) {
-    manualAll->Release();
-    Info(__LINE__, "realse capture manual all");
-  }
-  if (manualStable) {
-    manualStable->Release();
-    Info(__LINE__, "realse capture manual stable");
-  }
-  if (autoStable) {
-    autoStable->Release();
-    Info(__LINE__, "realse capture auto stable");
-  }
+  ReleaseHeld(held);
 }
 
 void PUB_CaptureManage_C::startCapture() {

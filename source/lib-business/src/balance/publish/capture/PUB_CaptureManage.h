@@ -2,9 +2,11 @@
 // The sample-capture manager: holds the one capture object of the capture mode chosen
 // in the user interface and hands the print key's requests to it.
 //
-// Threads: the user interface calls it; mode changes are serialised, and the old
-// object is released (its timer stopped, its weight subscription ended, waiting for a
-// callback under way) without the pointer lock, so requests never wait for it.
+// Threads: the user interface calls it. The old object is released (its timer
+// stopped, its weight subscription ended, waiting for a callback under way) without
+// the pointer lock, so requests never wait for it and the application may change the
+// mode from inside a capture's callback; of two changes at once the later stored
+// object stays.
 
 #include <memory>
 #include <mutex>
@@ -42,12 +44,18 @@ class PUB_CaptureManage_C {
   PUB_CaptureManage_C() = default;
 
  private:
-  // With m_mutex held.
+  struct Held {
+    std::shared_ptr<PUB_SampleCaptureManualAll_C> manualAll;
+    std::shared_ptr<PUB_SampleCaptureManualStable_C> manualStable;
+    std::shared_ptr<PUB_SampleCaptureAutoStable_C> autoStable;
+  };
+  // Both with m_mutex held.
   std::shared_ptr<PUB_SampleCaptureManualAll_C> CurrentLocked() const;
+  Held TakeLocked();
+  static void ReleaseHeld(Held& held);
   static void UnknownMode(int line, uint32_t mode);
 
-  std::mutex m_changeMutex;  // one mode change at a time; taken before m_mutex
-  std::mutex m_mutex;        // the pointers and the mode
+  std::mutex m_mutex;  // the pointers and the mode
   std::shared_ptr<PUB_SampleCaptureManualAll_C> m_manualAll;
   std::shared_ptr<PUB_SampleCaptureManualStable_C> m_manualStable;
   std::shared_ptr<PUB_SampleCaptureAutoStable_C> m_autoStable;
