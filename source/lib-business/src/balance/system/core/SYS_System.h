@@ -1,9 +1,9 @@
 #pragma once
 // The root of the business layer. Stands in until the business start-up is built:
 // Initialize hands the business layer to the platform process, whose call-backs
-// initialise and release the business command manager; the managers, the start-up
-// chain and the first system state come with the real class. A process-wide
-// singleton, never destroyed.
+// initialise and release the business command manager and the capture manager; the
+// other managers, the start-up chain and the first system state come with the real
+// class. A process-wide singleton, never destroyed.
 
 #include "utilities/PLX_BusinessLayerInit.h"
 
