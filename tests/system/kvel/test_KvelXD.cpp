@@ -182,6 +182,26 @@ TEST_F(KvelXD11, PairsComeForTheWindowThenStop) {
   EXPECT_TRUE(client.UntilQuiet(500ms).empty());
 }
 
+TEST_F(KvelXD11, FurtherRequestsKeepThemComing) {
+  Load(100);
+  DisplayOn();
+  const auto start = std::chrono::steady_clock::now();
+  // One request a second: the window of the first alone would have closed after 2 s.
+  std::string line;
+  for (int i = 0; i < 4; ++i) {
+    client.Send("XD11");
+    const auto next = start + (i + 1) * 1s;
+    while (std::chrono::steady_clock::now() < next) {
+      (void)client.Line(line,
+                        std::chrono::duration_cast<std::chrono::milliseconds>(next - std::chrono::steady_clock::now()));
+    }
+  }
+  ASSERT_GE(std::chrono::steady_clock::now() - start, 3500ms);
+  EXPECT_TRUE(client.Line(line, 1s)) << "the stream stopped with the first window";
+  (void)client.UntilQuiet(1500ms);
+  EXPECT_TRUE(client.UntilQuiet(500ms).empty());
+}
+
 TEST_F(KvelXD11, APopupGivesNotExecutableLines) {
   Load(100);
   DisplayOn();
