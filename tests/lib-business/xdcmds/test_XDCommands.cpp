@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "SandboxRoot.h"
+#include "balance/system/command/SYS_KVELCommandMngr.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/usercommands/CHT_CommandProvider.h"
 #include "balance/usercommands/CMD_XDBalanceCommands.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -12,6 +15,7 @@
 #include "command/CMD_CommandEntry.h"
 #include "command/CMD_CommandMngr.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
+#include "weighing/WP_DataParameterMngr_C.h"
 
 using BalanceBusiness::CMD_XDWeight_C;
 using Kind = CMD_XDWeight_C::Kind;
@@ -148,6 +152,17 @@ TEST_F(XDCommands, FlagLivesInMemoryOnly) {
   EXPECT_EQ(Run("XD12").second, "XD12 A 0\r\n");
 }
 
+TEST_F(XDCommands, FlagIsClearedByTheNextStartUp) {
+  EXPECT_EQ(Run("XD12", "1").first, SecurityCore::CMD_REPLY_A);
+  EXPECT_EQ(Run("XD12").second, "XD12 A 1\r\n");
+  // The business layer's restart, as its start-up and shut-down run it.
+  auto* manager = BalanceBusiness::SYS_KVELCommandMngr_C::Instance();
+  manager->Release();
+  manager->Init();
+  EXPECT_EQ(Run("XD12").second, "XD12 A 0\r\n");
+  manager->Release();
+}
+
 TEST_F(XDCommands, AdjustmentTriggersRefuseWritesAndBusyScreens) {
   for (const char* word : {"XD7", "XD8"}) {
     EXPECT_EQ(Run(word, "1").first, SecurityCore::CMD_REPLY_ES) << word;
@@ -164,4 +179,107 @@ TEST_F(XDCommands, AdjustmentByHostSwitchedOffAnswersI) {
   EXPECT_EQ(Run("XD7").first, SecurityCore::CMD_REPLY_I);
   EXPECT_EQ(Run("XD8").first, SecurityCore::CMD_REPLY_I);
   owner->SetWorkScreenFlag(false);
+}
+
+namespace {
+
+// The running application as the adjustment routes see it; its calls go to the log.
+class RecordingApplication : public BalanceBusiness::SYS_ApplicationPort_I {
+ public:
+  explicit RecordingApplication(std::vector<std::string>& log) : m_log(log) {}
+  bool GetRunningType(uint32_t& type) override {
+    type = runningType;
+    return runningType != 0;
+  }
+  void ExecuteProcessingEvent(uint32_t event) override { m_log.push_back("event " + std::to_string(event)); }
+  bool PrintResults() override { return true; }
+  bool PrintInterMediate() override { return true; }
+  bool ActivateApplication(uint32_t type, uint32_t mode) override {
+    m_log.push_back("activate " + std::to_string(type) + " " + std::to_string(mode));
+    return activates;
+  }
+  void Init(uint32_t mode) override { m_log.push_back("app init " + std::to_string(mode)); }
+  void setCommandId(int connection, const std::string& word) override {
+    m_log.push_back("app id " + std::to_string(connection) + " " + word);
+  }
+  uint32_t runningType{0};
+  bool activates{true};
+
+ private:
+  std::vector<std::string>& m_log;
+};
+
+class CallLog : public BalanceBusiness::SYS_CallRecorder_I {
+ public:
+  explicit CallLog(std::vector<std::string>& log) : m_log(log) {}
+  void Record(const std::string& call) override {
+    if (call.rfind("Trigger::", 0) == 0) m_log.push_back(call);
+  }
+
+ private:
+  std::vector<std::string>& m_log;
+};
+
+// The balance's adjustment capability: bit 0 external, bit 1 internal (with a built-in weight).
+void Capability(bool internal, bool external) {
+  const uint16_t word = static_cast<uint16_t>((external ? 1 : 0) | (internal ? 2 : 0));
+  const float builtIn = internal ? 200.0f : 0.0f;
+  ASSERT_EQ(PlatformCore::WP_DataParameterMngr_C::SynchronizeSimpleParameter(344, &word, sizeof word), 0);
+  ASSERT_EQ(PlatformCore::WP_DataParameterMngr_C::SynchronizeSimpleParameter(943, &builtIn, sizeof builtIn), 0);
+}
+
+}  // namespace
+
+TEST_F(XDCommands, AdjustmentRoutesFollowTheSettingAndTheCapability) {
+  using Log = std::vector<std::string>;
+  struct Case {
+    uint8_t setting;
+    bool internal, external;
+    uint32_t runningType;
+    bool activates;
+    int code;
+    Log calls;  // for XD7; XD8 the same with its own word
+  };
+  const Log internalRoute{"Trigger::Init 10", "Trigger::setCommandId 1 @"};
+  const Log activated{"activate 40 10", "app id 1 @", "event 13"};
+  const Case cases[] = {
+      {1, true, false, 0, true, SecurityCore::CMD_REPLY_NONE, internalRoute},
+      {2, true, false, 0, true, SecurityCore::CMD_REPLY_NONE, internalRoute},
+      {1, true, true, 0, true, SecurityCore::CMD_REPLY_NONE, internalRoute},
+      {2, true, true, 0, true, SecurityCore::CMD_REPLY_NONE, activated},
+      {1, false, true, 0, true, SecurityCore::CMD_REPLY_NONE, activated},
+      // The external adjustment already runs: it is told where to answer, then started.
+      {2, false, true, 40, true, SecurityCore::CMD_REPLY_NONE, {"app id 1 @", "app init 10", "event 13"}},
+      {2, true, true, 7, false, SecurityCore::CMD_REPLY_I, {"activate 40 10"}},
+      {1, false, false, 0, true, SecurityCore::CMD_REPLY_I, {}},
+  };
+  auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+  Log log;
+  CallLog recorder(log);
+  RecordingApplication application(log);
+  BalanceBusiness::SYS_CallRecorder::Set(&recorder);
+  BalanceBusiness::SYS_BusinessPorts::SetApplication(&application);
+  owner->SetWorkScreenFlag(true);
+  for (const auto& c : cases) {
+    ASSERT_TRUE(owner->SetUserDataAs<uint8_t>(61156, c.setting));
+    Capability(c.internal, c.external);
+    application.runningType = c.runningType;
+    application.activates = c.activates;
+    for (const std::string word : {"XD7", "XD8"}) {
+      log.clear();
+      const std::string what = word + " setting " + std::to_string(c.setting) + " internal " +
+                               std::to_string(c.internal) + " external " + std::to_string(c.external) + " running " +
+                               std::to_string(c.runningType);
+      EXPECT_EQ(Run(word.c_str()).first, c.code) << what;
+      Log expected = c.calls;
+      for (auto& call : expected) {
+        if (const size_t at = call.find('@'); at != std::string::npos) call.replace(at, 1, word);
+      }
+      EXPECT_EQ(log, expected) << what;
+    }
+  }
+  owner->SetWorkScreenFlag(false);
+  BalanceBusiness::SYS_BusinessPorts::SetApplication(nullptr);
+  BalanceBusiness::SYS_CallRecorder::Set(nullptr);
+  PlatformCore::WP_DataParameterMngr_C::ResetToDefaults();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "balance/usercommands/CHT_CommandProvider.h"
+#include "balance/usercommands/CMD_XDBalanceCommands.h"
 #include "command/CMD_CommandEntry.h"
 #include "command/CMD_CommandMngr.h"
 #include "common/UTL_Parse.h"
@@ -53,6 +54,8 @@ SYS_KVELCommandMngr_C::SYS_KVELCommandMngr_C() = default;
 SYS_KVELCommandMngr_C::~SYS_KVELCommandMngr_C() = default;
 
 void SYS_KVELCommandMngr_C::Init() {
+  // The second display's flag is not stored: every start begins with it cleared.
+  CMD_XD12_C::SetFlag(false);
   SecurityCore::CMD_CommandMngr_C::Instance()->InstallUserCommandHandler(this);
   m_initialised.store(true);
 }
