@@ -48,6 +48,14 @@ class Leveling : public StateFixture {
     for (int n = 0; n < count; ++n) leveling()->UpdateNotificationStatus(false);
   }
   std::vector<std::string> events() { return m_log.Calls("OnBalanceEvent"); }
+  // Only the level and out-of-level events: the error handler's thread may report the
+  // levelling hardware status (644 to 647) at any moment of a test.
+  std::vector<std::string> positionEvents() {
+    std::vector<std::string> calls;
+    for (const std::string& call : events())
+      if (call == "OnBalanceEvent 30" || call == "OnBalanceEvent 31") calls.push_back(call);
+    return calls;
+  }
   // The levelling manager's own calls (the failing module call may raise an error
   // event of the error handler meanwhile).
   std::vector<std::string> own() {
@@ -81,12 +89,12 @@ TEST_F(Leveling, AChangeThatFlipsBackIsNeverReported) {
   Ticks(4);
   Sensor(true);
   Ticks(4);
-  EXPECT_TRUE(events().empty());
+  EXPECT_TRUE(positionEvents().empty());
   Sensor(false);
   Ticks(4);
-  EXPECT_TRUE(events().empty());
+  EXPECT_TRUE(positionEvents().empty());
   Ticks(1);
-  EXPECT_EQ(events(), std::vector<std::string>{"OnBalanceEvent 31"});
+  EXPECT_EQ(positionEvents(), std::vector<std::string>{"OnBalanceEvent 31"});
   EXPECT_TRUE(m_log.Calls("DoCancel").empty());  // restriction off
 }
 

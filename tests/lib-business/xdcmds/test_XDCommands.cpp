@@ -8,6 +8,7 @@
 #include "balance/system/command/SYS_KVELCommandMngr.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/usercommands/CHT_CommandProvider.h"
 #include "balance/usercommands/CMD_XDBalanceCommands.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -213,7 +214,7 @@ class CallLog : public BalanceBusiness::SYS_CallRecorder_I {
  public:
   explicit CallLog(std::vector<std::string>& log) : m_log(log) {}
   void Record(const std::string& call) override {
-    if (call.rfind("Trigger::", 0) == 0) m_log.push_back(call);
+    if (call.rfind("Trigger::", 0) == 0 || call.rfind("TriggeredAdjustment::", 0) == 0) m_log.push_back(call);
   }
 
  private:
@@ -240,7 +241,8 @@ TEST_F(XDCommands, AdjustmentRoutesFollowTheSettingAndTheCapability) {
     int code;
     Log calls;  // for XD7; XD8 the same with its own word
   };
-  const Log internalRoute{"Trigger::Init 10", "Trigger::setCommandId 1 @"};
+  // The internal route hands the start to the triggered adjustment of a fresh trigger.
+  const Log internalRoute{"TriggeredAdjustment::Init 10", "TriggeredAdjustment::setCommandId 1 @"};
   const Log activated{"activate 40 10", "app id 1 @", "event 13"};
   const Case cases[] = {
       {1, true, false, 0, true, SecurityCore::CMD_REPLY_NONE, internalRoute},
@@ -266,6 +268,8 @@ TEST_F(XDCommands, AdjustmentRoutesFollowTheSettingAndTheCapability) {
     application.runningType = c.runningType;
     application.activates = c.activates;
     for (const std::string word : {"XD7", "XD8"}) {
+      BalanceBusiness::SYS_InternalAdjustmentTrigger_C::Uninit();
+      BalanceBusiness::SYS_InternalAdjustmentTrigger_C::Instance()->Init();
       log.clear();
       const std::string what = word + " setting " + std::to_string(c.setting) + " internal " +
                                std::to_string(c.internal) + " external " + std::to_string(c.external) + " running " +
@@ -278,6 +282,7 @@ TEST_F(XDCommands, AdjustmentRoutesFollowTheSettingAndTheCapability) {
       EXPECT_EQ(log, expected) << what;
     }
   }
+  BalanceBusiness::SYS_InternalAdjustmentTrigger_C::Uninit();
   owner->SetWorkScreenFlag(false);
   BalanceBusiness::SYS_BusinessPorts::SetApplication(nullptr);
   BalanceBusiness::SYS_CallRecorder::Set(nullptr);

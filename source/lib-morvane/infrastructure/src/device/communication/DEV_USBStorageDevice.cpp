@@ -65,11 +65,12 @@ int DEV_USBStorageDevice_C::run(void*) {
   // Not through the virtual table: a subclass may be in its destructor while the
   // check still runs (the base's destructor stops it).
   if (::statfs(Utilities::root_path(DEV_USBStorageDevice_C::getMountPoint()).c_str(), &info) != 0) {
-    m_status.store(kCheckFailed);
+    // The line first: whoever waits for the status then finds the check's log complete.
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "statfs error");
+    m_status.store(kCheckFailed);
   } else {
-    m_status.store(kUsable);
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "usb check End!!!");
+    m_status.store(kUsable);
   }
   return 1;
 }
