@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "StateFixture.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "weighing/WP_WeightMngr_C.h"
@@ -43,6 +44,8 @@ class Leveling : public StateFixture {
     value->bytes[0] = on;
     value->bytes[1] = warnOnly;
     ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(SYS_ELevelingMngr_C::kRestriction, value.get()), 1);
+    // Its observers hear of it now, not from a later write-behind pass during the checks.
+    (void)SYS_BalanceExecute_C::Instance()->Flush();
   }
   static void Ticks(int count) {
     for (int n = 0; n < count; ++n) leveling()->UpdateNotificationStatus(false);
@@ -144,7 +147,7 @@ TEST_F(Leveling, HardwareErrorEventsFollowTheRestriction) {
   EXPECT_EQ(events().size(), 1u);
   m_log.Clear();
   Restriction(1, 0);
-  leveling()->On_NVDataChange(SYS_ELevelingMngr_C::kRestriction);
+  // Restriction() delivers the change to the manager.
   EXPECT_EQ(events(), std::vector<std::string>{"OnBalanceEvent 647"});
   m_log.Clear();
   UTL_DataOwner_C::Instance()->SetLastLevelingErrorStatus(SYS_LEVELING_ERROR_NONE);

@@ -1,5 +1,4 @@
 #include "AppBench.h"
-#include "PublishCapture.h"
 
 #include <poll.h>
 #include <pty.h>
@@ -9,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "PublishCapture.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -199,6 +200,9 @@ void AppBench::SetLevelingRestriction(bool on, bool warnOnly) {
   value.bytes[0] = on ? 1 : 0;
   value.bytes[1] = warnOnly ? 1 : 0;
   ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(60123, &value), 1);
+  // The change reaches its observers now, not from a later write-behind pass in the
+  // middle of the caller's checks.
+  (void)SYS_BalanceExecute_C::Instance()->Flush();
 }
 
 void AppBench::SetUserByte(uint16_t id, uint8_t value) {
