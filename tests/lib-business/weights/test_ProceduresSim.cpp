@@ -38,9 +38,9 @@
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "device/communication/DEV_UARTDevice.h"
 #include "utilities/PLX_Process_C.h"
-#include "weighing/WP_WeightMngr_C.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
+#include "weighing/WP_WeightMngr_C.h"
 
 namespace WeightsTest {
 namespace {
@@ -419,9 +419,9 @@ TEST_F(ProceduresSim, LevelingFollowsTheModulesBytesAndCommandsReachIt) {
   log.Clear();
   SimCall("set_leveling", "\"data\": \"01090807060504\"");
   ASSERT_TRUE(reaches(0x01));
-  ticks(4);
-  EXPECT_TRUE(log.Calls("OnBalanceEvent 3").empty());  // four readings decide nothing
-  ticks(1);
+  // Five readings decide (the manager's own poll may add some; the rule itself is tested
+  // on its own): the change is reported once.
+  ticks(5);
   EXPECT_EQ(log.Calls("OnBalanceEvent 3"), std::vector<std::string>{"OnBalanceEvent 31"});
   EXPECT_EQ(log.Calls("DoCancel").size(), 1u);
   EXPECT_TRUE(sim.WaitFor("\"dir\": \"in\", \"intf\": 272, \"proc\": 26, \"args\": \"0700\"", 10))
