@@ -285,6 +285,9 @@ TEST_F(Triggers, TheBlockSurvivesARestartThroughTheRetryRecord) {
   Flush();
   SetLastSuccessTemperature(20.0);
   WritePlan(Temperature());
+  // The store's write-behind would otherwise report the plan to the scheduler once it
+  // listens, and the trigger would start a second time.
+  Flush();
   reminders()->Init();  // starts the trigger
   EXPECT_EQ(m_log.Calls("Trigger::Init").size(), 1u);
   EXPECT_EQ(Status(), kBlocked);
