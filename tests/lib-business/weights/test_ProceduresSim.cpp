@@ -376,8 +376,11 @@ TEST_F(ProceduresSim, AnAdjustmentTheModuleStartsItselfIsStoredAsAServiceAdjustm
   ASSERT_TRUE(log.WaitFor("autoTriggerDone 0"));
   SimCall("send_state", "\"word\": 513");
   std::vector<BalanceBusiness::CFG_HistoryUnions_U> list;
-  ASSERT_EQ(BalanceBusiness::UTL_HistoryMngr_C::Instance()->GetLatestHistory(list, 1), 1);
-  ASSERT_FALSE(list.empty());
+  // The history writes on its own thread.
+  ASSERT_TRUE(BusinessTest::Eventually([&list] {
+    list.clear();
+    return BalanceBusiness::UTL_HistoryMngr_C::Instance()->GetLatestHistory(list, 1) == 1 && !list.empty();
+  }));
   EXPECT_EQ(list.front().adjustment.category, 3u);
   EXPECT_STREQ(list.front().adjustment.userName, "Service");
   BalanceBusiness::ADP_ServiceAdjustmentResult_ST values{};

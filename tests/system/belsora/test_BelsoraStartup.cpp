@@ -21,7 +21,19 @@ namespace {
 using namespace std::chrono_literals;
 
 // Reads the data objects by name, logs what it found and ends the event loop.
-std::string Probe(int exitCode) {
+// With a delay, the loop ends that long after the page loaded instead.
+std::string Probe(int exitCode, int delayMs = 0) {
+  if (delayMs > 0) {
+    return R"(import QtQuick
+Timer {
+    interval: )" +
+           std::to_string(delayMs) + R"(
+    running: true
+    onTriggered: Qt.exit()" +
+           std::to_string(exitCode) + R"()
+}
+)";
+  }
   return R"(import QtQuick
 QtObject {
     Component.onCompleted: {
@@ -38,7 +50,8 @@ QtObject {
                 ++found
         }
         console.warn("probe found " + found + " context objects")
-        Qt.exit()" + std::to_string(exitCode) + R"()
+        Qt.exit()" +
+         std::to_string(exitCode) + R"()
     }
 }
 )";
@@ -49,9 +62,9 @@ size_t Find(const std::string& text, const std::string& what, size_t from = 0) {
 class Belsora : public testing::Test {
  protected:
   // Runs belsora until the probe ends it; its wait status.
-  int Run(int exitCode) {
+  int Run(int exitCode, int delayMs = 0) {
     const std::string probe = std::string(std::getenv("BELSORA_ROOT")) + "/probe.qml";
-    std::ofstream(probe) << Probe(exitCode);
+    std::ofstream(probe) << Probe(exitCode, delayMs);
     ::setenv("BELSORA_TEST_QML", probe.c_str(), 1);
     auto& program = bus.startProgram(BELSORA_PROGRAM);
     const auto status = program.waitForExit(120s);
@@ -105,5 +118,23 @@ TEST_F(Belsora, EndsWithoutRebootForExitCodeZero) {
   EXPECT_NE(Find(output, "probe found 16 context objects"), std::string::npos) << output;
   EXPECT_EQ(system.rebootCalls(), 0);
 }
+
+// Quitting while the module link is busy (registration, the parameter dump, weights):
+// the platform's threads end before the program's statics go, so nothing they touch is
+// freed under them.
+class BelsoraQuit : public Belsora, public testing::WithParamInterface<int> {};
+
+TEST_P(BelsoraQuit, QuittingWhileTheLinkRunsEndsCleanly) {
+  const int status = Run(0, GetParam());
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  // The race itself is rare; the orderly stop of the link before the exit is not.
+  EXPECT_NE(Find(output, "Stop QZ-RPC"), std::string::npos) << output;
+  EXPECT_EQ(Find(output, "AddressSanitizer"), std::string::npos) << output;
+  EXPECT_EQ(Find(output, "ThreadSanitizer"), std::string::npos) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(After, BelsoraQuit, testing::Values(300, 1500, 3000, 6000),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "ms"; });
 
 }  // namespace

@@ -17,6 +17,12 @@ void SYS_System_C::Initialize() {
   (void)PlatformCore::PLX_Process_C::Instance()->Init(this);  // the platform logs its own failures
 }
 
+void SYS_System_C::Uninitialize() {
+  auto* process = PlatformCore::PLX_Process_C::Instance();
+  process->DisableQZRPC();
+  process->Uninit();
+}
+
 void SYS_System_C::On_BusinessLayer_Init() {
   SYS_KVELCommandMngr_C::Instance()->Init();
   PUB_CaptureManage_C::Instance()->Init();

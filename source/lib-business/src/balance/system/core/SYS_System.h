@@ -15,6 +15,9 @@ class SYS_System_C final : public PlatformCore::PLX_BusinessLayerInit_I {
 
   // Once, by the program entry on the GUI thread.
   void Initialize();
+  // Once, when the event loop has returned: the link to the module is stopped first, then
+  // the platform's threads end, before the program's static objects are destroyed.
+  void Uninitialize();
 
   void On_BusinessLayer_Init() override;
   void On_BusinessLayer_Uninit() override;
