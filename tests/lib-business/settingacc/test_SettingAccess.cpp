@@ -302,6 +302,73 @@ TEST_F(SettingAccess, OnlyTheOwnDeviceNameIsPairedWithThreeAttempts) {
   }
 }
 
+TEST_F(SettingAccess, WeighingParametersAndSystemDataAreReadAtTheirPlaces) {
+  using Parameters = PlatformCore::WP_DataParameterMngr_C;
+  const uint16_t series[2] = {3, 0};
+  const float threshold = 0.5f;
+  const uint16_t modes = 0x0005;
+  const uint32_t environments = 0x1001Eu;
+  const uint32_t releases = 0x1Fu;
+  TestSupport::PutSimple(947, 0, series, sizeof series);
+  TestSupport::PutSimple(948, 0, &threshold, sizeof threshold);
+  TestSupport::PutSimple(348, 0, &modes, sizeof modes);
+  TestSupport::PutSimple(371, 0, &environments, sizeof environments);
+  TestSupport::PutSimple(372, 0, &releases, sizeof releases);
+  EXPECT_FALSE(m_access.GetPowerOnKorbIsEnable()) << "both fields must be set";
+  const uint16_t hours = 8;
+  TestSupport::PutSimple(947, 2, &hours, sizeof hours);
+  EXPECT_TRUE(m_access.GetPowerOnKorbIsEnable());
+  EXPECT_TRUE(m_access.GetTemperKorbIsEnable());
+  EXPECT_EQ(m_access.GetWeighingModeMask(), 0x0005u);
+  EXPECT_EQ(m_access.GetEnvironmentMask(), 0x001Eu);
+  EXPECT_EQ(m_access.GetValueReleaseMask(), 0x1Fu);
+
+  const float limits[2] = {-20.0f, 110.5f};
+  TestSupport::PutSimple(902, 0, limits, sizeof limits);
+  double low = 9;
+  double high = 9;
+  EXPECT_TRUE(m_access.getPresetTareRange(low, high));
+  EXPECT_EQ(low, 0.0) << "902 not reported yet";
+  EXPECT_EQ(high, 0.0);
+  Parameters::SetParameterValid(902, true);
+  EXPECT_TRUE(m_access.getPresetTareRange(low, high));
+  EXPECT_EQ(low, -20.0);
+  EXPECT_EQ(high, 110.5);
+
+  EXPECT_TRUE(m_access.IsTriplePrintingSelectable());
+  const uint16_t tripleOff = 1;
+  ASSERT_EQ(Storage::WriteNVSystemData(930, &tripleOff, 0, "n1"), 0);
+  EXPECT_FALSE(m_access.IsTriplePrintingSelectable());
+
+  const uint16_t restrictions = 0x0102;
+  ASSERT_EQ(Storage::WriteNVSystemData(378, &restrictions, sizeof restrictions, nullptr), 0);
+  unsigned short behavior = 0;
+  EXPECT_EQ(m_access.getApprovalRestrictionsBehavior(behavior), 0);
+  EXPECT_EQ(behavior, 0x0102);
+
+  const uint8_t visible = 0b101;  // sleep and zero, not tare
+  ASSERT_EQ(Storage::WriteNVSystemData(21009, &visible, 0, "k1"), 0);
+  (void)UTL_DataOwner_C::Instance()->Init();
+  EXPECT_TRUE(m_access.isAutomaticSleepVisible());
+  EXPECT_FALSE(m_access.isAutomaticTareVisible());
+  EXPECT_TRUE(m_access.isAutomaticZeroVisible());
+}
+
+TEST_F(SettingAccess, TheDateAndTimeFormatsComeFromTheirRecord) {
+  Change(60023, [](uint8_t* b) {
+    Put<uint16_t>(b, 0, 4);
+    Put<uint16_t>(b, 4, 2);
+  });
+  BalanceInterface::SystemDateTime_ST now{};
+  ASSERT_TRUE(m_access.GetSystemDateTime(now));
+  EXPECT_EQ(now.dateFormat, 4);
+  EXPECT_EQ(now.timeFormat, 2);
+  EXPECT_GE(now.clock.date.year, 2020);
+  std::string text;
+  ASSERT_TRUE(m_access.FormatFullTimeString(text, Utilities::SYS_Time_ST{14, 5, 9, 0}));
+  EXPECT_EQ(text, "14 05 09");
+}
+
 TEST_F(SettingAccess, TheUserLanguageIsReadCleanlyWhileTheGuiThreadSetsIt) {
   std::atomic<bool> done{false};
   std::thread publisher([&] {

@@ -729,9 +729,8 @@ bool IMP_SettingAccess_C::pairingBluetoothDevices(std::string address, std::stri
 // Small values of the system data and the store.
 
 bool IMP_SettingAccess_C::IsTriplePrintingSelectable() {
-  uint8_t value = 0;
-  if (BalanceBusiness::SYS_MemStorageMngr_C::Instance()->ReadNVSystemData(930, &value, sizeof value, nullptr) != 0)
-    value = 0;
+  uint16_t value = 0;
+  if (BalanceBusiness::SYS_MemStorageMngr_C::Instance()->ReadNVSystemData(930, &value, 0, "n1") != 0) value = 0;
   return value != 1;
 }
 
