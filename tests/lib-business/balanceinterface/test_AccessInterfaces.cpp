@@ -80,19 +80,9 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
       {"restartBalance_PowerSave", [b] { return !b->restartBalance_PowerSave(); }},
       {"IsCriticalErrorOccured", [b] { return !b->IsCriticalErrorOccured(); }},
       {"DisableEnterSoftwareAndBackUp", [b] { return !b->DisableEnterSoftwareAndBackUp(); }},
-      // setting access: first, last, the file jobs (1 is their failure) and the others
-      {"FormatDateToString",
-       [s] {
-         std::string out;
-         return !s->FormatDateToString(out, Utilities::SYS_Date_ST{}, DateFormat_E{}) && out.empty();
-       }},
-      {"GetSwVersion",
-       [s] {
-         char buffer[32] = {};
-         return !s->GetSwVersion(buffer, sizeof buffer) && buffer[0] == 0;
-       }},
-      {"GetD", [s] { return s->GetD(0) == 0.0; }},
-      {"GetParameterStoredCount", [s] { return s->GetParameterStoredCount(60031) == 0; }},
+      // setting access: the stand-ins that remain, the file jobs answering 1
+      {"UpdateTouchFirmware", [s] { return !s->UpdateTouchFirmware(); }},
+      {"isPublishPrinterExist", [s] { return !s->isPublishPrinterExist(); }},
       {"exportSettingsToFile",
        [s] { return s->exportSettingsToFile(BalanceBusiness::CFG_STORAGE_USB, true, true, true, true, "x") == 1; }},
       {"getRestoreFileName",
@@ -101,8 +91,7 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
          return s->getRestoreFileName(BalanceBusiness::CFG_STORAGE_FILE_SHARE, names) == 1 && names.empty();
        }},
       {"copyHistoryDB", [s] { return !s->copyHistoryDB("history"); }},
-      {"pairingBluetoothDevices", [s] { return !s->pairingBluetoothDevices("00:11", "Quorbel-Pralde"); }},
-      {"setContinusModeStart", [s] { return !s->setContinusModeStart(true); }},
+      {"DisableQZPRCForWeighingModuleUpdate", [s] { return !s->DisableQZPRCForWeighingModuleUpdate(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PrintoutFixture.h"
+#include "utilities/PLX_BalanceStateMngr_C.h"
 
 namespace BusinessTest {
 namespace {
@@ -301,9 +302,9 @@ TEST_F(PrinterLayout, LanguageComesFromTheUserWhenUserManagementIsOn) {
   EXPECT_FALSE(PUB_PrinterFormatter_C::isCJKLanguage());
   SetLanguage(18);
   EXPECT_TRUE(PUB_PrinterFormatter_C::isCJKLanguage());
-  BalanceBusiness::SYS_CurrentUser_C::SetOperatingMode(2);
+  PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_SERVICE);
   EXPECT_FALSE(PUB_PrinterFormatter_C::isCJKLanguage());
-  BalanceBusiness::SYS_CurrentUser_C::SetOperatingMode(0);
+  PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_USER);
 }
 
 TEST_F(PrinterLayout, RealFontMeasuresALongerTextWider) {

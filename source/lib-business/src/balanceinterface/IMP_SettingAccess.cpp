@@ -1,22 +1,144 @@
 #include "balanceinterface/IMP_SettingAccess.h"
 
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "balance/publish/PUB_DateTimeFormat.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
-#include "balance/system/core/SYS_CallRecorder.h"
-#include "balance/system/core/SYS_CurrentUser.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
+#include "balance/system/device/SYS_DeviceManager.h"
+#include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
+#include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
+#include "balance/system/reminders/SYS_ReminderScheduler.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_HistoryMngr.h"
+#include "balance/utils/UTL_HistoryRecords.h"
+#include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "device/network/linux/DEV_NetworkOperationLinux.h"
+#include "device/peripheral/linux/DEV_BuzzerDriverLinux.h"
 #include "device/peripheral/linux/DEV_CoolingDriver.h"
+#include "device/peripheral/linux/DEV_LedDriverLinux.h"
+#include "morvanewrapper/ADP_BalanceInfo.h"
+#include "morvanewrapper/ADP_SystemParameter.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
+#include "morvanewrapper/ADP_WeighingRecord.h"
 #include "system/SYS_Debug.h"
+#include "time/SYS_TimeManager_C.h"
+#include "util/UTL_Olgorithm.h"
+#include "utilities/PLX_BalanceStateMngr_C.h"
+#include "weighing/WP_DataParameterMngr_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
 
 namespace BalanceInterface {
-using BalanceBusiness::SYS_CallRecorder;
+using BalanceBusiness::ADP_BalanceInfo_I;
+using BalanceBusiness::ADP_SystemParameter_I;
+using BalanceBusiness::ADP_WeighingParameter_I;
+using BalanceBusiness::BALTypes;
+using BalanceBusiness::UTL_DataOwner_C;
+using BalanceBusiness::UTL_HistoryMngr_C;
+using PlatformCore::device::DEV_BuzzerDriver_I;
+using PlatformCore::device::DEV_CoolingDriver_C;
+using PlatformCore::device::DEV_LedDriver_I;
+namespace Record = BalanceBusiness::ADP_Record;
 
 namespace {
 constexpr const char* kSrc = "source/lib-business/src/balanceinterface/IMP_SettingAccess";
 
+constexpr uint16_t kDateTimeSettings = 60023;
+constexpr uint16_t kGeneralSettings = 60027;
+constexpr size_t kCommunicationActive = 12;
+constexpr uint16_t kPublishSettings = 60241;
+constexpr size_t kContinuousModeStart = 1;
+constexpr size_t kContinuousModeAllowed = 36;
+constexpr uint16_t kHostServices = 50110;
+constexpr size_t kTrovanelleEnabled = 572;
+constexpr size_t kTrovanelleInterface = 576;
+// While set, the application's results do not count as publishable to the PC software.
+constexpr size_t kNoPcPublishing = 143;
+
+constexpr BalanceEvent_E kEventDateTimeChanged = 127;
+constexpr BalanceEvent_E kEventPairingFailed = 75;
+constexpr BalanceEvent_E kEventPairingDone = 76;
+constexpr const char* kPairableName = "Quorbel-Pralde";
+constexpr int kPairingAttempts = 3;
+constexpr uint32_t kBusinessNoUnit = 25;
+
 void NotBuilt(int line, const char* function) {
   Utilities::SYS_DEBUG_Message(kSrc, line, Utilities::SYS_DEBUG_WARN, "function: %s, not available yet", function);
 }
+
+template <typename T>
+T ReadAt(const BALTypes& record, size_t offset) {
+  T value{};
+  std::memcpy(&value, record.bytes + offset, sizeof value);
+  return value;
+}
+
+// One stored record, or nullptr when the store cannot give it.
+std::unique_ptr<BALTypes> ReadRecord(uint16_t id) {
+  auto record = std::make_unique<BALTypes>();
+  uint32_t len = 0;
+  if (UTL_DataOwner_C::Instance()->GetUserData(id, *record, len) != 1) return nullptr;
+  return record;
+}
+
+// Copies text with its terminator when it fits; false otherwise, buffer untouched.
+bool CopyOut(const std::string& text, char* buffer, size_t size) {
+  if (buffer == nullptr || text.size() + 1 > size) return false;
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  return true;
+}
+
+// A getter's text into the caller's buffer; false when the getter fails or it does not fit.
+template <typename Getter>
+bool TextInto(char* buffer, size_t size, Getter&& get) {
+  if (buffer == nullptr) return false;
+  std::string text;
+  if (!get(text)) return false;
+  return CopyOut(text, buffer, size);
+}
+
+bool ApplicationRunning(uint32_t& type) { return BalanceBusiness::SYS_BusinessPorts::RunningApplication(type); }
+
+// The settings record of an application whose byte 143 governs PC-software publishing.
+uint16_t NoPcPublishingRecord(uint32_t type) {
+  switch (type) {
+    case BalanceBusiness::APP_TYPE_CHECK_WEIGHING:
+      return 61100;
+    case BalanceBusiness::APP_TYPE_DYNAMIC_WEIGHING:
+      return 61107;
+    case BalanceBusiness::APP_TYPE_DENSITY:
+      return 61109;
+    case BalanceBusiness::APP_TYPE_BACK_WEIGHING:
+      return 61111;
+    default:
+      return 0;
+  }
+}
+
+bool PcPublishingAllowedBy(uint32_t type) {
+  const uint16_t id = NoPcPublishingRecord(type);
+  if (id == 0) return false;
+  auto record = ReadRecord(id);
+  return record != nullptr && record->bytes[kNoPcPublishing] == 0;
+}
+
+struct Trovanelle {
+  bool enabled{false};
+  int32_t interfaceType{-1};
+};
+
+Trovanelle TrovanelleService() {
+  auto record = ReadRecord(kHostServices);
+  if (record == nullptr) return {};
+  return {record->bytes[kTrovanelleEnabled] != 0, ReadAt<int32_t>(*record, kTrovanelleInterface)};
+}
+
+void Raise(BalanceEvent_E event) { IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event); }
 }  // namespace
 
 IMP_SettingAccess_C* IMP_SettingAccess_C::Instance() {
@@ -24,419 +146,625 @@ IMP_SettingAccess_C* IMP_SettingAccess_C::Instance() {
   return &instance;
 }
 
-bool IMP_SettingAccess_C::SetWeighingChamberLightBrightness(unsigned int percent) {
-  SYS_CallRecorder::Record("SetWeighingChamberLightBrightness", percent);
-  return false;
+IMP_SettingAccess_C::~IMP_SettingAccess_C() {
+  std::lock_guard<std::mutex> lock(m_dateTimeMutex);
+  if (m_dateTimeTask.valid()) m_dateTimeTask.wait();
 }
-bool IMP_SettingAccess_C::SetGlimbarOnOff(bool on) {
-  SYS_CallRecorder::Record("SetGlimbarOnOff", on ? 1 : 0);
-  return false;
+
+// Date, time and the clock.
+
+bool IMP_SettingAccess_C::FormatDateToString(std::string& out, const Utilities::SYS_Date_ST& date,
+                                             DateFormat_E format) {
+  const auto wanted = static_cast<BalanceBusiness::BAL_DateFormat_E>(format);
+  BalanceBusiness::PUB_DateTimeFormat_C::FormatDateToString(out, date, wanted);
+  return true;
 }
-bool IMP_SettingAccess_C::SetGlimbarBrightness(unsigned int level) {
-  SYS_CallRecorder::Record("SetGlimbarBrightness", level);
-  return false;
+
+bool IMP_SettingAccess_C::FormatTimeToString(std::string& out, const Utilities::SYS_Time_ST& time, TimeFormat_E format,
+                                             bool flag) {
+  const auto wanted = static_cast<BalanceBusiness::BAL_TimeFormat_E>(format);
+  BalanceBusiness::PUB_DateTimeFormat_C::FormatTimeToString(out, time, wanted, flag);
+  return true;
 }
-bool IMP_SettingAccess_C::UpdateDateTimeSettings(const BalanceBusiness::BALTypes&) {
-  SYS_CallRecorder::Record("UpdateDateTimeSettings");
-  return false;
+
+bool IMP_SettingAccess_C::FormatFullTimeString(std::string& out, const Utilities::SYS_Time_ST& time) {
+  return FormatTimeToString(out, time, static_cast<TimeFormat_E>(BalanceBusiness::BAL_TIME_24H_BLANK), false);
 }
-bool IMP_SettingAccess_C::ExecuteLevelAdjustCommand(unsigned short command) {
-  SYS_CallRecorder::Record("ExecuteLevelAdjustCommand", command);
-  return false;
+
+bool IMP_SettingAccess_C::GetSystemDateTime(SystemDateTime_ST& dateTime) {
+  auto record = std::make_unique<BALTypes>();
+  (void)GetUserSettingData(kDateTimeSettings, *record);  // the store answers its defaults when unread
+  dateTime.dateFormat = static_cast<DateFormat_E>(ReadAt<uint16_t>(*record, 0));
+  dateTime.timeFormat = static_cast<TimeFormat_E>(ReadAt<uint16_t>(*record, 4));
+  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(dateTime.clock);
+  return true;
 }
-bool IMP_SettingAccess_C::GetLevelingData(unsigned char*) {
-  SYS_CallRecorder::Record("GetLevelingData");
-  return false;
-}
-uint32_t IMP_SettingAccess_C::GetLevelingHardwareStatus() {
-  SYS_CallRecorder::Record("GetLevelingHardwareStatus");
-  return 0;
-}
-bool IMP_SettingAccess_C::IsCommunicationActive() {
-  SYS_CallRecorder::Record("IsCommunicationActive");
+
+bool IMP_SettingAccess_C::UpdateDateTimeSettings(const BalanceBusiness::BALTypes& /*record*/) {
+  NotBuilt(__LINE__, "UpdateDateTimeSettings");
   return false;
 }
 
+bool IMP_SettingAccess_C::SetSystemDateTime(const SystemDateTime_ST& dateTime, bool record, bool async) {
+  if (!async) return setSysDateTimeProc(dateTime, record);
+  std::lock_guard<std::mutex> lock(m_dateTimeMutex);
+  (void)TakeDateTimeTaskLocked();  // its outcome was logged where it happened
+  try {
+    m_dateTimeTask = std::async(std::launch::async, [this, dateTime, record] {
+      try {
+        return setSysDateTimeProc(dateTime, record);
+      } catch (const std::exception& e) {
+        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "set date time failed: %s", e.what());
+      } catch (...) {
+        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "set date time failed");
+      }
+      return false;
+    });
+  } catch (const std::system_error& e) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "no thread for the date time: %s",
+                                 e.what());
+    return false;
+  }
+  return true;
+}
+
+bool IMP_SettingAccess_C::WaitForDateTimeTask() {
+  std::lock_guard<std::mutex> lock(m_dateTimeMutex);
+  return TakeDateTimeTaskLocked();
+}
+
+bool IMP_SettingAccess_C::TakeDateTimeTaskLocked() {
+  if (!m_dateTimeTask.valid()) return true;
+  try {
+    return m_dateTimeTask.get();  // get() leaves the future empty
+  } catch (const std::exception& e) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "set date time failed: %s", e.what());
+  }
+  return false;
+}
+
+bool IMP_SettingAccess_C::setSysDateTimeProc(const SystemDateTime_ST& dateTime, bool record) {
+  auto* time = PlatformCore::SYS_TimeManager_C::Instance();
+  Utilities::SYS_Clock_ST before{};
+  (void)time->GetActualClock(before);
+  Utilities::SYS_Clock_ST utc{};
+  time->ConvertSYSToGTMClock(dateTime.clock, utc);
+  if (!time->SetActualClockToSys(utc)) return false;
+  if (record) {
+    auto entry = std::make_unique<BalanceBusiness::CFG_Activitylog_ST>();
+    entry->type = 4;
+    entry->action = 3;
+    std::memcpy(entry->oldValue, &before, sizeof before);
+    std::memcpy(entry->newValue, &dateTime.clock, sizeof dateTime.clock);
+    (void)UTL_HistoryMngr_C::Instance()->StoreActivityLog(*entry);
+  }
+  ADP_SystemParameter_I::setActualClockToRTC(utc);
+  BalanceBusiness::SYS_ReminderScheduler_C::Instance()->HandleDateTimeChange();
+  // The power-saving mode has no schedule of its own to move yet.
+  Raise(kEventDateTimeChanged);
+  return true;
+}
+
+// Identity and versions.
+
+bool IMP_SettingAccess_C::GetSwVersion(char* buffer, unsigned char size) {
+  if (buffer == nullptr || size < kSwVersionSize) return false;
+  return TextInto(buffer, size, [](std::string& text) { return ADP_BalanceInfo_I::GetSwVersion(text); });
+}
+
+// An id of 24 characters needs 25 bytes with its terminator.
+bool IMP_SettingAccess_C::GetBalanceId(char* buffer, unsigned char size) {
+  if (buffer == nullptr || size < kBalanceIdSize) return false;
+  return TextInto(buffer, size, [](std::string& text) { return ADP_BalanceInfo_I::GetBalanceId(text); });
+}
+
+bool IMP_SettingAccess_C::SetBalanceId(const char* id) {
+  if (id == nullptr || strnlen(id, kBalanceIdSize) >= kBalanceIdSize) return false;
+  return ADP_BalanceInfo_I::SetBalanceId(id);
+}
+
+bool IMP_SettingAccess_C::GetBalanceType(char* buffer, size_t size) {
+  return TextInto(buffer, size, [](std::string& text) { return ADP_BalanceInfo_I::GetBalanceType(text); });
+}
+bool IMP_SettingAccess_C::GetBalanceType(char* buffer) { return GetBalanceType(buffer, kBalanceTypeSize); }
+
+bool IMP_SettingAccess_C::GetCellId(char* buffer, size_t size) {
+  return TextInto(buffer, size, [](std::string& text) { return ADP_SystemParameter_I::GetCellID(text); });
+}
+bool IMP_SettingAccess_C::GetCellId(char* buffer) { return GetCellId(buffer, kCellIdSize); }
+
+bool IMP_SettingAccess_C::GetLoadCellVersion(char* buffer, size_t size) {
+  return TextInto(buffer, size, [](std::string& text) { return ADP_BalanceInfo_I::GetLoadCellSWVersion(text, false); });
+}
+bool IMP_SettingAccess_C::GetLoadCellVersion(char* buffer) { return GetLoadCellVersion(buffer, kLoadCellVersionSize); }
+
+bool IMP_SettingAccess_C::GetLevelingVersion(char* buffer, size_t size) {
+  return TextInto(buffer, size, [](std::string& text) { return ADP_BalanceInfo_I::GetLevelingSWVersion(text, false); });
+}
+bool IMP_SettingAccess_C::GetLevelingVersion(char* buffer) { return GetLevelingVersion(buffer, kLevelingVersionSize); }
+
+bool IMP_SettingAccess_C::GetCellType(char* buffer, size_t size) {
+  return TextInto(buffer, size, [](std::string& text) { return ADP_SystemParameter_I::GetCellType(text); });
+}
+bool IMP_SettingAccess_C::GetCellType(char* buffer) { return GetCellType(buffer, kCellTypeSize); }
+
+bool IMP_SettingAccess_C::GetSerialNumber(char* buffer, size_t size) {
+  return TextInto(buffer, size, [](std::string& text) { return ADP_BalanceInfo_I::GetSerialNumber(text); });
+}
+bool IMP_SettingAccess_C::GetSerialNumber(char* buffer) { return GetSerialNumber(buffer, kSerialNumberSize); }
+
+bool IMP_SettingAccess_C::GetTDNR(char* buffer, size_t size) {
+  return TextInto(buffer, size, [](std::string& text) { return ADP_SystemParameter_I::GetTDNR(text); });
+}
+bool IMP_SettingAccess_C::GetTDNR(char* buffer) { return GetTDNR(buffer, kTDNRSize); }
+
+bool IMP_SettingAccess_C::GetSwIndexNum(char* buffer, unsigned char size) {
+  if (buffer == nullptr || size < kSwVersionSize) return false;
+  return TextInto(buffer, size, [](std::string& text) { return ADP_BalanceInfo_I::GetSwIndexNum(text); });
+}
+
+bool IMP_SettingAccess_C::getNetworkMacAddr(std::string& mac) {
+  PlatformCore::device::DEV_NetworkOperation_C::Instance()->GetNetworkMacAddr(mac);
+  return true;
+}
+
+bool IMP_SettingAccess_C::GetReliablityPartitionVersion(std::string& version) {
+  return SecurityCore::UTL_Olgorithm_I::GetVersion(version);
+}
+
+// Recall values of the store.
+
+BalanceBusiness::APP_RecallValue_ST IMP_SettingAccess_C::GetRecallData() {
+  return UTL_DataOwner_C::Instance()->GetRecallValue();
+}
+
+bool IMP_SettingAccess_C::SetRecallDataFor2ndDisplay(BalanceBusiness::APP_RecallWeight_ST& data) {
+  UTL_DataOwner_C::Instance()->SetRecallDataFor2ndDisplay(data);
+  return true;
+}
+
+bool IMP_SettingAccess_C::SetInRecallFor2ndDisplay(bool inRecall) {
+  UTL_DataOwner_C::Instance()->SetRecallWeightFor2ndDisplay(inRecall);
+  return true;
+}
+
+// Units, applications and adjustments the settings may offer.
+
+bool IMP_SettingAccess_C::GetSelectableWeightUnits(std::vector<WeightUnits_ST>& units,
+                                                   Utilities::WP_UNIT_tUnitSelection selection) {
+  using Units = PlatformCore::WP_WeighingUnit_I;
+  units.clear();
+  const bool first = selection == 2;
+  if (!(first ? ADP_SystemParameter_I::IsMenuUnit1Selectable()
+              : selection == 3 && ADP_SystemParameter_I::IsMenuUnit2Selectable()))
+    return true;
+  units.push_back({kBusinessNoUnit, ""});
+  // The record's unit and the valid units are platform numbers.
+  auto append = [&units](uint32_t platform) {
+    uint32_t business = 0;
+    uint32_t resolved = 0;  // the definition unit becomes the unit it stands for
+    if (!ADP_WeighingParameter_I::ToBusinessUnit(platform, business) ||
+        !ADP_WeighingParameter_I::ToPlatformUnit(business, resolved))
+      return;
+    units.push_back({business, Units::GetUnitText(resolved)});
+  };
+  const int16_t recordUnit = Record::Read<int16_t>(first ? Record::kUnit1Default : Record::kUnit2Default);
+  if (recordUnit >= 0) append(static_cast<uint32_t>(recordUnit));
+  for (uint32_t unit = 0; unit <= 21; ++unit)
+    if (Units::IsUnitValid(selection, unit)) append(unit);
+  return true;
+}
+
+bool IMP_SettingAccess_C::GetSelectableApplications(std::vector<AppType>& applications) {
+  using namespace BalanceBusiness;
+  // The order in which the settings list them.
+  static constexpr AppType kOrder[] = {
+      APP_TYPE_WEIGHING,         APP_TYPE_PIECE_COUNTING, APP_TYPE_CHECK_WEIGHING,
+      APP_TYPE_DYNAMIC_WEIGHING, APP_TYPE_FORMULATION,    APP_TYPE_TOTALING,
+      APP_TYPE_BACK_WEIGHING,    APP_TYPE_DENSITY,        APP_TYPE_DIFFERENTIAL_WEIGHING};
+  applications.clear();
+  XP0322 selectable{};
+  if (!ADP_SystemParameter_I::GetAllSelectableApplication(selectable)) {
+    applications.push_back(APP_TYPE_WEIGHING);
+    return false;
+  }
+  for (AppType type : kOrder)
+    if ((selectable.mask >> type) & 1u) applications.push_back(type);
+  return true;
+}
+
+bool IMP_SettingAccess_C::GetSelectableAdjustments(std::vector<AppType>& adjustments) {
+  if (ADP_SystemParameter_I::IsInternalAdjustmentSelectable())
+    adjustments.push_back(BalanceBusiness::APP_TYPE_INTERNAL_ADJUSTMENT);
+  if (ADP_SystemParameter_I::IsExternalAdjustmentSelectable())
+    adjustments.push_back(BalanceBusiness::APP_TYPE_EXTERNAL_ADJUSTMENT);
+  return true;
+}
+
+// The automatic internal adjustment (KORB).
+
+bool IMP_SettingAccess_C::GetKorbIsPermissible() { return ADP_SystemParameter_I::IsKorbPermissible(); }
+bool IMP_SettingAccess_C::GetKorbIsTemperatureOn() { return ADP_SystemParameter_I::IsKorbTemperatureOnOff(); }
+bool IMP_SettingAccess_C::GetKorbIsPowerOn() { return ADP_SystemParameter_I::IsKorbPowerOnActive(); }
+bool IMP_SettingAccess_C::GetKorbIsStatusActive() { return ADP_SystemParameter_I::IsKorbStatus(); }
+bool IMP_SettingAccess_C::GetKorbIsTimeAdjustable() { return ADP_SystemParameter_I::IsKorbTimeAdjustable(); }
+
+bool IMP_SettingAccess_C::GetPowerOnKorbIsEnable() {
+  return Record::Read<uint16_t>(Record::kKorbSeriesCount) != 0 && Record::Read<uint16_t>(Record::kKorbSeriesHours) != 0;
+}
+
+bool IMP_SettingAccess_C::GetTemperKorbIsEnable() { return Record::Read<float>(Record::kKorbTemperature) != 0.0f; }
+
 // The user-data store; sizes are not passed on.
+
 int IMP_SettingAccess_C::GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) {
   uint32_t len = 0;
-  return BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(id, value, len);
+  return UTL_DataOwner_C::Instance()->GetUserData(id, value, len);
 }
 int IMP_SettingAccess_C::SetUserSettingData(unsigned short id, BalanceBusiness::BALTypes* value) {
-  return BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(id, value);
+  return UTL_DataOwner_C::Instance()->SetUserData(id, value);
+}
+int IMP_SettingAccess_C::GetUserDefaultData(unsigned short id, BalanceBusiness::BALTypes* value) {
+  return BalanceBusiness::SYS_MemStorageMngr_C::GetDefaultNVUserData(id, value);
 }
 int IMP_SettingAccess_C::GetSettingDataByOffset(unsigned short id, BalanceBusiness::BALArrayTypes* entries,
                                                 unsigned short offset, unsigned short count) {
   uint32_t len = 0;
-  return BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserDataByOffset(id, entries, len, offset, count);
+  return UTL_DataOwner_C::Instance()->GetUserDataByOffset(id, entries, len, offset, count);
 }
 int IMP_SettingAccess_C::AddArraySettingData(unsigned short id, BalanceBusiness::BALArrayTypes* entry) {
-  return BalanceBusiness::UTL_DataOwner_C::Instance()->AddArrayUserData(id, entry);
+  return UTL_DataOwner_C::Instance()->AddArrayUserData(id, entry);
 }
 int IMP_SettingAccess_C::DelArraySettingData(unsigned short id, unsigned char index) {
-  return BalanceBusiness::UTL_DataOwner_C::Instance()->DelArrayUserData(id, index);
+  return UTL_DataOwner_C::Instance()->DelArrayUserData(id, index);
 }
 int IMP_SettingAccess_C::UpdateArraySettingData(unsigned short id, unsigned char index,
                                                 BalanceBusiness::BALArrayTypes* entry) {
-  return BalanceBusiness::UTL_DataOwner_C::Instance()->UpdateArrayUserData(id, index, entry);
+  return UTL_DataOwner_C::Instance()->UpdateArrayUserData(id, index, entry);
+}
+unsigned short IMP_SettingAccess_C::GetParameterStoredCount(unsigned short id) {
+  return BalanceBusiness::SYS_MemStorageMngr_C::Instance()->GetParameterStoredCount(id);
 }
 
-bool IMP_SettingAccess_C::isMultiWeighingPublishEnable() {
-  SYS_CallRecorder::Record("isMultiWeighingPublishEnable");
-  return false;
-}
-bool IMP_SettingAccess_C::isSingleWeighingPublishEnable() {
-  SYS_CallRecorder::Record("isSingleWeighingPublishEnable");
-  return false;
-}
-bool IMP_SettingAccess_C::isTestAdjustmentResultPublishEnable() {
-  SYS_CallRecorder::Record("isTestAdjustmentResultPublishEnable");
-  return false;
-}
-bool IMP_SettingAccess_C::IsPublishIconShowInScreen() {
-  SYS_CallRecorder::Record("IsPublishIconShowInScreen");
-  return false;
-}
-uint32_t IMP_SettingAccess_C::GetOperatingMode() { return BalanceBusiness::SYS_CurrentUser_C::GetOperatingMode(); }
-void IMP_SettingAccess_C::SetCurrentUserLanguage(int language) { m_userLanguage.store(language); }
-int IMP_SettingAccess_C::GetCurrentUserLanguage() { return m_userLanguage.load(); }
-void IMP_SettingAccess_C::terminateExportFile() {}
+// Weighing parameters.
 
-// Not yet backed by their business services.
-
-bool IMP_SettingAccess_C::FormatDateToString(std::string& /*out*/, const Utilities::SYS_Date_ST& /*date*/,
-                                             DateFormat_E /*format*/) {
-  NotBuilt(__LINE__, "FormatDateToString");
-  return false;
-}
-
-bool IMP_SettingAccess_C::FormatTimeToString(std::string& /*out*/, const Utilities::SYS_Time_ST& /*time*/,
-                                             TimeFormat_E /*format*/, bool /*flag*/) {
-  NotBuilt(__LINE__, "FormatTimeToString");
-  return false;
-}
-
-bool IMP_SettingAccess_C::FormatFullTimeString(std::string& /*out*/, const Utilities::SYS_Time_ST& /*time*/) {
-  NotBuilt(__LINE__, "FormatFullTimeString");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetSystemDateTime(SystemDateTime_ST& /*dateTime*/) {
-  NotBuilt(__LINE__, "GetSystemDateTime");
-  return false;
-}
-
-bool IMP_SettingAccess_C::SetSystemDateTime(const SystemDateTime_ST& /*dateTime*/, bool /*record*/, bool /*async*/) {
-  NotBuilt(__LINE__, "SetSystemDateTime");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetSwVersion(char* /*buffer*/, unsigned char /*size*/) {
-  NotBuilt(__LINE__, "GetSwVersion");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetBalanceId(char* /*buffer*/, unsigned char /*size*/) {
-  NotBuilt(__LINE__, "GetBalanceId");
-  return false;
-}
-
-BalanceBusiness::APP_RecallValue_ST IMP_SettingAccess_C::GetRecallData() {
-  NotBuilt(__LINE__, "GetRecallData");
-  return {};
-}
-
-bool IMP_SettingAccess_C::SetRecallDataFor2ndDisplay(BalanceBusiness::APP_RecallWeight_ST& /*data*/) {
-  NotBuilt(__LINE__, "SetRecallDataFor2ndDisplay");
-  return false;
-}
-
-bool IMP_SettingAccess_C::SetInRecallFor2ndDisplay(bool /*inRecall*/) {
-  NotBuilt(__LINE__, "SetInRecallFor2ndDisplay");
-  return false;
-}
-
-bool IMP_SettingAccess_C::SetBalanceId(const char* /*id*/) {
-  NotBuilt(__LINE__, "SetBalanceId");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetBalanceType(char* /*buffer*/) {
-  NotBuilt(__LINE__, "GetBalanceType");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetCellId(char* /*buffer*/) {
-  NotBuilt(__LINE__, "GetCellId");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetLoadCellVersion(char* /*buffer*/) {
-  NotBuilt(__LINE__, "GetLoadCellVersion");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetLevelingVersion(char* /*buffer*/) {
-  NotBuilt(__LINE__, "GetLevelingVersion");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetCellType(char* /*buffer*/) {
-  NotBuilt(__LINE__, "GetCellType");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetSerialNumber(char* /*buffer*/) {
-  NotBuilt(__LINE__, "GetSerialNumber");
-  return false;
-}
-
-bool IMP_SettingAccess_C::getNetworkMacAddr(std::string& /*mac*/) {
-  NotBuilt(__LINE__, "getNetworkMacAddr");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetTDNR(char* /*buffer*/) {
-  NotBuilt(__LINE__, "GetTDNR");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetSwIndexNum(char* /*buffer*/, unsigned char /*size*/) {
-  NotBuilt(__LINE__, "GetSwIndexNum");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetSelectableWeightUnits(std::vector<WeightUnits_ST>& /*units*/,
-                                                   Utilities::WP_UNIT_tUnitSelection /*selection*/) {
-  NotBuilt(__LINE__, "GetSelectableWeightUnits");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetSelectableApplications(std::vector<AppType>& /*applications*/) {
-  NotBuilt(__LINE__, "GetSelectableApplications");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetSelectableAdjustments(std::vector<AppType>& /*adjustments*/) {
-  NotBuilt(__LINE__, "GetSelectableAdjustments");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetKorbIsPermissible() {
-  NotBuilt(__LINE__, "GetKorbIsPermissible");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetKorbIsTemperatureOn() {
-  NotBuilt(__LINE__, "GetKorbIsTemperatureOn");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetKorbIsPowerOn() {
-  NotBuilt(__LINE__, "GetKorbIsPowerOn");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetKorbIsStatusActive() {
-  NotBuilt(__LINE__, "GetKorbIsStatusActive");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetKorbIsTimeAdjustable() {
-  NotBuilt(__LINE__, "GetKorbIsTimeAdjustable");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetPowerOnKorbIsEnable() {
-  NotBuilt(__LINE__, "GetPowerOnKorbIsEnable");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetTemperKorbIsEnable() {
-  NotBuilt(__LINE__, "GetTemperKorbIsEnable");
-  return false;
-}
-
-int IMP_SettingAccess_C::GetUserDefaultData(unsigned short /*id*/, BalanceBusiness::BALTypes* /*value*/) {
-  NotBuilt(__LINE__, "GetUserDefaultData");
-  return {};
-}
-
-unsigned short IMP_SettingAccess_C::GetParameterStoredCount(unsigned short /*id*/) {
-  NotBuilt(__LINE__, "GetParameterStoredCount");
-  return {};
-}
-
-bool IMP_SettingAccess_C::GetSelectableWeightResolutions(std::vector<unsigned short>& /*resolutions*/) {
-  NotBuilt(__LINE__, "GetSelectableWeightResolutions");
-  return false;
+bool IMP_SettingAccess_C::GetSelectableWeightResolutions(std::vector<unsigned short>& resolutions) {
+  return ADP_WeighingParameter_I::GetSelectableWeightResolutions(resolutions);
 }
 
 uint16_t IMP_SettingAccess_C::GetValueReleaseMask() {
-  NotBuilt(__LINE__, "GetValueReleaseMask");
-  return {};
+  return static_cast<uint16_t>(Record::Read<uint32_t>(Record::kValueReleaseMask));
 }
 
-uint32_t IMP_SettingAccess_C::GetWeighingModeMask() {
-  NotBuilt(__LINE__, "GetWeighingModeMask");
-  return {};
-}
+uint32_t IMP_SettingAccess_C::GetWeighingModeMask() { return Record::Read<uint16_t>(Record::kWeighingModeMask); }
 
 uint16_t IMP_SettingAccess_C::GetEnvironmentMask() {
-  NotBuilt(__LINE__, "GetEnvironmentMask");
-  return {};
+  return static_cast<uint16_t>(Record::Read<uint32_t>(Record::kEnvironmentMask));
 }
 
-bool IMP_SettingAccess_C::getPresetTareRange(double& /*low*/, double& /*high*/) {
-  NotBuilt(__LINE__, "getPresetTareRange");
-  return false;
+bool IMP_SettingAccess_C::getPresetTareRange(double& low, double& high) {
+  if (!PlatformCore::WP_DataParameterMngr_C::IsParameterValid(Record::kPresetTareLow.ident)) {
+    low = 0;
+    high = 0;
+    return true;
+  }
+  low = Record::Read<float>(Record::kPresetTareLow);
+  high = Record::Read<float>(Record::kPresetTareHigh);
+  return true;
 }
 
-int IMP_SettingAccess_C::getApprovalRestrictionsBehavior(unsigned short& /*behavior*/) {
-  NotBuilt(__LINE__, "getApprovalRestrictionsBehavior");
-  return 1;
+int IMP_SettingAccess_C::getApprovalRestrictionsBehavior(unsigned short& behavior) {
+  uint16_t value = 0;
+  const uint16_t status =
+      BalanceBusiness::SYS_MemStorageMngr_C::Instance()->ReadNVSystemData(378, &value, sizeof value, nullptr);
+  behavior = status == 0 ? value : 0;
+  return status;
 }
 
-bool IMP_SettingAccess_C::IsAutoZeroSwitchable() {
-  NotBuilt(__LINE__, "IsAutoZeroSwitchable");
-  return false;
-}
-
-double IMP_SettingAccess_C::GetD(unsigned short /*range*/) {
-  NotBuilt(__LINE__, "GetD");
-  return 0.0;
-}
-
+bool IMP_SettingAccess_C::IsAutoZeroSwitchable() { return ADP_WeighingParameter_I::IsAutoZeroMenuEnabled(); }
+double IMP_SettingAccess_C::GetD(unsigned short range) { return ADP_SystemParameter_I::GetD(range); }
 unsigned short IMP_SettingAccess_C::GetCurrentReadbility() {
-  NotBuilt(__LINE__, "GetCurrentReadbility");
-  return {};
+  return PlatformCore::WP_WeighingUnit_I::GetUserStepFactor();
 }
-
 unsigned short IMP_SettingAccess_C::GetBalanceDecimalPlaces() {
-  NotBuilt(__LINE__, "GetBalanceDecimalPlaces");
-  return {};
+  return static_cast<unsigned short>(ADP_SystemParameter_I::GetBalanceDecimalPlaces());
 }
 
-unsigned short IMP_SettingAccess_C::GetHistoryNumber(HistoryKind /*kind*/) {
-  NotBuilt(__LINE__, "GetHistoryNumber");
-  return {};
+bool IMP_SettingAccess_C::IncreaseServiceCounter() {
+  unsigned next = ADP_WeighingParameter_I::GetServiceCounter() + 1u;
+  if (next > 9999) next = 0;
+  return ADP_WeighingParameter_I::SetServiceCounterData(static_cast<uint16_t>(next));
 }
 
-bool IMP_SettingAccess_C::LoadAllHistoryList(HistoryKind /*kind*/, History& /*list*/) {
-  NotBuilt(__LINE__, "LoadAllHistoryList");
-  return false;
+// Histories.
+
+unsigned short IMP_SettingAccess_C::GetHistoryNumber(HistoryKind kind) {
+  BalanceBusiness::CFG_HistoryNumberData_ST info{};
+  (void)UTL_HistoryMngr_C::Instance()->GetHistoryInfo(kind, info);
+  return info.count;
 }
 
-bool IMP_SettingAccess_C::GetHistoryList(HistoryKind /*kind*/, History& /*list*/, unsigned short /*page*/,
-                                         unsigned short /*count*/) {
-  NotBuilt(__LINE__, "GetHistoryList");
-  return false;
+bool IMP_SettingAccess_C::LoadAllHistoryList(HistoryKind kind, History& list) {
+  return UTL_HistoryMngr_C::Instance()->LoadAllHistoryList(list, kind) != 0;
 }
 
-bool IMP_SettingAccess_C::GetHistoryList(HistoryKind /*kind*/, History& /*list*/, unsigned short& /*count*/,
-                                         Utilities::SYS_Date_ST& /*from*/, Utilities::SYS_Date_ST& /*to*/,
-                                         std::vector<std::string>& /*users*/,
-                                         const BalanceBusiness::CFG_HistoryFilter_ST& /*filter*/) {
-  NotBuilt(__LINE__, "GetHistoryList");
-  return false;
+bool IMP_SettingAccess_C::GetHistoryList(HistoryKind kind, History& list, unsigned short page, unsigned short count) {
+  return UTL_HistoryMngr_C::Instance()->GetHistoryList(list, kind, page, count) != 0;
 }
 
-bool IMP_SettingAccess_C::GetHistoryUserNameList(HistoryKind /*kind*/, std::vector<std::string>& /*users*/) {
-  NotBuilt(__LINE__, "GetHistoryUserNameList");
-  return false;
+bool IMP_SettingAccess_C::GetHistoryList(HistoryKind kind, History& list, unsigned short& count,
+                                         Utilities::SYS_Date_ST& from, Utilities::SYS_Date_ST& to,
+                                         std::vector<std::string>& users,
+                                         const BalanceBusiness::CFG_HistoryFilter_ST& filter) {
+  // The whole days: from midnight of the first to the last second of the last.
+  const Utilities::SYS_Clock_ST start{from, {0, 0, 0, 0}};
+  const Utilities::SYS_Clock_ST end{to, {23, 59, 59, 99}};
+  uint32_t found = count;
+  const int result = UTL_HistoryMngr_C::Instance()->GetHistoryList(list, kind, found, start, end, users, filter);
+  count = static_cast<unsigned short>(found);
+  return result != 0;
 }
 
-bool IMP_SettingAccess_C::RecordLevelSensorAdjustmentPerformedHistory(const std::string& /*user*/,
-                                                                      const Utilities::SYS_Clock_ST& /*clock*/) {
-  NotBuilt(__LINE__, "RecordLevelSensorAdjustmentPerformedHistory");
-  return false;
+bool IMP_SettingAccess_C::GetHistoryUserNameList(HistoryKind kind, std::vector<std::string>& users) {
+  return UTL_HistoryMngr_C::Instance()->GetHistoryUserNameList(users, kind) != 0;
+}
+
+bool IMP_SettingAccess_C::RecordLevelSensorAdjustmentPerformedHistory(const std::string& user,
+                                                                      const Utilities::SYS_Clock_ST& clock) {
+  auto entry = std::make_unique<BalanceBusiness::CFG_Activitylog_ST>();
+  entry->type = 22;
+  entry->action = 9;
+  entry->clock = clock;
+  std::memcpy(entry->userName, user.data(), std::min<size_t>(user.size(), 88));
+  return UTL_HistoryMngr_C::Instance()->StoreLevelSensorAdjustmentLog(*entry) != 0;
+}
+
+// Levelling.
+
+bool IMP_SettingAccess_C::ExecuteLevelAdjustCommand(unsigned short command) {
+  BalanceBusiness::SYS_ELevelingMngr_C::Instance()->SetLevelAdjustCommand(command);
+  return true;
+}
+
+bool IMP_SettingAccess_C::GetLevelingData(unsigned char* buffer) {
+  if (buffer == nullptr) return false;
+  BalanceBusiness::SYS_ELevelingMngr_C::Instance()->GetLevelingData(buffer);
+  return true;
+}
+
+uint32_t IMP_SettingAccess_C::GetLevelingHardwareStatus() {
+  return BalanceBusiness::SYS_ELevelingMngr_C::Instance()->GetLevelingHardwareStatus() ? 1u : 0u;
 }
 
 uint32_t IMP_SettingAccess_C::GetLevelingStatus() {
-  NotBuilt(__LINE__, "GetLevelingStatus");
-  return {};
+  return BalanceBusiness::SYS_ELevelingMngr_C::Instance()->GetLevelingStatus();
 }
 
-bool IMP_SettingAccess_C::GetScreenBrightness(unsigned int& /*level*/) {
-  NotBuilt(__LINE__, "GetScreenBrightness");
-  return false;
+// Display, lights, cooling and beeps.
+
+bool IMP_SettingAccess_C::GetScreenBrightness(unsigned int& level) {
+  uint32_t value = 0;
+  const bool read = BalanceBusiness::SYS_PeripheralMngr_C::Instance()->GetScreenBrightness(value);
+  level = value;
+  return read;
 }
 
-bool IMP_SettingAccess_C::SetScreenBrightness(unsigned int /*level*/) {
-  NotBuilt(__LINE__, "SetScreenBrightness");
-  return false;
+bool IMP_SettingAccess_C::SetScreenBrightness(unsigned int level) {
+  return BalanceBusiness::SYS_PeripheralMngr_C::Instance()->SetScreenBrightness(level);
 }
 
-bool IMP_SettingAccess_C::GetWeighingChamberLightBrightness(unsigned int& /*percent*/) {
-  NotBuilt(__LINE__, "GetWeighingChamberLightBrightness");
-  return false;
+// The cooling driver answers false while no cooling module is connected.
+bool IMP_SettingAccess_C::GetWeighingChamberLightBrightness(unsigned int& percent) {
+  return DEV_CoolingDriver_C::Instance()->getWeighingChamberLight(percent);
 }
-
-bool IMP_SettingAccess_C::getPeltierController(unsigned int& /*value*/) {
-  NotBuilt(__LINE__, "getPeltierController");
-  return false;
+bool IMP_SettingAccess_C::SetWeighingChamberLightBrightness(unsigned int percent) {
+  return DEV_CoolingDriver_C::Instance()->setWeighingChamberLight(percent);
 }
-
-// The cooling (Peltier) controller, 0 to 100, through the cooling driver.
+bool IMP_SettingAccess_C::getPeltierController(unsigned int& value) {
+  return DEV_CoolingDriver_C::Instance()->getPeltierController(value);
+}
 bool IMP_SettingAccess_C::SetPeltierController(unsigned int value) {
-  SYS_CallRecorder::Record("SetPeltierController", value);
-  return PlatformCore::device::DEV_CoolingDriver_C::Instance()->setPeltierController(value);
+  return DEV_CoolingDriver_C::Instance()->setPeltierController(value);
+}
+bool IMP_SettingAccess_C::SetPeltierControllerFactory(unsigned int value) {
+  return DEV_CoolingDriver_C::Instance()->setPeltierControllerFactory(value);
 }
 
-bool IMP_SettingAccess_C::SetPeltierControllerFactory(unsigned int /*value*/) {
-  NotBuilt(__LINE__, "SetPeltierControllerFactory");
+bool IMP_SettingAccess_C::GetGlimbarBrightness(unsigned int& level) {
+  return DEV_LedDriver_I::Instance()->GetBrightness(level);
+}
+bool IMP_SettingAccess_C::SetGlimbarBrightness(unsigned int level) {
+  return DEV_LedDriver_I::Instance()->SetBrightness(level);
+}
+bool IMP_SettingAccess_C::GetGlimbarOnOff(bool& on) { return DEV_LedDriver_I::Instance()->GetEnabled(on); }
+bool IMP_SettingAccess_C::SetGlimbarOnOff(bool on) { return DEV_LedDriver_I::Instance()->SetEnabled(on); }
+bool IMP_SettingAccess_C::GetGlimbarGreenOnOff(bool& on) { return DEV_LedDriver_I::Instance()->GetGreenEnabled(on); }
+bool IMP_SettingAccess_C::SetGlimbarGreenOnOff(bool on) { return DEV_LedDriver_I::Instance()->SetGreenEnabled(on); }
+bool IMP_SettingAccess_C::SetGlimbarRGB(unsigned int r, unsigned int g, unsigned int b) {
+  return DEV_LedDriver_I::Instance()->SetLedRGBColor(r, g, b);
+}
+bool IMP_SettingAccess_C::GetGlimbarRGB(unsigned int& r, unsigned int& g, unsigned int& b) {
+  return DEV_LedDriver_I::Instance()->GetLedRGBColor(r, g, b);
+}
+
+bool IMP_SettingAccess_C::GetBeepsVolume(unsigned int& volume) {
+  return DEV_BuzzerDriver_I::Instance()->GetVolume(volume);
+}
+bool IMP_SettingAccess_C::SetBeepsVolume(unsigned int volume) {
+  return DEV_BuzzerDriver_I::Instance()->SetVolume(volume);
+}
+
+// The touch controller's driver is not part of this program yet.
+bool IMP_SettingAccess_C::GetTouchControlVersion(std::string& /*version*/) {
+  NotBuilt(__LINE__, "GetTouchControlVersion");
   return false;
 }
 
-bool IMP_SettingAccess_C::GetGlimbarBrightness(unsigned int& /*level*/) {
-  NotBuilt(__LINE__, "GetGlimbarBrightness");
+bool IMP_SettingAccess_C::UpdateTouchFirmware() {
+  NotBuilt(__LINE__, "UpdateTouchFirmware");
   return false;
 }
 
-bool IMP_SettingAccess_C::GetGlimbarOnOff(bool& /*on*/) {
-  NotBuilt(__LINE__, "GetGlimbarOnOff");
+// Modes and publishing.
+
+uint32_t IMP_SettingAccess_C::GetOperatingMode() {
+  return PlatformCore::PLX_BalanceStateMngr_C::Instance()->GetOperatingMode(false);
+}
+
+bool IMP_SettingAccess_C::IsCommunicationActive() {
+  auto record = ReadRecord(kGeneralSettings);
+  if (record == nullptr) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Failed to read USER_PARAM_GENERAL_DATA");
+    return false;
+  }
+  return record->bytes[kCommunicationActive] != 0;
+}
+
+bool IMP_SettingAccess_C::IsPublishIconShowInScreen() {
+  const uint32_t mode = GetOperatingMode();
+  if (mode == 1) return true;
+  if (mode == 2) return false;
+  uint32_t type = 0;
+  if (ApplicationRunning(type) && type == BalanceBusiness::APP_TYPE_SERVICE_TOOL_USER_MODE) return false;
+  auto record = ReadRecord(kGeneralSettings);
+  return record != nullptr && record->bytes[kCommunicationActive] != 0;
+}
+
+bool IMP_SettingAccess_C::isSettingPublishEnable() { return UTL_DataOwner_C::Instance()->isPublishPrinterEnable(); }
+
+bool IMP_SettingAccess_C::isTestAdjustmentResultPublishEnable() {
+  return UTL_DataOwner_C::Instance()->isPublishPrinterEnable();
+}
+
+bool IMP_SettingAccess_C::isSingleWeighingPublishEnable() {
+  using namespace BalanceBusiness;
+  auto* store = UTL_DataOwner_C::Instance();
+  if (store->isPublishPrinterEnable() || store->isPublishTxtFileEnable() || store->isPublishCsvFileEnable() ||
+      store->isPublishXmlFileEnable() || store->isPublishPdfFileEnable() || store->isPublishCmdHostEnable() ||
+      store->isPublishDropToCursorEnable())
+    return true;
+  uint32_t type = 0;
+  if (!store->isPublishQtvEnable() || !ApplicationRunning(type)) return false;
+  switch (type) {
+    case APP_TYPE_WEIGHING:
+    case APP_TYPE_PIECE_COUNTING:
+      return true;
+    case APP_TYPE_FORMULATION:
+    case APP_TYPE_DIFFERENTIAL_WEIGHING:
+    case APP_TYPE_TOTALING:
+      return TrovanelleService().interfaceType == 2;
+    case APP_TYPE_DYNAMIC_WEIGHING:
+    case APP_TYPE_DENSITY:
+    case APP_TYPE_CHECK_WEIGHING:
+    case APP_TYPE_BACK_WEIGHING:
+      return TrovanelleService().interfaceType == 2 && PcPublishingAllowedBy(type);
+    default:
+      return false;
+  }
+}
+
+bool IMP_SettingAccess_C::isMultiWeighingPublishEnable() {
+  using namespace BalanceBusiness;
+  auto* store = UTL_DataOwner_C::Instance();
+  if (store->isPublishPrinterEnable() || store->isPublishTxtFileEnable() || store->isPublishCsvFileEnable() ||
+      store->isPublishXmlFileEnable() || store->isPublishPdfFileEnable())
+    return true;
+  const Trovanelle service = TrovanelleService();
+  uint32_t type = 0;
+  if (!service.enabled || service.interfaceType != 2 || !ApplicationRunning(type) || !store->isPublishQtvEnable())
+    return false;
+  switch (type) {
+    case APP_TYPE_FORMULATION:
+    case APP_TYPE_DIFFERENTIAL_WEIGHING:
+    case APP_TYPE_TOTALING:
+      return true;
+    case APP_TYPE_DYNAMIC_WEIGHING:
+    case APP_TYPE_DENSITY:
+    case APP_TYPE_BACK_WEIGHING:
+      return PcPublishingAllowedBy(type);
+    default:
+      return false;
+  }
+}
+
+bool IMP_SettingAccess_C::setContinusModeStart(bool start) {
+  auto record = std::make_unique<BALTypes>();
+  if (GetUserSettingData(kPublishSettings, *record) != 1) return false;
+  const uint8_t wanted = start && ReadAt<int32_t>(*record, kContinuousModeAllowed) == 1 ? 1 : 0;
+  if ((record->bytes[kContinuousModeStart] != 0 ? 1 : 0) == wanted) return true;
+  record->bytes[kContinuousModeStart] = wanted;
+  return SetUserSettingData(kPublishSettings, record.get()) == 1;
+}
+
+bool IMP_SettingAccess_C::nextSampleIdDataChanged(const BalanceBusiness::APP_AppIdentificationsData_ST& /*ids*/) {
+  NotBuilt(__LINE__, "nextSampleIdDataChanged");
   return false;
 }
 
-bool IMP_SettingAccess_C::GetGlimbarGreenOnOff(bool& /*on*/) {
-  NotBuilt(__LINE__, "GetGlimbarGreenOnOff");
+// Bluetooth.
+
+bool IMP_SettingAccess_C::startScanBluetoothDevices() {
+  return BalanceBusiness::SYS_PeripheralMngr_C::Instance()->StartScanBluetoothDevices();
+}
+
+bool IMP_SettingAccess_C::stopScanBluetoothDevices() {
+  return BalanceBusiness::SYS_PeripheralMngr_C::Instance()->StopScanBluetoothDevices();
+}
+
+// Only the name is compared: a filter of what to offer, not an authentication.
+bool IMP_SettingAccess_C::pairingBluetoothDevices(std::string address, std::string name) {
+  auto* peripherals = BalanceBusiness::SYS_PeripheralMngr_C::Instance();
+  if (name == kPairableName) {
+    for (int attempt = 0; attempt < kPairingAttempts; ++attempt) {
+      if (!peripherals->OpenBluetoothDevice(address, name)) continue;
+      (void)peripherals->CloseBluetoothDevice(address);  // a failed close is logged by the manager
+      Raise(kEventPairingDone);
+      return true;
+    }
+  }
+  Raise(kEventPairingFailed);
   return false;
 }
 
-bool IMP_SettingAccess_C::SetGlimbarGreenOnOff(bool /*on*/) {
-  NotBuilt(__LINE__, "SetGlimbarGreenOnOff");
+// Small values of the system data and the store.
+
+bool IMP_SettingAccess_C::IsTriplePrintingSelectable() {
+  uint16_t value = 0;
+  if (BalanceBusiness::SYS_MemStorageMngr_C::Instance()->ReadNVSystemData(930, &value, 0, "n1") != 0) value = 0;
+  return value != 1;
+}
+
+void IMP_SettingAccess_C::SetCurrentUserLanguage(int language) { m_userLanguage.store(language); }
+int IMP_SettingAccess_C::GetCurrentUserLanguage() { return m_userLanguage.load(); }
+
+bool IMP_SettingAccess_C::isAutomaticSleepVisible() {
+  return (UTL_DataOwner_C::Instance()->GetXA1009Value() & 1u) != 0;
+}
+bool IMP_SettingAccess_C::isAutomaticTareVisible() { return (UTL_DataOwner_C::Instance()->GetXA1009Value() & 2u) != 0; }
+bool IMP_SettingAccess_C::isAutomaticZeroVisible() { return (UTL_DataOwner_C::Instance()->GetXA1009Value() & 4u) != 0; }
+
+// The store keeps no RS-232 defaults yet, and their record has no layout here.
+bool IMP_SettingAccess_C::GetRS232DefaultValues(BalanceBusiness::CFG_DeviceType_E /*device*/,
+                                                BalanceBusiness::CFG_ServiceType_E /*service*/,
+                                                BalanceBusiness::CFG_RS232DefaultValue_ST& /*values*/) {
+  NotBuilt(__LINE__, "GetRS232DefaultValues");
   return false;
 }
 
-bool IMP_SettingAccess_C::GetBeepsVolume(unsigned int& /*volume*/) {
-  NotBuilt(__LINE__, "GetBeepsVolume");
-  return false;
+bool IMP_SettingAccess_C::IsDeviceSettingFinished() {
+  return !BalanceBusiness::SYS_DeviceManager_C::Instance()->isSettingsChangeInProgress();
 }
 
-bool IMP_SettingAccess_C::SetBeepsVolume(unsigned int /*volume*/) {
-  NotBuilt(__LINE__, "SetBeepsVolume");
-  return false;
-}
+void IMP_SettingAccess_C::terminateExportFile() {}
 
+// The weighing-module update thread is not part of this program yet.
 bool IMP_SettingAccess_C::DisableQZPRCForWeighingModuleUpdate() {
   NotBuilt(__LINE__, "DisableQZPRCForWeighingModuleUpdate");
   return false;
 }
 
-bool IMP_SettingAccess_C::IncreaseServiceCounter() {
-  NotBuilt(__LINE__, "IncreaseServiceCounter");
-  return false;
-}
-
-bool IMP_SettingAccess_C::SetGlimbarRGB(unsigned int /*r*/, unsigned int /*g*/, unsigned int /*b*/) {
-  NotBuilt(__LINE__, "SetGlimbarRGB");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetGlimbarRGB(unsigned int& /*r*/, unsigned int& /*g*/, unsigned int& /*b*/) {
-  NotBuilt(__LINE__, "GetGlimbarRGB");
-  return false;
-}
+// The publish manager's queries, and the storage, file-share, backup, export and
+// support-file jobs: their services come later.
 
 bool IMP_SettingAccess_C::isPublishChannelAvailable(PlatformCore::QZ_DEVICE_LogicalType_E /*type*/) {
   NotBuilt(__LINE__, "isPublishChannelAvailable");
@@ -592,83 +920,6 @@ bool IMP_SettingAccess_C::haveEnoughFreeMemoryForPublish(unsigned long long /*me
 
 bool IMP_SettingAccess_C::haveEnoughFreeMemory(unsigned long long /*mebibytes*/) {
   NotBuilt(__LINE__, "haveEnoughFreeMemory");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetTouchControlVersion(std::string& /*version*/) {
-  NotBuilt(__LINE__, "GetTouchControlVersion");
-  return false;
-}
-
-bool IMP_SettingAccess_C::UpdateTouchFirmware() {
-  NotBuilt(__LINE__, "UpdateTouchFirmware");
-  return false;
-}
-
-bool IMP_SettingAccess_C::isSettingPublishEnable() {
-  NotBuilt(__LINE__, "isSettingPublishEnable");
-  return false;
-}
-
-bool IMP_SettingAccess_C::nextSampleIdDataChanged(const BalanceBusiness::APP_AppIdentificationsData_ST& /*ids*/) {
-  NotBuilt(__LINE__, "nextSampleIdDataChanged");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetReliablityPartitionVersion(std::string& /*version*/) {
-  NotBuilt(__LINE__, "GetReliablityPartitionVersion");
-  return false;
-}
-
-bool IMP_SettingAccess_C::startScanBluetoothDevices() {
-  NotBuilt(__LINE__, "startScanBluetoothDevices");
-  return false;
-}
-
-bool IMP_SettingAccess_C::stopScanBluetoothDevices() {
-  NotBuilt(__LINE__, "stopScanBluetoothDevices");
-  return false;
-}
-
-bool IMP_SettingAccess_C::pairingBluetoothDevices(std::string /*address*/, std::string /*name*/) {
-  NotBuilt(__LINE__, "pairingBluetoothDevices");
-  return false;
-}
-
-bool IMP_SettingAccess_C::IsTriplePrintingSelectable() {
-  NotBuilt(__LINE__, "IsTriplePrintingSelectable");
-  return false;
-}
-
-bool IMP_SettingAccess_C::isAutomaticSleepVisible() {
-  NotBuilt(__LINE__, "isAutomaticSleepVisible");
-  return false;
-}
-
-bool IMP_SettingAccess_C::isAutomaticTareVisible() {
-  NotBuilt(__LINE__, "isAutomaticTareVisible");
-  return false;
-}
-
-bool IMP_SettingAccess_C::isAutomaticZeroVisible() {
-  NotBuilt(__LINE__, "isAutomaticZeroVisible");
-  return false;
-}
-
-bool IMP_SettingAccess_C::GetRS232DefaultValues(BalanceBusiness::CFG_DeviceType_E /*device*/,
-                                                BalanceBusiness::CFG_ServiceType_E /*service*/,
-                                                BalanceBusiness::CFG_RS232DefaultValue_ST& /*values*/) {
-  NotBuilt(__LINE__, "GetRS232DefaultValues");
-  return false;
-}
-
-bool IMP_SettingAccess_C::IsDeviceSettingFinished() {
-  NotBuilt(__LINE__, "IsDeviceSettingFinished");
-  return false;
-}
-
-bool IMP_SettingAccess_C::setContinusModeStart(bool /*start*/) {
-  NotBuilt(__LINE__, "setContinusModeStart");
   return false;
 }
 

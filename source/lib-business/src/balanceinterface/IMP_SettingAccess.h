@@ -1,12 +1,16 @@
 #pragma once
-// The setting access. Until each group of operations gets its business service, an
-// operation answers its failure value and logs one WARN line; the user-data store,
-// the operating mode and the user language work here, and the light, levelling and
-// publishing calls the screens already make go to the call recorder and report
-// nothing done.
+// The setting access: thin forwarders to the business and platform services, plus the
+// clock change, the selectable units and applications, the publishing decisions, the
+// Bluetooth pairing retry and the continuous-mode switch. No lock of its own beyond
+// the one that orders the asynchronous clock changes; callable from any thread. The
+// file jobs, the storage and file-share queries, the touch panel, the publish
+// manager's queries and the module update answer their failure value with one WARN
+// line until their services exist.
 
 #include <atomic>
 #include <cstdint>
+#include <future>
+#include <mutex>
 
 #include "balanceinterface/UI_SettingAccess.h"
 
@@ -164,10 +168,31 @@ class IMP_SettingAccess_C final : public UI_SettingAccess_I {
                              BalanceBusiness::CFG_RS232DefaultValue_ST& values) override;
   bool IsDeviceSettingFinished() override;
   bool setContinusModeStart(bool start) override;
+  bool GetBalanceType(char* buffer, size_t size) override;
+  bool GetCellId(char* buffer, size_t size) override;
+  bool GetLoadCellVersion(char* buffer, size_t size) override;
+  bool GetLevelingVersion(char* buffer, size_t size) override;
+  bool GetCellType(char* buffer, size_t size) override;
+  bool GetSerialNumber(char* buffer, size_t size) override;
+  bool GetTDNR(char* buffer, size_t size) override;
+
+  // Waits for a pending asynchronous clock change; its result, true when none was
+  // pending. For orderly shutdown and tests.
+  bool WaitForDateTimeTask();
 
  private:
   IMP_SettingAccess_C() = default;
+  ~IMP_SettingAccess_C() override;
+  bool setSysDateTimeProc(const SystemDateTime_ST& dateTime, bool record);
+  // The result of the pending task, which is dropped; a task's exception is logged
+  // and counts as a failure. With m_dateTimeMutex held.
+  bool TakeDateTimeTaskLocked();
+
+  // Read by the printer formatter on publishing threads, written at login.
   std::atomic<int32_t> m_userLanguage{0};
+  // Serialises the asynchronous clock changes: the next one waits for the last.
+  std::mutex m_dateTimeMutex;
+  std::future<bool> m_dateTimeTask;
 };
 
 }  // namespace BalanceInterface

@@ -3,6 +3,7 @@
 // (publishing, printouts, host commands) read and write them. Every operation may be
 // called from any thread; file jobs answer 0 for success and 1 for failure.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,6 +54,17 @@ class UI_SettingAccess_I {
   using Storage = BalanceBusiness::CFG_ImportExportStorageType_E;
   using HistoryKind = BalanceBusiness::CFG_HistoryAndLogType_E;
   using History = std::vector<BalanceBusiness::CFG_HistoryUnions_U>;
+
+  // Room the text getters need, terminator included.
+  static constexpr size_t kSwVersionSize = 20;
+  static constexpr size_t kBalanceIdSize = 25;
+  static constexpr size_t kBalanceTypeSize = 19;
+  static constexpr size_t kSerialNumberSize = 13;
+  static constexpr size_t kCellIdSize = 22;
+  static constexpr size_t kCellTypeSize = 22;
+  static constexpr size_t kLoadCellVersionSize = 22;
+  static constexpr size_t kLevelingVersionSize = 16;
+  static constexpr size_t kTDNRSize = 26;
 
   virtual ~UI_SettingAccess_I() = default;
 
@@ -202,6 +214,17 @@ class UI_SettingAccess_I {
                                      BalanceBusiness::CFG_RS232DefaultValue_ST& values) = 0;
   virtual bool IsDeviceSettingFinished() = 0;
   virtual bool setContinusModeStart(bool start) = 0;
+
+  // The same texts into a buffer of the given size: false, and the buffer left as it
+  // was, when it is null or the text with its terminator does not fit. The forms above
+  // without a size take the buffer to be as large as the field.
+  virtual bool GetBalanceType(char* buffer, size_t size) = 0;
+  virtual bool GetCellId(char* buffer, size_t size) = 0;
+  virtual bool GetLoadCellVersion(char* buffer, size_t size) = 0;
+  virtual bool GetLevelingVersion(char* buffer, size_t size) = 0;
+  virtual bool GetCellType(char* buffer, size_t size) = 0;
+  virtual bool GetSerialNumber(char* buffer, size_t size) = 0;
+  virtual bool GetTDNR(char* buffer, size_t size) = 0;
 };
 
 }  // namespace BalanceInterface

@@ -5,6 +5,7 @@
 
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "device/peripheral/DEV_BluetoothDriver.h"
 #include "device/peripheral/linux/DEV_BacklightDriverLinux.h"
 #include "device/peripheral/linux/DEV_BuzzerDriverLinux.h"
 #include "device/peripheral/linux/DEV_CoolingDriver.h"
@@ -40,9 +41,21 @@ class PlatformDrivers final : public SYS_PeripheralDrivers_I {
   bool CoolingOpen() override { return Cooling()->open(); }
   bool CoolingSetPeltierKind(unsigned kind) override { return Cooling()->setPeltierControllerFactory(kind); }
   bool CoolingStart(unsigned peltier, unsigned light) override { return Cooling()->start(peltier, light); }
+  bool BluetoothOpenAdapter() override { return Bluetooth()->openAdapter(); }
+  bool BluetoothStartScan() override { return Bluetooth()->startScanDevices(); }
+  bool BluetoothStopScan() override { return Bluetooth()->stopScanDevices(); }
+  bool BluetoothOpenDevice(const std::string& address, const std::string& code) override {
+    return Bluetooth()->openDevice(address, code);
+  }
+  bool BluetoothCloseDevice(const std::string& address) override { return Bluetooth()->closeDevice(address); }
 
  private:
-  static PlatformCore::device::DEV_CoolingDriver_C* Cooling() { return PlatformCore::device::DEV_CoolingDriver_C::Instance(); }
+  static PlatformCore::device::DEV_CoolingDriver_C* Cooling() {
+    return PlatformCore::device::DEV_CoolingDriver_C::Instance();
+  }
+  static PlatformCore::device::DEV_BluetoothDriver_I* Bluetooth() {
+    return PlatformCore::device::DEV_BluetoothDriver_I::Instance();
+  }
 };
 PlatformDrivers g_platform;
 std::atomic<SYS_PeripheralDrivers_I*> g_drivers{nullptr};
@@ -187,6 +200,39 @@ void SYS_PeripheralMngr_C::ShowTypeLocked() {
       (void)Drivers()->LedSetColor(3, false);
       break;
   }
+}
+
+bool SYS_PeripheralMngr_C::StartScanBluetoothDevices() {
+  SYS_PeripheralDrivers_I* drivers = Drivers();
+  if (!drivers->BluetoothOpenAdapter()) {
+    Fail(__LINE__, "Open bluetooth adapter error");
+    return false;
+  }
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "Start scan bluetooth devices");
+  if (!drivers->BluetoothStartScan()) {
+    Fail(__LINE__, "Start scan bluetooth devices error");
+    return false;
+  }
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "Start scan bluetooth devices end");
+  return true;
+}
+
+bool SYS_PeripheralMngr_C::StopScanBluetoothDevices() {
+  if (Drivers()->BluetoothStopScan()) return true;
+  Fail(__LINE__, "Stop scan bluetooth devices error");
+  return false;
+}
+
+bool SYS_PeripheralMngr_C::OpenBluetoothDevice(const std::string& address, const std::string& name) {
+  if (Drivers()->BluetoothOpenDevice(address, name)) return true;
+  Fail(__LINE__, "Open bluetooth device error");
+  return false;
+}
+
+bool SYS_PeripheralMngr_C::CloseBluetoothDevice(const std::string& address) {
+  if (Drivers()->BluetoothCloseDevice(address)) return true;
+  Fail(__LINE__, "Close bluetooth device error");
+  return false;
 }
 
 }  // namespace BalanceBusiness

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <string>
 
 #include "balance/system/core/SYS_UserDataTypes.h"
 
@@ -29,6 +30,12 @@ class SYS_PeripheralDrivers_I {
   virtual bool CoolingOpen() = 0;
   virtual bool CoolingSetPeltierKind(unsigned kind) = 0;
   virtual bool CoolingStart(unsigned peltier, unsigned light) = 0;
+  // Bluetooth adapter, scan and device links; a port without Bluetooth keeps these.
+  virtual bool BluetoothOpenAdapter() { return false; }
+  virtual bool BluetoothStartScan() { return false; }
+  virtual bool BluetoothStopScan() { return false; }
+  virtual bool BluetoothOpenDevice(const std::string& /*address*/, const std::string& /*code*/) { return false; }
+  virtual bool BluetoothCloseDevice(const std::string& /*address*/) { return false; }
 };
 
 class SYS_PeripheralMngr_C : public SYS_NVDataObserver_I {
@@ -58,6 +65,12 @@ class SYS_PeripheralMngr_C : public SYS_NVDataObserver_I {
   void UpdateAllPeripherals() {}
   void turnOnBacklight() {}
   void turnOffBacklight() {}
+  // Open the adapter and scan; the scan's devices come from the driver.
+  bool StartScanBluetoothDevices();
+  bool StopScanBluetoothDevices();
+  // Pairs with the device and opens its link; name is what the driver pairs with.
+  bool OpenBluetoothDevice(const std::string& address, const std::string& name);
+  bool CloseBluetoothDevice(const std::string& address);
 
  private:
   SYS_PeripheralMngr_C() = default;
