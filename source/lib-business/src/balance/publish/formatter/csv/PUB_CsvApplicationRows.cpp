@@ -87,7 +87,7 @@ std::string Pieces(double count) {
   constexpr double kLow = std::numeric_limits<int32_t>::min();
   constexpr double kHigh = std::numeric_limits<int32_t>::max();
   const double t = std::trunc(count);
-  return std::to_string(t <= kLow ? std::numeric_limits<int32_t>::min()
+  return std::to_string(t <= kLow    ? std::numeric_limits<int32_t>::min()
                         : t >= kHigh ? std::numeric_limits<int32_t>::max()
                                      : static_cast<int32_t>(t));
 }
@@ -223,7 +223,7 @@ void PUB_CsvFormatter_C::FormatCheckWeighingTargetTolerance(std::string& title, 
                                                             APP_TargetTolerancesData_ST record) {
   if (!ReportFlag(PUB_REPORT_APP_SETTINGS_ON)) return;
   const std::string inactive = Tr("Inactive");
-  const char* const titles[8] = {"Target value",          "Target unit",          "Lower tolerance value",
+  const char* const titles[8] = {"Target value",          "Target unit",           "Lower tolerance value",
                                  "Lower tolerance unit",  "Upper tolerance value", "Upper tolerance unit",
                                  "Check threshold value", "Check threshold unit"};
   std::string cells[8];
@@ -273,8 +273,7 @@ void PUB_CsvFormatter_C::FormatTotalingSampleResultInformation(std::string& titl
   Cell(title, value, Tr("Sample type"), sample.netFlag != 0 ? Tr("N") : Tr("G"));
   Cell(title, value, Tr("Sample weight value"), TotalingText(sample.netValue, sample.weight.grossRange));
   Cell(title, value, Tr("Sample weight unit"), UnitText(MainUnit()));
-  Cell(title, value, Tr("Stable"),
-       ADP_WeighingParameter_I::IsWeightStable(sample.weight) ? Tr("TRUE") : Tr("FALSE"));
+  Cell(title, value, Tr("Stable"), ADP_WeighingParameter_I::IsWeightStable(sample.weight) ? Tr("TRUE") : Tr("FALSE"));
   const bool presetOn = State().m_presetTareData.bytes[0] != 0;
   Cell(title, value, Tr("Pretared"), presetOn && sample.weight.tareMode == 2 ? Tr("TRUE") : Tr("FALSE"));
 }
@@ -391,8 +390,7 @@ int PUB_CsvFormatApplication_C::PublishTotalingResult(const PUB_TotalingResultDa
   double total = 0;  // restarts with every publication
   return PUB_CsvFile_C::WriteSeries(
       path, series, [](std::string& title, std::string& value) { CommonHead(title, value, kTotaling); },
-      [&ids, &total](const ADP_ApplicationSamples_ST& sample, uint16_t index, std::string& title,
-                     std::string& value) {
+      [&ids, &total](const ADP_ApplicationSamples_ST& sample, uint16_t index, std::string& title, std::string& value) {
         const std::string number = std::to_string(index + 1);
         F::FormatSeriesSampleIdentification(title, value, sample.ids, &ids);
         Cell(title, value, AppTr("Sample number"), number);

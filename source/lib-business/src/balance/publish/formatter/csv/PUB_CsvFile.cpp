@@ -32,9 +32,7 @@ PUB_CsvFile_C::~PUB_CsvFile_C() {
   if (m_fd >= 0) ::close(m_fd);
 }
 
-void PUB_CsvFile_C::WarnNotOpen(const std::string& path) {
-  Warn(__LINE__, "!csv_file.is_open(), file_name: %s", path);
-}
+void PUB_CsvFile_C::WarnNotOpen(const std::string& path) { Warn(__LINE__, "!csv_file.is_open(), file_name: %s", path); }
 
 void PUB_CsvFile_C::Append(const std::string& bytes) {
   m_buffer += bytes;
