@@ -312,6 +312,17 @@ TEST_F(CsvRowGroups, TotalingSampleCells) {
     EXPECT_EQ(t, c.titles) << c.name;
     EXPECT_EQ(v, c.values) << c.name;
   }
+  // A stored net value counts in the main unit now in force: 12340 read as mg.
+  SetReport({});
+  Put<uint32_t>(kUnit, 3);
+  Run(19, 61103);
+  ADP_ApplicationSamples_ST sample = ZeroSample();
+  sample.netValue = 12340;
+  const auto [t, v] =
+      Group([&](std::string& tt, std::string& vv) { Csv::FormatTotalingSampleResultInformation(tt, vv, sample); });
+  ASSERT_EQ(v.size(), 5u);
+  EXPECT_EQ(v[1], "12340");
+  EXPECT_EQ(v[2], "mg");
 }
 
 }  // namespace
