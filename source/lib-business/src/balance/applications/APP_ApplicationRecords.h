@@ -58,6 +58,10 @@ struct ADP_ApplicationSamples_ST {
   int32_t toleranceState;
   char differenceToTarget[15];  // signed, "+" in front when positive
   char differenceUnit[15];
+  uint8_t netFlag;              // totaling: weighed with a tare
+  uint16_t referencePieces;     // piece counting: the reference in force at capture
+  char averagePieceWeight[19];  // piece counting: as entered, a decimal text
+  double netValue;              // totaling: the net in the application unit at display resolution
 };
 
 // One density measuring step (256 bytes).

@@ -61,6 +61,17 @@ struct PUB_ApplicationResultData_ST {
   PUB_SeriesIdInfo_ST seriesIds;
 };
 
+// A published totaling result: the copy of the series handed over with it (null: the
+// stored series stands in), the application's count and total, the series
+// identifications.
+struct PUB_TotalingResultData_ST {
+  uint16_t sampleCount;
+  const ADP_ApplicationSamples_ST* samples;
+  double total;
+  PUB_SeriesIdInfo_ST seriesIds;
+  char totalText[31];
+};
+
 struct PUB_FormulationResultData_ST {
   uint16_t resultCount;
   uint16_t componentCount;

@@ -1,14 +1,10 @@
 #include "balance/publish/formatter/csv/PUB_CsvFormatApplication.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "balance/publish/formatter/csv/PUB_CsvFile.h"
 #include "balance/publish/formatter/csv/PUB_CsvFormatter.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -30,67 +26,21 @@ constexpr size_t kEntryClock = 4684;
 constexpr size_t kEntryLevelState = 4692;
 constexpr size_t kEntryBrevoltState = 4700;
 constexpr size_t kEntryToleranceState = 4704;
+constexpr size_t kEntryNetFlag = 4589;     // totaling
+constexpr size_t kEntryDifference = 4784;  // check weighing
+constexpr size_t kEntryDifferenceUnit = 4799;
+constexpr size_t kEntryReference = 4816;  // piece counting: the reference at capture
+constexpr size_t kEntryPieceWeight = kEntryReference + 9;
+constexpr size_t kEntryNetValue = 4856;  // totaling
 static_assert(kEntryIds + sizeof(APP_AppIdentificationsData_ST) <= kEntryResultState &&
-              kEntryToleranceState + 4 <= PUB_CsvFormatApplication_C::kStoredSampleSize);
+              kEntryToleranceState + 4 <= kEntryDifference &&
+              kEntryDifferenceUnit + sizeof(ADP_ApplicationSamples_ST::differenceUnit) <= kEntryReference &&
+              kEntryPieceWeight + sizeof(ADP_ApplicationSamples_ST::averagePieceWeight) <= kEntryNetValue &&
+              kEntryNetValue + 8 <= PUB_CsvFormatApplication_C::kStoredSampleSize);
 
 using F = PUB_CsvFormatter_C;
 
-void Warn(int line, const char* format, const std::string& path) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, Utilities::SYS_DEBUG_WARN, format, path);
-}
-
-// One export file, opened for appending within one writer call. Every failure of a
-// write, the flush, the sync or the close makes the call fail: the channel then
-// reports the publication as failed instead of a file that silently lacks rows.
-class CsvFile {
- public:
-  explicit CsvFile(const std::string& path) : m_path(path) {
-    m_fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  }
-  CsvFile(const CsvFile&) = delete;
-  CsvFile& operator=(const CsvFile&) = delete;
-  ~CsvFile() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  bool IsOpen() const { return m_fd >= 0; }
-  // Rows gather in memory and go to the file in large writes.
-  void Append(const std::string& bytes) {
-    m_buffer += bytes;
-    if (m_buffer.size() >= kChunk) Flush();
-  }
-  int Finish() {
-    Flush();
-    if (m_ok && ::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS) m_ok = false;
-    if (::close(m_fd) != 0) m_ok = false;
-    m_fd = -1;
-    if (!m_ok) Warn(__LINE__, "csv_file write failed, file_name: %s", m_path);
-    return m_ok ? 1 : 0;
-  }
-
- private:
-  static constexpr size_t kChunk = 64 * 1024;
-
-  void Flush() {
-    const char* data = m_buffer.data();
-    size_t left = m_buffer.size();
-    while (m_ok && left > 0) {
-      const ssize_t n = ::write(m_fd, data, left);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        m_ok = false;
-        break;
-      }
-      data += n;
-      left -= static_cast<size_t>(n);
-    }
-    m_buffer.clear();
-  }
-
-  std::string m_path;
-  std::string m_buffer;
-  int m_fd{-1};
-  bool m_ok{true};
-};
+using CsvFile = PUB_CsvFile_C;
 
 APP_TargetTolerancesData_ST TargetRecord() {
   APP_TargetTolerancesData_ST record;
@@ -148,7 +98,7 @@ int PUB_CsvFormatApplication_C::WriteSampleRows(const std::string& title, const 
   const bool hasTitle = F::isIncludeTitle(path);
   CsvFile file(path);
   if (!file.IsOpen()) {
-    Warn(__LINE__, "!csv_file.is_open(), file_name: %s", path);
+    PUB_CsvFile_C::WarnNotOpen(path);
     return 0;
   }
   if (!hasTitle) file.Append(titleBytes);
@@ -173,6 +123,12 @@ void PUB_CsvFormatApplication_C::DecodeStoredSample(const uint8_t* entry, ADP_Ap
   Get(entry, kEntryLevelState, sample.levelState);
   Get(entry, kEntryBrevoltState, sample.brevoltState);
   Get(entry, kEntryToleranceState, sample.toleranceState);
+  Get(entry, kEntryNetFlag, sample.netFlag);
+  Get(entry, kEntryDifference, sample.differenceToTarget);
+  Get(entry, kEntryDifferenceUnit, sample.differenceUnit);
+  Get(entry, kEntryReference, sample.referencePieces);
+  Get(entry, kEntryPieceWeight, sample.averagePieceWeight);
+  Get(entry, kEntryNetValue, sample.netValue);
 }
 
 void PUB_CsvFormatApplication_C::EncodeStoredSample(const ADP_ApplicationSamples_ST& sample, uint8_t* entry) {
@@ -184,14 +140,24 @@ void PUB_CsvFormatApplication_C::EncodeStoredSample(const ADP_ApplicationSamples
   Put(entry, kEntryLevelState, sample.levelState);
   Put(entry, kEntryBrevoltState, sample.brevoltState);
   Put(entry, kEntryToleranceState, sample.toleranceState);
+  Put(entry, kEntryNetFlag, sample.netFlag);
+  Put(entry, kEntryDifference, sample.differenceToTarget);
+  Put(entry, kEntryDifferenceUnit, sample.differenceUnit);
+  Put(entry, kEntryReference, sample.referencePieces);
+  Put(entry, kEntryPieceWeight, sample.averagePieceWeight);
+  Put(entry, kEntryNetValue, sample.netValue);
 }
 
 bool PUB_CsvFormatApplication_C::ReadStoredSample(uint16_t index, ADP_ApplicationSamples_ST& sample) {
+  return ReadStoredSample(kSampleArray, index, sample);
+}
+
+bool PUB_CsvFormatApplication_C::ReadStoredSample(uint16_t array, uint16_t index, ADP_ApplicationSamples_ST& sample) {
   // A refused read would leave the previous sample in the buffer: cleared each time,
   // and the caller stops at the first refusal.
   auto entry = std::make_unique<uint8_t[]>(kStoredSampleSize);
   std::memset(entry.get(), 0, kStoredSampleSize);
-  if (SYS_MemStorageMngr_C::Instance()->ReadNVUserData(kSampleArray, entry.get(), index, 1) != 1) return false;
+  if (SYS_MemStorageMngr_C::Instance()->ReadNVUserData(array, entry.get(), index, 1) != 1) return false;
   DecodeStoredSample(entry.get(), sample);
   return true;
 }
@@ -201,7 +167,7 @@ int PUB_CsvFormatApplication_C::PublishBasicWeighResult(const PUB_ApplicationRes
   const bool hasTitle = F::isIncludeTitle(path);
   CsvFile file(path);
   if (!file.IsOpen()) {
-    Warn(__LINE__, "!csv_file.is_open(), file_name: %s", path);
+    PUB_CsvFile_C::WarnNotOpen(path);
     return 0;
   }
   F::UpdateApplicationConfigData();

@@ -14,6 +14,14 @@ class PUB_CsvFormatApplication_C {
  public:
   static int PublishBasicWeighingWeight(const PUB_SingleSample_ST& sample, const std::string& path);
   static int PublishBasicWeighResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
+  static int PublishPieceCountingSample(const PUB_SingleSample_ST& sample, const std::string& path);
+  static int PublishPieceCountingResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
+  static int PublishCheckWeighingSample(const PUB_SingleSample_ST& sample, const std::string& path);
+  static int PublishCheckWeighingResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
+  static int PublishDynamicWeight(const PUB_SingleSample_ST& sample, const std::string& path);
+  static int PublishDynamicResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
+  // Recounts the series from its samples: the record's count and total are not used.
+  static int PublishTotalingResult(const PUB_TotalingResultData_ST& result, const std::string& path);
 
   // The rows of a basic weighing sample from this thread's copies as they stand,
   // without a refresh.
@@ -30,6 +38,8 @@ class PUB_CsvFormatApplication_C {
   // The stored basic weighing sample i (user data 51500) into a cleared record; false
   // when the store refuses the read.
   static bool ReadStoredSample(uint16_t index, ADP_ApplicationSamples_ST& sample);
+  // The same from another application's sample array.
+  static bool ReadStoredSample(uint16_t array, uint16_t index, ADP_ApplicationSamples_ST& sample);
   // The byte layout of a stored sample entry.
   static constexpr size_t kStoredSampleSize = 4864;
   static void DecodeStoredSample(const uint8_t* entry, ADP_ApplicationSamples_ST& sample);

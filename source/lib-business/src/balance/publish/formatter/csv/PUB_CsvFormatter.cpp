@@ -60,41 +60,6 @@ std::string Text(const char (&field)[N]) {
 }
 
 const uint8_t* Settings() { return PUB_CsvFormatter_C::State().m_appSettingData.bytes; }
-uint32_t MainUnit() { return Read<uint32_t>(Settings() + kMainUnit); }
-
-std::string UnitText(uint32_t unit) {
-  uint32_t platform = 0;
-  if (!ADP_WeighingParameter_I::ToPlatformUnit(unit, platform)) return std::string();
-  const char* text = PlatformCore::WP_WeighingUnit_I::GetUnitText(platform);
-  return text != nullptr ? std::string(text) : std::string();
-}
-
-std::string ActiveUnitText(Utilities::WP_UNIT_tUnitSelection selection) {
-  const char* text = PlatformCore::WP_WeighingUnit_I::GetActiveUnitText(selection);
-  return text != nullptr ? std::string(text) : std::string();
-}
-
-// A gram value in a business unit at that unit's readability.
-std::string WeightText(double grams, uint32_t unit) {
-  uint32_t platform = 0;
-  if (!ADP_WeighingParameter_I::ToPlatformUnit(unit, platform)) return std::string();
-  char buffer[25] = {};
-  (void)PlatformCore::WP_WeightMngr_C::ConvertWeightToString(grams, buffer, platform, sizeof buffer, true);
-  return Field(buffer, sizeof buffer);
-}
-
-std::string RoundedText(const Rounded& rounded) {
-  char buffer[15] = {};  // at most 14 characters
-  (void)PlatformCore::WP_WeightMngr_C::GetWeightStr(&rounded, buffer, sizeof buffer, true);
-  return Field(buffer, sizeof buffer);
-}
-
-std::string Percent(double value) {
-  char buffer[25] = {};
-  (void)Utilities::UTL_FORMAT_Double(buffer, 1, sizeof buffer, value);
-  return Field(buffer, sizeof buffer);
-}
-
 std::string Tr(const char* source) { return PUB_CsvFormatter_C::Tr(source); }
 
 void Cell(std::string& title, std::string& value, const std::string& t, const std::string& v) {
@@ -136,6 +101,40 @@ void PutUnit(std::string& out, uint32_t unit) {
 }
 
 }  // namespace
+
+uint32_t PUB_CsvFormatter_C::MainUnit() { return Read<uint32_t>(Settings() + kMainUnit); }
+
+std::string PUB_CsvFormatter_C::UnitText(uint32_t unit) {
+  uint32_t platform = 0;
+  if (!ADP_WeighingParameter_I::ToPlatformUnit(unit, platform)) return std::string();
+  const char* text = PlatformCore::WP_WeighingUnit_I::GetUnitText(platform);
+  return text != nullptr ? std::string(text) : std::string();
+}
+
+std::string PUB_CsvFormatter_C::ActiveUnitText(Utilities::WP_UNIT_tUnitSelection selection) {
+  const char* text = PlatformCore::WP_WeighingUnit_I::GetActiveUnitText(selection);
+  return text != nullptr ? std::string(text) : std::string();
+}
+
+std::string PUB_CsvFormatter_C::WeightText(double grams, uint32_t unit) {
+  uint32_t platform = 0;
+  if (!ADP_WeighingParameter_I::ToPlatformUnit(unit, platform)) return std::string();
+  char buffer[25] = {};
+  (void)PlatformCore::WP_WeightMngr_C::ConvertWeightToString(grams, buffer, platform, sizeof buffer, true);
+  return Field(buffer, sizeof buffer);
+}
+
+std::string PUB_CsvFormatter_C::RoundedText(const Utilities::WP_WEIGHT_tRoundedWeight& rounded) {
+  char buffer[15] = {};  // at most 14 characters
+  (void)PlatformCore::WP_WeightMngr_C::GetWeightStr(&rounded, buffer, sizeof buffer, true);
+  return Field(buffer, sizeof buffer);
+}
+
+std::string PUB_CsvFormatter_C::Percent(double value) {
+  char buffer[25] = {};
+  (void)Utilities::UTL_FORMAT_Double(buffer, 1, sizeof buffer, value);
+  return Field(buffer, sizeof buffer);
+}
 
 PUB_CsvFormatState_ST& PUB_CsvFormatter_C::State() {
   // Allocated on a thread's first export only: the copies are 27 kB.

@@ -17,6 +17,7 @@
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"  // the report layout fields
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "weighing/WP_WeighingTypes.h"
 
 namespace BalanceBusiness {
 
@@ -66,6 +67,35 @@ class PUB_CsvFormatter_C {
   static std::string ToUcs2Bytes(const std::string& row);
   // The fixed text in the language now in force, as UTF-8.
   static std::string Tr(const char* source);
+
+  // The main unit of the application settings copy (a business unit), its text, a
+  // gram value in it at its readability, a rounded weight as text, a percentage with
+  // one decimal (half away from zero); an empty text for a unit the platform lacks.
+  static uint32_t MainUnit();
+  static std::string UnitText(uint32_t unit);
+  static std::string ActiveUnitText(Utilities::WP_UNIT_tUnitSelection selection);
+  static std::string WeightText(double grams, uint32_t unit);
+  static std::string RoundedText(const Utilities::WP_WEIGHT_tRoundedWeight& rounded);
+  static std::string Percent(double value);
+
+  // Piece counting: target and tolerances in pieces or percent, the weight columns
+  // with the net in pieces.
+  static void FormatPieceCountingTargetTolerance(std::string& title, std::string& value,
+                                                 APP_TargetTolerancesData_ST record);
+  static void FormatPieceCountingSampleResultInformation(std::string& title, std::string& value,
+                                                         Utilities::WP_WEIGHT_tWeight weight,
+                                                         Utilities::SYS_Clock_ST clock);
+  // Check weighing: the eight target, tolerance and threshold columns; the quality
+  // columns with the tolerance state in words and the deviation.
+  static void FormatCheckWeighingTargetTolerance(std::string& title, std::string& value,
+                                                 APP_TargetTolerancesData_ST record);
+  static void FormatCheckWeighingSampleQualityInformation(std::string& title, std::string& value,
+                                                          const PUB_SingleSample_ST& sample);
+  static void FormatCheckWeighingResultQualityInformation(std::string& title, std::string& value,
+                                                          const ADP_ApplicationSamples_ST& sample);
+  // Totaling: the stored net value in the main unit, net or gross, stable, pretared.
+  static void FormatTotalingSampleResultInformation(std::string& title, std::string& value,
+                                                    const ADP_ApplicationSamples_ST& sample);
 
   // This thread's copies.
   static PUB_CsvFormatState_ST& State();
