@@ -807,7 +807,7 @@ void APP_InternalAdjustment_C::doSetUserName() { SetText(m_result->userName, Res
 
 void APP_InternalAdjustment_C::setHistoryInfo() {
   if (SYS_CurrentUser_C::GetOperatingMode() == 1) return;
-  auto record = std::make_unique<CFG_AdjustmentHistory_ST>();  // value-initialised: all zero
+  auto record = std::make_shared<CFG_AdjustmentHistory_ST>();  // value-initialised: all zero
   record->category = 2;
   record->kind = 44;
   (void)SYS_ClockSource_C::GetActualClock(record->clock);
@@ -820,7 +820,9 @@ void APP_InternalAdjustment_C::setHistoryInfo() {
   std::memcpy(&record->value2, m_profile.bytes + sizeof record->value1, sizeof record->value2);
   static_assert(sizeof(ADP_InternalAdjustmentResult_ST) <= sizeof record->result);
   std::memcpy(record->result, m_result.get(), sizeof *m_result);
-  (void)UTL_HistoryMngr_C::Instance()->StoreAdjustmentHistory(*record);
+  // Storing waits for the store's observers, and one of them may be waiting for this
+  // application's lock: after the lock is released.
+  Defer([record] { (void)UTL_HistoryMngr_C::Instance()->StoreAdjustmentHistory(*record); });
 }
 
 // --- publishing ---------------------------------------------------------------------------
