@@ -727,6 +727,7 @@ bool APP_InternalAdjustment_C::On_Cancel() {
 
 void APP_InternalAdjustment_C::On_Finish() {
   Entry entry(*this);
+  m_skipAsFound = false;  // adjusting anyway after a failed as-found test is over
   if (PreviousRemembered()) {
     EnterReturn();
   } else {
