@@ -344,6 +344,36 @@ TEST_F(IntAdj, ALimitThatIsOffIsNotCompared) {
   EXPECT_EQ(app->GetResult().result, 0) << "no limit, no verdict against one";
 }
 
+TEST(IntAdjLimits, ALimitCountsOnlyWhenSwitchedOnAndItsTextParses) {
+  struct Row {
+    uint8_t on;
+    const char* text;
+    bool valid;
+    double value;
+  } rows[] = {
+      {1, "0.02", true, 0.02}, {1, " 0.5", true, 0.5}, {1, "abc", false, 0}, {1, "", false, 0}, {0, "0.02", false, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    uint8_t settings[APP_InternalAdjustmentSettings_ST::kFailureHandling] = {};
+    settings[154] = settings[155] = row.on;
+    std::memcpy(settings + 156, row.text, std::strlen(row.text));
+    std::memcpy(settings + 172, row.text, std::strlen(row.text));
+    const auto limits = APP_InternalAdjustment_C::ParseLimits(settings);
+    EXPECT_EQ(limits.warningValid, row.valid);
+    EXPECT_EQ(limits.controlValid, row.valid);
+    if (row.valid) {
+      EXPECT_DOUBLE_EQ(limits.control, row.value);
+    }
+    EXPECT_STREQ(limits.controlText, row.text);
+  }
+  // A text that fills its 16 bytes is kept with 15 characters and a terminator.
+  uint8_t settings[APP_InternalAdjustmentSettings_ST::kFailureHandling] = {};
+  std::memset(settings + 156, '7', 32);
+  const auto limits = APP_InternalAdjustment_C::ParseLimits(settings);
+  EXPECT_EQ(std::strlen(limits.warningText), 15u);
+  EXPECT_EQ(std::strlen(limits.controlText), 15u);
+}
+
 TEST_F(IntAdj, WithTheWarningLimitOnADeviationAtTheControlLimitPassesWithWarning) {
   auto app = Open(Limits{.asFound = true, .asLeft = false});
   Start(*app);

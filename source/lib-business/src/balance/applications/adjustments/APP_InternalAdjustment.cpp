@@ -902,32 +902,39 @@ void APP_InternalAdjustment_C::PrintResults() {
 
 // --- settings -----------------------------------------------------------------------------
 
-void APP_InternalAdjustment_C::ReadLimits() {
-  m_warningOn = SettingByte(APP_InternalAdjustmentSettings_ST::kWarningLimitOn) != 0;
-  m_controlOn = SettingByte(APP_InternalAdjustmentSettings_ST::kControlLimitOn) != 0;
-  char warning[17] = {};
-  char control[17] = {};
-  for (size_t i = 0; i < 16; ++i) {
-    warning[i] = static_cast<char>(SettingByte(APP_InternalAdjustmentSettings_ST::kWarningLimit + i));
-    control[i] = static_cast<char>(SettingByte(APP_InternalAdjustmentSettings_ST::kControlLimit + i));
-  }
+APP_AdjustmentLimits_ST APP_InternalAdjustment_C::ParseLimits(const uint8_t* settings) {
+  using S = APP_InternalAdjustmentSettings_ST;
+  APP_AdjustmentLimits_ST limits;
+  limits.warningOn = settings[S::kWarningLimitOn] != 0;
+  limits.controlOn = settings[S::kControlLimitOn] != 0;
+  std::memcpy(limits.warningText, settings + S::kWarningLimit, sizeof limits.warningText - 1);
+  std::memcpy(limits.controlText, settings + S::kControlLimit, sizeof limits.controlText - 1);
   // Both limits start unset; one that is off or does not parse is never compared.
-  m_warningValid = false;
-  m_controlValid = false;
-  if (m_warningOn) {
-    const char* cursor = warning;
-    m_warningValid = Utilities::UTL_PARSE_Double(&cursor, &m_warningLimit) == 1;
+  if (limits.warningOn) {
+    const char* cursor = limits.warningText;
+    limits.warningValid = Utilities::UTL_PARSE_Double(&cursor, &limits.warning) == 1;
   }
-  if (m_controlOn) {
-    const char* cursor = control;
-    m_controlValid = Utilities::UTL_PARSE_Double(&cursor, &m_controlLimit) == 1;
+  if (limits.controlOn) {
+    const char* cursor = limits.controlText;
+    limits.controlValid = Utilities::UTL_PARSE_Double(&cursor, &limits.control) == 1;
   }
-  m_result->warningLimitOn = m_warningOn ? 1 : 0;
-  std::memcpy(m_result->warningLimit, warning, sizeof m_result->warningLimit);
-  m_result->warningLimit[sizeof m_result->warningLimit - 1] = '\0';
-  m_result->controlLimitOn = m_controlOn ? 1 : 0;
-  std::memcpy(m_result->controlLimit, control, sizeof m_result->controlLimit);
-  m_result->controlLimit[sizeof m_result->controlLimit - 1] = '\0';
+  return limits;
+}
+
+void APP_InternalAdjustment_C::ReadLimits() {
+  uint8_t settings[APP_InternalAdjustmentSettings_ST::kFailureHandling] = {};
+  for (size_t i = 0; i < sizeof settings; ++i) settings[i] = SettingByte(i);
+  const APP_AdjustmentLimits_ST limits = ParseLimits(settings);
+  m_warningOn = limits.warningOn;
+  m_controlOn = limits.controlOn;
+  m_warningValid = limits.warningValid;
+  m_controlValid = limits.controlValid;
+  m_warningLimit = limits.warning;
+  m_controlLimit = limits.control;
+  m_result->warningLimitOn = limits.warningOn ? 1 : 0;
+  std::memcpy(m_result->warningLimit, limits.warningText, sizeof m_result->warningLimit);
+  m_result->controlLimitOn = limits.controlOn ? 1 : 0;
+  std::memcpy(m_result->controlLimit, limits.controlText, sizeof m_result->controlLimit);
 }
 
 void APP_InternalAdjustment_C::AppContextualDataUpdated() {

@@ -82,6 +82,19 @@ struct APP_InternalAdjustmentSettings_ST {
   static constexpr size_t kFailureHandling = 188;
 };
 
+// The limits of the settings: a limit counts only when it is switched on and its text
+// parses; texts are kept whole (15 characters and a terminator).
+struct APP_AdjustmentLimits_ST {
+  bool warningOn{false};
+  bool controlOn{false};
+  bool warningValid{false};
+  bool controlValid{false};
+  double warning{0};
+  double control{0};
+  char warningText[16]{};
+  char controlText[16]{};
+};
+
 class APP_InternalAdjustment_C : public APP_UserApplBase_C,
                                  public SYS_KVELCommandObserver_I,
                                  public PlatformCore::SYS_TimerObserver_I {
@@ -125,6 +138,8 @@ class APP_InternalAdjustment_C : public APP_UserApplBase_C,
   // The deviation (verification factor - 1) * 100 rounded as shown, and its text
   // ("0.020 %"); the rounding decimals come from the application manager.
   static double Deviation(double verificationFactor, std::string& text);
+  // The limits from the first kFailureHandling bytes of user data 61116.
+  static APP_AdjustmentLimits_ST ParseLimits(const uint8_t* settings);
 
   // Read-outs for the user interface and tests.
   uint32_t GetState();
