@@ -1,5 +1,6 @@
 #include "balance/system/core/SYS_System.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
