@@ -60,15 +60,19 @@ class RecordingObserver final : public BalanceInterface::UI_BalanceEventObserver
   }
 };
 
-// The application states: only the automatic-tare state is recorded so far.
+// The application states: the automatic-tare state and the adjustment states so far.
 class AppStateRecorder final : public BalanceInterface::UI_AppStateObserver_I {
  public:
   AppStateRecorder() { BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->SetAppStateObserver(this); }
   void On_SensitivityTestStateChanged(const BalanceBusiness::APP_RoutineTestStateData_ST&) override {}
   void On_RepeatabilityTestStateChanged(const BalanceBusiness::APP_RoutineTestStateData_ST&) override {}
   void On_EccentricityTestStateChanged(const BalanceBusiness::APP_RoutineTestStateData_ST&) override {}
-  void On_InternalAdjustmentStateChanged(const BalanceBusiness::APP_AdjustmentStateData_ST&) override {}
-  void On_TriggerInternalAdjustmentStateChanged(const BalanceBusiness::APP_AdjustmentStateData_ST&) override {}
+  void On_InternalAdjustmentStateChanged(const BalanceBusiness::APP_AdjustmentStateData_ST& data) override {
+    SYS_CallRecorder::Record("On_InternalAdjustmentStateChanged", data.state, data.testType);
+  }
+  void On_TriggerInternalAdjustmentStateChanged(const BalanceBusiness::APP_AdjustmentStateData_ST& data) override {
+    SYS_CallRecorder::Record("On_TriggerInternalAdjustmentStateChanged", data.state, data.testType);
+  }
   void On_ExternalAdjustmentStateChanged(const BalanceBusiness::APP_AdjustmentStateData_ST&) override {}
   void On_BasicWeighingStateChanged(const BalanceBusiness::APP_ApplicationStateData_ST&) override {}
   void On_PieceCountingStateChanged(const BalanceBusiness::APP_ApplicationStateData_ST&) override {}

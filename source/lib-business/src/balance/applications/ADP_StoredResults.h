@@ -13,23 +13,25 @@ namespace BalanceBusiness {
 constexpr size_t kStoredTestWeights = 10;
 
 struct ADP_InternalAdjustmentResult_ST {
-  int32_t result;  // APP_AdjustmentResult_E
-  uint8_t balanceAdjusted;
+  int32_t result;           // APP_AdjustmentResult_E
+  uint8_t balanceAdjusted;  // the deviation is valid
   uint8_t reserved5[3];
   uint32_t startMode;  // APP_StartMode_E
   char userName[89];
-  uint8_t reserved101;
+  uint8_t baseFlag;  // copied from the application base at the start
   uint8_t levelOk;
   uint8_t reserved103;
   double cellTemperature;
   Utilities::SYS_Clock_ST dateTime;
-  uint8_t reserved120[8];
+  double referenceWeight;  // the built-in weight
   uint8_t warningLimitOn;
   char warningLimit[16];
   uint8_t controlLimitOn;
   char controlLimit[16];
   char correction[31];
-  uint8_t reserved193[7];
+  uint8_t adjustmentDone;
+  uint8_t reserved194[2];
+  int32_t adjustmentResult;
   uint8_t asFoundDone;
   char asFoundDeviation[31];
   int32_t asFoundResult;
@@ -38,7 +40,10 @@ struct ADP_InternalAdjustmentResult_ST {
   int32_t asLeftResult;
   uint8_t asFoundOn;
   uint8_t asLeftOn;
-  uint8_t reserved274[14];
+  uint8_t failureHandling;
+  uint8_t cancelled;
+  uint16_t creationLimit;  // the module's, in tenths of a percent
+  uint8_t reserved278[10];
 };
 static_assert(sizeof(ADP_InternalAdjustmentResult_ST) == 288 &&
               offsetof(ADP_InternalAdjustmentResult_ST, startMode) == 8 &&
@@ -52,7 +57,12 @@ static_assert(sizeof(ADP_InternalAdjustmentResult_ST) == 288 &&
               offsetof(ADP_InternalAdjustmentResult_ST, asFoundResult) == 232 &&
               offsetof(ADP_InternalAdjustmentResult_ST, asLeftDone) == 236 &&
               offsetof(ADP_InternalAdjustmentResult_ST, asLeftResult) == 268 &&
-              offsetof(ADP_InternalAdjustmentResult_ST, asFoundOn) == 272);
+              offsetof(ADP_InternalAdjustmentResult_ST, asFoundOn) == 272 &&
+              offsetof(ADP_InternalAdjustmentResult_ST, referenceWeight) == 120 &&
+              offsetof(ADP_InternalAdjustmentResult_ST, adjustmentDone) == 193 &&
+              offsetof(ADP_InternalAdjustmentResult_ST, adjustmentResult) == 196 &&
+              offsetof(ADP_InternalAdjustmentResult_ST, failureHandling) == 274 &&
+              offsetof(ADP_InternalAdjustmentResult_ST, creationLimit) == 276);
 
 struct ADP_ExternalAdjustmentResult_ST {
   int32_t result;

@@ -44,6 +44,8 @@ struct APP_RoutineTestStateData_ST {
 };
 struct APP_AdjustmentStateData_ST {
   uint32_t state{0};
+  uint32_t testType{0};  // 1 as-found test, 2 adjustment, 3 as-left test
+  uint32_t valid{0};
 };
 struct APP_AppSampleIdNeedPrompt_ST {
   uint32_t value{0};

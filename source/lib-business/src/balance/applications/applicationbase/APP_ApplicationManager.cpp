@@ -100,6 +100,9 @@ class ApplicationPort final : public SYS_ApplicationPort_I {
                                                               static_cast<APP_StartMode_E>(mode));
     return true;
   }
+  void RestoreLastApplication() override {
+    APP_ApplicationManager_C::Instance()->RestoreLastApplicationAfterQuickAdjustment();
+  }
 };
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <mutex>
 
+#include "balance/applications/adjustments/APP_InternalAdjustment.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 
 namespace BalanceBusiness {
@@ -12,6 +13,19 @@ struct Slot {
   APP_ApplicationType_E type;
   APP_ApplicationProvider_C::Factory factory;
 };
+
+template <typename T>
+APP_ApplicationProvider_C::Factory BuiltIn() {
+  return [] { return std::make_shared<T>(); };
+}
+
+// The classes built so far; tests replace them and ResetFactories brings them back.
+void InstallBuiltIns(std::array<Slot, 17>& slots) {
+  for (Slot& slot : slots) {
+    slot.factory = {};
+    if (slot.type == APP_TYPE_INTERNAL_ADJUSTMENT) slot.factory = BuiltIn<APP_InternalAdjustment_C>();
+  }
+}
 
 struct Table {
   std::mutex mutex;
@@ -31,7 +45,7 @@ struct Table {
       {APP_TYPE_REPEATABILITY_TEST, {}},
       {APP_TYPE_ECCENTRICITY_TEST, {}},
       {APP_TYPE_EXTERNAL_ADJUSTMENT, {}},
-      {APP_TYPE_INTERNAL_ADJUSTMENT, {}},
+      {APP_TYPE_INTERNAL_ADJUSTMENT, BuiltIn<APP_InternalAdjustment_C>()},
       {APP_TYPE_SERVICE_TOOL_USER_MODE, {}},
   }};
 };
@@ -69,7 +83,7 @@ bool APP_ApplicationProvider_C::SetFactory(APP_ApplicationType_E type, Factory f
 void APP_ApplicationProvider_C::ResetFactories() {
   Table& table = TheTable();
   std::lock_guard<std::mutex> lock(table.mutex);
-  for (Slot& slot : table.slots) slot.factory = {};
+  InstallBuiltIns(table.slots);
 }
 
 }  // namespace BalanceBusiness

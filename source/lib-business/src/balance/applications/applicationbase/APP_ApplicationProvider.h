@@ -1,8 +1,8 @@
 #pragma once
 // Maps an application type to a new application object (suspended, not initialised).
-// Each application's part installs its class in the table; a type without a class
-// yet gives null, as do the triggered internal adjustment (33, created by its own
-// trigger) and 55 (no application).
+// The table holds the classes built so far (41, the internal adjustment); a type
+// without a class yet gives null, as do the triggered internal adjustment (33, created
+// by its own trigger) and 55 (no application).
 
 #include <functional>
 #include <memory>
@@ -21,7 +21,7 @@ class APP_ApplicationProvider_C {
   // false for a number outside the type table, for 33 and for 55; an empty factory
   // removes the class.
   static bool SetFactory(APP_ApplicationType_E type, Factory factory);
-  // Every type back to no class (tests).
+  // Every type back to the class built in for it, or to none (tests).
   static void ResetFactories();
 };
 

@@ -174,6 +174,9 @@ void SYS_BalanceExecute_C::Handle(const PlatformCore::OS_Message_ST& message) {
       (void)SYS_DeviceManager_C::Instance()->removeTrovanelleService(static_cast<int32_t>(message.parameter));
       (void)SYS_DeviceManager_C::Instance()->addTrovanelleService(static_cast<int32_t>(message.parameter));
       return;
+    case kRestoreApplication:
+      if (SYS_ApplicationPort_I* application = SYS_BusinessPorts::Application()) application->RestoreLastApplication();
+      return;
     case kFlushMark: {
       UTL_DataOwner_C::Instance()->RetryUnwritten();
       {

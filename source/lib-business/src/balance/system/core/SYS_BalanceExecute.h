@@ -32,6 +32,9 @@ class SYS_BalanceExecute_C : public PlatformCore::runnable {
     kPublishUserManagement = 9,
     // Closes and reopens the PC software's service on an interface (param).
     kRestartTrovanelleService = 10,
+    // Back to the application a quick start interrupted (the application that was
+    // started on top must not do it inside its own entry points).
+    kRestoreApplication = 11,
   };
 
   static SYS_BalanceExecute_C* Instance();

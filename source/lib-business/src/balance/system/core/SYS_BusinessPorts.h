@@ -30,6 +30,8 @@ class SYS_ApplicationPort_I {
   virtual bool PrintResults() = 0;
   virtual bool PrintInterMediate() = 0;
   virtual bool ActivateApplication(uint32_t type, uint32_t mode) = 0;
+  // Back to the application a quick start interrupted.
+  virtual void RestoreLastApplication() {}
   // The reminders' calls; by default an application that takes no notice of them.
   // A scheduled test fell due.
   virtual void HandleScheduleDue() {}

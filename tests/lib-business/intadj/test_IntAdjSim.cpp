@@ -1,0 +1,193 @@
+// The internal adjustment against the weighing-module simulator (0.0001 g x 220 g,
+// noise 0, verification factor 1.00015): the steps reach the module as internal
+// adjustment starts with their process numbers, the live weights step the run on, and
+// the module's ends decide the result.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "AppBench.h"
+#include "BusinessFixture.h"
+#include "DbusTestBus.h"
+#include "RecordingSystemServices.h"
+#include "SimHarness.h"
+#include "StateFixture.h"
+#include "balance/applications/ADP_StoredResults.h"
+#include "balance/applications/adjustments/APP_InternalAdjustment.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/command/SYS_KVELCommandMngr.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "command/CMD_AccessRight.h"
+#include "utilities/PLX_Process_C.h"
+
+namespace AppTest {
+namespace {
+using namespace std::chrono_literals;
+using namespace BalanceBusiness;
+using seriallink_test::SimProcess;
+
+class Startup final : public PlatformCore::PLX_BusinessLayerInit_I {
+ public:
+  void On_BusinessLayer_Init() override { SYS_KVELCommandMngr_C::Instance()->Init(); }
+  void On_BusinessLayer_Startup() override {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_started = true;
+    m_cond.notify_all();
+  }
+  void On_BusinessLayer_Uninit() override { SYS_KVELCommandMngr_C::Instance()->Release(); }
+  bool WaitStarted() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cond.wait_for(lock, 60s, [&] { return m_started; });
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_cond;
+  bool m_started{false};
+};
+
+class IntAdjSim : public testing::Test {
+ protected:
+  void SetUp() override {
+    // 0.0001 g x 220 g, the built-in weight's preload limit 50 g, creation limit 0.5 %.
+    SimCall("set_params",
+            "\"values\": [{\"ident\": 339, \"hex\": \"040000000000008000005c4301000000\"},"
+            " {\"ident\": 943, \"hex\": \"00004842\"}, {\"ident\": 956, \"hex\": \"0500\"},"
+            " {\"ident\": 955, \"hex\": \"1e00\"}]");
+    SimCall("set_noise", "\"sd\": 0");
+    SimCall("configure", "\"verification_factor\": 1.00015");
+    auto* process = PlatformCore::PLX_Process_C::Instance();
+    ASSERT_TRUE(process->Init(&startup));
+    ASSERT_TRUE(startup.WaitStarted()) << "the business start-up never came";
+    SecurityCore::CMD_EnableAccessRight(0xFFFF);
+    SYS_CallRecorder::Set(&notices);
+    SYS_BusinessPorts::SetApplication(&APP_ApplicationManager_C::Port());
+    SYS_BalanceExecute_C::Instance()->Init();
+    (void)UTL_DataOwner_C::Instance()->Init();
+    UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
+    SYS_WeightMngr_C::Instance()->Init();
+    SYS_BalanceProcedureMngr_C::Instance()->Init();
+    APP_ApplicationManager_C::Instance()->Reset();
+    APP_ApplicationProvider_C::ResetFactories();
+  }
+  void TearDown() override {
+    APP_ApplicationManager_C::Instance()->Reset();
+    SYS_InternalAdjustmentTrigger_C::Uninit();
+    SYS_BalanceProcedureMngr_C::Instance()->Release();
+    SYS_WeightMngr_C::Instance()->Release();
+    UTL_DataOwner_C::Instance()->SetWorkScreenFlag(false);
+    auto* process = PlatformCore::PLX_Process_C::Instance();
+    process->DisableQZRPC();
+    process->Uninit();
+    SYS_BalanceExecute_C::Instance()->Uninit();
+    SYS_BusinessPorts::SetApplication(nullptr);
+    SYS_CallRecorder::Set(nullptr);
+    SecurityCore::CMD_Reset_AccessRight();
+  }
+  void SimCall(const std::string& cmd, const std::string& args = "") {
+    const std::string reply = sim.Call(cmd, args);
+    ASSERT_TRUE(SimProcess::Ok(reply)) << cmd << ": " << reply;
+  }
+  long Mark() {
+    const std::string reply = sim.Call("mark");
+    return std::atol(reply.c_str() + reply.find("\"result\": ") + 10);
+  }
+  bool ModuleStarted(int process, long since) {
+    return SimProcess::Ok(
+        sim.Call("wait_for",
+                 "\"pattern\": {\"dir\": \"in\", \"intf\": 272, \"proc\": 8, \"process\": " + std::to_string(process) +
+                     "}, \"since\": " + std::to_string(since) + ", \"timeout\": 20",
+                 30000));
+  }
+  static void Settings(bool asFound, bool asLeft) {
+    auto value = std::make_unique<BALTypes>();
+    uint32_t length = 0;
+    (void)UTL_DataOwner_C::Instance()->GetUserData(61116, *value, length);
+    value->bytes[152] = asFound ? 1 : 0;
+    value->bytes[153] = asLeft ? 1 : 0;
+    value->bytes[154] = 1;
+    value->bytes[155] = 1;
+    std::memset(value->bytes + 156, 0, 32);
+    std::memcpy(value->bytes + 156, "0.01", 4);
+    std::memcpy(value->bytes + 172, "0.02", 4);
+    ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(61116, value.get()), 1);
+    ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  }
+  // Opens the adjustment by message 3 and presses start once a live weight came.
+  std::shared_ptr<APP_InternalAdjustment_C> Run(bool asFound, bool asLeft) {
+    Settings(asFound, asLeft);
+    SYS_InternalAdjustmentTrigger_C::Uninit();  // no earlier run holds it
+    EXPECT_TRUE(
+        SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_INTERNAL_ADJUSTMENT << 16) | APP_START_NORMAL));
+    EXPECT_TRUE(notices.WaitFor("On_ApplicationSwitched 41"));
+    auto app =
+        std::dynamic_pointer_cast<APP_InternalAdjustment_C>(APP_ApplicationManager_C::Instance()->CurrentApplication());
+    if (!app) return nullptr;
+    EXPECT_TRUE(BusinessTest::Eventually([] { return SYS_WeightMngr_C::Instance()->GetLastWeight().status == 5; }))
+        << "no stable weight from the module";
+    app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(13));
+    return app;
+  }
+
+  TestSupport::DbusTestBus bus;
+  TestSupport::RecordingVukoSystemService service{bus};
+  SimProcess sim{std::getenv("BELSORA_ROOT")};
+  Startup startup;
+  NoticeLog notices;
+};
+
+TEST_F(IntAdjSim, TheThreeProcessesReachTheModuleAndTheRunsPassWithWarning) {
+  // As-found and as-left: the as-found test passes with warning, the as-left test follows.
+  long mark = Mark();
+  auto app = Run(true, true);
+  ASSERT_TRUE(app);
+  EXPECT_TRUE(ModuleStarted(0, mark)) << "no as-found start";
+  EXPECT_TRUE(ModuleStarted(2, mark)) << "no as-left start";
+  ASSERT_TRUE(notices.WaitFor("autoTriggerDone 1"));
+  EXPECT_EQ(app->GetResult().result, 1);
+  EXPECT_STREQ(app->GetResult().asFoundDeviation, "0.015 %");
+  EXPECT_EQ(app->GetState(), APP_AdjustmentState_E_Finished);
+  app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(7));
+  app.reset();
+  APP_ApplicationManager_C::Instance()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+  (void)notices.Take();
+  // The adjustment itself, then the as-left test.
+  mark = Mark();
+  app = Run(false, true);
+  ASSERT_TRUE(app);
+  EXPECT_TRUE(ModuleStarted(1, mark)) << "no adjustment start";
+  EXPECT_TRUE(ModuleStarted(2, mark)) << "no as-left start";
+  ASSERT_TRUE(notices.WaitFor("autoTriggerDone 1"));
+  EXPECT_EQ(app->GetResult().result, 1);
+  EXPECT_EQ(app->GetResult().adjustmentDone, 1);
+  EXPECT_STREQ(app->GetResult().correction, "0.015 %");
+}
+
+TEST_F(IntAdjSim, AnAbortWithCodeFiveInTheFirstStepFailsTheAsFoundTest) {
+  SimCall("set_outcome", "\"proc\": 8, \"mode\": \"abort\", \"code\": 5, \"times\": 1");
+  const long mark = Mark();
+  auto app = Run(true, true);
+  ASSERT_TRUE(app);
+  EXPECT_TRUE(ModuleStarted(0, mark));
+  ASSERT_TRUE(notices.WaitFor("autoTriggerDone 2"));
+  const auto result = app->GetResult();
+  EXPECT_EQ(result.result, 2);
+  EXPECT_EQ(result.asFoundResult, 2);
+  EXPECT_EQ(result.asFoundDone, 1);
+  EXPECT_EQ(app->GetState(), APP_AdjustmentState_E_AsFoundFailed) << "reason 2, no blocking";
+}
+
+}  // namespace
+}  // namespace AppTest
