@@ -136,7 +136,7 @@ TEST_F(KVELCommandMngr, TheEdgeCasesOfTheBeforeHookAndTheBusinessDispatch) {
     bool errorLogged;
   } rows[] = {
       {"M01", false, 0, {"3: M01 I"}, {}, false},
-      {"M01", true, 0, {"3: ES"}, {}, false},  // reaches the business factory, which has no class yet
+      {"M121", true, 0, {"3: ES"}, {}, false},  // reaches the business factory, which has no class yet
       {"M121 1", false, 0, {"3: M121 I"}, {}, false},
       {"M0", false, 0, {"3: ES"}, {}, false},  // not a menu command, and not in the list
       {"XP0600 1", true, 3, {"3: XP0600 I"}, {3}, false},
