@@ -120,7 +120,7 @@ TEST_F(ProfileRecords, ProfilesAreListedWrittenAndNewOnesTakeTheFreeRecord) {
   ClearProfiles();
   EXPECT_EQ(Send("XM1071"), Lines{"XM1071 A 1 \"Alpha\" 1 0 7 1 2 3 1 5"});
   EXPECT_EQ(One("XM1071 2"), "XM1071 A");  // not in use
-  EXPECT_EQ(One("XM1071 0 \"Beta\" 0 0 9 0 0 0 0 1"), "XM1071 A");
+  EXPECT_EQ(One("XM1071 0 \"Beta\" 2 0 9 0 0 0 0 1"), "XM1071 A");
   EXPECT_EQ(Send("XM1071"), (Lines{"XM1071 B 1 \"Alpha\" 1 0 7 1 2 3 1 5", "XM1071 A 2 \"Beta\" 0 0 9 0 0 0 0 1"}));
   // Written at the chosen record's own index.
   const auto stored = Stored<288>(60032, 1);

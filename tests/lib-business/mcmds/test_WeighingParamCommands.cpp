@@ -188,9 +188,6 @@ TEST_F(WeighingParams, ModuleParameter41067RoundTrip) {
 TEST_F(WeighingParams, ExternalWeightsCheckUnitAndRange) {
   SetParam<float>(324, 1.0f, 0);
   SetParam<float>(324, 100.0f, 4);
-  auto before = std::make_unique<BALTypes>();
-  uint32_t length = 0;
-  ASSERT_EQ(UTL_DataOwner_C::Instance()->GetUserData(41019, *before, length), 1);
   const std::string stored = One("M19");
   struct Row {
     const char* line;

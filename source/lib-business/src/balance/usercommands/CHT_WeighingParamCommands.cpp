@@ -216,7 +216,8 @@ CHT_CmdM20_C::CHT_CmdM20_C() : CHT_ExternalWeightCommand_C("M20", 41020, CMD_REP
 int CHT_ExternalWeightCommand_C::QueryData() {
   auto record = std::make_unique<BALTypes>();
   uint32_t length = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(m_item, *record, length) != 1) return CMD_REPLY_I;
+  // Nothing stored yet reads as the default record.
+  if (UTL_DataOwner_C::Instance()->GetUserData(m_item, *record, length) != 1 && length == 0) return CMD_REPLY_I;
   const auto* stored = reinterpret_cast<const char*>(record->bytes);
   std::string weight(stored, strnlen(stored, kExternalWeightText));
   const size_t first = weight.find_first_not_of(' ');
