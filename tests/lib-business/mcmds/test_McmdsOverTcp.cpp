@@ -12,6 +12,7 @@
 #include "StubApplication.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 
@@ -29,6 +30,7 @@ class McmdsOverTcp : public kvel_test::KvelSystem {
     SYS_BalanceExecute_C::Instance()->Init();
     (void)UTL_DataOwner_C::Instance()->Init();
     UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
+    SYS_WeightMngr_C::Instance()->Init();
     SYS_BalanceProcedureMngr_C::Instance()->Init();
     McmdsTest::Stub().Clear();
     APP_ApplicationManager_C::Instance()->Reset();
@@ -39,11 +41,13 @@ class McmdsOverTcp : public kvel_test::KvelSystem {
     Mirror<uint32_t>(371, 0x3F);
     Mirror<uint32_t>(372, 0x1F);
     Mirror<uint16_t>(330, 2, 8);
+    m_mark = Mark();
   }
   void TearDown() override {
     APP_ApplicationManager_C::Instance()->Reset();
     APP_ApplicationProvider_C::ResetFactories();
     SYS_BalanceProcedureMngr_C::Instance()->Release();
+    SYS_WeightMngr_C::Instance()->Release();
     UTL_DataOwner_C::Instance()->SetWorkScreenFlag(false);
     KvelSystem::TearDown();
     SYS_BalanceExecute_C::Instance()->Uninit();
@@ -68,10 +72,25 @@ class McmdsOverTcp : public kvel_test::KvelSystem {
     if (at == std::string::npos) return reply;
     return reply.substr(at + key.size(), reply.find('"', at + key.size()) - at - key.size());
   }
-  bool ModuleWrote(uint16_t ident, const std::string& value) {
-    return sim.WaitFor("\"name\": \"SetSimpleWeighingParamEx\", \"ident\": " + std::to_string(ident) +
-                       ", \"value\": \"" + value + "\"");
+  // The simulator's number of its last event: what comes after it is the test's.
+  long Mark() {
+    const std::string reply = sim.Call("mark");
+    const size_t at = reply.find("\"result\": ");
+    return at == std::string::npos ? 0 : std::atol(reply.c_str() + at + 10);
   }
+  bool ModuleWrote(uint16_t ident, const std::string& value) {
+    return seriallink_test::SimProcess::Ok(
+        sim.Call("wait_for",
+                 "\"pattern\": {\"name\": \"SetSimpleWeighingParamEx\", \"ident\": " + std::to_string(ident) +
+                     ", \"value\": \"" + value + "\"}, \"since\": " + std::to_string(m_mark) + ", \"timeout\": 10",
+                 20000));
+  }
+  bool NoWrite(uint16_t ident) {
+    return sim.Call("events", "\"since\": " + std::to_string(m_mark) +
+                                  ", \"name\": \"SetSimpleWeighingParamEx\", \"ident\": " + std::to_string(ident))
+               .find("\"events\": []") != std::string::npos;
+  }
+  long m_mark{0};
   static uint8_t CurrentProfileByte(size_t offset) {
     auto entry = std::make_unique<BALArrayTypes>();
     uint32_t length = 0;
@@ -88,7 +107,7 @@ TEST_F(McmdsOverTcp, WeighingModeReachesTheModuleAndTheProfile) {
   Mirror<uint16_t>(41034, 1);
   EXPECT_EQ(One("M01 3"), "M01 I");
   Mirror<uint16_t>(41034, 0);
-  EXPECT_TRUE(sim.NoEvent("\"name\": \"SetSimpleWeighingParamEx\", \"ident\": 41001"));
+  EXPECT_TRUE(NoWrite(41001));
   EXPECT_EQ(One("M01 3"), "M01 A");
   EXPECT_TRUE(ModuleWrote(41001, "03")) << sim.Call("events", "\"name\": \"SetSimpleWeighingParamEx\"");
   EXPECT_EQ(ModuleValue(41001), "03");
@@ -111,17 +130,20 @@ TEST_F(McmdsOverTcp, MaskRefusalsAreLogged) {
 
 TEST_F(McmdsOverTcp, AutomaticZeroAndReadabilityRefusals) {
   ASSERT_TRUE(McmdsTest::Run(APP_TYPE_DENSITY));
+  m_mark = Mark();  // the activation's own settings are not the command's
+  const std::string before = ModuleValue(41003);
   EXPECT_EQ(One("M03 1"), "M03 I");
-  EXPECT_EQ(ModuleValue(41003), "00");
-  EXPECT_TRUE(sim.NoEvent("\"name\": \"SetSimpleWeighingParamEx\", \"ident\": 41003"));
+  EXPECT_EQ(ModuleValue(41003), before);
+  EXPECT_TRUE(NoWrite(41003));
   ASSERT_TRUE(McmdsTest::Run(APP_TYPE_WEIGHING));
+  m_mark = Mark();
   McmdsTest::Stub().results = 1;
   EXPECT_EQ(One("M23 1"), "M23 I");
   McmdsTest::Stub().results = 0;
   McmdsTest::Stub().paused = true;
   EXPECT_EQ(One("M23 1"), "M23 I");
   McmdsTest::Stub().paused = false;
-  EXPECT_TRUE(sim.NoEvent("\"name\": \"SetSimpleWeighingParamEx\", \"ident\": 41023"));
+  EXPECT_TRUE(NoWrite(41023));
   EXPECT_EQ(One("M03 1"), "M03 A");
   EXPECT_TRUE(ModuleWrote(41003, "01"));
 }
