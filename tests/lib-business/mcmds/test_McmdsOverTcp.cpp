@@ -49,8 +49,10 @@ class McmdsOverTcp : public kvel_test::KvelSystem {
     SYS_BalanceProcedureMngr_C::Instance()->Release();
     SYS_WeightMngr_C::Instance()->Release();
     UTL_DataOwner_C::Instance()->SetWorkScreenFlag(false);
-    KvelSystem::TearDown();
+    // The write-behind ends before the platform closes the storage under it.
+    (void)SYS_BalanceExecute_C::Instance()->Flush();
     SYS_BalanceExecute_C::Instance()->Uninit();
+    KvelSystem::TearDown();
   }
   template <typename T>
   static void Mirror(uint16_t ident, T value, uint32_t offset = 0) {
