@@ -136,7 +136,7 @@ TEST_F(KVELCommandMngr, TheEdgeCasesOfTheBeforeHookAndTheBusinessDispatch) {
     bool errorLogged;
   } rows[] = {
       {"M01", false, 0, {"3: M01 I"}, {}, false},
-      {"M01", true, 0, {"3: ES"}, {}, false},  // reaches the business factory, which has no class yet
+      {"M121", true, 0, {"3: ES"}, {}, false},  // reaches the business factory, which has no class yet
       {"M121 1", false, 0, {"3: M121 I"}, {}, false},
       {"M0", false, 0, {"3: ES"}, {}, false},  // not a menu command, and not in the list
       {"XP0600 1", true, 3, {"3: XP0600 I"}, {3}, false},
@@ -231,13 +231,16 @@ TEST(CHTCommandProvider, KnowsTheBusinessWordsAndHasNoClassForAnyYet) {
   BalanceBusiness::CHT_CommandProvider_C provider;
   EXPECT_EQ(BalanceBusiness::CHT_CommandProvider_C::WordCount(), 163u);
   // Words whose classes exist; later command families add theirs here.
-  const std::vector<std::string> withClass = {"I27", "XM0006", "XM0033", "XM0061", "XM0062", "XM0063", "XM0064", "XD2",
-                                              "XD3", "XD4", "XD5", "XD6", "XD7", "XD8", "XD9", "XD10", "XD11", "XD12",
-                                              // the service commands
-                                              "XM0071", "XM1001", "XM1002", "XM1003", "XM0056", "XM1024", "XM1025",
-                                              "XM1027", "XM1065", "XM1087", "XM1112", "XA0001", "XA0002", "XA0005",
-                                              "XA0006", "XP0400", "XP0600", "XP0700", "XP0701", "XU0014", "XU0015",
-                                              "XU0016", "XU0017", "XU0020", "XU1000", "XU1007", "XU1008"};
+  const std::vector<std::string> withClass = {
+      "I27", "XM0006", "XM0033", "XM0061", "XM0062", "XM0063", "XM0064", "XD2", "XD3", "XD4", "XD5", "XD6", "XD7",
+      "XD8", "XD9", "XD10", "XD11", "XD12",
+      // the service commands
+      "XM0071", "XM1001", "XM1002", "XM1003", "XM0056", "XM1024", "XM1025", "XM1027", "XM1065", "XM1087", "XM1112",
+      "XA0001", "XA0002", "XA0005", "XA0006", "XP0400", "XP0600", "XP0700", "XP0701", "XU0014", "XU0015", "XU0016",
+      "XU0017", "XU0020", "XU1000", "XU1007", "XU1008",
+      // the weighing parameter and record commands
+      "M01", "M02", "M03", "M19", "M20", "M22", "M23", "M29", "M67", "XM1071", "XM1072", "XM1073", "XM1074", "XM1075",
+      "XM1076", "XM1084", "XM1110", "XM1111"};
   for (size_t i = 0; i < BalanceBusiness::CHT_CommandProvider_C::WordCount(); ++i) {
     const std::string word = BalanceBusiness::CHT_CommandProvider_C::Word(i);
     const bool expected = std::find(withClass.begin(), withClass.end(), word) != withClass.end();

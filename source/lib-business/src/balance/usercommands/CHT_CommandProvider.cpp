@@ -6,10 +6,12 @@
 #include "balance/usercommands/CHT_BoardInfoCommands.h"
 #include "balance/usercommands/CHT_CmdI27.h"
 #include "balance/usercommands/CHT_HistoryCommands.h"
+#include "balance/usercommands/CHT_ProfileRecordCommands.h"
 #include "balance/usercommands/CHT_ServiceDataCommands.h"
 #include "balance/usercommands/CHT_ServiceResetCommands.h"
 #include "balance/usercommands/CHT_ServiceTestCommands.h"
 #include "balance/usercommands/CHT_UsageCommands.h"
+#include "balance/usercommands/CHT_WeighingParamCommands.h"
 #include "balance/usercommands/CMD_XDBalanceCommands.h"
 #include "balance/usercommands/CMD_XPModeCommands.h"
 
@@ -59,40 +61,40 @@ constexpr Row kRows[] = {
     {"I10", nullptr},     // CHT_CmdI10_C
     {"I14", nullptr},     // CHT_CmdI14_C
     {"I27", Make<CHT_CmdI27_C>},
-    {"I28", nullptr},   // CHT_CmdI28_C
-    {"I33", nullptr},   // CHT_CmdI33_C
-    {"I35", nullptr},   // CHT_CmdI35_C
-    {"I36", nullptr},   // CHT_CmdI36_C
-    {"I37", nullptr},   // CHT_CmdI37_C
-    {"I50", nullptr},   // CHT_CmdI50_C
-    {"I53", nullptr},   // CHT_CmdI53_C
-    {"I59", nullptr},   // CHT_CmdI59_C
-    {"I71", nullptr},   // CHT_CmdI71_C
-    {"I72", nullptr},   // CHT_CmdI72_C
-    {"I83", nullptr},   // CHT_CmdI83_C
-    {"A10", nullptr},   // CHT_CmdA10_C
-    {"A35", nullptr},   // CHT_CmdA35_C
-    {"A36", nullptr},   // CHT_CmdA36_C
-    {"A37", nullptr},   // CHT_CmdA37_C
-    {"M01", nullptr},   // CHT_CmdM01_C
-    {"M02", nullptr},   // CHT_CmdM02_C
-    {"M03", nullptr},   // CHT_CmdM03_C
-    {"M08", nullptr},   // CHT_CmdM08_C
-    {"M11", nullptr},   // CHT_CmdM11_C
-    {"M12", nullptr},   // CHT_CmdM12_C
-    {"M15", nullptr},   // CHT_CmdM15_C
-    {"M19", nullptr},   // CHT_CmdM19_C
-    {"M20", nullptr},   // CHT_CmdM20_C
-    {"M21", nullptr},   // CHT_CmdM21_C
-    {"M22", nullptr},   // CHT_CmdM22_C
-    {"M23", nullptr},   // CHT_CmdM23_C
-    {"M25", nullptr},   // CHT_CmdM25_C
-    {"M26", nullptr},   // CHT_CmdM26_C
-    {"M27", nullptr},   // CHT_CmdM27_C
-    {"M29", nullptr},   // CHT_CmdM29_C
-    {"M30", nullptr},   // CHT_CmdM30_C
-    {"M35", nullptr},   // CHT_CmdM35_C
-    {"M67", nullptr},   // CHT_CmdM67_C
+    {"I28", nullptr},  // CHT_CmdI28_C
+    {"I33", nullptr},  // CHT_CmdI33_C
+    {"I35", nullptr},  // CHT_CmdI35_C
+    {"I36", nullptr},  // CHT_CmdI36_C
+    {"I37", nullptr},  // CHT_CmdI37_C
+    {"I50", nullptr},  // CHT_CmdI50_C
+    {"I53", nullptr},  // CHT_CmdI53_C
+    {"I59", nullptr},  // CHT_CmdI59_C
+    {"I71", nullptr},  // CHT_CmdI71_C
+    {"I72", nullptr},  // CHT_CmdI72_C
+    {"I83", nullptr},  // CHT_CmdI83_C
+    {"A10", nullptr},  // CHT_CmdA10_C
+    {"A35", nullptr},  // CHT_CmdA35_C
+    {"A36", nullptr},  // CHT_CmdA36_C
+    {"A37", nullptr},  // CHT_CmdA37_C
+    {"M01", Make<CHT_CmdM01_C>},
+    {"M02", Make<CHT_CmdM02_C>},
+    {"M03", Make<CHT_CmdM03_C>},
+    {"M08", nullptr},  // CHT_CmdM08_C
+    {"M11", nullptr},  // CHT_CmdM11_C
+    {"M12", nullptr},  // CHT_CmdM12_C
+    {"M15", nullptr},  // CHT_CmdM15_C
+    {"M19", Make<CHT_CmdM19_C>},
+    {"M20", Make<CHT_CmdM20_C>},
+    {"M21", nullptr},  // CHT_CmdM21_C
+    {"M22", Make<CHT_CmdM22_C>},
+    {"M23", Make<CHT_CmdM23_C>},
+    {"M25", nullptr},  // CHT_CmdM25_C
+    {"M26", nullptr},  // CHT_CmdM26_C
+    {"M27", nullptr},  // CHT_CmdM27_C
+    {"M29", Make<CHT_CmdM29_C>},
+    {"M30", nullptr},  // CHT_CmdM30_C
+    {"M35", nullptr},  // CHT_CmdM35_C
+    {"M67", Make<CHT_CmdM67_C>},
     {"M69", nullptr},   // CHT_CmdM69_C
     {"M70", nullptr},   // CHT_CmdM70_C
     {"M121", nullptr},  // CHT_CmdM121_C
@@ -141,16 +143,16 @@ constexpr Row kRows[] = {
     {"XM1027", Make<CHT_CmdXM1027_C>},
     {"XM1065", Make<CHT_CmdXM1065_C>},
     {"XM1070", nullptr},  // CHT_CmdXM1070_C
-    {"XM1071", nullptr},  // CHT_CmdXM1071_C
-    {"XM1072", nullptr},  // CHT_CmdXM1072_C
-    {"XM1073", nullptr},  // CHT_CmdXM1073_C
-    {"XM1074", nullptr},  // CHT_CmdXM1074_C
-    {"XM1075", nullptr},  // CHT_CmdXM1075_C
-    {"XM1076", nullptr},  // CHT_CmdXM1076_C
-    {"XM1084", nullptr},  // CHT_CmdXM1084_C
+    {"XM1071", Make<CHT_CmdXM1071_C>},
+    {"XM1072", Make<CHT_CmdXM1072_C>},
+    {"XM1073", Make<CHT_CmdXM1073_C>},
+    {"XM1074", Make<CHT_CmdXM1074_C>},
+    {"XM1075", Make<CHT_CmdXM1075_C>},
+    {"XM1076", Make<CHT_CmdXM1076_C>},
+    {"XM1084", Make<CHT_CmdXM1084_C>},
     {"XM1087", Make<CHT_CmdXM1087_C>},
-    {"XM1110", nullptr},  // CHT_CmdXM1110_C
-    {"XM1111", nullptr},  // CHT_CmdXM1111_C
+    {"XM1110", Make<CHT_CmdXM1110_C>},
+    {"XM1111", Make<CHT_CmdXM1111_C>},
     {"XM1112", Make<CHT_CmdXM1112_C>},
     {"XM1115", nullptr},  // CHT_CmdXM1115_C
     {"XP0400", Make<CMD_XP0400_C>},

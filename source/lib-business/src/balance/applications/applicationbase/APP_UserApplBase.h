@@ -88,6 +88,9 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   virtual void EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, uint16_t index);
   virtual void ExitTargetCaptureMode();
   virtual CFG_Tolerance_Profile_ST GetWeighingProfileSettingData();
+  // A copy of the application's settings record (the stored one of its type until it
+  // is loaded); its first 16-bit field is the index of its weighing profile.
+  virtual void GetGeneralSettingData(BALTypes& settings);
   virtual void HandleRecallWeight(const APP_WeighingInfo_ST& info, Utilities::WP_WEIGHT_tWeight weight);
 
   void On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOperatingState /*type*/,

@@ -163,6 +163,20 @@ uint16_t APP_UserApplBase_C::ContextualSettingItem(APP_ApplicationType_E type, b
   }
 }
 
+void APP_UserApplBase_C::GetGeneralSettingData(BALTypes& settings) {
+  {
+    Entry entry(*this);
+    if (m_generalSetting != nullptr) {
+      std::memcpy(settings.bytes, m_settings.bytes, sizeof settings.bytes);
+      return;
+    }
+  }
+  bool withTargetTolerance = false;
+  const uint16_t id = ContextualSettingItem(GetApplicationType(), withTargetTolerance);
+  uint32_t length = 0;
+  (void)UTL_DataOwner_C::Instance()->GetUserData(id, settings, length);
+}
+
 void APP_UserApplBase_C::UpdateContextualSettingData() {
   Entry entry(*this);
   if (m_bHaveBeenDestructed.load()) return;
@@ -436,7 +450,8 @@ void APP_UserApplBase_C::BuildTargetToleranceInfo(const APP_TargetTolerancesData
     side('+', true, tt->tolerance, tt->toleranceInPercent, m_ttInfo.upper, sizeof m_ttInfo.upper);
   } else {
     side('-', tt->toleranceLowOn, tt->toleranceLow, tt->toleranceLowInPercent, m_ttInfo.lower, sizeof m_ttInfo.lower);
-    side('+', tt->toleranceUpperOn, tt->toleranceUpper, tt->toleranceUpperInPercent, m_ttInfo.upper, sizeof m_ttInfo.upper);
+    side('+', tt->toleranceUpperOn, tt->toleranceUpper, tt->toleranceUpperInPercent, m_ttInfo.upper,
+         sizeof m_ttInfo.upper);
   }
   Log(__LINE__, Utilities::SYS_DEBUG_INFO, "------ update target and tolearance----");
   BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(kEventTargetTolerance);

@@ -83,6 +83,11 @@ uint16_t SYS_MemStorageMngr_C::GetArrayCapacity(uint16_t id) {
       return 3;
     case 60036:
       return 1;
+    // Certificates and minimum weights sit at index n from 1; index 0 is unused.
+    case 60033:
+      return 6;
+    case 60034:
+      return 4;
     case 51500:
     case 51501:
     case 51502:
