@@ -254,7 +254,8 @@ void PUB_PrinterSend_C::StartSendTask(unsigned interval) {
   PlatformCore::ThreadAttributes_ST attributes{};
   attributes.priority = PlatformCore::THREAD_PRIORITY_3;
   attributes.loopInterval = 1;  // the body blocks and paces itself
-  if (!m_thread.Start(this, attributes)) SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "print send task not started");
+  if (!m_thread.Start(this, attributes))
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "print send task not started");
 }
 
 void PUB_PrinterSend_C::StopTask() {
@@ -413,6 +414,12 @@ void PUB_PrinterSend_C::Step() {
 
 int PUB_PrinterSend_C::StretchFor(int width) { return width > kImageWidth ? 14400 / width - 2 : 0; }
 
+int PUB_PrinterSend_C::TextWidth(const std::string& line, int stretch) {
+  QFont font = LineFont();
+  if (stretch > 0) font.setStretch(stretch);
+  return BoundingWidth(font, QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+}
+
 void PUB_PrinterSend_C::generateImage(const std::string& line, QImage& image) {
   image = QImage(kImageWidth, kImageHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -458,7 +465,6 @@ bool PUB_PrinterSend_C::sendPrintPicture(const std::vector<std::string>& rows) {
   }
   return true;
 }
-
 
 void PUB_PrinterSend_C::specialCharacterConv(PlatformCore::DEV_PrinterType_E type, const std::string& line,
                                              std::string& result) {

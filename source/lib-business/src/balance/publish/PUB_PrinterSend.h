@@ -83,6 +83,8 @@ class PUB_PrinterSend_C final : private PlatformCore::runnable {
   static void readImagePixels(const QImage& image, std::vector<std::string>& rows);
   // The font stretch that fits a text of width pixels into the image; 0: as it is.
   static int StretchFor(int width);
+  // The line's bounding width in the raster font at that stretch (0: unstretched).
+  static int TextWidth(const std::string& line, int stretch);
   // Writes the rows as raster commands, 50 ms apart; false at the first failed row.
   [[nodiscard]] bool sendPrintPicture(const std::vector<std::string>& rows);
 

@@ -38,8 +38,7 @@ PUB_PrinterSend_C* Sender() { return PUB_PrinterSend_C::Instance(); }
 PUB_PrinterProxy_C::PUB_PrinterProxy_C(Formatter formatter, Done done)
     : runnable("Print proxy"), m_formatter(std::move(formatter)), m_done(std::move(done)) {
   if (!m_formatter) m_formatter = &PUB_PrinterProxy_C::FormatPrintout;
-  if (!m_done)
-    m_done = [] { PUB_PublishManage_C::Instance()->pulishIsDone(PlatformCore::QZ_DEVICE_LOGICAL_PRINTER); };
+  if (!m_done) m_done = [] { PUB_PublishManage_C::Instance()->pulishIsDone(PlatformCore::QZ_DEVICE_LOGICAL_PRINTER); };
 }
 
 PUB_PrinterProxy_C::~PUB_PrinterProxy_C() { Release(); }
@@ -57,9 +56,9 @@ void PUB_PrinterProxy_C::Release() {
 
 void PUB_PrinterProxy_C::UpdateBehavior() {
   m_enabled.store(false);
-  uint8_t settings[1] = {};
-  const bool read = SYS_MemStorageMngr_C::Instance()->ReadNVUserData(kPrintoutSettings, settings, 0, 1) == 1;
-  m_enabled.store(read && settings[0] != 0);
+  auto settings = std::make_unique<BALTypes>();
+  const bool read = SYS_MemStorageMngr_C::Instance()->ReadNVUserData(kPrintoutSettings, settings.get()) == 1;
+  m_enabled.store(read && settings->bytes[0] != 0);
 }
 
 void PUB_PrinterProxy_C::On_NVDataChange(uint16_t id) {
@@ -79,8 +78,8 @@ bool PUB_PrinterProxy_C::hasPrintDeviceSettings() {
 
 bool PUB_PrinterProxy_C::IsPrintable(PUB_PublishType_E type) {
   const uint32_t t = type;
-  return t == 1 || (t >= 3 && t <= 6) || (t >= 8 && t <= 15) || t == 17 || t == 18 || (t >= 22 && t <= 25) ||
-         t == 27 || t == 29 || (t >= 33 && t <= 44) || (t >= 49 && t <= 54);
+  return t == 1 || (t >= 3 && t <= 6) || (t >= 8 && t <= 15) || t == 17 || t == 18 || (t >= 22 && t <= 25) || t == 27 ||
+         t == 29 || (t >= 33 && t <= 44) || (t >= 49 && t <= 54);
 }
 
 bool PUB_PrinterProxy_C::PublishData(PUB_PublishType_E type, const PUB_FormatUnion& record, PUB_RecordOwner owner) {
