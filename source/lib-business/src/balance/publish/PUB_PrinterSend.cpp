@@ -433,25 +433,28 @@ void PUB_PrinterSend_C::generateImage(const std::string& line, QImage& image) {
   painter.drawText(QRect(0, 0, kImageWidth, kImageHeight), kAlignment, text);
 }
 
-void PUB_PrinterSend_C::readImagePixels(const QImage& image, std::vector<std::string>& rows) {
+std::string PUB_PrinterSend_C::PackPixelRow(const uint32_t* pixels, size_t count) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  rows.clear();
-  rows.reserve(static_cast<size_t>(image.height()));
-  for (int y = 0; y < image.height(); ++y) {
-    std::string row;
-    row.reserve(static_cast<size_t>(image.width() + 3) / 4);
-    for (int x = 0; x < image.width(); x += 4) {
-      unsigned nibble = 0;
-      for (int k = 0; k < 4; ++k) {
-        nibble <<= 1;
-        if (x + k >= image.width()) continue;
-        const QRgb pixel = image.pixel(x + k, y);
-        if (qRed(pixel) != 255 || qGreen(pixel) != 255 || qBlue(pixel) != 255) nibble |= 1;
-      }
-      row += kDigits[nibble];
+  std::string row;
+  row.reserve((count + 3) / 4);
+  for (size_t x = 0; x < count; x += 4) {
+    unsigned nibble = 0;
+    for (size_t k = 0; k < 4; ++k) {
+      nibble <<= 1;
+      if (x + k < count && (pixels[x + k] & 0x00FFFFFFu) != 0x00FFFFFFu) nibble |= 1;
     }
-    rows.push_back(std::move(row));
+    row += kDigits[nibble];
   }
+  return row;
+}
+
+void PUB_PrinterSend_C::readImagePixels(const QImage& image, std::vector<std::string>& rows) {
+  const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+  rows.clear();
+  rows.reserve(static_cast<size_t>(rgb.height()));
+  for (int y = 0; y < rgb.height(); ++y)
+    rows.push_back(
+        PackPixelRow(reinterpret_cast<const uint32_t*>(rgb.constScanLine(y)), static_cast<size_t>(rgb.width())));
 }
 
 bool PUB_PrinterSend_C::sendPrintPicture(const std::vector<std::string>& rows) {

@@ -81,6 +81,8 @@ class PUB_PrinterSend_C final : private PlatformCore::runnable {
   // One string of hexadecimal digits per pixel row; a dark pixel is a 1 bit, the
   // leftmost of four the highest.
   static void readImagePixels(const QImage& image, std::vector<std::string>& rows);
+  // One row of 32-bit RGB pixels (0xffRRGGBB) packed the same way.
+  static std::string PackPixelRow(const uint32_t* pixels, size_t count);
   // The font stretch that fits a text of width pixels into the image; 0: as it is.
   static int StretchFor(int width);
   // The line's bounding width in the raster font at that stretch (0: unstretched).
