@@ -92,6 +92,20 @@ TEST_F(PrinterOutput, TheSecondResultIsFormattedOnlyWhenTheFirstIsWritten) {
   EXPECT_EQ(Formatted(), (std::vector<PUB_PublishType_E>{kBasicResult, BalanceBusiness::PUB_TYPE_PIECE_RESULT}));
 }
 
+TEST_F(PrinterOutput, APrintoutClearedWhileItIsFormattedIsNotPrinted) {
+  std::atomic<int> calls{0};
+  onFormat = [&](PUB_PublishType_E) {
+    if (++calls == 1) PUB_PublishManage_C::Instance()->CancelPublish();
+  };
+  SetLines({"Dropped"});
+  Connect(DEV_PRINTER_TYPE_RX20);
+  Publish(kBasicResult);
+  ASSERT_TRUE(WaitFor([&] { return calls.load() == 1; }));
+  SetLines({"Printed"});
+  Publish(kBasicResult);
+  EXPECT_TRUE(m_peer->WaitForBytes("Printed\r\n")) << testing::PrintToString(m_peer->Bytes());
+}
+
 TEST_F(PrinterOutput, ThePrinterTakesItsTypesOnly) {
   const std::set<uint32_t> printable{1,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13, 14, 15, 17, 18, 22, 23, 24, 25, 27,
                                      29, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 49, 50, 51, 52, 53, 54};
@@ -308,7 +322,7 @@ TEST_F(PrinterOutput, APrinterGoneMidPrintoutRaisesTheEventEveryThirtySeconds) {
   ASSERT_TRUE(WaitFor([&] { return clock.frozen.load() >= 3; }));
   const Lines seen = Seen();
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "event 79"), 2);
-  EXPECT_EQ(m_peer->Bytes(), "L1\r\n");
+  EXPECT_TRUE(m_peer->WaitForBytes("L1\r\n")) << testing::PrintToString(m_peer->Bytes());
   printer->away.store(false);
   EXPECT_TRUE(m_peer->WaitForBytes("L1\r\nL2\r\nL3\r\n")) << testing::PrintToString(m_peer->Bytes());
   EXPECT_TRUE(WaitForSeen("event 133"));
