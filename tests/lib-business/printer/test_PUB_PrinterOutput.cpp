@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <set>
 
+#include "LoopbackPeer.h"
 #include "PrinterFixture.h"
+#include "device/communication/DEV_NetworkPrinterDevice.h"
 
 namespace PrinterTest {
 namespace {
@@ -141,6 +143,31 @@ TEST_F(PrinterOutput, WithoutAConfiguredPrinterNothingIsTaken) {
   EXPECT_THAT(log, HasSubstr("There is no Printer service setting"));
   EXPECT_EQ(IndexOf(Seen(), "event 132"), -1);
   EXPECT_TRUE(Formatted().empty());
+}
+
+TEST_F(PrinterOutput, ANetworkPrinterGetsTheLinesWithItsLineEnd) {
+  const unsigned short port = ChannelTest::freePort();
+  const int listener = ChannelTest::listenOn(port);
+  ASSERT_GE(listener, 0);
+  auto network =
+      std::make_shared<PlatformCore::DEV_NetworkPrinterDevice_C>(nullptr, "Network Printer", "127.0.0.1", port);
+  network->setPrinterType(DEV_PRINTER_TYPE_RX30);
+  ASSERT_TRUE(network->Init());
+  auto* connections = BalanceBusiness::SYS_ConnectionMngr_C::Instance();
+  id = connections->createConnection(PlatformCore::QZ_DEVICE_TYPE_NETWORK_PRINTER, "Network Printer",
+                                     PlatformCore::QZ_DEVICE_LOGICAL_PRINTER, network);
+  ASSERT_GE(id, 0);
+  ASSERT_TRUE(connections->connectConnection(id, PlatformCore::QZ_DEVICE_EOL_LF, SecurityCore::CMD_COMMANDSET_KVEL));
+  pollfd waiting{listener, POLLIN, 0};
+  ASSERT_EQ(::poll(&waiting, 1, 10000), 1);
+  const int peer = ::accept(listener, nullptr, nullptr);
+  ASSERT_GE(peer, 0);
+  SetLines({"\u20AC 1", "End"});
+  Publish(kBasicResult);
+  EXPECT_EQ(ChannelTest::readUntil(peer, "End\n"), "\u209C 1\nEnd\n");
+  EXPECT_TRUE(WaitForSeen("event 133"));
+  ::close(peer);
+  ::close(listener);
 }
 
 // ---- conversion on the line ----
