@@ -1,0 +1,59 @@
+#include "balance/publish/printer/PUB_PrinterPrintouts.h"
+
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
+#include "balance/publish/PUB_PublishRecords.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"
+#include "system/SYS_Debug.h"
+
+namespace BalanceBusiness {
+namespace {
+
+constexpr const char* kSrc = "source/lib-business/src/balance/publish/printer/PUB_PrinterPrintouts";
+
+// The record's bytes as the printout's record type.
+template <typename Record>
+std::unique_ptr<Record> As(const uint8_t* record, size_t size) {
+  static_assert(std::is_trivially_copyable_v<Record>);
+  auto value = std::make_unique<Record>();
+  std::memcpy(static_cast<void*>(value.get()), record, std::min(size, sizeof(Record)));
+  return value;
+}
+
+}  // namespace
+
+void PUB_PrinterPrintout(uint32_t type, const uint8_t* record, size_t size, std::vector<std::string>& lines) {
+  switch (type) {
+    case 33:
+      PUB_PrinterFormatApplication_C::FormatRoutineTestResult(*As<PUB_RoutineTestResultData_ST>(record, size), lines);
+      return;
+    case 34:
+      PUB_PrinterFormatApplication_C::FormatAdjustmentResult(*As<PUB_AdjustmentResultData_ST>(record, size), lines);
+      return;
+    case 35:
+      PUB_PrinterFormatApplication_C::FormatTriggerAdjustmentResult(*As<PUB_AdjustmentResultData_ST>(record, size),
+                                                                    lines);
+      return;
+    case 49:
+      PUB_PrinterFormatHistory_C::FormatRoutineTestHistory(*As<PUB_HistoryFilterData_ST>(record, size), lines);
+      return;
+    case 50:
+      PUB_PrinterFormatHistory_C::FormatAdjustmentHistory(*As<PUB_HistoryFilterData_ST>(record, size), lines);
+      return;
+    case 52:
+      PUB_PrinterFormatHistory_C::FormatServiceHistory(*As<PUB_HistoryFilterData_ST>(record, size), lines);
+      return;
+    case 53:
+      PUB_PrinterFormatHistory_C::FormatSoftwareHistory(*As<PUB_HistoryFilterData_ST>(record, size), lines);
+      return;
+    default:
+      // Printouts not built yet print nothing; the request ends at once.
+      SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "no printout for type %d", static_cast<int>(type));
+      return;
+  }
+}
+
+}  // namespace BalanceBusiness
