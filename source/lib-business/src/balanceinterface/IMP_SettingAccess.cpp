@@ -1,5 +1,7 @@
 #include "balanceinterface/IMP_SettingAccess.h"
 
+#include <memory>
+
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_CurrentUser.h"
@@ -54,7 +56,10 @@ uint32_t IMP_SettingAccess_C::GetLevelingHardwareStatus() {
 }
 bool IMP_SettingAccess_C::IsCommunicationActive() {
   SYS_CallRecorder::Record("IsCommunicationActive");
-  return false;
+  // Byte 12 of the general settings switches all communication.
+  auto value = std::make_unique<BalanceBusiness::BALTypes>();
+  uint32_t len = 0;
+  return BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(60027, *value, len) == 1 && value->bytes[12] != 0;
 }
 
 // The user-data store; sizes are not passed on.
@@ -81,13 +86,20 @@ int IMP_SettingAccess_C::UpdateArraySettingData(unsigned short id, unsigned char
   return BalanceBusiness::UTL_DataOwner_C::Instance()->UpdateArrayUserData(id, index, entry);
 }
 
+// Printer output or an export file; the PC-software transfer of the other
+// applications joins with them.
+static bool PrinterOrFileEnabled() {
+  auto* store = BalanceBusiness::UTL_DataOwner_C::Instance();
+  return store->isPublishPrinterEnable() || store->isPublishTxtFileEnable() || store->isPublishCsvFileEnable() ||
+         store->isPublishXmlFileEnable() || store->isPublishPdfFileEnable();
+}
 bool IMP_SettingAccess_C::isMultiWeighingPublishEnable() {
   SYS_CallRecorder::Record("isMultiWeighingPublishEnable");
-  return false;
+  return PrinterOrFileEnabled();
 }
 bool IMP_SettingAccess_C::isSingleWeighingPublishEnable() {
   SYS_CallRecorder::Record("isSingleWeighingPublishEnable");
-  return false;
+  return PrinterOrFileEnabled();
 }
 bool IMP_SettingAccess_C::isTestAdjustmentResultPublishEnable() {
   SYS_CallRecorder::Record("isTestAdjustmentResultPublishEnable");

@@ -20,6 +20,8 @@ enum SYS_ProcedureEvent_E : uint32_t {};
 
 struct APP_ApplicationStateData_ST {
   uint32_t state{0};
+  uint16_t sampleCount{0};
+  APP_AppIdentificationsData_ST nextIds{};
 };
 struct APP_TotalingStateData_ST {
   uint32_t state{0};
@@ -45,9 +47,12 @@ struct APP_RoutineTestStateData_ST {
 struct APP_AdjustmentStateData_ST {
   uint32_t state{0};
 };
+// Set when that value must be asked for: sample identification, tasks 1 to 3.
 struct APP_AppSampleIdNeedPrompt_ST {
-  uint32_t value{0};
+  uint8_t sample{0};
+  uint8_t task[3]{};
 };
+static_assert(sizeof(APP_AppSampleIdNeedPrompt_ST) == 4);
 
 // A service test asked for by a host command: 1 requested, 2 refused, 3 running, 7
 // finished (the screen shows it).
