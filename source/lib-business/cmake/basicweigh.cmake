@@ -4,3 +4,6 @@ target_sources(business PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../src/balance/applications/applicationbase/APP_UserApplIdentifications.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/balance/applications/applicationbase/APP_UserApplSamples.cpp
 )
+target_sources(business PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/../src/balance/applications/weighing/APP_WeighingAppl.cpp
+)
