@@ -12,11 +12,13 @@
 
 #include "BasicWeighBench.h"
 #include "PublishCapture.h"
+#include "WeighingFixture.h"
 #include "WeightsFixture.h"
 #include "balance/applications/weighing/APP_WeighingAppl.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "weighing/WP_BalanceMngr_C.h"
 
 namespace BasicWeighTest {
 namespace {
@@ -340,14 +342,28 @@ TEST_F(Weighing, TareAndZeroRefusedWhilePublishingOrInAProcedure) {
 }
 
 TEST_F(Weighing, DiscardedSampleIsReported) {
-  // Not approved: nothing is discarded; the approved case needs the module's mode.
-  Configure(1, false);
+  // An approved balance discards a gross value at or below -20 d; with the continuous
+  // timer running the capture goes back to waiting, and that change is reported too.
+  const uint16_t selection = 3;
+  const uint8_t derived = 1;
+  TestSupport::PutSimple(335, 0, &selection, 2);
+  TestSupport::PutSimple(610, 0, &derived, 1);
+  PlatformCore::WP_BalanceMngr_C::Instance()->Init();
+  EditItem(61102, [](uint8_t* b) { PutAt(b, 224, uint16_t{3600}); });
+  Configure(4, false);
   Start();
-  Feed(2, true);
+  Event(13);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_ContinuousWait);
+  Feed(-1, true);
   m_notices.Clear();
-  Event(41);
-  EXPECT_FALSE(Raised(124));
-  EXPECT_EQ(States().front(), 3);
+  app->startCapture(false);
+  EXPECT_TRUE(Raised(124));
+  EXPECT_TRUE(Published(PUB_TYPE_BASIC_SAMPLE).empty());
+  EXPECT_EQ(States(), (std::vector<int>{3, 13}));
+  Event(7);
+  const uint16_t none = 0;
+  TestSupport::PutSimple(335, 0, &none, 2);
+  PlatformCore::WP_BalanceMngr_C::Instance()->Init();
 }
 
 }  // namespace
