@@ -182,7 +182,9 @@ TEST_F(WeighingSim, ASingleSampleCarriesTheModulesLoadInBothModes) {
     EXPECT_STREQ(s.identifications.entries[3].description, "Sample ID");
     EXPECT_STREQ(s.identifications.entries[3].value, "S1");
     // Stable mode: the module waited for stability and reported its end.
-    if (mode == 0) EXPECT_TRUE(notices.WaitFor("OnBalanceEvent 23"));
+    if (mode == 0) {
+      EXPECT_TRUE(notices.WaitFor("OnBalanceEvent 23"));
+    }
     app->PublishFinish();
     EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
     app.reset();
