@@ -46,7 +46,6 @@ constexpr uint16_t kPublishSettings = 60240;
 // Settings positions.
 constexpr size_t kCaptureMode = 112;
 constexpr size_t kAutoTare = 140;
-constexpr size_t kSeriesOn = 143;
 constexpr size_t kStatisticsOn = 144;
 constexpr size_t kRange = 146;
 constexpr size_t kRangeOn = 148;
