@@ -289,6 +289,24 @@ TEST_F(Series, TheThousandthSampleIsRefused) {
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
 }
 
+TEST_F(Series, ARestartNeverCountsAMissingSample) {
+  // A count written without its sample (the order the application never writes in):
+  // the series keeps the samples that are there.
+  std::vector<ADP_ApplicationSamples_ST> samples(2);
+  for (auto& s : samples) s.weight = WeightsTest::Weight(5, true);
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51500, samples.data(), 0, 2, sizeof samples[0], false),
+            1);
+  auto backup = std::make_unique<BALTypes>();
+  backup->bytes[0] = 1;
+  PutAt(backup->bytes, 2, uint16_t{3});
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51400, backup.get(), false), 1);
+  Configure(1, true, true);
+  Start();
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Paused);
+  EXPECT_EQ(app->getApplicationResultCounter(), 2U);
+  EXPECT_EQ(app->GetSeries().size(), 2U);
+}
+
 TEST_F(Series, CompletedSeriesIsPublishedFromACopy) {
   StartSeries();
   Sample(10);
