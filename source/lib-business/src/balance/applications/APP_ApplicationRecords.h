@@ -57,7 +57,10 @@ struct ADP_ApplicationSamples_ST {
   uint8_t excluded;
   uint8_t tarePresent;
   char netText[31];
-  uint8_t grossPresent;
+  union {
+    uint8_t grossPresent;
+    uint8_t netFlag;  // totaling: weighed with a tare, the same flag
+  };
   char tareText[31];
   char grossText[31];
   uint8_t infoPresent;
@@ -71,8 +74,12 @@ struct ADP_ApplicationSamples_ST {
   APP_TargetTolerancesData_ST targetTolerance;
   char differenceToTarget[15];  // signed, "+" in front when positive
   char differenceUnit[15];
-  uint8_t reserved4814[42];
-  double netInActiveUnit;
+  uint8_t reserved4814[2];
+  uint16_t referencePieces;  // piece counting: the reference in force at capture
+  uint8_t reserved4818[7];
+  char averagePieceWeight[19];  // piece counting: as entered, a decimal text
+  uint8_t reserved4844[12];
+  double netValue;  // the net in the active unit (totaling: at display resolution)
 };
 static_assert(
     sizeof(ADP_ApplicationSamples_ST) == 4864 && offsetof(ADP_ApplicationSamples_ST, ids) == 96 &&
@@ -88,7 +95,7 @@ static_assert(
     offsetof(ADP_ApplicationSamples_ST, targetTolerance) == 4712 &&
     offsetof(ADP_ApplicationSamples_ST, differenceToTarget) == 4784 &&
     offsetof(ADP_ApplicationSamples_ST, differenceUnit) == 4799 &&
-    offsetof(ADP_ApplicationSamples_ST, netInActiveUnit) == 4856);
+    offsetof(ADP_ApplicationSamples_ST, netValue) == 4856);
 
 // One density measuring step (256 bytes).
 struct ADP_DensityStep_ST {

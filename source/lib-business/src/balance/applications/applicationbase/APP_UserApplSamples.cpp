@@ -151,7 +151,7 @@ void APP_UserApplBase_C::SaveOneSampleResult(const Utilities::WP_WEIGHT_tWeight&
     return;
   }
   const auto net = InUnit(weight, unit, 1);
-  sample.netInActiveUnit = net.value;
+  sample.netValue = net.value;
   const std::string unitText = UnitText(unit);
   const auto gross = InUnit(weight, unit, 2);
   const std::string grossText = unstable + Display(gross) + " " + unitText;
