@@ -46,23 +46,56 @@ struct APP_AppIdentificationsData_ST {
 };
 static_assert(sizeof(APP_AppIdentificationsData_ST) == 3624);
 
-// A stored sample of weighing, check weighing, piece counting, dynamic weighing and totaling.
+// A stored sample of weighing, check weighing, piece counting, dynamic weighing and
+// totaling: 4864 bytes, the layout of the sample backup (user data 51500).
 struct ADP_ApplicationSamples_ST {
   Utilities::WP_WEIGHT_tWeight weight;
   APP_AppIdentificationsData_ST ids;
-  uint8_t excluded;
-  Utilities::SYS_Clock_ST clock;
+  char designation[801];
+  char displayText[31];
   int32_t resultState;
+  uint8_t excluded;
+  uint8_t tarePresent;
+  char netText[31];
+  union {
+    uint8_t grossPresent;
+    uint8_t netFlag;  // totaling: weighed with a tare, the same flag
+  };
+  char tareText[31];
+  char grossText[31];
+  uint8_t infoPresent;
+  char infoText[31];
+  Utilities::SYS_Clock_ST clock;
   int32_t levelState;
-  int32_t brevoltState;
+  int32_t levelRestriction;
+  int32_t brevoltState;  // minimum weight: 0 off, 1 passed, 2 below
   int32_t toleranceState;
+  uint8_t reserved4708[4];
+  APP_TargetTolerancesData_ST targetTolerance;
   char differenceToTarget[15];  // signed, "+" in front when positive
   char differenceUnit[15];
-  uint8_t netFlag;              // totaling: weighed with a tare
-  uint16_t referencePieces;     // piece counting: the reference in force at capture
+  uint8_t reserved4814[2];
+  uint16_t referencePieces;  // piece counting: the reference in force at capture
+  uint8_t reserved4818[7];
   char averagePieceWeight[19];  // piece counting: as entered, a decimal text
-  double netValue;              // totaling: the net in the application unit at display resolution
+  uint8_t reserved4844[12];
+  double netValue;  // the net in the active unit (totaling: at display resolution)
 };
+static_assert(
+    sizeof(ADP_ApplicationSamples_ST) == 4864 && offsetof(ADP_ApplicationSamples_ST, ids) == 96 &&
+    offsetof(ADP_ApplicationSamples_ST, designation) == 3720 &&
+    offsetof(ADP_ApplicationSamples_ST, displayText) == 4521 &&
+    offsetof(ADP_ApplicationSamples_ST, resultState) == 4552 && offsetof(ADP_ApplicationSamples_ST, excluded) == 4556 &&
+    offsetof(ADP_ApplicationSamples_ST, netText) == 4558 && offsetof(ADP_ApplicationSamples_ST, grossPresent) == 4589 &&
+    offsetof(ADP_ApplicationSamples_ST, tareText) == 4590 && offsetof(ADP_ApplicationSamples_ST, grossText) == 4621 &&
+    offsetof(ADP_ApplicationSamples_ST, infoPresent) == 4652 && offsetof(ADP_ApplicationSamples_ST, clock) == 4684 &&
+    offsetof(ADP_ApplicationSamples_ST, levelState) == 4692 &&
+    offsetof(ADP_ApplicationSamples_ST, brevoltState) == 4700 &&
+    offsetof(ADP_ApplicationSamples_ST, toleranceState) == 4704 &&
+    offsetof(ADP_ApplicationSamples_ST, targetTolerance) == 4712 &&
+    offsetof(ADP_ApplicationSamples_ST, differenceToTarget) == 4784 &&
+    offsetof(ADP_ApplicationSamples_ST, differenceUnit) == 4799 &&
+    offsetof(ADP_ApplicationSamples_ST, netValue) == 4856);
 
 // One density measuring step (256 bytes).
 struct ADP_DensityStep_ST {

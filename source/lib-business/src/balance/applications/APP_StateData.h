@@ -18,8 +18,30 @@ enum SYS_BlockReason_E : uint32_t {};
 // How a balance procedure ended, as the procedures report it.
 enum SYS_ProcedureEvent_E : uint32_t {};
 
+// The states of the weighing applications, as the user interface shows them.
+enum APP_ApplicationState_E : uint32_t {
+  APP_ApplicationState_E_Ready = 0,
+  APP_ApplicationState_E_TargetCapture = 1,
+  APP_ApplicationState_E_WaitStable = 2,
+  APP_ApplicationState_E_SingleSampling = 3,
+  APP_ApplicationState_E_SinglePublishing = 4,
+  APP_ApplicationState_E_SeriesReady = 6,
+  APP_ApplicationState_E_SeriesSampling = 7,
+  APP_ApplicationState_E_OutOfRange = 8,
+  APP_ApplicationState_E_Paused = 9,
+  APP_ApplicationState_E_Prompt = 10,
+  APP_ApplicationState_E_AutoWaitLoad = 11,
+  APP_ApplicationState_E_AutoWaitUnload = 12,
+  APP_ApplicationState_E_ContinuousWait = 13,
+  APP_ApplicationState_E_ContinuousPublishing = 14,
+  APP_ApplicationState_E_BalanceProcedure = 15,
+  APP_ApplicationState_E_SeriesFull = 16,
+};
+
 struct APP_ApplicationStateData_ST {
   uint32_t state{0};
+  uint16_t sampleCount{0};
+  APP_AppIdentificationsData_ST nextIds{};
 };
 struct APP_TotalingStateData_ST {
   uint32_t state{0};
@@ -47,9 +69,31 @@ struct APP_AdjustmentStateData_ST {
   uint32_t testType{0};  // 1 as-found test, 2 adjustment, 3 as-left test
   uint32_t valid{0};
 };
-struct APP_AppSampleIdNeedPrompt_ST {
-  uint32_t value{0};
+struct ADP_ApplicationSamples_ST;
+
+// A series result as the user interface reads it; samples points into the
+// application's series and is valid only during the call that filled it.
+struct BALApplicationResult {
+  uint16_t sampleCount{0};
+  const ADP_ApplicationSamples_ST* samples{nullptr};
+  uint16_t statisticsPresent{0};
+  uint16_t statisticsCount{0};
+  char mean[31]{};
+  char sum[31]{};
+  char minimum[31]{};
+  char maximum[31]{};
+  char range[31]{};
+  char deviation[31]{};
+  char relativeDeviation[31]{};
+  Utilities::SYS_Clock_ST taskTimes[3]{};
 };
+
+// Set when that value must be asked for: sample identification, tasks 1 to 3.
+struct APP_AppSampleIdNeedPrompt_ST {
+  uint8_t sample{0};
+  uint8_t task[3]{};
+};
+static_assert(sizeof(APP_AppSampleIdNeedPrompt_ST) == 4);
 
 // A service test asked for by a host command: 1 requested, 2 refused, 3 running, 7
 // finished (the screen shows it).

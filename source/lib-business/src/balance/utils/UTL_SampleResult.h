@@ -36,6 +36,9 @@ class UTL_SampleResult_C {
   bool GetMaximum(APP_AppStatisticWeight_ST& value) const;
   bool GetMinimum(APP_AppStatisticWeight_ST& value) const;
   bool GetSum(double& value) const;
+  // After a removal took the extreme away: the new one searched by the caller.
+  void SetMaximum(const APP_AppStatisticWeight_ST& value) { m_state.maximum = value; }
+  void SetMinimum(const APP_AppStatisticWeight_ST& value) { m_state.minimum = value; }
   bool GetTimeStamp(Utilities::SYS_Clock_ST& value) const;
   bool GetActiveUnit(uint32_t& unit) const;
   uint16_t GetSamplesCount() const { return m_state.count; }

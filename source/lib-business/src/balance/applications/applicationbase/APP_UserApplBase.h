@@ -17,10 +17,13 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "balance/applications/APP_ApplicationRecords.h"
+#include "balance/applications/APP_StateData.h"
 #include "balance/applications/applicationbase/APP_ApplBase.h"
+#include "balance/publish/PUB_PublishTypes.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "weighing/WP_WeighingMngr_C.h"
 
@@ -101,7 +104,8 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   void On_Resume() override;
   void On_Suspend() override;
   virtual void AppContextualDataUpdated();
-  virtual void AppReportsDataUpdated() {}
+  virtual void AppReportsDataUpdated();
+  virtual void AppReportsDataUpdated(uint16_t& id);
   virtual void ActiveWeighingOption();
   virtual void ActiveSelectedWeighingOption(int profile);
   virtual void ActiveStoredWeighingOption(CFG_Tolerance_Profile_ST profile);
@@ -150,6 +154,36 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   [[nodiscard]] static bool VerifyWeightValueChecksum(const Utilities::WP_WEIGHT_tWeight& weight);
   [[nodiscard]] static uint32_t CalculateWeightInfoChecksum(const APP_WeighingInfo_ST& info);
 
+  // Identifications of the samples and tasks. Values hold at most 800 bytes, labels 100.
+  void InitIdentificationsData();
+  virtual void ChangeNextSampleIdData(const APP_AppIdentificationsData_ST& data);
+  virtual APP_AppIdentificationsData_ST GetSampleIdData();
+  virtual APP_AppIdentificationsData_ST GetPublishSampleIdData();
+  virtual void setPromptInfo(APP_AppIdentificationsData_ST& data);
+  virtual void setIdentificationsInfo(APP_AppIdentificationsData_ST& data);
+  virtual void AutoIncreaseId();
+  virtual void resetInputPromptValue();
+  virtual std::string FormatTimeStamp(Utilities::SYS_Clock_ST& clock);
+  virtual bool checkIsNeedPrompt(uint16_t sampleCount);
+  [[nodiscard]] static bool checkStatisticIsOutOfRange(double value, double mean, float tolerance, int decimals);
+  virtual void setTimeStamp(std::string text);
+  // out holds 801 bytes; false, writing nothing, when no identification names the sample.
+  virtual bool setCurrentDefaultSample(char* out);
+  // out holds 801 bytes; in is read up to 800.
+  static void addIDStringNum(char* out, const char* in);
+  static void AutoIncreaseIDString(char* out, const char* current, const char* defaultValue);
+  [[nodiscard]] static int getIdNoChangePosition(const char* defaultValue);
+  // The identification item of an application type, 0 for none.
+  [[nodiscard]] static uint16_t IdentificationItem(APP_ApplicationType_E type);
+  [[nodiscard]] APP_AppSampleIdNeedPrompt_ST GetNeedPrompt();
+
+  // Sample records and their publishing.
+  virtual uint32_t getWeighingResultState(const Utilities::WP_WEIGHT_tWeight& weight);
+  virtual bool isAutomaticPublishEnable(const Utilities::WP_WEIGHT_tWeight& weight);
+  virtual void SaveOneSampleResult(const Utilities::WP_WEIGHT_tWeight& weight, ADP_ApplicationSamples_ST& sample);
+  virtual void PublishOneSample(const Utilities::WP_WEIGHT_tWeight& weight, PUB_PublishType_E type,
+                                Utilities::SYS_Clock_ST* taskTimes, Utilities::SYS_Clock_ST time);
+
   bool HaveBeenDestructed() const { return m_bHaveBeenDestructed.load(); }
   bool IsLevelingRestricted() const { return m_levelRestriction.load(); }
   bool IsLevelingBlocked() const { return m_levelBlock.load(); }
@@ -196,6 +230,17 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   bool m_minWeightOn{false};
   uint32_t m_mainUnit{0};
   bool m_infoWeight{false};
+  // Under m_lock: stored settings, next-sample and publish identifications.
+  APP_AppIdentificationsData_ST m_storedIds{};
+  APP_AppIdentificationsData_ST m_nextIds{};
+  APP_AppIdentificationsData_ST m_publishIds{};
+  APP_AppSampleIdNeedPrompt_ST m_needPrompt{};
+  char m_initialSampleId[801]{};
+  bool IsSeriesOn() const;
+  // The difference to the target as published: "+" before a positive one; false when
+  // the text would not fit (FAIL line with function).
+  bool FormatTargetDifference(const Utilities::WP_WEIGHT_tWeight& weight, double diff, uint32_t unit, char (&text)[15],
+                              const char* function);
   uint8_t SettingByte(size_t offset) const { return m_settings.bytes[offset]; }
   uint32_t SettingWord(size_t offset) const;
   // Activates a business unit as a unit selection; false (FAIL line) without a platform unit.

@@ -1,0 +1,146 @@
+// The series backup of basic weighing on the sandbox's SQLite storage: the time to
+// store one sample (the sample's element of user data 51500, then the series record
+// 51400 that counts it, both written through at once), the whole step of taking one
+// series sample in immediate mode, and the time Init takes to restore a backed-up
+// series of 999 samples with their statistics.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "BenchSandbox.h"
+#include "balance/applications/weighing/APP_WeighingAppl.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
+#include "weighing/qz-rpc-client/WP_Weight.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+using BalanceBusiness::ADP_ApplicationSamples_ST;
+using BalanceBusiness::APP_WeighingAppl_C;
+using BalanceBusiness::BALTypes;
+using BalanceBusiness::SYS_MemStorageMngr_C;
+constexpr int kWrites = 200;
+constexpr int kSteps = 100;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+Utilities::WP_WEIGHT_tWeight Weight(double net) {
+  Utilities::WP_WEIGHT_tWeight w{};
+  w.rawValue = net;
+  w.grossWeight = net;
+  w.netWeight = net;
+  w.stable = 1;
+  w.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+  w.statusAlt = 5;
+  Utilities::WP_WEIGHT_Seal(w);
+  return w;
+}
+
+// Immediate capture, series and statistics on.
+void SeriesSettings() {
+  auto settings = std::make_unique<BALTypes>();
+  (void)SYS_MemStorageMngr_C::Instance()->ReadNVUserData(61102, settings.get());
+  const uint32_t mode = 1;
+  std::memcpy(settings->bytes + 112, &mode, sizeof mode);
+  settings->bytes[140] = 0;
+  settings->bytes[143] = 1;
+  settings->bytes[144] = 1;
+  settings->bytes[148] = 0;
+  (void)SYS_MemStorageMngr_C::Instance()->WriteNVUserData(61102, settings.get(), false);
+}
+}  // namespace
+
+int main() {
+  const std::string root = bench::MakeSandbox("bench-series-backup");
+  if (root.empty()) return 1;
+  if (!PlatformCore::DEV_NVMemoryStorage_I::Init()) {
+    std::printf("the sandbox storage could not be opened\n");
+    return 1;
+  }
+  auto* storage = SYS_MemStorageMngr_C::Instance();
+  SeriesSettings();
+  auto* store = BalanceBusiness::UTL_DataOwner_C::Instance();
+  (void)store->Init();
+  store->SetWorkScreenFlag(true);
+  auto* weights = BalanceBusiness::SYS_WeightMngr_C::Instance();
+  weights->Init();
+
+  // The two writes of one backed-up sample, as the application makes them.
+  auto sample = std::make_unique<ADP_ApplicationSamples_ST>();
+  std::memset(static_cast<void*>(sample.get()), 0, sizeof *sample);
+  sample->weight = Weight(10);
+  auto series = std::make_unique<BALTypes>();
+  series->bytes[0] = 1;
+  std::vector<double> writes;
+  writes.reserve(kWrites);
+  for (int i = 0; i < kWrites; ++i) {
+    const uint16_t count = static_cast<uint16_t>(i + 1);
+    std::memcpy(series->bytes + 2, &count, sizeof count);
+    const auto start = Clock::now();
+    (void)storage->WriteNVUserData(51500, sample.get(), static_cast<uint16_t>(i), 1, sizeof *sample, false);
+    (void)storage->WriteNVUserData(51400, series.get(), false);
+    writes.push_back(Ms(Clock::now() - start));
+  }
+  series->bytes[0] = 0;
+  (void)storage->WriteNVUserData(51400, series.get(), false);
+
+  // Whole sample steps of a running series.
+  std::vector<double> steps;
+  steps.reserve(kSteps);
+  {
+    auto application = std::make_shared<APP_WeighingAppl_C>();
+    application->Init(BalanceBusiness::APP_START_NORMAL);
+    application->ExecuteProcessingEvent(static_cast<BalanceBusiness::APP_OperationEvent_E>(13));
+    for (int i = 0; i < kSteps; ++i) {
+      auto weight = Weight(10 + 0.01 * i);
+      weights->On_AnyWeightUpdate(weight);
+      const auto start = Clock::now();
+      application->ExecuteProcessingEvent(static_cast<BalanceBusiness::APP_OperationEvent_E>(32));
+      steps.push_back(Ms(Clock::now() - start));
+    }
+    std::printf("series samples taken               %u of %d\n", application->getApplicationResultCounter(), kSteps);
+    application->Release();
+  }
+
+  // A full backed-up series, restored by a new application's Init.
+  std::vector<ADP_ApplicationSamples_ST> full(APP_WeighingAppl_C::kMaxSamples);
+  for (size_t i = 0; i < full.size(); ++i) full[i].weight = Weight(10 + 0.001 * static_cast<double>(i));
+  (void)storage->WriteNVUserData(51500, full.data(), 0, APP_WeighingAppl_C::kMaxSamples, sizeof full[0], false);
+  series->bytes[0] = 1;
+  const uint16_t count = APP_WeighingAppl_C::kMaxSamples;
+  std::memcpy(series->bytes + 2, &count, sizeof count);
+  (void)storage->WriteNVUserData(51400, series.get(), false);
+  auto restored = std::make_shared<APP_WeighingAppl_C>();
+  const auto start = Clock::now();
+  restored->Init(BalanceBusiness::APP_START_NORMAL);
+  const double restore = Ms(Clock::now() - start);
+
+  std::printf("basic weighing series backup (sandbox SQLite)\n");
+  std::printf("  store one sample (51500 + 51400)  median %.3f ms   max %.3f ms   (%d samples)\n", Median(writes),
+              *std::max_element(writes.begin(), writes.end()), kWrites);
+  std::printf("  take one series sample (event 32) median %.3f ms   max %.3f ms   (%d samples)\n", Median(steps),
+              *std::max_element(steps.begin(), steps.end()), kSteps);
+  std::printf("  restore 999 samples at Init       %.1f ms   (%u samples back, state %u)\n", restore,
+              restored->getApplicationResultCounter(), static_cast<unsigned>(restored->GetState()));
+
+  restored->Release();
+  restored.reset();
+  weights->Release();
+  PlatformCore::DEV_NVMemoryStorage_I::Uninit();
+  std::error_code ignored;
+  (void)std::filesystem::remove_all(root, ignored);
+  return 0;
+}

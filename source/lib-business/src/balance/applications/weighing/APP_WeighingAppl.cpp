@@ -1,0 +1,1220 @@
+#include "balance/applications/weighing/APP_WeighingAppl.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "balance/publish/PUB_FormatUnion.h"
+#include "balance/publish/PUB_PublishManage.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
+#include "balance/system/statemachine/SYS_StateMachine.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_SampleResult.h"
+#include "balance/utils/UTL_Utilities.h"
+#include "balance/utils/UTL_Weight.h"
+#include "balanceinterface/IMP_AppProcessingNotifier.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
+#include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "balanceinterface/IMP_SettingAccess.h"
+#include "common/UTL_Format.h"
+#include "common/UTL_Math.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
+#include "morvanewrapper/ADP_SystemParameter.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
+#include "system/SYS_Debug.h"
+#include "time/SYS_TimeManager_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
+#include "weighing/WP_WeightMngr_C.h"
+#include "weighing/qz-rpc-client/WP_Weight.h"
+
+namespace BalanceBusiness {
+namespace {
+constexpr const char* kSrc = "source/lib-business/src/balance/applications/weighing/APP_WeighingAppl";
+constexpr uint16_t kSettings = 61102;
+constexpr uint16_t kIdentifications = 61300;
+constexpr uint16_t kReports = 61600;
+constexpr uint16_t kProfiles = 60032;
+constexpr uint16_t kSeriesBackup = 51400;
+constexpr uint16_t kSampleBackup = 51500;
+constexpr uint16_t kSamplePartition = 12;
+constexpr uint16_t kPublishSettings = 60240;
+// Settings positions.
+constexpr size_t kCaptureMode = 112;
+constexpr size_t kAutoTare = 140;
+constexpr size_t kStatisticsOn = 144;
+constexpr size_t kRange = 146;
+constexpr size_t kRangeOn = 148;
+constexpr size_t kInterval = 224;
+constexpr size_t kProfileIndex = 0;
+// Series backup positions.
+constexpr size_t kBackupActive = 0;
+constexpr size_t kBackupCount = 2;
+constexpr size_t kBackupIds = 4;
+constexpr size_t kBackupTimes = 3628;
+constexpr size_t kBackupProfile = 3652;
+// Balance events.
+constexpr uint32_t kEventOutOfRange = 109;
+constexpr uint32_t kEventFull = 123;
+constexpr uint32_t kEventUnder20d = 124;
+constexpr uint32_t kEventSampling = 130;
+constexpr uint32_t kEventSamplingEnd = 131;
+// Capture modes (the balance interface declares its own enum of the same name).
+constexpr uint32_t kModeImmediate = 1;
+constexpr uint32_t kModeAuto = 2;
+constexpr uint32_t kModeAutoWithZero = 3;
+constexpr uint32_t kModeContinuous = 4;
+
+using State = APP_ApplicationState_E;
+
+void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
+  Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
+}
+
+PlatformCore::WP_WeightMngr_C* Weights() { return PlatformCore::WP_WeightMngr_C::Instance(); }
+
+double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
+  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
+  Weights()->ConvertToUnit(&weight, &rounded, 0, 1);
+  return rounded.value;
+}
+
+Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
+Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
+
+Utilities::SYS_Clock_ST Now() {
+  Utilities::SYS_Clock_ST clock{};
+  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
+  return clock;
+}
+
+std::string Fixed(double value, int32_t decimals) {
+  char text[40] = {};
+  std::snprintf(text, sizeof text, "%.*f", decimals < 0 ? 0 : static_cast<int>(decimals), value);
+  return text;
+}
+
+template <size_t N>
+void Put(char (&field)[N], const std::string& text) {
+  std::memset(field, 0, N);
+  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+}  // namespace
+
+APP_WeighingAppl_C::APP_WeighingAppl_C()
+    : m_currentSample(std::make_unique<ADP_ApplicationSamples_ST>()),
+      m_resultStatistic(std::make_unique<UTL_SampleResult_C>()) {}
+
+APP_WeighingAppl_C::~APP_WeighingAppl_C() {
+  // A firing timer finishes before the object goes: Stop waits for no callback, so the
+  // observer is taken away first and On_Timer checks the destructed flag.
+  if (m_timer) {
+    m_timer->SetTimerObserver(nullptr);
+    m_timer->Stop();
+  }
+  PUB_PublishManage_C::Instance()->CancelPublish();
+}
+
+// --- settings ------------------------------------------------------------------------------
+
+uint32_t APP_WeighingAppl_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
+bool APP_WeighingAppl_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
+bool APP_WeighingAppl_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
+uint16_t APP_WeighingAppl_C::AcceptanceRange() const {
+  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
+}
+uint16_t APP_WeighingAppl_C::Interval() const {
+  return static_cast<uint16_t>(SettingByte(kInterval) | (SettingByte(kInterval + 1) << 8));
+}
+bool APP_WeighingAppl_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTare) != 0; }
+bool APP_WeighingAppl_C::IsAutomaticMode() const {
+  const uint32_t mode = CaptureMode();
+  return mode == kModeAuto || mode == kModeAutoWithZero;
+}
+
+// --- state ---------------------------------------------------------------------------------
+
+APP_ApplicationState_E APP_WeighingAppl_C::GetState() {
+  Entry entry(*this);
+  return m_state;
+}
+
+std::vector<ADP_ApplicationSamples_ST> APP_WeighingAppl_C::GetSeries() {
+  Entry entry(*this);
+  return m_series;
+}
+
+bool APP_WeighingAppl_C::GetStatistics(uint16_t& count, double& mean, double& maximum) {
+  Entry entry(*this);
+  count = m_resultStatistic->GetSamplesCount();
+  APP_AppStatisticWeight_ST max{};
+  (void)m_resultStatistic->GetMaximum(max);
+  maximum = max.weight;
+  return m_resultStatistic->GetAverage(mean);
+}
+
+void APP_WeighingAppl_C::SetState(State state) {
+  m_state = state;
+  NotifierAppStateChanged();
+}
+
+void APP_WeighingAppl_C::NotifierAppStateChanged() {
+  APP_ApplicationStateData_ST data{};
+  data.state = m_state;
+  data.sampleCount = m_sampleCount;
+  data.nextIds = m_nextIds;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_RECD, "basic weighing state %d, samples %d",
+                               static_cast<int>(m_state), static_cast<int>(m_sampleCount));
+  SYS_CallRecorder::Record("On_BasicWeighingStateChanged", m_state);
+  BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_BasicWeighingStateChanged(data);
+}
+
+void APP_WeighingAppl_C::Event(uint32_t event) {
+  BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event);
+}
+
+bool APP_WeighingAppl_C::IsProcessing() {
+  Entry entry(*this);
+  if (m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_Paused) return false;
+  if (!HasGeneralSetting()) {
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_generalSetting should not be nullptr!");
+    return false;
+  }
+  return IsSeriesOn() || m_state != APP_ApplicationState_E_AutoWaitLoad;
+}
+
+bool APP_WeighingAppl_C::IsPaused() {
+  Entry entry(*this);
+  return m_state == APP_ApplicationState_E_Paused;
+}
+
+bool APP_WeighingAppl_C::canEditSampleIDInContextualSetting() {
+  Entry entry(*this);
+  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_AutoWaitLoad;
+}
+
+bool APP_WeighingAppl_C::canEditTaskIDInContextualSetting() {
+  Entry entry(*this);
+  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_SeriesReady ||
+         m_state == APP_ApplicationState_E_Paused || m_state == APP_ApplicationState_E_AutoWaitLoad;
+}
+
+uint32_t APP_WeighingAppl_C::getApplicationResultCounter() {
+  Entry entry(*this);
+  return m_sampleCount;
+}
+
+// --- life cycle -------------------------------------------------------------------------------
+
+void APP_WeighingAppl_C::Init(APP_StartMode_E mode) {
+  APP_UserApplBase_C::Init(mode);
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  InitIdentificationsData();
+  if (!m_timer) m_timer = std::make_unique<PlatformCore::SYS_Timer_C>(this);
+  m_timerRunning = false;
+  m_autoCapture = false;
+  m_seriesOnSeen = IsSeriesOn();
+  m_intervalSeen = HasGeneralSetting() ? Interval() : 0;
+  auto backup = std::make_unique<BALTypes>();
+  const bool stored =
+      m_seriesOnSeen && SYS_MemStorageMngr_C::Instance()->ReadNVUserData(kSeriesBackup, backup.get()) == 1;
+  uint16_t count = 0;
+  if (stored) std::memcpy(&count, backup->bytes + kBackupCount, sizeof count);
+  if (stored && backup->bytes[kBackupActive] != 0) {
+    m_sampleCount = std::min<uint16_t>(count, kMaxSamples);
+    // Labels and flags from the settings, values from the backup.
+    APP_AppIdentificationsData_ST values{};
+    std::memcpy(&values, backup->bytes + kBackupIds, sizeof values);
+    for (int i = 0; i < 4; ++i) {
+      std::memcpy(m_nextIds.entries[i].value, values.entries[i].value, sizeof values.entries[i].value);
+      m_nextIds.entries[i].value[800] = '\0';
+    }
+    std::memcpy(m_result.taskTimes, backup->bytes + kBackupTimes, sizeof m_result.taskTimes);
+    m_state = APP_ApplicationState_E_Paused;
+    NotifierAppStateChanged();
+    RestoreSeries();
+    UpdateAutomaticTareState(false);
+    CFG_Tolerance_Profile_ST profile{};
+    std::memcpy(profile.bytes, backup->bytes + kBackupProfile, sizeof profile.bytes);
+    ActiveStoredWeighingOption(profile);
+    return;
+  }
+  m_state = APP_ApplicationState_E_Ready;
+  m_sampleCount = 0;
+  NotifierAppStateChanged();
+  UpdateAutomaticTareState(!IsSeriesOn() && AutoTareOn());
+  if (IsAutomaticMode() && !IsSeriesOn()) {
+    ArmAutomatic(LastStable());
+    SetState(APP_ApplicationState_E_AutoWaitLoad);
+  }
+}
+
+void APP_WeighingAppl_C::RestoreSeries() {
+  m_series.clear();
+  m_resultStatistic->RemoveAllSamples();
+  m_series.reserve(m_sampleCount);
+  auto sample = std::make_unique<ADP_ApplicationSamples_ST>();
+  for (uint16_t i = 0; i < m_sampleCount; ++i) {
+    std::memset(static_cast<void*>(sample.get()), 0, sizeof *sample);
+    if (SYS_MemStorageMngr_C::Instance()->ReadNVUserData(kSampleBackup, sample.get(), i, 1) != 1) {
+      // Samples are written before the count: a missing one ends the series there.
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                   "backed-up sample %d not readable, the series keeps %d", static_cast<int>(i),
+                                   static_cast<int>(i));
+      m_sampleCount = i;
+      break;
+    }
+    m_series.push_back(*sample);
+    if (StatisticsOn() && sample->excluded == 0) {
+      const double value = MainValue(sample->weight);
+      (void)m_resultStatistic->AddSample({value, getWeightRange(value, m_mainUnit)}, value);
+    }
+  }
+  m_result.sampleCount = m_sampleCount;
+}
+
+void APP_WeighingAppl_C::BackupSeries(bool active) {
+  auto backup = std::make_unique<BALTypes>();
+  backup->bytes[kBackupActive] = active ? 1 : 0;
+  const uint16_t count = active ? m_sampleCount : 0;
+  std::memcpy(backup->bytes + kBackupCount, &count, sizeof count);
+  std::memcpy(backup->bytes + kBackupIds, &m_nextIds, sizeof m_nextIds);
+  std::memcpy(backup->bytes + kBackupTimes, m_result.taskTimes, sizeof m_result.taskTimes);
+  std::memcpy(backup->bytes + kBackupProfile, m_profile.bytes, sizeof m_profile.bytes);
+  if (SYS_MemStorageMngr_C::Instance()->WriteNVUserData(kSeriesBackup, backup.get(), false) != 1)
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "series backup not written");
+}
+
+// --- events ---------------------------------------------------------------------------------
+
+void APP_WeighingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  auto* procedures = SYS_BalanceProcedureMngr_C::Instance();
+  switch (static_cast<uint32_t>(event)) {
+    case APP_OperationEvent_E_Cancel:
+      if (m_state == APP_ApplicationState_E_WaitStable || m_state == APP_ApplicationState_E_BalanceProcedure) {
+        procedures->DoCancel();
+      } else if (m_state == APP_ApplicationState_E_SinglePublishing ||
+                 m_state == APP_ApplicationState_E_ContinuousPublishing) {
+        Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
+      } else if (m_state == APP_ApplicationState_E_OutOfRange) {
+        resetInputPromptValue();
+        SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
+      }
+      break;
+    case 3:
+      CancelSampling();
+      break;
+    case 5:
+      if (IsSeriesOn() && !m_series.empty()) DeleteLastSample();
+      break;
+    case 7:
+      Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
+      if (m_timer) m_timer->Stop();
+      m_timerRunning = false;
+      SetState(APP_ApplicationState_E_Ready);
+      break;
+    case 9:
+      break;
+    case 13:
+      Start();
+      break;
+    case 16:
+      if (procedures->ExecuteWaitingForStability(this)) SetState(APP_ApplicationState_E_WaitStable);
+      break;
+    case APP_OperationEvent_E_Tare:
+    case APP_OperationEvent_E_Zero:
+      if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SinglePublishing ||
+          m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_ContinuousPublishing ||
+          m_state == APP_ApplicationState_E_BalanceProcedure) {
+        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "event %d refused in state %d",
+                                     static_cast<int>(event), static_cast<int>(m_state));
+        break;
+      }
+      if (event == APP_OperationEvent_E_Tare) {
+        (void)procedures->ExecuteTareProcess(this, true);
+      } else {
+        (void)procedures->ExecuteZeroProcess(this, true);
+      }
+      break;
+    case 27:
+      if (m_state != APP_ApplicationState_E_OutOfRange) break;
+      if (checkIsNeedPrompt(m_sampleCount)) {
+        SetState(APP_ApplicationState_E_Prompt);
+        break;
+      }
+      Log(__LINE__, Utilities::SYS_DEBUG_INFO, "oneSampleFinish");
+      m_publishIds = m_nextIds;
+      PublishOneSample(m_currentSample->weight, PUB_TYPE_TRANSFER_SAMPLE, m_result.taskTimes, m_sampleTime);
+      oneSampleFinish();
+      Event(kEventSamplingEnd);
+      break;
+    case 32:
+      On_AddSample(true);
+      break;
+    case 33: {
+      auto publish = std::make_unique<BALTypes>();
+      uint32_t length = 0;
+      (void)UTL_DataOwner_C::Instance()->GetUserData(kPublishSettings, *publish, length);
+      if (IsSeriesOn() && BalanceInterface::IMP_SettingAccess_C::Instance()->isMultiWeighingPublishEnable() &&
+          publish->bytes[2] != 0)
+        PrintResults();
+      break;
+    }
+    case 34:
+    case 43:
+      StopSeries();
+      break;
+    case 35:
+      PauseSeries();
+      break;
+    case 36:
+      if (m_state == APP_ApplicationState_E_Paused) ResumeSeries();
+      break;
+    case 37:
+      CancelPrompt();
+      break;
+    case 41: {
+      const auto last = LastWeight();
+      auto* store = UTL_DataOwner_C::Instance();
+      if (CheckLevelingState() == APP_LevelingStatus_Fail || (last.status >= 1 && last.status <= 4) ||
+          !store->IsInWorkScreen() || store->IsPopupScreenShow())
+        break;
+      if (!IsSeriesOn()) {
+        if (m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_AutoWaitLoad)
+          startCapture(true);
+      } else if (m_state == APP_ApplicationState_E_Ready) {
+        Start();
+      } else if (m_state == APP_ApplicationState_E_SeriesReady || m_state == APP_ApplicationState_E_AutoWaitLoad) {
+        On_AddSample(true);
+      } else if (m_state == APP_ApplicationState_E_Paused) {
+        ResumeSeries();
+      }
+      break;
+    }
+    default:
+      APP_UserApplBase_C::ExecuteProcessingEvent(event);
+      break;
+  }
+}
+
+void APP_WeighingAppl_C::Start() {
+  if (CaptureMode() == kModeContinuous && m_timer) {
+    m_timer->Start(static_cast<unsigned>(std::max<uint16_t>(Interval(), 1)) * 1000U, true);
+    m_timerRunning = true;
+    SetState(APP_ApplicationState_E_ContinuousWait);
+  }
+  if (!IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
+  if (IsAutomaticMode()) {
+    ArmAutomatic(LastStable());
+    m_state = APP_ApplicationState_E_AutoWaitLoad;
+  } else {
+    m_autoCapture = false;
+    m_state = APP_ApplicationState_E_SeriesReady;
+  }
+  m_sampleCount = 0;
+  m_result = BALApplicationResult{};
+  m_series.clear();
+  m_resultStatistic->RemoveAllSamples();
+  UpdateAutomaticTareState(AutoTareOn());
+  BackupSeries(true);
+  NotifierAppStateChanged();
+}
+
+void APP_WeighingAppl_C::ArmAutomatic(const Utilities::WP_WEIGHT_tWeight& reference) {
+  m_autoCapture = true;
+  m_autoReference = NetGrams(reference);
+}
+
+void APP_WeighingAppl_C::On_AddSample(bool byKey) {
+  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_Prompt) return;
+  if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
+  if (m_sampleCount >= kMaxSamples) {
+    SetState(APP_ApplicationState_E_SeriesFull);
+    Event(kEventFull);
+    return;
+  }
+  std::memset(static_cast<void*>(m_currentSample.get()), 0, sizeof *m_currentSample);
+  m_byKey = byKey;
+  Event(kEventSampling);
+  switch (CaptureMode()) {
+    case kModeImmediate:
+      SetState(APP_ApplicationState_E_SeriesSampling);
+      onSamplingCollected(LastWeight());
+      break;
+    case kModeContinuous:
+      break;
+    default:
+      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
+        SetState(APP_ApplicationState_E_SeriesSampling);
+      break;
+  }
+}
+
+void APP_WeighingAppl_C::startCapture(bool byKey) {
+  Entry entry(*this);
+  if (IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
+  m_byKey = byKey;
+  Event(kEventSampling);
+  switch (CaptureMode()) {
+    case kModeImmediate:
+      SetState(APP_ApplicationState_E_SingleSampling);
+      onSamplingCollected(LastWeight());
+      break;
+    case kModeContinuous:
+      BalanceInterface::IMP_BalanceAccess_C::Instance()->SetInteractionDone();
+      SetState(APP_ApplicationState_E_SingleSampling);
+      onSamplingCollected(LastWeight());
+      break;
+    default:
+      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
+        SetState(APP_ApplicationState_E_SingleSampling);
+      break;
+  }
+}
+
+// --- taking a sample ---------------------------------------------------------------------------
+
+uint16_t APP_WeighingAppl_C::SeriesRange() {
+  for (const auto& sample : m_series)
+    if (sample.excluded == 0 && sample.weight.netRange == 0) return 0;
+  return 1;
+}
+
+int32_t APP_WeighingAppl_C::MainDecimals(uint16_t range) { return getDpByUnitRngSel(m_mainUnit, range); }
+
+double APP_WeighingAppl_C::MainValue(const Utilities::WP_WEIGHT_tWeight& weight) {
+  return ConvertToMainUnit(weight, weight.netWeight);
+}
+
+bool APP_WeighingAppl_C::IsZeroValue(const Utilities::WP_WEIGHT_tWeight& weight) {
+  return isZero(MainValue(weight), m_mainUnit);
+}
+
+bool APP_WeighingAppl_C::OutOfAcceptanceRange(const Utilities::WP_WEIGHT_tWeight& weight) {
+  if (!IsSeriesOn() || !StatisticsOn() || !AcceptanceRangeOn()) return false;
+  double mean = 0;
+  if (!m_resultStatistic->GetAverage(mean)) return IsZeroValue(weight);
+  // The setting is in percent; the check takes the fraction the limits shown use.
+  const double r = UTL_RoundDouble(2, AcceptanceRange() / 100.0);
+  return checkStatisticIsOutOfRange(MainValue(weight), mean, static_cast<float>(r), MainDecimals(SeriesRange()));
+}
+
+void APP_WeighingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWeight& weight) {
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  if (m_state != APP_ApplicationState_E_SingleSampling && m_state != APP_ApplicationState_E_SeriesSampling) return;
+  // A record that fails its own check is never taken as a sample.
+  if (!VerifyWeightValueChecksum(weight)) {
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample refused, weight record check failed");
+    onSamplingTimeout();
+    return;
+  }
+  m_autoReference = NetGrams(weight);
+  if (isApproveUnder20D(weight.grossWeight)) {
+    Event(kEventSamplingEnd);
+    Event(kEventUnder20d);
+    if (m_state == APP_ApplicationState_E_SeriesSampling) {
+      SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
+    } else if (m_timerRunning) {
+      SetState(APP_ApplicationState_E_ContinuousWait);
+    } else {
+      SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
+    }
+    return;
+  }
+  m_sampleTime = Now();
+  const bool series = IsSeriesOn();
+  if (series && m_sampleCount == 0)
+    for (auto& t : m_result.taskTimes) t = m_sampleTime;
+  if (OutOfAcceptanceRange(weight)) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "out of range");
+    SaveOneSampleResult(weight, *m_currentSample);
+    SetState(APP_ApplicationState_E_OutOfRange);
+    Event(kEventOutOfRange);
+    return;
+  }
+  if (checkIsNeedPrompt(m_sampleCount)) {
+    if (series) {
+      SaveOneSampleResult(weight, *m_currentSample);
+    } else {
+      m_keptWeight = weight;
+    }
+    SetState(APP_ApplicationState_E_Prompt);
+    return;
+  }
+  m_publishIds = m_nextIds;
+  if (series) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "oneSampleFinish");
+    SaveOneSampleResult(weight, *m_currentSample);
+    PublishOneSample(weight, PUB_TYPE_TRANSFER_SAMPLE, m_result.taskTimes, m_sampleTime);
+    oneSampleFinish();
+    Event(kEventSamplingEnd);
+  } else {
+    FinishSingle(weight);
+  }
+}
+
+void APP_WeighingAppl_C::FinishSingle(const Utilities::WP_WEIGHT_tWeight& weight) {
+  AutoIncreaseId();
+  resetInputPromptValue();
+  Event(kEventSamplingEnd);
+  SetState(CaptureMode() == kModeContinuous && m_timerRunning ? APP_ApplicationState_E_ContinuousPublishing
+                                                              : APP_ApplicationState_E_SinglePublishing);
+  PublishOneSample(weight, PUB_TYPE_BASIC_SAMPLE, m_result.taskTimes, Now());
+}
+
+void APP_WeighingAppl_C::AddSampleToStatistic(ADP_ApplicationSamples_ST& sample) {
+  if (!IsSeriesOn() || !StatisticsOn()) return;
+  const bool noSamples = m_resultStatistic->GetSamplesCount() == 0;
+  const bool zero = IsZeroValue(sample.weight);
+  if (AcceptanceRangeOn()) {
+    if (OutOfAcceptanceRange(sample.weight) || (zero && noSamples)) {
+      sample.excluded = 1;
+      return;
+    }
+  } else if (zero) {
+    sample.excluded = 1;
+    return;
+  }
+  const double value = MainValue(sample.weight);
+  (void)m_resultStatistic->AddSample({value, getWeightRange(value, m_mainUnit)}, value);
+}
+
+void APP_WeighingAppl_C::oneSampleFinish() {
+  ADP_ApplicationSamples_ST& sample = *m_currentSample;
+  AddSampleToStatistic(sample);
+  ++m_sampleCount;
+  m_result.sampleCount = m_sampleCount;
+  sample.ids = m_nextIds;
+  if (!setCurrentDefaultSample(sample.designation)) sample.designation[0] = '\0';
+  std::memcpy(sample.displayText, sample.tarePresent != 0 ? sample.netText : sample.grossText,
+              sizeof sample.displayText);
+  // The sample first, then the count that includes it.
+  if (SYS_MemStorageMngr_C::Instance()->WriteNVUserData(kSampleBackup, &sample, m_sampleCount - 1, 1, sizeof sample,
+                                                        false) != 1)
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample backup not written");
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "m_resultList.push_back m_SampleCount = %d, weight = %s",
+                               static_cast<int>(m_sampleCount), sample.displayText);
+  m_series.push_back(sample);
+  AutoIncreaseId();
+  resetInputPromptValue();
+  BackupSeries(true);
+  if (m_sampleCount >= kMaxSamples) {
+    SetState(APP_ApplicationState_E_SeriesFull);
+    Event(kEventFull);
+    return;
+  }
+  AfterSeriesStep();
+}
+
+void APP_WeighingAppl_C::AfterSeriesStep() {
+  if (StatisticsOn() && IsSeriesOn() && !isZero(LastStable())) {
+    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitUnload : APP_ApplicationState_E_SeriesReady);
+  } else {
+    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
+  }
+}
+
+void APP_WeighingAppl_C::setPromptInfo(APP_AppIdentificationsData_ST& data) {
+  Entry entry(*this);
+  APP_UserApplBase_C::setPromptInfo(data);
+  if (m_state == APP_ApplicationState_E_Prompt) {
+    m_publishIds = m_nextIds;
+    if (IsSeriesOn()) {
+      Event(kEventSamplingEnd);
+      Log(__LINE__, Utilities::SYS_DEBUG_INFO, "oneSampleFinish");
+      PublishOneSample(m_currentSample->weight, PUB_TYPE_TRANSFER_SAMPLE, m_result.taskTimes, m_sampleTime);
+      oneSampleFinish();
+      Event(kEventSamplingEnd);
+    } else {
+      FinishSingle(m_keptWeight);
+    }
+    return;
+  }
+  NotifierAppStateChanged();
+}
+
+void APP_WeighingAppl_C::setIdentificationsInfo(APP_AppIdentificationsData_ST& data) {
+  Entry entry(*this);
+  APP_UserApplBase_C::setIdentificationsInfo(data);
+  NotifierAppStateChanged();
+}
+
+void APP_WeighingAppl_C::CancelPrompt() {
+  if (IsSeriesOn()) {
+    if (IsAutomaticMode()) {
+      SetState(StatisticsOn() ? APP_ApplicationState_E_AutoWaitUnload : APP_ApplicationState_E_AutoWaitLoad);
+    } else {
+      SetState(APP_ApplicationState_E_SeriesReady);
+    }
+  } else if (IsAutomaticMode()) {
+    SetState(APP_ApplicationState_E_AutoWaitLoad);
+  } else if (CaptureMode() == kModeContinuous && m_timerRunning) {
+    SetState(APP_ApplicationState_E_ContinuousWait);
+  } else {
+    SetState(APP_ApplicationState_E_Ready);
+  }
+  Event(kEventSamplingEnd);
+}
+
+void APP_WeighingAppl_C::CancelSampling() {
+  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_SingleSampling) {
+    const bool series = m_state == APP_ApplicationState_E_SeriesSampling;
+    Event(kEventSamplingEnd);
+    SYS_KeyControlMngr_C::GetInstance()->On_FunctionProcess(2, 3, 5);
+    if (m_autoCapture) {
+      ArmAutomatic(LastWeight());
+      SetState(APP_ApplicationState_E_AutoWaitLoad);
+    } else {
+      SetState(series ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
+    }
+  }
+  SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
+}
+
+void APP_WeighingAppl_C::onSamplingTimeout() {
+  Entry entry(*this);
+  Event(kEventSamplingEnd);
+  SetState(IsSeriesOn() ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
+}
+
+void APP_WeighingAppl_C::PublishFinish() {
+  Entry entry(*this);
+  if (m_state != APP_ApplicationState_E_SinglePublishing && m_state != APP_ApplicationState_E_ContinuousPublishing)
+    return;
+  if (m_autoCapture) {
+    SetState(APP_ApplicationState_E_AutoWaitLoad);
+  } else if (CaptureMode() == kModeContinuous && m_timerRunning) {
+    SetState(APP_ApplicationState_E_ContinuousWait);
+  } else {
+    SetState(APP_ApplicationState_E_Ready);
+  }
+}
+
+// --- series control ---------------------------------------------------------------------------------
+
+void APP_WeighingAppl_C::PauseSeries() {
+  BackupSeries(true);
+  UpdateAutomaticTareState(false);
+  SetState(APP_ApplicationState_E_Paused);
+}
+
+void APP_WeighingAppl_C::ResumeSeries() {
+  if (!HasGeneralSetting()) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_generalSetting is null, function: %s",
+                                 "ResumeSeries");
+    return;
+  }
+  if (m_sampleCount >= kMaxSamples) {
+    SetState(APP_ApplicationState_E_SeriesFull);
+    Event(kEventFull);
+    return;
+  }
+  m_state = APP_ApplicationState_E_SeriesReady;
+  UpdateAutomaticTareState(AutoTareOn());
+  if (IsAutomaticMode()) {
+    const auto stable = LastStable();
+    ArmAutomatic(stable);
+    m_state = StatisticsOn() && IsSeriesOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
+                                                                : APP_ApplicationState_E_AutoWaitLoad;
+  }
+  NotifierAppStateChanged();
+}
+
+void APP_WeighingAppl_C::StopSeries() {
+  m_sampleCount = 0;
+  m_result = BALApplicationResult{};
+  m_series.clear();
+  m_resultStatistic->RemoveAllSamples();
+  BackupSeries(false);
+  if (PlatformCore::DEV_NVMemoryStorage_I::ErasePartition(kSamplePartition) != PlatformCore::NVMEM_OK)
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample backup not erased");
+  InitIdentificationsData();
+  m_state = APP_ApplicationState_E_Ready;
+  NotifierAppStateChanged();
+  UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
+  UpdateAutomaticTareState(false);
+  ActiveSelectedWeighingOption(SettingByte(kProfileIndex));
+}
+
+void APP_WeighingAppl_C::DeleteLastSample() {
+  Entry entry(*this);
+  if (!IsSeriesOn() || m_series.empty()) return;
+  const ADP_ApplicationSamples_ST removed = m_series.back();
+  m_series.pop_back();
+  --m_sampleCount;
+  m_result.sampleCount = m_sampleCount;
+  if (StatisticsOn() && removed.excluded == 0) {
+    const double value = MainValue(removed.weight);
+    APP_AppStatisticWeight_ST max{};
+    APP_AppStatisticWeight_ST min{};
+    (void)m_resultStatistic->GetMaximum(max);
+    (void)m_resultStatistic->GetMinimum(min);
+    m_resultStatistic->RemoveGivingSample(value);
+    bool found = false;
+    APP_AppStatisticWeight_ST newMax{};
+    APP_AppStatisticWeight_ST newMin{};
+    for (const auto& s : m_series) {
+      if (s.excluded != 0) continue;
+      const double v = MainValue(s.weight);
+      const APP_AppStatisticWeight_ST item{v, getWeightRange(v, m_mainUnit)};
+      if (!found || v > newMax.weight) newMax = item;
+      if (!found || v < newMin.weight) newMin = item;
+      found = true;
+    }
+    if (found && UTL_CompEQ(value, max.weight)) m_resultStatistic->SetMaximum(newMax);
+    if (found && UTL_CompEQ(value, min.weight)) m_resultStatistic->SetMinimum(newMin);
+  }
+  BackupSeries(true);
+  if (m_state == APP_ApplicationState_E_SeriesFull && m_sampleCount < kMaxSamples) {
+    m_state = APP_ApplicationState_E_SeriesReady;
+    if (IsAutomaticMode()) {
+      const auto stable = LastStable();
+      ArmAutomatic(stable);
+      m_state = StatisticsOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
+                                                  : APP_ApplicationState_E_AutoWaitLoad;
+    }
+  }
+  NotifierAppStateChanged();
+}
+
+// --- results ------------------------------------------------------------------------------------
+
+std::string APP_WeighingAppl_C::WithUnit(double value, int32_t decimals) {
+  uint32_t platform = 0;
+  const char* unit = ADP_WeighingParameter_I::ToPlatformUnit(m_mainUnit, platform)
+                         ? PlatformCore::WP_WeighingUnit_I::GetUnitText(platform)
+                         : nullptr;
+  return Fixed(value, decimals) + " " + (unit != nullptr ? unit : "");
+}
+
+void APP_WeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
+  r.statisticsPresent = 0;
+  r.statisticsCount = 0;
+  for (char* text : {r.mean, r.sum, r.minimum, r.maximum, r.range, r.deviation, r.relativeDeviation})
+    std::memset(text, 0, 31);
+  if (!StatisticsOn() || m_resultStatistic->GetSamplesCount() == 0) return;
+  r.statisticsPresent = 1;
+  r.statisticsCount = m_resultStatistic->GetSamplesCount();
+  const int32_t dp = MainDecimals(SeriesRange());
+  double sum = 0;
+  double mean = 0;
+  (void)m_resultStatistic->GetSum(sum);
+  (void)m_resultStatistic->GetAverage(mean);
+  APP_AppStatisticWeight_ST max{};
+  APP_AppStatisticWeight_ST min{};
+  (void)m_resultStatistic->GetMaximum(max);
+  (void)m_resultStatistic->GetMinimum(min);
+  Put(r.sum, WithUnit(sum, dp));
+  Put(r.minimum, WithUnit(min.weight, MainDecimals(min.number)));
+  Put(r.maximum, WithUnit(max.weight, MainDecimals(max.number)));
+  Put(r.range, WithUnit(max.weight - min.weight, getMaxMinRangeDp(max.number, min.number)));
+  Put(r.mean, WithUnit(mean, dp + 1));
+  double deviation = 0;
+  if (r.statisticsCount < 2) {
+    Put(r.deviation, "---");
+    Put(r.relativeDeviation, "---");
+    return;
+  }
+  (void)m_resultStatistic->GetAbsoluteSTDEV(deviation);
+  Put(r.deviation, WithUnit(deviation, dp + 1));
+  double relative = 0;
+  if (sum == 0 || !m_resultStatistic->GetRelativeSTDEV(relative)) {
+    Put(r.relativeDeviation, "---");
+  } else {
+    Put(r.relativeDeviation, Fixed(relative, 2) + " %");
+  }
+}
+
+bool APP_WeighingAppl_C::getApplicationResult(BALApplicationResult& result) {
+  Entry entry(*this);
+  m_result.sampleCount = m_sampleCount;
+  m_result.samples = m_series.empty() ? nullptr : m_series.data();
+  FillStatisticsTexts(m_result);
+  result = m_result;
+  return true;
+}
+
+bool APP_WeighingAppl_C::getStatisticMinMaxValue(char* min, char* max) {
+  Entry entry(*this);
+  if (!IsSeriesOn() || !StatisticsOn()) return false;
+  double L = 0;
+  (void)ADP_WeighingParameter_I::GetWtRangeUpperLimit(L, 0);
+  (void)ADP_WeighingParameter_I::ConvertWeightToUnit(L, L, m_mainUnit);
+  const double r = UTL_RoundDouble(2, AcceptanceRange() / 100.0);
+  const int32_t dp = MainDecimals(SeriesRange()) + 1;
+  std::string low;
+  std::string high;
+  double mean = 0;
+  if (m_resultStatistic->GetAverage(mean)) {
+    double lo = mean >= 0 ? (1 - r) * mean : (1 + r) * mean;
+    double hi = mean >= 0 ? (1 + r) * mean : (1 - r) * mean;
+    low = WithUnit(lo, dp);
+    high = WithUnit(hi, dp);
+    if (mean >= 0 && hi > L) high = WithUnit(L, getWeightDp(L, m_mainUnit) + 1);
+    if (mean < 0 && lo < -L) low = WithUnit(-L, getWeightDp(-L, m_mainUnit) + 1);
+  } else {
+    uint32_t platform = 0;
+    (void)ADP_WeighingParameter_I::ToPlatformUnit(m_mainUnit, platform);
+    const double step = PlatformCore::WP_WeighingUnit_I::GetUnitRangeResolution(platform, 1);
+    low = WithUnit(step, getWeightDp(step, m_mainUnit) + 1);
+    high = WithUnit(L, getWeightDp(L, m_mainUnit) + 1);
+  }
+  // The caller's buffers hold 31 bytes.
+  std::snprintf(min, 31, "%s", low.c_str());
+  std::snprintf(max, 31, "%s", high.c_str());
+  return true;
+}
+
+void APP_WeighingAppl_C::PrintResults() {
+  auto record = std::make_unique<PUB_FormatUnion>();
+  std::shared_ptr<std::vector<ADP_ApplicationSamples_ST>> copy;
+  {
+    Entry entry(*this);
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "PrintResults start, publish value = %s",
+                                 m_publishIds.entries[0].value);
+    // The channels format later on their threads: they get a copy of the series kept
+    // alive with the request, never the live list.
+    copy = std::make_shared<std::vector<ADP_ApplicationSamples_ST>>(m_series);
+    auto& r = record->applicationResult;
+    r.resultNumber = m_sampleCount;
+    r.samples = copy->empty() ? nullptr : copy->data();
+    for (int i = 0; i < 3; ++i) {
+      const auto& task = m_storedIds.entries[i];
+      auto& item = r.series.entries[i];
+      if (!IsSeriesOn() || task.active == 0 || task.type != 0) continue;
+      item.present = 1;
+      Put(item.description, task.label);
+      Put(item.value, task.timeStampDefault != 0 ? FormatTimeStamp(m_result.taskTimes[i])
+                                                 : std::string(m_publishIds.entries[i].value));
+    }
+    BALApplicationResult texts{};
+    FillStatisticsTexts(texts);
+    if (texts.statisticsPresent != 0) {
+      r.sampleCount = texts.statisticsCount;
+      Put(r.statistics.average, texts.mean);
+      Put(r.statistics.sum, texts.sum);
+      Put(r.statistics.minimum, texts.minimum);
+      Put(r.statistics.maximum, texts.maximum);
+      Put(r.statistics.range, texts.range);
+      Put(r.statistics.deviation, texts.deviation);
+      Put(r.statistics.relativeDeviation, texts.relativeDeviation);
+    }
+  }
+  PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_BASIC_RESULT, *record, copy);
+  Entry entry(*this);
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "PrintResults end, publish value = %s",
+                               m_publishIds.entries[0].value);
+}
+
+// --- weights and the timer ---------------------------------------------------------------------------
+
+void APP_WeighingAppl_C::On_StableWeight(const Utilities::WP_WEIGHT_tWeight& weight) {
+  {
+    Entry entry(*this);
+    if (HaveBeenDestructed()) return;
+    if ((m_state == APP_ApplicationState_E_AutoWaitLoad || m_state == APP_ApplicationState_E_AutoWaitUnload) &&
+        isCanProcessWeightUpdate(weight) && UTL_Weight_C::HandleDynamicWeightForApp(weight, m_autoReference)) {
+      if (IsSeriesOn()) {
+        if (m_autoCapture) {
+          On_AddSample(false);
+        } else {
+          SetState(APP_ApplicationState_E_SeriesReady);
+        }
+      } else if (isAutomaticPublishEnable(weight)) {
+        startCapture(false);
+      }
+    }
+  }
+  APP_UserApplBase_C::On_StableWeight(weight);
+}
+
+void APP_WeighingAppl_C::On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& weight) {
+  {
+    Entry entry(*this);
+    if (HaveBeenDestructed()) return;
+    if ((m_state == APP_ApplicationState_E_AutoWaitLoad || m_state == APP_ApplicationState_E_AutoWaitUnload) &&
+        isCanProcessWeightUpdate(weight) && UTL_Weight_C::HandleDynamicWeightForApp(weight, m_autoReference)) {
+      if (IsSeriesOn()) {
+        if (m_autoCapture) {
+          On_AddSample(false);
+        } else {
+          SetState(APP_ApplicationState_E_SeriesReady);
+        }
+      } else if (isAutomaticPublishEnable(weight)) {
+        startCapture(false);
+      }
+    }
+  }
+  APP_UserApplBase_C::On_WeightUpdate(weight);
+}
+
+void APP_WeighingAppl_C::On_Timer(const PlatformCore::SYS_Timer_C* timer) {
+  Entry entry(*this);
+  if (HaveBeenDestructed() || timer != m_timer.get() || m_state != APP_ApplicationState_E_ContinuousWait) return;
+  const auto last = LastWeight();
+  if (isCanProcessWeightUpdate(last) && GetAutoTareState() == ADP_AUTO_TARE_OFF &&
+      BalanceInterface::IMP_SettingAccess_C::Instance()->isSingleWeighingPublishEnable() &&
+      BalanceInterface::IMP_SettingAccess_C::Instance()->IsCommunicationActive() &&
+      SYS_StateMachine_C::Instance()->GetSystemState() == 2)
+    startCapture(false);
+}
+
+// --- procedures ---------------------------------------------------------------------------------------
+
+void APP_WeighingAppl_C::On_BalanceProcedureStart(Utilities::WP_STATE_tBalOperatingState type) {
+  Entry entry(*this);
+  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
+      m_state == APP_ApplicationState_E_BalanceProcedure) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
+        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
+    return;
+  }
+  if (type != 2 && type != 3) return;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "On_BalanceProcedureStart,procedureType = %d",
+                               static_cast<int>(type));
+  m_savedState = m_state;
+  SetState(APP_ApplicationState_E_BalanceProcedure);
+}
+
+void APP_WeighingAppl_C::On_BalanceProcedureByCommandStart(Utilities::WP_STATE_tBalOperatingState type) {
+  Entry entry(*this);
+  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
+      m_state == APP_ApplicationState_E_BalanceProcedure) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
+        "On_BalanceProcedureByCommandStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
+    return;
+  }
+  if (type != 2 && type != 3) return;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "On_BalanceProcedureByCommandStart,procedureType = %d", static_cast<int>(type));
+  m_savedState = m_state;
+  SetState(APP_ApplicationState_E_BalanceProcedure);
+}
+
+void APP_WeighingAppl_C::On_BalanceProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type,
+                                                            SYS_BalanceProcedureState_E) {
+  Entry entry(*this);
+  if ((type == 2 || type == 3) && m_state == APP_ApplicationState_E_BalanceProcedure) SetState(m_savedState);
+}
+
+void APP_WeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOperatingState type,
+                                                   SYS_BalanceProcedureState_E status) {
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  if (type == 2 || type == 3) {
+    if (m_state != APP_ApplicationState_E_BalanceProcedure) return;
+    SetState(m_savedState);
+    m_autoReference = NetGrams(LastStable());
+    return;
+  }
+  if (type != 6) return;
+  const auto stable = LastStable();
+  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling) {
+    const bool ok = status == SYS_PROCEDURE_STATE_DONE;
+    if (ok && CheckLevelingState() != APP_LevelingStatus_Fail) {
+      if (m_autoCapture && CaptureMode() == kModeAuto && isZeroWith9D(stable) && !m_byKey) {
+        Event(kEventSamplingEnd);
+        m_autoReference = NetGrams(stable);
+        SetState(APP_ApplicationState_E_AutoWaitLoad);
+        return;
+      }
+      onSamplingCollected(stable);
+      return;
+    }
+    if (ok) APP_UserApplBase_C::On_BalanceProcedureFinish(type, status);
+    CancelSampling();
+    return;
+  }
+  if (m_state == APP_ApplicationState_E_WaitStable)
+    SetState(status == SYS_PROCEDURE_STATE_DONE ? APP_ApplicationState_E_Ready : APP_ApplicationState_E_TargetCapture);
+}
+
+// --- settings changes -------------------------------------------------------------------------------------
+
+void APP_WeighingAppl_C::On_NVDataChange(uint16_t id) {
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  if (id == kSettings) {
+    const uint32_t modeBefore = CaptureMode();
+    const bool seriesBefore = m_seriesOnSeen;
+    const uint16_t intervalBefore = m_intervalSeen;
+    AppContextualDataUpdated();
+    UTL_DataOwner_C::Instance()->ResetRecallValue();
+    const uint32_t mode = CaptureMode();
+    const bool series = IsSeriesOn();
+    m_seriesOnSeen = series;
+    m_intervalSeen = Interval();
+    if (!IsAutomaticMode()) m_autoCapture = false;
+    if (modeBefore == kModeContinuous && mode != kModeContinuous && m_timerRunning) {
+      m_timer->Stop();
+      m_timerRunning = false;
+      SetState(APP_ApplicationState_E_Ready);
+    }
+    if (!series) {
+      if (IsAutomaticMode()) {
+        ArmAutomatic(LastStable());
+        SetState(APP_ApplicationState_E_AutoWaitLoad);
+      } else if (mode == kModeContinuous && m_timerRunning) {
+        SetState(APP_ApplicationState_E_ContinuousWait);
+      } else {
+        SetState(APP_ApplicationState_E_Ready);
+      }
+      UpdateAutomaticTareState(AutoTareOn());
+      if (seriesBefore) UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
+    } else if (!seriesBefore) {
+      InitIdentificationsData();
+      SetState(APP_ApplicationState_E_Ready);
+      UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
+      UpdateAutomaticTareState(false);
+    }
+    if (!(series && m_state != APP_ApplicationState_E_Ready)) {
+      if (m_timerRunning && m_intervalSeen != intervalBefore)
+        m_timer->Start(static_cast<unsigned>(std::max<uint16_t>(m_intervalSeen, 1)) * 1000U, true);
+      ActiveWeighingOption();
+      BuildTargetToleranceBasePoints();
+    }
+    return;
+  }
+  if (id == kReports) {
+    AppReportsDataUpdated();
+    UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
+    return;
+  }
+  if (id == kIdentifications) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "USER_PARAM_BASIC_WEIGHING_ID_DATA changed");
+    const auto before = m_storedIds.entries[3];
+    auto value = std::make_unique<BALTypes>();
+    uint32_t length = 0;
+    APP_AppIdentificationsData_ST stored{};
+    if (UTL_DataOwner_C::Instance()->GetUserData(kIdentifications, *value, length) == 1)
+      std::memcpy(&stored, value->bytes, sizeof stored);
+    const auto& after = stored.entries[3];
+    if (before.active != 0 && before.timeStampDefault != 0 && after.active != 0 && after.timeStampDefault != 0 &&
+        std::strncmp(before.value, after.value, 800) == 0) {
+      // The counter continues: only the tasks change.
+      for (int i = 0; i < 3; ++i) m_nextIds.entries[i] = stored.entries[i];
+      m_storedIds = stored;
+      for (auto& e : m_storedIds.entries) {
+        e.label[100] = '\0';
+        e.value[800] = '\0';
+      }
+      for (int i = 0; i < 3; ++i) {
+        m_nextIds.entries[i].label[100] = '\0';
+        m_nextIds.entries[i].value[800] = '\0';
+      }
+    } else {
+      InitIdentificationsData();
+    }
+    NotifierAppStateChanged();
+    return;
+  }
+  APP_UserApplBase_C::On_NVDataChange(id);
+}
+
+void APP_WeighingAppl_C::On_NVArrayDataChange(uint16_t id, uint16_t index) {
+  Entry entry(*this);
+  if (id == kProfiles && m_state == APP_ApplicationState_E_Paused && HasGeneralSetting() &&
+      index == SettingByte(kProfileIndex))
+    return;
+  APP_UserApplBase_C::On_NVArrayDataChange(id, index);
+}
+
+void APP_WeighingAppl_C::ActiveWeighingOption() {
+  Entry entry(*this);
+  if (m_firstOption) {
+    m_firstOption = false;
+    if (ADP_SystemParameter_I::IsApproved()) {
+      ActiveApprovalWeighingOption();
+      return;
+    }
+  }
+  APP_UserApplBase_C::ActiveWeighingOption();
+  if (IsSeriesOn() && m_state != APP_ApplicationState_E_Ready) {
+    auto backup = std::make_unique<BALTypes>();
+    if (SYS_MemStorageMngr_C::Instance()->ReadNVUserData(kSeriesBackup, backup.get()) == 1 &&
+        backup->bytes[kBackupActive] != 0) {
+      CFG_Tolerance_Profile_ST profile{};
+      std::memcpy(profile.bytes, backup->bytes + kBackupProfile, sizeof profile.bytes);
+      ActiveStoredWeighingOption(profile);
+    }
+  }
+}
+
+void APP_WeighingAppl_C::ActiveApprovalWeighingOption() {
+  if (!HasGeneralSetting()) {
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_generalSetting should not be nullptr!");
+    return;
+  }
+  if (IsSeriesOn()) {
+    auto backup = std::make_unique<BALTypes>();
+    if (SYS_MemStorageMngr_C::Instance()->ReadNVUserData(kSeriesBackup, backup.get()) == 1 &&
+        backup->bytes[kBackupActive] != 0) {
+      m_sampleCount = 0;
+      BackupSeries(false);
+    }
+  }
+  auto* store = UTL_DataOwner_C::Instance();
+  BALArrayTypes element{};
+  uint32_t length = 0;
+  if (store->GetUserDataByOffset(kProfiles, &element, length, 0, 1) == 1) {
+    uint16_t step = 0;
+    std::memcpy(&step, element.bytes + 122, sizeof step);
+    if (step != 1) {
+      Log(__LINE__, Utilities::SYS_DEBUG_INFO, "Approval balance: power on readability will force to 1!");
+      step = 1;
+      std::memcpy(element.bytes + 122, &step, sizeof step);
+      (void)store->UpdateArrayUserData(kProfiles, 0, &element);
+    }
+  }
+  auto settings = std::make_unique<BALTypes>();
+  (void)store->GetUserData(kSettings, *settings, length);
+  bool changed = false;
+  if (settings->bytes[kProfileIndex] != 0) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "Approval balance: power on profile will force to profile 1!");
+    settings->bytes[kProfileIndex] = 0;
+    changed = true;
+  }
+  if (!changed) {
+    APP_UserApplBase_C::ActiveWeighingOption();
+    return;
+  }
+  (void)store->SetUserData(kSettings, settings.get());
+  auto entries = std::make_unique<BALTypes>();
+  if (store->GetUserData(60035, *entries, length) == 1 && length >= 3) {
+    const size_t entry = length / 3;
+    entries->bytes[0] |= 1;
+    entries->bytes[entry] &= static_cast<uint8_t>(~1u);
+    entries->bytes[2 * entry] &= static_cast<uint8_t>(~1u);
+    (void)store->SetUserData(60035, entries.get());
+  }
+  APP_UserApplBase_C::ActiveWeighingOption();
+}
+
+void APP_WeighingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, uint16_t index) {
+  Entry entry(*this);
+  APP_UserApplBase_C::EnterTargetCaptureMode(unit, index);
+  if (m_state != APP_ApplicationState_E_TargetCapture) SetState(APP_ApplicationState_E_TargetCapture);
+}
+
+void APP_WeighingAppl_C::ExitTargetCaptureMode() {
+  Entry entry(*this);
+  APP_UserApplBase_C::ExitTargetCaptureMode();
+  SetState(APP_ApplicationState_E_Ready);
+}
+
+void APP_WeighingAppl_C::HandleRecallWeight(const APP_WeighingInfo_ST& info, Utilities::WP_WEIGHT_tWeight weight) {
+  if (m_state == APP_ApplicationState_E_SinglePublishing || m_state == APP_ApplicationState_E_ContinuousPublishing)
+    return;
+  APP_UserApplBase_C::HandleRecallWeight(info, weight);
+}
+
+}  // namespace BalanceBusiness

@@ -1,0 +1,388 @@
+// The basic weighing application on the application bench: single samples in the
+// capture modes, a series with statistics and its acceptance range, the series backup
+// across a power cycle, and the refusals.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BasicWeighBench.h"
+#include "PublishCapture.h"
+#include "WeighingFixture.h"
+#include "WeightsFixture.h"
+#include "balance/applications/weighing/APP_WeighingAppl.h"
+#include "balance/publish/PUB_FormatUnion.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "weighing/WP_BalanceMngr_C.h"
+
+namespace BasicWeighTest {
+namespace {
+using namespace BalanceBusiness;
+
+class Weighing : public AppTest::AppBench {
+ protected:
+  void SetUp() override {
+    AppBench::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_WEIGHING,
+                                                      [] { return std::make_shared<APP_WeighingAppl_C>(); }));
+    StartPublishing();
+  }
+  void TearDown() override {
+    app.reset();
+    AppBench::TearDown();
+  }
+  // Capture mode, series, statistics and the acceptance range in percent (0: off).
+  static void Configure(uint32_t mode, bool series, bool statistics = false, uint16_t range = 0) {
+    EditItem(61102, [&](uint8_t* b) {
+      PutAt(b, 112, mode);
+      b[143] = series ? 1 : 0;
+      b[144] = statistics ? 1 : 0;
+      PutAt(b, 146, range);
+      b[148] = range != 0 ? 1 : 0;
+      b[140] = 0;  // no automatic tare
+    });
+  }
+  void Start() {
+    manager()->ActivateApplication(APP_TYPE_WEIGHING, APP_START_NORMAL);
+    app = std::dynamic_pointer_cast<APP_WeighingAppl_C>(manager()->CurrentApplication());
+    ASSERT_NE(app, nullptr);
+  }
+  std::vector<int> States() {
+    std::vector<int> states;
+    for (const auto& call : m_notices.Calls("On_BasicWeighingStateChanged "))
+      states.push_back(std::stoi(call.substr(call.find(' ') + 1)));
+    return states;
+  }
+  bool Raised(uint32_t event) { return m_notices.Count("OnBalanceEvent " + std::to_string(event)) > 0; }
+  void Event(uint32_t event) { app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(event)); }
+  // The module waits for stability and a stable weight ends it.
+  void StableSample(double net) {
+    Word(2, 6);
+    Feed(net, true);
+    Word(2, 1);
+  }
+  std::vector<AppTest::PublishRequest> Published(PUB_PublishType_E type) {
+    std::vector<AppTest::PublishRequest> found;
+    for (auto& r : m_publish->Take())
+      if (r.type == type) found.push_back(r);
+    return found;
+  }
+  std::shared_ptr<APP_WeighingAppl_C> app;
+};
+
+TEST_F(Weighing, StableCapturePublishesOneSampleAndReturnsToReady) {
+  Configure(0, false);
+  Start();
+  Feed(5, false);
+  m_notices.Clear();
+  Event(41);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SingleSampling);
+  StableSample(12.5);
+  const auto samples = Published(PUB_TYPE_BASIC_SAMPLE);
+  ASSERT_EQ(samples.size(), 1U);
+  EXPECT_DOUBLE_EQ(samples[0].record->singleSample.weight.netWeight, 12.5);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SinglePublishing);
+  app->PublishFinish();
+  EXPECT_EQ(States(), (std::vector<int>{3, 4, 0}));
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
+}
+
+TEST_F(Weighing, ImmediateCaptureTakesTheLastWeightAtOnce) {
+  Configure(1, false);
+  Start();
+  Feed(7.25, false);
+  m_notices.Clear();
+  Event(41);
+  const auto samples = Published(PUB_TYPE_BASIC_SAMPLE);
+  ASSERT_EQ(samples.size(), 1U);
+  EXPECT_DOUBLE_EQ(samples[0].record->singleSample.weight.netWeight, 7.25);
+  EXPECT_TRUE(Raised(130));
+  EXPECT_TRUE(Raised(131));
+  EXPECT_EQ(States(), (std::vector<int>{3, 4}));
+}
+
+TEST_F(Weighing, AWeightFailingItsCheckIsNeverTaken) {
+  Configure(1, false);
+  Start();
+  Deliver(WeightsTest::Weight(7.25, true));  // not sealed
+  m_notices.Clear();
+  Event(41);
+  EXPECT_TRUE(Published(PUB_TYPE_BASIC_SAMPLE).empty());
+  EXPECT_TRUE(Raised(131));
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
+}
+
+TEST_F(Weighing, AutomaticSeriesWaitsForTheLoadToBeRemoved) {
+  Configure(3, true, true);
+  Feed(0, true);
+  Start();
+  Event(13);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_AutoWaitLoad);
+  m_notices.Clear();
+  Feed(50, true);  // the load changed: a sample is asked for
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_SeriesSampling);
+  StableSample(50);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_AutoWaitUnload);
+  EXPECT_EQ(Published(PUB_TYPE_TRANSFER_SAMPLE).size(), 1U);
+  EXPECT_EQ(app->getApplicationResultCounter(), 1U);
+  const auto states = States();
+  EXPECT_NE(std::find(states.begin(), states.end(), 12), states.end());
+}
+
+class Series : public Weighing {
+ protected:
+  // Immediate capture, the series with statistics: each sample at once.
+  void StartSeries(uint16_t range = 0) {
+    Configure(1, true, true, range);
+    Start();
+    Event(13);
+    ASSERT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
+  }
+  void Sample(double net) {
+    Feed(net, true);
+    Event(32);
+  }
+};
+
+TEST_F(Series, SampleOutsideTheAcceptanceRangeIsKeptExcluded) {
+  StartSeries(10);
+  Sample(100);
+  Sample(100);
+  uint16_t count = 0;
+  double mean = 0;
+  double maximum = 0;
+  ASSERT_TRUE(app->GetStatistics(count, mean, maximum));
+  ASSERT_EQ(count, 2);
+  m_notices.Clear();
+  Sample(115);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_OutOfRange);
+  EXPECT_TRUE(Raised(109));
+  Event(27);  // kept
+  const auto series = app->GetSeries();
+  ASSERT_EQ(series.size(), 3U);
+  EXPECT_EQ(series[2].excluded, 1);
+  ASSERT_TRUE(app->GetStatistics(count, mean, maximum));
+  EXPECT_EQ(count, 2);
+  EXPECT_DOUBLE_EQ(mean, 100);
+  // Within the range: counted.
+  Sample(105);
+  ASSERT_TRUE(app->GetStatistics(count, mean, maximum));
+  EXPECT_EQ(count, 3);
+  char min[31];
+  char max[31];
+  ASSERT_TRUE(app->getStatisticMinMaxValue(min, max));
+  EXPECT_NE(std::string(min).find("91.5"), std::string::npos) << min;
+  EXPECT_NE(std::string(max).find("111.8"), std::string::npos) << max;
+}
+
+TEST_F(Series, DroppedSampleLeavesNothing) {
+  StartSeries(10);
+  Sample(100);
+  Sample(130);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_OutOfRange);
+  Event(2);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
+  EXPECT_EQ(app->GetSeries().size(), 1U);
+}
+
+TEST_F(Series, DeletingTheMaximumRecomputesIt) {
+  StartSeries();
+  Sample(10);
+  Sample(30);
+  Sample(20);
+  uint16_t count = 0;
+  double mean = 0;
+  double maximum = 0;
+  Sample(40);
+  ASSERT_TRUE(app->GetStatistics(count, mean, maximum));
+  EXPECT_DOUBLE_EQ(maximum, 40);
+  Event(5);
+  ASSERT_TRUE(app->GetStatistics(count, mean, maximum));
+  EXPECT_EQ(count, 3);
+  EXPECT_DOUBLE_EQ(maximum, 30);
+  EXPECT_DOUBLE_EQ(mean, 20);
+  EXPECT_EQ(app->getApplicationResultCounter(), 3U);
+  BALApplicationResult result{};
+  ASSERT_TRUE(app->getApplicationResult(result));
+  EXPECT_EQ(result.statisticsCount, 3);
+  EXPECT_NE(std::string(result.maximum).find("30"), std::string::npos) << result.maximum;
+  EXPECT_NE(std::string(result.sum).find("60"), std::string::npos) << result.sum;
+}
+
+TEST_F(Series, ComesBackPausedAfterAPowerCycle) {
+  StartSeries();
+  Sample(10);
+  Sample(12);
+  Sample(14);
+  manager()->Reset();  // the power cut
+  app.reset();
+  Start();
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Paused);
+  EXPECT_EQ(app->getApplicationResultCounter(), 3U);
+  ASSERT_EQ(app->GetSeries().size(), 3U);
+  EXPECT_DOUBLE_EQ(app->GetSeries()[2].weight.netWeight, 14);
+  uint16_t count = 0;
+  double mean = 0;
+  double maximum = 0;
+  ASSERT_TRUE(app->GetStatistics(count, mean, maximum));
+  EXPECT_EQ(count, 3);
+  EXPECT_DOUBLE_EQ(mean, 12);
+  Event(36);  // resumed, counting on
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
+  Sample(16);
+  EXPECT_EQ(app->getApplicationResultCounter(), 4U);
+}
+
+TEST_F(Series, StopErasesTheBackupAndResetsTheIds) {
+  APP_AppIdentificationsData_ST ids{};
+  SetEntry(ids, 3, "Sample ID", "S1", true, true, false, 0);
+  StoreIdentifications(ids);
+  StartSeries();
+  Sample(10);
+  Sample(11);
+  EXPECT_STREQ(app->GetSampleIdData().entries[3].value, "S3");
+  Event(34);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
+  EXPECT_EQ(app->getApplicationResultCounter(), 0U);
+  EXPECT_STREQ(app->GetSampleIdData().entries[3].value, "S1");
+  auto backup = std::make_unique<BALTypes>();
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->ReadNVUserData(51400, backup.get()), 1);
+  EXPECT_EQ(backup->bytes[0], 0);
+  auto sample = std::make_unique<ADP_ApplicationSamples_ST>();
+  EXPECT_NE(SYS_MemStorageMngr_C::Instance()->ReadNVUserData(51500, sample.get(), 0, 1), 1);
+  manager()->Reset();
+  app.reset();
+  Start();
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
+}
+
+TEST_F(Series, TheThousandthSampleIsRefused) {
+  // A full series as the backup holds it, restored at start.
+  std::vector<ADP_ApplicationSamples_ST> samples(APP_WeighingAppl_C::kMaxSamples);
+  for (auto& s : samples) s.weight = WeightsTest::Weight(5, true);
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51500, samples.data(), 0, APP_WeighingAppl_C::kMaxSamples,
+                                                              sizeof samples[0], false),
+            1);
+  auto backup = std::make_unique<BALTypes>();
+  backup->bytes[0] = 1;
+  const uint16_t count = APP_WeighingAppl_C::kMaxSamples;
+  PutAt(backup->bytes, 2, count);
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51400, backup.get(), false), 1);
+  Configure(1, true, true);
+  Start();
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_Paused);
+  ASSERT_EQ(app->getApplicationResultCounter(), 999U);
+  m_notices.Clear();
+  Event(36);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesFull);
+  EXPECT_TRUE(Raised(123));
+  Sample(6);
+  EXPECT_EQ(app->getApplicationResultCounter(), 999U);
+  // One fewer: room again.
+  Event(5);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
+}
+
+TEST_F(Series, ARestartNeverCountsAMissingSample) {
+  // A count written without its sample (the order the application never writes in):
+  // the series keeps the samples that are there.
+  std::vector<ADP_ApplicationSamples_ST> samples(2);
+  for (auto& s : samples) s.weight = WeightsTest::Weight(5, true);
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51500, samples.data(), 0, 2, sizeof samples[0], false),
+            1);
+  auto backup = std::make_unique<BALTypes>();
+  backup->bytes[0] = 1;
+  PutAt(backup->bytes, 2, uint16_t{3});
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51400, backup.get(), false), 1);
+  Configure(1, true, true);
+  Start();
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Paused);
+  EXPECT_EQ(app->getApplicationResultCounter(), 2U);
+  EXPECT_EQ(app->GetSeries().size(), 2U);
+}
+
+TEST_F(Series, CompletedSeriesIsPublishedFromACopy) {
+  StartSeries();
+  Sample(10);
+  Sample(20);
+  EditItem(60240, [](uint8_t* b) {
+    b[0] = 1;  // printer
+    b[2] = 1;  // publish the series result
+  });
+  struct Printer : SYS_DevicePort_I {
+    bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
+    bool findServiceSetting(uint32_t) override { return false; }
+  } printer;
+  SYS_BusinessPorts::SetDevice(&printer);
+  (void)m_publish->Take();
+  Event(33);
+  SYS_BusinessPorts::SetDevice(nullptr);
+  const auto results = Published(PUB_TYPE_BASIC_RESULT);
+  ASSERT_EQ(results.size(), 1U);
+  const auto& r = results[0].record->applicationResult;
+  EXPECT_EQ(r.resultNumber, 2);
+  EXPECT_EQ(r.sampleCount, 2);
+  EXPECT_NE(std::string(r.statistics.average).find("15"), std::string::npos) << r.statistics.average;
+  // The record points at a copy, not at the live series.
+  const auto live = app->GetSeries();
+  EXPECT_NE(r.samples, nullptr);
+  EXPECT_NE(static_cast<const void*>(r.samples), static_cast<const void*>(live.data()));
+}
+
+TEST_F(Weighing, TareAndZeroRefusedWhilePublishingOrInAProcedure) {
+  Configure(1, false);
+  Start();
+  Feed(3, true);
+  Event(41);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_SinglePublishing);
+  Event(23);
+  Event(24);
+  // No procedure was started: another may start.
+  WeightsTest::ProcedureObserver probe;
+  ASSERT_TRUE(procedures()->ExecuteWaitingForStability(&probe));
+  procedures()->DoCancel();
+  app->PublishFinish();
+  // An adjustment runs: state 15 refuses as well.
+  app->On_BalanceProcedureStart(2);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_BalanceProcedure);
+  Event(23);
+  WeightsTest::ProcedureObserver second;
+  EXPECT_TRUE(procedures()->ExecuteWaitingForStability(&second));
+  procedures()->DoCancel();
+  app->On_BalanceProcedureByCommandFinish(2, SYS_PROCEDURE_STATE_DONE);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
+}
+
+TEST_F(Weighing, DiscardedSampleIsReported) {
+  // An approved balance discards a gross value at or below -20 d; with the continuous
+  // timer running the capture goes back to waiting, and that change is reported too.
+  const uint16_t selection = 3;
+  const uint8_t derived = 1;
+  TestSupport::PutSimple(335, 0, &selection, 2);
+  TestSupport::PutSimple(610, 0, &derived, 1);
+  PlatformCore::WP_BalanceMngr_C::Instance()->Init();
+  EditItem(61102, [](uint8_t* b) { PutAt(b, 224, uint16_t{3600}); });
+  Configure(4, false);
+  Start();
+  Event(13);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_ContinuousWait);
+  Feed(-1, true);
+  m_notices.Clear();
+  app->startCapture(false);
+  EXPECT_TRUE(Raised(124));
+  EXPECT_TRUE(Published(PUB_TYPE_BASIC_SAMPLE).empty());
+  EXPECT_EQ(States(), (std::vector<int>{3, 13}));
+  Event(7);
+  const uint16_t none = 0;
+  TestSupport::PutSimple(335, 0, &none, 2);
+  PlatformCore::WP_BalanceMngr_C::Instance()->Init();
+}
+
+}  // namespace
+}  // namespace BasicWeighTest
