@@ -84,10 +84,12 @@ class AppSim : public testing::Test {
     SYS_BalanceProcedureMngr_C::Instance()->Release();
     SYS_WeightMngr_C::Instance()->Release();
     UTL_DataOwner_C::Instance()->SetWorkScreenFlag(false);
+    // The write-behind ends before the platform closes the storage under it.
+    (void)SYS_BalanceExecute_C::Instance()->Flush();
+    SYS_BalanceExecute_C::Instance()->Uninit();
     auto* process = PlatformCore::PLX_Process_C::Instance();
     process->DisableQZRPC();
     process->Uninit();
-    SYS_BalanceExecute_C::Instance()->Uninit();
     SYS_BusinessPorts::SetApplication(nullptr);
     SYS_CallRecorder::Set(nullptr);
     SecurityCore::CMD_Reset_AccessRight();

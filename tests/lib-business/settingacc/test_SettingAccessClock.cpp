@@ -126,10 +126,12 @@ class ClockChange : public testing::Test {
   void TearDown() override {
     (void)m_access.WaitForDateTimeTask();
     History()->Release();
+    // The write-behind ends before the platform closes the storage under it.
+    (void)BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush();
+    BalanceBusiness::SYS_BalanceExecute_C::Instance()->Uninit();
     auto* process = PlatformCore::PLX_Process_C::Instance();
     process->DisableQZRPC();
     process->Uninit();
-    BalanceBusiness::SYS_BalanceExecute_C::Instance()->Uninit();
     BalanceBusiness::SYS_CallRecorder::Set(nullptr);
     PlatformCore::SYS_RealTimeClock_I::SetClockSource(nullptr);
   }

@@ -88,10 +88,12 @@ class ProceduresSim : public testing::Test {
     BalanceBusiness::SYS_WeightMngr_C::Instance()->Release();
     BalanceBusiness::SYS_KeyControlMngr_C::GetInstance()->SetConnection(-1);
     BalanceBusiness::SYS_KeyControlMngr_C::GetInstance()->ResetMode();
+    // The write-behind ends before the platform closes the storage under it.
+    (void)BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush();
+    BalanceBusiness::SYS_BalanceExecute_C::Instance()->Uninit();
     auto* process = PlatformCore::PLX_Process_C::Instance();
     process->DisableQZRPC();
     process->Uninit();
-    BalanceBusiness::SYS_BalanceExecute_C::Instance()->Uninit();
     BalanceBusiness::SYS_BusinessPorts::SetApplication(nullptr);
     BalanceBusiness::SYS_CallRecorder::Set(nullptr);
     SecurityCore::CMD_Reset_AccessRight();
