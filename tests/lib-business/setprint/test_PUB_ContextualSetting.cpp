@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -28,8 +29,26 @@ using Lines = PUB_PrinterFormatter_C::Lines;
 
 std::string Spaces(size_t n) { return std::string(n, ' '); }
 // A label / value line of 24 characters (ASCII texts only).
+// A pair that does not fit wraps: the label alone, then the value flush right (kept as one
+// element with a line break; X splits it).
 std::string Pair(const std::string& label, const std::string& value, size_t indent = 0) {
+  if (indent + label.size() + value.size() >= 24)
+    return Spaces(indent) + label + "\n" + Spaces(24 - value.size()) + value;
   return Spaces(indent) + label + Spaces(24 - indent - label.size() - value.size()) + value;
+}
+using LinesT = std::vector<std::string>;
+LinesT X(const LinesT& in) {
+  LinesT out;
+  for (const std::string& line : in) {
+    const size_t cut = line.find('\n');
+    if (cut == std::string::npos) {
+      out.push_back(line);
+    } else {
+      out.push_back(line.substr(0, cut));
+      out.push_back(line.substr(cut + 1));
+    }
+  }
+  return out;
 }
 std::string Head(const std::string& label) { return Pair(label, ""); }
 
@@ -38,6 +57,13 @@ void Put(uint8_t* bytes, size_t at, T value) {
   std::memcpy(bytes + at, &value, sizeof value);
 }
 void PutText(uint8_t* bytes, size_t at, const char* text) { std::memcpy(bytes + at, text, std::strlen(text) + 1); }
+
+// The lines from a position on begin with the expected ones.
+void ExpectFrom(const LinesT& lines, size_t from, const LinesT& expected) {
+  ASSERT_GE(lines.size(), from + expected.size());
+  EXPECT_EQ(LinesT(lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(from + expected.size())),
+            expected);
+}
 
 class ContextualSetting : public PrintoutFixture {
  protected:
@@ -50,6 +76,7 @@ class ContextualSetting : public PrintoutFixture {
     SetReport({});
     SetFunctionMask(0b110);
     SetTimeAdjustable(false);
+    TestSupport::PutElement(41022, 0, 32, "PCS", 4);  // the text of the pieces unit, 26
   }
 
   void Run(int type) { m_standIns.runningType.store(type); }
@@ -197,15 +224,15 @@ TEST_F(ContextualSetting, WeekdaysRepetitionsAndTareContainer) {
   for (const auto& row : rows) {
     Lines lines;
     S::FormatWeekdaysList(row.mask, lines);
-    EXPECT_EQ(lines, row.lines) << int(row.mask);
+    EXPECT_EQ(lines, X(row.lines)) << int(row.mask);
   }
   Lines lines;
   S::FormatRepeatTimes(0, lines);
   S::FormatRepeatTimes(255, lines);
   S::FormatTareContainer(true, lines);
   S::FormatTareContainer(false, lines);
-  EXPECT_EQ(lines, (Lines{Pair("- No. of repetitions", "0"), Pair("- No. of repetitions", "255"),
-                          Pair("- Tare cont.", "Active"), Pair("- Tare cont.", "Inactive")}));
+  EXPECT_EQ(lines, X(Lines{Pair("- No. of repetitions", "0"), Pair("- No. of repetitions", "255"),
+                           Pair("- Tare cont.", "Active"), Pair("- Tare cont.", "Inactive")}));
 }
 
 // ---- Routine tests and adjustments ----
@@ -302,7 +329,7 @@ TEST_F(ContextualSetting, SensitivityWithTwoPointsAndAWeeklySchedule) {
   };
   expected.insert(expected.end(), body.begin(), body.end());
   expected.insert(expected.end(), kTestReport.begin(), kTestReport.end());
-  EXPECT_EQ(Build(S::FormatSensitivitySetting), expected);
+  EXPECT_EQ(Build(S::FormatSensitivitySetting), X(expected));
 }
 
 TEST_F(ContextualSetting, FailureHandlingNeedsUserManagement) {
@@ -319,7 +346,7 @@ TEST_F(ContextualSetting, FailureHandlingNeedsUserManagement) {
     SetLanguage(0, row.users);
     Lines lines;
     S::FormatRoutineTestErrorManagement(row.on, 7, lines);
-    EXPECT_EQ(lines, row.lines) << row.on << row.users;
+    EXPECT_EQ(lines, X(row.lines)) << row.on << row.users;
   }
 }
 
@@ -347,7 +374,7 @@ TEST_F(ContextualSetting, RepeatabilityAndEccentricityPrintouts) {
                 Pair("- Planning", "Inactive")};
   expected.insert(expected.end(), body.begin(), body.end());
   expected.insert(expected.end(), kTestReport.begin(), kTestReport.end());
-  EXPECT_EQ(Build(S::FormatRepeatabilitySetting), expected);
+  EXPECT_EQ(Build(S::FormatRepeatabilitySetting), X(expected));
 
   Run(31);
   Item(61114, [](uint8_t* b) {
@@ -372,7 +399,7 @@ TEST_F(ContextualSetting, RepeatabilityAndEccentricityPrintouts) {
           Pair("- Occurrence", "Fourth")};
   expected.insert(expected.end(), body.begin(), body.end());
   expected.insert(expected.end(), kTestReport.begin(), kTestReport.end());
-  EXPECT_EQ(Build(S::FormatEccentricitySetting), expected);
+  EXPECT_EQ(Build(S::FormatEccentricitySetting), X(expected));
 }
 
 TEST_F(ContextualSetting, ExternalAdjustmentHasOnlyProfileAndReport) {
@@ -403,7 +430,7 @@ TEST_F(ContextualSetting, ExternalAdjustmentHasOnlyProfileAndReport) {
       Pair("- Level state", "Inactive"),
   };
   expected.insert(expected.end(), body.begin(), body.end());
-  EXPECT_EQ(Build(S::FormatExternalAdjustmentSetting), expected);
+  EXPECT_EQ(Build(S::FormatExternalAdjustmentSetting), X(expected));
 }
 
 TEST_F(ContextualSetting, InternalAdjustmentPlanningAndStartTimes) {
@@ -458,7 +485,7 @@ TEST_F(ContextualSetting, InternalAdjustmentPlanningAndStartTimes) {
     if (adjustable) expected.insert(expected.end(), schedule.begin(), schedule.end());
     const Lines lines = Build(S::FormatInternalAdjustmentSetting);
     ASSERT_GT(lines.size(), expected.size()) << adjustable;
-    EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<long>(expected.size())), expected) << adjustable;
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<long>(expected.size())), X(expected)) << adjustable;
     EXPECT_EQ(lines[expected.size()], Head("REPORT CONFIGURATION")) << adjustable;
   }
 }
@@ -476,8 +503,461 @@ TEST_F(ContextualSetting, InternalPlanningOffPrintsEventsInactive) {
     Lines expected = {Pair("- Planning", "Inactive"), Head("- Start events"), Pair("Temp change", "Inactive", 2),
                       Pair("Leveling", "Inactive", 2), Pair("Power-on", "Inactive", 2)};
     if (adjustable) expected.push_back(Pair("- Schedule", "Inactive"));
-    EXPECT_EQ(lines, expected) << adjustable;
+    EXPECT_EQ(lines, X(expected)) << adjustable;
   }
+}
+
+// ---- Weighing applications ----
+
+namespace {
+void Ident(uint8_t* b, unsigned entry, bool active, const char* label, const char* value, bool stamp, bool prompt,
+           uint8_t type) {
+  APP_AppIdentification_ST id{};
+  id.active = active ? 1 : 0;
+  std::strncpy(id.label, label, 100);
+  std::strncpy(id.value, value, 800);
+  id.timeStampDefault = stamp ? 1 : 0;
+  id.prompt = prompt ? 1 : 0;
+  id.type = type;
+  std::memcpy(b + entry * sizeof id, &id, sizeof id);
+}
+Lines ReportBlock(const std::string& value, bool users, bool tolerance, bool task, bool details, bool info) {
+  Lines lines = {Head("REPORT CONFIGURATION"), Head("Header"), Pair("- Title", value)};
+  if (value == "Active") lines.push_back("@title");
+  lines.push_back(Pair("- Date/time", value));
+  if (users) lines.push_back(Pair("- User name", value));
+  lines.insert(lines.end(),
+               {Head("Footer"), Pair("- Date/time", value), Pair("- Signature", value), Pair("- Empty lines", value)});
+  if (value == "Active") lines.push_back(Pair("Number of lines", "3", 2));
+  lines.insert(lines.end(), {Head("Balance information"), Pair("- Balance type", value), Pair("- Balance ID", value),
+                             Pair("- Balance SNR", value), Pair("- SW version", value), Head("Quality information"),
+                             Head("Balance quality states"), Pair("- Profile", value), Pair("- Adjustment", value),
+                             Pair("- Routine test", value), Head("Sample quality states"), Pair("- Result", value),
+                             Pair("- Level", value), Pair("- Brevolt", value)});
+  if (tolerance) lines.push_back(Pair("- Tolerance", value));
+  if (task) {
+    lines.push_back(Head("Task information"));
+    lines.push_back(Pair("- App. settings", value));
+    if (details) lines.push_back(Pair("- Meas. details", value));
+  }
+  lines.push_back(Head("Result detail info"));
+  lines.push_back(Pair("- Tare / gross", value));
+  if (info) lines.push_back(Pair("- Info weight", value));
+  lines.push_back(Pair("- Date/time", value));
+  return lines;
+}
+void Append(Lines& lines, const Lines& more) { lines.insert(lines.end(), more.begin(), more.end()); }
+std::vector<size_t> AllReportSwitches() {
+  std::vector<size_t> all;
+  for (size_t at = PUB_REPORT_HEADER_TITLE_ON; at <= PUB_REPORT_RESULT_DATE_TIME_ON; ++at)
+    if (at != PUB_REPORT_FOOTER_EMPTY_LINE_NUMBER && at != PUB_REPORT_FOOTER_EMPTY_LINE_NUMBER + 1) all.push_back(at);
+  return all;
+}
+}  // namespace
+
+TEST_F(ContextualSetting, BasicWeighingWithEverySwitchOff) {
+  Run(0);
+  Item(61102, [](uint8_t*) {});
+  Item(
+      61300, [](uint8_t*) {}, sizeof(APP_AppIdentificationsData_ST));
+  Item(
+      61200, [](uint8_t*) {}, 48);
+  Lines expected = Opening({"WEIGHING SETTINGS"});
+  Append(expected, {Pair("- Main unit", "g"), Pair("- Target", "Inactive"), Head("Identification"),
+                    Pair("- ID 1", "Inactive"), Pair("- ID 2", "Inactive"), Pair("- ID 3", "Inactive"),
+                    Pair("- ID 4", "Inactive"), Head("Weighing"), Pair("- Info unit", "Inactive"), "- Weighing profile",
+                    Spaces(17) + "General", Pair("- Capture mode", "Stable"), Pair("- Series", "Inactive"),
+                    Pair("- Statistics", "Inactive"), Head("Automation"), Pair("- Auto. zero", "Inactive"),
+                    Pair("- Auto. tare", "Inactive"), Pair("- Preset tare", "Inactive"), Pair("- Recall", "Inactive")});
+  Append(expected, ReportBlock("Inactive", false, true, true, false, true));
+  EXPECT_EQ(Build(S::FormatBasicWeighingSetting), X(expected));
+}
+
+TEST_F(ContextualSetting, BasicWeighingWithEverySwitchOn) {
+  Run(0);
+  SetLanguage(0, true);
+  SetReport(AllReportSwitches(), 3);
+  SetProfile(0, "Lab A", true, "0.5", 0);
+  Item(61102, [](uint8_t* b) {
+    Put<uint32_t>(b, 96, 0);
+    Put<uint32_t>(b, 100, 3);
+    b[105] = 1;
+    Put<int32_t>(b, 112, 4);
+    Put<uint16_t>(b, 224, 10);
+    b[116] = 1;
+    PutText(b, 118, "0.02");
+    Put<uint32_t>(b, 136, 0);
+    b[140] = 1;
+    b[141] = 1;
+    b[142] = 1;
+    b[143] = 1;
+    b[144] = 1;
+    Put<uint16_t>(b, 146, 5);
+    b[148] = 1;
+    APP_TargetTolerancesData_ST tt{};
+    tt.targetWeightOn = true;
+    tt.targetWeight = 100;
+    tt.toleranceUpperOn = true;
+    tt.toleranceUpper = 1.5;
+    tt.toleranceUpperInPercent = true;
+    tt.toleranceLowOn = true;
+    tt.toleranceLow = 0.2;
+    std::memcpy(b + 152, &tt, sizeof tt);
+  });
+  Item(
+      61300,
+      [](uint8_t* b) {
+        Ident(b, 3, true, "Batch", "", false, true, 1);
+        Ident(b, 0, true, "Order", "X-1", true, false, 0);
+        Ident(b, 1, true, "", "abc", false, false, 1);
+      },
+      sizeof(APP_AppIdentificationsData_ST));
+  Item(
+      61200,
+      [](uint8_t* b) {
+        b[0] = 1;
+        Put<uint32_t>(b, 4, 0);
+        PutText(b, 8, "12.5");
+      },
+      48);
+  Lines expected = Opening({"WEIGHING SETTINGS"});
+  Append(expected, {Pair("- Main unit", "g"),
+                    Pair("- Target", "100.000 g"),
+                    Pair("+Tol.", "1.5 %", 2),
+                    Pair("-Tol.", "0.200 g", 2),
+                    Head("Identification"),
+                    Pair("- ID 1", "Active"),
+                    Pair("Label", "Batch", 2),
+                    Pair("Default", "---", 2),
+                    Pair("Prompt", "Active", 2),
+                    Pair("- ID 2", "Active"),
+                    Pair("Label", "Order", 2),
+                    Pair("Default", "[Timestamp]", 2),
+                    Pair("Prompt", "Inactive", 2),
+                    Pair("ID Type", "Series", 2),
+                    Pair("Timestamp", "Active", 2),
+                    Pair("- ID 3", "Active"),
+                    Pair("Label", "", 2),
+                    Pair("Default", "abc", 2),
+                    Pair("Prompt", "Inactive", 2),
+                    Pair("ID Type", "Sample", 2),
+                    Pair("- ID 4", "Inactive"),
+                    Head("Weighing"),
+                    Pair("- Info unit", "mg"),
+                    Pair("- Weighing profile", "Lab A"),
+                    "- Smallest net weight",
+                    Spaces(19) + "0.5 g",
+                    Pair("- Capture mode", "Continuous"),
+                    Pair("", "every 10 seconds"),
+                    Pair("- Series", "Active"),
+                    Pair("- Statistics", "Active"),
+                    Pair("Acceptance", "+/-5 %", 2),
+                    Head("Automation"),
+                    Pair("- Auto. zero", "Active"),
+                    Pair("Thres.", "0.02 g", 2),
+                    Pair("- Auto. tare", "Active"),
+                    Pair("- Preset tare", "12.5 g"),
+                    Pair("- Recall", "Automatic")});
+  Lines report = ReportBlock("Active", true, true, true, false, true);
+  for (auto& line : report)
+    if (line == "@title") line = Pair("", Formatter::GetAppliactionTitle(0));
+  Append(expected, report);
+  EXPECT_EQ(Build(S::FormatBasicWeighingSetting), X(expected));
+}
+
+TEST_F(ContextualSetting, ReportBlockItemsByApplication) {
+  SetReport({});
+  const struct {
+    uint32_t type;
+    bool tolerance, task, details, info;
+  } rows[] = {
+      {0, true, true, false, true},  {1, true, true, false, true},     {3, false, false, false, false},
+      {4, false, true, false, true}, {7, true, true, true, true},      {9, false, true, true, false},
+      {11, true, true, false, true}, {19, false, false, false, false}, {26, false, true, true, false},
+  };
+  for (const auto& row : rows) {
+    Lines lines;
+    Formatter::UpdateReportConfigurationData();
+    S::FormatWeighingReportSetting(row.type, lines);
+    EXPECT_EQ(lines, X(ReportBlock("Inactive", false, row.tolerance, row.task, row.details, row.info))) << row.type;
+  }
+}
+
+TEST_F(ContextualSetting, StatisticsAndCaptureModeRows) {
+  Run(0);
+  const struct {
+    uint8_t series, statistics, acceptance;
+    Lines lines;
+  } stats[] = {
+      {0, 1, 1, {Pair("- Statistics", "Inactive")}},
+      {1, 0, 1, {Pair("- Statistics", "Inactive")}},
+      {1, 1, 0, {Pair("- Statistics", "Active"), Pair("Acceptance", "Inactive", 2)}},
+      {1, 1, 1, {Pair("- Statistics", "Active"), Pair("Acceptance", "+/-12 %", 2)}},
+  };
+  for (const auto& row : stats) {
+    Item(61102, [&](uint8_t* b) {
+      b[143] = row.series;
+      b[144] = row.statistics;
+      b[148] = row.acceptance;
+      Put<uint16_t>(b, 146, 12);
+    });
+    Formatter::UpdateReportConfigurationData();
+    Lines lines;
+    S::FormatStatistics(lines);
+    EXPECT_EQ(lines, X(row.lines)) << int(row.series) << int(row.statistics) << int(row.acceptance);
+  }
+  const struct {
+    int32_t mode;
+    Lines lines;
+  } modes[] = {
+      {0, {Pair("- Capture mode", "Stable")}},
+      {1, {Pair("- Capture mode", "Immediate")}},
+      {2, {"- Capture mode", Spaces(7) + "Automatic, stable", Pair("", "(zero excluded)")}},
+      {3, {"- Capture mode", Spaces(7) + "Automatic, stable", Pair("", "(zero included)")}},
+      {4, {Pair("- Capture mode", "Continuous"), Pair("", "every 10 seconds")}},
+      {5, {}},
+  };
+  for (const auto& row : modes) {
+    Item(61102, [&](uint8_t* b) {
+      Put<int32_t>(b, 112, row.mode);
+      Put<uint16_t>(b, 224, 10);
+    });
+    Formatter::UpdateReportConfigurationData();
+    Lines lines;
+    S::FormatCaptureMode(lines);
+    EXPECT_EQ(lines, X(row.lines)) << row.mode;
+  }
+}
+
+TEST_F(ContextualSetting, AutomaticZeroRows) {
+  Run(0);
+  const struct {
+    uint8_t on, empty;
+    uint8_t mask;
+    uint32_t unit;
+    Lines lines;
+  } rows[] = {
+      {1, 1, 0b110, 0, {Pair("- Auto. zero", "Active")}},
+      {1, 0, 0b110, 3, {Pair("- Auto. zero", "Active"), Pair("Thres.", "0.0200 mg", 2)}},
+      {0, 0, 0b110, 0, {Pair("- Auto. zero", "Inactive")}},
+      {1, 0, 0b010, 0, {}},
+      {1, 0, 0b110, 32, {}},
+  };
+  for (const auto& row : rows) {
+    SetFunctionMask(row.mask);
+    Item(61102, [&](uint8_t* b) {
+      b[116] = row.on;
+      b[117] = row.empty;
+      PutText(b, 118, "0.0200");
+    });
+    Formatter::UpdateReportConfigurationData();
+    Lines lines;
+    S::FormatAutoZero(static_cast<Utilities::WP_UNIT_tUnit>(row.unit), lines);
+    EXPECT_EQ(lines, X(row.lines)) << int(row.on) << int(row.empty) << int(row.mask) << row.unit;
+  }
+  Run(-1);
+  Lines lines;
+  S::FormatAutoZero(static_cast<Utilities::WP_UNIT_tUnit>(0), lines);
+  S::FormatMainUnit(lines);
+  S::FormatPreTare(lines);
+  EXPECT_TRUE(lines.empty()) << "no application, no lines";
+}
+
+TEST_F(ContextualSetting, CheckWeighingThresholdAndPieceCountingReference) {
+  Run(11);
+  Item(61100, [](uint8_t* b) {
+    b[224] = 1;
+    Put<int32_t>(b, 228, 10);
+  });
+  Lines lines = Build(S::FormatCheckWeighingSetting);
+  ExpectFrom(lines, 6, X(Lines{Pair("- Main unit", "g"), Pair("- Target", "Inactive"), Pair("- Threshold", "10 %")}));
+
+  Run(1);
+  Item(61104, [](uint8_t* b) {
+    APP_TargetTolerancesData_ST tt{};
+    tt.targetWeightOn = true;
+    tt.targetWeight = 20;
+    tt.toleranceSymmetric = true;
+    tt.tolerance = 2.9;
+    std::memcpy(b + 152, &tt, sizeof tt);
+    APP_CountingReferenceInfo_ST ref{};
+    ref.referenceCount = 5;
+    ref.referenceMode = 2;
+    std::strcpy(ref.pieceWeight, "0.125");
+    ref.unit = 0;
+    std::memcpy(b + 228, &ref, sizeof ref);
+  });
+  lines = Build(S::FormatPieceCountingSetting);
+  ExpectFrom(lines, 6,
+             X(Lines{Pair("Reference PCS", "5"), Pair("Reference AVG", "0.125 g"), Pair("- Target", "20.000 g"),
+                     Pair("+/-Tol.", "2 PCS", 2)}));
+}
+
+TEST_F(ContextualSetting, DynamicBackAndDifferentialBlocks) {
+  Run(4);
+  Item(61107, [](uint8_t* b) {
+    Put<uint16_t>(b, 152, 8);
+    Put<int32_t>(b, 156, 1);
+    b[160] = 1;
+  });
+  Formatter::UpdateReportConfigurationData();
+  Lines lines;
+  S::FormatDynamicInfo(lines);
+  S::FormatDynamicSampleTare(lines);
+  EXPECT_EQ(lines, X(Lines{Head("DYNAMIC WEIGHING"), Pair("Measuring time", "8 s"), Pair("Start mode", "Automatic"),
+                           Pair("Unit", "g"), Pair("- Sample tare", "Active")}));
+
+  Run(26);
+  Item(61111, [](uint8_t* b) {
+    b[152] = 1;
+    b[153] = 0x01;
+    Put<int32_t>(b, 160, 1);
+  });
+  lines = Build(S::FormatBackWeighingSetting);
+  ExpectFrom(
+      lines, 6,
+      X(Lines{Head("BACK WEIGHING"), Pair("- Tare cont.", "Active"), Head("- Difference unit"), Pair("Weight", "On", 2),
+              Pair("- Difference value", "Unsigned"), Pair("- Main unit", "g"), Head("Identification")}));
+
+  Run(9);
+  Item(61112, [](uint8_t* b) {
+    b[152] = 3;
+    b[153] = 2;
+    Put<int32_t>(b, 156, 1);
+    b[161] = 1;
+    b[162] = 0x1F;
+    Put<int32_t>(b, 164, 2);
+    b[168] = 1;
+  });
+  lines = Build(S::FormatDifferentialWeighingSetting);
+  EXPECT_EQ(lines[0], "DIFFERENTIAL WEIGHING");
+  EXPECT_EQ(lines[1], "SETTINGS");
+  ExpectFrom(lines, 7,
+             X(Lines{Head("DIFFERENTIAL WEIGHING"),
+                     Pair("- Samples", "3"),
+                     Head("- Back-weighings seq."),
+                     Pair("", "2 per sample"),
+                     Head("- Weighing sequence"),
+                     Pair("", "Sample by sample"),
+                     Head("- Spill correction"),
+                     Pair("", "Active"),
+                     Pair("- Tare cont.", "Inactive"),
+                     Head("- Difference unit"),
+                     Pair("Weight", "On", 2),
+                     Pair("%", "On", 2),
+                     Pair("% Abs.", "On", 2),
+                     Pair("%AM", "On", 2),
+                     Pair("%AD", "On", 2),
+                     Pair("- % decimal places", "2"),
+                     Pair("- Difference value", "Signed"),
+                     Pair("- Main unit", "g"),
+                     Head("Identification"),
+                     Pair("- ID 1", "Inactive")}));
+}
+
+TEST_F(ContextualSetting, DensityHasNoAutomationSection) {
+  Run(7);
+  Item(61109, [](uint8_t* b) {
+    Put<int32_t>(b, 152, 0);
+    Put<int32_t>(b, 156, 4);
+    Put<int32_t>(b, 160, 1);
+    Put<double>(b, 256, 5.0);
+  });
+  const Lines lines = Build(S::FormatDensitySetting);
+  ExpectFrom(lines, 6,
+             X(Lines{Head("Density"), Pair("- Determination type", "Solid"), Pair("- Density unit", "g/cm3"),
+                     Pair("- Decimal places", "4"), Head("- Initial values"), Pair("Unit", "g", 2),
+                     Pair("Temperature",
+                          "5.0 \x1D"
+                          "C",
+                          2),
+                     Pair("Aux. liquid", "Distilled water", 2)}));
+  for (const auto& line : lines) EXPECT_NE(line, Head("Automation"));
+}
+
+TEST_F(ContextualSetting, FormulationAndTotalingAutomationFollowsTheOffer) {
+  Run(3);
+  const auto put = [] {
+    Item(61108, [](uint8_t* b) { b[116] = 1; });
+    Item(61103, [](uint8_t* b) {
+      b[116] = 1;
+      b[140] = 1;
+    });
+  };
+  const auto has = [](const Lines& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  SetFunctionMask(0b110);
+  put();
+  Lines lines = Build(S::FormatFormulationSetting);
+  EXPECT_TRUE(has(lines, Head("Automation")));
+  EXPECT_TRUE(has(lines, Pair("- Auto. zero", "Active")));
+  SetFunctionMask(0b010);
+  put();
+  lines = Build(S::FormatFormulationSetting);
+  EXPECT_FALSE(has(lines, Head("Automation")));
+
+  Run(19);
+  const struct {
+    uint8_t mask;
+    bool zero, tare;
+  } rows[] = {{0b110, true, true}, {0b100, true, false}, {0b010, false, true}, {0, false, false}};
+  for (const auto& row : rows) {
+    SetFunctionMask(row.mask);
+    put();
+    lines = Build(S::FormatTotalingSetting);
+    EXPECT_TRUE(has(lines, Head("Automation"))) << int(row.mask);
+    EXPECT_EQ(has(lines, Pair("- Auto. zero", "Active")), row.zero) << int(row.mask);
+    EXPECT_EQ(has(lines, Pair("- Auto. tare", "Active")), row.tare) << int(row.mask);
+    EXPECT_TRUE(has(lines, Pair("- Preset tare", "Inactive"))) << int(row.mask);
+  }
+}
+
+TEST_F(ContextualSetting, RunningProfileAndProfileNumbersOutsideTheList) {
+  Run(0);
+  SetProfile(1, "Old");
+  Item(61102, [](uint8_t* b) { Put<uint16_t>(b, 0, 1); });
+  Lines lines;
+  Formatter::UpdateReportConfigurationData();
+  S::FormatWeighingProfile(lines);
+  EXPECT_EQ(lines, Lines{Pair("- Weighing profile", "Old")});
+
+  // A run under way keeps its copy although the list entry was changed since.
+  Item(
+      51400,
+      [](uint8_t* b) {
+        b[0] = 1;
+        std::memcpy(b + 3652 + 28, "Old", 4);
+        b[3652 + 3] = 1;
+        std::memcpy(b + 3652 + 4, "2", 2);
+      },
+      3652 + 288);
+  SetProfile(1, "New");
+  lines.clear();
+  S::FormatWeighingProfile(lines);
+  EXPECT_EQ(lines, X(Lines{Pair("- Weighing profile", "Old"), "- Smallest net weight", Spaces(21) + "2 g"}));
+
+  Item(
+      51400, [](uint8_t*) {}, 3652 + 288);
+  Item(61102, [](uint8_t* b) { Put<uint16_t>(b, 0, 5); });
+  Formatter::UpdateReportConfigurationData();
+  lines.clear();
+  S::FormatWeighingProfile(lines);
+  EXPECT_EQ(lines, Lines{Pair("- Weighing profile", "---")}) << "a number past the three entries";
+
+  // A name cut at 88 bytes keeps whole characters only.
+  std::string name(86, 'a');
+  name += "\xC3\xA4\xC3\xA4";  // two-byte characters across byte 88
+  SetProfile(2, name.c_str());
+  Item(61102, [](uint8_t* b) { Put<uint16_t>(b, 0, 2); });
+  Formatter::UpdateReportConfigurationData();
+  lines.clear();
+  S::FormatWeighingProfile(lines);
+  ASSERT_FALSE(lines.empty());
+  std::string printed;
+  for (size_t i = 1; i < lines.size(); ++i) printed += lines[i];
+  EXPECT_EQ(printed.find("\xC3\xA4\xC3"), std::string::npos);
+  EXPECT_NE(printed.find("a\xC3\xA4"), std::string::npos) << printed;
 }
 
 }  // namespace
