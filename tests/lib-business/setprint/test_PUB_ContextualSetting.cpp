@@ -16,6 +16,7 @@
 #include "PrintoutFixture.h"
 #include "WeighingFixture.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatContextualSetting.h"
+#include "balance/publish/printer/PUB_PrinterPrintouts.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 
@@ -958,6 +959,34 @@ TEST_F(ContextualSetting, RunningProfileAndProfileNumbersOutsideTheList) {
   for (size_t i = 1; i < lines.size(); ++i) printed += lines[i];
   EXPECT_EQ(printed.find("\xC3\xA4\xC3"), std::string::npos);
   EXPECT_NE(printed.find("a\xC3\xA4"), std::string::npos) << printed;
+}
+
+TEST_F(ContextualSetting, ThePrinterChannelBuildsTheSettingsPrintouts) {
+  const struct {
+    int application;
+    uint32_t type;
+    std::string title;
+  } rows[] = {
+      {0, 3, "WEIGHING SETTINGS"},       {11, 4, "CHECK WEIGHING SETTINGS"}, {19, 5, "TOTALING SETTINGS"},
+      {1, 6, "PIECE COUNTING SETTINGS"}, {4, 8, "DYN. WEIGHING SETTINGS"},   {26, 9, "BACK WEIGHING SETTINGS"},
+      {9, 10, "DIFFERENTIAL WEIGHING"},  {7, 11, "DENSITY SETTINGS"},        {29, 12, "SENSITIVITY TEST - 1 TP"},
+      {30, 13, "REPEATABILITY TEST"},    {31, 14, "ECCENTRICITY TEST"},      {3, 15, "FORMULATION SETTINGS"},
+      {40, 17, "EXTERNAL ADJUSTMENT"},   {41, 18, "INTERNAL ADJUSTMENT"},
+  };
+  for (const auto& row : rows) {
+    Run(row.application);
+    Lines lines;
+    PUB_PrinterPrintout(row.type, nullptr, 0, lines);
+    ASSERT_FALSE(lines.empty()) << row.type;
+    EXPECT_EQ(lines.front(), row.title) << row.type;
+    EXPECT_EQ(lines.back(), Pair(row.type >= 12 && row.type != 15 ? "- Level state" : "- Date/time", "Inactive"))
+        << "a settings printout has no footer: " << row.type;
+  }
+  for (const uint32_t type : {7u, 16u}) {
+    Lines lines;
+    PUB_PrinterPrintout(type, nullptr, 0, lines);
+    EXPECT_TRUE(lines.empty()) << type;
+  }
 }
 
 }  // namespace
