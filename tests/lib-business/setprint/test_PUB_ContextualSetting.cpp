@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -987,6 +989,51 @@ TEST_F(ContextualSetting, ThePrinterChannelBuildsTheSettingsPrintouts) {
     PUB_PrinterPrintout(type, nullptr, 0, lines);
     EXPECT_TRUE(lines.empty()) << type;
   }
+}
+
+TEST_F(ContextualSetting, AnInvalidAutomaticZeroUnitIsLogged) {
+  Run(0);
+  Item(61102, [](uint8_t* b) { b[116] = 1; });
+  Formatter::UpdateReportConfigurationData();
+  Lines lines;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  S::FormatAutoZero(static_cast<Utilities::WP_UNIT_tUnit>(32), lines);
+  const std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(lines.empty());
+  EXPECT_NE(out.find("unit is invalid, fun: FormatAutoZero, unit: 32"), std::string::npos) << out;
+}
+
+namespace {
+// Translates one stored text of the settings printouts, as a catalogue would.
+class OneText : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* /*disambiguation*/, int /*n*/) const override {
+    if (std::strcmp(context, "PUB_PrinterFormatContextualSetting_C") == 0 && std::strcmp(source, "Batch") == 0)
+      return QStringLiteral("Lot");
+    return QString();
+  }
+};
+}  // namespace
+
+TEST_F(ContextualSetting, StoredLabelsAndDefaultsPassThroughTheTranslation) {
+  APP_AppIdentificationsData_ST ids{};
+  ids.entries[3].active = 1;
+  std::strcpy(ids.entries[3].label, "Batch");
+  std::strcpy(ids.entries[3].value, "Batch");
+  ids.entries[0].active = 1;
+  std::strcpy(ids.entries[0].label, "Other");
+  OneText translator;
+  ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+  Lines lines;
+  S::FormatIdentification(ids, lines);
+  QCoreApplication::removeTranslator(&translator);
+  EXPECT_EQ(lines, X(Lines{Head("Identification"), Pair("- ID 1", "Active"), Pair("Label", "Lot", 2),
+                           Pair("Default", "Lot", 2), Pair("Prompt", "Inactive", 2), Pair("- ID 2", "Active"),
+                           Pair("Label", "Other", 2), Pair("Default", "---", 2), Pair("Prompt", "Inactive", 2),
+                           Pair("ID Type", "Series", 2), Pair("Timestamp", "Inactive", 2), Pair("- ID 3", "Inactive"),
+                           Pair("- ID 4", "Inactive")}));
 }
 
 }  // namespace
