@@ -1036,5 +1036,23 @@ TEST_F(ContextualSetting, StoredLabelsAndDefaultsPassThroughTheTranslation) {
                            Pair("- ID 4", "Inactive")}));
 }
 
+TEST_F(ContextualSetting, AFailedFunctionMaskReadLeavesAutomaticTareOutOfTotaling) {
+  Run(19);
+  SetFunctionMask(0b110);
+  Item(61103, [](uint8_t* b) {
+    b[116] = 1;
+    b[140] = 1;
+  });
+  const auto has = [](const Lines& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(has(Build(S::FormatTotalingSetting), Pair("- Auto. tare", "Active")));
+  enterPowerSave(true);  // the storage refuses the fresh read of 21009
+  const Lines lines = Build(S::FormatTotalingSetting);
+  enterPowerSave(false);
+  EXPECT_FALSE(has(lines, Pair("- Auto. tare", "Active")));
+  EXPECT_TRUE(has(lines, Pair("- Auto. zero", "Active")));
+}
+
 }  // namespace
 }  // namespace BusinessTest
