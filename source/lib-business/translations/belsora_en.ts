@@ -7,6 +7,10 @@
         <source>BACK-WEIGHING SETTINGS</source>
         <translation>BACK WEIGHING SETTINGS</translation>
     </message>
+    <message>
+        <source>BACK-WEIGHING</source>
+        <translation>BACK WEIGHING</translation>
+    </message>
 </context>
 <context>
     <name>PUB_PrinterFormatter_C</name>

@@ -6,6 +6,7 @@
 
 #include "balance/publish/PUB_PublishRecords.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatContextualSetting.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"
 #include "system/SYS_Debug.h"
 
@@ -26,6 +27,30 @@ std::unique_ptr<Record> As(const uint8_t* record, size_t size) {
 }  // namespace
 
 void PUB_PrinterPrintout(uint32_t type, const uint8_t* record, size_t size, std::vector<std::string>& lines) {
+  // The settings printouts take no record: they read the settings as they stand now.
+  using Settings = PUB_PrinterFormatContextualSetting_C;
+  static void (*const kSettings[])(std::vector<std::string>&) = {
+      Settings::FormatBasicWeighingSetting,         // 3
+      Settings::FormatCheckWeighingSetting,         // 4
+      Settings::FormatTotalingSetting,              // 5
+      Settings::FormatPieceCountingSetting,         // 6
+      nullptr,                                      // 7
+      Settings::FormatDynamicSetting,               // 8
+      Settings::FormatBackWeighingSetting,          // 9
+      Settings::FormatDifferentialWeighingSetting,  // 10
+      Settings::FormatDensitySetting,               // 11
+      Settings::FormatSensitivitySetting,           // 12
+      Settings::FormatRepeatabilitySetting,         // 13
+      Settings::FormatEccentricitySetting,          // 14
+      Settings::FormatFormulationSetting,           // 15
+      nullptr,                                      // 16
+      Settings::FormatExternalAdjustmentSetting,    // 17
+      Settings::FormatInternalAdjustmentSetting,    // 18
+  };
+  if (type >= 3 && type <= 18 && kSettings[type - 3] != nullptr) {
+    kSettings[type - 3](lines);
+    return;
+  }
   switch (type) {
     case 33:
       PUB_PrinterFormatApplication_C::FormatRoutineTestResult(*As<PUB_RoutineTestResultData_ST>(record, size), lines);
