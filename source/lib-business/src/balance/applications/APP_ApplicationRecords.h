@@ -64,15 +64,19 @@ struct ADP_ApplicationSamples_ST {
   double netValue;              // totaling: the net in the application unit at display resolution
 };
 
-// One density measuring step (256 bytes).
+// One density measuring step (256 bytes), in the byte layout of the stored sample.
 struct ADP_DensityStep_ST {
   Utilities::WP_WEIGHT_tWeight weight;
-  int32_t levelState;
-  int32_t brevoltState;
+  double grams;  // the weight of the step
   Utilities::SYS_Clock_ST clock;
-  char text[144];
+  char text[128];
+  int32_t levelState;
+  uint8_t reserved244[4];
+  int32_t brevoltState;
+  uint8_t reserved252[4];
 };
-static_assert(sizeof(ADP_DensityStep_ST) == 256);
+static_assert(sizeof(ADP_DensityStep_ST) == 256 && offsetof(ADP_DensityStep_ST, grams) == 96 &&
+              offsetof(ADP_DensityStep_ST, levelState) == 240 && offsetof(ADP_DensityStep_ST, brevoltState) == 248);
 
 // A stored density sample.
 struct ADP_DensitySamples_ST {
@@ -113,6 +117,10 @@ struct ADP_FormulationSamples_ST {
   Utilities::SYS_Clock_ST clock;
   int32_t levelState;
   int32_t smallestNetState;
+  uint8_t netValid;  // the stored sample's valid bytes of its net, tare and gross values
+  uint8_t tareValid;
+  uint8_t grossValid;
+  int32_t brevoltState;  // 1 passed, 2 failed, others not applicable
 };
 
 }  // namespace BalanceBusiness
