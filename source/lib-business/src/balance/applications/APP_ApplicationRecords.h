@@ -102,6 +102,30 @@ struct ADP_BackWeighingStep_ST {
 };
 static_assert(sizeof(ADP_BackWeighingStep_ST) == 168);
 
+// One final weighing of a differential-weighing sample and its difference texts: the
+// number, a blank and the unit (the percentages with "%", "---" for a zero reference);
+// only the percentages selected when it was weighed are filled.
+struct ADP_DifferentialFinal_ST {
+  ADP_BackWeighingStep_ST step;
+  char difference[32];
+  char differencePercent[32];
+  char absolutePercent[32];
+  char atroMoisture[32];
+  char atroDry[32];
+};
+
+// A sample of the differential-weighing application's own list.
+struct ADP_DifferentialWeighingSample_ST {
+  uint16_t number;
+  uint8_t finalCount;  // 1 to 3
+  APP_AppIdentificationsData_ST ids;
+  int32_t resultState;
+  ADP_BackWeighingStep_ST initial;
+  uint8_t containerTare;
+  Utilities::WP_WEIGHT_tWeight containerTareWeight;
+  ADP_DifferentialFinal_ST finals[3];
+};
+
 // A stored formulation component; the values are in the active unit of selection 1.
 struct ADP_FormulationSamples_ST {
   Utilities::WP_WEIGHT_tWeight weight;

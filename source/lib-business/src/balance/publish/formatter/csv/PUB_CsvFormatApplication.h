@@ -28,6 +28,9 @@ class PUB_CsvFormatApplication_C {
   static int PublishDensityResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
   // The strip printer's degree token: 0x1D and "C". The CSV rows write "°C".
   static std::string DensityGetDegreeToken();
+  // Differential weighing: one row per sample of the list published with the result,
+  // four weighing slots each.
+  static int PublishDiffWeighResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
   // The stored formulation series (user data 51404, 51504): one row per component with
   // the running tare and totals; tares write no row.
   static int PublishFormulationResult(const PUB_FormulationResultData_ST& result, const std::string& path);

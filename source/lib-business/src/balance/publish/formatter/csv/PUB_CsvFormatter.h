@@ -119,6 +119,18 @@ class PUB_CsvFormatter_C {
   static void FormatFormulationSampleResultInformation(std::string& title, std::string& value,
                                                        const ADP_FormulationSamples_ST& sample);
 
+  // Back and differential weighing: the weight columns of a weighing not made (the
+  // container tare when it is known).
+  static void FormatBackWeighingInValidSampleResultInformation(std::string& title, std::string& value,
+                                                               Utilities::WP_WEIGHT_tWeight weight, bool tareKnown);
+  // Differential weighing: the quality columns of one weighing, and the quality,
+  // weight and difference columns of a slot the sample does not have.
+  static void FormatDiffWeighingResultQualityInformation(std::string& title, std::string& value,
+                                                         const ADP_BackWeighingStep_ST& step);
+  static void FormatDiffWeighingEmptyResultQuality(std::string& title, std::string& value);
+  static void FormatDiffWeighingEmptySampleResultInformation(std::string& title, std::string& value);
+  static void FormatDiffWeighingEmptyDifference(std::string& title, std::string& value);
+
   // This thread's copies.
   static PUB_CsvFormatState_ST& State();
   static bool ReportFlag(size_t field);
