@@ -1,6 +1,9 @@
 // Arbitrary bytes as identification records, series identifications, a report title
 // and quality states through the CSV column groups and the two-byte conversion: every
-// row ends with the delimiter and one carriage-return unit and holds no zero unit.
+// row ends with the delimiter and one carriage-return unit and holds no zero unit. The
+// text pairs of density (volume, density: any bytes, a field with no terminator) are
+// cut at blanks into pieces that lie within the field and hold no blank; a stored
+// density and formulation entry go through their groups.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +11,7 @@
 #include <string>
 
 #include "QuietLog.h"
+#include "balance/publish/formatter/csv/PUB_CsvFormatApplication.h"
 #include "balance/publish/formatter/csv/PUB_CsvFormatter.h"
 
 using namespace BalanceBusiness;
@@ -34,6 +38,23 @@ size_t Take(T& record, const uint8_t* data, size_t size) {
   std::memset(static_cast<void*>(&record), 0, sizeof record);
   std::memcpy(static_cast<void*>(&record), data, n);
   return n;
+}
+
+// Each piece of the field is a run of it without blanks.
+void CheckPieces(const char* field, size_t size) {
+  const std::string whole(field, size);
+  for (size_t n = 0; n < 3; ++n) {
+    const std::string piece = PUB_CsvFormatter_C::TextPiece(field, size, n);
+    if (piece.find(' ') != std::string::npos || piece.find('\0') != std::string::npos) __builtin_trap();
+    if (!piece.empty() && whole.find(piece) == std::string::npos) __builtin_trap();
+  }
+}
+
+void CheckRows(std::string title, std::string value, char16_t delimiter) {
+  title += '\r';
+  value += '\r';
+  if (!WellEnded(PUB_CsvFormatter_C::ToUcs2Bytes(title), delimiter)) __builtin_trap();
+  if (!WellEnded(PUB_CsvFormatter_C::ToUcs2Bytes(value), delimiter)) __builtin_trap();
 }
 
 }  // namespace
@@ -90,6 +111,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
     value += '\r';
     if (!WellEnded(PUB_CsvFormatter_C::ToUcs2Bytes(title), delimiter)) __builtin_trap();
     if (!WellEnded(PUB_CsvFormatter_C::ToUcs2Bytes(value), delimiter)) __builtin_trap();
+  }
+
+  // Density and formulation, with the measurement items on.
+  state.m_reportData.bytes[PUB_REPORT_MEASUREMENT_DETAILS_ON] = 1;
+  state.m_reportData.bytes[PUB_REPORT_RESULT_DATE_TIME_ON] = 1;
+  static PUB_DensityResultData_ST density;
+  at += Take(density, input + at, size - at);
+  CheckPieces(density.volume, sizeof density.volume);
+  CheckPieces(density.density, sizeof density.density);
+  static uint8_t entry[PUB_CsvFormatApplication_C::kStoredDensitySize];
+  at += Take(entry, input + at, size - at);
+  static ADP_DensitySamples_ST storedDensity;
+  PUB_CsvFormatApplication_C::DecodeStoredDensitySample(entry, storedDensity);
+  CheckPieces(storedDensity.volume, sizeof storedDensity.volume);
+  CheckPieces(storedDensity.density, sizeof storedDensity.density);
+  static ADP_FormulationSamples_ST component;
+  PUB_CsvFormatApplication_C::DecodeStoredFormulationSample(entry, component);
+  for (int kind = 0; kind < 3; ++kind) {
+    std::string title;
+    std::string value;
+    PUB_CsvFormatter_C::AppendCell(title, value, "Application", PUB_CsvFormatter_C::GetAppliactionTitle(7));
+    if (kind == 0) {
+      PUB_CsvFormatter_C::FormatDensitySampleQualityInformation(title, value, density);
+      PUB_CsvFormatter_C::FormatDensitySampleResultInformation(title, value, density);
+    } else if (kind == 1) {
+      PUB_CsvFormatter_C::FormatDensityResultQualityInformation(title, value, storedDensity);
+      PUB_CsvFormatter_C::FormatDensityResultInformation(title, value, storedDensity);
+    } else {
+      PUB_CsvFormatter_C::FormatFormulationResultQualityInformation(title, value, component);
+      PUB_CsvFormatter_C::FormatFormulationSampleResultInformation(title, value, component);
+    }
+    CheckRows(title, value, delimiter);
   }
   return 0;
 }

@@ -981,4 +981,26 @@
         <translation>DATE AND TIME FORMAT CHANGED</translation>
     </message>
 </context>
+<context>
+    <name>PUB_CsvFormatApplication_C</name>
+    <message>
+        <source>Auxilary liquid</source>
+        <translation>Auxiliary liquid</translation>
+    </message>
+    <message>
+        <source>Auxilary liquid density value</source>
+        <translation>Auxiliary liquid density value</translation>
+    </message>
+    <message>
+        <source>Auxilary liquid density unit</source>
+        <translation>Auxiliary liquid density unit</translation>
+    </message>
+</context>
+<context>
+    <name>PUB_CsvFormatter_C</name>
+    <message>
+        <source>ZRTApproved state</source>
+        <translation>ZRT Approved state</translation>
+    </message>
+</context>
 </TS>

@@ -97,15 +97,19 @@ static_assert(
     offsetof(ADP_ApplicationSamples_ST, differenceUnit) == 4799 &&
     offsetof(ADP_ApplicationSamples_ST, netValue) == 4856);
 
-// One density measuring step (256 bytes).
+// One density measuring step (256 bytes), in the byte layout of the stored sample.
 struct ADP_DensityStep_ST {
   Utilities::WP_WEIGHT_tWeight weight;
-  int32_t levelState;
-  int32_t brevoltState;
+  double grams;  // the weight of the step
   Utilities::SYS_Clock_ST clock;
-  char text[144];
+  char text[128];
+  int32_t levelState;
+  uint8_t reserved244[4];
+  int32_t brevoltState;
+  uint8_t reserved252[4];
 };
-static_assert(sizeof(ADP_DensityStep_ST) == 256);
+static_assert(sizeof(ADP_DensityStep_ST) == 256 && offsetof(ADP_DensityStep_ST, grams) == 96 &&
+              offsetof(ADP_DensityStep_ST, levelState) == 240 && offsetof(ADP_DensityStep_ST, brevoltState) == 248);
 
 // A stored density sample.
 struct ADP_DensitySamples_ST {
@@ -131,6 +135,30 @@ struct ADP_BackWeighingStep_ST {
 };
 static_assert(sizeof(ADP_BackWeighingStep_ST) == 168);
 
+// One final weighing of a differential-weighing sample and its difference texts: the
+// number, a blank and the unit (the percentages with "%", "---" for a zero reference);
+// only the percentages selected when it was weighed are filled.
+struct ADP_DifferentialFinal_ST {
+  ADP_BackWeighingStep_ST step;
+  char difference[32];
+  char differencePercent[32];
+  char absolutePercent[32];
+  char atroMoisture[32];
+  char atroDry[32];
+};
+
+// A sample of the differential-weighing application's own list.
+struct ADP_DifferentialWeighingSample_ST {
+  uint16_t number;
+  uint8_t finalCount;  // 1 to 3
+  APP_AppIdentificationsData_ST ids;
+  int32_t resultState;
+  ADP_BackWeighingStep_ST initial;
+  uint8_t containerTare;
+  Utilities::WP_WEIGHT_tWeight containerTareWeight;
+  ADP_DifferentialFinal_ST finals[3];
+};
+
 // A stored formulation component; the values are in the active unit of selection 1.
 struct ADP_FormulationSamples_ST {
   Utilities::WP_WEIGHT_tWeight weight;
@@ -146,6 +174,10 @@ struct ADP_FormulationSamples_ST {
   Utilities::SYS_Clock_ST clock;
   int32_t levelState;
   int32_t smallestNetState;
+  uint8_t netValid;  // the stored sample's valid bytes of its net, tare and gross values
+  uint8_t tareValid;
+  uint8_t grossValid;
+  int32_t brevoltState;  // 1 passed, 2 failed, others not applicable
 };
 
 }  // namespace BalanceBusiness

@@ -59,6 +59,9 @@ struct PUB_ApplicationResultData_ST {
   const ADP_ApplicationSamples_ST* samples;
   PUB_StatisticsResultData_ST statistics;
   PUB_SeriesIdInfo_ST seriesIds;
+  // Differential weighing: the copy of its sample list handed over with the result.
+  uint16_t differentialCount;
+  const ADP_DifferentialWeighingSample_ST* differentialSamples;
 };
 
 // A published totaling result: the copy of the series handed over with it (null: the

@@ -23,6 +23,18 @@ class PUB_CsvFormatApplication_C {
   // Recounts the series from its samples: the record's count and total are not used.
   static int PublishTotalingResult(const PUB_TotalingResultData_ST& result, const std::string& path);
 
+  static int PublishDensitySample(const PUB_DensityResultData_ST& sample, const std::string& path);
+  // The stored density series (user data 51403, 51503): the result carries no density samples.
+  static int PublishDensityResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
+  // The strip printer's degree token: 0x1D and "C". The CSV rows write "°C".
+  static std::string DensityGetDegreeToken();
+  // Differential weighing: one row per sample of the list published with the result,
+  // four weighing slots each.
+  static int PublishDiffWeighResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
+  // The stored formulation series (user data 51404, 51504): one row per component with
+  // the running tare and totals; tares write no row.
+  static int PublishFormulationResult(const PUB_FormulationResultData_ST& result, const std::string& path);
+
   // The rows of a basic weighing sample from this thread's copies as they stand,
   // without a refresh.
   static void BuildBasicWeighingSampleRows(const PUB_SingleSample_ST& sample, std::string& title, std::string& value);
@@ -45,6 +57,18 @@ class PUB_CsvFormatApplication_C {
   static void DecodeStoredSample(const uint8_t* entry, ADP_ApplicationSamples_ST& sample);
   static void EncodeStoredSample(const ADP_ApplicationSamples_ST& sample, uint8_t* entry);
   static constexpr uint16_t kMaxSamples = 999;
+
+  // The byte layout of a stored density sample entry, and its read (false when the
+  // store refuses it).
+  static constexpr size_t kStoredDensitySize = 5208;
+  static void DecodeStoredDensitySample(const uint8_t* entry, ADP_DensitySamples_ST& sample);
+  static void EncodeStoredDensitySample(const ADP_DensitySamples_ST& sample, uint8_t* entry);
+  static bool ReadStoredDensitySample(uint16_t index, ADP_DensitySamples_ST& sample);
+  // The same for a stored formulation sample.
+  static constexpr size_t kStoredFormulationSize = 4712;
+  static void DecodeStoredFormulationSample(const uint8_t* entry, ADP_FormulationSamples_ST& sample);
+  static void EncodeStoredFormulationSample(const ADP_FormulationSamples_ST& sample, uint8_t* entry);
+  static bool ReadStoredFormulationSample(uint16_t index, ADP_FormulationSamples_ST& sample);
 };
 
 }  // namespace BalanceBusiness

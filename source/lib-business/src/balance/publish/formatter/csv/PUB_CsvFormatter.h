@@ -97,6 +97,40 @@ class PUB_CsvFormatter_C {
   static void FormatTotalingSampleResultInformation(std::string& title, std::string& value,
                                                     const ADP_ApplicationSamples_ST& sample);
 
+  // Piece n (from 0) of a stored text cut at blanks, empty pieces dropped; an empty
+  // text for a piece the text lacks. The text ends at its terminator or at the field's
+  // end, whichever comes first.
+  static std::string TextPiece(const char* field, size_t size, size_t n);
+
+  // Density: the quality columns (Brevolt of the weighing in air, levelling of the one
+  // in liquid) and the result columns of a published or a stored sample.
+  static void FormatDensitySampleQualityInformation(std::string& title, std::string& value,
+                                                    const PUB_DensityResultData_ST& sample);
+  static void FormatDensitySampleResultInformation(std::string& title, std::string& value,
+                                                   const PUB_DensityResultData_ST& sample);
+  static void FormatDensityResultQualityInformation(std::string& title, std::string& value,
+                                                    const ADP_DensitySamples_ST& sample);
+  static void FormatDensityResultInformation(std::string& title, std::string& value,
+                                             const ADP_DensitySamples_ST& sample);
+
+  // Formulation: the quality and result columns of one stored component.
+  static void FormatFormulationResultQualityInformation(std::string& title, std::string& value,
+                                                        const ADP_FormulationSamples_ST& sample);
+  static void FormatFormulationSampleResultInformation(std::string& title, std::string& value,
+                                                       const ADP_FormulationSamples_ST& sample);
+
+  // Back and differential weighing: the weight columns of a weighing not made (the
+  // container tare when it is known).
+  static void FormatBackWeighingInValidSampleResultInformation(std::string& title, std::string& value,
+                                                               Utilities::WP_WEIGHT_tWeight weight, bool tareKnown);
+  // Differential weighing: the quality columns of one weighing, and the quality,
+  // weight and difference columns of a slot the sample does not have.
+  static void FormatDiffWeighingResultQualityInformation(std::string& title, std::string& value,
+                                                         const ADP_BackWeighingStep_ST& step);
+  static void FormatDiffWeighingEmptyResultQuality(std::string& title, std::string& value);
+  static void FormatDiffWeighingEmptySampleResultInformation(std::string& title, std::string& value);
+  static void FormatDiffWeighingEmptyDifference(std::string& title, std::string& value);
+
   // This thread's copies.
   static PUB_CsvFormatState_ST& State();
   static bool ReportFlag(size_t field);
