@@ -389,6 +389,33 @@ TEST_F(ActivityLog, DateTimeAndProfileRows) {
   for (const Case& c : cases) EXPECT_EQ(Body(c.entry, c.activity), c.expected) << c.what;
 }
 
+TEST_F(ActivityLog, OutOfRangeValueTextsWarnOnce) {
+  struct Case {
+    std::function<std::string()> text;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {[] { return H::adapterTagColorString(static_cast<BAL_Tolerance_Profile_Color_E>(7)); },
+       "###unknow tag color error !!! "},
+      {[] { return H::adapteWeighingModeString(3); }, "###unknow M01 name error !!! "},
+      {[] { return H::adapterValueReleaseString(5); }, nullptr},
+      {[] { return H::adapterAdjustmentStrategyStr(static_cast<APP_AdjustmentConfig_E>(3)); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(c.text(), "");
+    const std::string log = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    if (c.warning == nullptr) {
+      EXPECT_EQ(log.find("###"), std::string::npos) << log;
+      continue;
+    }
+    const size_t at = log.find(c.warning);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find("###", at + 3), std::string::npos) << log;
+  }
+}
+
 TEST_F(ActivityLog, DateFormatNameStaysUntranslated) {
   GermanFormat german;
   ASSERT_TRUE(QCoreApplication::installTranslator(&german));
