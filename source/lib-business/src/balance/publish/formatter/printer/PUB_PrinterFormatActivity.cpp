@@ -150,28 +150,36 @@ std::string Raw(const char (&field)[N]) {
   return std::string(field, ::strnlen(field, N));
 }
 
-// The five rows of one test point; prefix is empty for a test's only point.
-void TestPointRows(Changes& changes, size_t at, const std::string& prefix) {
+// The labels of the five rows of one test point.
+using PointLabels = const char* const[5];
+constexpr PointLabels kOnlyPointLabels = {"Nominal weight", "Weight class", "Control limit", "Warning limit state",
+                                          "Warning limit"};
+constexpr PointLabels kPoint1Labels = {"Test point 1 - Nominal weight", "Test point 1 - Weight class",
+                                       "Test point 1 - Control limit", "Test point 1 - Warning limit state",
+                                       "Test point 1 - Warning limit"};
+constexpr PointLabels kPoint2Labels = {"Test point 2 - Nominal weight", "Test point 2 - Weight class",
+                                       "Test point 2 - Control limit", "Test point 2 - Warning limit state",
+                                       "Test point 2 - Warning limit"};
+
+void TestPointRows(Changes& changes, size_t at, const PointLabels& labels) {
   const auto before = changes.Old().Get<CFG_TestPoint_Param_ST>(at);
   const auto after = changes.New().Get<CFG_TestPoint_Param_ST>(at);
   if (Raw(before.nominal) != Raw(after.nominal) || before.nominalUnit != after.nominalUnit)
-    changes.Print(prefix + Tr("Nominal weight"),
+    changes.Print(Tr(labels[0]),
                   F::FieldText(before.nominal, sizeof before.nominal) + " " + UnitText(before.nominalUnit),
                   F::FieldText(after.nominal, sizeof after.nominal) + " " + UnitText(after.nominalUnit));
   if (before.weightClass != after.weightClass)
-    changes.Print(prefix + Tr("Weight class"), F::AdapterTestWeightWeightClass(before.weightClass),
+    changes.Print(Tr(labels[1]), F::AdapterTestWeightWeightClass(before.weightClass),
                   F::AdapterTestWeightWeightClass(after.weightClass));
   if (Raw(before.controlLimit) != Raw(after.controlLimit) || before.limitUnit != after.limitUnit)
-    changes.Print(prefix + Tr("Control limit"),
-                  LimitText(before.controlLimit, sizeof before.controlLimit, before.limitUnit),
+    changes.Print(Tr(labels[2]), LimitText(before.controlLimit, sizeof before.controlLimit, before.limitUnit),
                   LimitText(after.controlLimit, sizeof after.controlLimit, after.limitUnit));
   if (before.warningLimitOn != after.warningLimitOn)
-    changes.Print(prefix + Tr("Warning limit state"), H::AdapterActiveInactive(before.warningLimitOn != 0),
+    changes.Print(Tr(labels[3]), H::AdapterActiveInactive(before.warningLimitOn != 0),
                   H::AdapterActiveInactive(after.warningLimitOn != 0));
   const bool bothSet = before.warningLimit[0] != 0 && after.warningLimit[0] != 0;
   if (Raw(before.warningLimit) != Raw(after.warningLimit) || (bothSet && before.limitUnit != after.limitUnit))
-    changes.Print(prefix + Tr("Warning limit"),
-                  LimitText(before.warningLimit, sizeof before.warningLimit, before.limitUnit),
+    changes.Print(Tr(labels[4]), LimitText(before.warningLimit, sizeof before.warningLimit, before.limitUnit),
                   LimitText(after.warningLimit, sizeof after.warningLimit, after.limitUnit));
 }
 
@@ -605,9 +613,9 @@ void PUB_PrinterFormatHistory_C::FormatSensitivityActivity(CFG_Activitylog_ST re
   RoutineTestHead(lines, "Sensitivity test");
   WeighingProfileRow(changes);
   changes.Flag(Tr("Tare container"), kTare);
-  TestPointRows(changes, kPoint1, Tr("Test point 1 - "));
+  TestPointRows(changes, kPoint1, kPoint1Labels);
   changes.Flag(Tr("Test point 2 state"), kPoint2State);
-  TestPointRows(changes, kPoint2, Tr("Test point 2 - "));
+  TestPointRows(changes, kPoint2, kPoint2Labels);
   ScheduleRows(changes, kFailure, kSchedule);
 }
 
@@ -618,7 +626,7 @@ void PUB_PrinterFormatHistory_C::FormatRepeatabilityActivity(CFG_Activitylog_ST 
   WeighingProfileRow(changes);
   changes.Flag8(Tr("Number of repetitions"), kRepetitions, [](uint8_t count) { return std::to_string(count); });
   changes.Flag(Tr("Tare container"), kTare);
-  TestPointRows(changes, kPoint, std::string());
+  TestPointRows(changes, kPoint, kOnlyPointLabels);
   ScheduleRows(changes, kFailure, kSchedule);
 }
 
@@ -627,7 +635,7 @@ void PUB_PrinterFormatHistory_C::FormatEccentricityActivity(CFG_Activitylog_ST r
   Changes changes(record, lines);
   RoutineTestHead(lines, "Eccentricity test");
   WeighingProfileRow(changes);
-  TestPointRows(changes, kPoint, std::string());
+  TestPointRows(changes, kPoint, kOnlyPointLabels);
   ScheduleRows(changes, kFailure, kSchedule);
 }
 
