@@ -347,6 +347,9 @@ TEST_F(ActivityLog, GroupAndUserRows) {
       {"renamed user and password", &H::FormatUserSettingActivity,
        Activity(13).OldText(kUserName, "anna").NewText(kUserName, "ann").New(1, uint8_t{1}).NewText(kPassword, "PW"),
        user},
+      {"other action: no key line", &H::FormatUserSettingActivity,
+       Activity(13, 0).BothText(kUserName, "anna").NewText(kFirstName, "Anna"),
+       Lines{Pair("Name", "User")} + Block("First name", "---", "Anna")},
       {"active and language", &H::FormatUserSettingActivity,
        Activity(13).BothText(kUserName, "anna").New(0, uint8_t{1}).New(428, int32_t{1}),
        user + Block("Active", "OFF", "ON") + Block("User language", "English", "Deutsch")},
@@ -443,6 +446,8 @@ TEST_F(ActivityLog, AdjustmentRows) {
   const Case cases[] = {
       {"created", &H::FormatTestWeightActivity, Activity(1, 2).New(0, Single("TW1")),
        Lines{Pair("Name", "Test weight"), Pair("Key", "TW1")}},
+      {"other action: name line only", &H::FormatTestWeightActivity, Activity(1, 0).Both(0, Single("TW1")),
+       Lines{Pair("Name", "Test weight")}},
       {"actual unit alone", &H::FormatTestWeightActivity, Activity(1).Old(0, Single("TW1")).New(0, unitOnly),
        Lines{Pair("Name", "Test weight"), Pair("Key", "TW1")} + Block("Actual weight", "---", "---")},
       {"next calibration cleared", &H::FormatTestWeightActivity, Activity(1).Old(0, dated).New(0, Single("TW1")),
