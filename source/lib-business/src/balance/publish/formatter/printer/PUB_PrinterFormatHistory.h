@@ -27,6 +27,10 @@ enum APP_AdjustmentResult_E : int32_t {};
 // Printed adjustment states: 0 passed, 1 canceled, 2 not empty, 3 limit violation,
 // 4 unstable, 5 error.
 enum PUB_AdjustmentState_E : int32_t {};
+// Indicator colours of a weighing profile: 0 white ... 5 black.
+enum BAL_Tolerance_Profile_Color_E : int32_t {};
+// Adjustment strategy: 0 none, 1 internal, 2 external.
+enum APP_AdjustmentConfig_E : uint8_t {};
 
 // A routine test's schedule (28 bytes).
 struct CFG_Schedule_Frequence_Setting_ST {
@@ -87,6 +91,30 @@ class PUB_PrinterFormatHistory_C {
   // Service and software-update histories
   static void FormatServiceHistory(PUB_HistoryFilterData_ST filter, Lines& lines);
   static void FormatSoftwareHistory(PUB_HistoryFilterData_ST filter, Lines& lines);
+
+  // Activity log
+  static void FormatActivityHistory(PUB_HistoryFilterData_ST filter, Lines& lines);
+  static void FormatMasterPasswordActivity(CFG_Activitylog_ST record, Lines& lines);
+  static void FormatUserManagementActivity(CFG_Activitylog_ST record, Lines& lines);
+  static void FormatResetActivity(CFG_Activitylog_ST record, Lines& lines);
+  static void FormatBalanceBlockedActivity(CFG_Activitylog_ST record, Lines& lines);
+  static void FormatPowerOnActivity(CFG_Activitylog_ST record, Lines& lines);
+  static void FormatRoleSettingActivity(CFG_Activitylog_ST record, Lines& lines);
+  static void FormatUserSettingActivity(CFG_Activitylog_ST record, Lines& lines);
+  static void FormatDateTimeActivity(CFG_Activitylog_ST record, Lines& lines);
+  static void FormatDateTimeFormatActivity(CFG_Activitylog_ST record, Lines& lines);
+  static void FormatWeighingProfileActivity(CFG_Activitylog_ST record, Lines& lines);
+  static std::string adapteWeighingModeString(unsigned char mode);
+  static std::string adapterTagColorString(BAL_Tolerance_Profile_Color_E color);
+  static std::string adapterValueReleaseString(unsigned char release);
+  static void FormatTestWeightActivity(CFG_Activitylog_ST record, Lines& lines);
+  static void FormatInternalAdjustmentActivity(CFG_Activitylog_ST record, Lines& lines);
+  static void FormatExternalAdjustmentActivity(CFG_Activitylog_ST record, Lines& lines);
+  static void FormatAdjustmentStrategyActivity(CFG_Activitylog_ST record, Lines& lines);
+  static std::string adapterAdjustmentStrategyStr(APP_AdjustmentConfig_E strategy);
+  static void FormatSensitivityActivity(CFG_Activitylog_ST record, Lines& lines);
+  static void FormatRepeatabilityActivity(CFG_Activitylog_ST record, Lines& lines);
+  static void FormatEccentricityActivity(CFG_Activitylog_ST record, Lines& lines);
 
   PUB_PrinterFormatHistory_C() = delete;
 };
