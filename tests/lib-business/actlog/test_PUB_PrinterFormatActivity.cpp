@@ -16,6 +16,7 @@
 #include "PrintoutFixture.h"
 #include "WeighingFixture.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"
+#include "balance/publish/printer/PUB_PrinterPrintouts.h"
 
 namespace BusinessTest {
 namespace {
@@ -271,6 +272,16 @@ TEST_F(ActivityLog, EmptyLogAndUnprintedKinds) {
   lines.clear();
   H::FormatActivityHistory(PUB_HistoryFilterData_ST{}, lines);
   EXPECT_EQ(lines, (HeaderLines() + Lines{Right("2026-05-06 - 10:15:00"), Pair("User name", "---")}));
+}
+
+TEST_F(ActivityLog, ThePrinterChannelBuildsTypeFiftyOne) {
+  Store(Activity(2, 3, 0, ""));
+  const PUB_HistoryFilterData_ST filter{};
+  Lines direct;
+  H::FormatActivityHistory(filter, direct);
+  Lines printed;
+  PUB_PrinterPrintout(51, reinterpret_cast<const uint8_t*>(&filter), sizeof filter, printed);
+  EXPECT_EQ(printed, direct);
 }
 
 TEST_F(ActivityLog, FiltersSelectTheirEntries) {

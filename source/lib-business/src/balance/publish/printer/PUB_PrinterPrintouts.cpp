@@ -68,6 +68,9 @@ void PUB_PrinterPrintout(uint32_t type, const uint8_t* record, size_t size, std:
     case 50:
       PUB_PrinterFormatHistory_C::FormatAdjustmentHistory(*As<PUB_HistoryFilterData_ST>(record, size), lines);
       return;
+    case 51:
+      PUB_PrinterFormatHistory_C::FormatActivityHistory(*As<PUB_HistoryFilterData_ST>(record, size), lines);
+      return;
     case 52:
       PUB_PrinterFormatHistory_C::FormatServiceHistory(*As<PUB_HistoryFilterData_ST>(record, size), lines);
       return;
