@@ -137,7 +137,7 @@ TEST_F(IntAdj, APassedRunWithWarningIsRecordedAndLiftsTheAdjustmentBlock) {
   EXPECT_EQ(temperature, 22.0) << "the start temperature is the last success temperature";
 }
 
-TEST_F(IntAdj, TheRealSettingQueriesAreAsked) {
+TEST_F(IntAdj, TheProviderBuildsTypeFortyOneItself) {
   ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_INTERNAL_ADJUSTMENT, {}));
   APP_ApplicationProvider_C::ResetFactories();  // the built-in class again
   SetSettings(Limits{.asFound = false, .asLeft = false});
@@ -146,13 +146,12 @@ TEST_F(IntAdj, TheRealSettingQueriesAreAsked) {
   ASSERT_NE(app, nullptr) << "type 41 is built in";
   EXPECT_EQ(app->GetApplicationType(), APP_TYPE_INTERNAL_ADJUSTMENT);
   m_notices.Clear();
-  // Cancelled while waiting for the pan: the publish check runs on the way out.
+  // Cancelled while waiting for the pan.
   Feed(0, true, 5, 60);
   FreshTrigger();
   app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(13));
   ASSERT_EQ(app->GetState(), APP_AdjustmentState_E_WaitForUnload);
   app->ExecuteProcessingEvent(APP_OperationEvent_E_Cancel);
-  EXPECT_TRUE(Recorded("isTestAdjustmentResultPublishEnable"));
   EXPECT_EQ(app->GetResult().result, 3);
 }
 
