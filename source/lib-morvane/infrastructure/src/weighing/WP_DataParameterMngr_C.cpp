@@ -120,6 +120,14 @@ bool IsSizeRefused(uint16_t ident) {
 }
 
 WP_DATA_tParamBlock g_block;
+
+// The module's synchronisation, host commands and applications all write into the block;
+// one writer at a time, so a value is never a mix of two.
+std::mutex g_blockWriteMutex;
+void CopyIn(void* place, const void* data, size_t size) {
+  std::lock_guard<std::mutex> lock(g_blockWriteMutex);
+  std::memcpy(place, data, size);
+}
 std::atomic<WP_DataParameterMngr_C*> g_instance{nullptr};
 
 void LoadDefaults() {
@@ -224,7 +232,7 @@ int WP_DataParameterMngr_C::SynchronizeSimpleParameter(uint16_t ident, const voi
                                  "Failed to Syncronize simple weighing parame, not support ident %d.", ident);
     return 1;
   }
-  std::memcpy(place, data, size);
+  CopyIn(place, data, size);
   MarkSizeRefused(ident, false);
   return 0;
 }
@@ -247,7 +255,7 @@ int WP_DataParameterMngr_C::SynchronizeSimpleParameter(uint16_t ident, const voi
     MarkSizeRefused(ident, true);
     return 2;
   }
-  std::memcpy(place, data, local);
+  CopyIn(place, data, local);
   MarkSizeRefused(ident, false);
   return 0;
 }
@@ -260,7 +268,7 @@ int WP_DataParameterMngr_C::Synchronize1DArrayParameter(uint16_t ident, const vo
                                  "Failed to Syncronize 1D array weighing parame, not support ident %d.", ident);
     return 1;
   }
-  std::memcpy(place, data, size);
+  CopyIn(place, data, size);
   MarkSizeRefused(ident, false);
   return 0;
 }
@@ -283,7 +291,7 @@ int WP_DataParameterMngr_C::Synchronize1DArrayParameter(uint16_t ident, const vo
     MarkSizeRefused(ident, true);
     return 2;
   }
-  std::memcpy(place, data, local);
+  CopyIn(place, data, local);
   MarkSizeRefused(ident, false);
   return 0;
 }
@@ -296,7 +304,7 @@ int WP_DataParameterMngr_C::Synchronize2DArrayParameter(uint16_t ident, const vo
                                  "Failed to Syncronize 2D array weighing parame, not support ident %d.", ident);
     return 1;
   }
-  std::memcpy(place, data, size);
+  CopyIn(place, data, size);
   MarkSizeRefused(ident, false);
   return 0;
 }
@@ -319,7 +327,7 @@ int WP_DataParameterMngr_C::Synchronize2DArrayParameter(uint16_t ident, const vo
     MarkSizeRefused(ident, true);
     return 2;
   }
-  std::memcpy(place, data, local);
+  CopyIn(place, data, local);
   MarkSizeRefused(ident, false);
   return 0;
 }
@@ -332,7 +340,7 @@ int WP_DataParameterMngr_C::StoreSimpleParameter(uint16_t ident, const void* dat
                                  ident);
     return 1;
   }
-  std::memcpy(place, data, size);
+  CopyIn(place, data, size);
   Module().SetSimpleWeighingParamEx({ident, Buffer100(data, size), static_cast<unsigned char>(size)});
   return 0;
 }
@@ -346,7 +354,7 @@ int WP_DataParameterMngr_C::Store1DArrayParameter(uint16_t ident, const void* da
                                  index);
     return 1;
   }
-  std::memcpy(place, data, size);
+  CopyIn(place, data, size);
   Module().SetOneDArrayWeighingParamEx(
       {ident, Buffer100(data, size), static_cast<unsigned char>(size), static_cast<unsigned char>(index)});
   return 0;
@@ -362,7 +370,7 @@ int WP_DataParameterMngr_C::Store2DArrayParameter(uint16_t ident, const void* da
                                  ident, i0, i1);
     return 1;
   }
-  std::memcpy(place, data, size);
+  CopyIn(place, data, size);
   Module().SetTwoDArrayWeighingParamEx({ident, Buffer100(data, size), static_cast<unsigned char>(size),
                                         static_cast<unsigned char>(i0), static_cast<unsigned char>(i1)});
   return 0;
