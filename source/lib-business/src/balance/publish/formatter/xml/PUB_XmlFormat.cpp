@@ -167,14 +167,13 @@ bool AppendLastRoutineTest(UTL_XmlNode_C& quality) {
   UTL_XmlNode_C last;
   (void)quality.BuildEmptyNode(last, "LastRoutineTest");
   std::vector<CFG_HistoryUnions_U> list;
-  if (UTL_HistoryMngr_C::Instance()->GetLatestHistory(list, CFG_HISTORY_ROUTINE_TEST) != 1 || list.empty())
-    return true;
+  if (UTL_HistoryMngr_C::Instance()->GetLatestHistory(list, CFG_HISTORY_ROUTINE_TEST) != 1 || list.empty()) return true;
   const CFG_HistoryUnions_U& record = list.front();
   static const char* const kNames[] = {"SE", "EC", "RP"};
   const auto kind = Read<uint32_t>(record.bytes);
   const std::string name = kind < 3 ? kNames[kind] : "";
-  const std::string result = kind < 3 ? TestResultWord(Read<uint32_t>(record.bytes + kRoutineTestHistoryResult))
-                                      : "Failed";
+  const std::string result =
+      kind < 3 ? TestResultWord(Read<uint32_t>(record.bytes + kRoutineTestHistoryResult)) : "Failed";
   const auto clock = Read<Utilities::SYS_Clock_ST>(record.bytes + offsetof(CFG_RoutineTestHistory_ST, clock));
   if (!Text(last, "TestName", name) || !Text(last, "TestResult", result) || !Text(last, "RunTimestamp", Stamp(clock))) {
     PUB_XmlFormat_C::Fail("Create <TestName>/<TestResult>/<RunTimestamp> node failed.", __func__, __LINE__);
@@ -418,8 +417,7 @@ bool PUB_XmlFormat_C::createTaskNode(UTL_XmlNode_C& root, UTL_XmlNode_C& results
     }
     // Only an index of one of the three profiles names one; -1 and anything else none.
     const auto index = Read<int32_t>(settings.bytes);
-    if (ReportFlag(PUB_REPORT_WEIGHING_PROFILE_ON) && HasProfiles(c.m_appID) && index >= 0 &&
-        index < kProfileCount) {
+    if (ReportFlag(PUB_REPORT_WEIGHING_PROFILE_ON) && HasProfiles(c.m_appID) && index >= 0 && index < kProfileCount) {
       auto entry = std::make_unique<BALArrayTypes>();
       uint32_t len = 0;
       std::string name;

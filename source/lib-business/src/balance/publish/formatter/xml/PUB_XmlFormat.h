@@ -78,8 +78,7 @@ class PUB_XmlFormat_C {
   static bool BuildGeneralRoot(Utilities::UTL_XmlDoc_C& doc, Utilities::UTL_XmlNode_C& root, PUB_XmlType_E kind,
                                const std::string& version);
   static bool isFileExist(const std::string& path);
-  static bool ReadResultsNode(const std::string& path, Utilities::UTL_XmlDoc_C& doc,
-                              Utilities::UTL_XmlNode_C& results);
+  static bool ReadResultsNode(const std::string& path, Utilities::UTL_XmlDoc_C& doc, Utilities::UTL_XmlNode_C& results);
   static bool createCommonNodes(const std::string& path, Utilities::UTL_XmlDoc_C& doc,
                                 Utilities::UTL_XmlNode_C& results, PUB_XmlType_E kind);
   static bool createHeaderNode(Utilities::UTL_XmlNode_C& root);

@@ -107,8 +107,10 @@ bool PUB_XmlFormat_C::createOneResultNode(const APP_AppIdentificationsData_ST& i
   UTL_XmlNode_C& node = *target;
   if (ReportFlag(PUB_REPORT_RESULT_STATE_ON) && !Text(node, "ResultState", record.resultState == 0 ? "OK" : "NOK"))
     return Failed("Create <ResultState> node failed.", __func__, __LINE__);
-  if (ReportFlag(PUB_REPORT_BREVOLT_STATE_ON) &&
-      !Text(node, "BrevoltState", record.brevoltState == 1 ? "OK" : record.brevoltState == 2 ? "NOK" : "N/A"))
+  if (ReportFlag(PUB_REPORT_BREVOLT_STATE_ON) && !Text(node, "BrevoltState",
+                                                       record.brevoltState == 1   ? "OK"
+                                                       : record.brevoltState == 2 ? "NOK"
+                                                                                  : "N/A"))
     return Failed("Create <BrevoltState> node failed.", __func__, __LINE__);
   if (!CreateToleranceStateInfo(record, node)) return false;
   if (ReportFlag(PUB_REPORT_LEVEL_STATE_ON) &&
@@ -234,9 +236,9 @@ bool PUB_XmlFormat_C::CreateAppInfoNode(const BALTypes& settings, UTL_XmlNode_C&
   APP_TargetTolerancesData_ST target{};
   std::memcpy(static_cast<void*>(&target), settings.bytes + kTargetTolerance, sizeof target);
   // Stored flags are bytes: anything but 0 is on.
-  for (bool* flag : {&target.targetWeightOn, &target.toleranceSymmetric, &target.toleranceInPercent,
-                     &target.toleranceUpperOn, &target.toleranceUpperInPercent, &target.toleranceLowOn,
-                     &target.toleranceLowInPercent}) {
+  for (bool* flag :
+       {&target.targetWeightOn, &target.toleranceSymmetric, &target.toleranceInPercent, &target.toleranceUpperOn,
+        &target.toleranceUpperInPercent, &target.toleranceLowOn, &target.toleranceLowInPercent}) {
     uint8_t byte = 0;
     std::memcpy(&byte, flag, 1);
     *flag = byte != 0;
@@ -327,8 +329,8 @@ bool PUB_XmlFormat_C::CreateCheckWeighingAppInfo(const BALTypes& settings, UTL_X
 bool PUB_XmlFormat_C::CreatePieceCountingAppInfo(const BALTypes& settings, UTL_XmlNode_C& node) {
   if (!Text(node, "ReferencePCS", std::to_string(Read<uint16_t>(settings.bytes + kReferencePieces))))
     return Failed("Create <ReferencePCS> node failed.", __func__, __LINE__);
-  const std::string average = Field(reinterpret_cast<const char*>(settings.bytes + kAveragePieceWeight),
-                                    kAverageUnit - kAveragePieceWeight);
+  const std::string average =
+      Field(reinterpret_cast<const char*>(settings.bytes + kAveragePieceWeight), kAverageUnit - kAveragePieceWeight);
   if (!WithUnit(node, "ReferenceAVG", average, Csv::UnitText(Read<uint32_t>(settings.bytes + kAverageUnit))))
     return Failed("Create piece counting app info node failed.", __func__, __LINE__);
   return true;
@@ -355,8 +357,9 @@ bool PUB_XmlFormat_C::CreateDensityAppInfo(const BALTypes& settings, UTL_XmlNode
   if (!Text(node, "LiquidName", name)) return Failed("Create <LiquidName> node failed.", __func__, __LINE__);
   if (!WithUnit(node, "LiquidDensity", Fixed(density, 5), "g/cm3"))
     return Failed("Create <LiquidDensity> node failed.", __func__, __LINE__);
-  if (!WithUnit(node, "Temperature", Fixed(temperature, 1), "\xC2\xB0"
-                                                            "C"))
+  if (!WithUnit(node, "Temperature", Fixed(temperature, 1),
+                "\xC2\xB0"
+                "C"))
     return Failed("Create <Temperature> node failed.", __func__, __LINE__);
   return true;
 }
