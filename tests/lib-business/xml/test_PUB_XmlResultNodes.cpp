@@ -340,3 +340,27 @@ TEST_F(XmlResultNodes, SeriesFromTheListOrTheStore) {
 
 }  // namespace
 }  // namespace BusinessTest
+
+namespace BusinessTest {
+namespace {
+
+// Kinds without stored series write no series result: no state item is nothing to
+// write, a state item without its samples item is a fault.
+TEST_F(XmlResultNodes, SeriesOfKindsWithoutStoredSeries) {
+  SetReport({});
+  Utilities::UTL_XmlDoc_C doc;
+  Utilities::UTL_XmlNode_C results;
+  ASSERT_TRUE(Xml::createCommonNodes(Path("percent.xml"), doc, results, PUB_XML_PERCENT_WEIGHING));
+  const std::string log = Captured([&] { EXPECT_TRUE(Xml::createOneSeriesResultNode(results)); });
+  EXPECT_NE(log.find("m_appStateID = 0."), std::string::npos) << log;
+  ASSERT_TRUE(Xml::SetContext(PUB_XML_WEIGHING));
+  Xml::Context().m_appSampleDataID = 0;
+  const std::string log2 = Captured([&] { EXPECT_FALSE(Xml::createOneSeriesResultNode(results)); });
+  EXPECT_NE(log2.find("m_appSampleDataID = 0."), std::string::npos) << log2;
+  std::string text;
+  ASSERT_TRUE(doc.saveToContent(text, false));
+  EXPECT_EQ(text.find("<Result>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace BusinessTest
