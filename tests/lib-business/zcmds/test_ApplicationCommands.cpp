@@ -244,7 +244,9 @@ TEST_F(AppCommands, CommandsWithoutTheirApplicationAreRefusedAndLogged) {
   };
   for (const auto& row : rows) {
     const std::string log = BusinessTest::Captured([&] { EXPECT_EQ(One(row.line), row.reply) << row.line; });
-    if (row.log != nullptr) EXPECT_NE(log.find(row.log), std::string::npos) << row.line << ": " << log;
+    if (row.log != nullptr) {
+      EXPECT_NE(log.find(row.log), std::string::npos) << row.line << ": " << log;
+    }
   }
   ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_FORMULATION));
   EXPECT_EQ(One("P121 50 g"), "P121 I") << "formulation has no target";

@@ -6,7 +6,9 @@
 
 #include <cstring>
 #include <memory>
+#include <functional>
 #include <set>
+#include <thread>
 
 #include "BusinessFixture.h"
 #include "KvelSystem.h"
@@ -41,6 +43,16 @@ class RefusingStore final : public CHT_ApplicationStore_I {
  private:
   std::set<uint16_t> m_refused;
 };
+
+// Polls (20 s at most) until done is true.
+bool Eventually(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + 20s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
 
 class ZcmdsOverTcp : public kvel_test::KvelSystem {
  protected:
@@ -81,14 +93,14 @@ class ZcmdsOverTcp : public kvel_test::KvelSystem {
   }
   void Load(double grams) {
     SimCall("set_load", "\"grams\": " + std::to_string(grams) + ", \"settle_ms\": 0");
-    ASSERT_TRUE(BusinessTest::Eventually([&] {
+    ASSERT_TRUE(Eventually([&] {
       const auto w = SYS_WeightMngr_C::Instance()->GetLastStableWeight();
       return w.stable != 0 && std::abs(w.grossWeight - grams) < 0.015;
     })) << "no stable " << grams << " g";
   }
   // Back in weighing, no procedure left.
   void Idle() {
-    ASSERT_TRUE(BusinessTest::Eventually([] {
+    ASSERT_TRUE(Eventually([] {
       auto* procedures = SYS_BalanceProcedureMngr_C::Instance();
       return !procedures->IsProcedureInProgress() && procedures->GetCurrentProcedure() == nullptr;
     }));
@@ -283,11 +295,11 @@ class ZcmdsOverTcp : public kvel_test::KvelSystem {
     EXPECT_EQ(One("M22 1 0 2.5 \"nob\" 0.03"), "M22 A");
     EXPECT_EQ(One("M22 2 0 3 \"cu\" 0.03"), "M22 A");
     EXPECT_TRUE(sim.WaitFor("\"name\": \"SetOneDArrayWeighingParamEx\", \"ident\": 41022, \"i0\": 2"));
-    ASSERT_TRUE(BusinessTest::Eventually([] { return PlatformCore::WP_WeighingUnit_I::ParseUnit("cu") == 28; }));
+    ASSERT_TRUE(Eventually([] { return PlatformCore::WP_WeighingUnit_I::ParseUnit("cu") == 28; }));
     EXPECT_EQ(client.Command("M21"), (Lines{"M21 B 0 0", "M21 B 1 0", "M21 A 2 25"}));
     EXPECT_EQ(One("M21 0 1"), "M21 A");
     EXPECT_TRUE(sim.WaitFor("\"name\": \"SetOneDArrayWeighingParamEx\", \"ident\": 41021"));
-    ASSERT_TRUE(BusinessTest::Eventually([] { return PlatformCore::WP_WeighingUnit_I::GetActiveUnit(0) == 1; }));
+    ASSERT_TRUE(Eventually([] { return PlatformCore::WP_WeighingUnit_I::GetActiveUnit(0) == 1; }));
     EXPECT_EQ(client.Command("M21 0"), Lines{"M21 A 0 1"});
     EXPECT_EQ(One("M21 0 27"), "M21 L") << "percent is no weighing unit";
     EXPECT_EQ(One("M21 0 26"), "M21 L") << "pieces outside piece counting";
