@@ -21,8 +21,8 @@ struct FakeState {
   std::atomic<bool> processing{false};
   std::atomic<bool> paused{false};
   std::atomic<uint32_t> results{0};
-  std::atomic<int> hostMode{0};      // 0 none, 1 to 3 the running SM mode
-  std::atomic<bool> refuse{false};   // SM1 to SM4_Set refuse
+  std::atomic<int> hostMode{0};       // 0 none, 1 to 3 the running SM mode
+  std::atomic<bool> refuse{false};    // SM1 to SM4_Set refuse
   std::atomic<uint16_t> seconds{10};  // the SM4 value
   std::atomic<int> connection{-1};
   std::mutex mutex;

@@ -17,6 +17,7 @@
 #include "balance/usercommands/CHT_ApplicationCommands.h"
 #include "balance/usercommands/CHT_HostUnits.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_HistoryMngr.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_Records.h"
 #include "weighing/WP_DataParameterMngr_C.h"
@@ -55,9 +56,9 @@ class AppCommands : public AppTest::AppBench {
     m_manager->SetEnvironment(&m_environment);
     SecurityCore::CMD_EnableAccessRight(0x341);
     Fake().Clear();
-    ASSERT_TRUE(ZcmdsTest::InstallFakes({APP_TYPE_WEIGHING, APP_TYPE_PIECE_COUNTING, APP_TYPE_FORMULATION,
-                                         APP_TYPE_DYNAMIC_WEIGHING, APP_TYPE_CHECK_WEIGHING,
-                                         APP_TYPE_REPEATABILITY_TEST}));
+    ASSERT_TRUE(
+        ZcmdsTest::InstallFakes({APP_TYPE_WEIGHING, APP_TYPE_PIECE_COUNTING, APP_TYPE_FORMULATION,
+                                 APP_TYPE_DYNAMIC_WEIGHING, APP_TYPE_CHECK_WEIGHING, APP_TYPE_REPEATABILITY_TEST}));
   }
   void TearDown() override {
     manager()->Reset();
@@ -173,11 +174,11 @@ TEST_F(AppCommands, HostModesOfDynamicWeighingGoToTheApplication) {
   for (const auto& row : weighing) EXPECT_EQ(One(row.line), row.reply) << "weighing: " << row.line;
   ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_DYNAMIC_WEIGHING));
   Row dynamic[] = {
-      {"SM0", "SM0 I"},    // no host mode runs
-      {"SM0 x", "SM0 A"},  // any parameter: nothing happens
-      {"SM2", "SM2 A "},   {"SM1", "SM1 I"},  // one host mode at a time
-      {"SM0", "SM0 A 2"},  {"SM0", "SM0 I"},  {"SM1 1", "SM1 L"}, {"SM4", "SM4 A 10"},
-      {"SM4 2", "SM4 L"},  {"SM4 121", "SM4 L"}, {"SM4 30", "SM4 A"}, {"SM4", "SM4 A 30"},
+      {"SM0", "SM0 I"},                      // no host mode runs
+      {"SM0 x", "SM0 A"},                    // any parameter: nothing happens
+      {"SM2", "SM2 A "},  {"SM1", "SM1 I"},  // one host mode at a time
+      {"SM0", "SM0 A 2"}, {"SM0", "SM0 I"},     {"SM1 1", "SM1 L"},  {"SM4", "SM4 A 10"},
+      {"SM4 2", "SM4 L"}, {"SM4 121", "SM4 L"}, {"SM4 30", "SM4 A"}, {"SM4", "SM4 A 30"},
   };
   for (const auto& row : dynamic) EXPECT_EQ(One(row.line), row.reply) << "dynamic: " << row.line;
   Fake().refuse = true;
@@ -259,6 +260,47 @@ TEST_F(AppCommands, CommandsWithoutTheirApplicationAreRefusedAndLogged) {
   Fake().processing = false;
   UTL_DataOwner_C::Instance()->SetWorkScreenFlag(false);
   EXPECT_EQ(One("P121 50 g"), "P121 I");
+}
+
+// An adjustment record: kind 1 external, 2 internal, 3 service; the procedure's start
+// as the second time.
+CFG_AdjustmentHistory_ST Adjustment(uint32_t kind, uint8_t day, uint8_t hour, const char* weight = "") {
+  CFG_AdjustmentHistory_ST record{};
+  record.category = kind;
+  record.clock.date = {1, 1, 2020};
+  record.switchOn.date = {day, 3, 2025};
+  record.switchOn.time.hour = hour;
+  record.switchOn.time.minute = 5;
+  CFG_HistoryUnions_U bytes;
+  std::memcpy(bytes.bytes, &record, sizeof record);
+  std::memcpy(bytes.bytes + 1632, weight, std::strlen(weight));
+  const uint32_t grams = 0;
+  std::memcpy(bytes.bytes + 1648, &grams, sizeof grams);
+  std::memcpy(&record, bytes.bytes, sizeof record);
+  return record;
+}
+
+TEST_F(AppCommands, TheAdjustmentHistoryLeavesServiceRecordsOut) {
+  auto* history = UTL_HistoryMngr_C::Instance();
+  history->SetRecordWriter({});
+  history->Init();
+  EXPECT_EQ(Send("M27"), Lines{"M27 A"}) << "an empty history";
+  EXPECT_EQ(Send("M27 3"), Lines{"M27 A"});
+  ASSERT_EQ(history->StoreAdjustmentHistory(Adjustment(3, 2, 8)), 1);
+  EXPECT_EQ(One("M27"), "M27 I") << "only a service record";
+  ASSERT_EQ(history->StoreAdjustmentHistory(Adjustment(2, 4, 14)), 1);
+  ASSERT_EQ(history->StoreAdjustmentHistory(Adjustment(1, 5, 9, "200.00")), 1);
+  const Lines all = Send("M27");
+  ASSERT_EQ(all.size(), 2u);
+  const std::string internal = "04 03 2025 14 05 0 \"\"";
+  const std::string external = "05 03 2025 09 05 1 \"200.00 g\"";
+  const bool newestFirst = all[0].find(external) != std::string::npos;
+  EXPECT_EQ(all[0], "M27 B 1 " + (newestFirst ? external : internal));
+  EXPECT_EQ(all[1], "M27 A 2 " + (newestFirst ? internal : external));
+  EXPECT_EQ(Send("M27 2"), Lines{"M27 A 2 " + (newestFirst ? internal : external)});
+  EXPECT_EQ(Send("M27 3"), Lines{"M27 A"}) << "beyond the history";
+  EXPECT_EQ(One("M27 0"), "M27 L");
+  history->Release();
 }
 
 TEST(HostUnits, EveryPlatformCodeAndHostWordMapsBothWays) {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -96,7 +96,8 @@ class ZcmdsOverTcp : public kvel_test::KvelSystem {
     ASSERT_TRUE(Eventually([&] {
       const auto w = SYS_WeightMngr_C::Instance()->GetLastStableWeight();
       return w.stable != 0 && std::abs(w.grossWeight - grams) < 0.015;
-    })) << "no stable " << grams << " g";
+    })) << "no stable "
+        << grams << " g";
   }
   // Back in weighing, no procedure left.
   void Idle() {

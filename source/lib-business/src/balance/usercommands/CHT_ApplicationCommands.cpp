@@ -12,10 +12,12 @@
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/publish/PUB_DateTimeFormat.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/usercommands/CHT_HostUnits.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_HistoryMngr.h"
 #include "command/CMD_CommandEntry.h"
 #include "common/UTL_Format.h"
 #include "common/UTL_Math.h"
@@ -347,7 +349,9 @@ int CHT_CmdM25_C::WriteData() {
 // ---- M26 ----
 
 namespace {
-int OperatingMode() { return static_cast<int>(PlatformCore::PLX_BalanceStateMngr_C::Instance()->GetOperatingMode(false)); }
+int OperatingMode() {
+  return static_cast<int>(PlatformCore::PLX_BalanceStateMngr_C::Instance()->GetOperatingMode(false));
+}
 
 // Dynamic weighing reports as type 5 when its start mode is not the first one.
 uint32_t ReportedType(uint32_t type) {
@@ -415,6 +419,69 @@ int CHT_CmdM26_C::WriteData() {
   }
   manager->ActivateApplication(static_cast<APP_ApplicationType_E>(type), APP_START_HOST_COMMAND);
   return CMD_REPLY_A;
+}
+
+// ---- M27 ----
+
+namespace {
+constexpr uint32_t kExternal = 1;
+constexpr uint32_t kService = 3;
+constexpr size_t kWeightText = 1632;
+constexpr size_t kWeightTextSize = 16;
+constexpr size_t kWeightUnit = 1648;
+
+std::string HistoryLine(const CFG_HistoryUnions_U& entry, unsigned number, char status) {
+  const CFG_AdjustmentHistory_ST& record = entry.adjustment;
+  // Adjustment and service records carry their procedure's start as the second time.
+  const Utilities::SYS_Clock_ST& clock = record.category >= 1 && record.category <= 3 ? record.switchOn : record.clock;
+  std::string date, time;
+  PUB_DateTimeFormat_C::FormatDateString(date, &clock.date, "%D %B %Y");
+  PUB_DateTimeFormat_C::FormatTimeString(time, &clock.time, "%H %M");
+  std::string line = std::string("M27 ") + status + " " + std::to_string(number) + " " + date + " " + time;
+  if (record.category == kExternal) {
+    uint32_t unit = 0;
+    std::memcpy(&unit, entry.bytes + kWeightUnit, sizeof unit);
+    const char* unitText = unit < Utilities::WP_UNIT_LIMIT ? PlatformCore::WP_WeighingUnit_I::GetUnitText(unit) : "";
+    line += " 1 \"" + Trimmed(reinterpret_cast<const char*>(entry.bytes + kWeightText), kWeightTextSize) + " " +
+            (unitText != nullptr ? unitText : "") + "\"";
+  } else {
+    line += " 0 \"\"";
+  }
+  return line;
+}
+}  // namespace
+
+int CHT_CmdM27_C::QueryData() { return Reply(0); }
+
+int CHT_CmdM27_C::WriteData() {
+  double number = 0;
+  if (Utilities::UTL_TYPE_ParseDefinition(m_parameters, "d65535 1", &number) != 0) return CMD_REPLY_L;
+  return Reply(static_cast<unsigned>(number));
+}
+
+int CHT_CmdM27_C::Reply(unsigned entry) {
+  std::vector<CFG_HistoryUnions_U> list;
+  if (UTL_HistoryMngr_C::Instance()->LoadAllHistoryList(list, CFG_HISTORY_ADJUSTMENT) != 1 || list.empty()) {
+    FormatString("M27 A");
+    ReplyCommandEOL();
+    return CMD_REPLY_NONE;
+  }
+  std::vector<const CFG_HistoryUnions_U*> kept;
+  for (const auto& record : list) {
+    if (record.adjustment.category != kService) kept.push_back(&record);
+  }
+  if (kept.empty()) return CMD_REPLY_I;
+  if (entry > kept.size()) {
+    FormatString("M27 A");
+    ReplyCommandEOL();
+    return CMD_REPLY_NONE;
+  }
+  const unsigned first = entry == 0 ? 1 : entry;
+  const unsigned last = entry == 0 ? static_cast<unsigned>(kept.size()) : entry;
+  for (unsigned n = first; n <= last; ++n) {
+    ReplyCommandStringEOL(HistoryLine(*kept[n - 1], n, n == last ? 'A' : 'B').c_str());
+  }
+  return CMD_REPLY_NONE;
 }
 
 // ---- M30 ----
@@ -755,8 +822,7 @@ int CHT_ModuleTestCommand_C::QueryData() {
   auto* owner = UTL_DataOwner_C::Instance();
   if (!owner->IsInWorkScreen() || owner->IsPopupScreenShow()) return CMD_REPLY_I;
   // The module answers the host; a command that never reached it is refused here.
-  return PlatformCore::DEV_LoadCellDevice_C::Instance()->SendCommand(m_connection.load(), m_commandName,
-                                                                      m_commandName)
+  return PlatformCore::DEV_LoadCellDevice_C::Instance()->SendCommand(m_connection.load(), m_commandName, m_commandName)
              ? CMD_REPLY_NONE
              : CMD_REPLY_I;
 }

@@ -59,6 +59,18 @@ class CHT_CmdM26_C final : public SecurityCore::CMD_CommandBase_C {
   int WriteData() override;
 };
 
+// The adjustment history, service records left out.
+class CHT_CmdM27_C final : public SecurityCore::CMD_CommandBase_C {
+ public:
+  CHT_CmdM27_C() : CMD_CommandBase_C("M27") {}
+  int QueryData() override;
+  int WriteData() override;
+
+ private:
+  // entry 0: every entry; otherwise that one alone.
+  int Reply(unsigned entry);
+};
+
 class CHT_CmdM30_C final : public SecurityCore::CMD_CommandBase_C {
  public:
   CHT_CmdM30_C() : CMD_CommandBase_C("M30") {}

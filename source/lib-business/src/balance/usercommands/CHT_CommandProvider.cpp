@@ -34,33 +34,33 @@ struct Row {
 
 // Every business command word with the class that answers it.
 constexpr Row kRows[] = {
-    {"@", nullptr},       // CHT_CmdAT_C
-    {"C", nullptr},       // CHT_CmdC_C
-    {"D", nullptr},       // CHT_CmdD_C
-    {"DAT", nullptr},     // CHT_CmdDAT_C
-    {"DW", nullptr},      // CHT_CmdDW_C
-    {"E01", nullptr},     // CHT_CmdE01_C
-    {"K", nullptr},       // CHT_CmdK_C
-    {"LED", nullptr},     // CHT_CmdLED_C
+    {"@", nullptr},    // CHT_CmdAT_C
+    {"C", nullptr},    // CHT_CmdC_C
+    {"D", nullptr},    // CHT_CmdD_C
+    {"DAT", nullptr},  // CHT_CmdDAT_C
+    {"DW", nullptr},   // CHT_CmdDW_C
+    {"E01", nullptr},  // CHT_CmdE01_C
+    {"K", nullptr},    // CHT_CmdK_C
+    {"LED", nullptr},  // CHT_CmdLED_C
     {"PW", Make<CHT_CmdPW_C>},
-    {"PWR", nullptr},     // CHT_CmdPWR_C
-    {"R01", nullptr},     // CHT_CmdR01_C
+    {"PWR", nullptr},  // CHT_CmdPWR_C
+    {"R01", nullptr},  // CHT_CmdR01_C
     {"T", Make<CHT_CmdT_C>},
-    {"TIM", nullptr},     // CHT_CmdTIM_C
+    {"TIM", nullptr},  // CHT_CmdTIM_C
     {"Z", Make<CHT_CmdZ_C>},
     {"COM", nullptr},     // CHT_CmdCOM_C
     {"CMD001", nullptr},  // CHT_Cmd001_C
     {"P121", Make<CHT_CmdP121_C>},
-    {"C0", nullptr},      // CHT_CmdC0_C
-    {"C1", nullptr},      // CHT_CmdC1_C
-    {"C2", nullptr},      // CHT_CmdC2_C
-    {"C3", nullptr},      // CHT_CmdC3_C
-    {"I1", nullptr},      // CHT_CmdI1_C
-    {"I2", nullptr},      // CHT_CmdI2_C
-    {"I3", nullptr},      // CHT_CmdI3_C
-    {"I4", nullptr},      // CHT_CmdI4_C
-    {"I10", nullptr},     // CHT_CmdI10_C
-    {"I14", nullptr},     // CHT_CmdI14_C
+    {"C0", nullptr},   // CHT_CmdC0_C
+    {"C1", nullptr},   // CHT_CmdC1_C
+    {"C2", nullptr},   // CHT_CmdC2_C
+    {"C3", nullptr},   // CHT_CmdC3_C
+    {"I1", nullptr},   // CHT_CmdI1_C
+    {"I2", nullptr},   // CHT_CmdI2_C
+    {"I3", nullptr},   // CHT_CmdI3_C
+    {"I4", nullptr},   // CHT_CmdI4_C
+    {"I10", nullptr},  // CHT_CmdI10_C
+    {"I14", nullptr},  // CHT_CmdI14_C
     {"I27", Make<CHT_CmdI27_C>},
     {"I28", nullptr},  // CHT_CmdI28_C
     {"I33", nullptr},  // CHT_CmdI33_C
@@ -91,7 +91,7 @@ constexpr Row kRows[] = {
     {"M23", Make<CHT_CmdM23_C>},
     {"M25", Make<CHT_CmdM25_C>},
     {"M26", Make<CHT_CmdM26_C>},
-    {"M27", nullptr},  // CHT_CmdM27_C
+    {"M27", Make<CHT_CmdM27_C>},
     {"M29", Make<CHT_CmdM29_C>},
     {"M30", Make<CHT_CmdM30_C>},
     {"M35", nullptr},  // CHT_CmdM35_C
