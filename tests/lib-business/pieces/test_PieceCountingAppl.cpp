@@ -138,7 +138,7 @@ TEST_F(PieceCounting, AWeightFailingItsCheckIsNeverTaken) {
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
 }
 
-class Series : public PieceCounting {
+class PieceSeries : public PieceCounting {
  protected:
   void StartSeries(uint16_t range = 0, uint32_t mode = 1) {
     Configure(mode, true, true, range);
@@ -153,7 +153,7 @@ class Series : public PieceCounting {
   }
 };
 
-TEST_F(Series, AcceptanceRangeAroundTheMeanPieceCount) {
+TEST_F(PieceSeries, AcceptanceRangeAroundTheMeanPieceCount) {
   StartSeries(5);
   m_notices.Clear();
   Sample(0);  // the first sample must count a piece
@@ -195,7 +195,7 @@ TEST_F(Series, AcceptanceRangeAroundTheMeanPieceCount) {
   EXPECT_STREQ(result.mean, "100.0 PCS");
 }
 
-TEST_F(Series, ThreeSamplesAndTheirResult) {
+TEST_F(PieceSeries, ThreeSamplesAndTheirResult) {
   StartSeries(5);
   char lower[30];
   char upper[30];
@@ -245,7 +245,7 @@ TEST_F(Series, ThreeSamplesAndTheirResult) {
   EXPECT_EQ(static_cast<const ADP_ApplicationSamples_ST*>(r.samples)[1].pieceCount, 102);
 }
 
-TEST_F(Series, DeletingTheMaximumSearchesItAgain) {
+TEST_F(PieceSeries, DeletingTheMaximumSearchesItAgain) {
   StartSeries();
   Sample(10);
   Sample(30);
@@ -260,7 +260,7 @@ TEST_F(Series, DeletingTheMaximumSearchesItAgain) {
   EXPECT_EQ(app->getApplicationResultCounter(), 2U);
 }
 
-TEST_F(Series, AutomaticWithoutZeroTakesAnEmptyPanOnlyFromTheOperator) {
+TEST_F(PieceSeries, AutomaticWithoutZeroTakesAnEmptyPanOnlyFromTheOperator) {
   StartSeries(5, 2);
   ASSERT_EQ(app->GetState(), APP_ApplicationState_E_AutoWaitLoad);
   // The load changes, the stable weight then counts no piece: not taken.
@@ -278,7 +278,7 @@ TEST_F(Series, AutomaticWithoutZeroTakesAnEmptyPanOnlyFromTheOperator) {
   EXPECT_TRUE(Raised(109));
 }
 
-TEST_F(Series, ACountedSampleLeftOnThePanHoldsTheSeries) {
+TEST_F(PieceSeries, ACountedSampleLeftOnThePanHoldsTheSeries) {
   StartSeries(0, 3);
   ASSERT_EQ(app->GetState(), APP_ApplicationState_E_AutoWaitLoad);
   Feed(50, true);
@@ -293,7 +293,7 @@ TEST_F(Series, ACountedSampleLeftOnThePanHoldsTheSeries) {
   EXPECT_NE(app->GetState(), APP_ApplicationState_E_AutoWaitUnload);
 }
 
-TEST_F(Series, PauseInAnyStateSwitchesAutomaticTareOff) {
+TEST_F(PieceSeries, PauseInAnyStateSwitchesAutomaticTareOff) {
   for (uint32_t mode : {1u, 3u}) {
     Configure(mode, true, true, 0, "0.5", true);
     Feed(0, true);
@@ -311,7 +311,7 @@ TEST_F(Series, PauseInAnyStateSwitchesAutomaticTareOff) {
   }
 }
 
-TEST_F(Series, ComesBackPausedAfterAPowerCycle) {
+TEST_F(PieceSeries, ComesBackPausedAfterAPowerCycle) {
   BasicWeighTest::StoreIdentifications(
       [] {
         APP_AppIdentificationsData_ST ids{};
@@ -363,7 +363,7 @@ void StoreSeries(uint16_t stored, uint16_t counted, int32_t pieces) {
   ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51402, backup.get(), false), 1);
 }
 
-TEST_F(Series, NineHundredNinetyNineEqualSamplesAndTheNextRefused) {
+TEST_F(PieceSeries, NineHundredNinetyNineEqualSamplesAndTheNextRefused) {
   StoreSeries(999, 999, 100);
   Configure(1, true, true);
   Start();
@@ -383,7 +383,7 @@ TEST_F(Series, NineHundredNinetyNineEqualSamplesAndTheNextRefused) {
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
 }
 
-TEST_F(Series, AnUnreadableStoredSampleEndsTheRestoreThere) {
+TEST_F(PieceSeries, AnUnreadableStoredSampleEndsTheRestoreThere) {
   StoreSeries(2, 3, 40);
   Configure(1, true, true);
   Start();
@@ -392,7 +392,7 @@ TEST_F(Series, AnUnreadableStoredSampleEndsTheRestoreThere) {
   EXPECT_EQ(app->GetSeries().size(), 2U);
 }
 
-TEST_F(Series, StopErasesTheStoredSeries) {
+TEST_F(PieceSeries, StopErasesTheStoredSeries) {
   StartSeries();
   Sample(10);
   Event(34);
