@@ -107,6 +107,33 @@ TEST_F(PieceCounting, AnUnusableReferenceFallsBackToHundredIncrements) {
   }
 }
 
+TEST_F(PieceCounting, TargetAndToleranceTextsInPieces) {
+  struct Case {
+    bool upper;
+    bool lower;
+    const char* plus;
+    const char* minus;
+  } cases[] = {{true, false, "+ 5 PCS", "OFF"}, {false, true, "OFF", "- 3 PCS"}, {true, true, "+ 5 PCS", "- 3 PCS"}};
+  for (const auto& c : cases) {
+    APP_TargetTolerancesData_ST tt{};
+    tt.targetWeightOn = true;
+    tt.targetWeight = 100;
+    tt.toleranceUpperOn = c.upper;
+    tt.toleranceUpper = 5;
+    tt.toleranceLowOn = c.lower;
+    tt.toleranceLow = 3;
+    Configure(1, false);
+    EditItem(61104, [&](uint8_t* b) { std::memcpy(b + 152, &tt, sizeof tt); });
+    Start();
+    const auto info = app->GetTargetTolerancesInfo();
+    EXPECT_STREQ(info.target, "100 PCS");
+    EXPECT_STREQ(info.upper, c.plus) << c.upper << c.lower;
+    EXPECT_STREQ(info.lower, c.minus) << c.upper << c.lower;
+    manager()->Reset();
+    app.reset();
+  }
+}
+
 TEST_F(PieceCounting, ASingleCapturePublishesOneCountedSample) {
   Configure(0, false);
   Start();

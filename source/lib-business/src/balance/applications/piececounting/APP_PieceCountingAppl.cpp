@@ -1048,6 +1048,15 @@ void APP_PieceCountingAppl_C::On_NVArrayDataChange(uint16_t id, uint16_t index) 
   APP_UserApplBase_C::On_NVArrayDataChange(id, index);
 }
 
+void APP_PieceCountingAppl_C::BuildTargetToleranceInfo(const APP_TargetTolerancesData_ST* tt) {
+  Entry entry(*this);
+  APP_UserApplBase_C::BuildTargetToleranceInfo(tt);
+  // One side only: the other one reads "OFF" rather than nothing.
+  if (tt == nullptr || !tt->targetWeightOn || tt->toleranceSymmetric) return;
+  if (tt->toleranceUpperOn && !tt->toleranceLowOn) Put(m_ttInfo.lower, "OFF");
+  if (tt->toleranceLowOn && !tt->toleranceUpperOn) Put(m_ttInfo.upper, "OFF");
+}
+
 void APP_PieceCountingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, uint16_t index) {
   Entry entry(*this);
   const bool before = IsTargetCapture();

@@ -56,6 +56,7 @@ class APP_PieceCountingAppl_C : public APP_UserApplBase_C {
   void On_NVDataChange(uint16_t id) override;
   void On_NVArrayDataChange(uint16_t id, uint16_t index) override;
   void ActiveWeighingOption() override;
+  void BuildTargetToleranceInfo(const APP_TargetTolerancesData_ST* tt) override;
   void EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, uint16_t index) override;
   void ExitTargetCaptureMode() override;
   void setIdentificationsInfo(APP_AppIdentificationsData_ST& data) override;
