@@ -1,6 +1,6 @@
-// The series backup of basic weighing on the sandbox's SQLite storage: the time to
-// store one sample (the sample's element of user data 51500, then the series record
-// 51400 that counts it, both written through at once), the whole step of taking one
+// The series backup of every application on the shared series, on the sandbox's
+// SQLite storage: the time to store one sample (the sample's element, then the series
+// record that counts it, both written through at once), the whole step of taking one
 // series sample in immediate mode, and the time Init takes to restore a backed-up
 // series of 999 samples with their statistics.
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchSandbox.h"
+#include "balance/applications/piececounting/APP_PieceCountingAppl.h"
 #include "balance/applications/weighing/APP_WeighingAppl.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_WeightMngr.h"
@@ -23,6 +24,7 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 using BalanceBusiness::ADP_ApplicationSamples_ST;
+using BalanceBusiness::APP_PieceCountingAppl_C;
 using BalanceBusiness::APP_WeighingAppl_C;
 using BalanceBusiness::BALTypes;
 using BalanceBusiness::SYS_MemStorageMngr_C;
@@ -49,34 +51,33 @@ Utilities::WP_WEIGHT_tWeight Weight(double net) {
   return w;
 }
 
+// Where an application keeps its settings and its series.
+struct Items {
+  const char* name;
+  uint16_t settings;
+  uint16_t record;
+  uint16_t elements;
+};
+
 // Immediate capture, series and statistics on.
-void SeriesSettings() {
+void SeriesSettings(uint16_t id) {
   auto settings = std::make_unique<BALTypes>();
-  (void)SYS_MemStorageMngr_C::Instance()->ReadNVUserData(61102, settings.get());
+  (void)SYS_MemStorageMngr_C::Instance()->ReadNVUserData(id, settings.get());
   const uint32_t mode = 1;
   std::memcpy(settings->bytes + 112, &mode, sizeof mode);
   settings->bytes[140] = 0;
   settings->bytes[143] = 1;
   settings->bytes[144] = 1;
   settings->bytes[148] = 0;
-  (void)SYS_MemStorageMngr_C::Instance()->WriteNVUserData(61102, settings.get(), false);
+  (void)SYS_MemStorageMngr_C::Instance()->WriteNVUserData(id, settings.get(), false);
 }
-}  // namespace
 
-int main() {
-  const std::string root = bench::MakeSandbox("bench-series-backup");
-  if (root.empty()) return 1;
-  if (!PlatformCore::DEV_NVMemoryStorage_I::Init()) {
-    std::printf("the sandbox storage could not be opened\n");
-    return 1;
-  }
+template <typename Application>
+void Measure(const Items& items) {
   auto* storage = SYS_MemStorageMngr_C::Instance();
-  SeriesSettings();
-  auto* store = BalanceBusiness::UTL_DataOwner_C::Instance();
-  (void)store->Init();
-  store->SetWorkScreenFlag(true);
   auto* weights = BalanceBusiness::SYS_WeightMngr_C::Instance();
-  weights->Init();
+  SeriesSettings(items.settings);
+  (void)BalanceBusiness::UTL_DataOwner_C::Instance()->Init();
 
   // The two writes of one backed-up sample, as the application makes them.
   auto sample = std::make_unique<ADP_ApplicationSamples_ST>();
@@ -90,18 +91,19 @@ int main() {
     const uint16_t count = static_cast<uint16_t>(i + 1);
     std::memcpy(series->bytes + 2, &count, sizeof count);
     const auto start = Clock::now();
-    (void)storage->WriteNVUserData(51500, sample.get(), static_cast<uint16_t>(i), 1, sizeof *sample, false);
-    (void)storage->WriteNVUserData(51400, series.get(), false);
+    (void)storage->WriteNVUserData(items.elements, sample.get(), static_cast<uint16_t>(i), 1, sizeof *sample, false);
+    (void)storage->WriteNVUserData(items.record, series.get(), false);
     writes.push_back(Ms(Clock::now() - start));
   }
   series->bytes[0] = 0;
-  (void)storage->WriteNVUserData(51400, series.get(), false);
+  (void)storage->WriteNVUserData(items.record, series.get(), false);
 
   // Whole sample steps of a running series.
   std::vector<double> steps;
   steps.reserve(kSteps);
+  unsigned taken = 0;
   {
-    auto application = std::make_shared<APP_WeighingAppl_C>();
+    auto application = std::make_shared<Application>();
     application->Init(BalanceBusiness::APP_START_NORMAL);
     application->ExecuteProcessingEvent(static_cast<BalanceBusiness::APP_OperationEvent_E>(13));
     for (int i = 0; i < kSteps; ++i) {
@@ -111,33 +113,55 @@ int main() {
       application->ExecuteProcessingEvent(static_cast<BalanceBusiness::APP_OperationEvent_E>(32));
       steps.push_back(Ms(Clock::now() - start));
     }
-    std::printf("series samples taken               %u of %d\n", application->getApplicationResultCounter(), kSteps);
+    taken = application->getApplicationResultCounter();
+    application->ExecuteProcessingEvent(static_cast<BalanceBusiness::APP_OperationEvent_E>(34));
     application->Release();
   }
 
   // A full backed-up series, restored by a new application's Init.
-  std::vector<ADP_ApplicationSamples_ST> full(APP_WeighingAppl_C::kMaxSamples);
-  for (size_t i = 0; i < full.size(); ++i) full[i].weight = Weight(10 + 0.001 * static_cast<double>(i));
-  (void)storage->WriteNVUserData(51500, full.data(), 0, APP_WeighingAppl_C::kMaxSamples, sizeof full[0], false);
+  std::vector<ADP_ApplicationSamples_ST> full(Application::kMaxSamples);
+  for (size_t i = 0; i < full.size(); ++i) {
+    full[i].weight = Weight(10 + 0.001 * static_cast<double>(i));
+    full[i].pieceCount = 100 + static_cast<int32_t>(i % 7);
+  }
+  (void)storage->WriteNVUserData(items.elements, full.data(), 0, Application::kMaxSamples, sizeof full[0], false);
   series->bytes[0] = 1;
-  const uint16_t count = APP_WeighingAppl_C::kMaxSamples;
+  const uint16_t count = Application::kMaxSamples;
   std::memcpy(series->bytes + 2, &count, sizeof count);
-  (void)storage->WriteNVUserData(51400, series.get(), false);
-  auto restored = std::make_shared<APP_WeighingAppl_C>();
+  (void)storage->WriteNVUserData(items.record, series.get(), false);
+  auto restored = std::make_shared<Application>();
   const auto start = Clock::now();
   restored->Init(BalanceBusiness::APP_START_NORMAL);
   const double restore = Ms(Clock::now() - start);
 
-  std::printf("basic weighing series backup (sandbox SQLite)\n");
-  std::printf("  store one sample (51500 + 51400)  median %.3f ms   max %.3f ms   (%d samples)\n", Median(writes),
-              *std::max_element(writes.begin(), writes.end()), kWrites);
+  std::printf("%s series backup (sandbox SQLite)\n", items.name);
+  std::printf("  series samples taken              %u of %d\n", taken, kSteps);
+  std::printf("  store one sample (%u + %u)  median %.3f ms   max %.3f ms   (%d samples)\n", items.elements,
+              items.record, Median(writes), *std::max_element(writes.begin(), writes.end()), kWrites);
   std::printf("  take one series sample (event 32) median %.3f ms   max %.3f ms   (%d samples)\n", Median(steps),
               *std::max_element(steps.begin(), steps.end()), kSteps);
   std::printf("  restore 999 samples at Init       %.1f ms   (%u samples back, state %u)\n", restore,
               restored->getApplicationResultCounter(), static_cast<unsigned>(restored->GetState()));
-
+  series->bytes[0] = 0;
+  (void)storage->WriteNVUserData(items.record, series.get(), false);
   restored->Release();
-  restored.reset();
+}
+}  // namespace
+
+int main() {
+  const std::string root = bench::MakeSandbox("bench-series-backup");
+  if (root.empty()) return 1;
+  if (!PlatformCore::DEV_NVMemoryStorage_I::Init()) {
+    std::printf("the sandbox storage could not be opened\n");
+    return 1;
+  }
+  auto* store = BalanceBusiness::UTL_DataOwner_C::Instance();
+  (void)store->Init();
+  store->SetWorkScreenFlag(true);
+  auto* weights = BalanceBusiness::SYS_WeightMngr_C::Instance();
+  weights->Init();
+  Measure<APP_WeighingAppl_C>({"basic weighing", 61102, 51400, 51500});
+  Measure<APP_PieceCountingAppl_C>({"piece counting", 61104, 51402, 51502});
   weights->Release();
   PlatformCore::DEV_NVMemoryStorage_I::Uninit();
   std::error_code ignored;

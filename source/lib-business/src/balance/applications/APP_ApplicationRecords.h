@@ -86,7 +86,9 @@ struct ADP_ApplicationSamples_ST {
   uint16_t referencePieces;  // piece counting: the reference in force at capture
   uint8_t reserved4818[7];
   char averagePieceWeight[19];  // piece counting: as entered, a decimal text
-  uint8_t reserved4844[12];
+  uint32_t pieceWeightUnit;     // piece counting: the unit of that text
+  int32_t pieceCount;           // piece counting: the net in whole pieces
+  uint8_t reserved4852[4];
   double netValue;  // the net in the active unit (totaling: at display resolution)
 };
 static_assert(
@@ -103,7 +105,10 @@ static_assert(
     offsetof(ADP_ApplicationSamples_ST, targetTolerance) == 4712 &&
     offsetof(ADP_ApplicationSamples_ST, differenceToTarget) == 4784 &&
     offsetof(ADP_ApplicationSamples_ST, differenceUnit) == 4799 &&
-    offsetof(ADP_ApplicationSamples_ST, netValue) == 4856);
+    offsetof(ADP_ApplicationSamples_ST, referencePieces) == 4816 &&
+    offsetof(ADP_ApplicationSamples_ST, averagePieceWeight) == 4825 &&
+    offsetof(ADP_ApplicationSamples_ST, pieceWeightUnit) == 4844 &&
+    offsetof(ADP_ApplicationSamples_ST, pieceCount) == 4848 && offsetof(ADP_ApplicationSamples_ST, netValue) == 4856);
 
 // One density measuring step (256 bytes), in the byte layout of the stored sample.
 struct ADP_DensityStep_ST {

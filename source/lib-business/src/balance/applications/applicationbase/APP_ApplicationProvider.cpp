@@ -5,6 +5,7 @@
 
 #include "balance/applications/adjustments/APP_InternalAdjustment.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/applications/piececounting/APP_PieceCountingAppl.h"
 
 namespace BalanceBusiness {
 namespace {
@@ -24,6 +25,7 @@ void InstallBuiltIns(std::array<Slot, 17>& slots) {
   for (Slot& slot : slots) {
     slot.factory = {};
     if (slot.type == APP_TYPE_INTERNAL_ADJUSTMENT) slot.factory = BuiltIn<APP_InternalAdjustment_C>();
+    if (slot.type == APP_TYPE_PIECE_COUNTING) slot.factory = BuiltIn<APP_PieceCountingAppl_C>();
   }
 }
 
@@ -31,7 +33,7 @@ struct Table {
   std::mutex mutex;
   std::array<Slot, 17> slots{{
       {APP_TYPE_WEIGHING, {}},
-      {APP_TYPE_PIECE_COUNTING, {}},
+      {APP_TYPE_PIECE_COUNTING, BuiltIn<APP_PieceCountingAppl_C>()},
       {APP_TYPE_FORMULATION, {}},
       {APP_TYPE_DYNAMIC_WEIGHING, {}},
       {APP_TYPE_DENSITY, {}},

@@ -1,8 +1,8 @@
 #pragma once
 // Maps an application type to a new application object (suspended, not initialised).
-// The table holds the classes built so far (41, the internal adjustment); a type
-// without a class yet gives null, as do the triggered internal adjustment (33, created
-// by its own trigger) and 55 (no application).
+// The table holds the classes built so far (1, piece counting; 41, the internal
+// adjustment); a type without a class yet gives null, as do the triggered internal
+// adjustment (33, created by its own trigger) and 55 (no application).
 
 #include <functional>
 #include <memory>

@@ -39,9 +39,8 @@ constexpr uint16_t kSettings = 61102;
 constexpr uint16_t kIdentifications = 61300;
 constexpr uint16_t kReports = 61600;
 constexpr uint16_t kProfiles = 60032;
-constexpr uint16_t kSeriesBackup = 51400;
-constexpr uint16_t kSampleBackup = 51500;
-constexpr uint16_t kSamplePartition = 12;
+// The series record, the backed-up samples and their partition.
+constexpr APP_SeriesStore_ST kSeriesStore{51400, 51500, 12};
 constexpr uint16_t kPublishSettings = 60240;
 // Settings positions.
 constexpr size_t kCaptureMode = 112;
@@ -51,12 +50,6 @@ constexpr size_t kRange = 146;
 constexpr size_t kRangeOn = 148;
 constexpr size_t kInterval = 224;
 constexpr size_t kProfileIndex = 0;
-// Series backup positions.
-constexpr size_t kBackupActive = 0;
-constexpr size_t kBackupCount = 2;
-constexpr size_t kBackupIds = 4;
-constexpr size_t kBackupTimes = 3628;
-constexpr size_t kBackupProfile = 3652;
 // Balance events.
 constexpr uint32_t kEventOutOfRange = 109;
 constexpr uint32_t kEventFull = 123;
@@ -107,7 +100,12 @@ void Put(char (&field)[N], const std::string& text) {
 
 APP_WeighingAppl_C::APP_WeighingAppl_C()
     : m_currentSample(std::make_unique<ADP_ApplicationSamples_ST>()),
-      m_resultStatistic(std::make_unique<UTL_SampleResult_C>()) {}
+      m_series(kSeriesStore, SeriesValueOf{this}, kSrc) {}
+
+APP_SeriesValue_ST APP_WeighingAppl_C::SeriesValueOf::operator()(const ADP_ApplicationSamples_ST& sample) const {
+  const double value = app->MainValue(sample.weight);
+  return {value, getWeightRange(value, app->m_mainUnit), value};
+}
 
 APP_WeighingAppl_C::~APP_WeighingAppl_C() {
   // A firing timer finishes before the object goes: Stop waits for no callback, so the
@@ -145,16 +143,17 @@ APP_ApplicationState_E APP_WeighingAppl_C::GetState() {
 
 std::vector<ADP_ApplicationSamples_ST> APP_WeighingAppl_C::GetSeries() {
   Entry entry(*this);
-  return m_series;
+  return m_series.List();
 }
 
 bool APP_WeighingAppl_C::GetStatistics(uint16_t& count, double& mean, double& maximum) {
   Entry entry(*this);
-  count = m_resultStatistic->GetSamplesCount();
+  const UTL_SampleResult_C& statistics = m_series.Statistics();
+  count = statistics.GetSamplesCount();
   APP_AppStatisticWeight_ST max{};
-  (void)m_resultStatistic->GetMaximum(max);
+  (void)statistics.GetMaximum(max);
   maximum = max.weight;
-  return m_resultStatistic->GetAverage(mean);
+  return statistics.GetAverage(mean);
 }
 
 void APP_WeighingAppl_C::SetState(State state) {
@@ -165,10 +164,10 @@ void APP_WeighingAppl_C::SetState(State state) {
 void APP_WeighingAppl_C::NotifierAppStateChanged() {
   APP_ApplicationStateData_ST data{};
   data.state = m_state;
-  data.sampleCount = m_sampleCount;
+  data.sampleCount = m_series.Count();
   data.nextIds = m_nextIds;
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_RECD, "basic weighing state %d, samples %d",
-                               static_cast<int>(m_state), static_cast<int>(m_sampleCount));
+                               static_cast<int>(m_state), static_cast<int>(m_series.Count()));
   SYS_CallRecorder::Record("On_BasicWeighingStateChanged", m_state);
   BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_BasicWeighingStateChanged(data);
 }
@@ -205,7 +204,7 @@ bool APP_WeighingAppl_C::canEditTaskIDInContextualSetting() {
 
 uint32_t APP_WeighingAppl_C::getApplicationResultCounter() {
   Entry entry(*this);
-  return m_sampleCount;
+  return m_series.Count();
 }
 
 // --- life cycle -------------------------------------------------------------------------------
@@ -220,32 +219,23 @@ void APP_WeighingAppl_C::Init(APP_StartMode_E mode) {
   m_autoCapture = false;
   m_seriesOnSeen = IsSeriesOn();
   m_intervalSeen = HasGeneralSetting() ? Interval() : 0;
-  auto backup = std::make_unique<BALTypes>();
-  const bool stored =
-      m_seriesOnSeen && SYS_MemStorageMngr_C::Instance()->ReadNVUserData(kSeriesBackup, backup.get()) == 1;
-  uint16_t count = 0;
-  if (stored) std::memcpy(&count, backup->bytes + kBackupCount, sizeof count);
-  if (stored && backup->bytes[kBackupActive] != 0) {
-    m_sampleCount = std::min<uint16_t>(count, kMaxSamples);
+  APP_SeriesRecord_ST record{};
+  if (m_seriesOnSeen && m_series.ReadRecord(record) && record.active) {
     // Labels and flags from the settings, values from the backup.
-    APP_AppIdentificationsData_ST values{};
-    std::memcpy(&values, backup->bytes + kBackupIds, sizeof values);
     for (int i = 0; i < 4; ++i) {
-      std::memcpy(m_nextIds.entries[i].value, values.entries[i].value, sizeof values.entries[i].value);
+      std::memcpy(m_nextIds.entries[i].value, record.ids.entries[i].value, sizeof record.ids.entries[i].value);
       m_nextIds.entries[i].value[800] = '\0';
     }
-    std::memcpy(m_result.taskTimes, backup->bytes + kBackupTimes, sizeof m_result.taskTimes);
+    std::memcpy(m_result.taskTimes, record.times, sizeof m_result.taskTimes);
     m_state = APP_ApplicationState_E_Paused;
+    m_result.sampleCount = m_series.Restore(record.count, StatisticsOn());
     NotifierAppStateChanged();
-    RestoreSeries();
     UpdateAutomaticTareState(false);
-    CFG_Tolerance_Profile_ST profile{};
-    std::memcpy(profile.bytes, backup->bytes + kBackupProfile, sizeof profile.bytes);
-    ActiveStoredWeighingOption(profile);
+    ActiveStoredWeighingOption(record.profile);
     return;
   }
   m_state = APP_ApplicationState_E_Ready;
-  m_sampleCount = 0;
+  m_series.Clear();
   NotifierAppStateChanged();
   UpdateAutomaticTareState(!IsSeriesOn() && AutoTareOn());
   if (IsAutomaticMode() && !IsSeriesOn()) {
@@ -254,40 +244,8 @@ void APP_WeighingAppl_C::Init(APP_StartMode_E mode) {
   }
 }
 
-void APP_WeighingAppl_C::RestoreSeries() {
-  m_series.clear();
-  m_resultStatistic->RemoveAllSamples();
-  m_series.reserve(m_sampleCount);
-  auto sample = std::make_unique<ADP_ApplicationSamples_ST>();
-  for (uint16_t i = 0; i < m_sampleCount; ++i) {
-    std::memset(static_cast<void*>(sample.get()), 0, sizeof *sample);
-    if (SYS_MemStorageMngr_C::Instance()->ReadNVUserData(kSampleBackup, sample.get(), i, 1) != 1) {
-      // Samples are written before the count: a missing one ends the series there.
-      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
-                                   "backed-up sample %d not readable, the series keeps %d", static_cast<int>(i),
-                                   static_cast<int>(i));
-      m_sampleCount = i;
-      break;
-    }
-    m_series.push_back(*sample);
-    if (StatisticsOn() && sample->excluded == 0) {
-      const double value = MainValue(sample->weight);
-      (void)m_resultStatistic->AddSample({value, getWeightRange(value, m_mainUnit)}, value);
-    }
-  }
-  m_result.sampleCount = m_sampleCount;
-}
-
 void APP_WeighingAppl_C::BackupSeries(bool active) {
-  auto backup = std::make_unique<BALTypes>();
-  backup->bytes[kBackupActive] = active ? 1 : 0;
-  const uint16_t count = active ? m_sampleCount : 0;
-  std::memcpy(backup->bytes + kBackupCount, &count, sizeof count);
-  std::memcpy(backup->bytes + kBackupIds, &m_nextIds, sizeof m_nextIds);
-  std::memcpy(backup->bytes + kBackupTimes, m_result.taskTimes, sizeof m_result.taskTimes);
-  std::memcpy(backup->bytes + kBackupProfile, m_profile.bytes, sizeof m_profile.bytes);
-  if (SYS_MemStorageMngr_C::Instance()->WriteNVUserData(kSeriesBackup, backup.get(), false) != 1)
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "series backup not written");
+  (void)m_series.WriteRecord(active, m_nextIds, m_result.taskTimes, m_profile);
 }
 
 // --- events ---------------------------------------------------------------------------------
@@ -312,7 +270,7 @@ void APP_WeighingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
       CancelSampling();
       break;
     case 5:
-      if (IsSeriesOn() && !m_series.empty()) DeleteLastSample();
+      if (IsSeriesOn() && !m_series.Empty()) DeleteLastSample();
       break;
     case 7:
       Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
@@ -345,7 +303,7 @@ void APP_WeighingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
       break;
     case 27:
       if (m_state != APP_ApplicationState_E_OutOfRange) break;
-      if (checkIsNeedPrompt(m_sampleCount)) {
+      if (checkIsNeedPrompt(m_series.Count())) {
         SetState(APP_ApplicationState_E_Prompt);
         break;
       }
@@ -418,10 +376,8 @@ void APP_WeighingAppl_C::Start() {
     m_autoCapture = false;
     m_state = APP_ApplicationState_E_SeriesReady;
   }
-  m_sampleCount = 0;
   m_result = BALApplicationResult{};
-  m_series.clear();
-  m_resultStatistic->RemoveAllSamples();
+  m_series.Clear();
   UpdateAutomaticTareState(AutoTareOn());
   BackupSeries(true);
   NotifierAppStateChanged();
@@ -435,7 +391,7 @@ void APP_WeighingAppl_C::ArmAutomatic(const Utilities::WP_WEIGHT_tWeight& refere
 void APP_WeighingAppl_C::On_AddSample(bool byKey) {
   if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_Prompt) return;
   if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  if (m_sampleCount >= kMaxSamples) {
+  if (m_series.Full()) {
     SetState(APP_ApplicationState_E_SeriesFull);
     Event(kEventFull);
     return;
@@ -482,7 +438,7 @@ void APP_WeighingAppl_C::startCapture(bool byKey) {
 // --- taking a sample ---------------------------------------------------------------------------
 
 uint16_t APP_WeighingAppl_C::SeriesRange() {
-  for (const auto& sample : m_series)
+  for (const auto& sample : m_series.List())
     if (sample.excluded == 0 && sample.weight.netRange == 0) return 0;
   return 1;
 }
@@ -500,7 +456,7 @@ bool APP_WeighingAppl_C::IsZeroValue(const Utilities::WP_WEIGHT_tWeight& weight)
 bool APP_WeighingAppl_C::OutOfAcceptanceRange(const Utilities::WP_WEIGHT_tWeight& weight) {
   if (!IsSeriesOn() || !StatisticsOn() || !AcceptanceRangeOn()) return false;
   double mean = 0;
-  if (!m_resultStatistic->GetAverage(mean)) return IsZeroValue(weight);
+  if (!m_series.Statistics().GetAverage(mean)) return IsZeroValue(weight);
   // The setting is in percent; the check takes the fraction the limits shown use.
   const double r = UTL_RoundDouble(2, AcceptanceRange() / 100.0);
   return checkStatisticIsOutOfRange(MainValue(weight), mean, static_cast<float>(r), MainDecimals(SeriesRange()));
@@ -531,7 +487,7 @@ void APP_WeighingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWeight&
   }
   m_sampleTime = Now();
   const bool series = IsSeriesOn();
-  if (series && m_sampleCount == 0)
+  if (series && m_series.Empty())
     for (auto& t : m_result.taskTimes) t = m_sampleTime;
   if (OutOfAcceptanceRange(weight)) {
     Log(__LINE__, Utilities::SYS_DEBUG_INFO, "out of range");
@@ -540,7 +496,7 @@ void APP_WeighingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWeight&
     Event(kEventOutOfRange);
     return;
   }
-  if (checkIsNeedPrompt(m_sampleCount)) {
+  if (checkIsNeedPrompt(m_series.Count())) {
     if (series) {
       SaveOneSampleResult(weight, *m_currentSample);
     } else {
@@ -572,42 +528,37 @@ void APP_WeighingAppl_C::FinishSingle(const Utilities::WP_WEIGHT_tWeight& weight
 
 void APP_WeighingAppl_C::AddSampleToStatistic(ADP_ApplicationSamples_ST& sample) {
   if (!IsSeriesOn() || !StatisticsOn()) return;
-  const bool noSamples = m_resultStatistic->GetSamplesCount() == 0;
+  const bool noSamples = m_series.Statistics().GetSamplesCount() == 0;
   const bool zero = IsZeroValue(sample.weight);
   if (AcceptanceRangeOn()) {
     if (OutOfAcceptanceRange(sample.weight) || (zero && noSamples)) {
-      sample.excluded = 1;
+      Series::Exclude(sample);
       return;
     }
   } else if (zero) {
-    sample.excluded = 1;
+    Series::Exclude(sample);
     return;
   }
-  const double value = MainValue(sample.weight);
-  (void)m_resultStatistic->AddSample({value, getWeightRange(value, m_mainUnit)}, value);
+  (void)m_series.Include(sample);
 }
 
 void APP_WeighingAppl_C::oneSampleFinish() {
   ADP_ApplicationSamples_ST& sample = *m_currentSample;
   AddSampleToStatistic(sample);
-  ++m_sampleCount;
-  m_result.sampleCount = m_sampleCount;
   sample.ids = m_nextIds;
   if (!setCurrentDefaultSample(sample.designation)) sample.designation[0] = '\0';
   std::memcpy(sample.displayText, sample.tarePresent != 0 ? sample.netText : sample.grossText,
               sizeof sample.displayText);
   // The sample first, then the count that includes it.
-  if (SYS_MemStorageMngr_C::Instance()->WriteNVUserData(kSampleBackup, &sample, m_sampleCount - 1, 1, sizeof sample,
-                                                        false) != 1)
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample backup not written");
+  (void)m_series.Append(sample);
+  m_result.sampleCount = m_series.Count();
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
                                "m_resultList.push_back m_SampleCount = %d, weight = %s",
-                               static_cast<int>(m_sampleCount), sample.displayText);
-  m_series.push_back(sample);
+                               static_cast<int>(m_series.Count()), sample.displayText);
   AutoIncreaseId();
   resetInputPromptValue();
   BackupSeries(true);
-  if (m_sampleCount >= kMaxSamples) {
+  if (m_series.Full()) {
     SetState(APP_ApplicationState_E_SeriesFull);
     Event(kEventFull);
     return;
@@ -713,7 +664,7 @@ void APP_WeighingAppl_C::ResumeSeries() {
                                  "ResumeSeries");
     return;
   }
-  if (m_sampleCount >= kMaxSamples) {
+  if (m_series.Full()) {
     SetState(APP_ApplicationState_E_SeriesFull);
     Event(kEventFull);
     return;
@@ -730,13 +681,10 @@ void APP_WeighingAppl_C::ResumeSeries() {
 }
 
 void APP_WeighingAppl_C::StopSeries() {
-  m_sampleCount = 0;
   m_result = BALApplicationResult{};
-  m_series.clear();
-  m_resultStatistic->RemoveAllSamples();
+  m_series.Clear();
   BackupSeries(false);
-  if (PlatformCore::DEV_NVMemoryStorage_I::ErasePartition(kSamplePartition) != PlatformCore::NVMEM_OK)
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample backup not erased");
+  m_series.ErasePartition();
   InitIdentificationsData();
   m_state = APP_ApplicationState_E_Ready;
   NotifierAppStateChanged();
@@ -747,34 +695,10 @@ void APP_WeighingAppl_C::StopSeries() {
 
 void APP_WeighingAppl_C::DeleteLastSample() {
   Entry entry(*this);
-  if (!IsSeriesOn() || m_series.empty()) return;
-  const ADP_ApplicationSamples_ST removed = m_series.back();
-  m_series.pop_back();
-  --m_sampleCount;
-  m_result.sampleCount = m_sampleCount;
-  if (StatisticsOn() && removed.excluded == 0) {
-    const double value = MainValue(removed.weight);
-    APP_AppStatisticWeight_ST max{};
-    APP_AppStatisticWeight_ST min{};
-    (void)m_resultStatistic->GetMaximum(max);
-    (void)m_resultStatistic->GetMinimum(min);
-    m_resultStatistic->RemoveGivingSample(value);
-    bool found = false;
-    APP_AppStatisticWeight_ST newMax{};
-    APP_AppStatisticWeight_ST newMin{};
-    for (const auto& s : m_series) {
-      if (s.excluded != 0) continue;
-      const double v = MainValue(s.weight);
-      const APP_AppStatisticWeight_ST item{v, getWeightRange(v, m_mainUnit)};
-      if (!found || v > newMax.weight) newMax = item;
-      if (!found || v < newMin.weight) newMin = item;
-      found = true;
-    }
-    if (found && UTL_CompEQ(value, max.weight)) m_resultStatistic->SetMaximum(newMax);
-    if (found && UTL_CompEQ(value, min.weight)) m_resultStatistic->SetMinimum(newMin);
-  }
+  if (!IsSeriesOn() || !m_series.DeleteLast(StatisticsOn())) return;
+  m_result.sampleCount = m_series.Count();
   BackupSeries(true);
-  if (m_state == APP_ApplicationState_E_SeriesFull && m_sampleCount < kMaxSamples) {
+  if (m_state == APP_ApplicationState_E_SeriesFull && !m_series.Full()) {
     m_state = APP_ApplicationState_E_SeriesReady;
     if (IsAutomaticMode()) {
       const auto stable = LastStable();
@@ -801,18 +725,19 @@ void APP_WeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
   r.statisticsCount = 0;
   for (char* text : {r.mean, r.sum, r.minimum, r.maximum, r.range, r.deviation, r.relativeDeviation})
     std::memset(text, 0, 31);
-  if (!StatisticsOn() || m_resultStatistic->GetSamplesCount() == 0) return;
+  const UTL_SampleResult_C& statistics = m_series.Statistics();
+  if (!StatisticsOn() || statistics.GetSamplesCount() == 0) return;
   r.statisticsPresent = 1;
-  r.statisticsCount = m_resultStatistic->GetSamplesCount();
+  r.statisticsCount = statistics.GetSamplesCount();
   const int32_t dp = MainDecimals(SeriesRange());
   double sum = 0;
   double mean = 0;
-  (void)m_resultStatistic->GetSum(sum);
-  (void)m_resultStatistic->GetAverage(mean);
+  (void)statistics.GetSum(sum);
+  (void)statistics.GetAverage(mean);
   APP_AppStatisticWeight_ST max{};
   APP_AppStatisticWeight_ST min{};
-  (void)m_resultStatistic->GetMaximum(max);
-  (void)m_resultStatistic->GetMinimum(min);
+  (void)statistics.GetMaximum(max);
+  (void)statistics.GetMinimum(min);
   Put(r.sum, WithUnit(sum, dp));
   Put(r.minimum, WithUnit(min.weight, MainDecimals(min.number)));
   Put(r.maximum, WithUnit(max.weight, MainDecimals(max.number)));
@@ -824,10 +749,10 @@ void APP_WeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
     Put(r.relativeDeviation, "---");
     return;
   }
-  (void)m_resultStatistic->GetAbsoluteSTDEV(deviation);
+  (void)statistics.GetAbsoluteSTDEV(deviation);
   Put(r.deviation, WithUnit(deviation, dp + 1));
   double relative = 0;
-  if (sum == 0 || !m_resultStatistic->GetRelativeSTDEV(relative)) {
+  if (sum == 0 || !statistics.GetRelativeSTDEV(relative)) {
     Put(r.relativeDeviation, "---");
   } else {
     Put(r.relativeDeviation, Fixed(relative, 2) + " %");
@@ -836,8 +761,8 @@ void APP_WeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
 
 bool APP_WeighingAppl_C::getApplicationResult(BALApplicationResult& result) {
   Entry entry(*this);
-  m_result.sampleCount = m_sampleCount;
-  m_result.samples = m_series.empty() ? nullptr : m_series.data();
+  m_result.sampleCount = m_series.Count();
+  m_result.samples = m_series.Empty() ? nullptr : m_series.List().data();
   FillStatisticsTexts(m_result);
   result = m_result;
   return true;
@@ -854,7 +779,7 @@ bool APP_WeighingAppl_C::getStatisticMinMaxValue(char* min, char* max) {
   std::string low;
   std::string high;
   double mean = 0;
-  if (m_resultStatistic->GetAverage(mean)) {
+  if (m_series.Statistics().GetAverage(mean)) {
     double lo = mean >= 0 ? (1 - r) * mean : (1 + r) * mean;
     double hi = mean >= 0 ? (1 + r) * mean : (1 - r) * mean;
     low = WithUnit(lo, dp);
@@ -883,9 +808,9 @@ void APP_WeighingAppl_C::PrintResults() {
                                  m_publishIds.entries[0].value);
     // The channels format later on their threads: they get a copy of the series kept
     // alive with the request, never the live list.
-    copy = std::make_shared<std::vector<ADP_ApplicationSamples_ST>>(m_series);
+    copy = m_series.SharedCopy();
     auto& r = record->applicationResult;
-    r.resultNumber = m_sampleCount;
+    r.resultNumber = m_series.Count();
     r.samples = copy->empty() ? nullptr : copy->data();
     for (int i = 0; i < 3; ++i) {
       const auto& task = m_storedIds.entries[i];
@@ -1139,13 +1064,8 @@ void APP_WeighingAppl_C::ActiveWeighingOption() {
   }
   APP_UserApplBase_C::ActiveWeighingOption();
   if (IsSeriesOn() && m_state != APP_ApplicationState_E_Ready) {
-    auto backup = std::make_unique<BALTypes>();
-    if (SYS_MemStorageMngr_C::Instance()->ReadNVUserData(kSeriesBackup, backup.get()) == 1 &&
-        backup->bytes[kBackupActive] != 0) {
-      CFG_Tolerance_Profile_ST profile{};
-      std::memcpy(profile.bytes, backup->bytes + kBackupProfile, sizeof profile.bytes);
-      ActiveStoredWeighingOption(profile);
-    }
+    APP_SeriesRecord_ST record{};
+    if (m_series.ReadRecord(record) && record.active) ActiveStoredWeighingOption(record.profile);
   }
 }
 
@@ -1155,10 +1075,9 @@ void APP_WeighingAppl_C::ActiveApprovalWeighingOption() {
     return;
   }
   if (IsSeriesOn()) {
-    auto backup = std::make_unique<BALTypes>();
-    if (SYS_MemStorageMngr_C::Instance()->ReadNVUserData(kSeriesBackup, backup.get()) == 1 &&
-        backup->bytes[kBackupActive] != 0) {
-      m_sampleCount = 0;
+    APP_SeriesRecord_ST record{};
+    if (m_series.ReadRecord(record) && record.active) {
+      m_series.Clear();
       BackupSeries(false);
     }
   }

@@ -15,13 +15,12 @@
 
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/APP_StateData.h"
+#include "balance/applications/applicationbase/APP_SeriesSkeleton.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "system/timer/SYS_Timer.h"
 #include "system/timer/SYS_TimerObserver.h"
 
 namespace BalanceBusiness {
-
-class UTL_SampleResult_C;
 
 class APP_WeighingAppl_C : public APP_UserApplBase_C, public PlatformCore::SYS_TimerObserver_I {
  public:
@@ -72,6 +71,13 @@ class APP_WeighingAppl_C : public APP_UserApplBase_C, public PlatformCore::SYS_T
   bool GetStatistics(uint16_t& count, double& mean, double& maximum);
 
  private:
+  // A sample's statistics value: its net in the main unit.
+  struct SeriesValueOf {
+    APP_WeighingAppl_C* app;
+    APP_SeriesValue_ST operator()(const ADP_ApplicationSamples_ST& sample) const;
+  };
+  using Series = APP_SeriesSkeleton_C<ADP_ApplicationSamples_ST, SeriesValueOf>;
+
   void SetState(APP_ApplicationState_E state);
   void NotifierAppStateChanged();
   void Event(uint32_t event);
@@ -86,7 +92,6 @@ class APP_WeighingAppl_C : public APP_UserApplBase_C, public PlatformCore::SYS_T
   void StopSeries();
   void PauseSeries();
   void BackupSeries(bool active);
-  void RestoreSeries();
   void ActiveApprovalWeighingOption();
   void ArmAutomatic(const Utilities::WP_WEIGHT_tWeight& reference);
   void AfterSeriesStep();
@@ -108,11 +113,9 @@ class APP_WeighingAppl_C : public APP_UserApplBase_C, public PlatformCore::SYS_T
 
   APP_ApplicationState_E m_state{APP_ApplicationState_E_Ready};
   APP_ApplicationState_E m_savedState{APP_ApplicationState_E_Ready};
-  uint16_t m_sampleCount{0};
   BALApplicationResult m_result{};
   std::unique_ptr<ADP_ApplicationSamples_ST> m_currentSample;
-  std::vector<ADP_ApplicationSamples_ST> m_series;
-  std::unique_ptr<UTL_SampleResult_C> m_resultStatistic;
+  Series m_series;
   Utilities::WP_WEIGHT_tWeight m_keptWeight{};
   bool m_autoCapture{false};
   double m_autoReference{0};

@@ -1,0 +1,1078 @@
+#include "balance/applications/piececounting/APP_PieceCountingAppl.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "balance/applications/piececounting/APP_PieceReference.h"
+#include "balance/publish/PUB_FormatUnion.h"
+#include "balance/publish/PUB_PublishManage.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_SampleResult.h"
+#include "balance/utils/UTL_Utilities.h"
+#include "balance/utils/UTL_Weight.h"
+#include "balanceinterface/IMP_AppProcessingNotifier.h"
+#include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "balanceinterface/IMP_SettingAccess.h"
+#include "common/UTL_Math.h"
+#include "morvanewrapper/ADP_SystemParameter.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
+#include "system/SYS_Debug.h"
+#include "time/SYS_TimeManager_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
+#include "weighing/WP_WeightMngr_C.h"
+#include "weighing/qz-rpc-client/WP_Weight.h"
+
+namespace BalanceBusiness {
+namespace {
+constexpr const char* kSrc = "source/lib-business/src/balance/applications/piececounting/APP_PieceCountingAppl";
+constexpr uint16_t kSettings = 61104;
+constexpr uint16_t kIdentifications = 61302;
+constexpr uint16_t kReports = 61603;
+constexpr uint16_t kProfiles = 60032;
+constexpr uint16_t kPublishSettings = 60240;
+// The series record, the backed-up samples and their partition.
+constexpr APP_SeriesStore_ST kSeriesStore{51402, 51502, 13};
+// Settings positions.
+constexpr size_t kProfileIndex = 0;
+constexpr size_t kCaptureMode = 112;
+constexpr size_t kAutoTare = 140;
+constexpr size_t kStatisticsOn = 144;
+constexpr size_t kRange = 146;
+constexpr size_t kRangeOn = 148;
+constexpr size_t kReference = 228;
+// Units: the pieces unit of the business layer and of the platform's custom units.
+constexpr uint32_t kPiecesUnit = 26;
+constexpr uint32_t kGramUnit = 0;
+constexpr const char* kPiecesText = "PCS";
+// Balance events.
+constexpr uint32_t kEventOutOfRange = 109;
+constexpr uint32_t kEventFull = 123;
+constexpr uint32_t kEventUnder20d = 124;
+constexpr uint32_t kEventSampling = 130;
+constexpr uint32_t kEventSamplingEnd = 131;
+// Capture modes.
+constexpr uint32_t kModeImmediate = 1;
+constexpr uint32_t kModeAuto = 2;
+constexpr uint32_t kModeAutoWithZero = 3;
+constexpr uint32_t kModeContinuous = 4;
+
+using State = APP_ApplicationState_E;
+
+void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
+  Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
+}
+
+double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
+  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
+  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
+  return rounded.value;
+}
+
+Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
+Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
+
+Utilities::SYS_Clock_ST Now() {
+  Utilities::SYS_Clock_ST clock{};
+  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
+  return clock;
+}
+
+std::string Fixed(double value, int decimals) {
+  // An empty or degenerate statistic never shows as "nan".
+  if (!std::isfinite(value)) value = 0;
+  char text[40] = {};
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  if (std::strcmp(text, "-0") == 0 || std::strcmp(text, "-0.0") == 0 || std::strcmp(text, "-0.00") == 0)
+    std::memmove(text, text + 1, std::strlen(text));
+  return text;
+}
+
+template <size_t N>
+void Put(char (&field)[N], const std::string& text) {
+  std::memset(field, 0, N);
+  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+// Units per gram of a business unit, through the adapters' mapping.
+bool FactorOf(uint32_t unit, double& perGram) {
+  uint32_t platform = 0;
+  if (!ADP_WeighingParameter_I::ToPlatformUnit(unit, platform)) return false;
+  perGram = PlatformCore::WP_WeighingUnit_I::GetUnitFactor(platform);
+  return true;
+}
+
+// Pieces per gram as the platform's custom unit holds it; 0 when it is not defined.
+double PiecesPerGram() {
+  double factor = 0;
+  return FactorOf(kPiecesUnit, factor) && std::isfinite(factor) ? factor : 0;
+}
+}  // namespace
+
+APP_PieceCountingAppl_C::APP_PieceCountingAppl_C()
+    : m_currentSample(std::make_unique<ADP_ApplicationSamples_ST>()), m_series(kSeriesStore, SeriesValueOf{}, kSrc) {}
+
+APP_PieceCountingAppl_C::~APP_PieceCountingAppl_C() { PUB_PublishManage_C::Instance()->CancelPublish(); }
+
+APP_SeriesValue_ST APP_PieceCountingAppl_C::SeriesValueOf::operator()(const ADP_ApplicationSamples_ST& sample) const {
+  return {static_cast<double>(sample.pieceCount), 1, NetGrams(sample.weight)};
+}
+
+// --- settings ------------------------------------------------------------------------------
+
+uint32_t APP_PieceCountingAppl_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
+bool APP_PieceCountingAppl_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
+bool APP_PieceCountingAppl_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
+uint16_t APP_PieceCountingAppl_C::AcceptanceRange() const {
+  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
+}
+bool APP_PieceCountingAppl_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTare) != 0; }
+bool APP_PieceCountingAppl_C::IsAutomaticMode() const {
+  const uint32_t mode = CaptureMode();
+  return mode == kModeAuto || mode == kModeAutoWithZero;
+}
+
+// --- state ---------------------------------------------------------------------------------
+
+APP_ApplicationState_E APP_PieceCountingAppl_C::GetState() {
+  Entry entry(*this);
+  return m_state;
+}
+
+std::vector<ADP_ApplicationSamples_ST> APP_PieceCountingAppl_C::GetSeries() {
+  Entry entry(*this);
+  return m_series.List();
+}
+
+double APP_PieceCountingAppl_C::GetPieceWeight() {
+  Entry entry(*this);
+  return m_pieceWeight;
+}
+
+int32_t APP_PieceCountingAppl_C::CountPieces(const Utilities::WP_WEIGHT_tWeight& weight) {
+  return APP_WholePieces(NetGrams(weight) * PiecesPerGram());
+}
+
+void APP_PieceCountingAppl_C::SetState(State state) {
+  m_state = state;
+  NotifierAppStateChanged();
+}
+
+void APP_PieceCountingAppl_C::NotifierAppStateChanged() {
+  APP_ApplicationStateData_ST data{};
+  data.state = m_state;
+  data.sampleCount = m_series.Count();
+  data.nextIds = m_nextIds;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "NotifierAppStateChanged m_SampleCount = %d, m_appState = %d",
+                               static_cast<int>(m_series.Count()), static_cast<int>(m_state));
+  SYS_CallRecorder::Record("On_PieceCountingStateChanged", m_state);
+  BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_PieceCountingStateChanged(data);
+}
+
+void APP_PieceCountingAppl_C::Event(uint32_t event) {
+  BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event);
+}
+
+bool APP_PieceCountingAppl_C::IsProcessing() {
+  Entry entry(*this);
+  if (m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_Paused) return false;
+  if (!HasGeneralSetting()) {
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_generalSetting should not be nullptr!");
+    return false;
+  }
+  return IsSeriesOn() || m_state != APP_ApplicationState_E_AutoWaitLoad;
+}
+
+bool APP_PieceCountingAppl_C::IsPaused() {
+  Entry entry(*this);
+  return m_state == APP_ApplicationState_E_Paused;
+}
+
+bool APP_PieceCountingAppl_C::canEditSampleIDInContextualSetting() {
+  Entry entry(*this);
+  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_AutoWaitLoad;
+}
+
+bool APP_PieceCountingAppl_C::canEditTaskIDInContextualSetting() {
+  Entry entry(*this);
+  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_SeriesReady ||
+         m_state == APP_ApplicationState_E_Paused || m_state == APP_ApplicationState_E_AutoWaitLoad;
+}
+
+uint32_t APP_PieceCountingAppl_C::getApplicationResultCounter() {
+  Entry entry(*this);
+  return m_series.Count();
+}
+
+// --- life cycle -------------------------------------------------------------------------------
+
+void APP_PieceCountingAppl_C::Init(APP_StartMode_E mode) {
+  APP_UserApplBase_C::Init(mode);
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  InitIdentificationsData();
+  m_autoCapture = false;
+  m_seriesOnSeen = IsSeriesOn();
+  APP_SeriesRecord_ST record{};
+  if (m_seriesOnSeen && m_series.ReadRecord(record) && record.active) {
+    // Labels and flags from the settings, values from the backup.
+    for (int i = 0; i < 4; ++i) {
+      std::memcpy(m_nextIds.entries[i].value, record.ids.entries[i].value, sizeof record.ids.entries[i].value);
+      m_nextIds.entries[i].value[800] = '\0';
+    }
+    std::memcpy(m_result.taskTimes, record.times, sizeof m_result.taskTimes);
+    m_state = APP_ApplicationState_E_Paused;
+    m_result.sampleCount = m_series.Restore(record.count, StatisticsOn());
+    NotifierAppStateChanged();
+    UpdateAutomaticTareState(false);
+    ActiveStoredWeighingOption(record.profile);
+    SetUpPieceUnit();
+    return;
+  }
+  m_state = APP_ApplicationState_E_Ready;
+  m_series.Clear();
+  NotifierAppStateChanged();
+  if (!HasGeneralSetting()) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_generalSetting is null, function: %s",
+                                 "Init");
+    return;
+  }
+  UpdateAutomaticTareState(!IsSeriesOn() && AutoTareOn());
+  if (IsAutomaticMode()) {
+    m_autoCapture = true;
+    if (!IsSeriesOn()) {
+      ArmAutomatic(LastStable());
+      SetState(APP_ApplicationState_E_AutoWaitLoad);
+    }
+  }
+}
+
+void APP_PieceCountingAppl_C::BackupSeries(bool active) {
+  (void)m_series.WriteRecord(active, m_nextIds, m_result.taskTimes, m_profile);
+}
+
+// --- the piece unit ---------------------------------------------------------------------------
+
+APP_CountingReferenceInfo_ST APP_PieceCountingAppl_C::Reference() const {
+  uint8_t bytes[sizeof(APP_CountingReferenceInfo_ST)] = {};
+  for (size_t i = 0; i < sizeof bytes; ++i) bytes[i] = SettingByte(kReference + i);
+  APP_CountingReferenceInfo_ST reference{};
+  std::memcpy(&reference, bytes, sizeof reference);
+  return reference;
+}
+
+void APP_PieceCountingAppl_C::SetUpPieceUnit() {
+  if (!HasGeneralSetting()) return;
+  const APP_CountingReferenceInfo_ST reference = Reference();
+  uint32_t gram = 0;
+  int32_t gramDecimals = 0;
+  if (ADP_WeighingParameter_I::ToPlatformUnit(kGramUnit, gram))
+    gramDecimals = PlatformCore::WP_WeighingUnit_I::GetUnitDP(gram);
+  m_pieceWeight = APP_PieceWeight(reference, gramDecimals, ADP_SystemParameter_I::GetD(0), FactorOf);
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "piece weight %.9g g, reference %d pieces",
+                               m_pieceWeight, static_cast<int>(APP_ReferencePieces(reference)));
+  uint32_t platform = 0;
+  if (!ADP_WeighingParameter_I::ToPlatformUnit(kPiecesUnit, platform)) {
+    Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "the pieces unit has no platform unit");
+    return;
+  }
+  // Defined before it is activated: the platform converts with the definition in force.
+  Utilities::WP_DATA_tM22 specs{};
+  specs.kind = 1;
+  specs.rounding = 1;
+  specs.factor = 1.0 / m_pieceWeight;
+  specs.offset = 0;
+  specs.readability = 1;
+  std::memcpy(specs.text, kPiecesText, std::strlen(kPiecesText));
+  SYS_CallRecorder::Record("SetCustomUnitSpecs", platform);
+  if (!PlatformCore::WP_WeighingUnit_I::SetCustomUnitSpecs(platform, &specs))
+    Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "the pieces unit was not defined");
+  (void)ActivateUnit(1, kPiecesUnit, "ActiveWeighingOption");
+}
+
+void APP_PieceCountingAppl_C::ActiveWeighingOption() {
+  Entry entry(*this);
+  APP_UserApplBase_C::ActiveWeighingOption();
+  if (IsSeriesOn() && m_state != APP_ApplicationState_E_Ready) {
+    APP_SeriesRecord_ST record{};
+    if (m_series.ReadRecord(record) && record.active) ActiveStoredWeighingOption(record.profile);
+  }
+  SetUpPieceUnit();
+}
+
+// --- events ---------------------------------------------------------------------------------
+
+void APP_PieceCountingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  auto* procedures = SYS_BalanceProcedureMngr_C::Instance();
+  switch (static_cast<uint32_t>(event)) {
+    case APP_OperationEvent_E_Cancel:
+      if (m_state == APP_ApplicationState_E_WaitStable || m_state == APP_ApplicationState_E_BalanceProcedure) {
+        procedures->DoCancel();
+      } else if (m_state == APP_ApplicationState_E_SinglePublishing) {
+        Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
+      } else if (m_state == APP_ApplicationState_E_OutOfRange) {
+        resetInputPromptValue();
+        SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
+      }
+      break;
+    case 3:
+      CancelSampling();
+      break;
+    case 5:
+      if (IsSeriesOn() && !m_series.Empty()) DeleteLastSample();
+      break;
+    case 9:
+      break;
+    case 13:
+      Start();
+      break;
+    case 16:
+      if (procedures->ExecuteWaitingForStability(this)) SetState(APP_ApplicationState_E_WaitStable);
+      break;
+    case APP_OperationEvent_E_Tare:
+    case APP_OperationEvent_E_Zero:
+      if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SinglePublishing ||
+          m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_BalanceProcedure) {
+        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "event %d refused in state %d",
+                                     static_cast<int>(event), static_cast<int>(m_state));
+        break;
+      }
+      if (event == APP_OperationEvent_E_Tare) {
+        (void)procedures->ExecuteTareProcess(this, true);
+      } else {
+        (void)procedures->ExecuteZeroProcess(this, true);
+      }
+      break;
+    case 27:
+      if (m_state != APP_ApplicationState_E_OutOfRange) break;
+      if (checkIsNeedPrompt(m_series.Count())) {
+        SetState(APP_ApplicationState_E_Prompt);
+        break;
+      }
+      PublishSeriesSample();
+      break;
+    case 32:
+      On_AddSample(true);
+      break;
+    case 33: {
+      auto publish = std::make_unique<BALTypes>();
+      uint32_t length = 0;
+      (void)UTL_DataOwner_C::Instance()->GetUserData(kPublishSettings, *publish, length);
+      if (IsSeriesOn() && BalanceInterface::IMP_SettingAccess_C::Instance()->isMultiWeighingPublishEnable() &&
+          publish->bytes[2] != 0)
+        Defer([this] { PrintResults(); });
+      break;
+    }
+    case 34:
+    case 43:
+      StopSeries();
+      break;
+    case 35:
+      PauseSeries();
+      break;
+    case 36:
+      if (m_state == APP_ApplicationState_E_Paused) ResumeSeries();
+      break;
+    case 37:
+      CancelPrompt();
+      break;
+    case 41: {
+      const auto last = LastWeight();
+      auto* store = UTL_DataOwner_C::Instance();
+      if (CheckLevelingState() == APP_LevelingStatus_Fail || (last.status >= 1 && last.status <= 4) ||
+          !store->IsInWorkScreen() || store->IsPopupScreenShow())
+        break;
+      if (!IsSeriesOn()) {
+        if (m_state == APP_ApplicationState_E_Ready) startCapture(true);
+      } else if (m_state == APP_ApplicationState_E_Ready) {
+        Start();
+      } else if (m_state == APP_ApplicationState_E_SeriesReady || m_state == APP_ApplicationState_E_AutoWaitLoad) {
+        On_AddSample(true);
+      } else if (m_state == APP_ApplicationState_E_Paused) {
+        ResumeSeries();
+      }
+      break;
+    }
+    default:
+      APP_UserApplBase_C::ExecuteProcessingEvent(event);
+      break;
+  }
+}
+
+void APP_PieceCountingAppl_C::Start() {
+  if (!IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
+  if (IsAutomaticMode()) {
+    ArmAutomatic(LastStable());
+    m_state = APP_ApplicationState_E_AutoWaitLoad;
+  } else {
+    m_autoCapture = false;
+    m_state = APP_ApplicationState_E_SeriesReady;
+  }
+  m_result = BALApplicationResult{};
+  m_series.Clear();
+  UpdateAutomaticTareState(AutoTareOn());
+  BackupSeries(true);
+  NotifierAppStateChanged();
+}
+
+void APP_PieceCountingAppl_C::ArmAutomatic(const Utilities::WP_WEIGHT_tWeight& reference) {
+  m_autoCapture = true;
+  m_autoReference = NetGrams(reference);
+}
+
+void APP_PieceCountingAppl_C::On_AddSample(bool manual) {
+  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_Prompt) return;
+  if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
+  if (m_series.Full()) {
+    SetState(APP_ApplicationState_E_SeriesFull);
+    Event(kEventFull);
+    return;
+  }
+  std::memset(static_cast<void*>(m_currentSample.get()), 0, sizeof *m_currentSample);
+  m_manual = manual;
+  Event(kEventSampling);
+  switch (CaptureMode()) {
+    case kModeImmediate:
+      SetState(APP_ApplicationState_E_SeriesSampling);
+      onSamplingCollected(LastWeight());
+      break;
+    case kModeContinuous:
+      break;
+    default:
+      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
+        SetState(APP_ApplicationState_E_SeriesSampling);
+      break;
+  }
+}
+
+void APP_PieceCountingAppl_C::startCapture(bool manual) {
+  Entry entry(*this);
+  if (IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
+  m_manual = manual;
+  Event(kEventSampling);
+  switch (CaptureMode()) {
+    case kModeImmediate:
+      SetState(APP_ApplicationState_E_SingleSampling);
+      onSamplingCollected(LastWeight());
+      break;
+    case kModeContinuous:
+      break;
+    default:
+      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
+        SetState(APP_ApplicationState_E_SingleSampling);
+      break;
+  }
+}
+
+// --- taking a sample ---------------------------------------------------------------------------
+
+bool APP_PieceCountingAppl_C::OutOfAcceptanceRange(int32_t pieces) {
+  if (!IsSeriesOn() || !StatisticsOn() || !AcceptanceRangeOn()) return false;
+  double mean = 0;
+  if (!m_series.Statistics().GetAverage(mean)) return pieces == 0;
+  return checkStatisticIsOutOfRange(pieces, mean, static_cast<float>(AcceptanceRange() / 100.0), 0);
+}
+
+void APP_PieceCountingAppl_C::saveSampleResult(const Utilities::WP_WEIGHT_tWeight& weight) {
+  ADP_ApplicationSamples_ST& sample = *m_currentSample;
+  SaveOneSampleResult(weight, sample);
+  sample.pieceCount = CountPieces(weight);
+  const APP_CountingReferenceInfo_ST reference = Reference();
+  static_assert(offsetof(ADP_ApplicationSamples_ST, pieceCount) -
+                    offsetof(ADP_ApplicationSamples_ST, referencePieces) ==
+                sizeof reference);
+  std::memcpy(&sample.referencePieces, &reference, sizeof reference);
+}
+
+void APP_PieceCountingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWeight& weight) {
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  if (m_state != APP_ApplicationState_E_SingleSampling && m_state != APP_ApplicationState_E_SeriesSampling) return;
+  // A record that fails its own check is never taken as a sample.
+  if (!VerifyWeightValueChecksum(weight)) {
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample refused, weight record check failed");
+    onSamplingTimeout();
+    return;
+  }
+  m_autoReference = NetGrams(weight);
+  if (isApproveUnder20D(weight.grossWeight)) {
+    Event(kEventSamplingEnd);
+    Event(kEventUnder20d);
+    if (m_state == APP_ApplicationState_E_SeriesSampling) {
+      SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
+    } else {
+      SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
+    }
+    return;
+  }
+  m_sampleTime = Now();
+  const bool series = IsSeriesOn();
+  if (series && m_series.Empty())
+    for (auto& t : m_result.taskTimes) t = m_sampleTime;
+  if (OutOfAcceptanceRange(CountPieces(weight))) {
+    saveSampleResult(weight);
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "out of range");
+    SetState(APP_ApplicationState_E_OutOfRange);
+    Event(kEventOutOfRange);
+    return;
+  }
+  if (checkIsNeedPrompt(m_series.Count())) {
+    if (series) {
+      saveSampleResult(weight);
+    } else {
+      m_keptWeight = weight;
+    }
+    SetState(APP_ApplicationState_E_Prompt);
+    return;
+  }
+  if (series) {
+    saveSampleResult(weight);
+    PublishSeriesSample();
+  } else {
+    m_publishIds = m_nextIds;
+    FinishSingle(weight);
+  }
+}
+
+void APP_PieceCountingAppl_C::PublishSeriesSample() {
+  m_publishIds = m_nextIds;
+  Log(__LINE__, Utilities::SYS_DEBUG_INFO, "oneSampleFinish");
+  PublishOneSample(m_currentSample->weight, PUB_TYPE_TRANSFER_SAMPLE, m_result.taskTimes, m_sampleTime);
+  oneSampleFinish();
+  Event(kEventSamplingEnd);
+}
+
+void APP_PieceCountingAppl_C::FinishSingle(const Utilities::WP_WEIGHT_tWeight& weight) {
+  AutoIncreaseId();
+  resetInputPromptValue();
+  Event(kEventSamplingEnd);
+  SetState(APP_ApplicationState_E_SinglePublishing);
+  PublishOneSample(weight, PUB_TYPE_PIECE_SAMPLE, m_result.taskTimes, Now());
+}
+
+void APP_PieceCountingAppl_C::AddSampleToStatistic(ADP_ApplicationSamples_ST& sample) {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "pieceNum = %d",
+                               static_cast<int>(sample.pieceCount));
+  if (!IsSeriesOn() || !StatisticsOn()) return;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "isStatisticsRangeOn = %d",
+                               AcceptanceRangeOn() ? 1 : 0);
+  const bool noSamples = m_series.Statistics().GetSamplesCount() == 0;
+  bool take = sample.pieceCount != 0;
+  if (AcceptanceRangeOn() && !noSamples) take = !OutOfAcceptanceRange(sample.pieceCount);
+  if (take) {
+    (void)m_series.Include(sample);
+  } else {
+    Series::Exclude(sample);
+  }
+}
+
+void APP_PieceCountingAppl_C::oneSampleFinish() {
+  ADP_ApplicationSamples_ST& sample = *m_currentSample;
+  AddSampleToStatistic(sample);
+  sample.ids = m_nextIds;
+  if (!setCurrentDefaultSample(sample.designation)) sample.designation[0] = '\0';
+  std::memcpy(sample.displayText, sample.tarePresent != 0 ? sample.netText : sample.grossText,
+              sizeof sample.displayText);
+  // The sample first, then the count that includes it.
+  (void)m_series.Append(sample);
+  m_result.sampleCount = m_series.Count();
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "m_resultList.push_back m_SampleCount = %d, pieceNum = %d",
+                               static_cast<int>(m_series.Count()), static_cast<int>(sample.pieceCount));
+  AutoIncreaseId();
+  resetInputPromptValue();
+  BackupSeries(true);
+  if (m_series.Full()) {
+    SetState(APP_ApplicationState_E_SeriesFull);
+    Event(kEventFull);
+    return;
+  }
+  AfterSeriesStep();
+}
+
+void APP_PieceCountingAppl_C::AfterSeriesStep() {
+  if (StatisticsOn() && IsSeriesOn() && !isZero(LastStable())) {
+    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitUnload : APP_ApplicationState_E_SeriesReady);
+  } else {
+    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
+  }
+}
+
+void APP_PieceCountingAppl_C::setPromptInfo(APP_AppIdentificationsData_ST& data) {
+  Entry entry(*this);
+  APP_UserApplBase_C::setPromptInfo(data);
+  if (m_state == APP_ApplicationState_E_Prompt) {
+    if (IsSeriesOn()) {
+      PublishSeriesSample();
+    } else {
+      m_publishIds = m_nextIds;
+      FinishSingle(m_keptWeight);
+    }
+    return;
+  }
+  NotifierAppStateChanged();
+}
+
+void APP_PieceCountingAppl_C::setIdentificationsInfo(APP_AppIdentificationsData_ST& data) {
+  Entry entry(*this);
+  APP_UserApplBase_C::setIdentificationsInfo(data);
+  NotifierAppStateChanged();
+}
+
+void APP_PieceCountingAppl_C::CancelPrompt() {
+  if (IsSeriesOn()) {
+    if (IsAutomaticMode()) {
+      SetState(StatisticsOn() ? APP_ApplicationState_E_AutoWaitUnload : APP_ApplicationState_E_AutoWaitLoad);
+    } else {
+      SetState(APP_ApplicationState_E_SeriesReady);
+    }
+  } else {
+    SetState(IsAutomaticMode() ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
+  }
+  Event(kEventSamplingEnd);
+}
+
+void APP_PieceCountingAppl_C::CancelSampling() {
+  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_SingleSampling) {
+    const bool series = m_state == APP_ApplicationState_E_SeriesSampling;
+    Event(kEventSamplingEnd);
+    SYS_KeyControlMngr_C::GetInstance()->On_FunctionProcess(2, 3, 5);
+    if (m_autoCapture) {
+      ArmAutomatic(LastWeight());
+      SetState(APP_ApplicationState_E_AutoWaitLoad);
+    } else {
+      SetState(series ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
+    }
+  }
+  SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
+}
+
+void APP_PieceCountingAppl_C::onSamplingTimeout() {
+  Entry entry(*this);
+  Event(kEventSamplingEnd);
+  SetState(IsSeriesOn() ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
+}
+
+void APP_PieceCountingAppl_C::PublishFinish() {
+  Entry entry(*this);
+  if (m_state != APP_ApplicationState_E_SinglePublishing) return;
+  SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
+}
+
+// --- series control ---------------------------------------------------------------------------------
+
+void APP_PieceCountingAppl_C::PauseSeries() {
+  BackupSeries(true);
+  UpdateAutomaticTareState(false);
+  SetState(APP_ApplicationState_E_Paused);
+}
+
+void APP_PieceCountingAppl_C::ResumeSeries() {
+  if (m_series.Full()) {
+    SetState(APP_ApplicationState_E_SeriesFull);
+    Event(kEventFull);
+    return;
+  }
+  if (!HasGeneralSetting()) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_generalSetting is null, function: %s",
+                                 "On_ResumeSample");
+    return;
+  }
+  m_state = APP_ApplicationState_E_SeriesReady;
+  UpdateAutomaticTareState(AutoTareOn());
+  if (IsAutomaticMode()) {
+    const auto stable = LastStable();
+    ArmAutomatic(stable);
+    m_state = StatisticsOn() && IsSeriesOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
+                                                                : APP_ApplicationState_E_AutoWaitLoad;
+  }
+  NotifierAppStateChanged();
+}
+
+void APP_PieceCountingAppl_C::StopSeries() {
+  m_result = BALApplicationResult{};
+  m_series.Clear();
+  BackupSeries(false);
+  m_series.ErasePartition();
+  InitIdentificationsData();
+  m_state = APP_ApplicationState_E_Ready;
+  NotifierAppStateChanged();
+  UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
+  UpdateAutomaticTareState(false);
+  ActiveSelectedWeighingOption(SettingByte(kProfileIndex));
+}
+
+void APP_PieceCountingAppl_C::DeleteLastSample() {
+  Entry entry(*this);
+  if (!IsSeriesOn() || !m_series.DeleteLast(StatisticsOn())) return;
+  m_result.sampleCount = m_series.Count();
+  BackupSeries(true);
+  if (m_state == APP_ApplicationState_E_SeriesFull && !m_series.Full()) {
+    m_state = APP_ApplicationState_E_SeriesReady;
+    if (IsAutomaticMode()) {
+      const auto stable = LastStable();
+      ArmAutomatic(stable);
+      m_state = StatisticsOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
+                                                  : APP_ApplicationState_E_AutoWaitLoad;
+    }
+  }
+  NotifierAppStateChanged();
+}
+
+// --- results ------------------------------------------------------------------------------------
+
+std::string APP_PieceCountingAppl_C::Pieces(double value, int decimals) const {
+  return Fixed(value, decimals) + " " + kPiecesText;
+}
+
+void APP_PieceCountingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
+  r.statisticsPresent = 0;
+  r.statisticsCount = 0;
+  for (char* text : {r.mean, r.sum, r.minimum, r.maximum, r.range, r.deviation, r.relativeDeviation})
+    std::memset(text, 0, 31);
+  const UTL_SampleResult_C& statistics = m_series.Statistics();
+  if (m_series.Empty() || !StatisticsOn() || statistics.GetSamplesCount() == 0) return;
+  r.statisticsPresent = 1;
+  r.statisticsCount = statistics.GetSamplesCount();
+  double sum = 0;
+  double mean = 0;
+  (void)statistics.GetSum(sum);
+  (void)statistics.GetAverage(mean);
+  APP_AppStatisticWeight_ST max{};
+  APP_AppStatisticWeight_ST min{};
+  (void)statistics.GetMaximum(max);
+  (void)statistics.GetMinimum(min);
+  Put(r.sum, Pieces(sum, 0));
+  Put(r.minimum, Pieces(min.weight, 0));
+  Put(r.maximum, Pieces(max.weight, 0));
+  Put(r.range, Pieces(max.weight - min.weight, 0));
+  Put(r.mean, Pieces(mean, 1));
+  if (r.statisticsCount < 2) {
+    Put(r.deviation, "---");
+    Put(r.relativeDeviation, "---");
+    return;
+  }
+  double deviation = 0;
+  (void)statistics.GetAbsoluteSTDEV(deviation);
+  Put(r.deviation, Pieces(deviation, 1));
+  double relative = 0;
+  if (sum == 0 || !statistics.GetRelativeSTDEV(relative)) {
+    Put(r.relativeDeviation, "---");
+  } else {
+    Put(r.relativeDeviation, Fixed(relative, 2) + " %");
+  }
+}
+
+bool APP_PieceCountingAppl_C::getApplicationResult(BALApplicationResult& result) {
+  Entry entry(*this);
+  m_result.sampleCount = m_series.Count();
+  m_result.samples = m_series.Empty() ? nullptr : m_series.List().data();
+  FillStatisticsTexts(m_result);
+  result = m_result;
+  return true;
+}
+
+bool APP_PieceCountingAppl_C::getStatisticMinMaxValue(char* lower, char* upper) {
+  Entry entry(*this);
+  if (!IsSeriesOn() || !StatisticsOn()) return false;
+  double limit = 0;
+  (void)ADP_WeighingParameter_I::GetWtRangeUpperLimit(limit, 0);
+  const double cap = limit * PiecesPerGram();
+  std::string low;
+  std::string high;
+  double mean = 0;
+  if (m_series.Statistics().GetAverage(mean)) {
+    const double g = AcceptanceRange() / 100.0;
+    if (mean >= 0) {
+      low = Pieces((1 - g) * mean, 1);
+      high = Pieces(std::min((1 + g) * mean, cap), 1);
+    } else {
+      low = Pieces(std::max((1 + g) * mean, -cap), 1);
+      high = Pieces((1 - g) * mean, 1);
+    }
+  } else {
+    low = std::string("1.0 ") + kPiecesText;
+    high = Pieces(cap, 1);
+  }
+  std::snprintf(lower, 30, "%s", low.c_str());
+  std::snprintf(upper, 30, "%s", high.c_str());
+  return true;
+}
+
+void APP_PieceCountingAppl_C::PrintResults() {
+  auto record = std::make_unique<PUB_FormatUnion>();
+  std::shared_ptr<std::vector<ADP_ApplicationSamples_ST>> copy;
+  {
+    Entry entry(*this);
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "PrintResults start, publish value = %s",
+                                 m_publishIds.entries[0].value);
+    // The channels format later on their threads: they get a copy of the series kept
+    // alive with the request, never the live list.
+    copy = m_series.SharedCopy();
+    auto& r = record->applicationResult;
+    r.resultNumber = m_series.Count();
+    r.samples = copy->empty() ? nullptr : copy->data();
+    for (int i = 0; i < 3; ++i) {
+      const auto& task = m_storedIds.entries[i];
+      auto& item = r.series.entries[i];
+      if (!IsSeriesOn() || task.active == 0 || task.type != 0) continue;
+      item.present = 1;
+      Put(item.description, task.label);
+      Put(item.value, task.timeStampDefault != 0 ? FormatTimeStamp(m_result.taskTimes[i])
+                                                 : std::string(m_publishIds.entries[i].value));
+    }
+    BALApplicationResult texts{};
+    FillStatisticsTexts(texts);
+    if (texts.statisticsPresent != 0) {
+      r.sampleCount = texts.statisticsCount;
+      Put(r.statistics.average, texts.mean);
+      Put(r.statistics.sum, texts.sum);
+      Put(r.statistics.minimum, texts.minimum);
+      Put(r.statistics.maximum, texts.maximum);
+      Put(r.statistics.range, texts.range);
+      Put(r.statistics.deviation, texts.deviation);
+      Put(r.statistics.relativeDeviation, texts.relativeDeviation);
+    }
+  }
+  PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_PIECE_RESULT, *record, copy);
+  Entry entry(*this);
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "PrintResults end, publish value = %s",
+                               m_publishIds.entries[0].value);
+}
+
+// --- weights ---------------------------------------------------------------------------------
+
+void APP_PieceCountingAppl_C::On_StableWeight(const Utilities::WP_WEIGHT_tWeight& weight) {
+  {
+    Entry entry(*this);
+    if (HaveBeenDestructed()) return;
+    if ((m_state == APP_ApplicationState_E_AutoWaitLoad || m_state == APP_ApplicationState_E_AutoWaitUnload) &&
+        isCanProcessWeightUpdate(weight) && UTL_Weight_C::HandleDynamicWeightForApp(weight, m_autoReference)) {
+      if (IsSeriesOn()) {
+        if (m_autoCapture) {
+          On_AddSample(false);
+        } else {
+          SetState(APP_ApplicationState_E_SeriesReady);
+        }
+      } else if (isAutomaticPublishEnable(weight)) {
+        startCapture(false);
+      }
+    }
+  }
+  APP_UserApplBase_C::On_StableWeight(weight);
+}
+
+void APP_PieceCountingAppl_C::On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& weight) {
+  {
+    Entry entry(*this);
+    if (HaveBeenDestructed()) return;
+    if ((m_state == APP_ApplicationState_E_AutoWaitLoad || m_state == APP_ApplicationState_E_AutoWaitUnload) &&
+        isCanProcessWeightUpdate(weight) && UTL_Weight_C::HandleDynamicWeightForApp(weight, m_autoReference)) {
+      if (IsSeriesOn()) {
+        if (m_autoCapture) {
+          On_AddSample(false);
+        } else {
+          SetState(APP_ApplicationState_E_SeriesReady);
+        }
+      } else if (isAutomaticPublishEnable(weight)) {
+        startCapture(false);
+      }
+    }
+  }
+  APP_UserApplBase_C::On_WeightUpdate(weight);
+}
+
+// --- procedures ---------------------------------------------------------------------------------------
+
+void APP_PieceCountingAppl_C::On_BalanceProcedureStart(Utilities::WP_STATE_tBalOperatingState type) {
+  Entry entry(*this);
+  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
+      m_state == APP_ApplicationState_E_BalanceProcedure) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
+        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
+    return;
+  }
+  if (type != 2 && type != 3) return;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "On_BalanceProcedureStart,procedureType = %d",
+                               static_cast<int>(type));
+  m_savedState = m_state;
+  SetState(APP_ApplicationState_E_BalanceProcedure);
+}
+
+void APP_PieceCountingAppl_C::On_BalanceProcedureByCommandStart(Utilities::WP_STATE_tBalOperatingState type) {
+  Entry entry(*this);
+  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
+      m_state == APP_ApplicationState_E_BalanceProcedure) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
+        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
+    return;
+  }
+  if (type != 2 && type != 3) return;
+  m_savedState = m_state;
+  SetState(APP_ApplicationState_E_BalanceProcedure);
+}
+
+void APP_PieceCountingAppl_C::On_BalanceProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type,
+                                                                 SYS_BalanceProcedureState_E) {
+  Entry entry(*this);
+  if ((type == 2 || type == 3) && m_state == APP_ApplicationState_E_BalanceProcedure) {
+    SetState(m_savedState);
+    m_autoReference = 0;
+  }
+}
+
+void APP_PieceCountingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOperatingState type,
+                                                        SYS_BalanceProcedureState_E status) {
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  if (type == 2 || type == 3) {
+    if (m_state != APP_ApplicationState_E_BalanceProcedure) return;
+    SetState(m_savedState);
+    m_autoReference = 0;
+    return;
+  }
+  if (type != 6) return;
+  const auto stable = LastStable();
+  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling) {
+    const bool ok = status == SYS_PROCEDURE_STATE_DONE;
+    if (!ok) {
+      CancelSampling();
+      return;
+    }
+    if (CheckLevelingState() == APP_LevelingStatus_Fail) {
+      APP_UserApplBase_C::On_BalanceProcedureFinish(type, status);
+      CancelSampling();
+      return;
+    }
+    // Automatic without zero: an empty pan is no sample unless the operator asked.
+    if (m_autoCapture && CaptureMode() == kModeAuto && CountPieces(stable) == 0 && !m_manual) {
+      Event(kEventSamplingEnd);
+      m_autoReference = NetGrams(stable);
+      SetState(APP_ApplicationState_E_AutoWaitLoad);
+      return;
+    }
+    onSamplingCollected(stable);
+    return;
+  }
+  if (m_state == APP_ApplicationState_E_WaitStable)
+    SetState(status == SYS_PROCEDURE_STATE_DONE ? APP_ApplicationState_E_Ready : APP_ApplicationState_E_TargetCapture);
+}
+
+// --- settings changes -------------------------------------------------------------------------------------
+
+void APP_PieceCountingAppl_C::On_NVDataChange(uint16_t id) {
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  if (id == kSettings) {
+    const bool seriesBefore = m_seriesOnSeen;
+    AppContextualDataUpdated();
+    UTL_DataOwner_C::Instance()->ResetRecallValue();
+    const bool series = IsSeriesOn();
+    if (!series) {
+      if (IsAutomaticMode()) {
+        ArmAutomatic(LastStable());
+        SetState(APP_ApplicationState_E_AutoWaitLoad);
+      } else {
+        m_autoCapture = false;
+        SetState(APP_ApplicationState_E_Ready);
+      }
+      UpdateAutomaticTareState(AutoTareOn());
+      if (seriesBefore) {
+        UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
+        m_seriesOnSeen = false;
+      }
+      ActiveWeighingOption();
+      BuildTargetToleranceBasePoints();
+      return;
+    }
+    if (!seriesBefore) {
+      InitIdentificationsData();
+      SetState(APP_ApplicationState_E_Ready);
+      UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
+      UpdateAutomaticTareState(false);
+      m_seriesOnSeen = true;
+    }
+    if (m_state == APP_ApplicationState_E_Ready) {
+      ActiveWeighingOption();
+      BuildTargetToleranceBasePoints();
+    }
+    return;
+  }
+  if (id == kReports) {
+    AppReportsDataUpdated();
+    UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
+    return;
+  }
+  if (id == kIdentifications) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "USER_PARAM_PIECECOUNTING_ID_DATA changed");
+    const auto before = m_storedIds.entries[3];
+    auto value = std::make_unique<BALTypes>();
+    uint32_t length = 0;
+    APP_AppIdentificationsData_ST stored{};
+    if (UTL_DataOwner_C::Instance()->GetUserData(kIdentifications, *value, length) == 1)
+      std::memcpy(&stored, value->bytes, sizeof stored);
+    const auto& after = stored.entries[3];
+    if (before.active != 0 && before.timeStampDefault != 0 && after.active != 0 && after.timeStampDefault != 0 &&
+        std::strncmp(before.value, after.value, 800) == 0) {
+      // The counter continues: only the tasks change.
+      for (int i = 0; i < 3; ++i) m_nextIds.entries[i] = stored.entries[i];
+      m_storedIds = stored;
+      for (auto& e : m_storedIds.entries) {
+        e.label[100] = '\0';
+        e.value[800] = '\0';
+      }
+      for (int i = 0; i < 3; ++i) {
+        m_nextIds.entries[i].label[100] = '\0';
+        m_nextIds.entries[i].value[800] = '\0';
+      }
+    } else {
+      InitIdentificationsData();
+    }
+    NotifierAppStateChanged();
+    return;
+  }
+  APP_UserApplBase_C::On_NVDataChange(id);
+}
+
+void APP_PieceCountingAppl_C::On_NVArrayDataChange(uint16_t id, uint16_t index) {
+  Entry entry(*this);
+  if (id == kProfiles && m_state == APP_ApplicationState_E_Paused) return;
+  APP_UserApplBase_C::On_NVArrayDataChange(id, index);
+}
+
+void APP_PieceCountingAppl_C::BuildTargetToleranceInfo(const APP_TargetTolerancesData_ST* tt) {
+  Entry entry(*this);
+  APP_UserApplBase_C::BuildTargetToleranceInfo(tt);
+  // One side only: the other one reads "OFF" rather than nothing.
+  if (tt == nullptr || !tt->targetWeightOn || tt->toleranceSymmetric) return;
+  if (tt->toleranceUpperOn && !tt->toleranceLowOn) Put(m_ttInfo.lower, "OFF");
+  if (tt->toleranceLowOn && !tt->toleranceUpperOn) Put(m_ttInfo.upper, "OFF");
+}
+
+void APP_PieceCountingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, uint16_t index) {
+  Entry entry(*this);
+  const bool before = IsTargetCapture();
+  APP_UserApplBase_C::EnterTargetCaptureMode(unit, index);
+  if (!before) SetState(APP_ApplicationState_E_TargetCapture);
+}
+
+void APP_PieceCountingAppl_C::ExitTargetCaptureMode() {
+  Entry entry(*this);
+  APP_UserApplBase_C::ExitTargetCaptureMode();
+  SetState(APP_ApplicationState_E_Ready);
+}
+
+void APP_PieceCountingAppl_C::HandleRecallWeight(const APP_WeighingInfo_ST& info, Utilities::WP_WEIGHT_tWeight weight) {
+  if (m_state == APP_ApplicationState_E_SinglePublishing) return;
+  APP_UserApplBase_C::HandleRecallWeight(info, weight);
+}
+
+}  // namespace BalanceBusiness

@@ -1,0 +1,435 @@
+// Piece counting on the application bench: the piece unit from the reference, single
+// counting, a series with statistics over the piece counts and its acceptance range,
+// automatic capture, the series result, the limit of 999 samples and the series across
+// a power cycle.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BasicWeighBench.h"
+#include "PublishCapture.h"
+#include "WeightsFixture.h"
+#include "balance/applications/piececounting/APP_PieceCountingAppl.h"
+#include "balance/publish/PUB_FormatUnion.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "morvanewrapper/ADP_SystemParameter.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
+
+namespace PiecesTest {
+namespace {
+using namespace BalanceBusiness;
+using BasicWeighTest::EditItem;
+using BasicWeighTest::PutAt;
+
+class PieceCounting : public AppTest::AppBench {
+ protected:
+  void SetUp() override {
+    AppBench::SetUp();
+    if (HasFatalFailure()) return;
+    APP_ApplicationProvider_C::ResetFactories();  // the built-in class of type 1
+    StartPublishing();
+  }
+  void TearDown() override {
+    app.reset();
+    AppBench::TearDown();
+  }
+  // Capture mode, series, statistics, acceptance range in percent (0: off), and the
+  // average piece weight in grams.
+  static void Configure(uint32_t mode, bool series, bool statistics = false, uint16_t range = 0,
+                        const char* pieceWeight = "0.5", bool autoTare = false) {
+    EditItem(61104, [&](uint8_t* b) {
+      PutAt(b, 112, mode);
+      b[140] = autoTare ? 1 : 0;
+      b[143] = series ? 1 : 0;
+      b[144] = statistics ? 1 : 0;
+      PutAt(b, 146, range);
+      b[148] = range != 0 ? 1 : 0;
+      PutAt(b, 228, uint16_t{10});
+      std::memset(b + 237, 0, 19);
+      std::memcpy(b + 237, pieceWeight, std::strlen(pieceWeight));
+      PutAt(b, 256, uint32_t{0});
+    });
+  }
+  void Start() {
+    manager()->ActivateApplication(APP_TYPE_PIECE_COUNTING, APP_START_NORMAL);
+    app = std::dynamic_pointer_cast<APP_PieceCountingAppl_C>(manager()->CurrentApplication());
+    ASSERT_NE(app, nullptr) << "type 1 is not piece counting";
+  }
+  bool Raised(uint32_t event) { return m_notices.Count("OnBalanceEvent " + std::to_string(event)) > 0; }
+  void Event(uint32_t event) { app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(event)); }
+  void StableSample(double net) {
+    Word(2, 6);
+    Feed(net, true);
+    Word(2, 1);
+  }
+  std::vector<AppTest::PublishRequest> Published(PUB_PublishType_E type) {
+    std::vector<AppTest::PublishRequest> found;
+    for (auto& r : m_publish->Take())
+      if (r.type == type) found.push_back(r);
+    return found;
+  }
+  std::shared_ptr<APP_PieceCountingAppl_C> app;
+};
+
+TEST_F(PieceCounting, TheReferenceDefinesThePieceUnitBeforeItIsActivated) {
+  Configure(1, false);
+  m_notices.Clear();
+  Start();
+  EXPECT_DOUBLE_EQ(app->GetPieceWeight(), 0.5);
+  const auto calls = m_notices.Calls("");
+  const auto defined = std::find(calls.begin(), calls.end(), "SetCustomUnitSpecs 26");
+  const auto activated = std::find(calls.begin(), calls.end(), "SetActivateUnit 1 26");
+  ASSERT_NE(defined, calls.end());
+  ASSERT_NE(activated, calls.end());
+  EXPECT_LT(defined - calls.begin(), activated - calls.begin());
+  EXPECT_EQ(app->CountPieces(WeightsTest::Weight(50.2, true)), 100);
+  // A new reference takes effect with the settings.
+  Configure(1, false, false, 0, "0.13");
+  EXPECT_DOUBLE_EQ(app->GetPieceWeight(), 0.13);
+  EXPECT_EQ(app->CountPieces(WeightsTest::Weight(1.17, true)), 9);
+  EXPECT_EQ(app->CountPieces(WeightsTest::Weight(-0.25 * 1.3, true)), -2);
+}
+
+TEST_F(PieceCounting, AnUnusableReferenceFallsBackToHundredIncrements) {
+  for (const char* text : {"", "0", "x1"}) {
+    Configure(1, false, false, 0, text);
+    Start();
+    EXPECT_GT(app->GetPieceWeight(), 0) << '"' << text << '"';
+    EXPECT_DOUBLE_EQ(app->GetPieceWeight(), 100 * ADP_SystemParameter_I::GetD(0)) << '"' << text << '"';
+    manager()->Reset();
+    app.reset();
+  }
+}
+
+TEST_F(PieceCounting, TargetAndToleranceTextsInPieces) {
+  struct Case {
+    bool upper;
+    bool lower;
+    const char* plus;
+    const char* minus;
+  } cases[] = {{true, false, "+ 5 PCS", "OFF"}, {false, true, "OFF", "- 3 PCS"}, {true, true, "+ 5 PCS", "- 3 PCS"}};
+  for (const auto& c : cases) {
+    APP_TargetTolerancesData_ST tt{};
+    tt.targetWeightOn = true;
+    tt.targetWeight = 100;
+    tt.toleranceUpperOn = c.upper;
+    tt.toleranceUpper = 5;
+    tt.toleranceLowOn = c.lower;
+    tt.toleranceLow = 3;
+    Configure(1, false);
+    EditItem(61104, [&](uint8_t* b) { std::memcpy(b + 152, &tt, sizeof tt); });
+    Start();
+    const auto info = app->GetTargetTolerancesInfo();
+    EXPECT_STREQ(info.target, "100 PCS");
+    EXPECT_STREQ(info.upper, c.plus) << c.upper << c.lower;
+    EXPECT_STREQ(info.lower, c.minus) << c.upper << c.lower;
+    manager()->Reset();
+    app.reset();
+  }
+}
+
+TEST_F(PieceCounting, ASingleCapturePublishesOneCountedSample) {
+  Configure(0, false);
+  Start();
+  Feed(10, false);
+  m_notices.Clear();
+  Event(41);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_SingleSampling);
+  StableSample(50.2);
+  const auto samples = Published(PUB_TYPE_PIECE_SAMPLE);
+  ASSERT_EQ(samples.size(), 1U);
+  EXPECT_DOUBLE_EQ(samples[0].record->singleSample.weight.netWeight, 50.2);
+  EXPECT_EQ(app->CountPieces(samples[0].record->singleSample.weight), 100);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SinglePublishing);
+  app->PublishFinish();
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
+  EXPECT_TRUE(app->GetSeries().empty()) << "single counting stores nothing";
+}
+
+TEST_F(PieceCounting, AWeightFailingItsCheckIsNeverTaken) {
+  Configure(1, true, true);
+  Start();
+  Event(13);
+  Deliver(WeightsTest::Weight(50, true));  // not sealed
+  m_notices.Clear();
+  Event(32);
+  EXPECT_TRUE(Published(PUB_TYPE_TRANSFER_SAMPLE).empty());
+  EXPECT_TRUE(app->GetSeries().empty());
+  EXPECT_TRUE(Raised(131));
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
+}
+
+class PieceSeries : public PieceCounting {
+ protected:
+  void StartSeries(uint16_t range = 0, uint32_t mode = 1) {
+    Configure(mode, true, true, range);
+    Feed(0, true);
+    Start();
+    Event(13);
+  }
+  // Immediate capture: the sample at once.
+  void Sample(double pieces) {
+    Feed(pieces * 0.5, true);
+    Event(32);
+  }
+};
+
+TEST_F(PieceSeries, AcceptanceRangeAroundTheMeanPieceCount) {
+  StartSeries(5);
+  m_notices.Clear();
+  Sample(0);  // the first sample must count a piece
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_OutOfRange);
+  EXPECT_TRUE(Raised(109));
+  Event(2);
+  Sample(100);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
+  struct Case {
+    double pieces;
+    bool in;
+  } cases[] = {{106, false}, {105, true}, {95, true}, {94, false}};
+  for (const auto& c : cases) {
+    m_notices.Clear();
+    Sample(c.pieces);
+    if (c.in) {
+      EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady) << c.pieces;
+      EXPECT_FALSE(Raised(109)) << c.pieces;
+      ASSERT_EQ(app->GetSeries().size(), 2U);
+      EXPECT_EQ(app->GetSeries()[1].excluded, 0) << c.pieces;
+      Event(5);  // the mean goes back to 100
+    } else {
+      EXPECT_EQ(app->GetState(), APP_ApplicationState_E_OutOfRange) << c.pieces;
+      EXPECT_TRUE(Raised(109)) << c.pieces;
+      Event(2);
+    }
+    ASSERT_EQ(app->GetSeries().size(), 1U);
+  }
+  // Kept although outside: stored, excluded from the statistics.
+  Sample(120);
+  Event(27);
+  const auto series = app->GetSeries();
+  ASSERT_EQ(series.size(), 2U);
+  EXPECT_EQ(series[1].excluded, 1);
+  EXPECT_EQ(series[1].pieceCount, 120);
+  BALApplicationResult result{};
+  ASSERT_TRUE(app->getApplicationResult(result));
+  EXPECT_EQ(result.statisticsCount, 1);
+  EXPECT_STREQ(result.mean, "100.0 PCS");
+}
+
+TEST_F(PieceSeries, ThreeSamplesAndTheirResult) {
+  StartSeries(5);
+  char lower[30];
+  char upper[30];
+  ASSERT_TRUE(app->getStatisticMinMaxValue(lower, upper));
+  EXPECT_STREQ(lower, "1.0 PCS");
+  double limit = 0;
+  (void)ADP_WeighingParameter_I::GetWtRangeUpperLimit(limit, 0);
+  EXPECT_EQ(std::string(upper), std::to_string(static_cast<int>(limit * 2)) + ".0 PCS");
+  Sample(100);
+  ASSERT_TRUE(app->getStatisticMinMaxValue(lower, upper));
+  EXPECT_STREQ(lower, "95.0 PCS");
+  EXPECT_STREQ(upper, "105.0 PCS");
+  Sample(102);
+  Sample(104);
+  const auto samples = Published(PUB_TYPE_TRANSFER_SAMPLE);
+  ASSERT_EQ(samples.size(), 3U);
+  const auto series = app->GetSeries();
+  ASSERT_EQ(series.size(), 3U);
+  EXPECT_EQ(series[2].pieceCount, 104);
+  EXPECT_EQ(series[2].referencePieces, 10);
+  EXPECT_STREQ(series[2].averagePieceWeight, "0.5");
+  EditItem(60240, [](uint8_t* b) {
+    b[0] = 1;  // printer
+    b[2] = 1;  // publish the series result
+  });
+  struct Printer : SYS_DevicePort_I {
+    bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
+    bool findServiceSetting(uint32_t) override { return false; }
+  } printer;
+  SYS_BusinessPorts::SetDevice(&printer);
+  (void)m_publish->Take();
+  Event(33);
+  SYS_BusinessPorts::SetDevice(nullptr);
+  const auto results = Published(PUB_TYPE_PIECE_RESULT);
+  ASSERT_EQ(results.size(), 1U);
+  const auto& r = results[0].record->applicationResult;
+  EXPECT_EQ(r.resultNumber, 3);
+  EXPECT_EQ(r.sampleCount, 3);
+  EXPECT_STREQ(r.statistics.sum, "306 PCS");
+  EXPECT_STREQ(r.statistics.minimum, "100 PCS");
+  EXPECT_STREQ(r.statistics.maximum, "104 PCS");
+  EXPECT_STREQ(r.statistics.range, "4 PCS");
+  EXPECT_STREQ(r.statistics.average, "102.0 PCS");
+  EXPECT_STREQ(r.statistics.deviation, "2.0 PCS");
+  EXPECT_STREQ(r.statistics.relativeDeviation, "1.96 %");
+  ASSERT_NE(r.samples, nullptr);
+  EXPECT_EQ(static_cast<const ADP_ApplicationSamples_ST*>(r.samples)[1].pieceCount, 102);
+}
+
+TEST_F(PieceSeries, DeletingTheMaximumSearchesItAgain) {
+  StartSeries();
+  Sample(10);
+  Sample(30);
+  Sample(20);
+  Event(5);
+  Event(5);
+  Sample(12);
+  BALApplicationResult result{};
+  ASSERT_TRUE(app->getApplicationResult(result));
+  EXPECT_STREQ(result.maximum, "12 PCS");
+  EXPECT_STREQ(result.minimum, "10 PCS");
+  EXPECT_EQ(app->getApplicationResultCounter(), 2U);
+}
+
+TEST_F(PieceSeries, AutomaticWithoutZeroTakesAnEmptyPanOnlyFromTheOperator) {
+  StartSeries(5, 2);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_AutoWaitLoad);
+  // The load changes, the stable weight then counts no piece: not taken.
+  Feed(50, true);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_SeriesSampling);
+  StableSample(0.2);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_AutoWaitLoad);
+  EXPECT_TRUE(app->GetSeries().empty());
+  // The operator's capture is taken, and the first sample must count a piece.
+  m_notices.Clear();
+  Event(32);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_SeriesSampling);
+  StableSample(0.2);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_OutOfRange);
+  EXPECT_TRUE(Raised(109));
+}
+
+TEST_F(PieceSeries, ACountedSampleLeftOnThePanHoldsTheSeries) {
+  StartSeries(0, 3);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_AutoWaitLoad);
+  Feed(50, true);
+  StableSample(50);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_AutoWaitUnload);
+  Feed(50, true);
+  Feed(50.05, true);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_AutoWaitUnload);
+  EXPECT_EQ(app->GetSeries().size(), 1U);
+  // Removed: the load moved by more than the automatic tolerance.
+  Feed(0, true);
+  EXPECT_NE(app->GetState(), APP_ApplicationState_E_AutoWaitUnload);
+}
+
+TEST_F(PieceSeries, PauseInAnyStateSwitchesAutomaticTareOff) {
+  for (uint32_t mode : {1u, 3u}) {
+    Configure(mode, true, true, 0, "0.5", true);
+    Feed(0, true);
+    Start();
+    for (const bool started : {false, true}) {
+      if (started) Event(13);
+      Event(35);
+      EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Paused) << mode << started;
+      EXPECT_EQ(app->GetAutoTareState(), ADP_AUTO_TARE_OFF) << mode << started;
+      Event(36);
+    }
+    Event(34);
+    manager()->Reset();
+    app.reset();
+  }
+}
+
+TEST_F(PieceSeries, ComesBackPausedAfterAPowerCycle) {
+  BasicWeighTest::StoreIdentifications(
+      [] {
+        APP_AppIdentificationsData_ST ids{};
+        BasicWeighTest::SetEntry(ids, 3, "Sample ID", "P1", true, true, false, 1);
+        return ids;
+      }(),
+      61302);
+  StartSeries();
+  Sample(10);
+  Sample(12);
+  Sample(14);
+  const auto profile = app->GetWeighingProfileSettingData();
+  manager()->Reset();  // the power cut
+  app.reset();
+  Start();
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Paused);
+  EXPECT_EQ(app->getApplicationResultCounter(), 3U);
+  const auto series = app->GetSeries();
+  ASSERT_EQ(series.size(), 3U);
+  EXPECT_EQ(series[2].pieceCount, 14);
+  EXPECT_STREQ(series[2].ids.entries[3].value, "P3");
+  EXPECT_STREQ(app->GetSampleIdData().entries[3].value, "P4");
+  EXPECT_EQ(std::memcmp(app->GetWeighingProfileSettingData().bytes, profile.bytes, sizeof profile.bytes), 0);
+  BALApplicationResult result{};
+  ASSERT_TRUE(app->getApplicationResult(result));
+  EXPECT_EQ(result.statisticsCount, 3);
+  EXPECT_STREQ(result.mean, "12.0 PCS");
+  Event(36);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
+  Sample(16);
+  EXPECT_EQ(app->getApplicationResultCounter(), 4U);
+}
+
+// A stored series of count samples of the given pieces, as the backup holds it.
+void StoreSeries(uint16_t stored, uint16_t counted, int32_t pieces) {
+  std::vector<ADP_ApplicationSamples_ST> samples(stored);
+  for (auto& s : samples) {
+    s.weight = WeightsTest::Weight(pieces * 0.5, true);
+    s.pieceCount = pieces;
+  }
+  if (stored > 0) {
+    ASSERT_EQ(
+        SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51502, samples.data(), 0, stored, sizeof samples[0], false),
+        1);
+  }
+  auto backup = std::make_unique<BALTypes>();
+  backup->bytes[0] = 1;
+  PutAt(backup->bytes, 2, counted);
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51402, backup.get(), false), 1);
+}
+
+TEST_F(PieceSeries, NineHundredNinetyNineEqualSamplesAndTheNextRefused) {
+  StoreSeries(999, 999, 100);
+  Configure(1, true, true);
+  Start();
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_Paused);
+  ASSERT_EQ(app->getApplicationResultCounter(), 999U);
+  BALApplicationResult result{};
+  ASSERT_TRUE(app->getApplicationResult(result));
+  EXPECT_STREQ(result.deviation, "0.0 PCS");
+  EXPECT_STREQ(result.mean, "100.0 PCS");
+  m_notices.Clear();
+  Event(36);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesFull);
+  EXPECT_TRUE(Raised(123));
+  Sample(100);
+  EXPECT_EQ(app->getApplicationResultCounter(), 999U);
+  Event(5);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
+}
+
+TEST_F(PieceSeries, AnUnreadableStoredSampleEndsTheRestoreThere) {
+  StoreSeries(2, 3, 40);
+  Configure(1, true, true);
+  Start();
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Paused);
+  EXPECT_EQ(app->getApplicationResultCounter(), 2U);
+  EXPECT_EQ(app->GetSeries().size(), 2U);
+}
+
+TEST_F(PieceSeries, StopErasesTheStoredSeries) {
+  StartSeries();
+  Sample(10);
+  Event(34);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
+  auto backup = std::make_unique<BALTypes>();
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->ReadNVUserData(51402, backup.get()), 1);
+  EXPECT_EQ(backup->bytes[0], 0);
+  auto sample = std::make_unique<ADP_ApplicationSamples_ST>();
+  EXPECT_NE(SYS_MemStorageMngr_C::Instance()->ReadNVUserData(51502, sample.get(), 0, 1), 1);
+}
+
+}  // namespace
+}  // namespace PiecesTest
