@@ -384,5 +384,97 @@ TEST_F(Weighing, DiscardedSampleIsReported) {
   PlatformCore::WP_BalanceMngr_C::Instance()->Init();
 }
 
+// Zero is refused in every state where a sample is being taken or published, or a
+// procedure runs; the capture goes on as if nothing was asked.
+struct ZeroRefusalCase {
+  const char* name;
+  bool series;
+  APP_ApplicationState_E state;
+};
+
+class ZeroRefusal : public Weighing, public ::testing::WithParamInterface<ZeroRefusalCase> {};
+
+TEST_P(ZeroRefusal, TheCaptureGoesOn) {
+  const ZeroRefusalCase& c = GetParam();
+  Configure(0, c.series, c.series);
+  Start();
+  if (c.series) {
+    Event(13);
+    ASSERT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
+  }
+  Feed(5, false);
+  Event(c.series ? 32 : 41);
+  ASSERT_EQ(app->GetState(), c.state);
+  (void)m_publish->Take();
+  Event(23);
+  EXPECT_EQ(app->GetState(), c.state);
+  StableSample(12.5);
+  const auto taken = Published(c.series ? PUB_TYPE_TRANSFER_SAMPLE : PUB_TYPE_BASIC_SAMPLE);
+  ASSERT_EQ(taken.size(), 1U);
+  EXPECT_DOUBLE_EQ(taken[0].record->singleSample.weight.netWeight, 12.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weighing, ZeroRefusal,
+                         ::testing::Values(ZeroRefusalCase{"Single", false, APP_ApplicationState_E_SingleSampling},
+                                           ZeroRefusalCase{"Series", true, APP_ApplicationState_E_SeriesSampling}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Weighing, ZeroIsRefusedWhileAContinuousSampleIsPublished) {
+  EditItem(61102, [](uint8_t* b) { PutAt(b, 224, uint16_t{3600}); });
+  Configure(4, false);
+  Start();
+  Event(13);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_ContinuousWait);
+  Feed(20, true);
+  app->startCapture(false);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_ContinuousPublishing);
+  Event(23);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_ContinuousPublishing);
+  // Nothing was started: another procedure may start.
+  WeightsTest::ProcedureObserver probe;
+  EXPECT_TRUE(procedures()->ExecuteWaitingForStability(&probe));
+  procedures()->DoCancel();
+  Event(7);
+}
+
+// An approved balance always powers on in the first weighing profile at readability 1,
+// and the profile selection follows.
+TEST_F(Weighing, AnApprovedBalanceStartsInTheFirstProfileAtReadabilityOne) {
+  struct Approval {
+    Approval() { Set(3); }
+    ~Approval() { Set(0); }
+    static void Set(uint16_t selection) {
+      const uint8_t derived = 1;
+      TestSupport::PutSimple(335, 0, &selection, 2);
+      TestSupport::PutSimple(610, 0, &derived, 1);
+      PlatformCore::WP_BalanceMngr_C::Instance()->Init();
+    }
+  } approval;
+  auto* store = UTL_DataOwner_C::Instance();
+  auto profile = std::make_unique<BALArrayTypes>();
+  uint32_t length = 0;
+  ASSERT_EQ(store->GetUserDataByOffset(60032, profile.get(), length, 0, 1), 1);
+  const uint16_t coarse = 2;
+  std::memcpy(profile->bytes + 122, &coarse, sizeof coarse);
+  ASSERT_EQ(store->UpdateArrayUserData(60032, 0, profile.get()), 1);
+  EditItem(61102, [](uint8_t* b) { b[0] = 2; });
+  Configure(1, false);
+  Start();
+
+  ASSERT_EQ(store->GetUserDataByOffset(60032, profile.get(), length, 0, 1), 1);
+  uint16_t step = 0;
+  std::memcpy(&step, profile->bytes + 122, sizeof step);
+  EXPECT_EQ(step, 1);
+  auto settings = std::make_unique<BALTypes>();
+  ASSERT_EQ(store->GetUserData(61102, *settings, length), 1);
+  EXPECT_EQ(settings->bytes[0], 0);
+  auto selection = std::make_unique<BALTypes>();
+  if (store->GetUserData(60035, *selection, length) == 1 && length >= 3) {
+    EXPECT_EQ(selection->bytes[0] & 1, 1);
+    EXPECT_EQ(selection->bytes[length / 3] & 1, 0);
+    EXPECT_EQ(selection->bytes[2 * length / 3] & 1, 0);
+  }
+}
+
 }  // namespace
 }  // namespace BasicWeighTest
