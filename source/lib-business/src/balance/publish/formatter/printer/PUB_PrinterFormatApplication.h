@@ -19,6 +19,13 @@ class PUB_PrinterFormatApplication_C {
   static void FormatTriggerAdjustmentResult(const PUB_AdjustmentResultData_ST& record, Lines& lines);
   static void FormatRoutineTestResult(const PUB_RoutineTestResultData_ST& record, Lines& lines);
   static std::string AdapteAdjustmentResult(int32_t state);
+
+  // One published sample of basic weighing, piece counting, check weighing or dynamic
+  // weighing, header to footer.
+  static void PrintingBasicWeighingWeight(const PUB_SingleSample_ST& sample, Lines& lines);
+  static void PrintingPieceCountingWeight(const PUB_SingleSample_ST& sample, Lines& lines);
+  static void PrintingCheckWeighingWeight(const PUB_SingleSample_ST& sample, Lines& lines);
+  static void PrintingDynamicWeight(const PUB_SingleSample_ST& sample, Lines& lines);
 };
 
 }  // namespace BalanceBusiness

@@ -2,9 +2,21 @@
 
 #include <fstream>
 
+#include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
 #include "system/SYS_Path.h"
 
 namespace BalanceBusiness {
+namespace {
+
+using Builder = void (*)(const PUB_SingleSample_ST&, std::vector<std::string>&);
+
+int Write(Builder build, const PUB_SingleSample_ST& sample, const std::string& path) {
+  std::vector<std::string> lines;
+  build(sample, lines);
+  return PUB_TxtFormatApplication_C::PublishTxtFile(path, lines);
+}
+
+}  // namespace
 
 int PUB_TxtFormatApplication_C::PublishTxtFile(const std::string& path, std::vector<std::string>& lines) {
   std::ofstream file(path, std::ios::out | std::ios::app | std::ios::binary);
@@ -22,6 +34,24 @@ int PUB_TxtFormatApplication_C::PublishTxtFile(const std::string& path, std::vec
   if (file.fail()) return 0;
   Utilities::sync();
   return 1;
+}
+
+using App = PUB_PrinterFormatApplication_C;
+
+int PUB_TxtFormatApplication_C::PublishBasicWeighingWeight(const PUB_SingleSample_ST& sample, const std::string& path) {
+  return Write(App::PrintingBasicWeighingWeight, sample, path);
+}
+
+int PUB_TxtFormatApplication_C::PublishCheckWeighingWeight(const PUB_SingleSample_ST& sample, const std::string& path) {
+  return Write(App::PrintingCheckWeighingWeight, sample, path);
+}
+
+int PUB_TxtFormatApplication_C::PublishPieceCountingWeight(const PUB_SingleSample_ST& sample, const std::string& path) {
+  return Write(App::PrintingPieceCountingWeight, sample, path);
+}
+
+int PUB_TxtFormatApplication_C::PublishDynamicWeight(const PUB_SingleSample_ST& sample, const std::string& path) {
+  return Write(App::PrintingDynamicWeight, sample, path);
 }
 
 }  // namespace BalanceBusiness

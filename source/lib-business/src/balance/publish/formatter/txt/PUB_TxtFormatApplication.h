@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "balance/publish/PUB_FormatUnion.h"
+
 namespace BalanceBusiness {
 
 class PUB_TxtFormatApplication_C {
@@ -13,6 +15,13 @@ class PUB_TxtFormatApplication_C {
   // of it reached the file, 0 otherwise (nothing is created when the file cannot be
   // opened; the lines written before a failure stay).
   static int PublishTxtFile(const std::string& path, std::vector<std::string>& lines);
+
+  // The printout of one published sample, appended to the file; the result of
+  // PublishTxtFile.
+  static int PublishBasicWeighingWeight(const PUB_SingleSample_ST& sample, const std::string& path);
+  static int PublishCheckWeighingWeight(const PUB_SingleSample_ST& sample, const std::string& path);
+  static int PublishPieceCountingWeight(const PUB_SingleSample_ST& sample, const std::string& path);
+  static int PublishDynamicWeight(const PUB_SingleSample_ST& sample, const std::string& path);
 };
 
 }  // namespace BalanceBusiness

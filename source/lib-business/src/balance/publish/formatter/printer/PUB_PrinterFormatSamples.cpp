@@ -1,0 +1,55 @@
+// The sample printouts of the weighing applications: the report blocks in their order,
+// on the report and application settings reloaded for each printout.
+
+#include "balance/publish/formatter/PUB_RecordViews.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
+
+namespace BalanceBusiness {
+namespace {
+
+using F = PUB_PrinterFormatter_C;
+using Lines = PUB_PrinterFormatter_C::Lines;
+
+constexpr uint32_t kBasicWeighing = 0;
+constexpr uint32_t kPieceCounting = 1;
+constexpr uint32_t kDynamicWeighing = 4;
+constexpr uint32_t kCheckWeighing = 11;
+
+// Header, identifications and quality: the same for every single sample.
+void SampleHead(const PUB_SingleSample_ST& sample, uint32_t application, Lines& lines) {
+  F::UpdateReportConfigurationData();
+  F::FormatHeader(lines, application);
+  F::FormatSampleTaskIdInformation(PUB_Identifications(sample.identifications), lines);
+  F::FormatSampleQualityInformation(PUB_SampleQuality(sample), lines);
+}
+
+}  // namespace
+
+void PUB_PrinterFormatApplication_C::PrintingBasicWeighingWeight(const PUB_SingleSample_ST& sample, Lines& lines) {
+  SampleHead(sample, kBasicWeighing, lines);
+  F::FormatSampleResultInformation(sample.weight, sample.timeStamp, 1, lines);
+  F::FormatFooter(lines);
+}
+
+void PUB_PrinterFormatApplication_C::PrintingPieceCountingWeight(const PUB_SingleSample_ST& sample, Lines& lines) {
+  SampleHead(sample, kPieceCounting, lines);
+  F::FormatSampleResultInformation(sample.weight, sample.timeStamp, 3, lines);
+  F::FormatFooter(lines);
+}
+
+void PUB_PrinterFormatApplication_C::PrintingCheckWeighingWeight(const PUB_SingleSample_ST& sample, Lines& lines) {
+  SampleHead(sample, kCheckWeighing, lines);
+  F::FormatSampleResultInformation(sample.weight, sample.timeStamp, 1, lines);
+  F::FormatSampleRangeInfo(sample, lines);
+  F::FormatFooter(lines);
+}
+
+void PUB_PrinterFormatApplication_C::PrintingDynamicWeight(const PUB_SingleSample_ST& sample, Lines& lines) {
+  SampleHead(sample, kDynamicWeighing, lines);
+  if (F::ReportFlag(PUB_REPORT_RESULT_DATE_TIME_ON)) F::FormatTimeAndDateStamp(lines, sample.timeStamp);
+  F::GetPrintDynamicWeightString(lines, sample.weight, 1);
+  F::FormatFooter(lines);
+}
+
+}  // namespace BalanceBusiness

@@ -1,0 +1,119 @@
+// The sample printouts of basic weighing, piece counting, check weighing and dynamic
+// weighing, and the same lines in the TXT export file.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PrintoutFixture.h"
+#include "WeighingFixture.h"
+#include "balance/publish/formatter/PUB_RecordViews.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
+#include "balance/publish/formatter/txt/PUB_TxtFormatApplication.h"
+#include "balance/utils/UTL_DataOwner.h"
+
+namespace BusinessTest {
+namespace {
+
+using namespace BalanceBusiness;
+using App = PUB_PrinterFormatApplication_C;
+
+std::string Spaces(size_t n) { return std::string(n, ' '); }
+std::string Pair(const std::string& label, const std::string& value) {
+  return label + Spaces(24 - label.size() - value.size()) + value;
+}
+std::string Right(const std::string& value) { return Spaces(24 - value.size()) + value; }
+
+class SamplePrintouts : public PrintoutFixture {
+ protected:
+  void SetUp() override {
+    PrintoutFixture::SetUp();
+    TestSupport::Balance balance;
+    balance.definitionDP = 3;
+    TestSupport::LoadBalance(balance);
+  }
+  // The report switches of the running application, as a printout reloads them.
+  void Report(int application, const std::vector<size_t>& switches) {
+    APP_ReportsContextualData_ST report{};
+    for (const size_t at : switches) report.bytes[at] = 1;
+    UTL_DataOwner_C::Instance()->UpdatePrintParam(61600, report);
+    m_standIns.runningType.store(application);
+  }
+  static PUB_SingleSample_ST Sample() {
+    auto record = std::make_unique<PUB_FormatUnion>();
+    PUB_SingleSample_ST& s = record->singleSample;
+    s.weight.netWeight = 2.5;
+    s.weight.grossWeight = 2.5;
+    s.weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+    Utilities::WP_WEIGHT_Seal(s.weight);
+    PUB_Identification_ST& id = s.identifications.entries[3];
+    std::strcpy(id.description, "ID1");
+    std::strcpy(id.value, "S-7");
+    id.enabled = 1;
+    id.type = 1;
+    s.timeStamp = ClockOf(2026, 1, 2, 3, 4);
+    s.resultState = 1;
+    s.levelState = 2;
+    s.toleranceState = 4;
+    std::strcpy(s.deviation, "+0.05");
+    std::strcpy(s.deviationUnit, "g");
+    return record->singleSample;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+};
+
+// Identification, quality, time stamp and weight in the order of the family; the check
+// weighing sample adds the range line after the weight, the dynamic sample puts its
+// time stamp above the dynamic weight lines.
+TEST_F(SamplePrintouts, BlocksInTheirOrder) {
+  const std::vector<size_t> on{PUB_REPORT_RESULT_STATE_ON, PUB_REPORT_RESULT_DATE_TIME_ON};
+  const PUB_SingleSample_ST sample = Sample();
+  Lines basic;
+  Report(0, on);
+  App::PrintingBasicWeighingWeight(sample, basic);
+  EXPECT_EQ(basic,
+            (Lines{Pair("ID1", "S-7"), Pair("Result State", "NOK"), Right("2026-01-02 - 03:04:00"), Right("2.500 g")}));
+
+  Lines check;
+  Report(11, on);
+  App::PrintingCheckWeighingWeight(sample, check);
+  ASSERT_GT(check.size(), basic.size());
+  EXPECT_EQ(Lines(check.begin(), check.begin() + static_cast<long>(basic.size())), basic);
+
+  Lines dynamic;
+  Report(4, on);
+  App::PrintingDynamicWeight(sample, dynamic);
+  ASSERT_GE(dynamic.size(), 3U);
+  EXPECT_EQ(dynamic[2], Right("2026-01-02 - 03:04:00"));
+
+  // Without the date/time switch neither sample prints a time stamp.
+  Report(4, {});
+  Lines plain;
+  App::PrintingDynamicWeight(sample, plain);
+  for (const std::string& line : plain) EXPECT_EQ(line.find("2026-01-02"), std::string::npos) << line;
+}
+
+TEST_F(SamplePrintouts, TheTxtFileHoldsThePrintoutLines) {
+  Report(0, {PUB_REPORT_RESULT_STATE_ON});
+  const PUB_SingleSample_ST sample = Sample();
+  Lines lines;
+  App::PrintingBasicWeighingWeight(sample, lines);
+  std::string expected;
+  for (const std::string& line : lines) expected += line + "\n";
+  const std::string path = m_root->folder() + "/sample.txt";
+  EXPECT_EQ(PUB_TxtFormatApplication_C::PublishBasicWeighingWeight(sample, path), 1);
+  EXPECT_EQ(PUB_TxtFormatApplication_C::PublishBasicWeighingWeight(sample, path), 1);
+  EXPECT_EQ(Read(path), expected + expected);
+  EXPECT_EQ(PUB_TxtFormatApplication_C::PublishCheckWeighingWeight(sample, m_root->folder() + "/no/such.txt"), 0);
+}
+
+}  // namespace
+}  // namespace BusinessTest
