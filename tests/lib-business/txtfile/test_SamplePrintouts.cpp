@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -99,6 +100,40 @@ TEST_F(SamplePrintouts, BlocksInTheirOrder) {
   Lines plain;
   App::PrintingDynamicWeight(sample, plain);
   for (const std::string& line : plain) EXPECT_EQ(line.find("2026-01-02"), std::string::npos) << line;
+}
+
+// The result state line follows the "Result" switch; the step titles stand alone; the
+// printer passes its proxy type and the file writer the file's, which the density
+// blocks of the same printout see.
+TEST_F(SamplePrintouts, DensitySample) {
+  auto record = std::make_unique<PUB_FormatUnion>();
+  PUB_DensityResultData_ST& d = record->densityResult;
+  std::strcpy(d.density, "2.70000 g/cm3");
+  ADP_DensityStep_ST air{};
+  air.weight = Sample().weight;
+  PUB_PutRecordPart(d.inAir, air);
+  PUB_PutRecordPart(d.inLiquid, air);
+  const auto has = [](const Lines& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  Report(7, {PUB_REPORT_RESULT_STATE_ON});
+  Lines ok;
+  App::PrintingDensityWeight(d, ok, PUB_PROXY_PRINTER);
+  EXPECT_TRUE(has(ok, Pair("Result State", "OK")));
+  EXPECT_TRUE(has(ok, Pair("WEIGHT IN AIR", "")));
+  EXPECT_TRUE(has(ok, Pair("WEIGHT IN LIQUID", "")));
+  EXPECT_EQ(Formatter::State().m_proxyType, 0U);
+  d.resultState = 3;
+  Lines nok;
+  App::PrintingDensityWeight(d, nok, PUB_PROXY_PRINTER);
+  EXPECT_TRUE(has(nok, Pair("Result State", "NOK")));
+  Report(7, {});
+  Lines off;
+  App::PrintingDensityWeight(d, off, PUB_PROXY_PRINTER);
+  for (const std::string& line : off) EXPECT_EQ(line.find("Result State"), std::string::npos);
+
+  EXPECT_EQ(PUB_TxtFormatApplication_C::PublishDensityWeight(d, m_root->folder() + "/density.txt"), 1);
+  EXPECT_EQ(Formatter::State().m_proxyType, 1U);
 }
 
 TEST_F(SamplePrintouts, TheTxtFileHoldsThePrintoutLines) {

@@ -9,6 +9,10 @@
 
 namespace BalanceBusiness {
 
+// The channel a printout is built for: the density printouts write the degree sign
+// as the printer's own glyph or, in a file, as "°C".
+enum PUB_PublishProxyType_E : uint32_t { PUB_PROXY_PRINTER = 0, PUB_PROXY_TXT_FILE = 1 };
+
 class PUB_PrinterFormatApplication_C {
  public:
   using Lines = PUB_PrinterFormatter_C::Lines;
@@ -26,6 +30,7 @@ class PUB_PrinterFormatApplication_C {
   static void PrintingPieceCountingWeight(const PUB_SingleSample_ST& sample, Lines& lines);
   static void PrintingCheckWeighingWeight(const PUB_SingleSample_ST& sample, Lines& lines);
   static void PrintingDynamicWeight(const PUB_SingleSample_ST& sample, Lines& lines);
+  static void PrintingDensityWeight(const PUB_DensityResultData_ST& sample, Lines& lines, PUB_PublishProxyType_E proxy);
 };
 
 }  // namespace BalanceBusiness

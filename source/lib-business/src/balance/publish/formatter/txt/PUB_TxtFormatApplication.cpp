@@ -54,4 +54,10 @@ int PUB_TxtFormatApplication_C::PublishDynamicWeight(const PUB_SingleSample_ST& 
   return Write(App::PrintingDynamicWeight, sample, path);
 }
 
+int PUB_TxtFormatApplication_C::PublishDensityWeight(const PUB_DensityResultData_ST& sample, const std::string& path) {
+  std::vector<std::string> lines;
+  App::PrintingDensityWeight(sample, lines, PUB_PROXY_TXT_FILE);
+  return PublishTxtFile(path, lines);
+}
+
 }  // namespace BalanceBusiness

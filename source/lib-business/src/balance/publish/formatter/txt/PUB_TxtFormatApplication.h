@@ -22,6 +22,8 @@ class PUB_TxtFormatApplication_C {
   static int PublishCheckWeighingWeight(const PUB_SingleSample_ST& sample, const std::string& path);
   static int PublishPieceCountingWeight(const PUB_SingleSample_ST& sample, const std::string& path);
   static int PublishDynamicWeight(const PUB_SingleSample_ST& sample, const std::string& path);
+  // Built for a file: temperatures with "°C".
+  static int PublishDensityWeight(const PUB_DensityResultData_ST& sample, const std::string& path);
 };
 
 }  // namespace BalanceBusiness
