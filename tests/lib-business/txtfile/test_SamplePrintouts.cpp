@@ -136,6 +136,42 @@ TEST_F(SamplePrintouts, DensitySample) {
   EXPECT_EQ(Formatter::State().m_proxyType, 1U);
 }
 
+TEST_F(SamplePrintouts, BackWeighingStepTitleAndTareLines) {
+  struct Case {
+    bool done, tare, tareGross;
+    std::string right;
+  };
+  const Case cases[] = {{true, false, false, ""},    {true, true, true, ""},      {false, true, true, ""},
+                        {false, true, false, "---"}, {false, false, true, "---"}, {false, false, false, "---"}};
+  for (const Case& c : cases) {
+    Report(26, c.tareGross ? std::vector<size_t>{PUB_REPORT_TARE_GROSS_WEIGHT_ON} : std::vector<size_t>{});
+    Formatter::UpdateReportConfigurationData();
+    Lines lines;
+    App::FormatInitialFinalTitle("Initial", c.done, c.tare, lines);
+    EXPECT_EQ(lines, Lines{Pair("Initial", c.right)}) << c.done << c.tare << c.tareGross;
+  }
+
+  Utilities::WP_WEIGHT_tWeight tare = Sample().weight;
+  tare.tareWeight = 0.5;
+  Report(26, {});
+  Formatter::UpdateReportConfigurationData();
+  Lines none;
+  App::FormatBackWeighingTare(tare, none);
+  EXPECT_TRUE(none.empty());
+  Report(26, {PUB_REPORT_TARE_GROSS_WEIGHT_ON});
+  Formatter::UpdateReportConfigurationData();
+  // Preset tare "PT"; a tare and any other kind "T", never "N".
+  for (const auto& [kind, label] : {std::pair<uint32_t, std::string>{2, "PT"}, {1, "T"}, {0, "T"}, {5, "T"}}) {
+    tare.tareMode = kind;
+    Lines lines;
+    App::FormatBackWeighingTare(tare, lines);
+    ASSERT_EQ(lines.size(), 3U) << kind;
+    EXPECT_EQ(lines[0], Pair("N", "---"));
+    EXPECT_EQ(lines[1].substr(0, label.size() + 1), label + " ") << kind << " " << lines[1];
+    EXPECT_EQ(lines[2], Pair("G", "---"));
+  }
+}
+
 TEST_F(SamplePrintouts, TheTxtFileHoldsThePrintoutLines) {
   Report(0, {PUB_REPORT_RESULT_STATE_ON});
   const PUB_SingleSample_ST sample = Sample();

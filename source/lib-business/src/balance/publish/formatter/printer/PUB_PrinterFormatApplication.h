@@ -31,6 +31,9 @@ class PUB_PrinterFormatApplication_C {
   static void PrintingCheckWeighingWeight(const PUB_SingleSample_ST& sample, Lines& lines);
   static void PrintingDynamicWeight(const PUB_SingleSample_ST& sample, Lines& lines);
   static void PrintingDensityWeight(const PUB_DensityResultData_ST& sample, Lines& lines, PUB_PublishProxyType_E proxy);
+  // The title line of a back-weighing step and the tare lines of a step not weighed.
+  static void FormatInitialFinalTitle(std::string title, bool done, bool tare, Lines& lines);
+  static void FormatBackWeighingTare(Utilities::WP_WEIGHT_tWeight weight, Lines& lines);
 };
 
 }  // namespace BalanceBusiness

@@ -79,4 +79,18 @@ void PUB_PrinterFormatApplication_C::PrintingDensityWeight(const PUB_DensityResu
   F::FormatFooter(lines);
 }
 
+void PUB_PrinterFormatApplication_C::FormatInitialFinalTitle(std::string title, bool done, bool tare, Lines& lines) {
+  std::string right;
+  if (!done) right = tare && F::ReportFlag(PUB_REPORT_TARE_GROSS_WEIGHT_ON) ? "" : "---";
+  F::FormatAlignedText(lines, title, right, 0, 0);
+}
+
+void PUB_PrinterFormatApplication_C::FormatBackWeighingTare(Utilities::WP_WEIGHT_tWeight weight, Lines& lines) {
+  if (!F::ReportFlag(PUB_REPORT_TARE_GROSS_WEIGHT_ON)) return;
+  F::FormatAlignedText(lines, Tr("N"), "---", 0, 0);
+  // A preset tare is "PT"; any other tare kind is a tare, as in the weight lines.
+  F::FormatWeightWithActiveUnitSel(lines, weight, weight.tareMode == 2 ? Tr("PT") : Tr("T"), 1, 0, true, 0, 0);
+  F::FormatAlignedText(lines, Tr("G"), "---", 0, 0);
+}
+
 }  // namespace BalanceBusiness
