@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
   std::memcpy(state.m_reportData.bytes, input + at, titleLength);
   at += titleLength;
   static APP_AppIdentificationsData_ST ids;
-  static PUB_SeriesIdInfo_ST series;
+  static PUB_SeriesIdentifications_ST series;
   static ADP_ApplicationSamples_ST stored;
   PUB_QualityInfo_ST quality{};
   at += Take(ids, input + at, size - at);

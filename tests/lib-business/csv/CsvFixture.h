@@ -119,6 +119,14 @@ class CsvFixture : public PrintoutFixture {
     id.active = active ? 1 : 0;
     id.type = type;
   }
+  static void SetId(BalanceBusiness::PUB_Identification_ST& id, const std::string& label, const std::string& value,
+                    bool active, uint8_t type) {
+    std::memset(&id, 0, sizeof id);
+    std::memcpy(id.description, label.data(), std::min<size_t>(label.size(), 100));
+    std::memcpy(id.value, value.data(), std::min<size_t>(value.size(), 800));
+    id.enabled = active ? 1 : 0;
+    id.type = type;
+  }
   std::string Path(const std::string& name) const { return m_root->folder() + "/" + name; }
   static std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -114,7 +114,7 @@ TEST_F(CsvSim, ASampleOfTheLoadOnThePanWrittenAsCsv) {
     sample.weight = SYS_WeightMngr_C::Instance()->GetLastWeight();
     return ADP_WeighingParameter_I::IsWeightStable(sample.weight) && std::fabs(sample.weight.netWeight - 100) < 0.005;
   })) << "no stable weight of the 100 g load";
-  sample.quality.levelState = 2;
+  sample.levelState = 2;
   APP_ReportsContextualData_ST report{};
   for (const size_t at : {PUB_REPORT_HEADER_TITLE_ON, PUB_REPORT_RESULT_STATE_ON, PUB_REPORT_LEVEL_STATE_ON,
                           PUB_REPORT_TARE_GROSS_WEIGHT_ON})

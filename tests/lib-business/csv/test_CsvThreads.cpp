@@ -52,11 +52,14 @@ TEST_F(CsvThreads, TwoWorkersKeepTheirOwnLayout) {
 
   PUB_SingleSample_ST sample{};
   sample.weight = Weight(100.004, 0, 0);
-  SetId(sample.ids.entries[0], "Batch", "B-17", true, 1);
-  SetId(sample.ids.entries[3], "Sample", "S1", true, 1);
-  sample.quality = {0, 2, 1, 3};
-  sample.clock = ClockOf(2026, 12, 17, 11, 59);
-  sample.clock.time.second = 30;
+  SetId(sample.identifications.entries[0], "Batch", "B-17", true, 1);
+  SetId(sample.identifications.entries[3], "Sample", "S1", true, 1);
+  sample.resultState = 0;
+  sample.levelState = 2;
+  sample.minimumWeightState = 1;
+  sample.toleranceState = 3;
+  sample.timeStamp = ClockOf(2026, 12, 17, 11, 59);
+  sample.timeStamp.time.second = 30;
 
   const std::string refreshing = Path("refreshing.csv");
   const std::string own = Path("own.csv");

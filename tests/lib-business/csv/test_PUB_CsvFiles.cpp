@@ -45,11 +45,14 @@ class CsvFiles : public CsvFixture {
   static PUB_SingleSample_ST FirstSample() {
     PUB_SingleSample_ST sample{};
     sample.weight = Weight(100.004, 0, 0);
-    SetId(sample.ids.entries[0], "Batch", "B-17", true, 1);
-    SetId(sample.ids.entries[3], "Sample", "S1", true, 1);
-    sample.quality = {0, 2, 0, 3};
-    sample.clock = ClockOf(2026, 12, 17, 11, 59);
-    sample.clock.time.second = 30;
+    SetId(sample.identifications.entries[0], "Batch", "B-17", true, 1);
+    SetId(sample.identifications.entries[3], "Sample", "S1", true, 1);
+    sample.resultState = 0;
+    sample.levelState = 2;
+    sample.minimumWeightState = 0;
+    sample.toleranceState = 3;
+    sample.timeStamp = ClockOf(2026, 12, 17, 11, 59);
+    sample.timeStamp.time.second = 30;
     return sample;
   }
   static std::vector<ADP_ApplicationSamples_ST> ThreeSamples() {
@@ -82,9 +85,9 @@ class CsvFiles : public CsvFixture {
     StoreSettings();
     ASSERT_EQ(PlatformCore::WP_WeighingUnit_I::SetActivateUnit(3, 3), 0);  // mg
   }
-  static PUB_SeriesIdInfo_ST Series() {
-    PUB_SeriesIdInfo_ST series{};
-    series.entries[0].active = 1;
+  static PUB_SeriesIdentifications_ST Series() {
+    PUB_SeriesIdentifications_ST series{};
+    series.entries[0].present = 1;
     std::strcpy(series.entries[0].value,
                 "L-5 25 \xC2\xB0"
                 "C");
@@ -117,10 +120,13 @@ TEST_F(CsvFiles, TwoSamplesIntoANewFile) {
   ASSERT_NE(CsvApp::PublishBasicWeighingWeight(FirstSample(), path), 0);
   PUB_SingleSample_ST second = FirstSample();
   second.weight = Weight(99.5, 20, 1, false);
-  std::memcpy(second.ids.entries[3].value, "S2", 2);
-  second.quality = {1, 0, 0, 5};
-  second.clock = ClockOf(2026, 12, 17, 12, 0);
-  second.clock.time.second = 5;
+  std::memcpy(second.identifications.entries[3].value, "S2", 2);
+  second.resultState = 1;
+  second.levelState = 0;
+  second.minimumWeightState = 0;
+  second.toleranceState = 5;
+  second.timeStamp = ClockOf(2026, 12, 17, 12, 0);
+  second.timeStamp.time.second = 5;
   ASSERT_NE(CsvApp::PublishBasicWeighingWeight(second, path), 0);
   EXPECT_EQ(ReadFile(path), Golden("basic_two_samples.csv"));
 }
@@ -137,7 +143,7 @@ TEST_F(CsvFiles, ThreeSampleResultIntoAnExportFile) {
   PUB_ApplicationResultData_ST result{};
   result.samples = samples.data();
   result.sampleCount = 3;
-  result.seriesIds = Series();
+  result.series = Series();
   ASSERT_NE(CsvApp::PublishBasicWeighResult(result, path), 0);
   EXPECT_EQ(ReadFile(path), Golden("basic_result_three.csv"));
 }
@@ -148,7 +154,7 @@ TEST_F(CsvFiles, TheStoredSeriesGivesTheSameFile) {
   const std::vector<ADP_ApplicationSamples_ST> samples = ThreeSamples();
   StoreSeries(samples, 1);
   PUB_ApplicationResultData_ST result{};  // published without its copy
-  result.seriesIds = Series();
+  result.series = Series();
   const std::string path = Path("stored.csv");
   std::ofstream(path, std::ios::binary) << "\xFF\xFE";
   ASSERT_NE(CsvApp::PublishBasicWeighResult(result, path), 0);
@@ -169,7 +175,7 @@ TEST_F(CsvFiles, ARefusedStoredSampleEndsTheRows) {
   StoreSeries(ThreeSamples(), 1);
   enterPowerSave(true);  // the store refuses every read
   PUB_ApplicationResultData_ST result{};
-  result.seriesIds = Series();
+  result.series = Series();
   const std::string path = Path("refused.csv");
   const std::string log = Captured([&] { EXPECT_NE(CsvApp::PublishBasicWeighResult(result, path), 0); });
   enterPowerSave(false);
@@ -205,7 +211,7 @@ TEST_F(CsvFiles, EveryReportItemOnAndAllOff) {
   SetLanguage(0, true);
   SYS_CurrentUser_C::SetCurrentUserName("Anna");
   PUB_SingleSample_ST sample = FirstSample();
-  sample.quality.brevoltState = 1;
+  sample.minimumWeightState = 1;
   SetReport(AllCsvItems());
   ASSERT_NE(CsvApp::PublishBasicWeighingWeight(sample, Path("on.csv")), 0);
   EXPECT_EQ(ReadFile(Path("on.csv")), Golden("basic_all_on.csv"));

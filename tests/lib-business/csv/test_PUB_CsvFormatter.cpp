@@ -52,7 +52,7 @@ class CsvFormatter : public CsvFixture {
   static PUB_SingleSample_ST Sample(double net) {
     PUB_SingleSample_ST sample{};
     sample.weight = Weight(net, 0, 0);
-    sample.clock = ClockOf(2026, 12, 17, 11, 59);
+    sample.timeStamp = ClockOf(2026, 12, 17, 11, 59);
     return sample;
   }
 };
@@ -263,16 +263,16 @@ TEST_F(CsvFormatter, SampleAndSeriesIdentifications) {
   std::tie(t, v) = Group([&](std::string& a, std::string& b) { Csv::FormatSampleIdentification(a, b, ids); });
   EXPECT_EQ(v, (Cells{"Batch", "B-17", "Lot", "own", "N/A", "N/A", "Sample", "S1"}));
   // A result row: the series value under the sample's label; not present: N/A.
-  PUB_SeriesIdInfo_ST series{};
-  series.entries[1].active = 1;
+  PUB_SeriesIdentifications_ST series{};
+  series.entries[1].present = 1;
   std::memcpy(series.entries[1].value, "L-5", 3);
   std::memcpy(series.entries[0].value, "unused", 6);
-  series.entries[0].active = 1;
+  series.entries[0].present = 1;
   std::tie(t, v) =
       Group([&](std::string& a, std::string& b) { Csv::FormatSeriesSampleIdentification(a, b, ids, &series); });
   EXPECT_EQ(t, titles);
   EXPECT_EQ(v, (Cells{"Batch", "B-17", "Lot", "L-5", "N/A", "N/A", "Sample", "S1"}));
-  series.entries[1].active = 0;
+  series.entries[1].present = 0;
   ids.entries[3].active = 0;
   std::tie(t, v) =
       Group([&](std::string& a, std::string& b) { Csv::FormatSeriesSampleIdentification(a, b, ids, &series); });

@@ -31,6 +31,9 @@ class CsvRowFiles : public CsvRowsFixture {
   static void SetId(APP_AppIdentification_ST& id, const char* label, const std::string& value, uint8_t type) {
     CsvFixture::SetId(id, label, value, true, type);
   }
+  static void SetId(PUB_Identification_ST& id, const char* label, const std::string& value, uint8_t type) {
+    CsvFixture::SetId(id, label, value, true, type);
+  }
 
   // Piece counting: 0.25 g a piece, ten reference pieces, target 250.7 with 2.9 pieces.
   void PieceSetting() {
@@ -67,9 +70,9 @@ class CsvRowFiles : public CsvRowsFixture {
     }
     return samples;
   }
-  static PUB_SeriesIdInfo_ST PieceSeries() {
-    PUB_SeriesIdInfo_ST series{};
-    series.entries[0].active = 1;
+  static PUB_SeriesIdentifications_ST PieceSeries() {
+    PUB_SeriesIdentifications_ST series{};
+    series.entries[0].present = 1;
     std::strcpy(series.entries[0].value, "L-9");
     return series;
   }
@@ -156,11 +159,11 @@ class CsvRowFiles : public CsvRowsFixture {
     return result;
   }
   static PUB_ApplicationResultData_ST Result(const std::vector<ADP_ApplicationSamples_ST>& samples,
-                                             const PUB_SeriesIdInfo_ST& series = {}) {
+                                             const PUB_SeriesIdentifications_ST& series = {}) {
     PUB_ApplicationResultData_ST result{};
     result.samples = samples.empty() ? nullptr : samples.data();
     result.sampleCount = static_cast<uint16_t>(samples.size());
-    result.seriesIds = series;
+    result.series = series;
     return result;
   }
   // The golden file without its title row.
@@ -188,16 +191,22 @@ TEST_F(CsvRowFiles, PieceCountingSamples) {
   const std::string path = Path("pieces.csv");
   PUB_SingleSample_ST first{};
   first.weight = Weight(62.5, 0, 0);
-  first.quality = {0, 2, 0, 3};
-  first.clock = ClockOf(2026, 12, 17, 11, 59);
-  first.clock.time.second = 30;
+  first.resultState = 0;
+  first.levelState = 2;
+  first.minimumWeightState = 0;
+  first.toleranceState = 3;
+  first.timeStamp = ClockOf(2026, 12, 17, 11, 59);
+  first.timeStamp.time.second = 30;
   ASSERT_NE(CsvApp::PublishPieceCountingSample(first, path), 0);
   PUB_SingleSample_ST second{};
   second.weight = Weight(25, 10, 2, false);
-  SetId(second.ids.entries[3], "Sample", "P2", 1);
-  second.quality = {1, 0, 0, 5};
-  second.clock = ClockOf(2026, 12, 17, 12, 0);
-  second.clock.time.second = 5;
+  SetId(second.identifications.entries[3], "Sample", "P2", 1);
+  second.resultState = 1;
+  second.levelState = 0;
+  second.minimumWeightState = 0;
+  second.toleranceState = 5;
+  second.timeStamp = ClockOf(2026, 12, 17, 12, 0);
+  second.timeStamp.time.second = 5;
   ASSERT_NE(CsvApp::PublishPieceCountingSample(second, path), 0);
   EXPECT_EQ(ReadFile(path), Golden("piece_sample.csv"));
 }
@@ -233,10 +242,13 @@ TEST_F(CsvRowFiles, CheckWeighingSample) {
   CheckSetting();
   PUB_SingleSample_ST sample{};
   sample.weight = Weight(100.012, 0, 0);
-  SetId(sample.ids.entries[3], "Sample", "C0", 1);
-  sample.quality = {0, 2, 1, 1};
-  std::strcpy(sample.differenceToTarget, "+0.012");
-  std::strcpy(sample.differenceUnit, "g");
+  SetId(sample.identifications.entries[3], "Sample", "C0", 1);
+  sample.resultState = 0;
+  sample.levelState = 2;
+  sample.minimumWeightState = 1;
+  sample.toleranceState = 1;
+  std::strcpy(sample.deviation, "+0.012");
+  std::strcpy(sample.deviationUnit, "g");
   const std::string path = Path("check.csv");
   const std::string log = Captured([&] { ASSERT_NE(CsvApp::PublishCheckWeighingSample(sample, path), 0); });
   EXPECT_NE(log.find("Publish CheckWeighing Sample !"), std::string::npos) << log;

@@ -229,9 +229,9 @@ TEST_F(CsvRowGroups, CheckWeighingQualityWithToleranceStateInWords) {
   SetReport({});  // the tolerance state item does not matter
   for (const Case& c : cases) {
     PUB_SingleSample_ST sample{};
-    sample.quality.toleranceState = c.state;
-    std::strcpy(sample.differenceToTarget, "+0.012");
-    std::strcpy(sample.differenceUnit, "g");
+    sample.toleranceState = c.state;
+    std::strcpy(sample.deviation, "+0.012");
+    std::strcpy(sample.deviationUnit, "g");
     ADP_ApplicationSamples_ST stored = ZeroSample();
     stored.toleranceState = c.state;
     std::strcpy(stored.differenceToTarget, "+0.012");

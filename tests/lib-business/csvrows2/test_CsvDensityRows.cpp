@@ -59,10 +59,10 @@ class CsvDensityRows : public CsvRowsFixture {
   static PUB_DensityResultData_ST Published() {
     auto sample = std::make_unique<PUB_DensityResultData_ST>();
     std::memset(static_cast<void*>(sample.get()), 0, sizeof *sample);
-    SetId(sample->ids.entries[3], "Sample", "S1", true, 1);
-    sample->clock = ClockOf(2026, 12, 17, 10, 0);
-    sample->inAir = Step(2.7, 0, 1);
-    sample->inLiquid = Step(1.7, 2, 2);
+    SetId(sample->identifications.entries[3], "Sample", "S1", true, 1);
+    sample->timeStamp = ClockOf(2026, 12, 17, 10, 0);
+    PUB_PutRecordPart(sample->inAir, Step(2.7, 0, 1));
+    PUB_PutRecordPart(sample->inLiquid, Step(1.7, 2, 2));
     std::strcpy(sample->volume, "1.00180 cm3");
     std::strcpy(sample->density, "2.6952 g/cm3");
     return *sample;
@@ -104,8 +104,8 @@ class CsvDensityRows : public CsvRowsFixture {
   static PUB_ApplicationResultData_ST Result() {
     auto result = std::make_unique<PUB_ApplicationResultData_ST>();
     std::memset(static_cast<void*>(result.get()), 0, sizeof *result);
-    result->seriesIds.entries[0].active = 1;
-    std::strcpy(result->seriesIds.entries[0].value, "L-7");
+    result->series.entries[0].present = 1;
+    std::strcpy(result->series.entries[0].value, "L-7");
     return *result;
   }
   static std::string TitleRow(const std::string& golden) {

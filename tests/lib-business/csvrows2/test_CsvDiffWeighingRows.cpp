@@ -69,8 +69,8 @@ class CsvDiffWeighingRows : public CsvRowsFixture {
   static PUB_ApplicationResultData_ST Result(const std::vector<ADP_DifferentialWeighingSample_ST>& samples) {
     auto result = std::make_unique<PUB_ApplicationResultData_ST>();
     std::memset(static_cast<void*>(result.get()), 0, sizeof *result);
-    result->differentialSamples = samples.empty() ? nullptr : samples.data();
-    result->differentialCount = static_cast<uint16_t>(samples.size());
+    result->samples = samples.empty() ? nullptr : samples.data();
+    result->sampleCount = static_cast<uint16_t>(samples.size());
     return *result;
   }
   static std::vector<Cells> Publish(const std::string& path,

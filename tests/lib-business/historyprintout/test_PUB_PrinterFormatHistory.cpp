@@ -393,18 +393,18 @@ TEST_F(HistoryPrintout, AdjustmentConversions) {
   auto record = std::make_unique<PUB_AdjustmentResultData_ST>();
   H::adapterInternalAdjustmentResult(stored, *record);
   EXPECT_EQ(record->trigger, 5u);
-  EXPECT_EQ(record->adjustmentType, 1u);
-  EXPECT_EQ(record->warningLimitOn, 0);
+  EXPECT_EQ(record->kind, 1u);
+  EXPECT_EQ(record->warningLimitPresent, 0);
   EXPECT_STREQ(record->warningLimit, "");
   stored.asLeftDone = 1;
   H::adapterInternalAdjustmentResult(stored, *record);
-  EXPECT_EQ(record->warningLimitOn, 1);
+  EXPECT_EQ(record->warningLimitPresent, 1);
   EXPECT_STREQ(record->warningLimit, "0.01");
   H::adapterServiceAdjustmentResult(stored, *record);
   EXPECT_EQ(record->trigger, 0u);
-  EXPECT_EQ(record->adjustmentType, 4u);
-  EXPECT_EQ(record->warningLimitOn, 0);
-  EXPECT_STREQ(record->userId, "Anna");
+  EXPECT_EQ(record->kind, 4u);
+  EXPECT_EQ(record->warningLimitPresent, 0);
+  EXPECT_STREQ(record->user, "Anna");
 }
 
 // ---- Routine-test history ----
@@ -513,22 +513,22 @@ TEST_F(HistoryPrintout, RoutineTestConversions) {
   for (const auto& [stored, result] : results) {
     sensitivity->result = stored;
     H::adapterSensitivityResult(*sensitivity, *record);
-    EXPECT_EQ(record->testResult, result) << stored;
+    EXPECT_EQ(record->result, result) << stored;
   }
   const std::tuple<uint8_t, uint8_t, uint32_t> types[] = {{0, 0, 4}, {1, 0, 5}, {0, 1, 6}, {1, 1, 7}};
   for (const auto& [tared, second, type] : types) {
     sensitivity->testPoint1.tareUsed = tared;
     sensitivity->testPoint2InUse = second;
     H::adapterSensitivityResult(*sensitivity, *record);
-    EXPECT_EQ(record->testType, type);
+    EXPECT_EQ(record->kind, type);
   }
   auto repeatability = std::make_unique<ADP_RepeatabilityTestResult_ST>();
   std::memset(static_cast<void*>(repeatability.get()), 0, sizeof *repeatability);
   std::memset(repeatability->standardDeviation, 'x', sizeof repeatability->standardDeviation);
   repeatability->measurements[0].tareUsed = 1;
   H::adapterRepeatabilityResult(*repeatability, *record);
-  EXPECT_EQ(record->testType, 3u);
-  EXPECT_EQ(std::string(record->stdDeviation, 24), std::string(20, 'x') + std::string(4, '\0'));
+  EXPECT_EQ(record->kind, 3u);
+  EXPECT_EQ(std::string(record->standardDeviation, sizeof record->standardDeviation), std::string(20, 'x'));
 }
 
 // ---- Service and software-update histories ----

@@ -14,6 +14,7 @@
 #include "PrintoutFixture.h"
 #include "WeighingFixture.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
+#include "balance/publish/printer/PUB_PrinterPrintouts.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_Utilities.h"
@@ -139,20 +140,20 @@ class PrinterAdjustment : public PrintoutFixture {
   static std::unique_ptr<PUB_AdjustmentResultData_ST> Adjustment(uint32_t type, int32_t state) {
     auto record = std::make_unique<PUB_AdjustmentResultData_ST>();
     std::memset(static_cast<void*>(record.get()), 0, sizeof *record);
-    record->adjustmentType = type;
-    record->adjustmentState = state;
-    record->dateTime = Clock(10, 15);
+    record->kind = type;
+    record->state = state;
+    record->time = Clock(10, 15);
     return record;
   }
   static std::unique_ptr<PUB_RoutineTestResultData_ST> RoutineTest(uint32_t type, uint32_t result) {
     auto record = std::make_unique<PUB_RoutineTestResultData_ST>();
     std::memset(static_cast<void*>(record.get()), 0, sizeof *record);
-    record->testType = type;
-    record->testResult = result;
+    record->kind = type;
+    record->result = result;
     record->temperature = 21.46;
-    record->levelStateOk = 1;
-    record->startTime = Clock(10, 0);
-    record->endTime = Clock(10, 15);
+    record->level = 1;
+    record->from = Clock(10, 0);
+    record->to = Clock(10, 15);
     return record;
   }
   static ADP_TestPoint_Result_ST Point(const Weight& weight, int32_t state, const char* deviation) {
@@ -199,27 +200,27 @@ class PrinterAdjustment : public PrintoutFixture {
 
 TEST_F(PrinterAdjustment, GoldenInternalAdjustments) {
   auto canceled = Adjustment(1, 2);
-  canceled->levelStateOk = 1;
+  canceled->level = 1;
   canceled->cellTemperature = 21.46;
-  canceled->warningLimitOn = 1;
+  canceled->warningLimitPresent = 1;
   Copy(canceled->warningLimit, "0.05");
-  canceled->controlLimitOn = 1;
+  canceled->controlLimitPresent = 1;
   Copy(canceled->controlLimit, "0.10");
   canceled->asFoundOn = 1;  // on, not done
 
   auto violation = Adjustment(1, 3);
-  violation->balanceAdjusted = 1;
+  violation->adjusted = 1;
   violation->trigger = 4;
   violation->cellTemperature = 20.04;
-  violation->controlLimitOn = 1;
+  violation->controlLimitPresent = 1;
   Copy(violation->controlLimit, "0.10");
   Copy(violation->correction, "12 ppm");
-  violation->asFoundOn = violation->asFoundDone = 1;
-  violation->asLeftOn = violation->asLeftDone = 1;
-  Copy(violation->asFoundDeviation, "0.002 %");
-  Copy(violation->asLeftDeviation, "0.001 %");
-  violation->asFoundState = 0;
-  violation->asLeftState = 3;
+  violation->asFoundOn = violation->asFoundPresent = 1;
+  violation->asLeftOn = violation->asLeftPresent = 1;
+  Copy(violation->asFound, "0.002 %");
+  Copy(violation->asLeft, "0.001 %");
+  violation->asFoundResult = 0;
+  violation->asLeftResult = 3;
 
   for (const bool catalogue : {false, true}) {
     UseCatalogue(catalogue);
@@ -231,32 +232,34 @@ TEST_F(PrinterAdjustment, GoldenInternalAdjustments) {
 TEST_F(PrinterAdjustment, GoldenExternalAndServiceAdjustments) {
   m_standIns.runningType.store(40);
   auto single = Adjustment(2, 0);
-  single->balanceAdjusted = 1;
-  single->levelStateOk = 1;
+  single->adjusted = 1;
+  single->level = 1;
   single->cellTemperature = 22.0;
   Copy(single->correction, "0.9998");
   // Limits and as-found lines belong to the internal adjustment only.
-  single->warningLimitOn = single->controlLimitOn = single->asFoundOn = single->asLeftOn = 1;
+  single->warningLimitPresent = single->controlLimitPresent = single->asFoundOn = single->asLeftOn = 1;
   single->trigger = 4;
-  std::memcpy(static_cast<void*>(&single->testWeight), SingleWeight("TW200", "A-17", 3, "200.0000", 0).get(),
-              sizeof single->testWeight);
-  Copy(single->testWeight.actual, "200.0002");
-  single->testWeight.calibrationDateOn = 1;
-  single->testWeight.calibrationDate = {31, 1, 2027};
+  CFG_Test_Weight_ST singleWeight = *SingleWeight("TW200", "A-17", 3, "200.0000", 0);
+  Copy(singleWeight.actual, "200.0002");
+  singleWeight.calibrationDateOn = 1;
+  singleWeight.calibrationDate = {31, 1, 2027};
+  PUB_PutRecordPart(single->testWeights, singleWeight);
 
   auto combined = Adjustment(2, 0);
   *combined = *single;
-  std::memset(static_cast<void*>(&combined->testWeight), 0, sizeof combined->testWeight);
-  combined->testWeight.isUsed = 1;
-  Copy(combined->testWeight.combinedNominal, "150");
-  Copy(combined->testWeight.combinedActual, "150.004");
-  combined->testWeight.combinedWeightClass = 0;
+  CFG_Test_Weight_ST combinedWeight;
+  std::memset(static_cast<void*>(&combinedWeight), 0, sizeof combinedWeight);
+  combinedWeight.isUsed = 1;
+  Copy(combinedWeight.combinedNominal, "150");
+  Copy(combinedWeight.combinedActual, "150.004");
+  combinedWeight.combinedWeightClass = 0;
   // Entries 1 and 9; bit 12 names no entry of the list.
-  combined->testWeight.memberMask = (1U << 1) | (1U << 9) | (1U << 12);
+  combinedWeight.memberMask = (1U << 1) | (1U << 9) | (1U << 12);
+  PUB_PutRecordPart(combined->testWeights, combinedWeight);
 
   auto service = Adjustment(3, 0);
-  service->balanceAdjusted = 1;
-  service->levelStateOk = 1;
+  service->adjusted = 1;
+  service->level = 1;
   service->cellTemperature = 22.0;
 
   ExpectGolden("adjustment_external.txt",
@@ -275,12 +278,12 @@ TEST_F(PrinterAdjustment, GoldenAutomaticAdjustmentOnItsOwnSettings) {
   CacheItem(61116, settings, sizeof settings);
 
   auto record = Adjustment(1, 0);
-  record->balanceAdjusted = 1;
+  record->adjusted = 1;
   record->trigger = 5;
   record->cellTemperature = 21.46;
-  record->controlLimitOn = 1;
+  record->controlLimitPresent = 1;
   Copy(record->controlLimit, "0.10");
-  Copy(record->userId, "anna");
+  Copy(record->user, "anna");
   ExpectGolden("adjustment_trigger.txt", {Build(App::FormatTriggerAdjustmentResult, *record)});
   EXPECT_EQ(std::memcmp(Formatter::State().m_appSettingData.bytes, settings, sizeof settings), 0);
   EXPECT_EQ(Formatter::State().m_generalSetting, Formatter::State().m_appSettingData.bytes);
@@ -307,7 +310,7 @@ TEST_F(PrinterAdjustment, DetailRows) {
   Formatter::UpdateReportConfigurationData();
   auto record = Adjustment(1, 1);
   record->cellTemperature = 21.46;
-  Copy(record->userId, "anna");
+  Copy(record->user, "anna");
   Lines lines;
   Formatter::FormatAdjustmentDetails(*record, lines, false);
   // Level and user management off: reason, trigger, cell temperature and time at most.
@@ -328,14 +331,14 @@ TEST_F(PrinterAdjustment, DetailRows) {
     const char* text;
   } triggers[] = {{0, "Manual"}, {1, "Manual"},  {2, "Manual"},   {3, "Manual"}, {4, "Temp."},
                   {5, "Time"},   {6, "Startup"}, {7, "Leveling"}, {8, "Manual"}};
-  record->adjustmentState = 0;
+  record->state = 0;
   for (const auto& row : triggers) {
     record->trigger = row.trigger;
     lines.clear();
     Formatter::FormatAdjustmentDetails(*record, lines, false);
     EXPECT_EQ(lines.front(), Pair("Trigger", row.text)) << row.trigger;
   }
-  record->adjustmentState = 4;
+  record->state = 4;
   lines.clear();
   Formatter::FormatAdjustmentDetails(*record, lines, false);
   EXPECT_EQ(lines[1], Pair("", "Canceled (unstable)"));
@@ -384,40 +387,81 @@ TEST_F(PrinterAdjustment, TestWeightMembers) {
   EXPECT_TRUE(lines.empty());
 }
 
+// The printer's table hands the queued record's bytes to the builders: what a producer
+// wrote into the record it carries must reach the lines, also the fields that follow
+// the adjustment's further state and the routine test's entries.
+TEST_F(PrinterAdjustment, TheQueuedRecordPrintsWhatTheProducerWrote) {
+  SetReport({});
+  PUB_FormatUnion adjustment;
+  PUB_AdjustmentResultData_ST& a = adjustment.adjustmentResult;
+  a.kind = 1;
+  a.time = Clock(10, 15);
+  a.furtherFlag = 1;
+  a.furtherState = 5;
+  a.asFoundOn = a.asFoundPresent = 1;
+  Copy(a.asFound, "0.002 %");
+  a.asFoundResult = 3;
+  a.asLeftOn = a.asLeftPresent = 1;
+  Copy(a.asLeft, "0.001 %");
+  a.asLeftResult = 0;
+  Lines lines;
+  PUB_PrinterPrintout(34, adjustment.bytes, sizeof adjustment.bytes, lines);
+  for (const std::string& line : {Pair("Dev. as found", "0.002 %"), Pair("Dev. as left", "0.001 %"),
+                                  Pair("Test as found", "Warning"), Pair("Test as left", "Passed")})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+
+  PUB_FormatUnion test;
+  PUB_RoutineTestResultData_ST& t = test.routineTestResult;
+  t.kind = 2;
+  t.result = 2;
+  t.from = Clock(10, 0);
+  t.to = Clock(10, 15);
+  PUB_PutRecordPart(t.weighings.parameters, Param(0, false, "0.4", "0.5", 27));
+  t.weighings.count = 2;
+  PUB_PutRecordPart(t.weighings.entries[0], Point(Sample(200.0), 0, ""));
+  PUB_PutRecordPart(t.weighings.entries[1], Point(Sample(100.0), 3, ""));
+  lines.clear();
+  PUB_PrinterPrintout(33, test.bytes, sizeof test.bytes, lines);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), Pair("Weight 1", "200.000 g")), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), Pair("Weight 2", "---")), lines.end());
+}
+
 // ---- Routine tests ----
 
 TEST_F(PrinterAdjustment, GoldenRoutineTests) {
   m_standIns.runningType.store(29);
   auto sensitivity = RoutineTest(6, 2);
-  sensitivity->testPoint1 = Point(Sample(200.0003), 0, "0.0003 g");
-  sensitivity->testPoint1.param = Param(0, true, "0.1", "0.2", 27);
-  sensitivity->testPoint1.zeroValue = 0.0001;
-  sensitivity->testPoint2 = Point(Sample(100.0010, 1.5), 1, "0.0010 g");
-  sensitivity->testPoint2.param = Param(1, false, "1", "5", 3);
-  sensitivity->testPoint2.tareUsed = 1;
-  Copy(sensitivity->stdDeviation, "never printed");
+  ADP_TestPoint_Result_ST point1 = Point(Sample(200.0003), 0, "0.0003 g");
+  point1.param = Param(0, true, "0.1", "0.2", 27);
+  point1.zeroValue = 0.0001;
+  ADP_TestPoint_Result_ST point2 = Point(Sample(100.0010, 1.5), 1, "0.0010 g");
+  point2.param = Param(1, false, "1", "5", 3);
+  point2.tareUsed = 1;
+  PUB_PutRecordPart(sensitivity->sensitivity.point1, point1);
+  PUB_PutRecordPart(sensitivity->sensitivity.point2, point2);
+  Copy(sensitivity->standardDeviation, "never printed");
 
   auto repeatability = RoutineTest(2, 2);
-  Copy(repeatability->stdDeviation, "0.0002 g");
-  repeatability->testPoint1.param = Param(0, false, "0.4", "0.5", 27);
-  repeatability->measurementCount = 3;
-  repeatability->measurements[0] = Point(Sample(200.0001, 2.0), 0, "");
-  repeatability->measurements[0].tareUsed = 1;
-  repeatability->measurements[1] = Point(Sample(200.0004), 0, "");
-  repeatability->measurements[1].zeroValue = 0.0002;
-  repeatability->measurements[1].levelStateOk = 0;
-  repeatability->measurements[2] = Point(Sample(200.0), 3, "");
+  Copy(repeatability->standardDeviation, "0.0002 g");
+  PUB_PutRecordPart(repeatability->weighings.parameters, Param(0, false, "0.4", "0.5", 27));
+  repeatability->weighings.count = 3;
+  ADP_TestPoint_Result_ST weighings[3] = {Point(Sample(200.0001, 2.0), 0, ""), Point(Sample(200.0004), 0, ""),
+                                          Point(Sample(200.0), 3, "")};
+  weighings[0].tareUsed = 1;
+  weighings[1].zeroValue = 0.0002;
+  weighings[1].levelStateOk = 0;
+  for (int i = 0; i < 3; ++i) PUB_PutRecordPart(repeatability->weighings.entries[i], weighings[i]);
 
   auto eccentricity = RoutineTest(1, 1);
-  eccentricity->testPoint1.param = Param(0, true, "0.2", "0.3", 3);
-  eccentricity->measurementCount = 3;
-  eccentricity->measurements[0] = Point(Sample(200.0002), 0, "0.0002 g");
-  eccentricity->measurements[0].zeroValue = 0.012;
-  eccentricity->measurements[1] = Point(Sample(200.0031), 2, "0.0031 g");
-  eccentricity->measurements[2] = Point(Sample(200.0), 3, "0.1 g");
+  PUB_PutRecordPart(eccentricity->weighings.parameters, Param(0, true, "0.2", "0.3", 3));
+  eccentricity->weighings.count = 3;
+  ADP_TestPoint_Result_ST positions[3] = {Point(Sample(200.0002), 0, "0.0002 g"),
+                                          Point(Sample(200.0031), 2, "0.0031 g"), Point(Sample(200.0), 3, "0.1 g")};
+  positions[0].zeroValue = 0.012;
+  for (int i = 0; i < 3; ++i) PUB_PutRecordPart(eccentricity->weighings.entries[i], positions[i]);
 
   auto canceled = RoutineTest(4, 4);
-  canceled->testPoint1 = sensitivity->testPoint1;
+  PUB_PutRecordPart(canceled->sensitivity.point1, point1);
 
   for (const bool catalogue : {false, true}) {
     UseCatalogue(catalogue);
@@ -437,17 +481,19 @@ TEST_F(PrinterAdjustment, RoutineTestRows) {
   // Type 8: header, summary, details, user line, footer; no test block.
   SetReport({PUB_REPORT_HEADER_TITLE_ON});
   SetUserManagement(true);
-  record->testType = 8;
-  record->testResult = 0;
-  Copy(record->userId, "anna");
-  record->testPoint1.param = Param(0, true, "1", "2", 27);
+  record->kind = 8;
+  record->result = 0;
+  Copy(record->user, "anna");
+  ADP_TestPoint_Result_ST unknown{};
+  unknown.param = Param(0, true, "1", "2", 27);
+  PUB_PutRecordPart(record->sensitivity.point1, unknown);
   EXPECT_EQ(Build(App::FormatRoutineTestResult, *record),
             (Lines{"SENSITIVITY TEST RESULT", Pair("Test result", ""), Pair("Temperature", "21.5 " + kDegree), "From",
                    Pair("", "2026-05-06 - 10:00:00"), Pair("To", "2026-05-06 - 10:15:00"), Pair("User ID", "anna")}));
 
   // Level off: the history form of the details still has "Level at Start".
   Formatter::UpdateReportConfigurationData();
-  record->levelStateOk = 0;
+  record->level = 0;
   Lines details;
   Formatter::FormatRoutineTestDetails(*record, details, false);
   EXPECT_EQ(details.front(), Pair("Temperature", "21.5 " + kDegree));
@@ -466,13 +512,13 @@ TEST_F(PrinterAdjustment, RoutineTestRows) {
   EXPECT_EQ(lines, (Lines{Pair("Warning", "+/-1 mg"), Pair("Control", "+/-2 mg")}));
 
   // No measurements, and counts beyond the record's room.
-  record->testType = 2;
-  record->measurementCount = 0;
+  record->kind = 2;
+  record->weighings.count = 0;
   lines.clear();
   Formatter::FormatRepeatabilityResult(*record, lines);
   Formatter::FormatEccentricityResult(*record, lines);
   EXPECT_TRUE(lines.empty());
-  record->measurementCount = 255;
+  record->weighings.count = 255;
   lines.clear();
   Formatter::FormatRepeatabilityResult(*record, lines);
   EXPECT_EQ(lines.size(), 40U);  // 20 measurements: weight and zero
@@ -484,10 +530,11 @@ TEST_F(PrinterAdjustment, RoutineTestRows) {
 
   // A test-weight index past the list prints neither the test weight nor the limits.
   Formatter::UpdateReportConfigurationData();
-  record->testType = 4;
-  record->testResult = 2;
-  record->testPoint1 = Point(Sample(200.0), 0, "0 g");
-  record->testPoint1.param = Param(10, true, "1", "2", 27);
+  record->kind = 4;
+  record->result = 2;
+  ADP_TestPoint_Result_ST past = Point(Sample(200.0), 0, "0 g");
+  past.param = Param(10, true, "1", "2", 27);
+  PUB_PutRecordPart(record->sensitivity.point1, past);
   lines = Build(App::FormatRoutineTestResult, *record);
   const auto title = std::find(lines.begin(), lines.end(), "SENSITIVITY TEST - 1 TP ");
   ASSERT_NE(title, lines.end());
@@ -516,9 +563,10 @@ TEST_F(PrinterAdjustment, EccentricityZeroLineIsTheStoredOne) {
   SetApproval(2);
   SetBrackets(true);
   auto record = RoutineTest(1, 2);
-  record->measurementCount = 1;
-  record->measurements[0] = Point(Sample(200.0002, 0), 0, "0.0002 g");
-  record->measurements[0].zeroValue = 0.012;
+  record->weighings.count = 1;
+  ADP_TestPoint_Result_ST first = Point(Sample(200.0002, 0), 0, "0.0002 g");
+  first.zeroValue = 0.012;
+  PUB_PutRecordPart(record->weighings.entries[0], first);
   Lines before;
   Formatter::FormatEccentricityResult(*record, before);
   EXPECT_EQ(before.back(), Pair("Zero", "0.01(2) g"));

@@ -460,9 +460,9 @@ TEST_F(PrinterBlocks, ToleranceRange) {
   for (const auto& [state, expected] : rows) {
     auto sample = std::make_unique<PUB_SingleSample_ST>();
     std::memset(static_cast<void*>(sample.get()), 0, sizeof *sample);
-    sample->quality.toleranceState = state;
-    std::memcpy(sample->differenceToTarget, "+0.05", 6);
-    std::memcpy(sample->differenceUnit, "g", 2);
+    sample->toleranceState = state;
+    std::memcpy(sample->deviation, "+0.05", 6);
+    std::memcpy(sample->deviationUnit, "g", 2);
     Lines lines;
     Formatter::FormatSampleRangeInfo(*sample, lines);
     EXPECT_EQ(lines, expected) << state;
@@ -498,13 +498,13 @@ TEST_F(PrinterBlocks, Identifications) {
   Formatter::FormatSampleTaskIdInformation(*ids, lines);
   EXPECT_EQ(lines, (Lines{Pair("ID1", "S-1"), Pair("ID3", "Lot 4")}));
 
-  auto series = std::make_unique<PUB_SeriesIdInfo_ST>();
+  auto series = std::make_unique<PUB_SeriesIdentifications_ST>();
   std::memset(series.get(), 0, sizeof *series);
-  series->entries[0].active = 1;
-  std::strcpy(series->entries[0].label, "ID2");
+  series->entries[0].present = 1;
+  std::strcpy(series->entries[0].description, "ID2");
   std::strcpy(series->entries[0].value, "Series 9");
-  series->entries[2].active = 1;
-  std::strcpy(series->entries[2].label, "ID4");
+  series->entries[2].present = 1;
+  std::strcpy(series->entries[2].description, "ID4");
   std::memset(series->entries[2].value, 'v', sizeof series->entries[2].value);  // fills its field
   lines.clear();
   Formatter::FormatSeriesTaskIdInformation(series.get(), lines);
@@ -707,8 +707,12 @@ TEST_F(PrinterBlocks, DensityResults) {
   std::memset(static_cast<void*>(result.get()), 0, sizeof *result);
   std::strcpy(result->density, "2.70000 g/cm3");
   std::strcpy(result->volume, "1.000 cm3");
-  result->inAir.weight = Sample(2.7, 0, 0, false);
-  result->inLiquid.weight = Sample(1.7, 0.2, 2);
+  ADP_DensityStep_ST inAir{};
+  inAir.weight = Sample(2.7, 0, 0, false);
+  ADP_DensityStep_ST inLiquid{};
+  inLiquid.weight = Sample(1.7, 0.2, 2);
+  PUB_PutRecordPart(result->inAir, inAir);
+  PUB_PutRecordPart(result->inLiquid, inLiquid);
   Refresh(7, {});
   Lines lines;
   Formatter::FormatDensityResultInfo(*result, lines);

@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "balance/publish/PUB_PublishRecords.h"
+#include "balance/applications/ADP_TestPointRecords.h"
+#include "balance/applications/APP_ApplicationRecords.h"
 #include "system/SYS_Clock.h"
 
 namespace BalanceBusiness {

@@ -100,6 +100,7 @@ struct PUB_FormulationResultData_ST {
   char netTotal[15];
   char grossTotal[15];
   char tareTotal[15];
+  double totalTare;  // the printout prints the plain total when it is zero
 };
 
 struct PUB_DensityResultData_ST {

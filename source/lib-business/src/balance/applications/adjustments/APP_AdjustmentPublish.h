@@ -1,8 +1,6 @@
 #pragma once
-// The publish record of an internal adjustment, filled apart from the application:
-// the publish record union and the printouts' record headers both name an adjustment
-// record of their own, so no source may include both. The application hands over the
-// values here; the publish status of each result is already mapped.
+// The publish record of an internal adjustment, filled apart from the application,
+// which hands over the values here; the publish status of each result is already mapped.
 
 #include <cstdint>
 

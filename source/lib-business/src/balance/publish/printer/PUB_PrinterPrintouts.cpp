@@ -4,7 +4,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "balance/publish/PUB_PublishRecords.h"
+#include "balance/publish/formatter/PUB_RecordViews.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatContextualSetting.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"

@@ -103,7 +103,7 @@ void CommonHead(std::string& title, std::string& value, uint32_t application) {
 
 PUB_CsvFile_C::Series_ST SeriesOf(const PUB_ApplicationResultData_ST& result, uint16_t state, uint16_t array) {
   PUB_CsvFile_C::Series_ST series;
-  series.listed = result.samples;
+  series.listed = PUB_ResultSamples<ADP_ApplicationSamples_ST>(result.samples);
   series.listedCount = result.sampleCount;
   series.stateItem = state;
   series.sampleArray = array;
@@ -255,9 +255,9 @@ void PUB_CsvFormatter_C::FormatCheckWeighingTargetTolerance(std::string& title, 
 
 void PUB_CsvFormatter_C::FormatCheckWeighingSampleQualityInformation(std::string& title, std::string& value,
                                                                      const PUB_SingleSample_ST& sample) {
-  const PUB_QualityInfo_ST& q = sample.quality;
+  const PUB_QualityInfo_ST& q = PUB_SampleQuality(sample);
   CheckQualityColumns(title, value, q.resultState, q.levelState, q.brevoltState, q.toleranceState,
-                      Text(sample.differenceToTarget), Text(sample.differenceUnit));
+                      Text(sample.deviation), Text(sample.deviationUnit));
 }
 
 void PUB_CsvFormatter_C::FormatCheckWeighingResultQualityInformation(std::string& title, std::string& value,
@@ -289,16 +289,16 @@ int PUB_CsvFormatApplication_C::PublishPieceCountingSample(const PUB_SingleSampl
   ReferenceColumns(title, value, Field(settings + kPieceWeight, kPieceWeightLength),
                    Setting<uint16_t>(kReferencePieces));
   F::FormatPieceCountingTargetTolerance(title, value, TargetRecord());
-  F::FormatSampleIdentification(title, value, sample.ids);
-  F::FormatSampleQualityInformation(title, value, sample.quality);
-  F::FormatPieceCountingSampleResultInformation(title, value, sample.weight, sample.clock);
+  F::FormatSampleIdentification(title, value, PUB_Identifications(sample.identifications));
+  F::FormatSampleQualityInformation(title, value, PUB_SampleQuality(sample));
+  F::FormatPieceCountingSampleResultInformation(title, value, sample.weight, sample.timeStamp);
   EndRows(title, value);
   return WriteSampleRows(title, value, path);
 }
 
 int PUB_CsvFormatApplication_C::PublishPieceCountingResult(const PUB_ApplicationResultData_ST& result,
                                                            const std::string& path) {
-  const PUB_SeriesIdInfo_ST& ids = result.seriesIds;
+  const PUB_SeriesIdentifications_ST& ids = result.series;
   return PUB_CsvFile_C::WriteSeries(
       path, SeriesOf(result, kPieceState, kPieceArray),
       [](std::string& title, std::string& value) { CommonHead(title, value, kPieceCounting); },
@@ -321,16 +321,16 @@ int PUB_CsvFormatApplication_C::PublishCheckWeighingSample(const PUB_SingleSampl
   std::string value;
   CommonHead(title, value, kCheckWeighing);
   F::FormatCheckWeighingTargetTolerance(title, value, TargetRecord());
-  F::FormatSampleIdentification(title, value, sample.ids);
+  F::FormatSampleIdentification(title, value, PUB_Identifications(sample.identifications));
   F::FormatCheckWeighingSampleQualityInformation(title, value, sample);
-  F::FormatSampleResultInformation(title, value, sample.weight, sample.clock);
+  F::FormatSampleResultInformation(title, value, sample.weight, sample.timeStamp);
   EndRows(title, value);
   return WriteSampleRows(title, value, path);
 }
 
 int PUB_CsvFormatApplication_C::PublishCheckWeighingResult(const PUB_ApplicationResultData_ST& result,
                                                            const std::string& path) {
-  const PUB_SeriesIdInfo_ST& ids = result.seriesIds;
+  const PUB_SeriesIdentifications_ST& ids = result.series;
   return PUB_CsvFile_C::WriteSeries(
       path, SeriesOf(result, kCheckState, kCheckArray),
       [](std::string& title, std::string& value) {
@@ -353,16 +353,16 @@ int PUB_CsvFormatApplication_C::PublishDynamicWeight(const PUB_SingleSample_ST& 
   std::string value;
   CommonHead(title, value, kDynamicWeighing);
   MeasuringTimeColumn(title, value);
-  F::FormatSampleIdentification(title, value, sample.ids);
-  F::FormatSampleQualityInformation(title, value, sample.quality);
-  F::FormatSampleResultInformation(title, value, sample.weight, sample.clock);
+  F::FormatSampleIdentification(title, value, PUB_Identifications(sample.identifications));
+  F::FormatSampleQualityInformation(title, value, PUB_SampleQuality(sample));
+  F::FormatSampleResultInformation(title, value, sample.weight, sample.timeStamp);
   EndRows(title, value);
   return WriteSampleRows(title, value, path);
 }
 
 int PUB_CsvFormatApplication_C::PublishDynamicResult(const PUB_ApplicationResultData_ST& result,
                                                      const std::string& path) {
-  const PUB_SeriesIdInfo_ST& ids = result.seriesIds;
+  const PUB_SeriesIdentifications_ST& ids = result.series;
   return PUB_CsvFile_C::WriteSeries(
       path, SeriesOf(result, kDynamicState, kDynamicArray),
       [](std::string& title, std::string& value) {
@@ -382,11 +382,11 @@ int PUB_CsvFormatApplication_C::PublishDynamicResult(const PUB_ApplicationResult
 int PUB_CsvFormatApplication_C::PublishTotalingResult(const PUB_TotalingResultData_ST& result,
                                                       const std::string& path) {
   PUB_CsvFile_C::Series_ST series;
-  series.listed = result.samples;
+  series.listed = PUB_ResultSamples<ADP_ApplicationSamples_ST>(result.samples);
   series.listedCount = result.sampleCount;
   series.stateItem = kTotalingState;
   series.sampleArray = kTotalingArray;
-  const PUB_SeriesIdInfo_ST& ids = result.seriesIds;
+  const PUB_SeriesIdentifications_ST& ids = result.series;
   double total = 0;  // restarts with every publication
   return PUB_CsvFile_C::WriteSeries(
       path, series, [](std::string& title, std::string& value) { CommonHead(title, value, kTotaling); },

@@ -138,7 +138,7 @@ void ResultColumns(std::string& title, std::string& value, const Utilities::SYS_
   Cell(title, value, Tr("Density unit"), Piece(density, 1));
 }
 
-void ResultRow(const ADP_DensitySamples_ST& sample, const PUB_SeriesIdInfo_ST& series, std::string& title,
+void ResultRow(const ADP_DensitySamples_ST& sample, const PUB_SeriesIdentifications_ST& series, std::string& title,
                std::string& value) {
   CommonHead(title, value);
   LiquidColumns(title, value);
@@ -159,12 +159,14 @@ std::string PUB_CsvFormatter_C::TextPiece(const char* field, size_t size, size_t
 
 void PUB_CsvFormatter_C::FormatDensitySampleQualityInformation(std::string& title, std::string& value,
                                                                const PUB_DensityResultData_ST& sample) {
-  QualityColumns(title, value, sample.resultState, sample.inAir, sample.inLiquid);
+  QualityColumns(title, value, sample.resultState, PUB_RecordPart<ADP_DensityStep_ST>(sample.inAir),
+                 PUB_RecordPart<ADP_DensityStep_ST>(sample.inLiquid));
 }
 
 void PUB_CsvFormatter_C::FormatDensitySampleResultInformation(std::string& title, std::string& value,
                                                               const PUB_DensityResultData_ST& sample) {
-  ResultColumns(title, value, sample.clock, sample.inAir, sample.inLiquid, sample.volume, sample.density);
+  ResultColumns(title, value, sample.timeStamp, PUB_RecordPart<ADP_DensityStep_ST>(sample.inAir),
+                PUB_RecordPart<ADP_DensityStep_ST>(sample.inLiquid), sample.volume, sample.density);
 }
 
 void PUB_CsvFormatter_C::FormatDensityResultQualityInformation(std::string& title, std::string& value,
@@ -219,7 +221,7 @@ int PUB_CsvFormatApplication_C::PublishDensitySample(const PUB_DensityResultData
   std::string value;
   CommonHead(title, value);
   LiquidColumns(title, value);
-  F::FormatSampleIdentification(title, value, sample.ids);
+  F::FormatSampleIdentification(title, value, PUB_Identifications(sample.identifications));
   F::FormatDensitySampleQualityInformation(title, value, sample);
   F::FormatDensitySampleResultInformation(title, value, sample);
   EndRows(title, value);
@@ -253,7 +255,7 @@ int PUB_CsvFormatApplication_C::PublishDensityResult(const PUB_ApplicationResult
     }
     std::string title;
     std::string value;
-    ResultRow(*sample, result.seriesIds, title, value);
+    ResultRow(*sample, result.series, title, value);
     if (!wroteRow && !hasTitle) file.Append(F::ToUcs2Bytes(title));
     file.Append(F::ToUcs2Bytes(value));
     wroteRow = true;
@@ -263,7 +265,7 @@ int PUB_CsvFormatApplication_C::PublishDensityResult(const PUB_ApplicationResult
     std::memset(static_cast<void*>(sample.get()), 0, sizeof *sample);
     std::string title;
     std::string value;
-    ResultRow(*sample, result.seriesIds, title, value);
+    ResultRow(*sample, result.series, title, value);
     file.Append(F::ToUcs2Bytes(title));
   }
   return file.Finish();

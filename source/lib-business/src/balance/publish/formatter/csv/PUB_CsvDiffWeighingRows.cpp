@@ -161,9 +161,10 @@ int PUB_CsvFormatApplication_C::PublishDiffWeighResult(const PUB_ApplicationResu
   F::UpdateApplicationConfigData();
   // The list handed over with the result alone decides: the application may have
   // cleared its state record before this channel runs.
-  const uint16_t count = result.differentialSamples != nullptr ? result.differentialCount : 0;
+  const auto* samples = PUB_ResultSamples<ADP_DifferentialWeighingSample_ST>(result.samples);
+  const uint16_t count = samples != nullptr ? result.sampleCount : 0;
   for (uint16_t i = 0; i < count && i < kMaxSamples; ++i) {
-    const ADP_DifferentialWeighingSample_ST& sample = result.differentialSamples[i];
+    const ADP_DifferentialWeighingSample_ST& sample = samples[i];
     std::string title;
     std::string value;
     F::FormatHeader(title, value, kDifferential);
@@ -173,7 +174,7 @@ int PUB_CsvFormatApplication_C::PublishDiffWeighResult(const PUB_ApplicationResu
     if (F::ReportFlag(PUB_REPORT_APP_SETTINGS_ON))
       Cell(title, value, AppTr("Difference value"),
            F::State().m_appSettingData.bytes[kDifferenceSigned] != 0 ? AppTr("Signed") : AppTr("Unsigned"));
-    F::FormatSeriesSampleIdentification(title, value, sample.ids, &result.seriesIds);
+    F::FormatSeriesSampleIdentification(title, value, sample.ids, &result.series);
     for (int n = 0; n <= 3; ++n) Slot(title, value, sample, n);
     title += '\r';
     value += '\r';

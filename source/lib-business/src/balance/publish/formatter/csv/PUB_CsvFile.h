@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "balance/publish/PUB_PublishRecords.h"
+#include "balance/publish/formatter/PUB_RecordViews.h"
 
 namespace BalanceBusiness {
 

@@ -66,9 +66,9 @@ void PUB_CsvFormatApplication_C::BuildBasicWeighingSampleRows(const PUB_SingleSa
   F::FormatLastAdjustment(title, value);
   F::FormatLastTest(title, value);
   F::FormatTargetTolerance(title, value, TargetRecord());
-  F::FormatSampleIdentification(title, value, sample.ids);
-  F::FormatSampleQualityInformation(title, value, sample.quality);
-  F::FormatSampleResultInformation(title, value, sample.weight, sample.clock);
+  F::FormatSampleIdentification(title, value, PUB_Identifications(sample.identifications));
+  F::FormatSampleQualityInformation(title, value, PUB_SampleQuality(sample));
+  F::FormatSampleResultInformation(title, value, sample.weight, sample.timeStamp);
   title += '\r';
   value += '\r';
 }
@@ -82,8 +82,8 @@ void PUB_CsvFormatApplication_C::BuildBasicWeighingResultHead(std::string& title
 }
 
 void PUB_CsvFormatApplication_C::BuildBasicWeighingResultTail(const ADP_ApplicationSamples_ST& sample,
-                                                              const PUB_SeriesIdInfo_ST& series, std::string& title,
-                                                              std::string& value) {
+                                                              const PUB_SeriesIdentifications_ST& series,
+                                                              std::string& title, std::string& value) {
   F::FormatSeriesSampleIdentification(title, value, sample.ids, &series);
   F::FormatResultQualityInformation(title, value, sample);
   F::FormatSampleResultInformation(title, value, sample.weight, sample.clock);
@@ -193,7 +193,7 @@ int PUB_CsvFormatApplication_C::PublishBasicWeighResult(const PUB_ApplicationRes
   for (uint16_t i = 0; i < count; ++i) {
     const ADP_ApplicationSamples_ST* sample = nullptr;
     if (result.samples != nullptr) {
-      sample = &result.samples[i];
+      sample = &PUB_ResultSamples<ADP_ApplicationSamples_ST>(result.samples)[i];
     } else if (ReadStoredSample(i, *stored)) {
       sample = stored.get();
     } else {
@@ -203,7 +203,7 @@ int PUB_CsvFormatApplication_C::PublishBasicWeighResult(const PUB_ApplicationRes
     }
     std::string title = headTitle;
     std::string value = headValue;
-    BuildBasicWeighingResultTail(*sample, result.seriesIds, title, value);
+    BuildBasicWeighingResultTail(*sample, result.series, title, value);
     if (i == 0 && !hasTitle) file.Append(F::ToUcs2Bytes(title));
     file.Append(F::ToUcs2Bytes(value));
     wroteRow = true;
@@ -213,7 +213,7 @@ int PUB_CsvFormatApplication_C::PublishBasicWeighResult(const PUB_ApplicationRes
     std::memset(static_cast<void*>(stored.get()), 0, sizeof *stored);
     std::string title = headTitle;
     std::string value = headValue;
-    BuildBasicWeighingResultTail(*stored, result.seriesIds, title, value);
+    BuildBasicWeighingResultTail(*stored, result.series, title, value);
     file.Append(F::ToUcs2Bytes(title));
   }
   return file.Finish();

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "balance/publish/PUB_PublishRecords.h"
+#include "balance/publish/formatter/PUB_RecordViews.h"
 
 namespace BalanceBusiness {
 
@@ -41,8 +41,9 @@ class PUB_CsvFormatApplication_C {
   // The cells of a result row before the sample's own (header to target), and the
   // sample's own; the head is built once per result.
   static void BuildBasicWeighingResultHead(std::string& title, std::string& value);
-  static void BuildBasicWeighingResultTail(const ADP_ApplicationSamples_ST& sample, const PUB_SeriesIdInfo_ST& series,
-                                           std::string& title, std::string& value);
+  static void BuildBasicWeighingResultTail(const ADP_ApplicationSamples_ST& sample,
+                                           const PUB_SeriesIdentifications_ST& series, std::string& title,
+                                           std::string& value);
   // Appends the converted rows of one sample (the title row only when asked), from
   // this thread's copies as they stand.
   static int WriteSampleRows(const std::string& title, const std::string& value, const std::string& path);

@@ -350,7 +350,7 @@ void PUB_CsvFormatter_C::FormatSampleIdentification(std::string& title, std::str
 
 void PUB_CsvFormatter_C::FormatSeriesSampleIdentification(std::string& title, std::string& value,
                                                           APP_AppIdentificationsData_ST ids,
-                                                          const PUB_SeriesIdInfo_ST* series) {
+                                                          const PUB_SeriesIdentifications_ST* series) {
   for (int n = 0; n < 3; ++n) {
     const APP_AppIdentification_ST& id = ids.entries[n];
     std::string label = Tr("N/A");
@@ -358,7 +358,7 @@ void PUB_CsvFormatter_C::FormatSeriesSampleIdentification(std::string& title, st
     if (id.active != 0 && id.type != 0) {
       label = Text(id.label);
       text = Text(id.value);
-    } else if (id.active != 0 && series != nullptr && series->entries[n].active != 0) {
+    } else if (id.active != 0 && series != nullptr && series->entries[n].present != 0) {
       label = Text(id.label);
       text = Text(series->entries[n].value);
     }

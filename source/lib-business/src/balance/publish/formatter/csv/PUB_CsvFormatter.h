@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "balance/publish/PUB_PublishRecords.h"
+#include "balance/publish/formatter/PUB_RecordViews.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"  // the report layout fields
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -47,7 +47,8 @@ class PUB_CsvFormatter_C {
 
   static void FormatSampleIdentification(std::string& title, std::string& value, APP_AppIdentificationsData_ST ids);
   static void FormatSeriesSampleIdentification(std::string& title, std::string& value,
-                                               APP_AppIdentificationsData_ST ids, const PUB_SeriesIdInfo_ST* series);
+                                               APP_AppIdentificationsData_ST ids,
+                                               const PUB_SeriesIdentifications_ST* series);
   static void FormatWeighingProfile(std::string& title, std::string& value);
   static void FormatTargetTolerance(std::string& title, std::string& value, APP_TargetTolerancesData_ST record);
   static void FormatSampleResultInformation(std::string& title, std::string& value,

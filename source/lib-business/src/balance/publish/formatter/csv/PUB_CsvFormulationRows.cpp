@@ -118,7 +118,7 @@ void Take(Running_ST& run, const ADP_FormulationSamples_ST& s) {
   if (s.kind == kGross || (s.kind == kFillUp && s.tareValid == 0)) run.tares = 0;
 }
 
-void ComponentRow(Running_ST& run, const ADP_FormulationSamples_ST& s, const PUB_SeriesIdInfo_ST& series,
+void ComponentRow(Running_ST& run, const ADP_FormulationSamples_ST& s, const PUB_SeriesIdentifications_ST& series,
                   std::string& title, std::string& value) {
   F::FormatHeader(title, value, kFormulation);
   F::FormatWeighingProfile(title, value);
@@ -276,7 +276,7 @@ int PUB_CsvFormatApplication_C::PublishFormulationResult(const PUB_FormulationRe
     if (sample->kind == kTare) continue;
     std::string title;
     std::string value;
-    ComponentRow(run, *sample, result.seriesIds, title, value);
+    ComponentRow(run, *sample, result.series, title, value);
     if (!titlePresent) file.Append(F::ToUcs2Bytes(title));
     file.Append(F::ToUcs2Bytes(value));
     titlePresent = true;
@@ -287,7 +287,7 @@ int PUB_CsvFormatApplication_C::PublishFormulationResult(const PUB_FormulationRe
     Running_ST none;
     std::string title;
     std::string value;
-    ComponentRow(none, *sample, result.seriesIds, title, value);
+    ComponentRow(none, *sample, result.series, title, value);
     file.Append(F::ToUcs2Bytes(title));
   }
   return file.Finish();

@@ -114,15 +114,15 @@ void TareOrZeroLine(Lines& lines, const ADP_TestPoint_Result_ST& point, uint32_t
     ZeroLine(lines, point, unit);
 }
 
-void TestWeightAndLimits(const ADP_TestPoint_Result_ST& point, Lines& lines) {
+void TestWeightAndLimits(const CFG_TestPoint_Param_ST& param, Lines& lines) {
   auto weight = std::make_unique<CFG_Test_Weight_ST>();
-  if (!F::ReadTestWeight(point.param.testWeightIndex, *weight)) return;
+  if (!F::ReadTestWeight(param.testWeightIndex, *weight)) return;
   F::FormatTestWeights(*weight, lines);
-  F::FormatRoutineTestWarnControlLimit(point.param, lines);
+  F::FormatRoutineTestWarnControlLimit(param, lines);
 }
 
 uint8_t BoundedCount(const PUB_RoutineTestResultData_ST& record, uint8_t room) {
-  return record.measurementCount < room ? record.measurementCount : room;
+  return record.weighings.count < room ? record.weighings.count : room;
 }
 
 }  // namespace
@@ -149,15 +149,15 @@ bool PUB_PrinterFormatter_C::ReadTestWeight(uint8_t index, CFG_Test_Weight_ST& w
 // ---- Adjustment ----
 
 void PUB_PrinterFormatter_C::FormatAdjustmentSummary(const PUB_AdjustmentResultData_ST& record, Lines& lines) {
-  const char* type = record.adjustmentType == 1 ? "Internal" : record.adjustmentType == 2 ? "External" : "Service";
+  const char* type = record.kind == 1 ? "Internal" : record.kind == 2 ? "External" : "Service";
   Line(lines, Tr("Type"), Tr(type));
-  Line(lines, Tr("Status"), AdapteAdjustmentStatus(record.adjustmentState));
-  Line(lines, Tr("Balance adjusted"), record.balanceAdjusted != 0 ? Tr("Yes") : Tr("No"));
+  Line(lines, Tr("Status"), AdapteAdjustmentStatus(record.state));
+  Line(lines, Tr("Balance adjusted"), record.adjusted != 0 ? Tr("Yes") : Tr("No"));
 }
 
 void PUB_PrinterFormatter_C::FormatAdjustmentDetails(const PUB_AdjustmentResultData_ST& record, Lines& lines,
                                                      bool history) {
-  switch (record.adjustmentState) {
+  switch (record.state) {
     case 1:
       Line(lines, Tr("Reason for cancelation"), Tr("Canceled"));
       break;
@@ -170,7 +170,7 @@ void PUB_PrinterFormatter_C::FormatAdjustmentDetails(const PUB_AdjustmentResultD
     default:
       break;
   }
-  if (record.adjustmentType == 1) {
+  if (record.kind == 1) {
     const char* trigger = "Manual";
     switch (record.trigger) {
       case 4:
@@ -191,18 +191,18 @@ void PUB_PrinterFormatter_C::FormatAdjustmentDetails(const PUB_AdjustmentResultD
     Line(lines, Tr("Trigger"), Tr(trigger));
   }
   Line(lines, Tr("Cell temp."), Temperature(record.cellTemperature));
-  if (history || LevelStateOn()) Line(lines, Tr("Level State"), LevelText(record.levelStateOk));
-  Line(lines, Tr("At"), AdapterDetailClock(record.dateTime, " - "));
+  if (history || LevelStateOn()) Line(lines, Tr("Level State"), LevelText(record.level));
+  Line(lines, Tr("At"), AdapterDetailClock(record.time, " - "));
   if (UserManagementActive())
-    Line(lines, Tr("User ID"), Text(record.userId));
+    Line(lines, Tr("User ID"), Text(record.user));
   else if (history)
     Line(lines, Tr("User ID"), kMissing);
 }
 
 void PUB_PrinterFormatter_C::FormatAdjustmentWarnControlLimit(const PUB_AdjustmentResultData_ST& record, Lines& lines) {
-  if (record.adjustmentType != 1) return;
-  if (record.warningLimitOn != 0) Line(lines, Tr("Warning"), "+/-" + Text(record.warningLimit) + " %");
-  if (record.controlLimitOn != 0) Line(lines, Tr("Control"), "+/-" + Text(record.controlLimit) + " %");
+  if (record.kind != 1) return;
+  if (record.warningLimitPresent != 0) Line(lines, Tr("Warning"), "+/-" + Text(record.warningLimit) + " %");
+  if (record.controlLimitPresent != 0) Line(lines, Tr("Control"), "+/-" + Text(record.controlLimit) + " %");
 }
 
 void PUB_PrinterFormatter_C::FormatAdjustmentCorrection(const PUB_AdjustmentResultData_ST& record, Lines& lines) {
@@ -210,17 +210,17 @@ void PUB_PrinterFormatter_C::FormatAdjustmentCorrection(const PUB_AdjustmentResu
 }
 
 void PUB_PrinterFormatter_C::FormatAdjustmentAsFoundLeft(const PUB_AdjustmentResultData_ST& record, Lines& lines) {
-  if (record.adjustmentType != 1) return;
+  if (record.kind != 1) return;
   if (record.asFoundOn != 0)
-    Line(lines, Tr("Dev. as found"), record.asFoundDone != 0 ? Text(record.asFoundDeviation) : std::string(kMissing));
+    Line(lines, Tr("Dev. as found"), record.asFoundPresent != 0 ? Text(record.asFound) : std::string(kMissing));
   if (record.asLeftOn != 0)
-    Line(lines, Tr("Dev. as left"), record.asLeftDone != 0 ? Text(record.asLeftDeviation) : std::string(kMissing));
+    Line(lines, Tr("Dev. as left"), record.asLeftPresent != 0 ? Text(record.asLeft) : std::string(kMissing));
   if (record.asFoundOn != 0)
     Line(lines, Tr("Test as found"),
-         record.asFoundDone != 0 ? AdapteAsFoundLeftResult(record.asFoundState) : std::string(kNotApplicable));
+         record.asFoundPresent != 0 ? AdapteAsFoundLeftResult(record.asFoundResult) : std::string(kNotApplicable));
   if (record.asLeftOn != 0)
     Line(lines, Tr("Test as left"),
-         record.asLeftDone != 0 ? AdapteAsFoundLeftResult(record.asLeftState) : std::string(kNotApplicable));
+         record.asLeftPresent != 0 ? AdapteAsFoundLeftResult(record.asLeftResult) : std::string(kNotApplicable));
 }
 
 void PUB_PrinterFormatter_C::FormatTestWeights(CFG_Test_Weight_ST weight, Lines& lines) {
@@ -241,7 +241,7 @@ void PUB_PrinterFormatter_C::FormatHistoryTestWeights(CFG_Test_Weight_ST weight,
 
 void PUB_PrinterFormatter_C::FormatRoutineTestSummary(const PUB_RoutineTestResultData_ST& record, Lines& lines) {
   std::string result;
-  switch (record.testResult) {
+  switch (record.result) {
     case 1:
       result = Tr("Failed");
       break;
@@ -256,16 +256,16 @@ void PUB_PrinterFormatter_C::FormatRoutineTestSummary(const PUB_RoutineTestResul
       break;
   }
   Line(lines, Tr("Test result"), result);
-  if ((record.testType == 2 || record.testType == 3) && record.testResult >= 1 && record.testResult <= 3)
-    Line(lines, Tr("Std. Dev."), Text(record.stdDeviation));
+  if ((record.kind == 2 || record.kind == 3) && record.result >= 1 && record.result <= 3)
+    Line(lines, Tr("Std. Dev."), Text(record.standardDeviation));
 }
 
 void PUB_PrinterFormatter_C::FormatRoutineTestDetails(const PUB_RoutineTestResultData_ST& record, Lines& lines,
                                                       bool history) {
-  if (history || LevelStateOn()) Line(lines, Tr("Level at Start"), LevelText(record.levelStateOk));
+  if (history || LevelStateOn()) Line(lines, Tr("Level at Start"), LevelText(record.level));
   Line(lines, Tr("Temperature"), Temperature(record.temperature));
-  Line(lines, Tr("From"), AdapterDetailClock(record.startTime, " - "));
-  Line(lines, Tr("To"), AdapterDetailClock(record.endTime, " - "));
+  Line(lines, Tr("From"), AdapterDetailClock(record.from, " - "));
+  Line(lines, Tr("To"), AdapterDetailClock(record.to, " - "));
 }
 
 void PUB_PrinterFormatter_C::FormatRoutineTestWarnControlLimit(CFG_TestPoint_Param_ST param, Lines& lines) {
@@ -292,10 +292,10 @@ void PUB_PrinterFormatter_C::FormatSensitivityResult(const ADP_TestPoint_Result_
 }
 
 void PUB_PrinterFormatter_C::FormatRepeatabilityResult(const PUB_RoutineTestResultData_ST& record, Lines& lines) {
-  const uint32_t unit = record.testPoint1.param.nominalUnit;
-  const uint8_t count = BoundedCount(record, PUB_RoutineTestResultData_ST::kMeasurements);
+  const uint32_t unit = PUB_TestParameters(record).nominalUnit;
+  const uint8_t count = BoundedCount(record, kPubTestEntries);
   for (uint8_t n = 1; n <= count; ++n) {
-    const ADP_TestPoint_Result_ST& m = record.measurements[n - 1];
+    const ADP_TestPoint_Result_ST m = PUB_TestEntry(record, static_cast<uint8_t>(n - 1));
     const std::string label = Tr("Weight") + " " + std::to_string(n);
     if (m.pointState == kPointCanceled) {
       Line(lines, label, kMissing);
@@ -310,10 +310,10 @@ void PUB_PrinterFormatter_C::FormatRepeatabilityResult(const PUB_RoutineTestResu
 }
 
 void PUB_PrinterFormatter_C::FormatEccentricityResult(const PUB_RoutineTestResultData_ST& record, Lines& lines) {
-  const uint32_t unit = record.testPoint1.param.nominalUnit;
+  const uint32_t unit = PUB_TestParameters(record).nominalUnit;
   const uint8_t count = BoundedCount(record, kEccentricityPositions);
   for (uint8_t n = 1; n <= count; ++n) {
-    const ADP_TestPoint_Result_ST& m = record.measurements[n - 1];
+    const ADP_TestPoint_Result_ST m = PUB_TestEntry(record, static_cast<uint8_t>(n - 1));
     const bool canceled = m.pointState == kPointCanceled;
     Line(lines, Tr("POSITION") + " " + std::to_string(n) + " " + Tr("RESULT"), "");
     if (n == 1) {
@@ -341,15 +341,15 @@ void PUB_PrinterFormatter_C::FormatEccentricityResult(const PUB_RoutineTestResul
 
 void PUB_PrinterFormatApplication_C::FormatAdjustmentResult(const PUB_AdjustmentResultData_ST& record, Lines& lines) {
   F::UpdateReportConfigurationData();
-  F::FormatHeader(lines, record.adjustmentType == 1 ? 41 : 40);
+  F::FormatHeader(lines, record.kind == 1 ? 41 : 40);
   F::FormatAdjustmentSummary(record, lines);
   F::FormatAdjustmentDetails(record, lines, false);
-  if (record.adjustmentType == 1) {
+  if (record.kind == 1) {
     F::FormatAdjustmentWarnControlLimit(record, lines);
     F::FormatAdjustmentCorrection(record, lines);
     F::FormatAdjustmentAsFoundLeft(record, lines);
   } else {
-    F::FormatTestWeights(record.testWeight, lines);
+    F::FormatTestWeights(PUB_RecordPart<CFG_Test_Weight_ST>(record.testWeights), lines);
     F::FormatAdjustmentCorrection(record, lines);
   }
   F::FormatFooter(lines);
@@ -377,41 +377,43 @@ void PUB_PrinterFormatApplication_C::FormatTriggerAdjustmentResult(const PUB_Adj
 }
 
 void PUB_PrinterFormatApplication_C::FormatRoutineTestResult(const PUB_RoutineTestResultData_ST& record, Lines& lines) {
-  if (record.testType == 0) return;
+  if (record.kind == 0) return;
   F::UpdateReportConfigurationData();
-  const uint32_t type = record.testType == 1 ? 31 : (record.testType == 2 || record.testType == 3) ? 30 : 29;
+  const uint32_t type = record.kind == 1 ? 31 : (record.kind == 2 || record.kind == 3) ? 30 : 29;
   F::FormatHeader(lines, type);
   F::FormatRoutineTestSummary(record, lines);
-  if (record.testResult != 4) {
+  if (record.result != 4) {
     F::FormatRoutineTestDetails(record, lines, false);
     if (F::UserManagementActive())
-      F::FormatAlignedText(lines, F::Translate(kAppContext, "User ID"), Text(record.userId), 0, 0);
+      F::FormatAlignedText(lines, F::Translate(kAppContext, "User ID"), Text(record.user), 0, 0);
+    const ADP_TestPoint_Result_ST first = PUB_SensitivityPoint(record, false);
+    const ADP_TestPoint_Result_ST second = PUB_SensitivityPoint(record, true);
     const auto title = [&lines](const char* text) {
       F::FormatAlignedText(lines, F::Translate(kAppContext, text), "", 0, 0);
     };
-    switch (record.testType) {
+    switch (record.kind) {
       case 4:
       case 5:
         title("SENSITIVITY TEST - 1 TP");
-        TestWeightAndLimits(record.testPoint1, lines);
-        F::FormatSensitivityResult(record.testPoint1, lines);
+        TestWeightAndLimits(first.param, lines);
+        F::FormatSensitivityResult(first, lines);
         break;
       case 6:
       case 7:
         title("SENSITIVITY TEST - 1 TP");
-        TestWeightAndLimits(record.testPoint1, lines);
-        F::FormatSensitivityResult(record.testPoint1, lines);
+        TestWeightAndLimits(first.param, lines);
+        F::FormatSensitivityResult(first, lines);
         title("SENSITIVITY TEST - 2 TP");
-        TestWeightAndLimits(record.testPoint2, lines);
-        F::FormatSensitivityResult(record.testPoint2, lines);
+        TestWeightAndLimits(second.param, lines);
+        F::FormatSensitivityResult(second, lines);
         break;
       case 2:
       case 3:
-        TestWeightAndLimits(record.testPoint1, lines);
+        TestWeightAndLimits(PUB_TestParameters(record), lines);
         F::FormatRepeatabilityResult(record, lines);
         break;
       case 1:
-        TestWeightAndLimits(record.testPoint1, lines);
+        TestWeightAndLimits(PUB_TestParameters(record), lines);
         F::FormatEccentricityResult(record, lines);
         break;
       default:

@@ -9,6 +9,10 @@
 
 namespace BalanceBusiness {
 
+// The channel a printout is built for: the density printouts write the degree sign
+// as the printer's own glyph or, in a file, as "°C".
+enum PUB_PublishProxyType_E : uint32_t { PUB_PROXY_PRINTER = 0, PUB_PROXY_TXT_FILE = 1 };
+
 class PUB_PrinterFormatApplication_C {
  public:
   using Lines = PUB_PrinterFormatter_C::Lines;
@@ -19,6 +23,17 @@ class PUB_PrinterFormatApplication_C {
   static void FormatTriggerAdjustmentResult(const PUB_AdjustmentResultData_ST& record, Lines& lines);
   static void FormatRoutineTestResult(const PUB_RoutineTestResultData_ST& record, Lines& lines);
   static std::string AdapteAdjustmentResult(int32_t state);
+
+  // One published sample of basic weighing, piece counting, check weighing or dynamic
+  // weighing, header to footer.
+  static void PrintingBasicWeighingWeight(const PUB_SingleSample_ST& sample, Lines& lines);
+  static void PrintingPieceCountingWeight(const PUB_SingleSample_ST& sample, Lines& lines);
+  static void PrintingCheckWeighingWeight(const PUB_SingleSample_ST& sample, Lines& lines);
+  static void PrintingDynamicWeight(const PUB_SingleSample_ST& sample, Lines& lines);
+  static void PrintingDensityWeight(const PUB_DensityResultData_ST& sample, Lines& lines, PUB_PublishProxyType_E proxy);
+  // The title line of a back-weighing step and the tare lines of a step not weighed.
+  static void FormatInitialFinalTitle(std::string title, bool done, bool tare, Lines& lines);
+  static void FormatBackWeighingTare(Utilities::WP_WEIGHT_tWeight weight, Lines& lines);
 };
 
 }  // namespace BalanceBusiness

@@ -575,8 +575,8 @@ void PUB_PrinterFormatter_C::FormatBackWeighingQualityInfo(const ADP_BackWeighin
 }
 
 void PUB_PrinterFormatter_C::FormatSampleRangeInfo(const PUB_SingleSample_ST& sample, Lines& lines) {
-  RangeInfo(sample.quality.toleranceState, sample.differenceToTarget, sizeof sample.differenceToTarget,
-            sample.differenceUnit, sizeof sample.differenceUnit, lines);
+  RangeInfo(static_cast<int32_t>(sample.toleranceState), sample.deviation, sizeof sample.deviation,
+            sample.deviationUnit, sizeof sample.deviationUnit, lines);
 }
 
 void PUB_PrinterFormatter_C::FormatResultRangeInfo(const ADP_ApplicationSamples_ST& sample, Lines& lines) {
@@ -593,10 +593,10 @@ void PUB_PrinterFormatter_C::FormatSampleTaskIdInformation(APP_AppIdentification
   }
 }
 
-void PUB_PrinterFormatter_C::FormatSeriesTaskIdInformation(const PUB_SeriesIdInfo_ST* ids, Lines& lines) {
+void PUB_PrinterFormatter_C::FormatSeriesTaskIdInformation(const PUB_SeriesIdentifications_ST* ids, Lines& lines) {
   if (ids == nullptr) return;
-  for (const PUB_SeriesIdEntry_ST& entry : ids->entries)
-    if (entry.active != 0) Line(lines, Text(entry.label), Text(entry.value));
+  for (const PUB_SeriesIdentification_ST& entry : ids->entries)
+    if (entry.present != 0) Line(lines, Text(entry.description), Text(entry.value));
 }
 
 void PUB_PrinterFormatter_C::FormatStatisticsResult(PUB_StatisticsResultData_ST stats, Lines& lines) {
@@ -686,8 +686,8 @@ void PUB_PrinterFormatter_C::FormatDensityListResultInfo(const ADP_DensitySample
 void PUB_PrinterFormatter_C::FormatDensityResultInfo(const PUB_DensityResultData_ST& result, Lines& lines) {
   Line(lines, Tr("Density:"), Text(result.density));
   if (!ReportFlag(PUB_REPORT_MEASUREMENT_DETAILS_ON)) return;
-  DensityWeight(lines, "Weight in air:", result.inAir.weight);
-  DensityWeight(lines, "Weight in liquid:", result.inLiquid.weight);
+  DensityWeight(lines, "Weight in air:", PUB_RecordPart<ADP_DensityStep_ST>(result.inAir).weight);
+  DensityWeight(lines, "Weight in liquid:", PUB_RecordPart<ADP_DensityStep_ST>(result.inLiquid).weight);
   Line(lines, Tr("Sample vol."), Text(result.volume));
 }
 

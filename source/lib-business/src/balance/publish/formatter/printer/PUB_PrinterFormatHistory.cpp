@@ -79,7 +79,7 @@ void ExternalEntry(const CFG_HistoryUnions_U& record, Lines& lines) {
   H::adapterExternalAdjustmentResult(*stored, *result);
   F::FormatAdjustmentSummary(*result, lines);
   F::FormatAdjustmentDetails(*result, lines, true);
-  F::FormatHistoryTestWeights(result->testWeight, stored->testWeights, lines);
+  F::FormatHistoryTestWeights(PUB_RecordPart<CFG_Test_Weight_ST>(result->testWeights), stored->testWeights, lines);
   F::FormatAdjustmentCorrection(*result, lines);
 }
 
@@ -110,41 +110,43 @@ void ServiceEntry(const CFG_HistoryUnions_U& record, Lines& lines) {
 
 // The test-weight and limit blocks of one test point; an index that names none of the
 // entry's ten records gives no test-weight block.
-void PointBlocks(const ADP_TestPoint_Result_ST& point, const CFG_Test_Weight_ST* weights, Lines& lines) {
-  const uint8_t index = point.param.testWeightIndex;
+void PointBlocks(const CFG_TestPoint_Param_ST& param, const CFG_Test_Weight_ST* weights, Lines& lines) {
+  const uint8_t index = param.testWeightIndex;
   if (index < kStoredTestWeights) F::FormatHistoryTestWeights(weights[index], weights, lines);
-  F::FormatRoutineTestWarnControlLimit(point.param, lines);
+  F::FormatRoutineTestWarnControlLimit(param, lines);
 }
 
 void RoutineTestBody(const PUB_RoutineTestResultData_ST& result, const CFG_Test_Weight_ST* weights, Lines& lines) {
   F::FormatRoutineTestSummary(result, lines);
-  if (result.testResult == 4) return;
+  if (result.result == 4) return;
   F::FormatRoutineTestDetails(result, lines, true);
-  Line(lines, Tr("User ID"), result.userId[0] != 0 ? Text(result.userId) : std::string(kMissing));
-  switch (result.testType) {
+  Line(lines, Tr("User ID"), result.user[0] != 0 ? Text(result.user) : std::string(kMissing));
+  const ADP_TestPoint_Result_ST first = PUB_SensitivityPoint(result, false);
+  const ADP_TestPoint_Result_ST second = PUB_SensitivityPoint(result, true);
+  switch (result.kind) {
     case 1:
-      PointBlocks(result.testPoint1, weights, lines);
+      PointBlocks(PUB_TestParameters(result), weights, lines);
       F::FormatEccentricityResult(result, lines);
       break;
     case 2:
     case 3:
-      PointBlocks(result.testPoint1, weights, lines);
+      PointBlocks(PUB_TestParameters(result), weights, lines);
       F::FormatRepeatabilityResult(result, lines);
       break;
     case 4:
     case 5:
       Heading(lines, Tr("SENSITIVITY TEST - 1 TP"));
-      PointBlocks(result.testPoint1, weights, lines);
-      F::FormatSensitivityResult(result.testPoint1, lines);
+      PointBlocks(first.param, weights, lines);
+      F::FormatSensitivityResult(first, lines);
       break;
     case 6:
     case 7:
       Heading(lines, Tr("SENSITIVITY TEST - 1 TP"));
-      PointBlocks(result.testPoint1, weights, lines);
-      F::FormatSensitivityResult(result.testPoint1, lines);
+      PointBlocks(first.param, weights, lines);
+      F::FormatSensitivityResult(first, lines);
       Heading(lines, Tr("SENSITIVITY TEST - 2 TP"));
-      PointBlocks(result.testPoint2, weights, lines);
-      F::FormatSensitivityResult(result.testPoint2, lines);
+      PointBlocks(second.param, weights, lines);
+      F::FormatSensitivityResult(second, lines);
       break;
     default:
       break;
@@ -502,28 +504,28 @@ void PUB_PrinterFormatHistory_C::FormatRoutineTestHistory(PUB_HistoryFilterData_
 void PUB_PrinterFormatHistory_C::adapterInternalAdjustmentResult(ADP_InternalAdjustmentResult_ST stored,
                                                                  PUB_AdjustmentResultData_ST& record) {
   std::memset(static_cast<void*>(&record), 0, sizeof record);
-  record.levelStateOk = stored.levelOk;
-  record.balanceAdjusted = stored.balanceAdjusted;
+  record.level = stored.levelOk;
+  record.adjusted = stored.balanceAdjusted;
   record.trigger = AdapterAdjustmentStartMode(stored.startMode);
-  CopyText(record.userId, stored.userName);
-  record.adjustmentState = AdapterAdjustmentState(static_cast<APP_AdjustmentResult_E>(stored.result));
-  record.adjustmentType = 1;
-  record.dateTime = stored.dateTime;
+  CopyText(record.user, stored.userName);
+  record.state = AdapterAdjustmentState(static_cast<APP_AdjustmentResult_E>(stored.result));
+  record.kind = 1;
+  record.time = stored.dateTime;
   record.cellTemperature = stored.cellTemperature;
   CopyText(record.correction, stored.correction);
   // Limits only print beside an as-found or as-left test.
   if (stored.asFoundDone != 0 || stored.asLeftDone != 0) {
-    record.warningLimitOn = stored.warningLimitOn;
+    record.warningLimitPresent = stored.warningLimitOn;
     CopyText(record.warningLimit, stored.warningLimit);
-    record.controlLimitOn = stored.controlLimitOn;
+    record.controlLimitPresent = stored.controlLimitOn;
     CopyText(record.controlLimit, stored.controlLimit);
   }
-  record.asFoundDone = stored.asFoundDone;
-  CopyText(record.asFoundDeviation, stored.asFoundDeviation);
-  record.asFoundState = AdapterAdjustmentState(static_cast<APP_AdjustmentResult_E>(stored.asFoundResult));
-  record.asLeftDone = stored.asLeftDone;
-  CopyText(record.asLeftDeviation, stored.asLeftDeviation);
-  record.asLeftState = AdapterAdjustmentState(static_cast<APP_AdjustmentResult_E>(stored.asLeftResult));
+  record.asFoundPresent = stored.asFoundDone;
+  CopyText(record.asFound, stored.asFoundDeviation);
+  record.asFoundResult = AdapterAdjustmentState(static_cast<APP_AdjustmentResult_E>(stored.asFoundResult));
+  record.asLeftPresent = stored.asLeftDone;
+  CopyText(record.asLeft, stored.asLeftDeviation);
+  record.asLeftResult = AdapterAdjustmentState(static_cast<APP_AdjustmentResult_E>(stored.asLeftResult));
   record.asFoundOn = stored.asFoundOn;
   record.asLeftOn = stored.asLeftOn;
 }
@@ -531,12 +533,12 @@ void PUB_PrinterFormatHistory_C::adapterInternalAdjustmentResult(ADP_InternalAdj
 void PUB_PrinterFormatHistory_C::adapterServiceAdjustmentResult(ADP_InternalAdjustmentResult_ST stored,
                                                                 PUB_AdjustmentResultData_ST& record) {
   std::memset(static_cast<void*>(&record), 0, sizeof record);
-  record.levelStateOk = stored.levelOk;
-  record.balanceAdjusted = stored.balanceAdjusted;
-  CopyText(record.userId, stored.userName);
-  record.adjustmentState = AdapterAdjustmentState(static_cast<APP_AdjustmentResult_E>(stored.result));
-  record.adjustmentType = 4;
-  record.dateTime = stored.dateTime;
+  record.level = stored.levelOk;
+  record.adjusted = stored.balanceAdjusted;
+  CopyText(record.user, stored.userName);
+  record.state = AdapterAdjustmentState(static_cast<APP_AdjustmentResult_E>(stored.result));
+  record.kind = 4;
+  record.time = stored.dateTime;
   record.cellTemperature = stored.cellTemperature;
   CopyText(record.correction, stored.correction);
 }
@@ -544,60 +546,62 @@ void PUB_PrinterFormatHistory_C::adapterServiceAdjustmentResult(ADP_InternalAdju
 void PUB_PrinterFormatHistory_C::adapterExternalAdjustmentResult(ADP_ExternalAdjustmentResult_ST stored,
                                                                  PUB_AdjustmentResultData_ST& record) {
   std::memset(static_cast<void*>(&record), 0, sizeof record);
-  record.levelStateOk = stored.levelOk;
-  record.balanceAdjusted = stored.balanceAdjusted;
-  CopyText(record.userId, stored.userName);
-  record.adjustmentState = AdapterAdjustmentState(static_cast<APP_AdjustmentResult_E>(stored.result));
-  record.adjustmentType = 2;
-  record.dateTime = stored.dateTime;
+  record.level = stored.levelOk;
+  record.adjusted = stored.balanceAdjusted;
+  CopyText(record.user, stored.userName);
+  record.state = AdapterAdjustmentState(static_cast<APP_AdjustmentResult_E>(stored.result));
+  record.kind = 2;
+  record.time = stored.dateTime;
   record.cellTemperature = stored.cellTemperature;
   CopyText(record.correction, stored.correction);
-  record.testWeight = stored.testWeight;
+  PUB_PutRecordPart(record.testWeights, stored.testWeight);
 }
 
 void PUB_PrinterFormatHistory_C::adapterSensitivityResult(ADP_SensitivityTestResult_ST stored,
                                                           PUB_RoutineTestResultData_ST& record) {
   std::memset(static_cast<void*>(&record), 0, sizeof record);
-  record.testType = 4 + (stored.testPoint1.tareUsed != 0 ? 1 : 0) + (stored.testPoint2InUse != 0 ? 2 : 0);
-  record.startTime = stored.start;
-  record.endTime = stored.end;
-  record.testResult = TestResult(stored.result);
+  record.kind = 4 + (stored.testPoint1.tareUsed != 0 ? 1 : 0) + (stored.testPoint2InUse != 0 ? 2 : 0);
+  record.from = stored.start;
+  record.to = stored.end;
+  record.result = TestResult(stored.result);
   record.temperature = stored.temperature;
-  record.levelStateOk = stored.levelOk;
-  CopyText(record.userId, stored.userName);
-  record.testPoint1 = stored.testPoint1;
-  record.testPoint2 = stored.testPoint2;
+  record.level = stored.levelOk;
+  CopyText(record.user, stored.userName);
+  PUB_PutRecordPart(record.sensitivity.point1, stored.testPoint1);
+  PUB_PutRecordPart(record.sensitivity.point2, stored.testPoint2);
 }
 
 void PUB_PrinterFormatHistory_C::adapterRepeatabilityResult(ADP_RepeatabilityTestResult_ST stored,
                                                             PUB_RoutineTestResultData_ST& record) {
   std::memset(static_cast<void*>(&record), 0, sizeof record);
-  record.testType = 2 + (stored.measurements[0].tareUsed != 0 ? 1 : 0);
-  record.startTime = stored.start;
-  record.endTime = stored.end;
-  record.testResult = TestResult(stored.result);
-  std::memcpy(record.stdDeviation, stored.standardDeviation, 20);
+  record.kind = 2 + (stored.measurements[0].tareUsed != 0 ? 1 : 0);
+  record.from = stored.start;
+  record.to = stored.end;
+  record.result = TestResult(stored.result);
+  std::memcpy(record.standardDeviation, stored.standardDeviation, 20);
   record.temperature = stored.temperature;
-  record.levelStateOk = stored.levelOk;
-  CopyText(record.userId, stored.userName);
-  record.testPoint1.param = stored.param;
-  record.measurementCount = std::min(stored.measurementCount, ADP_RepeatabilityTestResult_ST::kMeasurements);
-  std::copy(std::begin(stored.measurements), std::end(stored.measurements), record.measurements);
+  record.level = stored.levelOk;
+  CopyText(record.user, stored.userName);
+  PUB_PutRecordPart(record.weighings.parameters, stored.param);
+  record.weighings.count = std::min(stored.measurementCount, ADP_RepeatabilityTestResult_ST::kMeasurements);
+  for (uint8_t i = 0; i < ADP_RepeatabilityTestResult_ST::kMeasurements && i < kPubTestEntries; ++i)
+    PUB_PutRecordPart(record.weighings.entries[i], stored.measurements[i]);
 }
 
 void PUB_PrinterFormatHistory_C::adapterEccentricityResult(ADP_EccentricityTestResult_ST stored,
                                                            PUB_RoutineTestResultData_ST& record) {
   std::memset(static_cast<void*>(&record), 0, sizeof record);
-  record.testType = 1;
-  record.startTime = stored.start;
-  record.endTime = stored.end;
-  record.testResult = TestResult(stored.result);
+  record.kind = 1;
+  record.from = stored.start;
+  record.to = stored.end;
+  record.result = TestResult(stored.result);
   record.temperature = stored.temperature;
-  record.levelStateOk = stored.levelOk;
-  CopyText(record.userId, stored.userName);
-  record.testPoint1.param = stored.param;
-  record.measurementCount = std::min(stored.positionCount, ADP_EccentricityTestResult_ST::kPositions);
-  std::copy(std::begin(stored.positions), std::end(stored.positions), record.measurements);
+  record.level = stored.levelOk;
+  CopyText(record.user, stored.userName);
+  PUB_PutRecordPart(record.weighings.parameters, stored.param);
+  record.weighings.count = std::min(stored.positionCount, ADP_EccentricityTestResult_ST::kPositions);
+  for (uint8_t i = 0; i < ADP_EccentricityTestResult_ST::kPositions && i < kPubTestEntries; ++i)
+    PUB_PutRecordPart(record.weighings.entries[i], stored.positions[i]);
 }
 
 PUB_AdjustmentState_E PUB_PrinterFormatHistory_C::AdapterAdjustmentState(APP_AdjustmentResult_E result) {

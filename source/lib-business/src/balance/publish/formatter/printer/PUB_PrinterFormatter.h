@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "balance/publish/PUB_PublishRecords.h"
+#include "balance/publish/formatter/PUB_RecordViews.h"
 #include "balance/system/core/SYS_ClockTypes.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -192,7 +192,7 @@ class PUB_PrinterFormatter_C {
   static void FormatSampleRangeInfo(const PUB_SingleSample_ST& sample, Lines& lines);
   static void FormatResultRangeInfo(const ADP_ApplicationSamples_ST& sample, Lines& lines);
   static void FormatSampleTaskIdInformation(APP_AppIdentificationsData_ST ids, Lines& lines);
-  static void FormatSeriesTaskIdInformation(const PUB_SeriesIdInfo_ST* ids, Lines& lines);
+  static void FormatSeriesTaskIdInformation(const PUB_SeriesIdentifications_ST* ids, Lines& lines);
   static void FormatStatisticsResult(PUB_StatisticsResultData_ST stats, Lines& lines);
   static void FormatDensityStatisticsResult(PUB_StatisticsResultData_ST stats, Lines& lines);
   static void FormatFormulationSampleInfo(uint16_t number, const ADP_FormulationSamples_ST& component,

@@ -1,0 +1,63 @@
+#include "balance/publish/formatter/txt/PUB_TxtFormatApplication.h"
+
+#include <fstream>
+
+#include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
+#include "system/SYS_Path.h"
+
+namespace BalanceBusiness {
+namespace {
+
+using Builder = void (*)(const PUB_SingleSample_ST&, std::vector<std::string>&);
+
+int Write(Builder build, const PUB_SingleSample_ST& sample, const std::string& path) {
+  std::vector<std::string> lines;
+  build(sample, lines);
+  return PUB_TxtFormatApplication_C::PublishTxtFile(path, lines);
+}
+
+}  // namespace
+
+int PUB_TxtFormatApplication_C::PublishTxtFile(const std::string& path, std::vector<std::string>& lines) {
+  std::ofstream file(path, std::ios::out | std::ios::app | std::ios::binary);
+  if (!file.is_open()) return 0;
+  for (const std::string& line : lines) {
+    file.write(line.data(), static_cast<std::streamsize>(line.size()));
+    file.put('\n');
+  }
+  if (!file) return 0;
+  // A full medium often shows only when the buffer goes out: a failed flush or close
+  // is a failed publication, not a written file.
+  file.flush();
+  if (!file) return 0;
+  file.close();
+  if (file.fail()) return 0;
+  Utilities::sync();
+  return 1;
+}
+
+using App = PUB_PrinterFormatApplication_C;
+
+int PUB_TxtFormatApplication_C::PublishBasicWeighingWeight(const PUB_SingleSample_ST& sample, const std::string& path) {
+  return Write(App::PrintingBasicWeighingWeight, sample, path);
+}
+
+int PUB_TxtFormatApplication_C::PublishCheckWeighingWeight(const PUB_SingleSample_ST& sample, const std::string& path) {
+  return Write(App::PrintingCheckWeighingWeight, sample, path);
+}
+
+int PUB_TxtFormatApplication_C::PublishPieceCountingWeight(const PUB_SingleSample_ST& sample, const std::string& path) {
+  return Write(App::PrintingPieceCountingWeight, sample, path);
+}
+
+int PUB_TxtFormatApplication_C::PublishDynamicWeight(const PUB_SingleSample_ST& sample, const std::string& path) {
+  return Write(App::PrintingDynamicWeight, sample, path);
+}
+
+int PUB_TxtFormatApplication_C::PublishDensityWeight(const PUB_DensityResultData_ST& sample, const std::string& path) {
+  std::vector<std::string> lines;
+  App::PrintingDensityWeight(sample, lines, PUB_PROXY_TXT_FILE);
+  return PublishTxtFile(path, lines);
+}
+
+}  // namespace BalanceBusiness
