@@ -185,7 +185,7 @@ void APP_UserApplBase_C::AutoIncreaseId() {
   Info(__LINE__, "AutoIncreaseId");
   auto& sample = m_nextIds.entries[kSample];
   if (sample.active == 0 || sample.timeStampDefault == 0) return;
-  char next[801];
+  char next[801] = {};  // copied whole into the stored record: no stack bytes behind the text
   AutoIncreaseIDString(next, sample.value, m_storedIds.entries[kSample].value);
   std::memcpy(sample.value, next, sizeof next);
 }
