@@ -985,7 +985,7 @@ bool IMP_BalanceAccess_C::ActiveCurrentPresetTareValue() {
   uint32_t length = 0;
   if (BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(item, *value, length) != 1) return false;
   if (value->bytes[kPresetTareFlag] == 0) {
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "Preset tare value must be on.");
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Preset tare value must be on.");
     return false;
   }
   uint32_t unit = 0;
