@@ -69,7 +69,11 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
          return b->GetServiceSupportContact(*reinterpret_cast<SecurityCore::CMD_XM1015_ST*>(record)) != 0;
        }},
       {"copyFile", [b] { return !b->copyFile("a", "b"); }},
-      {"restartBalance_PowerSave", [b] { return !b->restartBalance_PowerSave(); }},
+      {"getVersionAPPFromBundle",
+       [b] {
+         std::string version;
+         return !b->getVersionAPPFromBundle(version);
+       }},
       {"isDowngradePackage",
        [b] {
          std::string name = "x";

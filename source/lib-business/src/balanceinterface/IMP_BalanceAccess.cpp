@@ -1,8 +1,10 @@
 #include "balanceinterface/IMP_BalanceAccess.h"
 
+#include <QCoreApplication>
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <thread>
 
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
@@ -31,6 +33,7 @@
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
 #include "system/SYS_Debug.h"
+#include "utilities/PLX_SubmoduleBase.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 #include "weighing/WP_WeightMngr_C.h"
@@ -94,6 +97,19 @@ uint16_t PresetTareItem(uint32_t type) {
     if (row.type == type) return row.presetTare;
   return 0;
 }
+
+class DeviceActions_C final : public IMP_BalanceAccess_C::SystemActions_I {
+ public:
+  void Wait(std::chrono::milliseconds time) override { std::this_thread::sleep_for(time); }
+  bool SwitchOffWeighingModule() override {
+    PlatformCore::utilities::PLX_SubModuleBase module("/dev/ttymxc2", "gpiochip0", 1);
+    if (!module.Init())
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "weighing module line not opened");
+    return module.SwitchOffModule();
+  }
+  // Queued to the loop's thread when called from another one.
+  void ExitEventLoop(int code) override { QCoreApplication::exit(code); }
+};
 }  // namespace
 
 IMP_BalanceAccess_C* IMP_BalanceAccess_C::Instance() {
@@ -851,13 +867,42 @@ bool IMP_BalanceAccess_C::DisablePiveConnectionChannel() {
 }
 
 bool IMP_BalanceAccess_C::ResetBalance() {
+  using namespace std::chrono_literals;
   BalanceBusiness::SYS_CallRecorder::Record("ResetBalance");
   ResetHandler handler;
+  std::shared_ptr<SystemActions_I> actions;
   {
     std::lock_guard<std::mutex> lock(m_resetMutex);
     handler = m_resetHandler;
+    actions = m_actions;
   }
-  return handler && handler();
+  if (handler) return handler();
+  if (!actions) return false;
+  const int erased = PlatformCore::DEV_NVMemoryStorage_I::EraseUserPartitions();
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "ResetBalance result = %d", erased);
+  (void)BalanceBusiness::UTL_HistoryMngr_C::Instance()->StoreResetBalanceLog();
+  if (erased != 0) return false;
+  actions->Wait(2s);
+  // The module goes away next: no error for that.
+  BalanceBusiness::SYS_ErrorHandler_C::Instance()->SuspendExceptionProcessing(true);
+  if (!actions->SwitchOffWeighingModule())
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "weighing module not switched off");
+  actions->ExitEventLoop(1);
+  return true;
+}
+
+std::shared_ptr<IMP_BalanceAccess_C::SystemActions_I> IMP_BalanceAccess_C::DeviceActions() {
+  return std::make_shared<DeviceActions_C>();
+}
+
+void IMP_BalanceAccess_C::SetSystemActions(std::shared_ptr<SystemActions_I> actions) {
+  std::lock_guard<std::mutex> lock(m_resetMutex);
+  m_actions = std::move(actions);
+}
+
+std::shared_ptr<IMP_BalanceAccess_C::SystemActions_I> IMP_BalanceAccess_C::Actions() {
+  std::lock_guard<std::mutex> lock(m_resetMutex);
+  return m_actions;
 }
 
 void IMP_BalanceAccess_C::SetResetHandler(ResetHandler handler) {
@@ -922,18 +967,36 @@ bool IMP_BalanceAccess_C::checkUpgradeTestPrecondition() {
 }
 
 bool IMP_BalanceAccess_C::restartBalance(bool longDelay) {
+  using namespace std::chrono_literals;
   BalanceBusiness::SYS_CallRecorder::Record("restartBalance", longDelay ? 1 : 0);
+  std::shared_ptr<SystemActions_I> actions = Actions();
+  if (!actions) return true;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Restart balance.");
+  BalanceBusiness::SYS_ErrorHandler_C::Instance()->SuspendExceptionProcessing(true);
+  actions->Wait(longDelay ? std::chrono::milliseconds(2s) : 100ms);
+  if (!actions->SwitchOffWeighingModule())
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "weighing module not switched off");
+  actions->ExitEventLoop(1);
   return true;
 }
 
 bool IMP_BalanceAccess_C::restartApplication() {
   BalanceBusiness::SYS_CallRecorder::Record("restartApplication");
+  std::shared_ptr<SystemActions_I> actions = Actions();
+  if (!actions) return true;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "Restart application.");
+  actions->ExitEventLoop(0);
   return true;
 }
 
 bool IMP_BalanceAccess_C::restartBalance_PowerSave() {
-  NotBuilt(__LINE__, "restartBalance_PowerSave");
-  return false;
+  BalanceBusiness::SYS_CallRecorder::Record("restartBalance_PowerSave");
+  std::shared_ptr<SystemActions_I> actions = Actions();
+  if (!actions) return true;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "Restart application, restartBalance_PowerSave");
+  actions->ExitEventLoop(2);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::restoreBalance() {

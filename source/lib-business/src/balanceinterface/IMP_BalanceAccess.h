@@ -6,7 +6,9 @@
 // works here.
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -189,6 +191,20 @@ class IMP_BalanceAccess_C final : public UI_BalanceAccess_I {
   bool EnableLeaveSoftwareAndBackUp() override;
   bool DisableEnterSoftwareAndBackUp() override;
 
+  // What the restarts and the reset do to the device: wait on the caller's thread,
+  // switch the weighing module off, and end the Qt event loop with the exit code the
+  // main program reboots on. The main program installs DeviceActions(); without
+  // actions the restarts are only recorded and the reset is refused.
+  class SystemActions_I {
+   public:
+    virtual ~SystemActions_I() = default;
+    virtual void Wait(std::chrono::milliseconds time) = 0;
+    virtual bool SwitchOffWeighingModule() = 0;
+    virtual void ExitEventLoop(int code) = 0;
+  };
+  static std::shared_ptr<SystemActions_I> DeviceActions();
+  void SetSystemActions(std::shared_ptr<SystemActions_I> actions);
+
   // The text the Dazudorez-compatible command set last received for typing. Until
   // that command manager is built, StoreDazudorezInput plays its part.
   void StoreDazudorezInput(const std::string& text);
@@ -200,9 +216,11 @@ class IMP_BalanceAccess_C final : public UI_BalanceAccess_I {
   IMP_BalanceAccess_C() = default;
   bool GetProcessingApplication(OngoingProcessType_E& kind);
   bool ChangePopUp(int32_t type, bool shown);
+  std::shared_ptr<SystemActions_I> Actions();
 
-  std::mutex m_resetMutex;
+  std::mutex m_resetMutex;  // the reset handler and the system actions
   ResetHandler m_resetHandler;
+  std::shared_ptr<SystemActions_I> m_actions;
   std::mutex m_dazudorezMutex;
   std::string m_dazudorezInput;
   std::atomic<bool> m_secondDisplayNoData{false};
