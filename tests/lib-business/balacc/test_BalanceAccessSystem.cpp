@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "command/CMD_ChannelManager.h"
 #include "command/CMD_CommandMngr.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
+#include "system/SYS_Debug.h"
 
 namespace AppTest {
 namespace {
@@ -145,6 +148,12 @@ TEST_F(BalanceAccessSystem, AServiceTestIsAnsweredOnlyWithAPlainCommandWord) {
     access->OnServiceTestStateChanged(row.test);
     EXPECT_EQ(m_host.Take(), row.sent);
   }
+}
+
+TEST_F(BalanceAccessSystem, LogsAreNotExportedWithoutAStick) {
+  std::filesystem::create_directories(Utilities::getLogFilePath());
+  std::ofstream(Utilities::getLogFilePath() + "/belsora.log") << "line\n";
+  EXPECT_FALSE(IMP_BalanceAccess_C::Instance()->exportBalanceLog());
 }
 
 }  // namespace

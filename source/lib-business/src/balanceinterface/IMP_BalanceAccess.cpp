@@ -1,7 +1,11 @@
 #include "balanceinterface/IMP_BalanceAccess.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <iterator>
 #include <memory>
 #include <thread>
@@ -32,7 +36,9 @@
 #include "morvanewrapper/ADP_BalanceInfo.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
+#include "balance/system/device/SYS_DeviceManager.h"
 #include "system/SYS_Debug.h"
+#include "system/SYS_Path.h"
 #include "utilities/PLX_SubmoduleBase.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
@@ -1005,8 +1011,32 @@ bool IMP_BalanceAccess_C::restoreBalance() {
 }
 
 bool IMP_BalanceAccess_C::exportBalanceLog() {
-  NotBuilt(__LINE__, "exportBalanceLog");
-  return false;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  (void)localtime_r(&now, &local);
+  char folder[64] = {};
+  (void)std::snprintf(folder, sizeof folder, "%04d-%02d-%02d-%02d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
+                      local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+  const std::string logs = Utilities::getLogFilePath();
+  if (!Utilities::is_directory(logs)) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "Not exist %s", logs);
+    return true;
+  }
+  std::string stick;
+  if (!BalanceBusiness::SYS_DeviceManager_C::Instance()->getUSBStoragePath(stick) || stick.empty()) return false;
+  const std::string target = stick + "/" + folder;
+  if (!Utilities::is_directory(target) && ::mkdir(target.c_str(), 0755) != 0) return false;
+  Utilities::sync();
+  std::vector<std::string> names;
+  if (!Utilities::getFileNameList(logs, "log", names)) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "get file name list error %s", logs);
+    return true;
+  }
+  for (const std::string& name : names) {
+    if (!Utilities::copy(logs + "/" + name, target + "/" + name))
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "copy file name error %s", name);
+  }
+  return true;
 }
 
 bool IMP_BalanceAccess_C::setSampleIdPromptValue(BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
