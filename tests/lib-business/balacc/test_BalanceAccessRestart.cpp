@@ -13,8 +13,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "AppBench.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/utils/UTL_HistoryMngr.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "system/SYS_Path.h"
 
@@ -97,6 +100,72 @@ TEST_F(BalanceAccessRestart, WithoutDeviceActionsARestartIsOnlyRecordedAndAReset
   EXPECT_FALSE(IMP_BalanceAccess_C::Instance()->ResetBalance());
   EXPECT_EQ(m_notices.Calls("restartBalance"), std::vector<std::string>{"restartBalance 0"});
   EXPECT_EQ(GpioRecord(), "");
+}
+
+// The device's actions with the root-slot switch answering as the test says.
+class SlotSwitch : public IMP_BalanceAccess_C::SystemActions_I {
+ public:
+  explicit SlotSwitch(bool succeeds) : m_succeeds(succeeds) {}
+  void Wait(std::chrono::milliseconds time) override { m_device->Wait(time); }
+  bool SwitchOffWeighingModule() override { return m_device->SwitchOffWeighingModule(); }
+  void ExitEventLoop(int code) override { m_device->ExitEventLoop(code); }
+  bool SwitchRootfsPartition() override { return m_succeeds; }
+
+ private:
+  const bool m_succeeds;
+  std::shared_ptr<IMP_BalanceAccess_C::SystemActions_I> m_device{IMP_BalanceAccess_C::DeviceActions()};
+};
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class BalanceAccessRestore : public BalanceAccessRestart {
+ protected:
+  void SetUp() override {
+    BalanceAccessRestart::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush());
+    for (const char* name : {"balance.db", "history.db"}) {
+      const std::string path = Utilities::root_path(std::string("/mnt/data/app-data/") + name);
+      ASSERT_TRUE(std::filesystem::exists(path)) << path;
+      std::filesystem::copy_file(path, path + ".bak", std::filesystem::copy_options::overwrite_existing);
+      m_paths.push_back(path);
+      m_backups.push_back(Bytes(path + ".bak"));
+    }
+    // The running balance changes its data after the copies were taken.
+    SetUserByte(51400, 1);
+    ASSERT_EQ(BalanceBusiness::UTL_HistoryMngr_C::Instance()->StoreResetBalanceLog(), 1);
+  }
+  std::vector<std::string> m_paths;
+  std::vector<std::string> m_backups;
+};
+
+TEST_F(BalanceAccessRestore, AFailedSlotSwitchRaises633AndMovesNothing) {
+  IMP_BalanceAccess_C::Instance()->SetSystemActions(std::make_shared<SlotSwitch>(false));
+  const std::string balance = Bytes(m_paths[0]);
+  const std::string history = Bytes(m_paths[1]);
+  m_notices.Clear();
+  EXPECT_FALSE(IMP_BalanceAccess_C::Instance()->restoreBalance());
+  EXPECT_EQ(m_notices.Calls("OnBalanceEvent"), std::vector<std::string>{"OnBalanceEvent 633"});
+  EXPECT_EQ(Bytes(m_paths[0]), balance);
+  EXPECT_EQ(Bytes(m_paths[1]), history);
+  EXPECT_TRUE(std::filesystem::exists(m_paths[0] + ".bak"));
+  EXPECT_TRUE(m_notices.Calls("restartBalance").empty());
+}
+
+TEST_F(BalanceAccessRestore, ASuccessfulSwitchPutsTheCopiesInPlaceAndRestarts) {
+  IMP_BalanceAccess_C::Instance()->SetSystemActions(std::make_shared<SlotSwitch>(true));
+  bool result = false;
+  EXPECT_EQ(RunInLoop([] { return IMP_BalanceAccess_C::Instance()->restoreBalance(); }, result), 1);
+  EXPECT_TRUE(result);
+  EXPECT_EQ(Bytes(m_paths[0]), m_backups[0]);
+  EXPECT_EQ(Bytes(m_paths[1]), m_backups[1]);
+  EXPECT_FALSE(std::filesystem::exists(m_paths[0] + ".bak"));
+  EXPECT_NE(GpioRecord().find("1 0"), std::string::npos) << GpioRecord();
 }
 
 }  // namespace

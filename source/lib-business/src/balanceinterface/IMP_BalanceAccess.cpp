@@ -1,8 +1,10 @@
 #include "balanceinterface/IMP_BalanceAccess.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -21,12 +23,14 @@
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
+#include "balance/system/device/SYS_DeviceManager.h"
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/usercommands/CHT_ServiceTestCommands.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
+#include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "balanceinterface/IMP_ResolutionText.h"
 #include "command/CMD_CommandMngr.h"
 #include "common/UTL_Format.h"
@@ -36,7 +40,6 @@
 #include "morvanewrapper/ADP_BalanceInfo.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
-#include "balance/system/device/SYS_DeviceManager.h"
 #include "system/SYS_Debug.h"
 #include "system/SYS_Path.h"
 #include "utilities/PLX_SubmoduleBase.h"
@@ -115,7 +118,13 @@ class DeviceActions_C final : public IMP_BalanceAccess_C::SystemActions_I {
   }
   // Queued to the loop's thread when called from another one.
   void ExitEventLoop(int code) override { QCoreApplication::exit(code); }
+  bool SwitchRootfsPartition() override {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "root file system switch not available");
+    return false;
+  }
 };
+
+constexpr const char* kRestoredDatabases[] = {"/mnt/data/app-data/balance.db", "/mnt/data/app-data/history.db"};
 }  // namespace
 
 IMP_BalanceAccess_C* IMP_BalanceAccess_C::Instance() {
@@ -1006,8 +1015,25 @@ bool IMP_BalanceAccess_C::restartBalance_PowerSave() {
 }
 
 bool IMP_BalanceAccess_C::restoreBalance() {
-  NotBuilt(__LINE__, "restoreBalance");
-  return false;
+  constexpr BalanceEvent_E kRestoreFailed = 633;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "Restore balance.");
+  std::shared_ptr<SystemActions_I> actions = Actions();
+  if (!actions || !actions->SwitchRootfsPartition()) {
+    // The balance keeps running on its current software and data.
+    IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(kRestoreFailed);
+    return false;
+  }
+  // The copies replace the databases only once these are closed, and no journal of
+  // the running ones is left to be replayed into the copies.
+  PlatformCore::DEV_NVMemoryStorage_I::Uninit();
+  for (const char* database : kRestoredDatabases) {
+    const std::string path = Utilities::root_path(database);
+    for (const char* journal : {"-journal", "-wal", "-shm"}) (void)::unlink((path + journal).c_str());
+    if (std::rename((path + ".bak").c_str(), path.c_str()) != 0)
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "restore of %s failed: %s", path,
+                                   std::strerror(errno));
+  }
+  return restartBalance(false);
 }
 
 bool IMP_BalanceAccess_C::exportBalanceLog() {

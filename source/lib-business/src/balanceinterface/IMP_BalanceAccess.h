@@ -201,6 +201,8 @@ class IMP_BalanceAccess_C final : public UI_BalanceAccess_I {
     virtual void Wait(std::chrono::milliseconds time) = 0;
     virtual bool SwitchOffWeighingModule() = 0;
     virtual void ExitEventLoop(int code) = 0;
+    // The root file system of the other slot becomes the one to boot.
+    virtual bool SwitchRootfsPartition() = 0;
   };
   static std::shared_ptr<SystemActions_I> DeviceActions();
   void SetSystemActions(std::shared_ptr<SystemActions_I> actions);
