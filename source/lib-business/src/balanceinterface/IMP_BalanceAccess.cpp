@@ -1072,9 +1072,16 @@ bool IMP_BalanceAccess_C::setSampleIdPromptValue(BalanceBusiness::APP_AppIdentif
   return true;
 }
 
-bool IMP_BalanceAccess_C::setSampleIdShortCut(BalanceBusiness::APP_AppIdentificationsData_ST& /*ids*/) {
-  NotBuilt(__LINE__, "setSampleIdShortCut");
-  return false;
+bool IMP_BalanceAccess_C::setSampleIdShortCut(BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
+  auto application = Current();
+  if (!application) return false;
+  // The sample ID is the last entry, the first task ID the first one.
+  const auto text = [](const char(&value)[801]) { return std::string(value, strnlen(value, sizeof value)); };
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "setSampleIdShortCut, SampleId defaultValue:%s , task1 defaultValue:%s",
+                               text(ids.entries[3].value), text(ids.entries[0].value));
+  application->setIdentificationsInfo(ids);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::getNextSampleIdInfo(BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
@@ -1250,8 +1257,7 @@ bool IMP_BalanceAccess_C::quitPlymouth() {
 }
 
 bool IMP_BalanceAccess_C::isUSBDeviceNodeTypeMemoryStickConnected() {
-  NotBuilt(__LINE__, "isUSBDeviceNodeTypeMemoryStickConnected");
-  return false;
+  return BalanceBusiness::SYS_DeviceManager_C::Instance()->isUSBDeviceNodeTypeMemoryStickConnected();
 }
 
 bool IMP_BalanceAccess_C::GetPublishInfo(PublishInfo_ST& info) {
