@@ -1050,7 +1050,8 @@ bool IMP_BalanceAccess_C::exportBalanceLog() {
   }
   std::string stick;
   if (!BalanceBusiness::SYS_DeviceManager_C::Instance()->getUSBStoragePath(stick) || stick.empty()) return false;
-  const std::string target = stick + "/" + folder;
+  // The device manager names the mount point by its device path.
+  const std::string target = Utilities::root_path(stick) + "/" + folder;
   if (!Utilities::is_directory(target) && ::mkdir(target.c_str(), 0755) != 0) return false;
   Utilities::sync();
   std::vector<std::string> names;
