@@ -240,7 +240,10 @@ TEST(CHTCommandProvider, KnowsTheBusinessWordsAndHasNoClassForAnyYet) {
       "XU0017", "XU0020", "XU1000", "XU1007", "XU1008",
       // the weighing parameter and record commands
       "M01", "M02", "M03", "M19", "M20", "M22", "M23", "M29", "M67", "XM1071", "XM1072", "XM1073", "XM1074", "XM1075",
-      "XM1076", "XM1084", "XM1110", "XM1111"};
+      "XM1076", "XM1084", "XM1110", "XM1111",
+      // the application and procedure commands
+      "Z", "T", "M21", "M25", "M26", "M27", "M30", "P121", "PW", "SM0", "SM1", "SM2", "SM3", "SM4", "TST2", "TST3",
+      "TST4"};
   for (size_t i = 0; i < BalanceBusiness::CHT_CommandProvider_C::WordCount(); ++i) {
     const std::string word = BalanceBusiness::CHT_CommandProvider_C::Word(i);
     const bool expected = std::find(withClass.begin(), withClass.end(), word) != withClass.end();

@@ -15,6 +15,8 @@
 #include "balance/usercommands/CHT_I27ValueTexts.h"
 #include "balance/utils/UTL_ActivityLogBlocks.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "balanceinterface/IMP_ResolutionText.h"
+#include "weighing/WP_WeighingUnit_I.h"
 
 using namespace BalanceBusiness;
 using namespace ReportTest;
@@ -195,6 +197,280 @@ TEST(SettingsReportBuilders, EachKindGivesTheRowsOfItsChangedFields) {
   EXPECT_EQ(Rows(power), (std::vector<Row>{{"\"Status of balance\"", "Balance power-on", "---", "---"}}));
   Entry adjustment(6, 9);
   EXPECT_TRUE(Rows(adjustment).empty());
+}
+
+// Rows of one entry with the warnings logged while building them.
+std::vector<Row> RowsLogged(Entry& entry, std::string& log) {
+  testing::internal::CaptureStdout();
+  std::vector<Row> rows = Rows(entry);
+  log = testing::internal::GetCapturedStdout();
+  return rows;
+}
+
+std::string ReadabilityText(unsigned short digits) {
+  char resolution[32] = {};
+  (void)BalanceInterface::IMP_BuildResolutionString(digits, 0, resolution, sizeof resolution);
+  return std::to_string(digits) + "d - " + resolution + " g";
+}
+
+TEST(SettingsReportBuilders, WeighingProfileRowsInTheirOrder) {
+  CFG_ActivityProfileBlock_ST before{};
+  before.index = 1;
+  before.inUse = 1;
+  Put(before.name, "General");
+  before.environment = 2;
+  before.valueRelease = 2;
+  before.readability = 1;
+  Put(before.indicatorText, "Gen");
+  CFG_ActivityProfileBlock_ST after = before;
+  after.inUse = 0;
+  std::memset(after.name, 0, sizeof after.name);
+  Put(after.name, "Lab");
+  after.smallestNetWeightOn = 1;
+  Put(after.smallestNetWeight, "0.5");
+  after.weighingMode = 1;
+  after.environment = 5;
+  after.zeroDrift = 1;
+  after.valueRelease = 4;
+  after.readability = 10;
+  after.indicatorOn = 1;
+  std::memset(after.indicatorText, 0, sizeof after.indicatorText);
+  after.indicatorColor = 3;
+  after.certificateOn = 1;
+  Put(after.certificateId, "C-17");
+  after.calibrationDate = {1, 6, 2025};
+  after.nextCalibrationDate = {1, 6, 2026};
+  after.value = 7;  // not reported
+  Entry e(0, 3, 1);
+  e.blocks(before, after);
+  const std::string s = "\"Weighing profile 2\"";
+  EXPECT_EQ(Rows(e), (std::vector<Row>{{s, "Weighing profile 2 state", "Active", "Inactive"},
+                                       {s, "Profile name", "General", "Lab"},
+                                       {s, "Smallest net weight state", "Inactive", "Active"},
+                                       {s, "Smallest net weight", "---", "0.5 g"},
+                                       {s, "Weighing mode", "Universal", "Dosing"},
+                                       {s, "Environment", "Standard", "Automatic / Adaptive"},
+                                       {s, "Zero drift compensation", "Inactive", "Active"},
+                                       {s, "Value release", "Fast and reliable", "Very reliable"},
+                                       {s, "Display readability", ReadabilityText(1), ReadabilityText(10)},
+                                       {s, "Indicator state", "Inactive", "Active"},
+                                       {s, "Indicator text", "Gen", "---"},
+                                       {s, "Indicator color", "White", "Green"},
+                                       {s, "Calibration certificate state", "Inactive", "Active"},
+                                       {s, "Calibration certificate ID", "---", "C-17"},
+                                       {s, "Calibration date", "---", "01 06 2025"},
+                                       {s, "Next calibration date", "---", "01 06 2026"}}));
+  EXPECT_EQ(ReadabilityText(1).rfind("1d - ", 0), 0u);
+  // Unknown values: empty texts, the row still sent, the service warnings logged.
+  after = before;
+  after.weighingMode = 3;
+  after.indicatorColor = -1;
+  after.environment = 6;
+  e.blocks(before, after);
+  std::string log;
+  EXPECT_EQ(RowsLogged(e, log), (std::vector<Row>{{s, "Weighing mode", "Universal", ""},
+                                                  {s, "Environment", "Standard", ""},
+                                                  {s, "Indicator color", "White", ""}}));
+  EXPECT_NE(log.find("###unknow M01 name error !!! "), std::string::npos) << log;
+  EXPECT_NE(log.find("###unknow tag color error !!! "), std::string::npos) << log;
+  // The smallest net weight in a unit the log cannot carry.
+  after = before;
+  Put(after.smallestNetWeight, "2");
+  after.smallestNetWeightUnit = 32;
+  e.blocks(before, after);
+  EXPECT_EQ(RowsLogged(e, log), (std::vector<Row>{{s, "Smallest net weight", "---", "2 "}}));
+  EXPECT_NE(log.find("unit is invalid, fun: WeighingProfile, unit: 32"), std::string::npos) << log;
+  // Unchanged blocks, whatever the action, give nothing.
+  Entry added(0, 0, 1);
+  added.blocks(before, before);
+  EXPECT_TRUE(Rows(added).empty());
+}
+
+TEST(SettingsReportBuilders, AdjustmentSettingsRows) {
+  CFG_ActivityInternalAdjustmentBlock_ST before{};
+  before.head.profile = 0;
+  Put(before.head.profileName, "General");
+  before.planning.starts[2].time = {18, 0, 0, 0};
+  CFG_ActivityInternalAdjustmentBlock_ST after = before;
+  after.head.profile = 1;
+  std::memset(after.head.profileName, 0, sizeof after.head.profileName);
+  Put(after.head.profileName, "Lab");
+  after.asFound = 1;
+  after.asLeft = 1;
+  after.controlLimitOn = 1;
+  Put(after.controlLimit, "0.5");
+  after.warningLimitOn = 1;
+  Put(after.warningLimit, "0.25");
+  after.errorManagement = 1;
+  after.planning.planned = 1;
+  after.planning.onTemperature = 1;
+  after.planning.onLevelling = 1;
+  after.planning.onPowerOn = 1;
+  after.planning.scheduled = 1;
+  after.planning.starts[0] = {1, {8, 30, 0, 0}};
+  after.planning.starts[2].time.second = 30;  // the report shows hours and minutes only
+  after.planning.weekdays = 0x05;
+  Entry internal(16);
+  internal.blocks(before, after);
+  const std::string s = "\"Internal adjustment\"";
+  EXPECT_EQ(Rows(internal), (std::vector<Row>{{s, "Weighing profile", "General", "Lab"},
+                                              {s, "'As found' test", "Inactive", "Active"},
+                                              {s, "'As left' test", "Inactive", "Active"},
+                                              {s, "Control limit state", "Inactive", "Active"},
+                                              {s, "Control limit", "---", "\xC2\xB1 0.5 %"},
+                                              {s, "Warning limit state", "Inactive", "Active"},
+                                              {s, "Warning limit", "---", "\xC2\xB1 0.25 %"},
+                                              {s, "Error management", "Inactive", "Active"},
+                                              {s, "Planning", "Inactive", "Active"},
+                                              {s, "Start after temperature change", "Inactive", "Active"},
+                                              {s, "Start after leveling", "Inactive", "Active"},
+                                              {s, "Start after power-on", "Inactive", "Active"},
+                                              {s, "Planning schedule", "Inactive", "Active"},
+                                              {s, "Start time 1 state", "Inactive", "Active"},
+                                              {s, "Start time 1", "00 00", "08 30"},
+                                              {s, "Preferred days", "-", "Monday, Wednesday"}}));
+  after = before;
+  after.planning.starts[1] = {1, {23, 59, 0, 0}};
+  after.planning.weekdays = 0x7F;
+  internal.blocks(before, after);
+  EXPECT_EQ(
+      Rows(internal),
+      (std::vector<Row>{{s, "Start time 2 state", "Inactive", "Active"},
+                        {s, "Start time 2", "00 00", "23 59"},
+                        {s, "Preferred days", "-", "Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday"}}));
+
+  CFG_ActivityExternalAdjustmentBlock_ST external{};
+  Put(external.head.profileName, "General");
+  CFG_ActivityExternalAdjustmentBlock_ST chosen = external;
+  chosen.head.profile = 2;
+  std::memset(chosen.head.profileName, 0, sizeof chosen.head.profileName);
+  Put(chosen.head.profileName, "Fine");
+  Entry e(17);
+  e.blocks(external, chosen);
+  EXPECT_EQ(Rows(e), (std::vector<Row>{{"\"External adjustment\"", "Weighing profile", "General", "Fine"}}));
+  // The same profile under the bytes the report does not show: no row.
+  chosen = external;
+  chosen.other[3] = 9;
+  e.blocks(external, chosen);
+  EXPECT_TRUE(Rows(e).empty());
+}
+
+CFG_TestPoint_Param_ST Point(const char* nominal, int32_t weightClass, const char* control, uint32_t limitUnit) {
+  CFG_TestPoint_Param_ST p{};
+  Put(p.nominal, nominal);
+  p.weightClass = weightClass;
+  Put(p.controlLimit, control);
+  p.limitUnit = limitUnit;
+  return p;
+}
+
+TEST(SettingsReportBuilders, RoutineTestSettingsRows) {
+  std::string log;
+  {
+    CFG_ActivitySensitivityBlock_ST before{};
+    Put(before.head.profileName, "General");
+    before.point1 = Point("200", 1, "0.1", 27);
+    before.point2 = Point("100", 2, "0.02", 0);
+    before.errorManagement = 2;
+    before.schedule.startTime = {8, 0, 0, 0};
+    before.schedule.reminderHours = 12;
+    CFG_ActivitySensitivityBlock_ST after = before;
+    after.tareContainer = 1;
+    after.point1 = Point("500", 2, "0.2", 27);
+    after.point1.warningLimitOn = 1;
+    Put(after.point1.warningLimit, "0.05");
+    after.point2On = 1;
+    after.point2.limitUnit = 40;  // outside the units the log carries
+    after.errorManagementOn = 1;
+    after.errorManagement = 3;
+    after.schedule.planned = 1;
+    after.schedule.frequency = 8;  // unknown
+    after.schedule.startTime = {9, 15, 0, 0};
+    after.schedule.reminderHours = 24;
+    after.schedule.preferredDay = 3;
+    after.schedule.occurrence = 1;
+    Entry e(18);
+    e.blocks(before, after);
+    const std::string s = "\"Sensitivity test\"";
+    EXPECT_EQ(RowsLogged(e, log),
+              (std::vector<Row>{{s, "Tare container", "Inactive", "Active"},
+                                {s, "Test point 1 - Nominal weight", "200 g", "500 g"},
+                                {s, "Test point 1 - Weight class", "E1", "E2"},
+                                {s, "Test point 1 - Control limit", "\xC2\xB1 0.1 %", "\xC2\xB1 0.2 %"},
+                                {s, "Test point 1 - Warning limit state", "Inactive", "Active"},
+                                {s, "Test point 1 - Warning limit", "---", "\xC2\xB1 0.05 %"},
+                                {s, "Test point 2 state", "Inactive", "Active"},
+                                {s, "Test point 2 - Control limit", "\xC2\xB1 0.02 g", ""},
+                                {s, "Error management state", "Inactive", "Active"},
+                                {s, "Error management", "2", "3"},
+                                {s, "Planning state", "Inactive", "Active"},
+                                {s, "Planning type", "Daily", ""},
+                                {s, "Start time", "08 00", "09 15"},
+                                {s, "Notification", "12 hours before test", "24 hours before test"},
+                                {s, "Preferred day", "No preference", "Wednesday"},
+                                {s, "Occurrence of day", "First", "Second"}}));
+    EXPECT_NE(log.find("unit is invalid, fun: Sensitivity, unit: 40"), std::string::npos) << log;
+    EXPECT_NE(log.find("###unknow frequency type error !!! "), std::string::npos) << log;
+  }
+  {
+    CFG_ActivityRepeatabilityBlock_ST before{};
+    before.head.profile = 1;
+    Put(before.head.profileName, "Lab");
+    before.repetitions = 10;
+    before.point = Point("50", 3, "0.1", 0);
+    CFG_ActivityRepeatabilityBlock_ST after = before;
+    after.head.profile = 0;
+    std::memset(after.head.profileName, 0, sizeof after.head.profileName);
+    after.repetitions = 5;
+    after.point.nominalUnit = 1;
+    after.point.weightClass = 0;
+    after.schedule.frequency = 3;
+    after.schedule.occurrence = 3;
+    Entry e(19);
+    e.blocks(before, after);
+    const std::string s = "\"Repeatablity test\"";
+    const std::string unit1 = PlatformCore::WP_WeighingUnit_I::GetUnitText(static_cast<Utilities::WP_UNIT_tUnit>(1));
+    EXPECT_EQ(RowsLogged(e, log),
+              (std::vector<Row>{{s, "Weighing profile", "Lab", "---"},
+                                {s, "Number of repetitions", "10", "5"},
+                                {s, "Nominal weight", "50 g", "50 " + unit1},
+                                {s, "Weight class", "F1", PUB_PrinterFormatter_C::AdapterTestWeightWeightClass(0)},
+                                {s, "Planning type", "Daily", "Monthly"},
+                                {s, "Occurrence of day", "First", "Fourth"}}));
+    EXPECT_FALSE(unit1.empty());
+  }
+  {
+    CFG_ActivityEccentricityBlock_ST before{};
+    before.point = Point("1000", 4, "0.5", 27);
+    CFG_ActivityEccentricityBlock_ST after = before;
+    after.point.weightClass = 18;  // unknown: empty
+    Put(after.point.controlLimit, "1.5");
+    after.errorManagementOn = 1;
+    after.schedule.preferredDay = 9;
+    after.schedule.occurrence = 4;  // unknown: empty
+    Entry e(20);
+    e.blocks(before, after);
+    const std::string s = "\"Eccentricity test\"";
+    EXPECT_EQ(Rows(e), (std::vector<Row>{{s, "Weight class", "F2", ""},
+                                         {s, "Control limit", "\xC2\xB1 0.5 %", "\xC2\xB1 1.5 %"},
+                                         {s, "Error management state", "Inactive", "Active"},
+                                         {s, "Preferred day", "No preference", "No preference"},
+                                         {s, "Occurrence of day", "First", ""}}));
+  }
+}
+
+// The structures are the stored items the writer copies into the blocks.
+TEST(SettingsReportBuilders, SettingsBlocksHaveTheStoredSizes) {
+  const struct {
+    uint16_t item;
+    size_t size;
+  } items[] = {{UTL_DataOwner_C::kProfiles, sizeof(CFG_ActivityProfileBlock_ST)},
+               {61113, sizeof(CFG_ActivitySensitivityBlock_ST)},
+               {61114, sizeof(CFG_ActivityEccentricityBlock_ST)},
+               {61115, sizeof(CFG_ActivityRepeatabilityBlock_ST)},
+               {61116, sizeof(CFG_ActivityInternalAdjustmentBlock_ST)},
+               {61117, sizeof(CFG_ActivityExternalAdjustmentBlock_ST)}};
+  for (const auto& i : items) EXPECT_EQ(SYS_MemStorageMngr_C::GetNVUserDataSize(i.item), i.size) << i.item;
 }
 
 TEST(SettingsReportBuilders, RowCarriesDateTimeAndUser) {

@@ -105,7 +105,8 @@ bool ADP_BalanceInfo_I::GetLoadCellSWVersion(std::string& text, bool force) {
   if (!force && Parameters::IsParameterValid(50499)) {
     void* place = nullptr;
     uint32_t size = 0;
-    if (Parameters::GetSimpleParamInfo(50499, &place, size)) std::memcpy(stored, place, std::min<uint32_t>(size, 21));
+    if (Parameters::GetSimpleParamInfo(50499, &place, size))
+      Parameters::CopyOut(place, stored, std::min<uint32_t>(size, 21));
     text.assign(stored, strnlen(stored, 21));
     return !text.empty();
   }
@@ -199,7 +200,7 @@ bool ADP_BalanceInfo_I::GetCalLoads(XP0324& loads) {
   void* place = nullptr;
   uint32_t size = 0;
   if (!Parameters::GetSimpleParamInfo(324, &place, size) || size < sizeof loads) return false;
-  std::memcpy(&loads, place, sizeof loads);
+  Parameters::CopyOut(place, &loads, sizeof loads);
   return true;
 }
 

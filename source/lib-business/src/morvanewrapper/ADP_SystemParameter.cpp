@@ -403,8 +403,9 @@ bool RecordText(uint16_t ident, std::string& text) {
   void* place = nullptr;
   uint32_t size = 0;
   if (!PlatformCore::WP_DataParameterMngr_C::GetSimpleParamInfo(ident, &place, size)) return false;
-  const char* bytes = static_cast<const char*>(place);
-  text.assign(bytes, strnlen(bytes, std::min<uint32_t>(size, 21)));
+  char bytes[21] = {};
+  PlatformCore::WP_DataParameterMngr_C::CopyOut(place, bytes, std::min<uint32_t>(size, sizeof bytes));
+  text.assign(bytes, strnlen(bytes, sizeof bytes));
   return true;
 }
 }  // namespace

@@ -13,22 +13,30 @@
 namespace BalanceBusiness {
 
 // Target and tolerances of weighing, check weighing and piece counting (72 bytes);
-// weights in grams, pieces in piece counting, percentages in percent.
+// weights in grams, pieces in piece counting, percentages in percent. Each on byte
+// has a companion byte in the padding beside it, set to 1 together with it.
 struct APP_TargetTolerancesData_ST {
   bool targetWeightOn{false};
+  uint8_t targetCompanion{0};
   double targetWeight{0};
   bool toleranceSymmetric{false};
   double tolerance{0};
   bool toleranceInPercent{false};
   bool toleranceUpperOn{false};
+  uint8_t toleranceUpperCompanion{0};
   double toleranceUpper{0};
   bool toleranceUpperInPercent{false};
   bool toleranceLowOn{false};
+  uint8_t toleranceLowCompanion{0};
   double toleranceLow{0};
   bool toleranceLowInPercent{false};
 };
 static_assert(sizeof(APP_TargetTolerancesData_ST) == 72 &&
+              offsetof(APP_TargetTolerancesData_ST, targetCompanion) == 1 &&
+              offsetof(APP_TargetTolerancesData_ST, targetWeight) == 8 &&
               offsetof(APP_TargetTolerancesData_ST, toleranceUpperOn) == 33 &&
+              offsetof(APP_TargetTolerancesData_ST, toleranceUpperCompanion) == 34 &&
+              offsetof(APP_TargetTolerancesData_ST, toleranceLowCompanion) == 50 &&
               offsetof(APP_TargetTolerancesData_ST, toleranceLowOn) == 49 &&
               offsetof(APP_TargetTolerancesData_ST, toleranceLowInPercent) == 64);
 

@@ -12,6 +12,7 @@
 #include "common/UTL_Format.h"
 #include "common/UTL_Math.h"
 #include "common/UTL_Parse.h"
+#include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 
 namespace BalanceBusiness {
@@ -301,7 +302,13 @@ std::string CHT_AdjustmentLines_C::ConvertWeightToGram(const CFG_HistoryUnions_U
   const Utilities::WP_DATA_tM22* custom = PlatformCore::WP_WeighingUnit_I::IsCustomUnitValid(unit)
                                               ? PlatformCore::WP_WeighingUnit_I::GetCustomUnitSpecs(unit)
                                               : nullptr;
-  factor = custom != nullptr ? custom->factor : PlatformCore::WP_WeighingUnit_I::GetUnitFactor(unit);
+  if (custom != nullptr) {
+    Utilities::WP_DATA_tM22 copy{};
+    PlatformCore::WP_DataParameterMngr_C::CopyOut(custom, &copy, sizeof copy);
+    factor = copy.factor;
+  } else {
+    factor = PlatformCore::WP_WeighingUnit_I::GetUnitFactor(unit);
+  }
   char grams[kNumberCapacity];
   const int length = std::snprintf(grams, sizeof grams, "%f", std::strtod(text.c_str(), nullptr) / factor);
   return length > 0 && static_cast<size_t>(length) < sizeof grams ? std::string(grams, static_cast<size_t>(length))

@@ -1,15 +1,19 @@
 #include "balance/usercommands/CHT_CmdI27.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "balance/publish/PUB_DateTimeFormat.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
+#include "balance/usercommands/CHT_I27ValueTexts.h"
 #include "balance/utils/UTL_ActivityLogBlocks.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
+#include "balanceinterface/IMP_ResolutionText.h"
 #include "command/CMD_CommandEntry.h"
 #include "system/SYS_Debug.h"
 #include "weighing/WP_WeighingUnit_I.h"
@@ -18,6 +22,7 @@ namespace BalanceBusiness {
 namespace {
 
 using namespace SecurityCore;
+namespace Texts = CHT_I27ValueTexts;
 
 constexpr const char* kSrc = "source/lib-business/src/balance/usercommands/CHT_CmdI27";
 constexpr const char* kDatePattern = "%D %B %Y";
@@ -125,6 +130,40 @@ std::string WeightText(const std::string& value, uint32_t unit, const char* func
 
 std::string OptionalDate(bool set, const Utilities::SYS_Date_ST& date) { return set ? DateText(date) : "---"; }
 
+// Dates of the stored settings are unset while their year is 0.
+std::string DateOrDashes(Utilities::SYS_Date_ST date) { return date.year != 0 ? DateText(date) : "---"; }
+
+bool SameDate(Utilities::SYS_Date_ST a, Utilities::SYS_Date_ST b) {
+  return a.day == b.day && a.month == b.month && a.year == b.year;
+}
+
+// A time of day as the report shows it: hours and minutes only.
+bool SameTimeOfDay(Utilities::SYS_Time_ST a, Utilities::SYS_Time_ST b) {
+  return a.hour == b.hour && a.minute == b.minute;
+}
+
+template <size_t N>
+bool SameText(const char (&a)[N], const char (&b)[N]) {
+  return Field(a) == Field(b);
+}
+
+constexpr uint32_t kPercentUnit = 27;
+
+// A limit text; an empty limit is not set.
+template <size_t N>
+std::string LimitText(const char (&value)[N], uint32_t unit, const char* function) {
+  const std::string text = Field(value);
+  return text.empty() ? std::string("---") : Texts::Limit(text, unit == kPercentUnit, unit, function);
+}
+
+std::string Readability(uint16_t digits) {
+  char resolution[32] = {};
+  (void)BalanceInterface::IMP_BuildResolutionString(digits, 0, resolution, sizeof resolution);
+  char text[64];
+  std::snprintf(text, sizeof text, "%dd - %s g", static_cast<int>(digits), resolution);
+  return text;
+}
+
 std::string StoredWeightName(unsigned n) {
   auto entry = std::make_unique<BALArrayTypes>();
   uint32_t length = 0;
@@ -149,6 +188,9 @@ class Builder {
 
   void Build() {
     switch (m_entry.type) {
+      case 0:
+        WeighingProfile();
+        break;
       case 1:
         TestWeight();
         break;
@@ -166,6 +208,21 @@ class Builder {
         break;
       case 14:
         RoleSettings();
+        break;
+      case 16:
+        InternalAdjustment();
+        break;
+      case 17:
+        ExternalAdjustment();
+        break;
+      case 18:
+        Sensitivity();
+        break;
+      case 19:
+        Repeatability();
+        break;
+      case 20:
+        Eccentricity();
         break;
       case 21:
         BalanceBlocked();
@@ -189,6 +246,13 @@ class Builder {
     if (oldValue != newValue) Add(parameter, oldValue, newValue);
   }
   std::string Number() const { return std::to_string(static_cast<unsigned>(m_entry.key) + 1u); }
+  void Flag(const std::string& parameter, uint8_t before, uint8_t after) {
+    if ((before != 0) != (after != 0)) Add(parameter, ActiveText(before != 0), ActiveText(after != 0));
+  }
+  template <size_t N>
+  void Text(const char* parameter, const char (&before)[N], const char (&after)[N]) {
+    if (!SameText(before, after)) Add(parameter, OrDashes(Field(before)), OrDashes(Field(after)));
+  }
 
   void TestWeight() {
     const auto before = UTL_ActivityBlock<CFG_ActivityTestWeightBlock_ST>(m_entry.oldValue);
@@ -296,6 +360,172 @@ class Builder {
     Compare("Group name", Field(before.name), Field(after.name));
     for (size_t i = 0; i < std::size(kRights); ++i)
       Compare(kRights[i], ActiveText(before.rights[i] != 0), ActiveText(after.rights[i] != 0));
+  }
+
+  void WeighingProfile() {
+    const auto before = UTL_ActivityBlock<CFG_ActivityProfileBlock_ST>(m_entry.oldValue);
+    const auto after = UTL_ActivityBlock<CFG_ActivityProfileBlock_ST>(m_entry.newValue);
+    Subject("Weighing profile " + Number());
+    Flag("Weighing profile " + Number() + " state", before.inUse, after.inUse);
+    Text("Profile name", before.name, after.name);
+    Flag("Smallest net weight state", before.smallestNetWeightOn, after.smallestNetWeightOn);
+    if (!SameText(before.smallestNetWeight, after.smallestNetWeight) ||
+        before.smallestNetWeightUnit != after.smallestNetWeightUnit) {
+      const auto weight = [](const CFG_ActivityProfileBlock_ST& p) {
+        const std::string text = Field(p.smallestNetWeight);
+        return text.empty() ? std::string("---") : WeightText(text, p.smallestNetWeightUnit, "WeighingProfile");
+      };
+      Add("Smallest net weight", weight(before), weight(after));
+    }
+    if (before.weighingMode != after.weighingMode)
+      Add("Weighing mode", Texts::WeighingMode(before.weighingMode), Texts::WeighingMode(after.weighingMode));
+    if (before.environment != after.environment)
+      Add("Environment", Texts::Environment(before.environment), Texts::Environment(after.environment));
+    Flag("Zero drift compensation", before.zeroDrift, after.zeroDrift);
+    if (before.valueRelease != after.valueRelease)
+      Add("Value release", Texts::ValueRelease(before.valueRelease), Texts::ValueRelease(after.valueRelease));
+    if (before.readability != after.readability)
+      Add("Display readability", Readability(before.readability), Readability(after.readability));
+    Flag("Indicator state", before.indicatorOn, after.indicatorOn);
+    Text("Indicator text", before.indicatorText, after.indicatorText);
+    if (before.indicatorColor != after.indicatorColor)
+      Add("Indicator color", Texts::IndicatorColor(static_cast<uint32_t>(before.indicatorColor)),
+          Texts::IndicatorColor(static_cast<uint32_t>(after.indicatorColor)));
+    Flag("Calibration certificate state", before.certificateOn, after.certificateOn);
+    Text("Calibration certificate ID", before.certificateId, after.certificateId);
+    if (!SameDate(before.calibrationDate, after.calibrationDate))
+      Add("Calibration date", DateOrDashes(before.calibrationDate), DateOrDashes(after.calibrationDate));
+    if (!SameDate(before.nextCalibrationDate, after.nextCalibrationDate))
+      Add("Next calibration date", DateOrDashes(before.nextCalibrationDate), DateOrDashes(after.nextCalibrationDate));
+  }
+
+  // The chosen weighing profile of an adjustment or a routine test, by its names.
+  void ProfileChoice(const CFG_ActivitySettingsHead_ST& before, const CFG_ActivitySettingsHead_ST& after) {
+    if (before.profile != after.profile)
+      Add("Weighing profile", OrDashes(Field(before.profileName)), OrDashes(Field(after.profileName)));
+  }
+
+  void InternalAdjustment() {
+    const auto before = UTL_ActivityBlock<CFG_ActivityInternalAdjustmentBlock_ST>(m_entry.oldValue);
+    const auto after = UTL_ActivityBlock<CFG_ActivityInternalAdjustmentBlock_ST>(m_entry.newValue);
+    Subject("Internal adjustment");
+    ProfileChoice(before.head, after.head);
+    Flag("'As found' test", before.asFound, after.asFound);
+    Flag("'As left' test", before.asLeft, after.asLeft);
+    Flag("Control limit state", before.controlLimitOn, after.controlLimitOn);
+    if (!SameText(before.controlLimit, after.controlLimit))
+      Add("Control limit", LimitText(before.controlLimit, kPercentUnit, __func__),
+          LimitText(after.controlLimit, kPercentUnit, __func__));
+    Flag("Warning limit state", before.warningLimitOn, after.warningLimitOn);
+    if (!SameText(before.warningLimit, after.warningLimit))
+      Add("Warning limit", LimitText(before.warningLimit, kPercentUnit, __func__),
+          LimitText(after.warningLimit, kPercentUnit, __func__));
+    Flag("Error management", before.errorManagement, after.errorManagement);
+    const CFG_Automatic_Adjustment_Setting_ST& was = before.planning;
+    const CFG_Automatic_Adjustment_Setting_ST& now = after.planning;
+    Flag("Planning", was.planned, now.planned);
+    Flag("Start after temperature change", was.onTemperature, now.onTemperature);
+    Flag("Start after leveling", was.onLevelling, now.onLevelling);
+    Flag("Start after power-on", was.onPowerOn, now.onPowerOn);
+    Flag("Planning schedule", was.scheduled, now.scheduled);
+    for (size_t k = 0; k < std::size(was.starts); ++k) {
+      const std::string start = "Start time " + std::to_string(k + 1);
+      Flag(start + " state", was.starts[k].on, now.starts[k].on);
+      if (!SameTimeOfDay(was.starts[k].time, now.starts[k].time))
+        Add(start, TimeText(was.starts[k].time), TimeText(now.starts[k].time));
+    }
+    if (was.weekdays != now.weekdays)
+      Add("Preferred days", Texts::PreferredDays(was.weekdays), Texts::PreferredDays(now.weekdays));
+  }
+
+  void ExternalAdjustment() {
+    const auto before = UTL_ActivityBlock<CFG_ActivityExternalAdjustmentBlock_ST>(m_entry.oldValue);
+    const auto after = UTL_ActivityBlock<CFG_ActivityExternalAdjustmentBlock_ST>(m_entry.newValue);
+    Subject("External adjustment");
+    ProfileChoice(before.head, after.head);
+  }
+
+  // The five rows of a test point; prefix names the point where a test has two.
+  void TestPoint(const std::string& prefix, CFG_TestPoint_Param_ST before, CFG_TestPoint_Param_ST after,
+                 const char* function) {
+    if (!SameText(before.nominal, after.nominal) || before.nominalUnit != after.nominalUnit) {
+      const auto weight = [function](const CFG_TestPoint_Param_ST& p) {
+        const std::string text = Field(p.nominal);
+        return text.empty() ? std::string("---") : WeightText(text, p.nominalUnit, function);
+      };
+      Add(prefix + "Nominal weight", weight(before), weight(after));
+    }
+    if (before.weightClass != after.weightClass)
+      Add(prefix + "Weight class", WeightClass(static_cast<uint32_t>(before.weightClass)),
+          WeightClass(static_cast<uint32_t>(after.weightClass)));
+    // A limit's unit counts only while the limit is set on either side.
+    const auto limitChanged = [&](const auto& was, const auto& now) {
+      if (!SameText(was, now)) return true;
+      return before.limitUnit != after.limitUnit && !Field(was).empty();
+    };
+    if (limitChanged(before.controlLimit, after.controlLimit))
+      Add(prefix + "Control limit", LimitText(before.controlLimit, before.limitUnit, function),
+          LimitText(after.controlLimit, after.limitUnit, function));
+    Flag(prefix + "Warning limit state", before.warningLimitOn, after.warningLimitOn);
+    if (limitChanged(before.warningLimit, after.warningLimit))
+      Add(prefix + "Warning limit", LimitText(before.warningLimit, before.limitUnit, function),
+          LimitText(after.warningLimit, after.limitUnit, function));
+  }
+
+  // The rows from "Error management state" to "Occurrence of day" of a routine test.
+  void TestHandling(uint8_t errorOnBefore, uint8_t errorOnAfter, uint8_t errorBefore, uint8_t errorAfter,
+                    CFG_Schedule_Frequence_Setting_ST before, CFG_Schedule_Frequence_Setting_ST after) {
+    Flag("Error management state", errorOnBefore, errorOnAfter);
+    if (errorBefore != errorAfter) Add("Error management", std::to_string(errorBefore), std::to_string(errorAfter));
+    Flag("Planning state", before.planned, after.planned);
+    if (before.frequency != after.frequency)
+      Add("Planning type", Texts::Frequency(before.frequency), Texts::Frequency(after.frequency));
+    if (!SameTimeOfDay(before.startTime, after.startTime))
+      Add("Start time", TimeText(before.startTime), TimeText(after.startTime));
+    if (before.reminderHours != after.reminderHours)
+      Add("Notification", Texts::Notification(before.reminderHours), Texts::Notification(after.reminderHours));
+    if (before.preferredDay != after.preferredDay)
+      Add("Preferred day", Texts::PreferredDay(static_cast<uint32_t>(before.preferredDay)),
+          Texts::PreferredDay(static_cast<uint32_t>(after.preferredDay)));
+    if (before.occurrence != after.occurrence)
+      Add("Occurrence of day", Texts::Occurrence(static_cast<uint32_t>(before.occurrence)),
+          Texts::Occurrence(static_cast<uint32_t>(after.occurrence)));
+  }
+
+  void Sensitivity() {
+    const auto before = UTL_ActivityBlock<CFG_ActivitySensitivityBlock_ST>(m_entry.oldValue);
+    const auto after = UTL_ActivityBlock<CFG_ActivitySensitivityBlock_ST>(m_entry.newValue);
+    Subject("Sensitivity test");
+    ProfileChoice(before.head, after.head);
+    Flag("Tare container", before.tareContainer, after.tareContainer);
+    TestPoint("Test point 1 - ", before.point1, after.point1, __func__);
+    Flag("Test point 2 state", before.point2On, after.point2On);
+    TestPoint("Test point 2 - ", before.point2, after.point2, __func__);
+    TestHandling(before.errorManagementOn, after.errorManagementOn, before.errorManagement, after.errorManagement,
+                 before.schedule, after.schedule);
+  }
+
+  void Repeatability() {
+    const auto before = UTL_ActivityBlock<CFG_ActivityRepeatabilityBlock_ST>(m_entry.oldValue);
+    const auto after = UTL_ActivityBlock<CFG_ActivityRepeatabilityBlock_ST>(m_entry.newValue);
+    Subject("Repeatablity test");  // service tools match this spelling
+    ProfileChoice(before.head, after.head);
+    if (before.repetitions != after.repetitions)
+      Add("Number of repetitions", std::to_string(before.repetitions), std::to_string(after.repetitions));
+    Flag("Tare container", before.tareContainer, after.tareContainer);
+    TestPoint("", before.point, after.point, __func__);
+    TestHandling(before.errorManagementOn, after.errorManagementOn, before.errorManagement, after.errorManagement,
+                 before.schedule, after.schedule);
+  }
+
+  void Eccentricity() {
+    const auto before = UTL_ActivityBlock<CFG_ActivityEccentricityBlock_ST>(m_entry.oldValue);
+    const auto after = UTL_ActivityBlock<CFG_ActivityEccentricityBlock_ST>(m_entry.newValue);
+    Subject("Eccentricity test");
+    ProfileChoice(before.head, after.head);
+    TestPoint("", before.point, after.point, __func__);
+    TestHandling(before.errorManagementOn, after.errorManagementOn, before.errorManagement, after.errorManagement,
+                 before.schedule, after.schedule);
   }
 
   void BalanceBlocked() {

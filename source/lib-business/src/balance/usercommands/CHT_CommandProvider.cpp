@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "balance/usercommands/CHT_AdjustmentHistoryCommands.h"
+#include "balance/usercommands/CHT_ApplicationCommands.h"
 #include "balance/usercommands/CHT_BoardInfoCommands.h"
 #include "balance/usercommands/CHT_CmdI27.h"
 #include "balance/usercommands/CHT_HistoryCommands.h"
@@ -33,33 +34,33 @@ struct Row {
 
 // Every business command word with the class that answers it.
 constexpr Row kRows[] = {
-    {"@", nullptr},       // CHT_CmdAT_C
-    {"C", nullptr},       // CHT_CmdC_C
-    {"D", nullptr},       // CHT_CmdD_C
-    {"DAT", nullptr},     // CHT_CmdDAT_C
-    {"DW", nullptr},      // CHT_CmdDW_C
-    {"E01", nullptr},     // CHT_CmdE01_C
-    {"K", nullptr},       // CHT_CmdK_C
-    {"LED", nullptr},     // CHT_CmdLED_C
-    {"PW", nullptr},      // CHT_CmdPW_C
-    {"PWR", nullptr},     // CHT_CmdPWR_C
-    {"R01", nullptr},     // CHT_CmdR01_C
-    {"T", nullptr},       // CHT_CmdT_C
-    {"TIM", nullptr},     // CHT_CmdTIM_C
-    {"Z", nullptr},       // CHT_CmdZ_C
+    {"@", nullptr},    // CHT_CmdAT_C
+    {"C", nullptr},    // CHT_CmdC_C
+    {"D", nullptr},    // CHT_CmdD_C
+    {"DAT", nullptr},  // CHT_CmdDAT_C
+    {"DW", nullptr},   // CHT_CmdDW_C
+    {"E01", nullptr},  // CHT_CmdE01_C
+    {"K", nullptr},    // CHT_CmdK_C
+    {"LED", nullptr},  // CHT_CmdLED_C
+    {"PW", Make<CHT_CmdPW_C>},
+    {"PWR", nullptr},  // CHT_CmdPWR_C
+    {"R01", nullptr},  // CHT_CmdR01_C
+    {"T", Make<CHT_CmdT_C>},
+    {"TIM", nullptr},  // CHT_CmdTIM_C
+    {"Z", Make<CHT_CmdZ_C>},
     {"COM", nullptr},     // CHT_CmdCOM_C
     {"CMD001", nullptr},  // CHT_Cmd001_C
-    {"P121", nullptr},    // CHT_CmdP121_C
-    {"C0", nullptr},      // CHT_CmdC0_C
-    {"C1", nullptr},      // CHT_CmdC1_C
-    {"C2", nullptr},      // CHT_CmdC2_C
-    {"C3", nullptr},      // CHT_CmdC3_C
-    {"I1", nullptr},      // CHT_CmdI1_C
-    {"I2", nullptr},      // CHT_CmdI2_C
-    {"I3", nullptr},      // CHT_CmdI3_C
-    {"I4", nullptr},      // CHT_CmdI4_C
-    {"I10", nullptr},     // CHT_CmdI10_C
-    {"I14", nullptr},     // CHT_CmdI14_C
+    {"P121", Make<CHT_CmdP121_C>},
+    {"C0", nullptr},   // CHT_CmdC0_C
+    {"C1", nullptr},   // CHT_CmdC1_C
+    {"C2", nullptr},   // CHT_CmdC2_C
+    {"C3", nullptr},   // CHT_CmdC3_C
+    {"I1", nullptr},   // CHT_CmdI1_C
+    {"I2", nullptr},   // CHT_CmdI2_C
+    {"I3", nullptr},   // CHT_CmdI3_C
+    {"I4", nullptr},   // CHT_CmdI4_C
+    {"I10", nullptr},  // CHT_CmdI10_C
+    {"I14", nullptr},  // CHT_CmdI14_C
     {"I27", Make<CHT_CmdI27_C>},
     {"I28", nullptr},  // CHT_CmdI28_C
     {"I33", nullptr},  // CHT_CmdI33_C
@@ -85,27 +86,27 @@ constexpr Row kRows[] = {
     {"M15", nullptr},  // CHT_CmdM15_C
     {"M19", Make<CHT_CmdM19_C>},
     {"M20", Make<CHT_CmdM20_C>},
-    {"M21", nullptr},  // CHT_CmdM21_C
+    {"M21", Make<CHT_CmdM21_C>},
     {"M22", Make<CHT_CmdM22_C>},
     {"M23", Make<CHT_CmdM23_C>},
-    {"M25", nullptr},  // CHT_CmdM25_C
-    {"M26", nullptr},  // CHT_CmdM26_C
-    {"M27", nullptr},  // CHT_CmdM27_C
+    {"M25", Make<CHT_CmdM25_C>},
+    {"M26", Make<CHT_CmdM26_C>},
+    {"M27", Make<CHT_CmdM27_C>},
     {"M29", Make<CHT_CmdM29_C>},
-    {"M30", nullptr},  // CHT_CmdM30_C
+    {"M30", Make<CHT_CmdM30_C>},
     {"M35", nullptr},  // CHT_CmdM35_C
     {"M67", Make<CHT_CmdM67_C>},
     {"M69", nullptr},   // CHT_CmdM69_C
     {"M70", nullptr},   // CHT_CmdM70_C
     {"M121", nullptr},  // CHT_CmdM121_C
-    {"SM0", nullptr},   // CHT_CmdSM0_C
-    {"SM1", nullptr},   // CHT_CmdSM1_C
-    {"SM2", nullptr},   // CHT_CmdSM2_C
-    {"SM3", nullptr},   // CHT_CmdSM3_C
-    {"SM4", nullptr},   // CHT_CmdSM4_C
-    {"TST2", nullptr},  // CHT_CmdTST2_C
-    {"TST3", nullptr},  // CHT_CmdTST3_C
-    {"TST4", nullptr},  // CHT_CmdTST4_C
+    {"SM0", Make<CHT_CmdSM0_C>},
+    {"SM1", Make<CHT_CmdSM1_C>},
+    {"SM2", Make<CHT_CmdSM2_C>},
+    {"SM3", Make<CHT_CmdSM3_C>},
+    {"SM4", Make<CHT_CmdSM4_C>},
+    {"TST2", Make<CHT_CmdTST2_C>},
+    {"TST3", Make<CHT_CmdTST3_C>},
+    {"TST4", Make<CHT_CmdTST4_C>},
     {"XA0001", Make<CHT_CmdXA0001_C>},
     {"XA0002", Make<CHT_CmdXA0002_C>},
     {"XA0005", Make<CHT_CmdXA0005_C>},

@@ -840,7 +840,10 @@ int CHT_CmdXM1111_C::WriteData() {
     ReplyError(2, "Invalid parameter value.");
     return CMD_REPLY_NONE;
   }
-  if (fields.check != PlatformCore::WP_DataParameterMngr_C::GetWPData().bytes[12]) {
+  uint8_t check = 0;
+  PlatformCore::WP_DataParameterMngr_C::CopyOut(&PlatformCore::WP_DataParameterMngr_C::GetWPData().bytes[12], &check,
+                                                sizeof check);
+  if (fields.check != check) {
     ReplyError(2, "Invalid parameter value.");
     return CMD_REPLY_NONE;
   }

@@ -57,7 +57,7 @@ const uint16_t* ParameterPlace(uint16_t ident, uint16_t index) {
 uint16_t ReadThrough(const uint16_t* place) {
   if (place == nullptr) return 0;
   uint16_t value = 0;
-  __builtin_memcpy(&value, place, sizeof value);
+  WP_DataParameterMngr_C::CopyOut(place, &value, sizeof value);
   return value;
 }
 

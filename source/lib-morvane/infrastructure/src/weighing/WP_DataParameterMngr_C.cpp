@@ -121,16 +121,13 @@ bool IsSizeRefused(uint16_t ident) {
 
 WP_DATA_tParamBlock g_block;
 
-// The module's synchronisation, host commands and applications all write into the block;
-// one writer at a time, so a value is never a mix of two.
-std::mutex g_blockWriteMutex;
-void CopyIn(void* place, const void* data, size_t size) {
-  std::lock_guard<std::mutex> lock(g_blockWriteMutex);
-  std::memcpy(place, data, size);
-}
+// The module's synchronisation, host commands and applications all write into the block
+// while other threads read it.
+std::mutex g_blockMutex;
 std::atomic<WP_DataParameterMngr_C*> g_instance{nullptr};
 
 void LoadDefaults() {
+  std::lock_guard<std::mutex> lock(g_blockMutex);
   std::memset(g_block.bytes, 0, sizeof g_block.bytes);
   Place p{};
   if (FindField(41067, p)) {
@@ -174,6 +171,16 @@ WP_DataParameterMngr_C* WP_DataParameterMngr_C::Instance() {
 }
 
 WP_DataParameterMngr_C::~WP_DataParameterMngr_C() { g_instance.store(nullptr); }
+
+void WP_DataParameterMngr_C::CopyOut(const void* place, void* out, size_t size) {
+  std::lock_guard<std::mutex> lock(g_blockMutex);
+  std::memcpy(out, place, size);
+}
+
+void WP_DataParameterMngr_C::CopyIn(void* place, const void* data, size_t size) {
+  std::lock_guard<std::mutex> lock(g_blockMutex);
+  std::memcpy(place, data, size);
+}
 
 void WP_DataParameterMngr_C::Init() { Module().StartSynchronizeWeighingParams(); }
 

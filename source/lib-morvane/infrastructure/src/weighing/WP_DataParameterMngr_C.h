@@ -1,7 +1,8 @@
 #pragma once
 // The terminal's copy of the weighing parameters the module owns. One static block,
-// filled by the synchronisation the module drives and read in place by every thread.
+// filled by the synchronisation the module drives and read by every thread.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "qz-rpc/srv/RPC_Targets.h"
@@ -34,6 +35,11 @@ class WP_DataParameterMngr_C {
   static bool GetSimpleParamInfo(uint16_t ident, void** place, uint32_t& size);
   static bool Get1DArrayParamInfo(uint16_t ident, uint16_t index, void** place, uint32_t& size);
   static bool Get2DArrayParamInfo(uint16_t ident, uint16_t i0, uint16_t i1, void** place, uint32_t& size);
+  // Every read and write of bytes in the block goes through these: one lock, so a reader
+  // on another thread never sees half of a value the module or a host command writes.
+  static void CopyOut(const void* place, void* out, size_t size);
+  static void CopyIn(void* place, const void* data, size_t size);
+
   static bool IsParameterValid(uint16_t ident);
   static void SetParameterValid(uint16_t ident, bool valid);
 
@@ -64,7 +70,7 @@ class WP_DataParameterMngr_C {
         index == 0xFFFF ? GetSimpleParamInfo(ident, &place, size) : Get1DArrayParamInfo(ident, index, &place, size);
     T value{};
     if (ok && offset + sizeof(T) <= size) {
-      __builtin_memcpy(&value, static_cast<uint8_t*>(place) + offset, sizeof(T));
+      CopyOut(static_cast<uint8_t*>(place) + offset, &value, sizeof(T));
     }
     return value;
   }

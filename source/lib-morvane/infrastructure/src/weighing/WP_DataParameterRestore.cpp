@@ -12,9 +12,13 @@ constexpr const char* kSrc = "source/lib-morvane/infrastructure/src/weighing/WP_
 void Keep(uint16_t ident, uint32_t width, const char* type, const char* failure) {
   void* place = nullptr;
   uint32_t size = 0;
-  if (!WP_DataParameterMngr_C::GetSimpleParamInfo(ident, &place, size) || size != width ||
+  uint8_t value[32] = {};
+  const bool found =
+      WP_DataParameterMngr_C::GetSimpleParamInfo(ident, &place, size) && size == width && size <= sizeof value;
+  if (found) WP_DataParameterMngr_C::CopyOut(place, value, size);
+  if (!found ||
       // A typed write takes its size from the type: a length with it is refused.
-      DEV_NVMemoryStorage_I::WriteNVSystemData(ident, place, 0, type) != NVMEM_OK) {
+      DEV_NVMemoryStorage_I::WriteNVSystemData(ident, value, 0, type) != NVMEM_OK) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "%s", failure);
   }
 }

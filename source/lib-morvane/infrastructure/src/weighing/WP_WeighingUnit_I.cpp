@@ -98,7 +98,7 @@ bool ReadCustom(WP_UNIT_tUnit unit, Utilities::WP_DATA_tM22& out) {
   if (!WP_DataParameterMngr_C::Get1DArrayParamInfo(41022, static_cast<uint16_t>(unit - 26), &place, size)) {
     return false;
   }
-  std::memcpy(&out, place, sizeof out);
+  WP_DataParameterMngr_C::CopyOut(place, &out, sizeof out);
   return true;
 }
 
@@ -183,12 +183,21 @@ void FixActiveUnits(const UnitState& s) {
   uint32_t size = 0;
   for (uint16_t n = 0; n < 4; ++n) {
     if (!WP_DataParameterMngr_C::Get1DArrayParamInfo(41021, n, &place, size)) continue;
-    WP_UNIT_tUnit unit = *static_cast<uint8_t*>(place);
-    if (!UnitValidIn(s, n, unit)) *static_cast<uint8_t*>(place) = static_cast<uint8_t>(s.params.definitionUnit);
+    uint8_t unit = 0;
+    WP_DataParameterMngr_C::CopyOut(place, &unit, sizeof unit);
+    if (!UnitValidIn(s, n, unit)) {
+      const auto definition = static_cast<uint8_t>(s.params.definitionUnit);
+      WP_DataParameterMngr_C::CopyIn(place, &definition, sizeof definition);
+    }
   }
   void* stepPlace = nullptr;
-  if (WP_DataParameterMngr_C::GetSimpleParamInfo(41023, &stepPlace, size) && *static_cast<uint8_t*>(stepPlace) > 9) {
-    *static_cast<uint8_t*>(stepPlace) = 0;
+  uint8_t step = 0;
+  if (WP_DataParameterMngr_C::GetSimpleParamInfo(41023, &stepPlace, size)) {
+    WP_DataParameterMngr_C::CopyOut(stepPlace, &step, sizeof step);
+    if (step > 9) {
+      step = 0;
+      WP_DataParameterMngr_C::CopyIn(stepPlace, &step, sizeof step);
+    }
   }
 }
 

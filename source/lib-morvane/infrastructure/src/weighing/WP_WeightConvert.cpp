@@ -71,7 +71,7 @@ void WP_WeightMngr_C::ConvertToUnit(const Utilities::WP_WEIGHT_tWeight* record,
   if (const Utilities::WP_DATA_tM22* custom =
           WP_WeighingUnit_I::IsCustomUnitValid(unit) ? WP_WeighingUnit_I::GetCustomUnitSpecs(unit) : nullptr) {
     Utilities::WP_DATA_tM22 c;
-    std::memcpy(&c, custom, sizeof c);
+    WP_DataParameterMngr_C::CopyOut(custom, &c, sizeof c);
     const double base = WP_WeighingUnit_I::GetBaseResolution();
     if (c.rounding == 2) {
       value = Utilities::UTL_MATH_Round(value, base);

@@ -61,6 +61,13 @@ class APP_ApplBase_C : public SYS_WeightObserver_I, public Utilities::UTL_Suspen
   virtual bool resetSamples(std::list<uint16_t> /*indexes*/) { return true; }
   virtual APP_WeighingInfo_ST getWeighingInfo(uint16_t& multiplier) = 0;
   virtual void PublishFinish() {}
+  // The host modes of dynamic weighing; false where the application has none.
+  virtual bool DoCommandSM0(uint32_t& /*state*/) { return false; }
+  virtual bool DoCommandSM1(int /*connection*/) { return false; }
+  virtual bool DoCommandSM2(int /*connection*/) { return false; }
+  virtual bool DoCommandSM3(int /*connection*/) { return false; }
+  virtual bool DoCommandSM4_Get(uint16_t& /*value*/) { return false; }
+  virtual bool DoCommandSM4_Set(uint16_t /*value*/) { return false; }
 
   APP_StartMode_E GetStartMode() const { return m_startMode.load(); }
   void SetStableBeeperFlag(bool on) { m_stableBeeper.store(on); }

@@ -9,6 +9,7 @@
 
 #include "balance/publish/PUB_DateTimeFormat.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"
+#include "balance/utils/UTL_ActivityLogBlocks.h"
 #include "system/SYS_Debug.h"
 #include "weighing/WP_WeighingUnit_I.h"
 
@@ -120,19 +121,29 @@ std::string TimeText(const Utilities::SYS_Time_ST& time) {
   return text;
 }
 
-// Weighing-profile positions.
-constexpr size_t kProfileState = 1, kMinWeightState = 3, kMinWeight = 4, kMinWeightSize = 20, kMinWeightUnit = 24,
-                 kProfileName = 28, kProfileNameSize = 90, kMode = 118, kEnvironment = 119, kZeroDrift = 120,
-                 kRelease = 121, kReadability = 122, kCertificateId = 125, kCertificateIdSize = 129,
-                 kCalibrationDate = 254, kNextCalibrationDate = 258, kColor = 268, kIndicatorText = 272,
-                 kIndicatorTextSize = 14, kIndicatorState = 286, kCertificateState = 287;
+// Weighing-profile positions, from the layout the log's writer shares.
+using Profile = CFG_ActivityProfileBlock_ST;
+constexpr size_t kProfileState = offsetof(Profile, inUse), kMinWeightState = offsetof(Profile, smallestNetWeightOn),
+                 kMinWeight = offsetof(Profile, smallestNetWeight), kMinWeightSize = sizeof(Profile::smallestNetWeight),
+                 kMinWeightUnit = offsetof(Profile, smallestNetWeightUnit), kProfileName = offsetof(Profile, name),
+                 kProfileNameSize = sizeof(Profile::name), kMode = offsetof(Profile, weighingMode),
+                 kEnvironment = offsetof(Profile, environment), kZeroDrift = offsetof(Profile, zeroDrift),
+                 kRelease = offsetof(Profile, valueRelease), kReadability = offsetof(Profile, readability),
+                 kCertificateId = offsetof(Profile, certificateId), kCertificateIdSize = sizeof(Profile::certificateId),
+                 kCalibrationDate = offsetof(Profile, calibrationDate),
+                 kNextCalibrationDate = offsetof(Profile, nextCalibrationDate),
+                 kColor = offsetof(Profile, indicatorColor), kIndicatorText = offsetof(Profile, indicatorText),
+                 kIndicatorTextSize = sizeof(Profile::indicatorText), kIndicatorState = offsetof(Profile, indicatorOn),
+                 kCertificateState = offsetof(Profile, certificateOn);
 
 // User and group positions.
 constexpr size_t kUserActive = 0, kUserName = 2, kFirstName = 91, kLastName = 180, kNameSize = 89, kGroupIndex = 332,
                  kGroupName = 336, kLanguage = 428;
 
 // Settings records: the profile identifier and its name lead each of them.
-constexpr size_t kSettingProfile = 0, kSettingProfileName = 4;
+constexpr size_t kSettingProfile = offsetof(CFG_ActivitySettingsHead_ST, profile),
+                 kSettingProfileName = offsetof(CFG_ActivitySettingsHead_ST, profileName);
+static_assert(sizeof(CFG_ActivitySettingsHead_ST::profileName) == kNameSize);
 
 std::string SmallestNetWeight(const Area& area) {
   if (area.U8(kMinWeight) == 0) return kMissing;
@@ -548,10 +559,21 @@ void PUB_PrinterFormatHistory_C::FormatTestWeightActivity(CFG_Activitylog_ST rec
 }
 
 void PUB_PrinterFormatHistory_C::FormatInternalAdjustmentActivity(CFG_Activitylog_ST record, Lines& lines) {
-  constexpr size_t kAsFound = 152, kAsLeft = 153, kControlState = 154, kWarningState = 155, kWarning = 156,
-                   kControl = 172, kLimitSize = 16, kErrorManagement = 188, kPlanning = 189, kTemperature = 190,
-                   kLeveling = 191, kPowerOn = 192, kSchedule = 193, kStartTimes = 194, kStartTimeSize = 5,
-                   kWeekdays = 209;
+  using Settings = CFG_ActivityInternalAdjustmentBlock_ST;
+  using Planning = CFG_Automatic_Adjustment_Setting_ST;
+  constexpr size_t kPlan = offsetof(Settings, planning);
+  constexpr size_t kAsFound = offsetof(Settings, asFound), kAsLeft = offsetof(Settings, asLeft),
+                   kControlState = offsetof(Settings, controlLimitOn),
+                   kWarningState = offsetof(Settings, warningLimitOn), kWarning = offsetof(Settings, warningLimit),
+                   kControl = offsetof(Settings, controlLimit), kLimitSize = sizeof(Settings::controlLimit),
+                   kErrorManagement = offsetof(Settings, errorManagement),
+                   kPlanning = kPlan + offsetof(Planning, planned),
+                   kTemperature = kPlan + offsetof(Planning, onTemperature),
+                   kLeveling = kPlan + offsetof(Planning, onLevelling),
+                   kPowerOn = kPlan + offsetof(Planning, onPowerOn), kSchedule = kPlan + offsetof(Planning, scheduled),
+                   kStartTimes = kPlan + offsetof(Planning, starts), kStartTimeSize = sizeof(Planning::StartTime),
+                   kWeekdays = kPlan + offsetof(Planning, weekdays);
+  static_assert(sizeof(Settings::warningLimit) == kLimitSize && offsetof(Planning::StartTime, time) == 1);
   Changes changes(record, lines);
   AdjustmentHead(lines, Tr("Internal adjustment"));
   WeighingProfileRow(changes);
@@ -608,7 +630,11 @@ std::string PUB_PrinterFormatHistory_C::adapterAdjustmentStrategyStr(APP_Adjustm
 // ---- Routine-test configuration ----
 
 void PUB_PrinterFormatHistory_C::FormatSensitivityActivity(CFG_Activitylog_ST record, Lines& lines) {
-  constexpr size_t kPoint1 = 152, kPoint2State = 216, kPoint2 = 220, kFailure = 284, kTare = 286, kSchedule = 288;
+  using Settings = CFG_ActivitySensitivityBlock_ST;
+  constexpr size_t kPoint1 = offsetof(Settings, point1), kPoint2State = offsetof(Settings, point2On),
+                   kPoint2 = offsetof(Settings, point2), kFailure = offsetof(Settings, errorManagementOn),
+                   kTare = offsetof(Settings, tareContainer), kSchedule = offsetof(Settings, schedule);
+  static_assert(offsetof(Settings, errorManagement) == kFailure + 1);
   Changes changes(record, lines);
   RoutineTestHead(lines, "Sensitivity test");
   WeighingProfileRow(changes);
@@ -620,7 +646,11 @@ void PUB_PrinterFormatHistory_C::FormatSensitivityActivity(CFG_Activitylog_ST re
 }
 
 void PUB_PrinterFormatHistory_C::FormatRepeatabilityActivity(CFG_Activitylog_ST record, Lines& lines) {
-  constexpr size_t kRepetitions = 152, kTare = 153, kPoint = 156, kFailure = 220, kSchedule = 224;
+  using Settings = CFG_ActivityRepeatabilityBlock_ST;
+  constexpr size_t kRepetitions = offsetof(Settings, repetitions), kTare = offsetof(Settings, tareContainer),
+                   kPoint = offsetof(Settings, point), kFailure = offsetof(Settings, errorManagementOn),
+                   kSchedule = offsetof(Settings, schedule);
+  static_assert(offsetof(Settings, errorManagement) == kFailure + 1);
   Changes changes(record, lines);
   RoutineTestHead(lines, "Repeatability test");
   WeighingProfileRow(changes);
@@ -631,7 +661,10 @@ void PUB_PrinterFormatHistory_C::FormatRepeatabilityActivity(CFG_Activitylog_ST 
 }
 
 void PUB_PrinterFormatHistory_C::FormatEccentricityActivity(CFG_Activitylog_ST record, Lines& lines) {
-  constexpr size_t kPoint = 152, kFailure = 216, kSchedule = 220;
+  using Settings = CFG_ActivityEccentricityBlock_ST;
+  constexpr size_t kPoint = offsetof(Settings, point), kFailure = offsetof(Settings, errorManagementOn),
+                   kSchedule = offsetof(Settings, schedule);
+  static_assert(offsetof(Settings, errorManagement) == kFailure + 1);
   Changes changes(record, lines);
   RoutineTestHead(lines, "Eccentricity test");
   WeighingProfileRow(changes);
