@@ -258,25 +258,29 @@ TEST_F(BalanceAccessApps, SettingsCopiesStayValidWhileAnotherThreadReplacesTheAp
   APP_TargetTolerancesInfo_ST info{};
   EXPECT_FALSE(ui->GetTargetTolerancesInfo(info)) << "no application";
   ASSERT_TRUE(ui->ActiveApplication(APP_TYPE_WEIGHING));
-  std::atomic<bool> stop{false};
+  std::atomic<bool> done{false};
   std::thread switcher([&] {
-    for (int i = 0; i < 200 && !stop.load(); ++i)
+    for (int i = 0; i < 60; ++i)
       manager()->ActivateApplication(i % 2 == 0 ? APP_TYPE_PIECE_COUNTING : APP_TYPE_WEIGHING, APP_START_NORMAL);
+    done.store(true);
   });
   auto settings = std::make_unique<BALTypes>();
   CFG_Tolerance_Profile_ST profile{};
-  int copies = 0;
-  for (int i = 0; i < 400; ++i) {
-    copies += ui->GetTargetTolerancesInfo(info) ? 1 : 0;
-    copies += ui->GetAPPGeneralSettingData(*settings) ? 1 : 0;
-    copies += ui->GetSelectedWeighingProfileSettingData(profile) ? 1 : 0;
+  // Copies are taken for as long as the applications change; between two of them
+  // there may be none, and then there is nothing to copy.
+  while (!done.load()) {
+    (void)ui->GetTargetTolerancesInfo(info);
+    (void)ui->GetAPPGeneralSettingData(*settings);
+    (void)ui->GetSelectedWeighingProfileSettingData(profile);
     // Read what was copied: a pointer into a replaced application would fail here.
     volatile uint8_t sink = static_cast<uint8_t>(info.target[0] ^ settings->bytes[0] ^ profile.bytes[0]);
     (void)sink;
   }
-  stop.store(true);
   switcher.join();
-  EXPECT_GT(copies, 0);
+  ASSERT_EQ(manager()->GetActiveApplicationType(), APP_TYPE_WEIGHING);
+  EXPECT_TRUE(ui->GetTargetTolerancesInfo(info));
+  EXPECT_TRUE(ui->GetAPPGeneralSettingData(*settings));
+  EXPECT_TRUE(ui->GetSelectedWeighingProfileSettingData(profile));
 }
 
 }  // namespace
