@@ -53,32 +53,32 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
   auto* b = m_balance;
   auto* s = m_setting;
   const std::vector<NotBuiltCase> cases = {
-      // balance access: first, last and a spread of result types between
-      {"ExecuteProcessing",
+      // balance access: a spread of result types
+      {"getUpdateFileNameList",
        [b] {
-         return !b->ExecuteProcessing(BalanceBusiness::APP_TYPE_WEIGHING, BalanceBusiness::APP_OperationEvent_E_Tare);
+         std::vector<std::string> names;
+         return !b->getUpdateFileNameList(names) && names.empty();
        }},
-      {"WeightToString", [b] { return b->WeightToString(1.5, 0, true).empty(); }},
-      {"GetLastRealApplication", [b] { return b->GetLastRealApplication() == BalanceBusiness::APP_TYPE_NONE; }},
-      {"CheckTestWeightIsDue", [b] { return b->CheckTestWeightIsDue(BalanceBusiness::BALArrayTypes{}) == 10; }},
-      {"GetUnitFactor", [b] { return b->GetUnitFactor(0) == 0.0; }},
-      {"GetTargetTolerancesInfo", [b] { return b->GetTargetTolerancesInfo() == nullptr; }},
+      {"LogIn", [b] { return !b->LogIn("user"); }},
+      {"GetCurrentProductionZero", [b] { return b->GetCurrentProductionZero() == 0.0; }},
+      {"getApprovalBracketsSettings", [b] { return b->getApprovalBracketsSettings() == 0; }},
+      {"getInteradjustmentTriggerTimer", [b] { return b->getInteradjustmentTriggerTimer() == 0; }},
       {"GetServiceSupportContact",
        [b] {
          alignas(8) unsigned char record[1288] = {};
          return b->GetServiceSupportContact(*reinterpret_cast<SecurityCore::CMD_XM1015_ST*>(record)) != 0;
        }},
-      {"ResetSamples",
+      {"copyFile", [b] { return !b->copyFile("a", "b"); }},
+      {"getVersionAPPFromBundle",
        [b] {
-         return !b->ResetSamples(std::list<unsigned short>{1, 2});
+         std::string version;
+         return !b->getVersionAPPFromBundle(version);
        }},
-      {"PrintHistory",
+      {"isDowngradePackage",
        [b] {
-         return !b->PrintHistory(BalanceBusiness::CFG_HistoryAndLogType_E{}, BalanceBusiness::CFG_HistoryFilter_ST{});
+         std::string name = "x";
+         return !b->isDowngradePackage(name);
        }},
-      {"GetAddBackWeighingsSampleCount", [b] { return b->GetAddBackWeighingsSampleCount() == 0; }},
-      {"restartBalance_PowerSave", [b] { return !b->restartBalance_PowerSave(); }},
-      {"IsCriticalErrorOccured", [b] { return !b->IsCriticalErrorOccured(); }},
       {"DisableEnterSoftwareAndBackUp", [b] { return !b->DisableEnterSoftwareAndBackUp(); }},
       // setting access: the stand-ins that remain, the file jobs answering 1
       {"UpdateTouchFirmware", [s] { return !s->UpdateTouchFirmware(); }},

@@ -1,16 +1,51 @@
 #include "balanceinterface/IMP_BalanceAccess.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <iterator>
+#include <memory>
+#include <thread>
+
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/publish/PUB_PublishManage.h"
+#include "balance/publish/capture/PUB_CaptureManage.h"
+#include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
+#include "balance/system/device/SYS_DeviceManager.h"
+#include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
+#include "balance/system/reminders/SYS_ReminderScheduler.h"
+#include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/usercommands/CHT_ServiceTestCommands.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_HistoryMngr.h"
+#include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "balanceinterface/IMP_ResolutionText.h"
 #include "command/CMD_CommandMngr.h"
 #include "common/UTL_Format.h"
 #include "common/UTL_Math.h"
+#include "common/UTL_Parse.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
+#include "morvanewrapper/ADP_BalanceInfo.h"
+#include "morvanewrapper/ADP_SystemParameter.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
 #include "system/SYS_Debug.h"
+#include "system/SYS_Path.h"
+#include "utilities/PLX_SubmoduleBase.h"
+#include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
+#include "weighing/WP_WeightMngr_C.h"
 
 namespace BalanceInterface {
 
@@ -20,6 +55,76 @@ constexpr const char* kSrc = "source/lib-business/src/balanceinterface/IMP_Balan
 void NotBuilt(int line, const char* function) {
   Utilities::SYS_DEBUG_Message(kSrc, line, Utilities::SYS_DEBUG_WARN, "function: %s, not available yet", function);
 }
+
+constexpr size_t kWeightTextSize = 24;
+constexpr uint16_t kKeyPressItem = 11016;
+constexpr uint32_t kKeyPressBatch = 30;
+constexpr int kNoStoredValue = 10;
+// The preset-tare record: flag, unit (32 bits), the value as text up to the record's end.
+constexpr size_t kPresetTareFlag = 0;
+constexpr size_t kPresetTareUnit = 4;
+constexpr size_t kPresetTareText = 8;
+constexpr size_t kPresetTareTextSize = 16;
+constexpr size_t kServiceTestNameMax = 12;
+
+std::shared_ptr<BalanceBusiness::APP_UserApplBase_C> Current() {
+  return BalanceBusiness::APP_ApplicationManager_C::Instance()->CurrentApplication();
+}
+
+uint32_t TypeAndLow16(uint32_t type, uint32_t low) { return (type << 16) | (low & 0xFFFFu); }
+
+bool Post(uint32_t type, uint32_t parameter) {
+  return BalanceBusiness::SYS_BalanceExecute_C::Instance()->PushMessgeQueue(type, parameter);
+}
+
+// The screens speak business units; the platform has its own numbers for some.
+bool PlatformUnit(uint32_t unit, uint32_t& platform, const char* function) {
+  if (BalanceBusiness::ADP_WeighingParameter_I::ToPlatformUnit(unit, platform)) return true;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "function: %s, unit %u has no platform unit",
+                               function, unit);
+  return false;
+}
+
+struct AppItems {
+  uint32_t type;
+  uint16_t pause;
+  uint16_t presetTare;
+};
+constexpr AppItems kAppItems[] = {
+    {0, 51400, 61200}, {1, 51402, 61202},  {3, 51404, 0},      {4, 51405, 61204},  {7, 51403, 0},
+    {9, 51408, 61207}, {11, 51401, 61201}, {19, 51407, 61206}, {26, 51406, 61205},
+};
+
+uint16_t PauseItem(uint32_t type) {
+  for (const auto& row : kAppItems)
+    if (row.type == type) return row.pause;
+  return 0;
+}
+
+uint16_t PresetTareItem(uint32_t type) {
+  for (const auto& row : kAppItems)
+    if (row.type == type) return row.presetTare;
+  return 0;
+}
+
+class DeviceActions_C final : public IMP_BalanceAccess_C::SystemActions_I {
+ public:
+  void Wait(std::chrono::milliseconds time) override { std::this_thread::sleep_for(time); }
+  bool SwitchOffWeighingModule() override {
+    PlatformCore::utilities::PLX_SubModuleBase module("/dev/ttymxc2", "gpiochip0", 1);
+    if (!module.Init())
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "weighing module line not opened");
+    return module.SwitchOffModule();
+  }
+  // Queued to the loop's thread when called from another one.
+  void ExitEventLoop(int code) override { QCoreApplication::exit(code); }
+  bool SwitchRootfsPartition() override {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "root file system switch not available");
+    return false;
+  }
+};
+
+constexpr const char* kRestoredDatabases[] = {"/mnt/data/app-data/balance.db", "/mnt/data/app-data/history.db"};
 }  // namespace
 
 IMP_BalanceAccess_C* IMP_BalanceAccess_C::Instance() {
@@ -104,8 +209,26 @@ void IMP_BalanceAccess_C::restartServiceIdleTimer() {
   BalanceBusiness::SYS_CallRecorder::Record("restartServiceIdleTimer");
 }
 
+bool IMP_BalanceAccess_C::ServiceTestCommandName(const BalanceBusiness::ServiceTest_ST& test, std::string& name) {
+  const size_t length = strnlen(test.command, sizeof test.command);
+  if (length == 0 || length > kServiceTestNameMax) return false;
+  for (size_t i = 0; i < length; ++i) {
+    const auto c = static_cast<unsigned char>(test.command[i]);
+    if (c < 0x21 || c > 0x7E) return false;
+  }
+  name.assign(test.command, length);
+  return true;
+}
+
 void IMP_BalanceAccess_C::OnServiceTestStateChanged(const BalanceBusiness::ServiceTest_ST& test) {
   BalanceBusiness::SYS_CallRecorder::Record("OnServiceTestStateChanged", test.state);
+  // The name came from a host: only a plain command word is echoed back.
+  std::string name;
+  if (!ServiceTestCommandName(test, name)) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                 "service test with an unusable command name, state %u: no reply", test.state);
+    return;
+  }
   // The host that started the test hears of it on the connection it used.
   const std::string line = BalanceBusiness::CHT_ServiceTestStateLine(test);
   if (!line.empty()) {
@@ -114,30 +237,44 @@ void IMP_BalanceAccess_C::OnServiceTestStateChanged(const BalanceBusiness::Servi
   }
 }
 
+bool IMP_BalanceAccess_C::ChangePopUp(int32_t type, bool shown) {
+  if (type < 0 || type > 3) return false;
+  const auto bit = static_cast<uint8_t>(1u << type);
+  const uint8_t flags =
+      shown ? (m_popUps.fetch_or(bit) | bit) : (m_popUps.fetch_and(static_cast<uint8_t>(~bit)) & ~bit);
+  BalanceBusiness::UTL_DataOwner_C::Instance()->SetPopupScreenFlag(flags != 0);
+  return true;
+}
+
 void IMP_BalanceAccess_C::SetSecondDisplayNoData(bool noData) { m_secondDisplayNoData.store(noData); }
 
 bool IMP_BalanceAccess_C::GetSecondDisplayNoData() { return m_secondDisplayNoData.load(); }
 
 // Not yet backed by their business services.
 
-bool IMP_BalanceAccess_C::ExecuteProcessing(AppType /*type*/, AppEvent /*event*/) {
-  NotBuilt(__LINE__, "ExecuteProcessing");
-  return false;
+bool IMP_BalanceAccess_C::ExecuteProcessing(AppType type, AppEvent event) {
+  auto application = Current();
+  if (!application || application->GetApplicationType() != type) return false;
+  (void)Post(BalanceBusiness::SYS_BalanceExecute_C::kKeyEvent, TypeAndLow16(type, event));
+  return true;
 }
 
-bool IMP_BalanceAccess_C::ExecuteProcessing(AppEvent /*event*/) {
-  NotBuilt(__LINE__, "ExecuteProcessing");
-  return false;
+bool IMP_BalanceAccess_C::ExecuteProcessing(AppEvent event) {
+  auto application = Current();
+  if (!application) return false;
+  (void)Post(BalanceBusiness::SYS_BalanceExecute_C::kKeyEvent, TypeAndLow16(application->GetApplicationType(), event));
+  return true;
 }
 
-bool IMP_BalanceAccess_C::ActiveApplication(AppType /*type*/) {
-  NotBuilt(__LINE__, "ActiveApplication");
-  return false;
+bool IMP_BalanceAccess_C::ActiveApplication(AppType type) {
+  BalanceBusiness::APP_ApplicationManager_C::Instance()->ActivateApplication(type, BalanceBusiness::APP_START_NORMAL);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::ActiveNoneApplication() {
-  NotBuilt(__LINE__, "ActiveNoneApplication");
-  return false;
+  BalanceBusiness::APP_ApplicationManager_C::Instance()->ActivateApplication(BalanceBusiness::APP_TYPE_NONE,
+                                                                             BalanceBusiness::APP_START_NORMAL);
+  return true;
 }
 
 // Restarts, the reset and the enforced applications of the service commands: the call
@@ -146,18 +283,22 @@ bool IMP_BalanceAccess_C::ActiveNoneApplication() {
 bool IMP_BalanceAccess_C::EnforceExecuteApplication(AppType type, BalanceBusiness::APP_StartMode_E mode) {
   BalanceBusiness::SYS_CallRecorder::Record("EnforceExecuteApplication", static_cast<uint32_t>(type),
                                             static_cast<uint32_t>(mode));
+  (void)Post(BalanceBusiness::SYS_BalanceExecute_C::kActivateApplication, TypeAndLow16(type, mode));
   return true;
 }
 
 uint32_t IMP_BalanceAccess_C::BuildResolutionString(unsigned short digits, Unit unit, char* out, unsigned int length) {
   using PlatformCore::WP_WeighingUnit_I;
   if (out == nullptr || length == 0) return 0;
-  constexpr Unit kReciprocalUnit = 29;
-  int32_t decimals = WP_WeighingUnit_I::GetUnitDP(unit) - (digits != 0 ? UTL_MATH_ilog10(digits) : 0);
+  out[0] = '\0';
+  uint32_t platform = 0;
+  if (!PlatformUnit(unit, platform, "BuildResolutionString")) return 0;
+  constexpr uint32_t kReciprocalUnit = 29;
+  int32_t decimals = WP_WeighingUnit_I::GetUnitDP(platform) - (digits != 0 ? UTL_MATH_ilog10(digits) : 0);
   if (decimals < 0) decimals = 0;
   const double steps = digits * WP_WeighingUnit_I::GetBaseResolution();
-  double value = steps * WP_WeighingUnit_I::GetUnitFactor(unit);
-  if (unit == kReciprocalUnit) value = steps != 0 ? WP_WeighingUnit_I::GetUnitFactor(unit) / steps : 0;
+  double value = steps * WP_WeighingUnit_I::GetUnitFactor(platform);
+  if (platform == kReciprocalUnit) value = steps != 0 ? WP_WeighingUnit_I::GetUnitFactor(platform) / steps : 0;
   return UTL_FORMAT_Double(out, decimals, length, value);
 }
 
@@ -165,50 +306,79 @@ uint32_t IMP_BuildResolutionString(unsigned short digits, uint32_t unit, char* b
   return IMP_BalanceAccess_C::Instance()->BuildResolutionString(digits, unit, buffer, size);
 }
 
-bool IMP_BalanceAccess_C::GetE(double& /*e*/) {
-  NotBuilt(__LINE__, "GetE");
-  return false;
+bool IMP_BalanceAccess_C::GetE(double& e) { return BalanceBusiness::ADP_SystemParameter_I::GetE(e); }
+
+std::string IMP_BalanceAccess_C::WeightToString(double value, Unit unit, bool flag) {
+  uint32_t platform = 0;
+  if (!PlatformUnit(unit, platform, "WeightToString")) return {};
+  char buffer[kWeightTextSize] = {};
+  (void)PlatformCore::WP_WeightMngr_C::ConvertWeightToString(value, buffer, platform, sizeof buffer, flag);
+  return std::string(buffer, strnlen(buffer, sizeof buffer));
 }
 
-std::string IMP_BalanceAccess_C::WeightToString(double /*value*/, Unit /*unit*/, bool /*flag*/) {
-  NotBuilt(__LINE__, "WeightToString");
-  return {};
+std::string IMP_BalanceAccess_C::WeightToString(double value, Unit unit, unsigned short range) {
+  uint32_t platform = 0;
+  if (!PlatformUnit(unit, platform, "WeightToString")) return {};
+  char buffer[kWeightTextSize] = {};
+  (void)PlatformCore::WP_WeightMngr_C::ConvertWeightToStringWithRange(value, buffer, platform, sizeof buffer, range);
+  return std::string(buffer, strnlen(buffer, sizeof buffer));
 }
 
-std::string IMP_BalanceAccess_C::WeightToString(double /*value*/, Unit /*unit*/, unsigned short /*range*/) {
-  NotBuilt(__LINE__, "WeightToString");
-  return {};
+bool IMP_BalanceAccess_C::BuildBalanceInfoString(char* minLoad, char* maxLoad, char* resolution, char* e,
+                                                 unsigned int length, unsigned short range) {
+  using BalanceBusiness::ADP_WeighingParameter_I;
+  using PlatformCore::WP_WeighingUnit_I;
+  const int32_t dp = WP_WeighingUnit_I::GetDefinitionDP();
+  const bool inGrams = dp <= 2;
+  if (minLoad == nullptr || maxLoad == nullptr || resolution == nullptr || e == nullptr || length == 0) return inGrams;
+  double max = 0;
+  (void)ADP_WeighingParameter_I::GetWtRangeMaxLoad(max);
+  (void)UTL_FORMAT_Long(maxLoad, static_cast<int32_t>(max), length);
+  const Utilities::WP_UNIT_tTDParams td = WP_WeighingUnit_I::GetUnitTDParams();
+  const uint16_t steps = range < std::size(td.steps) ? td.steps[range] : 0;
+  // The resolution and e are shown in grams, or in milligrams for finer balances.
+  const Unit unit = inGrams ? 0 : 3;
+  (void)BuildResolutionString(steps, unit, resolution, length);
+  double interval = 0;
+  if (!BalanceBusiness::ADP_SystemParameter_I::GetE(interval)) {
+    e[0] = '\0';
+    minLoad[0] = '\0';
+    return inGrams;
+  }
+  if (inGrams)
+    (void)UTL_FORMAT_Double(e, dp, length, interval);
+  else
+    (void)UTL_FORMAT_Double(e, dp - 3, length, interval * 1000);
+  double min = 0;
+  (void)ADP_WeighingParameter_I::GetWtRangeMinLoad(min, range);
+  (void)UTL_FORMAT_Double(minLoad, dp, length, min);
+  return inGrams;
 }
 
-bool IMP_BalanceAccess_C::BuildBalanceInfoString(char* /*minLoad*/, char* /*maxLoad*/, char* /*resolution*/,
-                                                 char* /*e*/, unsigned int /*length*/, unsigned short /*range*/) {
-  NotBuilt(__LINE__, "BuildBalanceInfoString");
-  return false;
-}
-
-bool IMP_BalanceAccess_C::GetBalanceWeightRange(double& /*low*/, double& /*high*/) {
-  NotBuilt(__LINE__, "GetBalanceWeightRange");
-  return false;
+bool IMP_BalanceAccess_C::GetBalanceWeightRange(double& low, double& high) {
+  (void)BalanceBusiness::ADP_WeighingParameter_I::GetWtRangeUpperLimit(high, 0);
+  return BalanceBusiness::ADP_WeighingParameter_I::GetWtRangeLowerLimit(low, 0);
 }
 
 IMP_BalanceAccess_C::AppType IMP_BalanceAccess_C::GetLastRealApplication() {
-  NotBuilt(__LINE__, "GetLastRealApplication");
-  return BalanceBusiness::APP_TYPE_NONE;
+  return BalanceBusiness::APP_ApplicationManager_C::Instance()->GetLastRealApplication();
 }
 
 IMP_BalanceAccess_C::AppType IMP_BalanceAccess_C::GetLastActiveApplication() {
-  NotBuilt(__LINE__, "GetLastActiveApplication");
-  return BalanceBusiness::APP_TYPE_NONE;
+  return BalanceBusiness::APP_ApplicationManager_C::Instance()->GetLastActiveApplication();
 }
 
-bool IMP_BalanceAccess_C::GetDueTestWeightIndex(char* /*index*/, Utilities::SYS_Date_ST* /*date*/) {
-  NotBuilt(__LINE__, "GetDueTestWeightIndex");
-  return false;
+bool IMP_BalanceAccess_C::GetDueTestWeightIndex(char* index, Utilities::SYS_Date_ST* date) {
+  auto application = Current();
+  if (!application) return false;
+  (void)application->getDueTextWeightInfo(index, date);
+  return true;
 }
 
-unsigned char IMP_BalanceAccess_C::CheckTestWeightIsDue(BalanceBusiness::BALArrayTypes /*testWeight*/) {
-  NotBuilt(__LINE__, "CheckTestWeightIsDue");
-  return 10;
+unsigned char IMP_BalanceAccess_C::CheckTestWeightIsDue(BalanceBusiness::BALArrayTypes testWeight) {
+  // The entry is the stored test-weight record, raw bytes at its fixed offsets.
+  return BalanceBusiness::APP_ApplicationManager_C::Instance()->checkTestWeightIsDue(
+      *reinterpret_cast<const BalanceBusiness::CFG_Test_Weight_ST*>(testWeight.bytes));
 }
 
 bool IMP_BalanceAccess_C::GetTestResult(BalanceBusiness::BALRoutineTestResult& /*result*/) {
@@ -227,8 +397,10 @@ bool IMP_BalanceAccess_C::GetTriggerInternalAdjustmentResult(BalanceBusiness::BA
 }
 
 bool IMP_BalanceAccess_C::onUserManagementOnOff() {
-  NotBuilt(__LINE__, "onUserManagementOnOff");
-  return false;
+  auto application = Current();
+  if (!application) return false;
+  application->onUserManagementOnOff();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::GetSingleSampleResult(BalanceBusiness::BALSingleSampleResult& /*result*/) {
@@ -241,25 +413,42 @@ bool IMP_BalanceAccess_C::GetUncompleteResult(BalanceBusiness::BALApplicationRes
   return false;
 }
 
-bool IMP_BalanceAccess_C::getStatisticMinMaxValue(char* /*min*/, char* /*max*/) {
-  NotBuilt(__LINE__, "getStatisticMinMaxValue");
-  return false;
+bool IMP_BalanceAccess_C::getStatisticMinMaxValue(char* min, char* max) {
+  auto application = Current();
+  if (!application) return false;
+  (void)application->getStatisticMinMaxValue(min, max);
+  return true;
 }
 
-bool IMP_BalanceAccess_C::GetApplicationResult(BalanceBusiness::BALApplicationResult& /*result*/, AppType /*type*/) {
-  NotBuilt(__LINE__, "GetApplicationResult");
-  return false;
+bool IMP_BalanceAccess_C::GetApplicationResult(BalanceBusiness::BALApplicationResult& result, AppType type) {
+  result = BalanceBusiness::BALApplicationResult{};
+  auto application = Current();
+  if (!application) return false;
+  const AppType running = application->GetApplicationType();
+  if (running == type) {
+    (void)application->getApplicationResult(result);
+  } else {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL,
+                                 "function: %s, line: %d, GetType: %d, iCurrentAppID: %d", "GetApplicationResult",
+                                 __LINE__, static_cast<int>(running), static_cast<int>(type));
+  }
+  return true;
 }
 
-bool IMP_BalanceAccess_C::onTriggerExecuteEvent(AppEvent /*event*/) {
-  NotBuilt(__LINE__, "onTriggerExecuteEvent");
-  return false;
+bool IMP_BalanceAccess_C::onTriggerExecuteEvent(AppEvent event) {
+  BalanceBusiness::SYS_InternalAdjustmentTrigger_C* trigger =
+      BalanceBusiness::SYS_InternalAdjustmentTrigger_C::Existing();
+  if (trigger == nullptr) return false;
+  trigger->onExecuteProcessingEvent(static_cast<uint32_t>(event));
+  return true;
 }
 
 bool IMP_BalanceAccess_C::GetAdjustmentTestWeights(
-    std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>& /*weights*/) {
-  NotBuilt(__LINE__, "GetAdjustmentTestWeights");
-  return false;
+    std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>& weights) {
+  auto application = Current();
+  if (!application) return false;
+  (void)application->getAdjustmentTestWeights(weights);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::GetAdjustmentTestWeightRange(char* /*low*/, char* /*high*/) {
@@ -267,57 +456,71 @@ bool IMP_BalanceAccess_C::GetAdjustmentTestWeightRange(char* /*low*/, char* /*hi
   return false;
 }
 
-bool IMP_BalanceAccess_C::GetSupportTestWeights(
-    char* /*nominal*/, Unit /*unit*/, Utilities::WP_WEIGHT_SYSTEM_CLASS /*weightClass*/,
-    std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>& /*weights*/, int /*count*/) {
-  NotBuilt(__LINE__, "GetSupportTestWeights");
-  return false;
+bool IMP_BalanceAccess_C::GetSupportTestWeights(char* nominal, Unit unit, Utilities::WP_WEIGHT_SYSTEM_CLASS weightClass,
+                                                std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>& weights,
+                                                int count) {
+  auto application = Current();
+  if (!application) return false;
+  (void)application->getSupportTestWeights(nominal, unit, static_cast<uint32_t>(weightClass), weights, count);
+  return true;
 }
 
-bool IMP_BalanceAccess_C::ChangeToTargetCaptureMode(Unit /*unit*/, unsigned short /*range*/) {
-  NotBuilt(__LINE__, "ChangeToTargetCaptureMode");
-  return false;
+bool IMP_BalanceAccess_C::ChangeToTargetCaptureMode(Unit unit, unsigned short range) {
+  auto application = Current();
+  if (!application) return false;
+  application->EnterTargetCaptureMode(unit, range);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::ExitTargetCaptureMode() {
-  NotBuilt(__LINE__, "ExitTargetCaptureMode");
-  return false;
+  auto application = Current();
+  if (!application) return false;
+  application->ExitTargetCaptureMode();
+  return true;
 }
 
-double IMP_BalanceAccess_C::GetUnitFactor(Unit /*unit*/) {
-  NotBuilt(__LINE__, "GetUnitFactor");
-  return 0.0;
+double IMP_BalanceAccess_C::GetUnitFactor(Unit unit) {
+  uint32_t platform = 0;
+  if (!PlatformUnit(unit, platform, "GetUnitFactor")) return 0.0;
+  return PlatformCore::WP_WeighingUnit_I::GetUnitFactor(platform);
 }
 
-double IMP_BalanceAccess_C::GetUnitRangeResolution(Unit /*unit*/, unsigned short /*range*/) {
-  NotBuilt(__LINE__, "GetUnitRangeResolution");
-  return 0.0;
+double IMP_BalanceAccess_C::GetUnitRangeResolution(Unit unit, unsigned short range) {
+  uint32_t platform = 0;
+  if (!PlatformUnit(unit, platform, "GetUnitRangeResolution")) return 0.0;
+  return PlatformCore::WP_WeighingUnit_I::GetUnitRangeResolution(platform, range);
 }
 
-BalanceBusiness::APP_TargetTolerancesData_ST* IMP_BalanceAccess_C::GetTargetTolerancesInfo() {
-  NotBuilt(__LINE__, "GetTargetTolerancesInfo");
-  return nullptr;
+bool IMP_BalanceAccess_C::GetTargetTolerancesInfo(BalanceBusiness::APP_TargetTolerancesInfo_ST& info) {
+  auto application = Current();
+  if (!application) return false;
+  info = application->GetTargetTolerancesInfo();
+  return true;
 }
 
-BalanceBusiness::APP_GeneralSettingData_ST* IMP_BalanceAccess_C::GetAPPGeneralSettingData() {
-  NotBuilt(__LINE__, "GetAPPGeneralSettingData");
-  return nullptr;
+bool IMP_BalanceAccess_C::GetAPPGeneralSettingData(BalanceBusiness::BALTypes& settings) {
+  auto application = Current();
+  if (!application) return false;
+  application->GetGeneralSettingData(settings);
+  return true;
 }
 
-BalanceBusiness::APP_WeighingProfileSettingData_ST* IMP_BalanceAccess_C::GetSelectedWeighingProfileSettingData() {
-  NotBuilt(__LINE__, "GetSelectedWeighingProfileSettingData");
-  return nullptr;
+bool IMP_BalanceAccess_C::GetSelectedWeighingProfileSettingData(BalanceBusiness::CFG_Tolerance_Profile_ST& profile) {
+  auto application = Current();
+  if (!application) return false;
+  profile = application->GetWeighingProfileSettingData();
+  return true;
 }
 
-bool IMP_BalanceAccess_C::getTestRetryInfo(BalanceBusiness::CFG_RoutineTestType_E /*type*/,
-                                           BalanceBusiness::CFG_TestRetry_ST& /*info*/) {
-  NotBuilt(__LINE__, "getTestRetryInfo");
-  return false;
+bool IMP_BalanceAccess_C::getTestRetryInfo(BalanceBusiness::CFG_RoutineTestType_E type,
+                                           BalanceBusiness::CFG_TestRetry_ST& info) {
+  BalanceBusiness::SYS_ReminderScheduler_C* scheduler = BalanceBusiness::SYS_ReminderScheduler_C::Existing();
+  return scheduler != nullptr && scheduler->GetRetryInfo(static_cast<uint32_t>(type), info);
 }
 
-bool IMP_BalanceAccess_C::getAdjustmentRetryInfo(BalanceBusiness::CFG_AdjustmentRetry_ST& /*info*/) {
-  NotBuilt(__LINE__, "getAdjustmentRetryInfo");
-  return false;
+bool IMP_BalanceAccess_C::getAdjustmentRetryInfo(BalanceBusiness::CFG_AdjustmentRetry_ST& info) {
+  BalanceBusiness::SYS_ReminderScheduler_C* scheduler = BalanceBusiness::SYS_ReminderScheduler_C::Existing();
+  return scheduler != nullptr && scheduler->GetAdjustmentRetryInfo(info);
 }
 
 int IMP_BalanceAccess_C::getTestWeightInfo(unsigned char /*index*/, BalanceBusiness::BALArrayTypes& /*entry*/) {
@@ -325,35 +528,37 @@ int IMP_BalanceAccess_C::getTestWeightInfo(unsigned char /*index*/, BalanceBusin
   return {};
 }
 
-bool IMP_BalanceAccess_C::GetNextDueInfo(BalanceBusiness::CFG_RoutineTestType_E /*type*/,
-                                         Utilities::SYS_Clock_ST& /*due*/, unsigned short& /*remaining*/) {
-  NotBuilt(__LINE__, "GetNextDueInfo");
-  return false;
+bool IMP_BalanceAccess_C::GetNextDueInfo(BalanceBusiness::CFG_RoutineTestType_E type, Utilities::SYS_Clock_ST& due,
+                                         unsigned short& remaining) {
+  BalanceBusiness::SYS_ReminderScheduler_C* scheduler = BalanceBusiness::SYS_ReminderScheduler_C::Existing();
+  return scheduler != nullptr && scheduler->GetNextDueInfo(static_cast<uint32_t>(type), due, remaining);
 }
 
-bool IMP_BalanceAccess_C::GetServiceDueInfo(ServiceDueInfo_ST& /*info*/) {
-  NotBuilt(__LINE__, "GetServiceDueInfo");
-  return false;
+bool IMP_BalanceAccess_C::GetServiceDueInfo(ServiceDueInfo_ST& info) {
+  using BalanceBusiness::ADP_SystemParameter_I;
+  if (!ADP_SystemParameter_I::GetNextServiceDueDate(info.nextDue)) info.nextDue = Utilities::SYS_Date_ST{1, 1, 1970};
+  uint32_t sinceService = 0;
+  uint32_t total = 0;
+  (void)ADP_SystemParameter_I::GetOperatingHoursSinceLastService(sinceService);
+  const bool ok = ADP_SystemParameter_I::GetTotalOperatingHours(total);
+  info.hours = total >= sinceService ? (total - sinceService) / 3600 : 0;
+  return ok;
 }
 
 bool IMP_BalanceAccess_C::GetAutoShutOffIsEnabled() {
-  NotBuilt(__LINE__, "GetAutoShutOffIsEnabled");
-  return false;
+  return BalanceBusiness::ADP_SystemParameter_I::IsMenuShutoffEnabled();
 }
 
-bool IMP_BalanceAccess_C::GetLastServiceDate(Utilities::SYS_Date_ST& /*date*/) {
-  NotBuilt(__LINE__, "GetLastServiceDate");
-  return false;
+bool IMP_BalanceAccess_C::GetLastServiceDate(Utilities::SYS_Date_ST& date) {
+  return BalanceBusiness::ADP_SystemParameter_I::GetLastServiceDate(date);
 }
 
-bool IMP_BalanceAccess_C::GetIdForPositionAndFeet(short& /*id*/) {
-  NotBuilt(__LINE__, "GetIdForPositionAndFeet");
-  return false;
+bool IMP_BalanceAccess_C::GetIdForPositionAndFeet(short& id) {
+  return BalanceBusiness::ADP_BalanceInfo_I::GetIdForPositionAndFeet(id);
 }
 
-bool IMP_BalanceAccess_C::GetLevelingBoardInstallAngle(short& /*angle*/) {
-  NotBuilt(__LINE__, "GetLevelingBoardInstallAngle");
-  return false;
+bool IMP_BalanceAccess_C::GetLevelingBoardInstallAngle(short& angle) {
+  return BalanceBusiness::ADP_BalanceInfo_I::GetLevelingBoardInstallAngle(angle);
 }
 
 int IMP_BalanceAccess_C::GetServiceSupportContact(SecurityCore::CMD_XM1015_ST& /*contact*/) {
@@ -367,8 +572,7 @@ bool IMP_BalanceAccess_C::ShowSolidGlimbar(BalanceBusiness::GlimbarType /*colour
 }
 
 uint32_t IMP_BalanceAccess_C::GetServiceCounter() {
-  NotBuilt(__LINE__, "GetServiceCounter");
-  return {};
+  return BalanceBusiness::ADP_WeighingParameter_I::GetServiceCounter();
 }
 
 double IMP_BalanceAccess_C::GetCurrentProductionZero() {
@@ -407,28 +611,35 @@ bool IMP_BalanceAccess_C::UnblockBalance(std::string /*user*/) {
 }
 
 BalanceBusiness::SYS_SystemState_E IMP_BalanceAccess_C::GetCurrentBalanceState() {
-  NotBuilt(__LINE__, "GetCurrentBalanceState");
-  return {};
+  return BalanceBusiness::SYS_StateMachine_C::Instance()->GetSystemState();
 }
 
 bool IMP_BalanceAccess_C::SetLevelingIsDone() {
-  NotBuilt(__LINE__, "SetLevelingIsDone");
-  return false;
+  BalanceBusiness::SYS_InternalAdjustmentTrigger_C* trigger =
+      BalanceBusiness::SYS_InternalAdjustmentTrigger_C::Existing();
+  if (trigger == nullptr) return false;
+  trigger->SetLevelingIsDone();
+  return true;
 }
 
-bool IMP_BalanceAccess_C::SetTriggerPause(bool /*pause*/) {
-  NotBuilt(__LINE__, "SetTriggerPause");
-  return false;
+bool IMP_BalanceAccess_C::SetTriggerPause(bool pause) {
+  BalanceBusiness::SYS_InternalAdjustmentTrigger_C* trigger =
+      BalanceBusiness::SYS_InternalAdjustmentTrigger_C::Existing();
+  if (trigger == nullptr) return false;
+  trigger->setPauseTrigger(pause);
+  return true;
 }
 
 uint32_t IMP_BalanceAccess_C::getInteradjustmentTriggerType() {
-  NotBuilt(__LINE__, "getInteradjustmentTriggerType");
-  return {};
+  BalanceBusiness::SYS_InternalAdjustmentTrigger_C* trigger =
+      BalanceBusiness::SYS_InternalAdjustmentTrigger_C::Existing();
+  return trigger != nullptr ? trigger->getTriggerType() : 0;
 }
 
 uint32_t IMP_BalanceAccess_C::getInteradjustmentStartType() {
-  NotBuilt(__LINE__, "getInteradjustmentStartType");
-  return {};
+  BalanceBusiness::SYS_InternalAdjustmentTrigger_C* trigger =
+      BalanceBusiness::SYS_InternalAdjustmentTrigger_C::Existing();
+  return trigger != nullptr ? trigger->getStartType() : 0;
 }
 
 uint32_t IMP_BalanceAccess_C::getInteradjustmentTriggerTimer() {
@@ -437,33 +648,49 @@ uint32_t IMP_BalanceAccess_C::getInteradjustmentTriggerTimer() {
 }
 
 bool IMP_BalanceAccess_C::checkIsAutoAdjustmentDoing() {
-  NotBuilt(__LINE__, "checkIsAutoAdjustmentDoing");
-  return false;
+  BalanceBusiness::SYS_InternalAdjustmentTrigger_C* trigger =
+      BalanceBusiness::SYS_InternalAdjustmentTrigger_C::Existing();
+  return trigger != nullptr && trigger->checkIsInAutoTrigger();
 }
 
-bool IMP_BalanceAccess_C::initializeCapture(BalanceBusiness::APP_CaptureMode_E /*mode*/) {
-  NotBuilt(__LINE__, "initializeCapture");
-  return false;
+bool IMP_BalanceAccess_C::initializeCapture(BalanceBusiness::APP_CaptureMode_E mode) {
+  BalanceBusiness::PUB_CaptureManage_C::Instance()->initializeCaptureMode(mode);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::releaseCapture() {
-  NotBuilt(__LINE__, "releaseCapture");
-  return false;
+  BalanceBusiness::PUB_CaptureManage_C::Instance()->releaseCaptureMode();
+  return true;
 }
 
-bool IMP_BalanceAccess_C::StartCapture(AppType /*type*/) {
-  NotBuilt(__LINE__, "StartCapture");
-  return false;
+bool IMP_BalanceAccess_C::StartCapture(AppType type) {
+  switch (static_cast<uint32_t>(type)) {
+    case 0:
+    case 1:
+    case 2:
+    case 4:
+    case 11:
+    case 12:
+    case 13:
+    case 27:
+      break;
+    default:
+      return false;
+  }
+  auto application = Current();
+  if (!application) return false;
+  application->startCapture(true);
+  return true;
 }
 
-bool IMP_BalanceAccess_C::StartByIndex(unsigned short /*index*/, bool /*start*/) {
-  NotBuilt(__LINE__, "StartByIndex");
-  return false;
+bool IMP_BalanceAccess_C::StartByIndex(unsigned short index, bool start) {
+  auto application = Current();
+  return application && application->startByIndex(index, start);
 }
 
-bool IMP_BalanceAccess_C::AddBackWeighings(unsigned short /*count*/) {
-  NotBuilt(__LINE__, "AddBackWeighings");
-  return false;
+bool IMP_BalanceAccess_C::AddBackWeighings(unsigned short count) {
+  auto application = Current();
+  return application && application->addBackWeighings(count);
 }
 
 bool IMP_BalanceAccess_C::SetIdsInfoByIndex(BalanceBusiness::APP_AppIdentificationsData_ST& /*ids*/,
@@ -473,18 +700,18 @@ bool IMP_BalanceAccess_C::SetIdsInfoByIndex(BalanceBusiness::APP_AppIdentificati
 }
 
 unsigned short IMP_BalanceAccess_C::GetAddBackWeighingsSampleCount() {
-  NotBuilt(__LINE__, "GetAddBackWeighingsSampleCount");
-  return {};
+  auto application = Current();
+  return application ? application->getAddBackWeighingsSampleCount() : 0;
 }
 
-bool IMP_BalanceAccess_C::AddSamples(unsigned char /*count*/) {
-  NotBuilt(__LINE__, "AddSamples");
-  return false;
+bool IMP_BalanceAccess_C::AddSamples(unsigned char count) {
+  auto application = Current();
+  return application && application->addSamples(count);
 }
 
-bool IMP_BalanceAccess_C::ResetSamples(std::list<unsigned short> /*samples*/) {
-  NotBuilt(__LINE__, "ResetSamples");
-  return false;
+bool IMP_BalanceAccess_C::ResetSamples(std::list<unsigned short> samples) {
+  auto application = Current();
+  return application && application->resetSamples(std::list<uint16_t>(samples.begin(), samples.end()));
 }
 
 bool IMP_BalanceAccess_C::GetSearchResult(Utilities::ADP_DifferentialWeighing_SearchPage_E /*page*/, bool /*next*/,
@@ -494,8 +721,8 @@ bool IMP_BalanceAccess_C::GetSearchResult(Utilities::ADP_DifferentialWeighing_Se
 }
 
 bool IMP_BalanceAccess_C::CancelCapture() {
-  NotBuilt(__LINE__, "CancelCapture");
-  return false;
+  BalanceBusiness::PUB_CaptureManage_C::Instance()->cancelCapture();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::enterServiceMode() {
@@ -549,13 +776,12 @@ bool IMP_BalanceAccess_C::EnableTimingPowerSaveMode() {
 }
 
 bool IMP_BalanceAccess_C::getPive3Connection() {
-  NotBuilt(__LINE__, "getPive3Connection");
-  return false;
+  return BalanceBusiness::MAN_PIVEConnection_C::Instance()->GetPive3Connection();
 }
 
-bool IMP_BalanceAccess_C::setPive3Connection(bool /*connected*/) {
-  NotBuilt(__LINE__, "setPive3Connection");
-  return false;
+bool IMP_BalanceAccess_C::setPive3Connection(bool connected) {
+  BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Connection(connected);
+  return true;
 }
 
 void IMP_BalanceAccess_C::restartServiceTestIdleTimer() { NotBuilt(__LINE__, "restartServiceTestIdleTimer"); }
@@ -575,50 +801,42 @@ bool IMP_BalanceAccess_C::cancelCurrentHandlingFile() {
   return false;
 }
 
-bool IMP_BalanceAccess_C::isApprovedBalance() {
-  NotBuilt(__LINE__, "isApprovedBalance");
-  return false;
+bool IMP_BalanceAccess_C::isApprovedBalance() { return BalanceBusiness::ADP_SystemParameter_I::IsApproved(); }
+
+bool IMP_BalanceAccess_C::PrintActivityResult(AppType type) {
+  return Post(BalanceBusiness::SYS_BalanceExecute_C::kPublishResult, static_cast<uint32_t>(type));
 }
 
-bool IMP_BalanceAccess_C::PrintActivityResult(AppType /*type*/) {
-  NotBuilt(__LINE__, "PrintActivityResult");
-  return false;
-}
-
-bool IMP_BalanceAccess_C::CancelPublishByLogicalType(PlatformCore::QZ_DEVICE_LogicalType_E /*type*/) {
-  NotBuilt(__LINE__, "CancelPublishByLogicalType");
-  return false;
+bool IMP_BalanceAccess_C::CancelPublishByLogicalType(PlatformCore::QZ_DEVICE_LogicalType_E type) {
+  BalanceBusiness::PUB_PublishManage_C::Instance()->CancelPublishByLogicalType(type);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::CancelLongtermPublishing() {
-  NotBuilt(__LINE__, "CancelLongtermPublishing");
-  return false;
+  BalanceBusiness::PUB_PublishManage_C::Instance()->CancelPublish();
+  return true;
 }
 
-bool IMP_BalanceAccess_C::PrintInterMediateResult(AppType /*type*/) {
-  NotBuilt(__LINE__, "PrintInterMediateResult");
-  return false;
+bool IMP_BalanceAccess_C::PrintInterMediateResult(AppType type) {
+  return Post(BalanceBusiness::SYS_BalanceExecute_C::kPublishIntermediate, static_cast<uint32_t>(type));
 }
 
-bool IMP_BalanceAccess_C::PrintHistory(BalanceBusiness::CFG_HistoryAndLogType_E /*kind*/,
-                                       BalanceBusiness::CFG_HistoryFilter_ST /*filter*/) {
-  NotBuilt(__LINE__, "PrintHistory");
-  return false;
+bool IMP_BalanceAccess_C::PrintHistory(BalanceBusiness::CFG_HistoryAndLogType_E kind,
+                                       BalanceBusiness::CFG_HistoryFilter_ST filter) {
+  BalanceBusiness::UTL_DataOwner_C::Instance()->UpdateHistoryFilterInfo(filter);
+  return Post(BalanceBusiness::SYS_BalanceExecute_C::kPublishHistory, static_cast<uint32_t>(kind));
 }
 
-bool IMP_BalanceAccess_C::PrintContextualSetting(AppType /*type*/) {
-  NotBuilt(__LINE__, "PrintContextualSetting");
-  return false;
+bool IMP_BalanceAccess_C::PrintContextualSetting(AppType type) {
+  return Post(BalanceBusiness::SYS_BalanceExecute_C::kPublishContextualSetting, static_cast<uint32_t>(type));
 }
 
-bool IMP_BalanceAccess_C::PrintMainSetting(AppType /*type*/) {
-  NotBuilt(__LINE__, "PrintMainSetting");
-  return false;
+bool IMP_BalanceAccess_C::PrintMainSetting(AppType type) {
+  return Post(BalanceBusiness::SYS_BalanceExecute_C::kPublishSettings, static_cast<uint32_t>(type));
 }
 
-bool IMP_BalanceAccess_C::PrintUserManagerment(AppType /*type*/) {
-  NotBuilt(__LINE__, "PrintUserManagerment");
-  return false;
+bool IMP_BalanceAccess_C::PrintUserManagerment(AppType type) {
+  return Post(BalanceBusiness::SYS_BalanceExecute_C::kPublishUserManagement, static_cast<uint32_t>(type));
 }
 
 bool IMP_BalanceAccess_C::setApprovedMode(bool /*approved*/) {
@@ -627,8 +845,7 @@ bool IMP_BalanceAccess_C::setApprovedMode(bool /*approved*/) {
 }
 
 uint32_t IMP_BalanceAccess_C::getBalanceLFTMode() {
-  NotBuilt(__LINE__, "getBalanceLFTMode");
-  return {};
+  return static_cast<uint32_t>(BalanceBusiness::ADP_SystemParameter_I::GetLFTMode());
 }
 
 uint16_t IMP_BalanceAccess_C::getApprovalBracketsSettings() {
@@ -637,23 +854,21 @@ uint16_t IMP_BalanceAccess_C::getApprovalBracketsSettings() {
 }
 
 bool IMP_BalanceAccess_C::BackToWorkScreen() {
-  NotBuilt(__LINE__, "BackToWorkScreen");
-  return false;
+  BalanceBusiness::UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::LeaveWorkScreen() {
-  NotBuilt(__LINE__, "LeaveWorkScreen");
-  return false;
+  BalanceBusiness::UTL_DataOwner_C::Instance()->SetWorkScreenFlag(false);
+  return true;
 }
 
-bool IMP_BalanceAccess_C::ShowPopUpScreen(BalanceBusiness::CFG_PopUpScreenType_E /*type*/) {
-  NotBuilt(__LINE__, "ShowPopUpScreen");
-  return false;
+bool IMP_BalanceAccess_C::ShowPopUpScreen(BalanceBusiness::CFG_PopUpScreenType_E type) {
+  return ChangePopUp(static_cast<int32_t>(type), true);
 }
 
-bool IMP_BalanceAccess_C::HidePopUpScreen(BalanceBusiness::CFG_PopUpScreenType_E /*type*/) {
-  NotBuilt(__LINE__, "HidePopUpScreen");
-  return false;
+bool IMP_BalanceAccess_C::HidePopUpScreen(BalanceBusiness::CFG_PopUpScreenType_E type) {
+  return ChangePopUp(static_cast<int32_t>(type), false);
 }
 
 bool IMP_BalanceAccess_C::EnablePiveConnectionChannel() {
@@ -667,13 +882,42 @@ bool IMP_BalanceAccess_C::DisablePiveConnectionChannel() {
 }
 
 bool IMP_BalanceAccess_C::ResetBalance() {
+  using namespace std::chrono_literals;
   BalanceBusiness::SYS_CallRecorder::Record("ResetBalance");
   ResetHandler handler;
+  std::shared_ptr<SystemActions_I> actions;
   {
     std::lock_guard<std::mutex> lock(m_resetMutex);
     handler = m_resetHandler;
+    actions = m_actions;
   }
-  return handler && handler();
+  if (handler) return handler();
+  if (!actions) return false;
+  const int erased = PlatformCore::DEV_NVMemoryStorage_I::EraseUserPartitions();
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "ResetBalance result = %d", erased);
+  (void)BalanceBusiness::UTL_HistoryMngr_C::Instance()->StoreResetBalanceLog();
+  if (erased != 0) return false;
+  actions->Wait(2s);
+  // The module goes away next: no error for that.
+  BalanceBusiness::SYS_ErrorHandler_C::Instance()->SuspendExceptionProcessing(true);
+  if (!actions->SwitchOffWeighingModule())
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "weighing module not switched off");
+  actions->ExitEventLoop(1);
+  return true;
+}
+
+std::shared_ptr<IMP_BalanceAccess_C::SystemActions_I> IMP_BalanceAccess_C::DeviceActions() {
+  return std::make_shared<DeviceActions_C>();
+}
+
+void IMP_BalanceAccess_C::SetSystemActions(std::shared_ptr<SystemActions_I> actions) {
+  std::lock_guard<std::mutex> lock(m_resetMutex);
+  m_actions = std::move(actions);
+}
+
+std::shared_ptr<IMP_BalanceAccess_C::SystemActions_I> IMP_BalanceAccess_C::Actions() {
+  std::lock_guard<std::mutex> lock(m_resetMutex);
+  return m_actions;
 }
 
 void IMP_BalanceAccess_C::SetResetHandler(ResetHandler handler) {
@@ -681,9 +925,9 @@ void IMP_BalanceAccess_C::SetResetHandler(ResetHandler handler) {
   m_resetHandler = std::move(handler);
 }
 
-bool IMP_BalanceAccess_C::ClearHistory(BalanceBusiness::CFG_HistoryAndLogType_E /*kind*/) {
-  NotBuilt(__LINE__, "ClearHistory");
-  return false;
+bool IMP_BalanceAccess_C::ClearHistory(BalanceBusiness::CFG_HistoryAndLogType_E kind) {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Clear history %d", static_cast<int>(kind));
+  return BalanceBusiness::UTL_HistoryMngr_C::Instance()->ClearHistory(static_cast<uint32_t>(kind)) == 1;
 }
 
 bool IMP_BalanceAccess_C::SwUpdateDataHandling() {
@@ -692,8 +936,8 @@ bool IMP_BalanceAccess_C::SwUpdateDataHandling() {
 }
 
 bool IMP_BalanceAccess_C::RestoreLastApplicationAfterQuickAdjustment() {
-  NotBuilt(__LINE__, "RestoreLastApplicationAfterQuickAdjustment");
-  return false;
+  BalanceBusiness::APP_ApplicationManager_C::Instance()->RestoreLastApplicationAfterQuickAdjustment();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::getUpdateFileNameList(std::vector<std::string>& /*names*/) {
@@ -738,110 +982,232 @@ bool IMP_BalanceAccess_C::checkUpgradeTestPrecondition() {
 }
 
 bool IMP_BalanceAccess_C::restartBalance(bool longDelay) {
+  using namespace std::chrono_literals;
   BalanceBusiness::SYS_CallRecorder::Record("restartBalance", longDelay ? 1 : 0);
+  std::shared_ptr<SystemActions_I> actions = Actions();
+  if (!actions) return true;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Restart balance.");
+  BalanceBusiness::SYS_ErrorHandler_C::Instance()->SuspendExceptionProcessing(true);
+  actions->Wait(longDelay ? std::chrono::milliseconds(2s) : 100ms);
+  if (!actions->SwitchOffWeighingModule())
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "weighing module not switched off");
+  actions->ExitEventLoop(1);
   return true;
 }
 
 bool IMP_BalanceAccess_C::restartApplication() {
   BalanceBusiness::SYS_CallRecorder::Record("restartApplication");
+  std::shared_ptr<SystemActions_I> actions = Actions();
+  if (!actions) return true;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "Restart application.");
+  actions->ExitEventLoop(0);
   return true;
 }
 
 bool IMP_BalanceAccess_C::restartBalance_PowerSave() {
-  NotBuilt(__LINE__, "restartBalance_PowerSave");
-  return false;
+  BalanceBusiness::SYS_CallRecorder::Record("restartBalance_PowerSave");
+  std::shared_ptr<SystemActions_I> actions = Actions();
+  if (!actions) return true;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "Restart application, restartBalance_PowerSave");
+  actions->ExitEventLoop(2);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::restoreBalance() {
-  NotBuilt(__LINE__, "restoreBalance");
-  return false;
+  constexpr BalanceEvent_E kRestoreFailed = 633;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "Restore balance.");
+  std::shared_ptr<SystemActions_I> actions = Actions();
+  if (!actions || !actions->SwitchRootfsPartition()) {
+    // The balance keeps running on its current software and data.
+    IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(kRestoreFailed);
+    return false;
+  }
+  // The copies replace the databases only once these are closed, and no journal of
+  // the running ones is left to be replayed into the copies.
+  PlatformCore::DEV_NVMemoryStorage_I::Uninit();
+  for (const char* database : kRestoredDatabases) {
+    const std::string path = Utilities::root_path(database);
+    for (const char* journal : {"-journal", "-wal", "-shm"}) (void)::unlink((path + journal).c_str());
+    if (std::rename((path + ".bak").c_str(), path.c_str()) != 0)
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "restore of %s failed: %s", path,
+                                   std::strerror(errno));
+  }
+  return restartBalance(false);
 }
 
 bool IMP_BalanceAccess_C::exportBalanceLog() {
-  NotBuilt(__LINE__, "exportBalanceLog");
-  return false;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  (void)localtime_r(&now, &local);
+  char folder[64] = {};
+  (void)std::snprintf(folder, sizeof folder, "%04d-%02d-%02d-%02d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
+                      local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+  const std::string logs = Utilities::getLogFilePath();
+  if (!Utilities::is_directory(logs)) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "Not exist %s", logs);
+    return true;
+  }
+  std::string stick;
+  if (!BalanceBusiness::SYS_DeviceManager_C::Instance()->getUSBStoragePath(stick) || stick.empty()) return false;
+  // The device manager names the mount point by its device path.
+  const std::string target = Utilities::root_path(stick) + "/" + folder;
+  if (!Utilities::is_directory(target) && ::mkdir(target.c_str(), 0755) != 0) return false;
+  Utilities::sync();
+  std::vector<std::string> names;
+  if (!Utilities::getFileNameList(logs, "log", names)) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "get file name list error %s", logs);
+    return true;
+  }
+  for (const std::string& name : names) {
+    if (!Utilities::copy(logs + "/" + name, target + "/" + name))
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "copy file name error %s", name);
+  }
+  return true;
 }
 
-bool IMP_BalanceAccess_C::setSampleIdPromptValue(BalanceBusiness::APP_AppIdentificationsData_ST& /*ids*/) {
-  NotBuilt(__LINE__, "setSampleIdPromptValue");
-  return false;
+bool IMP_BalanceAccess_C::setSampleIdPromptValue(BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
+  auto application = Current();
+  if (!application) return false;
+  application->setPromptInfo(ids);
+  return true;
 }
 
-bool IMP_BalanceAccess_C::setSampleIdShortCut(BalanceBusiness::APP_AppIdentificationsData_ST& /*ids*/) {
-  NotBuilt(__LINE__, "setSampleIdShortCut");
-  return false;
+bool IMP_BalanceAccess_C::setSampleIdShortCut(BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
+  auto application = Current();
+  if (!application) return false;
+  // The sample ID is the last entry, the first task ID the first one.
+  const auto text = [](const char(&value)[801]) { return std::string(value, strnlen(value, sizeof value)); };
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "setSampleIdShortCut, SampleId defaultValue:%s , task1 defaultValue:%s",
+                               text(ids.entries[3].value), text(ids.entries[0].value));
+  application->setIdentificationsInfo(ids);
+  return true;
 }
 
-bool IMP_BalanceAccess_C::getNextSampleIdInfo(BalanceBusiness::APP_AppIdentificationsData_ST& /*ids*/) {
-  NotBuilt(__LINE__, "getNextSampleIdInfo");
-  return false;
+bool IMP_BalanceAccess_C::getNextSampleIdInfo(BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
+  auto application = Current();
+  if (!application) return false;
+  ids = application->GetSampleIdData();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::deleteLastSample() {
-  NotBuilt(__LINE__, "deleteLastSample");
-  return false;
+  auto application = Current();
+  if (!application) return false;
+  application->DeleteLastSample();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::ActiveCurrentPresetTareValue() {
-  NotBuilt(__LINE__, "ActiveCurrentPresetTareValue");
-  return false;
+  auto application = Current();
+  if (!application) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL,
+                                 "Fail to load current application! Can't set preset tare value.");
+    return false;
+  }
+  const uint16_t item = PresetTareItem(application->GetApplicationType());
+  if (item == 0) return false;
+  auto value = std::make_unique<BalanceBusiness::BALTypes>();
+  uint32_t length = 0;
+  if (BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(item, *value, length) != 1) return false;
+  if (value->bytes[kPresetTareFlag] == 0) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Preset tare value must be on.");
+    return false;
+  }
+  uint32_t unit = 0;
+  std::memcpy(&unit, value->bytes + kPresetTareUnit, sizeof unit);
+  // The value is a text field of its own: never read past it, NUL or not.
+  char text[kPresetTareTextSize + 1] = {};
+  std::memcpy(text, value->bytes + kPresetTareText, kPresetTareTextSize);
+  const char* cursor = text;
+  double amount = 0;
+  if (Utilities::UTL_PARSE_Double(&cursor, &amount) == 0) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "preset tare value is no number");
+    return false;
+  }
+  uint32_t platform = 0;
+  if (!PlatformUnit(unit, platform, "ActiveCurrentPresetTareValue")) return false;
+  const double grams = PlatformCore::WP_WeightMngr_C::ConvertGramWeightFromUnitValue(amount, platform);
+  return PlatformCore::WP_BalanceMngr_C::Instance()->SetPresetTareValue(true, grams) == 0;
 }
 
 bool IMP_BalanceAccess_C::IncreaseNumberKeyPress() {
-  NotBuilt(__LINE__, "IncreaseNumberKeyPress");
-  return false;
+  if (++m_keyPresses <= kKeyPressBatch) return true;
+  uint32_t stored = 0;
+  const int read = PlatformCore::DEV_NVMemoryStorage_I::ReadNVSystemData(kKeyPressItem, &stored, 0, "m99999999");
+  if (read == kNoStoredValue) {
+    stored = 0;
+  } else if (read != 0) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                 "Failed to read count from data library on time! Error state is %d", read);
+    return false;
+  }
+  const uint32_t total = stored + m_keyPresses;
+  const int written = PlatformCore::DEV_NVMemoryStorage_I::WriteNVSystemData(kKeyPressItem, &total, 0, "m0");
+  if (written != 0) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                 "Failed to store switch on time! Error state is %d", written);
+    return false;
+  }
+  m_keyPresses = 0;
+  return true;
 }
 
-bool IMP_BalanceAccess_C::GetInclinationControlBehavior(unsigned short& /*behavior*/) {
-  NotBuilt(__LINE__, "GetInclinationControlBehavior");
-  return false;
+bool IMP_BalanceAccess_C::GetInclinationControlBehavior(unsigned short& behavior) {
+  uint16_t stored = 0;
+  (void)BalanceBusiness::ADP_WeighingParameter_I::GetDefaultLevelControlSettings(stored);
+  behavior = stored <= 2 ? stored : 0;
+  return true;
 }
 
 bool IMP_BalanceAccess_C::StartLevelCenterAdjustment() {
-  NotBuilt(__LINE__, "StartLevelCenterAdjustment");
-  return false;
+  BalanceBusiness::UTL_DataOwner_C::Instance()->SetLevelCenterAdjustmentState(true);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::EndLevelCenterAdjustment() {
-  NotBuilt(__LINE__, "EndLevelCenterAdjustment");
-  return false;
+  BalanceBusiness::UTL_DataOwner_C::Instance()->SetLevelCenterAdjustmentState(false);
+  return true;
 }
 
-bool IMP_BalanceAccess_C::isApplicationShowPauseIcon(AppType /*type*/) {
-  NotBuilt(__LINE__, "isApplicationShowPauseIcon");
-  return false;
+bool IMP_BalanceAccess_C::isApplicationShowPauseIcon(AppType type) {
+  const uint16_t item = PauseItem(type);
+  if (item == 0) return false;
+  auto value = std::make_unique<BalanceBusiness::BALTypes>();
+  uint32_t length = 0;
+  if (BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(item, *value, length) != 1) return false;
+  return value->bytes[0] != 0;
 }
 
 BalanceBusiness::SYS_GeneralErrorCode_E IMP_BalanceAccess_C::GetLastFatalError() const {
-  NotBuilt(__LINE__, "GetLastFatalError");
-  return {};
+  return BalanceBusiness::UTL_DataOwner_C::Instance()->GetLastErrorCode();
 }
 
-BalanceBusiness::SYS_GeneralErrorCode_E IMP_BalanceAccess_C::GetLastFatalError(unsigned int& /*detail1*/,
-                                                                               unsigned int& /*detail2*/) const {
-  NotBuilt(__LINE__, "GetLastFatalError");
-  return {};
+BalanceBusiness::SYS_GeneralErrorCode_E IMP_BalanceAccess_C::GetLastFatalError(unsigned int& detail1,
+                                                                               unsigned int& detail2) const {
+  return BalanceBusiness::UTL_DataOwner_C::Instance()->GetLastErrorCode(detail1, detail2);
 }
 
 bool IMP_BalanceAccess_C::IsCriticalErrorOccured() const {
-  NotBuilt(__LINE__, "IsCriticalErrorOccured");
-  return false;
+  return BalanceBusiness::UTL_DataOwner_C::Instance()->IsInterruptiveErrorOccured();
 }
 
-uint32_t IMP_BalanceAccess_C::GetFatalErrorCurrentEvent(const BalanceBusiness::SYS_GeneralErrorCode_E& /*code*/) const {
-  NotBuilt(__LINE__, "GetFatalErrorCurrentEvent");
-  return {};
+uint32_t IMP_BalanceAccess_C::GetFatalErrorCurrentEvent(const BalanceBusiness::SYS_GeneralErrorCode_E& code) const {
+  return BalanceBusiness::UTL_DataOwner_C::Instance()->GetErrorCurrentEvent(code);
 }
 
-bool IMP_BalanceAccess_C::GetSpecifiedErrorSourceEvent(const BalanceBusiness::SYS_GeneralErrorCode_E& /*code*/,
-                                                       unsigned int& /*source*/, unsigned int& /*event*/) const {
-  NotBuilt(__LINE__, "GetSpecifiedErrorSourceEvent");
-  return false;
+bool IMP_BalanceAccess_C::GetSpecifiedErrorSourceEvent(const BalanceBusiness::SYS_GeneralErrorCode_E& code,
+                                                       unsigned int& source, unsigned int& event) const {
+  return BalanceBusiness::SYS_ErrorHandler_C::Instance()->GetGeneralErrorDetail(static_cast<uint32_t>(code), source,
+                                                                                event);
 }
 
-unsigned short IMP_BalanceAccess_C::GetUnitDP(Unit /*unit*/) {
-  NotBuilt(__LINE__, "GetUnitDP");
-  return {};
+unsigned short IMP_BalanceAccess_C::GetUnitDP(Unit unit) {
+  uint32_t platform = 0;
+  if (!PlatformUnit(unit, platform, "GetUnitDP")) return 0;
+  const int32_t dp = PlatformCore::WP_WeighingUnit_I::GetUnitDP(platform);
+  return dp > 0 ? static_cast<unsigned short>(dp) : 0;
 }
 
 bool IMP_BalanceAccess_C::EnableAutoLogout() {
@@ -864,9 +1230,11 @@ bool IMP_BalanceAccess_C::EnableAutoSleep() {
   return false;
 }
 
-bool IMP_BalanceAccess_C::SetStableBeeperFlag(bool /*on*/) {
-  NotBuilt(__LINE__, "SetStableBeeperFlag");
-  return false;
+bool IMP_BalanceAccess_C::SetStableBeeperFlag(bool on) {
+  auto application = Current();
+  if (!application) return false;
+  application->SetStableBeeperFlag(on);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::EULAAccepted() {
@@ -890,13 +1258,12 @@ bool IMP_BalanceAccess_C::quitPlymouth() {
 }
 
 bool IMP_BalanceAccess_C::isUSBDeviceNodeTypeMemoryStickConnected() {
-  NotBuilt(__LINE__, "isUSBDeviceNodeTypeMemoryStickConnected");
-  return false;
+  return BalanceBusiness::SYS_DeviceManager_C::Instance()->isUSBDeviceNodeTypeMemoryStickConnected();
 }
 
-bool IMP_BalanceAccess_C::GetPublishInfo(PublishInfo_ST& /*info*/) {
-  NotBuilt(__LINE__, "GetPublishInfo");
-  return false;
+bool IMP_BalanceAccess_C::GetPublishInfo(PublishInfo_ST& info) {
+  BalanceBusiness::PUB_PublishManage_C::Instance()->GetPublishInfo(info);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::EnableLeaveSoftwareAndBackUp() {

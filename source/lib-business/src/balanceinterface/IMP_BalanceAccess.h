@@ -6,7 +6,9 @@
 // works here.
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -53,9 +55,9 @@ class IMP_BalanceAccess_C final : public UI_BalanceAccess_I {
   bool ExitTargetCaptureMode() override;
   double GetUnitFactor(Unit unit) override;
   double GetUnitRangeResolution(Unit unit, unsigned short range) override;
-  BalanceBusiness::APP_TargetTolerancesData_ST* GetTargetTolerancesInfo() override;
-  BalanceBusiness::APP_GeneralSettingData_ST* GetAPPGeneralSettingData() override;
-  BalanceBusiness::APP_WeighingProfileSettingData_ST* GetSelectedWeighingProfileSettingData() override;
+  bool GetTargetTolerancesInfo(BalanceBusiness::APP_TargetTolerancesInfo_ST& info) override;
+  bool GetAPPGeneralSettingData(BalanceBusiness::BALTypes& settings) override;
+  bool GetSelectedWeighingProfileSettingData(BalanceBusiness::CFG_Tolerance_Profile_ST& profile) override;
   bool getTestRetryInfo(BalanceBusiness::CFG_RoutineTestType_E type, BalanceBusiness::CFG_TestRetry_ST& info) override;
   bool getAdjustmentRetryInfo(BalanceBusiness::CFG_AdjustmentRetry_ST& info) override;
   int getTestWeightInfo(unsigned char index, BalanceBusiness::BALArrayTypes& entry) override;
@@ -189,19 +191,43 @@ class IMP_BalanceAccess_C final : public UI_BalanceAccess_I {
   bool EnableLeaveSoftwareAndBackUp() override;
   bool DisableEnterSoftwareAndBackUp() override;
 
+  // What the restarts and the reset do to the device: wait on the caller's thread,
+  // switch the weighing module off, and end the Qt event loop with the exit code the
+  // main program reboots on. The main program installs DeviceActions(); without
+  // actions the restarts are only recorded and the reset is refused.
+  class SystemActions_I {
+   public:
+    virtual ~SystemActions_I() = default;
+    virtual void Wait(std::chrono::milliseconds time) = 0;
+    virtual bool SwitchOffWeighingModule() = 0;
+    virtual void ExitEventLoop(int code) = 0;
+    // The root file system of the other slot becomes the one to boot.
+    virtual bool SwitchRootfsPartition() = 0;
+  };
+  static std::shared_ptr<SystemActions_I> DeviceActions();
+  void SetSystemActions(std::shared_ptr<SystemActions_I> actions);
+
   // The text the Dazudorez-compatible command set last received for typing. Until
   // that command manager is built, StoreDazudorezInput plays its part.
   void StoreDazudorezInput(const std::string& text);
+  // The command word of a service test as it may be echoed to the host: 1 to 12
+  // printable characters up to the first NUL; false for anything else.
+  static bool ServiceTestCommandName(const BalanceBusiness::ServiceTest_ST& test, std::string& name);
 
  private:
   IMP_BalanceAccess_C() = default;
   bool GetProcessingApplication(OngoingProcessType_E& kind);
+  bool ChangePopUp(int32_t type, bool shown);
+  std::shared_ptr<SystemActions_I> Actions();
 
-  std::mutex m_resetMutex;
+  std::mutex m_resetMutex;  // the reset handler and the system actions
   ResetHandler m_resetHandler;
+  std::shared_ptr<SystemActions_I> m_actions;
   std::mutex m_dazudorezMutex;
   std::string m_dazudorezInput;
   std::atomic<bool> m_secondDisplayNoData{false};
+  std::atomic<uint8_t> m_popUps{0};
+  std::atomic<uint32_t> m_keyPresses{0};
 };
 
 }  // namespace BalanceInterface

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "balance/applications/applicationbase/APP_ApplicationTypes.h"
+#include "balance/applications/applicationbase/APP_CaptureMode.h"
 #include "balance/system/device/SYS_DeviceTypes.h"
 #include "system/SYS_Clock.h"
 #include "weighing/WP_WeighingTypes.h"
@@ -30,9 +31,9 @@ struct BALSingleSampleResult;
 struct BALApplicationResult;
 struct BALSearchResult;
 struct APP_TestSupportTestWeightData_ST;
-struct APP_TargetTolerancesData_ST;
-struct APP_GeneralSettingData_ST;
-struct APP_WeighingProfileSettingData_ST;
+struct APP_TargetTolerancesInfo_ST;
+struct BALTypes;
+struct CFG_Tolerance_Profile_ST;
 struct APP_AppIdentificationsData_ST;
 struct CFG_TestRetry_ST;
 struct CFG_AdjustmentRetry_ST;
@@ -43,7 +44,6 @@ enum CFG_HistoryAndLogType_E : uint32_t;
 enum SYS_GeneralErrorCode_E : uint32_t;
 enum SYS_SystemState_E : uint32_t;
 enum GlimbarType : int32_t {};
-enum APP_CaptureMode_E : int32_t {};
 enum CFG_PopUpScreenType_E : int32_t {};
 }  // namespace BalanceBusiness
 
@@ -116,9 +116,11 @@ class UI_BalanceAccess_I {
   virtual bool ExitTargetCaptureMode() = 0;
   virtual double GetUnitFactor(Unit unit) = 0;
   virtual double GetUnitRangeResolution(Unit unit, unsigned short range) = 0;
-  virtual BalanceBusiness::APP_TargetTolerancesData_ST* GetTargetTolerancesInfo() = 0;
-  virtual BalanceBusiness::APP_GeneralSettingData_ST* GetAPPGeneralSettingData() = 0;
-  virtual BalanceBusiness::APP_WeighingProfileSettingData_ST* GetSelectedWeighingProfileSettingData() = 0;
+  // Copies taken under the running application's lock: the application may be
+  // replaced by another thread at any time. false without a running application.
+  virtual bool GetTargetTolerancesInfo(BalanceBusiness::APP_TargetTolerancesInfo_ST& info) = 0;
+  virtual bool GetAPPGeneralSettingData(BalanceBusiness::BALTypes& settings) = 0;
+  virtual bool GetSelectedWeighingProfileSettingData(BalanceBusiness::CFG_Tolerance_Profile_ST& profile) = 0;
   virtual bool getTestRetryInfo(BalanceBusiness::CFG_RoutineTestType_E type,
                                 BalanceBusiness::CFG_TestRetry_ST& info) = 0;
   virtual bool getAdjustmentRetryInfo(BalanceBusiness::CFG_AdjustmentRetry_ST& info) = 0;

@@ -18,6 +18,8 @@
 
 namespace BalanceBusiness {
 
+struct BALApplicationResult;
+
 class APP_ApplBase_C : public SYS_WeightObserver_I, public Utilities::UTL_Suspendable_C {
  public:
   ~APP_ApplBase_C() override { m_baseDestructed.store(true); }
@@ -40,6 +42,8 @@ class APP_ApplBase_C : public SYS_WeightObserver_I, public Utilities::UTL_Suspen
   virtual void Init(APP_StartMode_E mode) = 0;
   virtual void ExecuteProcessingEvent(APP_OperationEvent_E event) = 0;
   virtual uint32_t getApplicationResultCounter() { return 0; }
+  // A copy of the series result; false for applications without one.
+  virtual bool getApplicationResult(BALApplicationResult& /*result*/) { return false; }
   virtual void onUserManagementOnOff() = 0;
   virtual bool getStatisticMinMaxValue(char* /*min*/, char* /*max*/) { return true; }
   virtual void On_TestWeightsDue(uint8_t /*index*/) {}

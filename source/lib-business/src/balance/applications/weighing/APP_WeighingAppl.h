@@ -35,7 +35,7 @@ class APP_WeighingAppl_C : public APP_UserApplBase_C, public PlatformCore::SYS_T
   bool canEditSampleIDInContextualSetting() override;
   bool canEditTaskIDInContextualSetting() override;
   uint32_t getApplicationResultCounter() override;
-  bool getApplicationResult(BALApplicationResult& result);
+  bool getApplicationResult(BALApplicationResult& result) override;
   // min and max hold 31 bytes each.
   bool getStatisticMinMaxValue(char* min, char* max) override;
   void PrintResults() override;
