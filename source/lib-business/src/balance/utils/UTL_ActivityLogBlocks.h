@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "balance/publish/PUB_PublishRecords.h"
+#include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatContextualSetting.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
