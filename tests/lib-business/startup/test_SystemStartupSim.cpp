@@ -218,6 +218,7 @@ struct FirstStateCase {
   IMP_MaintenanceUpdate_C::Script script;
   SYS_SystemState_E settled;
   std::vector<int64_t> states;
+  friend void PrintTo(const FirstStateCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FirstState : public StartupSim, public testing::WithParamInterface<FirstStateCase> {};
@@ -297,7 +298,8 @@ struct CheckCase {
   const char* name;
   std::function<void(Probe&)> set;
   Seed seed;
-  std::vector<uint32_t> codes;
+  uint32_t code;  // the general error code reported; 0 none
+  friend void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Checks : public StartupSim, public testing::WithParamInterface<CheckCase> {};
@@ -313,48 +315,42 @@ TEST_P(Checks, ReportTheirCodesAndTheChainEnds) {
     return state == SYS_STATE_WORKING || state == SYS_STATE_ERROR;
   })) << "the chain did not end";
   EXPECT_EQ(notices.Count("StartErrorExecption 500"), 1U);
-  std::vector<uint32_t> codes;
-  for (const auto& call : notices.Calls("StoreErrorLog ")) {
-    std::istringstream words(call.substr(std::strlen("StoreErrorLog ")));
-    uint32_t category = 0, number = 0;
-    words >> category >> number;
-    codes.push_back(number);
-  }
-  EXPECT_EQ(codes, c.codes);
-  EXPECT_EQ(SYS_StateMachine_C::Instance()->GetSystemState(), c.codes.empty() ? SYS_STATE_WORKING : SYS_STATE_ERROR);
+  EXPECT_EQ(notices.Calls("StoreErrorLog ").size(), c.code == 0 ? 0U : 1U);
+  EXPECT_EQ(static_cast<uint32_t>(UTL_DataOwner_C::Instance()->GetLastErrorCode()), c.code);
+  EXPECT_EQ(SYS_StateMachine_C::Instance()->GetSystemState(), c.code == 0 ? SYS_STATE_WORKING : SYS_STATE_ERROR);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Checks,
-    testing::Values(CheckCase{"BrandZero", [](Probe& p) { p.brand = 0; }, Seed{}, {}},
-                    CheckCase{"BrandOdd", [](Probe& p) { p.brand = 1; }, Seed{}, {}},
-                    CheckCase{"BrandEven", [](Probe& p) { p.brand = 2; }, Seed{}, {16}},
+    testing::Values(CheckCase{"BrandZero", [](Probe& p) { p.brand = 0; }, Seed{}, 0},
+                    CheckCase{"BrandOdd", [](Probe& p) { p.brand = 1; }, Seed{}, 0},
+                    CheckCase{"BrandEven", [](Probe& p) { p.brand = 2; }, Seed{}, 16},
                     CheckCase{"TypeDataSetDifferent", [](Probe&) {}, With([](Seed& s) { s.typeDataSet = "XYZ9.000"; }),
-                              {17}},
+                              17},
                     CheckCase{"TypeDataSetUnreadable", [](Probe&) {}, With([](Seed& s) { s.typeDataSet.clear(); }),
-                              {17}},
+                              17},
                     CheckCase{"InternalWeightWithFlag",
                               [](Probe& p) {
                                 p.bits = 2;
                                 p.calibration = true;
                               },
                               Seed{},
-                              {}},
+                              0},
                     CheckCase{"InternalWeightWithoutFlag",
                               [](Probe& p) {
                                 p.bits = 4;
                                 p.calibration = false;
                               },
                               Seed{},
-                              {6}},
+                              6},
                     CheckCase{"OtherBitsWithoutFlag",
                               [](Probe& p) {
                                 p.bits = 1;
                                 p.calibration = false;
                               },
                               Seed{},
-                              {}},
-                    CheckCase{"InvalidStorageDevice", [](Probe& p) { p.invalidDevice = 1; }, Seed{}, {4}}),
+                              0},
+                    CheckCase{"InvalidStorageDevice", [](Probe& p) { p.invalidDevice = 1; }, Seed{}, 4}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 struct UpdateCase {
@@ -362,6 +358,7 @@ struct UpdateCase {
   std::vector<uint32_t> subModule;
   uint32_t migration;
   bool startsUp;
+  friend void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Updates : public StartupSim, public testing::WithParamInterface<UpdateCase> {};
@@ -376,12 +373,9 @@ TEST_P(Updates, DecideWhetherTheBusinessLayerStarts) {
     EXPECT_TRUE(WaitState(SYS_STATE_WORKING));
     return;
   }
-  ASSERT_TRUE(WaitUntil([&] { return notices.Count("UpdateSubModule") >= c.subModule.size() + 1; }));
-  // The worker has ended: no further update step, no state.
-  const size_t calls = notices.Count("UpdateSubModule");
-  std::this_thread::sleep_for(300ms);  // several loop intervals: nothing may come
-  EXPECT_EQ(notices.Count("UpdateSubModule"), calls);
+  ASSERT_TRUE(WaitUntil([&] { return !SYS_System_C::Instance()->IsWorkerRunning(); })) << "the worker goes on";
   EXPECT_TRUE(States().empty());
+  EXPECT_EQ(notices.Count("SYS_SleepMode_C::Init"), 0U) << "managers started up";
   EXPECT_EQ(SYS_StateMachine_C::Instance()->GetSystemState(), SYS_STATE_NONE);
 }
 

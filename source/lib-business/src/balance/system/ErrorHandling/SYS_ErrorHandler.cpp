@@ -274,11 +274,20 @@ void SYS_ErrorHandler_C::Classified(uint64_t taken) {
   m_classifiedChanged.notify_all();
 }
 
+void SYS_ErrorHandler_C::Acting(bool on) {
+  {
+    std::lock_guard<std::mutex> lock(m_classifiedMutex);
+    m_acting = on;
+  }
+  m_classifiedChanged.notify_all();
+}
+
 bool SYS_ErrorHandler_C::WaitUntilClassified(std::chrono::milliseconds limit) {
   if (m_suspended.load()) return true;
   const uint64_t posted = PlatformCore::SYS_Exception_C::Instance()->PostedTotal();
   std::unique_lock<std::mutex> lock(m_classifiedMutex);
-  return m_classifiedChanged.wait_for(lock, limit, [&] { return m_classified >= posted || m_stopping.load(); });
+  return m_classifiedChanged.wait_for(lock, limit,
+                                      [&] { return m_classified >= posted || m_acting || m_stopping.load(); });
 }
 
 void SYS_ErrorHandler_C::HandleErrorCode(uint32_t code, uint32_t subCode, uint32_t state) {
@@ -319,7 +328,12 @@ void SYS_ErrorHandler_C::HandleErrorCodeState(uint32_t code, const SYS_Exception
     case SYS_ERROR_HANDLER_CRITICAL:
     case SYS_ERROR_HANDLER_FATAL:
       owner->SetLastErrorCode(static_cast<SYS_GeneralErrorCode_E>(code), exception.code, exception.subCode);
-      if (!m_suspended.load()) RaiseStatus(status);
+      if (!m_suspended.load()) {
+        // Acting may wait for the state lock a waiting start-up holds: it stops waiting.
+        if (taken != 0) Acting(true);
+        RaiseStatus(status);
+        if (taken != 0) Acting(false);
+      }
       break;
     case SYS_ERROR_HANDLER_LEVELING:
       owner->SetLastLevelingErrorStatus(

@@ -70,7 +70,8 @@ class SYS_ErrorHandler_C : public PlatformCore::runnable {
   bool IsStoring() const { return m_store.load(); }
 
   // Waits until every report posted before the call has been classified (its status
-  // set), at most the limit; at once when processing is suspended. False when it gave up.
+  // set), at most the limit; at once when processing is suspended, and when the thread
+  // acts on a status (it may need the state lock the caller holds). False when it gave up.
   bool WaitUntilClassified(std::chrono::milliseconds limit);
 
   bool IsCriticalErrorOccured();
@@ -104,6 +105,7 @@ class SYS_ErrorHandler_C : public PlatformCore::runnable {
   void HandleErrorCodeState(uint32_t code, const SYS_ExceptionInfo_ST& exception, uint32_t state,
                             uint64_t taken = 0);
   void Classified(uint64_t taken);
+  void Acting(bool on);
   void ResetLostClock();
   void SetErrorHistory(const SYS_ExceptionInfo_ST& exception);
   void SetErrorHistory(uint32_t code, uint32_t subCode);
@@ -125,6 +127,7 @@ class SYS_ErrorHandler_C : public PlatformCore::runnable {
   std::mutex m_classifiedMutex;
   std::condition_variable m_classifiedChanged;
   uint64_t m_classified{0};  // the mailbox's count of the last report classified
+  bool m_acting{false};      // the thread raises a status (an event, the Error state)
 
   std::mutex m_tableMutex;
   Row m_rows[kRows];

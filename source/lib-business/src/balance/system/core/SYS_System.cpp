@@ -182,6 +182,11 @@ void SYS_System_C::Uninitialize() {
   process->Uninit();
 }
 
+bool SYS_System_C::IsWorkerRunning() {
+  std::lock_guard<std::mutex> lock(m_threadMutex);
+  return m_thread && m_thread->GetState() != PlatformCore::COR_Thread_C::kFinished;
+}
+
 void SYS_System_C::StopWorker() {
   m_stopping.store(true);
   std::unique_ptr<PlatformCore::COR_Thread_C> thread;
@@ -333,6 +338,9 @@ void SYS_System_C::Startup() {
 
 void SYS_System_C::On_StartupFinished() {
   const uint32_t mode = OperatingMode();
+  // The checks' own reports (the module's start-up error) count before the choice.
+  if (mode != 1 && mode != 2 && !Errors()->WaitUntilClassified(kClassifyLimit))
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "%s", "error reports not classified in time");
   if (mode == 1 || mode == 2) {
     ChangeState(SYS_STATE_WORKING);
     (void)PlatformCore::WP_BalanceMngr_C::Instance()->DoWeighing();

@@ -91,6 +91,8 @@ class SYS_System_C final : public PlatformCore::runnable,
   // Empty goes back to the storage. Tests only, before Initialize.
   using SwitchOnWriter = std::function<uint16_t(const Utilities::SYS_Clock_ST&)>;
   void SetSwitchOnWriter(SwitchOnWriter writer);
+  // Whether "balance system main thread" still runs.
+  bool IsWorkerRunning();
 
  private:
   SYS_System_C();
