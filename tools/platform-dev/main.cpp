@@ -39,6 +39,7 @@
 #include "balance/system/device/SYS_DeviceManager.h"
 #include "balance/system/startup/SYS_StartupStep.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "system/SYS_Path.h"
 #include "utilities/PLX_Process_C.h"
 #include "weighing/WP_BalanceMngr_C.h"
@@ -265,6 +266,9 @@ int main(int argc, char** argv) {
   (void)business->Initialize();
   Print("phase: platform and business layer initialised");
   SeedFreshSandbox(static_cast<uint16_t>(port));
+  // No screens here: the program stands in for the work screen, which the application
+  // hands its weighing information to.
+  BalanceBusiness::UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
 
   std::thread input(ReadInput);
   input.detach();  // getline cannot be interrupted; the process ends with it

@@ -159,18 +159,6 @@ class StartupSim : public testing::Test {
     const std::string reply = sim.Call(cmd, args);
     ASSERT_TRUE(SimProcess::Ok(reply)) << cmd << ": " << reply;
   }
-  static std::string LogText() {
-    std::string text;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(Utilities::getLogFilePath(), error)) {
-      std::ifstream in(entry.path());
-      std::stringstream buffer;
-      buffer << in.rdbuf();
-      text += buffer.str();
-    }
-    return text;
-  }
-
   TestSupport::DbusTestBus bus;
   TestSupport::RecordingVukoSystemService service{bus};
   SimProcess sim{std::getenv("BELSORA_ROOT")};
@@ -178,6 +166,7 @@ class StartupSim : public testing::Test {
 };
 
 TEST_F(StartupSim, TheFirstRunReachesWorkingWithLiveWeighingRecords) {
+  testing::internal::CaptureStdout();  // the log lines
   Start(Seed{});
   ASSERT_TRUE(WaitState(SYS_STATE_WORKING));
   EXPECT_TRUE(sim.WaitFor("\"phase\": \"init_zero\"", 30)) << "no initial zero at the module";
@@ -187,24 +176,28 @@ TEST_F(StartupSim, TheFirstRunReachesWorkingWithLiveWeighingRecords) {
   // The initial zero had no observer: it ended with status 1 and no reply to anyone.
   EXPECT_TRUE(WaitUntil([&] { return PlatformCore::WP_BalanceMngr_C::Instance()->GetBalanceOperatingState() <= 1; }));
 
-  const auto netTexts = [&](double grams) {
+  // Records that verify and whose main text shows the load; the first that does not
+  // verify fails the test.
+  std::string last;
+  size_t bad = 0;
+  const auto netTexts = [&](double grams, const std::string& expected) {
     SimCall("set_load", "\"grams\": " + std::to_string(grams) + ", \"settle_ms\": 0");
-    std::string expected = grams == 0 ? "0.00" : "100.00";
+    size_t matching = 0;
     return WaitUntil([&] {
-      size_t matching = 0;
       for (const auto& record : notices.Records()) {
-        if (!APP_WeighingInfo_Verify(record)) return false;
-        const std::string text(record.mainValue, strnlen(record.mainValue, sizeof record.mainValue));
-        if (text.find(expected) != std::string::npos) ++matching;
+        if (!APP_WeighingInfo_Verify(record)) ++bad;
+        last = std::string(record.mainValue, strnlen(record.mainValue, sizeof record.mainValue));
+        if (last.find(expected) != std::string::npos) ++matching;
       }
-      return matching >= 5;
-    });
+      notices.Clear();
+      return matching >= 5 || bad > 0;
+    }) && bad == 0;
   };
-  EXPECT_TRUE(netTexts(0)) << "no verified records showing 0";
-  EXPECT_TRUE(netTexts(100)) << "no verified records showing 100 g";
-  EXPECT_GE(notices.Records().size(), 10U);
+  UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);  // as the screens do
+  EXPECT_TRUE(netTexts(0, "0.00")) << "no verified records showing 0; last " << last << ", bad " << bad;
+  EXPECT_TRUE(netTexts(100, "100.00")) << "no verified records showing 100 g; last " << last << ", bad " << bad;
 
-  const std::string log = LogText();
+  const std::string log = testing::internal::GetCapturedStdout();
   const size_t started = log.find("-----Business layer initalization process is started!-----");
   const size_t ended = log.find("-----Business layer initalization process is ended!-----");
   EXPECT_NE(started, std::string::npos);

@@ -74,9 +74,8 @@ SYS_ErrorHandler_C* g_instance = nullptr;
 void Event(uint32_t event) { BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event); }
 
 void ToError() {
-  auto* machine = SYS_StateMachine_C::Instance();
   // Entering Error again would first leave it, and its Leave clears the status.
-  if (machine->GetSystemState() != SYS_STATE_ERROR) (void)machine->ChangeSystemState(SYS_STATE_ERROR);
+  (void)SYS_StateMachine_C::Instance()->ChangeSystemStateUnlessIn(SYS_STATE_ERROR);
 }
 }  // namespace
 

@@ -349,7 +349,7 @@ void SYS_System_C::On_StartupFinished() {
   } else if (CriticalOrFatal()) {
     // A fatal status (an unknown exception once processing resumed, the module's
     // start-up error) has sent the error thread to Error already: never Working over it.
-    ChangeState(SYS_STATE_ERROR);
+    (void)SYS_StateMachine_C::Instance()->ChangeSystemStateUnlessIn(SYS_STATE_ERROR);
     SYS_PeripheralMngr_C::Instance()->ShowSolidLight(0);
   } else {
     auto agreement = std::make_unique<BALTypes>();
