@@ -40,12 +40,12 @@
 #include "balance/system/startup/SYS_StartupStep.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
-#include "system/SYS_Path.h"
-#include "utilities/PLX_Process_C.h"
-#include "weighing/WP_BalanceMngr_C.h"
 #include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "balanceinterface/IMP_SystemStateNotifier.h"
 #include "balanceinterface/IMP_WeightNotifier.h"
+#include "system/SYS_Path.h"
+#include "utilities/PLX_Process_C.h"
+#include "weighing/WP_BalanceMngr_C.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ class BusinessPrinter final : public BalanceInterface::UI_SystemStateObserver_I,
   void On_UserMessage(const char*) override {}
   void On_ClearUserMessage() override {}
   void On_SystemStateChanges(const BalanceBusiness::SYS_SystemState_E& state) override {
-    static const char* const kNames[] = {"none",  "start-up", "working", "standby",         "power save",
+    static const char* const kNames[] = {"none",  "start-up", "working", "standby",           "power save",
                                          "error", "block",    "logout",  "end-user agreement"};
     const auto n = static_cast<size_t>(state);
     Print("state: " + std::to_string(n) + " " + (n < std::size(kNames) ? kNames[n] : "?"));
@@ -160,6 +160,18 @@ class BusinessPrinter final : public BalanceInterface::UI_SystemStateObserver_I,
   std::string m_text;
   Clock::time_point m_lastPrint{};
 };
+
+// Once the device manager has opened it: the KVEL service's port.
+bool HostPortOpen(uint16_t& port) {
+  for (const auto& service : BalanceBusiness::SYS_DeviceManager_C::Instance()->ServiceList()) {
+    if (service.serviceType == BalanceBusiness::CFG_SERVICE_KVEL &&
+        service.interfaceType == BalanceBusiness::CFG_INTERFACE_NETWORK) {
+      port = service.port;
+      return true;
+    }
+  }
+  return false;
+}
 
 // One JSON request to the simulator's control socket; the reply line.
 std::string SimCall(const std::string& request) {

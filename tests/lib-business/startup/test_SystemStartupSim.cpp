@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -114,8 +115,7 @@ class StartupSim : public testing::Test {
 
   // Starts the business layer, holding its worker on the submodule update until the
   // seed is in the store, then lets it go on with the script.
-  void Start(const Seed& seed, IMP_MaintenanceUpdate_C::Script script = {},
-             const std::function<void()>& more = {}) {
+  void Start(const Seed& seed, IMP_MaintenanceUpdate_C::Script script = {}, const std::function<void()>& more = {}) {
     auto* maintenance = IMP_MaintenanceUpdate_C::Instance();
     IMP_MaintenanceUpdate_C::Script hold = script;
     hold.subModule = {0};
@@ -124,7 +124,7 @@ class StartupSim : public testing::Test {
     ASSERT_TRUE(WaitUntil([&] { return notices.Count("UpdateSubModule") > 0; })) << "the worker never started";
     if (!seed.typeDataSet.empty()) {
       ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVSystemData(SYS_StartupStep_CheckError_C::kTypeDataSet,
-                                                                     seed.typeDataSet.data(), 8, nullptr),
+                                                                    seed.typeDataSet.data(), 8, nullptr),
                 0);
     }
     EditItem(kGeneralSettings, [&](uint8_t* b) { b[13] = seed.userManagement ? 1 : 0; });
@@ -151,6 +151,11 @@ class StartupSim : public testing::Test {
   // Settled: the state reached and no change for a moment after the chain.
   std::vector<int64_t> SettledStates(SYS_SystemState_E state) {
     EXPECT_TRUE(WaitState(state)) << "state " << SYS_StateMachine_C::Instance()->GetSystemState();
+    // The number changes before the screens are told.
+    EXPECT_TRUE(WaitUntil([&] {
+      const auto states = States();
+      return !states.empty() && states.back() == state;
+    }));
     // The error handler's late reports would move the state: let them arrive.
     (void)SYS_ErrorHandler_C::Instance()->WaitUntilClassified(10s);
     return States();
@@ -172,7 +177,7 @@ TEST_F(StartupSim, TheFirstRunReachesWorkingWithLiveWeighingRecords) {
   EXPECT_TRUE(sim.WaitFor("\"phase\": \"init_zero\"", 30)) << "no initial zero at the module";
   EXPECT_TRUE(sim.WaitFor("\"phase\": \"error_exec\", \"value\": 500", 30)) << "no StartErrorExecption(500)";
   ASSERT_TRUE(WaitUntil([&] { return notices.Count("On_ApplicationSwitched 0") > 0; }));
-  EXPECT_EQ(States(), (std::vector<int64_t>{1, 2}));
+  EXPECT_EQ(SettledStates(SYS_STATE_WORKING), (std::vector<int64_t>{1, 2}));
   // The initial zero had no observer: it ended with status 1 and no reply to anyone.
   EXPECT_TRUE(WaitUntil([&] { return PlatformCore::WP_BalanceMngr_C::Instance()->GetBalanceOperatingState() <= 1; }));
 
@@ -184,14 +189,15 @@ TEST_F(StartupSim, TheFirstRunReachesWorkingWithLiveWeighingRecords) {
     SimCall("set_load", "\"grams\": " + std::to_string(grams) + ", \"settle_ms\": 0");
     size_t matching = 0;
     return WaitUntil([&] {
-      for (const auto& record : notices.Records()) {
-        if (!APP_WeighingInfo_Verify(record)) ++bad;
-        last = std::string(record.mainValue, strnlen(record.mainValue, sizeof record.mainValue));
-        if (last.find(expected) != std::string::npos) ++matching;
-      }
-      notices.Clear();
-      return matching >= 5 || bad > 0;
-    }) && bad == 0;
+             for (const auto& record : notices.Records()) {
+               if (!APP_WeighingInfo_Verify(record)) ++bad;
+               last = std::string(record.mainValue, strnlen(record.mainValue, sizeof record.mainValue));
+               if (last.find(expected) != std::string::npos) ++matching;
+             }
+             notices.Clear();
+             return matching >= 5 || bad > 0;
+           }) &&
+           bad == 0;
   };
   UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);  // as the screens do
   EXPECT_TRUE(netTexts(0, "0.00")) << "no verified records showing 0; last " << last << ", bad " << bad;
@@ -239,19 +245,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FirstStateCase{"NoUserManagement", Seed{}, {}, SYS_STATE_WORKING, {1, 2}},
         FirstStateCase{"AgreementPending", With([](Seed& s) { s.agreement = 0; }), {}, SYS_STATE_EULA, {1, 8}},
-        FirstStateCase{"Blocked", With([](Seed& s) {
+        FirstStateCase{"Blocked",
+                       With([](Seed& s) {
                          s.userManagement = true;
                          s.blocked = true;
                          s.reason = 1;
                        }),
-                       {}, SYS_STATE_BLOCK, {6}},
-        FirstStateCase{"PendingReasonBlocks", With([](Seed& s) {
+                       {},
+                       SYS_STATE_BLOCK,
+                       {6}},
+        FirstStateCase{"PendingReasonBlocks",
+                       With([](Seed& s) {
                          s.userManagement = true;
                          s.reason = 3;
                        }),
-                       {}, SYS_STATE_BLOCK, {6}},
-        FirstStateCase{"UserManagementLogsOut", With([](Seed& s) { s.userManagement = true; }), {}, SYS_STATE_LOGOUT,
-                       {7}},
+                       {},
+                       SYS_STATE_BLOCK,
+                       {6}},
+        FirstStateCase{
+            "UserManagementLogsOut", With([](Seed& s) { s.userManagement = true; }), {}, SYS_STATE_LOGOUT, {7}},
         FirstStateCase{"FailingCheck", With([](Seed& s) { s.typeDataSet.clear(); }), {}, SYS_STATE_ERROR, {1, 5}},
         FirstStateCase{"WeighingModuleError", Seed{}, WeighingModuleError(), SYS_STATE_ERROR, {1, 5}}),
     [](const testing::TestParamInfo<FirstStateCase>& info) { return std::string(info.param.name); });
@@ -320,29 +332,25 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"BrandEven", [](Probe& p) { p.brand = 2; }, Seed{}, 16},
                     CheckCase{"TypeDataSetDifferent", [](Probe&) {}, With([](Seed& s) { s.typeDataSet = "XYZ9.000"; }),
                               17},
-                    CheckCase{"TypeDataSetUnreadable", [](Probe&) {}, With([](Seed& s) { s.typeDataSet.clear(); }),
-                              17},
+                    CheckCase{"TypeDataSetUnreadable", [](Probe&) {}, With([](Seed& s) { s.typeDataSet.clear(); }), 17},
                     CheckCase{"InternalWeightWithFlag",
                               [](Probe& p) {
                                 p.bits = 2;
                                 p.calibration = true;
                               },
-                              Seed{},
-                              0},
+                              Seed{}, 0},
                     CheckCase{"InternalWeightWithoutFlag",
                               [](Probe& p) {
                                 p.bits = 4;
                                 p.calibration = false;
                               },
-                              Seed{},
-                              6},
+                              Seed{}, 6},
                     CheckCase{"OtherBitsWithoutFlag",
                               [](Probe& p) {
                                 p.bits = 1;
                                 p.calibration = false;
                               },
-                              Seed{},
-                              0},
+                              Seed{}, 0},
                     CheckCase{"InvalidStorageDevice", [](Probe& p) { p.invalidDevice = 1; }, Seed{}, 4}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
@@ -411,6 +419,65 @@ TEST_F(StartupSim, SwitchOnRecordTakesTheClockWhenItsTimeIsNotStored) {
     EXPECT_NE(r.activity.clock.date.year, 2020) << "stamped with the previous start's time";
   }
   EXPECT_TRUE(found) << "no switch-on record among " << records.size();
+}
+
+TEST_F(StartupSim, BlockAndUnblockKeepTheRecordTheHistoryAndTheRetries) {
+  Start(With([](Seed& s) { s.userManagement = true; }), {}, [] {
+    // A routine test of type 0 and the adjustment wait for a retry that blocks.
+    EditItem(51701, [](uint8_t* b) {
+      b[0] = 1;
+      b[1] = 0;
+      b[2] = 1;
+      b[3] = 1;
+    });
+    EditItem(61113, [](uint8_t* b) { b[285] = 4; });
+    EditItem(51706, [](uint8_t* b) {
+      b[0] = 2;
+      b[2] = 1;
+    });
+  });
+  ASSERT_TRUE(WaitState(SYS_STATE_LOGOUT));
+  auto* system = SYS_System_C::Instance();
+  SYS_System_C::SetCurrentUserName("Ann");
+  notices.Clear();
+  system->BlockBalance(1);
+  EXPECT_EQ(SYS_StateMachine_C::Instance()->GetSystemState(), SYS_STATE_BLOCK);
+  auto record = ReadItem(kBlockRecord, 108);
+  EXPECT_EQ(record[0], 1);
+  EXPECT_STREQ(reinterpret_cast<const char*>(record.data() + 8), "Ann");
+  EXPECT_EQ(SYS_System_C::GetCurrentUserName(), "");
+  EXPECT_EQ(notices.Count("OnBalanceEvent 614"), 1U);
+
+  system->UnblockBalance("Bob");
+  ASSERT_TRUE(WaitUntil([&] { return notices.Count("OnBalanceEvent 638") > 0; }));
+  EXPECT_EQ(SYS_System_C::GetCurrentUserName(), "Bob");
+  record = ReadItem(kBlockRecord, 108);
+  EXPECT_EQ(record[0], 0);
+  EXPECT_EQ(record[4], 0);
+  const auto retry = ReadItem(51701, 4);
+  EXPECT_EQ(retry[1], 4) << "the retry count is not reloaded from the settings";
+  EXPECT_EQ(retry[3], 0);
+  EXPECT_EQ(ReadItem(51706, 1)[0], 5);
+
+  // The activity log: blocked by a user (action 8), then unblocked (10).
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  std::vector<CFG_HistoryUnions_U> records;
+  (void)UTL_HistoryMngr_C::Instance()->LoadAllHistoryList(records, CFG_HISTORY_ACTIVITY);
+  std::vector<uint32_t> actions;
+  for (const auto& r : records)
+    if (r.activity.type == 21) actions.push_back(r.activity.action);
+  std::sort(actions.begin(), actions.end());
+  EXPECT_EQ(actions, (std::vector<uint32_t>{8, 10}));
+}
+
+TEST_F(StartupSim, EnteringServiceModeSendsTheModuleItsCommandAndRestarts) {
+  Start(Seed{});
+  ASSERT_TRUE(WaitState(SYS_STATE_WORKING));
+  notices.Clear();
+  SYS_System_C::Instance()->enterServiceMode();
+  EXPECT_TRUE(sim.WaitFor("\"dir\": \"in\", \"line\": \"XP0600 1\"", 20)) << "the module never saw XP0600 1";
+  EXPECT_EQ(notices.Count("restartBalance 1"), 1U);
+  EXPECT_EQ(PlatformCore::WP_DataParameterMngr_C::Read<uint8_t>(610), 0);
 }
 
 }  // namespace

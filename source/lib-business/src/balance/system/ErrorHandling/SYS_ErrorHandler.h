@@ -102,8 +102,7 @@ class SYS_ErrorHandler_C : public PlatformCore::runnable {
 
   SYS_ErrorHandler_C();
   // taken: the mailbox's count of the report being handled, 0 for a direct call.
-  void HandleErrorCodeState(uint32_t code, const SYS_ExceptionInfo_ST& exception, uint32_t state,
-                            uint64_t taken = 0);
+  void HandleErrorCodeState(uint32_t code, const SYS_ExceptionInfo_ST& exception, uint32_t state, uint64_t taken = 0);
   void Classified(uint64_t taken);
   void Acting(bool on);
   void ResetLostClock();

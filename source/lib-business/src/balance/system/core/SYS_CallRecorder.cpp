@@ -2,12 +2,12 @@
 
 #include <atomic>
 
-#include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
-#include "balance/system/reminders/SYS_ReminderScheduler.h"
-#include "weighing/WP_BalanceMngr_C.h"
 #include "balance/system/core/SYS_CurrentUser.h"
+#include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
+#include "balance/system/reminders/SYS_ReminderScheduler.h"
 #include "balance/system/startup/SYS_StartupManager.h"
+#include "weighing/WP_BalanceMngr_C.h"
 
 namespace BalanceBusiness {
 namespace {

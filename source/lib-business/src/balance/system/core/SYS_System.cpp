@@ -65,7 +65,6 @@ constexpr size_t kBlockTime = 98;
 constexpr size_t kUserNameMax = 88;
 constexpr uint32_t kActivitySwitchOn = 24;
 
-
 // A classification of the reports still queued never takes longer unless the error
 // handler hangs; the start-up then goes on rather than wait for ever.
 constexpr std::chrono::milliseconds kClassifyLimit{10000};
@@ -198,8 +197,7 @@ void SYS_System_C::StopWorker() {
 }
 
 void SYS_System_C::On_BusinessLayer_Init() {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "%s",
-                    "-----Business layer initalization process is started!-----");
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "%s", "-----Business layer initalization process is started!-----");
   m_initialised.store(true);
   auto* errors = Errors();
   errors->Init();
@@ -293,10 +291,10 @@ void SYS_System_C::Startup() {
   // Stamped with the clock just read: after a failed write 40007 still holds the
   // previous start's time.
   (void)UTL_HistoryMngr_C::Instance()->StoreActivityLog(*record, now);
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_RECD, "Balance stores system switch on time[%.4d-%.2d-%.2d %.2d:%.2d:%.2d]",
-                    static_cast<int>(now.date.year), static_cast<int>(now.date.month), static_cast<int>(now.date.day),
-                    static_cast<int>(now.time.hour), static_cast<int>(now.time.minute),
-                    static_cast<int>(now.time.second));
+  SYS_DEBUG_Message(
+      kSrc, __LINE__, SYS_DEBUG_RECD, "Balance stores system switch on time[%.4d-%.2d-%.2d %.2d:%.2d:%.2d]",
+      static_cast<int>(now.date.year), static_cast<int>(now.date.month), static_cast<int>(now.date.day),
+      static_cast<int>(now.time.hour), static_cast<int>(now.time.minute), static_cast<int>(now.time.second));
 
   Errors()->ResumeExceptionProcessing();
   Pending("SYS_SleepMode_C::Init");

@@ -1,8 +1,7 @@
-#include "balance/system/core/SYS_System.h"
-
 #include <cstring>
 #include <memory>
 
+#include "balance/system/core/SYS_System.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
@@ -18,8 +17,8 @@ namespace BalanceBusiness {
 namespace {
 constexpr const char* kSrc = "source/lib-business/src/balance/system/core/SYS_SystemService";
 using Utilities::SYS_DEBUG_FAIL;
-using Utilities::SYS_DEBUG_WARN;
 using Utilities::SYS_DEBUG_Message;
+using Utilities::SYS_DEBUG_WARN;
 
 constexpr uint16_t kGroupList = 60221;
 constexpr uint16_t kUserList = 60222;

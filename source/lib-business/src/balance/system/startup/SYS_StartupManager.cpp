@@ -35,7 +35,8 @@ SYS_StartupManager_C::~SYS_StartupManager_C() = default;
 
 void SYS_StartupManager_C::Start() {
   auto* states = PlatformCore::PLX_BalanceStateMngr_C::Instance();
-  if (states->GetPowerState() != PlatformCore::ADP_POWER_STARTUP) states->SetPowerState(PlatformCore::ADP_POWER_STARTUP);
+  if (states->GetPowerState() != PlatformCore::ADP_POWER_STARTUP)
+    states->SetPowerState(PlatformCore::ADP_POWER_STARTUP);
   On_StartupStepFinished(SYS_STARTUP_STEP_CHECK_ERROR);
 }
 

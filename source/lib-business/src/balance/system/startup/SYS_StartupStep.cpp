@@ -6,12 +6,12 @@
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/startup/SYS_StartupManager.h"
+#include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "qz-rpc/srv/RPC_Setup.h"
 #include "system/SYS_Debug.h"
 #include "system/exception/SYS_Exception.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
-#include "balanceinterface/IMP_MaintenanceUpdate.h"
 
 namespace BalanceBusiness {
 namespace {
@@ -53,8 +53,8 @@ void Fail(int line, const char* text, uint32_t code) {
 
 bool TypeDataSetValid() {
   char name[8] = {};
-  if (SYS_MemStorageMngr_C::Instance()->ReadNVSystemData(SYS_StartupStep_CheckError_C::kTypeDataSet, name,
-                                                         sizeof name, nullptr) != 0)
+  if (SYS_MemStorageMngr_C::Instance()->ReadNVSystemData(SYS_StartupStep_CheckError_C::kTypeDataSet, name, sizeof name,
+                                                         nullptr) != 0)
     return false;
   return std::memcmp(name, SYS_StartupStep_CheckError_C::kTypeDataSetName, sizeof name) == 0;
 }
