@@ -457,7 +457,12 @@ void SYS_System_C::GetBalanceBlockTime(Utilities::SYS_Clock_ST& clock) {
 
 void SYS_System_C::DisableQZRPC() { PlatformCore::PLX_Process_C::Instance()->DisableQZRPC(); }
 
-void SYS_System_C::On_BusinessLayer_Uninit() { TearDown(); }
+void SYS_System_C::On_BusinessLayer_Uninit() {
+  TearDown();
+  // The platform has stopped its timer scheduler by now: the reminders' timers go with
+  // nothing left to race (deleting one while the scheduler ticks it is a race).
+  SYS_ReminderScheduler_C::Uninit();
+}
 
 void SYS_System_C::TearDown() {
   // The worker may still loop on the submodule update: it ends before anything goes.
@@ -467,7 +472,6 @@ void SYS_System_C::TearDown() {
   SYS_TrovanelleNetMngr_C::Instance()->Uninit();
   SYS_PeripheralMngr_C::Instance()->Uninit();
   SYS_ELevelingMngr_C::Uninit();
-  SYS_ReminderScheduler_C::Uninit();
   Pending("SYS_LogoutMode_C::Uninit");
   SYS_StartupManager_C::Destroy();
   SYS_StateMachine_C::Instance()->Release();
