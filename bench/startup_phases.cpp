@@ -33,6 +33,7 @@
 #include "balance/system/core/SYS_System.h"
 #include "balance/system/startup/SYS_StartupStep.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "balanceinterface/IMP_SystemStateNotifier.h"
 #include "balanceinterface/IMP_WeightNotifier.h"
@@ -123,6 +124,8 @@ int RunPlatform(int resultFd) {
   (void)system->Initialize();
   const double initReturned = MonoNow();
   Seed();
+  // No screens: the application hands its weighing information to a shown work screen.
+  BalanceBusiness::UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
   BalanceInterface::IMP_MaintenanceUpdate_C::Instance()->SetScript({});
   const auto deadline = Clock::now() + std::chrono::seconds(90);
   while ((g_firstWeight.load() == 0 || g_firstRecord.load() == 0) && Clock::now() < deadline)
