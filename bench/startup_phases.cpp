@@ -1,7 +1,9 @@
-// Time from the start of the platform program to its first weight, phase by phase:
+// Time from the start of the program to its first weight and on to the business
+// layer's first state, Working and first weighing-information record, phase by phase:
 // the simulator's view of the start-up next to the program's own marks, with and
 // without the 115200-baud pacing of the simulator's output. Each run is a fresh copy
-// of this program (the platform is made of singletons) in a fresh sandbox root.
+// of this program (the platform is made of singletons) in a fresh sandbox root; the
+// business layer is the real one, its submodule update scripted as current.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,14 +20,23 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "BenchSandbox.h"
 #include "SimHarness.h"
-#include "utilities/PLX_BusinessLayerInit.h"
-#include "utilities/PLX_Process_C.h"
+#include "balance/system/core/APP_WeighingInfo.h"
+#include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/core/SYS_System.h"
+#include "balance/system/startup/SYS_StartupStep.h"
+#include "balance/system/statemachine/SYS_StateMachine.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "balanceinterface/IMP_MaintenanceUpdate.h"
+#include "balanceinterface/IMP_SystemStateNotifier.h"
+#include "balanceinterface/IMP_WeightNotifier.h"
 #include "weighing/WP_WeightMngr_C.h"
 
 namespace {
@@ -41,46 +52,97 @@ double MonoNow() { return std::chrono::duration<double>(Clock::now().time_since_
 
 std::atomic<double> g_startupCalled{0};
 std::atomic<double> g_firstWeight{0};
+std::atomic<double> g_firstState{0};
+std::atomic<double> g_working{0};
+std::atomic<double> g_firstRecord{0};
 
-class Business final : public PlatformCore::PLX_BusinessLayerInit_I {
+void MarkOnce(std::atomic<double>& mark) {
+  double none = 0;
+  (void)mark.compare_exchange_strong(none, MonoNow());
+}
+
+// The business root's first call at its start-up.
+class StartupMark final : public BalanceBusiness::SYS_CallRecorder_I {
  public:
-  void On_BusinessLayer_Init() override {}
-  void On_BusinessLayer_Startup() override { g_startupCalled.store(MonoNow()); }
-  void On_BusinessLayer_Uninit() override {}
+  void Record(const std::string& call) override {
+    if (call.rfind("synchronizeVersionCoolingmodule", 0) == 0) MarkOnce(g_startupCalled);
+  }
 };
 
 class FirstWeight final : public PlatformCore::WP_WeightObserver_I {
  public:
-  void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight&) override {
-    if (g_firstWeight.load() == 0) g_firstWeight.store(MonoNow());
-  }
+  void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight&) override { MarkOnce(g_firstWeight); }
 };
+
+// What the business layer tells the screens.
+class BusinessMarks final : public BalanceInterface::UI_SystemStateObserver_I,
+                            public BalanceInterface::UI_WeightObserver_I {
+ public:
+  BusinessMarks() {
+    BalanceInterface::IMP_SystemStateNotifier_C::Instance()->SetSystemStatesObserver(this);
+    BalanceInterface::IMP_WeightNotifier_C::Instance()->SubscribeWeightList(this);
+  }
+  void On_UserMessage(const char*) override {}
+  void On_ClearUserMessage() override {}
+  void On_SystemStateChanges(const BalanceBusiness::SYS_SystemState_E& state) override {
+    MarkOnce(g_firstState);
+    if (state == BalanceBusiness::SYS_STATE_WORKING) MarkOnce(g_working);
+  }
+  void On_ExitSleepModeMsg() override {}
+  void On_BlockModeChangeNotify(BalanceBusiness::SYS_BlockReason_E) override {}
+  void On_BlockPiveNotify(BalanceBusiness::SYS_BlockReason_E) override {}
+  void On_WeightUpdate(const BalanceBusiness::APP_WeighingInfo_ST&) override { MarkOnce(g_firstRecord); }
+};
+
+// Straight into the storage, while the worker waits on its submodule update.
+void Seed() {
+  auto* storage = BalanceBusiness::SYS_MemStorageMngr_C::Instance();
+  (void)storage->WriteNVSystemData(BalanceBusiness::SYS_StartupStep_CheckError_C::kTypeDataSet,
+                                   BalanceBusiness::SYS_StartupStep_CheckError_C::kTypeDataSetName, 8, nullptr);
+  auto value = std::make_unique<BalanceBusiness::BALTypes>();
+  if (storage->ReadNVUserData(60127, value.get()) != 1)
+    (void)BalanceBusiness::SYS_MemStorageMngr_C::GetDefaultNVUserData(60127, value.get());
+  value->bytes[0] = 1;
+  (void)storage->WriteNVUserData(60127, value.get(), false);
+}
 
 int RunPlatform(int resultFd) {
   const double entered = MonoNow();
   // The platform's log lines go to the console; keep them out of the figures.
   const int null = ::open("/dev/null", O_WRONLY);
   (void)::dup2(null, STDOUT_FILENO);
-  Business business;
+  StartupMark startupMark;
+  BalanceBusiness::SYS_CallRecorder::Set(&startupMark);
   FirstWeight observer;
+  BusinessMarks business;
   PlatformCore::WP_WeightMngr_C::Instance()->Subscribe(&observer);
-  auto* process = PlatformCore::PLX_Process_C::Instance();
+  BalanceInterface::IMP_MaintenanceUpdate_C::Script hold;
+  hold.subModule = {0};
+  BalanceInterface::IMP_MaintenanceUpdate_C::Instance()->SetScript(hold);
+  auto* system = BalanceBusiness::SYS_System_C::Instance();
   const double initCalled = MonoNow();
-  (void)process->Init(&business);
+  (void)system->Initialize();
   const double initReturned = MonoNow();
+  Seed();
+  // No screens: the application hands its weighing information to a shown work screen.
+  BalanceBusiness::UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
+  BalanceInterface::IMP_MaintenanceUpdate_C::Instance()->SetScript({});
   const auto deadline = Clock::now() + std::chrono::seconds(90);
-  while (g_firstWeight.load() == 0 && Clock::now() < deadline)
+  while ((g_firstWeight.load() == 0 || g_firstRecord.load() == 0) && Clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  char text[512];
+  char text[768];
   const int n = std::snprintf(text, sizeof text,
                               "main entered %.6f\nInit called %.6f\nInit returned %.6f\n"
-                              "business start-up called %.6f\nfirst weight at the observer %.6f\n",
-                              entered, initCalled, initReturned, g_startupCalled.load(), g_firstWeight.load());
+                              "business start-up called %.6f\nfirst weight at the observer %.6f\n"
+                              "business first state %.6f\nbusiness Working %.6f\n"
+                              "first weighing-information record %.6f\n",
+                              entered, initCalled, initReturned, g_startupCalled.load(), g_firstWeight.load(),
+                              g_firstState.load(), g_working.load(), g_firstRecord.load());
   (void)::write(resultFd, text, static_cast<size_t>(n));
   ::close(resultFd);
   PlatformCore::WP_WeightMngr_C::Instance()->Unsubscribe(&observer);
-  process->DisableQZRPC();
-  process->Uninit();
+  system->Uninitialize();
+  BalanceBusiness::SYS_CallRecorder::Set(nullptr);
   std::fflush(stdout);
   std::_Exit(0);
 }

@@ -1,13 +1,14 @@
-// Runs the platform layer against the weighing module (normally the simulator, whose
-// control socket it uses to change the load) and prints the start-up phases as they
-// pass, then the live weights. Lines on standard input:
+// Runs the platform layer and the business layer against the weighing module
+// (normally the simulator, whose control socket it uses to change the load) and
+// prints the start-up phases, the system states, the initial zero, the application
+// switch, then the weighing-information texts. Lines on standard input:
 //   load <grams>   put a load on the simulator
 //   zero | tare    start the module's procedure
 //   unstable on|off
 //   quit
 // The business layer's device manager serves the KVEL host commands on the network
 // interface, which the sandbox binds to 127.0.0.1, at the port of the service settings
-// (9001 unless --port <n> seeds another; CR LF), with the rights of the working state,
+// (9001 unless --port <n> seeds another; CR LF), with the rights of the system state,
 // so that I0 or SI can be typed with nc.
 // It refuses to run outside a sandbox root: the platform would use the device's own
 // paths and the machine's system bus.
@@ -23,24 +24,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
 
-#include "balance/system/command/SYS_KVELCommandMngr.h"
-#include "balance/system/core/SYS_BalanceExecute.h"
-#include "balance/system/device/SYS_ConnectionMngr.h"
+#include "balance/system/core/APP_WeighingInfo.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/core/SYS_System.h"
 #include "balance/system/device/SYS_DeviceManager.h"
+#include "balance/system/startup/SYS_StartupStep.h"
+#include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
-#include "command/CMD_AccessRight.h"
+#include "balanceinterface/IMP_MaintenanceUpdate.h"
+#include "balanceinterface/IMP_SystemStateNotifier.h"
+#include "balanceinterface/IMP_WeightNotifier.h"
 #include "system/SYS_Path.h"
-#include "utilities/PLX_BalanceStateMngr_C.h"
 #include "utilities/PLX_Process_C.h"
 #include "weighing/WP_BalanceMngr_C.h"
-#include "weighing/WP_WeightMngr_C.h"
 
 namespace {
 
@@ -56,55 +61,104 @@ void Print(const std::string& text) {
   std::fflush(stdout);
 }
 
-// The rights word of the working state of an approved balance.
-constexpr uint16_t kWorkingRights = 0x341;
+// Straight into the storage: the store's Init, still to come, drops its cache.
+void Edit(uint16_t id, const std::function<void(uint8_t*)>& edit) {
+  auto* storage = BalanceBusiness::SYS_MemStorageMngr_C::Instance();
+  auto value = std::make_unique<BalanceBusiness::BALTypes>();
+  if (storage->ReadNVUserData(id, value.get()) != 1)
+    (void)BalanceBusiness::SYS_MemStorageMngr_C::GetDefaultNVUserData(id, value.get());
+  edit(value->bytes);
+  (void)storage->WriteNVUserData(id, value.get(), false);
+}
 
 // The KVEL service on the network interface, at the given port (0: the stored one).
 void SeedHostService(uint16_t port) {
-  auto* store = BalanceBusiness::UTL_DataOwner_C::Instance();
-  auto value = std::make_unique<BalanceBusiness::BALTypes>();
-  uint32_t length = 0;
-  (void)store->GetUserData(50110, *value, length);
-  value->bytes[0] = 1;
-  if (port != 0) std::memcpy(value->bytes + 2, &port, 2);
-  const uint32_t network = BalanceBusiness::CFG_INTERFACE_NETWORK;
-  std::memcpy(value->bytes + 4, &network, 4);
-  (void)store->SetUserData(50110, value.get());
+  Edit(50110, [port](uint8_t* bytes) {
+    bytes[0] = 1;
+    if (port != 0) std::memcpy(bytes + 2, &port, 2);
+    const uint32_t network = BalanceBusiness::CFG_INTERFACE_NETWORK;
+    std::memcpy(bytes + 4, &network, 4);
+  });
 }
 
-// The business layer's start-up, as far as it is built: the store and its message
-// thread, the connection and device managers. The start-up proper calls the same.
-class Business final : public PlatformCore::PLX_BusinessLayerInit_I {
+// The type-data-set name the start-up check compares, and an accepted end-user
+// agreement (no screen can accept it yet), seeded while the business root's worker
+// waits on its submodule update; then the start-up goes on.
+void SeedFreshSandbox(uint16_t port) {
+  auto* maintenance = BalanceInterface::IMP_MaintenanceUpdate_C::Instance();
+  const char* name = BalanceBusiness::SYS_StartupStep_CheckError_C::kTypeDataSetName;
+  (void)BalanceBusiness::SYS_MemStorageMngr_C::Instance()->WriteNVSystemData(
+      BalanceBusiness::SYS_StartupStep_CheckError_C::kTypeDataSet, name, 8, nullptr);
+  Edit(60127, [](uint8_t* bytes) { bytes[0] = 1; });
+  SeedHostService(port);
+  maintenance->SetScript({});
+}
+
+// What the business layer tells the user interface, printed.
+class BusinessPrinter final : public BalanceInterface::UI_SystemStateObserver_I,
+                              public BalanceInterface::UI_LoadCellStateObserver_I,
+                              public BalanceInterface::UI_WeightObserver_I,
+                              public BalanceInterface::UI_ApplicationSwitchObserver_I {
  public:
-  explicit Business(uint16_t port) : m_port(port) {}
-  void On_BusinessLayer_Init() override {
-    BalanceBusiness::SYS_KVELCommandMngr_C::Instance()->Init();
-    BalanceBusiness::SYS_BalanceExecute_C::Instance()->Init();
-    (void)BalanceBusiness::UTL_DataOwner_C::Instance()->Init();
-    SeedHostService(m_port);
-    BalanceBusiness::SYS_ConnectionMngr_C::Instance()->Init();
-    BalanceBusiness::SYS_DeviceManager_C::Instance()->Init();
-    Print("phase: business layer initialised");
+  BusinessPrinter() {
+    auto* states = BalanceInterface::IMP_SystemStateNotifier_C::Instance();
+    states->SetSystemStatesObserver(this);
+    states->SetBalanceProcedureStateObserver(this);
+    states->SetApplicationSwitchObserver(this);
+    BalanceInterface::IMP_WeightNotifier_C::Instance()->SubscribeWeightList(this);
   }
-  void On_BusinessLayer_Startup() override {
-    Print("phase: business layer start-up");
-    BalanceBusiness::SYS_ConnectionMngr_C::Instance()->StartUp();
-    BalanceBusiness::SYS_DeviceManager_C::Instance()->StartUp();
-    SecurityCore::CMD_EnableAccessRight(kWorkingRights);
-    started.store(true);
+  void On_UserMessage(const char*) override {}
+  void On_ClearUserMessage() override {}
+  void On_SystemStateChanges(const BalanceBusiness::SYS_SystemState_E& state) override {
+    static const char* const kNames[] = {"none",  "start-up", "working", "standby",           "power save",
+                                         "error", "block",    "logout",  "end-user agreement"};
+    const auto n = static_cast<size_t>(state);
+    Print("state: " + std::to_string(n) + " " + (n < std::size(kNames) ? kNames[n] : "?"));
   }
-  void On_BusinessLayer_Uninit() override {
-    BalanceBusiness::SYS_DeviceManager_C::DestroyInstance();
-    BalanceBusiness::SYS_ConnectionMngr_C::Instance()->DisconnectAllChannels();
-    BalanceBusiness::SYS_ConnectionMngr_C::DestroyInstance();
-    BalanceBusiness::SYS_BalanceExecute_C::Instance()->Uninit();
-    BalanceBusiness::SYS_KVELCommandMngr_C::Instance()->Release();
-    Print("phase: business layer released");
+  void On_ExitSleepModeMsg() override {}
+  void On_BlockModeChangeNotify(BalanceBusiness::SYS_BlockReason_E) override {}
+  void On_BlockPiveNotify(BalanceBusiness::SYS_BlockReason_E) override {}
+  void On_LoadcellStateChanged(const BalanceBusiness::SYS_LoadCellState_ST& state) override {
+    if (state.procedureType == 5 && !m_initialZero.exchange(true)) Print("phase: initial zero");
   }
-  std::atomic<bool> started{false};
+  void On_BalanceOperatingStateChanged(const BalanceBusiness::SYS_LoadCellState_ST&) override {}
+  void On_ApplicationSwitched(BalanceBusiness::APP_ApplicationType_E application) override {
+    Print("application: " + std::to_string(static_cast<int>(application)));
+  }
+  void On_WeightUpdate(const BalanceBusiness::APP_WeighingInfo_ST& info) override {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_last = info;
+    ++m_count;
+  }
+  // A new text at once, an unchanged one once a second.
+  void PrintIfNew() {
+    BalanceBusiness::APP_WeighingInfo_ST info;
+    uint64_t count;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      info = m_last;
+      count = m_count;
+    }
+    if (count == m_printed) return;
+    m_printed = count;
+    const std::string text = std::string(info.mainValue, strnlen(info.mainValue, sizeof info.mainValue)) + " " +
+                             std::string(info.mainUnit, strnlen(info.mainUnit, sizeof info.mainUnit));
+    const auto now = Clock::now();
+    if (text == m_text && now - m_lastPrint < std::chrono::seconds(1)) return;
+    m_text = text;
+    m_lastPrint = now;
+    Print("weighing information: " + text + (BalanceBusiness::APP_WeighingInfo_Verify(info) ? "" : "  (bad checksum)") +
+          "   (records " + std::to_string(count) + ")");
+  }
 
  private:
-  const uint16_t m_port;
+  std::atomic<bool> m_initialZero{false};
+  std::mutex m_mutex;
+  BalanceBusiness::APP_WeighingInfo_ST m_last{};
+  uint64_t m_count{0};
+  uint64_t m_printed{0};
+  std::string m_text;
+  Clock::time_point m_lastPrint{};
 };
 
 // Once the device manager has opened it: the KVEL service's port.
@@ -118,47 +172,6 @@ bool HostPortOpen(uint16_t& port) {
   }
   return false;
 }
-
-// Prints at most a few weights a second; the observer itself only copies.
-class WeightPrinter final : public PlatformCore::WP_WeightObserver_I {
- public:
-  void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) override {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_last = weight;
-    ++m_count;
-  }
-  void PrintIfNew() {
-    Utilities::WP_WEIGHT_tWeight weight;
-    uint64_t count;
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      weight = m_last;
-      count = m_count;
-    }
-    if (count == m_printed) return;
-    if (m_printed == 0) Print("phase: first weight");
-    m_printed = count;
-    const auto now = Clock::now();
-    auto* manager = PlatformCore::WP_WeightMngr_C::Instance();
-    Utilities::WP_WEIGHT_tRoundedWeight net{};
-    manager->ConvertToActualUnit(&weight, &net, 1, 1);
-    char text[32];
-    if (PlatformCore::WP_WeightMngr_C::GetKvelStr(&net, text, sizeof text) == 0) std::strcpy(text, "S I");
-    // A new text at once, an unchanged one once a second.
-    if (m_text == text && now - m_lastPrint < std::chrono::seconds(1)) return;
-    m_text = text;
-    m_lastPrint = now;
-    Print("weight " + m_text + "   (records " + std::to_string(count) + ")");
-  }
-
- private:
-  std::mutex m_mutex;
-  Utilities::WP_WEIGHT_tWeight m_last{};
-  uint64_t m_count{0};
-  uint64_t m_printed{0};
-  std::string m_text;
-  Clock::time_point m_lastPrint{};
-};
 
 // One JSON request to the simulator's control socket; the reply line.
 std::string SimCall(const std::string& request) {
@@ -254,13 +267,20 @@ int main(int argc, char** argv) {
   ::sigaction(SIGINT, &action, nullptr);
   ::sigaction(SIGTERM, &action, nullptr);
 
-  Business business(static_cast<uint16_t>(port));
-  WeightPrinter printer;
-  PlatformCore::WP_WeightMngr_C::Instance()->Subscribe(&printer);
+  BusinessPrinter printer;
   Print("phase: platform start");
+  // The business root's worker waits on the submodule update until the sandbox is seeded.
+  BalanceInterface::IMP_MaintenanceUpdate_C::Script hold;
+  hold.subModule = {0};
+  BalanceInterface::IMP_MaintenanceUpdate_C::Instance()->SetScript(hold);
   auto* process = PlatformCore::PLX_Process_C::Instance();
-  (void)process->Init(&business);
-  Print("phase: platform initialised");
+  auto* business = BalanceBusiness::SYS_System_C::Instance();
+  (void)business->Initialize();
+  Print("phase: platform and business layer initialised");
+  SeedFreshSandbox(static_cast<uint16_t>(port));
+  // No screens here: the program stands in for the work screen, which the application
+  // hands its weighing information to.
+  BalanceBusiness::UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
 
   std::thread input(ReadInput);
   input.detach();  // getline cannot be interrupted; the process ends with it
@@ -280,16 +300,14 @@ int main(int argc, char** argv) {
       if (synchronised) Print("phase: weighing parameters synchronised");
     }
     uint16_t open = 0;
-    if (!hostPort && business.started.load() && HostPortOpen(open)) {
+    if (!hostPort && BalanceBusiness::SYS_StateMachine_C::Instance()->GetSystemState() != 0 && HostPortOpen(open)) {
       hostPort = true;
       Print("phase: host commands on 127.0.0.1:" + std::to_string(open));
     }
     printer.PrintIfNew();
   }
   Print("phase: shutting down");
-  PlatformCore::WP_WeightMngr_C::Instance()->Unsubscribe(&printer);
-  process->DisableQZRPC();
-  process->Uninit();
+  business->Uninitialize();
   std::fflush(stdout);
   std::_Exit(0);  // the input thread may still wait in getline
 }

@@ -1,5 +1,7 @@
 #include "balanceinterface/IMP_MaintenanceUpdate.h"
 
+#include <algorithm>
+
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "system/SYS_Debug.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
@@ -22,21 +24,32 @@ void IMP_MaintenanceUpdate_C::synchronizeVersionCoolingmodule(uint32_t module) {
 void IMP_MaintenanceUpdate_C::UpdateSubModulesUpgradeState() {
   SYS_CallRecorder::Record("UpdateSubModulesUpgradeState");
 }
+void IMP_MaintenanceUpdate_C::SetScript(const Script& script) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_script = script;
+  m_subModuleCalls = 0;
+}
 uint32_t IMP_MaintenanceUpdate_C::UpdateSubModule() {
   SYS_CallRecorder::Record("UpdateSubModule");
-  return kNothingToDo;
+  std::lock_guard<std::mutex> lock(m_mutex);
+  const auto& results = m_script.subModule;
+  if (results.empty()) return kNothingToDo;
+  return results[std::min(m_subModuleCalls++, results.size() - 1)];
 }
 uint32_t IMP_MaintenanceUpdate_C::UpdateDataMigration() {
   SYS_CallRecorder::Record("UpdateDataMigration");
-  return kNothingToDo;
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_script.migration;
 }
 bool IMP_MaintenanceUpdate_C::IsWeighingModuleNormalState() {
   SYS_CallRecorder::Record("IsWeighingModuleNormalState");
-  return true;
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_script.weighingNormal;
 }
 bool IMP_MaintenanceUpdate_C::IsCoolingModuleNormalState() {
   SYS_CallRecorder::Record("IsCoolingModuleNormalState");
-  return true;
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_script.coolingNormal;
 }
 uint32_t IMP_MaintenanceUpdate_C::GetOperatingMode() {
   return static_cast<uint32_t>(PlatformCore::PLX_BalanceStateMngr_C::Instance()->GetOperatingMode(false));

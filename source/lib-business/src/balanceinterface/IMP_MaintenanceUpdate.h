@@ -1,8 +1,11 @@
 #pragma once
 // Start-up maintenance the user interface drives: submodule versions and updates, data
-// migration, module states. Until their parts are built nothing needs doing.
+// migration, module states. Until their parts are built nothing needs doing: the
+// answers follow a script (by default everything current and normal).
 
 #include <cstdint>
+#include <mutex>
+#include <vector>
 
 namespace BalanceInterface {
 
@@ -10,7 +13,16 @@ class IMP_MaintenanceUpdate_C {
  public:
   static constexpr uint32_t kNothingToDo = 12;
 
+  struct Script {
+    // Results of the successive UpdateSubModule calls; the last one repeats; none: 12.
+    std::vector<uint32_t> subModule;
+    uint32_t migration{kNothingToDo};
+    bool weighingNormal{true};
+    bool coolingNormal{true};
+  };
+
   static IMP_MaintenanceUpdate_C* Instance();
+  void SetScript(const Script& script);
   void synchronizeVersionSubmodule(uint32_t module, bool force);
   void synchronizeVersionCoolingmodule(uint32_t module);
   void UpdateSubModulesUpgradeState();
@@ -25,6 +37,10 @@ class IMP_MaintenanceUpdate_C {
 
  private:
   IMP_MaintenanceUpdate_C() = default;
+
+  std::mutex m_mutex;
+  Script m_script;
+  size_t m_subModuleCalls{0};
 };
 
 }  // namespace BalanceInterface

@@ -137,6 +137,10 @@ int UTL_HistoryMngr_C::StoreActivityLog(CFG_Activitylog_ST& record) {
   bool stamped = false;
   if (record.type == 24) stamped = Storage::Instance()->ReadNVSystemData(40007, &clock, sizeof clock, nullptr) == 0;
   if (!stamped) (void)SYS_ClockSource_C::GetActualClock(clock);
+  return StoreActivityLog(record, clock);
+}
+
+int UTL_HistoryMngr_C::StoreActivityLog(CFG_Activitylog_ST& record, const Utilities::SYS_Clock_ST& clock) {
   record.clock = clock;
   std::string user = SYS_CurrentUser_C::GetOperatingMode() == SYS_CurrentUser_C::kServiceMode
                          ? std::string("Service")

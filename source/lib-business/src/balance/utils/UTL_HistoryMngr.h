@@ -45,6 +45,8 @@ class UTL_HistoryMngr_C : public SYS_NVDataObserver_I {
   int StoreSoftwareHistory(const CFG_SoftwareHistory_ST& record);
   int StoreErrorLog(const CFG_ErrorLog_ST& record);
   int StoreActivityLog(CFG_Activitylog_ST& record);
+  // With the given time instead of the clock (or, for a switch-on, system data 40007).
+  int StoreActivityLog(CFG_Activitylog_ST& record, const Utilities::SYS_Clock_ST& clock);
   int StoreBalanceBlockedHistory(uint32_t reason);
   int StoreResetBalanceLog();
   int StoreLevelSensorAdjustmentLog(CFG_Activitylog_ST& record);

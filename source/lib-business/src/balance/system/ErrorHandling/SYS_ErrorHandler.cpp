@@ -74,9 +74,8 @@ SYS_ErrorHandler_C* g_instance = nullptr;
 void Event(uint32_t event) { BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event); }
 
 void ToError() {
-  auto* machine = SYS_StateMachine_C::Instance();
   // Entering Error again would first leave it, and its Leave clears the status.
-  if (machine->GetSystemState() != SYS_STATE_ERROR) (void)machine->ChangeSystemState(SYS_STATE_ERROR);
+  (void)SYS_StateMachine_C::Instance()->ChangeSystemStateUnlessIn(SYS_STATE_ERROR);
 }
 }  // namespace
 
@@ -231,14 +230,21 @@ int SYS_ErrorHandler_C::OperatingMode() {
 
 int SYS_ErrorHandler_C::run(void*) {
   PlatformCore::OS_Message_ST message{};
-  const uint32_t result = PlatformCore::SYS_Exception_C::Instance()->GetException(&message);
+  auto* mailbox = PlatformCore::SYS_Exception_C::Instance();
+  const uint32_t result = mailbox->GetException(&message);
   if (m_stopping.load()) return 1;
+  // The only reader: the count is this report's.
+  const uint64_t taken = result == PlatformCore::SYS_Exception_C::kDone ? mailbox->TakenTotal() : 0;
   if (m_suspended.load() && !m_store.load()) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Discard the error exception info: [%d]:[%d]",
                       static_cast<int>(message.id), static_cast<int>(message.parameter));
+    Classified(taken);
     return 0;
   }
-  if (result != PlatformCore::SYS_Exception_C::kDone || message.id == 0) return 0;
+  if (result != PlatformCore::SYS_Exception_C::kDone || message.id == 0) {
+    Classified(taken);
+    return 0;
+  }
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Collect the error exception info: [%d]:[%d]",
                     static_cast<int>(message.id), static_cast<int>(message.parameter));
   const SYS_ExceptionInfo_ST exception{message.id, message.parameter};
@@ -247,12 +253,40 @@ int SYS_ErrorHandler_C::run(void*) {
   if (mode == 1 || mode == 2) {
     UTL_DataOwner_C::Instance()->SetLastErrorCode(
         static_cast<SYS_GeneralErrorCode_E>(exception.subCode != 0 ? code : 0), exception.code, exception.subCode);
+    Classified(taken);
     return 0;
   }
   const uint32_t status = m_status.load();
   if (status != SYS_ERROR_HANDLER_CRITICAL && status != SYS_ERROR_HANDLER_FATAL)
-    HandleErrorCodeState(code, exception, 0);
+    HandleErrorCodeState(code, exception, 0, taken);
+  Classified(taken);
   return 0;
+}
+
+void SYS_ErrorHandler_C::Classified(uint64_t taken) {
+  if (taken == 0) return;
+  {
+    std::lock_guard<std::mutex> lock(m_classifiedMutex);
+    if (taken <= m_classified) return;
+    m_classified = taken;
+  }
+  m_classifiedChanged.notify_all();
+}
+
+void SYS_ErrorHandler_C::Acting(bool on) {
+  {
+    std::lock_guard<std::mutex> lock(m_classifiedMutex);
+    m_acting = on;
+  }
+  m_classifiedChanged.notify_all();
+}
+
+bool SYS_ErrorHandler_C::WaitUntilClassified(std::chrono::milliseconds limit) {
+  if (m_suspended.load()) return true;
+  const uint64_t posted = PlatformCore::SYS_Exception_C::Instance()->PostedTotal();
+  std::unique_lock<std::mutex> lock(m_classifiedMutex);
+  return m_classifiedChanged.wait_for(lock, limit,
+                                      [&] { return m_classified >= posted || m_acting || m_stopping.load(); });
 }
 
 void SYS_ErrorHandler_C::HandleErrorCode(uint32_t code, uint32_t subCode, uint32_t state) {
@@ -264,7 +298,8 @@ void SYS_ErrorHandler_C::HandleErrorCode(uint32_t code, uint32_t subCode, uint32
     UTL_DataOwner_C::Instance()->SetLastErrorCode(static_cast<SYS_GeneralErrorCode_E>(code), 0, subCode);
 }
 
-void SYS_ErrorHandler_C::HandleErrorCodeState(uint32_t code, const SYS_ExceptionInfo_ST& exception, uint32_t state) {
+void SYS_ErrorHandler_C::HandleErrorCodeState(uint32_t code, const SYS_ExceptionInfo_ST& exception, uint32_t state,
+                                              uint64_t taken) {
   if (code == 103) ResetLostClock();
   if (code == 7) {
     const uint16_t one = 1;
@@ -281,6 +316,9 @@ void SYS_ErrorHandler_C::HandleErrorCodeState(uint32_t code, const SYS_Exception
     SetErrorHistory(code, exception.subCode);
   }
   if (state != 0) m_status.store(state);
+  // Classified: a waiting start-up may read the status now, before the Error state
+  // below (which needs the state lock the start-up may hold) is reached.
+  Classified(taken);
 
   const uint32_t status = m_status.load();
   auto* owner = UTL_DataOwner_C::Instance();
@@ -289,7 +327,12 @@ void SYS_ErrorHandler_C::HandleErrorCodeState(uint32_t code, const SYS_Exception
     case SYS_ERROR_HANDLER_CRITICAL:
     case SYS_ERROR_HANDLER_FATAL:
       owner->SetLastErrorCode(static_cast<SYS_GeneralErrorCode_E>(code), exception.code, exception.subCode);
-      if (!m_suspended.load()) RaiseStatus(status);
+      if (!m_suspended.load()) {
+        // Acting may wait for the state lock a waiting start-up holds: it stops waiting.
+        if (taken != 0) Acting(true);
+        RaiseStatus(status);
+        if (taken != 0) Acting(false);
+      }
       break;
     case SYS_ERROR_HANDLER_LEVELING:
       owner->SetLastLevelingErrorStatus(

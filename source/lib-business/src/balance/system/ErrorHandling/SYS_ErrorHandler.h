@@ -9,6 +9,8 @@
 // or the state changed.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -67,6 +69,11 @@ class SYS_ErrorHandler_C : public PlatformCore::runnable {
   bool IsSuspended() const { return m_suspended.load(); }
   bool IsStoring() const { return m_store.load(); }
 
+  // Waits until every report posted before the call has been classified (its status
+  // set), at most the limit; at once when processing is suspended, and when the thread
+  // acts on a status (it may need the state lock the caller holds). False when it gave up.
+  bool WaitUntilClassified(std::chrono::milliseconds limit);
+
   bool IsCriticalErrorOccured();
   uint32_t GetCurrentEventOfGeneralError(uint32_t code);
   bool GetGeneralErrorDetail(uint32_t code, uint32_t& source, uint32_t& event);
@@ -94,7 +101,10 @@ class SYS_ErrorHandler_C : public PlatformCore::runnable {
   static constexpr size_t kRows = 26;
 
   SYS_ErrorHandler_C();
-  void HandleErrorCodeState(uint32_t code, const SYS_ExceptionInfo_ST& exception, uint32_t state);
+  // taken: the mailbox's count of the report being handled, 0 for a direct call.
+  void HandleErrorCodeState(uint32_t code, const SYS_ExceptionInfo_ST& exception, uint32_t state, uint64_t taken = 0);
+  void Classified(uint64_t taken);
+  void Acting(bool on);
   void ResetLostClock();
   void SetErrorHistory(const SYS_ExceptionInfo_ST& exception);
   void SetErrorHistory(uint32_t code, uint32_t subCode);
@@ -112,6 +122,11 @@ class SYS_ErrorHandler_C : public PlatformCore::runnable {
   std::mutex m_threadMutex;
   bool m_parkPending{false};  // a suspension asked for that the thread may not have reached
   std::atomic<SYS_ClockWriter_I*> m_clockWriter{nullptr};
+
+  std::mutex m_classifiedMutex;
+  std::condition_variable m_classifiedChanged;
+  uint64_t m_classified{0};  // the mailbox's count of the last report classified
+  bool m_acting{false};      // the thread raises a status (an event, the Error state)
 
   std::mutex m_tableMutex;
   Row m_rows[kRows];

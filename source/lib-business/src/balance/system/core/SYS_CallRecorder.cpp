@@ -2,9 +2,11 @@
 
 #include <atomic>
 
-#include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/system/core/SYS_CurrentUser.h"
+#include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
+#include "balance/system/startup/SYS_StartupManager.h"
 #include "weighing/WP_BalanceMngr_C.h"
 
 namespace BalanceBusiness {
@@ -85,8 +87,12 @@ void StoreErrorLog(const CFG_ErrorLog_ST& record) {
                            std::to_string(record.errorNumber) + " " + std::to_string(record.detail1) + " " +
                            std::to_string(record.detail2) + " " + record.userName);
 }
-void StartStartupManager() { SYS_CallRecorder::Record("StartupManager::Start"); }
-std::string LoggedInUser() { return std::string(); }
+void StartStartupManager() {
+  SYS_CallRecorder::Record("StartupManager::Start");
+  // Only once the business root has made it: the state machine's own tests run without.
+  if (SYS_StartupManager_C* manager = SYS_StartupManager_C::Existing()) manager->Start();
+}
+std::string LoggedInUser() { return SYS_CurrentUser_C::GetCurrentUserName(); }
 }  // namespace SYS_PendingCalls
 
 }  // namespace BalanceBusiness

@@ -67,7 +67,8 @@ void NotifyAdjustmentState();
 // Device manager: the PC-software service on an interface closed and opened again
 // Histories
 void StoreErrorLog(const CFG_ErrorLog_ST& record);
-// Start-up chain (it ends in a further state change)
+// Start-up chain (it ends in a further state change): recorded, then run when the
+// business root has created it.
 void StartStartupManager();
 // The logged-in user; empty when nobody is logged in.
 std::string LoggedInUser();

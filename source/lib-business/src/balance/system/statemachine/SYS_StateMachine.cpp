@@ -38,6 +38,12 @@ SYS_StateMachine_C* SYS_StateMachine_C::Instance() {
 
 SYS_StateMachine_C::~SYS_StateMachine_C() { Release(); }
 
+bool SYS_StateMachine_C::ChangeSystemStateUnlessIn(const SYS_SystemState_E& state) {
+  std::lock_guard<std::recursive_mutex> lock(m_mutex);
+  if (m_number.load() == state) return false;
+  return ChangeSystemState(state);
+}
+
 bool SYS_StateMachine_C::ChangeSystemState(const SYS_SystemState_E& state) {
   const SYS_SystemState_E next = state;  // the argument may alias a field of a caller
   std::lock_guard<std::recursive_mutex> lock(m_mutex);

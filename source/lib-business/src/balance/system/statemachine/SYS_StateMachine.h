@@ -51,6 +51,9 @@ class SYS_StateMachine_C {
   // True when the new state object was created. Also false when a change requested
   // from inside the old state's Leave has already moved the system elsewhere.
   bool ChangeSystemState(const SYS_SystemState_E& state);
+  // The same unless the system is in that state already, decided under the state lock
+  // (a check before the call could be overtaken by a change on another thread).
+  bool ChangeSystemStateUnlessIn(const SYS_SystemState_E& state);
   // No lock: callable from any thread.
   SYS_SystemState_E GetSystemState() const { return m_number.load(); }
   void PauseSystem();

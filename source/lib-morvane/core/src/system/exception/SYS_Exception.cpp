@@ -53,6 +53,7 @@ uint32_t SYS_Exception_C::PostException(unsigned code, unsigned subCode) {
   COR_MessageQueue_C* queue = m_queue.load();
   if (queue == nullptr || !m_active.load()) return kNoQueue;
   bool sent = queue->SendMsgEvent(code, subCode) == 1;
+  if (sent) m_postedTotal.fetch_add(1);
 
   char codeText[8];
   char subCodeText[8];
@@ -73,7 +74,9 @@ uint32_t SYS_Exception_C::PostException(unsigned code, unsigned subCode) {
 uint32_t SYS_Exception_C::GetException(OS_Message_ST* message) {
   COR_MessageQueue_C* queue = m_queue.load();
   if (queue == nullptr) return kNoQueue;
-  return queue->GetMsg(message) == 1 ? kDone : kNoReport;
+  if (queue->GetMsg(message) != 1) return kNoReport;
+  m_takenTotal.fetch_add(1);
+  return kDone;
 }
 
 uint16_t SYS_Exception_C::GetExceptionCount() {

@@ -38,6 +38,10 @@ class SYS_Exception_C {
   void SetActive(bool active) { m_active.store(active); }
   uint32_t GetExceptionSubscriptionMsgLostCount();
   uint32_t GetExceptionFromLog(unsigned* code, unsigned* subCode);
+  // Reports queued and taken since Init, never reset: the reader can tell when it has
+  // taken everything that was posted before a given moment.
+  uint64_t PostedTotal() const { return m_postedTotal.load(); }
+  uint64_t TakenTotal() const { return m_takenTotal.load(); }
 
  private:
   SYS_Exception_C() = default;
@@ -49,6 +53,8 @@ class SYS_Exception_C {
   uint16_t m_posted{0};
   uint16_t m_lost{0};
   std::atomic<bool> m_active{true};
+  std::atomic<uint64_t> m_postedTotal{0};
+  std::atomic<uint64_t> m_takenTotal{0};
   std::mutex m_initMutex;
 };
 
