@@ -10,6 +10,7 @@
 #include <string>
 
 #include "balance/system/core/SYS_System.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "common/GUI_QtApplication.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_GuiManager.h"
@@ -83,6 +84,9 @@ int main(int argc, char* argv[]) {
                     HMI::GUI_SecondsSince(g_ulAppStartTime));
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "start balance business before other ui initial");
   BalanceBusiness::SYS_System_C::Instance()->Initialize();
+  // Restart, reset and restore act on the device only in the program; tests record them.
+  BalanceInterface::IMP_BalanceAccess_C::Instance()->SetSystemActions(
+      BalanceInterface::IMP_BalanceAccess_C::DeviceActions());
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, kCostFormat,
                     "BalanceBusiness::SYS_System_C::Instance()->Initialize()", HMI::GUI_SecondsSince(g_ulAppStartTime));
   g_ulAppStartTime = HMI::GUI_SteadyNow();
