@@ -56,12 +56,14 @@ SYS_BalanceProcedure_C::SYS_BalanceProcedure_C(SYS_BalanceProcedureMngr_C& manag
   std::snprintf(m_state.requestedWeight, sizeof m_state.requestedWeight, "%.*f", decimals < 0 ? 0 : decimals, 0.0);
 }
 
-SYS_BalanceProcedure_C::~SYS_BalanceProcedure_C() {
-  // Deleted without the manager's mutex: leaving may wait for a state callback into
-  // this procedure on the weighing thread (inside the platform's own delivery it
-  // returns at once).
-  if (m_subscribed) Platform()->Unsubscribe(this);
+void SYS_BalanceProcedure_C::Leave() {
+  if (!m_subscribed) return;
+  Platform()->Unsubscribe(this);
+  m_subscribed = false;
 }
+
+// The owner leaves first; by the time this runs the derived parts are gone already.
+SYS_BalanceProcedure_C::~SYS_BalanceProcedure_C() { Leave(); }
 
 // A finished procedure stays subscribed until it is deleted: its callbacks see that it
 // is finished and do nothing, and the finish (under the mutex) never waits for them.

@@ -75,6 +75,10 @@ class SYS_BalanceProcedure_C : public PlatformCore::WP_BalanceStateObserver_I {
   virtual void Cancel() = 0;
   virtual void InitializeObserver();
   virtual void On_NonCriticalErrorFinished() {}
+  // Before the procedure is deleted, without the manager's mutex: no state callback may
+  // reach an object whose destruction has begun. Waits for a delivery in progress on the
+  // weighing thread (inside that delivery it returns at once).
+  void Leave();
 
   Utilities::WP_STATE_tBalOperatingState GetType() const { return m_state.procedureType; }
   SYS_BalanceProcedureState_E GetReturnStatus() const { return m_status; }

@@ -118,6 +118,7 @@ void SYS_BalanceProcedureMngr_C::Release() {
     m_connection.store(0);
     m_timer->Stop();
   }
+  if (doomed) doomed->Leave();
   doomed.reset();
   std::lock_guard<std::mutex> lock(m_outMutex);
   m_notes.clear();
@@ -155,6 +156,7 @@ void SYS_BalanceProcedureMngr_C::On_BalanceOperatingStateChanged(int32_t state) 
     }
   }
   // Deleted without the mutex: its clean-up may wait for a delivery on another thread.
+  if (doomed) doomed->Leave();
   doomed.reset();
 }
 
