@@ -14,6 +14,8 @@
 #include "KvelSystem.h"
 #include "ZcmdsApps.h"
 #include "balance/applications/APP_ApplicationRecords.h"
+#include "balance/applications/applicationbase/APP_ApplicationProvider.h"
+#include "balance/applications/piececounting/APP_PieceCountingAppl.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_WeightMngr.h"
@@ -344,6 +346,50 @@ TEST_F(ZcmdsOverTcp, ZeroTareTestsAndApplicationCommandsAgainstTheModule) {
     SCOPED_TRACE("Units");
     Units();
   }
+}
+
+// PW against the real piece counting: the entered weight becomes the reference the
+// running application counts with, and a series with a sample refuses a new one.
+TEST_F(ZcmdsOverTcp, PieceWeightIsTheReferenceOfTheRunningPieceCounting) {
+  APP_ApplicationManager_C::Instance()->Reset();
+  APP_ApplicationProvider_C::ResetFactories();  // type 1 is the built-in piece counting
+  ASSERT_TRUE(ZcmdsTest::InstallFakes({APP_TYPE_WEIGHING, APP_TYPE_CHECK_WEIGHING}));
+  ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_PIECE_COUNTING));
+  auto app =
+      std::dynamic_pointer_cast<APP_PieceCountingAppl_C>(APP_ApplicationManager_C::Instance()->CurrentApplication());
+  ASSERT_NE(app, nullptr);
+  {
+    auto record = Stored(61104);
+    const uint32_t immediate = 1, grams = 0;
+    std::memcpy(record->bytes + 112, &immediate, sizeof immediate);
+    record->bytes[143] = 1;  // series
+    std::memset(record->bytes + 237, 0, 19);
+    std::memcpy(record->bytes + 237, "0.2", 3);
+    std::memcpy(record->bytes + 256, &grams, sizeof grams);
+    ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(61104, record.get()), 1);
+  }
+  ASSERT_TRUE(Eventually([&] { return std::abs(app->GetPieceWeight() - 0.2) < 1e-9; }));
+
+  EXPECT_EQ(One("PW 0.5 g"), "PW A");
+  EXPECT_TRUE(Eventually([&] { return std::abs(app->GetPieceWeight() - 0.5) < 1e-9; }))
+      << "the application still counts with " << app->GetPieceWeight();
+  EXPECT_EQ(One("PW").rfind("PW A  0.5", 0), 0u);
+  Load(5);
+  EXPECT_EQ(app->CountPieces(SYS_WeightMngr_C::Instance()->GetLastStableWeight()), 10);
+
+  app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(41));  // the series starts
+  ASSERT_TRUE(Eventually([&] { return app->GetState() == APP_ApplicationState_E_SeriesReady; }))
+      << "state " << app->GetState();
+  app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(41));  // its first sample
+  ASSERT_TRUE(Eventually([&] {
+    if (app->GetState() == APP_ApplicationState_E_SinglePublishing) app->PublishFinish();
+    return app->getApplicationResultCounter() == 1;
+  })) << "no sample in the series, state "
+      << app->GetState();
+  EXPECT_EQ(One("PW 0.7 g"), "PW I") << "a series with a sample keeps its reference";
+  EXPECT_TRUE(std::abs(app->GetPieceWeight() - 0.5) < 1e-9);
+  EXPECT_EQ(One("PW").rfind("PW A  0.5", 0), 0u);
+  app.reset();
 }
 
 }  // namespace
