@@ -15,6 +15,9 @@
 #include "DbusTestBus.h"
 #include "RecordingSystemServices.h"
 #include "SimHarness.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/startup/SYS_StartupStep.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
 
 namespace {
 
@@ -117,6 +120,61 @@ TEST_F(Belsora, EndsWithoutRebootForExitCodeZero) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << output;
   EXPECT_NE(Find(output, "probe found 16 context objects"), std::string::npos) << output;
   EXPECT_EQ(system.rebootCalls(), 0);
+}
+
+// The sandbox as a balance leaves the factory: the type-data set of this firmware and
+// the agreement accepted, written before the program's first start.
+void SeedFirstRun() {
+  using namespace BalanceBusiness;
+  ASSERT_TRUE(PlatformCore::DEV_NVMemoryStorage_I::Init());
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVSystemData(
+                SYS_StartupStep_CheckError_C::kTypeDataSet, SYS_StartupStep_CheckError_C::kTypeDataSetName, 8, nullptr),
+            0);
+  auto agreement = std::make_unique<BALTypes>();
+  (void)SYS_MemStorageMngr_C::GetDefaultNVUserData(60127, agreement.get());
+  agreement->bytes[0] = 1;
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(60127, agreement.get(), false), 1);
+  PlatformCore::DEV_NVMemoryStorage_I::Uninit();
+}
+
+// The first run as it leaves the factory: the business layer goes through its start-up
+// to Working while the page is up, and the module's first weight arrives.
+TEST_F(Belsora, FirstRunReachesWorkingWithTheFirstWeight) {
+  SeedFirstRun();
+  if (HasFatalFailure()) return;
+  const std::string probe = std::string(std::getenv("BELSORA_ROOT")) + "/probe.qml";
+  std::ofstream(probe) << Probe(0, 180000);  // the test ends it sooner
+  ::setenv("BELSORA_TEST_QML", probe.c_str(), 1);
+  auto& program = bus.startProgram(BELSORA_PROGRAM);
+  ::unsetenv("BELSORA_TEST_QML");
+  const auto end = std::chrono::steady_clock::now() + 120s;
+  const auto seen = [&] {
+    output = program.outputText();
+    return Find(output, "change to new system state-- 2") != std::string::npos &&
+           Find(output, "Weight value update(g/n-t:[") != std::string::npos;
+  };
+  while (!seen() && program.running() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100ms);
+  program.stop();
+  output = program.outputText() + program.errorText();
+  const char* steps[] = {
+      "WARN main.cpp",
+      "End to load main.qml",
+      "-----Business layer initalization process is started!-----",
+      "-----Business layer initalization process is ended!-----",
+      "starting init zero!",
+      "change to new system state-- 1",
+      "Weighing module startup success.",
+      "change to new system state-- 2",
+  };
+  size_t at = 0;
+  for (const char* step : steps) {
+    const size_t found = Find(output, step, at);
+    ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << step << "\n" << output;
+    at = found;
+  }
+  EXPECT_NE(Find(output, "Weight value update(g/n-t:["), std::string::npos) << output;
+  EXPECT_EQ(Find(output, "change to new system state-- 5"), std::string::npos) << "an error state\n" << output;
+  EXPECT_EQ(Find(output, "Type data set is not valid."), std::string::npos) << output;
 }
 
 // Quitting while the module link is busy (registration, the parameter dump, weights):

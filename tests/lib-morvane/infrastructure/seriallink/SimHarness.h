@@ -45,7 +45,7 @@ class SimProcess {
   explicit SimProcess(const std::string& root) : SimProcess(root, "/dev/ttymxc2", "weighing") {}
   // device is the device path ("/dev/ttymxc5"); role "weighing" or "cooling".
   SimProcess(const std::string& root, const std::string& device, const std::string& role) {
-    const std::string entry = std::string(BELSORA_SOURCE_DIR) + "/tools/weighing-module-sim/weighing-module-sim";
+    const std::string entry = BELSORA_SOURCE_DIR "/tools/weighing-module-sim/weighing-module-sim";
     m_control = role == "weighing" && device == "/dev/ttymxc2" ? root + "/run/weighing-module-sim.sock"
                                                                : root + "/run/module-sim-" + role + ".sock";
     std::vector<std::string> args = {"/usr/bin/python3", entry,    "--link", root + device, "--control",
