@@ -209,6 +209,8 @@ TEST_F(StartupSim, TheFirstRunReachesWorkingWithLiveWeighingRecords) {
   EXPECT_NE(started, std::string::npos);
   EXPECT_NE(ended, std::string::npos);
   EXPECT_LT(started, ended);
+  EXPECT_EQ(SYS_System_C::Instance()->WorkerStartedWith(),
+            (std::pair<int, uint32_t>{PlatformCore::THREAD_PRIORITY_3, 20}));
 }
 
 struct FirstStateCase {
@@ -275,6 +277,53 @@ TEST_F(StartupSim, ProductionModeSkipsTheInitialZeroAndStartsWeighing) {
   EXPECT_FALSE(SimProcess::Ok(sim.Call("wait_for", "\"pattern\": {\"phase\": \"init_zero\"}, \"timeout\": 0.5", 6000)))
       << "an initial zero in production mode";
   EXPECT_EQ(notices.Count("StartErrorExecption 500"), 0U);
+  EXPECT_TRUE(sim.WaitFor("\"name\": \"Clear\"", 30)) << "weighing never started";
+}
+
+// The general-settings right of the logged-in user's group: with user management on,
+// only a user in use whose group has the right may; without it, or outside mode 0,
+// everyone may.
+TEST_F(StartupSim, GeneralSettingsNeedTheRightOfTheUsersGroup) {
+  Start(With([](Seed& s) { s.userManagement = true; }));
+  ASSERT_TRUE(WaitState(SYS_STATE_LOGOUT));
+  auto* system = SYS_System_C::Instance();
+  auto groups = std::make_unique<BALTypes>();
+  ASSERT_EQ(SYS_MemStorageMngr_C::GetDefaultNVUserData(60221, groups.get()), 1);
+  constexpr size_t kGroupRecord = 112, kUserRecord = 432;
+  auto users = std::make_unique<BALTypes>();
+  (void)SYS_MemStorageMngr_C::GetDefaultNVUserData(60222, users.get());
+  const auto putUser = [&](size_t slot, const char* name, uint32_t group, uint8_t inUse) {
+    uint8_t* user = users->bytes + slot * kUserRecord;
+    std::memset(user, 0, kUserRecord);
+    user[0] = inUse;
+    std::memcpy(user + 2, name, std::strlen(name));
+    std::memcpy(user + 332, &group, sizeof group);
+  };
+  for (uint32_t g = 0; g < 4; ++g) putUser(g, ("user" + std::to_string(g)).c_str(), g, 1);
+  putUser(4, "strayGroup", 9, 1);
+  putUser(5, "unused", 0, 0);
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(60222, users.get()), 1);
+
+  for (uint32_t g = 0; g < 4; ++g) {
+    const std::string group(reinterpret_cast<const char*>(groups->bytes + g * kGroupRecord));
+    const bool lacks = groups->bytes[g * kGroupRecord + 95] == 0;
+    SYS_System_C::SetCurrentUserName("user" + std::to_string(g));
+    EXPECT_EQ(system->isNotGeneralSettingAccess(), lacks) << group;
+    if (group == "Quality manager" || group == "Operator") {
+      EXPECT_TRUE(lacks) << group;
+    }
+  }
+  for (const char* name : {"strayGroup", "unused", "nobody", ""}) {
+    SYS_System_C::SetCurrentUserName(name);
+    EXPECT_TRUE(system->isNotGeneralSettingAccess()) << name;
+  }
+  auto general = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->GetUserData(kGeneralSettings, *general, length), 1);
+  general->bytes[13] = 0;
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(kGeneralSettings, general.get()), 1);
+  EXPECT_FALSE(system->isNotGeneralSettingAccess()) << "user management off";
+  SYS_System_C::SetCurrentUserName("");
 }
 
 TEST_F(StartupSim, AStoredReasonBlocksWithTheTimeOfNow) {

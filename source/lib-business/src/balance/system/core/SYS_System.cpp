@@ -192,6 +192,7 @@ void SYS_System_C::StopWorker() {
   {
     std::lock_guard<std::mutex> lock(m_threadMutex);
     thread = std::move(m_thread);
+    m_workerStartedWith = {-1, 0};
   }
   if (thread) (void)thread->Stop();  // joins
 }
@@ -239,6 +240,12 @@ void SYS_System_C::On_BusinessLayer_Startup() {
     return;
   }
   m_thread = std::move(thread);
+  m_workerStartedWith = {static_cast<int>(attributes.priority), attributes.loopInterval};
+}
+
+std::pair<int, uint32_t> SYS_System_C::WorkerStartedWith() {
+  std::lock_guard<std::mutex> lock(m_threadMutex);
+  return m_workerStartedWith;
 }
 
 int SYS_System_C::run(void*) {

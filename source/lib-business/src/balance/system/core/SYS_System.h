@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "device/communication/DEV_SluvorObserver.h"
 #include "rtos/linux/COR_Thread.h"
@@ -80,6 +81,8 @@ class SYS_System_C final : public PlatformCore::runnable,
   // work screen or a popup shown.
   uint32_t checkEnterPive3Avaliable();
   bool isNotGeneralSettingAccess();
+  // The priority level and loop interval (ms) the worker was started with; {-1, 0} before.
+  std::pair<int, uint32_t> WorkerStartedWith();
   // Byte 13 of the general settings (60027).
   static bool isUserManagementActived();
   bool isNotAdminGroup() { return false; }
@@ -105,6 +108,7 @@ class SYS_System_C final : public PlatformCore::runnable,
 
   std::mutex m_threadMutex;  // the worker's creation and end
   std::unique_ptr<PlatformCore::COR_Thread_C> m_thread;
+  std::pair<int, uint32_t> m_workerStartedWith{-1, 0};  // under m_threadMutex
   std::atomic<bool> m_stopping{false};
   std::atomic<bool> m_initialised{false};
 
