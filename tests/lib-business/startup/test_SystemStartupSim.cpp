@@ -368,6 +368,14 @@ TEST_P(Checks, ReportTheirCodesAndTheChainEnds) {
     const auto state = SYS_StateMachine_C::Instance()->GetSystemState();
     return state == SYS_STATE_WORKING || state == SYS_STATE_ERROR;
   })) << "the chain did not end";
+  // The error log and the last code may follow the state change: wait for them.
+  if (c.code != 0) {
+    EXPECT_TRUE(WaitUntil([&] {
+      return !notices.Calls("StoreErrorLog ").empty() &&
+             static_cast<uint32_t>(UTL_DataOwner_C::Instance()->GetLastErrorCode()) == c.code;
+    }));
+  }
+  (void)SYS_ErrorHandler_C::Instance()->WaitUntilClassified(10s);
   EXPECT_EQ(notices.Count("StartErrorExecption 500"), 1U);
   EXPECT_EQ(notices.Calls("StoreErrorLog ").size(), c.code == 0 ? 0U : 1U);
   EXPECT_EQ(static_cast<uint32_t>(UTL_DataOwner_C::Instance()->GetLastErrorCode()), c.code);
