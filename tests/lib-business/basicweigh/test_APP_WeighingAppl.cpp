@@ -406,7 +406,13 @@ TEST_P(ZeroRefusal, TheCaptureGoesOn) {
   Event(c.series ? 32 : 41);
   ASSERT_EQ(app->GetState(), c.state);
   (void)m_publish->Take();
+  // The procedure manager, busy with the stability wait, would refuse a zero too: the
+  // application's own refusal shows in its log line.
+  testing::internal::CaptureStdout();
   Event(23);
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("event 23 refused in state " + std::to_string(static_cast<int>(c.state))), std::string::npos)
+      << log;
   EXPECT_EQ(app->GetState(), c.state);
   StableSample(12.5);
   const auto taken = Published(c.series ? PUB_TYPE_TRANSFER_SAMPLE : PUB_TYPE_BASIC_SAMPLE);
