@@ -31,6 +31,7 @@
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_System.h"
+#include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/startup/SYS_StartupStep.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -72,6 +73,13 @@ class StartupMark final : public BalanceBusiness::SYS_CallRecorder_I {
 class FirstWeight final : public PlatformCore::WP_WeightObserver_I {
  public:
   void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight&) override { MarkOnce(g_firstWeight); }
+};
+
+// The platform has one weight observer, which the business layer's weight manager takes
+// over at its start: from then on the first weight is the one that manager hands on.
+class FirstBusinessWeight final : public BalanceBusiness::SYS_WeightObserver_I {
+ public:
+  void On_AnyWeightUpdate(const Utilities::WP_WEIGHT_tWeight&) override { MarkOnce(g_firstWeight); }
 };
 
 // What the business layer tells the screens.
@@ -123,6 +131,8 @@ int RunPlatform(int resultFd) {
   const double initCalled = MonoNow();
   (void)system->Initialize();
   const double initReturned = MonoNow();
+  FirstBusinessWeight businessWeight;
+  BalanceBusiness::SYS_WeightMngr_C::Instance()->Subscribe(&businessWeight);
   Seed();
   // No screens: the application hands its weighing information to a shown work screen.
   BalanceBusiness::UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
@@ -141,6 +151,7 @@ int RunPlatform(int resultFd) {
   (void)::write(resultFd, text, static_cast<size_t>(n));
   ::close(resultFd);
   PlatformCore::WP_WeightMngr_C::Instance()->Unsubscribe(&observer);
+  BalanceBusiness::SYS_WeightMngr_C::Instance()->Unsubscribe(&businessWeight);
   system->Uninitialize();
   BalanceBusiness::SYS_CallRecorder::Set(nullptr);
   std::fflush(stdout);
