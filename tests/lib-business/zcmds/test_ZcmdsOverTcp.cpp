@@ -20,6 +20,7 @@
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
+#include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/usercommands/CHT_ApplicationCommands.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "weighing/WP_WeighingUnit_I.h"
@@ -58,9 +59,14 @@ bool Eventually(const std::function<bool()>& done) {
 
 class ZcmdsOverTcp : public kvel_test::KvelSystem {
  protected:
+  // No rights granted by the fixture: the working state's entry sets them.
+  uint16_t Rights() const override { return 0; }
   void SetUp() override {
     KvelSystem::SetUp();
     if (HasFatalFailure()) return;
+    ASSERT_TRUE(SecurityCore::CMD_IsNoneAccessible());
+    ASSERT_TRUE(SYS_StateMachine_C::Instance()->ChangeSystemState(SYS_STATE_WORKING));
+    ASSERT_TRUE(SecurityCore::CMD_IsRightsAccessible(kvel_test::kWorkingRights)) << "Working set no rights";
     SYS_BalanceExecute_C::Instance()->Init();
     (void)UTL_DataOwner_C::Instance()->Init();
     UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
