@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <atomic>
 #include <clocale>
 #include <cstring>
 #include <functional>
@@ -25,7 +26,9 @@
 #include "BusinessFixture.h"
 #include "WeighingFixture.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/publish/PUB_BaseProxy.h"
 #include "balance/publish/PUB_DateTimeFormat.h"
+#include "balance/publish/PUB_PublishManage.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -570,6 +573,78 @@ TEST_F(ScreenUtility, RestoringTheApplicationStatesZeroesThemAndErasesTheirSampl
     const auto expected = samples == 51508 ? PlatformCore::NVMEM_OK : PlatformCore::DB_ERR_NO_ROW;
     EXPECT_EQ(Storage::ReadNVUserData(samples, back.data(), 1, 1, static_cast<uint16_t>(back.size())), expected);
   }
+}
+
+// A printer channel that reports an error until it is cleared.
+class FailingPrinter : public BalanceBusiness::PUB_BaseProxy_C {
+ public:
+  void On_NVDataChange(uint16_t) override {}
+  PlatformCore::QZ_DEVICE_LogicalType_E GetLogicType() const override {
+    return PlatformCore::QZ_DEVICE_LOGICAL_PRINTER;
+  }
+  void EmptyQueue() override {}
+  void On_ProxyCreated(int, PlatformCore::QZ_DEVICE_Type_E) override {}
+  void On_ProxyConnected() override {}
+  void On_ProxyDestroyed() override {}
+  bool CanPublish() override { return false; }
+  bool IsPublishing() override { return false; }
+  bool IsValidProxy() override { return true; }
+  PlatformCore::QZ_Publish_ErrorCode_E GetErrorCode() override { return error.load(); }
+  bool CleanErrorCode() override {
+    error.store(PlatformCore::QZ_PUBLISH_ERROR_NONE);
+    return true;
+  }
+  bool PublishData(BalanceBusiness::PUB_PublishType_E, const BalanceBusiness::PUB_FormatUnion&,
+                   BalanceBusiness::PUB_RecordOwner) override {
+    return false;
+  }
+  void UpdateBehavior() override {}
+  std::atomic<PlatformCore::QZ_Publish_ErrorCode_E> error{PlatformCore::QZ_PUBLISH_ERROR_PRINTER};
+};
+
+class EventLog : public BalanceInterface::UI_BalanceEventObserver_I {
+ public:
+  void On_BalanceEvent(BalanceInterface::BalanceEvent_E event) override {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_events.push_back(event);
+  }
+  void On_SquishBalanceEvent(BalanceInterface::SquishAutoTest_E) override {}
+  std::vector<uint32_t> Events() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_events;
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::vector<uint32_t> m_events;
+};
+
+TEST_F(ScreenUtility, PublishingErrorsReachThePublishManager) {
+  using BalanceBusiness::PUB_PublishManage_C;
+  auto printer = std::make_shared<FailingPrinter>();
+  PUB_PublishManage_C::SetProxyFactory([printer](PlatformCore::QZ_DEVICE_LogicalType_E type) {
+    return type == PlatformCore::QZ_DEVICE_LOGICAL_PRINTER ? PUB_PublishManage_C::ProxyPtr(printer) : nullptr;
+  });
+  PUB_PublishManage_C::Instance()->Init();
+  EventLog events;
+  auto* subscriptions = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSubscriptionsIface();
+  ASSERT_TRUE(subscriptions->SubscribeForBalanceEvent(events));
+
+  auto type = PlatformCore::QZ_DEVICE_LOGICAL_NONE;
+  auto code = PlatformCore::QZ_PUBLISH_ERROR_NONE;
+  EXPECT_TRUE(U::CheckErrorCode(type, code));
+  EXPECT_EQ(type, PlatformCore::QZ_DEVICE_LOGICAL_PRINTER);
+  EXPECT_EQ(code, PlatformCore::QZ_PUBLISH_ERROR_PRINTER);
+  EXPECT_TRUE(U::TriggerPublishProblemEvent());
+  EXPECT_EQ(events.Events(), std::vector<uint32_t>{PUB_PublishManage_C::kEventProblem});
+  EXPECT_TRUE(U::CleanError(type));
+  EXPECT_FALSE(U::CheckErrorCode(type, code));
+  EXPECT_TRUE(U::TriggerPublishProblemEvent());
+  EXPECT_EQ(events.Events().size(), 1u);  // no error, no second event
+
+  EXPECT_TRUE(subscriptions->UnsubscribeForBalanceEvent(events));
+  PUB_PublishManage_C::Instance()->Release();
+  PUB_PublishManage_C::SetProxyFactory({});
 }
 
 }  // namespace
