@@ -1,4 +1,425 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>HMI::GUI_ScreenUtility_C</name>
+    <message>
+        <source>1...22 characters - Unique name</source>
+        <translation>1...22 Zeichen - Eindeutiger Name</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) before test</source>
+        <translation>
+            <numerusform>%n Stunde vor dem Test</numerusform>
+            <numerusform>%n Stunden vor dem Test</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stabil</translation>
+    </message>
+    <message>
+        <source>Immediate</source>
+        <translation>Sofort</translation>
+    </message>
+    <message>
+        <source>Automatic, stable(zero excluded)</source>
+        <translation>Automatisch, stabil (ohne Null)</translation>
+    </message>
+    <message>
+        <source>Automatic, stable(zero included)</source>
+        <translation>Automatisch, stabil (mit Null)</translation>
+    </message>
+    <message>
+        <source>Automatic, stable</source>
+        <translation>Automatisch, stabil</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Kontinuierlich</translation>
+    </message>
+    <message>
+        <source>Zero excluded</source>
+        <translation>Ohne Null</translation>
+    </message>
+    <message>
+        <source>Zero included</source>
+        <translation>Mit Null</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Cable disconnected</source>
+        <translation>Kabel getrennt</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation>USB-Speicher</translation>
+    </message>
+    <message>
+        <source>Barcode reader</source>
+        <translation>Barcodeleser</translation>
+    </message>
+    <message>
+        <source>Second display</source>
+        <translation>Zweitanzeige</translation>
+    </message>
+    <message>
+        <source>Footswitch</source>
+        <translation>Fußschalter</translation>
+    </message>
+    <message>
+        <source>Drop to cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QZ-KVEL service</source>
+        <translation>QZ-KVEL-Dienst</translation>
+    </message>
+    <message>
+        <source>Trovanelle Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-RS232 converter</source>
+        <translation>USB-RS232-Wandler</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>600 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1200 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2400 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4800 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9600 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19200 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>38400 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>57600 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>115200 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7/Even</source>
+        <translation>7/Gerade</translation>
+    </message>
+    <message>
+        <source>7/Odd</source>
+        <translation>7/Ungerade</translation>
+    </message>
+    <message>
+        <source>7/No</source>
+        <translation>7/Keine</translation>
+    </message>
+    <message>
+        <source>8/No</source>
+        <translation>8/Keine</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Xon/Xoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTS/CTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 bit</source>
+        <translation>1 Bit</translation>
+    </message>
+    <message>
+        <source>2 bit</source>
+        <translation>2 Bit</translation>
+    </message>
+    <message>
+        <source>Dazudorez commands 22</source>
+        <translation>Dazudorez-Befehle 22</translation>
+    </message>
+    <message>
+        <source>Dazudorez commands 16</source>
+        <translation>Dazudorez-Befehle 16</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <translation>LEERZEICHEN</translation>
+    </message>
+    <message>
+        <source>CRLF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>QZ-KVEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic balances</source>
+        <translation>Klassische Waagen</translation>
+    </message>
+    <message>
+        <source>Balance settings</source>
+        <translation>Waageneinstellungen</translation>
+    </message>
+    <message>
+        <source>User management</source>
+        <translation>Benutzerverwaltung</translation>
+    </message>
+    <message>
+        <source>Application settings</source>
+        <translation>Applikationseinstellungen</translation>
+    </message>
+    <message>
+        <source>Quality settings</source>
+        <translation>Qualitätseinstellungen</translation>
+    </message>
+    <message>
+        <source>Own</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Weighing</source>
+        <translation>Wägen</translation>
+    </message>
+    <message>
+        <source>Piece counting</source>
+        <translation>Stückzählen</translation>
+    </message>
+    <message>
+        <source>Percent weighing</source>
+        <translation>Prozentwägen</translation>
+    </message>
+    <message>
+        <source>Formulation</source>
+        <translation>Rezeptur</translation>
+    </message>
+    <message>
+        <source>Dynamic weighing</source>
+        <translation>Dynamisches Wägen</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Differential weighing</source>
+        <translation>Differenzwägen</translation>
+    </message>
+    <message>
+        <source>Pipette check</source>
+        <translation>Pipettenprüfung</translation>
+    </message>
+    <message>
+        <source>Check weighing</source>
+        <translation>Kontrollwägen</translation>
+    </message>
+    <message>
+        <source>Free factor multiplication</source>
+        <translation>Multiplikation mit freiem Faktor</translation>
+    </message>
+    <message>
+        <source>Free factor division</source>
+        <translation>Division durch freien Faktor</translation>
+    </message>
+    <message>
+        <source>Routine test</source>
+        <translation>Routinetest</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Totaling</source>
+        <translation>Summieren</translation>
+    </message>
+    <message>
+        <source>Back weighing</source>
+        <translation>Rückwägen</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity test</source>
+        <translation>Empfindlichkeitstest</translation>
+    </message>
+    <message>
+        <source>Repeatability test</source>
+        <translation>Wiederholbarkeitstest</translation>
+    </message>
+    <message>
+        <source>Eccentricity test</source>
+        <translation>Eckenlasttest</translation>
+    </message>
+    <message>
+        <source>SanityCheck test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KORB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External adjustment</source>
+        <translation>Externe Justierung</translation>
+    </message>
+    <message>
+        <source>Internal adjustment</source>
+        <translation>Interne Justierung</translation>
+    </message>
+    <message>
+        <source>CFA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SrvExtCal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SrvIntCal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SrvLin3Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SrvLin5Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SrvStdCal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brevolt test</source>
+        <translation>Brevolt-Test</translation>
+    </message>
+    <message>
+        <source>Touch screen adjustment</source>
+        <translation>Touchscreen-Justierung</translation>
+    </message>
+    <message>
+        <source>E levelling adjustment</source>
+        <translation>E-Nivellierjustierung</translation>
+    </message>
+    <message>
+        <source>Cal motor test</source>
+        <translation>Kalibriermotortest</translation>
+    </message>
+    <message>
+        <source>WFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pive In User Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Very stable</source>
+        <translation>Sehr stabil</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stabil</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unstable</source>
+        <translation>Instabil</translation>
+    </message>
+    <message>
+        <source>Very unstable</source>
+        <translation>Sehr instabil</translation>
+    </message>
+    <message>
+        <source>Automatic / Adaptive</source>
+        <translation>Automatisch / Adaptiv</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,425 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
+<context>
+    <name>HMI::GUI_ScreenUtility_C</name>
+    <message>
+        <source>1...22 characters - Unique name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) before test</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Immediate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic, stable(zero excluded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic, stable(zero included)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic, stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero excluded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cable disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode reader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Footswitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop to cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QZ-KVEL service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trovanelle Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-RS232 converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>600 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1200 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2400 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4800 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9600 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19200 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>38400 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>57600 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>115200 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7/Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7/Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7/No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8/No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xon/Xoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTS/CTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dazudorez commands 22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dazudorez commands 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRLF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QZ-KVEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piece counting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differential weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pipette check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free factor multiplication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free factor division</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routine test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeatability test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eccentricity test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SanityCheck test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KORB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CFA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SrvExtCal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SrvIntCal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SrvLin3Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SrvLin5Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SrvStdCal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brevolt test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch screen adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E levelling adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cal motor test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pive In User Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Very stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unstable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very unstable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic / Adaptive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
