@@ -51,7 +51,44 @@ void PUB_PrinterPrintout(uint32_t type, const uint8_t* record, size_t size, std:
     kSettings[type - 3](lines);
     return;
   }
+  using App = PUB_PrinterFormatApplication_C;
   switch (type) {
+    case 22:
+      App::PrintingBasicWeighingWeight(*As<PUB_SingleSample_ST>(record, size), lines);
+      return;
+    case 23:
+      App::PrintingPieceCountingWeight(*As<PUB_SingleSample_ST>(record, size), lines);
+      return;
+    case 24:
+      App::PrintingCheckWeighingWeight(*As<PUB_SingleSample_ST>(record, size), lines);
+      return;
+    case 25:
+      App::PrintingDensityWeight(*As<PUB_DensityResultData_ST>(record, size), lines, PUB_PROXY_PRINTER);
+      return;
+    case 27:
+      App::PrintingDynamicWeight(*As<PUB_SingleSample_ST>(record, size), lines);
+      return;
+    case 36:
+      App::PrintingBasicWeighResult(*As<PUB_ApplicationResultData_ST>(record, size), lines);
+      return;
+    case 37:
+      App::PrintingPieceCountingResult(*As<PUB_ApplicationResultData_ST>(record, size), lines);
+      return;
+    case 38:
+      App::PrintingCheckWeighingResult(*As<PUB_ApplicationResultData_ST>(record, size), lines);
+      return;
+    case 39:
+      App::PrintingDynamicResult(*As<PUB_ApplicationResultData_ST>(record, size), lines);
+      return;
+    case 41:
+      App::PrintingDensityResult(*As<PUB_ApplicationResultData_ST>(record, size), lines, PUB_PROXY_PRINTER);
+      return;
+    case 42:
+      App::PrintingFormulationResult(*As<PUB_FormulationResultData_ST>(record, size), lines);
+      return;
+    case 43:
+      App::PrintingTotalingResult(*As<PUB_TotalingResultData_ST>(record, size), lines);
+      return;
     case 33:
       PUB_PrinterFormatApplication_C::FormatRoutineTestResult(*As<PUB_RoutineTestResultData_ST>(record, size), lines);
       return;

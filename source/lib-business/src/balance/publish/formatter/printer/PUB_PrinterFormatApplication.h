@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "balance/applications/applicationbase/APP_ApplicationTypes.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 
 namespace BalanceBusiness {
@@ -31,6 +32,22 @@ class PUB_PrinterFormatApplication_C {
   static void PrintingCheckWeighingWeight(const PUB_SingleSample_ST& sample, Lines& lines);
   static void PrintingDynamicWeight(const PUB_SingleSample_ST& sample, Lines& lines);
   static void PrintingDensityWeight(const PUB_DensityResultData_ST& sample, Lines& lines, PUB_PublishProxyType_E proxy);
+  // The block of one density step: title, time stamp, weight and quality.
+  static void FormatDensityStep(const char* title, const ADP_DensityStep_ST& step, Lines& lines);
+
+  // The result of a series, header to footer: the samples the published record's list
+  // holds or, for a record without a list, those the application has stored.
+  static void PrintingSingleWeighingApplicationResult(const PUB_ApplicationResultData_ST& result,
+                                                      APP_ApplicationType_E type, Lines& lines);
+  static void PrintingBasicWeighResult(const PUB_ApplicationResultData_ST& result, Lines& lines);
+  static void PrintingPieceCountingResult(const PUB_ApplicationResultData_ST& result, Lines& lines);
+  static void PrintingCheckWeighingResult(const PUB_ApplicationResultData_ST& result, Lines& lines);
+  static void PrintingDynamicResult(const PUB_ApplicationResultData_ST& result, Lines& lines);
+  static void PrintingDensityResult(const PUB_ApplicationResultData_ST& result, Lines& lines,
+                                    PUB_PublishProxyType_E proxy);
+  static void PrintingFormulationResult(const PUB_FormulationResultData_ST& result, Lines& lines);
+  static void PrintingTotalingResult(const PUB_TotalingResultData_ST& result, Lines& lines);
+
   // The title line of a back-weighing step and the tare lines of a step not weighed.
   static void FormatInitialFinalTitle(std::string title, bool done, bool tare, Lines& lines);
   static void FormatBackWeighingTare(Utilities::WP_WEIGHT_tWeight weight, Lines& lines);

@@ -22,13 +22,6 @@ constexpr const char* kContext = "PUB_PrinterFormatApplication_C";
 
 std::string Tr(const char* source) { return F::Translate(kContext, source); }
 
-void DensityStep(const char* title, const ADP_DensityStep_ST& step, Lines& lines) {
-  F::FormatAlignedText(lines, Tr(title), "", 0, 0);
-  if (F::ReportFlag(PUB_REPORT_RESULT_DATE_TIME_ON)) F::FormatTimeAndDateStamp(lines, step.clock);
-  F::GetPrintWeightString(lines, step.weight, 1);
-  F::FormatDensityQualityInfo(step, lines);
-}
-
 // Header, identifications and quality: the same for every single sample.
 void SampleHead(const PUB_SingleSample_ST& sample, uint32_t application, Lines& lines) {
   F::UpdateReportConfigurationData();
@@ -74,9 +67,17 @@ void PUB_PrinterFormatApplication_C::PrintingDensityWeight(const PUB_DensityResu
   if (F::ReportFlag(PUB_REPORT_RESULT_STATE_ON))
     F::FormatAlignedText(lines, Tr("Result State"), sample.resultState == 0 ? Tr("OK") : Tr("NOK"), 0, 0);
   F::FormatDensityResultInfo(sample, lines);
-  DensityStep("WEIGHT IN AIR", PUB_RecordPart<ADP_DensityStep_ST>(sample.inAir), lines);
-  DensityStep("WEIGHT IN LIQUID", PUB_RecordPart<ADP_DensityStep_ST>(sample.inLiquid), lines);
+  FormatDensityStep("WEIGHT IN AIR", PUB_RecordPart<ADP_DensityStep_ST>(sample.inAir), lines);
+  FormatDensityStep("WEIGHT IN LIQUID", PUB_RecordPart<ADP_DensityStep_ST>(sample.inLiquid), lines);
   F::FormatFooter(lines);
+}
+
+void PUB_PrinterFormatApplication_C::FormatDensityStep(const char* title, const ADP_DensityStep_ST& step,
+                                                       Lines& lines) {
+  F::FormatAlignedText(lines, Tr(title), "", 0, 0);
+  if (F::ReportFlag(PUB_REPORT_RESULT_DATE_TIME_ON)) F::FormatTimeAndDateStamp(lines, step.clock);
+  F::GetPrintWeightString(lines, step.weight, 1);
+  F::FormatDensityQualityInfo(step, lines);
 }
 
 void PUB_PrinterFormatApplication_C::FormatInitialFinalTitle(std::string title, bool done, bool tare, Lines& lines) {
