@@ -42,7 +42,7 @@ class Translator : public testing::Test {
     // Nobody is logged in and the user management has no store here: English.
     (void)Captured([&] { tr()->Initialize(*application, &m_engine); });
     QQmlComponent component(&m_engine);
-    component.setData("import QtQml\nQtObject { property string text: qsTr(\"Weight\") }",
+    component.setData("import QtQuick\nText { text: qsTr(\"Weight\") }",
                       QUrl(QStringLiteral("file:///probe/TranslatorProbe.qml")));
     m_probe.reset(component.create());
     ASSERT_NE(m_probe, nullptr) << component.errorString().toStdString();

@@ -301,7 +301,8 @@ TEST_F(UserManagement, UnreadableListsRefuseEveryRight) {
   CFG_UserGroup_ST group{};
   EXPECT_FALSE(um()->getCurrentUserGroupData(group));
   std::string name;
-  EXPECT_FALSE(um()->getCurrentUserGroupName(name));
+  const std::string warned = BusinessTest::Captured([&] { EXPECT_FALSE(um()->getCurrentUserGroupName(name)); });
+  EXPECT_NE(warned.find("user group list should not be null"), std::string::npos);
 }
 
 // The password reset, with the test key 00 01 ... 0f.
@@ -376,6 +377,7 @@ TEST_F(PasswordReset, TheAnswerMatchesOnceAndNeverReachesTheLog) {
   EXPECT_NE(log.find("password request code=" + request.substr(1)), std::string::npos) << log;
   EXPECT_NE(log.find("set password request data invalid"), std::string::npos);
   EXPECT_EQ(log.find(answer), std::string::npos);
+  EXPECT_EQ(log.find("AAAAAAAAAAAA"), std::string::npos);
   CFG_UserManagement_PasswordRequestCode_ST stored{};
   EXPECT_FALSE(um()->getUserRequestCodeData(stored));
 }
