@@ -19,4 +19,10 @@ void SCR_WorkScreenDataHandler_C::set_activityAppIdType(int type) {
   emit activityAppIdTypeChanged();
 }
 
+void SCR_WorkScreenDataHandler_C::set_isPortugalBrazilIcon(bool shown) {
+  if (m_isPortugalBrazilIcon == shown) return;
+  m_isPortugalBrazilIcon = shown;
+  emit isPortugalBrazilIconChanged();
+}
+
 }  // namespace HMI
