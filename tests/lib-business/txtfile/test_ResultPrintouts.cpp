@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "WeighingFixture.h"
 #include "balance/publish/formatter/PUB_RecordViews.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
+#include "balance/publish/formatter/txt/PUB_TxtFormatApplication.h"
 #include "balance/publish/printer/PUB_PrinterPrintouts.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -271,6 +274,23 @@ TEST_F(ResultPrintouts, ThePrinterTableRoutesSamplesAndResults) {
   PUB_PrinterPrintout(22, reinterpret_cast<const uint8_t*>(sample.get()), sizeof *sample, sampleRouted);
   EXPECT_EQ(sampleRouted, sampleDirect);
   EXPECT_FALSE(sampleRouted.empty());
+}
+
+// The TXT file of a result holds the printout's lines, each ended by one line feed.
+TEST_F(ResultPrintouts, TheTxtFileOfAResultHoldsItsLines) {
+  Report(0, 61102, false, {PUB_REPORT_HEADER_TITLE_ON});
+  const std::vector<ADP_ApplicationSamples_ST> samples{Sample(1.5), Sample(2.5)};
+  const auto record = Result(&samples, 0);
+  Lines lines;
+  App::PrintingBasicWeighResult(record->applicationResult, lines);
+  std::string expected;
+  for (const auto& line : lines) expected += line + "\n";
+  const std::string path = m_root->folder() + "/result.txt";
+  ASSERT_EQ(PUB_TxtFormatApplication_C::PublishBasicWeighResult(record->applicationResult, path), 1);
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), expected);
+  EXPECT_EQ(PUB_TxtFormatApplication_C::PublishTotalingResult(record->totalingResult, m_root->folder() + "/no/t.txt"),
+            0);
 }
 
 }  // namespace

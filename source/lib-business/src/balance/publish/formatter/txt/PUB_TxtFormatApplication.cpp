@@ -8,11 +8,10 @@
 namespace BalanceBusiness {
 namespace {
 
-using Builder = void (*)(const PUB_SingleSample_ST&, std::vector<std::string>&);
-
-int Write(Builder build, const PUB_SingleSample_ST& sample, const std::string& path) {
+template <typename Record>
+int Write(void (*build)(const Record&, std::vector<std::string>&), const Record& record, const std::string& path) {
   std::vector<std::string> lines;
-  build(sample, lines);
+  build(record, lines);
   return PUB_TxtFormatApplication_C::PublishTxtFile(path, lines);
 }
 
@@ -58,6 +57,43 @@ int PUB_TxtFormatApplication_C::PublishDensityWeight(const PUB_DensityResultData
   std::vector<std::string> lines;
   App::PrintingDensityWeight(sample, lines, PUB_PROXY_TXT_FILE);
   return PublishTxtFile(path, lines);
+}
+
+int PUB_TxtFormatApplication_C::PublishBasicWeighResult(const PUB_ApplicationResultData_ST& result,
+                                                        const std::string& path) {
+  return Write(App::PrintingBasicWeighResult, result, path);
+}
+
+int PUB_TxtFormatApplication_C::PublishCheckWeighingResult(const PUB_ApplicationResultData_ST& result,
+                                                           const std::string& path) {
+  return Write(App::PrintingCheckWeighingResult, result, path);
+}
+
+int PUB_TxtFormatApplication_C::PublishPieceCountingResult(const PUB_ApplicationResultData_ST& result,
+                                                           const std::string& path) {
+  return Write(App::PrintingPieceCountingResult, result, path);
+}
+
+int PUB_TxtFormatApplication_C::PublishDynamicResult(const PUB_ApplicationResultData_ST& result,
+                                                     const std::string& path) {
+  return Write(App::PrintingDynamicResult, result, path);
+}
+
+int PUB_TxtFormatApplication_C::PublishDensityResult(const PUB_ApplicationResultData_ST& result,
+                                                     const std::string& path) {
+  std::vector<std::string> lines;
+  App::PrintingDensityResult(result, lines, PUB_PROXY_TXT_FILE);
+  return PublishTxtFile(path, lines);
+}
+
+int PUB_TxtFormatApplication_C::PublishFormulationResult(const PUB_FormulationResultData_ST& result,
+                                                         const std::string& path) {
+  return Write(App::PrintingFormulationResult, result, path);
+}
+
+int PUB_TxtFormatApplication_C::PublishTotalingResult(const PUB_TotalingResultData_ST& result,
+                                                      const std::string& path) {
+  return Write(App::PrintingTotalingResult, result, path);
 }
 
 }  // namespace BalanceBusiness

@@ -24,6 +24,15 @@ class PUB_TxtFormatApplication_C {
   static int PublishDynamicWeight(const PUB_SingleSample_ST& sample, const std::string& path);
   // Built for a file: temperatures with "°C".
   static int PublishDensityWeight(const PUB_DensityResultData_ST& sample, const std::string& path);
+
+  // The result printout of a series, appended to the file.
+  static int PublishBasicWeighResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
+  static int PublishCheckWeighingResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
+  static int PublishPieceCountingResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
+  static int PublishDynamicResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
+  static int PublishDensityResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
+  static int PublishFormulationResult(const PUB_FormulationResultData_ST& result, const std::string& path);
+  static int PublishTotalingResult(const PUB_TotalingResultData_ST& result, const std::string& path);
 };
 
 }  // namespace BalanceBusiness
