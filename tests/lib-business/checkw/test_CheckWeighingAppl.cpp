@@ -17,6 +17,7 @@
 #include "WeightsFixture.h"
 #include "balance/applications/checkweighing/APP_CheckWeighingAppl.h"
 #include "balance/publish/PUB_FormatUnion.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
@@ -531,6 +532,36 @@ TEST_F(CheckSeries, ComesBackPausedAfterAPowerCycle) {
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
   Sample(16);
   EXPECT_EQ(app->getApplicationResultCounter(), 4U);
+}
+
+TEST_F(CheckSeries, APausedSeriesKeepsItsProfileThroughSettingsChanges) {
+  StartSeries();
+  Sample(10);
+  const auto saved = app->GetWeighingProfileSettingData();
+  Event(35);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_Paused);
+  // The selected profile (element 0) changes: a readability step of 2.
+  auto* store = UTL_DataOwner_C::Instance();
+  BALArrayTypes element{};
+  uint32_t length = 0;
+  ASSERT_EQ(store->GetUserDataByOffset(60032, &element, length, 0, 1), 1);
+  element.bytes[1] = 1;
+  const uint16_t step = 2;
+  std::memcpy(element.bytes + 122, &step, sizeof step);
+  ASSERT_EQ(store->UpdateArrayUserData(60032, 0, &element), 1);
+  (void)SYS_BalanceExecute_C::Instance()->Flush();
+  EditItem(61100, [](uint8_t* b) { b[105] = 0; });
+  auto profile = app->GetWeighingProfileSettingData();
+  EXPECT_EQ(std::memcmp(profile.bytes, saved.bytes, sizeof saved.bytes), 0) << "paused: the saved profile";
+  Event(36);
+  Sample(12);
+  profile = app->GetWeighingProfileSettingData();
+  EXPECT_EQ(std::memcmp(profile.bytes, saved.bytes, sizeof saved.bytes), 0) << "running: the saved profile";
+  // The series ends: the selected profile again.
+  Event(34);
+  uint16_t active = 0;
+  std::memcpy(&active, app->GetWeighingProfileSettingData().bytes + 122, sizeof active);
+  EXPECT_EQ(active, 2);
 }
 
 TEST_F(CheckSeries, FinishingErasesTheStoredSeries) {
