@@ -75,7 +75,7 @@ class ZcmdsOverTcp : public kvel_test::KvelSystem {
     SYS_BalanceProcedureMngr_C::Instance()->Init();
     ZcmdsTest::Fake().Clear();
     APP_ApplicationManager_C::Instance()->Reset();
-    ASSERT_TRUE(ZcmdsTest::InstallFakes({APP_TYPE_WEIGHING, APP_TYPE_PIECE_COUNTING, APP_TYPE_CHECK_WEIGHING}));
+    ASSERT_TRUE(ZcmdsTest::InstallFakes({APP_TYPE_WEIGHING, APP_TYPE_PIECE_COUNTING}));
     ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_WEIGHING));
   }
   void TearDown() override {

@@ -29,7 +29,8 @@ struct APP_WeighingInfo_ST {
   uint32_t toleranceZone{0};
   uint32_t toleranceData1{0};
   uint32_t toleranceData2{0};
-  uint8_t furtherData[12]{};
+  uint8_t furtherData[11]{};
+  uint8_t toleranceDisplay{0};  // check weighing: the tolerance display is on (threshold reached)
   double platformValue2{0};
   double platformValue1{0};
   uint16_t weighingRange{0};
@@ -48,9 +49,10 @@ static_assert(
     offsetof(APP_WeighingInfo_ST, spare77) == 77 && offsetof(APP_WeighingInfo_ST, indicatorFraction) == 80 &&
     offsetof(APP_WeighingInfo_ST, targetPosition) == 88 && offsetof(APP_WeighingInfo_ST, toleranceZone) == 96 &&
     offsetof(APP_WeighingInfo_ST, toleranceData1) == 100 && offsetof(APP_WeighingInfo_ST, toleranceData2) == 104 &&
-    offsetof(APP_WeighingInfo_ST, furtherData) == 108 && offsetof(APP_WeighingInfo_ST, platformValue2) == 120 &&
-    offsetof(APP_WeighingInfo_ST, platformValue1) == 128 && offsetof(APP_WeighingInfo_ST, weighingRange) == 136 &&
-    offsetof(APP_WeighingInfo_ST, spare138) == 138 && offsetof(APP_WeighingInfo_ST, checksum) == 140);
+    offsetof(APP_WeighingInfo_ST, furtherData) == 108 && offsetof(APP_WeighingInfo_ST, toleranceDisplay) == 119 &&
+    offsetof(APP_WeighingInfo_ST, platformValue2) == 120 && offsetof(APP_WeighingInfo_ST, platformValue1) == 128 &&
+    offsetof(APP_WeighingInfo_ST, weighingRange) == 136 && offsetof(APP_WeighingInfo_ST, spare138) == 138 &&
+    offsetof(APP_WeighingInfo_ST, checksum) == 140);
 
 // Sets the checksum: the CRC-32 of the image with the checksum field 0.
 void APP_WeighingInfo_Seal(APP_WeighingInfo_ST& info);

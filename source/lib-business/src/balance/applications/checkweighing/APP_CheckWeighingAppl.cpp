@@ -1,0 +1,1098 @@
+#include "balance/applications/checkweighing/APP_CheckWeighingAppl.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "balance/publish/PUB_FormatUnion.h"
+#include "balance/publish/PUB_PublishManage.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
+#include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_SampleResult.h"
+#include "balance/utils/UTL_Utilities.h"
+#include "balance/utils/UTL_Weight.h"
+#include "balanceinterface/IMP_AppProcessingNotifier.h"
+#include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "balanceinterface/IMP_SettingAccess.h"
+#include "common/UTL_Math.h"
+#include "morvanewrapper/ADP_SystemParameter.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
+#include "system/SYS_Debug.h"
+#include "time/SYS_TimeManager_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
+#include "weighing/WP_WeightMngr_C.h"
+#include "weighing/qz-rpc-client/WP_Weight.h"
+
+namespace BalanceBusiness {
+namespace {
+constexpr const char* kSrc = "source/lib-business/src/balance/applications/checkweighing/APP_CheckWeighingAppl";
+constexpr uint16_t kSettings = 61100;
+constexpr uint16_t kIdentifications = 61301;
+constexpr uint16_t kReports = 61601;
+constexpr uint16_t kProfiles = 60032;
+constexpr uint16_t kPublishSettings = 60240;
+// The series record, the backed-up samples and their partition.
+constexpr APP_SeriesStore_ST kSeriesStore{51401, 51501, 14};
+// Settings positions.
+constexpr size_t kProfileIndex = 0;
+constexpr size_t kCaptureMode = 112;
+constexpr size_t kAutoTare = 140;
+constexpr size_t kStatisticsOn = 144;
+constexpr size_t kRange = 146;
+constexpr size_t kRangeOn = 148;
+constexpr size_t kThresholdOn = 224;
+constexpr size_t kThreshold = 228;
+// Balance events.
+constexpr uint32_t kEventOutOfRange = 109;
+constexpr uint32_t kEventFull = 123;
+constexpr uint32_t kEventUnder20d = 124;
+constexpr uint32_t kEventSampling = 130;
+constexpr uint32_t kEventSamplingEnd = 131;
+// Capture modes.
+constexpr uint32_t kModeImmediate = 1;
+constexpr uint32_t kModeAuto = 2;
+constexpr uint32_t kModeAutoWithZero = 3;
+// Procedure types.
+constexpr Utilities::WP_STATE_tBalOperatingState kTare = static_cast<Utilities::WP_STATE_tBalOperatingState>(2);
+constexpr Utilities::WP_STATE_tBalOperatingState kZero = static_cast<Utilities::WP_STATE_tBalOperatingState>(3);
+constexpr Utilities::WP_STATE_tBalOperatingState kStability = static_cast<Utilities::WP_STATE_tBalOperatingState>(6);
+
+using State = APP_ApplicationState_E;
+
+void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
+  Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
+}
+
+void NoSettings(int line, const char* function) {
+  Utilities::SYS_DEBUG_Message(kSrc, line, Utilities::SYS_DEBUG_FAIL, "m_generalSetting is null, function: %s",
+                               function);
+}
+
+double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
+  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
+  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
+  return rounded.value;
+}
+
+Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
+Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
+
+Utilities::SYS_Clock_ST Now() {
+  Utilities::SYS_Clock_ST clock{};
+  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
+  return clock;
+}
+
+std::string Fixed(double value, int32_t decimals) {
+  // An empty or degenerate statistic never shows as "nan", a rounded zero never as "-0".
+  if (!std::isfinite(value)) value = 0;
+  char text[40] = {};
+  std::snprintf(text, sizeof text, "%.*f", decimals < 0 ? 0 : static_cast<int>(decimals), value);
+  if (text[0] == '-' && std::strspn(text + 1, "0.") == std::strlen(text + 1))
+    std::memmove(text, text + 1, std::strlen(text));
+  return text;
+}
+
+template <size_t N>
+void Put(char (&field)[N], const std::string& text) {
+  std::memset(field, 0, N);
+  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+}  // namespace
+
+APP_CheckWeighingAppl_C::APP_CheckWeighingAppl_C()
+    : m_currentSample(std::make_unique<ADP_ApplicationSamples_ST>()),
+      m_series(kSeriesStore, SeriesValueOf{this}, kSrc) {}
+
+APP_CheckWeighingAppl_C::~APP_CheckWeighingAppl_C() { PUB_PublishManage_C::Instance()->CancelPublish(); }
+
+APP_SeriesValue_ST APP_CheckWeighingAppl_C::SeriesValueOf::operator()(const ADP_ApplicationSamples_ST& sample) const {
+  const double value = app->MainValue(sample.weight);
+  return {value, getWeightRange(value, app->m_mainUnit), value};
+}
+
+// --- settings ------------------------------------------------------------------------------
+
+uint32_t APP_CheckWeighingAppl_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
+bool APP_CheckWeighingAppl_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
+bool APP_CheckWeighingAppl_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
+uint16_t APP_CheckWeighingAppl_C::AcceptanceRange() const {
+  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
+}
+bool APP_CheckWeighingAppl_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTare) != 0; }
+bool APP_CheckWeighingAppl_C::ThresholdOn() const { return HasGeneralSetting() && SettingByte(kThresholdOn) != 0; }
+int32_t APP_CheckWeighingAppl_C::Threshold() const { return static_cast<int32_t>(SettingWord(kThreshold)); }
+bool APP_CheckWeighingAppl_C::IsAutomaticMode() const {
+  const uint32_t mode = CaptureMode();
+  return mode == kModeAuto || mode == kModeAutoWithZero;
+}
+
+// --- state ---------------------------------------------------------------------------------
+
+APP_ApplicationState_E APP_CheckWeighingAppl_C::GetState() {
+  Entry entry(*this);
+  return m_state;
+}
+
+std::vector<ADP_ApplicationSamples_ST> APP_CheckWeighingAppl_C::GetSeries() {
+  Entry entry(*this);
+  return m_series.List();
+}
+
+void APP_CheckWeighingAppl_C::SetState(State state) {
+  m_state = state;
+  NotifierAppStateChanged();
+}
+
+void APP_CheckWeighingAppl_C::NotifierAppStateChanged() {
+  APP_ApplicationStateData_ST data{};
+  data.state = m_state;
+  data.sampleCount = m_series.Count();
+  data.nextIds = m_nextIds;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "NotifierAppStateChanged m_SampleCount = %d, m_appState = %d",
+                               static_cast<int>(m_series.Count()), static_cast<int>(m_state));
+  SYS_CallRecorder::Record("On_CheckWeighingStateChanged", m_state);
+  BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_CheckWeighingStateChanged(data);
+}
+
+void APP_CheckWeighingAppl_C::Event(uint32_t event) {
+  BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event);
+}
+
+bool APP_CheckWeighingAppl_C::IsProcessing() {
+  Entry entry(*this);
+  if (m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_Paused) return false;
+  if (!HasGeneralSetting()) {
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_generalSetting should not be nullptr!");
+    return false;
+  }
+  return m_state != APP_ApplicationState_E_AutoWaitLoad || IsSeriesOn();
+}
+
+bool APP_CheckWeighingAppl_C::IsPaused() {
+  Entry entry(*this);
+  return m_state == APP_ApplicationState_E_Paused;
+}
+
+bool APP_CheckWeighingAppl_C::canEditSampleIDInContextualSetting() {
+  Entry entry(*this);
+  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_AutoWaitLoad;
+}
+
+bool APP_CheckWeighingAppl_C::canEditTaskIDInContextualSetting() {
+  Entry entry(*this);
+  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_SeriesReady ||
+         m_state == APP_ApplicationState_E_Paused || m_state == APP_ApplicationState_E_AutoWaitLoad;
+}
+
+uint32_t APP_CheckWeighingAppl_C::getApplicationResultCounter() {
+  Entry entry(*this);
+  return m_series.Count();
+}
+
+// --- life cycle -------------------------------------------------------------------------------
+
+void APP_CheckWeighingAppl_C::Init(APP_StartMode_E mode) {
+  APP_UserApplBase_C::Init(mode);
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  InitIdentificationsData();
+  m_autoCapture = false;
+  m_seriesOnSeen = IsSeriesOn();
+  APP_SeriesRecord_ST record{};
+  if (m_seriesOnSeen && m_series.ReadRecord(record) && record.active) {
+    // Labels and switches from the settings (61301), values from the backup.
+    for (int i = 0; i < 4; ++i) {
+      std::memcpy(m_nextIds.entries[i].value, record.ids.entries[i].value, sizeof record.ids.entries[i].value);
+      m_nextIds.entries[i].value[800] = '\0';
+    }
+    std::memcpy(m_result.taskTimes, record.times, sizeof m_result.taskTimes);
+    m_state = APP_ApplicationState_E_Paused;
+    m_result.sampleCount = m_series.Restore(record.count, StatisticsOn());
+    NotifierAppStateChanged();
+    UpdateAutomaticTareState(false);
+    ActiveStoredWeighingOption(record.profile);
+    return;
+  }
+  m_state = APP_ApplicationState_E_Ready;
+  m_series.Clear();
+  m_result = BALApplicationResult{};
+  NotifierAppStateChanged();
+  if (!HasGeneralSetting()) {
+    NoSettings(__LINE__, "Init");
+    return;
+  }
+  UpdateAutomaticTareState(!IsSeriesOn() && AutoTareOn());
+  if (IsAutomaticMode()) {
+    m_autoCapture = true;
+    if (!IsSeriesOn()) {
+      ArmAutomatic(LastStable());
+      SetState(APP_ApplicationState_E_AutoWaitLoad);
+    }
+  }
+}
+
+void APP_CheckWeighingAppl_C::BackupSeries(bool active) {
+  (void)m_series.WriteRecord(active, m_nextIds, m_result.taskTimes, m_profile);
+}
+
+void APP_CheckWeighingAppl_C::ActiveWeighingOption() {
+  Entry entry(*this);
+  APP_UserApplBase_C::ActiveWeighingOption();
+  // A running or paused series keeps the profile it was saved with.
+  if (IsSeriesOn() && m_state != APP_ApplicationState_E_Ready) {
+    APP_SeriesRecord_ST record{};
+    if (m_series.ReadRecord(record) && record.active) ActiveStoredWeighingOption(record.profile);
+  }
+}
+
+// --- events ---------------------------------------------------------------------------------
+
+void APP_CheckWeighingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  auto* procedures = SYS_BalanceProcedureMngr_C::Instance();
+  switch (static_cast<uint32_t>(event)) {
+    case APP_OperationEvent_E_Cancel:
+      On_Cancel();
+      break;
+    case 3:
+      On_CancelSampling();
+      break;
+    case 5:
+      if (IsSeriesOn() && !m_series.Empty()) DeleteLastSample();
+      break;
+    case 9:
+      break;
+    case 13:
+      (void)On_Start();
+      break;
+    case 16:
+      if (procedures->ExecuteWaitingForStability(this)) SetState(APP_ApplicationState_E_WaitStable);
+      break;
+    case APP_OperationEvent_E_Tare:
+    case APP_OperationEvent_E_Zero:
+      if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SinglePublishing ||
+          m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_BalanceProcedure) {
+        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "event %d refused in state %d",
+                                     static_cast<int>(event), static_cast<int>(m_state));
+        break;
+      }
+      if (event == APP_OperationEvent_E_Tare) {
+        (void)procedures->ExecuteTareProcess(this, true);
+      } else {
+        (void)procedures->ExecuteZeroProcess(this, true);
+      }
+      break;
+    case 27:
+      On_Confirm();
+      break;
+    case 32:
+      On_AddSample(true);
+      break;
+    case 33:
+      On_CompleteSample();
+      break;
+    case 34:
+    case 43:
+      On_FinishSeries();
+      break;
+    case 35:
+      On_PauseSample();
+      break;
+    case 36:
+      On_ResumeSample();
+      break;
+    case 37:
+      On_CancelPrompt();
+      break;
+    case 41:
+      OnCaptureKey();
+      break;
+    default:
+      APP_UserApplBase_C::ExecuteProcessingEvent(event);
+      break;
+  }
+}
+
+void APP_CheckWeighingAppl_C::OnCaptureKey() {
+  const auto last = LastWeight();
+  auto* store = UTL_DataOwner_C::Instance();
+  if (CheckLevelingState() == APP_LevelingStatus_Fail || (last.status >= 1 && last.status <= 4) ||
+      !store->IsInWorkScreen() || store->IsPopupScreenShow())
+    return;
+  if (!IsSeriesOn()) {
+    if (m_state == APP_ApplicationState_E_Ready) startCapture(true);
+  } else if (m_state == APP_ApplicationState_E_Ready) {
+    (void)On_Start();
+  } else if (m_state == APP_ApplicationState_E_SeriesReady || m_state == APP_ApplicationState_E_AutoWaitLoad) {
+    On_AddSample(true);
+  } else if (m_state == APP_ApplicationState_E_Paused) {
+    On_ResumeSample();
+  }
+}
+
+bool APP_CheckWeighingAppl_C::On_Start() {
+  if (!IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return false;
+  if (IsAutomaticMode()) {
+    ArmAutomatic(LastStable());
+    m_state = APP_ApplicationState_E_AutoWaitLoad;
+  } else {
+    m_autoCapture = false;
+    m_state = APP_ApplicationState_E_SeriesReady;
+  }
+  m_result = BALApplicationResult{};
+  m_series.Clear();
+  NotifierAppStateChanged();
+  UpdateAutomaticTareState(AutoTareOn());
+  BackupSeries(true);
+  return true;
+}
+
+void APP_CheckWeighingAppl_C::ArmAutomatic(const Utilities::WP_WEIGHT_tWeight& reference) {
+  m_autoCapture = true;
+  m_autoReference = NetGrams(reference);
+}
+
+void APP_CheckWeighingAppl_C::On_AddSample(bool manual) {
+  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_Prompt) return;
+  if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
+  if (m_series.Full()) {
+    SetState(APP_ApplicationState_E_SeriesFull);
+    Event(kEventFull);
+    return;
+  }
+  std::memset(static_cast<void*>(m_currentSample.get()), 0, sizeof *m_currentSample);
+  m_manual = manual;
+  Event(kEventSampling);
+  if (CaptureMode() == kModeImmediate) {
+    SetState(APP_ApplicationState_E_SeriesSampling);
+    onSamplingCollected(LastWeight());
+    return;
+  }
+  if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
+    SetState(APP_ApplicationState_E_SeriesSampling);
+}
+
+void APP_CheckWeighingAppl_C::startCapture(bool manual) {
+  Entry entry(*this);
+  if (IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
+  m_manual = manual;
+  Event(kEventSampling);
+  if (CaptureMode() == kModeImmediate) {
+    SetState(APP_ApplicationState_E_SingleSampling);
+    onSamplingCollected(LastWeight());
+    return;
+  }
+  if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
+    SetState(APP_ApplicationState_E_SingleSampling);
+}
+
+// --- taking a sample ---------------------------------------------------------------------------
+
+uint16_t APP_CheckWeighingAppl_C::SeriesRange() const {
+  for (const auto& sample : m_series.List())
+    if (sample.excluded == 0 && sample.weight.netRange == 0) return 0;
+  return 1;
+}
+
+int32_t APP_CheckWeighingAppl_C::MainDecimals(uint16_t range) { return getDpByUnitRngSel(m_mainUnit, range); }
+
+int32_t APP_CheckWeighingAppl_C::getCalculateUnitDp() {
+  Entry entry(*this);
+  return MainDecimals(SeriesRange());
+}
+
+double APP_CheckWeighingAppl_C::MainValue(const Utilities::WP_WEIGHT_tWeight& weight) {
+  return ConvertToMainUnit(weight, weight.netWeight);
+}
+
+// Exactly zero as the main unit shows it: a first sample of nothing is no reference.
+bool APP_CheckWeighingAppl_C::IsZeroValue(double value) { return value == 0.0; }
+
+bool APP_CheckWeighingAppl_C::OutOfAcceptanceRange(double value) {
+  double mean = 0;
+  if (!m_series.Statistics().GetAverage(mean)) return IsZeroValue(value);
+  return checkStatisticIsOutOfRange(value, mean, static_cast<float>(AcceptanceRange() / 100.0),
+                                    MainDecimals(SeriesRange()));
+}
+
+void APP_CheckWeighingAppl_C::discardNegativeWeight() {
+  Event(kEventSamplingEnd);
+  Event(kEventUnder20d);
+  if (m_state == APP_ApplicationState_E_SeriesSampling) {
+    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
+  } else {
+    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
+  }
+}
+
+void APP_CheckWeighingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWeight& weight) {
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  if (m_state != APP_ApplicationState_E_SingleSampling && m_state != APP_ApplicationState_E_SeriesSampling) return;
+  // A record that fails its own check is never taken as a sample.
+  if (!VerifyWeightValueChecksum(weight)) {
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample refused, weight record check failed");
+    onSamplingTimeout();
+    return;
+  }
+  m_autoReference = NetGrams(weight);
+  // Approved balances only (the check itself asks).
+  if (isApproveUnder20D(weight.grossWeight)) {
+    discardNegativeWeight();
+    return;
+  }
+  m_sampleTime = Now();
+  const double value = MainValue(weight);
+  const bool series = IsSeriesOn();
+  if (series && m_series.Empty())
+    for (auto& t : m_result.taskTimes) t = m_sampleTime;
+  if (series && StatisticsOn() && AcceptanceRangeOn() && OutOfAcceptanceRange(value)) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "out of range");
+    SaveOneSampleResult(weight, *m_currentSample);
+    SetState(APP_ApplicationState_E_OutOfRange);
+    Event(kEventOutOfRange);
+    return;
+  }
+  if (checkIsNeedPrompt(m_series.Count())) {
+    if (series) {
+      SaveOneSampleResult(weight, *m_currentSample);
+    } else {
+      m_keptWeight = weight;
+    }
+    SetState(APP_ApplicationState_E_Prompt);
+    return;
+  }
+  if (series) {
+    SaveOneSampleResult(weight, *m_currentSample);
+    PublishSeriesSample();
+  } else {
+    m_publishIds = m_nextIds;
+    FinishSingle(weight);
+  }
+}
+
+void APP_CheckWeighingAppl_C::PublishSeriesSample() {
+  m_publishIds = m_nextIds;
+  Log(__LINE__, Utilities::SYS_DEBUG_INFO, "oneSampleFinish");
+  PublishOneSample(m_currentSample->weight, PUB_TYPE_TRANSFER_SAMPLE, m_result.taskTimes, m_sampleTime);
+  oneSampleFinish();
+  Event(kEventSamplingEnd);
+}
+
+void APP_CheckWeighingAppl_C::FinishSingle(const Utilities::WP_WEIGHT_tWeight& weight) {
+  AutoIncreaseId();
+  resetInputPromptValue();
+  Event(kEventSamplingEnd);
+  // State 4 first: a publish that no channel takes ends at once in PublishFinish.
+  SetState(APP_ApplicationState_E_SinglePublishing);
+  PublishOneSample(weight, PUB_TYPE_CHECK_SAMPLE, m_result.taskTimes, Now());
+}
+
+void APP_CheckWeighingAppl_C::PrintingWeight(const Utilities::WP_WEIGHT_tWeight& weight) {
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  m_publishIds = m_nextIds;
+  FinishSingle(weight);
+}
+
+void APP_CheckWeighingAppl_C::AddSampleToStatistic(ADP_ApplicationSamples_ST& sample) {
+  if (!IsSeriesOn() || !StatisticsOn()) return;
+  const double value = MainValue(sample.weight);
+  const bool noSamples = m_series.Statistics().GetSamplesCount() == 0;
+  bool take = !IsZeroValue(value);
+  if (AcceptanceRangeOn() && !noSamples) take = !OutOfAcceptanceRange(value);
+  if (take) {
+    (void)m_series.Include(sample);
+  } else {
+    Series::Exclude(sample);
+  }
+}
+
+void APP_CheckWeighingAppl_C::oneSampleFinish() {
+  ADP_ApplicationSamples_ST& sample = *m_currentSample;
+  AddSampleToStatistic(sample);
+  sample.ids = m_nextIds;
+  if (!setCurrentDefaultSample(sample.designation)) sample.designation[0] = '\0';
+  std::memcpy(sample.displayText, sample.tarePresent != 0 ? sample.netText : sample.grossText,
+              sizeof sample.displayText);
+  // The sample first, then the count that includes it.
+  (void)m_series.Append(sample);
+  m_result.sampleCount = m_series.Count();
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "m_resultList.push_back m_SampleCount = %d, weight = %s",
+                               static_cast<int>(m_series.Count()), sample.displayText);
+  AutoIncreaseId();
+  resetInputPromptValue();
+  BackupSeries(true);
+  if (m_series.Full()) {
+    SetState(APP_ApplicationState_E_SeriesFull);
+    Event(kEventFull);
+    return;
+  }
+  AfterSeriesStep();
+}
+
+void APP_CheckWeighingAppl_C::AfterSeriesStep() {
+  if (StatisticsOn() && IsSeriesOn() && !isZero(LastStable())) {
+    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitUnload : APP_ApplicationState_E_SeriesReady);
+  } else {
+    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
+  }
+}
+
+void APP_CheckWeighingAppl_C::setPromptInfo(APP_AppIdentificationsData_ST& data) {
+  Entry entry(*this);
+  APP_UserApplBase_C::setPromptInfo(data);
+  if (m_state == APP_ApplicationState_E_Prompt) {
+    if (IsSeriesOn()) {
+      PublishSeriesSample();
+    } else {
+      m_publishIds = m_nextIds;
+      FinishSingle(m_keptWeight);
+    }
+    return;
+  }
+  NotifierAppStateChanged();
+}
+
+void APP_CheckWeighingAppl_C::setIdentificationsInfo(APP_AppIdentificationsData_ST& data) {
+  Entry entry(*this);
+  APP_UserApplBase_C::setIdentificationsInfo(data);
+  NotifierAppStateChanged();
+}
+
+void APP_CheckWeighingAppl_C::On_Confirm() {
+  if (m_state != APP_ApplicationState_E_OutOfRange) return;
+  if (checkIsNeedPrompt(m_series.Count())) {
+    SetState(APP_ApplicationState_E_Prompt);
+    return;
+  }
+  PublishSeriesSample();
+}
+
+void APP_CheckWeighingAppl_C::On_Cancel() {
+  if (m_state == APP_ApplicationState_E_WaitStable || m_state == APP_ApplicationState_E_BalanceProcedure) {
+    SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
+  } else if (m_state == APP_ApplicationState_E_SinglePublishing) {
+    // Cancelling ends in PublishFinish: after the lock is released.
+    Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
+  } else if (m_state == APP_ApplicationState_E_OutOfRange) {
+    resetInputPromptValue();
+    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
+  }
+}
+
+void APP_CheckWeighingAppl_C::On_CancelPrompt() {
+  if (IsSeriesOn()) {
+    if (m_autoCapture) {
+      SetState(StatisticsOn() ? APP_ApplicationState_E_AutoWaitUnload : APP_ApplicationState_E_AutoWaitLoad);
+    } else {
+      SetState(APP_ApplicationState_E_SeriesReady);
+    }
+  } else {
+    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
+  }
+  Event(kEventSamplingEnd);
+}
+
+void APP_CheckWeighingAppl_C::On_CancelSampling() {
+  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_SingleSampling) {
+    const bool series = m_state == APP_ApplicationState_E_SeriesSampling;
+    Event(kEventSamplingEnd);
+    SYS_KeyControlMngr_C::GetInstance()->On_FunctionProcess(2, 3, 5);
+    if (m_autoCapture) {
+      m_autoReference = NetGrams(LastWeight());
+      SetState(APP_ApplicationState_E_AutoWaitLoad);
+    } else {
+      SetState(series ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
+    }
+  }
+  SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
+}
+
+void APP_CheckWeighingAppl_C::onSamplingTimeout() {
+  Entry entry(*this);
+  Event(kEventSamplingEnd);
+  SetState(IsSeriesOn() ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
+}
+
+void APP_CheckWeighingAppl_C::PublishFinish() {
+  Entry entry(*this);
+  if (m_state != APP_ApplicationState_E_SinglePublishing) return;
+  SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
+}
+
+// --- series control ---------------------------------------------------------------------------------
+
+void APP_CheckWeighingAppl_C::On_PauseSample() {
+  BackupSeries(true);
+  SetState(APP_ApplicationState_E_Paused);
+  UpdateAutomaticTareState(false);
+}
+
+void APP_CheckWeighingAppl_C::On_ResumeSample() {
+  if (m_state != APP_ApplicationState_E_Paused) return;
+  if (m_series.Full()) {
+    SetState(APP_ApplicationState_E_SeriesFull);
+    Event(kEventFull);
+    return;
+  }
+  if (!HasGeneralSetting()) {
+    NoSettings(__LINE__, "On_ResumeSample");
+    return;
+  }
+  m_state = APP_ApplicationState_E_SeriesReady;
+  UpdateAutomaticTareState(AutoTareOn());
+  if (IsAutomaticMode()) {
+    const auto stable = LastStable();
+    ArmAutomatic(stable);
+    m_state = StatisticsOn() && IsSeriesOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
+                                                                : APP_ApplicationState_E_AutoWaitLoad;
+  }
+  NotifierAppStateChanged();
+}
+
+void APP_CheckWeighingAppl_C::On_FinishSeries() {
+  m_result = BALApplicationResult{};
+  m_series.Clear();
+  BackupSeries(false);
+  m_series.ErasePartition();
+  InitIdentificationsData();
+  SetState(APP_ApplicationState_E_Ready);
+  UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
+  UpdateAutomaticTareState(false);
+  ActiveSelectedWeighingOption(SettingByte(kProfileIndex));
+}
+
+void APP_CheckWeighingAppl_C::On_CompleteSample() {
+  auto publish = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  (void)UTL_DataOwner_C::Instance()->GetUserData(kPublishSettings, *publish, length);
+  if (IsSeriesOn() && BalanceInterface::IMP_SettingAccess_C::Instance()->isMultiWeighingPublishEnable() &&
+      publish->bytes[2] != 0)
+    Defer([this] { PrintResults(); });
+}
+
+void APP_CheckWeighingAppl_C::DeleteLastSample() {
+  Entry entry(*this);
+  if (!IsSeriesOn() || !m_series.DeleteLast(StatisticsOn())) return;
+  m_result.sampleCount = m_series.Count();
+  BackupSeries(true);
+  if (m_state == APP_ApplicationState_E_SeriesFull && !m_series.Full()) {
+    SetState(APP_ApplicationState_E_SeriesReady);
+    if (IsAutomaticMode()) {
+      const auto stable = LastStable();
+      ArmAutomatic(stable);
+      SetState(StatisticsOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
+                                                 : APP_ApplicationState_E_AutoWaitLoad);
+    }
+    return;
+  }
+  NotifierAppStateChanged();
+}
+
+// --- results ------------------------------------------------------------------------------------
+
+std::string APP_CheckWeighingAppl_C::WithUnit(double value, int32_t decimals) {
+  uint32_t platform = 0;
+  const char* unit = ADP_WeighingParameter_I::ToPlatformUnit(m_mainUnit, platform)
+                         ? PlatformCore::WP_WeighingUnit_I::GetUnitText(platform)
+                         : nullptr;
+  return Fixed(value, decimals) + " " + (unit != nullptr ? unit : "");
+}
+
+void APP_CheckWeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
+  r.statisticsPresent = 0;
+  r.statisticsCount = 0;
+  for (char* text : {r.mean, r.sum, r.minimum, r.maximum, r.range, r.deviation, r.relativeDeviation})
+    std::memset(text, 0, 31);
+  const UTL_SampleResult_C& statistics = m_series.Statistics();
+  if (m_series.Empty() || !StatisticsOn() || statistics.GetSamplesCount() == 0) return;
+  r.statisticsPresent = 1;
+  r.statisticsCount = statistics.GetSamplesCount();
+  const int32_t dp = MainDecimals(SeriesRange());
+  double sum = 0;
+  double mean = 0;
+  (void)statistics.GetSum(sum);
+  (void)statistics.GetAverage(mean);
+  APP_AppStatisticWeight_ST max{};
+  APP_AppStatisticWeight_ST min{};
+  (void)statistics.GetMaximum(max);
+  (void)statistics.GetMinimum(min);
+  Put(r.sum, WithUnit(sum, dp));
+  Put(r.minimum, WithUnit(min.weight, MainDecimals(min.number)));
+  Put(r.maximum, WithUnit(max.weight, MainDecimals(max.number)));
+  Put(r.range, WithUnit(max.weight - min.weight, getMaxMinRangeDp(max.number, min.number)));
+  Put(r.mean, WithUnit(mean, dp + 1));
+  if (r.statisticsCount < 2) {
+    Put(r.deviation, "---");
+    Put(r.relativeDeviation, "---");
+    return;
+  }
+  double deviation = 0;
+  (void)statistics.GetAbsoluteSTDEV(deviation);
+  Put(r.deviation, WithUnit(deviation, dp + 1));
+  double relative = 0;
+  if (sum == 0 || !statistics.GetRelativeSTDEV(relative)) {
+    Put(r.relativeDeviation, "---");
+  } else {
+    Put(r.relativeDeviation, Fixed(relative, 2) + " %");
+  }
+}
+
+bool APP_CheckWeighingAppl_C::getApplicationResult(BALApplicationResult& result) {
+  Entry entry(*this);
+  m_result.sampleCount = m_series.Count();
+  m_result.samples = m_series.Empty() ? nullptr : m_series.List().data();
+  FillStatisticsTexts(m_result);
+  result = m_result;
+  return true;
+}
+
+bool APP_CheckWeighingAppl_C::getStatisticMinMaxValue(char* lower, char* upper) {
+  Entry entry(*this);
+  if (!IsSeriesOn() || !StatisticsOn()) return false;
+  double cap = 0;
+  (void)ADP_WeighingParameter_I::GetWtRangeUpperLimit(cap, 0);
+  (void)ADP_WeighingParameter_I::ConvertWeightToUnit(cap, cap, m_mainUnit);
+  const double e = UTL_RoundDouble(2, AcceptanceRange() / 100.0);
+  std::string low;
+  std::string high;
+  double mean = 0;
+  if (m_series.Statistics().GetAverage(mean)) {
+    const int32_t dp = MainDecimals(SeriesRange()) + 1;
+    if (mean >= 0) {
+      low = WithUnit((1 - e) * mean, dp);
+      const double hi = (1 + e) * mean;
+      high = hi > cap ? WithUnit(cap, getWeightDp(cap, m_mainUnit) + 1) : WithUnit(hi, dp);
+    } else {
+      const double lo = (1 + e) * mean;
+      low = lo < -cap ? WithUnit(-cap, getWeightDp(-cap, m_mainUnit) + 1) : WithUnit(lo, dp);
+      high = WithUnit((1 - e) * mean, dp);
+    }
+  } else {
+    uint32_t platform = 0;
+    (void)ADP_WeighingParameter_I::ToPlatformUnit(m_mainUnit, platform);
+    const double step = PlatformCore::WP_WeighingUnit_I::GetUnitRangeResolution(platform, 1);
+    low = WithUnit(step, getWeightDp(step, m_mainUnit) + 1);
+    high = WithUnit(cap, getWeightDp(cap, m_mainUnit) + 1);
+  }
+  // At most 29 characters each.
+  std::snprintf(lower, 30, "%s", low.c_str());
+  std::snprintf(upper, 30, "%s", high.c_str());
+  return true;
+}
+
+void APP_CheckWeighingAppl_C::PrintResults() {
+  auto record = std::make_unique<PUB_FormatUnion>();
+  std::shared_ptr<std::vector<ADP_ApplicationSamples_ST>> copy;
+  {
+    Entry entry(*this);
+    if (HaveBeenDestructed()) return;
+    // The channels format later on their threads: they get a copy of the series kept
+    // alive with the request, never the live list.
+    copy = m_series.SharedCopy();
+    auto& r = record->applicationResult;
+    r.resultNumber = m_series.Count();
+    r.samples = copy->empty() ? nullptr : copy->data();
+    for (int i = 0; i < 3; ++i) {
+      const auto& task = m_storedIds.entries[i];
+      auto& item = r.series.entries[i];
+      if (!IsSeriesOn() || task.active == 0 || task.type != 0) continue;
+      item.present = 1;
+      Put(item.description, task.label);
+      if (task.timeStampDefault != 0) {
+        Put(item.value, FormatTimeStamp(m_result.taskTimes[i]));
+      } else {
+        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "publish value = %s",
+                                     m_publishIds.entries[i].value);
+        Put(item.value, std::string(m_publishIds.entries[i].value));
+      }
+    }
+    BALApplicationResult texts{};
+    FillStatisticsTexts(texts);
+    if (texts.statisticsPresent != 0) {
+      r.sampleCount = texts.statisticsCount;
+      Put(r.statistics.average, texts.mean);
+      Put(r.statistics.sum, texts.sum);
+      Put(r.statistics.minimum, texts.minimum);
+      Put(r.statistics.maximum, texts.maximum);
+      Put(r.statistics.range, texts.range);
+      Put(r.statistics.deviation, texts.deviation);
+      Put(r.statistics.relativeDeviation, texts.relativeDeviation);
+    }
+  }
+  PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_CHECK_RESULT, *record, copy);
+  Entry entry(*this);
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "PrintResults end, publish value = %s",
+                               m_publishIds.entries[0].value);
+}
+
+// --- weights ---------------------------------------------------------------------------------
+
+void APP_CheckWeighingAppl_C::AutomaticCapture(const Utilities::WP_WEIGHT_tWeight& weight) {
+  if ((m_state != APP_ApplicationState_E_AutoWaitLoad && m_state != APP_ApplicationState_E_AutoWaitUnload) ||
+      !isCanProcessWeightUpdate(weight) || !UTL_Weight_C::HandleDynamicWeightForApp(weight, m_autoReference))
+    return;
+  if (IsSeriesOn()) {
+    if (m_autoCapture) {
+      On_AddSample(false);
+    } else {
+      SetState(APP_ApplicationState_E_SeriesReady);
+    }
+  } else if (isAutomaticPublishEnable(weight)) {
+    startCapture(false);
+  }
+}
+
+void APP_CheckWeighingAppl_C::On_StableWeight(const Utilities::WP_WEIGHT_tWeight& weight) {
+  {
+    Entry entry(*this);
+    if (HaveBeenDestructed()) return;
+    AutomaticCapture(weight);
+  }
+  APP_UserApplBase_C::On_StableWeight(weight);
+}
+
+void APP_CheckWeighingAppl_C::On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& weight) {
+  {
+    Entry entry(*this);
+    if (HaveBeenDestructed()) return;
+    AutomaticCapture(weight);
+  }
+  APP_UserApplBase_C::On_WeightUpdate(weight);
+}
+
+void APP_CheckWeighingAppl_C::UpdateTargetToleranceTrack(const Utilities::WP_WEIGHT_tWeight& weight) {
+  Entry entry(*this);
+  bool on = true;
+  const APP_TargetTolerancesData_ST* tt = m_targetToleranceSetting;
+  if (ThresholdOn() && tt != nullptr) {
+    const double w = NetGrams(weight);
+    const double target = tt->targetWeight;
+    const double threshold = Threshold() * target / 100.0;
+    if (target > 0) {
+      on = UTL_CompGE(w, threshold) || UTL_CompGE(w, m_points.negative);
+    } else {
+      on = UTL_CompLE(w, threshold) || UTL_CompLE(w, m_points.positive);
+    }
+  }
+  m_weighingInfo.toleranceDisplay = on ? 1 : 0;
+  APP_UserApplBase_C::UpdateTargetToleranceTrack(weight);
+}
+
+void APP_CheckWeighingAppl_C::On_WaitingAutoTare(const Utilities::WP_WEIGHT_tWeight& weight, bool waiting) {
+  {
+    Entry entry(*this);
+    if (HaveBeenDestructed()) return;
+    if (m_state != APP_ApplicationState_E_TargetCapture) {
+      if (!PlatformCore::WP_WeightMngr_C::IsWgtSigStable(&weight)) {
+        m_feedbackUnstable = true;
+      } else if (m_feedbackUnstable) {
+        m_feedbackUnstable = false;
+        // This weight's place against the band; the weight path that follows sets the same.
+        UpdateTargetToleranceTrack(weight);
+        const uint32_t tolerance = m_weighingInfo.toleranceData1;
+        if (tolerance == 1 || tolerance == 2) {
+          Log(__LINE__, Utilities::SYS_DEBUG_INFO, "do workflow beep of check weighing!");
+          (void)SYS_PeripheralMngr_C::Instance()->beepOnFeedback();
+        }
+      }
+    }
+  }
+  const ADP_AutoTareState_E before = GetAutoTareState();
+  APP_UserApplBase_C::On_WaitingAutoTare(weight, waiting);
+  if (GetAutoTareState() != before) {
+    Entry entry(*this);
+    if (!HaveBeenDestructed()) NotifierAppStateChanged();
+  }
+}
+
+void APP_CheckWeighingAppl_C::HandleRecallWeight(const APP_WeighingInfo_ST& info, Utilities::WP_WEIGHT_tWeight weight) {
+  if (m_state == APP_ApplicationState_E_SinglePublishing) return;
+  APP_UserApplBase_C::HandleRecallWeight(info, weight);
+}
+
+// --- procedures ---------------------------------------------------------------------------------------
+
+void APP_CheckWeighingAppl_C::On_BalanceProcedureStart(Utilities::WP_STATE_tBalOperatingState type) {
+  Entry entry(*this);
+  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
+      m_state == APP_ApplicationState_E_BalanceProcedure) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
+        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
+    return;
+  }
+  if (type != kTare && type != kZero) return;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "On_BalanceProcedureStart,procedureType = %d",
+                               static_cast<int>(type));
+  m_savedState = m_state;
+  SetState(APP_ApplicationState_E_BalanceProcedure);
+}
+
+void APP_CheckWeighingAppl_C::On_BalanceProcedureByCommandStart(Utilities::WP_STATE_tBalOperatingState type) {
+  Entry entry(*this);
+  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
+      m_state == APP_ApplicationState_E_BalanceProcedure) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
+        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
+    return;
+  }
+  if (type != kTare && type != kZero) return;
+  m_savedState = m_state;
+  SetState(APP_ApplicationState_E_BalanceProcedure);
+}
+
+void APP_CheckWeighingAppl_C::On_BalanceProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type,
+                                                                 SYS_BalanceProcedureState_E) {
+  Entry entry(*this);
+  if ((type == kTare || type == kZero) && m_state == APP_ApplicationState_E_BalanceProcedure) SetState(m_savedState);
+}
+
+void APP_CheckWeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOperatingState type,
+                                                        SYS_BalanceProcedureState_E status) {
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  if (type == kTare || type == kZero) {
+    if (m_state != APP_ApplicationState_E_BalanceProcedure) return;
+    SetState(m_savedState);
+    m_autoReference = NetGrams(LastStable());
+    return;
+  }
+  if (type != kStability) return;
+  if (m_state == APP_ApplicationState_E_WaitStable) {
+    SetState(status == SYS_PROCEDURE_STATE_DONE ? APP_ApplicationState_E_Ready : APP_ApplicationState_E_TargetCapture);
+    return;
+  }
+  if (m_state != APP_ApplicationState_E_SingleSampling && m_state != APP_ApplicationState_E_SeriesSampling) return;
+  const bool ok = status == SYS_PROCEDURE_STATE_DONE;
+  if (ok && CheckLevelingState() != APP_LevelingStatus_Fail) {
+    const auto stable = LastStable();
+    // Automatic without zero: an empty pan is no sample unless the operator asked.
+    if (m_autoCapture && CaptureMode() == kModeAuto && isZeroWith9D(stable) && !m_manual) {
+      Event(kEventSamplingEnd);
+      m_autoReference = NetGrams(stable);
+      SetState(APP_ApplicationState_E_AutoWaitLoad);
+      return;
+    }
+    onSamplingCollected(stable);
+    return;
+  }
+  if (ok) APP_UserApplBase_C::On_BalanceProcedureFinish(type, status);
+  On_CancelSampling();
+}
+
+// --- settings changes -------------------------------------------------------------------------------------
+
+void APP_CheckWeighingAppl_C::On_NVDataChange(uint16_t id) {
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  if (id == kSettings) {
+    AppContextualDataUpdated();
+    if (HasGeneralSetting()) UTL_DataOwner_C::Instance()->ResetRecallValue();
+    const bool series = IsSeriesOn();
+    if (!series) {
+      if (IsAutomaticMode()) {
+        ArmAutomatic(LastStable());
+        SetState(APP_ApplicationState_E_AutoWaitLoad);
+      } else {
+        m_autoCapture = false;
+        SetState(APP_ApplicationState_E_Ready);
+      }
+      if (!HasGeneralSetting()) {
+        NoSettings(__LINE__, "On_NVDataChange");
+        return;
+      }
+      UpdateAutomaticTareState(AutoTareOn());
+      if (m_seriesOnSeen) {
+        UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
+        m_seriesOnSeen = false;
+      }
+      ActiveWeighingOption();
+      BuildTargetToleranceBasePoints();
+      return;
+    }
+    if (!IsAutomaticMode()) m_autoCapture = false;
+    if (!m_seriesOnSeen) {
+      InitIdentificationsData();
+      SetState(APP_ApplicationState_E_Ready);
+      UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
+      UpdateAutomaticTareState(false);
+      m_seriesOnSeen = true;
+    }
+    // A running or paused series is left alone.
+    if (m_state == APP_ApplicationState_E_Ready) {
+      ActiveWeighingOption();
+      BuildTargetToleranceBasePoints();
+    }
+    return;
+  }
+  if (id == kReports) {
+    AppReportsDataUpdated();
+    UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
+    return;
+  }
+  if (id == kIdentifications) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "USER_PARAM_CHECKWEIGHING_ID_DATA changed");
+    const auto before = m_storedIds.entries[3];
+    auto value = std::make_unique<BALTypes>();
+    uint32_t length = 0;
+    auto stored = std::make_unique<APP_AppIdentificationsData_ST>();
+    std::memset(static_cast<void*>(stored.get()), 0, sizeof *stored);
+    if (UTL_DataOwner_C::Instance()->GetUserData(kIdentifications, *value, length) == 1)
+      std::memcpy(stored.get(), value->bytes, sizeof *stored);
+    const auto& after = stored->entries[3];
+    if (before.active != 0 && before.timeStampDefault != 0 && after.active != 0 && after.timeStampDefault != 0 &&
+        std::strncmp(before.value, after.value, 800) == 0) {
+      // The counter continues: only the tasks change.
+      for (int i = 0; i < 3; ++i) m_nextIds.entries[i] = stored->entries[i];
+      m_storedIds = *stored;
+      for (auto& e : m_storedIds.entries) {
+        e.label[100] = '\0';
+        e.value[800] = '\0';
+      }
+      for (int i = 0; i < 3; ++i) {
+        m_nextIds.entries[i].label[100] = '\0';
+        m_nextIds.entries[i].value[800] = '\0';
+      }
+    } else {
+      InitIdentificationsData();
+    }
+    NotifierAppStateChanged();
+    return;
+  }
+  APP_UserApplBase_C::On_NVDataChange(id);
+}
+
+void APP_CheckWeighingAppl_C::On_NVArrayDataChange(uint16_t id, uint16_t index) {
+  Entry entry(*this);
+  // A paused series keeps the profile it was saved with.
+  if (id == kProfiles && IsSeriesOn() && m_state == APP_ApplicationState_E_Paused && HasGeneralSetting() &&
+      index == SettingByte(kProfileIndex))
+    return;
+  APP_UserApplBase_C::On_NVArrayDataChange(id, index);
+}
+
+void APP_CheckWeighingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, uint16_t index) {
+  Entry entry(*this);
+  const bool before = IsTargetCapture();
+  APP_UserApplBase_C::EnterTargetCaptureMode(unit, index);
+  if (!before) m_state = APP_ApplicationState_E_TargetCapture;
+  NotifierAppStateChanged();
+}
+
+void APP_CheckWeighingAppl_C::ExitTargetCaptureMode() {
+  Entry entry(*this);
+  APP_UserApplBase_C::ExitTargetCaptureMode();
+  SetState(APP_ApplicationState_E_Ready);
+}
+
+}  // namespace BalanceBusiness
