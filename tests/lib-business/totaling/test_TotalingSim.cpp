@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "AppBench.h"
 #include "BasicWeighBench.h"
@@ -210,12 +211,15 @@ TEST_F(TotalingSim, WithoutTheModulesReplyTheTareIsClearedWithoutWaiting) {
   RunOfThree();
   SimCall("set_reply", "\"proc\": 44, \"none\": true, \"times\": 1");
   const long mark = Mark();
-  Event(34);
-  // The state changed before the module was asked, and the event returned without the
-  // answer that never comes only once the clear went out.
+  std::thread finishing([this] { Event(34); });
+  ASSERT_TRUE(CalledSince(mark, "ClearTareAndWaitReply"));
+  // While the terminal waits for the answer that never comes, the application is
+  // free and already finished: a held lock would let this through only after the
+  // wait, with the second clear already sent.
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
-  EXPECT_TRUE(CalledSince(mark, "ClearTareAndWaitReply"));
+  EXPECT_TRUE(NotCalledSince(mark, "ClearTare"));
   EXPECT_TRUE(CalledSince(mark, "ClearTare"));
+  finishing.join();
   SimCall("clear_reply", "\"proc\": 44");
 }
 
