@@ -241,9 +241,9 @@ TEST_F(Totaling, FinishingEndsTheRunAndItsBackup) {
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
 }
 
-// The reminders call on their timer thread.
+// The reminders call through the application port on their timer thread.
 TEST_F(Totaling, ADueReminderPausesARunningRunOnly) {
-  auto due = [this] { std::thread([this] { app->HandleScheduleDue(); }).join(); };
+  auto due = [] { std::thread([] { SYS_BusinessPorts::Application()->HandleScheduleDue(); }).join(); };
   // Ready: nothing.
   Configure(1);
   Start();

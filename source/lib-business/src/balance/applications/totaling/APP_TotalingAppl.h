@@ -38,7 +38,7 @@ class APP_TotalingAppl_C : public APP_UserApplBase_C {
   bool canEditTaskIDInContextualSetting() override;
   uint32_t getApplicationResultCounter() override;
   // The count, the series, the task times and the total text (in the sum field).
-  bool getApplicationResult(BALApplicationResult& result);
+  bool getApplicationResult(BALApplicationResult& result) override;
   void HandleScheduleDue() override;
   void PrintResults() override;
   void DeleteLastSample() override;
