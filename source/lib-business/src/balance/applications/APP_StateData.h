@@ -45,6 +45,10 @@ struct APP_ApplicationStateData_ST {
 };
 struct APP_TotalingStateData_ST {
   uint32_t state{0};
+  uint16_t sampleCount{0};
+  double total{0};  // in the active unit
+  APP_AppIdentificationsData_ST nextIds{};
+  char totalText[31]{};
 };
 struct APP_BackWeighingStateData_ST {
   uint32_t state{0};

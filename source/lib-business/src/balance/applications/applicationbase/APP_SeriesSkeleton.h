@@ -34,13 +34,6 @@ struct APP_SeriesValue_ST {
   double lastWeight{0};
 };
 
-// Where a series lives in user data.
-struct APP_SeriesStore_ST {
-  uint16_t seriesRecord;    // the series record: valid, count, ids, start stamps, profile
-  uint16_t sampleElements;  // array item, element i holding sample i+1
-  uint16_t partition;       // erased when the series ends
-};
-
 // The series record as the series applications store it.
 struct APP_SeriesRecord_ST {
   static constexpr size_t kActive = 0;
@@ -54,6 +47,17 @@ struct APP_SeriesRecord_ST {
   APP_AppIdentificationsData_ST ids{};
   Utilities::SYS_Clock_ST times[3]{};
   CFG_Tolerance_Profile_ST profile{};
+  double total{0};  // only where the store has a total
+};
+
+// Where a series lives in user data. Most series records keep the profile right after
+// the task times; one that also keeps a total (a double) has both further on.
+struct APP_SeriesStore_ST {
+  uint16_t seriesRecord;    // the series record: valid, count, ids, start stamps, profile
+  uint16_t sampleElements;  // array item, element i holding sample i+1
+  uint16_t partition;       // erased when the series ends
+  size_t totalAt{0};        // 0: the record keeps no total
+  size_t profileAt{APP_SeriesRecord_ST::kProfile};
 };
 
 // Record: the stored sample (with its `excluded` mark). ValueOf: a callable giving the
@@ -165,14 +169,15 @@ class APP_SeriesSkeleton_C {
 
   // The series record: active with the current count, or inactive with count 0.
   bool WriteRecord(bool active, const APP_AppIdentificationsData_ST& ids, const Utilities::SYS_Clock_ST (&times)[3],
-                   const CFG_Tolerance_Profile_ST& profile) const {
+                   const CFG_Tolerance_Profile_ST& profile, double total = 0) const {
     auto record = std::make_unique<BALTypes>();
     record->bytes[APP_SeriesRecord_ST::kActive] = active ? 1 : 0;
     const uint16_t count = active ? Count() : 0;
     std::memcpy(record->bytes + APP_SeriesRecord_ST::kCount, &count, sizeof count);
     std::memcpy(record->bytes + APP_SeriesRecord_ST::kIds, &ids, sizeof ids);
     std::memcpy(record->bytes + APP_SeriesRecord_ST::kTimes, times, sizeof times);
-    std::memcpy(record->bytes + APP_SeriesRecord_ST::kProfile, profile.bytes, sizeof profile.bytes);
+    std::memcpy(record->bytes + m_store.profileAt, profile.bytes, sizeof profile.bytes);
+    if (m_store.totalAt != 0) std::memcpy(record->bytes + m_store.totalAt, &total, sizeof total);
     if (SYS_MemStorageMngr_C::Instance()->WriteNVUserData(m_store.seriesRecord, record.get(), false) != 1) {
       Utilities::SYS_DEBUG_Message(m_source, __LINE__, Utilities::SYS_DEBUG_WARN, "%s", "series backup not written");
       return false;
@@ -188,7 +193,9 @@ class APP_SeriesSkeleton_C {
     std::memcpy(&out.count, record->bytes + APP_SeriesRecord_ST::kCount, sizeof out.count);
     std::memcpy(&out.ids, record->bytes + APP_SeriesRecord_ST::kIds, sizeof out.ids);
     std::memcpy(out.times, record->bytes + APP_SeriesRecord_ST::kTimes, sizeof out.times);
-    std::memcpy(out.profile.bytes, record->bytes + APP_SeriesRecord_ST::kProfile, sizeof out.profile.bytes);
+    std::memcpy(out.profile.bytes, record->bytes + m_store.profileAt, sizeof out.profile.bytes);
+    out.total = 0;
+    if (m_store.totalAt != 0) std::memcpy(&out.total, record->bytes + m_store.totalAt, sizeof out.total);
     return true;
   }
 

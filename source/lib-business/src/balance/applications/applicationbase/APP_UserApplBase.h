@@ -156,6 +156,11 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
 
   // Identifications of the samples and tasks. Values hold at most 800 bytes, labels 100.
   void InitIdentificationsData();
+  // The values of a backed-up next-sample data into the current one.
+  void RestoreIdentificationValues(const APP_AppIdentificationsData_ST& backup);
+  // The identification item changed: the counter continues when the sample
+  // identification stays counted with the same default value, else everything reloads.
+  void ReloadIdentifications(uint16_t item);
   virtual void ChangeNextSampleIdData(const APP_AppIdentificationsData_ST& data);
   virtual APP_AppIdentificationsData_ST GetSampleIdData();
   virtual APP_AppIdentificationsData_ST GetPublishSampleIdData();
@@ -181,6 +186,10 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   virtual uint32_t getWeighingResultState(const Utilities::WP_WEIGHT_tWeight& weight);
   virtual bool isAutomaticPublishEnable(const Utilities::WP_WEIGHT_tWeight& weight);
   virtual void SaveOneSampleResult(const Utilities::WP_WEIGHT_tWeight& weight, ADP_ApplicationSamples_ST& sample);
+  // The sample record of an application without target and tolerance: the gross is net
+  // plus tare in the active unit and only the gross text is kept without a tare.
+  void SaveSampleWithoutTarget(const Utilities::WP_WEIGHT_tWeight& weight, ADP_ApplicationSamples_ST& sample,
+                               const char* function);
   virtual void PublishOneSample(const Utilities::WP_WEIGHT_tWeight& weight, PUB_PublishType_E type,
                                 Utilities::SYS_Clock_ST* taskTimes, Utilities::SYS_Clock_ST time);
 

@@ -92,7 +92,40 @@ uint16_t APP_UserApplBase_C::IdentificationItem(APP_ApplicationType_E type) {
   }
 }
 
-bool APP_UserApplBase_C::IsSeriesOn() const { return m_generalSetting != nullptr && SettingByte(kSeriesOn) != 0; }
+// Totaling runs every sample in a series; its settings have no series switch.
+bool APP_UserApplBase_C::IsSeriesOn() const {
+  return m_generalSetting != nullptr && (GetApplicationType() == APP_TYPE_TOTALING || SettingByte(kSeriesOn) != 0);
+}
+
+void APP_UserApplBase_C::RestoreIdentificationValues(const APP_AppIdentificationsData_ST& backup) {
+  Entry entry(*this);
+  // Labels and flags stay those of the settings; only the values come back.
+  for (int i = 0; i < 4; ++i) {
+    std::memcpy(m_nextIds.entries[i].value, backup.entries[i].value, sizeof backup.entries[i].value);
+    m_nextIds.entries[i].value[800] = '\0';
+  }
+}
+
+void APP_UserApplBase_C::ReloadIdentifications(uint16_t item) {
+  Entry entry(*this);
+  const auto before = m_storedIds.entries[3];
+  auto value = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  APP_AppIdentificationsData_ST stored{};
+  if (UTL_DataOwner_C::Instance()->GetUserData(item, *value, length) == 1)
+    std::memcpy(&stored, value->bytes, sizeof stored);
+  const auto& after = stored.entries[3];
+  if (before.active != 0 && before.timeStampDefault != 0 && after.active != 0 && after.timeStampDefault != 0 &&
+      std::strncmp(before.value, after.value, 800) == 0) {
+    // The counter continues: only the tasks change.
+    for (int i = 0; i < 3; ++i) m_nextIds.entries[i] = stored.entries[i];
+    m_storedIds = stored;
+    Terminate(m_storedIds);
+    Terminate(m_nextIds);
+  } else {
+    InitIdentificationsData();
+  }
+}
 
 void APP_UserApplBase_C::InitIdentificationsData() {
   Entry entry(*this);

@@ -190,6 +190,48 @@ void APP_UserApplBase_C::SaveOneSampleResult(const Utilities::WP_WEIGHT_tWeight&
   sample.targetTolerance = *m_targetToleranceSetting;
 }
 
+void APP_UserApplBase_C::SaveSampleWithoutTarget(const Utilities::WP_WEIGHT_tWeight& weight,
+                                                 ADP_ApplicationSamples_ST& sample, const char* function) {
+  Entry entry(*this);
+  if (m_generalSetting == nullptr) {
+    Warn(__LINE__, "m_generalSetting should not be nullptr!");
+    return;
+  }
+  sample.weight = weight;
+  sample.resultState = static_cast<int32_t>(getWeighingResultState(weight));
+  uint32_t unit = 0;
+  if (!ActiveUnit(unit)) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "unit is invalid, fun: %s, unit: %d",
+                                 function, static_cast<int>(unit));
+    return;
+  }
+  const std::string unstable = PlatformCore::WP_WeightMngr_C::IsWgtSigStable(&weight) ? "" : "D ";
+  const std::string preset = weight.tareMode == 2 ? "* " : "";
+  const std::string unitText = UnitText(unit);
+  const auto net = InUnit(weight, unit, 1);
+  sample.netValue = net.value;
+  if (weight.tareMode == 1 || weight.tareMode == 2) {
+    const auto tare = InUnit(weight, unit, 0);
+    // The gross shown is what the net and the tare shown add up to.
+    auto gross = net;
+    gross.value = net.value + tare.value;
+    sample.tarePresent = 1;
+    sample.netFlag = 1;
+    (void)Put31(sample.netText, unstable + preset + Display(net) + " " + unitText, function, __LINE__);
+    (void)Put31(sample.tareText, Display(tare) + " " + unitText, function, __LINE__);
+    (void)Put31(sample.grossText, unstable + Display(gross) + " " + unitText, function, __LINE__);
+  } else {
+    sample.tarePresent = 0;
+    sample.netFlag = 0;
+    (void)Put31(sample.grossText, unstable + Display(InUnit(weight, unit, 2)) + " " + unitText, function, __LINE__);
+  }
+  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(sample.clock);
+  sample.levelState = static_cast<int32_t>(CheckLevelingState());
+  sample.levelRestriction = IsLevelingRestricted() ? 1 : 0;
+  sample.brevoltState = !m_minWeightOn ? 0 : (weight.status == kBelowMinimum ? 2 : 1);
+  sample.toleranceState = APP_TOLERANCE_OFF;
+}
+
 void APP_UserApplBase_C::PublishOneSample(const Utilities::WP_WEIGHT_tWeight& weight, PUB_PublishType_E type,
                                           Utilities::SYS_Clock_ST* taskTimes, Utilities::SYS_Clock_ST time) {
   auto record = std::make_unique<PUB_FormatUnion>();

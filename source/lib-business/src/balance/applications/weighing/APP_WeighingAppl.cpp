@@ -221,11 +221,7 @@ void APP_WeighingAppl_C::Init(APP_StartMode_E mode) {
   m_intervalSeen = HasGeneralSetting() ? Interval() : 0;
   APP_SeriesRecord_ST record{};
   if (m_seriesOnSeen && m_series.ReadRecord(record) && record.active) {
-    // Labels and flags from the settings, values from the backup.
-    for (int i = 0; i < 4; ++i) {
-      std::memcpy(m_nextIds.entries[i].value, record.ids.entries[i].value, sizeof record.ids.entries[i].value);
-      m_nextIds.entries[i].value[800] = '\0';
-    }
+    RestoreIdentificationValues(record.ids);
     std::memcpy(m_result.taskTimes, record.times, sizeof m_result.taskTimes);
     m_state = APP_ApplicationState_E_Paused;
     m_result.sampleCount = m_series.Restore(record.count, StatisticsOn());
@@ -1016,29 +1012,7 @@ void APP_WeighingAppl_C::On_NVDataChange(uint16_t id) {
   }
   if (id == kIdentifications) {
     Log(__LINE__, Utilities::SYS_DEBUG_INFO, "USER_PARAM_BASIC_WEIGHING_ID_DATA changed");
-    const auto before = m_storedIds.entries[3];
-    auto value = std::make_unique<BALTypes>();
-    uint32_t length = 0;
-    APP_AppIdentificationsData_ST stored{};
-    if (UTL_DataOwner_C::Instance()->GetUserData(kIdentifications, *value, length) == 1)
-      std::memcpy(&stored, value->bytes, sizeof stored);
-    const auto& after = stored.entries[3];
-    if (before.active != 0 && before.timeStampDefault != 0 && after.active != 0 && after.timeStampDefault != 0 &&
-        std::strncmp(before.value, after.value, 800) == 0) {
-      // The counter continues: only the tasks change.
-      for (int i = 0; i < 3; ++i) m_nextIds.entries[i] = stored.entries[i];
-      m_storedIds = stored;
-      for (auto& e : m_storedIds.entries) {
-        e.label[100] = '\0';
-        e.value[800] = '\0';
-      }
-      for (int i = 0; i < 3; ++i) {
-        m_nextIds.entries[i].label[100] = '\0';
-        m_nextIds.entries[i].value[800] = '\0';
-      }
-    } else {
-      InitIdentificationsData();
-    }
+    ReloadIdentifications(kIdentifications);
     NotifierAppStateChanged();
     return;
   }
