@@ -7,6 +7,7 @@
 #include "balance/usercommands/CHT_BoardInfoCommands.h"
 #include "balance/usercommands/CHT_CmdI27.h"
 #include "balance/usercommands/CHT_HistoryCommands.h"
+#include "balance/usercommands/CHT_IdentificationCommands.h"
 #include "balance/usercommands/CHT_ProfileRecordCommands.h"
 #include "balance/usercommands/CHT_ServiceDataCommands.h"
 #include "balance/usercommands/CHT_ServiceResetCommands.h"
@@ -73,10 +74,10 @@ constexpr Row kRows[] = {
     {"I71", nullptr},  // CHT_CmdI71_C
     {"I72", nullptr},  // CHT_CmdI72_C
     {"I83", nullptr},  // CHT_CmdI83_C
-    {"A10", nullptr},  // CHT_CmdA10_C
-    {"A35", nullptr},  // CHT_CmdA35_C
-    {"A36", nullptr},  // CHT_CmdA36_C
-    {"A37", nullptr},  // CHT_CmdA37_C
+    {"A10", Make<CHT_CmdA10_C>},
+    {"A35", Make<CHT_CmdA35_C>},
+    {"A36", Make<CHT_CmdA36_C>},
+    {"A37", Make<CHT_CmdA37_C>},
     {"M01", Make<CHT_CmdM01_C>},
     {"M02", Make<CHT_CmdM02_C>},
     {"M03", Make<CHT_CmdM03_C>},
