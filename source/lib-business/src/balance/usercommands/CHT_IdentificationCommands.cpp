@@ -430,33 +430,38 @@ int CHT_CmdA35_C::WriteData() {
   Put(e.value, m_value);
   e.timeStampDefault = m_first ? 1 : 0;
   e.prompt = m_second ? 1 : 0;
-  // The running application takes the edit into its next sample at once.
+  // The running application must allow the edit; it takes it into its next sample
+  // only once the settings item is stored, so that a refused store changes nothing.
   auto current = Current();
   const uint32_t running = current ? TypeOf(current) : static_cast<uint32_t>(APP_TYPE_NONE);
   auto* manager = APP_ApplicationManager_C::Instance();
   const uint32_t active = current && APP_ApplicationManager_C::IsRealApplication(running)
                               ? running
                               : static_cast<uint32_t>(manager->GetLastRealApplication());
-  if (active == m_application) {
+  const bool isActive = active == m_application;
+  if (isActive) {
     if (!current || running != m_application) {
       Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "%s", "nullptr == app");
       return CMD_REPLY_I;
     }
     const bool editable =
         m_id == 1 ? current->canEditSampleIDInContextualSetting() : current->canEditTaskIDInContextualSetting();
-    current.reset();
     if (!editable) return CMD_REPLY_I;
-    APP_AppIdentificationsData_ST next{};
-    if (!m_access->getNextSampleIdInfo(next)) return CMD_REPLY_I;
-    Entry(next, m_id) = e;
-    if (!m_access->setSampleIdShortCut(next)) return CMD_REPLY_I;
   }
+  current.reset();
   auto record = std::make_unique<BALTypes>();
   const uint16_t item = Item(m_application);
   if (!CHT_ApplicationStore_I::Current().Read(item, *record)) return CMD_REPLY_I;
   std::memcpy(record->bytes, &m_record, sizeof m_record);
   // A refused store is reported, not answered as done.
-  return CHT_ApplicationStore_I::Current().Write(item, *record) ? CMD_REPLY_A : CMD_REPLY_I;
+  if (!CHT_ApplicationStore_I::Current().Write(item, *record)) return CMD_REPLY_I;
+  if (isActive) {
+    APP_AppIdentificationsData_ST next{};
+    if (!m_access->getNextSampleIdInfo(next)) return CMD_REPLY_I;
+    Entry(next, m_id) = e;
+    if (!m_access->setSampleIdShortCut(next)) return CMD_REPLY_I;
+  }
+  return CMD_REPLY_A;
 }
 
 // ---- A36 and A37 ----
