@@ -223,11 +223,22 @@ TEST_F(IdcmdsOverTcp, TargetsOfTheOtherApplications) {
   }
   ClearTargetTolerance(61100);
   PutUnit(61100, 96, 0);
+  APP_AppIdentificationsData_ST ids{};
+  SetEntry(ids, 3, "Sample ID", "C-1", true, false, false, 1);
+  StoreIds(ids, 61301);
   ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_CHECK_WEIGHING));
   EXPECT_EQ(One("A10 0 50 g"), "A10 A");
   EXPECT_EQ(One("A10 0 \"\" \"\""), "A10 I") << "check weighing always has a target";
   EXPECT_TRUE(TargetTolerance(61100).targetWeightOn);
   EXPECT_EQ(One("A10 1 \"\" \"\""), "A10 A");
+  // The stand-in allows no edit of its identifications, and it is processing.
+  EXPECT_EQ(One("A35 11 1 \"Sample ID\" \"C-2\" 1 0"), "A35 I");
+  EXPECT_STREQ(StoredIds(61301).entries[3].value, "C-1");
+  ZcmdsTest::Fake().processing = true;
+  EXPECT_EQ(client.Command("A36 1 \"Sample ID\" \"C-3\""), Lines{"A36 E  \"Insufficient user permissions.\""});
+  ZcmdsTest::Fake().processing = false;
+  EXPECT_EQ(One("A36 1 \"Sample ID\" \"C-3\""), "A36 A");
+  EXPECT_STREQ(NextIds().entries[3].value, "C-3");
   // Piece counting: pieces only, the range in pieces (0.5 g a piece: 200 pieces).
   ClearTargetTolerance(61104);
   Edit(61104, [](uint8_t* b) {
