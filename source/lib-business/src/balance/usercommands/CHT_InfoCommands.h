@@ -1,0 +1,55 @@
+#pragma once
+// The identification commands that report fixed texts and the balance's own numbers:
+// I1 (texts), I3 (application version and TDNR), I4 (serial number), I10 (balance id)
+// and I83 (module versions). Run on the command core's thread, inside its mutex.
+
+#include <string>
+
+#include "command/CMD_CommandBase.h"
+
+namespace BalanceBusiness {
+
+// The I83 tables, filled by every I83 object as it is made (inside the core's mutex,
+// the only place that writes them). Each text carries its double quotes.
+extern std::string moduleName[4];
+extern std::string SWVerList[4];
+
+class CHT_CmdI1_C final : public SecurityCore::CMD_CommandBase_C {
+ public:
+  CHT_CmdI1_C() : CMD_CommandBase_C("I1") {}
+  int QueryData() override;
+  int WriteData() override;
+};
+
+class CHT_CmdI3_C final : public SecurityCore::CMD_CommandBase_C {
+ public:
+  CHT_CmdI3_C() : CMD_CommandBase_C("I3") {}
+  int QueryData() override;
+  int WriteData() override;
+};
+
+class CHT_CmdI4_C final : public SecurityCore::CMD_CommandBase_C {
+ public:
+  CHT_CmdI4_C() : CMD_CommandBase_C("I4") {}
+  int QueryData() override;
+  int WriteData() override;
+};
+
+class CHT_CmdI10_C final : public SecurityCore::CMD_CommandBase_C {
+ public:
+  CHT_CmdI10_C() : CMD_CommandBase_C("I10") {}
+  int QueryData() override;
+  int WriteData() override;
+};
+
+class CHT_CmdI83_C final : public SecurityCore::CMD_CommandBase_C {
+ public:
+  CHT_CmdI83_C();
+  int QueryData() override;
+  int WriteData() override;
+
+ private:
+  std::string Line(char status, int index) const;
+};
+
+}  // namespace BalanceBusiness
