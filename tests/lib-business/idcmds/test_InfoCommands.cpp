@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "CommandCoreFixture.h"
 #include "balance/usercommands/CHT_InfoCommands.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
+#include "weighing/WP_DataParameterMngr_C.h"
 
 namespace {
 
@@ -16,6 +19,15 @@ using Lines = std::vector<std::string>;
 using Storage = PlatformCore::DEV_NVMemoryStorage_I;
 
 class InfoCommands : public BusinessTest::CommandCoreFixture<0x341> {};
+
+template <typename T>
+void SetParam(uint16_t ident, T value, uint32_t offset = 0) {
+  void* place = nullptr;
+  uint32_t size = 0;
+  ASSERT_TRUE(PlatformCore::WP_DataParameterMngr_C::GetSimpleParamInfo(ident, &place, size)) << ident;
+  ASSERT_LE(offset + sizeof(T), size) << ident;
+  std::memcpy(static_cast<uint8_t*>(place) + offset, &value, sizeof value);
+}
 
 TEST_F(InfoCommands, FixedTextsAndVersions) {
   EXPECT_EQ(Send("I1"), Lines{"I1 A \"0123\" \"2.30\" \"2.22\" \"2.33\" \"2.20\""});
@@ -51,6 +63,44 @@ TEST_F(InfoCommands, TheBalanceIdIsStoredAndReadBack) {
   EXPECT_EQ(Send("I10 \"" + std::string(25, 'y') + "\""), Lines{"I10 L"});
   EXPECT_EQ(Send("I10 ABC"), Lines{"I10 L"});
   EXPECT_EQ(Send("I10"), Lines{"I10 A \"" + full + "\""});
+}
+
+TEST_F(InfoCommands, WeighingParametersAndTheSerialNumbersCheckWord) {
+  ASSERT_TRUE(BalanceBusiness::ADP_WeighingParameter_I::SetServiceCounterData(42));
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(323, true);  // as the module confirms it
+  EXPECT_EQ(Send("I33"), Lines{"I33 A 42"});
+  EXPECT_EQ(Send("I33 1"), Lines{"I33 L"});
+  SetParam<int32_t>(903, -17);
+  EXPECT_EQ(Send("I36"), Lines{"I36 A -17"});
+  // The platform keeps two bytes of the parameter: the third reads 0.
+  for (uint32_t i = 0; i < 2; ++i) SetParam<uint8_t>(932, static_cast<uint8_t>(7 * i + 1), i);
+  BalanceBusiness::CHT_CmdI71_C i71;
+  EXPECT_EQ(i71.Process(3, ""), 0);
+  EXPECT_EQ(m_channel.Take(), Lines{"I71 A  1 8 0"});
+  EXPECT_EQ(Send("I71"), Lines{"ES"}) << "no entry in the command list";
+  char serial[13] = "0123456789";
+  ASSERT_EQ(Storage::WriteNVSystemData(304, serial, 0, "s12"), 0);
+  // The reflected CRC-32 without final complement of "012345678942" and eight zero bytes.
+  EXPECT_EQ(Send("I72"), Lines{"I72 A 27A7208C"});
+  EXPECT_EQ(BalanceBusiness::CHT_CmdI72_C::CheckWord("0123456789", 42), 0x27A7208Cu);
+  EXPECT_EQ(BalanceBusiness::CHT_CmdI72_C::CheckWord("0123456789", 0), 0x2E8B68A2u) << "a counter of 0 is the digit 0";
+  EXPECT_EQ(Send("I72 0"), Lines{"I72 L"});
+}
+
+TEST_F(InfoCommands, TheListTexts) {
+  char text[26] = "first";
+  ASSERT_EQ(Storage::WriteNVUserData(11027, text, 0, 1, 26, 32), 0);
+  char full[26];
+  std::memset(full, 'z', sizeof full);  // 26 characters, no terminator
+  ASSERT_EQ(Storage::WriteNVUserData(11027, full, 31, 1, 26, 32), 0);
+  const Lines all = Send("I35");
+  ASSERT_EQ(all.size(), 32u);
+  EXPECT_EQ(all[0], "I35 B 0 \"first\"");
+  EXPECT_EQ(all[1], "I35 B 1 \"\"");
+  EXPECT_EQ(all[31], "I35 A 31 \"" + std::string(26, 'z') + "\"");
+  EXPECT_EQ(Send("I35 31"), Lines{"I35 A 31 \"" + std::string(26, 'z') + "\""});
+  EXPECT_EQ(Send("I35 0"), Lines{"I35 A 0 \"first\""});
+  EXPECT_EQ(Send("I35 32"), Lines{"I35 L"});
 }
 
 }  // namespace

@@ -65,15 +65,15 @@ constexpr Row kRows[] = {
     {"I14", nullptr},  // CHT_CmdI14_C
     {"I27", Make<CHT_CmdI27_C>},
     {"I28", nullptr},  // CHT_CmdI28_C
-    {"I33", nullptr},  // CHT_CmdI33_C
-    {"I35", nullptr},  // CHT_CmdI35_C
-    {"I36", nullptr},  // CHT_CmdI36_C
+    {"I33", Make<CHT_CmdI33_C>},
+    {"I35", Make<CHT_CmdI35_C>},
+    {"I36", Make<CHT_CmdI36_C>},
     {"I37", nullptr},  // CHT_CmdI37_C
     {"I50", nullptr},  // CHT_CmdI50_C
     {"I53", nullptr},  // CHT_CmdI53_C
     {"I59", nullptr},  // CHT_CmdI59_C
-    {"I71", nullptr},  // CHT_CmdI71_C
-    {"I72", nullptr},  // CHT_CmdI72_C
+    {"I71", Make<CHT_CmdI71_C>},
+    {"I72", Make<CHT_CmdI72_C>},
     {"I83", Make<CHT_CmdI83_C>},
     {"A10", Make<CHT_CmdA10_C>},
     {"A35", Make<CHT_CmdA35_C>},

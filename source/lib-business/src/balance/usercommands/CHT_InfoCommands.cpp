@@ -1,14 +1,20 @@
 #include "balance/usercommands/CHT_InfoCommands.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "balance/usercommands/CHT_BuildConstants.h"
 #include "balanceinterface/IMP_SettingAccess.h"
 #include "command/CMD_CommandEntry.h"
+#include "common/UTL_Crc.h"
 #include "common/UTL_Type.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
+#include "weighing/WP_DataParameterMngr_C.h"
 
 namespace BalanceBusiness {
 
@@ -19,6 +25,23 @@ namespace {
 using namespace SecurityCore;
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+int SendLine(CMD_CommandBase_C& command, const std::string& line) {
+  command.ReplyCommandStringEOL(line.c_str());
+  return CMD_REPLY_NONE;
+}
+
+constexpr uint16_t kListTexts = 11027;
+constexpr uint16_t kListSlots = 32;
+constexpr uint16_t kListSlotSize = 26;
+
+// One list text; the storage's answer, NVMEM_ERR_NOT_FOUND for a slot never written.
+PlatformCore::NVMEM_tError ListText(uint16_t slot, std::string& text) {
+  char stored[kListSlotSize] = {};
+  const auto status = PlatformCore::DEV_NVMemoryStorage_I::ReadNVUserData(kListTexts, stored, slot, 1, kListSlotSize);
+  text.assign(stored, strnlen(stored, sizeof stored));
+  return status;
+}
 }  // namespace
 
 int CHT_CmdI1_C::QueryData() {
@@ -63,6 +86,66 @@ int CHT_CmdI10_C::WriteData() {
   const std::string id(parsed, strnlen(parsed, sizeof parsed));
   return BalanceInterface::IMP_SettingAccess_C::Instance()->SetBalanceId(id.c_str()) ? CMD_REPLY_A : CMD_REPLY_I;
 }
+
+int CHT_CmdI33_C::QueryData() {
+  return SendLine(*this, "I33 A " + std::to_string(ADP_WeighingParameter_I::GetServiceCounter()));
+}
+int CHT_CmdI33_C::WriteData() { return CMD_REPLY_L; }
+
+int CHT_CmdI35_C::QueryData() {
+  std::string texts[kListSlots];
+  for (uint16_t i = 0; i < kListSlots; ++i) {
+    const auto status = ListText(i, texts[i]);
+    if (status != 0 && status != PlatformCore::NVMEM_ERR_NOT_FOUND) return CMD_REPLY_I;
+    if (status != 0) texts[i].clear();
+  }
+  for (uint16_t i = 0; i < kListSlots; ++i) {
+    ReplyCommandStringEOL(
+        (std::string("I35 ") + (i + 1 == kListSlots ? "A " : "B ") + std::to_string(i) + " " + Quoted(texts[i]))
+            .c_str());
+  }
+  return CMD_REPLY_NONE;
+}
+
+int CHT_CmdI35_C::WriteData() {
+  uint8_t slot = 0;
+  if (Utilities::UTL_TYPE_ParseDefinition(m_parameters, "k32", &slot) != 0 || slot >= kListSlots) return CMD_REPLY_L;
+  std::string text;
+  if (ListText(slot, text) != 0) return CMD_REPLY_I;
+  return SendLine(*this, "I35 A " + std::to_string(slot) + " " + Quoted(text));
+}
+
+int CHT_CmdI36_C::QueryData() {
+  return SendLine(*this, "I36 A " + std::to_string(PlatformCore::WP_DataParameterMngr_C::Read<int32_t>(903)));
+}
+int CHT_CmdI36_C::WriteData() { return CMD_REPLY_L; }
+
+int CHT_CmdI71_C::QueryData() {
+  std::string line = "I71 A ";
+  for (uint32_t i = 0; i < 3; ++i) {
+    line += " " + std::to_string(PlatformCore::WP_DataParameterMngr_C::Read<uint8_t>(932, 0xFFFF, i));
+  }
+  return SendLine(*this, line);
+}
+int CHT_CmdI71_C::WriteData() { return CMD_REPLY_L; }
+
+uint32_t CHT_CmdI72_C::CheckWord(const std::string& serial, uint16_t counter) {
+  uint8_t buffer[20] = {};
+  const size_t length = std::min<size_t>(serial.size(), 12);
+  std::memcpy(buffer, serial.data(), length);
+  const std::string digits = std::to_string(counter).substr(0, 4);
+  std::memcpy(buffer + length, digits.data(), digits.size());
+  return Utilities::UTL_CRC_Calculate(buffer, 0, sizeof buffer, &Utilities::UTL_CRC_32_IEEE802_3_CFG);
+}
+
+int CHT_CmdI72_C::QueryData() {
+  std::string serial;
+  if (!ADP_SystemParameter_I::GetSWSerialNum(serial)) serial.clear();
+  char text[9] = {};
+  std::snprintf(text, sizeof text, "%08X", CheckWord(serial, ADP_WeighingParameter_I::GetServiceCounter()));
+  return SendLine(*this, std::string("I72 A ") + text);
+}
+int CHT_CmdI72_C::WriteData() { return CMD_REPLY_L; }
 
 CHT_CmdI83_C::CHT_CmdI83_C() : CMD_CommandBase_C("I83") {
   for (int i = 0; i < 4; ++i) {

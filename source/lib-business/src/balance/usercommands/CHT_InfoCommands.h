@@ -1,8 +1,11 @@
 #pragma once
 // The identification commands that report fixed texts and the balance's own numbers:
-// I1 (texts), I3 (application version and TDNR), I4 (serial number), I10 (balance id)
-// and I83 (module versions). Run on the command core's thread, inside its mutex.
+// I1 (texts), I3 (application version and TDNR), I4 (serial number), I10 (balance id),
+// I33 (service counter), I35 (the list texts), I36 and I71 (weighing parameters), I72
+// (the serial number's check word) and I83 (module versions). Run on the command core's
+// thread, inside its mutex.
 
+#include <cstdint>
 #include <string>
 
 #include "command/CMD_CommandBase.h"
@@ -40,6 +43,43 @@ class CHT_CmdI10_C final : public SecurityCore::CMD_CommandBase_C {
   CHT_CmdI10_C() : CMD_CommandBase_C("I10") {}
   int QueryData() override;
   int WriteData() override;
+};
+
+class CHT_CmdI33_C final : public SecurityCore::CMD_CommandBase_C {
+ public:
+  CHT_CmdI33_C() : CMD_CommandBase_C("I33") {}
+  int QueryData() override;
+  int WriteData() override;
+};
+
+class CHT_CmdI35_C final : public SecurityCore::CMD_CommandBase_C {
+ public:
+  CHT_CmdI35_C() : CMD_CommandBase_C("I35") {}
+  int QueryData() override;
+  int WriteData() override;
+};
+
+class CHT_CmdI36_C final : public SecurityCore::CMD_CommandBase_C {
+ public:
+  CHT_CmdI36_C() : CMD_CommandBase_C("I36") {}
+  int QueryData() override;
+  int WriteData() override;
+};
+
+class CHT_CmdI71_C final : public SecurityCore::CMD_CommandBase_C {
+ public:
+  CHT_CmdI71_C() : CMD_CommandBase_C("I71") {}
+  int QueryData() override;
+  int WriteData() override;
+};
+
+class CHT_CmdI72_C final : public SecurityCore::CMD_CommandBase_C {
+ public:
+  CHT_CmdI72_C() : CMD_CommandBase_C("I72") {}
+  int QueryData() override;
+  int WriteData() override;
+  // The check word of a serial number and a service counter.
+  [[nodiscard]] static uint32_t CheckWord(const std::string& serial, uint16_t counter);
 };
 
 class CHT_CmdI83_C final : public SecurityCore::CMD_CommandBase_C {
