@@ -103,4 +103,31 @@ TEST_F(InfoCommands, TheListTexts) {
   EXPECT_EQ(Send("I35 32"), Lines{"I35 L"});
 }
 
+TEST_F(InfoCommands, ModelCapacityLevelAndRanges) {
+  char model[19] = "XS205";
+  ASSERT_EQ(Storage::WriteNVSystemData(301, model, 0, "s18"), 0);
+  SetParam<float>(339, 220.0f, 8);
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(339, true);
+  EXPECT_EQ(Send("I2"), Lines{"I2 A \"XS205 220.00 g\""});
+  EXPECT_EQ(Send("I2 1"), Lines{"I2 L"});
+  EXPECT_EQ(Send("I28"), Lines{"I28 A  1"}) << "no levelling answer yet: not level";
+  EXPECT_EQ(Send("I28 0"), Lines{"I28 I"});
+  // Without their parameters both ranges keep the platform's default of 220 g.
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(339, false);
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(338, false);
+  SetParam<uint16_t>(373, 1);
+  EXPECT_EQ(Send("I37"), Lines{"I37 A 0"}) << "equal upper limits";
+  SetParam<float>(339, 100.0f, 8);
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(339, true);
+  struct Row {
+    uint16_t mode;
+    const char* reply;
+  } rows[] = {{1, "I37 A 2"}, {2, "I37 A 1"}, {0, "I37 A 3"}, {7, "I37 I"}};
+  for (const auto& row : rows) {
+    SetParam<uint16_t>(373, row.mode);
+    EXPECT_EQ(Send("I37"), Lines{row.reply}) << row.mode;
+  }
+  EXPECT_EQ(Send("I37 1"), Lines{"I37 L"});
+}
+
 }  // namespace

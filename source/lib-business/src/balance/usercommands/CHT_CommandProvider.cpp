@@ -58,17 +58,17 @@ constexpr Row kRows[] = {
     {"C2", nullptr},  // CHT_CmdC2_C
     {"C3", nullptr},  // CHT_CmdC3_C
     {"I1", Make<CHT_CmdI1_C>},
-    {"I2", nullptr},  // CHT_CmdI2_C
+    {"I2", Make<CHT_CmdI2_C>},
     {"I3", Make<CHT_CmdI3_C>},
     {"I4", Make<CHT_CmdI4_C>},
     {"I10", Make<CHT_CmdI10_C>},
     {"I14", nullptr},  // CHT_CmdI14_C
     {"I27", Make<CHT_CmdI27_C>},
-    {"I28", nullptr},  // CHT_CmdI28_C
+    {"I28", Make<CHT_CmdI28_C>},
     {"I33", Make<CHT_CmdI33_C>},
     {"I35", Make<CHT_CmdI35_C>},
     {"I36", Make<CHT_CmdI36_C>},
-    {"I37", nullptr},  // CHT_CmdI37_C
+    {"I37", Make<CHT_CmdI37_C>},
     {"I50", nullptr},  // CHT_CmdI50_C
     {"I53", nullptr},  // CHT_CmdI53_C
     {"I59", nullptr},  // CHT_CmdI59_C

@@ -6,15 +6,22 @@
 #include <cstring>
 #include <string>
 
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/usercommands/CHT_BuildConstants.h"
 #include "balanceinterface/IMP_SettingAccess.h"
 #include "command/CMD_CommandEntry.h"
 #include "common/UTL_Crc.h"
+#include "common/UTL_Math.h"
 #include "common/UTL_Type.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
+#include "morvanewrapper/ADP_BalanceInfo.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
 #include "weighing/WP_DataParameterMngr_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
 
 namespace BalanceBusiness {
 
@@ -51,6 +58,48 @@ int CHT_CmdI1_C::QueryData() {
   return CMD_REPLY_NONE;
 }
 int CHT_CmdI1_C::WriteData() { return CMD_REPLY_L; }
+
+int CHT_CmdI2_C::QueryData() {
+  auto application = APP_ApplicationManager_C::Instance()->CurrentApplication();
+  if ((application && application->IsProcessing()) || SYS_BalanceProcedureMngr_C::Instance()->IsProcedureInProgress()) {
+    return CMD_REPLY_I;
+  }
+  application.reset();
+  std::string model;
+  if (!ADP_BalanceInfo_I::GetBalanceType(model)) model.clear();
+  double capacity = 0;
+  (void)ADP_WeighingParameter_I::GetWtRangeMaxLoad(capacity);
+  const auto unit = PlatformCore::WP_WeighingUnit_I::GetDefinitionUnit();
+  const int decimals = std::clamp(PlatformCore::WP_WeighingUnit_I::GetUnitDP(unit), 0, 9);
+  char number[64] = {};
+  std::snprintf(number, sizeof number, "%.*f", decimals, capacity);
+  const char* unitText = PlatformCore::WP_WeighingUnit_I::GetUnitText(unit);
+  return SendLine(*this, "I2 A " + Quoted(model + " " + number + " " + (unitText != nullptr ? unitText : "")));
+}
+int CHT_CmdI2_C::WriteData() { return CMD_REPLY_L; }
+
+int CHT_CmdI28_C::QueryData() {
+  const bool level = SYS_ELevelingMngr_C::Instance()->GetLevelingStatus() == 1;
+  return SendLine(*this, level ? "I28 A  0" : "I28 A  1");
+}
+
+int CHT_CmdI37_C::QueryData() {
+  double first = 0, second = 0;
+  (void)ADP_WeighingParameter_I::GetWtRangeUpperLimit(first, 0);
+  (void)ADP_WeighingParameter_I::GetWtRangeUpperLimit(second, 1);
+  if (Utilities::UTL_CompEQ(first, second)) return SendLine(*this, "I37 A 0");
+  switch (PlatformCore::WP_DataParameterMngr_C::Read<uint16_t>(373)) {
+    case 1:
+      return SendLine(*this, "I37 A 2");
+    case 2:
+      return SendLine(*this, "I37 A 1");
+    case 0:
+      return SendLine(*this, "I37 A 3");
+    default:
+      return CMD_REPLY_I;
+  }
+}
+int CHT_CmdI37_C::WriteData() { return CMD_REPLY_L; }
 
 int CHT_CmdI3_C::QueryData() {
   std::string tdnr;

@@ -1,6 +1,7 @@
 #pragma once
 // The identification commands that report fixed texts and the balance's own numbers:
-// I1 (texts), I3 (application version and TDNR), I4 (serial number), I10 (balance id),
+// I1 (texts), I2 (model and capacity), I3 (application version and TDNR), I4 (serial
+// number), I10 (balance id), I28 (levelling), I37 (ranges),
 // I33 (service counter), I35 (the list texts), I36 and I71 (weighing parameters), I72
 // (the serial number's check word) and I83 (module versions). Run on the command core's
 // thread, inside its mutex.
@@ -20,6 +21,26 @@ extern std::string SWVerList[4];
 class CHT_CmdI1_C final : public SecurityCore::CMD_CommandBase_C {
  public:
   CHT_CmdI1_C() : CMD_CommandBase_C("I1") {}
+  int QueryData() override;
+  int WriteData() override;
+};
+
+class CHT_CmdI2_C final : public SecurityCore::CMD_CommandBase_C {
+ public:
+  CHT_CmdI2_C() : CMD_CommandBase_C("I2") {}
+  int QueryData() override;
+  int WriteData() override;
+};
+
+class CHT_CmdI28_C final : public SecurityCore::CMD_CommandBase_C {
+ public:
+  CHT_CmdI28_C() : CMD_CommandBase_C("I28") {}
+  int QueryData() override;
+};
+
+class CHT_CmdI37_C final : public SecurityCore::CMD_CommandBase_C {
+ public:
+  CHT_CmdI37_C() : CMD_CommandBase_C("I37") {}
   int QueryData() override;
   int WriteData() override;
 };
