@@ -11,6 +11,7 @@
 #include "balance/usercommands/CHT_InfoCommands.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
+#include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 
 namespace {
@@ -128,6 +129,32 @@ TEST_F(InfoCommands, ModelCapacityLevelAndRanges) {
     EXPECT_EQ(Send("I37"), Lines{row.reply}) << row.mode;
   }
   EXPECT_EQ(Send("I37 1"), Lines{"I37 L"});
+}
+
+TEST_F(InfoCommands, BalanceStateAndWeightStatus) {
+  auto* balance = PlatformCore::WP_BalanceMngr_C::Instance();
+  // The module's state words: the field in the high byte, its value in the low byte.
+  auto set = [&](int field, int value) { balance->BalanceStateHandler(static_cast<uint16_t>(field << 8 | value)); };
+  struct Row {
+    int operating;
+    int request;
+    int weight;
+    const char* reply;
+  } rows[] = {
+      {0, 4, 0, "I59 A 0 0"}, {3, 4, 0, "I59 A 2 0"}, {5, 2, 2, "I59 A 1 +"},
+      {5, 2, 1, "I59 A 1 -"}, {5, 4, 0, "I59 A 1 S"}, {5, 0, 0, "I59 A 1 D"},
+      {5, 3, 0, "I59 A 1 D"}, {5, 5, 0, "I59 A 1 D"}, {5, 6, 0, "I59 A 1  "},
+  };
+  for (const auto& row : rows) {
+    set(2, row.operating);
+    set(5, row.request);
+    set(6, row.weight);
+    EXPECT_EQ(Send("I59"), Lines{row.reply}) << row.operating << " " << row.request << " " << row.weight;
+  }
+  EXPECT_EQ(Send("I59 1"), Lines{"I59 L"});
+  set(2, 0);
+  set(5, 0);
+  set(6, 0);
 }
 
 }  // namespace

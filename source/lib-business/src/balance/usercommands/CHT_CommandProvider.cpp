@@ -71,7 +71,7 @@ constexpr Row kRows[] = {
     {"I37", Make<CHT_CmdI37_C>},
     {"I50", nullptr},  // CHT_CmdI50_C
     {"I53", nullptr},  // CHT_CmdI53_C
-    {"I59", nullptr},  // CHT_CmdI59_C
+    {"I59", Make<CHT_CmdI59_C>},
     {"I71", Make<CHT_CmdI71_C>},
     {"I72", Make<CHT_CmdI72_C>},
     {"I83", Make<CHT_CmdI83_C>},

@@ -20,6 +20,7 @@
 #include "morvanewrapper/ADP_BalanceInfo.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
+#include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 
@@ -168,6 +169,27 @@ int CHT_CmdI36_C::QueryData() {
   return SendLine(*this, "I36 A " + std::to_string(PlatformCore::WP_DataParameterMngr_C::Read<int32_t>(903)));
 }
 int CHT_CmdI36_C::WriteData() { return CMD_REPLY_L; }
+
+int CHT_CmdI59_C::QueryData() {
+  const auto* balance = PlatformCore::WP_BalanceMngr_C::Instance();
+  const int32_t operating = balance->GetBalanceOperatingState();
+  const char state = operating == 0 ? '0' : (operating == 5 ? '1' : '2');
+  char weight = '0';
+  if (state == '1') {
+    const int32_t request = balance->GetBalanceWeighingRequestState();
+    if (request == 2) {
+      weight = balance->GetBalanceWeightState() == 2 ? '+' : '-';
+    } else if (request == 4) {
+      weight = 'S';
+    } else if (request >= 0 && request <= 5) {
+      weight = 'D';
+    } else {
+      weight = ' ';
+    }
+  }
+  return SendLine(*this, std::string("I59 A ") + state + " " + weight);
+}
+int CHT_CmdI59_C::WriteData() { return CMD_REPLY_L; }
 
 int CHT_CmdI71_C::QueryData() {
   std::string line = "I71 A ";
