@@ -65,7 +65,8 @@ class UserDataStore final : public CHT_ApplicationStore_I {
  public:
   bool Read(uint16_t id, BALTypes& record) override {
     uint32_t length = 0;
-    return UTL_DataOwner_C::Instance()->GetUserData(id, record, length) == 1;
+    // An item never stored answers its defaults (0 with its length), which are good.
+    return UTL_DataOwner_C::Instance()->GetUserData(id, record, length) == 1 || length > 0;
   }
   bool Write(uint16_t id, const BALTypes& record) override {
     return UTL_DataOwner_C::Instance()->SetUserData(id, &record) == 1;

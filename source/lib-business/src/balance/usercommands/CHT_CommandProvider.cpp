@@ -7,6 +7,8 @@
 #include "balance/usercommands/CHT_BoardInfoCommands.h"
 #include "balance/usercommands/CHT_CmdI27.h"
 #include "balance/usercommands/CHT_HistoryCommands.h"
+#include "balance/usercommands/CHT_IdentificationCommands.h"
+#include "balance/usercommands/CHT_InfoCommands.h"
 #include "balance/usercommands/CHT_ProfileRecordCommands.h"
 #include "balance/usercommands/CHT_ServiceDataCommands.h"
 #include "balance/usercommands/CHT_ServiceResetCommands.h"
@@ -51,32 +53,32 @@ constexpr Row kRows[] = {
     {"COM", nullptr},     // CHT_CmdCOM_C
     {"CMD001", nullptr},  // CHT_Cmd001_C
     {"P121", Make<CHT_CmdP121_C>},
-    {"C0", nullptr},   // CHT_CmdC0_C
-    {"C1", nullptr},   // CHT_CmdC1_C
-    {"C2", nullptr},   // CHT_CmdC2_C
-    {"C3", nullptr},   // CHT_CmdC3_C
-    {"I1", nullptr},   // CHT_CmdI1_C
-    {"I2", nullptr},   // CHT_CmdI2_C
-    {"I3", nullptr},   // CHT_CmdI3_C
-    {"I4", nullptr},   // CHT_CmdI4_C
-    {"I10", nullptr},  // CHT_CmdI10_C
+    {"C0", nullptr},  // CHT_CmdC0_C
+    {"C1", nullptr},  // CHT_CmdC1_C
+    {"C2", nullptr},  // CHT_CmdC2_C
+    {"C3", nullptr},  // CHT_CmdC3_C
+    {"I1", Make<CHT_CmdI1_C>},
+    {"I2", Make<CHT_CmdI2_C>},
+    {"I3", Make<CHT_CmdI3_C>},
+    {"I4", Make<CHT_CmdI4_C>},
+    {"I10", Make<CHT_CmdI10_C>},
     {"I14", nullptr},  // CHT_CmdI14_C
     {"I27", Make<CHT_CmdI27_C>},
-    {"I28", nullptr},  // CHT_CmdI28_C
-    {"I33", nullptr},  // CHT_CmdI33_C
-    {"I35", nullptr},  // CHT_CmdI35_C
-    {"I36", nullptr},  // CHT_CmdI36_C
-    {"I37", nullptr},  // CHT_CmdI37_C
+    {"I28", Make<CHT_CmdI28_C>},
+    {"I33", Make<CHT_CmdI33_C>},
+    {"I35", Make<CHT_CmdI35_C>},
+    {"I36", Make<CHT_CmdI36_C>},
+    {"I37", Make<CHT_CmdI37_C>},
     {"I50", nullptr},  // CHT_CmdI50_C
     {"I53", nullptr},  // CHT_CmdI53_C
-    {"I59", nullptr},  // CHT_CmdI59_C
-    {"I71", nullptr},  // CHT_CmdI71_C
-    {"I72", nullptr},  // CHT_CmdI72_C
-    {"I83", nullptr},  // CHT_CmdI83_C
-    {"A10", nullptr},  // CHT_CmdA10_C
-    {"A35", nullptr},  // CHT_CmdA35_C
-    {"A36", nullptr},  // CHT_CmdA36_C
-    {"A37", nullptr},  // CHT_CmdA37_C
+    {"I59", Make<CHT_CmdI59_C>},
+    {"I71", Make<CHT_CmdI71_C>},
+    {"I72", Make<CHT_CmdI72_C>},
+    {"I83", Make<CHT_CmdI83_C>},
+    {"A10", Make<CHT_CmdA10_C>},
+    {"A35", Make<CHT_CmdA35_C>},
+    {"A36", Make<CHT_CmdA36_C>},
+    {"A37", Make<CHT_CmdA37_C>},
     {"M01", Make<CHT_CmdM01_C>},
     {"M02", Make<CHT_CmdM02_C>},
     {"M03", Make<CHT_CmdM03_C>},

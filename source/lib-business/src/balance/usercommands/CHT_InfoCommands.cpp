@@ -1,0 +1,244 @@
+#include "balance/usercommands/CHT_InfoCommands.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
+#include "balance/usercommands/CHT_BuildConstants.h"
+#include "balanceinterface/IMP_SettingAccess.h"
+#include "command/CMD_CommandEntry.h"
+#include "common/UTL_Crc.h"
+#include "common/UTL_Math.h"
+#include "common/UTL_Type.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
+#include "morvanewrapper/ADP_BalanceInfo.h"
+#include "morvanewrapper/ADP_SystemParameter.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
+#include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_DataParameterMngr_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
+
+namespace BalanceBusiness {
+
+std::string moduleName[4];
+std::string SWVerList[4];
+
+namespace {
+using namespace SecurityCore;
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+int SendLine(CMD_CommandBase_C& command, const std::string& line) {
+  command.ReplyCommandStringEOL(line.c_str());
+  return CMD_REPLY_NONE;
+}
+
+constexpr uint16_t kListTexts = 11027;
+constexpr uint16_t kListSlots = 32;
+constexpr uint16_t kListSlotSize = 26;
+
+// One list text; the storage's answer, NVMEM_ERR_NOT_FOUND for a slot never written.
+PlatformCore::NVMEM_tError ListText(uint16_t slot, std::string& text) {
+  char stored[kListSlotSize] = {};
+  const auto status = PlatformCore::DEV_NVMemoryStorage_I::ReadNVUserData(kListTexts, stored, slot, 1, kListSlotSize);
+  text.assign(stored, strnlen(stored, sizeof stored));
+  return status;
+}
+}  // namespace
+
+int CHT_CmdI1_C::QueryData() {
+  std::string line = "I1 A";
+  for (const char* text : kCHT_I1Texts) line += " " + Quoted(text);
+  ReplyCommandStringEOL(line.c_str());
+  return CMD_REPLY_NONE;
+}
+int CHT_CmdI1_C::WriteData() { return CMD_REPLY_L; }
+
+int CHT_CmdI2_C::QueryData() {
+  auto application = APP_ApplicationManager_C::Instance()->CurrentApplication();
+  if ((application && application->IsProcessing()) || SYS_BalanceProcedureMngr_C::Instance()->IsProcedureInProgress()) {
+    return CMD_REPLY_I;
+  }
+  application.reset();
+  std::string model;
+  if (!ADP_BalanceInfo_I::GetBalanceType(model)) model.clear();
+  double capacity = 0;
+  (void)ADP_WeighingParameter_I::GetWtRangeMaxLoad(capacity);
+  const auto unit = PlatformCore::WP_WeighingUnit_I::GetDefinitionUnit();
+  const int decimals = std::clamp(PlatformCore::WP_WeighingUnit_I::GetUnitDP(unit), 0, 9);
+  char number[64] = {};
+  std::snprintf(number, sizeof number, "%.*f", decimals, capacity);
+  const char* unitText = PlatformCore::WP_WeighingUnit_I::GetUnitText(unit);
+  return SendLine(*this, "I2 A " + Quoted(model + " " + number + " " + (unitText != nullptr ? unitText : "")));
+}
+int CHT_CmdI2_C::WriteData() { return CMD_REPLY_L; }
+
+int CHT_CmdI28_C::QueryData() {
+  const bool level = SYS_ELevelingMngr_C::Instance()->GetLevelingStatus() == 1;
+  return SendLine(*this, level ? "I28 A  0" : "I28 A  1");
+}
+
+int CHT_CmdI37_C::QueryData() {
+  double first = 0, second = 0;
+  (void)ADP_WeighingParameter_I::GetWtRangeUpperLimit(first, 0);
+  (void)ADP_WeighingParameter_I::GetWtRangeUpperLimit(second, 1);
+  if (Utilities::UTL_CompEQ(first, second)) return SendLine(*this, "I37 A 0");
+  switch (PlatformCore::WP_DataParameterMngr_C::Read<uint16_t>(373)) {
+    case 1:
+      return SendLine(*this, "I37 A 2");
+    case 2:
+      return SendLine(*this, "I37 A 1");
+    case 0:
+      return SendLine(*this, "I37 A 3");
+    default:
+      return CMD_REPLY_I;
+  }
+}
+int CHT_CmdI37_C::WriteData() { return CMD_REPLY_L; }
+
+int CHT_CmdI3_C::QueryData() {
+  std::string tdnr;
+  std::string text = kCHT_ApplicationVersion;
+  if (ADP_SystemParameter_I::GetTDNR(tdnr)) text += " " + tdnr;
+  ReplyCommandStringEOL(("I3 A " + Quoted(text)).c_str());
+  return CMD_REPLY_NONE;
+}
+int CHT_CmdI3_C::WriteData() { return CMD_REPLY_L; }
+
+int CHT_CmdI4_C::QueryData() {
+  std::string serial;
+  if (!ADP_SystemParameter_I::GetSWSerialNum(serial)) serial.clear();
+  ReplyCommandStringEOL(("I4 A " + Quoted(serial)).c_str());
+  return CMD_REPLY_NONE;
+}
+int CHT_CmdI4_C::WriteData() { return CMD_REPLY_L; }
+
+int CHT_CmdI10_C::QueryData() {
+  char id[BalanceInterface::UI_SettingAccess_I::kBalanceIdSize + 1] = {};
+  std::string text = "---";
+  if (BalanceInterface::IMP_SettingAccess_C::Instance()->GetBalanceId(id, sizeof id - 1)) {
+    text.assign(id, strnlen(id, sizeof id - 1));
+  }
+  ReplyCommandStringEOL(("I10 A " + Quoted(text)).c_str());
+  return CMD_REPLY_NONE;
+}
+
+int CHT_CmdI10_C::WriteData() {
+  char parsed[24] = {};
+  if (Utilities::UTL_TYPE_ParseDefinition(m_parameters, "s24", parsed) != 0) return CMD_REPLY_L;
+  // 24 characters fill the field without a terminator.
+  const std::string id(parsed, strnlen(parsed, sizeof parsed));
+  return BalanceInterface::IMP_SettingAccess_C::Instance()->SetBalanceId(id.c_str()) ? CMD_REPLY_A : CMD_REPLY_I;
+}
+
+int CHT_CmdI33_C::QueryData() {
+  return SendLine(*this, "I33 A " + std::to_string(ADP_WeighingParameter_I::GetServiceCounter()));
+}
+int CHT_CmdI33_C::WriteData() { return CMD_REPLY_L; }
+
+int CHT_CmdI35_C::QueryData() {
+  std::string texts[kListSlots];
+  for (uint16_t i = 0; i < kListSlots; ++i) {
+    const auto status = ListText(i, texts[i]);
+    if (status != 0 && status != PlatformCore::NVMEM_ERR_NOT_FOUND) return CMD_REPLY_I;
+    if (status != 0) texts[i].clear();
+  }
+  for (uint16_t i = 0; i < kListSlots; ++i) {
+    ReplyCommandStringEOL(
+        (std::string("I35 ") + (i + 1 == kListSlots ? "A " : "B ") + std::to_string(i) + " " + Quoted(texts[i]))
+            .c_str());
+  }
+  return CMD_REPLY_NONE;
+}
+
+int CHT_CmdI35_C::WriteData() {
+  uint8_t slot = 0;
+  if (Utilities::UTL_TYPE_ParseDefinition(m_parameters, "k32", &slot) != 0 || slot >= kListSlots) return CMD_REPLY_L;
+  std::string text;
+  if (ListText(slot, text) != 0) return CMD_REPLY_I;
+  return SendLine(*this, "I35 A " + std::to_string(slot) + " " + Quoted(text));
+}
+
+int CHT_CmdI36_C::QueryData() {
+  return SendLine(*this, "I36 A " + std::to_string(PlatformCore::WP_DataParameterMngr_C::Read<int32_t>(903)));
+}
+int CHT_CmdI36_C::WriteData() { return CMD_REPLY_L; }
+
+int CHT_CmdI59_C::QueryData() {
+  const auto* balance = PlatformCore::WP_BalanceMngr_C::Instance();
+  const int32_t operating = balance->GetBalanceOperatingState();
+  const char state = operating == 0 ? '0' : (operating == 5 ? '1' : '2');
+  char weight = '0';
+  if (state == '1') {
+    const int32_t request = balance->GetBalanceWeighingRequestState();
+    if (request == 2) {
+      weight = balance->GetBalanceWeightState() == 2 ? '+' : '-';
+    } else if (request == 4) {
+      weight = 'S';
+    } else if (request >= 0 && request <= 5) {
+      weight = 'D';
+    } else {
+      weight = ' ';
+    }
+  }
+  return SendLine(*this, std::string("I59 A ") + state + " " + weight);
+}
+int CHT_CmdI59_C::WriteData() { return CMD_REPLY_L; }
+
+int CHT_CmdI71_C::QueryData() {
+  std::string line = "I71 A ";
+  for (uint32_t i = 0; i < 3; ++i) {
+    line += " " + std::to_string(PlatformCore::WP_DataParameterMngr_C::Read<uint8_t>(932, 0xFFFF, i));
+  }
+  return SendLine(*this, line);
+}
+int CHT_CmdI71_C::WriteData() { return CMD_REPLY_L; }
+
+uint32_t CHT_CmdI72_C::CheckWord(const std::string& serial, uint16_t counter) {
+  uint8_t buffer[20] = {};
+  const size_t length = std::min<size_t>(serial.size(), 12);
+  std::memcpy(buffer, serial.data(), length);
+  const std::string digits = std::to_string(counter).substr(0, 4);
+  std::memcpy(buffer + length, digits.data(), digits.size());
+  return Utilities::UTL_CRC_Calculate(buffer, 0, sizeof buffer, &Utilities::UTL_CRC_32_IEEE802_3_CFG);
+}
+
+int CHT_CmdI72_C::QueryData() {
+  std::string serial;
+  if (!ADP_SystemParameter_I::GetSWSerialNum(serial)) serial.clear();
+  char text[9] = {};
+  std::snprintf(text, sizeof text, "%08X", CheckWord(serial, ADP_WeighingParameter_I::GetServiceCounter()));
+  return SendLine(*this, std::string("I72 A ") + text);
+}
+int CHT_CmdI72_C::WriteData() { return CMD_REPLY_L; }
+
+CHT_CmdI83_C::CHT_CmdI83_C() : CMD_CommandBase_C("I83") {
+  for (int i = 0; i < 4; ++i) {
+    moduleName[i] = kCHT_I83Names[i];
+    SWVerList[i] = kCHT_I83Versions[i];
+  }
+}
+
+std::string CHT_CmdI83_C::Line(char status, int index) const {
+  return std::string("I83 ") + status + " " + std::to_string(index) + " " + moduleName[index] + " " + SWVerList[index];
+}
+
+int CHT_CmdI83_C::QueryData() {
+  for (int i = 0; i < 4; ++i) ReplyCommandStringEOL(Line(i == 3 ? 'A' : 'B', i).c_str());
+  return CMD_REPLY_NONE;
+}
+
+int CHT_CmdI83_C::WriteData() {
+  uint8_t index = 0;
+  if (Utilities::UTL_TYPE_ParseDefinition(m_parameters, "k3", &index) != 0) return CMD_REPLY_L;
+  ReplyCommandStringEOL(Line('A', index).c_str());
+  return CMD_REPLY_NONE;
+}
+
+}  // namespace BalanceBusiness
