@@ -18,6 +18,8 @@ class SCR_WorkScreenDataHandler_C : public QObject {
   static SCR_WorkScreenDataHandler_C* Instance();
   int activityAppClassType() const { return m_activityAppClassType; }
   int activityAppIdType() const { return m_activityAppIdType; }
+  // Tells the fly-in that the screen changed (recorded).
+  void isScreenChangedForFlyIn();
 
  public slots:
   void set_activityAppClassType(int type);
