@@ -477,14 +477,21 @@ void GUI_ScreenManager_C::doQuitPlymouth() {
 void GUI_ScreenManager_C::createPreloadScreens(QObject* container) {
   SYS_CallRecorder::Record("GUI_ScreenManager_C::createPreloadScreens", container != nullptr ? 1 : 0);
   if (isRunning()) return;
-  m_pContainer = container;
+  {
+    std::lock_guard<std::mutex> lock(m_preloadMutex);
+    m_pContainer = container;
+  }
   m_runMode = 0;
   start();
 }
 
 void GUI_ScreenManager_C::run() {
   if (m_runMode == 0) {
-    QObject* container = m_pContainer.data();
+    QObject* container = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(m_preloadMutex);
+      container = m_pContainer.data();
+    }
     if (container == nullptr) {
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "GUI_ScreenManager_C::run m_pContainer == nullptr");
     } else if (m_pageProvider) {

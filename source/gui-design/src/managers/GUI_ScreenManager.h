@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QString>
 #include <QThread>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -149,12 +150,13 @@ class GUI_ScreenManager_C : public QThread {
   int m_pendingScreenId{0};
   int m_lastScreenId{0};
   int m_testWeightRollbackScreenId{0};
-  int m_runMode{-1};
+  std::atomic<int> m_runMode{-1};
   QPointer<QObject> m_pContainer;
   QPointer<QObject> m_obj;
   // Recursive: presenter hooks run under them and may ask the manager again.
   mutable std::recursive_mutex m_screenMutex;
   mutable std::recursive_mutex m_presenterMutex;
+  // Guards the preload list and hands the container to the preload run.
   mutable std::mutex m_preloadMutex;
   bool m_firstBootBalance{true};
   SCR_BasePresenter_C* m_activitySelectionPresenter{nullptr};
