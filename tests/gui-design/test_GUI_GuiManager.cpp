@@ -50,7 +50,15 @@ class GuiManager : public testing::Test {
     calls.Clear();
     Post(code);
     GuiTest::Flush();
-    return calls.All();
+    return Handled();
+  }
+  // The calls without the deferred deletion of a replaced screen's presenter.
+  Strings Handled() {
+    Strings handled;
+    for (const auto& call : calls.All()) {
+      if (call.rfind("presenter deleted ", 0) != 0) handled.push_back(call);
+    }
+    return handled;
   }
   GuiTest::Calls calls;
 };
@@ -118,7 +126,7 @@ TEST_F(GuiManager, AnEventIsHandledByTheScreenShowingWhenItArrives) {
   Show(25);  // before delivery
   calls.Clear();
   GuiTest::Flush();
-  EXPECT_EQ(calls.All(), Strings{"SCR_BasePresenter_C::processCustomEvent 25 1101"});
+  EXPECT_EQ(Handled(), Strings{"SCR_BasePresenter_C::processCustomEvent 25 1101"});
 }
 
 TEST_F(GuiManager, TypesTheDazudorezTextOnTextEntryPages) {
