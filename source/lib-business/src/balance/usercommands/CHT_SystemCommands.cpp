@@ -53,7 +53,9 @@ CHT_ApplicationStore_I& Store() { return CHT_ApplicationStore_I::Current(); }
 std::unique_ptr<BALTypes> Record(uint16_t id, bool& read) {
   auto record = std::make_unique<BALTypes>();
   std::memset(record->bytes, 0, sizeof record->bytes);
-  read = Store().Read(id, *record);
+  // An item never stored answers its defaults once with a failure, and from then on
+  // from the cache; a store that really fails fails again.
+  read = Store().Read(id, *record) || Store().Read(id, *record);
   return record;
 }
 
@@ -299,13 +301,14 @@ int CHT_CmdM70_C::Query_SubCommand_Data(unsigned int index, bool /*isLast*/) {
 }
 
 int CHT_CmdM70_C::Write_SubCommand_Data(unsigned int index, const char* value) {
+  // "s" fields are exactly their width, without a terminator of their own.
   struct {
-    char address[17];
-    char mask[17];
+    char address[kAddressText];
+    char mask[kAddressText];
   } texts{};
   if (index != 0 || Utilities::UTL_TYPE_ParseDefinition(value, "S{s16;s16}", &texts) != 0) return CMD_REPLY_L;
-  const std::string address(texts.address, strnlen(texts.address, 16));
-  const std::string mask(texts.mask, strnlen(texts.mask, 16));
+  const std::string address(texts.address, strnlen(texts.address, kAddressText));
+  const std::string mask(texts.mask, strnlen(texts.mask, kAddressText));
   // An address the interface cannot take would cut the balance off the network.
   if (!CHT_IsIPv4Address(address) || !CHT_IsIPv4Mask(mask)) return CMD_REPLY_L;
   bool read = false;
