@@ -5,6 +5,7 @@
 
 #include "balance/applications/adjustments/APP_InternalAdjustment.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/applications/backweighing/APP_BackWeighingAppl.h"
 #include "balance/applications/piececounting/APP_PieceCountingAppl.h"
 
 namespace BalanceBusiness {
@@ -26,6 +27,7 @@ void InstallBuiltIns(std::array<Slot, 17>& slots) {
     slot.factory = {};
     if (slot.type == APP_TYPE_INTERNAL_ADJUSTMENT) slot.factory = BuiltIn<APP_InternalAdjustment_C>();
     if (slot.type == APP_TYPE_PIECE_COUNTING) slot.factory = BuiltIn<APP_PieceCountingAppl_C>();
+    if (slot.type == APP_TYPE_BACK_WEIGHING) slot.factory = BuiltIn<APP_BackWeighingAppl_C>();
   }
 }
 
@@ -40,7 +42,7 @@ struct Table {
       {APP_TYPE_DIFFERENTIAL_WEIGHING, {}},
       {APP_TYPE_CHECK_WEIGHING, {}},
       {APP_TYPE_TOTALING, {}},
-      {APP_TYPE_BACK_WEIGHING, {}},
+      {APP_TYPE_BACK_WEIGHING, BuiltIn<APP_BackWeighingAppl_C>()},
       {APP_TYPE_PRODUCTION, {}},
       {APP_TYPE_SERVICE, {}},
       {APP_TYPE_SENSITIVITY_TEST, {}},
