@@ -305,7 +305,7 @@ void APP_BackWeighingAppl_C::Init(APP_StartMode_E mode) {
   InitIdentificationsData();
   m_seriesAtInit = IsSeriesOn();
   auto record = std::make_unique<APP_BackWeighingProcessRecord_ST>();
-  const bool valid = ReadProcessRecord(*record) && record->valid != 0;
+  const bool valid = ReadProcessRecord(*record) && APP_BackWeighingCheckProcessRecord(*record);
   ClearCurrent();
   if (!valid) {
     TareFollowsLastWeight();
@@ -345,6 +345,7 @@ void APP_BackWeighingAppl_C::Init(APP_StartMode_E mode) {
     Put(m_appInformation.initialStr, "999");
     Put(m_appInformation.finalStr, "999");
   } else {
+    APP_BackWeighingTerminateTexts(*m_currentResult);
     if (m_currentResult->initialWeight.done != 0) {
       const auto rounded = Active(m_currentResult->initialWeight.weight, 1);
       Put(m_appInformation.initialStr, ValueText(rounded));
@@ -1038,12 +1039,15 @@ void APP_BackWeighingAppl_C::On_PauseSample() {
       m_appInformation.substate = APP_BACKWEIGHING_SERIES_READY;
       SetState(APP_BACKWEIGHING_SERIES_PAUSED);
       return;
-    default:
-      WriteProcessRecord(true, m_appState);
+    default: {
+      // Paused while a zero or tare runs: the measurement resumes where it was.
+      const State resume = m_appState == APP_BACKWEIGHING_PROCEDURE ? m_savedState : m_appState;
+      WriteProcessRecord(true, resume);
       WritePausedSample();
-      m_appInformation.substate = m_appState;
+      m_appInformation.substate = resume;
       SetState(APP_BACKWEIGHING_PAUSED);
       return;
+    }
   }
 }
 
@@ -1092,7 +1096,7 @@ void APP_BackWeighingAppl_C::ResumeAfterTare() {
   if (HaveBeenDestructed() || m_appState != APP_BACKWEIGHING_PAUSED) return;
   auto record = std::make_unique<APP_BackWeighingProcessRecord_ST>();
   uint32_t state = m_appInformation.substate;
-  if (ReadProcessRecord(*record) && record->valid != 0) {
+  if (ReadProcessRecord(*record) && APP_BackWeighingCheckProcessRecord(*record)) {
     state = record->state;
     m_lastWeight = record->lastWeight;
   }

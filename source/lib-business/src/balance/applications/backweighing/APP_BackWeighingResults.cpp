@@ -108,4 +108,45 @@ void APP_BackWeighingComputeDifferences(ADP_BackWeighingSamples_ST& sample, cons
   }
 }
 
+namespace {
+template <size_t N>
+void Terminate(char (&text)[N]) {
+  text[N - 1] = '\0';
+}
+
+void TerminateIds(APP_AppIdentificationsData_ST& ids) {
+  for (auto& e : ids.entries) {
+    Terminate(e.label);
+    Terminate(e.value);
+  }
+}
+
+void TerminateStep(ADP_BackWeighingStep_ST& step) { Terminate(step.text); }
+}  // namespace
+
+void APP_BackWeighingTerminateTexts(ADP_BackWeighingSamples_ST& sample) {
+  TerminateIds(sample.ids);
+  Terminate(sample.designation);
+  Terminate(sample.differenceText);
+  TerminateStep(sample.initialWeight);
+  TerminateStep(sample.finalWeight);
+  Terminate(sample.tareText);
+  Terminate(sample.differenceValueText);
+  for (auto* entry : {&sample.percent, &sample.absolutePercent, &sample.atroMoisture, &sample.atroDry})
+    Terminate(entry->text);
+}
+
+bool APP_BackWeighingCheckProcessRecord(APP_BackWeighingProcessRecord_ST& record) {
+  if (record.valid == 0) return false;
+  // The last state of the application is 23 (series full).
+  if (record.state > 23) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "process record names state %d",
+                                 static_cast<int>(record.state));
+    return false;
+  }
+  if (record.count > 999) record.count = 999;
+  TerminateIds(record.ids);
+  return true;
+}
+
 }  // namespace BalanceBusiness

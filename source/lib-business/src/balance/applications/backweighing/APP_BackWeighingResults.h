@@ -72,4 +72,12 @@ static_assert(sizeof(APP_BackWeighingProcessRecord_ST) == 3952 &&
               offsetof(APP_BackWeighingProcessRecord_ST, lastWeight) == 3656 &&
               offsetof(APP_BackWeighingProcessRecord_ST, profile) == 3664);
 
+// Records read back from storage are outside input: every text is terminated within its
+// field before it is used.
+void APP_BackWeighingTerminateTexts(ADP_BackWeighingSamples_ST& sample);
+
+// A process record read back: false when it is not valid or names no state of the
+// application; the count is limited to the series' 999 and the texts terminated.
+bool APP_BackWeighingCheckProcessRecord(APP_BackWeighingProcessRecord_ST& record);
+
 }  // namespace BalanceBusiness
