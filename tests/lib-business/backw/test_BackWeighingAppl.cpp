@@ -321,6 +321,47 @@ TEST_F(BackWeighingSeries, ThreeSamplesAndTheStatisticsOverTheDifferences) {
   EXPECT_DOUBLE_EQ(stored->difference, -1.0);
 }
 
+TEST_F(BackWeighingSeries, TheAcceptanceRangeAroundTheAverageDifference) {
+  Configure(1, true, true, 5);
+  Feed(0);
+  Start();
+  char lower[30];
+  char upper[30];
+  ASSERT_TRUE(app->getStatisticMinMaxValue(lower, upper));
+  EXPECT_NE(std::string(upper), std::string(lower)) << "no samples: the resolution and the cap";
+  Event(13);
+  Measure(10, 9);  // -1.000 g: the first sample decides the average
+  EXPECT_EQ(Now(), APP_BACKWEIGHING_COMPLETED);
+  Event(7);
+  ASSERT_TRUE(app->getStatisticMinMaxValue(lower, upper));
+  EXPECT_EQ(std::string(lower).rfind("-1.05", 0), 0U) << lower;
+  EXPECT_EQ(std::string(upper).rfind("-0.95", 0), 0U) << upper;
+  Event(37);
+  m_notices.Clear();
+  Measure(10, 8);  // -2.000 g: outside
+  EXPECT_EQ(Now(), APP_BACKWEIGHING_EXCLUDED);
+  EXPECT_TRUE(Raised(109));
+  Event(7);
+  EXPECT_EQ(Now(), APP_BACKWEIGHING_SERIES_READY);
+  Event(37);
+  Measure(10, 8.98);  // -1.020 g: inside
+  EXPECT_EQ(Now(), APP_BACKWEIGHING_COMPLETED);
+  const auto series = app->GetSeries();
+  ASSERT_EQ(series.size(), 3U);
+  EXPECT_EQ(series[1].excluded, 1);
+  EXPECT_EQ(series[2].excluded, 0);
+  BALApplicationResult result{};
+  ASSERT_TRUE(app->getApplicationResult(result));
+  EXPECT_EQ(result.sampleCount, 3);
+  EXPECT_EQ(result.statisticsCount, 2);
+  // Deleting the last sample takes it out of the statistics.
+  Event(7);
+  Event(5);
+  ASSERT_TRUE(app->getApplicationResult(result));
+  EXPECT_EQ(result.statisticsCount, 1);
+  EXPECT_EQ(app->getApplicationResultCounter(), 2U);
+}
+
 TEST_F(BackWeighingSeries, TheNineHundredNinetyNinthFillsTheSeries) {
   {
     std::vector<ADP_BackWeighingSamples_ST> samples(998);
