@@ -38,11 +38,6 @@ class XmlApplicationNodes : public XmlFixture {
     Put<uint32_t>(kUnit, 0);
     Run(application, item);
   }
-  static std::string Logged(const std::function<void()>& run) {
-    testing::internal::CaptureStdout();
-    run();
-    return testing::internal::GetCapturedStdout();
-  }
   static pugi::xml_node Results(const pugi::xml_document& doc) {
     return doc.document_element().child("Task").child("Results");
   }
@@ -135,8 +130,7 @@ class XmlApplicationNodes : public XmlFixture {
     }
     StoreState(51403, static_cast<uint16_t>(densities.size()), 1);
   }
-  static std::unique_ptr<PUB_ApplicationResultData_ST> SeriesResult(const void* samples = nullptr,
-                                                                    uint16_t count = 0) {
+  static std::unique_ptr<PUB_ApplicationResultData_ST> SeriesResult(const void* samples = nullptr, uint16_t count = 0) {
     auto r = std::make_unique<PUB_ApplicationResultData_ST>();
     std::memset(static_cast<void*>(r.get()), 0, sizeof *r);
     r->samples = samples;
@@ -260,7 +254,9 @@ TEST_F(XmlApplicationNodes, FormulationComponentsThenTotals) {
     EXPECT_STREQ(Results(doc).child_value("Count"), "3");
     EXPECT_STREQ(Results(doc).child_value("NetTotal"), "35.00");
     EXPECT_EQ(UnitOf(Results(doc).child("NetTotal")), "g");
-    if (c.tareGross) EXPECT_STREQ(Results(doc).child_value("GrossTotal"), "35.50");
+    if (c.tareGross) {
+      EXPECT_STREQ(Results(doc).child_value("GrossTotal"), "35.50");
+    }
   }
 }
 
@@ -372,8 +368,8 @@ TEST_F(XmlApplicationNodes, DifferentialWeighingStepNames) {
   ASSERT_NE(Writer::PublishDiffWeighResult(*SeriesResult(samples.data(), 3), path), 0);
   const std::vector<pugi::xml_node> results = ResultNodes(Load(path));
   ASSERT_EQ(results.size(), 3u);
-  const Names_t steps[] = {{"Initial", "Final"}, {"Initial", "Final 1", "Final 2"},
-                           {"Initial", "Final 1", "Final 2", "Final 3"}};
+  const Names_t steps[] = {
+      {"Initial", "Final"}, {"Initial", "Final 1", "Final 2"}, {"Initial", "Final 1", "Final 2", "Final 3"}};
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     Names_t names;
@@ -447,7 +443,7 @@ TEST_F(XmlApplicationNodes, DifferentialWeighingFourFinalsFailWithoutSaving) {
   samples[0].finalCount = 4;
   int written = -1;
   const std::string log =
-      Logged([&] { written = Writer::PublishDiffWeighResult(*SeriesResult(samples.data(), 1), path); });
+      Captured([&] { written = Writer::PublishDiffWeighResult(*SeriesResult(samples.data(), 1), path); });
   EXPECT_EQ(written, 0);
   EXPECT_NE(log.find("Wrong index for initial or finial weight."), std::string::npos) << log;
   EXPECT_EQ(ReadFile(path), before);
@@ -474,8 +470,8 @@ TEST_F(XmlApplicationNodes, BackWeighingFinalNotMadeIsNotAvailable) {
   ASSERT_NE(Writer::PublishBackweighingWeight(*BackSample(false, false), path), 0);
   const pugi::xml_node result = Results(Load(path)).child("Result");
   EXPECT_EQ(Names(result), (Names_t{"SampleID", "Initial", "Final", "Difference"}));
-  const Names_t steps{"SampleType",   "ResultState", "BrevoltState", "LevelingState", "ResultCreationTimestamp",
-                      "Stability",    "Pretared",    "NetWeight",    "TareWeight",    "GrossWeight"};
+  const Names_t steps{"SampleType", "ResultState", "BrevoltState", "LevelingState", "ResultCreationTimestamp",
+                      "Stability",  "Pretared",    "NetWeight",    "TareWeight",    "GrossWeight"};
   const pugi::xml_node initial = result.child("Initial");
   EXPECT_EQ(Names(initial), steps);
   EXPECT_STREQ(initial.child_value("SampleType"), "Initial");
@@ -531,7 +527,7 @@ TEST_F(XmlApplicationNodes, BackWeighingFlaggedTextOfOnePieceFails) {
     auto record = BackSample(true, true);
     c.spoil(*record);
     int written = -1;
-    const std::string log = Logged([&] { written = Writer::PublishBackweighingWeight(*record, path); });
+    const std::string log = Captured([&] { written = Writer::PublishBackweighingWeight(*record, path); });
     EXPECT_EQ(written, 0);
     EXPECT_NE(log.find(c.message), std::string::npos) << log;
     EXPECT_EQ(ReadFile(path), before);
@@ -570,7 +566,7 @@ TEST_F(XmlApplicationNodes, TotalingEmptySeries) {
   StoreState(51407, 0, 1);
   const std::string path = Path("empty.xml");
   int written = -1;
-  const std::string log = Logged([&] { written = Writer::PublishTotalingResult(*TotalingResult(nullptr), path); });
+  const std::string log = Captured([&] { written = Writer::PublishTotalingResult(*TotalingResult(nullptr), path); });
   EXPECT_NE(written, 0);
   EXPECT_NE(log.find("count is zero or not started."), std::string::npos) << log;
   EXPECT_TRUE(ResultNodes(Load(path)).empty());

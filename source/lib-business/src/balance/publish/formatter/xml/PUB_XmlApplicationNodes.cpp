@@ -202,8 +202,7 @@ bool PUB_XmlFormat_C::createDensityResultNode(const PUB_DensityResultData_ST& re
     UTL_XmlNode_C weighing;
     bool ok = result.BuildEmptyNodeWithSimpleAttribute(weighing, "Weighing", "processStep", names[i]);
     if (ok) {
-      const auto quality =
-          QualityRecord(static_cast<int32_t>(record.resultState), step.levelState, step.brevoltState);
+      const auto quality = QualityRecord(static_cast<int32_t>(record.resultState), step.levelState, step.brevoltState);
       ok = createOneResultNode(ids, weighing, *quality, step.weight, step.clock, false, 1);
     }
     if (!ok) return Failed("Create <WeightInAir> or <WeightInLiquid> node failed.", __func__, __LINE__);
@@ -291,7 +290,8 @@ bool PUB_XmlFormat_C::createDifferentialResultNode(const ADP_DifferentialWeighin
       return Failed("Create <ResultItem> node failed.", __func__, __LINE__);
     if (details) {
       UTL_XmlNode_C weighing;
-      if (!item.BuildEmptyNode(weighing, "Weighing")) return Failed("Create <Weighing> node failed.", __func__, __LINE__);
+      if (!item.BuildEmptyNode(weighing, "Weighing"))
+        return Failed("Create <Weighing> node failed.", __func__, __LINE__);
       if (step.done != 0) {
         const auto quality = QualityRecord(sample.resultState, step.levelState, step.brevoltState);
         if (!createOneResultNode(sample.ids, weighing, *quality, step.weight, step.clock, false, 1))
@@ -327,8 +327,7 @@ bool PUB_XmlFormat_C::createDifferentialResultNode(const ADP_DifferentialWeighin
 
 // ---- Back weighing ----
 
-bool PUB_XmlFormat_C::CreateBackweighingResultNode(const PUB_BackWeighingResultData_ST& record,
-                                                   UTL_XmlNode_C& result) {
+bool PUB_XmlFormat_C::CreateBackweighingResultNode(const PUB_BackWeighingResultData_ST& record, UTL_XmlNode_C& result) {
   const APP_AppIdentificationsData_ST ids = PUB_Identifications(record.identifications);
   if (!CreateSampleIDInfo(ids, result)) return false;
   if (ReportFlag(PUB_REPORT_MEASUREMENT_DETAILS_ON)) {
@@ -343,7 +342,8 @@ bool PUB_XmlFormat_C::CreateBackweighingResultNode(const PUB_BackWeighingResultD
       if (!result.BuildEmptyNode(node, words[i]))
         return Failed("Create <Initial> or <Final> node failed.", __func__, __LINE__);
       if (!Text(node, "SampleType", words[i])) return Failed(typeFailures[i], __func__, __LINE__);
-      const auto quality = QualityRecord(static_cast<int32_t>(record.resultState), step.levelState, step.brevoltState);
+      // value: the record's result state.
+      const auto quality = QualityRecord(static_cast<int32_t>(record.value), step.levelState, step.brevoltState);
       if (!createOneResultNodeForBackweighing(step.done != 0, ids, node, *quality, step.weight, step.clock, false))
         return Failed("Create <Initial> or <Final> node failed.", __func__, __LINE__);
     }
@@ -390,8 +390,10 @@ bool PUB_XmlFormat_C::createOneResultNodeForBackweighing(bool made, const APP_Ap
   }
   UTL_XmlNode_C& node = *into;
   const std::string na = "N/A";
-  if (ReportFlag(PUB_REPORT_RESULT_STATE_ON) &&
-      !Text(node, "ResultState", !made ? na : record.resultState == 0 ? "OK" : "NOK"))
+  if (ReportFlag(PUB_REPORT_RESULT_STATE_ON) && !Text(node, "ResultState",
+                                                      !made                     ? na
+                                                      : record.resultState == 0 ? "OK"
+                                                                                : "NOK"))
     return Failed("Create <ResultState> node failed.", __func__, __LINE__);
   if (ReportFlag(PUB_REPORT_BREVOLT_STATE_ON) && !Text(node, "BrevoltState",
                                                        !made                      ? na
@@ -400,8 +402,10 @@ bool PUB_XmlFormat_C::createOneResultNodeForBackweighing(bool made, const APP_Ap
                                                                                   : "N/A"))
     return Failed("Create <BrevoltState> node failed.", __func__, __LINE__);
   if (!CreateToleranceStateInfo(record, node)) return false;
-  if (ReportFlag(PUB_REPORT_LEVEL_STATE_ON) &&
-      !Text(node, "LevelingState", !made ? na : record.levelState == 2 ? "OK" : "Out of Level"))
+  if (ReportFlag(PUB_REPORT_LEVEL_STATE_ON) && !Text(node, "LevelingState",
+                                                     !made                    ? na
+                                                     : record.levelState == 2 ? "OK"
+                                                                              : "Out of Level"))
     return Failed("Create <LevelingState> node failed.", __func__, __LINE__);
   if (ReportFlag(PUB_REPORT_RESULT_DATE_TIME_ON) &&
       !Text(node, "ResultCreationTimestamp", !made ? na : Csv::FormatTimeAndDateStamp(clock)))

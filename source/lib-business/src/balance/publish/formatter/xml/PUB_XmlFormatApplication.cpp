@@ -130,12 +130,11 @@ int PUB_XmlFormatApplication_C::PublishDynamicResult(const PUB_ApplicationResult
 
 int PUB_XmlFormatApplication_C::PublishFormulationResult(const PUB_FormulationResultData_ST& result,
                                                          const std::string& path) {
-  return WriteResults(path, PUB_XML_FORMULATION, result.series, result.componentCount, nullptr, 0,
-                      [&result](UTL_XmlNode_C& results) {
-                        if (result.componentCount == 0) return true;
-                        return F::createOneSeriesformulationNode(results) &&
-                               F::createformulationResultNode(result, results);
-                      });
+  return WriteResults(
+      path, PUB_XML_FORMULATION, result.series, result.componentCount, nullptr, 0, [&result](UTL_XmlNode_C& results) {
+        if (result.componentCount == 0) return true;
+        return F::createOneSeriesformulationNode(results) && F::createformulationResultNode(result, results);
+      });
 }
 int PUB_XmlFormatApplication_C::PublishDensityWeight(const PUB_DensityResultData_ST& sample, const std::string& path) {
   return WriteOneResult(path, PUB_XML_DENSITY,
@@ -150,10 +149,9 @@ int PUB_XmlFormatApplication_C::PublishDiffWeighResult(const PUB_ApplicationResu
                                                        const std::string& path) {
   // The list counts the task's samples; its entries are differential weighing samples,
   // which only the differential weighing builder reads, from the record itself.
-  return WriteResults(path, PUB_XML_DIFFERENTIAL_WEIGHING, result.series, 0, result.samples, result.sampleCount,
-                      [&result](UTL_XmlNode_C& results) {
-                        return F::createOneSeriesDifferentialWeighingNode(results, result);
-                      });
+  return WriteResults(
+      path, PUB_XML_DIFFERENTIAL_WEIGHING, result.series, 0, result.samples, result.sampleCount,
+      [&result](UTL_XmlNode_C& results) { return F::createOneSeriesDifferentialWeighingNode(results, result); });
 }
 int PUB_XmlFormatApplication_C::PublishBackweighingWeight(const PUB_BackWeighingResultData_ST& sample,
                                                           const std::string& path) {
