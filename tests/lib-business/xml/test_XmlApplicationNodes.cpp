@@ -583,6 +583,7 @@ TEST_F(XmlApplicationNodes, GoldenDocuments) {
     StoreFormulation({Component(3, 0, 0.5, "T"), Component(0, 1, 10, "C1")});
     const std::string path = Path("formulation.xml");
     ASSERT_NE(Writer::PublishFormulationResult(*FormulationResult(1), path), 0);
+    EXPECT_EQ(ReadFile(path), XmlGolden("formulation_result_first.xml"));
     StoreFormulation({Component(1, 1, 20, "C9")});
     ASSERT_NE(Writer::PublishFormulationResult(*FormulationResult(1), path), 0);
     EXPECT_EQ(ReadFile(path), XmlGolden("formulation_result.xml"));
@@ -592,6 +593,7 @@ TEST_F(XmlApplicationNodes, GoldenDocuments) {
     Setting(7, 61109, report);
     const std::string path = Path("density.xml");
     ASSERT_NE(Writer::PublishDensityWeight(*DensitySample("1.2345 g/cm3"), path), 0);
+    EXPECT_EQ(ReadFile(path), XmlGolden("density_sample_first.xml"));
     ASSERT_NE(Writer::PublishDensityWeight(*DensitySample("0.9982", "", "D2"), path), 0);
     EXPECT_EQ(ReadFile(path), XmlGolden("density_sample.xml"));
   }
@@ -601,6 +603,7 @@ TEST_F(XmlApplicationNodes, GoldenDocuments) {
     StoreDensity({"8.8970 g/cm3"});
     const std::string path = Path("dresult.xml");
     ASSERT_NE(Writer::PublishDensityResult(*SeriesResult(), path), 0);
+    EXPECT_EQ(ReadFile(path), XmlGolden("density_result_first.xml"));
     ASSERT_NE(Writer::PublishDensityResult(*SeriesResult(), path), 0);
     EXPECT_EQ(ReadFile(path), XmlGolden("density_result.xml"));
   }
@@ -611,6 +614,7 @@ TEST_F(XmlApplicationNodes, GoldenDocuments) {
     const std::vector<ADP_DifferentialWeighingSample_ST> second{DiffSample(2, 2)};
     const std::string path = Path("diff.xml");
     ASSERT_NE(Writer::PublishDiffWeighResult(*SeriesResult(first.data(), 1), path), 0);
+    EXPECT_EQ(ReadFile(path), XmlGolden("diffweigh_result_first.xml"));
     DiffSetting(0x02, false);
     ASSERT_NE(Writer::PublishDiffWeighResult(*SeriesResult(second.data(), 1), path), 0);
     EXPECT_EQ(ReadFile(path), XmlGolden("diffweigh_result.xml"));
@@ -620,6 +624,7 @@ TEST_F(XmlApplicationNodes, GoldenDocuments) {
     BackSetting();
     const std::string path = Path("back.xml");
     ASSERT_NE(Writer::PublishBackweighingWeight(*BackSample(true, true), path), 0);
+    EXPECT_EQ(ReadFile(path), XmlGolden("backweigh_sample_first.xml"));
     ASSERT_NE(Writer::PublishBackweighingWeight(*BackSample(false, false), path), 0);
     EXPECT_EQ(ReadFile(path), XmlGolden("backweigh_sample.xml"));
   }
@@ -630,6 +635,7 @@ TEST_F(XmlApplicationNodes, GoldenDocuments) {
     const std::vector<ADP_ApplicationSamples_ST> second{Contribution(5, "C")};
     const std::string path = Path("totaling.xml");
     ASSERT_NE(Writer::PublishTotalingResult(*TotalingResult(&first), path), 0);
+    EXPECT_EQ(ReadFile(path), XmlGolden("totaling_result_first.xml"));
     ASSERT_NE(Writer::PublishTotalingResult(*TotalingResult(&second), path), 0);
     EXPECT_EQ(ReadFile(path), XmlGolden("totaling_result.xml"));
   }
