@@ -1,7 +1,10 @@
-// Arbitrary bytes as the protocol document already at the export path: the basic
-// weighing writer appends one sample and saves. The saved file always loads, and the
-// last child of its Task/Results is the new Result, whatever the old file held.
+// Arbitrary bytes as the protocol document already at the export path: a writer,
+// chosen by the input's length, appends one result and saves (basic weighing, density
+// and back weighing samples, a totaling and a differential weighing result from their
+// published lists). The saved file always loads, and the last child of its
+// Task/Results is the new Result, whatever the old file held.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +16,8 @@
 #include <string>
 
 #include "QuietLog.h"
+#include "balance/applications/APP_ApplicationRecords.h"
+#include "balance/publish/formatter/PUB_RecordViews.h"
 #include "balance/publish/formatter/xml/PUB_XmlFormatApplication.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -59,13 +64,70 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file) return 0;
   }
   const std::string id = "fuzz-" + std::to_string(++g_run);
-  static BalanceBusiness::PUB_FormatUnion record;
-  BalanceBusiness::PUB_Identification_ST& sampleId = record.singleSample.identifications.entries[3];
-  sampleId.enabled = 1;
-  std::memset(sampleId.value, 0, sizeof sampleId.value);
-  std::memcpy(sampleId.value, id.data(), id.size());
-  if (BalanceBusiness::PUB_XmlFormatApplication_C::PublishBasicWeighingWeight(record.singleSample, g_path) == 0)
-    std::abort();
+  using namespace BalanceBusiness;
+  using Writer = PUB_XmlFormatApplication_C;
+  static PUB_FormatUnion record;
+  auto setId = [&id](auto& entry, auto& enabled) {
+    enabled = 1;
+    entry.type = 1;
+    std::memset(entry.value, 0, sizeof entry.value);
+    std::memcpy(entry.value, id.data(), id.size());
+  };
+  auto put = [](char* field, size_t width, const char* text) {
+    std::memset(field, 0, width);
+    std::memcpy(field, text, std::min(std::strlen(text), width - 1));
+  };
+  int written = 0;
+  switch (size % 5) {
+    case 0: {
+      PUB_Identification_ST& sampleId = record.singleSample.identifications.entries[3];
+      setId(sampleId, sampleId.enabled);
+      written = Writer::PublishBasicWeighingWeight(record.singleSample, g_path);
+      break;
+    }
+    case 1: {
+      static PUB_DensityResultData_ST density;
+      setId(density.identifications.entries[3], density.identifications.entries[3].enabled);
+      put(density.density, sizeof density.density, "1.2345 g/cm3");
+      put(density.volume, sizeof density.volume, "1.15 cm3");
+      written = Writer::PublishDensityWeight(density, g_path);
+      break;
+    }
+    case 2: {
+      static PUB_BackWeighingResultData_ST back;
+      setId(back.identifications.entries[3], back.identifications.entries[3].enabled);
+      ADP_BackWeighingStep_ST step{};
+      step.done = 1;
+      PUB_PutRecordPart(back.initialStep, step);
+      back.differencePresent = 1;
+      put(back.difference, sizeof back.difference, "-1.25 g");
+      written = Writer::PublishBackweighingWeight(back, g_path);
+      break;
+    }
+    case 3: {
+      static ADP_ApplicationSamples_ST sample;
+      setId(sample.ids.entries[3], sample.ids.entries[3].active);
+      sample.netValue = 10;
+      static PUB_TotalingResultData_ST totaling;
+      totaling.samples = &sample;
+      totaling.sampleCount = 1;
+      written = Writer::PublishTotalingResult(totaling, g_path);
+      break;
+    }
+    default: {
+      static ADP_DifferentialWeighingSample_ST sample;
+      setId(sample.ids.entries[3], sample.ids.entries[3].active);
+      sample.number = 1;
+      sample.finalCount = 2;
+      put(sample.finals[0].difference, sizeof sample.finals[0].difference, "-0.50 g");
+      static PUB_ApplicationResultData_ST diff;
+      diff.samples = &sample;
+      diff.sampleCount = 1;
+      written = Writer::PublishDiffWeighResult(diff, g_path);
+      break;
+    }
+  }
+  if (written == 0) std::abort();
   pugi::xml_document doc;
   if (!doc.load_file(g_path.c_str())) std::abort();
   const pugi::xml_node results = doc.document_element().child("Task").child("Results");

@@ -30,6 +30,7 @@ enum Kind : int32_t { kNet = 0, kGross = 1, kFillUp = 2, kTare = 3 };
 
 // Offsets in a stored formulation sample.
 constexpr size_t kEntryKind = 96;
+constexpr size_t kEntryNumber = 100;  // the component's index in the formulation
 constexpr size_t kEntryIds = 102;
 constexpr size_t kEntryResultState = 4560;
 constexpr size_t kEntryClock = 4564;
@@ -209,6 +210,7 @@ void PUB_CsvFormatApplication_C::DecodeStoredFormulationSample(const uint8_t* en
   std::memset(static_cast<void*>(&s), 0, sizeof s);
   Get(entry, 0, s.weight);
   Get(entry, kEntryKind, s.kind);
+  Get(entry, kEntryNumber, s.number);
   Get(entry, kEntryIds, s.ids);
   Get(entry, kEntryResultState, s.resultState);
   Get(entry, kEntryClock, s.clock);
@@ -226,6 +228,7 @@ void PUB_CsvFormatApplication_C::EncodeStoredFormulationSample(const ADP_Formula
   std::memset(entry, 0, kStoredFormulationSize);
   Put(entry, 0, s.weight);
   Put(entry, kEntryKind, s.kind);
+  Put(entry, kEntryNumber, s.number);
   Put(entry, kEntryIds, s.ids);
   Put(entry, kEntryResultState, s.resultState);
   Put(entry, kEntryClock, s.clock);

@@ -28,6 +28,10 @@
 namespace BalanceBusiness {
 
 struct PUB_SeriesIdentifications_ST;
+struct PUB_ApplicationResultData_ST;
+struct PUB_FormulationResultData_ST;
+struct PUB_DensityResultData_ST;
+struct PUB_BackWeighingResultData_ST;
 
 enum PUB_XmlType_E : uint32_t {
   PUB_XML_WEIGHING = 0,
@@ -107,6 +111,27 @@ class PUB_XmlFormat_C {
   static bool CreateDensityAppInfo(const BALTypes& settings, Utilities::UTL_XmlNode_C& node);
   static bool CreateBackweighingAppInfo(const BALTypes& settings, Utilities::UTL_XmlNode_C& node);
   static bool CreateDiffweighingAppInfo(const BALTypes& settings, Utilities::UTL_XmlNode_C& node);
+
+  // --- the result nodes of formulation, density, differential weighing, back weighing
+  // and totaling ---
+  static bool createformulationResultNode(const PUB_FormulationResultData_ST& record,
+                                          Utilities::UTL_XmlNode_C& results);
+  static bool createOneSeriesformulationNode(Utilities::UTL_XmlNode_C& results);
+  static bool createDensityResultNode(const PUB_DensityResultData_ST& record, Utilities::UTL_XmlNode_C& result);
+  static bool CreateDensityMeasureInfo(Utilities::UTL_XmlNode_C& result, const PUB_DensityResultData_ST& record);
+  static bool createOneSeriesDensityNode(Utilities::UTL_XmlNode_C& results);
+  static bool createDifferentialResultNode(const ADP_DifferentialWeighingSample_ST& sample,
+                                           Utilities::UTL_XmlNode_C& result);
+  static bool createOneSeriesDifferentialWeighingNode(Utilities::UTL_XmlNode_C& results,
+                                                      const PUB_ApplicationResultData_ST& record);
+  static bool CreateBackweighingResultNode(const PUB_BackWeighingResultData_ST& record,
+                                           Utilities::UTL_XmlNode_C& result);
+  static bool createOneResultNodeForBackweighing(bool made, const APP_AppIdentificationsData_ST& ids,
+                                                 Utilities::UTL_XmlNode_C& target,
+                                                 const ADP_ApplicationSamples_ST& record,
+                                                 const Utilities::WP_WEIGHT_tWeight& weight,
+                                                 Utilities::SYS_Clock_ST clock, bool withSample);
+  static bool createOneSeriesResultNodeForTotaling(Utilities::UTL_XmlNode_C& results);
 
   // --- helpers of the builders ---
   // The text as valid UTF-8: every byte that starts no complete, shortest, non-surrogate

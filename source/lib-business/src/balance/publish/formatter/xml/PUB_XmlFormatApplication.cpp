@@ -66,6 +66,37 @@ int WriteSeries(const PUB_ApplicationResultData_ST& data, const std::string& pat
   return F::SaveDocument(doc, path);
 }
 
+// The frame of a sample writer around one Result that fill builds.
+template <typename Fill>
+int WriteOneResult(const std::string& path, PUB_XmlType_E kind, Fill fill) {
+  const ListedSamples none(nullptr, 0);
+  UTL_XmlDoc_C doc;
+  UTL_XmlNode_C results;
+  const uint16_t components = 0;
+  if (!F::createCommonNodes(path, doc, results, kind) || !F::createTaskIdentifiersNode(doc, nullptr, components))
+    return 0;
+  UTL_XmlNode_C result;
+  if (!results.BuildEmptyNode(result, "Result")) {
+    F::Fail("Create <Result> node failed.", __func__, __LINE__);
+    return 0;
+  }
+  if (!fill(result)) return 0;
+  return F::SaveDocument(doc, path);
+}
+
+// The frame of a result writer around the series builders that build runs.
+template <typename Build>
+int WriteResults(const std::string& path, PUB_XmlType_E kind, const PUB_SeriesIdentifications_ST& series,
+                 uint16_t components, const void* listed, uint16_t listedCount, Build build) {
+  const ListedSamples samples(listed, listedCount);
+  UTL_XmlDoc_C doc;
+  UTL_XmlNode_C results;
+  if (!F::createCommonNodes(path, doc, results, kind) || !F::createTaskIdentifiersNode(doc, &series, components) ||
+      !build(results))
+    return 0;
+  return F::SaveDocument(doc, path);
+}
+
 }  // namespace
 
 int PUB_XmlFormatApplication_C::PublishBasicWeighingWeight(const PUB_SingleSample_ST& sample, const std::string& path) {
@@ -95,6 +126,42 @@ int PUB_XmlFormatApplication_C::PublishDynamicWeight(const PUB_SingleSample_ST& 
 int PUB_XmlFormatApplication_C::PublishDynamicResult(const PUB_ApplicationResultData_ST& result,
                                                      const std::string& path) {
   return WriteSeries(result, path, PUB_XML_DYNAMIC_WEIGHING);
+}
+
+int PUB_XmlFormatApplication_C::PublishFormulationResult(const PUB_FormulationResultData_ST& result,
+                                                         const std::string& path) {
+  return WriteResults(
+      path, PUB_XML_FORMULATION, result.series, result.componentCount, nullptr, 0, [&result](UTL_XmlNode_C& results) {
+        if (result.componentCount == 0) return true;
+        return F::createOneSeriesformulationNode(results) && F::createformulationResultNode(result, results);
+      });
+}
+int PUB_XmlFormatApplication_C::PublishDensityWeight(const PUB_DensityResultData_ST& sample, const std::string& path) {
+  return WriteOneResult(path, PUB_XML_DENSITY,
+                        [&sample](UTL_XmlNode_C& result) { return F::createDensityResultNode(sample, result); });
+}
+int PUB_XmlFormatApplication_C::PublishDensityResult(const PUB_ApplicationResultData_ST& result,
+                                                     const std::string& path) {
+  return WriteResults(path, PUB_XML_DENSITY, result.series, 0, nullptr, 0,
+                      [](UTL_XmlNode_C& results) { return F::createOneSeriesDensityNode(results); });
+}
+int PUB_XmlFormatApplication_C::PublishDiffWeighResult(const PUB_ApplicationResultData_ST& result,
+                                                       const std::string& path) {
+  // The list counts the task's samples; its entries are differential weighing samples,
+  // which only the differential weighing builder reads, from the record itself.
+  return WriteResults(
+      path, PUB_XML_DIFFERENTIAL_WEIGHING, result.series, 0, result.samples, result.sampleCount,
+      [&result](UTL_XmlNode_C& results) { return F::createOneSeriesDifferentialWeighingNode(results, result); });
+}
+int PUB_XmlFormatApplication_C::PublishBackweighingWeight(const PUB_BackWeighingResultData_ST& sample,
+                                                          const std::string& path) {
+  return WriteOneResult(path, PUB_XML_BACK_WEIGHING,
+                        [&sample](UTL_XmlNode_C& result) { return F::CreateBackweighingResultNode(sample, result); });
+}
+int PUB_XmlFormatApplication_C::PublishTotalingResult(const PUB_TotalingResultData_ST& result,
+                                                      const std::string& path) {
+  return WriteResults(path, PUB_XML_TOTALING, result.series, 0, result.samples, result.sampleCount,
+                      [](UTL_XmlNode_C& results) { return F::createOneSeriesResultNodeForTotaling(results); });
 }
 
 }  // namespace BalanceBusiness
