@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -278,7 +279,7 @@ TEST_F(InfoAdjustmentOverTcp, TheAdjustmentMode) {
   Edit(41019, [](uint8_t* b) {
     std::memset(b, 0, 20);
     std::memcpy(b, "200.00", 6);
-    const uint32_t grams = 1;
+    const uint32_t grams = 0;
     std::memcpy(b + 16, &grams, 4);
   });
   EXPECT_EQ(One("C0"), "C0 A 3 0");
@@ -286,8 +287,7 @@ TEST_F(InfoAdjustmentOverTcp, TheAdjustmentMode) {
   EXPECT_EQ(One("C0 0 1"), "C0 A");
   EXPECT_EQ(Mode(), 2);
   EXPECT_TRUE(recorder.Has("event 128"));
-  const std::string external = One("C0");
-  EXPECT_EQ(external.rfind("C0 A 0 1 \"200.00 ", 0), 0u) << external;
+  EXPECT_EQ(One("C0"), "C0 A 0 1 \"200.00 g\"");
   EXPECT_EQ(One("C0 1 1"), "C0 I");
   EXPECT_EQ(One("C0 2 0"), "C0 I") << "internal while external is set";
   recorder.Clear();
@@ -404,6 +404,32 @@ TEST_F(InfoAdjustmentOverTcp, InternalStartsGoToTheTriggeredAdjustment) {
   (void)client.UntilQuiet(500ms);
   EXPECT_EQ(client.Command("C"), (Lines{"C B ", "C A "}));
   EXPECT_TRUE(recorder.Has("TriggeredAdjustment::ExecuteProcessingEvent 2"));
+}
+
+TEST_F(InfoAdjustmentOverTcp, RemainingRangesNumberTheEntriesThereAre) {
+  Edit(41019, [](uint8_t* b) {
+    std::memset(b, 0, 20);
+    std::memcpy(b, "150.00", 6);
+    const uint32_t grams = 0;
+    std::memcpy(b + 16, &grams, 4);
+  });
+  SimCall("set_load", "\"grams\": 20.0, \"settle_ms\": 0");
+  ASSERT_TRUE(Eventually([] {
+    return std::abs(PlatformCore::WP_WeightMngr_C::Instance()->CopyRawWeight().grossWeight - 20.0) < 0.015;
+  })) << "no 20 g";
+  EXPECT_EQ(client.Command("I50"), (Lines{"I50 B 0 200.00 g", "I50 B 1 180.00 g", "I50 A 2 130.00 g"}));
+  EXPECT_EQ(One("I50 1"), "I50 I");
+  // Only external adjustment selectable: the external entry is number 1.
+  void* place = nullptr;
+  uint32_t size = 0;
+  ASSERT_TRUE(PlatformCore::WP_DataParameterMngr_C::GetSimpleParamInfo(943, &place, size));
+  ASSERT_GE(size, sizeof(float));
+  const float none = 0.0f;
+  float held = 0.0f;
+  std::memcpy(&held, place, sizeof held);
+  std::memcpy(place, &none, sizeof none);
+  EXPECT_EQ(client.Command("I50"), (Lines{"I50 B 0 200.00 g", "I50 A 1 130.00 g"}));
+  std::memcpy(place, &held, sizeof held);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ constexpr Row kRows[] = {
     {"I35", Make<CHT_CmdI35_C>},
     {"I36", Make<CHT_CmdI36_C>},
     {"I37", Make<CHT_CmdI37_C>},
-    {"I50", nullptr},  // CHT_CmdI50_C
+    {"I50", Make<CHT_CmdI50_C>},
     {"I53", nullptr},  // CHT_CmdI53_C
     {"I59", Make<CHT_CmdI59_C>},
     {"I71", Make<CHT_CmdI71_C>},
