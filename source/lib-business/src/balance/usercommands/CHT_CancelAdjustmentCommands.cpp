@@ -145,7 +145,8 @@ int StartExternal(int connection, const char* word) {
   auto current = manager->CurrentApplication();
   if (current && current->GetApplicationType() == APP_TYPE_EXTERNAL_ADJUSTMENT) {
     current->setCommandId(connection, word);
-    current->setCmdLastApplication(APP_TYPE_EXTERNAL_ADJUSTMENT);
+    // Back to the user's application afterwards, not to the adjustment itself.
+    current->setCmdLastApplication(manager->GetLastRealApplication());
     current->Init(APP_START_HOST_COMMAND);
     current->ExecuteProcessingEvent(kStart);
     return CMD_REPLY_NONE;
