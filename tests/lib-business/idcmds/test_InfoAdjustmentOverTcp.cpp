@@ -246,6 +246,15 @@ TEST_F(InfoAdjustmentOverTcp, TheIdentificationTable) {
   EXPECT_EQ(One("I2"), "I2 I");
   ZcmdsTest::Fake().processing = false;
   EXPECT_EQ(One("I2"), "I2 A \"XS205 220.00 g\"");
+  // Nor during a tare: an unsteady load holds it.
+  SimCall("set_unstable", "\"on\": true");
+  auto* procedures = SYS_BalanceProcedureMngr_C::Instance();
+  ASSERT_TRUE(procedures->ExecuteTareProcess(nullptr, false));
+  ASSERT_TRUE(Eventually([&] { return procedures->IsProcedureInProgress(); }));
+  EXPECT_EQ(One("I2"), "I2 I");
+  SimCall("set_unstable", "\"on\": false");
+  ASSERT_TRUE(Eventually([&] { return !procedures->IsProcedureInProgress(); }));
+  EXPECT_EQ(One("I2"), "I2 A \"XS205 220.00 g\"");
 }
 
 TEST_F(InfoAdjustmentOverTcp, CancelStopsTheRepeatsOfItsConnection) {
