@@ -7,4 +7,14 @@ MAN_PIVEConnection_C* MAN_PIVEConnection_C::Instance() {
   return &instance;
 }
 
+std::string MAN_PIVEConnection_C::GetPive3Token() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_token;
+}
+
+void MAN_PIVEConnection_C::SetPive3Token(const std::string& token) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_token = token;
+}
+
 }  // namespace BalanceBusiness

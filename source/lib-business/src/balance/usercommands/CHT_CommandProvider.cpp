@@ -5,6 +5,7 @@
 #include "balance/usercommands/CHT_AdjustmentHistoryCommands.h"
 #include "balance/usercommands/CHT_ApplicationCommands.h"
 #include "balance/usercommands/CHT_BoardInfoCommands.h"
+#include "balance/usercommands/CHT_CancelAdjustmentCommands.h"
 #include "balance/usercommands/CHT_CmdI27.h"
 #include "balance/usercommands/CHT_HistoryCommands.h"
 #include "balance/usercommands/CHT_IdentificationCommands.h"
@@ -38,7 +39,7 @@ struct Row {
 // Every business command word with the class that answers it.
 constexpr Row kRows[] = {
     {"@", Make<CHT_CmdAT_C>},
-    {"C", nullptr},  // CHT_CmdC_C
+    {"C", Make<CHT_CmdC_C>},
     {"D", Make<CHT_CmdD_C>},
     {"DAT", Make<CHT_CmdDAT_C>},
     {"DW", Make<CHT_CmdDW_C>},
@@ -54,10 +55,10 @@ constexpr Row kRows[] = {
     {"COM", Make<CHT_CmdCOM_C>},
     {"CMD001", nullptr},  // CHT_Cmd001_C
     {"P121", Make<CHT_CmdP121_C>},
-    {"C0", nullptr},  // CHT_CmdC0_C
-    {"C1", nullptr},  // CHT_CmdC1_C
-    {"C2", nullptr},  // CHT_CmdC2_C
-    {"C3", nullptr},  // CHT_CmdC3_C
+    {"C0", Make<CHT_CmdC0_C>},
+    {"C1", Make<CHT_CmdC1_C>},
+    {"C2", Make<CHT_CmdC2_C>},
+    {"C3", Make<CHT_CmdC3_C>},
     {"I1", Make<CHT_CmdI1_C>},
     {"I2", Make<CHT_CmdI2_C>},
     {"I3", Make<CHT_CmdI3_C>},
@@ -70,7 +71,7 @@ constexpr Row kRows[] = {
     {"I35", Make<CHT_CmdI35_C>},
     {"I36", Make<CHT_CmdI36_C>},
     {"I37", Make<CHT_CmdI37_C>},
-    {"I50", nullptr},  // CHT_CmdI50_C
+    {"I50", Make<CHT_CmdI50_C>},
     {"I53", nullptr},  // CHT_CmdI53_C
     {"I59", Make<CHT_CmdI59_C>},
     {"I71", Make<CHT_CmdI71_C>},

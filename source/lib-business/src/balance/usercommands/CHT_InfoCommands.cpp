@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/usercommands/CHT_BuildConstants.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_SettingAccess.h"
 #include "command/CMD_CommandEntry.h"
 #include "common/UTL_Crc.h"
@@ -23,6 +27,7 @@
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
+#include "weighing/WP_WeightMngr_C.h"
 
 namespace BalanceBusiness {
 
@@ -40,6 +45,8 @@ int SendLine(CMD_CommandBase_C& command, const std::string& line) {
 }
 
 constexpr uint16_t kListTexts = 11027;
+constexpr uint16_t kExternalWeight = 41019;
+constexpr size_t kExternalWeightText = 16;
 constexpr uint16_t kListSlots = 32;
 constexpr uint16_t kListSlotSize = 26;
 
@@ -169,6 +176,56 @@ int CHT_CmdI36_C::QueryData() {
   return SendLine(*this, "I36 A " + std::to_string(PlatformCore::WP_DataParameterMngr_C::Read<int32_t>(903)));
 }
 int CHT_CmdI36_C::WriteData() { return CMD_REPLY_L; }
+
+int CHT_CmdI50_C::QueryData() {
+  auto* procedures = SYS_BalanceProcedureMngr_C::Instance();
+  if (procedures->IsProcedureInProgress()) {
+    const auto* procedure = procedures->GetCurrentProcedure();
+    const auto type = procedure != nullptr ? static_cast<int>(procedure->GetType()) : 0;
+    if (type >= 2 && type <= 6) return CMD_REPLY_I;
+  }
+  const double gross = PlatformCore::WP_WeightMngr_C::Instance()->CopyRawWeight().grossWeight;
+  const auto unit = PlatformCore::WP_WeighingUnit_I::GetDefinitionUnit();
+  std::vector<double> remaining;
+  double upper = 0;
+  (void)PlatformCore::WP_WeightMngr_C::GetWtRangeUpperLimit(upper, 0);
+  remaining.push_back(upper - gross);
+  if (ADP_SystemParameter_I::IsInternalAdjustmentSelectable()) {
+    remaining.push_back(static_cast<double>(PlatformCore::WP_DataParameterMngr_C::Read<float>(943)) - gross);
+  }
+  if (ADP_SystemParameter_I::IsExternalAdjustmentSelectable()) {
+    auto record = std::make_unique<BALTypes>();
+    uint32_t length = 0;
+    if (UTL_DataOwner_C::Instance()->GetUserData(kExternalWeight, *record, length) != 1 && length == 0) {
+      return CMD_REPLY_L;
+    }
+    const auto* stored = reinterpret_cast<const char*>(record->bytes);
+    const std::string text(stored, strnlen(stored, kExternalWeightText));
+    uint32_t business = 0;
+    std::memcpy(&business, record->bytes + kExternalWeightText, sizeof business);
+    uint32_t platform = 0;
+    if (!ADP_WeighingParameter_I::ToPlatformUnit(business, platform)) return CMD_REPLY_L;
+    const double factor =
+        PlatformCore::WP_WeighingUnit_I::GetUnitFactor(static_cast<Utilities::WP_UNIT_tUnit>(platform));
+    if (factor == 0) return CMD_REPLY_L;
+    remaining.push_back(std::strtod(text.c_str(), nullptr) / factor - gross);
+  }
+  const char* unitText = PlatformCore::WP_WeighingUnit_I::GetUnitText(unit);
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < remaining.size(); ++i) {
+    char value[281] = {};
+    if (PlatformCore::WP_WeightMngr_C::ConvertWeightToString(remaining[i], value, unit, 280, false) == 0) {
+      return CMD_REPLY_L;
+    }
+    std::string shown(value, strnlen(value, sizeof value));
+    const size_t first = shown.find_first_not_of(' ');
+    shown = first == std::string::npos ? std::string() : shown.substr(first, shown.find_last_not_of(' ') - first + 1);
+    lines.push_back(std::string("I50 ") + (i + 1 == remaining.size() ? "A " : "B ") + std::to_string(i) + " " + shown +
+                    " " + (unitText != nullptr ? unitText : ""));
+  }
+  for (const auto& line : lines) ReplyCommandStringEOL(line.c_str());
+  return CMD_REPLY_NONE;
+}
 
 int CHT_CmdI59_C::QueryData() {
   const auto* balance = PlatformCore::WP_BalanceMngr_C::Instance();

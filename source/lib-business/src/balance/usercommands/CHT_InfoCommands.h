@@ -2,9 +2,9 @@
 // The identification commands that report fixed texts and the balance's own numbers:
 // I1 (texts), I2 (model and capacity), I3 (application version and TDNR), I4 (serial
 // number), I10 (balance id), I28 (levelling), I37 (ranges),
-// I33 (service counter), I35 (the list texts), I59 (balance state), I36 and I71 (weighing parameters), I72
-// (the serial number's check word) and I83 (module versions). Run on the command core's
-// thread, inside its mutex.
+// I33 (service counter), I35 (the list texts), I50 (remaining ranges), I59 (balance state), I36 and I71 (weighing
+// parameters), I72 (the serial number's check word) and I83 (module versions). Run on the command core's thread, inside
+// its mutex.
 
 #include <cstdint>
 #include <string>
@@ -85,6 +85,12 @@ class CHT_CmdI36_C final : public SecurityCore::CMD_CommandBase_C {
   CHT_CmdI36_C() : CMD_CommandBase_C("I36") {}
   int QueryData() override;
   int WriteData() override;
+};
+
+class CHT_CmdI50_C final : public SecurityCore::CMD_CommandBase_C {
+ public:
+  CHT_CmdI50_C() : CMD_CommandBase_C("I50") {}
+  int QueryData() override;
 };
 
 class CHT_CmdI59_C final : public SecurityCore::CMD_CommandBase_C {
