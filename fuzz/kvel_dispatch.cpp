@@ -7,6 +7,7 @@
 // rest are lines separated by LF.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "QuietLog.h"
@@ -65,6 +66,9 @@ void setUp() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   FuzzSupport::quietLog();
+  // The clock and network commands reach system services over the bus: a bus that is
+  // not there keeps every such call off the machine's own.
+  ::setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/belsora-fuzz-bus", 1);
   return 0;
 }
 

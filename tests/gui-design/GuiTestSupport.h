@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <mutex>
 #include <string>
@@ -53,6 +54,8 @@ inline void Flush() {
   for (int i = 0; i < 3; ++i) {
     QCoreApplication::sendPostedEvents(nullptr, 0);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Outside an event loop deferred deletions wait for an explicit request.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 

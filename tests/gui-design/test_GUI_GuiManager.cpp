@@ -12,6 +12,7 @@
 #include "GuiTestSupport.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "common/GUI_QtApplication.h"
+#include "common/GUI_StubPresenter.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_GuiManager.h"
 #include "managers/GUI_ScreenManager.h"
@@ -24,6 +25,8 @@ namespace {
 using HMI::GUI_GuiManager_C;
 using HMI::GUI_ScreenManager_C;
 using Strings = std::vector<std::string>;
+// What the EULA switch leaves behind while no page table is loaded.
+const std::string kEula = "SCR_NotificationDataHandler_C::saveNotificationIconType 80 1";
 
 class GuiManager : public testing::Test {
  protected:
@@ -37,7 +40,7 @@ class GuiManager : public testing::Test {
     GuiTest::Flush();
   }
   static void Show(int page) {
-    GUI_ScreenManager_C::Instance()->setCurrentScreen(page, new HMI::SCR_BasePresenter_C(page));
+    GUI_ScreenManager_C::Instance()->setCurrentScreen(page, new HMI::SCR_StubPresenter_C(page));
   }
   static void Post(int code) {
     QCoreApplication::postEvent(GUI_GuiManager_C::Instance(), new QEvent(static_cast<QEvent::Type>(code)));
@@ -47,7 +50,15 @@ class GuiManager : public testing::Test {
     calls.Clear();
     Post(code);
     GuiTest::Flush();
-    return calls.All();
+    return Handled();
+  }
+  // The calls without the deferred deletion of a replaced screen's presenter.
+  Strings Handled() {
+    Strings handled;
+    for (const auto& call : calls.All()) {
+      if (call.rfind("presenter deleted ", 0) != 0) handled.push_back(call);
+    }
+    return handled;
   }
   GuiTest::Calls calls;
 };
@@ -69,9 +80,9 @@ TEST_F(GuiManager, HandsEventsByTheStateAtDelivery) {
        {"SCR_BasePresenter_C::processCustomEvent 24 1101"}},
       {"no screen: dropped", 0, false, false, 1101, {}},
       {"below 1000: not a code", 24, false, false, 999, {}},
-      {"1128 without a screen", 0, false, false, 1128, {"GUI_ScreenManager_C::handleEULASwitch"}},
-      {"1128 under a system error", 24, true, false, 1128, {"GUI_ScreenManager_C::handleEULASwitch"}},
-      {"1128 is not handed to the overlay", 24, false, true, 1128, {"GUI_ScreenManager_C::handleEULASwitch"}},
+      {"1128 without a screen", 0, false, false, 1128, {kEula}},
+      {"1128 under a system error", 24, true, false, 1128, {kEula}},
+      {"1128 is not handed to the overlay", 24, false, true, 1128, {kEula}},
       {"system error drops codes", 24, true, false, 1101, {}},
       {"the support file keeps its codes",
        364,
@@ -115,7 +126,7 @@ TEST_F(GuiManager, AnEventIsHandledByTheScreenShowingWhenItArrives) {
   Show(25);  // before delivery
   calls.Clear();
   GuiTest::Flush();
-  EXPECT_EQ(calls.All(), Strings{"SCR_BasePresenter_C::processCustomEvent 25 1101"});
+  EXPECT_EQ(Handled(), Strings{"SCR_BasePresenter_C::processCustomEvent 25 1101"});
 }
 
 TEST_F(GuiManager, TypesTheDazudorezTextOnTextEntryPages) {
@@ -182,8 +193,19 @@ TEST(ScreenManager, LoadsTheRootAndShowsTheStartUpScreen) {
   HMI::GUI_PrepareEngine(engine, {}, QUrl(QStringLiteral("qrc:/resource/definitions/globalDefinition.qml")));
   GUI_ScreenManager_C::Instance()->Initialize(&engine);
   ASSERT_EQ(engine.rootObjects().size(), 1);
-  EXPECT_EQ(calls.All(), (Strings{"GUI_PageProvider_C::initializePage", "GUI_ScreenManager_C::createPreloadScreens 1",
-                                  "GUI_ScreenManager_C::showScreen 20 0"}));
+  EXPECT_EQ(GUI_ScreenManager_C::Instance()->getCurrentScreenID(), 20);
+  EXPECT_EQ(calls.Starting("GUI_ScreenManager_C::createPreloadScreens"),
+            Strings{"GUI_ScreenManager_C::createPreloadScreens 1"});
+  // The start-up page was made, loaded and set up, then the levelling-aid file chosen.
+  Strings steps;
+  for (const auto& call : calls.All()) {
+    if (call == "initializeData 20" || call == "setupScreen 20" ||
+        call == "SCR_LevelingAidPresenter_C::getSpecificLevelingAidScreen")
+      steps.push_back(call);
+  }
+  EXPECT_EQ(steps, (Strings{"initializeData 20", "setupScreen 20",
+                            "SCR_LevelingAidPresenter_C::getSpecificLevelingAidScreen"}));
+  GUI_ScreenManager_C::Instance()->wait();
 }
 
 }  // namespace

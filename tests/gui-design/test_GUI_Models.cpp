@@ -18,6 +18,7 @@
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "balanceinterface/IMP_SystemStateNotifier.h"
 #include "balanceinterface/IMP_WeightNotifier.h"
+#include "common/GUI_StubPresenter.h"
 #include "managers/GUI_GuiManager.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_BusinessMessageDispatch.h"
@@ -40,7 +41,7 @@ class Models : public testing::Test {
  protected:
   static void SetUpTestSuite() { GUI_ModelManager_C::Instance()->Initialize(); }
   void SetUp() override {
-    HMI::GUI_ScreenManager_C::Instance()->setCurrentScreen(24, new HMI::SCR_BasePresenter_C(24));
+    HMI::GUI_ScreenManager_C::Instance()->setCurrentScreen(24, new HMI::SCR_StubPresenter_C(24));
     GuiTest::Flush();
     calls.Clear();
   }
@@ -58,7 +59,7 @@ class Models : public testing::Test {
     for (const auto& call : calls.All()) {
       if (call.rfind("SCR_BasePresenter_C::processCustomEvent 24 ", 0) == 0) {
         seen.push_back(call.substr(std::string("SCR_BasePresenter_C::processCustomEvent 24 ").size()));
-      } else if (call == "GUI_ScreenManager_C::handleEULASwitch") {
+      } else if (call == "SCR_NotificationDataHandler_C::saveNotificationIconType 80 1") {
         seen.push_back("EULA");
       }
     }

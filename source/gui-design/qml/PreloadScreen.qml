@@ -17,7 +17,13 @@ Item {
         const component = Qt.createComponent(source)
         if (component.status !== Component.Ready)
             return
-        const item = component.createObject(preloadScreen, { "visible": false, "enabled": false })
+        // Sized like the loaded pages, which the loader sizes to itself.
+        const item = component.createObject(preloadScreen, {
+            "visible": false,
+            "enabled": false,
+            "width": preloadScreen.width,
+            "height": preloadScreen.height
+        })
         if (item === null)
             return
         const items = cachedItems

@@ -110,6 +110,22 @@ TestCase {
         compare(RegularScreenData.tabIndex, QMLTypeDefinition.QML_KeyEvent_E_Regular_Tab2)
     }
 
+    function test_aPlaceholderPageLoadsThroughTheRootWithItsPresenter() {
+        const presenter = Qt.createQmlObject("import QtQuick; QtObject { objectName: \"presenter\" }", testCase)
+        ScreenManager.showCurrentPage("regularscreen/RegularScreenSimple.qml", presenter)
+        const loader = part("pageLoader")
+        compare(loader.status, Loader.Ready)
+        compare(loader.source, "qrc:/regularscreen/RegularScreenSimple.qml")
+        compare(loader.item.context, presenter)
+        verify(loader.item.presenterName.length > 0)
+        compare(loader.item.width, loader.width)
+        // A presenter that is gone leaves the page with a null context, not an error.
+        presenter.destroy()
+        wait(0)
+        compare(loader.item.context, null)
+        compare(loader.item.presenterName, "")
+    }
+
     function test_catalogueValuesReachQml() {
         compare(QMLTypeDefinition.QML_KeyEvent_E_None, -1)
         compare(QMLTypeDefinition.QML_KeyEvent_E_Power, 9)

@@ -136,7 +136,8 @@ TEST_F(KVELCommandMngr, TheEdgeCasesOfTheBeforeHookAndTheBusinessDispatch) {
     bool errorLogged;
   } rows[] = {
       {"M01", false, 0, {"3: M01 I"}, {}, false},
-      {"M121", true, 0, {"3: ES"}, {}, false},  // reaches the business factory, which has no class yet
+      // reaches the business command: no chamber light in user mode without five decimals
+      {"M121", true, 0, {"3: M121 I"}, {}, false},
       {"M121 1", false, 0, {"3: M121 I"}, {}, false},
       {"M0", false, 0, {"3: ES"}, {}, false},  // not a menu command, and not in the list
       {"XP0600 1", true, 3, {"3: XP0600 I"}, {3}, false},
@@ -243,7 +244,10 @@ TEST(CHTCommandProvider, KnowsTheBusinessWordsAndHasNoClassForAnyYet) {
       "XM1076", "XM1084", "XM1110", "XM1111",
       // the application and procedure commands
       "Z", "T", "M21", "M25", "M26", "M27", "M30", "P121", "PW", "SM0", "SM1", "SM2", "SM3", "SM4", "TST2", "TST3",
-      "TST4"};
+      "TST4",
+      // the system setting and display commands, and the words without a list entry
+      "@", "D", "DAT", "DW", "E01", "K", "LED", "PWR", "R01", "TIM", "M08", "M11", "M69", "M70", "M121", "COM", "M12",
+      "M15", "M35"};
   for (size_t i = 0; i < BalanceBusiness::CHT_CommandProvider_C::WordCount(); ++i) {
     const std::string word = BalanceBusiness::CHT_CommandProvider_C::Word(i);
     const bool expected = std::find(withClass.begin(), withClass.end(), word) != withClass.end();

@@ -84,9 +84,11 @@ class CoolingPeer {
       const ssize_t n = ::read(m_master, buffer, sizeof buffer);
       if (n <= 0) return;
       pending.append(buffer, static_cast<size_t>(n));
-      for (size_t eol; (eol = pending.find("\r\n")) != std::string::npos;) {
-        const std::string request = pending.substr(0, eol);
-        pending.erase(0, eol + 2);
+      // Most requests end in CR LF, the light's in LF alone.
+      for (size_t eol; (eol = pending.find('\n')) != std::string::npos;) {
+        std::string request = pending.substr(0, eol);
+        pending.erase(0, eol + 1);
+        if (!request.empty() && request.back() == '\r') request.pop_back();
         std::string answer;
         {
           std::lock_guard<std::mutex> lock(m_mutex);

@@ -1,9 +1,10 @@
 #pragma once
-// The page factory: page number to QML source and to a new presenter. Stands in until
-// the page table is built: building the table is recorded, and no page is known.
-// Owned by the screen manager; GUI thread.
+// The page factory: page number to QML source and to a new presenter, from the page
+// table. Owned by the screen manager. getPageSource may be called from any thread;
+// createPresenter takes no lock and runs on the caller's thread.
 
 #include <QString>
+#include <mutex>
 
 namespace HMI {
 
@@ -11,9 +12,17 @@ class SCR_BasePresenter_C;
 
 class GUI_PageProvider_C {
  public:
+  GUI_PageProvider_C() = default;
+  virtual ~GUI_PageProvider_C() = default;
+
   void initializePage();
-  QString getQmlSource(int page) const;
+  // The page's QML path; an unknown page logs and gives the empty path of page 0.
+  QString getPageSource(int page) const;
+  // A new presenter the caller owns, or null.
   SCR_BasePresenter_C* createPresenter(int page) const;
+
+ private:
+  mutable std::mutex m_mutex;
 };
 
 }  // namespace HMI

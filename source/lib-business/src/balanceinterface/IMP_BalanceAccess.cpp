@@ -40,6 +40,7 @@
 #include "morvanewrapper/ADP_BalanceInfo.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
+#include "system/SYS_Command.h"
 #include "system/SYS_Debug.h"
 #include "system/SYS_Path.h"
 #include "utilities/PLX_SubmoduleBase.h"
@@ -1253,8 +1254,9 @@ bool IMP_BalanceAccess_C::EULAReset() {
 }
 
 bool IMP_BalanceAccess_C::quitPlymouth() {
-  NotBuilt(__LINE__, "quitPlymouth");
-  return false;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "IMP_BalanceAccess_C::quitPlymouth.");
+  Utilities::QuitPlymouth();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::isUSBDeviceNodeTypeMemoryStickConnected() {

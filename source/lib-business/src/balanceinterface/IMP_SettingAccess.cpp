@@ -8,6 +8,7 @@
 
 #include "balance/publish/PUB_DateTimeFormat.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/system/device/SYS_DeviceManager.h"
@@ -240,7 +241,7 @@ bool IMP_SettingAccess_C::setSysDateTimeProc(const SystemDateTime_ST& dateTime, 
   }
   ADP_SystemParameter_I::setActualClockToRTC(utc);
   BalanceBusiness::SYS_ReminderScheduler_C::Instance()->HandleDateTimeChange();
-  // The power-saving mode has no schedule of its own to move yet.
+  BalanceBusiness::SYS_PendingCalls::UpdatePowerSaveMode();
   Raise(kEventDateTimeChanged);
   return true;
 }

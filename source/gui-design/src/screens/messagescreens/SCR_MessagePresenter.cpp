@@ -13,4 +13,8 @@ void SCR_MessagePresenter_C::showSoftwareVersionWarningdScreen() {
   BalanceBusiness::SYS_CallRecorder::Record("SCR_MessagePresenter_C::showSoftwareVersionWarningdScreen");
 }
 
+void SCR_MessagePresenter_C::actionBarKeyEvent(int key) {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_MessagePresenter_C::actionBarKeyEvent", key);
+}
+
 }  // namespace HMI

@@ -17,6 +17,7 @@ class SCR_MessagePresenter_C : public QObject {
   // What showing and closing the system-error message will set.
   void setSystemErrorVisible(bool visible) { m_systemErrorVisible = visible; }
   void showSoftwareVersionWarningdScreen();
+  void actionBarKeyEvent(int key);
 
  private:
   SCR_MessagePresenter_C() = default;

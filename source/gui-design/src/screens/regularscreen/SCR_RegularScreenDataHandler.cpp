@@ -1,5 +1,7 @@
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 
+#include "balance/system/core/SYS_CallRecorder.h"
+
 namespace HMI {
 
 SCR_RegularScreenDataHandler_C* SCR_RegularScreenDataHandler_C::Instance() {
@@ -21,6 +23,17 @@ void SCR_RegularScreenDataHandler_C::set_currentScreenID(int page) {
   if (m_currentScreenID == page) return;
   m_currentScreenID = page;
   emit currentScreenIDChanged();
+}
+
+void SCR_RegularScreenDataHandler_C::set_IsShowFlyin(bool shown) {
+  if (m_isShowFlyin == shown) return;
+  m_isShowFlyin = shown;
+  emit IsShowFlyinChanged();
+}
+
+void SCR_RegularScreenDataHandler_C::createContentItems(QObject* container, int tab) {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_RegularScreenDataHandler_C::createContentItems",
+                                            container != nullptr ? 1 : 0, tab);
 }
 
 }  // namespace HMI

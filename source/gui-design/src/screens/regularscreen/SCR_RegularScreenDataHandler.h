@@ -1,7 +1,8 @@
 #pragma once
 // The data object of the list and panel screens ("RegularScreenData"). Until those
 // screens are built it holds only what the QML root and the screen manager use: the
-// blank bar's height, the levelling-aid source, the tab index and the current page.
+// blank bar's height, the levelling-aid source, the tab index, the current page and
+// whether the fly-in handle shows.
 // GUI thread; a process-wide singleton, never destroyed.
 
 #include <QString>
@@ -17,6 +18,7 @@ class SCR_RegularScreenDataHandler_C : public GUI_QMLDefinitions_C {
                  levelingAdiQmlFileChanged)
   Q_PROPERTY(int tabIndex READ getTabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
   Q_PROPERTY(int currentScreenID READ currentScreenID WRITE set_currentScreenID NOTIFY currentScreenIDChanged)
+  Q_PROPERTY(bool IsShowFlyin READ IsShowFlyin WRITE set_IsShowFlyin NOTIFY IsShowFlyinChanged)
 
  public:
   static SCR_RegularScreenDataHandler_C* Instance();
@@ -28,14 +30,20 @@ class SCR_RegularScreenDataHandler_C : public GUI_QMLDefinitions_C {
   int getTabIndex() const { return m_tabIndex; }
   void setTabIndex(int index);
   int currentScreenID() const { return m_currentScreenID; }
+  bool IsShowFlyin() const { return m_isShowFlyin; }
+  // Creates the items of a tab in a list screen's container (recorded until the list
+  // screens are built).
+  void createContentItems(QObject* container, int tab);
 
  public slots:
   void set_currentScreenID(int page);
+  void set_IsShowFlyin(bool shown);
 
  signals:
   void levelingAdiQmlFileChanged();
   void tabIndexChanged(int index);
   void currentScreenIDChanged();
+  void IsShowFlyinChanged();
 
  private:
   SCR_RegularScreenDataHandler_C() = default;
@@ -43,6 +51,7 @@ class SCR_RegularScreenDataHandler_C : public GUI_QMLDefinitions_C {
   QString m_levelingAdiQmlFile;
   int m_tabIndex{QML_KeyEvent_E_Regular_Tab1};
   int m_currentScreenID{0};
+  bool m_isShowFlyin{false};
 };
 
 }  // namespace HMI

@@ -28,4 +28,9 @@ void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::processCustomEvent(i
                                             code);
 }
 
+void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::handleQMLKeyPress(int key) {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::handleQMLKeyPress",
+                                            key);
+}
+
 }  // namespace HMI

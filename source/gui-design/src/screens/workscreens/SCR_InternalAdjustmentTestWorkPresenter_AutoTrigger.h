@@ -18,6 +18,7 @@ class SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger : public QObject {
   void hide();
   bool getVisible() const { return m_visible; }
   void processCustomEvent(int code);
+  void handleQMLKeyPress(int key);
 
  private:
   SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger() = default;

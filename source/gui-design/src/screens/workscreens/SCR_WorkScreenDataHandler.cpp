@@ -1,10 +1,16 @@
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 
+#include "balance/system/core/SYS_CallRecorder.h"
+
 namespace HMI {
 
 SCR_WorkScreenDataHandler_C* SCR_WorkScreenDataHandler_C::Instance() {
   static SCR_WorkScreenDataHandler_C* instance = new SCR_WorkScreenDataHandler_C;
   return instance;
+}
+
+void SCR_WorkScreenDataHandler_C::isScreenChangedForFlyIn() {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_WorkScreenDataHandler_C::isScreenChangedForFlyIn");
 }
 
 void SCR_WorkScreenDataHandler_C::set_activityAppClassType(int type) {

@@ -22,6 +22,8 @@ class SCR_WorkScreenDataHandler_C : public QObject {
   int activityAppClassType() const { return m_activityAppClassType; }
   int activityAppIdType() const { return m_activityAppIdType; }
   bool isPortugalBrazilIcon() const { return m_isPortugalBrazilIcon; }
+  // Tells the fly-in that the screen changed (recorded).
+  void isScreenChangedForFlyIn();
 
  public slots:
   void set_activityAppClassType(int type);

@@ -136,17 +136,80 @@ struct ADP_DensitySamples_ST {
   char volume[30];
 };
 
-// One back-weighing or differential-weighing step (168 bytes).
+// One back-weighing or differential-weighing step (168 bytes), stored in user data.
 struct ADP_BackWeighingStep_ST {
-  uint8_t done;
-  int32_t resultState;
+  uint8_t done;         // the step holds a captured weight
+  int32_t resultState;  // 0 OK, 1 not OK
   Utilities::WP_WEIGHT_tWeight weight;
+  double value;   // in the active display unit, rounded
+  char text[31];  // "D " unstable, "* " preset tare, value, blank, unit
+  uint8_t reserved143;
   Utilities::SYS_Clock_ST clock;
-  int32_t levelState;
-  int32_t brevoltState;
-  uint8_t reserved[48];
+  int32_t levelState;   // 2 level confirmed, 1 no check required, 0 out of level
+  uint8_t levelOption;  // byte 0 of the levelling option at capture
+  uint8_t reserved157[3];
+  int32_t brevoltState;  // smallest net weight: 0 off, 1 above, 2 below
+  uint8_t reserved164[4];
 };
-static_assert(sizeof(ADP_BackWeighingStep_ST) == 168);
+static_assert(sizeof(ADP_BackWeighingStep_ST) == 168 && offsetof(ADP_BackWeighingStep_ST, resultState) == 4 &&
+              offsetof(ADP_BackWeighingStep_ST, weight) == 8 && offsetof(ADP_BackWeighingStep_ST, value) == 104 &&
+              offsetof(ADP_BackWeighingStep_ST, text) == 112 && offsetof(ADP_BackWeighingStep_ST, clock) == 144 &&
+              offsetof(ADP_BackWeighingStep_ST, levelState) == 152 &&
+              offsetof(ADP_BackWeighingStep_ST, levelOption) == 156 &&
+              offsetof(ADP_BackWeighingStep_ST, brevoltState) == 160);
+
+// One difference form of a back-weighing sample: valid, then its text.
+struct ADP_BackWeighingPercent_ST {
+  uint8_t valid;
+  char text[31];
+};
+
+// One back-weighing sample (5128 bytes): the sample being measured, each element of the
+// series (user data 51506) and the paused sample (51530).
+struct ADP_BackWeighingSamples_ST {
+  APP_AppIdentificationsData_ST ids;
+  char designation[801];    // the default sample text, zero when there is none
+  char differenceText[31];  // "---" when no difference was computed
+  int32_t resultState;      // 1 when the initial or the final weight is not OK
+  uint8_t excluded;         // from the statistics
+  uint8_t reserved4461[11];
+  ADP_BackWeighingStep_ST initialWeight;
+  ADP_BackWeighingStep_ST finalWeight;
+  uint8_t tareValid;
+  uint8_t tarePreset;
+  uint8_t reserved4810[6];
+  Utilities::WP_WEIGHT_tWeight tareWeight;  // at the moment of taring
+  double tareValue;                         // active unit
+  char tareText[31];
+  uint8_t differenceValid;
+  double difference;         // rounded to its decimals
+  uint16_t differenceRange;  // 1 when both weights lie in a non-zero range
+  char differenceValueText[31];
+  ADP_BackWeighingPercent_ST percent;
+  ADP_BackWeighingPercent_ST absolutePercent;
+  ADP_BackWeighingPercent_ST atroMoisture;
+  ADP_BackWeighingPercent_ST atroDry;
+  uint8_t reserved5121[7];
+};
+static_assert(sizeof(ADP_BackWeighingSamples_ST) == 5128 && offsetof(ADP_BackWeighingSamples_ST, designation) == 3624 &&
+              offsetof(ADP_BackWeighingSamples_ST, differenceText) == 4425 &&
+              offsetof(ADP_BackWeighingSamples_ST, resultState) == 4456 &&
+              offsetof(ADP_BackWeighingSamples_ST, excluded) == 4460 &&
+              offsetof(ADP_BackWeighingSamples_ST, initialWeight) == 4472 &&
+              offsetof(ADP_BackWeighingSamples_ST, finalWeight) == 4640 &&
+              offsetof(ADP_BackWeighingSamples_ST, tareValid) == 4808 &&
+              offsetof(ADP_BackWeighingSamples_ST, tarePreset) == 4809 &&
+              offsetof(ADP_BackWeighingSamples_ST, tareWeight) == 4816 &&
+              offsetof(ADP_BackWeighingSamples_ST, tareValue) == 4912 &&
+              offsetof(ADP_BackWeighingSamples_ST, tareText) == 4920 &&
+              offsetof(ADP_BackWeighingSamples_ST, differenceValid) == 4951 &&
+              offsetof(ADP_BackWeighingSamples_ST, difference) == 4952 &&
+              offsetof(ADP_BackWeighingSamples_ST, differenceRange) == 4960 &&
+              offsetof(ADP_BackWeighingSamples_ST, differenceValueText) == 4962 &&
+              offsetof(ADP_BackWeighingSamples_ST, percent) == 4993 &&
+              offsetof(ADP_BackWeighingSamples_ST, absolutePercent) == 5025 &&
+              offsetof(ADP_BackWeighingSamples_ST, atroMoisture) == 5057 &&
+              offsetof(ADP_BackWeighingSamples_ST, atroDry) == 5089);
 
 // One final weighing of a differential-weighing sample and its difference texts: the
 // number, a blank and the unit (the percentages with "%", "---" for a zero reference);

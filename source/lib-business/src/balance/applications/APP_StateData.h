@@ -5,6 +5,7 @@
 // applications' own fields join them when the applications are built. The user
 // interface copies every record whole.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "balance/applications/APP_ApplicationRecords.h"  // APP_AppIdentificationsData_ST
@@ -50,9 +51,27 @@ struct APP_TotalingStateData_ST {
   APP_AppIdentificationsData_ST nextIds{};
   char totalText[31]{};
 };
+// Back weighing's state record for the work screen (3732 bytes).
 struct APP_BackWeighingStateData_ST {
   uint32_t state{0};
+  uint16_t sampleCount{0};
+  uint32_t substate{0};  // the state saved during a pause
+  APP_AppIdentificationsData_ST nextIds{};
+  uint8_t tared{0};
+  uint8_t presetTare{0};
+  char differenceText[31]{};
+  char initialStr[31]{};
+  char finalStr[31]{};
+  uint8_t reserved3731{0};
 };
+static_assert(sizeof(APP_BackWeighingStateData_ST) == 3732 &&
+              offsetof(APP_BackWeighingStateData_ST, sampleCount) == 4 &&
+              offsetof(APP_BackWeighingStateData_ST, substate) == 8 &&
+              offsetof(APP_BackWeighingStateData_ST, nextIds) == 12 &&
+              offsetof(APP_BackWeighingStateData_ST, tared) == 3636 &&
+              offsetof(APP_BackWeighingStateData_ST, differenceText) == 3638 &&
+              offsetof(APP_BackWeighingStateData_ST, initialStr) == 3669 &&
+              offsetof(APP_BackWeighingStateData_ST, finalStr) == 3700);
 struct APP_DynamicStateData_ST {
   uint32_t state{0};
 };

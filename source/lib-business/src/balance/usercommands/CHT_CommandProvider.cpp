@@ -13,6 +13,7 @@
 #include "balance/usercommands/CHT_ServiceDataCommands.h"
 #include "balance/usercommands/CHT_ServiceResetCommands.h"
 #include "balance/usercommands/CHT_ServiceTestCommands.h"
+#include "balance/usercommands/CHT_SystemCommands.h"
 #include "balance/usercommands/CHT_UsageCommands.h"
 #include "balance/usercommands/CHT_WeighingParamCommands.h"
 #include "balance/usercommands/CMD_XDBalanceCommands.h"
@@ -36,21 +37,21 @@ struct Row {
 
 // Every business command word with the class that answers it.
 constexpr Row kRows[] = {
-    {"@", nullptr},    // CHT_CmdAT_C
-    {"C", nullptr},    // CHT_CmdC_C
-    {"D", nullptr},    // CHT_CmdD_C
-    {"DAT", nullptr},  // CHT_CmdDAT_C
-    {"DW", nullptr},   // CHT_CmdDW_C
-    {"E01", nullptr},  // CHT_CmdE01_C
-    {"K", nullptr},    // CHT_CmdK_C
-    {"LED", nullptr},  // CHT_CmdLED_C
+    {"@", Make<CHT_CmdAT_C>},
+    {"C", nullptr},  // CHT_CmdC_C
+    {"D", Make<CHT_CmdD_C>},
+    {"DAT", Make<CHT_CmdDAT_C>},
+    {"DW", Make<CHT_CmdDW_C>},
+    {"E01", Make<CHT_CmdE01_C>},
+    {"K", Make<CHT_CmdK_C>},
+    {"LED", Make<CHT_CmdLED_C>},
     {"PW", Make<CHT_CmdPW_C>},
-    {"PWR", nullptr},  // CHT_CmdPWR_C
-    {"R01", nullptr},  // CHT_CmdR01_C
+    {"PWR", Make<CHT_CmdPWR_C>},
+    {"R01", Make<CHT_CmdR01_C>},
     {"T", Make<CHT_CmdT_C>},
-    {"TIM", nullptr},  // CHT_CmdTIM_C
+    {"TIM", Make<CHT_CmdTIM_C>},
     {"Z", Make<CHT_CmdZ_C>},
-    {"COM", nullptr},     // CHT_CmdCOM_C
+    {"COM", Make<CHT_CmdCOM_C>},
     {"CMD001", nullptr},  // CHT_Cmd001_C
     {"P121", Make<CHT_CmdP121_C>},
     {"C0", nullptr},  // CHT_CmdC0_C
@@ -82,10 +83,10 @@ constexpr Row kRows[] = {
     {"M01", Make<CHT_CmdM01_C>},
     {"M02", Make<CHT_CmdM02_C>},
     {"M03", Make<CHT_CmdM03_C>},
-    {"M08", nullptr},  // CHT_CmdM08_C
-    {"M11", nullptr},  // CHT_CmdM11_C
-    {"M12", nullptr},  // CHT_CmdM12_C
-    {"M15", nullptr},  // CHT_CmdM15_C
+    {"M08", Make<CHT_CmdM08_C>},
+    {"M11", Make<CHT_CmdM11_C>},
+    {"M12", Make<CHT_CmdM12_C>},
+    {"M15", Make<CHT_CmdM15_C>},
     {"M19", Make<CHT_CmdM19_C>},
     {"M20", Make<CHT_CmdM20_C>},
     {"M21", Make<CHT_CmdM21_C>},
@@ -96,11 +97,11 @@ constexpr Row kRows[] = {
     {"M27", Make<CHT_CmdM27_C>},
     {"M29", Make<CHT_CmdM29_C>},
     {"M30", Make<CHT_CmdM30_C>},
-    {"M35", nullptr},  // CHT_CmdM35_C
+    {"M35", Make<CHT_CmdM35_C>},
     {"M67", Make<CHT_CmdM67_C>},
-    {"M69", nullptr},   // CHT_CmdM69_C
-    {"M70", nullptr},   // CHT_CmdM70_C
-    {"M121", nullptr},  // CHT_CmdM121_C
+    {"M69", Make<CHT_CmdM69_C>},
+    {"M70", Make<CHT_CmdM70_C>},
+    {"M121", Make<CHT_CmdM121_C>},
     {"SM0", Make<CHT_CmdSM0_C>},
     {"SM1", Make<CHT_CmdSM1_C>},
     {"SM2", Make<CHT_CmdSM2_C>},

@@ -26,4 +26,8 @@ void APP_TriggerInternalAdjustment_C::ExecuteProcessingEvent(uint32_t event) {
   SYS_CallRecorder::Record("TriggeredAdjustment::ExecuteProcessingEvent", event);
 }
 
+void APP_TriggerInternalAdjustment_C::setCancelManual(bool manual) {
+  SYS_CallRecorder::Record("TriggeredAdjustment::setCancelManual", manual ? 1 : 0);
+}
+
 }  // namespace BalanceBusiness

@@ -18,6 +18,8 @@ class APP_TriggerInternalAdjustment_C {
   virtual void setCommandId(int connection, const std::string& word);
   virtual bool PrintResults();
   virtual void ExecuteProcessingEvent(uint32_t event);
+  // The host's reset cancels it as the user would.
+  virtual void setCancelManual(bool manual);
 };
 
 }  // namespace BalanceBusiness

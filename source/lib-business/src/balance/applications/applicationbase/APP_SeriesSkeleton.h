@@ -98,9 +98,11 @@ class APP_SeriesSkeleton_C {
 
   // The sample is written to its element, then appended to the list. The caller writes
   // the series record afterwards. false when the series is full.
-  bool Append(const Record& sample) {
+  bool Append(const Record& sample) { return Append(sample, Count()); }
+  // The same with the element given: an application that skips unreadable elements on
+  // restore counts stored elements apart from the list.
+  bool Append(const Record& sample, uint16_t index) {
     if (Full()) return false;
-    const uint16_t index = Count();
     if (SYS_MemStorageMngr_C::Instance()->WriteNVUserData(m_store.sampleElements, &sample, index, 1, sizeof sample,
                                                           false) != 1)
       Utilities::SYS_DEBUG_Message(m_source, __LINE__, Utilities::SYS_DEBUG_WARN, "%s", "sample backup not written");
@@ -140,8 +142,9 @@ class APP_SeriesSkeleton_C {
 
   // Rebuilds the list from elements 0 to count - 1 (at most 999) and, with statistics
   // on, every included sample into the emptied statistics. An element that cannot be
-  // read ends the series there (samples are written before the count). The count read.
-  uint16_t Restore(uint16_t count, bool statisticsOn) {
+  // read ends the series there (samples are written before the count), or with
+  // skipUnreadable is left out and the next one read. The count read.
+  uint16_t Restore(uint16_t count, bool statisticsOn, bool skipUnreadable = false) {
     Clear();
     if (count > kMaxSamples) count = kMaxSamples;
     m_list.reserve(count);
@@ -152,6 +155,7 @@ class APP_SeriesSkeleton_C {
         Utilities::SYS_DEBUG_Message(m_source, __LINE__, Utilities::SYS_DEBUG_WARN,
                                      "backed-up sample %d not readable, the series keeps %d", static_cast<int>(i),
                                      static_cast<int>(i));
+        if (skipUnreadable) continue;
         break;
       }
       m_list.push_back(*sample);

@@ -59,6 +59,8 @@ void DisableAutoLogout() { SYS_CallRecorder::Record("DisableAutoLogout"); }
 void EnableAutoLogout() { SYS_CallRecorder::Record("EnableAutoLogout"); }
 void DisablePowerSaveModeByForce() { SYS_CallRecorder::Record("DisablePowerSaveModeByForce"); }
 void UpdatePowerSaveMode() { SYS_CallRecorder::Record("UpdatePowerSaveMode"); }
+void EnterStandBy(bool byKey) { SYS_CallRecorder::Record("EnterStandBy", byKey ? 1 : 0); }
+void ExitStandBy() { SYS_CallRecorder::Record("ExitStandBy"); }
 void setPauseTrigger(bool pause) {
   SYS_CallRecorder::Record("setPauseTrigger", pause ? 1 : 0);
   if (SYS_InternalAdjustmentTrigger_C* trigger = SYS_InternalAdjustmentTrigger_C::Existing())

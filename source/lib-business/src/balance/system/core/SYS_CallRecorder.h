@@ -54,6 +54,8 @@ void DisableAutoLogout();
 void EnableAutoLogout();
 void DisablePowerSaveModeByForce();
 void UpdatePowerSaveMode();
+void EnterStandBy(bool byKey);
+void ExitStandBy();
 // Automatic adjustment trigger: recorded, then passed to the trigger if it exists.
 void setPauseTrigger(bool pause);
 // Reminders: recorded, then passed to the reminder scheduler.

@@ -18,6 +18,9 @@ class PlatformNetworkOperation final : public SYS_NetworkOperation_I {
   bool SetIP4Configuration(const NetworkAdapterIPConfigurations& config) override {
     return PlatformCore::device::DEV_NetworkOperation_C::Instance()->SetIP4Configuration(config);
   }
+  bool GetIP4Configuration(NetworkAdapterIPConfigurations& config) override {
+    return PlatformCore::device::DEV_NetworkOperation_C::Instance()->GetIP4Configuration(config);
+  }
 };
 
 std::atomic<SYS_NetworkOperation_I*> g_installed{nullptr};
@@ -43,6 +46,13 @@ void SYS_SandboxNetworkOperation_C::Init(PlatformCore::device::DEV_NetworkObserv
 bool SYS_SandboxNetworkOperation_C::SetIP4Configuration(const NetworkAdapterIPConfigurations& config) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_configurations.push_back(config);
+  return true;
+}
+
+bool SYS_SandboxNetworkOperation_C::GetIP4Configuration(NetworkAdapterIPConfigurations& config) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (m_configurations.empty()) return false;
+  config = m_configurations.back();
   return true;
 }
 

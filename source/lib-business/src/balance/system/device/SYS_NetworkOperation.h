@@ -24,6 +24,8 @@ class SYS_NetworkOperation_I {
   virtual void Init(PlatformCore::device::DEV_NetworkObserver_I* observer,
                     const NetworkAdapterIPConfigurations& config) = 0;
   virtual bool SetIP4Configuration(const NetworkAdapterIPConfigurations& config) = 0;
+  // The interface's current configuration; false when it cannot be read.
+  virtual bool GetIP4Configuration(NetworkAdapterIPConfigurations& /*config*/) { return false; }
   // No link report reaches the observer after this returns.
   virtual void Release() {}
 };
@@ -34,6 +36,8 @@ class SYS_SandboxNetworkOperation_C final : public SYS_NetworkOperation_I {
   void Init(PlatformCore::device::DEV_NetworkObserver_I* observer,
             const NetworkAdapterIPConfigurations& config) override;
   bool SetIP4Configuration(const NetworkAdapterIPConfigurations& config) override;
+  // The last configuration received; false before the first.
+  bool GetIP4Configuration(NetworkAdapterIPConfigurations& config) override;
   void Release() override;
   // Every configuration received, oldest first.
   std::vector<NetworkAdapterIPConfigurations> Configurations();

@@ -1,0 +1,23 @@
+#include "common/GUI_StubPresenter.h"
+
+#include "balance/system/core/SYS_CallRecorder.h"
+
+namespace HMI {
+
+using BalanceBusiness::SYS_CallRecorder;
+
+SCR_StubPresenter_C::SCR_StubPresenter_C(int page, std::initializer_list<int> arguments)
+    : SCR_BasePresenter_C(page), m_arguments(arguments) {}
+
+SCR_StubPresenter_C::~SCR_StubPresenter_C() { SYS_CallRecorder::Record("presenter deleted", m_screenId); }
+
+void SCR_StubPresenter_C::initializeData() { SYS_CallRecorder::Record("initializeData", m_screenId); }
+
+void SCR_StubPresenter_C::setupScreen() { SYS_CallRecorder::Record("setupScreen", m_screenId); }
+
+void SCR_StubPresenter_C::destoryContainerObject() {
+  SCR_BasePresenter_C::destoryContainerObject();
+  SYS_CallRecorder::Record("destoryContainerObject", m_screenId);
+}
+
+}  // namespace HMI

@@ -1,0 +1,33 @@
+#pragma once
+// What a presenter class of the page table is until its screen is built: it keeps its
+// page and constructor arguments, and records the hooks the screen manager calls, so
+// navigation runs through every page. The generated classes of GUI_StubPresenters.h
+// derive from it, one per class name.
+// GUI thread; owned by the screen manager.
+
+#include <initializer_list>
+#include <vector>
+
+#include "screens/basescreen/SCR_BasePresenter.h"
+
+namespace HMI {
+
+class SCR_StubPresenter_C : public SCR_BasePresenter_C {
+  Q_OBJECT
+
+ public:
+  explicit SCR_StubPresenter_C(int page, std::initializer_list<int> arguments = {});
+  ~SCR_StubPresenter_C() override;
+
+  void initializeData() override;
+  void setupScreen() override;
+  void destoryContainerObject() override;
+
+  // The constructor arguments after the page (snapshot level, settings type, flag, value).
+  const std::vector<int>& arguments() const { return m_arguments; }
+
+ private:
+  std::vector<int> m_arguments;
+};
+
+}  // namespace HMI
