@@ -193,6 +193,53 @@ class BackWeighingPrintouts : public PrintoutFixture {
     r.series.entries[0].present = 1;
     return record;
   }
+  // Sample 1 excluded, both steps weighed; sample 2 on a tared container, its final step
+  // not weighed and nothing computed.
+  static std::vector<ADP_BackWeighingSamples_ST> BackSeries() {
+    std::vector<ADP_BackWeighingSamples_ST> samples(2);
+    samples[0].ids = Ids("S-1");
+    samples[0].excluded = 1;
+    samples[0].initialWeight = Step(10.0);
+    samples[0].finalWeight = Step(9.5);
+    samples[0].differenceValid = 1;
+    Put(samples[0].differenceValueText, "-0.500 g");
+    samples[0].percent = {1, "-5.00 %"};
+    samples[0].absolutePercent = {1, "95.00 %"};
+    samples[0].atroDry = {1, "105.26 %"};
+    samples[1].ids = Ids("S-2");
+    samples[1].initialWeight = Step(20.0);
+    samples[1].tareValid = 1;
+    samples[1].tareWeight = Grams(0.0);
+    samples[1].tareWeight.tareWeight = 0.5;
+    // Texts without their flags are not computed values.
+    Put(samples[1].differenceValueText, "-1.000 g");
+    samples[1].atroDry = {0, "95.00 %"};
+    return samples;
+  }
+  static std::unique_ptr<PUB_FormatUnion> BackResult(const std::vector<ADP_BackWeighingSamples_ST>* list) {
+    auto record = DiffResult(nullptr, 0);
+    PUB_ApplicationResultData_ST& r = record->applicationResult;
+    r.samples = list != nullptr && !list->empty() ? list->data() : nullptr;
+    r.resultNumber = list != nullptr ? static_cast<uint16_t>(list->size()) : 0;
+    r.sampleCount = 1;
+    PUB_StatisticsTexts_ST& s = r.statistics;
+    for (char* text : {s.sum, s.average, s.minimum, s.maximum}) std::strcpy(text, "-0.500 g");
+    Put(s.range, "0.000 g");
+    Put(s.deviation, "0.000 g");
+    Put(s.relativeDeviation, "0.00 %");
+    return record;
+  }
+  static void StoreBackSeries(bool open, const std::vector<ADP_BackWeighingSamples_ST>& samples) {
+    Edit(51406, [&](uint8_t* b) {
+      b[0] = open ? 1 : 0;
+      const auto count = static_cast<uint16_t>(samples.size());
+      std::memcpy(b + 2, &count, sizeof count);
+    });
+    for (uint16_t i = 0; i < samples.size(); ++i)
+      ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51506, &samples[i], i, 1, sizeof samples[i], false),
+                1);
+    ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  }
   void DiffReport(bool statistics = true, bool details = true) {
     std::vector<size_t> on;
     if (details) on.push_back(PUB_REPORT_MEASUREMENT_DETAILS_ON);
@@ -346,6 +393,65 @@ TEST_F(BackWeighingPrintouts, DifferentialResultVariants) {
   Lines stored;
   App::PrintingDifferentialWeighingResult(DiffResult(nullptr, 3)->applicationResult, stored);
   EXPECT_EQ(Text(stored), Golden("differential_result.txt"));
+}
+
+// The stored series and the published list give the golden file, through the builder,
+// the printer table and the TXT file; a closed stored series prints no sample, a list
+// published before it was closed still prints them all.
+TEST_F(BackWeighingPrintouts, BackWeighingResultGoldenFile) {
+  Report(26, kBackSettings, kBackUnits, 18, true, {PUB_REPORT_MEASUREMENT_DETAILS_ON});
+  const auto samples = BackSeries();
+  StoreBackSeries(true, samples);
+  const std::string golden = Golden("back_weighing_result.txt");
+  ASSERT_FALSE(golden.empty());
+  Lines stored, listed;
+  App::PrintingBackWeighingResult(BackResult(nullptr)->applicationResult, stored);
+  App::PrintingBackWeighingResult(BackResult(&samples)->applicationResult, listed);
+  EXPECT_EQ(Text(stored), golden);
+  EXPECT_EQ(Text(listed), golden);
+  EXPECT_EQ(Text(Printout(40, *BackResult(&samples))), golden);
+  const std::string path = m_root->folder() + "/backresult.txt";
+  EXPECT_EQ(PUB_TxtFormatApplication_C::PublishBackWeighingResult(BackResult(nullptr)->applicationResult, path), 1);
+  EXPECT_EQ(Read(path), golden);
+
+  StoreBackSeries(false, samples);
+  Lines closed;
+  App::PrintingBackWeighingResult(BackResult(nullptr)->applicationResult, closed);
+  EXPECT_TRUE(closed.empty()) << Text(closed);
+  Lines stillListed;
+  App::PrintingBackWeighingResult(BackResult(&samples)->applicationResult, stillListed);
+  EXPECT_EQ(Text(stillListed), golden);
+
+  // An intermediate sample before does not put its header line on the result.
+  Report(26, kBackSettings, kBackUnits, 18, false, {PUB_REPORT_HEADER_TITLE_ON});
+  auto intermediate = BackSample();
+  intermediate->backWeighingResult.intermediate = 1;
+  Lines sample, result;
+  App::PrintingBackWeighingWeight(intermediate->backWeighingResult, sample);
+  App::PrintingBackWeighingResult(BackResult(&samples)->applicationResult, result);
+  EXPECT_EQ(std::count(sample.begin(), sample.end(), "Intermediate result     "), 1);
+  EXPECT_EQ(std::count(result.begin(), result.end(), "Intermediate result     "), 0);
+}
+
+// Statistics off: no exclusion line and no statistics; details off: identifications and
+// differences only; tare / gross on: the tare lines under the final step not weighed.
+TEST_F(BackWeighingPrintouts, BackWeighingResultSwitches) {
+  const auto samples = BackSeries();
+  Report(26, kBackSettings, kBackUnits, 0x01, false, {});
+  Lines plain;
+  App::PrintingBackWeighingResult(BackResult(&samples)->applicationResult, plain);
+  EXPECT_EQ(plain, (Lines{"Lot                  L-1", "ID1                  S-1", "Difference              ",
+                          "Diff.           -0.500 g", "ID1                  S-2", "Difference              ",
+                          "Diff.                ---"}));
+
+  Report(26, kBackSettings, kBackUnits, 0x01, false,
+         {PUB_REPORT_MEASUREMENT_DETAILS_ON, PUB_REPORT_TARE_GROSS_WEIGHT_ON});
+  Lines tared;
+  App::PrintingBackWeighingResult(BackResult(&samples)->applicationResult, tared);
+  const Lines tail{"Final                   ", "N                    ---", "T                0.500 g",
+                   "G                    ---", "Difference              ", "Diff.                ---"};
+  ASSERT_GE(tared.size(), tail.size());
+  EXPECT_EQ(Lines(tared.end() - static_cast<long>(tail.size()), tared.end()), tail);
 }
 
 }  // namespace

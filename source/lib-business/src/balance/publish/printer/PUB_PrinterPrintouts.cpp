@@ -83,6 +83,9 @@ void PUB_PrinterPrintout(uint32_t type, const uint8_t* record, size_t size, std:
     case 39:
       App::PrintingDynamicResult(*As<PUB_ApplicationResultData_ST>(record, size), lines);
       return;
+    case 40:
+      App::PrintingBackWeighingResult(*As<PUB_ApplicationResultData_ST>(record, size), lines);
+      return;
     case 41:
       App::PrintingDensityResult(*As<PUB_ApplicationResultData_ST>(record, size), lines, PUB_PROXY_PRINTER);
       return;

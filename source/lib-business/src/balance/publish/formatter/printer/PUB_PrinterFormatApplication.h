@@ -48,6 +48,8 @@ class PUB_PrinterFormatApplication_C {
                                     PUB_PublishProxyType_E proxy);
   static void PrintingFormulationResult(const PUB_FormulationResultData_ST& result, Lines& lines);
   static void PrintingTotalingResult(const PUB_TotalingResultData_ST& result, Lines& lines);
+  // A back-weighing series: per sample its two steps and its differences.
+  static void PrintingBackWeighingResult(const PUB_ApplicationResultData_ST& result, Lines& lines);
   // A differential-weighing series: per sample its initial weighing and each of its
   // final weighings (at most the three the sample holds) with their differences.
   static void PrintingDifferentialWeighingResult(const PUB_ApplicationResultData_ST& result, Lines& lines);

@@ -29,6 +29,7 @@ constexpr const char* kContext = "PUB_PrinterFormatApplication_C";
 constexpr size_t kStatisticsOn = 144;  // in the application's general setting
 constexpr uint16_t kMaxEntries = 999;
 constexpr size_t kDiffDifferenceUnits = 162;  // in the differential-weighing setting
+constexpr size_t kBackDifferenceUnits = 153;  // in the back-weighing setting
 constexpr uint8_t kMaxFinals = 3;             // the final weighings a differential sample holds
 
 std::string Tr(const char* source) { return F::Translate(kContext, source); }
@@ -55,6 +56,8 @@ Storage StorageOf(uint32_t type) {
       return {51403, 51503};
     case 9:
       return {51408, 51508};
+    case 26:
+      return {51406, 51506};
     case 11:
       return {51401, 51501};
     case 19:
@@ -228,6 +231,36 @@ void PUB_PrinterFormatApplication_C::PrintingTotalingResult(const PUB_TotalingRe
     F::FormatAlignedText(lines, tared ? Tr("N Total") : Tr("Total"),
                          F::FieldText(result.totalText, sizeof result.totalText), 0, 0);
   }
+  F::FormatFooter(lines);
+}
+
+void PUB_PrinterFormatApplication_C::PrintingBackWeighingResult(const PUB_ApplicationResultData_ST& result,
+                                                                Lines& lines) {
+  F::UpdateReportConfigurationData();
+  // A series result never carries the line of an intermediate result.
+  F::State().m_isIntermediateResult = false;
+  F::FormatHeader(lines, 26);
+  const uint8_t units = F::State().m_appSettingData.bytes[kBackDifferenceUnits];
+  const auto percent = [](const ADP_BackWeighingPercent_ST& entry) {
+    return entry.valid != 0 ? F::FieldText(entry.text, sizeof entry.text) : std::string();
+  };
+  const bool printed = ForEachSample<ADP_BackWeighingSamples_ST>(
+      result.samples, result.resultNumber, 26, [&] { F::FormatSeriesTaskIdInformation(&result.series, lines); },
+      [&](const ADP_BackWeighingSamples_ST& sample, uint16_t) {
+        ExcludedLine(sample.excluded, lines);
+        F::FormatSampleTaskIdInformation(sample.ids, lines);
+        const bool tare = sample.tareValid != 0;
+        FormatBackWeighingStep(Tr("Initial"), sample.initialWeight, tare, sample.tareWeight, lines);
+        FormatBackWeighingStep(Tr("Final"), sample.finalWeight, tare, sample.tareWeight, lines);
+        FormatDifferenceBlock(
+            Tr("Difference"),
+            {sample.differenceValid != 0 ? F::FieldText(sample.differenceValueText, sizeof sample.differenceValueText)
+                                         : std::string(),
+             percent(sample.percent), percent(sample.absolutePercent), percent(sample.atroMoisture),
+             percent(sample.atroDry)},
+            units, lines);
+      });
+  if (printed) StatisticsBlock(result, lines);
   F::FormatFooter(lines);
 }
 

@@ -101,6 +101,11 @@ int PUB_TxtFormatApplication_C::PublishTotalingResult(const PUB_TotalingResultDa
   return Write(App::PrintingTotalingResult, result, path);
 }
 
+int PUB_TxtFormatApplication_C::PublishBackWeighingResult(const PUB_ApplicationResultData_ST& result,
+                                                          const std::string& path) {
+  return Write(App::PrintingBackWeighingResult, result, path);
+}
+
 int PUB_TxtFormatApplication_C::PublishDiffWeighResult(const PUB_ApplicationResultData_ST& result,
                                                        const std::string& path) {
   return Write(App::PrintingDifferentialWeighingResult, result, path);

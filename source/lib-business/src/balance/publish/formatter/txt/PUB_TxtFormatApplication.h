@@ -34,6 +34,7 @@ class PUB_TxtFormatApplication_C {
   static int PublishDensityResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
   static int PublishFormulationResult(const PUB_FormulationResultData_ST& result, const std::string& path);
   static int PublishTotalingResult(const PUB_TotalingResultData_ST& result, const std::string& path);
+  static int PublishBackWeighingResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
   static int PublishDiffWeighResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
 };
 
