@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  const uint8_t selector = data[0] % 14;
+  const uint8_t selector = data[0] % 15;
   const size_t count = data[1] % 4;
   data += 2;
   size -= 2;
@@ -154,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Take(record->backWeighingResult, data, size);
       App::PrintingBackWeighingWeight(record->backWeighingResult, lines);
       break;
-    default: {
+    case 13: {
       // Any final-weighing count, with or without a list.
       auto& r = record->applicationResult;
       Take(r, data, size);
@@ -162,6 +162,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       r.samples = entries.empty() ? nullptr : entries.data();
       r.resultNumber = static_cast<uint16_t>(entries.size());
       App::PrintingDifferentialWeighingResult(r, lines);
+      break;
+    }
+    default: {
+      auto& r = record->applicationResult;
+      Take(r, data, size);
+      auto entries = Entries<ADP_BackWeighingSamples_ST>(count, data, size);
+      r.samples = entries.empty() ? nullptr : entries.data();
+      r.resultNumber = static_cast<uint16_t>(entries.size());
+      App::PrintingBackWeighingResult(r, lines);
       break;
     }
   }
