@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  const uint8_t selector = data[0] % 12;
+  const uint8_t selector = data[0] % 15;
   const size_t count = data[1] % 4;
   data += 2;
   size -= 2;
@@ -105,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     case 4:
       Take(record->densityResult, data, size);
-      App::PrintingDensityWeight(record->densityResult, lines, (count & 1) != 0 ? PUB_PROXY_TXT_FILE : PUB_PROXY_PRINTER);
+      App::PrintingDensityWeight(record->densityResult, lines,
+                                 (count & 1) != 0 ? PUB_PROXY_TXT_FILE : PUB_PROXY_PRINTER);
       break;
     case 5:
     case 6:
@@ -140,13 +141,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       App::PrintingFormulationResult(r, lines);
       break;
     }
-    default: {
+    case 11: {
       auto& r = record->totalingResult;
       Take(r, data, size);
       auto entries = Entries<ADP_ApplicationSamples_ST>(count, data, size);
       r.samples = entries.empty() ? nullptr : entries.data();
       r.sampleCount = static_cast<uint16_t>(entries.size());
       App::PrintingTotalingResult(r, lines);
+      break;
+    }
+    case 12:
+      Take(record->backWeighingResult, data, size);
+      App::PrintingBackWeighingWeight(record->backWeighingResult, lines);
+      break;
+    case 13: {
+      // Any final-weighing count, with or without a list.
+      auto& r = record->applicationResult;
+      Take(r, data, size);
+      auto entries = Entries<ADP_DifferentialWeighingSample_ST>(count, data, size);
+      r.samples = entries.empty() ? nullptr : entries.data();
+      r.resultNumber = static_cast<uint16_t>(entries.size());
+      App::PrintingDifferentialWeighingResult(r, lines);
+      break;
+    }
+    default: {
+      auto& r = record->applicationResult;
+      Take(r, data, size);
+      auto entries = Entries<ADP_BackWeighingSamples_ST>(count, data, size);
+      r.samples = entries.empty() ? nullptr : entries.data();
+      r.resultNumber = static_cast<uint16_t>(entries.size());
+      App::PrintingBackWeighingResult(r, lines);
       break;
     }
   }

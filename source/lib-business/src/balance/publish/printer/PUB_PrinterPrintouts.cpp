@@ -68,6 +68,9 @@ void PUB_PrinterPrintout(uint32_t type, const uint8_t* record, size_t size, std:
     case 27:
       App::PrintingDynamicWeight(*As<PUB_SingleSample_ST>(record, size), lines);
       return;
+    case 29:
+      App::PrintingBackWeighingWeight(*As<PUB_BackWeighingResultData_ST>(record, size), lines);
+      return;
     case 36:
       App::PrintingBasicWeighResult(*As<PUB_ApplicationResultData_ST>(record, size), lines);
       return;
@@ -80,6 +83,9 @@ void PUB_PrinterPrintout(uint32_t type, const uint8_t* record, size_t size, std:
     case 39:
       App::PrintingDynamicResult(*As<PUB_ApplicationResultData_ST>(record, size), lines);
       return;
+    case 40:
+      App::PrintingBackWeighingResult(*As<PUB_ApplicationResultData_ST>(record, size), lines);
+      return;
     case 41:
       App::PrintingDensityResult(*As<PUB_ApplicationResultData_ST>(record, size), lines, PUB_PROXY_PRINTER);
       return;
@@ -88,6 +94,9 @@ void PUB_PrinterPrintout(uint32_t type, const uint8_t* record, size_t size, std:
       return;
     case 43:
       App::PrintingTotalingResult(*As<PUB_TotalingResultData_ST>(record, size), lines);
+      return;
+    case 44:
+      App::PrintingDifferentialWeighingResult(*As<PUB_ApplicationResultData_ST>(record, size), lines);
       return;
     case 33:
       PUB_PrinterFormatApplication_C::FormatRoutineTestResult(*As<PUB_RoutineTestResultData_ST>(record, size), lines);

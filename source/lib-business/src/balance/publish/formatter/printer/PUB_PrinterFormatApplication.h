@@ -2,6 +2,7 @@
 // The builders of the result printouts: each takes one published record and appends
 // the whole printout, header to footer, to the caller's lines.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -47,10 +48,27 @@ class PUB_PrinterFormatApplication_C {
                                     PUB_PublishProxyType_E proxy);
   static void PrintingFormulationResult(const PUB_FormulationResultData_ST& result, Lines& lines);
   static void PrintingTotalingResult(const PUB_TotalingResultData_ST& result, Lines& lines);
+  // A back-weighing series: per sample its two steps and its differences.
+  static void PrintingBackWeighingResult(const PUB_ApplicationResultData_ST& result, Lines& lines);
+  // A differential-weighing series: per sample its initial weighing and each of its
+  // final weighings (at most the three the sample holds) with their differences.
+  static void PrintingDifferentialWeighingResult(const PUB_ApplicationResultData_ST& result, Lines& lines);
+
+  // One published back-weighing sample (or intermediate result), header to footer.
+  static void PrintingBackWeighingWeight(const PUB_BackWeighingResultData_ST& sample, Lines& lines);
 
   // The title line of a back-weighing step and the tare lines of a step not weighed.
   static void FormatInitialFinalTitle(std::string title, bool done, bool tare, Lines& lines);
   static void FormatBackWeighingTare(Utilities::WP_WEIGHT_tWeight weight, Lines& lines);
+  // A weighing step under "Meas. details": its title, quality and weight, or the tare
+  // lines of a step not weighed on a tared container.
+  static void FormatBackWeighingStep(const std::string& title, const ADP_BackWeighingStep_ST& step, bool tare,
+                                     const Utilities::WP_WEIGHT_tWeight& tareWeight, Lines& lines);
+  // The heading, "Diff." and the percentages the unit set selects (bit 1 "Diff.%", 2
+  // "%Abs.", 3 "%AM", 4 "%AD"); in the order difference, %, % Abs., %AM, %AD, an empty
+  // text is a value not computed and prints "---".
+  static void FormatDifferenceBlock(const std::string& heading, const std::array<std::string, 5>& values, uint8_t units,
+                                    Lines& lines);
 };
 
 }  // namespace BalanceBusiness

@@ -3,11 +3,13 @@
 // a result prints the series as published. Only a record without a list falls back to
 // the application's stored series.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "balance/publish/formatter/PUB_RecordViews.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
@@ -26,6 +28,9 @@ constexpr const char* kSrc = "source/lib-business/src/balance/publish/formatter/
 constexpr const char* kContext = "PUB_PrinterFormatApplication_C";
 constexpr size_t kStatisticsOn = 144;  // in the application's general setting
 constexpr uint16_t kMaxEntries = 999;
+constexpr size_t kDiffDifferenceUnits = 162;  // in the differential-weighing setting
+constexpr size_t kBackDifferenceUnits = 153;  // in the back-weighing setting
+constexpr uint8_t kMaxFinals = 3;             // the final weighings a differential sample holds
 
 std::string Tr(const char* source) { return F::Translate(kContext, source); }
 
@@ -49,6 +54,10 @@ Storage StorageOf(uint32_t type) {
       return {51405, 51505};
     case 7:
       return {51403, 51503};
+    case 9:
+      return {51408, 51508};
+    case 26:
+      return {51406, 51506};
     case 11:
       return {51401, 51501};
     case 19:
@@ -79,10 +88,15 @@ bool ForEachSample(const void* list, uint16_t listCount, uint32_t type, const st
   std::memcpy(&count, state->bytes + 2, sizeof count);
   if (state->bytes[0] == 0 || count == 0) return false;
   first();
+  // The store copies a whole element, which may be larger than the record read from it.
+  const size_t element = SYS_MemStorageMngr_C::GetNVUserDataSize(storage.entries);
+  std::vector<uint8_t> buffer(std::max(sizeof(Entry), element));
   auto entry = std::make_unique<Entry>();
   for (uint16_t i = 0; i < count && i < kMaxEntries; ++i) {
-    std::memset(static_cast<void*>(entry.get()), 0, sizeof(Entry));
-    if (SYS_MemStorageMngr_C::Instance()->ReadNVUserData(storage.entries, entry.get(), i, 1) != 1) {
+    std::fill(buffer.begin(), buffer.end(), uint8_t{0});
+    const int read = SYS_MemStorageMngr_C::Instance()->ReadNVUserData(storage.entries, buffer.data(), i, 1);
+    std::memcpy(static_cast<void*>(entry.get()), buffer.data(), sizeof(Entry));
+    if (read != 1) {
       Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
                                    "stored sample %d of %d not readable, the printout stops there",
                                    static_cast<int>(i + 1), static_cast<int>(count));
@@ -217,6 +231,69 @@ void PUB_PrinterFormatApplication_C::PrintingTotalingResult(const PUB_TotalingRe
     F::FormatAlignedText(lines, tared ? Tr("N Total") : Tr("Total"),
                          F::FieldText(result.totalText, sizeof result.totalText), 0, 0);
   }
+  F::FormatFooter(lines);
+}
+
+void PUB_PrinterFormatApplication_C::PrintingBackWeighingResult(const PUB_ApplicationResultData_ST& result,
+                                                                Lines& lines) {
+  F::UpdateReportConfigurationData();
+  // A series result never carries the line of an intermediate result.
+  F::State().m_isIntermediateResult = false;
+  F::FormatHeader(lines, 26);
+  const uint8_t units = F::State().m_appSettingData.bytes[kBackDifferenceUnits];
+  const auto percent = [](const ADP_BackWeighingPercent_ST& entry) {
+    return entry.valid != 0 ? F::FieldText(entry.text, sizeof entry.text) : std::string();
+  };
+  const bool printed = ForEachSample<ADP_BackWeighingSamples_ST>(
+      result.samples, result.resultNumber, 26, [&] { F::FormatSeriesTaskIdInformation(&result.series, lines); },
+      [&](const ADP_BackWeighingSamples_ST& sample, uint16_t) {
+        ExcludedLine(sample.excluded, lines);
+        F::FormatSampleTaskIdInformation(sample.ids, lines);
+        const bool tare = sample.tareValid != 0;
+        FormatBackWeighingStep(Tr("Initial"), sample.initialWeight, tare, sample.tareWeight, lines);
+        FormatBackWeighingStep(Tr("Final"), sample.finalWeight, tare, sample.tareWeight, lines);
+        FormatDifferenceBlock(
+            Tr("Difference"),
+            {sample.differenceValid != 0 ? F::FieldText(sample.differenceValueText, sizeof sample.differenceValueText)
+                                         : std::string(),
+             percent(sample.percent), percent(sample.absolutePercent), percent(sample.atroMoisture),
+             percent(sample.atroDry)},
+            units, lines);
+      });
+  if (printed) StatisticsBlock(result, lines);
+  F::FormatFooter(lines);
+}
+
+void PUB_PrinterFormatApplication_C::PrintingDifferentialWeighingResult(const PUB_ApplicationResultData_ST& result,
+                                                                        Lines& lines) {
+  Frame(9, lines);
+  // The series identifications print even for an empty series.
+  F::FormatSeriesTaskIdInformation(&result.series, lines);
+  const uint8_t units = F::State().m_appSettingData.bytes[kDiffDifferenceUnits];
+  (void)ForEachSample<ADP_DifferentialWeighingSample_ST>(
+      result.samples, result.resultNumber, 9, [] {},
+      [&](const ADP_DifferentialWeighingSample_ST& sample, uint16_t) {
+        if (result.resultNumber > 1) F::FormatAlignedText(lines, Tr("Sample"), std::to_string(sample.number), 0, 0);
+        F::FormatSampleTaskIdInformation(sample.ids, lines);
+        const bool tare = sample.containerTare != 0;
+        FormatBackWeighingStep(Tr("Initial"), sample.initial, tare, sample.containerTareWeight, lines);
+        // The count is a byte, the sample holds three: never read past them.
+        const uint8_t finals = sample.finalCount < kMaxFinals ? sample.finalCount : kMaxFinals;
+        for (uint8_t j = 1; j <= finals; ++j) {
+          const ADP_DifferentialFinal_ST& final = sample.finals[j - 1];
+          const std::string suffix = finals > 1 ? " " + std::to_string(j) : std::string();
+          FormatBackWeighingStep(Tr("Final") + suffix, final.step, tare, sample.containerTareWeight, lines);
+          // Only the texts the application computed are filled.
+          FormatDifferenceBlock(Tr("Difference") + suffix,
+                                {F::FieldText(final.difference, sizeof final.difference),
+                                 F::FieldText(final.differencePercent, sizeof final.differencePercent),
+                                 F::FieldText(final.absolutePercent, sizeof final.absolutePercent),
+                                 F::FieldText(final.atroMoisture, sizeof final.atroMoisture),
+                                 F::FieldText(final.atroDry, sizeof final.atroDry)},
+                                units, lines);
+        }
+      });
+  StatisticsBlock(result, lines);
   F::FormatFooter(lines);
 }
 

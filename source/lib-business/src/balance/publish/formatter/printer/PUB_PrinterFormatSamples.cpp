@@ -18,6 +18,9 @@ constexpr uint32_t kPieceCounting = 1;
 constexpr uint32_t kDynamicWeighing = 4;
 constexpr uint32_t kDensity = 7;
 constexpr uint32_t kCheckWeighing = 11;
+constexpr uint32_t kBackWeighing = 26;
+constexpr size_t kSeriesOn = 143;             // in the application's general setting
+constexpr size_t kBackDifferenceUnits = 153;  // in the back-weighing setting
 constexpr const char* kContext = "PUB_PrinterFormatApplication_C";
 
 std::string Tr(const char* source) { return F::Translate(kContext, source); }
@@ -92,6 +95,57 @@ void PUB_PrinterFormatApplication_C::FormatBackWeighingTare(Utilities::WP_WEIGHT
   // A preset tare is "PT"; any other tare kind is a tare, as in the weight lines.
   F::FormatWeightWithActiveUnitSel(lines, weight, weight.tareMode == 2 ? Tr("PT") : Tr("T"), 1, 0, true, 0, 0);
   F::FormatAlignedText(lines, Tr("G"), "---", 0, 0);
+}
+
+void PUB_PrinterFormatApplication_C::FormatBackWeighingStep(const std::string& title,
+                                                            const ADP_BackWeighingStep_ST& step, bool tare,
+                                                            const Utilities::WP_WEIGHT_tWeight& tareWeight,
+                                                            Lines& lines) {
+  if (!F::ReportFlag(PUB_REPORT_MEASUREMENT_DETAILS_ON)) return;
+  const bool done = step.done != 0;
+  FormatInitialFinalTitle(title, done, tare, lines);
+  F::FormatBackWeighingQualityInfo(step, lines);
+  if (done)
+    F::FormatSampleResultInformation(step.weight, step.clock, 1, lines);
+  else if (tare)
+    FormatBackWeighingTare(tareWeight, lines);
+}
+
+void PUB_PrinterFormatApplication_C::FormatDifferenceBlock(const std::string& heading,
+                                                           const std::array<std::string, 5>& values, uint8_t units,
+                                                           Lines& lines) {
+  static const char* const kLabels[] = {"Diff.", "Diff.%", "%Abs.", "%AM", "%AD"};
+  F::FormatAlignedText(lines, heading, "", 0, 0);
+  for (unsigned i = 0; i < 5; ++i) {
+    // The weight difference always prints; the percentages only as the unit set selects.
+    if (i != 0 && (units & (1u << i)) == 0) continue;
+    F::FormatAlignedText(lines, Tr(kLabels[i]), values[i].empty() ? std::string("---") : values[i], 0, 0);
+  }
+}
+
+void PUB_PrinterFormatApplication_C::PrintingBackWeighingWeight(const PUB_BackWeighingResultData_ST& sample,
+                                                                Lines& lines) {
+  F::UpdateReportConfigurationData();
+  F::State().m_isIntermediateResult = sample.intermediate != 0;
+  F::FormatHeader(lines, kBackWeighing);
+  const uint8_t* general = F::State().m_generalSetting;
+  if (sample.intermediate != 0 && general != nullptr && general[kSeriesOn] != 0)
+    F::FormatSeriesTaskIdInformation(&sample.series, lines);
+  F::FormatSampleTaskIdInformation(PUB_Identifications(sample.identifications), lines);
+  const bool tare = sample.stepFlag != 0;
+  FormatBackWeighingStep(Tr("Initial"), PUB_RecordPart<ADP_BackWeighingStep_ST>(sample.initialStep), tare, sample.block,
+                         lines);
+  FormatBackWeighingStep(Tr("Final"), PUB_RecordPart<ADP_BackWeighingStep_ST>(sample.finalStep), tare, sample.block,
+                         lines);
+  // The application fills a percentage only when it computed it.
+  FormatDifferenceBlock(
+      Tr("Difference"),
+      {sample.differencePresent != 0 ? F::FieldText(sample.difference, sizeof sample.difference) : "",
+       F::FieldText(sample.differencePercent, sizeof sample.differencePercent),
+       F::FieldText(sample.absolutePercent, sizeof sample.absolutePercent),
+       F::FieldText(sample.atroAM, sizeof sample.atroAM), F::FieldText(sample.atroAD, sizeof sample.atroAD)},
+      F::State().m_appSettingData.bytes[kBackDifferenceUnits], lines);
+  F::FormatFooter(lines);
 }
 
 }  // namespace BalanceBusiness

@@ -59,6 +59,11 @@ int PUB_TxtFormatApplication_C::PublishDensityWeight(const PUB_DensityResultData
   return PublishTxtFile(path, lines);
 }
 
+int PUB_TxtFormatApplication_C::PublishBackWeighingWeight(const PUB_BackWeighingResultData_ST& sample,
+                                                          const std::string& path) {
+  return Write(App::PrintingBackWeighingWeight, sample, path);
+}
+
 int PUB_TxtFormatApplication_C::PublishBasicWeighResult(const PUB_ApplicationResultData_ST& result,
                                                         const std::string& path) {
   return Write(App::PrintingBasicWeighResult, result, path);
@@ -94,6 +99,16 @@ int PUB_TxtFormatApplication_C::PublishFormulationResult(const PUB_FormulationRe
 int PUB_TxtFormatApplication_C::PublishTotalingResult(const PUB_TotalingResultData_ST& result,
                                                       const std::string& path) {
   return Write(App::PrintingTotalingResult, result, path);
+}
+
+int PUB_TxtFormatApplication_C::PublishBackWeighingResult(const PUB_ApplicationResultData_ST& result,
+                                                          const std::string& path) {
+  return Write(App::PrintingBackWeighingResult, result, path);
+}
+
+int PUB_TxtFormatApplication_C::PublishDiffWeighResult(const PUB_ApplicationResultData_ST& result,
+                                                       const std::string& path) {
+  return Write(App::PrintingDifferentialWeighingResult, result, path);
 }
 
 }  // namespace BalanceBusiness

@@ -24,6 +24,7 @@ class PUB_TxtFormatApplication_C {
   static int PublishDynamicWeight(const PUB_SingleSample_ST& sample, const std::string& path);
   // Built for a file: temperatures with "°C".
   static int PublishDensityWeight(const PUB_DensityResultData_ST& sample, const std::string& path);
+  static int PublishBackWeighingWeight(const PUB_BackWeighingResultData_ST& sample, const std::string& path);
 
   // The result printout of a series, appended to the file.
   static int PublishBasicWeighResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
@@ -33,6 +34,8 @@ class PUB_TxtFormatApplication_C {
   static int PublishDensityResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
   static int PublishFormulationResult(const PUB_FormulationResultData_ST& result, const std::string& path);
   static int PublishTotalingResult(const PUB_TotalingResultData_ST& result, const std::string& path);
+  static int PublishBackWeighingResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
+  static int PublishDiffWeighResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
 };
 
 }  // namespace BalanceBusiness
