@@ -26,6 +26,8 @@
 #include "balance/system/device/SYS_DeviceManager.h"
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
+#include "balance/system/standby/SYS_LogoutMode.h"
+#include "balance/system/standby/SYS_SleepMode.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/usercommands/CHT_ServiceTestCommands.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -1211,23 +1213,35 @@ unsigned short IMP_BalanceAccess_C::GetUnitDP(Unit unit) {
 }
 
 bool IMP_BalanceAccess_C::EnableAutoLogout() {
-  NotBuilt(__LINE__, "EnableAutoLogout");
-  return false;
+  BalanceBusiness::SYS_CallRecorder::Record("EnableAutoLogout");
+  BalanceBusiness::SYS_LogoutMode_C* manager = BalanceBusiness::SYS_LogoutMode_C::Existing();
+  if (!manager) return false;
+  manager->EnableAutoLogout();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::DisableAutoLogout() {
-  NotBuilt(__LINE__, "DisableAutoLogout");
-  return false;
+  BalanceBusiness::SYS_CallRecorder::Record("DisableAutoLogout");
+  BalanceBusiness::SYS_LogoutMode_C* manager = BalanceBusiness::SYS_LogoutMode_C::Existing();
+  if (!manager) return false;
+  manager->DisableAutoLogout();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::DisableAutoSleep() {
-  NotBuilt(__LINE__, "DisableAutoSleep");
-  return false;
+  BalanceBusiness::SYS_CallRecorder::Record("DisableAutoSleep");
+  BalanceBusiness::SYS_SleepMode_C* manager = BalanceBusiness::SYS_SleepMode_C::Existing();
+  if (!manager) return false;
+  manager->DisableAutoSleep();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::EnableAutoSleep() {
-  NotBuilt(__LINE__, "EnableAutoSleep");
-  return false;
+  BalanceBusiness::SYS_CallRecorder::Record("EnableAutoSleep");
+  BalanceBusiness::SYS_SleepMode_C* manager = BalanceBusiness::SYS_SleepMode_C::Existing();
+  if (!manager) return false;
+  manager->EnableAutoSleep();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::SetStableBeeperFlag(bool on) {
