@@ -27,6 +27,7 @@
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
 #include "balance/system/standby/SYS_LogoutMode.h"
+#include "balance/system/standby/SYS_PowerSavingMode.h"
 #include "balance/system/standby/SYS_SleepMode.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/usercommands/CHT_ServiceTestCommands.h"
@@ -748,33 +749,45 @@ bool IMP_BalanceAccess_C::exitSleepMode() {
 }
 
 bool IMP_BalanceAccess_C::enterPowerSaveMode() {
-  NotBuilt(__LINE__, "enterPowerSaveMode");
-  return false;
+  BalanceBusiness::SYS_PowerSavingMode_C* saving = BalanceBusiness::SYS_PowerSavingMode_C::Existing();
+  if (!saving) return false;
+  saving->EnterPowerSave();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::enterPowerSaveModeByKey() {
-  NotBuilt(__LINE__, "enterPowerSaveModeByKey");
-  return false;
+  BalanceBusiness::SYS_PowerSavingMode_C* saving = BalanceBusiness::SYS_PowerSavingMode_C::Existing();
+  if (!saving) return false;
+  saving->EnterPowerSaveByKey();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::exitPowerSaveMode() {
-  NotBuilt(__LINE__, "exitPowerSaveMode");
-  return false;
+  BalanceBusiness::SYS_PowerSavingMode_C* saving = BalanceBusiness::SYS_PowerSavingMode_C::Existing();
+  if (!saving) return false;
+  saving->ExitPowerSave();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::resetPowerSaveMode() {
-  NotBuilt(__LINE__, "resetPowerSaveMode");
-  return false;
+  BalanceBusiness::SYS_PowerSavingMode_C* saving = BalanceBusiness::SYS_PowerSavingMode_C::Existing();
+  if (!saving) return false;
+  saving->ResetPowerSaveMode();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::DisableTimingPowerSaveMode() {
-  NotBuilt(__LINE__, "DisableTimingPowerSaveMode");
-  return false;
+  BalanceBusiness::SYS_PowerSavingMode_C* saving = BalanceBusiness::SYS_PowerSavingMode_C::Existing();
+  if (!saving) return false;
+  saving->DisableTimingSaveMode();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::EnableTimingPowerSaveMode() {
-  NotBuilt(__LINE__, "EnableTimingPowerSaveMode");
-  return false;
+  BalanceBusiness::SYS_PowerSavingMode_C* saving = BalanceBusiness::SYS_PowerSavingMode_C::Existing();
+  if (!saving) return false;
+  saving->EnableTimingSaveMode();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::getPive3Connection() {
