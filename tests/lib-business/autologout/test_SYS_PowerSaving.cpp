@@ -244,7 +244,11 @@ class Backlight : public AutoFixture {
 };
 
 TEST_F(Backlight, TenMinutesOnAddSixHundredSeconds) {
-  const uint32_t start = Stored();
+  // A fresh store has no item yet: it counts from 0.
+  uint16_t status = 0;
+  const uint32_t start = Stored(&status);
+  ASSERT_EQ(status, 10u);
+  ASSERT_EQ(start, 0u);
   backlight()->OperatingTimeBacklightOn();
   m_seconds += 600;
   Tick(SYS_BacklightTimeMngr_C::kUpdateMs);
