@@ -5,8 +5,6 @@ target_sources(business PRIVATE
 # The identification commands with fixed texts and the balance's own numbers.
 target_sources(business PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_InfoCommands.cpp)
-# Cancel, the adjustment mode and the adjustment starts (C, C0 to C3); leaving standby
-# is a recorded stand-in until the sleep mode exists.
+# Cancel, the adjustment mode and the adjustment starts (C, C0 to C3).
 target_sources(business PRIVATE
-  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_CancelAdjustmentCommands.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/system/core/SYS_SleepMode.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_CancelAdjustmentCommands.cpp)

@@ -45,13 +45,13 @@ TEST(IdCounter, CountsOnByTheTable) {
 }
 
 TEST(IdCounter, AFullValueKeepsItsLength) {
-  const std::string letter = std::string(799, 'a') + "Z";
+  const std::string letter = std::string(799, 'a').append("Z");
   const std::string next = Next(letter, "a1");
   EXPECT_EQ(next.size(), 800U);
   EXPECT_EQ(next.back(), '1');
   EXPECT_EQ(next.substr(0, 799), letter.substr(0, 799));
   // A full value of nines after a letter: the letter takes the carry, nothing grows.
-  const std::string nines = std::string(795, 'a') + "b9999";
+  const std::string nines = std::string(795, 'a').append("b9999");
   const std::string carried = Next(nines, "x");
   EXPECT_EQ(carried.size(), 800U);
   EXPECT_EQ(carried.substr(795), "10000");

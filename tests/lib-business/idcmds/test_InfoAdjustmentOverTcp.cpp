@@ -275,7 +275,7 @@ TEST_F(InfoAdjustmentOverTcp, CancelStopsTheRepeatsOfItsConnection) {
   EXPECT_EQ(cancel, (Lines{"C B ", "C A "}));
   const Lines after = client.UntilQuiet(1500ms);
   for (const auto& l : after) EXPECT_NE(l.rfind("S ", 0), 0u) << "still repeating: " << l;
-  EXPECT_TRUE(recorder.Has("SleepMode::ExitStandBy"));
+  EXPECT_TRUE(recorder.Has("ExitStandBy"));
   const auto calls = ZcmdsTest::Fake().Calls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "event 2"), calls.end()) << "the application was not cancelled";
   // Nothing to cancel: the same two lines; parameters are refused.

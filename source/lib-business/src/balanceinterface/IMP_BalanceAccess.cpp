@@ -26,6 +26,9 @@
 #include "balance/system/device/SYS_DeviceManager.h"
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
+#include "balance/system/standby/SYS_LogoutMode.h"
+#include "balance/system/standby/SYS_PowerSavingMode.h"
+#include "balance/system/standby/SYS_SleepMode.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/usercommands/CHT_ServiceTestCommands.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -747,33 +750,45 @@ bool IMP_BalanceAccess_C::exitSleepMode() {
 }
 
 bool IMP_BalanceAccess_C::enterPowerSaveMode() {
-  NotBuilt(__LINE__, "enterPowerSaveMode");
-  return false;
+  BalanceBusiness::SYS_PowerSavingMode_C* saving = BalanceBusiness::SYS_PowerSavingMode_C::Existing();
+  if (!saving) return false;
+  saving->EnterPowerSave();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::enterPowerSaveModeByKey() {
-  NotBuilt(__LINE__, "enterPowerSaveModeByKey");
-  return false;
+  BalanceBusiness::SYS_PowerSavingMode_C* saving = BalanceBusiness::SYS_PowerSavingMode_C::Existing();
+  if (!saving) return false;
+  saving->EnterPowerSaveByKey();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::exitPowerSaveMode() {
-  NotBuilt(__LINE__, "exitPowerSaveMode");
-  return false;
+  BalanceBusiness::SYS_PowerSavingMode_C* saving = BalanceBusiness::SYS_PowerSavingMode_C::Existing();
+  if (!saving) return false;
+  saving->ExitPowerSave();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::resetPowerSaveMode() {
-  NotBuilt(__LINE__, "resetPowerSaveMode");
-  return false;
+  BalanceBusiness::SYS_PowerSavingMode_C* saving = BalanceBusiness::SYS_PowerSavingMode_C::Existing();
+  if (!saving) return false;
+  saving->ResetPowerSaveMode();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::DisableTimingPowerSaveMode() {
-  NotBuilt(__LINE__, "DisableTimingPowerSaveMode");
-  return false;
+  BalanceBusiness::SYS_PowerSavingMode_C* saving = BalanceBusiness::SYS_PowerSavingMode_C::Existing();
+  if (!saving) return false;
+  saving->DisableTimingSaveMode();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::EnableTimingPowerSaveMode() {
-  NotBuilt(__LINE__, "EnableTimingPowerSaveMode");
-  return false;
+  BalanceBusiness::SYS_PowerSavingMode_C* saving = BalanceBusiness::SYS_PowerSavingMode_C::Existing();
+  if (!saving) return false;
+  saving->EnableTimingSaveMode();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::getPive3Connection() {
@@ -1212,23 +1227,35 @@ unsigned short IMP_BalanceAccess_C::GetUnitDP(Unit unit) {
 }
 
 bool IMP_BalanceAccess_C::EnableAutoLogout() {
-  NotBuilt(__LINE__, "EnableAutoLogout");
-  return false;
+  BalanceBusiness::SYS_CallRecorder::Record("EnableAutoLogout");
+  BalanceBusiness::SYS_LogoutMode_C* manager = BalanceBusiness::SYS_LogoutMode_C::Existing();
+  if (!manager) return false;
+  manager->EnableAutoLogout();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::DisableAutoLogout() {
-  NotBuilt(__LINE__, "DisableAutoLogout");
-  return false;
+  BalanceBusiness::SYS_CallRecorder::Record("DisableAutoLogout");
+  BalanceBusiness::SYS_LogoutMode_C* manager = BalanceBusiness::SYS_LogoutMode_C::Existing();
+  if (!manager) return false;
+  manager->DisableAutoLogout();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::DisableAutoSleep() {
-  NotBuilt(__LINE__, "DisableAutoSleep");
-  return false;
+  BalanceBusiness::SYS_CallRecorder::Record("DisableAutoSleep");
+  BalanceBusiness::SYS_SleepMode_C* manager = BalanceBusiness::SYS_SleepMode_C::Existing();
+  if (!manager) return false;
+  manager->DisableAutoSleep();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::EnableAutoSleep() {
-  NotBuilt(__LINE__, "EnableAutoSleep");
-  return false;
+  BalanceBusiness::SYS_CallRecorder::Record("EnableAutoSleep");
+  BalanceBusiness::SYS_SleepMode_C* manager = BalanceBusiness::SYS_SleepMode_C::Existing();
+  if (!manager) return false;
+  manager->EnableAutoSleep();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::SetStableBeeperFlag(bool on) {

@@ -15,6 +15,7 @@
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
+#include "balance/system/time/SYS_NetworkTime.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balance/utils/UTL_HistoryRecords.h"
@@ -181,9 +182,9 @@ bool IMP_SettingAccess_C::GetSystemDateTime(SystemDateTime_ST& dateTime) {
   return true;
 }
 
-bool IMP_SettingAccess_C::UpdateDateTimeSettings(const BalanceBusiness::BALTypes& /*record*/) {
-  NotBuilt(__LINE__, "UpdateDateTimeSettings");
-  return false;
+bool IMP_SettingAccess_C::UpdateDateTimeSettings(const BalanceBusiness::BALTypes& record) {
+  BalanceBusiness::SYS_NetworkTime_C::Instance()->updateDateTimeSettings(record.bytes);
+  return true;
 }
 
 bool IMP_SettingAccess_C::SetSystemDateTime(const SystemDateTime_ST& dateTime, bool record, bool async) {

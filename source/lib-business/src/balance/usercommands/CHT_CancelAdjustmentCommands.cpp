@@ -9,8 +9,8 @@
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/importexport/MAN_PIVEConnection.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
-#include "balance/system/core/SYS_SleepMode.h"
 #include "balance/system/core/SYS_System.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
@@ -164,7 +164,7 @@ int StartExternal(int connection, const char* word) {
 }  // namespace
 
 int CHT_CmdC_C::QueryData() {
-  SYS_SleepMode_C::Instance()->ExitStandBy();
+  SYS_PendingCalls::ExitStandBy();
   if (auto adjustment = TriggeredAdjustment()) adjustment->ExecuteProcessingEvent(APP_OperationEvent_E_Cancel);
   if (auto application = APP_ApplicationManager_C::Instance()->CurrentApplication()) {
     application->ExecuteProcessingEvent(APP_OperationEvent_E_Cancel);

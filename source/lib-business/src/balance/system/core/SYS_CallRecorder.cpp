@@ -6,6 +6,9 @@
 #include "balance/system/core/SYS_CurrentUser.h"
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
+#include "balance/system/standby/SYS_LogoutMode.h"
+#include "balance/system/standby/SYS_PowerSavingMode.h"
+#include "balance/system/standby/SYS_SleepMode.h"
 #include "balance/system/startup/SYS_StartupManager.h"
 #include "weighing/WP_BalanceMngr_C.h"
 
@@ -54,13 +57,35 @@ void SetGlimbarOnOff(bool on) { SYS_CallRecorder::Record("SetGlimbarOnOff", on ?
 void SetGlimbarBrightness(uint32_t level) { SYS_CallRecorder::Record("SetGlimbarBrightness", level); }
 void DoCancel() { SYS_CallRecorder::Record("DoCancel"); }
 void AbortBalanceProcedure() { SYS_CallRecorder::Record("AbortBalanceProcedure"); }
-void DisableAutoSleep() { SYS_CallRecorder::Record("DisableAutoSleep"); }
-void DisableAutoLogout() { SYS_CallRecorder::Record("DisableAutoLogout"); }
-void EnableAutoLogout() { SYS_CallRecorder::Record("EnableAutoLogout"); }
-void DisablePowerSaveModeByForce() { SYS_CallRecorder::Record("DisablePowerSaveModeByForce"); }
-void UpdatePowerSaveMode() { SYS_CallRecorder::Record("UpdatePowerSaveMode"); }
-void EnterStandBy(bool byKey) { SYS_CallRecorder::Record("EnterStandBy", byKey ? 1 : 0); }
-void ExitStandBy() { SYS_CallRecorder::Record("ExitStandBy"); }
+// Logout, standby and power saving: recorded, then passed on once they exist.
+void DisableAutoSleep() {
+  SYS_CallRecorder::Record("DisableAutoSleep");
+  if (SYS_SleepMode_C* sleep = SYS_SleepMode_C::Existing()) sleep->DisableAutoSleep();
+}
+void DisableAutoLogout() {
+  SYS_CallRecorder::Record("DisableAutoLogout");
+  if (SYS_LogoutMode_C* logout = SYS_LogoutMode_C::Existing()) logout->DisableAutoLogout();
+}
+void EnableAutoLogout() {
+  SYS_CallRecorder::Record("EnableAutoLogout");
+  if (SYS_LogoutMode_C* logout = SYS_LogoutMode_C::Existing()) logout->EnableAutoLogout();
+}
+void DisablePowerSaveModeByForce() {
+  SYS_CallRecorder::Record("DisablePowerSaveModeByForce");
+  if (SYS_PowerSavingMode_C* saving = SYS_PowerSavingMode_C::Existing()) saving->DisablePowerSaveModeByForce();
+}
+void UpdatePowerSaveMode() {
+  SYS_CallRecorder::Record("UpdatePowerSaveMode");
+  if (SYS_PowerSavingMode_C* saving = SYS_PowerSavingMode_C::Existing()) saving->UpdatePowerSaveMode();
+}
+void EnterStandBy(bool byKey) {
+  SYS_CallRecorder::Record("EnterStandBy", byKey ? 1 : 0);
+  if (SYS_SleepMode_C* sleep = SYS_SleepMode_C::Existing()) sleep->EnterStandBy(false);  // asked, not by the timer
+}
+void ExitStandBy() {
+  SYS_CallRecorder::Record("ExitStandBy");
+  if (SYS_SleepMode_C* sleep = SYS_SleepMode_C::Existing()) sleep->ExitStandBy();
+}
 void setPauseTrigger(bool pause) {
   SYS_CallRecorder::Record("setPauseTrigger", pause ? 1 : 0);
   if (SYS_InternalAdjustmentTrigger_C* trigger = SYS_InternalAdjustmentTrigger_C::Existing())

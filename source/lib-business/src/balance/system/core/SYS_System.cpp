@@ -27,9 +27,13 @@
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
 #include "balance/system/reminders/SYS_ReminderCalendar.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
+#include "balance/system/standby/SYS_LogoutMode.h"
+#include "balance/system/standby/SYS_PowerSavingMode.h"
+#include "balance/system/standby/SYS_SleepMode.h"
 #include "balance/system/startup/SYS_StartupManager.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/system/time/SYS_ClockSource.h"
+#include "balance/system/time/SYS_NetworkTime.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balance/utils/UTL_Usage.h"
@@ -287,6 +291,7 @@ void SYS_System_C::Startup() {
   // The platform's network operation has nothing to start yet (its StartUp is empty).
   Pending("DEV_NetworkOperation_C::StartUp");
   Pending("SYS_NetworkTime_C::Init");
+  SYS_NetworkTime_C::Instance()->Init();
 
   const Utilities::SYS_Clock_ST now = Now();
   const uint16_t status = m_switchOnWriter ? m_switchOnWriter(now) : StoreSwitchOnTime(now);
@@ -305,8 +310,11 @@ void SYS_System_C::Startup() {
 
   Errors()->ResumeExceptionProcessing();
   Pending("SYS_SleepMode_C::Init");
+  SYS_SleepMode_C::Instance()->Init();
   Pending("SYS_PowerSavingMode_C::Init");
+  SYS_PowerSavingMode_C::Instance()->Init();
   Pending("SYS_LogoutMode_C::Init");
+  SYS_LogoutMode_C::Instance()->Init();
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "%s", "startup business layer!");
   SYS_ReminderScheduler_C::Instance()->Init();
   if (m_stopping.load()) return;
@@ -469,6 +477,10 @@ void SYS_System_C::On_BusinessLayer_Uninit() {
   // The platform has stopped its timer scheduler by now: the reminders' timers go with
   // nothing left to race (deleting one while the scheduler ticks it is a race).
   SYS_ReminderScheduler_C::Uninit();
+  SYS_LogoutMode_C::Uninit();
+  SYS_SleepMode_C::Uninit();
+  SYS_PowerSavingMode_C::Uninit();
+  SYS_NetworkTime_C::Uninit();
 }
 
 void SYS_System_C::TearDown() {
