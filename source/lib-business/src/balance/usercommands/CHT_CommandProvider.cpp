@@ -12,6 +12,7 @@
 #include "balance/usercommands/CHT_InfoCommands.h"
 #include "balance/usercommands/CHT_ProfileRecordCommands.h"
 #include "balance/usercommands/CHT_ServiceDataCommands.h"
+#include "balance/usercommands/CHT_ServiceDiagnosticCommands.h"
 #include "balance/usercommands/CHT_ServiceResetCommands.h"
 #include "balance/usercommands/CHT_ServiceTestCommands.h"
 #include "balance/usercommands/CHT_SystemCommands.h"
@@ -172,34 +173,34 @@ constexpr Row kRows[] = {
     {"XU1000", Make<CHT_CmdXU1000_C>},
     {"XU1007", Make<CHT_CmdXU1007_C>},
     {"XU1008", Make<CHT_CmdXU1008_C>},
-    {"ZZ101", nullptr},  // CHT_CmdZZ101_C
-    {"ZZ107", nullptr},  // CHT_CmdZZ107_C
-    {"ZZ115", nullptr},  // CHT_CmdZZ115_C
-    {"ZZ116", nullptr},  // CHT_CmdZZ116_C
-    {"ZZ117", nullptr},  // CHT_CmdZZ117_C
-    {"ZZ118", nullptr},  // CHT_CmdZZ118_C
+    {"ZZ101", Make<CHT_CmdZZ101_C>},
+    {"ZZ107", Make<CHT_CmdZZ107_C>},
+    {"ZZ115", Make<CHT_CmdZZ115_C>},
+    {"ZZ116", Make<CHT_CmdZZ116_C>},
+    {"ZZ117", Make<CHT_CmdZZ117_C>},
+    {"ZZ118", Make<CHT_CmdZZ118_C>},
     {"ZZ119", nullptr},  // CHT_CmdZZ119_C
-    {"ZZ120", nullptr},  // CHT_CmdZZ120_C
-    {"ZZ121", nullptr},  // CHT_CmdZZ121_C
-    {"ZZ122", nullptr},  // CHT_CmdZZ122_C
-    {"ZZ123", nullptr},  // CHT_CmdZZ123_C
-    {"ZZ124", nullptr},  // CHT_CmdZZ124_C
+    {"ZZ120", Make<CHT_CmdZZ120_C>},
+    {"ZZ121", Make<CHT_CmdZZ121_C>},
+    {"ZZ122", Make<CHT_CmdZZ122_C>},
+    {"ZZ123", Make<CHT_CmdZZ123_C>},
+    {"ZZ124", Make<CHT_CmdZZ124_C>},
     {"ZZ125", nullptr},  // CHT_CmdZZ125_C
-    {"ZZ126", nullptr},  // CHT_CmdZZ126_C
-    {"ZZ127", nullptr},  // CHT_CmdZZ127_C
+    {"ZZ126", Make<CHT_CmdZZ126_C>},
+    {"ZZ127", Make<CHT_CmdZZ127_C>},
     {"ZZ128", nullptr},  // CHT_CmdZZ128_C
-    {"ZZ129", nullptr},  // CHT_CmdZZ129_C
-    {"ZZ130", nullptr},  // CHT_CmdZZ130_C
-    {"ZZ131", nullptr},  // CHT_CmdZZ131_C
+    {"ZZ129", Make<CHT_CmdZZ129_C>},
+    {"ZZ130", Make<CHT_CmdZZ130_C>},
+    {"ZZ131", Make<CHT_CmdZZ131_C>},
     {"ZZ132", nullptr},  // CHT_CmdZZ132_C
     {"ZZ133", nullptr},  // CHT_CmdZZ133_C
     {"ZZ134", nullptr},  // CHT_CmdZZ134_C
     {"ZZ135", nullptr},  // CHT_CmdZZ135_C
-    {"ZZ136", nullptr},  // CHT_CmdZZ136_C
-    {"ZZ137", nullptr},  // CHT_CmdZZ137_C
-    {"ZZ138", nullptr},  // CHT_CmdZZ138_C
+    {"ZZ136", Make<CHT_CmdZZ136_C>},
+    {"ZZ137", Make<CHT_CmdZZ137_C>},
+    {"ZZ138", Make<CHT_CmdZZ138_C>},
     {"ZZ139", nullptr},  // CHT_CmdZZ139_C
-    {"ZZ140", nullptr},  // CHT_CmdZZ140_C
+    {"ZZ140", Make<CHT_CmdZZ140_C>},
     {"ZZ141", nullptr},  // CHT_CmdZZ141_C
 };
 
