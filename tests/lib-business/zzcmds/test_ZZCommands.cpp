@@ -377,19 +377,39 @@ TEST_F(ZZCommands, DeletionNeedsAGuardValueAndRestarts) {
   EXPECT_EQ(m_calls.Of("restartBalance").size(), 2u);
 }
 
-TEST_F(ZZCommands, BoardRecordWriteStores255Bytes) {
-  auto* blocks = PlatformCore::DEV_BlockDeviceManage_C::Instance();
-  char filler[279];
-  std::memset(filler, 'x', sizeof filler);
-  ASSERT_EQ(blocks->write(1, 0, 0, 0, filler, sizeof filler), 0);
+// The board EEPROM filled with 'x', taken up again as at start-up; block device 1
+// is read back from its file.
+class ZZBoardRecord : public ZZCommands {
+ protected:
+  static constexpr const char* kEeprom = "/sys/bus/nvmem/devices/0-00541/nvmem";
+  void SetUp() override {
+    ZZCommands::SetUp();
+    if (HasFatalFailure()) return;
+    m_root->writeFile(kEeprom, std::string(4096, 'x'));
+    ASSERT_EQ(PlatformCore::DEV_BlockDeviceManage_C::Instance()->Initialize(), 0);
+  }
+  std::string Eeprom(size_t size) {
+    std::ifstream file(Utilities::root_path(kEeprom), std::ios::binary);
+    std::string bytes(size, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(size));
+    return bytes;
+  }
+};
+
+TEST_F(ZZBoardRecord, QueryOnATwoPlaceBalanceWritesTheDatedRecordOnly) {
+  EXPECT_EQ(Send("ZZ101"), Lines{"ZZ101 A"});
+  std::string expected = "PN 1 \"17 12 2026\"";
+  expected.resize(279, '\0');
+  expected += "x";
+  EXPECT_EQ(Eeprom(280), expected);
+}
+
+TEST_F(ZZBoardRecord, WriteStores255Bytes) {
   EXPECT_EQ(Send("ZZ101 \"PN 7 board\""), Lines{"ZZ101 A"});
-  char stored[279]{};
-  ASSERT_EQ(blocks->Read(1, 0, 0, 0, stored, sizeof stored), 0);
-  char expected[279];
-  std::memset(expected, 'x', sizeof expected);
-  std::memset(expected, 0, 255);
-  std::memcpy(expected, "PN 7 board", 10);
-  EXPECT_EQ(std::memcmp(stored, expected, sizeof stored), 0);
+  std::string expected = "PN 7 board";
+  expected.resize(255, '\0');
+  expected += "x";
+  EXPECT_EQ(Eeprom(256), expected);
   EXPECT_EQ(Send("ZZ101 unquoted"), Lines{"ZZ101 I"});
 }
 
