@@ -22,6 +22,7 @@
 #include "balance/usercommands/CHT_ServiceDiagnosticCommands.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "common/UTL_Password.h"
+#include "device/peripheral/linux/DEV_LedDriverLinux.h"
 #include "device/storage/DEV_BlockDeviceManage.h"
 #include "system/SYS_Path.h"
 
@@ -375,6 +376,30 @@ TEST_F(ZZCommands, DeletionNeedsAGuardValueAndRestarts) {
   EXPECT_EQ(Send("ZZ131 90"), Lines{"ZZ131 A"});
   EXPECT_EQ(m_deleted, (std::vector<uint8_t>{165, 90}));
   EXPECT_EQ(m_calls.Of("restartBalance").size(), 2u);
+}
+
+TEST_F(ZZCommands, BuzzerChannelsAndStatusLight) {
+  EXPECT_EQ(Send("ZZ122"), (Lines{"ZZ122 B 0 0", "ZZ122 B 1 0", "ZZ122 B 2 0", "ZZ122 A 3 0"}));
+  EXPECT_EQ(Send("ZZ122 2 50"), Lines{"ZZ122 A"});
+  EXPECT_EQ(Send("ZZ122 2 101"), Lines{"ZZ122 L"});
+  EXPECT_EQ(Send("ZZ122 4 50"), Lines{"ZZ122 L"});
+
+  using namespace PlatformCore::device;
+  auto* led = DEV_LedDriver_I::Instance();
+  EXPECT_EQ(Send("ZZ124 2 1 4"), Lines{"ZZ124 A"});
+  LedColorType_E colour = LED_COLOR_OFF;
+  LedStatus_E status = LED_STATUS_SOLID;
+  unsigned level = 0;
+  ASSERT_TRUE(led->GetLed(colour, status));
+  ASSERT_TRUE(led->GetBrightness(level));
+  EXPECT_EQ(colour, LED_COLOR_YELLOW);
+  EXPECT_EQ(status, LED_STATUS_BLINK);
+  EXPECT_EQ(level, 4u);
+  const std::string log = BusinessTest::Captured([&] { EXPECT_EQ(Send("ZZ124 4 1 4"), Lines{"ZZ124 L"}); });
+  EXPECT_THAT(log, HasSubstr("param error:4 1 4"));
+  ASSERT_TRUE(led->GetLed(colour, status));
+  EXPECT_EQ(colour, LED_COLOR_YELLOW) << "a refused line changed the light";
+  (void)led->SetLedColor(LED_COLOR_OFF, LED_STATUS_SOLID);
 }
 
 // The board EEPROM filled with 'x', taken up again as at start-up; block device 1
