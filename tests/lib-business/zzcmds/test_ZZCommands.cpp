@@ -158,9 +158,9 @@ TEST_F(ZZCommands, GroupWriteRefusals) {
     const char* line;
     const char* reply;
   };
-  for (const Case& c : {Case{"ZZ117 0 \"x\" 1", "ZZ117 L"}, Case{"ZZ117 4 \"x\" 1", "ZZ117 L"},
-                        Case{"ZZ117 1 \"x\" 1024", "ZZ117 L"}, Case{"ZZ117 1 \"x\" -1", "ZZ117 L"},
-                        Case{"ZZ117 1 x", "ZZ117 L"}, Case{"ZZ117 4", "ZZ117 L"}}) {
+  for (const Case& c :
+       {Case{"ZZ117 0 \"x\" 1", "ZZ117 L"}, Case{"ZZ117 4 \"x\" 1", "ZZ117 L"}, Case{"ZZ117 1 \"x\" 1024", "ZZ117 L"},
+        Case{"ZZ117 1 \"x\" -1", "ZZ117 L"}, Case{"ZZ117 1 x", "ZZ117 L"}, Case{"ZZ117 4", "ZZ117 L"}}) {
     EXPECT_EQ(Send(c.line), Lines{c.reply}) << c.line;
   }
   const CFG_UserGroupList_ST after = Groups();
@@ -328,11 +328,16 @@ TEST_F(ZZCommands, BalanceEventsForTestAutomation) {
     const char* call;  // the recorded event, or null
   };
   const Case cases[] = {
-      {"ZZ120 0", {"ZZ120 A"}, "OnBalanceEvent 136"}, {"ZZ120 5", {"ZZ120 A"}, "OnBalanceEvent 139"},
-      {"ZZ120 3", {"ZZ120 A"}, "OnBalanceEvent 137"}, {"ZZ120 6", {"ZZ120 L"}, nullptr},
-      {"ZZ130 1", {"ZZ130 A"}, "OnBalanceEvent 648"}, {"ZZ130 0", {"ZZ130 A"}, "OnBalanceEvent 649"},
-      {"ZZ130", {"ZZ130 A"}, nullptr},                {"ZZ137 2", {}, "OnSquishBalanceEvent 52"},
-      {"ZZ137 0", {}, "OnSquishBalanceEvent 50"},     {"ZZ137 4", {"ZZ137 L"}, nullptr},
+      {"ZZ120 0", {"ZZ120 A"}, "OnBalanceEvent 136"},
+      {"ZZ120 5", {"ZZ120 A"}, "OnBalanceEvent 139"},
+      {"ZZ120 3", {"ZZ120 A"}, "OnBalanceEvent 137"},
+      {"ZZ120 6", {"ZZ120 L"}, nullptr},
+      {"ZZ130 1", {"ZZ130 A"}, "OnBalanceEvent 648"},
+      {"ZZ130 0", {"ZZ130 A"}, "OnBalanceEvent 649"},
+      {"ZZ130", {"ZZ130 A"}, nullptr},
+      {"ZZ137 2", {}, "OnSquishBalanceEvent 52"},
+      {"ZZ137 0", {}, "OnSquishBalanceEvent 50"},
+      {"ZZ137 4", {"ZZ137 L"}, nullptr},
       {"ZZ137", {}, nullptr},
   };
   for (const Case& c : cases) {
@@ -350,10 +355,9 @@ TEST_F(ZZCommands, BalanceEventsForTestAutomation) {
 
 TEST_F(ZZCommands, FixedAndPlainReplies) {
   const std::pair<const char*, Lines> cases[] = {
-      {"ZZ121", {"ZZ121 A 20240809"}}, {"ZZ121 1", {"ZZ121 I"}}, {"ZZ138", {"ES"}},
-      {"ZZ138 1", {"ES"}},       {"ZZ140", {"ZZ140 A"}},   {"ZZ140 1", {"ZZ140 L"}},
-      {"ZZ115", {"ES"}},         {"ZZ115 3 2", {"ES"}}, {"ZZ115 15 1", {"ZZ115 L"}},
-      {"ZZ115 3 3", {"ZZ115 L"}},      {"ZZ124", {"ZZ124 A"}},   {"ZZ108", {"ES"}},
+      {"ZZ121", {"ZZ121 A 20240809"}}, {"ZZ121 1", {"ZZ121 I"}},   {"ZZ138", {"ES"}},      {"ZZ138 1", {"ES"}},
+      {"ZZ140", {"ZZ140 A"}},          {"ZZ140 1", {"ZZ140 L"}},   {"ZZ115", {"ES"}},      {"ZZ115 3 2", {"ES"}},
+      {"ZZ115 15 1", {"ZZ115 L"}},     {"ZZ115 3 3", {"ZZ115 L"}}, {"ZZ124", {"ZZ124 A"}}, {"ZZ108", {"ES"}},
   };
   for (const auto& [line, reply] : cases) EXPECT_EQ(Send(line), reply) << line;
 }

@@ -167,9 +167,8 @@ int CHT_CmdZZ101_C::WriteData() {
   }
   char record[kBoardWrite]{};
   std::memcpy(record, text, strnlen(text, kBoardWrite));
-  return PlatformCore::DEV_BlockDeviceManage_C::Instance()->write(1, 0, 0, 0, record, sizeof record) == 0
-             ? CMD_REPLY_A
-             : CMD_REPLY_L;
+  return PlatformCore::DEV_BlockDeviceManage_C::Instance()->write(1, 0, 0, 0, record, sizeof record) == 0 ? CMD_REPLY_A
+                                                                                                          : CMD_REPLY_L;
 }
 
 int CHT_CmdZZ107_C::QueryData() { return CMD_REPLY_L; }
@@ -230,8 +229,7 @@ int CHT_CmdZZ117_C::Query_SubCommand_Data(unsigned int index, bool isLast) {
   for (size_t n = 0; n < kRightFlags; ++n)
     if (group.rights[n] != 0) mask |= 1u << n;
   return SendLine(*this, std::string("ZZ117 ") + (isLast ? "A " : "B ") + std::to_string(index) + " \"" +
-                             Field(reinterpret_cast<const uint8_t*>(group.name), kText) + "\" " +
-                             std::to_string(mask));
+                             Field(reinterpret_cast<const uint8_t*>(group.name), kText) + "\" " + std::to_string(mask));
 }
 
 int CHT_CmdZZ117_C::Write_SubCommand_Data(unsigned int index, const char* value) {
@@ -443,8 +441,7 @@ int CHT_CmdZZ127_C::WriteData() {
 
 int CHT_CmdZZ129_C::QueryData() {
   uint16_t value = 0;
-  if (SYS_MemStorageMngr_C::Instance()->ReadNVSystemData(kRestoredTimes, &value, sizeof value, nullptr) != 0)
-    value = 0;
+  if (SYS_MemStorageMngr_C::Instance()->ReadNVSystemData(kRestoredTimes, &value, sizeof value, nullptr) != 0) value = 0;
   return SendLine(*this, "ZZ129 A  " + std::to_string(value));
 }
 
