@@ -234,9 +234,10 @@ TEST(CHTCommandProvider, KnowsTheBusinessWordsAndHasNoClassForAnyYet) {
   // Words whose classes exist; later command families add theirs here.
   const std::vector<std::string> withClass = {
       "I27", "XM0006", "XM0033", "XM0061", "XM0062", "XM0063", "XM0064", "XD2", "XD3", "XD4", "XD5", "XD6", "XD7",
-      "XD8", "XD9", "XD10", "XD11", "XD12", "ZZ101", "ZZ107", "ZZ115", "ZZ116", "ZZ117", "ZZ118", "ZZ120", "ZZ121",
-      "ZZ122", "ZZ123", "ZZ124", "ZZ126", "ZZ127", "ZZ129", "ZZ130", "ZZ131", "ZZ136", "ZZ137", "ZZ138",
-      "ZZ140",  // the service diagnostic commands
+      "XD8", "XD9", "XD10", "XD11", "XD12",
+      // the service diagnostic commands
+      "ZZ101", "ZZ107", "ZZ115", "ZZ116", "ZZ117", "ZZ118", "ZZ120", "ZZ121", "ZZ122", "ZZ123", "ZZ124", "ZZ126",
+      "ZZ127", "ZZ129", "ZZ130", "ZZ131", "ZZ136", "ZZ137", "ZZ138", "ZZ140",
       // the service commands
       "XM0071", "XM1001", "XM1002", "XM1003", "XM0056", "XM1024", "XM1025", "XM1027", "XM1065", "XM1087", "XM1112",
       "XA0001", "XA0002", "XA0005", "XA0006", "XP0400", "XP0600", "XP0700", "XP0701", "XU0014", "XU0015", "XU0016",
