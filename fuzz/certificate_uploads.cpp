@@ -1,6 +1,6 @@
 // Sequences of service-tool connection and certificate upload lines (XM1070, XM0070,
 // ZZ135) through the commands, on a store that knows every plain name: no crash,
-// every reply a printable line of the command, and no file other than "<name>.pem"
+// every reply one line of the command, and no file other than "<name>.pem"
 // of a plain key name in the certificate folder, nothing beside it.
 //
 // Input: lines; the first byte of a line picks the command (0 XM1070, 1 XM0070,
@@ -38,8 +38,8 @@ class CheckingChannel : public SecurityCore::CMD_ChannelManager_I {
     if (text.rfind("XM1070 ", 0) != 0 && text.rfind("XM0070 ", 0) != 0 && text.rfind("ZZ135 ", 0) != 0 &&
         text.find(' ') != std::string::npos)
       std::abort();
-    for (const char c : text)
-      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) std::abort();
+    // A file's bytes go back as they are, but never split the line framing.
+    if (text.find_first_of("\r\n") != std::string::npos) std::abort();
   }
 };
 
@@ -86,9 +86,13 @@ bool PlainCertificateFile(const std::string& file) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   FuzzSupport::quietLog();
-  char root[] = "/tmp/belsora-fuzz-certificates-XXXXXX";
-  if (::mkdtemp(root) == nullptr) std::abort();
-  ::setenv("BELSORA_ROOT", root, 1);
+  // Files are written: never into the device's own folders.
+  const char* given = std::getenv("BELSORA_ROOT");
+  if (given == nullptr || given[0] == '\0' || std::string(given) == "/") {
+    static char root[] = "/tmp/belsora-fuzz-certificates-XXXXXX";
+    if (::mkdtemp(root) == nullptr) std::abort();
+    ::setenv("BELSORA_ROOT", root, 1);
+  }
   g_folder = Utilities::getCertificateFolderPath();
   std::filesystem::create_directories(g_folder);
   SecurityCore::CMD_CommandMngr_C::Instance()->InstallCommandChannelHandler(&g_channel);
