@@ -327,4 +327,50 @@ TEST_F(TokenCommands, CreatesListsAndSignsWithAKeyPair) {
     EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
 
+TEST_F(TokenCommands, StoresTheSignedCertificateOfItsKey) {
+  ASSERT_EQ(Send("XM0067 \"key1\" \"secp384r1\" 3"), Lines{"XM0067 A"});
+  const Lines request = Send("XM0069 \"key1\" \"CN=x\"");
+  ASSERT_GE(request.size(), 4u);
+  // A CA of the test's own signs the request.
+  const std::string dir = m_root->folder();
+  {
+    std::ofstream out(dir + "/request.pem");
+    for (size_t i = 1; i + 1 < request.size(); ++i) out << Quoted(request[i]) << "\n";
+  }
+  int status = -1;
+  std::string output = Run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout " + dir +
+                               "/ca.key -out " + dir + "/ca.pem -subj /CN=ca -days 1",
+                           status);
+  ASSERT_EQ(status, 0) << output;
+  output = Run("openssl x509 -req -in " + dir + "/request.pem -CA " + dir + "/ca.pem -CAkey " + dir +
+                   "/ca.key -set_serial 7 -days 1 -out " + dir + "/signed.pem",
+               status);
+  ASSERT_EQ(status, 0) << output;
+  const std::string signedText = ReadFile(dir + "/signed.pem");
+  std::vector<std::string> lines;
+  std::istringstream in(signedText);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 3u);
+
+  EXPECT_EQ(Send("XM0070 F \"key1\""), Lines{"XM0070 C"});
+  for (const auto& line : lines) EXPECT_EQ(Send("XM0070 G \"" + line + "\""), Lines{"XM0070 C"});
+  EXPECT_EQ(Send("XM0070 H " + Md5(signedText, false)), Lines{"XM0070 A"});
+  const std::string path = CHT_CertificateFilePath("key1");
+  EXPECT_EQ(ReadFile(path), signedText);
+  output = Run("openssl x509 -noout -subject -in " + path, status);
+  EXPECT_NE(output.find("CN = x"), std::string::npos) << output;
+
+  Lines back = Send("XM0070 \"key1\"");
+  ASSERT_EQ(back.size(), lines.size() + 2);
+  EXPECT_EQ(back.front(), "XM0070 F " + std::to_string(signedText.size()));
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(back[i + 1], "XM0070 G \"" + lines[i] + "\"");
+  EXPECT_EQ(back.back(), "XM0070 H " + Md5(signedText, true));
+
+  // A faulty upload keeps the stored certificate byte for byte.
+  EXPECT_EQ(Send("XM0070 F \"key1\""), Lines{"XM0070 C"});
+  EXPECT_EQ(Send("XM0070 G \"" + lines[0] + "\""), Lines{"XM0070 C"});
+  EXPECT_EQ(Send("XM0070 H " + Md5(signedText, true)), Lines{"XM0070 L"});
+  EXPECT_EQ(ReadFile(path), signedText);
+}
+
 }  // namespace
