@@ -248,6 +248,8 @@ TEST(CHTCommandProvider, KnowsTheBusinessWordsAndHasNoClassForAnyYet) {
       // the application and procedure commands
       "Z", "T", "M21", "M25", "M26", "M27", "M30", "P121", "PW", "SM0", "SM1", "SM2", "SM3", "SM4", "TST2", "TST3",
       "TST4",
+      // the service tool's connection, the key pair and certificate commands
+      "XM1070", "XM0067", "XM0068", "XM0069", "XM0070", "XM1115", "ZZ134", "ZZ135",
       // the system setting and display commands, and the words without a list entry
       "@", "D", "DAT", "DW", "E01", "K", "LED", "PWR", "R01", "TIM", "M08", "M11", "M69", "M70", "M121", "COM", "M12",
       "M15", "M35",

@@ -6,6 +6,7 @@
 #include "balance/usercommands/CHT_ApplicationCommands.h"
 #include "balance/usercommands/CHT_BoardInfoCommands.h"
 #include "balance/usercommands/CHT_CancelAdjustmentCommands.h"
+#include "balance/usercommands/CHT_CertificateCommands.h"
 #include "balance/usercommands/CHT_CmdI27.h"
 #include "balance/usercommands/CHT_HistoryCommands.h"
 #include "balance/usercommands/CHT_IdentificationCommands.h"
@@ -15,6 +16,7 @@
 #include "balance/usercommands/CHT_ServiceDiagnosticCommands.h"
 #include "balance/usercommands/CHT_ServiceResetCommands.h"
 #include "balance/usercommands/CHT_ServiceTestCommands.h"
+#include "balance/usercommands/CHT_ServiceToolCommands.h"
 #include "balance/usercommands/CHT_SystemCommands.h"
 #include "balance/usercommands/CHT_UsageCommands.h"
 #include "balance/usercommands/CHT_WeighingParamCommands.h"
@@ -136,10 +138,10 @@ constexpr Row kRows[] = {
     {"XM0064", Make<CHT_CmdXM0064_C>},
     {"XM0065", nullptr},  // CHT_CmdXM0065_C
     {"XM0066", nullptr},  // CHT_CmdXM0066_C
-    {"XM0067", nullptr},  // CHT_CmdXM0067_C
-    {"XM0068", nullptr},  // CHT_CmdXM0068_C
-    {"XM0069", nullptr},  // CHT_CmdXM0069_C
-    {"XM0070", nullptr},  // CHT_CmdXM0070_C
+    {"XM0067", Make<CHT_CmdXM0067_C>},
+    {"XM0068", Make<CHT_CmdXM0068_C>},
+    {"XM0069", Make<CHT_CmdXM0069_C>},
+    {"XM0070", Make<CHT_CmdXM0070_C>},
     {"XM0071", Make<CHT_CmdXM0071_C>},
     {"XM1001", Make<CHT_CmdXM1001_C>},
     {"XM1002", Make<CHT_CmdXM1002_C>},
@@ -148,7 +150,7 @@ constexpr Row kRows[] = {
     {"XM1025", Make<CHT_CmdXM1025_C>},
     {"XM1027", Make<CHT_CmdXM1027_C>},
     {"XM1065", Make<CHT_CmdXM1065_C>},
-    {"XM1070", nullptr},  // CHT_CmdXM1070_C
+    {"XM1070", Make<CHT_CmdXM1070_C>},
     {"XM1071", Make<CHT_CmdXM1071_C>},
     {"XM1072", Make<CHT_CmdXM1072_C>},
     {"XM1073", Make<CHT_CmdXM1073_C>},
@@ -160,7 +162,7 @@ constexpr Row kRows[] = {
     {"XM1110", Make<CHT_CmdXM1110_C>},
     {"XM1111", Make<CHT_CmdXM1111_C>},
     {"XM1112", Make<CHT_CmdXM1112_C>},
-    {"XM1115", nullptr},  // CHT_CmdXM1115_C
+    {"XM1115", Make<CHT_CmdXM1115_C>},
     {"XP0400", Make<CMD_XP0400_C>},
     {"XP0600", Make<CMD_XP0600_C>},
     {"XP0700", Make<CMD_XP0700_C>},
@@ -194,8 +196,8 @@ constexpr Row kRows[] = {
     {"ZZ131", Make<CHT_CmdZZ131_C>},
     {"ZZ132", nullptr},  // CHT_CmdZZ132_C
     {"ZZ133", nullptr},  // CHT_CmdZZ133_C
-    {"ZZ134", nullptr},  // CHT_CmdZZ134_C
-    {"ZZ135", nullptr},  // CHT_CmdZZ135_C
+    {"ZZ134", Make<CHT_CmdZZ134_C>},
+    {"ZZ135", Make<CHT_CmdZZ135_C>},
     {"ZZ136", Make<CHT_CmdZZ136_C>},
     {"ZZ137", Make<CHT_CmdZZ137_C>},
     {"ZZ138", Make<CHT_CmdZZ138_C>},

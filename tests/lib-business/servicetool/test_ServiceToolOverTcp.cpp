@@ -1,0 +1,170 @@
+// The service tool's connection command over TCP host channels against the simulator,
+// with a fixed token and a key file of the test's own.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "KvelSystem.h"
+#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/system/statemachine/SYS_StateMachine.h"
+#include "balance/usercommands/CHT_ServiceToolCommands.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "command/CMD_AccessRight.h"
+#include "command/CMD_ServiceAccessCode.h"
+#include "system/SYS_Path.h"
+
+namespace {
+
+using namespace BalanceBusiness;
+using Lines = std::vector<std::string>;
+
+// The fixed token 00 01 .. 0F.
+void CountingToken(MAN_PIVEConnection_C::Token& token) {
+  for (size_t i = 0; i < token.size(); ++i) token[i] = static_cast<uint8_t>(i);
+}
+
+// AES-128-ECB of 000102..0F under the key 000102..0F is 0A940BB5416EF045F1C39458C653EA5A
+// (openssl enc -aes-128-ecb -nopad), whose Base64 text without "==" is this.
+constexpr const char* kAnswer = "\"CpQLtUFu8EXxw5RYxlPqWg\"";
+
+class ServiceToolOverTcp : public kvel_test::KvelSystem {
+ protected:
+  uint16_t Rights() const override { return kvel_test::kWorkingRights | 64; }
+  void SetUp() override {
+    KvelSystem::SetUp();
+    if (HasFatalFailure()) return;
+    CHT_CmdXM1070_C::SetTokenSource(&CountingToken);
+    InstallKey("000102030405060708090a0b0c0d0e0f\n", 0600);
+    ASSERT_TRUE(SYS_StateMachine_C::Instance()->ChangeSystemState(SYS_STATE_WORKING));
+    UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
+    UTL_DataOwner_C::Instance()->SetPopupScreenFlag(false);
+    SecurityCore::CMD_SetOperatingModeAccess(false);
+  }
+  void TearDown() override {
+    CHT_CmdXM1070_C::SetTokenSource(nullptr);
+    MAN_PIVEConnection_C::Token token{};
+    (void)Tool()->TakeCurrentRandomToken(token);
+    (void)Tool()->SetPive3Connection(false);
+    KvelSystem::TearDown();
+  }
+  static MAN_PIVEConnection_C* Tool() { return MAN_PIVEConnection_C::Instance(); }
+  static void InstallKey(const std::string& text, std::filesystem::perms mode) {
+    const std::filesystem::path path = Utilities::root_path(CHT_CmdXM1070_C::kKeyFile);
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::remove(path);
+    std::ofstream(path) << text;
+    std::filesystem::permissions(path, mode);
+  }
+  static void InstallKey(const std::string& text, int mode) {
+    InstallKey(text, static_cast<std::filesystem::perms>(mode));
+  }
+  // Query and answer on the main channel.
+  Lines Connect(const std::string& answer = kAnswer) {
+    EXPECT_EQ(client.Command("XM1070"), Lines{"XM1070 A \"M:03020100-0504-0706-0809-0A0B0C0D0E0F\""});
+    return client.Command("XM1070 " + answer);
+  }
+};
+
+TEST_F(ServiceToolOverTcp, ConnectsWithTheAnswerToTheChallengeOnce) {
+  EXPECT_FALSE(Tool()->GetPive3Request());
+  EXPECT_EQ(client.Command("XM1070"), Lines{"XM1070 A \"M:03020100-0504-0706-0809-0A0B0C0D0E0F\""});
+  EXPECT_TRUE(Tool()->GetPive3Request());
+  EXPECT_EQ(client.Command(std::string("XM1070 ") + kAnswer), Lines{"XM1070 A "});
+  EXPECT_TRUE(Tool()->GetPive3Connection());
+  EXPECT_EQ(Tool()->GetPive3Status(), 1u);
+  EXPECT_EQ(Tool()->GetPive3Channel(), connection);
+  EXPECT_TRUE(SecurityCore::CMD_PiveConnected());
+  // In user mode the service group opens only for the connected tool.
+  const std::string open = "XM0000 " + SecurityCore::CMD_GetServiceAccessCode(SecurityCore::CMD_GROUP_XM);
+  EXPECT_EQ(client.Command(open), Lines{"XM0000 A"});
+
+  EXPECT_EQ(client.Command("XM1070 \"0\""), Lines{"XM1070 A "});
+  EXPECT_FALSE(Tool()->GetPive3Connection());
+  EXPECT_FALSE(SecurityCore::CMD_PiveConnected());
+  EXPECT_EQ(client.Command(open), Lines{"ES"});
+  // The token went with its one comparison: the seen answer opens nothing.
+  EXPECT_EQ(client.Command(std::string("XM1070 ") + kAnswer), Lines{"XM1070 L "});
+  EXPECT_FALSE(Tool()->GetPive3Connection());
+}
+
+TEST_F(ServiceToolOverTcp, RefusesWrongEmptyAndUnaskedAnswers) {
+  EXPECT_EQ(client.Command("XM1070 \"\""), Lines{"XM1070 L "}) << "no challenge, empty answer";
+  EXPECT_EQ(client.Command(std::string("XM1070 ") + kAnswer), Lines{"XM1070 L "}) << "no challenge";
+  EXPECT_EQ(Connect("\"\""), Lines{"XM1070 L "});
+  EXPECT_EQ(Connect("\"CpQLtUFu8EXxw5RYxlPqWh\""), Lines{"XM1070 L "});
+  EXPECT_EQ(Connect("\"CpQLtUFu8EXxw5RYxlPqWg==\""), Lines{"XM1070 L "});
+  EXPECT_EQ(client.Command("XM1070 CpQLtUFu8EXxw5RYxlPqWg"), Lines{"XM1070 L"}) << "not a quoted text";
+  EXPECT_EQ(client.Command("XM1070 \"" + std::string(129, 'a') + "\""), Lines{"XM1070 L"});
+  EXPECT_FALSE(Tool()->GetPive3Connection());
+  // A wrong answer used the challenge up as well.
+  EXPECT_EQ(client.Command("XM1070"), Lines{"XM1070 A \"M:03020100-0504-0706-0809-0A0B0C0D0E0F\""});
+  EXPECT_EQ(client.Command("XM1070 \"x\""), Lines{"XM1070 L "});
+  EXPECT_EQ(client.Command(std::string("XM1070 ") + kAnswer), Lines{"XM1070 L "});
+}
+
+TEST_F(ServiceToolOverTcp, RefusesEveryAnswerWithoutAUsableKey) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int mode;
+  };
+  const Case cases[] = {
+      {"readable by the group", "000102030405060708090a0b0c0d0e0f\n", 0640},
+      {"too short", "000102030405060708090a0b0c0d0e\n", 0600},
+      {"not hexadecimal", "000102030405060708090a0b0c0d0e0g\n", 0600},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstallKey(c.text, c.mode);
+    EXPECT_EQ(Connect(), Lines{"XM1070 L "});
+  }
+  std::filesystem::remove(Utilities::root_path(CHT_CmdXM1070_C::kKeyFile));
+  EXPECT_EQ(Connect(), Lines{"XM1070 L "});
+  EXPECT_FALSE(Tool()->GetPive3Connection());
+  InstallKey("000102030405060708090A0B0C0D0E0F", 0400);
+  EXPECT_EQ(Connect(), Lines{"XM1070 A "});
+}
+
+TEST_F(ServiceToolOverTcp, StandbyBlocksWithItsLine) {
+  ASSERT_TRUE(SYS_StateMachine_C::Instance()->ChangeSystemState(SYS_STATE_STANDBY));
+  EXPECT_EQ(Connect(), Lines{"XM1070 E 0 \"Please deactivate the standby mode.\""});
+  EXPECT_FALSE(Tool()->GetPive3Connection());
+}
+
+TEST_F(ServiceToolOverTcp, OnlyTheToolsChannelEndsTheConnection) {
+  const unsigned short port = AddHostChannel();
+  ASSERT_NE(port, 0);
+  kvel_test::LineClient other;
+  ASSERT_TRUE(other.Connect(port));
+  ASSERT_EQ(Connect(), Lines{"XM1070 A "});
+
+  EXPECT_EQ(other.Command("XM1070 \"0\""), Lines{"XM1070 L "});
+  EXPECT_TRUE(Tool()->GetPive3Connection());
+  EXPECT_EQ(Tool()->GetPive3Channel(), connection);
+  // A second connection attempt with a wrong answer meets the open one.
+  EXPECT_EQ(other.Command("XM1070"), Lines{"XM1070 A \"M:03020100-0504-0706-0809-0A0B0C0D0E0F\""});
+  EXPECT_EQ(other.Command("XM1070 \"x\""),
+            Lines{"XM1070 E 2 \"Please complete or cancel the current operation on the balance.\""});
+  EXPECT_EQ(client.Command("XM1070 \"0\""), Lines{"XM1070 A "});
+  EXPECT_FALSE(Tool()->GetPive3Connection());
+}
+
+TEST_F(ServiceToolOverTcp, KeepsTheKeyAndTheAnswersOutOfTheLog) {
+  testing::internal::CaptureStdout();
+  (void)Connect();
+  (void)client.Command("XM1070 \"0\"");
+  (void)Connect("\"wrong-answer-text\"");
+  std::filesystem::remove(Utilities::root_path(CHT_CmdXM1070_C::kKeyFile));
+  (void)Connect();
+  const std::string log = testing::internal::GetCapturedStdout();
+  for (const char* secret :
+       {"CpQLtUFu8EXxw5RYxlPqWg", "wrong-answer-text", "000102030405060708090a0b0c0d0e0f", "0A940BB5", "0a940bb5"}) {
+    EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+  }
+  EXPECT_NE(log.find("no usable service-tool key"), std::string::npos);
+}
+
+}  // namespace
