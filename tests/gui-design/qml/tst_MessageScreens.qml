@@ -72,10 +72,14 @@ TestCase {
         compare(text.text, "Logged in: &lt;b&gt;Ann&lt;/b&gt;")
         // Drawn as rich text the escaped name is as wide as the literal, which bold
         // markup would not be.
+        const drawn = Qt.createQmlObject("import QtQuick; Text { textFormat: Text.RichText; font.pixelSize: 20 }",
+                                         testCase)
+        drawn.text = text.text
         const literal = Qt.createQmlObject("import QtQuick; Text { textFormat: Text.PlainText; font.pixelSize: 20 }",
                                            testCase)
         literal.text = "Logged in: <b>Ann</b>"
-        compare(Math.round(text.contentWidth), Math.round(literal.contentWidth))
+        compare(Math.round(drawn.contentWidth), Math.round(literal.contentWidth))
+        drawn.destroy()
         literal.destroy()
     }
 

@@ -163,7 +163,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 24
             height: 24
-            visible: source.toString() !== ""
+            visible: screen.read("MessageScreenTitleBarTopBottomIcon") !== ""
             source: screen.read("MessageScreenTitleBarTopBottomIcon")
         }
 
@@ -292,7 +292,7 @@ Rectangle {
         height: parent.height - titleBar.height
         color: "#E8ECF4"
 
-        readonly property var bottom: screen.bottomButton(screen.bottomType)
+        readonly property var answer: screen.bottomButton(screen.bottomType)
         readonly property bool hasButtons: screen.barType !== QMLTypeDefinition.QML_MsgActionBarType_E_NoAction
 
         Column {
@@ -345,8 +345,8 @@ Rectangle {
             y: parent.height - height
             width: parent.width
             height: 96
-            visible: actionBar.hasButtons && actionBar.bottom[1] !== "none"
-            color: actionBar.bottom[1] === "green" ? "#2E9E3E" : (actionBar.bottom[1] === "red" ? "#E6223A" : "#001366")
+            visible: actionBar.hasButtons && actionBar.answer[1] !== "none"
+            color: actionBar.answer[1] === "green" ? "#2E9E3E" : (actionBar.answer[1] === "red" ? "#E6223A" : "#001366")
             opacity: bottomArea.pressed ? 0.7 : 1
 
             Text {
@@ -354,7 +354,7 @@ Rectangle {
                 anchors.centerIn: parent
                 color: "white"
                 font.pixelSize: 24
-                text: actionBar.bottom[0]
+                text: actionBar.answer[0]
             }
 
             MouseArea {
