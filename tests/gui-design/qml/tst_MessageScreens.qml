@@ -83,6 +83,17 @@ TestCase {
         literal.destroy()
     }
 
+    function test_theTopButtonNamesItsPictureAndSendsItsKey() {
+        MessageTest.raiseUserMessage("Ann", QMLTypeDefinition.QML_MsgActionBarBottom_Confirm)
+        const button = findChild(part("messageScreen"), "topButton")
+        NotifyScreenData.MessageScreenTitleType = QMLTypeDefinition.MessageScreenTitleType_BrightBlue
+        compare(button.imageName, "cancel")
+        NotifyScreenData.MessageScreenTitleType = QMLTypeDefinition.MessageScreenTitleType_DarkBlue
+        compare(button.imageName, "cancel_message")
+        mouseClick(button)
+        verify(!MessageTest.isVisible())
+    }
+
     function test_noAnswerButtonForNone() {
         MessageTest.raiseUserMessage("Ann", QMLTypeDefinition.QML_MsgActionBarBottom_None)
         verify(!findChild(part("messageScreen"), "bottomButton").visible)

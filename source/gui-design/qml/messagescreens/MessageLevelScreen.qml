@@ -189,14 +189,9 @@ Rectangle {
             color: topArea.pressed ? "#335599" : "transparent"
             enabled: screen.topType !== QMLTypeDefinition.QML_MsgActionBarTop_E_NoAction
 
+            // The picture this button stands for; drawn as a glyph until the icon set
+            // is part of the resources.
             readonly property string imageName: screen.topImage(screen.topType)
-
-            Image {
-                anchors.centerIn: parent
-                width: 32
-                height: 32
-                source: topButton.imageName === "" ? "" : ScreenManager.getIconImagePath(topButton.imageName)
-            }
 
             Text {
                 anchors.centerIn: parent
