@@ -228,6 +228,15 @@ TEST_F(MessagePresenter, AKeyClosesOnlyTheHighestLevelUntilTheAnswersAreBuilt) {
   EXPECT_EQ(Seen(), (Visibility{{false, 2}}));
 }
 
+TEST_F(MessagePresenter, MessagesNotBuiltYetShowNothing) {
+  Presenter().showSoftwareChangedScreen();
+  Presenter().showSystemErrorInterruptScreen(1, 2, BalanceBusiness::SYS_GENERAL_ERROR_NONE);
+  Presenter().showConfirmDiscardMessageScreen(1, false);
+  EXPECT_FALSE(Presenter().isVisible());
+  EXPECT_EQ(Seen(), Visibility{});
+  EXPECT_FALSE(PopUpShown());
+}
+
 TEST_F(MessagePresenter, ContentSettersWriteTheirLevel) {
   Presenter().setContentText("Title", "top", {"a", "b"}, {"1", "2"}, "bottom", 0);
   Presenter().setContentTextColor(true, false, true, 2);

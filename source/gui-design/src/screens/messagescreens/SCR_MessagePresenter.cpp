@@ -51,6 +51,11 @@ void ShowPopUp(bool shown) {
   }
 }
 
+// A message whose texts are not built yet: its name in the log, nothing on screen.
+void StandIn(const char* name) {
+  SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s: message not built yet", name);
+}
+
 }  // namespace
 
 SCR_MessagePresenter_C* SCR_MessagePresenter_C::Instance() {
@@ -237,8 +242,117 @@ void SCR_MessagePresenter_C::actionBarKeyEvent(int key) {
   if (isVisible()) hide();
 }
 
-void SCR_MessagePresenter_C::showSoftwareVersionWarningdScreen() {
-  SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "showSoftwareVersionWarningdScreen");
+// --- messages not built yet ---------------------------------------------------------------
+
+void SCR_MessagePresenter_C::contentItemClicked(int /*itemIndex*/) { StandIn("contentItemClicked"); }
+
+void SCR_MessagePresenter_C::showAutomaticInternalCalIsProcessing() { StandIn("showAutomaticInternalCalIsProcessing"); }
+
+void SCR_MessagePresenter_C::showBalanceOutLevelNotificationMessageScreen(int /*type*/) {
+  StandIn("showBalanceOutLevelNotificationMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showBlockBalanceWarningScreen() { StandIn("showBlockBalanceWarningScreen"); }
+
+void SCR_MessagePresenter_C::showCheckStartPowerSavingModeScreen() { StandIn("showCheckStartPowerSavingModeScreen"); }
+
+void SCR_MessagePresenter_C::showCheckStartPowerSavingModeFailedConfirmScreen() {
+  StandIn("showCheckStartPowerSavingModeFailedConfirmScreen");
+}
+
+void SCR_MessagePresenter_C::showPowerSavingModeForbideByUnsaveDataScreen() {
+  StandIn("showPowerSavingModeForbideByUnsaveDataScreen");
+}
+
+void SCR_MessagePresenter_C::showPowerSavingModeForbideByOngoingProcessScreen(
+    BalanceInterface::OngoingProcessType_E /*process*/) {
+  StandIn("showPowerSavingModeForbideByOngoingProcessScreen");
+}
+
+void SCR_MessagePresenter_C::showConfirmDiscardMessageScreen(int /*page*/, bool /*keep*/) {
+  StandIn("showConfirmDiscardMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showConfirmDiscardToHomeMessageScreen() {
+  StandIn("showConfirmDiscardToHomeMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showEnterServiceModeFailedByNoAccessRightMessageScreen() {
+  StandIn("showEnterServiceModeFailedByNoAccessRightMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showEnterServiceModeFailedByOngoingWorkMessageScreen() {
+  StandIn("showEnterServiceModeFailedByOngoingWorkMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showPiveConnectionFailByNoAccessRightMessageScreen() {
+  StandIn("showPiveConnectionFailByNoAccessRightMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showPiveConnectionFailByOngoingWorkMessageScreen() {
+  StandIn("showPiveConnectionFailByOngoingWorkMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showFileServerVerifyProblemMessageScreen(int /*kind*/) {
+  StandIn("showFileServerVerifyProblemMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showLevelingAdjustmentCannotStartWarning() {
+  StandIn("showLevelingAdjustmentCannotStartWarning");
+}
+
+void SCR_MessagePresenter_C::showPlugAlreadyDeviceMessageScreen(BalanceBusiness::CFG_DeviceType_E /*device*/) {
+  StandIn("showPlugAlreadyDeviceMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showDeviceNotRecognizedMessageScreen() { StandIn("showDeviceNotRecognizedMessageScreen"); }
+
+void SCR_MessagePresenter_C::showProductionSoftwareUpdateProcessing() {
+  StandIn("showProductionSoftwareUpdateProcessing");
+}
+
+void SCR_MessagePresenter_C::showProductionSoftwareUpdateWaning(const QString& /*text*/, int /*kind*/) {
+  StandIn("showProductionSoftwareUpdateWaning");
+}
+
+void SCR_MessagePresenter_C::showPublishProblemPrintSpecificGenericProblem() {
+  StandIn("showPublishProblemPrintSpecificGenericProblem");
+}
+
+void SCR_MessagePresenter_C::showPublishProblemExportSpecificGenericProblem(
+    BalanceBusiness::CFG_ImportExportStorageType_E /*storage*/, PlatformCore::QZ_DEVICE_LogicalType_E /*channel*/) {
+  StandIn("showPublishProblemExportSpecificGenericProblem");
+}
+
+void SCR_MessagePresenter_C::showPublishProblemTransferSpecificGenericProblem(
+    BalanceBusiness::CFG_ImportExportStorageType_E /*storage*/, PlatformCore::QZ_DEVICE_LogicalType_E /*channel*/) {
+  StandIn("showPublishProblemTransferSpecificGenericProblem");
+}
+
+void SCR_MessagePresenter_C::showPublishExportProblemWriteProtected(
+    BalanceBusiness::CFG_ImportExportStorageType_E /*storage*/, int /*returnPage*/) {
+  StandIn("showPublishExportProblemWriteProtected");
+}
+
+void SCR_MessagePresenter_C::showPublishProblemExportSpecificNotEnoughFreeMemory() {
+  StandIn("showPublishProblemExportSpecificNotEnoughFreeMemory");
+}
+
+void SCR_MessagePresenter_C::showSoftwareChangedScreen() { StandIn("showSoftwareChangedScreen"); }
+
+void SCR_MessagePresenter_C::showSoftwareVersionWarningdScreen() { StandIn("showSoftwareVersionWarningdScreen"); }
+
+void SCR_MessagePresenter_C::showSystemErrorInterruptScreen(unsigned /*source*/, unsigned /*event*/,
+                                                            BalanceBusiness::SYS_GeneralErrorCode_E /*code*/) {
+  StandIn("showSystemErrorInterruptScreen");
+}
+
+void SCR_MessagePresenter_C::showSystemErrorCommonDetailScreen(unsigned /*source*/, unsigned /*event*/) {
+  StandIn("showSystemErrorCommonDetailScreen");
+}
+
+void SCR_MessagePresenter_C::showSystemErrorCodeDetailScreen(BalanceBusiness::SYS_GeneralErrorCode_E /*code*/) {
+  StandIn("showSystemErrorCodeDetailScreen");
 }
 
 }  // namespace HMI

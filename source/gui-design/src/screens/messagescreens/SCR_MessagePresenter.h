@@ -11,6 +11,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "balance/system/device/SYS_DeviceSettings.h"
+#include "balance/system/device/SYS_DeviceTypes.h"
+#include "balanceinterface/UI_BalanceAccess.h"
+#include "balanceinterface/UI_SettingAccess.h"
+
 namespace HMI {
 
 // 0 top, 1 middle, 2 bottom: a higher level covers a lower one.
@@ -101,7 +106,41 @@ class SCR_MessagePresenter_C : public QObject {
 
   // Until the answers are built a key closes the highest visible level.
   void actionBarKeyEvent(int key);
+  void contentItemClicked(int itemIndex);
+
+  // The messages the screens raise. Until their texts are built each one logs its
+  // name and shows nothing.
+  void showAutomaticInternalCalIsProcessing();
+  void showBalanceOutLevelNotificationMessageScreen(int type);
+  void showBlockBalanceWarningScreen();
+  void showCheckStartPowerSavingModeScreen();
+  void showCheckStartPowerSavingModeFailedConfirmScreen();
+  void showPowerSavingModeForbideByUnsaveDataScreen();
+  void showPowerSavingModeForbideByOngoingProcessScreen(BalanceInterface::OngoingProcessType_E process);
+  void showConfirmDiscardMessageScreen(int page, bool keep);
+  void showConfirmDiscardToHomeMessageScreen();
+  void showEnterServiceModeFailedByNoAccessRightMessageScreen();
+  void showEnterServiceModeFailedByOngoingWorkMessageScreen();
+  void showPiveConnectionFailByNoAccessRightMessageScreen();
+  void showPiveConnectionFailByOngoingWorkMessageScreen();
+  void showFileServerVerifyProblemMessageScreen(int kind);
+  void showLevelingAdjustmentCannotStartWarning();
+  void showPlugAlreadyDeviceMessageScreen(BalanceBusiness::CFG_DeviceType_E device);
+  void showDeviceNotRecognizedMessageScreen();
+  void showProductionSoftwareUpdateProcessing();
+  void showProductionSoftwareUpdateWaning(const QString& text, int kind);
+  void showPublishProblemPrintSpecificGenericProblem();
+  void showPublishProblemExportSpecificGenericProblem(BalanceBusiness::CFG_ImportExportStorageType_E storage,
+                                                      PlatformCore::QZ_DEVICE_LogicalType_E channel);
+  void showPublishProblemTransferSpecificGenericProblem(BalanceBusiness::CFG_ImportExportStorageType_E storage,
+                                                        PlatformCore::QZ_DEVICE_LogicalType_E channel);
+  void showPublishExportProblemWriteProtected(BalanceBusiness::CFG_ImportExportStorageType_E storage, int returnPage);
+  void showPublishProblemExportSpecificNotEnoughFreeMemory();
+  void showSoftwareChangedScreen();
   void showSoftwareVersionWarningdScreen();
+  void showSystemErrorInterruptScreen(unsigned source, unsigned event, BalanceBusiness::SYS_GeneralErrorCode_E code);
+  void showSystemErrorCommonDetailScreen(unsigned source, unsigned event);
+  void showSystemErrorCodeDetailScreen(BalanceBusiness::SYS_GeneralErrorCode_E code);
 
  private:
   SCR_MessagePresenter_C() = default;
