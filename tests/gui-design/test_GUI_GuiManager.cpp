@@ -18,6 +18,7 @@
 #include "managers/GUI_ScreenManager.h"
 #include "screens/basescreen/SCR_BasePresenter.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/workscreens/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 
 namespace {
@@ -25,8 +26,8 @@ namespace {
 using HMI::GUI_GuiManager_C;
 using HMI::GUI_ScreenManager_C;
 using Strings = std::vector<std::string>;
-// What the EULA switch leaves behind while no page table is loaded.
-const std::string kEula = "SCR_NotificationDataHandler_C::saveNotificationIconType 80 1";
+// What the EULA switch leaves behind while no page table is loaded: its status-bar icon.
+const std::string kEula = "EULA icon 80";
 
 class GuiManager : public testing::Test {
  protected:
@@ -48,9 +49,13 @@ class GuiManager : public testing::Test {
   // What the event changed, recorded by the stand-ins.
   Strings Deliver(int code) {
     calls.Clear();
+    auto* notify = HMI::SCR_NotificationDataHandler_C::Instance();
+    notify->saveNotificationIconType(80, false);
     Post(code);
     GuiTest::Flush();
-    return Handled();
+    Strings handled = Handled();
+    if (notify->getNotificationIconList().contains(80)) handled.push_back(kEula);
+    return handled;
   }
   // The calls without the deferred deletion of a replaced screen's presenter.
   Strings Handled() {

@@ -24,6 +24,7 @@
 #include "models/GUI_BusinessMessageDispatch.h"
 #include "models/GUI_ModelManager.h"
 #include "screens/basescreen/SCR_BasePresenter.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 
@@ -52,6 +53,8 @@ class Models : public testing::Test {
   // What reached the screen and the GUI manager after raise ran on a business thread.
   Strings Raise(const std::function<void()>& raise) {
     calls.Clear();
+    auto* notify = HMI::SCR_NotificationDataHandler_C::Instance();
+    notify->saveNotificationIconType(80, false);
     std::thread business(raise);
     business.join();
     GuiTest::Flush();
@@ -59,10 +62,9 @@ class Models : public testing::Test {
     for (const auto& call : calls.All()) {
       if (call.rfind("SCR_BasePresenter_C::processCustomEvent 24 ", 0) == 0) {
         seen.push_back(call.substr(std::string("SCR_BasePresenter_C::processCustomEvent 24 ").size()));
-      } else if (call == "SCR_NotificationDataHandler_C::saveNotificationIconType 80 1") {
-        seen.push_back("EULA");
       }
     }
+    if (notify->getNotificationIconList().contains(80)) seen.push_back("EULA");
     return seen;
   }
   GuiTest::Calls calls;

@@ -1,12 +1,64 @@
 // Qt Quick Test of the QML root: the program's types, layout singleton and context
-// properties, the QML files at their resource paths.
+// properties, the QML files at their resource paths. "MessageTest" raises messages
+// through the real message presenter and counts the refreshes of the page below.
 
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QUrl>
 #include <QtQuickTest>
 
 #include "main/GUI_Startup.h"
+#include "managers/GUI_ScreenManager.h"
+#include "screens/basescreen/SCR_BasePresenter.h"
+#include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "system/SYS_Locale.h"
+
+namespace {
+
+// A page presenter that counts how often it is asked to refresh itself.
+class CountingPresenter : public HMI::SCR_BasePresenter_C {
+ public:
+  explicit CountingPresenter(int page) : SCR_BasePresenter_C(page) {}
+  void initializeData() override {}
+  void setupScreen() override {}
+  int updateSystemStateWhenVisible() override { return ++refreshes; }
+  int refreshes{0};
+};
+
+}  // namespace
+
+class MessageTest : public QObject {
+  Q_OBJECT
+
+ public:
+  // The presenter stays the current one of the screen manager for the whole run.
+  Q_INVOKABLE void usePage(int page) {
+    m_presenter = new CountingPresenter(page);
+    HMI::GUI_ScreenManager_C::Instance()->setCurrentScreen(page, m_presenter);
+  }
+  Q_INVOKABLE int refreshes() const { return m_presenter != nullptr ? m_presenter->refreshes : -1; }
+
+  // A middle-level message naming a user, as the catalogue writes one.
+  Q_INVOKABLE void raiseUserMessage(const QString& userName, int bottomType) {
+    auto* presenter = HMI::SCR_MessagePresenter_C::Instance();
+    presenter->setTitleTopIcon(3, HMI::kMsgLevelMiddle);
+    presenter->setContentText(QStringLiteral("User"), QStringLiteral("Logged in: ") + presenter->plainText(userName),
+                              {}, {}, {}, HMI::kMsgLevelMiddle);
+    HMI::MsgScreenActionBarInfo_ST bar{};
+    HMI::MsgScreenActionInfo_ST info{};
+    bar.topType = 1;
+    bar.barType = 1;
+    bar.bottomType = bottomType;
+    info.msgScreenSerialNumber = 99;
+    presenter->setActionBarInfo(bar, info, HMI::kMsgLevelMiddle);
+    presenter->show(HMI::kMsgLevelMiddle);
+  }
+  Q_INVOKABLE bool isVisible() const { return HMI::SCR_MessagePresenter_C::Instance()->isVisible(); }
+  Q_INVOKABLE void hideAll() { HMI::SCR_MessagePresenter_C::Instance()->hideAll(); }
+
+ private:
+  CountingPresenter* m_presenter{nullptr};
+};
 
 class Setup : public QObject {
   Q_OBJECT
@@ -18,7 +70,11 @@ class Setup : public QObject {
   }
   void qmlEngineAvailable(QQmlEngine* engine) {
     HMI::GUI_PrepareEngine(*engine, {}, QUrl(QStringLiteral("qrc:/resource/definitions/globalDefinition.qml")));
+    engine->rootContext()->setContextProperty(QStringLiteral("MessageTest"), &m_messages);
   }
+
+ private:
+  MessageTest m_messages;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(gui_qml, Setup)

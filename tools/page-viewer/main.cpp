@@ -1,7 +1,8 @@
-// belsora-page-viewer <page> <file.png> [--stub]: starts the QML root through the
-// screen manager (which shows the start-up page), then shows the page with the
-// presenter the page table makes for it, or with a bare stand-in presenter (--stub),
-// and writes the window's picture. Offscreen unless QT_QPA_PLATFORM says otherwise.
+// belsora-page-viewer <page> <file.png> [--stub] [--message]: starts the QML root
+// through the screen manager (which shows the start-up page), then shows the page with
+// the presenter the page table makes for it, or with a bare stand-in presenter
+// (--stub), optionally raises a sample middle-level message over it (--message), and
+// writes the window's picture. Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
 // nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT.
 
@@ -21,21 +22,55 @@
 #include "common/GUI_StubPresenter.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
+#include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "system/SYS_Locale.h"
 
 namespace {
 
+// A middle-level warning with two centre columns and a Retry answer, as a catalogue
+// message looks.
+void RaiseSampleMessage() {
+  auto* presenter = HMI::SCR_MessagePresenter_C::Instance();
+  const int level = HMI::kMsgLevelMiddle;
+  presenter->setTitleTopIcon(2, level);
+  presenter->setContentText(QStringLiteral("Export failed"),
+                            HMI::SCR_MessagePresenter_C::joinParagraphs(
+                                {QStringLiteral("The file could not be written to the USB storage device."),
+                                 QStringLiteral("File: ") + HMI::SCR_MessagePresenter_C::setStringColorFormat(
+                                                                QStringLiteral("<results>.csv"))}),
+                            {QStringLiteral("Device"), QStringLiteral("Free memory")},
+                            {QStringLiteral("USB storage"), QStringLiteral("0 MB")},
+                            QStringLiteral("Insert another device and try again."), level);
+  presenter->setContentTextColor(false, false, false, level);
+  HMI::MsgScreenActionBarInfo_ST bar{};
+  HMI::MsgScreenActionInfo_ST info{};
+  bar.topType = 1;
+  bar.barType = 1;
+  bar.bottomType = 7;
+  info.msgScreenSerialNumber = 2;
+  presenter->setActionBarInfo(bar, info, level);
+  presenter->show(level);
+}
+
 int Usage() {
-  std::fprintf(stderr, "usage: belsora-page-viewer <page> <file.png> [--stub]\n");
+  std::fprintf(stderr, "usage: belsora-page-viewer <page> <file.png> [--stub] [--message]\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 3 || argc > 4) return Usage();
-  const bool stub = argc == 4 && std::strcmp(argv[3], "--stub") == 0;
-  if (argc == 4 && !stub) return Usage();
+  if (argc < 3 || argc > 5) return Usage();
+  bool stub = false;
+  bool message = false;
+  for (int i = 3; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--stub") == 0)
+      stub = true;
+    else if (std::strcmp(argv[i], "--message") == 0)
+      message = true;
+    else
+      return Usage();
+  }
   char* end = nullptr;
   const long page = std::strtol(argv[1], &end, 10);
   if (end == argv[1] || *end != '\0' || page < 0 || page > 100000) return Usage();
@@ -76,6 +111,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "belsora-page-viewer: page %ld cannot be shown\n", page);
     return 1;
   }
+
+  if (message) RaiseSampleMessage();
 
   int result = 1;
   // A few frames for the page to load and draw.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import VukoGeneral 1.0
 import globalDefinition 1.0
+import "messagescreens"
 
 // The root of every screen: the page (a preloaded keyboard item or a loaded page)
 // below the blank top bar, and the overlays above it.
@@ -54,7 +55,9 @@ Window {
         height: GlobalDefine.screenHeight
     }
 
-    Item {
+    // The message levels stack from below: bottom, middle, the service information,
+    // top.
+    BottomMessageScreen {
         id: bottomMessageScreen
 
         objectName: "bottomMessageScreen"
@@ -64,7 +67,7 @@ Window {
         visible: false
     }
 
-    Item {
+    MessageScreen {
         id: messageScreen
 
         objectName: "messageScreen"
@@ -75,19 +78,19 @@ Window {
     }
 
     Item {
-        id: topMessageScreen
+        id: serviceInfoScreen
 
-        objectName: "topMessageScreen"
+        objectName: "serviceInfoScreen"
         y: root.pageY
         width: GlobalDefine.screenWidth
         height: GlobalDefine.screenHeight
         visible: false
     }
 
-    Item {
-        id: serviceInfoScreen
+    TopMessageScreen {
+        id: topMessageScreen
 
-        objectName: "serviceInfoScreen"
+        objectName: "topMessageScreen"
         y: root.pageY
         width: GlobalDefine.screenWidth
         height: GlobalDefine.screenHeight

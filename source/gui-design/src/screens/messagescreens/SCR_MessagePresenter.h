@@ -1,11 +1,60 @@
 #pragma once
-// The presenter of the message screens. Stands in until the message screens are
-// built: it tells whether the system-error message shows; showing the software-version
-// warning is recorded. GUI thread; never destroyed.
+// The presenter of the message screens: writes the content of a message into one of
+// the three levels of "NotifyScreenData", shows and hides the levels, and tells the
+// screen manager and the business layer when a level comes or goes. Not a QML object.
+// GUI thread only; requests from other threads arrive as queued calls. Never destroyed.
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "balance/system/device/SYS_DeviceSettings.h"
+#include "balance/system/device/SYS_DeviceTypes.h"
+#include "balanceinterface/UI_BalanceAccess.h"
+#include "balanceinterface/UI_SettingAccess.h"
 
 namespace HMI {
+
+// 0 top, 1 middle, 2 bottom: a higher level covers a lower one.
+using MsgScreenLevel_E = int;
+// The title icon, 0 to 9 (value warning ... language and time).
+using MessageTitleTopTop_E = int;
+// The serial number of a message, 2 to 231.
+using MessageScreenSerialNumber_E = int;
+
+inline constexpr MsgScreenLevel_E kMsgLevelTop = 0;
+inline constexpr MsgScreenLevel_E kMsgLevelMiddle = 1;
+inline constexpr MsgScreenLevel_E kMsgLevelBottom = 2;
+
+// The action bar of one message.
+struct MsgScreenActionBarInfo_ST {
+  int topType;
+  int barType;
+  int centerFirstButtonEvent;
+  int centerSecondButtonEvent;
+  int bottomType;
+  int bottomIconState;
+  QString centerIcon1Source;
+  int centerIcon1State;
+  QString centerIcon2Source;
+  int centerIcon2State;
+};
+
+// What the answer keys of a message do.
+struct MsgScreenActionInfo_ST {
+  int cancelPage;
+  bool cancelPageKeep;
+  int confirmAction;
+  int confirmPage;
+  int confirmParam;
+  bool confirmPageKeep;
+  uint32_t applicationType;
+  int32_t publishLogicalType;
+  MessageScreenSerialNumber_E msgScreenSerialNumber;
+};
 
 class SCR_MessagePresenter_C : public QObject {
   Q_OBJECT
@@ -13,16 +62,100 @@ class SCR_MessagePresenter_C : public QObject {
  public:
   static SCR_MessagePresenter_C* Instance();
 
+  // Building blocks of every message.
+  void setTitleTopIcon(MessageTitleTopTop_E icon, MsgScreenLevel_E level);
+  void setContentText(const QString& title, const QString& text, const QStringList& column1, const QStringList& column2,
+                      const QString& bottomText, MsgScreenLevel_E level);
+  void setContentTextColor(bool topRed, bool centerRed, bool bottomRed, MsgScreenLevel_E level);
+  void setTitleType(int type, MsgScreenLevel_E level);
+  void setRetryPublishTip(const QString& text);
+  // The red rich-text form of text; text is escaped, so only this markup counts.
+  static QString setStringColorFormat(const QString& text);
+  // Outside text (names, host texts) made safe to embed in a message's rich text.
+  static QString plainText(const QString& text);
+  // Paragraphs and lines of a message's rich text.
+  static QString joinParagraphs(const QStringList& paragraphs);
+  static QString joinLines(const QStringList& lines);
+  void setActionBarInfo(MsgScreenActionBarInfo_ST& bar, MsgScreenActionInfo_ST& info, MsgScreenLevel_E level);
+
+  void show(MsgScreenLevel_E level);
+  void hide();
+  void hideAll();
+
+  bool isVisible() const;
+  bool isLevelVisible(MsgScreenLevel_E level) const;
   bool isSystemErrorVisible() const { return m_systemErrorVisible; }
   // What showing and closing the system-error message will set.
   void setSystemErrorVisible(bool visible) { m_systemErrorVisible = visible; }
-  void showSoftwareVersionWarningdScreen();
+  bool isOutOfLevelingMessageShow() const;
+  bool isCritrcalErrorMessageShow() const { return m_criticalErrorLevel >= 0; }
+  // Set by the critical error messages for the level they stand on; cleared when that
+  // level closes.
+  void setCriticalErrorMessageShown(MsgScreenLevel_E level);
+  MessageScreenSerialNumber_E getMsgScreenSerialNumber() const;
+  int32_t getMsgScreenPublishLogicalType() const;
+  uint8_t getCurrentWeighingProfileIndex() const { return m_weighingProfileIndex; }
+  void setCurrentWeighingProfileIndex(uint8_t index) { m_weighingProfileIndex = index; }
+  static int getRoutineTestType(uint32_t application);
+  // The answer record of a level as setActionBarInfo left it.
+  const MsgScreenActionInfo_ST& actionInfo(MsgScreenLevel_E level) const;
+
+  void hideAutomaticInternalCalIsProcessing();
+  void closeCancelSaveProcessingMessage();
+  void handleHomeKey();
+
+  // Until the answers are built a key closes the highest visible level.
   void actionBarKeyEvent(int key);
+  void contentItemClicked(int itemIndex);
+
+  // The messages the screens raise. Until their texts are built each one logs its
+  // name and shows nothing.
+  void showAutomaticInternalCalIsProcessing();
+  void showBalanceOutLevelNotificationMessageScreen(int type);
+  void showBlockBalanceWarningScreen();
+  void showCheckStartPowerSavingModeScreen();
+  void showCheckStartPowerSavingModeFailedConfirmScreen();
+  void showPowerSavingModeForbideByUnsaveDataScreen();
+  void showPowerSavingModeForbideByOngoingProcessScreen(BalanceInterface::OngoingProcessType_E process);
+  void showConfirmDiscardMessageScreen(int page, bool keep);
+  void showConfirmDiscardToHomeMessageScreen();
+  void showEnterServiceModeFailedByNoAccessRightMessageScreen();
+  void showEnterServiceModeFailedByOngoingWorkMessageScreen();
+  void showPiveConnectionFailByNoAccessRightMessageScreen();
+  void showPiveConnectionFailByOngoingWorkMessageScreen();
+  void showFileServerVerifyProblemMessageScreen(int kind);
+  void showLevelingAdjustmentCannotStartWarning();
+  void showPlugAlreadyDeviceMessageScreen(BalanceBusiness::CFG_DeviceType_E device);
+  void showDeviceNotRecognizedMessageScreen();
+  void showProductionSoftwareUpdateProcessing();
+  void showProductionSoftwareUpdateWaning(const QString& text, int kind);
+  void showPublishProblemPrintSpecificGenericProblem();
+  void showPublishProblemExportSpecificGenericProblem(BalanceBusiness::CFG_ImportExportStorageType_E storage,
+                                                      PlatformCore::QZ_DEVICE_LogicalType_E channel);
+  void showPublishProblemTransferSpecificGenericProblem(BalanceBusiness::CFG_ImportExportStorageType_E storage,
+                                                        PlatformCore::QZ_DEVICE_LogicalType_E channel);
+  void showPublishExportProblemWriteProtected(BalanceBusiness::CFG_ImportExportStorageType_E storage, int returnPage);
+  void showPublishProblemExportSpecificNotEnoughFreeMemory();
+  void showSoftwareChangedScreen();
+  void showSoftwareVersionWarningdScreen();
+  void showSystemErrorInterruptScreen(unsigned source, unsigned event, BalanceBusiness::SYS_GeneralErrorCode_E code);
+  void showSystemErrorCommonDetailScreen(unsigned source, unsigned event);
+  void showSystemErrorCodeDetailScreen(BalanceBusiness::SYS_GeneralErrorCode_E code);
 
  private:
   SCR_MessagePresenter_C() = default;
 
+  static bool IsLevel(MsgScreenLevel_E level) { return level >= kMsgLevelTop && level <= kMsgLevelBottom; }
+  // The highest visible level, or -1.
+  int highestVisible() const;
+  void closeLevel(MsgScreenLevel_E level);
+  void writeInt(MsgScreenLevel_E level, const char* name, int value);
+
+  std::array<bool, 3> m_visible{};
+  std::array<MsgScreenActionInfo_ST, 3> m_actionInfo{};
   bool m_systemErrorVisible{false};
+  int m_criticalErrorLevel{-1};
+  uint8_t m_weighingProfileIndex{0};
 };
 
 }  // namespace HMI

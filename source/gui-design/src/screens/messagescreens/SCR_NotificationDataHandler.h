@@ -1,25 +1,62 @@
 #pragma once
-// The notification list of the status bar ("NotifyScreenData").
-// Stands in for the data object until its screens are built: QML finds it by its
-// context property name, the list holds no test-due icon, and setting an icon and the
-// end of start-up are recorded. A process-wide singleton, never destroyed.
+// The data object of the message screens, published to QML as "NotifyScreenData": the
+// texts, icons and action bars of the three message levels, and the status bar's
+// notification icon list. Every write compares first and notifies only on a change.
+// GUI thread only; a process-wide singleton, never destroyed.
 
+#include <QList>
 #include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include "screens/messagescreens/SCR_NotificationProperties.h"
+
+#define SCR_NOTIFY_DECLARE_PROPERTY(name, type, level) \
+  Q_PROPERTY(type name READ name WRITE set_##name NOTIFY name##Changed)
+#define SCR_NOTIFY_DECLARE_READ(name, type, level) \
+  const type& name() const { return m_##name; }
+#define SCR_NOTIFY_DECLARE_WRITE(name, type, level) void set_##name(const type& value);
+#define SCR_NOTIFY_DECLARE_SIGNAL(name, type, level) void name##Changed();
+#define SCR_NOTIFY_DECLARE_MEMBER(name, type, level) type m_##name{};
 
 namespace HMI {
 
 class SCR_NotificationDataHandler_C : public QObject {
   Q_OBJECT
+  SCR_NOTIFY_SCREEN_PROPERTIES(SCR_NOTIFY_DECLARE_PROPERTY)
 
  public:
   static SCR_NotificationDataHandler_C* Instance();
+  // A fresh object apart from the singleton, for checks of the defaults.
+  SCR_NotificationDataHandler_C();
 
-  bool hasTestDueIconInNotifyList() const { return false; }
-  void saveNotificationIconType(int icon, bool set);
+  SCR_NOTIFY_SCREEN_PROPERTIES(SCR_NOTIFY_DECLARE_READ)
+
+  // The property of a message level by its middle-level name ("MessageTextTop" is
+  // "TopLevelMessageTextTop" on level 0); false when that level has no such property.
+  bool setLevelProperty(int level, const char* middleName, const QVariant& value);
+  QVariant levelProperty(int level, const char* middleName) const;
+
+  // The status bar's icons: errors, then marker 30 and the warnings, marker 60 and the
+  // information, marker 120 and the service information; newest first in each range.
+  void saveNotificationIconType(int type, bool add);
+  QList<int> getNotificationIconList() const { return m_notificationIcons; }
+  int getSingleNotificationIcon() const;
+  bool hasTestDueIconInNotifyList() const;
   void handleBalanceStartupDone();
 
+ public slots:
+  SCR_NOTIFY_SCREEN_PROPERTIES(SCR_NOTIFY_DECLARE_WRITE)
+
+ signals:
+  SCR_NOTIFY_SCREEN_PROPERTIES(SCR_NOTIFY_DECLARE_SIGNAL)
+
  private:
-  SCR_NotificationDataHandler_C() = default;
+  void updateStatusLight();
+
+  SCR_NOTIFY_SCREEN_PROPERTIES(SCR_NOTIFY_DECLARE_MEMBER)
+  QList<int> m_notificationIcons{30, 60, 120};
 };
 
 }  // namespace HMI

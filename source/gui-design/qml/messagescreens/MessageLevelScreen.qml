@@ -1,0 +1,364 @@
+import QtQuick
+import VukoGeneral 1.0
+
+// One message level drawn from "NotifyScreenData": title bar, texts and action bar.
+// level 0 reads the "TopLevel" properties, 1 the plain ones, 2 the "BottomLevel" ones.
+Rectangle {
+    id: screen
+
+    property int level: 1
+
+    readonly property string prefix: level === 0 ? "TopLevel" : (level === 2 ? "BottomLevel" : "")
+    readonly property int titleType: screen.read("MessageScreenTitleType")
+    readonly property int topType: screen.read("MessageScreenActionBarTopType")
+    readonly property int barType: screen.read("MessageScreenActionBarType")
+    readonly property int bottomType: screen.read("MessageScreenActionBarBottomType")
+    readonly property color textColor: "#001366"
+    readonly property color redColor: "#E6223A"
+
+    // The property of this level by its middle-level name.
+    function read(name) {
+        return NotifyScreenData[screen.prefix + name]
+    }
+
+    // Label, style ("general", "green", "red") and key of the answer button by bottom type.
+    function bottomButton(type) {
+        switch (type) {
+        case QMLTypeDefinition.QML_MsgActionBarBottom_Confirm:
+            return [qsTr("OK"), "general", QMLTypeDefinition.QML_MessageKey_E_Confirm]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_GreenConfirm:
+            return [qsTr("OK"), "green", QMLTypeDefinition.QML_MessageKey_E_GreenConfirm]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_ConfirmDiscard:
+            return [qsTr("OK"), "red", QMLTypeDefinition.QML_MessageKey_E_ConfirmDiscard]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_ConfirmCancelTest:
+            return [qsTr("OK"), "red", QMLTypeDefinition.QML_MessageKey_E_ConfirmCancelTest]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_ConfirmDeleteResult:
+            return [qsTr("OK"), "red", QMLTypeDefinition.QML_MessageKey_E_ConfirmDeleteResult]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_TriggerConfirmCancel:
+            return [qsTr("OK"), "red", QMLTypeDefinition.QML_MessageKey_E_TriggerConfirmCancel]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_Start:
+            return [qsTr("Start"), "green", QMLTypeDefinition.QML_MessageKey_E_Start]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_Retry:
+            return [qsTr("Retry"), "green", QMLTypeDefinition.QML_MessageKey_E_Retry]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_Weight:
+            return [qsTr("Weight"), "green", QMLTypeDefinition.QML_MessageKey_E_Weight]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_Weights:
+            return [qsTr("Weights"), "green", QMLTypeDefinition.QML_MessageKey_E_Weights]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_Profile:
+            return [qsTr("Profile"), "green", QMLTypeDefinition.QML_MessageKey_E_Profiles]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_Service:
+            return [qsTr("Service"), "green", QMLTypeDefinition.QML_MessageKey_E_Service]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_OutLevel:
+            return [qsTr("Level"), "green", QMLTypeDefinition.QML_MessageKey_E_OutLevel]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_Block:
+            return [qsTr("Block"), "green", QMLTypeDefinition.QML_MessageKey_E_ManualBlock]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_RedConfirm:
+            return [qsTr("OK"), "red", QMLTypeDefinition.QML_MessageKey_E_RedConfirm]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_Unblock:
+            return [qsTr("Unblock"), "green", QMLTypeDefinition.QML_MessageKey_E_Unblock]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_CancelProcess:
+            return [qsTr("Cancel"), "general", QMLTypeDefinition.QML_MessageKey_E_CancelProcess]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_BalanceReset:
+            return [qsTr("Reset"), "red", QMLTypeDefinition.QML_MessageKey_E_BalanceReset]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_SwUpdateRestore:
+            return [qsTr("Restore"), "red", QMLTypeDefinition.QML_MessageKey_E_SwUpdateRestore]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_ConfirmCancelDensity:
+            return [qsTr("OK"), "red", QMLTypeDefinition.QML_MessageKey_E_ConfirmCancelDensity]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_ConfirmCancelDynamic:
+            return [qsTr("OK"), "red", QMLTypeDefinition.QML_MessageKey_E_ConfirmCancelDynamic]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_ConfirmCancelFillUp:
+            return [qsTr("OK"), "general", QMLTypeDefinition.QML_MessageKey_E_ConfirmCancelFillUp]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_Connect:
+            return [qsTr("Connect"), "green", QMLTypeDefinition.QML_MessageKey_E_Connect]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_Restart:
+            return [qsTr("Restart"), "green", QMLTypeDefinition.QML_MessageKey_E_Restart]
+        case QMLTypeDefinition.QML_MsgActionBarBottom_GreenComplete:
+            return [qsTr("Complete"), "green", QMLTypeDefinition.QML_MessageKey_E_GreenConfirm]
+        default:
+            return ["", "none", -1]
+        }
+    }
+
+    // The key of the top-right button, or -1.
+    function topKey(type) {
+        switch (type) {
+        case QMLTypeDefinition.QML_MsgActionBarTop_E_Cancel:
+            return QMLTypeDefinition.QML_MessageKey_E_Cancel
+        case QMLTypeDefinition.QML_MsgActionBarTop_E_BackToOngoing:
+            return QMLTypeDefinition.QML_MessageKey_E_BackToOngoing
+        case QMLTypeDefinition.QML_MsgActionBarTop_E_BackToGroupList:
+            return QMLTypeDefinition.QML_MessageKey_E_BackToGroupList
+        case QMLTypeDefinition.QML_MsgActionBarTop_E_Back:
+        case QMLTypeDefinition.QML_MsgActionBarTop_E_Close:
+            return QMLTypeDefinition.QML_MessageKey_E_Back
+        default:
+            return -1
+        }
+    }
+
+    // The top-right button's picture name, "_message" on the dark blue title.
+    function topImage(type) {
+        let name = ""
+        if (type === QMLTypeDefinition.QML_MsgActionBarTop_E_Cancel
+                || type === QMLTypeDefinition.QML_MsgActionBarTop_E_BackToOngoing)
+            name = "cancel"
+        else if (type === QMLTypeDefinition.QML_MsgActionBarTop_E_Back
+                 || type === QMLTypeDefinition.QML_MsgActionBarTop_E_BackToGroupList)
+            name = "back"
+        else if (type === QMLTypeDefinition.QML_MsgActionBarTop_E_Close)
+            name = "close"
+        if (name === "")
+            return ""
+        return name + (screen.titleType === QMLTypeDefinition.MessageScreenTitleType_DarkBlue ? "_message" : "")
+    }
+
+    function pressBottom() {
+        const key = screen.bottomButton(screen.bottomType)[2]
+        if (key < 0)
+            return
+        // A reset already under way must not be started twice.
+        if (screen.bottomType === QMLTypeDefinition.QML_MsgActionBarBottom_BalanceReset
+                && NotifyScreenData.resetButtonClicked)
+            return
+        ScreenManager.onMessageScreenKeyPress(key)
+    }
+
+    function pressTop() {
+        const key = screen.topKey(screen.topType)
+        if (key < 0)
+            return
+        DeviceUtility.beepOnKey()
+        ScreenManager.onMessageScreenKeyPress(key)
+    }
+
+    color: "white"
+
+    // Touches do not fall through to the page below.
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Rectangle {
+        id: titleBar
+
+        objectName: "titleBar"
+        width: parent.width
+        height: 64
+        color: screen.titleType === QMLTypeDefinition.MessageScreenTitleType_BrightBlue ? "#0B6FD8" : "#001366"
+
+        Image {
+            id: titleIcon
+
+            objectName: "titleIcon"
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 40
+            height: 40
+            source: screen.read("MessageScreenTitleBarTopIcon")
+        }
+
+        Image {
+            objectName: "titleSecondIcon"
+            x: 60
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            visible: screen.read("MessageScreenTitleBarTopBottomIcon") !== ""
+            source: screen.read("MessageScreenTitleBarTopBottomIcon")
+        }
+
+        Text {
+            objectName: "titleText"
+            x: 96
+            width: parent.width - x - topButton.width - 16
+            anchors.verticalCenter: parent.verticalCenter
+            color: "white"
+            font.pixelSize: 24
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: screen.read("MessageContentTitleText")
+        }
+
+        Rectangle {
+            id: topButton
+
+            objectName: "topButton"
+            anchors.right: parent.right
+            width: 64
+            height: parent.height
+            color: topArea.pressed ? "#335599" : "transparent"
+            enabled: screen.topType !== QMLTypeDefinition.QML_MsgActionBarTop_E_NoAction
+
+            // The picture this button stands for; drawn as a glyph until the icon set
+            // is part of the resources.
+            readonly property string imageName: screen.topImage(screen.topType)
+
+            Text {
+                anchors.centerIn: parent
+                color: "white"
+                font.pixelSize: 28
+                visible: topButton.enabled
+                text: screen.topType === QMLTypeDefinition.QML_MsgActionBarTop_E_Cancel
+                      || screen.topType === QMLTypeDefinition.QML_MsgActionBarTop_E_BackToOngoing
+                      || screen.topType === QMLTypeDefinition.QML_MsgActionBarTop_E_Close ? "\u2715" : "\u2190"
+            }
+
+            MouseArea {
+                id: topArea
+
+                anchors.fill: parent
+                onClicked: screen.pressTop()
+            }
+        }
+    }
+
+    Column {
+        id: content
+
+        objectName: "content"
+        x: 24
+        y: titleBar.height + 20
+        width: actionBar.x - 48
+        spacing: 16
+
+        Text {
+            objectName: "topText"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            textFormat: Text.RichText
+            font.pixelSize: 20
+            color: screen.read("MessageTopColorIsRed") ? screen.redColor : screen.textColor
+            text: screen.read("MessageTextTop")
+        }
+
+        Repeater {
+            objectName: "centerRows"
+            model: screen.read("MessageTextCenterColum1")
+
+            Row {
+                id: centerRow
+
+                required property int index
+                required property string modelData
+
+                width: content.width
+                spacing: 12
+
+                Text {
+                    width: content.width / 2 - 6
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.RichText
+                    font.pixelSize: 18
+                    color: screen.read("MessageCenterColorIsRed") ? screen.redColor : screen.textColor
+                    text: centerRow.modelData
+                }
+
+                Text {
+                    readonly property var column: screen.read("MessageTextCenterColum2")
+
+                    width: content.width / 2 - 6
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.RichText
+                    font.pixelSize: 18
+                    color: screen.read("MessageCenterColorIsRed") ? screen.redColor : screen.textColor
+                    text: centerRow.index < column.length ? column[centerRow.index] : ""
+                }
+            }
+        }
+
+        Text {
+            objectName: "bottomText"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            textFormat: Text.RichText
+            font.pixelSize: 20
+            color: screen.read("MessageBottomColorIsRed") ? screen.redColor : screen.textColor
+            text: screen.read("MessageTextBottom")
+        }
+    }
+
+    Rectangle {
+        id: actionBar
+
+        objectName: "actionBar"
+        x: parent.width - width
+        y: titleBar.height
+        width: 160
+        height: parent.height - titleBar.height
+        color: "#E8ECF4"
+
+        readonly property var answer: screen.bottomButton(screen.bottomType)
+        readonly property bool hasButtons: screen.barType !== QMLTypeDefinition.QML_MsgActionBarType_E_NoAction
+
+        Column {
+            objectName: "centerButtons"
+            width: parent.width
+            height: parent.height - bottomButton.height
+            visible: actionBar.hasButtons
+
+            Repeater {
+                model: screen.barType === QMLTypeDefinition.QML_MsgActionBarType_E_OneIconCenter ? 1
+                       : (screen.barType === QMLTypeDefinition.QML_MsgActionBarType_E_TwoIconCenter ? 2 : 0)
+
+                Rectangle {
+                    id: centerButton
+
+                    required property int index
+
+                    width: actionBar.width
+                    height: screen.barType === QMLTypeDefinition.QML_MsgActionBarType_E_TwoIconCenter
+                            ? actionBar.height / 2 - bottomButton.height / 2 : actionBar.height - bottomButton.height
+                    color: centerArea.pressed ? "#C8D0E0" : "transparent"
+                    border.color: "#C0C8D8"
+
+                    Image {
+                        anchors.centerIn: parent
+                        width: 48
+                        height: 48
+                        source: screen.read(screen.barType === QMLTypeDefinition.QML_MsgActionBarType_E_OneIconCenter
+                                            ? "MessageScreenActionBarOneCenterIconSource"
+                                            : (centerButton.index === 0 ? "MessageScreenActionBarTwoCenter21IconSource"
+                                                                        : "MessageScreenActionBarTwoCenter22IconSource"))
+                    }
+
+                    MouseArea {
+                        id: centerArea
+
+                        anchors.fill: parent
+                        onClicked: ScreenManager.onMessageScreenKeyPress(
+                                       screen.read(centerButton.index === 0 ? "MsgScreenActionBarCenterFirstButtonEvent"
+                                                                            : "MsgScreenActionBarCenterSecondButtonEvent"))
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: bottomButton
+
+            objectName: "bottomButton"
+            y: parent.height - height
+            width: parent.width
+            height: 96
+            visible: actionBar.hasButtons && actionBar.answer[1] !== "none"
+            color: actionBar.answer[1] === "green" ? "#2E9E3E" : (actionBar.answer[1] === "red" ? "#E6223A" : "#001366")
+            opacity: bottomArea.pressed ? 0.7 : 1
+
+            Text {
+                objectName: "bottomLabel"
+                anchors.centerIn: parent
+                color: "white"
+                font.pixelSize: 24
+                text: actionBar.answer[0]
+            }
+
+            MouseArea {
+                id: bottomArea
+
+                objectName: "bottomArea"
+                anchors.fill: parent
+                onClicked: screen.pressBottom()
+            }
+        }
+    }
+}

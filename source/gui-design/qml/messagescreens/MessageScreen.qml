@@ -1,0 +1,6 @@
+import QtQuick
+
+// The middle message level.
+MessageLevelScreen {
+    level: 1
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The one list of the "NotifyScreenData" properties: X(name, type, level), level 0 top,
+// 1 middle, 2 bottom, -1 outside the message levels. The data object's declarations,
+// write slots, change signals and members all expand from it, so a name and its
+// signal cannot drift apart. The middle level carries the plain names; top and bottom
+// put "TopLevel" and "BottomLevel" in front (the bottom label and value lists are
+// "BottomLabelTextList" and "BottomValueTextList").
+
+#define SCR_NOTIFY_SCREEN_PROPERTIES(X)                                 \
+  X(TopLevelMessageContentTitleText, QString, 0)                        \
+  X(TopLevelMessageScreenTitleBarTopIcon, QString, 0)                   \
+  X(TopLevelMessageScreenTitleBarTopBottomIcon, QString, 0)             \
+  X(TopLevelMessageScreenContentTitleDisplayIcon, bool, 0)              \
+  X(TopLevelMessageScreenTitleType, int, 0)                             \
+  X(TopLevelMsgScreenActionBarCenterFirstButtonEvent, int, 0)           \
+  X(TopLevelMsgScreenActionBarCenterSecondButtonEvent, int, 0)          \
+  X(TopLevelMessageScreenActionBarType, int, 0)                         \
+  X(TopLevelMessageScreenActionBarTopType, int, 0)                      \
+  X(TopLevelMessageScreenActionBarOneCenterIconSource, QString, 0)      \
+  X(TopLevelMessageScreenActionBarOneCenterIconState, int, 0)           \
+  X(TopLevelMessageScreenActionBarTwoCenter21IconSource, QString, 0)    \
+  X(TopLevelMessageScreenActionBarTwoCenter21IconState, int, 0)         \
+  X(TopLevelMessageScreenActionBarTwoCenter22IconSource, QString, 0)    \
+  X(TopLevelMessageScreenActionBarTwoCenter22IconState, int, 0)         \
+  X(TopLevelMessageScreenActionBarBottomType, int, 0)                   \
+  X(TopLevelMessageScreenActionBarBottomIconState, int, 0)              \
+  X(TopLevelMessageTextTop, QString, 0)                                 \
+  X(TopLevelMessageTextBottom, QString, 0)                              \
+  X(TopLevelMessageTextCenterColum1, QStringList, 0)                    \
+  X(TopLevelMessageTextCenterColum2, QStringList, 0)                    \
+  X(TopLevelMessageTextCenterColum3, QStringList, 0)                    \
+  X(TopLevelMessageTextCenterLineColorIsRed, QList<bool>, 0)            \
+  X(TopLevelMessageTopColorIsRed, bool, 0)                              \
+  X(TopLevelMessageCenterColorIsRed, bool, 0)                           \
+  X(TopLevelMessageBottomColorIsRed, bool, 0)                           \
+  X(TopLevelMessageShowFormatType, int, 0)                              \
+  X(TopLevelMessageLabelTextList, QStringList, 0)                       \
+  X(TopLevelMessageValueTextList, QStringList, 0)                       \
+  X(TopLevelMessageColumn1IconSource, QString, 0)                       \
+  X(TopLevelMessageLabelText, QString, 0)                               \
+  X(TopLevelMessageValueText, QString, 0)                               \
+  X(MessageContentTitleText, QString, 1)                                \
+  X(MessageScreenTitleBarTopIcon, QString, 1)                           \
+  X(MessageScreenTitleBarTopBottomIcon, QString, 1)                     \
+  X(MessageScreenContentTitleDisplayIcon, bool, 1)                      \
+  X(MessageScreenTitleType, int, 1)                                     \
+  X(MsgScreenActionBarCenterFirstButtonEvent, int, 1)                   \
+  X(MsgScreenActionBarCenterSecondButtonEvent, int, 1)                  \
+  X(MessageScreenActionBarType, int, 1)                                 \
+  X(MessageScreenActionBarTopType, int, 1)                              \
+  X(MessageScreenActionBarOneCenterIconSource, QString, 1)              \
+  X(MessageScreenActionBarOneCenterIconState, int, 1)                   \
+  X(MessageScreenActionBarTwoCenter21IconSource, QString, 1)            \
+  X(MessageScreenActionBarTwoCenter21IconState, int, 1)                 \
+  X(MessageScreenActionBarTwoCenter22IconSource, QString, 1)            \
+  X(MessageScreenActionBarTwoCenter22IconState, int, 1)                 \
+  X(MessageScreenActionBarBottomType, int, 1)                           \
+  X(MessageScreenActionBarBottomIconState, int, 1)                      \
+  X(MessageRetryTextTip, QString, 1)                                    \
+  X(MessageTextTop, QString, 1)                                         \
+  X(MessageTextBottom, QString, 1)                                      \
+  X(MessageTextCenterColum1, QStringList, 1)                            \
+  X(MessageTextCenterColum2, QStringList, 1)                            \
+  X(MessageTextCenterColum3, QStringList, 1)                            \
+  X(MessageTextCenterLineColorIsRed, QList<bool>, 1)                    \
+  X(MessageTopColorIsRed, bool, 1)                                      \
+  X(MessageCenterColorIsRed, bool, 1)                                   \
+  X(MessageBottomColorIsRed, bool, 1)                                   \
+  X(MessageShowFormatType, int, 1)                                      \
+  X(MessageScheduleIconList, QStringList, 1)                            \
+  X(MessageScheduleLabelList, QStringList, 1)                           \
+  X(MessageScheduleKeyIdlList, QVariantList, 1)                         \
+  X(MessageLabelTextList, QStringList, 1)                               \
+  X(MessageValueTextList, QStringList, 1)                               \
+  X(MessageColumn1IconSource, QString, 1)                               \
+  X(MessageLabelText, QString, 1)                                       \
+  X(MessageValueText, QString, 1)                                       \
+  X(BottomLevelMessageContentTitleText, QString, 2)                     \
+  X(BottomLevelMessageScreenTitleBarTopIcon, QString, 2)                \
+  X(BottomLevelMessageScreenTitleBarTopBottomIcon, QString, 2)          \
+  X(BottomLevelMessageScreenContentTitleDisplayIcon, bool, 2)           \
+  X(BottomLevelMessageScreenTitleType, int, 2)                          \
+  X(BottomLevelMsgScreenActionBarCenterFirstButtonEvent, int, 2)        \
+  X(BottomLevelMsgScreenActionBarCenterSecondButtonEvent, int, 2)       \
+  X(BottomLevelMessageScreenActionBarType, int, 2)                      \
+  X(BottomLevelMessageScreenActionBarTopType, int, 2)                   \
+  X(BottomLevelMessageScreenActionBarOneCenterIconSource, QString, 2)   \
+  X(BottomLevelMessageScreenActionBarOneCenterIconState, int, 2)        \
+  X(BottomLevelMessageScreenActionBarTwoCenter21IconSource, QString, 2) \
+  X(BottomLevelMessageScreenActionBarTwoCenter21IconState, int, 2)      \
+  X(BottomLevelMessageScreenActionBarTwoCenter22IconSource, QString, 2) \
+  X(BottomLevelMessageScreenActionBarTwoCenter22IconState, int, 2)      \
+  X(BottomLevelMessageScreenActionBarBottomType, int, 2)                \
+  X(BottomLevelMessageScreenActionBarBottomIconState, int, 2)           \
+  X(BottomLevelMessageTextTop, QString, 2)                              \
+  X(BottomLevelMessageTextBottom, QString, 2)                           \
+  X(BottomLevelMessageTextCenterColum1, QStringList, 2)                 \
+  X(BottomLevelMessageTextCenterColum2, QStringList, 2)                 \
+  X(BottomLevelMessageTextCenterColum3, QStringList, 2)                 \
+  X(BottomLevelMessageTextCenterLineColorIsRed, QList<bool>, 2)         \
+  X(BottomLevelMessageTopColorIsRed, bool, 2)                           \
+  X(BottomLevelMessageCenterColorIsRed, bool, 2)                        \
+  X(BottomLevelMessageBottomColorIsRed, bool, 2)                        \
+  X(BottomLevelMessageShowFormatType, int, 2)                           \
+  X(BottomLabelTextList, QStringList, 2)                                \
+  X(BottomValueTextList, QStringList, 2)                                \
+  X(BottomLevelMessageColumn1IconSource, QString, 2)                    \
+  X(BottomLevelMessageLabelText, QString, 2)                            \
+  X(BottomLevelMessageValueText, QString, 2)                            \
+  X(dateTime, QString, -1)                                              \
+  X(notifyListFromWorkScreen, bool, -1)                                 \
+  X(resetButtonClicked, bool, -1)
