@@ -17,7 +17,7 @@
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
-#include "security/UTL_Olgorithm_I.h"
+#include "util/UTL_Olgorithm.h"
 
 namespace FormulationTest {
 namespace {
@@ -181,11 +181,12 @@ TEST_F(Formulation, ATareOnAnEmptyPanIsStoredAsCleared) {
 TEST_F(Formulation, DeletingTakesOnlyAComponentBack) {
   StartFormulation();
   Add(10, 0);
-  Tare(10);
+  Tare(30);  // a vessel of 20 placed on the first component
+  ASSERT_EQ(app->GetSums().tares, 1);
   Event(5);  // a tare last: nothing
   EXPECT_EQ(app->GetEntries().size(), 2U);
   EXPECT_NEAR(app->GetSums().netTotal, 10, 1e-9);
-  Add(14, 10);
+  Add(34, 30);
   ASSERT_NEAR(app->GetSums().netTotal, 14, 1e-9);
   Event(5);
   const auto sums = app->GetSums();
@@ -194,7 +195,7 @@ TEST_F(Formulation, DeletingTakesOnlyAComponentBack) {
   EXPECT_NEAR(sums.netTotal, 10, 1e-9);
   EXPECT_NEAR(sums.sampleSum, 10, 1e-9);
   // The next component is weighed against the sums without the deleted one.
-  Add(13, 10);
+  Add(33, 30);
   EXPECT_NEAR(app->GetEntries().back().net, 3, 1e-9);
 }
 

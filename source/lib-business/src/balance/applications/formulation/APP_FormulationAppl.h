@@ -117,11 +117,11 @@ class APP_FormulationAppl_C : public APP_UserApplBase_C {
   void DeleteLastSample() override;
 
   struct Sums {
-    double sampleSum{0};     // S
-    double tareSum{0};       // Ta
-    double containerTare{0}; // C
-    double netTotal{0};      // N
-    double tareTotal{0};     // T
+    double sampleSum{0};      // S
+    double tareSum{0};        // Ta
+    double containerTare{0};  // C
+    double netTotal{0};       // N
+    double tareTotal{0};      // T
     uint16_t components{0};
     uint16_t tares{0};
   };
