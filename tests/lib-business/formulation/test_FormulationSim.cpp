@@ -184,6 +184,11 @@ TEST_F(FormulationSim, TheWalkThroughWithTheModulesTares) {
   const auto sums = app->GetSums();
   EXPECT_EQ(sums.tares, 2);
   EXPECT_NEAR(sums.tareTotal, 70, 0.005);
+  struct Printer : SYS_DevicePort_I {
+    bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
+    bool findServiceSetting(uint32_t) override { return false; }
+  } printer;
+  SYS_BusinessPorts::SetDevice(&printer);
   EditItem(60240, [](uint8_t* b) {
     b[0] = 1;  // printer
     b[2] = 1;
