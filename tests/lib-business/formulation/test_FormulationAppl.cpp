@@ -12,12 +12,15 @@
 
 #include "BasicWeighBench.h"
 #include "PublishCapture.h"
+#include "WeighingFixture.h"
 #include "WeightsFixture.h"
 #include "balance/applications/formulation/APP_FormulationAppl.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "util/UTL_Olgorithm.h"
+#include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
 
 namespace FormulationTest {
 namespace {
@@ -218,6 +221,37 @@ TEST_F(Formulation, FillingUpFollowsTheMaterialOnThePan) {
   EXPECT_NEAR(entries[1].gross, 3, 1e-9);
   EXPECT_EQ(app->GetState(), APP_FormulationState_E_Ready);
   EXPECT_NEAR(app->GetSums().netTotal, 13, 1e-9);
+}
+
+// On an approved balance a gross at or below -20 base resolutions is no component.
+TEST_F(Formulation, AnApprovedBalanceRefusesTwentyResolutionsBelowZero) {
+  const auto approved = [](bool on) {
+    const uint16_t selection = on ? 3 : 0;
+    const uint8_t derived = 1;
+    TestSupport::PutSimple(335, 0, &selection, 2);
+    TestSupport::PutSimple(610, 0, &derived, 1);
+    PlatformCore::WP_BalanceMngr_C::Instance()->Init();
+  };
+  const double resolution = PlatformCore::WP_WeighingUnit_I::GetBaseResolution();
+  ASSERT_GT(resolution, 0);
+  struct Case {
+    double steps;
+    bool refused;
+  } cases[] = {{-20, true}, {-19, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.steps);
+    approved(true);
+    StartFormulation();
+    m_notices.Clear();
+    Add(c.steps * resolution, 0);
+    EXPECT_EQ(Raised(124), c.refused);
+    EXPECT_EQ(app->GetEntries().size(), c.refused ? 0U : 1U);
+    EXPECT_EQ(app->GetState(), APP_FormulationState_E_Ready);
+    Event(34);
+    approved(false);
+    manager()->Reset();
+    app.reset();
+  }
 }
 
 // A weight record that fails its own check is never recorded.
