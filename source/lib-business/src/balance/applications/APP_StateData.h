@@ -78,9 +78,15 @@ struct APP_DynamicStateData_ST {
 struct APP_DensityStateData_ST {
   uint32_t state{0};
 };
+// Formulation's state record for the work screen (3696 bytes).
 struct APP_FormulationStateData_ST {
   uint32_t state{0};
+  uint32_t sampleCount{0};  // components
+  APP_AppIdentificationsData_ST ids{};
+  char netTotalText[31]{};
+  char fillUpText[31]{};  // the material added since the last entry
 };
+static_assert(sizeof(APP_FormulationStateData_ST) == 3696);
 struct APP_DifferentialStateData_ST {
   uint32_t state{0};
 };

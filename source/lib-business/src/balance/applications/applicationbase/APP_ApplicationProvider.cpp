@@ -7,6 +7,7 @@
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/applications/backweighing/APP_BackWeighingAppl.h"
 #include "balance/applications/checkweighing/APP_CheckWeighingAppl.h"
+#include "balance/applications/formulation/APP_FormulationAppl.h"
 #include "balance/applications/piececounting/APP_PieceCountingAppl.h"
 #include "balance/applications/totaling/APP_TotalingAppl.h"
 
@@ -32,6 +33,7 @@ void InstallBuiltIns(std::array<Slot, 17>& slots) {
     if (slot.type == APP_TYPE_CHECK_WEIGHING) slot.factory = BuiltIn<APP_CheckWeighingAppl_C>();
     if (slot.type == APP_TYPE_TOTALING) slot.factory = BuiltIn<APP_TotalingAppl_C>();
     if (slot.type == APP_TYPE_BACK_WEIGHING) slot.factory = BuiltIn<APP_BackWeighingAppl_C>();
+    if (slot.type == APP_TYPE_FORMULATION) slot.factory = BuiltIn<APP_FormulationAppl_C>();
   }
 }
 
@@ -40,7 +42,7 @@ struct Table {
   std::array<Slot, 17> slots{{
       {APP_TYPE_WEIGHING, {}},
       {APP_TYPE_PIECE_COUNTING, BuiltIn<APP_PieceCountingAppl_C>()},
-      {APP_TYPE_FORMULATION, {}},
+      {APP_TYPE_FORMULATION, BuiltIn<APP_FormulationAppl_C>()},
       {APP_TYPE_DYNAMIC_WEIGHING, {}},
       {APP_TYPE_DENSITY, {}},
       {APP_TYPE_DIFFERENTIAL_WEIGHING, {}},

@@ -1,0 +1,365 @@
+// Formulation on the application bench: components and container tares in one vessel,
+// a zero midway and the power cycle after it, deleting, filling up, the storage limits,
+// the displayed running value and the published result.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BasicWeighBench.h"
+#include "PublishCapture.h"
+#include "WeighingFixture.h"
+#include "WeightsFixture.h"
+#include "balance/applications/formulation/APP_FormulationAppl.h"
+#include "balance/publish/PUB_FormatUnion.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "util/UTL_Olgorithm.h"
+#include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
+
+namespace FormulationTest {
+namespace {
+using namespace BalanceBusiness;
+using BasicWeighTest::EditItem;
+using BasicWeighTest::PutAt;
+using Op = Utilities::WP_STATE_tBalOperatingState;
+
+class Formulation : public AppTest::AppBench {
+ protected:
+  void SetUp() override {
+    AppBench::SetUp();
+    if (HasFatalFailure()) return;
+    APP_ApplicationProvider_C::ResetFactories();  // the built-in class of type 3
+    StartPublishing();
+  }
+  void TearDown() override {
+    app.reset();
+    SYS_BusinessPorts::SetDevice(nullptr);
+    AppBench::TearDown();
+  }
+  void Start() {
+    manager()->ActivateApplication(APP_TYPE_FORMULATION, APP_START_NORMAL);
+    app = std::dynamic_pointer_cast<APP_FormulationAppl_C>(manager()->CurrentApplication());
+    ASSERT_NE(app, nullptr) << "type 3 is not formulation";
+  }
+  // Immediate capture, the formulation started on an empty pan.
+  void StartFormulation() {
+    EditItem(61108, [](uint8_t* b) { PutAt(b, 112, uint32_t{1}); });
+    Feed(0, true);
+    Start();
+    Event(13);
+    ASSERT_EQ(app->GetState(), APP_FormulationState_E_Ready);
+  }
+  void Event(uint32_t event) { app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(event)); }
+  // The gross on the pan, the module's tare being the whole gross after a tare.
+  void Pan(double gross, double tare) { Feed(gross - tare, true, 5, tare); }
+  // A tare procedure that ends with the pan at gross (all of it tared).
+  void Tare(double gross) { Procedure(2, gross, gross); }
+  void Zero(double tare) { Procedure(3, tare, tare); }
+  void Procedure(int type, double gross, double tare) {
+    app->On_BalanceProcedureStart(static_cast<Op>(type));
+    ASSERT_EQ(app->GetState(), APP_FormulationState_E_Procedure);
+    Pan(gross, tare);
+    app->On_BalanceProcedureFinish(static_cast<Op>(type), SYS_PROCEDURE_STATE_DONE);
+  }
+  void Add(double gross, double tare) {
+    Pan(gross, tare);
+    Event(32);
+  }
+  bool Raised(uint32_t event) { return m_notices.Count("OnBalanceEvent " + std::to_string(event)) > 0; }
+  std::vector<AppTest::PublishRequest> Published(PUB_PublishType_E type) {
+    std::vector<AppTest::PublishRequest> found;
+    for (auto& r : m_publish->Take())
+      if (r.type == type) found.push_back(r);
+    return found;
+  }
+  static bool StartsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
+  std::shared_ptr<APP_FormulationAppl_C> app;
+};
+
+// Tare an empty vessel, add, tare with nothing added, a second vessel, add.
+TEST_F(Formulation, TheWalkThroughGivesItsEntriesAndTotals) {
+  StartFormulation();
+  Tare(50);
+  auto sums = app->GetSums();
+  EXPECT_DOUBLE_EQ(sums.containerTare, 50);
+  EXPECT_DOUBLE_EQ(sums.tareSum, 50);
+  Add(60, 50);
+  Tare(60);  // nothing added: no entry
+  Tare(80);  // the second vessel
+  sums = app->GetSums();
+  EXPECT_DOUBLE_EQ(sums.containerTare, 20);
+  Add(85, 80);
+  const auto entries = app->GetEntries();
+  ASSERT_EQ(entries.size(), 4U);
+  struct Expected {
+    int32_t kind;
+    uint16_t number;
+    double net, tare, gross;
+  } const expected[] = {{3, 1, 0, 50, 0}, {0, 1, 10, 50, 60}, {3, 2, 0, 20, 0}, {0, 2, 5, 20, 25}};
+  for (size_t i = 0; i < entries.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(entries[i].kind, expected[i].kind);
+    EXPECT_EQ(entries[i].number, expected[i].number);
+    EXPECT_NEAR(entries[i].net, expected[i].net, 1e-9);
+    EXPECT_NEAR(entries[i].tare, expected[i].tare, 1e-9);
+    EXPECT_NEAR(entries[i].gross, expected[i].gross, 1e-9);
+  }
+  sums = app->GetSums();
+  EXPECT_NEAR(sums.netTotal, 15, 1e-9);
+  EXPECT_NEAR(sums.tareTotal, 70, 1e-9);
+  EXPECT_EQ(sums.components, 2);
+  EXPECT_EQ(sums.tares, 2);
+  char net[31], tare[31], gross[31];
+  app->GetTotalTexts(net, tare, gross);
+  EXPECT_TRUE(StartsWith(net, "15.")) << net;
+  EXPECT_TRUE(StartsWith(tare, "70.")) << tare;
+  EXPECT_TRUE(StartsWith(gross, "85.")) << gross;
+  EXPECT_EQ(std::string(net).substr(std::strlen(net) - 2), " g") << net;
+  // Two tares one after another make one container.
+  Tare(105);
+  Tare(110);
+  EXPECT_NEAR(app->GetSums().containerTare, 25, 1e-9);
+  // Each component went out as it was taken, with its own net in grams.
+  const auto components = Published(PUB_TYPE_FORMULATION_COMPONENT);
+  ASSERT_EQ(components.size(), 2U);
+  EXPECT_NEAR(components[0].record->singleSample.weight.netWeight, 10, 1e-9);
+  EXPECT_NEAR(components[1].record->singleSample.weight.netWeight, 5, 1e-9);
+}
+
+// After a zero the sums since the zero start again; the formulation's totals stay, also
+// across a power cut right after the zero.
+TEST_F(Formulation, AZeroMidwayRestartsTheSumsAndSurvivesAPowerCut) {
+  StartFormulation();
+  Tare(50);
+  Add(60, 50);
+  Zero(0);
+  auto sums = app->GetSums();
+  EXPECT_EQ(sums.sampleSum, 0);
+  EXPECT_EQ(sums.tareSum, 0);
+  EXPECT_EQ(sums.containerTare, 0);
+  EXPECT_NEAR(sums.netTotal, 10, 1e-9);
+  EXPECT_NEAR(sums.tareTotal, 50, 1e-9);
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_Ready);
+  manager()->Reset();  // the power cut
+  app.reset();
+  Start();
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_Paused);
+  sums = app->GetSums();
+  EXPECT_EQ(sums.sampleSum, 0);
+  EXPECT_EQ(sums.tareSum, 0);
+  EXPECT_EQ(sums.containerTare, 0);
+  EXPECT_NEAR(sums.netTotal, 10, 1e-9);
+  EXPECT_NEAR(sums.tareTotal, 50, 1e-9);
+  EXPECT_EQ(sums.components, 1);
+  EXPECT_EQ(sums.tares, 1);
+  Event(36);
+  ASSERT_EQ(app->GetState(), APP_FormulationState_E_Ready);
+  Add(7, 0);  // the next component is the gross itself
+  const auto entries = app->GetEntries();
+  ASSERT_EQ(entries.size(), 3U);
+  EXPECT_EQ(entries[2].kind, 1);
+  EXPECT_NEAR(entries[2].gross, 7, 1e-9);
+  EXPECT_NEAR(app->GetSums().netTotal, 17, 1e-9);
+}
+
+// A tare on an empty pan clears the sums as a zero does, and so must the record.
+TEST_F(Formulation, ATareOnAnEmptyPanIsStoredAsCleared) {
+  StartFormulation();
+  Add(10, 0);
+  Procedure(2, 0, 0);
+  EXPECT_EQ(app->GetSums().sampleSum, 0);
+  manager()->Reset();
+  app.reset();
+  Start();
+  EXPECT_EQ(app->GetSums().sampleSum, 0);
+  EXPECT_NEAR(app->GetSums().netTotal, 10, 1e-9);
+}
+
+TEST_F(Formulation, DeletingTakesOnlyAComponentBack) {
+  StartFormulation();
+  Add(10, 0);
+  Tare(30);  // a vessel of 20 placed on the first component
+  ASSERT_EQ(app->GetSums().tares, 1);
+  Event(5);  // a tare last: nothing
+  EXPECT_EQ(app->GetEntries().size(), 2U);
+  EXPECT_NEAR(app->GetSums().netTotal, 10, 1e-9);
+  Add(34, 30);
+  ASSERT_NEAR(app->GetSums().netTotal, 14, 1e-9);
+  Event(5);
+  const auto sums = app->GetSums();
+  EXPECT_EQ(app->GetEntries().size(), 2U);
+  EXPECT_EQ(sums.components, 1);
+  EXPECT_NEAR(sums.netTotal, 10, 1e-9);
+  EXPECT_NEAR(sums.sampleSum, 10, 1e-9);
+  // The next component is weighed against the sums without the deleted one.
+  Add(33, 30);
+  EXPECT_NEAR(app->GetEntries().back().net, 3, 1e-9);
+}
+
+TEST_F(Formulation, FillingUpFollowsTheMaterialOnThePan) {
+  StartFormulation();
+  Add(10, 0);
+  Event(6);  // nothing added yet
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_FillUpEmpty);
+  Pan(12.5, 0);
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_FillUpLoaded);
+  EXPECT_TRUE(StartsWith(app->GetStateData().fillUpText, "2.5")) << app->GetStateData().fillUpText;
+  Pan(10, 0);  // taken off again
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_FillUpEmpty);
+  Pan(13, 0);
+  ASSERT_EQ(app->GetState(), APP_FormulationState_E_FillUpLoaded);
+  Event(14);
+  const auto entries = app->GetEntries();
+  ASSERT_EQ(entries.size(), 2U);
+  EXPECT_EQ(entries[1].kind, 2);
+  EXPECT_NEAR(entries[1].gross, 3, 1e-9);
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_Ready);
+  EXPECT_NEAR(app->GetSums().netTotal, 13, 1e-9);
+}
+
+// On an approved balance a gross at or below -20 base resolutions is no component.
+TEST_F(Formulation, AnApprovedBalanceRefusesTwentyResolutionsBelowZero) {
+  const auto approved = [](bool on) {
+    const uint16_t selection = on ? 3 : 0;
+    const uint8_t derived = 1;
+    TestSupport::PutSimple(335, 0, &selection, 2);
+    TestSupport::PutSimple(610, 0, &derived, 1);
+    PlatformCore::WP_BalanceMngr_C::Instance()->Init();
+  };
+  const double resolution = PlatformCore::WP_WeighingUnit_I::GetBaseResolution();
+  ASSERT_GT(resolution, 0);
+  struct Case {
+    double steps;
+    bool refused;
+  } cases[] = {{-20, true}, {-19, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.steps);
+    approved(true);
+    StartFormulation();
+    m_notices.Clear();
+    Add(c.steps * resolution, 0);
+    EXPECT_EQ(Raised(124), c.refused);
+    EXPECT_EQ(app->GetEntries().size(), c.refused ? 0U : 1U);
+    EXPECT_EQ(app->GetState(), APP_FormulationState_E_Ready);
+    Event(34);
+    approved(false);
+    manager()->Reset();
+    app.reset();
+  }
+}
+
+// A weight record that fails its own check is never recorded.
+TEST_F(Formulation, AnUnsealedWeightIsNoComponent) {
+  StartFormulation();
+  Deliver(WeightsTest::Weight(10, true));  // not sealed
+  Event(32);
+  EXPECT_TRUE(app->GetEntries().empty());
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_Ready);
+}
+
+// The work screen shows the component being weighed, sealed by the base's builder.
+TEST_F(Formulation, TheShownValueIsTheComponentBeingWeighed) {
+  StartFormulation();
+  Tare(50);
+  Add(60, 50);
+  m_notices.Clear();
+  Pan(63, 50);
+  const auto records = m_notices.Records();
+  ASSERT_FALSE(records.empty());
+  const auto shown = records.back();
+  EXPECT_TRUE(StartsWith(shown.mainValue, "3.")) << shown.mainValue;
+  EXPECT_EQ(shown.tared, 1);
+  auto image = shown;
+  image.checksum = 0;
+  unsigned char bytes[sizeof image];
+  std::memcpy(bytes, &image, sizeof bytes);
+  EXPECT_EQ(shown.checksum, SecurityCore::UTL_Olgorithm_I::CalculateDataChecksum(bytes, sizeof bytes));
+  EXPECT_NE(shown.checksum, 0U);
+  // A weight that failed its own check is shown as invalid.
+  auto unsealed = WeightsTest::Weight(13, true, 5, 50);
+  app->UpdateWeightInfo(unsealed);
+  uint16_t multiplier = 0;
+  EXPECT_EQ(app->getWeighingInfo(multiplier).checksum, 0U);
+}
+
+TEST_F(Formulation, TheResultIsPublishedWithByteTwoOnly) {
+  struct Printer : SYS_DevicePort_I {
+    bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
+    bool findServiceSetting(uint32_t) override { return false; }
+  } printer;
+  SYS_BusinessPorts::SetDevice(&printer);
+  StartFormulation();
+  Tare(50);
+  Add(60, 50);
+  struct Case {
+    uint8_t byte2;
+    uint8_t byte10;
+    size_t published;
+  } cases[] = {{1, 0, 1}, {0, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.byte2) + "/" + std::to_string(c.byte10));
+    EditItem(60240, [&](uint8_t* b) {
+      b[0] = 1;  // printer
+      b[2] = c.byte2;
+      b[10] = c.byte10;
+    });
+    (void)m_publish->Take();
+    Event(33);
+    const auto results = Published(PUB_TYPE_FORMULATION_RESULT);
+    ASSERT_EQ(results.size(), c.published);
+    if (c.published == 0) continue;
+    const auto& r = results[0].record->formulationResult;
+    EXPECT_EQ(r.componentCount, 2);
+    ASSERT_NE(r.components, nullptr);
+    EXPECT_NEAR(static_cast<const ADP_FormulationSamples_ST*>(r.components)[1].net, 10, 1e-9);
+    EXPECT_TRUE(StartsWith(r.netTotal, "10.")) << r.netTotal;
+    EXPECT_TRUE(StartsWith(r.tareTotal, "50.")) << r.tareTotal;
+    EXPECT_TRUE(StartsWith(r.grossTotal, "60.")) << r.grossTotal;
+  }
+}
+
+// The reminders call through the application port on their scheduler thread.
+TEST_F(Formulation, ADueReminderDuringATareRestoresTheStateAndPauses) {
+  auto due = [] { std::thread([] { SYS_BusinessPorts::Application()->HandleScheduleDue(); }).join(); };
+  StartFormulation();
+  Add(10, 0);
+  app->On_BalanceProcedureStart(static_cast<Op>(2));
+  ASSERT_EQ(app->GetState(), APP_FormulationState_E_Procedure);
+  due();
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_Paused);
+  // The end of the cancelled tare records nothing.
+  Pan(30, 30);
+  app->On_BalanceProcedureFinish(static_cast<Op>(2), SYS_PROCEDURE_STATE_CANCELLED);
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_Paused);
+  EXPECT_EQ(app->GetSums().tares, 0);
+}
+
+TEST_F(Formulation, TheStorageLimits) {
+  StartFormulation();
+  for (int i = 1; i <= 999; ++i) Add(i * 0.1, 0);
+  EXPECT_EQ(app->GetSums().components, 999);
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_Full);
+  EXPECT_TRUE(Raised(123));
+  Event(5);
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_Ready);
+}
+
+TEST_F(Formulation, NoTareBeyondTheLastOneStored) {
+  StartFormulation();
+  for (int i = 1; i <= 999; ++i) Tare(i * 0.1);
+  ASSERT_EQ(app->GetSums().tares, 999);
+  EXPECT_TRUE(Raised(125));
+  m_notices.Clear();
+  Event(23);
+  EXPECT_TRUE(Raised(125));
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_Ready);
+}
+
+}  // namespace
+}  // namespace FormulationTest
