@@ -220,7 +220,8 @@ class SartOverTcp : public kvel_test::KvelSystem {
     auto* devices = PlatformCore::DEV_CommDeviceMngr_C::Instance();
     wideId = devices->AddDevice(PlatformCore::QZ_DEVICE_TYPE_SERIAL, "/dev/ttySart", serial);
     ASSERT_GT(wideId, 0);
-    ASSERT_TRUE(devices->openDevice(wideId, PlatformCore::QZ_DEVICE_EOL_CRLF, PlatformCore::DEV_COMMANDSET_DAZUDOREZ_22));
+    ASSERT_TRUE(
+        devices->openDevice(wideId, PlatformCore::QZ_DEVICE_EOL_CRLF, PlatformCore::DEV_COMMANDSET_DAZUDOREZ_22));
     PlatformCore::DEV_UART_tTransmissionParam parameters;
     parameters.baudRate = PlatformCore::DEV_UART_BAUD_115200;
     ASSERT_TRUE(devices->SetDeviceParam(wideId, &parameters));
@@ -236,7 +237,7 @@ class SartOverTcp : public kvel_test::KvelSystem {
     return -1;
   }
   // Sends ESC and the text on the channel and then ESC x3, whose reply ends what the
-  // first line answered: the bytes before that reply.
+  // first line answered: the bytes before that reply (so not for x3 and x4 themselves).
   static std::string Ask(RawPeer& peer, const std::string& text, const std::string& lineEnd) {
     const std::string sentinel = " v1.2.1" + lineEnd;
     if (!peer.Write(kEsc + text + "\r\n" + kEsc + "x3\r\n")) return "<write failed>";
@@ -261,8 +262,9 @@ class SartOverTcp : public kvel_test::KvelSystem {
     return at == std::string::npos ? 0 : std::atol(reply.c_str() + at + 10);
   }
   bool ModuleGot(const std::string& pattern, long since) {
-    return seriallink_test::SimProcess::Ok(sim.Call(
-        "wait_for", "\"pattern\": {" + pattern + "}, \"since\": " + std::to_string(since) + ", \"timeout\": 10", 20000));
+    return seriallink_test::SimProcess::Ok(
+        sim.Call("wait_for",
+                 "\"pattern\": {" + pattern + "}, \"since\": " + std::to_string(since) + ", \"timeout\": 10", 20000));
   }
   bool ModuleNeverGot(const std::string& fields, long since) {
     return sim.Call("events", "\"since\": " + std::to_string(since) + ", " + fields).find("\"events\": []") !=
@@ -309,10 +311,9 @@ TEST_F(SartOverTcp, WordsOutsideTheTableAndTooLongAnswerES) {
   EXPECT_EQ(Wide("f1"), "ES\r\n");
   EXPECT_EQ(Wide("ABCDEFGHIJKLM"), "ES\r\n");
   EXPECT_EQ(Narrow("f1"), "ES\n");
-  EXPECT_EQ(Narrow("x3"), " v1.2.1\n");
   // Lines without ESC are not answered at all.
   ASSERT_TRUE(wide.Write("V\r\nx3\r\n"));
-  EXPECT_EQ(Wide("x4"), "");
+  EXPECT_EQ(Wide("P"), "");
 }
 
 TEST_F(SartOverTcp, RefusedTareAnswersTheErrorOfTheSetsWidthThenTheLineEnd) {
@@ -341,7 +342,12 @@ TEST_F(SartOverTcp, TheNarrowErrorNeedsAConnectionTheConnectionManagerKnows) {
 }
 
 TEST_F(SartOverTcp, IdentificationWords) {
-  EXPECT_EQ(Wide("x3"), " v1.2.1\r\n");
+  for (const char* word : {"x3", "x4_"}) {
+    ASSERT_TRUE(wide.Write(std::string(kEsc) + word + "\r\n"));
+    EXPECT_EQ(wide.Until(" v1.2.1\r\n"), " v1.2.1\r\n") << word;
+  }
+  ASSERT_TRUE(narrow.Write(std::string(kEsc) + "x3\r\n"));
+  EXPECT_EQ(narrow.Until(" v1.2.1\n"), " v1.2.1\n");
   char type[19] = "";
   ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::WriteNVSystemData(301, type, 0, "s18"), 0);
   EXPECT_EQ(Wide("x1"), kError22 + "\r\nES\r\n");
@@ -360,10 +366,13 @@ TEST_F(SartOverTcp, PowerStates) {
     state->SetPowerState(power);
     const long mark = Mark();
     // As the device manager hands the lines over, but on this thread.
-    EXPECT_TRUE(platform->ProcessCommand(wideId, "\x1b" "f1", PlatformCore::DEV_COMMANDSET_DAZUDOREZ_22));
+    EXPECT_TRUE(platform->ProcessCommand(wideId,
+                                         "\x1b"
+                                         "f1",
+                                         PlatformCore::DEV_COMMANDSET_DAZUDOREZ_22));
     EXPECT_TRUE(platform->ProcessCommand(wideId, "\x1bV", PlatformCore::DEV_COMMANDSET_DAZUDOREZ_22));
     state->SetPowerState(PlatformCore::ADP_POWER_BY_LINE);
-    EXPECT_EQ(Wide("x4"), "") << power;
+    EXPECT_EQ(Wide("P"), "") << power;
     EXPECT_TRUE(ModuleNeverGot("\"name\": \"StartZero\"", mark)) << power;
   }
 }
@@ -372,7 +381,7 @@ TEST(DazudorezWordTable, WordsMatchThemselvesOrWithAnUnderscore) {
   const struct {
     const char* word;
     const char* entry;
-  } cases[] = {{"f3", "f3_"}, {"f3_", "f3_"}, {"kP", "kP_"}, {"z5", "z5"}, {"z5_", "z5_"}, {"t", "t"},
+  } cases[] = {{"f3", "f3_"}, {"f3_", "f3_"},  {"kP", "kP_"},   {"z5", "z5"},  {"z5_", "z5_"}, {"t", "t"},
                {"P", "P"},    {"f1", nullptr}, {"P_", nullptr}, {"", nullptr}, {"x", nullptr}, {"T ", nullptr}};
   for (const auto& c : cases) {
     const auto* found = PlatformCore::CMD_DazudorezCommandMngr_C::FindCommandEntryByName(c.word);

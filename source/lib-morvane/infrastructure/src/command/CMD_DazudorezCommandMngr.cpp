@@ -84,7 +84,8 @@ bool CMD_DazudorezCommandMngr_C::ProcessCommand(int connection, const char* line
     return true;
   }
   CMD_DazudorezCommandHandler_I* handler = m_handler.load();
-  if (entry == nullptr || handler == nullptr || !handler->ProcessCommand(connection, word, skipBlanks(start + length), set)) {
+  if (entry == nullptr || handler == nullptr ||
+      !handler->ProcessCommand(connection, word, skipBlanks(start + length), set)) {
     replyES(connection);
     return false;
   }
