@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -450,6 +451,18 @@ TEST_F(SartOverTcp, EnvironmentFollowsTheSupportedMask) {
   EXPECT_EQ(Wide("K"), "");  // environment 0
   EXPECT_TRUE(ModuleGot("\"name\": \"SetSimpleWeighingParamEx\", \"ident\": 41002, \"value\": \"00\"", mark));
   EXPECT_EQ(CurrentProfileByte(119), 0);
+}
+
+TEST(LibraryChecksum, IsTheCrcOfTheLibraryBelowTheRoot) {
+  const std::string root = std::getenv("BELSORA_ROOT");
+  const std::string path = root + SYS_SARTCommandMngr_C::kLibraryPath;
+  std::filesystem::remove(path);
+  EXPECT_EQ(SYS_SARTCommandMngr_C::CalculatePartitionLibraryChecksum(), 0u);
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << "123456789";
+  // The check value of the configuration, whose final XOR is 0.
+  EXPECT_EQ(SYS_SARTCommandMngr_C::CalculatePartitionLibraryChecksum(), 0x340BC6D9u);
+  std::filesystem::remove(path);
 }
 
 // ---- foot switch ----

@@ -23,6 +23,7 @@
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "common/UTL_Crc.h"
 #include "common/UTL_Type.h"
+#include "device/communication/DEV_CommDeviceMngr.h"
 #include "device/communication/DEV_LoadCellDevice.h"
 #include "morvanewrapper/ADP_BalanceInfo.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
@@ -140,7 +141,7 @@ uint32_t SYS_SARTCommandMngr_C::CalculatePartitionLibraryChecksum() {
 
 void SYS_SARTCommandMngr_C::ReplyError() {
   const int connection = m_connection.load();
-  const bool narrow = m_set == 3 && SYS_ConnectionMngr_C::Instance()->findConnection(connection);
+  const bool narrow = m_set == PlatformCore::DEV_COMMANDSET_DAZUDOREZ_16 && SYS_ConnectionMngr_C::Instance()->findConnection(connection);
   ReplyCommandStringEOL(narrow ? kError16 : kError22);
 }
 
