@@ -255,7 +255,8 @@ class SartOverTcp : public kvel_test::KvelSystem {
     void* place = nullptr;
     uint32_t size = 0;
     ASSERT_TRUE(WP_DataParameterMngr_C::GetSimpleParamInfo(ident, &place, size)) << ident;
-    std::memcpy(place, &value, sizeof value);
+    // Under the parameter block's lock: the device manager's thread reads it.
+    WP_DataParameterMngr_C::CopyIn(place, &value, sizeof value);
   }
   long Mark() {
     const std::string reply = sim.Call("mark");
