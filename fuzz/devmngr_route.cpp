@@ -21,6 +21,7 @@
 #include "command/CMD_DazudorezCommandMngr.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "rtos/COR_CommandQueue.h"
+#include "utilities/PLX_BalanceStateMngr_C.h"
 
 namespace {
 
@@ -90,6 +91,8 @@ struct Setup {
     // No polling thread: the fuzzer drives the ticks itself.
     core->InstallCommandChannelHandler(manager);
     CMD_DazudorezCommandMngr_C::Instance()->InstallUserCommandHandler(&words);
+    // Past start-up, so that the Dazudorez words reach the handler.
+    PLX_BalanceStateMngr_C::Instance()->SetPowerState(ADP_POWER_BY_LINE);
     device = std::make_shared<InputDevice>();
     (void)device->Init();
     id = manager->AddDevice(QZ_DEVICE_TYPE_SERIAL, "/dev/fuzz", device);

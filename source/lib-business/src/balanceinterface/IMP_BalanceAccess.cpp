@@ -22,6 +22,7 @@
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/command/SYS_SARTCommandMngr.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/system/device/SYS_DeviceManager.h"
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
@@ -194,13 +195,11 @@ bool IMP_BalanceAccess_C::GetProcessingApplication(OngoingProcessType_E& kind) {
 }
 
 std::string IMP_BalanceAccess_C::getDazudorezInput() {
-  std::lock_guard<std::mutex> lock(m_dazudorezMutex);
-  return m_dazudorezInput;
+  return BalanceBusiness::SYS_SARTCommandMngr_C::Instance()->GetInputText();
 }
 
 void IMP_BalanceAccess_C::StoreDazudorezInput(const std::string& text) {
-  std::lock_guard<std::mutex> lock(m_dazudorezMutex);
-  m_dazudorezInput = text;
+  BalanceBusiness::SYS_SARTCommandMngr_C::Instance()->SetInputText(text);
 }
 
 void IMP_BalanceAccess_C::SetInteractionDone() { BalanceBusiness::SYS_CallRecorder::Record("SetInteractionDone"); }

@@ -207,8 +207,8 @@ class IMP_BalanceAccess_C final : public UI_BalanceAccess_I {
   static std::shared_ptr<SystemActions_I> DeviceActions();
   void SetSystemActions(std::shared_ptr<SystemActions_I> actions);
 
-  // The text the Dazudorez-compatible command set last received for typing. Until
-  // that command manager is built, StoreDazudorezInput plays its part.
+  // Replaces the text the Dazudorez-compatible command set last received for typing
+  // (held by that command manager, read by getDazudorezInput).
   void StoreDazudorezInput(const std::string& text);
   // The command word of a service test as it may be echoed to the host: 1 to 12
   // printable characters up to the first NUL; false for anything else.
@@ -223,8 +223,6 @@ class IMP_BalanceAccess_C final : public UI_BalanceAccess_I {
   std::mutex m_resetMutex;  // the reset handler and the system actions
   ResetHandler m_resetHandler;
   std::shared_ptr<SystemActions_I> m_actions;
-  std::mutex m_dazudorezMutex;
-  std::string m_dazudorezInput;
   std::atomic<bool> m_secondDisplayNoData{false};
   std::atomic<uint8_t> m_popUps{0};
   std::atomic<uint32_t> m_keyPresses{0};

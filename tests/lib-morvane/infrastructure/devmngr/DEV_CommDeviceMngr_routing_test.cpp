@@ -11,6 +11,7 @@
 #include "qz-rpc/srv/RPCPortObservers.h"
 #include "qz-rpc/srv/RPCServerPort.h"
 #include "qzrpc/data/DataFactory.h"
+#include "utilities/PLX_BalanceStateMngr_C.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ class Routing : public testing::Test {
  protected:
   void SetUp() override {
     prepareCommandCore(commands);
+    // Past start-up: the Dazudorez and foot-switch managers drop what comes before.
+    PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetPowerState(PlatformCore::ADP_POWER_BY_LINE);
     PlatformCore::CMD_DazudorezCommandMngr_C::Instance()->InstallUserCommandHandler(&dazudorez);
     PlatformCore::CMD_FootSwitchCommandMngr_C::Instance()->InstallUserCommandHandler(&footSwitch);
     manager = DEV_CommDeviceMngr_C::Instance();
@@ -275,6 +278,7 @@ TEST_F(Routing, WithNothingPeriodicDueThePollingThreadSleeps) {
 
 TEST(DazudorezManager, RefusesWhatIsNotAnEscCommand) {
   RecordingDazudorez handler;
+  PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetPowerState(PlatformCore::ADP_POWER_BY_LINE);
   auto* dazudorez = PlatformCore::CMD_DazudorezCommandMngr_C::Instance();
   dazudorez->InstallUserCommandHandler(&handler);
   EXPECT_FALSE(dazudorez->ProcessCommand(12, "\x1bP", PlatformCore::DEV_COMMANDSET_DAZUDOREZ_22));
@@ -292,6 +296,7 @@ TEST(DazudorezManager, RefusesWhatIsNotAnEscCommand) {
 
 TEST(FootSwitchManager, NeedsAValidIdAndAHandler) {
   RecordingFootSwitch handler;
+  PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetPowerState(PlatformCore::ADP_POWER_BY_LINE);
   auto* footSwitch = PlatformCore::CMD_FootSwitchCommandMngr_C::Instance();
   EXPECT_FALSE(footSwitch->ProcessCommand(3, ""));
   footSwitch->InstallUserCommandHandler(&handler);

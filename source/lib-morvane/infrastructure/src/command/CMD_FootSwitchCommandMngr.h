@@ -27,7 +27,8 @@ class CMD_FootSwitchCommandMngr_C {
   [[nodiscard]] bool IsInitalized() const { return m_initialised.load(); }
   // nullptr uninstalls.
   void InstallUserCommandHandler(CMD_FootSwitchCommandHandler_I* handler);
-  // False for a connection of 12 or above, or without a handler; else the handler's answer.
+  // False for a connection of 12 or above, or without a handler; true without passing
+  // it on in standby, while starting up or shutting down; else the handler's answer.
   bool ProcessCommand(int connection, const char* data);
 
  private:

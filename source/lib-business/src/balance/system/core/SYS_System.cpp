@@ -13,7 +13,9 @@
 #include "balance/publish/printer/PUB_PrinterProxy.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/command/SYS_FootSwitchCommandMngr.h"
 #include "balance/system/command/SYS_KVELCommandMngr.h"
+#include "balance/system/command/SYS_SARTCommandMngr.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -212,8 +214,8 @@ void SYS_System_C::On_BusinessLayer_Init() {
   UTL_HistoryMngr_C::Instance()->Init();
   UTL_Usage_C::Instance()->Init();
   SYS_KVELCommandMngr_C::Instance()->Init();
-  Pending("SYS_SARTCommandMngr_C::Init");
-  Pending("SYS_FootSwitchCommandMngr_C::Init");
+  SYS_SARTCommandMngr_C::Instance()->Init();
+  SYS_FootSwitchCommandMngr_C::Instance()->Init();
   SYS_ConnectionMngr_C::Instance()->Init();
   PUB_PublishManage_C::SetProxyFactory(MakeProxy);
   PUB_PublishManage_C::Instance()->Init();
@@ -504,9 +506,9 @@ void SYS_System_C::TearDown() {
   PUB_PublishManage_C::SetProxyFactory({});
   SYS_ConnectionMngr_C::Instance()->DisconnectAllChannels();
   SYS_ConnectionMngr_C::DestroyInstance();
-  Pending("SYS_SARTCommandMngr_C::Release");
+  SYS_SARTCommandMngr_C::Instance()->Release();
   SYS_KVELCommandMngr_C::Instance()->Release();
-  Pending("SYS_FootSwitchCommandMngr_C::Release");
+  SYS_FootSwitchCommandMngr_C::Instance()->Release();
   (void)SYS_BalanceExecute_C::Instance()->Flush();
   SYS_BalanceExecute_C::Instance()->Uninit();
   UTL_Usage_C::Instance()->Release();
