@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BasicWeighBench.h"
+#include "BindingsSupport.h"
 #include "BusinessFixture.h"
 #include "PublishCapture.h"
 #include "WeighingFixture.h"
@@ -24,6 +25,7 @@
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
+#include "qz-rpc/srv/RPC_Setup.h"
 #include "weighing/qz-rpc-client/WP_Weight.h"
 
 namespace DensityTest {
@@ -54,13 +56,21 @@ class Density : public AppTest::AppBench {
     balance.definitionDP = 4;
     balance.definitionStep = 1;
     TestSupport::LoadBalance(balance);
+    // A module that takes every tare request; the test plays its state words.
+    ASSERT_TRUE(PlatformCore::RPCSetup::Instance()->Init(module.TakeTerminalPort()));
+    module.SetHandler(kStartTare, [](const bindings_test::data::DataI& request) {
+      return bindings_test::Reply(request, bindings_test::Args(static_cast<PlatformCore::OperateResult>(0)));
+    });
     StartPublishing();
   }
   void TearDown() override {
     app.reset();
     SYS_BusinessPorts::SetDevice(nullptr);
     AppBench::TearDown();
+    PlatformCore::RPCSetup::Instance()->Uninit();
   }
+  static constexpr unsigned char kStartTare = 2;
+  bindings_test::FakeModule module;
   static void Configure(const Settings& s) {
     EditItem(61109, [&](uint8_t* b) {
       PutAt(b, 96, s.unit);
@@ -162,9 +172,15 @@ TEST_F(Density, DensityAndVolumeFromTheWeighingsInAirAndInLiquid) {
     EXPECT_STREQ(r.density, c.density);
     EXPECT_STREQ(r.densityCopy, c.density);
     EXPECT_STREQ(r.volume, c.volume);
-    if (c.liquidName != nullptr) EXPECT_STREQ(r.liquidName, c.liquidName);
-    if (c.temperatureText != nullptr) EXPECT_STREQ(r.temperature, c.temperatureText);
-    if (c.liquidDensityText != nullptr) EXPECT_STREQ(r.liquidDensity, c.liquidDensityText);
+    if (c.liquidName != nullptr) {
+      EXPECT_STREQ(r.liquidName, c.liquidName);
+    }
+    if (c.temperatureText != nullptr) {
+      EXPECT_STREQ(r.temperature, c.temperatureText);
+    }
+    if (c.liquidDensityText != nullptr) {
+      EXPECT_STREQ(r.liquidDensity, c.liquidDensityText);
+    }
     const double scale = c.unit == 3 ? 1000 : 1;
     EXPECT_DOUBLE_EQ(r.inAir.grams, c.air * scale);
     EXPECT_DOUBLE_EQ(r.inLiquid.grams, c.liquid * scale);
