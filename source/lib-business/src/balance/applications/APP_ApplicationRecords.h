@@ -110,31 +110,63 @@ static_assert(
     offsetof(ADP_ApplicationSamples_ST, pieceWeightUnit) == 4844 &&
     offsetof(ADP_ApplicationSamples_ST, pieceCount) == 4848 && offsetof(ADP_ApplicationSamples_ST, netValue) == 4856);
 
-// One density measuring step (256 bytes), in the byte layout of the stored sample.
+// One density weighing, in air or in liquid (256 bytes), in the byte layout of the
+// stored determination.
 struct ADP_DensityStep_ST {
   Utilities::WP_WEIGHT_tWeight weight;
-  double grams;  // the weight of the step
-  Utilities::SYS_Clock_ST clock;
-  char text[128];
+  double grams;         // the net in the active unit (A or B)
+  char text[31];        // the net value with its unit
+  uint8_t tarePresent;  // a tare was active
+  char netText[31];     // "D " unstable, "* " preset tare, value, unit
+  uint8_t tareTextPresent;
+  char tareText[31];
+  char grossText[31];             // the gross alone without a tare
+  Utilities::SYS_Clock_ST clock;  // capture time
+  uint8_t reserved238[2];
   int32_t levelState;
-  uint8_t reserved244[4];
-  int32_t brevoltState;
+  uint8_t levelHardware;  // levelling-hardware state at capture
+  uint8_t reserved245[3];
+  int32_t brevoltState;  // smallest net weight: 0 check off, 1 above, 2 below
   uint8_t reserved252[4];
 };
 static_assert(sizeof(ADP_DensityStep_ST) == 256 && offsetof(ADP_DensityStep_ST, grams) == 96 &&
-              offsetof(ADP_DensityStep_ST, levelState) == 240 && offsetof(ADP_DensityStep_ST, brevoltState) == 248);
+              offsetof(ADP_DensityStep_ST, text) == 104 && offsetof(ADP_DensityStep_ST, tarePresent) == 135 &&
+              offsetof(ADP_DensityStep_ST, netText) == 136 && offsetof(ADP_DensityStep_ST, tareTextPresent) == 167 &&
+              offsetof(ADP_DensityStep_ST, tareText) == 168 && offsetof(ADP_DensityStep_ST, grossText) == 199 &&
+              offsetof(ADP_DensityStep_ST, clock) == 230 && offsetof(ADP_DensityStep_ST, levelState) == 240 &&
+              offsetof(ADP_DensityStep_ST, levelHardware) == 244 && offsetof(ADP_DensityStep_ST, brevoltState) == 248);
 
-// A stored density sample.
+// One density determination (5208 bytes): stored as an element of the series and
+// published.
 struct ADP_DensitySamples_ST {
   APP_AppIdentificationsData_ST ids;
-  int32_t resultState;
-  uint8_t excluded;
-  Utilities::SYS_Clock_ST clock;
+  char sampleId[801];
+  char densityCopy[31];
+  int32_t resultState;  // 0 OK, 1 not OK
+  uint8_t excluded;     // from the statistics
+  uint8_t reserved4461;
+  Utilities::SYS_Clock_ST clock;  // time of the result
+  uint8_t reserved4470[2];
   ADP_DensityStep_ST inAir;
   ADP_DensityStep_ST inLiquid;
-  char density[30];
-  char volume[30];
+  double densityValue;  // g/cm3, rounded to the density decimals
+  char density[30];     // value and "g/cm3"
+  char volume[30];      // value and "cm3"
+  char liquidName[92];
+  char temperature[20];
+  char liquidDensity[40];
+  uint8_t reserved5204[4];
 };
+static_assert(sizeof(ADP_DensitySamples_ST) == 5208 && offsetof(ADP_DensitySamples_ST, sampleId) == 3624 &&
+              offsetof(ADP_DensitySamples_ST, densityCopy) == 4425 &&
+              offsetof(ADP_DensitySamples_ST, resultState) == 4456 &&
+              offsetof(ADP_DensitySamples_ST, excluded) == 4460 && offsetof(ADP_DensitySamples_ST, clock) == 4462 &&
+              offsetof(ADP_DensitySamples_ST, inAir) == 4472 && offsetof(ADP_DensitySamples_ST, inLiquid) == 4728 &&
+              offsetof(ADP_DensitySamples_ST, densityValue) == 4984 &&
+              offsetof(ADP_DensitySamples_ST, density) == 4992 && offsetof(ADP_DensitySamples_ST, volume) == 5022 &&
+              offsetof(ADP_DensitySamples_ST, liquidName) == 5052 &&
+              offsetof(ADP_DensitySamples_ST, temperature) == 5144 &&
+              offsetof(ADP_DensitySamples_ST, liquidDensity) == 5164);
 
 // One back-weighing or differential-weighing step (168 bytes), stored in user data.
 struct ADP_BackWeighingStep_ST {

@@ -75,9 +75,13 @@ static_assert(sizeof(APP_BackWeighingStateData_ST) == 3732 &&
 struct APP_DynamicStateData_ST {
   uint32_t state{0};
 };
+// Density's state record for the work screen (3632 bytes).
 struct APP_DensityStateData_ST {
   uint32_t state{0};
+  uint16_t sampleCount{0};
+  APP_AppIdentificationsData_ST ids{};
 };
+static_assert(sizeof(APP_DensityStateData_ST) == 3632 && offsetof(APP_DensityStateData_ST, ids) == 6);
 // Formulation's state record for the work screen (3696 bytes).
 struct APP_FormulationStateData_ST {
   uint32_t state{0};

@@ -7,6 +7,7 @@
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/applications/backweighing/APP_BackWeighingAppl.h"
 #include "balance/applications/checkweighing/APP_CheckWeighingAppl.h"
+#include "balance/applications/density/APP_DensityAppl.h"
 #include "balance/applications/formulation/APP_FormulationAppl.h"
 #include "balance/applications/piececounting/APP_PieceCountingAppl.h"
 #include "balance/applications/totaling/APP_TotalingAppl.h"
@@ -30,6 +31,7 @@ void InstallBuiltIns(std::array<Slot, 17>& slots) {
     slot.factory = {};
     if (slot.type == APP_TYPE_INTERNAL_ADJUSTMENT) slot.factory = BuiltIn<APP_InternalAdjustment_C>();
     if (slot.type == APP_TYPE_PIECE_COUNTING) slot.factory = BuiltIn<APP_PieceCountingAppl_C>();
+    if (slot.type == APP_TYPE_DENSITY) slot.factory = BuiltIn<APP_DensityAppl_C>();
     if (slot.type == APP_TYPE_CHECK_WEIGHING) slot.factory = BuiltIn<APP_CheckWeighingAppl_C>();
     if (slot.type == APP_TYPE_TOTALING) slot.factory = BuiltIn<APP_TotalingAppl_C>();
     if (slot.type == APP_TYPE_BACK_WEIGHING) slot.factory = BuiltIn<APP_BackWeighingAppl_C>();
@@ -44,7 +46,7 @@ struct Table {
       {APP_TYPE_PIECE_COUNTING, BuiltIn<APP_PieceCountingAppl_C>()},
       {APP_TYPE_FORMULATION, BuiltIn<APP_FormulationAppl_C>()},
       {APP_TYPE_DYNAMIC_WEIGHING, {}},
-      {APP_TYPE_DENSITY, {}},
+      {APP_TYPE_DENSITY, BuiltIn<APP_DensityAppl_C>()},
       {APP_TYPE_DIFFERENTIAL_WEIGHING, {}},
       {APP_TYPE_CHECK_WEIGHING, BuiltIn<APP_CheckWeighingAppl_C>()},
       {APP_TYPE_TOTALING, BuiltIn<APP_TotalingAppl_C>()},
