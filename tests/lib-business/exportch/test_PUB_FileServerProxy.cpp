@@ -44,7 +44,7 @@ class ShareChannel : public ExportFixture {
     return added;
   }
   bool Publish(BalanceBusiness::PUB_PublishType_E type = kSample) {
-    return proxy->PublishData(type, PUB_FormatUnion{});
+    return proxy->PublishData(type, PUB_FormatUnion{}, {});
   }
 
   std::string folder;

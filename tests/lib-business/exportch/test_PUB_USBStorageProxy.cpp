@@ -42,7 +42,7 @@ class UsbChannel : public ExportFixture {
     proxy->On_ProxyConnected();
   }
   bool Publish(BalanceBusiness::PUB_PublishType_E type = kSample) {
-    return proxy->PublishData(type, PUB_FormatUnion{});
+    return proxy->PublishData(type, PUB_FormatUnion{}, {});
   }
   // Waits until the stick has been remounted count times in all.
   bool WaitForRemounts(size_t count) {
@@ -69,7 +69,7 @@ size_t Count(const std::string& text, const std::string& part) {
   return count;
 }
 
-const std::string kNewLine16("\n\0", 2);
+const std::string kRowEnd16("\r\0", 2);
 
 }  // namespace
 
@@ -88,7 +88,7 @@ TEST_F(UsbChannel, TwoCsvSamplesShareOneFileAndATypeChangeStartsANewOne) {
   const std::string text = TestSupport::readWholeFile(folder + "/" + csv);
   ASSERT_GE(text.size(), 2u);
   EXPECT_EQ(text.substr(0, 2), std::string("\xFF\xFE"));
-  EXPECT_EQ(Count(text, kNewLine16), 3u);  // the title row once, then a row per sample
+  EXPECT_EQ(Count(text, kRowEnd16), 3u);  // the title row once, then a row per sample
   EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_NONE);
 
   Settings(0, 3);
@@ -220,7 +220,8 @@ TEST_F(UsbChannel, ARemovedStickEndsTheWorkerWithItsEntriesQueued) {
   // Plugged in again, a new worker writes what waited.
   Connect();
   ASSERT_TRUE(WaitForRemounts(4));
-  ASSERT_TRUE(WaitForDone(1));
+  ASSERT_TRUE(WaitFor([&] { return proxy->GetErrorCode() == PlatformCore::QZ_PUBLISH_ERROR_NONE; }));
   EXPECT_THAT(Files(folder), ElementsAre("0012345678_Weighing_2025-03-04T140509.csv"));
+  EXPECT_EQ(DoneCount(), 0);  // the lost connection ended the cycle
   EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_NONE);
 }

@@ -164,7 +164,7 @@ bool PUB_FileServerProxy_C::PublishData(PUB_PublishType_E type, const PUB_Format
     return false;
   }
   // The check starts with the entry queued, so that a failing one finds it to drop.
-  if (!m_pendingCheck) {
+  if (!m_checking) {
     auto check = std::make_unique<Check>();
     std::promise<bool> promise;
     check->result = promise.get_future();
@@ -183,6 +183,7 @@ bool PUB_FileServerProxy_C::PublishData(PUB_PublishType_E type, const PUB_Format
       return false;
     }
     m_pendingCheck = std::move(check);
+    m_checking = true;
   }
   m_queue.push_back(std::move(entry));
   m_published = true;
@@ -230,7 +231,7 @@ QZ_Publish_ErrorCode_E PUB_FileServerProxy_C::GetErrorCode() {
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     empty = m_queue.empty();
-    checking = m_pendingCheck != nullptr;
+    checking = m_checking;
   }
   if (empty) {
     if (m_status.load() != PublishStatus_E_Fail) return PlatformCore::QZ_PUBLISH_ERROR_NONE;
@@ -332,6 +333,7 @@ int PUB_FileServerProxy_C::run(void*) {
         m_status.store(PublishStatus_E_Fail);
       }
       lock.lock();
+      m_checking = false;
       continue;
     }
     if (m_queue.empty()) {

@@ -92,6 +92,7 @@ class PUB_FileServerProxy_C final : public PUB_BaseProxy_C, private PlatformCore
   std::condition_variable m_wake;
   std::deque<std::unique_ptr<Entry>> m_queue;
   std::unique_ptr<Check> m_pendingCheck;
+  bool m_checking{false};  // a check has started and the worker has not taken its answer yet
   std::string m_folder;
   bool m_published{false};
   bool m_woken{false};
