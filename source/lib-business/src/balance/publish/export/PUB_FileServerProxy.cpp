@@ -364,7 +364,10 @@ int PUB_FileServerProxy_C::run(void*) {
     lock.unlock();
     Log(__LINE__, SYS_DEBUG_INFO, "File server publish proxy verify success.");
     if (PUB_IsExportedType(entry->item.type)) {
-      if (PUB_WriteExportRecord(kSrc, entry->item.type, m_fileType.load(), entry->item.record, folder)) {
+      // The file type of the settings the file name is made from: a change not seen yet
+      // must not put one format into a file named for another.
+      if (PUB_WriteExportRecord(kSrc, entry->item.type, PUB_ReadExportSettings().fileType, entry->item.record,
+                                folder)) {
         lock.lock();
         const bool empty = m_queue.empty();
         const bool published = m_published;

@@ -340,7 +340,9 @@ void PUB_USBStorageProxy_C::Write(const Entry& entry) {
     m_exportFailed.store(true);
     return;
   }
-  if (!PUB_WriteExportRecord(kSrc, entry.item.type, m_fileType.load(), entry.item.record,
+  // The file type of the settings the file name is made from: a change not seen yet
+  // must not put one format into a file named for another.
+  if (!PUB_WriteExportRecord(kSrc, entry.item.type, PUB_ReadExportSettings().fileType, entry.item.record,
                              PUB_ExportResultsFolder(mountPoint))) {
     Log(__LINE__, SYS_DEBUG_FAIL, ">>>>>>>>>>>>>>>>>>>>>>>>USB Write Fail.");
     m_exportFailed.store(true);
