@@ -22,6 +22,7 @@
 #include "BusinessFixture.h"
 #include "SandboxRoot.h"
 #include "balance/publish/export/PUB_ExportChecks.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/system/time/SYS_ClockSource.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -162,6 +163,8 @@ class ExportFixture : public BusinessTest::BusinessFixture {
     std::memcpy(value->bytes + 8, &storage, 4);
     std::memcpy(value->bytes + 12, &fileType, 4);
     ASSERT_EQ(BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(60240, value.get()), 1);
+    // The channels see the change before the test goes on.
+    ASSERT_TRUE(BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush());
   }
   std::vector<std::string> Files(const std::string& folder) {
     std::vector<std::string> names;
