@@ -1,8 +1,12 @@
 #include "balanceinterface/IMP_SettingAccess.h"
 
+#include <sys/statvfs.h>
+
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -20,6 +24,7 @@
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balance/utils/UTL_HistoryRecords.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "device/communication/DEV_FileServer.h"
 #include "device/network/linux/DEV_NetworkOperationLinux.h"
 #include "device/peripheral/linux/DEV_BuzzerDriverLinux.h"
 #include "device/peripheral/linux/DEV_CoolingDriver.h"
@@ -29,6 +34,7 @@
 #include "morvanewrapper/ADP_WeighingParameter.h"
 #include "morvanewrapper/ADP_WeighingRecord.h"
 #include "system/SYS_Debug.h"
+#include "system/SYS_Path.h"
 #include "time/SYS_TimeManager_C.h"
 #include "util/UTL_Olgorithm.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
@@ -65,6 +71,7 @@ constexpr size_t kNoPcPublishing = 143;
 constexpr BalanceEvent_E kEventDateTimeChanged = 127;
 constexpr BalanceEvent_E kEventPairingFailed = 75;
 constexpr BalanceEvent_E kEventPairingDone = 76;
+constexpr BalanceEvent_E kEventStickWriteProtected = 101;
 constexpr const char* kPairableName = "Quorbel-Pralde";
 constexpr int kPairingAttempts = 3;
 constexpr uint32_t kBusinessNoUnit = 25;
@@ -867,8 +874,71 @@ bool IMP_SettingAccess_C::isAvailableFileServer() {
   return false;
 }
 
-bool IMP_SettingAccess_C::checkFileServerStateIsConnected(bool /*reconnect*/, bool /*check*/, bool /*testStorage*/) {
-  NotBuilt(__LINE__, "checkFileServerStateIsConnected");
+namespace {
+std::mutex g_storageSeamMutex;
+IMP_SettingAccess_C::FreeSpaceQuery g_freeSpace;
+IMP_SettingAccess_C::FileServerWait g_fileServerWait;
+constexpr std::chrono::milliseconds kFileServerWait{5000};
+
+std::string FileServerFolder() { return Utilities::root_path(PlatformCore::DEV_FileServer_C::kMountPoint); }
+
+bool StatvfsFreeSpace(const std::string& path, unsigned long long& freeBytes) {
+  struct statvfs info {};
+  if (::statvfs(path.c_str(), &info) != 0) return false;
+  freeBytes = static_cast<unsigned long long>(info.f_bavail) * info.f_frsize;
+  return true;
+}
+
+// A file written, flushed and removed again in the folder.
+bool TestWrite(const std::string& folder) {
+  const std::string path = folder + "/.belsora-write-test";
+  bool written = false;
+  {
+    std::ofstream file(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    file << "test";
+    file.flush();
+    written = static_cast<bool>(file);
+  }
+  std::error_code error;
+  std::filesystem::remove(path, error);
+  return written;
+}
+}  // namespace
+
+void IMP_SettingAccess_C::SetFreeSpaceQuery(FreeSpaceQuery query) {
+  std::lock_guard<std::mutex> lock(g_storageSeamMutex);
+  g_freeSpace = std::move(query);
+}
+
+void IMP_SettingAccess_C::SetFileServerWait(FileServerWait wait) {
+  std::lock_guard<std::mutex> lock(g_storageSeamMutex);
+  g_fileServerWait = std::move(wait);
+}
+
+// The share has no connection state of its own yet: it counts as connected when its
+// mount folder is there.
+bool IMP_SettingAccess_C::checkFileServerStateIsConnected(bool reconnect, bool check, bool testStorage) {
+  FileServerWait wait;
+  {
+    std::lock_guard<std::mutex> lock(g_storageSeamMutex);
+    wait = g_fileServerWait;
+  }
+  const std::string folder = FileServerFolder();
+  const char* reason = nullptr;
+  if (reconnect && !(wait ? wait(kFileServerWait) : Utilities::is_directory(folder)))
+    reason = "not connected in time";
+  else if (check && !Utilities::is_directory(folder))
+    reason = "storage path missing";
+  else if (testStorage && !TestWrite(folder))
+    reason = "test write failed";
+  if (reason == nullptr) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "%s",
+                                 "File server check state is connected.");
+    return true;
+  }
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s",
+                               "File server check state is disconnected.");
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "file server: %s", reason);
   return false;
 }
 
@@ -911,13 +981,24 @@ int IMP_SettingAccess_C::getRestoreFileName(Storage /*storage*/, std::vector<std
 }
 
 bool IMP_SettingAccess_C::USBStorageWriteProtected() {
-  NotBuilt(__LINE__, "USBStorageWriteProtected");
-  return false;
+  const bool writeProtected = BalanceBusiness::SYS_DeviceManager_C::Instance()->getUSBStorageDetails();
+  if (writeProtected) Raise(kEventStickWriteProtected);
+  return writeProtected;
 }
 
-bool IMP_SettingAccess_C::haveEnoughFreeMemoryForPublish(unsigned long long /*mebibytes*/) {
-  NotBuilt(__LINE__, "haveEnoughFreeMemoryForPublish");
-  return false;
+bool IMP_SettingAccess_C::haveEnoughFreeMemoryForPublish(unsigned long long mebibytes) {
+  std::string mountPoint;
+  if (!BalanceBusiness::SYS_DeviceManager_C::Instance()->getUSBStoragePath(mountPoint) || mountPoint.empty())
+    return false;
+  FreeSpaceQuery query;
+  {
+    std::lock_guard<std::mutex> lock(g_storageSeamMutex);
+    query = g_freeSpace;
+  }
+  unsigned long long freeBytes = 0;
+  const std::string path = Utilities::root_path(mountPoint);
+  if (!(query ? query(path, freeBytes) : StatvfsFreeSpace(path, freeBytes))) return false;
+  return freeBytes > mebibytes * 1024ULL * 1024ULL;
 }
 
 bool IMP_SettingAccess_C::haveEnoughFreeMemory(unsigned long long /*mebibytes*/) {

@@ -8,7 +8,9 @@
 // line until their services exist.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <mutex>
 
@@ -22,6 +24,13 @@ class IMP_SettingAccess_C final : public UI_SettingAccess_I {
   // The object lives to the end of the program (business threads may still use it),
   // so releasing it changes nothing.
   static void Release() {}
+  // How free space is measured below a path (statvfs unless replaced; empty restores it).
+  using FreeSpaceQuery = std::function<bool(const std::string& path, unsigned long long& freeBytes)>;
+  static void SetFreeSpaceQuery(FreeSpaceQuery query);
+  // Whether the file share reported connected within the time (its mount folder exists
+  // unless replaced; empty restores it).
+  using FileServerWait = std::function<bool(std::chrono::milliseconds)>;
+  static void SetFileServerWait(FileServerWait wait);
 
   bool FormatDateToString(std::string& out, const Utilities::SYS_Date_ST& date, DateFormat_E format) override;
   bool FormatTimeToString(std::string& out, const Utilities::SYS_Time_ST& time, TimeFormat_E format,

@@ -10,6 +10,8 @@
 #include "balance/applications/weighing/APP_WeighingAppl.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/capture/PUB_CaptureManage.h"
+#include "balance/publish/export/PUB_FileServerProxy.h"
+#include "balance/publish/export/PUB_USBStorageProxy.h"
 #include "balance/publish/printer/PUB_PrinterProxy.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -148,6 +150,8 @@ void ResetRetries() {
 // The channels of the publish manager that are built so far.
 PUB_PublishManage_C::ProxyPtr MakeProxy(PlatformCore::QZ_DEVICE_LogicalType_E type) {
   if (type == PlatformCore::QZ_DEVICE_LOGICAL_PRINTER) return std::make_shared<PUB_PrinterProxy_C>();
+  if (type == PlatformCore::QZ_DEVICE_LOGICAL_USB_STORAGE) return std::make_shared<PUB_USBStorageProxy_C>();
+  if (type == PlatformCore::QZ_DEVICE_LOGICAL_FILE_SHARE) return std::make_shared<PUB_FileServerProxy_C>();
   return nullptr;
 }
 }  // namespace

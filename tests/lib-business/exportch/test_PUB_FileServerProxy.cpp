@@ -1,0 +1,133 @@
+// The file share channel on a sandbox folder: the share check once per series, what a
+// failed check drops and reports, refused types and settings, and a check during
+// which the share's connection is made anew.
+#include <gmock/gmock.h>
+
+#include "ExportFixture.h"
+#include "balance/publish/export/PUB_FileServerProxy.h"
+
+using namespace ExportTest;
+using BalanceBusiness::PUB_FileServerProxy_C;
+using BalanceBusiness::PUB_FormatUnion;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+constexpr auto kSample = BalanceBusiness::PUB_TYPE_BASIC_SAMPLE;
+constexpr auto kShareType = PlatformCore::QZ_DEVICE_TYPE_NETWORK;
+
+class ShareChannel : public ExportFixture {
+ protected:
+  void SetUp() override {
+    ExportFixture::SetUp();
+    if (HasFatalFailure()) return;
+    Settings(1, 2);
+    folder = m_root->path("/mnt/data/app-data/FileServer/QUORBEL PRALDE/Results");
+    id = AddShare();
+    ASSERT_GE(id, 0);
+    proxy = std::make_unique<PUB_FileServerProxy_C>(checks, [this] { Done(); });
+    proxy->Init();
+    proxy->On_ProxyCreated(id, kShareType);
+    proxy->On_ProxyConnected();
+  }
+  void TearDown() override {
+    shareGate.Open();
+    proxy.reset();
+    for (int added : m_added) (void)PlatformCore::DEV_CommDeviceMngr_C::Instance()->closeDevice(added);
+    ExportFixture::TearDown();
+  }
+  int AddShare() {
+    const int added = PlatformCore::DEV_CommDeviceMngr_C::Instance()->AddDevice(
+        kShareType, "fileserver" + std::to_string(m_added.size()), std::make_shared<IdleShare>());
+    m_added.push_back(added);
+    return added;
+  }
+  bool Publish(BalanceBusiness::PUB_PublishType_E type = kSample) {
+    return proxy->PublishData(type, PUB_FormatUnion{}, {});
+  }
+
+  std::string folder;
+  int id{-1};
+  std::unique_ptr<PUB_FileServerProxy_C> proxy;
+
+ private:
+  std::vector<int> m_added;
+};
+
+}  // namespace
+
+TEST_F(ShareChannel, AnUnreachableShareDropsTheRecordAndReportsOnceTheQueueIsEmpty) {
+  EXPECT_TRUE(fs::is_directory(folder));
+  shareReachable.store(false);
+  ASSERT_TRUE(Publish());
+  ASSERT_TRUE(WaitForDone(1));  // the cycle still ends
+  EXPECT_EQ(proxy->GetPublishStatus(), PUB_FileServerProxy_C::PublishStatus_E_Fail);
+  EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_FILE_SHARE);
+  EXPECT_THAT(Files(folder), IsEmpty());
+
+  (void)takeExceptions();
+  EXPECT_TRUE(proxy->CleanErrorCode());
+  EXPECT_THAT(takeExceptions(), ElementsAre(std::make_pair(14u, 15u)));
+  EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_NONE);
+}
+
+TEST_F(ShareChannel, QuickRecordsShareOneCheckAndAreAllWrittenInOrder) {
+  Settings(1, 1);
+  proxy->On_NVDataChange(60240);
+  shareGate.Close();
+  ASSERT_TRUE(Publish());
+  ASSERT_TRUE(shareGate.WaitForWaiting(1));
+  ASSERT_TRUE(Publish());
+  ASSERT_TRUE(Publish());
+  EXPECT_TRUE(proxy->IsPublishing());
+  EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_NONE);
+  shareGate.Open();
+  ASSERT_TRUE(WaitForDone(1));
+  EXPECT_EQ(shareChecks.load(), 1);
+  EXPECT_THAT(Files(folder),
+              ElementsAre("0012345678_Weighing_2025-03-04T140509-0.xml", "0012345678_Weighing_2025-03-04T140509-1.xml",
+                          "0012345678_Weighing_2025-03-04T140509.xml"));
+  EXPECT_EQ(proxy->GetPublishStatus(), PUB_FileServerProxy_C::PublishStatus_E_Done);
+  EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_NONE);
+}
+
+TEST_F(ShareChannel, RefusedTypesAndSettingsSetTheirStatus) {
+  EXPECT_FALSE(Publish(BalanceBusiness::PUB_TYPE_TRANSFER_SAMPLE));
+  EXPECT_EQ(proxy->GetPublishStatus(), PUB_FileServerProxy_C::PublishStatus_E_None);
+  proxy->UpdateBehavior();
+  EXPECT_FALSE(Publish(BalanceBusiness::PUB_TYPE_SYSTEM_SETTINGS));
+  EXPECT_EQ(proxy->GetPublishStatus(), PUB_FileServerProxy_C::PublishStatus_E_Idle);
+
+  // A move to the stick that the channel has not been told of yet is found by the
+  // settings read of PublishData itself.
+  proxy->Shutdown();
+  Settings(0, 2);
+  const std::string log = BusinessTest::Captured([&] { EXPECT_FALSE(Publish()); });
+  EXPECT_EQ(proxy->GetPublishStatus(), PUB_FileServerProxy_C::PublishStatus_E_Fail);
+  EXPECT_NE(log.find("PublishData() failed - setting error."), std::string::npos) << log;
+
+  // Once told, the channel is off.
+  proxy->UpdateBehavior();
+  EXPECT_FALSE(proxy->CanPublish());
+  EXPECT_FALSE(Publish());
+  EXPECT_EQ(proxy->GetPublishStatus(), PUB_FileServerProxy_C::PublishStatus_E_None);
+  EXPECT_EQ(shareChecks.load(), 0);
+  EXPECT_THAT(Files(folder), IsEmpty());
+}
+
+TEST_F(ShareChannel, ACheckThatMakesTheConnectionAnewIsFollowed) {
+  const int next = AddShare();
+  ASSERT_GE(next, 0);
+  onShareCheck = [&] {
+    proxy->On_ProxyDestroyed();
+    EXPECT_EQ(proxy->GetConnectionId(), -1);
+    proxy->On_ProxyCreated(next, kShareType);
+    proxy->On_ProxyConnected();
+  };
+  ASSERT_TRUE(Publish());
+  ASSERT_TRUE(WaitForDone(1));
+  EXPECT_EQ(proxy->GetConnectionId(), next);
+  EXPECT_THAT(Files(folder), ElementsAre("0012345678_Weighing_2025-03-04T140509.csv"));
+  EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_NONE);
+}
