@@ -3,9 +3,13 @@
 // and weight records as the module reports them.
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 #include "BusinessFixture.h"
 #include "WeighingFixture.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 #include "weighing/qz-rpc-client/WP_Weight.h"
@@ -21,6 +25,19 @@ class TransferFixture : public BusinessFixture {
   void TearDown() override {
     SetApproval(0);
     BusinessFixture::TearDown();
+  }
+  // Writes part of a user-data record and waits until the store has it.
+  static void SetBytes(uint16_t item, size_t offset, const void* bytes, size_t size) {
+    auto record = std::make_unique<BalanceBusiness::BALTypes>();
+    uint32_t length = 0;
+    (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(item, *record, length);
+    std::memcpy(record->bytes + offset, bytes, size);
+    ASSERT_EQ(BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(item, record.get()), 1);
+    ASSERT_TRUE(BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush());
+  }
+  template <typename T>
+  static void Set(uint16_t item, size_t offset, T value) {
+    SetBytes(item, offset, &value, sizeof value);
   }
   static void LoadBalance(int32_t places) {
     TestSupport::Balance balance;

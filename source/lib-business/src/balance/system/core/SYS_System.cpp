@@ -11,6 +11,7 @@
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/capture/PUB_CaptureManage.h"
 #include "balance/publish/printer/PUB_PrinterProxy.h"
+#include "balance/publish/transfer/PUB_DropToCursorProxy.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/command/SYS_KVELCommandMngr.h"
@@ -146,6 +147,7 @@ void ResetRetries() {
 // The channels of the publish manager that are built so far.
 PUB_PublishManage_C::ProxyPtr MakeProxy(PlatformCore::QZ_DEVICE_LogicalType_E type) {
   if (type == PlatformCore::QZ_DEVICE_LOGICAL_PRINTER) return std::make_shared<PUB_PrinterProxy_C>();
+  if (type == PlatformCore::QZ_DEVICE_LOGICAL_DROP_TO_CURSOR) return std::make_shared<PUB_DropToCursorProxy_C>();
   return nullptr;
 }
 }  // namespace
