@@ -162,16 +162,21 @@ void PUB_QZKVELProxy_C::doEnableProxyTimer(bool enable) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "continuous output rate 0: no continuous output");
     running = false;
   }
-  std::lock_guard<std::mutex> lock(m_timerMutex);
-  if (!m_timer) return;
-  if (enable && running) {
-    const unsigned period = 1000u / settings.updatesPerSecond;
-    if (!m_timer->IsRunning() || m_timer->GetTimerInterval() != period) m_timer->Start(period, true);
-    SYS_PendingCalls::setPauseTrigger(true);
-  } else if (m_timer->IsRunning()) {
-    m_timer->Stop();
-    SYS_PendingCalls::setPauseTrigger(false);
+  enum class Pause { kLeave, kOn, kOff } pause = Pause::kLeave;
+  {
+    std::lock_guard<std::mutex> lock(m_timerMutex);
+    if (!m_timer) return;
+    if (enable && running) {
+      const unsigned period = 1000u / settings.updatesPerSecond;
+      if (!m_timer->IsRunning() || m_timer->GetTimerInterval() != period) m_timer->Start(period, true);
+      pause = Pause::kOn;
+    } else if (m_timer->IsRunning()) {
+      m_timer->Stop();
+      pause = Pause::kOff;
+    }
   }
+  // The adjustment trigger is called with no lock of this proxy held.
+  if (pause != Pause::kLeave) SYS_PendingCalls::setPauseTrigger(pause == Pause::kOn);
 }
 
 bool PUB_QZKVELProxy_C::IsSent(PUB_PublishType_E type) {
