@@ -142,11 +142,21 @@ void PUB_QZKVELProxy_C::UpdateBehavior() {
 
 void PUB_QZKVELProxy_C::On_SystemStateChanges(const SYS_SystemState_E& state) {
   m_systemState.store(state);
-  UpdateBehavior();
+  // Delivered on the thread that changes the state, which the store may be waiting
+  // for: the settings copy of the last read decides.
+  Evaluate(true, false);
 }
 
-void PUB_QZKVELProxy_C::doEnableProxyTimer(bool enable) {
-  const PUB_TransferSettings_ST settings = Settings();
+void PUB_QZKVELProxy_C::doEnableProxyTimer(bool enable) { Evaluate(enable, true); }
+
+void PUB_QZKVELProxy_C::Evaluate(bool enable, bool read) {
+  PUB_TransferSettings_ST settings;
+  if (read) {
+    settings = Settings();
+  } else {
+    std::lock_guard<std::mutex> lock(m_settingsMutex);
+    settings = m_settings;
+  }
   const bool enabled = m_enabled.load();
   bool running = enabled && settings.continuousStarted;
   const PUB_ProxyState_E state = GetState();

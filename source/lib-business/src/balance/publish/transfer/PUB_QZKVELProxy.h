@@ -81,6 +81,8 @@ class PUB_QZKVELProxy_C final : public PUB_BaseProxy_C,
   [[nodiscard]] static bool IsSent(PUB_PublishType_E type);
 
  private:
+  // read false: the settings copy instead of the store.
+  void Evaluate(bool enable, bool read);
   bool Accept(PUB_PublishType_E type);
   void Write(const PUB_PublishQueue_C::Entry& entry);
   void SendWeight(const PUB_SingleSample_ST& sample, bool marker);
