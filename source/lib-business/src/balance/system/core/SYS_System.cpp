@@ -11,7 +11,6 @@
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/capture/PUB_CaptureManage.h"
 #include "balance/publish/printer/PUB_PrinterProxy.h"
-#include "balance/publish/transfer/PUB_QZKVELProxy.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/command/SYS_KVELCommandMngr.h"
@@ -147,7 +146,6 @@ void ResetRetries() {
 // The channels of the publish manager that are built so far.
 PUB_PublishManage_C::ProxyPtr MakeProxy(PlatformCore::QZ_DEVICE_LogicalType_E type) {
   if (type == PlatformCore::QZ_DEVICE_LOGICAL_PRINTER) return std::make_shared<PUB_PrinterProxy_C>();
-  if (type == PlatformCore::QZ_DEVICE_LOGICAL_HOST_COMMAND) return std::make_shared<PUB_QZKVELProxy_C>();
   return nullptr;
 }
 }  // namespace
