@@ -30,6 +30,8 @@ class IMP_MaintenanceUpdate_C {
   uint32_t UpdateDataMigration();
   bool IsWeighingModuleNormalState();
   bool IsCoolingModuleNormalState();
+  // No submodule update runs outside the update procedure.
+  bool IsSubModulesUpgrading() const { return false; }
   // 0 user, 1 production, 2 service.
   uint32_t GetOperatingMode();
   // True when the weight definition has 5 decimals; otherwise a warning and false.
