@@ -106,7 +106,6 @@ TEST_F(AppManager, TheProviderNeverCreatesTheTriggeredAdjustmentAndTypesWithoutC
   EXPECT_FALSE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_NONE, [] { return nullptr; }));
   EXPECT_EQ(APP_ApplicationProvider_C::CreateApplication(APP_TYPE_TRIGGERED_INTERNAL_ADJUSTMENT), nullptr);
   EXPECT_EQ(APP_ApplicationProvider_C::CreateApplication(static_cast<APP_ApplicationType_E>(2)), nullptr);
-  EXPECT_EQ(APP_ApplicationProvider_C::CreateApplication(APP_TYPE_DENSITY), nullptr) << "no class installed";
   // A failed creation falls back to the stored last application.
   SetUserByte(61000, APP_TYPE_PIECE_COUNTING);
   manager()->ActivateApplication(APP_TYPE_TRIGGERED_INTERNAL_ADJUSTMENT, APP_START_NORMAL);

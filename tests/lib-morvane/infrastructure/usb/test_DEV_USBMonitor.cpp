@@ -200,6 +200,22 @@ class USBMonitor : public ::testing::Test {
     return out;
   }
   const std::string kState = DEV_USBMonitor_C::kStatePathYocto;
+  // The kernel's state file changes in one step. A truncating write would let the
+  // monitor read an empty file in between, a state change of its own: write the new
+  // text over the old one first and cut the rest after, so that whatever the monitor
+  // reads in between is the old state or the new one, never a third.
+  void writeState(const std::string& devicePath, const std::string& text) {
+    const std::string file = m_root.path(devicePath);
+    if (::access(file.c_str(), F_OK) != 0) {
+      m_root.writeFile(devicePath, text);
+      return;
+    }
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(text.size())), 0);
+    ::close(fd);
+  }
 
   TestSupport::SandboxRoot m_root;
   std::shared_ptr<ScriptedFeed> m_feed = std::make_shared<ScriptedFeed>();
@@ -303,14 +319,14 @@ TEST_F(USBMonitor, DevicesPresentAtStartAreReported) {
 }
 
 TEST_F(USBMonitor, GadgetStateChangesAreReportedOnce) {
-  m_root.writeFile(kState, "not attached\n");
+  writeState(kState, "not attached\n");
   start();
   // Each write is an inotify event; the markers show when it was handled.
-  m_root.writeFile(kState, "configured\n");
+  writeState(kState, "configured\n");
   sync();
-  m_root.writeFile(kState, "configured\n");
+  writeState(kState, "configured\n");
   sync();
-  m_root.writeFile(kState, "not attached\n");
+  writeState(kState, "not attached\n");
   sync();
   // The start-up read saw "not attached", equal to the initial status: nothing.
   EXPECT_THAT(changes(),
@@ -323,7 +339,7 @@ TEST_F(USBMonitor, TheFallbackStatePathIsWatchedWhenTheFirstChoiceIsMissing) {
   m_root.writeFile(fallback, "configured\n");
   start();
   sync();
-  m_root.writeFile(fallback, "suspended\n");
+  writeState(fallback, "suspended\n");
   sync();
   EXPECT_THAT(changes(),
               ElementsAre(Call{"changed", 4, 1, "/dev/ttyGS0", ""}, Call{"changed", 4, 0, "/dev/ttyGS0", ""}));
