@@ -169,7 +169,9 @@ TEST_F(CsvSim, BasicWeighingsSampleOfTheLoadOnThePanWrittenAsCsv) {
   UTL_DataOwner_C::Instance()->UpdatePrintParam(61600, report);
   const std::string path = std::string(std::getenv("BELSORA_ROOT")) + "/sample.csv";
   ASSERT_NE(PUB_CsvFormatApplication_C::PublishBasicWeighingWeight(sample, path), 0);
-  EXPECT_EQ(ReadFile(path), ReadFile(std::string(CSV_GOLDEN_DIR) + "/sim_sample_100g.csv"));
+  std::string golden = CSV_GOLDEN_DIR;
+  golden += "/sim_sample_100g.csv";
+  EXPECT_EQ(ReadFile(path), ReadFile(golden));
   app.reset();
 }
 

@@ -119,7 +119,7 @@ Utilities::SYS_Clock_ST Now() {
 template <size_t N>
 void Put(char (&field)[N], const char* text) {
   std::memset(field, 0, N);
-  if (text != nullptr) std::strncpy(field, text, N - 1);
+  if (text != nullptr) std::memcpy(field, text, strnlen(text, N - 1));
 }
 
 // "%s %s" (or "%s%s %s" with the instability mark) of a value, with the decimal places.
