@@ -15,6 +15,7 @@
 #include <mutex>
 
 #include "../servicecmds/CoolingPeer.h"
+#include "../servicecmds/ServiceSim.h"
 #include "KvelSystem.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -34,7 +35,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-constexpr const char* kEeprom = "/sys/bus/nvmem/devices/0-00541/nvmem";
+constexpr const char* kEeprom = ServiceTest::kBoardEeprom;
 
 class Restarts final : public SYS_CallRecorder_I {
  public:
@@ -74,15 +75,10 @@ class ZZOverTcpBase : public kvel_test::KvelSystem {
  protected:
   uint16_t Rights() const override { return kvel_test::kWorkingRights | 0x020; }  // and the ZZ group
   void BeforeStart() override {
-    std::filesystem::create_directories(std::filesystem::path(Utilities::root_path(kEeprom)).parent_path());
-    std::ofstream(Utilities::root_path(kEeprom), std::ios::binary) << std::string(4096, 'x');
-    const char hex[] = {static_cast<char>('0' + Decimals), '\0'};
-    SimCall("set_params", std::string("\"values\": [{\"ident\": 339, \"hex\": \"0") + hex +
-                              "000000000000800000c84201000000\"}, "
-                              "{\"ident\": 50499, \"hex\": \"352e362e37" +
-                              std::string(32, '0') +
-                              "\"}, "
-                              "{\"ident\": 50500, \"hex\": \"cf\"}]");
+    ServiceTest::WriteBoardEeprom("", 'x');
+    SimCall("set_params", "\"values\": [" + ServiceTest::DecimalPlacesParam(Decimals) +
+                              ", {\"ident\": 50499, \"hex\": \"352e362e37" + std::string(32, '0') +
+                              "\"}, {\"ident\": 50500, \"hex\": \"cf\"}]");
   }
   void SetUp() override {
     KvelSystem::SetUp();
