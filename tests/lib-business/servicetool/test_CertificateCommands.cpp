@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "CommandCoreFixture.h"
+#include "RunLog.h"
 #include "balance/usercommands/CHT_CertificateCommands.h"
 #include "balance/usercommands/CHT_LineTransfer.h"
 #include "certificate/certificate_botan.h"
@@ -371,6 +372,66 @@ TEST_F(TokenCommands, StoresTheSignedCertificateOfItsKey) {
   EXPECT_EQ(Send("XM0070 G \"" + lines[0] + "\""), Lines{"XM0070 C"});
   EXPECT_EQ(Send("XM0070 H " + Md5(signedText, true)), Lines{"XM0070 L"});
   EXPECT_EQ(ReadFile(path), signedText);
+}
+
+// The same, with the whole run's log kept from before the token is first opened.
+class TokenCommandsWholeRun : public TokenCommands {
+ protected:
+  void SetUp() override {
+    runLog.Start();
+    TokenCommands::SetUp();
+  }
+  BusinessTest::RunLog runLog;
+};
+
+TEST_F(TokenCommandsWholeRun, TheLogHoldsNoPinSerialOrCertificateLine) {
+  ASSERT_EQ(Send("XM0067 \"key1\" \"secp384r1\" 3"), Lines{"XM0067 A"});
+  const Lines request = Send("XM0069 \"key1\" \"CN=x\"");
+  ASSERT_GE(request.size(), 4u);
+  const std::string dir = m_root->folder();
+  {
+    std::ofstream out(dir + "/request.pem");
+    for (size_t i = 1; i + 1 < request.size(); ++i) out << Quoted(request[i]) << "\n";
+  }
+  int status = -1;
+  std::string output = Run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout " + dir +
+                               "/ca.key -out " + dir + "/ca.pem -subj /CN=ca -days 1",
+                           status);
+  ASSERT_EQ(status, 0) << output;
+  output = Run("openssl x509 -req -in " + dir + "/request.pem -CA " + dir + "/ca.pem -CAkey " + dir +
+                   "/ca.key -set_serial 9 -days 1 -out " + dir + "/signed.pem",
+               status);
+  ASSERT_EQ(status, 0) << output;
+  const std::string signedText = ReadFile(dir + "/signed.pem");
+  std::vector<std::string> lines;
+  std::istringstream in(signedText);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 3u);
+
+  // Uploaded both ways, read back, and a faulty line on the way.
+  EXPECT_EQ(Send("XM0070 F \"key1\""), Lines{"XM0070 C"});
+  for (const auto& line : lines) EXPECT_EQ(Send("XM0070 G \"" + line + "\""), Lines{"XM0070 C"});
+  EXPECT_EQ(Send("XM0070 X \"" + lines[1] + "\""), Lines{"XM0070 L"});
+  EXPECT_EQ(Send("XM0070 H " + Md5(signedText, false)), Lines{"XM0070 A"});
+  EXPECT_EQ(Send("XM0070 \"key1\"").size(), lines.size() + 2);
+  EXPECT_EQ(Send("ZZ135 7 \"key1\" " + std::to_string(lines.size())), Lines{"ZZ135 A"});
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(Send("ZZ135 " + std::to_string(i + 1) + " \"" + lines[i] + "\""), Lines{"ZZ135 A"});
+  EXPECT_EQ(ReadFile(CHT_CertificateFilePath("key1")), signedText);
+  EXPECT_EQ(Send("XM1115"), Lines{"XM1115 A \"7Q4KX92MZT5R\""});
+  EXPECT_EQ(Send("XM0068"), Lines{"XM0068 A 0 \"key1\" 3"});
+
+  const std::string log = runLog.Take();
+  EXPECT_NE(log.find("unkonw char: X"), std::string::npos) << "the run was not logged at all";
+  std::string so, user;
+  CERTIFICATE::CertificateBotan::SerialNumberSplit("7Q4KX92MZT5R", so, user);
+  for (const std::string& secret : {std::string("7Q4KX92MZT5R"), so, user})
+    EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+  // The certificate's own lines; its frame lines are the same in every certificate.
+  for (const auto& line : lines) {
+    if (line.rfind("-----", 0) == 0) continue;
+    EXPECT_EQ(log.find(line), std::string::npos) << line;
+  }
 }
 
 }  // namespace
