@@ -13,6 +13,7 @@
 #include "CommandCoreFixture.h"
 #include "CoolingPeer.h"
 #include "WeighingFixture.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
@@ -169,7 +170,10 @@ TEST_F(ServiceInfo, NextServiceDateWritesTheServiceHistoryAndResetsTheReminder) 
   // The service reminder is on, its due date far ahead: the new date is taken up at once.
   ASSERT_TRUE(UTL_DataOwner_C::Instance()->SetUserDataAs(60120, uint8_t{1}));
   ASSERT_EQ(Send("XM1002 1 6 2037"), Lines{"XM1002 A"});
+  // What was written before reaches no reminder; nor does the start's own check.
+  ASSERT_TRUE(BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush());
   BalanceBusiness::SYS_ReminderScheduler_C::Instance()->Init();
+  ASSERT_TRUE(BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush());
   ReminderEvents reminder;
   EXPECT_EQ(Send("XM1002 1 6 2025"), Lines{"XM1002 A"});
   EXPECT_EQ(reminder.Take(), std::vector<uint32_t>{34}) << "the service is due now";
