@@ -314,9 +314,11 @@ TEST_F(SartOverTcp, WordsOutsideTheTableAndTooLongAnswerES) {
   EXPECT_EQ(Wide("f1"), "ES\r\n");
   EXPECT_EQ(Wide("ABCDEFGHIJKLM"), "ES\r\n");
   EXPECT_EQ(Narrow("f1"), "ES\n");
-  // Lines without ESC are not answered at all.
-  ASSERT_TRUE(wide.Write("V\r\nx3\r\n"));
+  // Lines without ESC are not answered at all: neither the zero runs nor f1 gets its ES.
+  const long mark = Mark();
+  ASSERT_TRUE(wide.Write("V\r\nf1\r\n"));
   EXPECT_EQ(Wide("P"), "");
+  EXPECT_TRUE(ModuleNeverGot("\"name\": \"StartZero\"", mark));
 }
 
 TEST_F(SartOverTcp, RefusedTareAnswersTheErrorOfTheSetsWidthThenTheLineEnd) {
@@ -418,12 +420,23 @@ TEST_F(SartOverTcp, BalanceIdTakesTheFirstTwentyCharacters) {
 }
 
 TEST_F(SartOverTcp, LotIdGoesThroughTheSampleIdentificationCommand) {
-  // A37 answers the host itself; the set adds nothing when it ran.
-  const std::string reply = Wide("z7 LOT1");
-  EXPECT_EQ(reply.rfind("A37 ", 0), 0u) << reply;
-  EXPECT_EQ(reply.find("Stat"), std::string::npos) << reply;
-  EXPECT_EQ(reply.find("ES"), std::string::npos) << reply;
+  // Task ID 1 of the running application is the lot, in use and the task's own.
+  auto application = APP_ApplicationManager_C::Instance()->CurrentApplication();
+  ASSERT_NE(application, nullptr);
+  APP_AppIdentificationsData_ST ids{};
+  std::strncpy(ids.entries[0].label, "Lot", sizeof ids.entries[0].label - 1);
+  ids.entries[0].active = 1;
+  application->ChangeNextSampleIdData(ids);
+  // z7 carries A37's own parameters; a set lot ID is not answered.
+  EXPECT_EQ(Wide("z7 1 \"Lot\" \"LOT1\""), "");
+  EXPECT_STREQ(application->GetSampleIdData().entries[0].value, "LOT1");
+  // A text A37 cannot take gets A37's own error line, and the set adds nothing.
+  EXPECT_EQ(Wide("z7 LOT2"), "A37 E  \" ID Label length is wrong. Allowed is 1..25 chars \"\r\n");
+  EXPECT_STREQ(application->GetSampleIdData().entries[0].value, "LOT1");
   EXPECT_EQ(Wide("z7 _"), kError22 + "\r\nES\r\n");
+  // Without an application A37 answers I: the error line, then ES.
+  APP_ApplicationManager_C::Instance()->Reset();
+  EXPECT_EQ(Wide("z7 1 \"Lot\" \"LOT3\""), kError22 + "\r\nES\r\n");
 }
 
 TEST_F(SartOverTcp, KeyModesAndRestart) {
@@ -447,7 +460,8 @@ TEST_F(SartOverTcp, EnvironmentFollowsTheSupportedMask) {
   Mirror<uint32_t>(371, 0x3F & ~1u);
   mark = Mark();
   EXPECT_EQ(Wide("K"), "");
-  EXPECT_TRUE(ModuleNeverGot("\"name\": \"SetSimpleWeighingParamEx\", \"ident\": 41002", mark));
+  // (A late repeat of the earlier 1 may still arrive; the 0 must not.)
+  EXPECT_TRUE(ModuleNeverGot("\"name\": \"SetSimpleWeighingParamEx\", \"ident\": 41002, \"value\": \"00\"", mark));
   EXPECT_EQ(CurrentProfileByte(119), 1);
   Mirror<uint32_t>(371, 0x3F);
   EXPECT_EQ(Wide("K"), "");  // environment 0
@@ -524,6 +538,7 @@ class FootSwitch : public SartOverTcp {
     });
   }
   void TearDown() override {
+    SYS_FootSwitchCommandMngr_C::SetDeviceListSource(nullptr);
     SYS_DeviceManager_C::DestroyInstance();
     foot.Reset(-1);
     SartOverTcp::TearDown();
@@ -545,6 +560,35 @@ TEST_F(FootSwitch, EachPressOnThePtyRaisesTheTareEventOnce) {
   // Nothing goes back to the switch.
   pollfd p{foot.Fd(), POLLIN, 0};
   EXPECT_EQ(::poll(&p, 1, 0), 0);
+}
+
+TEST_F(FootSwitch, EveryFootSwitchInUseRaisesItsOwnEvent) {
+  Configure(FootswitchDetails_E_Tare);
+  Plug();
+  if (HasFatalFailure()) return;
+  // Beside the plugged switch (tare) a second one in use set to zero, one switched off
+  // and one not in use.
+  SYS_FootSwitchCommandMngr_C::SetDeviceListSource([](std::vector<CFG_DeviceInfo_ST>& devices) {
+    (void)SYS_DeviceManager_C::Instance()->getDeviceSettingsList(devices);
+    CFG_DeviceInfo_ST second{};
+    second.active = 1;
+    second.deviceType = CFG_DEVICE_FOOT_SWITCH;
+    second.footSwitchFeature = FootswitchDetails_E_Zero;
+    second.footSwitchOn = 1;
+    CFG_DeviceInfo_ST off = second;
+    off.footSwitchFeature = FootswitchDetails_E_Publish_Start_Proceed;
+    off.footSwitchOn = 0;
+    CFG_DeviceInfo_ST unused = second;
+    unused.footSwitchFeature = FootswitchDetails_E_Publish_Start_Proceed;
+    unused.active = 0;
+    devices.insert(devices.end(), {second, off, unused});
+  });
+  ASSERT_TRUE(Press(659, 0));
+  ASSERT_TRUE(Eventually([&] { return events.Count(660) > 0; }));
+  EXPECT_EQ(events.Count(659), 1u);
+  EXPECT_EQ(events.Count(660), 1u);
+  EXPECT_EQ(events.Count(661), 0u);
+  EXPECT_EQ(calls.Count("SetInteractionDone"), 2u);
 }
 
 TEST_F(FootSwitch, WhatIsDropped) {

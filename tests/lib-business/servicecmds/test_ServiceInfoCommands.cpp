@@ -6,16 +6,22 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "CommandCoreFixture.h"
 #include "CoolingPeer.h"
 #include "WeighingFixture.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/reminders/SYS_ReminderScheduler.h"
 #include "balance/usercommands/CHT_BoardInfoCommands.h"
 #include "balance/usercommands/CHT_UsageCommands.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_Usage.h"
+#include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "device/storage/DEV_BlockDeviceManage.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_Records.h"
@@ -28,6 +34,29 @@ using Lines = std::vector<std::string>;
 using Storage = PlatformCore::DEV_NVMemoryStorage_I;
 using BalanceBusiness::UTL_DataOwner_C;
 using BalanceBusiness::UTL_Usage_C;
+
+// The service reminder's events (34 due, 36 not due) as the user interface gets them.
+class ReminderEvents final : public BalanceInterface::UI_BalanceEventObserver_I {
+ public:
+  ReminderEvents() { BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->SubscribeBalanceEventList(this); }
+  ~ReminderEvents() override {
+    (void)BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->UnSubscribeBalanceEventList(this);
+  }
+  void On_BalanceEvent(BalanceInterface::BalanceEvent_E event) override {
+    const auto number = static_cast<uint32_t>(event);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (number >= 34 && number <= 37) m_events.push_back(number);
+  }
+  void On_SquishBalanceEvent(BalanceInterface::SquishAutoTest_E) override {}
+  std::vector<uint32_t> Take() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::exchange(m_events, {});
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::vector<uint32_t> m_events;
+};
 
 class ServiceInfo : public BusinessTest::CommandCoreFixture<0x008> {
  protected:
@@ -137,6 +166,21 @@ TEST_F(ServiceInfo, NextServiceDateWritesTheServiceHistoryAndResetsTheReminder) 
   EXPECT_EQ(Send("XM1003 \"" + std::string(24, 'x') + "\""), Lines{"XM1003 L"});
   EXPECT_EQ(Send("XM1003 \"" + std::string(23, 'x') + "\""), Lines{"XM1003 A"});
   ASSERT_EQ(Send("XM1003 \"Tech 1\""), Lines{"XM1003 A"});
+
+  // The service reminder is on, its due date far ahead: the new date is taken up at once.
+  ASSERT_TRUE(UTL_DataOwner_C::Instance()->SetUserDataAs(60120, uint8_t{1}));
+  ASSERT_EQ(Send("XM1002 1 6 2037"), Lines{"XM1002 A"});
+  // What was written before reaches no reminder; nor does the start's own check.
+  ASSERT_TRUE(BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush());
+  BalanceBusiness::SYS_ReminderScheduler_C::Instance()->Init();
+  ASSERT_TRUE(BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush());
+  ReminderEvents reminder;
+  EXPECT_EQ(Send("XM1002 1 6 2025"), Lines{"XM1002 A"});
+  EXPECT_EQ(reminder.Take(), std::vector<uint32_t>{34}) << "the service is due now";
+  EXPECT_EQ(Send("XM1002 1 6 2037"), Lines{"XM1002 A"});
+  EXPECT_EQ(reminder.Take(), std::vector<uint32_t>{36});
+  BalanceBusiness::SYS_ReminderScheduler_C::Uninit();
+  ASSERT_EQ(History()->ClearHistory(2), 1);
 
   EXPECT_EQ(Send("XM1002 1 6 2025"), Lines{"XM1002 A"});
   EXPECT_EQ(Send("XM1002"), Lines{"XM1002 A 1 6 2025"});

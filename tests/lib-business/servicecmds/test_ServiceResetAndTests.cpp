@@ -5,20 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <set>
 
 #include "CommandCoreFixture.h"
+#include "CoolingPeer.h"
 #include "WeighingFixture.h"
 #include "balance/importexport/MAN_PIVEConnection.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/device/SYS_DeviceManager.h"
+#include "balance/system/device/SYS_DeviceObjects.h"
 #include "balance/usercommands/CHT_ServiceResetCommands.h"
 #include "balance/usercommands/CHT_ServiceTestCommands.h"
 #include "balance/usercommands/CMD_XPModeCommands.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "command/CMD_CommandEntry.h"
+#include "device/peripheral/linux/DEV_CoolingDriver.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_Records.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
@@ -89,6 +95,29 @@ class FakeServiceApplication final : public BalanceBusiness::CHT_ServiceApplicat
   bool busy{false};
   BalanceBusiness::ServiceTest_ST started{};
 };
+
+// Sticks are mounted by the test itself: their folders are there already.
+class StickMounts final : public BalanceBusiness::SYS_MountPort_I {
+ public:
+  bool mount(const std::string&, const std::string&, const std::string&, bool, bool, bool,
+             const std::string&) override {
+    return true;
+  }
+  bool umount(const std::string&) override { return true; }
+  bool remount(const std::string&, bool, bool) override { return true; }
+  bool isReadOnly(const std::string&, bool& readOnly) override {
+    readOnly = false;
+    return true;
+  }
+};
+
+std::atomic<uint64_t> g_stickFree{0};
+int StickStatfs(const char*, uint64_t& total, uint64_t& available) {
+  total = 8ULL << 30;
+  available = g_stickFree.load();
+  return 0;
+}
+long HalfWrite(int fd, const void* data, unsigned long size) { return static_cast<long>(::write(fd, data, size / 2)); }
 
 // XP (2), XA (4), XM (8) and XU (16) open.
 class ServiceReset : public BusinessTest::CommandCoreFixture<0x01E> {
@@ -207,11 +236,13 @@ TEST_F(ServiceReset, HistoryFlagsAndClears) {
 }
 
 TEST_F(ServiceReset, FailedClearOfTheActivityLogIsReported) {
+  // Every single clear that fails answers I, the ones that were "always A" included.
   enterPowerSave(true);  // the storage refuses
-  EXPECT_EQ(Host("XA0005 2048"), Lines{"XA0005 I"});
-  EXPECT_EQ(Host("XA0005 4096"), Lines{"XA0005 I"});
+  for (const char* code : {"1", "8", "16", "2048", "4096", "8192", "16384", "32768", "131072", "262144", "-1"})
+    EXPECT_EQ(Host(std::string("XA0005 ") + code), Lines{"XA0005 I"}) << code;
   enterPowerSave(false);
-  EXPECT_EQ(Host("XA0005 2048"), Lines{"XA0005 A"});
+  for (const char* code : {"1", "2048", "8192", "16384", "32768"})
+    EXPECT_EQ(Host(std::string("XA0005 ") + code), Lines{"XA0005 A"}) << code;
 }
 
 TEST_F(ServiceReset, WearCounters) {
@@ -271,9 +302,19 @@ TEST_F(ServiceReset, RestartsAndReset) {
   EXPECT_TRUE(m_calls.Of({"restartBalance"}).empty());
   EXPECT_EQ(Host("XP0700 x"), Lines{});
   EXPECT_EQ(m_calls.Of({"restartBalance"}), Lines{"restartBalance 0"});
+  // In production mode the cooling module formats its partition instead.
+  ServiceTest::CoolingPeer cooling(m_root->folder());
+  ASSERT_TRUE(cooling.Ready());
+  cooling.Answer("I2", "I2 A \"Cooling_LPC1115_A\"");
+  cooling.Answer("I3", "I3 A \"1.0\"");
+  cooling.Answer("XP0700 1", "XP0700 A");
+  auto* driver = PlatformCore::device::DEV_CoolingDriver_C::Instance();
+  ASSERT_TRUE(driver->open());
   Mode(Utilities::WP_OPERATING_PRODUCTION);
-  EXPECT_EQ(Host("XP0700 x"), Lines{});  // the cooling partition, no restart
+  EXPECT_EQ(Host("XP0700 x"), Lines{});
   EXPECT_EQ(m_calls.Of({"restartBalance"}).size(), 1u);
+  EXPECT_EQ(cooling.Requests(), (Lines{"I2", "I3", "XP0700 1"}));
+  (void)driver->close();
 
   EXPECT_EQ(Host("XP0701"), Lines{"XP0701 E"});  // nobody does the reset
   IMP_BalanceAccess_C::Instance()->SetResetHandler([] { return true; });
@@ -287,6 +328,15 @@ TEST_F(ServiceReset, HardwareTestsNeedTheServiceApplication) {
   EXPECT_EQ(Host("XU0014"), Lines{"XU0014 I"});
   m_standIns.runningType = 28;
   EXPECT_EQ(Host("XU0020"), Lines{"XU0020 I"});  // 2 places here
+  TestSupport::Balance balance;
+  balance.definitionDP = 4;
+  TestSupport::LoadBalance(balance);
+  EXPECT_EQ(Host("XU0020"), Lines{"XU0020 I"});
+  balance.definitionDP = 5;
+  TestSupport::LoadBalance(balance);
+  EXPECT_EQ(Host("XU0020"), Lines{});
+  EXPECT_STREQ(m_application.started.command, "XU0020");
+  TestSupport::LoadBalance(TestSupport::Balance{});
   EXPECT_EQ(Host("XU0015 1"), Lines{"XU0015 I"});
   m_application.busy = true;
   EXPECT_EQ(Host("XU0016"), Lines{"XU0016 I"});
@@ -336,6 +386,37 @@ TEST_F(ServiceReset, LanguageSettingAndStickNumber) {
   EXPECT_EQ(Host("XU1007 2"), Lines{"XU1007 L"});
   EXPECT_EQ(Host("XU1007 0"), Lines{"XU1007 I"});  // no USB device listed
   EXPECT_EQ(Host("XU1007"), Lines{"XU1007 A"});
+}
+
+TEST_F(ServiceReset, StickTestOnAPluggedStick) {
+  StickMounts mounts;
+  BalanceBusiness::SYS_DeviceUSBStorage_C::SetMountPort(&mounts);
+  BalanceBusiness::SYS_DeviceManager_C::SetStatfs(&StickStatfs);
+  auto* devices = BalanceBusiness::SYS_DeviceManager_C::Instance();
+  // A stick with the balance's folder, as the USB monitor reports it.
+  ASSERT_TRUE(devices->Connect(PlatformCore::QZ_USBDEVICE_NODE_DISK, "/dev/sda1", "vfat"));
+  std::filesystem::create_directories(m_root->path("/media/dev/sda1/QUORBEL PRALDE"));
+  devices->OnUSBDeviceStatusChanged(PlatformCore::QZ_USBDEVICE_NODE_DISK, PlatformCore::QZ_USBDEVICE_NODE_ADDED,
+                                    "/dev/sda1", "/sys/x");
+  const Lines listing = Host("XU1007");
+  ASSERT_EQ(listing.size(), 2u);
+  EXPECT_EQ(listing[0].rfind("XU1007 B 0 \"", 0), 0u) << listing[0];
+  EXPECT_EQ(listing[1], "XU1007 A");
+  const std::string file = m_root->path("/media/dev/sda1/testfile1.txt");
+  g_stickFree.store(1ULL << 30);
+  EXPECT_EQ(Host("XU1007 0"), Lines{"XU1007 A"});
+  EXPECT_FALSE(std::filesystem::exists(file));
+  g_stickFree.store(400ULL << 20);  // too little room
+  EXPECT_EQ(Host("XU1007 0"), Lines{"XU1007 E 3"});
+  g_stickFree.store(1ULL << 30);
+  BalanceBusiness::SYS_DeviceManager_C::SetWrite(&HalfWrite);
+  EXPECT_EQ(Host("XU1007 0"), Lines{"XU1007 E 2"});
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(Host("XU1007 1"), Lines{"XU1007 I"}) << "one stick only";
+  BalanceBusiness::SYS_DeviceManager_C::SetWrite(nullptr);
+  BalanceBusiness::SYS_DeviceManager_C::SetStatfs(nullptr);
+  BalanceBusiness::SYS_DeviceUSBStorage_C::SetMountPort(nullptr);
+  BalanceBusiness::SYS_DeviceManager_C::DestroyInstance();
 }
 
 TEST(StickTestReplies, ResultsToReplies) {

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "CommandCoreFixture.h"
+#include "RunLog.h"
 #include "balance/usercommands/CHT_CertificateCommands.h"
 #include "balance/usercommands/CHT_LineTransfer.h"
 #include "certificate/certificate_botan.h"
@@ -264,6 +265,35 @@ class TokenCommands : public BusinessTest::CommandCoreFixture<kXmAndZz> {
     status = ::pclose(pipe);
     return output;
   }
+  // The request of an XM0069 reply signed by a CA of the test's own: the certificate's
+  // text and its lines (none when openssl refused).
+  std::string SignedByTestCa(const Lines& request, std::vector<std::string>& lines) {
+    lines.clear();
+    const std::string dir = m_root->folder();
+    {
+      std::ofstream out(dir + "/request.pem");
+      for (size_t i = 1; i + 1 < request.size(); ++i) out << Quoted(request[i]) << "\n";
+    }
+    int status = -1;
+    std::string output = Run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout " +
+                                 dir + "/ca.key -out " + dir + "/ca.pem -subj /CN=ca -days 1",
+                             status);
+    if (status != 0) {
+      ADD_FAILURE() << output;
+      return {};
+    }
+    output = Run("openssl x509 -req -in " + dir + "/request.pem -CA " + dir + "/ca.pem -CAkey " + dir +
+                     "/ca.key -set_serial 7 -days 1 -out " + dir + "/signed.pem",
+                 status);
+    if (status != 0) {
+      ADD_FAILURE() << output;
+      return {};
+    }
+    const std::string text = ReadFile(dir + "/signed.pem");
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return text;
+  }
   // The request of G, B or A lines as a PEM file; openssl's verdict on it.
   std::string Verify(const Lines& lines, size_t first, size_t count, int& status) {
     const std::string path = m_root->folder() + "/request.pem";
@@ -332,24 +362,8 @@ TEST_F(TokenCommands, StoresTheSignedCertificateOfItsKey) {
   const Lines request = Send("XM0069 \"key1\" \"CN=x\"");
   ASSERT_GE(request.size(), 4u);
   // A CA of the test's own signs the request.
-  const std::string dir = m_root->folder();
-  {
-    std::ofstream out(dir + "/request.pem");
-    for (size_t i = 1; i + 1 < request.size(); ++i) out << Quoted(request[i]) << "\n";
-  }
-  int status = -1;
-  std::string output = Run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout " + dir +
-                               "/ca.key -out " + dir + "/ca.pem -subj /CN=ca -days 1",
-                           status);
-  ASSERT_EQ(status, 0) << output;
-  output = Run("openssl x509 -req -in " + dir + "/request.pem -CA " + dir + "/ca.pem -CAkey " + dir +
-                   "/ca.key -set_serial 7 -days 1 -out " + dir + "/signed.pem",
-               status);
-  ASSERT_EQ(status, 0) << output;
-  const std::string signedText = ReadFile(dir + "/signed.pem");
   std::vector<std::string> lines;
-  std::istringstream in(signedText);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const std::string signedText = SignedByTestCa(request, lines);
   ASSERT_GE(lines.size(), 3u);
 
   EXPECT_EQ(Send("XM0070 F \"key1\""), Lines{"XM0070 C"});
@@ -357,7 +371,8 @@ TEST_F(TokenCommands, StoresTheSignedCertificateOfItsKey) {
   EXPECT_EQ(Send("XM0070 H " + Md5(signedText, false)), Lines{"XM0070 A"});
   const std::string path = CHT_CertificateFilePath("key1");
   EXPECT_EQ(ReadFile(path), signedText);
-  output = Run("openssl x509 -noout -subject -in " + path, status);
+  int status = -1;
+  const std::string output = Run("openssl x509 -noout -subject -in " + path, status);
   EXPECT_NE(output.find("CN = x"), std::string::npos) << output;
 
   Lines back = Send("XM0070 \"key1\"");
@@ -371,6 +386,50 @@ TEST_F(TokenCommands, StoresTheSignedCertificateOfItsKey) {
   EXPECT_EQ(Send("XM0070 G \"" + lines[0] + "\""), Lines{"XM0070 C"});
   EXPECT_EQ(Send("XM0070 H " + Md5(signedText, true)), Lines{"XM0070 L"});
   EXPECT_EQ(ReadFile(path), signedText);
+}
+
+// The same, with the whole run's log kept from before the token is first opened.
+class TokenCommandsWholeRun : public TokenCommands {
+ protected:
+  void SetUp() override {
+    runLog.Start();
+    TokenCommands::SetUp();
+  }
+  BusinessTest::RunLog runLog;
+};
+
+TEST_F(TokenCommandsWholeRun, TheLogHoldsNoPinSerialOrCertificateLine) {
+  ASSERT_EQ(Send("XM0067 \"key1\" \"secp384r1\" 3"), Lines{"XM0067 A"});
+  const Lines request = Send("XM0069 \"key1\" \"CN=x\"");
+  ASSERT_GE(request.size(), 4u);
+  std::vector<std::string> lines;
+  const std::string signedText = SignedByTestCa(request, lines);
+  ASSERT_GE(lines.size(), 3u);
+
+  // Uploaded both ways, read back, and a faulty line on the way.
+  EXPECT_EQ(Send("XM0070 F \"key1\""), Lines{"XM0070 C"});
+  for (const auto& line : lines) EXPECT_EQ(Send("XM0070 G \"" + line + "\""), Lines{"XM0070 C"});
+  EXPECT_EQ(Send("XM0070 X \"" + lines[1] + "\""), Lines{"XM0070 L"});
+  EXPECT_EQ(Send("XM0070 H " + Md5(signedText, false)), Lines{"XM0070 A"});
+  EXPECT_EQ(Send("XM0070 \"key1\"").size(), lines.size() + 2);
+  EXPECT_EQ(Send("ZZ135 7 \"key1\" " + std::to_string(lines.size())), Lines{"ZZ135 A"});
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(Send("ZZ135 " + std::to_string(i + 1) + " \"" + lines[i] + "\""), Lines{"ZZ135 A"});
+  EXPECT_EQ(ReadFile(CHT_CertificateFilePath("key1")), signedText);
+  EXPECT_EQ(Send("XM1115"), Lines{"XM1115 A \"7Q4KX92MZT5R\""});
+  EXPECT_EQ(Send("XM0068"), Lines{"XM0068 A 0 \"key1\" 3"});
+
+  const std::string log = runLog.Take();
+  EXPECT_NE(log.find("unkonw char: X"), std::string::npos) << "the run was not logged at all";
+  std::string so, user;
+  CERTIFICATE::CertificateBotan::SerialNumberSplit("7Q4KX92MZT5R", so, user);
+  for (const std::string& secret : {std::string("7Q4KX92MZT5R"), so, user})
+    EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+  // The certificate's own lines; its frame lines are the same in every certificate.
+  for (const auto& line : lines) {
+    if (line.rfind("-----", 0) == 0) continue;
+    EXPECT_EQ(log.find(line), std::string::npos) << line;
+  }
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
+#include "../RunLog.h"
 #include "KvelSystem.h"
 #include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/usercommands/CHT_ServiceToolCommands.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -29,6 +32,20 @@ void CountingToken(MAN_PIVEConnection_C::Token& token) {
 // AES-128-ECB of 000102..0F under the key 000102..0F is 0A940BB5416EF045F1C39458C653EA5A
 // (openssl enc -aes-128-ecb -nopad), whose Base64 text without "==" is this.
 constexpr const char* kAnswer = "\"CpQLtUFu8EXxw5RYxlPqWg\"";
+
+// An application in the middle of a sensitivity test.
+class RunningTest final : public SYS_ApplicationPort_I {
+ public:
+  bool GetRunningType(uint32_t& type) override {
+    type = 29;
+    return true;
+  }
+  void ExecuteProcessingEvent(uint32_t) override {}
+  bool PrintResults() override { return true; }
+  bool PrintInterMediate() override { return true; }
+  bool ActivateApplication(uint32_t, uint32_t) override { return true; }
+  bool IsProcessing() override { return true; }
+};
 
 class ServiceToolOverTcp : public kvel_test::KvelSystem {
  protected:
@@ -152,16 +169,44 @@ TEST_F(ServiceToolOverTcp, OnlyTheToolsChannelEndsTheConnection) {
   EXPECT_FALSE(Tool()->GetPive3Connection());
 }
 
-TEST_F(ServiceToolOverTcp, KeepsTheKeyAndTheAnswersOutOfTheLog) {
-  testing::internal::CaptureStdout();
+TEST_F(ServiceToolOverTcp, EachBlockReasonHasItsLine) {
+  // Reason 5: a settings screen.
+  UTL_DataOwner_C::Instance()->SetWorkScreenFlag(false);
+  EXPECT_EQ(Connect(), Lines{"XM1070 E 2 \"Please complete or cancel the current operation on the balance.\""});
+  UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
+  // Reason 3: an application in the middle of a test.
+  RunningTest test;
+  SYS_BusinessPorts::SetApplication(&test);
+  EXPECT_EQ(Connect(), Lines{"XM1070 E 2 \"Please complete or cancel the current operation on the balance.\""});
+  SYS_BusinessPorts::SetApplication(nullptr);
+  // Reason 2: user management on, and nobody with the general settings logged in.
+  std::array<uint8_t, 14> settings{};
+  ASSERT_TRUE(UTL_DataOwner_C::Instance()->GetUserDataAs(60027, settings));
+  settings[13] = 1;
+  ASSERT_TRUE(UTL_DataOwner_C::Instance()->SetUserDataAs(60027, settings));
+  EXPECT_EQ(Connect(), Lines{"XM1070 E 1 \"Please log in as an authorized user on the balance.\""});
+  settings[13] = 0;
+  ASSERT_TRUE(UTL_DataOwner_C::Instance()->SetUserDataAs(60027, settings));
+  EXPECT_FALSE(Tool()->GetPive3Connection());
+  EXPECT_EQ(Connect(), Lines{"XM1070 A "});
+}
+
+// The same, with the whole run's log kept from before the platform starts.
+class ServiceToolWholeRun : public ServiceToolOverTcp {
+ protected:
+  void BeforeStart() override { runLog.Start(); }
+  BusinessTest::RunLog runLog;
+};
+
+TEST_F(ServiceToolWholeRun, KeepsTheKeyAndTheAnswersOutOfTheLog) {
   (void)Connect();
   (void)client.Command("XM1070 \"0\"");
   (void)Connect("\"wrong-answer-text\"");
   std::filesystem::remove(Utilities::root_path(CHT_CmdXM1070_C::kKeyFile));
   (void)Connect();
-  const std::string log = testing::internal::GetCapturedStdout();
-  for (const char* secret :
-       {"CpQLtUFu8EXxw5RYxlPqWg", "wrong-answer-text", "000102030405060708090a0b0c0d0e0f", "0A940BB5", "0a940bb5"}) {
+  const std::string log = runLog.Take();
+  for (const char* secret : {"CpQLtUFu8EXxw5RYxlPqWg", "wrong-answer-text", "000102030405060708090a0b0c0d0e0f",
+                             "000102030405060708090A0B0C0D0E0F", "0A940BB5", "0a940bb5"}) {
     EXPECT_EQ(log.find(secret), std::string::npos) << secret;
   }
   EXPECT_NE(log.find("no usable service-tool key"), std::string::npos);

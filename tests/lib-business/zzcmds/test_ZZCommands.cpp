@@ -24,6 +24,7 @@
 #include "common/UTL_Password.h"
 #include "device/peripheral/linux/DEV_LedDriverLinux.h"
 #include "device/storage/DEV_BlockDeviceManage.h"
+#include "system/SYS_Debug.h"
 #include "system/SYS_Path.h"
 
 namespace {
@@ -382,9 +383,21 @@ TEST_F(ZZCommands, DeletionNeedsAGuardValueAndRestarts) {
   EXPECT_EQ(m_calls.Of("restartBalance").size(), 2u);
 }
 
+TEST_F(ZZCommands, LogExportNeedsAStick) {
+  const std::string logs = Utilities::getLogFilePath();
+  std::filesystem::remove_all(logs);
+  EXPECT_EQ(Send("ZZ131"), Lines{"ZZ131 A"}) << "no logs: nothing to export";
+  std::filesystem::create_directories(logs);
+  std::ofstream(logs + "/balance.log") << "line";
+  EXPECT_EQ(Send("ZZ131"), Lines{"ZZ131 E"}) << "no stick to export to";
+  EXPECT_TRUE(m_calls.Of("restartBalance").empty());
+}
+
 TEST_F(ZZCommands, BuzzerChannelsAndStatusLight) {
   EXPECT_EQ(Send("ZZ122"), (Lines{"ZZ122 B 0 0", "ZZ122 B 1 0", "ZZ122 B 2 0", "ZZ122 A 3 0"}));
   EXPECT_EQ(Send("ZZ122 2 50"), Lines{"ZZ122 A"});
+  // The driver's duty operations do nothing: the duty reads as before.
+  EXPECT_EQ(Send("ZZ122 2"), Lines{"ZZ122 A 2 0"});
   EXPECT_EQ(Send("ZZ122 2 101"), Lines{"ZZ122 L"});
   EXPECT_EQ(Send("ZZ122 4 50"), Lines{"ZZ122 L"});
 

@@ -14,11 +14,14 @@
 #include <fstream>
 #include <mutex>
 
+#include "../RunLog.h"
 #include "../servicecmds/CoolingPeer.h"
+#include "../servicecmds/ServiceSim.h"
 #include "KvelSystem.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "command/CMD_ServiceAccessCode.h"
 #include "common/UTL_Password.h"
 #include "system/SYS_Debug.h"
 #include "system/SYS_Diagnostics.h"
@@ -34,7 +37,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-constexpr const char* kEeprom = "/sys/bus/nvmem/devices/0-00541/nvmem";
+constexpr const char* kEeprom = ServiceTest::kBoardEeprom;
 
 class Restarts final : public SYS_CallRecorder_I {
  public:
@@ -74,15 +77,10 @@ class ZZOverTcpBase : public kvel_test::KvelSystem {
  protected:
   uint16_t Rights() const override { return kvel_test::kWorkingRights | 0x020; }  // and the ZZ group
   void BeforeStart() override {
-    std::filesystem::create_directories(std::filesystem::path(Utilities::root_path(kEeprom)).parent_path());
-    std::ofstream(Utilities::root_path(kEeprom), std::ios::binary) << std::string(4096, 'x');
-    const char hex[] = {static_cast<char>('0' + Decimals), '\0'};
-    SimCall("set_params", std::string("\"values\": [{\"ident\": 339, \"hex\": \"0") + hex +
-                              "000000000000800000c84201000000\"}, "
-                              "{\"ident\": 50499, \"hex\": \"352e362e37" +
-                              std::string(32, '0') +
-                              "\"}, "
-                              "{\"ident\": 50500, \"hex\": \"cf\"}]");
+    ServiceTest::WriteBoardEeprom("", 'x');
+    SimCall("set_params", "\"values\": [" + ServiceTest::DecimalPlacesParam(Decimals) +
+                              ", {\"ident\": 50499, \"hex\": \"352e362e37" + std::string(32, '0') +
+                              "\"}, {\"ident\": 50500, \"hex\": \"cf\"}]");
   }
   void SetUp() override {
     KvelSystem::SetUp();
@@ -212,10 +210,55 @@ TEST_F(ZZOverTcp, DeletionOfTheDatabasesAndTheLogs) {
   ASSERT_TRUE(service.waitForCommands(1, 10s));
   EXPECT_THAT(service.commands().back(), StartsWith("rm -rf '" + root + "/"));
 
+  const std::string logs = Utilities::getLogFilePath();
+  std::filesystem::create_directories(logs);
+  std::ofstream(logs + "/old.log") << "line";
   EXPECT_EQ(client.Command("ZZ131 90", 30s), Lines{"ZZ131 A"});
   EXPECT_EQ(restarts.Count(), 2);
   ASSERT_TRUE(service.waitForCommands(2, 10s));
-  EXPECT_THAT(service.commands().back(), HasSubstr(Utilities::getLogFilePath()));
+  EXPECT_THAT(service.commands().back(), HasSubstr(logs));
+  EXPECT_FALSE(std::filesystem::exists(logs + "/old.log"));
+  EXPECT_TRUE(std::filesystem::exists(data + "/kept.ini"));
+}
+
+// The ZZ group opened with its access code, as production staff do it, with the
+// whole run's log kept from before the platform starts.
+class ZZWithAccessCodeOverTcp : public ZZOverTcpBase<2> {
+ protected:
+  uint16_t Rights() const override { return kvel_test::kWorkingRightsNotApproved; }
+  void BeforeStart() override {
+    runLog.Start();
+    ZZOverTcpBase<2>::BeforeStart();
+    SimCall("set_opmode", "\"m\": 1");
+  }
+  BusinessTest::RunLog runLog;
+};
+
+TEST_F(ZZWithAccessCodeOverTcp, NoPasswordHashOrAccessCodeReachesTheLog) {
+  EXPECT_EQ(client.Command("ZZ117"), Lines{"ES"}) << "the group is closed";
+  const std::string open = "ZZ00 " + SecurityCore::CMD_GetServiceAccessCode(SecurityCore::CMD_GROUP_ZZ);
+  ASSERT_EQ(client.Command(open), Lines{"ZZ00 A"});
+  EXPECT_EQ(client.Command("ZZ118 3 1 \"eve\" \"Eve D\" \"lab\" \"Pw-of-eve1\" 2 4", 60s), Lines{"ZZ118 A"});
+  EXPECT_EQ(client.Command("ZZ118 0 1 \"admin\" \"Ad Min\" \"lab\" \"Pw-of-adm1\" 1 0", 60s), Lines{"ZZ118 A"});
+  EXPECT_EQ(client.Command("ZZ118 5 1 \"x\" \"y\" \"z\" \"Pw-refused\" 9 9"), Lines{"ZZ118 L"});
+  std::vector<std::string> hashes;
+  for (const char* index : {"0", "3"}) {
+    const Lines user = client.Command(std::string("ZZ118 ") + index);
+    ASSERT_EQ(user.size(), 1u);
+    const size_t start = user[0].find("\"$2");
+    ASSERT_NE(start, std::string::npos) << user[0];
+    hashes.push_back(user[0].substr(start + 1, user[0].find('"', start + 1) - start - 1));
+  }
+  EXPECT_EQ(client.Command("ZZ121"), Lines{"ZZ121 A 20240809"});
+
+  const std::string log = runLog.Take();
+  EXPECT_THAT(log, HasSubstr("ZZ118")) << "the lines were not logged at all";
+  EXPECT_THAT(log, Not(HasSubstr(open)));
+  for (const char* password : {"Pw-of-eve1", "Pw-of-adm1", "Pw-refused"}) EXPECT_THAT(log, Not(HasSubstr(password)));
+  for (const auto& hash : hashes) {
+    EXPECT_THAT(log, Not(HasSubstr(hash)));
+    EXPECT_THAT(log, Not(HasSubstr(hash.substr(29)))) << "the digest part of the hash";
+  }
 }
 
 }  // namespace

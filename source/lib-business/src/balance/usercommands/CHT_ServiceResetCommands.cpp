@@ -45,9 +45,8 @@ class DeviceStorage final : public CHT_ServiceStorage_I {
 std::atomic<CHT_ServiceStorage_I*> g_storage{nullptr};
 
 CHT_ServiceStorage_I& Devices() {
-  static DeviceStorage own;
   CHT_ServiceStorage_I* storage = g_storage.load();
-  return storage != nullptr ? *storage : own;
+  return storage != nullptr ? *storage : CHT_DeviceServiceStorage();
 }
 
 // Partitions 3 to 30 have a bit (identifier - 1); the others are never touched.
@@ -128,6 +127,11 @@ bool ClearCounter(uint16_t id) {
 }  // namespace
 
 void CHT_SetServiceStorage(CHT_ServiceStorage_I* storage) { g_storage.store(storage); }
+
+CHT_ServiceStorage_I& CHT_DeviceServiceStorage() {
+  static DeviceStorage own;
+  return own;
+}
 
 int CHT_CmdXA0001_C::QueryData() {
   auto& devices = Devices();
@@ -225,13 +229,13 @@ int CHT_CmdXA0005_C::WriteData() {
         SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN,
                           "end user license agreement storage failed after firmare history reset.");
       }
-      (void)history->ClearHistory(CFG_HISTORY_SOFTWARE);
-      return CMD_REPLY_A;
+      // A failed clear is reported as such, here and below, as for the adjustment and
+      // error logs.
+      return done(history->ClearHistory(CFG_HISTORY_SOFTWARE));
     case 8:
       return done(history->ClearServiceAdjustmentHistory());
     case 16:
       return done(history->ClearUserAdjustmentHistory());
-    // A failed clear is reported as such, as for the adjustment and error logs.
     case 2048:
       return done(history->ClearHistory(CFG_HISTORY_ACTIVITY));
     case 4096:

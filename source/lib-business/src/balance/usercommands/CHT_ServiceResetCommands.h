@@ -22,6 +22,8 @@ class CHT_ServiceStorage_I {
 };
 // nullptr goes back to the storage's own; the object must outlive its use.
 void CHT_SetServiceStorage(CHT_ServiceStorage_I* storage);
+// The storage's own devices, whatever is installed.
+CHT_ServiceStorage_I& CHT_DeviceServiceStorage();
 
 class CHT_CmdXA0001_C final : public SecurityCore::CMD_CommandBase_C {
  public:

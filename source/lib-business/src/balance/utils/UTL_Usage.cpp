@@ -8,6 +8,8 @@
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/time/SYS_ClockSource.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
 
 namespace BalanceBusiness {
 namespace {
@@ -27,6 +29,20 @@ SYS_MemStorageMngr_C* Storage() { return SYS_MemStorageMngr_C::Instance(); }
 bool Read(uint16_t id, void* buffer, size_t size) {
   return Storage()->ReadNVSystemData(id, buffer, static_cast<uint32_t>(size), nullptr) == 0;
 }
+// The module's counters through the module link, which waits for its answer.
+bool ModuleValue(uint16_t parameter, double& value) {
+  auto* module = PlatformCore::WP_BalanceMngr_C::Instance();
+  if (parameter == 0) {
+    value = static_cast<double>(PlatformCore::WP_WeighingUnit_I::GetDefinitionUnit());
+    return true;
+  }
+  if (parameter == 11019) return module->GetSolvaneParamFloatValue(parameter, value);
+  uint32_t count = 0;
+  if (!module->GetSolvaneParamValue(parameter, count)) return false;
+  value = static_cast<double>(count);
+  return true;
+}
+
 int Write(uint16_t id, const void* buffer, size_t size) {
   return Storage()->WriteNVSystemData(id, buffer, static_cast<uint32_t>(size), nullptr) == 0 ? 1 : 0;
 }
@@ -172,14 +188,13 @@ int UTL_Usage_C::CollectLastServiceUsage() {
   if (Read(11021, &value, sizeof value)) usage.backlightTime = value;
   {
     std::lock_guard<std::mutex> lock(m_readerMutex);
+    const ModuleReader& read = m_reader ? m_reader : ModuleReader(ModuleValue);
     double number = 0;
-    if (m_reader) {
-      if (m_reader(11017, number)) usage.param11017 = static_cast<uint32_t>(number);
-      if (m_reader(11018, number)) usage.param11018 = static_cast<uint32_t>(number);
-      if (m_reader(11019, number)) usage.param11019 = number;
-      if (m_reader(11020, number)) usage.param11020 = static_cast<uint32_t>(number);
-      if (m_reader(0, number)) usage.definitionUnit = static_cast<uint16_t>(number);
-    }
+    if (read(11017, number)) usage.param11017 = static_cast<uint32_t>(number);
+    if (read(11018, number)) usage.param11018 = static_cast<uint32_t>(number);
+    if (read(11019, number)) usage.param11019 = number;
+    if (read(11020, number)) usage.param11020 = static_cast<uint32_t>(number);
+    if (read(0, number)) usage.definitionUnit = static_cast<uint16_t>(number);
   }
   std::lock_guard<std::mutex> lock(m_mutex);
   return Write(kLastService, &usage, sizeof usage);

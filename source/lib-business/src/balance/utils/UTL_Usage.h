@@ -41,8 +41,8 @@ class UTL_Usage_C : public SYS_NVDataObserver_I {
   static constexpr uint32_t kNoUnit = 25;
   static constexpr uint32_t kNoApplication = 55;
   static constexpr uint32_t kMaxUsers = 100;
-  // The weighing module's parameters (11017 to 11020, 0: the definition unit), until
-  // the module proxy offers them; empty: none can be read.
+  // The weighing module's parameters (11017 to 11020, 0: the definition unit); empty:
+  // the weighing module's own, asked through the module link. Tests install their own.
   using ModuleReader = std::function<bool(uint16_t parameter, double& value)>;
 
   static UTL_Usage_C* Instance();

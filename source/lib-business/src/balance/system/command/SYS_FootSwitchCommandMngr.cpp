@@ -1,6 +1,8 @@
 #include "balance/system/command/SYS_FootSwitchCommandMngr.h"
 
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
@@ -19,6 +21,23 @@ namespace {
 constexpr const char* kSrc = "SYS_FootSwitchCommandMngr.cpp";
 constexpr uint16_t kGeneralSettings = 60027;
 constexpr size_t kFootSwitchEnabled = 12;
+
+std::mutex g_sourceMutex;
+SYS_FootSwitchCommandMngr_C::DeviceList g_source;
+
+void ConfiguredDevices(std::vector<CFG_DeviceInfo_ST>& devices) {
+  SYS_FootSwitchCommandMngr_C::DeviceList source;
+  {
+    std::lock_guard<std::mutex> lock(g_sourceMutex);
+    source = g_source;
+  }
+  if (source) {
+    devices.clear();
+    source(devices);
+  } else {
+    (void)SYS_DeviceManager_C::Instance()->getDeviceSettingsList(devices);
+  }
+}
 
 // Byte 12 of the general settings; off when the record cannot be read.
 bool FootSwitchEnabled() {
@@ -75,10 +94,15 @@ void SYS_FootSwitchCommandMngr_C::Release() {
   m_initialised.store(false);
 }
 
+void SYS_FootSwitchCommandMngr_C::SetDeviceListSource(DeviceList source) {
+  std::lock_guard<std::mutex> lock(g_sourceMutex);
+  g_source = std::move(source);
+}
+
 bool SYS_FootSwitchCommandMngr_C::ProcessCommand(int /*connection*/, const char* /*word*/, const char* /*data*/) {
   if (!FootSwitchEnabled()) return true;
   std::vector<CFG_DeviceInfo_ST> devices;
-  (void)SYS_DeviceManager_C::Instance()->getDeviceSettingsList(devices);
+  ConfiguredDevices(devices);
   for (const auto& device : devices) {
     if (device.active == 0 || device.deviceType != CFG_DEVICE_FOOT_SWITCH) continue;
     if (!BalanceAcceptsPresses() || device.footSwitchOn == 0) continue;

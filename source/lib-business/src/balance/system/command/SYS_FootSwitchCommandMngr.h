@@ -6,7 +6,10 @@
 // events reach their observers synchronously there.
 
 #include <atomic>
+#include <functional>
+#include <vector>
 
+#include "balance/system/device/SYS_DeviceSettings.h"
 #include "command/CMD_CommandBase.h"
 #include "command/CMD_FootSwitchCommandMngr.h"
 
@@ -37,6 +40,11 @@ class SYS_FootSwitchCommandMngr_C : public SecurityCore::CMD_CommandBase_C,
   [[nodiscard]] bool IsInitalized() const { return m_initialised.load(); }
 
   bool ProcessCommand(int connection, const char* word, const char* data) override;
+
+  // Where the configured devices come from; an empty one restores the device manager's
+  // list. The device manager keeps one foot switch at a time, a test may list more.
+  using DeviceList = std::function<void(std::vector<CFG_DeviceInfo_ST>&)>;
+  static void SetDeviceListSource(DeviceList source);
 
  private:
   SYS_FootSwitchCommandMngr_C() : CMD_CommandBase_C("FOOTSWITCH") {}
