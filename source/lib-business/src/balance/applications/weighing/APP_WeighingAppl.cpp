@@ -1095,7 +1095,9 @@ void APP_WeighingAppl_C::ActiveApprovalWeighingOption() {
 void APP_WeighingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, uint16_t index) {
   Entry entry(*this);
   APP_UserApplBase_C::EnterTargetCaptureMode(unit, index);
-  if (m_state != APP_ApplicationState_E_TargetCapture) SetState(APP_ApplicationState_E_TargetCapture);
+  // A refused unit leaves the application where it was.
+  if (IsTargetCapture() && m_state != APP_ApplicationState_E_TargetCapture)
+    SetState(APP_ApplicationState_E_TargetCapture);
 }
 
 void APP_WeighingAppl_C::ExitTargetCaptureMode() {
