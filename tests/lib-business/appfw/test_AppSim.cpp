@@ -197,8 +197,60 @@ TEST_F(AppSim, AutomaticZeroZeroesOnceWhenTheLoadComesBackBelowTheThreshold) {
   ASSERT_TRUE(notices.WaitFor("DoZeroImmediate"));
   EXPECT_TRUE(ModuleGot(sim, 6, mark)) << "the immediate zero never reached the module";
   // Staying at the load below the threshold does not zero again.
-  std::this_thread::sleep_for(1500ms);
-  EXPECT_EQ(notices.Count("DoZeroImmediate"), 1u);
+  (void)notices.Take();
+  EXPECT_TRUE(BusinessTest::Eventually([&] { return notices.Records().size() >= 5; })) << "the weights stopped";
+  EXPECT_EQ(notices.Count("DoZeroImmediate"), 0u);
+}
+
+TEST_F(AppSim, NoAutomaticZeroWhileTheModuleZeroesOrWhileABlockingRestrictionFindsTheBalanceNotLevel) {
+  ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(
+      APP_TYPE_WEIGHING, [] { return std::make_shared<ContextualApplication>(APP_TYPE_WEIGHING); }));
+  BasicSettings([](uint8_t* s) {
+    s[116] = 1;
+    std::memset(s + 117, 0, 19);
+    std::memcpy(s + 117, "5", 1);
+    const uint32_t grams = 0;
+    std::memcpy(s + 136, &grams, 4);
+  });
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_WEIGHING << 16) | APP_START_NORMAL));
+  ASSERT_TRUE(notices.WaitFor("On_ApplicationSwitched 0"));
+  auto app = APP_ApplicationManager_C::Instance()->CurrentApplication();
+  ASSERT_TRUE(app);
+  // Loads the pan; true once the module reads the load (less what it zeroed) and five
+  // more weights reached the application. The notices start afresh with the load.
+  auto weighed = [&](double grams, double reading) {
+    (void)notices.Take();
+    if (!SimProcess::Ok(sim.Call("set_load", "\"grams\": " + std::to_string(grams) + ", \"settle_ms\": 0")))
+      return false;
+    size_t before = 0;
+    return BusinessTest::Eventually([&] {
+             if (std::abs(SYS_WeightMngr_C::Instance()->GetLastStableWeight().rawValue - reading) > 0.02) return false;
+             before = notices.Records().size();
+             return true;
+           }) &&
+           BusinessTest::Eventually([&] { return notices.Records().size() >= before + 5; });
+  };
+  ASSERT_TRUE(weighed(20, 20));
+  ASSERT_TRUE(BusinessTest::Eventually([&] { return app->IsAutoZeroArmed(); }));
+  // The module zeroes on its own: no immediate zero meanwhile, still armed for after it.
+  SimCall("send_state", "\"word\": 515");  // 0x0203
+  ASSERT_TRUE(BusinessTest::Eventually([&] { return app->isInBalanceProcedure(); }));
+  ASSERT_TRUE(weighed(4, 4));
+  EXPECT_EQ(notices.Count("DoZeroImmediate"), 0u) << "zeroed during the module's procedure";
+  EXPECT_TRUE(app->IsAutoZeroArmed());
+  SimCall("send_state", "\"word\": 1025");  // 0x0401
+  SimCall("send_state", "\"word\": 513");   // 0x0201
+  ASSERT_TRUE(notices.WaitFor("DoZeroImmediate")) << "the procedure's end did not let automatic zero work";
+  // A blocking levelling restriction on a balance that is not level stops it altogether.
+  ASSERT_NE(SYS_ELevelingMngr_C::Instance()->GetLevelingStatus(), 1u) << "the simulated balance has no levelling";
+  BALTypes restriction{};
+  restriction.bytes[0] = 1;  // on, blocking
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(60123, &restriction), 1);
+  ASSERT_TRUE(BusinessTest::Eventually([&] { return app->IsLevelingBlocked(); }));
+  ASSERT_TRUE(weighed(20, 16));  // zeroed at 4 g
+  EXPECT_FALSE(app->IsAutoZeroArmed());
+  ASSERT_TRUE(weighed(4, 0));
+  EXPECT_EQ(notices.Count("DoZeroImmediate"), 0u);
 }
 
 TEST_F(AppSim, ResumingAnApplicationAppliesItsProfileAndActivatesItsUnits) {
