@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -171,7 +171,7 @@ void Measure(const Items& items) {
   const double restore = Ms(Clock::now() - start);
 
   std::printf("%s series backup (sandbox SQLite)\n", items.name);
-  std::printf("  series samples taken              %u of %d\n", taken, kSteps);
+  if (items.oneEventSample) std::printf("  series samples taken              %u of %d\n", taken, kSteps);
   std::printf("  store one sample (%u + %u)  median %.3f ms   max %.3f ms   (%d samples)\n", items.elements,
               items.record, Median(writes), *std::max_element(writes.begin(), writes.end()), kWrites);
   if (steps.empty()) {
