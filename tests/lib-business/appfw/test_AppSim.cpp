@@ -171,7 +171,8 @@ bool ModuleGot(SimProcess& sim, int proc, long since) {
                                  20000));
 }
 
-TEST_F(AppSim, AutomaticZeroZeroesOnceWhenTheLoadComesBackBelowTheThreshold) {
+// The contextual application with automatic zero at 5 g, activated by message 3.
+void StartWithAutomaticZero(NoticeLog& notices) {
   ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(
       APP_TYPE_WEIGHING, [] { return std::make_shared<ContextualApplication>(APP_TYPE_WEIGHING); }));
   BasicSettings([](uint8_t* s) {
@@ -183,6 +184,11 @@ TEST_F(AppSim, AutomaticZeroZeroesOnceWhenTheLoadComesBackBelowTheThreshold) {
   });
   ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_WEIGHING << 16) | APP_START_NORMAL));
   ASSERT_TRUE(notices.WaitFor("On_ApplicationSwitched 0"));
+}
+
+TEST_F(AppSim, AutomaticZeroZeroesOnceWhenTheLoadComesBackBelowTheThreshold) {
+  StartWithAutomaticZero(notices);
+  if (HasFatalFailure()) return;
   SimCall("set_load", "\"grams\": 20, \"settle_ms\": 0");
   APP_WeighingInfo_ST record{};
   ASSERT_TRUE(WaitRecord([](const APP_WeighingInfo_ST& r) { return std::abs(r.platformValue1 - 20) < 0.02; }, record));
@@ -203,17 +209,8 @@ TEST_F(AppSim, AutomaticZeroZeroesOnceWhenTheLoadComesBackBelowTheThreshold) {
 }
 
 TEST_F(AppSim, NoAutomaticZeroWhileTheModuleZeroesOrWhileABlockingRestrictionFindsTheBalanceNotLevel) {
-  ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(
-      APP_TYPE_WEIGHING, [] { return std::make_shared<ContextualApplication>(APP_TYPE_WEIGHING); }));
-  BasicSettings([](uint8_t* s) {
-    s[116] = 1;
-    std::memset(s + 117, 0, 19);
-    std::memcpy(s + 117, "5", 1);
-    const uint32_t grams = 0;
-    std::memcpy(s + 136, &grams, 4);
-  });
-  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_WEIGHING << 16) | APP_START_NORMAL));
-  ASSERT_TRUE(notices.WaitFor("On_ApplicationSwitched 0"));
+  StartWithAutomaticZero(notices);
+  if (HasFatalFailure()) return;
   auto app = APP_ApplicationManager_C::Instance()->CurrentApplication();
   ASSERT_TRUE(app);
   // Loads the pan; true once the module reads the load (less what it zeroed) and five

@@ -63,6 +63,16 @@ class PieceCounting : public AppTest::AppBench {
     ASSERT_NE(app, nullptr) << "type 1 is not piece counting";
   }
   bool Raised(uint32_t event) { return m_notices.Count("OnBalanceEvent " + std::to_string(event)) > 0; }
+  // The pieces unit was defined before its first activation, and counts.
+  void ExpectDefinedBeforeActivated() {
+    const auto calls = m_notices.Calls("");
+    const auto defined = std::find(calls.begin(), calls.end(), "SetCustomUnitSpecs 26");
+    const auto activated = std::find(calls.begin(), calls.end(), "SetActivateUnit 1 26");
+    ASSERT_NE(defined, calls.end());
+    ASSERT_NE(activated, calls.end());
+    EXPECT_LT(defined - calls.begin(), activated - calls.begin());
+    EXPECT_EQ(app->CountPieces(WeightsTest::Weight(50.2, true)), 100);
+  }
   void Event(uint32_t event) { app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(event)); }
   void StableSample(double net) {
     Word(2, 6);
@@ -83,13 +93,7 @@ TEST_F(PieceCounting, TheReferenceDefinesThePieceUnitBeforeItIsActivated) {
   m_notices.Clear();
   Start();
   EXPECT_DOUBLE_EQ(app->GetPieceWeight(), 0.5);
-  const auto calls = m_notices.Calls("");
-  const auto defined = std::find(calls.begin(), calls.end(), "SetCustomUnitSpecs 26");
-  const auto activated = std::find(calls.begin(), calls.end(), "SetActivateUnit 1 26");
-  ASSERT_NE(defined, calls.end());
-  ASSERT_NE(activated, calls.end());
-  EXPECT_LT(defined - calls.begin(), activated - calls.begin());
-  EXPECT_EQ(app->CountPieces(WeightsTest::Weight(50.2, true)), 100);
+  ExpectDefinedBeforeActivated();
   // A new reference takes effect with the settings.
   Configure(1, false, false, 0, "0.13");
   EXPECT_DOUBLE_EQ(app->GetPieceWeight(), 0.13);
@@ -324,13 +328,7 @@ TEST_F(PieceCounting, ThePiecesUnitAsTheApplicationUnitIsDefinedBeforeItIsActiva
   EditItem(61104, [](uint8_t* b) { PutAt(b, 96, uint32_t{26}); });
   m_notices.Clear();
   Start();
-  const auto calls = m_notices.Calls("");
-  const auto defined = std::find(calls.begin(), calls.end(), "SetCustomUnitSpecs 26");
-  const auto activated = std::find(calls.begin(), calls.end(), "SetActivateUnit 1 26");
-  ASSERT_NE(defined, calls.end());
-  ASSERT_NE(activated, calls.end());
-  EXPECT_LT(defined - calls.begin(), activated - calls.begin());
-  EXPECT_EQ(app->CountPieces(WeightsTest::Weight(50.2, true)), 100);
+  ExpectDefinedBeforeActivated();
 }
 
 TEST_F(PieceCounting, ARefusedCaptureUnitLeavesTheStateAlone) {
