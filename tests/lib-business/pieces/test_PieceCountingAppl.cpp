@@ -506,9 +506,10 @@ TEST_F(PieceSeries, ACountedSampleLeftOnThePanHoldsTheSeries) {
   Feed(50.05, true);
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_AutoWaitUnload);
   EXPECT_EQ(app->GetSeries().size(), 1U);
-  // Removed: the load moved by more than the automatic tolerance.
+  // Removed: the load moved by more than the automatic tolerance, and the next capture
+  // waits for the module's stability.
   Feed(0, true);
-  EXPECT_NE(app->GetState(), APP_ApplicationState_E_AutoWaitUnload);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesSampling);
 }
 
 void StoreSeries(uint16_t stored, uint16_t counted, int32_t pieces);
