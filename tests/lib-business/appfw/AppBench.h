@@ -130,9 +130,9 @@ class ContextualApplication : public BalanceBusiness::APP_UserApplBase_C {
     BuildTargetToleranceInfo(m_targetToleranceSetting);
     BuildTargetToleranceBasePoints();
   }
-  BalanceBusiness::APP_WeighingInfo_ST Track(double net) {
+  BalanceBusiness::APP_WeighingInfo_ST Track(double net, uint32_t status = 5) {
     Entry entry(*this);
-    const auto weight = WeightsTest::Weight(net, true);
+    const auto weight = WeightsTest::Weight(net, true, status);
     UpdateTargetToleranceTrack(weight);
     return m_weighingInfo;
   }

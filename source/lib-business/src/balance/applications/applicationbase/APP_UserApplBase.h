@@ -254,6 +254,12 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   uint32_t SettingWord(size_t offset) const;
   // Activates a business unit as a unit selection; false (FAIL line) without a platform unit.
   bool ActivateUnit(uint16_t selection, uint32_t unit, const char* function);
+  // The business unit of unit selection 1 (the application's display unit); false above 31.
+  static bool ActiveBusinessUnit(uint32_t& unit);
+  // Pieces per gram of the custom pieces unit as it is defined now; 0 when it is not.
+  static double PiecesPerGram();
+  // The net of a weight in whole pieces of that unit.
+  static int32_t NetInPieces(const Utilities::WP_WEIGHT_tWeight& weight);
 
  private:
   void WeightUpdatePath(const Utilities::WP_WEIGHT_tWeight& weight);

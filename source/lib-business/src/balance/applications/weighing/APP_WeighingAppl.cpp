@@ -26,6 +26,7 @@
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
+#include "morvanewrapper/ADP_WeighingRecord.h"
 #include "system/SYS_Debug.h"
 #include "time/SYS_TimeManager_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
@@ -50,6 +51,7 @@ constexpr size_t kRange = 146;
 constexpr size_t kRangeOn = 148;
 constexpr size_t kInterval = 224;
 constexpr size_t kProfileIndex = 0;
+constexpr size_t kMainUnit = 96;
 // Balance events.
 constexpr uint32_t kEventOutOfRange = 109;
 constexpr uint32_t kEventFull = 123;
@@ -1076,6 +1078,21 @@ void APP_WeighingAppl_C::ActiveApprovalWeighingOption() {
     settings->bytes[kProfileIndex] = 0;
     changed = true;
   }
+  // The module's default unit of the first unit selection, once the module reported it.
+  // The parameter set that would exempt the unit has no place in the platform's record:
+  // the unit is always reset.
+  uint32_t defaultUnit = 0;
+  if (ADP_Record::IsValid(ADP_Record::kUnit1Default) &&
+      ADP_WeighingParameter_I::ToBusinessUnit(
+          static_cast<uint32_t>(ADP_Record::Read<int16_t>(ADP_Record::kUnit1Default)), defaultUnit)) {
+    uint32_t mainUnit = 0;
+    std::memcpy(&mainUnit, settings->bytes + kMainUnit, sizeof mainUnit);
+    if (mainUnit != defaultUnit) {
+      Log(__LINE__, Utilities::SYS_DEBUG_INFO, "Approval balance: power ont unit force to xp0320.factory");
+      std::memcpy(settings->bytes + kMainUnit, &defaultUnit, sizeof defaultUnit);
+      changed = true;
+    }
+  }
   if (!changed) {
     APP_UserApplBase_C::ActiveWeighingOption();
     return;
@@ -1089,13 +1106,17 @@ void APP_WeighingAppl_C::ActiveApprovalWeighingOption() {
     entries->bytes[2 * entry] &= static_cast<uint8_t>(~1u);
     (void)store->SetUserData(60035, entries.get());
   }
+  // Applied now from the settings just written, not from the copy loaded before.
+  AppContextualDataUpdated();
   APP_UserApplBase_C::ActiveWeighingOption();
 }
 
 void APP_WeighingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, uint16_t index) {
   Entry entry(*this);
   APP_UserApplBase_C::EnterTargetCaptureMode(unit, index);
-  if (m_state != APP_ApplicationState_E_TargetCapture) SetState(APP_ApplicationState_E_TargetCapture);
+  // A refused unit leaves the application where it was.
+  if (IsTargetCapture() && m_state != APP_ApplicationState_E_TargetCapture)
+    SetState(APP_ApplicationState_E_TargetCapture);
 }
 
 void APP_WeighingAppl_C::ExitTargetCaptureMode() {
