@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -24,8 +25,11 @@ class Calls : public BalanceBusiness::SYS_CallRecorder_I {
   Calls& operator=(const Calls&) = delete;
 
   void Record(const std::string& call) override {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_calls.push_back(call);
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_calls.push_back(call);
+    }
+    if (hook) hook(call);
   }
   std::vector<std::string> All() {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -43,6 +47,8 @@ class Calls : public BalanceBusiness::SYS_CallRecorder_I {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_calls.clear();
   }
+  // Runs after the call is noted, on the calling thread. Set before any call runs.
+  std::function<void(const std::string&)> hook;
 
  private:
   std::mutex m_mutex;
