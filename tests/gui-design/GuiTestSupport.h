@@ -1,19 +1,24 @@
 #pragma once
 // What the user-interface tests share: the application object of the program, made
-// once per test program before any test runs (offscreen), and a recorder of the calls
-// the stand-ins report.
+// once per test program before any test runs (offscreen), a recorder of the calls
+// the stand-ins report, and the screen manager started as the program starts it.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QQmlApplicationEngine>
+#include <QUrl>
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "main/GUI_Startup.h"
+#include "managers/GUI_ScreenManager.h"
 
 namespace GuiTest {
 
@@ -43,6 +48,19 @@ class Calls : public BalanceBusiness::SYS_CallRecorder_I {
     }
     return found;
   }
+  // The calls that start with one of the prefixes, in order.
+  std::vector<std::string> StartingWithAny(std::initializer_list<const char*> prefixes) {
+    std::vector<std::string> found;
+    for (const auto& call : All()) {
+      for (const char* prefix : prefixes) {
+        if (call.rfind(prefix, 0) == 0) {
+          found.push_back(call);
+          break;
+        }
+      }
+    }
+    return found;
+  }
   void Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_calls.clear();
@@ -63,6 +81,19 @@ inline void Flush() {
     // Outside an event loop deferred deletions wait for an explicit request.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// The QML root loaded into the engine, the keyboards preloaded and the start-up page
+// showing, as at program start.
+inline testing::AssertionResult StartScreenManager(QQmlApplicationEngine& engine) {
+  HMI::GUI_RegisterTypes();
+  HMI::GUI_PrepareEngine(engine, {}, QUrl(QStringLiteral("qrc:/resource/definitions/globalDefinition.qml")));
+  auto* manager = HMI::GUI_ScreenManager_C::Instance();
+  manager->Initialize(&engine);
+  if (engine.rootObjects().size() != 1) return testing::AssertionFailure() << "the QML root did not load";
+  if (!manager->wait(60000)) return testing::AssertionFailure() << "the keyboards were not preloaded";
+  Flush();
+  return testing::AssertionSuccess();
 }
 
 }  // namespace GuiTest

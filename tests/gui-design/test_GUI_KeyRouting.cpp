@@ -12,7 +12,6 @@
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
 #include "common/GUI_StubPresenter.h"
-#include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
@@ -29,28 +28,10 @@ using Strings = std::vector<std::string>;
 
 // The calls that tell what a key did.
 Strings Effects(GuiTest::Calls& calls) {
-  static const char* const kPrefixes[] = {"GetProcessIsExecutable",
-                                          "IncreaseNumberKeyPress",
-                                          "ExecuteProcessing",
-                                          "enterSleepMode",
-                                          "exitSleepMode",
-                                          "enterPowerSaveModeByKey",
-                                          "exitPowerSaveMode",
-                                          "enterServiceMode",
-                                          "SCR_MessagePresenter_C::",
-                                          "SCR_StubPresenter_C::handleKeyEvent",
-                                          "SCR_StubPresenter_C::handleHomeKey",
-                                          "SCR_LevelingAidPresenter_C::handleHomeKey"};
-  Strings effects;
-  for (const auto& call : calls.All()) {
-    for (const char* prefix : kPrefixes) {
-      if (call.rfind(prefix, 0) == 0) {
-        effects.push_back(call);
-        break;
-      }
-    }
-  }
-  return effects;
+  return calls.StartingWithAny({"GetProcessIsExecutable", "IncreaseNumberKeyPress", "ExecuteProcessing",
+                                "enterSleepMode", "exitSleepMode", "enterPowerSaveModeByKey", "exitPowerSaveMode",
+                                "enterServiceMode", "SCR_MessagePresenter_C::", "SCR_StubPresenter_C::handleKeyEvent",
+                                "SCR_StubPresenter_C::handleHomeKey", "SCR_LevelingAidPresenter_C::handleHomeKey"});
 }
 
 void ShowMessage(int serial) {
@@ -395,13 +376,8 @@ TEST(KeyRoutingAtStart, TheSplashAndAPageBeingShownHoldKeysBack) {
   GuiTest::Doubles().Reset();
   GuiTest::Calls calls;
   QQmlApplicationEngine engine;
-  HMI::GUI_RegisterTypes();
-  HMI::GUI_PrepareEngine(engine, {}, QUrl(QStringLiteral("qrc:/resource/definitions/globalDefinition.qml")));
+  ASSERT_TRUE(GuiTest::StartScreenManager(engine));
   auto* manager = GUI_ScreenManager_C::Instance();
-  manager->Initialize(&engine);
-  ASSERT_EQ(engine.rootObjects().size(), 1);
-  ASSERT_TRUE(manager->wait(60000));
-  GuiTest::Flush();
   ASSERT_EQ(manager->getCurrentScreenID(), 20);
   ASSERT_TRUE(manager->isFirstBootBalance());
   calls.Clear();

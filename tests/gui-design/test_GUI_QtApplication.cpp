@@ -25,7 +25,6 @@
 #include "common/GUI_QtApplication.h"
 #include "common/GUI_StubPresenter.h"
 #include "common/GUI_TextEntryPages.h"
-#include "main/GUI_Startup.h"
 #include "managers/GUI_GuiManager.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
@@ -399,12 +398,7 @@ class SampleSearch : public KeyInput {
   void SetUp() override {
     KeyInput::SetUp();
     if (HasFatalFailure()) return;
-    HMI::GUI_RegisterTypes();
-    HMI::GUI_PrepareEngine(engine, {}, QUrl(QStringLiteral("qrc:/resource/definitions/globalDefinition.qml")));
-    manager->Initialize(&engine);
-    ASSERT_EQ(engine.rootObjects().size(), 1);
-    ASSERT_TRUE(manager->wait(60000));
-    GuiTest::Flush();
+    ASSERT_TRUE(GuiTest::StartScreenManager(engine));
     doubles.devices.readerName = "scanner";
     Running(1);
   }

@@ -17,7 +17,6 @@
 #include "GuiTestSupport.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/utils/UTL_DataOwner.h"
-#include "main/GUI_Startup.h"
 #include "managers/GUI_GuiManager.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
@@ -26,6 +25,8 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
+#include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
+#include "screens/workscreens/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 
 namespace {
@@ -64,12 +65,7 @@ class PresenterRoot : public BusinessTest::BusinessFixture {
     if (HasFatalFailure()) return;
     doubles.Reset();
     HMI::GUI_ModelManager_C::Instance()->Initialize();
-    HMI::GUI_RegisterTypes();
-    HMI::GUI_PrepareEngine(engine, {}, QUrl(QStringLiteral("qrc:/resource/definitions/globalDefinition.qml")));
-    manager->Initialize(&engine);
-    ASSERT_EQ(engine.rootObjects().size(), 1);
-    ASSERT_TRUE(manager->wait(60000));
-    GuiTest::Flush();
+    ASSERT_TRUE(GuiTest::StartScreenManager(engine));
     presenter = std::make_unique<RootPresenter>(57);
     calls.Clear();
   }
@@ -83,24 +79,10 @@ class PresenterRoot : public BusinessTest::BusinessFixture {
   // should see the events of these tests.
   static void DropPosted() { QCoreApplication::removePostedEvents(HMI::GUI_GuiManager_C::Instance()); }
   Strings Effects() {
-    static const char* const kPrefixes[] = {"SCR_MessagePresenter_C::",
-                                            "handleBalanceEvent",
-                                            "SCR_ActivityAreaDataHandler_C::UpdateAllApps",
-                                            "ExecuteProcessing",
-                                            "SCR_SleepModePresenter_C::",
-                                            "quitPlymouth",
-                                            "SCR_WorkScreenDataHandler_C::setProcedureState",
-                                            "initializeData",
-                                            "ActiveApplication"};
-    Strings effects;
-    for (const auto& call : calls.All()) {
-      for (const char* prefix : kPrefixes) {
-        if (call.rfind(prefix, 0) == 0) {
-          effects.push_back(call);
-          break;
-        }
-      }
-    }
+    Strings effects = calls.StartingWithAny(
+        {"SCR_MessagePresenter_C::", "handleBalanceEvent", "SCR_ActivityAreaDataHandler_C::UpdateAllApps",
+         "ExecuteProcessing", "SCR_SleepModePresenter_C::", "quitPlymouth",
+         "SCR_WorkScreenDataHandler_C::setProcedureState", "initializeData", "ActiveApplication"});
     calls.Clear();
     return effects;
   }
@@ -372,6 +354,38 @@ TEST_F(PresenterRoot, ATriggeredAdjustmentThatFailedSetsItsResultPage) {
     screen.processCustomEvent(HMI::UpdateMessage_E_TriggerInternalAdjustment);
     EXPECT_EQ(manager->getPendingScreenId(), c.pending);
   }
+}
+
+TEST_F(PresenterRoot, TheAutomaticAdjustmentCoversAWorkPageAndGivesItBack) {
+  auto* overlay = HMI::SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::Instance();
+  manager->showScreen(57, true);
+  GuiTest::Flush();
+  calls.Clear();
+  presenter->handleKORBStart();  // a setting page: only a message
+  EXPECT_EQ(Effects(), Strings{"SCR_MessagePresenter_C::showAutomaticInternalCalIsProcessing"});
+  EXPECT_FALSE(overlay->getVisible());
+  HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_DENSITY);
+  DropPosted();
+  manager->showScreen(27, true);
+  GuiTest::Flush();
+  HMI::SCR_ActivityAreaDataHandler_C::Instance()->set_showAppSelectionScreen(true);
+  presenter->handleKORBStart();
+  EXPECT_TRUE(overlay->getVisible());
+  EXPECT_FALSE(HMI::SCR_ActivityAreaDataHandler_C::Instance()->showAppSelectionScreen());
+  EXPECT_EQ(manager->getCurrentScreenID(), 27);  // beneath the overlay
+  // Only the overlay's page goes back to the work page when the adjustment ends.
+  manager->setPendingScreenId(157);
+  calls.Clear();
+  presenter->handleKORBFinish();
+  EXPECT_EQ(manager->getPendingScreenId(), 0);
+  RootPresenter overlayScreen(40);
+  manager->showScreen(57, true);
+  GuiTest::Flush();
+  calls.Clear();
+  overlayScreen.handleKORBFinish();
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 27);
+  EXPECT_EQ(Effects(), Strings{"initializeData 27"});
 }
 
 TEST_F(PresenterRoot, TheFailureIconsFollowTheBlockReasonAndTheRetryRecords) {
