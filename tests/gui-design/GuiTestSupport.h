@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -30,9 +31,11 @@ class Calls : public BalanceBusiness::SYS_CallRecorder_I {
   Calls& operator=(const Calls&) = delete;
 
   void Record(const std::string& call) override {
+    std::function<void(const std::string&)> hook;
     {
       std::lock_guard<std::mutex> lock(m_mutex);
       m_calls.push_back(call);
+      hook = m_hook;
     }
     if (hook) hook(call);
   }
@@ -65,12 +68,16 @@ class Calls : public BalanceBusiness::SYS_CallRecorder_I {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_calls.clear();
   }
-  // Runs after the call is noted, on the calling thread. Set before any call runs.
-  std::function<void(const std::string&)> hook;
+  // Runs after each call is noted, on the calling thread; empty for none.
+  void SetHook(std::function<void(const std::string&)> hook) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_hook = std::move(hook);
+  }
 
  private:
   std::mutex m_mutex;
   std::vector<std::string> m_calls;
+  std::function<void(const std::string&)> m_hook;
 };
 
 // Delivers everything posted so far, deferred deletions included.

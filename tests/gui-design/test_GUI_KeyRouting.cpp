@@ -393,13 +393,13 @@ TEST(KeyRoutingAtStart, TheSplashAndAPageBeingShownHoldKeysBack) {
   EXPECT_EQ(Effects(calls), (Strings{"GetProcessIsExecutable 0", "SCR_StubPresenter_C::handleKeyEvent 24 26"}));
 
   // A key that comes while the next page is being set up is ignored.
-  calls.hook = [&](const std::string& call) {
+  calls.SetHook([&](const std::string& call) {
     if (call == "initializeData 57") manager->onGlobalKeyPress(26);
-  };
+  });
   calls.Clear();
   manager->showScreen(57, true);
   GuiTest::Flush();
-  calls.hook = nullptr;
+  calls.SetHook(nullptr);
   EXPECT_EQ(Effects(calls), Strings{});
   ASSERT_EQ(manager->getCurrentScreenID(), 57);
   calls.Clear();

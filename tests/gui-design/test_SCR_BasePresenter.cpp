@@ -247,16 +247,16 @@ TEST_F(PresenterRoot, ALogoutDropsTheSettingsClearsTheUserSwitchesTheLanguageBac
     bool brazil;
   };
   std::vector<std::pair<std::string, Seen>> seen;
-  calls.hook = [&](const std::string& call) {
+  calls.SetHook([&](const std::string& call) {
     if (call == "SCR_SnapshotManager_C::dropParameterSnapshotArrayWithReset" || call == "initializeData 219") {
       std::string name;
       seen.push_back({call, {users->getCurrentUser(name), work->isPortugalBrazilIcon()}});
     }
-  };
+  });
   calls.Clear();
   presenter->processCustomEvent(HMI::UpdateMessage_E_LogoutState);
   GuiTest::Flush();
-  calls.hook = nullptr;
+  calls.SetHook(nullptr);
 
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].first, "SCR_SnapshotManager_C::dropParameterSnapshotArrayWithReset");
