@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <list>
 
 #include "balance/applications/APP_ApplicationRecords.h"  // APP_AppIdentificationsData_ST
 #include "balance/applications/applicationbase/APP_ApplicationTypes.h"
@@ -119,6 +120,33 @@ struct BALApplicationResult {
   char deviation[31]{};
   char relativeDeviation[31]{};
   Utilities::SYS_Clock_ST taskTimes[3]{};
+};
+
+// An adjustment result as the user interface reads it.
+struct BALAdjustmentResult {
+  // 0 passed, 1 passed with a warning, 2 error, 3 to 5 cancelled, 6 out of level,
+  // 7 procedure failure.
+  uint32_t result{0};
+};
+
+// The summary of one not-completed differential-weighing sample.
+struct ADP_DifferentialWeighingUncompleteSample_ST {
+  uint16_t sampleNumber{0};
+  char sampleName[801]{};
+  uint8_t finalWeighingCount{0};
+  int32_t navigationStep{0};  // 0 tare, 1 initial weight, 2 to 4 final weights 1 to 3
+};
+
+// What a differential-weighing search found, in sample-number order. The lists belong
+// to the application, which rebuilds them on every search: search page 1 (the
+// uncompleted samples) fills foundUncompleteList, pages 0 and 2 foundList.
+struct BALSearchResult {
+  uint16_t foundCount{0};
+  uint16_t foundByNumberCount{0};
+  uint16_t foundByIdCount{0};
+  uint32_t processState{0};
+  const std::list<ADP_DifferentialWeighingSample_ST>* foundList{nullptr};
+  const std::list<ADP_DifferentialWeighingUncompleteSample_ST>* foundUncompleteList{nullptr};
 };
 
 // Set when that value must be asked for: sample identification, tasks 1 to 3.
