@@ -20,6 +20,7 @@
 #include "../servicecmds/CoolingPeer.h"
 #include "DbusMock.h"
 #include "KvelSystem.h"
+#include "MockedNetwork.h"
 #include "StateFixture.h"
 #include "TimeMocks.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
@@ -49,7 +50,6 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr const char* kNm = "org.freedesktop.NetworkManager";
 constexpr const char* kSerial = "0123456789";
 
 // The machine's clock as the balance sees it: it runs until the test sets it, after
@@ -73,24 +73,6 @@ class TestClock final : public PlatformCore::SYS_ClockSource_I {
   time_t m_seconds{1717236000};  // 2024-06-01 10:00:00 (UTC is local here)
   bool m_frozen{false};
   const std::chrono::steady_clock::time_point m_since{std::chrono::steady_clock::now()};
-};
-
-// The interface as the network driver drives it, against the NetworkManager mock.
-class MockedNetwork final : public SYS_NetworkOperation_I {
- public:
-  void Init(PlatformCore::device::DEV_NetworkObserver_I* observer,
-            const NetworkAdapterIPConfigurations& config) override {
-    m_driver.Init(observer, config);
-  }
-  bool SetIP4Configuration(const NetworkAdapterIPConfigurations& config) override {
-    return m_driver.SetIP4Configuration(config);
-  }
-  bool GetIP4Configuration(NetworkAdapterIPConfigurations& config) override {
-    return m_driver.GetIP4Configuration(config);
-  }
-
- private:
-  PlatformCore::device::DEV_NetworkOperation_C m_driver{std::make_unique<PlatformCore::device::DEV_NetworkClient_C>()};
 };
 
 // The application-record store with the refusals a test asks for.
@@ -244,25 +226,8 @@ class SyscmdsOverTcp : public kvel_test::KvelSystem {
   }
   // NetworkManager with the terminal's adapter and its profile, and the driver on it.
   void StartNetwork() {
-    auto connection = sdbus::createSystemBusConnection();
-    auto mock = sdbus::createProxy(*connection, kNm, "/org/freedesktop");
-    std::string device;
-    mock->callMethod("AddTypedDevice")
-        .onInterface("org.freedesktop.DBus.Mock")
-        .withArguments(std::string("1"), std::string("end0"), uint32_t{1}, uint32_t{0x1},
-                       std::string("AA:BB:CC:DD:EE:FF"))
-        .storeResultsTo(device);
-    std::map<std::string, std::map<std::string, sdbus::Variant>> profile;
-    profile["connection"]["id"] = sdbus::Variant(std::string("end0"));
-    profile["connection"]["interface-name"] = sdbus::Variant(std::string("end0"));
-    profile["ipv4"]["method"] = sdbus::Variant(std::string("manual"));
-    sdbus::ObjectPath path;
-    sdbus::createProxy(*connection, kNm, "/org/freedesktop/NetworkManager/Settings")
-        ->callMethod("AddConnection")
-        .onInterface("org.freedesktop.NetworkManager.Settings")
-        .withArguments(profile)
-        .storeResultsTo(path);
-    m_network = std::make_unique<MockedNetwork>();
+    (void)BusinessTest::AddWiredAdapter("AA:BB:CC:DD:EE:FF", 0x1);
+    m_network = std::make_unique<BusinessTest::MockedNetwork>();
     NetworkAdapterIPConfigurations config;
     config.ethernetEnabled = true;
     config.hostName = "-";
@@ -281,8 +246,9 @@ class SyscmdsOverTcp : public kvel_test::KvelSystem {
   TimeTest::InProcessTimeService m_timeService{bus};
   std::unique_ptr<TestSupport::DbusMock> m_nm{std::make_unique<TestSupport::DbusMock>(
       bus, TestSupport::DbusMockSpec::fromTemplate(
-               kNm, "/org/freedesktop", BELSORA_SOURCE_DIR "/tests/platform/support/templates/nm_extended.py"))};
-  std::unique_ptr<MockedNetwork> m_network;
+               BusinessTest::kNetworkManager, "/org/freedesktop",
+               std::string(BELSORA_SOURCE_DIR) + BusinessTest::kNetworkManagerTemplate))};
+  std::unique_ptr<BusinessTest::MockedNetwork> m_network;
   BusinessTest::CallLog m_log;
   RefusingStore m_store;
 };
