@@ -24,6 +24,7 @@
 #include "StateFixture.h"
 #include "TimeMocks.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/importexport/MAN_PIVEConnection.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -285,6 +286,25 @@ void SyscmdsOverTcp::SettingEdgesDateAndTimeMessagesAndErrors() {
   EXPECT_EQ(One("DAT 29 2 2024"), "DAT A");
   EXPECT_EQ(TimedatedSeconds(), 1709200800);  // 2024-02-29 10:00:00
   EXPECT_EQ(ClockRecords(), 1u);
+  {
+    // The record holds the clock before and after the change.
+    std::vector<CFG_HistoryUnions_U> list;
+    (void)History()->LoadAllHistoryList(list, CFG_HISTORY_ACTIVITY);
+    const CFG_Activitylog_ST* change = nullptr;
+    for (const auto& entry : list)
+      if (entry.activity.type == 4 && entry.activity.action == 3) change = &entry.activity;
+    ASSERT_NE(change, nullptr);
+    Utilities::SYS_Clock_ST before{}, after{};
+    std::memcpy(&before, change->oldValue, sizeof before);
+    std::memcpy(&after, change->newValue, sizeof after);
+    EXPECT_EQ(before.date.year, 2024);
+    EXPECT_EQ(before.date.month, 6);
+    EXPECT_EQ(before.date.day, 1);
+    EXPECT_EQ(after.date.year, 2024);
+    EXPECT_EQ(after.date.month, 2);
+    EXPECT_EQ(after.date.day, 29);
+    EXPECT_EQ(after.time.hour, before.time.hour) << "the time of day is kept";
+  }
   EXPECT_TRUE(sim.WaitFor(ModuleClock(TimedatedSeconds())));
   const Lines order = m_log.Calls();
   const auto at = [&](const std::string& call) { return std::find(order.begin(), order.end(), call) - order.begin(); };
@@ -362,10 +382,22 @@ void SyscmdsOverTcp::ChamberLight() {
   EXPECT_EQ(Stored(60024)->bytes[1], 30) << "switching off keeps the brightness";
   EXPECT_EQ(Stored(60024)->bytes[2], 0);
   EXPECT_EQ(One("M121 101"), "M121 L");
+  // A brightness beyond 100 in the record is not reported.
+  Patch(60024, [](BALTypes& r) {
+    r.bytes[1] = 150;
+    r.bytes[2] = 1;
+  });
+  EXPECT_EQ(One("M121"), "M121 I ");
   peer.Silence();
   EXPECT_EQ(One("M121 100"), "M121 I");
+  // User mode on a balance without five decimals: neither form.
   PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_USER);
+  peer.Answer("M121 50", "M121 A");
+  const uint8_t kept = Stored(60024)->bytes[1];
   EXPECT_EQ(One("M121"), "M121 I");
+  EXPECT_EQ(One("M121 50"), "M121 I");
+  EXPECT_THAT(peer.Requests(), Not(Contains("M121 50")));
+  EXPECT_EQ(Stored(60024)->bytes[1], kept);
   (void)PlatformCore::device::DEV_CoolingDriver_C::Instance()->close();
 }
 
@@ -430,6 +462,14 @@ void SyscmdsOverTcp::StatusLightStandbyKeysRestartAndReset() {
   PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_PRODUCTION);
   EXPECT_EQ(One("PWR 0"), "PWR I");
   PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_USER);
+  // Not while the service tool is connected.
+  auto* tool = MAN_PIVEConnection_C::Instance();
+  ASSERT_TRUE(tool->SetPive3Connection(true));
+  m_log.Clear();
+  EXPECT_EQ(One("PWR 0"), "PWR I");
+  EXPECT_EQ(One("PWR 1"), "PWR I");
+  EXPECT_THAT(m_log.Calls(), Not(Contains("EnterStandBy 0")));
+  ASSERT_TRUE(tool->SetPive3Connection(false));
 
   // Key mode: the reports go to the connection that set it.
   auto* keys = SYS_KeyControlMngr_C::GetInstance();

@@ -426,7 +426,7 @@ int CHT_CmdPWR_C::WriteData() {
   uint16_t value = 0;
   if (Utilities::UTL_TYPE_ParseDefinition(m_parameters, "n1", &value) != 0) return CMD_REPLY_L;
   const int mode = OperatingMode();
-  if (MAN_PIVEConnection_C::Instance()->GetPive3Connection() || mode == 1 || mode == 2) return CMD_REPLY_I;
+  if (MAN_PIVEConnection_C::Instance()->GetPive3Status() == 1 || mode == 1 || mode == 2) return CMD_REPLY_I;
   if (value == 0) {
     SYS_PendingCalls::EnterStandBy(false);
     return CMD_REPLY_A;
