@@ -503,7 +503,7 @@ int CHT_CmdR01_C::WriteData() { return CMD_REPLY_I; }
 int CHT_CmdAT_C::QueryData() {
   SYS_PendingCalls::ExitStandBy();
   if (auto application = APP_ApplicationManager_C::Instance()->CurrentApplication()) {
-    const auto trigger = SYS_InternalAdjustmentTrigger_C::Instance()->getTriggerClassPoint();
+    const auto trigger = SYS_InternalAdjustmentTrigger_C::ExistingTriggerClassPoint();
     if (!trigger) return CMD_REPLY_I;
     trigger->setCancelManual(true);
     application->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(2));

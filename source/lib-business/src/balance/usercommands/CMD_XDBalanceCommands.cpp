@@ -141,7 +141,7 @@ int CMD_XDAdjust_C::QueryData() {
   const int connection = m_connection.load();
   const std::string word = GetCommandName();  // the adjustment outlives this object
   if ((internal && external && setting != 2) || (internal && !external)) {
-    const auto trigger = SYS_InternalAdjustmentTrigger_C::Instance()->getTriggerClassPoint();
+    const auto trigger = SYS_InternalAdjustmentTrigger_C::ExistingTriggerClassPoint();
     if (!trigger) return CMD_REPLY_I;
     if (!trigger->Init(kHostStart)) return CMD_REPLY_I;
     trigger->setCommandId(connection, word);
