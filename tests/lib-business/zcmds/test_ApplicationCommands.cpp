@@ -143,9 +143,12 @@ TEST_F(AppCommands, ActivationChecksTheMaskTheApplicationAndTheDynamicSeries) {
   std::memcpy(series->bytes + 2, &count, sizeof count);
   ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(51405, series.get()), 1);
   const std::string log = BusinessTest::Captured([&] { EXPECT_EQ(One("M26 4"), "M26 I"); });
-  EXPECT_NE(log.find("M26 failed to switch dynamic app because can not change the start mode if series on."),
-            std::string::npos)
-      << log;
+  const size_t at = log.find("M26 failed to switch dynamic app because can not change the start mode if series on.");
+  ASSERT_NE(at, std::string::npos) << log;
+  const size_t newline = log.rfind('\n', at);
+  const size_t lineStart = newline == std::string::npos ? 0 : newline + 1;
+  const std::string line = log.substr(lineStart, at - lineStart);
+  EXPECT_NE(line.find(" WARN "), std::string::npos) << "logged at another level: " << line;
   EXPECT_EQ(RunningType(), APP_TYPE_PIECE_COUNTING);
   EXPECT_EQ(One("M26 5"), "M26 I") << "type 5 is not selectable here";
   SetSelectable(0b110011);

@@ -190,6 +190,10 @@ class ZcmdsOverTcp : public kvel_test::KvelSystem {
     EXPECT_EQ(client.Command("TST2"), Lines{"TST2 A 0.0003 g"});
     EXPECT_EQ(client.UntilQuiet(1500ms), Lines{}) << "the terminal adds nothing of its own";
     EXPECT_EQ(One("TST2 1"), "TST2 L");
+    SimCall("script_text", "\"line\": \"TST3\", \"replies\": [\"TST3 A 0.0002 g\"]");
+    EXPECT_EQ(client.Command("TST3"), Lines{"TST3 A 0.0002 g"});
+    EXPECT_EQ(client.UntilQuiet(1500ms), Lines{}) << "the terminal adds nothing of its own";
+    EXPECT_EQ(One("TST3 1"), "TST3 L");
     UTL_DataOwner_C::Instance()->SetWorkScreenFlag(false);
     EXPECT_EQ(One("TST2"), "TST2 I");
     EXPECT_EQ(One("TST3"), "TST3 I");
@@ -252,6 +256,12 @@ class ZcmdsOverTcp : public kvel_test::KvelSystem {
         {"P121 100 g 1 xyz", "P121 L", "P121 failed as tolerance unit parse fail."},
         {"P121 100 g -1 g", "P121 L", "P121 failed as tolerance < 0."},
         {"P121 100 g 150 g", "P121 L", "P121 failed as tolerance is out of range."},
+        // mg is a unit the module's host mask leaves out.
+        {"P121 100 mg", "P121 L", "P121 failed as target unit parse fail."},
+        {"P121 100 mg 1 g 1 g", "P121 I", "P121 failed as target unit parse fail."},
+        {"P121 100 g 1 mg 1 g", "P121 L", "P121 failed as upper tolerance unit invalid."},
+        {"P121 100 g 1 g 1 mg", "P121 L", "P121 failed as lower tolerance unit invalid."},
+        {"P121 100 g 1 mg", "P121 L", "P121 failed as tolerance unit invalid."},
     };
     for (const auto& row : rows) {
       const std::string log = BusinessTest::Captured([&] { EXPECT_EQ(One(row.line), row.reply) << row.line; });
