@@ -6,13 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BusinessFixture.h"
 #include "DynamicBench.h"
+#include "balance/publish/formatter/csv/PUB_CsvFormatApplication.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
+#include "balance/publish/formatter/xml/PUB_XmlFormatApplication.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
@@ -595,6 +601,75 @@ TEST_F(DynamicWeighing, AResultOutsideTheAcceptanceRangeWaitsForTheOperator) {
   BALApplicationResult summary{};
   ASSERT_TRUE(app->getApplicationResult(summary));
   EXPECT_EQ(summary.statisticsCount, 1);
+}
+
+// The printouts and the export files read what the application publishes: the single
+// result with its tare, and a series without statistics, every result listed.
+TEST_F(DynamicWeighing, ThePublishedRecordsPrintAndExportEveryResult) {
+  Configure({});
+  Start();
+  // The report switches in force (the application loaded its own on start).
+  auto report = APP_ReportsContextualData_ST{};
+  report.bytes[PUB_REPORT_TARE_GROSS_WEIGHT_ON] = 1;
+  UTL_DataOwner_C::Instance()->UpdatePrintParam(61606, report);
+  Settle(10);
+  Event(13);
+  Weights({10.0, 10.0, 9.5, 10.5}, 5, 5.0);
+  MeasuringTime();
+  (void)m_publish->Take();
+  Event(42);
+  const auto single = Published(PUB_TYPE_DYNAMIC_SAMPLE);
+  ASSERT_EQ(single.size(), 1U);
+  PUB_PrinterFormatter_C::Lines lines;
+  PUB_PrinterFormatApplication_C::PrintingDynamicWeight(single[0].record->singleSample, lines);
+  const auto ends = [&](const std::string& label, const std::string& value) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.rfind(label, 0) == 0 && line.size() >= value.size() &&
+             line.compare(line.size() - value.size(), value.size(), value) == 0;
+    });
+  };
+  EXPECT_TRUE(ends("*N", "10.0000 g")) << testing::PrintToString(lines);
+  EXPECT_TRUE(ends("T", "5.0000 g")) << testing::PrintToString(lines);
+  EXPECT_TRUE(ends("*G", "15.0000 g")) << testing::PrintToString(lines);
+  Finish();
+  manager()->Reset();
+  app.reset();
+
+  Configure({.series = true});
+  Start();
+  for (double net : {10.0, 12.0}) {
+    Settle(net, 8);
+    Measure({net});
+    Finish();
+  }
+  (void)m_publish->Take();
+  app->PrintResults();
+  const auto results = Published(PUB_TYPE_DYNAMIC_RESULT);
+  ASSERT_EQ(results.size(), 1U);
+  const PUB_ApplicationResultData_ST& result = results[0].record->applicationResult;
+  EXPECT_EQ(result.resultNumber, 2);
+  EXPECT_EQ(result.sampleCount, 0) << "no statistics";
+  lines.clear();
+  PUB_PrinterFormatApplication_C::PrintingDynamicResult(result, lines);
+  EXPECT_TRUE(ends("*", "10.0000 g")) << testing::PrintToString(lines);
+  EXPECT_TRUE(ends("*", "12.0000 g")) << testing::PrintToString(lines);
+  const auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string csv = m_root->folder() + "/dynamic.csv";
+  ASSERT_EQ(PUB_CsvFormatApplication_C::PublishDynamicResult(result, csv), 1);
+  const std::string rows = read(csv);
+  size_t ends_of_rows = 0;
+  for (size_t at = rows.find(std::string("\r\0", 2)); at != std::string::npos;
+       at = rows.find(std::string("\r\0", 2), at + 2))
+    ++ends_of_rows;
+  EXPECT_EQ(ends_of_rows, 3U) << "the title row and one value row per result";
+  const std::string xml = m_root->folder() + "/dynamic.xml";
+  ASSERT_EQ(PUB_XmlFormatApplication_C::PublishDynamicResult(result, xml), 1);
+  const std::string document = read(xml);
+  EXPECT_NE(document.find("10.0000"), std::string::npos) << document;
+  EXPECT_NE(document.find("12.0000"), std::string::npos) << document;
 }
 
 // The series backup of count results of 10 g, as the application keeps it.
