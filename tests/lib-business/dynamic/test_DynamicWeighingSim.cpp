@@ -78,8 +78,7 @@ TEST_F(DynamicWeighingSim, SM1AnswersTheHostWithTheAverageOfTheLiveWeights) {
   ASSERT_TRUE(Eventually([] {
     return std::fabs(SYS_WeightMngr_C::Instance()->GetLastWeight().netWeight - 10.0) < 0.005;
   })) << "the load never arrived";
-  // The application settles over a few weights before it takes a host command.
-  ASSERT_TRUE(Eventually([&] { return app->GetState() == APP_DynamicWeighingState_E_Ready; }));
+  ASSERT_EQ(app->GetState(), APP_DynamicWeighingState_E_Ready);
   EXPECT_EQ(client.Command("SM1"), std::vector<std::string>{"SM1 A "});
   std::string line;
   ASSERT_TRUE(client.Line(line, 20s)) << "no answer after the measuring time";
