@@ -309,13 +309,18 @@ void APP_UserApplBase_C::FillSeriesIdentifications(PUB_SeriesIdentifications_ST&
 void APP_UserApplBase_C::CopyStatisticsTexts(const BALApplicationResult& texts, PUB_ApplicationResultData_ST& r) {
   if (texts.statisticsPresent == 0) return;
   r.sampleCount = texts.statisticsCount;
-  Copy(r.statistics.average, texts.mean);
-  Copy(r.statistics.sum, texts.sum);
-  Copy(r.statistics.minimum, texts.minimum);
-  Copy(r.statistics.maximum, texts.maximum);
-  Copy(r.statistics.range, texts.range);
-  Copy(r.statistics.deviation, texts.deviation);
-  Copy(r.statistics.relativeDeviation, texts.relativeDeviation);
+  // Fields of the same size: copied whole, the last byte a terminator.
+  const auto copy = [](char (&to)[31], const char (&from)[31]) {
+    std::memcpy(to, from, sizeof to);
+    to[sizeof to - 1] = '\0';
+  };
+  copy(r.statistics.average, texts.mean);
+  copy(r.statistics.sum, texts.sum);
+  copy(r.statistics.minimum, texts.minimum);
+  copy(r.statistics.maximum, texts.maximum);
+  copy(r.statistics.range, texts.range);
+  copy(r.statistics.deviation, texts.deviation);
+  copy(r.statistics.relativeDeviation, texts.relativeDeviation);
 }
 
 void APP_UserApplBase_C::AppReportsDataUpdated() {
