@@ -142,6 +142,7 @@ TEST_F(CsvFiles, ThreeSampleResultIntoAnExportFile) {
   const std::vector<ADP_ApplicationSamples_ST> samples = ThreeSamples();
   PUB_ApplicationResultData_ST result{};
   result.samples = samples.data();
+  result.resultNumber = 3;
   result.sampleCount = 3;
   result.series = Series();
   ASSERT_NE(CsvApp::PublishBasicWeighResult(result, path), 0);
@@ -162,6 +163,7 @@ TEST_F(CsvFiles, TheStoredSeriesGivesTheSameFile) {
   // A list published before the stored series changed still gives every sample.
   StoreSeries({}, 0);
   result.samples = samples.data();
+  result.resultNumber = 3;
   result.sampleCount = 3;
   const std::string listed = Path("listed.csv");
   std::ofstream(listed, std::ios::binary) << "\xFF\xFE";
@@ -227,6 +229,7 @@ TEST_F(CsvFiles, AtMost999Rows) {
   for (ADP_ApplicationSamples_ST& s : samples) std::memset(static_cast<void*>(&s), 0, sizeof s);
   PUB_ApplicationResultData_ST result{};
   result.samples = samples.data();
+  result.resultNumber = 1000;
   result.sampleCount = 1000;
   const std::string path = Path("many.csv");
   ASSERT_NE(CsvApp::PublishBasicWeighResult(result, path), 0);

@@ -162,7 +162,8 @@ class CsvRowFiles : public CsvRowsFixture {
                                              const PUB_SeriesIdentifications_ST& series = {}) {
     PUB_ApplicationResultData_ST result{};
     result.samples = samples.empty() ? nullptr : samples.data();
-    result.sampleCount = static_cast<uint16_t>(samples.size());
+    result.resultNumber = static_cast<uint16_t>(samples.size());
+    result.sampleCount = result.resultNumber;
     result.series = series;
     return result;
   }

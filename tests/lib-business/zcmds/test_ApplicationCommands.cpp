@@ -1,8 +1,8 @@
 // The application commands on the application test bench, through the command core,
-// with a stand-in application of each type: the list and choice of applications, the
-// host modes of dynamic weighing and the host start of the repeatability test, the
-// gates every command shares, and the unit numbers between host, business layer and
-// platform.
+// with a stand-in application of each type but dynamic weighing, which is the built-in
+// one: the list and choice of applications, the host modes of dynamic weighing and the
+// host start of the repeatability test, the gates every command shares, and the unit
+// numbers between host, business layer and platform.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_Records.h"
+#include "system/timer/SYS_TimerScheduler.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 
@@ -56,9 +57,9 @@ class AppCommands : public AppTest::AppBench {
     m_manager->SetEnvironment(&m_environment);
     SecurityCore::CMD_EnableAccessRight(0x341);
     Fake().Clear();
-    ASSERT_TRUE(
-        ZcmdsTest::InstallFakes({APP_TYPE_WEIGHING, APP_TYPE_PIECE_COUNTING, APP_TYPE_FORMULATION,
-                                 APP_TYPE_DYNAMIC_WEIGHING, APP_TYPE_CHECK_WEIGHING, APP_TYPE_REPEATABILITY_TEST}));
+    // Dynamic weighing is the built-in class.
+    ASSERT_TRUE(ZcmdsTest::InstallFakes({APP_TYPE_WEIGHING, APP_TYPE_PIECE_COUNTING, APP_TYPE_FORMULATION,
+                                         APP_TYPE_CHECK_WEIGHING, APP_TYPE_REPEATABILITY_TEST}));
   }
   void TearDown() override {
     manager()->Reset();
@@ -175,6 +176,10 @@ TEST_F(AppCommands, HostModesOfDynamicWeighingGoToTheApplication) {
     const char* reply;
   } weighing[] = {{"SM0", "SM0 I"}, {"SM1", "SM1 I"}, {"SM4", "SM4 I"}, {"SM4 30", "SM4 I"}, {"SM0 x", "SM0 A"}};
   for (const auto& row : weighing) EXPECT_EQ(One(row.line), row.reply) << "weighing: " << row.line;
+  // The built-in dynamic weighing, its measuring seconds handed out by the test.
+  PlatformCore::SYS_TimerScheduler_C::Release();
+  (void)PlatformCore::SYS_TimerScheduler_C::Instance();
+  PutByte(61107, 152, 10);
   ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_DYNAMIC_WEIGHING));
   Row dynamic[] = {
       {"SM0", "SM0 I"},                      // no host mode runs
@@ -184,13 +189,23 @@ TEST_F(AppCommands, HostModesOfDynamicWeighingGoToTheApplication) {
       {"SM4 2", "SM4 L"}, {"SM4 121", "SM4 L"}, {"SM4 30", "SM4 A"}, {"SM4", "SM4 A 30"},
   };
   for (const auto& row : dynamic) EXPECT_EQ(One(row.line), row.reply) << "dynamic: " << row.line;
-  Fake().refuse = true;
-  EXPECT_EQ(One("SM3"), "SM3 I");
+  auto* owner = UTL_DataOwner_C::Instance();
+  owner->SetWorkScreenFlag(false);
+  EXPECT_EQ(One("SM3"), "SM3 I") << "outside the work screen";
   EXPECT_EQ(One("SM4 20"), "SM4 I");
-  Fake().refuse = false;
+  owner->SetWorkScreenFlag(true);
   EXPECT_EQ(One("SM3"), "SM3 A ");
-  EXPECT_EQ(Fake().connection.load(), 3) << "the mode answers on the command's connection";
+  EXPECT_EQ(One("SM4 20"), "SM4 A") << "a waiting host mode leaves the application ready";
   EXPECT_EQ(One("SM0"), "SM0 A 3");
+
+  // SM1 measures at once and answers on the command's connection when the time is over.
+  EXPECT_EQ(One("SM4 3"), "SM4 A");
+  (void)SYS_BalanceExecute_C::Instance()->Flush();
+  EXPECT_EQ(One("SM1"), "SM1 A ");
+  EXPECT_EQ(One("SM4 5"), "SM4 I") << "not while measuring";
+  for (double net : {10.0, 10.2, 9.8}) Feed(net, false);
+  for (int i = 0; i < 3; ++i) PlatformCore::SYS_TimerScheduler_C::Instance()->TimerHandler(1000);
+  EXPECT_EQ(m_channel.Take(), Lines{"SM *      10.00 g   "});
 }
 
 TEST_F(AppCommands, TheRepeatabilityTestStartsFromTheHostAndAnswersLater) {

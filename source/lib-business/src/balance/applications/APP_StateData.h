@@ -73,8 +73,17 @@ static_assert(sizeof(APP_BackWeighingStateData_ST) == 3732 &&
               offsetof(APP_BackWeighingStateData_ST, differenceText) == 3638 &&
               offsetof(APP_BackWeighingStateData_ST, initialStr) == 3669 &&
               offsetof(APP_BackWeighingStateData_ST, finalStr) == 3700);
+// Dynamic weighing's state record for the work screen.
 struct APP_DynamicStateData_ST {
   uint32_t state{0};
+  char mainText[15]{};  // the result in the application unit, in the result state only
+  char infoText[15]{};  // the result in the info unit, in the result state only
+  double tare{0};       // grams
+  uint16_t countdown{0};
+  uint8_t samplePlaced{0};  // 0 with sample tare off
+  uint16_t sampleCount{0};
+  APP_AppIdentificationsData_ST ids{};  // of the result shown, else of the next sample
+  uint32_t resumeState{0};
 };
 // Density's state record for the work screen (3632 bytes).
 struct APP_DensityStateData_ST {

@@ -318,6 +318,7 @@ void APP_UserApplBase_C::ActiveStoredWeighingOption(CFG_Tolerance_Profile_ST pro
       Log(__LINE__, Utilities::SYS_DEBUG_WARN, "smallest net weight is wrong!");
     }
   }
+  m_minWeightGrams = minimum;
   (void)parameters->StoreBrevoltParameter(minimum, m_minWeightOn ? 1 : 0);
 }
 

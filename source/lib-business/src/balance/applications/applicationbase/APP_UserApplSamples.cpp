@@ -73,13 +73,18 @@ bool Put31(char (&field)[31], const std::string& text, const char* function, int
 
 uint32_t APP_UserApplBase_C::getWeighingResultState(const Utilities::WP_WEIGHT_tWeight& weight) {
   Entry entry(*this);
+  return WeighingResultState(weight, CheckLevelingState() == APP_LevelingStatus_Level);
+}
+
+uint32_t APP_UserApplBase_C::WeighingResultState(const Utilities::WP_WEIGHT_tWeight& weight, bool level) {
+  Entry entry(*this);
   if (m_generalSetting == nullptr) {
     Warn(__LINE__, kNotReal);
     return 1;
   }
   auto* manager = APP_ApplicationManager_C::Instance();
   if (!manager->isLastAdjustmentSuccess() && !manager->isAdjustmentStrategyNone()) return 1;
-  if (CheckLevelingState() != APP_LevelingStatus_Level && IsLevelingRestricted()) return 1;
+  if (!level && IsLevelingRestricted()) return 1;
   if (m_targetToleranceSetting != nullptr && m_targetToleranceSetting->targetWeightOn) {
     APP_TargetTolerancesData_ST tt = *m_targetToleranceSetting;
     double diff = 0;
@@ -285,6 +290,41 @@ void APP_UserApplBase_C::PublishOneSample(const Utilities::WP_WEIGHT_tWeight& we
   }
   // Publishing may call back into the application (PublishFinish): without the lock.
   PUB_PublishManage_C::Instance()->PublishFormatResultData(type, *record);
+}
+
+void APP_UserApplBase_C::FillSeriesIdentifications(PUB_SeriesIdentifications_ST& series,
+                                                   const Utilities::SYS_Clock_ST (&taskTimes)[3]) {
+  Entry entry(*this);
+  for (int i = 0; i < 3; ++i) {
+    const auto& task = m_storedIds.entries[i];
+    auto& item = series.entries[i];
+    if (task.active == 0 || task.type != 0) continue;
+    item.present = 1;
+    Copy(item.description, task.label);
+    if (task.timeStampDefault != 0) {
+      Utilities::SYS_Clock_ST start = taskTimes[i];
+      Copy(item.value, FormatTimeStamp(start).c_str());
+    } else {
+      Copy(item.value, m_publishIds.entries[i].value);
+    }
+  }
+}
+
+void APP_UserApplBase_C::CopyStatisticsTexts(const BALApplicationResult& texts, PUB_ApplicationResultData_ST& r) {
+  if (texts.statisticsPresent == 0) return;
+  r.sampleCount = texts.statisticsCount;
+  // Fields of the same size: copied whole, the last byte a terminator.
+  const auto copy = [](char (&to)[31], const char (&from)[31]) {
+    std::memcpy(to, from, sizeof to);
+    to[sizeof to - 1] = '\0';
+  };
+  copy(r.statistics.average, texts.mean);
+  copy(r.statistics.sum, texts.sum);
+  copy(r.statistics.minimum, texts.minimum);
+  copy(r.statistics.maximum, texts.maximum);
+  copy(r.statistics.range, texts.range);
+  copy(r.statistics.deviation, texts.deviation);
+  copy(r.statistics.relativeDeviation, texts.relativeDeviation);
 }
 
 void APP_UserApplBase_C::AppReportsDataUpdated() {

@@ -56,7 +56,8 @@ int WriteSample(const PUB_SingleSample_ST& sample, const std::string& path, PUB_
 }
 
 int WriteSeries(const PUB_ApplicationResultData_ST& data, const std::string& path, PUB_XmlType_E kind) {
-  const ListedSamples listed(data.samples, data.sampleCount);
+  // Every result of the list, not only those in the statistics (sampleCount).
+  const ListedSamples listed(data.samples, data.resultNumber);
   UTL_XmlDoc_C doc;
   UTL_XmlNode_C results;
   const uint16_t components = 0;
