@@ -1,0 +1,6 @@
+# The PC software's result documents: the frame and one builder per application.
+target_sources(business PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/qtv/PUB_XmlFormatter_QTV_Network_Base.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/qtv/PUB_XmlFormatter_QTV_Network_Samples.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/qtv/PUB_XmlFormatter_QTV_Network.cpp
+)
