@@ -1,9 +1,12 @@
 // Arbitrary bytes as a published record (texts without their terminator included): the
 // first byte picks the builder of the PC software's result document, the second sets
 // the switches the builders read (sample identification, minimum weight, the report's
-// tolerance state, the capture mode), the rest is the record. Whatever the bytes, a
-// built document serialises to well-formed XML 1.0: it parses, and every text and
-// attribute value holds only valid UTF-8 of XML characters.
+// tolerance state, the capture mode, the difference forms, the density method), the
+// third the saved series (open, up to three entries), then 7000 bytes of record; what
+// follows fills the saved entries and the differential-weighing sample list. Whatever
+// the bytes, a built document serialises to well-formed XML 1.0: it parses, and every
+// text and attribute value holds only valid UTF-8 of XML characters. The text splitter
+// the builders use is checked on the same bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,11 +16,14 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 #include "QuietLog.h"
 #include "balance/applications/APP_ApplicationRecords.h"
+#include "balance/importexport/EXP_ImportExportCommonHandlers.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
+#include "balance/publish/formatter/qtv/PUB_QtvSeriesReader.h"
 #include "balance/publish/formatter/qtv/PUB_XmlFormatter_QTV_Network.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -39,11 +45,51 @@ struct Builder {
   uint16_t identifications;
 };
 constexpr Builder kBuilders[] = {
-    {0, PUB_TYPE_BASIC_SAMPLE, 61102, 61300},
-    {1, PUB_TYPE_PIECE_SAMPLE, 61104, 61302},
-    {11, PUB_TYPE_CHECK_SAMPLE, 61100, 61301},
-    {4, PUB_TYPE_DYNAMIC_SAMPLE, 61107, 61305},
+    {0, PUB_TYPE_BASIC_SAMPLE, 61102, 61300},    {1, PUB_TYPE_PIECE_SAMPLE, 61104, 61302},
+    {11, PUB_TYPE_CHECK_SAMPLE, 61100, 61301},   {4, PUB_TYPE_DYNAMIC_SAMPLE, 61107, 61305},
+    {7, PUB_TYPE_DENSITY_SAMPLE, 61109, 61303},  {26, PUB_TYPE_BACK_WEIGHING_SAMPLE, 61111, 61306},
+    {3, PUB_TYPE_FORMULATION_RESULT, 61108, 0},  {19, PUB_TYPE_TOTALING_RESULT, 61103, 61307},
+    {9, PUB_TYPE_DIFFERENTIAL_RESULT, 61112, 0},
 };
+constexpr size_t kBuilderCount = sizeof kBuilders / sizeof kBuilders[0];
+
+// The saved series of the input: its state and entries cut from the bytes after the
+// record, repeated as needed.
+class FuzzedSeries final : public PUB_QtvSeriesReader_I {
+ public:
+  FuzzedSeries(uint8_t series, const uint8_t* bytes, size_t size) : m_series(series), m_bytes(bytes), m_size(size) {}
+  bool ReadState(uint16_t, BALTypes& state) const override {
+    std::memset(state.bytes, 0, sizeof state.bytes);
+    state.bytes[0] = m_series & 0x80;
+    const uint16_t count = m_series & 0x03;
+    std::memcpy(state.bytes + 2, &count, sizeof count);
+    return (m_series & 0x40) == 0;
+  }
+  bool ReadEntry(uint16_t, uint16_t index, uint8_t* entry, size_t size) const override {
+    std::memset(entry, 0, size);
+    if (m_size == 0) return index == 0;
+    for (size_t i = 0; i < size; ++i) entry[i] = m_bytes[(index * size + i) % m_size];
+    return true;
+  }
+
+ private:
+  uint8_t m_series;
+  const uint8_t* m_bytes;
+  size_t m_size;
+};
+
+void CheckSplit(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), std::min<size_t>(size, 64));
+  std::string joined;
+  for (const std::string& piece : EXP_ImportExportCommonHandlers_C::splitstr(text, ' ')) {
+    if (piece.empty() || piece.find(' ') != std::string::npos) std::abort();
+    joined += piece;
+  }
+  std::string expected;
+  for (const char c : text)
+    if (c != ' ') expected.push_back(c);
+  if (joined != expected) std::abort();
+}
 
 void Cache(uint16_t id, const void* bytes, size_t size) {
   auto value = std::make_unique<BALTypes>();
@@ -126,9 +172,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 2) return 0;
-  const Builder& builder = kBuilders[data[0] % 4];
+  if (size < 3) return 0;
+  CheckSplit(data + 3, size - 3);
+  const Builder& builder = kBuilders[data[0] % kBuilderCount];
   const uint8_t switches = data[1];
+  const size_t recordSize = std::min(size - 3, sizeof(PUB_FormatUnion));
+  const uint8_t* rest = data + 3 + recordSize;
+  const size_t restSize = size - 3 - recordSize;
 
   uint8_t settings[400] = {};
   std::memcpy(settings + 96, "\x00\x00\x00\x00\x03\x00\x00\x00", 8);  // grams, information unit mg
@@ -139,10 +189,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(settings + 96, &pieces, sizeof pieces);
     std::memcpy(settings + 237, "0.25", 4);
   }
+  const uint32_t method = (switches >> 6) & 3;  // density: 2 and 3 are no method
+  std::memcpy(settings + 152, &method, sizeof method);
+  const uint32_t liquid = (switches >> 3) & 3;
+  std::memcpy(settings + 160, &liquid, sizeof liquid);
+  settings[153] = switches;  // back weighing's difference forms
+  settings[162] = switches;  // differential weighing's
   Cache(builder.settings, settings, sizeof settings);
   APP_AppIdentificationsData_ST ids{};
   ids.entries[3].active = (switches & 1) != 0 ? 1 : 0;
-  Cache(builder.identifications, &ids, sizeof ids);
+  if (builder.identifications != 0) Cache(builder.identifications, &ids, sizeof ids);
   uint8_t profile[288] = {};
   profile[1] = 1;
   profile[3] = (switches & 2) != 0 ? 1 : 0;
@@ -154,10 +210,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   auto entry = std::make_unique<PUB_PUBLISHQUEUE_ST>();
   entry->type = builder.publishType;
-  std::memcpy(entry->record.bytes, data + 2, std::min(size - 2, sizeof entry->record.bytes));
+  std::memcpy(entry->record.bytes, data + 3, recordSize);
+  // The differential result's list, from the bytes after the record; the other records'
+  // references are not followed by their documents.
+  std::vector<ADP_DifferentialWeighingSample_ST> list(2);
+  for (size_t i = 0; i < list.size() * sizeof list[0]; ++i)
+    reinterpret_cast<uint8_t*>(list.data())[i] = restSize != 0 ? rest[i % restSize] : 0;
+  if (builder.publishType == PUB_TYPE_DIFFERENTIAL_RESULT) {
+    entry->record.applicationResult.samples = list.data();
+    entry->record.applicationResult.sampleCount = std::min<uint16_t>(2, data[2] & 0x03);
+  }
+  const FuzzedSeries series(data[2], rest, restSize);
   Utilities::UTL_XmlDoc_C doc;
   if (!PUB_XmlFormatter_QTV_Network_C::generate_QTV_xml_file_string("", doc, entry->record.singleSample,
-                                                                    builder.application, entry.get()))
+                                                                    builder.application, entry.get(), &series))
     return 0;
   std::string text;
   if (!doc.saveToContent(text, false)) std::abort();

@@ -59,6 +59,20 @@ inline std::string Canon(const std::string& xml) {
   return out;
 }
 
+// A node as such a listing.
+inline std::string Listing(const pugi::xml_node& node) {
+  std::string listing;
+  CanonInto(node, 0, listing);
+  return listing;
+}
+
+// A fixed text field of a record: the text, zeros after it.
+template <size_t N>
+void FillText(char (&field)[N], const std::string& text) {
+  std::memset(field, 0, N);
+  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
 class QtvFixture : public CsvRowsFixture {
  protected:
   using Network = BalanceBusiness::PUB_XmlFormatter_QTV_Network_C;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "QtvChannelFixture.h"
 #include "balance/publish/formatter/qtv/PUB_TrovanelleFormatApplication.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
 #include "system/SYS_Path.h"
 
 namespace BusinessTest {
@@ -19,7 +22,24 @@ namespace {
 using namespace BalanceBusiness;
 using Proxy = PUB_TrovanelleProxy_C;
 
-class QtvChannel : public QtvChannelFixture {};
+class QtvChannel : public QtvChannelFixture {
+ protected:
+  // The saved series of a totaling: three samples, the series open.
+  static void SaveTotaling() {
+    for (uint16_t i = 0; i < 3; ++i) {
+      ADP_ApplicationSamples_ST s;
+      std::memset(static_cast<void*>(&s), 0, sizeof s);
+      s.weight = Weight(10.0 * (i + 1), 0, 0);
+      ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51507, &s, i, 1, sizeof s, false), 1);
+    }
+    auto state = std::make_unique<BALTypes>();
+    std::memset(state->bytes, 0, sizeof state->bytes);
+    state->bytes[0] = 1;
+    const uint16_t count = 3;
+    std::memcpy(state->bytes + 2, &count, sizeof count);
+    ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51407, state.get(), false), 1);
+  }
+};
 
 TEST_F(QtvChannel, ABasicWeighingSampleGoesOutInNumberedPiecesOfTheCanonicalDocument) {
   Connect();
@@ -72,6 +92,11 @@ TEST_F(QtvChannel, WhatEachModeTakes) {
       {kNetwork, PUB_TYPE_CHECK_SAMPLE, true},
       {kNetwork, PUB_TYPE_DYNAMIC_SAMPLE, true},
       {kNetwork, PUB_TYPE_DYNAMIC_TRANSFER_SAMPLE, true},
+      {kNetwork, PUB_TYPE_DENSITY_SAMPLE, true},
+      {kNetwork, PUB_TYPE_BACK_WEIGHING_SAMPLE, true},
+      {kNetwork, PUB_TYPE_FORMULATION_RESULT, true},
+      {kNetwork, PUB_TYPE_TOTALING_RESULT, true},
+      {kNetwork, PUB_TYPE_DIFFERENTIAL_RESULT, true},
       {kNetwork, PUB_TYPE_FORMULATION_COMPONENT, false},
       {kNetwork, PUB_TYPE_ROUTINE_TEST_RESULT, false},  // no document: refused, not failed
       {kNetwork, PUB_TYPE_ADJUSTMENT_RESULT, false},
@@ -80,6 +105,7 @@ TEST_F(QtvChannel, WhatEachModeTakes) {
       {kUsb, PUB_TYPE_PIECE_SAMPLE, true},
       {kUsb, PUB_TYPE_CHECK_SAMPLE, false},
       {kUsb, PUB_TYPE_DYNAMIC_SAMPLE, false},
+      {kUsb, PUB_TYPE_TOTALING_RESULT, false},
   };
   m_standIns.runningType.store(-1);  // nothing is queued: only acceptance counts here
   for (const auto& row : rows) {
@@ -110,9 +136,14 @@ TEST_F(QtvChannel, ASeriesSwitchOnIsTakenWithoutADocument) {
 
 TEST_F(QtvChannel, ALostConnectionDropsEachWaitingEntry) {
   Connect();
+  server.Latch();
+  ASSERT_TRUE(Publish(PUB_TYPE_BASIC_SAMPLE, SampleRecord()));
+  ASSERT_TRUE(server.WaitForPieces(1));  // the worker is held in the first send
+  for (int n = 0; n < 3; ++n) ASSERT_TRUE(Publish(PUB_TYPE_BASIC_SAMPLE, SampleRecord()));
+  ASSERT_EQ(proxy->Waiting(), 3u);
   Disconnect();
-  std::string log = Captured([&] {
-    for (int n = 0; n < 3; ++n) ASSERT_TRUE(Publish(PUB_TYPE_BASIC_SAMPLE, SampleRecord()));
+  const std::string log = Captured([&] {
+    server.Release();
     ASSERT_TRUE(WaitForDone(1));
   });
   size_t drops = 0;
@@ -120,7 +151,9 @@ TEST_F(QtvChannel, ALostConnectionDropsEachWaitingEntry) {
        at = log.find("QTV server publish proxy connectionHandle error.", at + 1))
     ++drops;
   EXPECT_EQ(drops, 3u) << log;
-  EXPECT_TRUE(server.Pieces().empty());
+  const auto pieces = server.Pieces();
+  EXPECT_EQ(pieces.size(), pieces.front().count) << "only the document on its way when the line went";
+  EXPECT_EQ(proxy->Waiting(), 0u);
   EXPECT_EQ(proxy->GetPublishStatus(), Proxy::PublishStatus_E_Fail);
   EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_PC_SOFTWARE);
 }
@@ -181,6 +214,83 @@ TEST_F(QtvChannel, APublisherDoesNotWaitForA20KilobyteSend) {
   const auto pieces = server.Pieces();
   ASSERT_GT(pieces.size(), first.count);
   EXPECT_EQ(pieces.back().index, pieces.back().count) << "the second document followed whole";
+}
+
+// ---- series results
+
+TEST_F(QtvChannel, ATotalingThatFinishesAtOnceStillGetsAllItsSamples) {
+  CacheItem(61103, m_settings, sizeof m_settings);
+  SaveTotaling();
+  m_standIns.runningType.store(19);
+  Connect();
+  server.Latch();
+  ASSERT_TRUE(Publish(PUB_TYPE_BASIC_SAMPLE, SampleRecord()));  // the worker is busy with another document
+  ASSERT_TRUE(server.WaitForPieces(1));
+  PUB_FormatUnion result;
+  result.totalingResult.sampleCount = 3;
+  std::strcpy(result.totalingResult.totalText, "35.000 g");
+  ASSERT_TRUE(Publish(PUB_TYPE_TOTALING_RESULT, result));
+  // The application finishes: its series record cleared, its saved samples erased.
+  auto cleared = std::make_unique<BALTypes>();
+  std::memset(cleared->bytes, 0, sizeof cleared->bytes);
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51407, cleared.get(), false), 1);
+  ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::ErasePartition(19), PlatformCore::NVMEM_OK);
+  server.Release();
+  ASSERT_TRUE(WaitForDone(1));
+  std::string totaling;
+  for (const auto& piece : server.Pieces())
+    if (piece.type == 19) totaling += piece.text;
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(totaling.c_str())) << totaling;
+  std::vector<std::string> numbers;
+  for (pugi::xml_node item = doc.first_element_by_path("TotalingProtocol/Task/Results").child("ResultItem"); item;
+       item = item.next_sibling("ResultItem"))
+    numbers.push_back(item.child("Weighing").child("SampleNumber").text().get());
+  EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(QtvChannel, TheDifferentialListOutlivesItsProducerUntilTheDocumentIsBuilt) {
+  CacheItem(61112, m_settings, sizeof m_settings);
+  auto state = std::make_unique<BALTypes>();
+  std::memset(state->bytes, 0, sizeof state->bytes);
+  state->bytes[0] = 1;
+  const uint16_t count = 2;
+  std::memcpy(state->bytes + 2, &count, sizeof count);
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51408, state.get(), false), 1);
+  m_standIns.runningType.store(9);
+  Connect();
+  server.Latch();
+  ASSERT_TRUE(Publish(PUB_TYPE_BASIC_SAMPLE, SampleRecord()));
+  ASSERT_TRUE(server.WaitForPieces(1));
+  auto list = std::make_shared<std::vector<ADP_DifferentialWeighingSample_ST>>(2);
+  for (uint16_t n = 0; n < 2; ++n) {
+    ADP_DifferentialWeighingSample_ST& s = (*list)[n];
+    std::memset(static_cast<void*>(&s), 0, sizeof s);
+    s.number = static_cast<uint16_t>(41 + n);
+    s.finalCount = 1;
+    s.initial.done = 1;
+    s.initial.weight = Weight(10, 0, 0);
+  }
+  PUB_FormatUnion result;
+  result.applicationResult.samples = list->data();
+  result.applicationResult.sampleCount = 2;
+  const std::weak_ptr<std::vector<ADP_DifferentialWeighingSample_ST>> watched = list;
+  ASSERT_TRUE(proxy->PublishData(PUB_TYPE_DIFFERENTIAL_RESULT, result, list));
+  list.reset();  // the producer lets go at once
+  EXPECT_FALSE(watched.expired()) << "the queue entry keeps the list";
+  server.Release();
+  ASSERT_TRUE(WaitForDone(1));
+  std::string differential;
+  for (const auto& piece : server.Pieces())
+    if (piece.type == 9) differential += piece.text;
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(differential.c_str())) << differential;
+  std::vector<std::string> numbers;
+  for (pugi::xml_node sample = doc.first_element_by_path("DifferentialWeighingProtocol/Task/Results").child("Sample");
+       sample; sample = sample.next_sibling("Sample"))
+    numbers.push_back(sample.child("SampleNumber").text().get());
+  EXPECT_EQ(numbers, (std::vector<std::string>{"41", "42"}));
+  EXPECT_TRUE(watched.expired()) << "released once the document was built";
 }
 
 // ---- line mode

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -151,6 +152,26 @@ TEST_F(QtvFrame, WeightTargetWithPercentTolerancesOfOneDecimal) {
             "  Target unit=\"g\" = \"100.000\"\n"
             "  UpperTolerance unit=\"%\" = \"2.5\"\n"
             "  LowerTolerance unit=\"%\" = \"10.0\"\n");
+}
+
+TEST_F(QtvFrame, AStoredSwitchOfAnyNonZeroByteCountsAsOn) {
+  // An imported record may hold any byte where a switch is: read as bytes, never as bool.
+  APP_TargetTolerancesData_ST target{};
+  target.targetWeight = 100;
+  target.tolerance = 2.5;
+  Put(kTarget, target);
+  m_settings[kTarget + offsetof(APP_TargetTolerancesData_ST, targetWeightOn)] = 2;
+  m_settings[kTarget + offsetof(APP_TargetTolerancesData_ST, toleranceSymmetric)] = 0x80;
+  m_settings[kTarget + offsetof(APP_TargetTolerancesData_ST, toleranceInPercent)] = 7;
+  CacheItem(61102, m_settings, sizeof m_settings);
+  const Built built = Build(0, PUB_TYPE_BASIC_SAMPLE, SampleRecord());
+  std::string listing;
+  CanonInto(At(built, "WeighingProtocol/Task/TargetAndTolerances"), 0, listing);
+  EXPECT_EQ(listing,
+            "TargetAndTolerances\n"
+            "  Target unit=\"g\" = \"100.000\"\n"
+            "  UpperTolerance unit=\"%\" = \"2.5\"\n"
+            "  LowerTolerance unit=\"%\" = \"2.5\"\n");
 }
 
 TEST_F(QtvFrame, WithoutASuccessfulAdjustmentTheDocumentIsStillMade) {

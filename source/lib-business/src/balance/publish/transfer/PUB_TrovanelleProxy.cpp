@@ -6,6 +6,7 @@
 
 #include "balance/applications/applicationbase/APP_ApplicationTypes.h"
 #include "balance/publish/PUB_PublishManage.h"
+#include "balance/publish/formatter/qtv/PUB_QtvSeriesReader.h"
 #include "balance/publish/formatter/qtv/PUB_TrovanelleFormatApplication.h"
 #include "balance/publish/formatter/qtv/PUB_XmlFormatter_QTV_Network.h"
 #include "balance/publish/transfer/PUB_DropToCursorFormatApplication.h"
@@ -61,6 +62,18 @@ uint16_t SeriesSettings(uint32_t application) {
       return 0;
   }
 }
+
+bool IsSeriesResult(uint32_t type) {
+  return type == PUB_TYPE_FORMULATION_RESULT || type == PUB_TYPE_TOTALING_RESULT ||
+         type == PUB_TYPE_DIFFERENTIAL_RESULT;
+}
+
+// What the entry of a series result carries: the record's own references (a sample
+// list) and the series as the store had it when the result was published.
+struct SeriesOwner {
+  PUB_RecordOwner record;
+  std::shared_ptr<const PUB_QtvSeriesSnapshot_C> snapshot;
+};
 
 }  // namespace
 
@@ -190,6 +203,14 @@ bool PUB_TrovanelleProxy_C::PublishData(PUB_PublishType_E type, const PUB_Format
   m_interfaceMode.store(mode);
   if (!IsTaken(type, mode == kInterfaceNetwork)) return false;
   if (IsQtvPublishEnableByWeighingSetting()) {
+    if (IsSeriesResult(type)) {
+      // Read now, on the publishing thread: an application that finishes at once erases
+      // its saved series before the worker gets to the document.
+      auto held = std::make_shared<SeriesOwner>();
+      held->record = std::move(owner);
+      held->snapshot = PUB_QtvSeriesSnapshot_C::Take(type, PUB_QtvStoreReader_C::Instance());
+      owner = std::move(held);
+    }
     if (!m_queue.Push(type, record, std::move(owner))) return false;  // full: logged
   } else {
     m_queue.MarkPublished();
@@ -208,9 +229,12 @@ void PUB_TrovanelleProxy_C::Write(const PUB_PublishQueue_C::Entry& entry) {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "formatData.type---------- = %d",
                     static_cast<int>(entry.item.type));
   if (m_interfaceMode.load() == kInterfaceNetwork) {
+    const PUB_QtvSeriesReader_I* reader = nullptr;
+    if (IsSeriesResult(entry.item.type) && entry.owner)  // only this channel queues them, each with its series
+      reader = std::static_pointer_cast<const SeriesOwner>(entry.owner)->snapshot.get();
     std::string text;
     const bool sent = PUB_TrovanelleFormatApplication_C::PrintingNormalWeight_Network(entry.item.record.singleSample,
-                                                                                      text, entry.item);
+                                                                                      text, entry.item, reader);
     m_status.store(sent ? PublishStatus_E_Done : PublishStatus_E_Fail);
     return;
   }

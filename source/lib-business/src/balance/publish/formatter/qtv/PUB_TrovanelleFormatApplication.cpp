@@ -81,7 +81,8 @@ bool PUB_TrovanelleFormatApplication_C::DocumentOf(uint32_t publishType, uint32_
 
 bool PUB_TrovanelleFormatApplication_C::PrintingNormalWeight_Network(const PUB_SingleSample_ST& sample,
                                                                      std::string& text,
-                                                                     const PUB_PUBLISHQUEUE_ST& entry) {
+                                                                     const PUB_PUBLISHQUEUE_ST& entry,
+                                                                     const PUB_QtvSeriesReader_I* reader) {
   text.clear();
   if (!SingleWeighingOutput()) return true;
   std::string fileName;
@@ -89,7 +90,8 @@ bool PUB_TrovanelleFormatApplication_C::PrintingNormalWeight_Network(const PUB_S
   const uint32_t kind = entry.type == PUB_TYPE_ADJUSTMENT_RESULT ? entry.record.adjustmentResult.kind : 0;
   if (!DocumentOf(entry.type, kind, fileName, applicationType)) return true;
   Utilities::UTL_XmlDoc_C doc;
-  if (!PUB_XmlFormatter_QTV_Network_C::generate_QTV_xml_file_string(fileName, doc, sample, applicationType, &entry))
+  if (!PUB_XmlFormatter_QTV_Network_C::generate_QTV_xml_file_string(fileName, doc, sample, applicationType, &entry,
+                                                                    reader))
     return false;
   (void)doc.saveToContent(text, false);  // in memory: it cannot fail
   return SYS_TrovanelleNetMngr_C::Instance()->SendXMLResultData(applicationType, text);

@@ -11,6 +11,8 @@
 
 namespace BalanceBusiness {
 
+class PUB_QtvSeriesReader_I;
+
 class PUB_TrovanelleFormatApplication_C {
  public:
   using Lines = std::vector<std::string>;
@@ -21,10 +23,12 @@ class PUB_TrovanelleFormatApplication_C {
   static bool DocumentOf(uint32_t publishType, uint32_t adjustmentKind, std::string& fileName,
                          uint32_t& applicationType);
   // Builds and sends the document of the entry; text receives the serialised document.
+  // A series document reads the saved series through reader (null: the store now).
   // True also when nothing is to be sent (no single-weighing output, a type without a
   // document); false when building or sending failed.
   [[nodiscard]] static bool PrintingNormalWeight_Network(const PUB_SingleSample_ST& sample, std::string& text,
-                                                         const PUB_PUBLISHQUEUE_ST& entry);
+                                                         const PUB_PUBLISHQUEUE_ST& entry,
+                                                         const PUB_QtvSeriesReader_I* reader = nullptr);
   // The printout lines of a sample of basic weighing or piece counting (nothing for
   // another application or none).
   static void PrintingNormalWeight(const PUB_SingleSample_ST& sample, Lines& lines);

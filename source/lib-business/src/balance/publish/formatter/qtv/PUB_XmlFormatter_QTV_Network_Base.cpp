@@ -2,15 +2,19 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "balance/applications/ADP_StoredResults.h"
 #include "balance/applications/applicationbase/APP_ApplicationTypes.h"
+#include "balance/importexport/EXP_ImportExportCommonHandlers.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
+#include "balance/publish/formatter/qtv/PUB_QtvSeriesReader.h"
 #include "balance/system/core/SYS_System.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
@@ -129,6 +133,29 @@ std::string PUB_XmlFormatter_QTV_Network_Base_C::UnitText(uint32_t unit) {
   return text != nullptr ? XmlText(text) : std::string();
 }
 
+std::string PUB_XmlFormatter_QTV_Network_Base_C::FixedText(double value, int32_t decimals) {
+  return Fixed(value, decimals, 32);
+}
+
+PUB_XmlFormatter_QTV_Network_Base_C::ValueAndUnit PUB_XmlFormatter_QTV_Network_Base_C::PairOf(const std::string& text) {
+  const std::vector<std::string> pieces = EXP_ImportExportCommonHandlers_C::splitstr(text, ' ');
+  if (pieces.size() != 2) return ValueAndUnit{};
+  return ValueAndUnit{true, pieces[0], pieces[1]};
+}
+
+PUB_XmlFormatter_QTV_Network_Base_C::ValueAndUnit PUB_XmlFormatter_QTV_Network_Base_C::LastValueAndUnit(
+    const std::string& text) {
+  const std::vector<std::string> pieces = EXP_ImportExportCommonHandlers_C::splitstr(text, ' ');
+  if (pieces.size() < 2) return ValueAndUnit{};
+  return ValueAndUnit{true, pieces[pieces.size() - 2], pieces.back()};
+}
+
+std::string PUB_XmlFormatter_QTV_Network_Base_C::ValuePiece(const std::string& text) {
+  const std::vector<std::string> pieces = EXP_ImportExportCommonHandlers_C::splitstr(text, ' ');
+  if (pieces.empty()) return std::string();
+  return pieces.size() == 1 ? pieces[0] : pieces[pieces.size() - 2];
+}
+
 std::string PUB_XmlFormatter_QTV_Network_Base_C::ShortestText(double value) {
   char text[64];
   const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
@@ -226,6 +253,50 @@ bool PUB_XmlFormatter_QTV_Network_Base_C::LiveLevelStatus(UTL_XmlNode_C& task, c
   const bool level = SYS_ELevelingMngr_C::Instance()->GetLevelingStatus() != 0;
   if (Text(task, "LevelStatus", LevelText(level))) return true;
   return CreateFailed(file, "LevelStatus", __func__, __LINE__);
+}
+
+bool PUB_XmlFormatter_QTV_Network_Base_C::StepWeighing(UTL_XmlNode_C& item, const char* step,
+                                                       const Utilities::WP_WEIGHT_tWeight& weight, uint32_t unit,
+                                                       const char* file, bool weighed) {
+  UTL_XmlNode_C weighing;
+  if (!item.BuildEmptyNodeWithSimpleAttribute(weighing, "Weighing", "processStep", step))
+    return CreateFailed(file, "Weighing", __func__, __LINE__);
+  if (!weighed) return true;
+  const std::string unitText = UnitText(unit);
+  const struct {
+    const char* name;
+    uint32_t selection;
+  } values[] = {{"NetWeight", 1}, {"TareWeight", 0}, {"GrossWeight", 2}};
+  for (const auto& v : values)
+    if (!TextWithAttribute(weighing, v.name, WeightText(weight, unit, v.selection, 25), "unit", unitText))
+      return CreateFailed(file, v.name, __func__, __LINE__);
+  if (!Text(weighing, "Stable", TrueFalse(ADP_WeighingParameter_I::IsWeightStable(weight))))
+    return CreateFailed(file, "Stable", __func__, __LINE__);
+  if (!Text(weighing, "Pretared", TrueFalse(weight.tareMode == 2)))
+    return CreateFailed(file, "Pretared", __func__, __LINE__);
+  return true;
+}
+
+bool PUB_XmlFormatter_QTV_Network_Base_C::Differences(UTL_XmlNode_C& item, const DifferenceTexts& texts,
+                                                      uint8_t switches, const char* file) {
+  UTL_XmlNode_C differences;
+  if (!Element(item, differences, "Differences")) return CreateFailed(file, "Differences", __func__, __LINE__);
+  const struct {
+    const char* name;
+    uint8_t bit;  // 0: always
+    const std::string* text;
+  } forms[] = {{"Difference", 0, &texts.difference},
+               {"Percentage", 0x02, &texts.percentage},
+               {"AbsPercentage", 0x04, &texts.absolutePercentage},
+               {"AtroAM", 0x08, &texts.atroAM},
+               {"AtroAD", 0x10, &texts.atroAD}};
+  for (const auto& f : forms) {
+    if (f.bit != 0 && (switches & f.bit) == 0) continue;
+    const ValueAndUnit pair = PairOf(*f.text);
+    if (pair.present && !TextWithAttribute(differences, f.name, pair.value, "unit", pair.unit))
+      return CreateFailed(file, f.name, __func__, __LINE__);
+  }
+  return true;
 }
 
 // ---- construction
@@ -338,7 +409,14 @@ void PUB_XmlFormatter_QTV_Network_Base_C::initIDsSettingData() {
     std::memset(m_identificationSettings.bytes, 0, sizeof m_identificationSettings.bytes);
 }
 
-void PUB_XmlFormatter_QTV_Network_Base_C::Init(const PUB_PUBLISHQUEUE_ST* entry) { m_entry = entry; }
+void PUB_XmlFormatter_QTV_Network_Base_C::Init(const PUB_PUBLISHQUEUE_ST* entry, const PUB_QtvSeriesReader_I* reader) {
+  m_entry = entry;
+  m_reader = reader;
+}
+
+const PUB_QtvSeriesReader_I& PUB_XmlFormatter_QTV_Network_Base_C::Reader() const {
+  return m_reader != nullptr ? *m_reader : PUB_QtvStoreReader_C::Instance();
+}
 
 uint32_t PUB_XmlFormatter_QTV_Network_Base_C::SettingsWord(size_t at) const {
   return ReadAt<uint32_t>(m_contextualSettings.bytes, at);
@@ -431,7 +509,7 @@ void PUB_XmlFormatter_QTV_Network_Base_C::DeleteStaleFile(const std::string& fil
 bool PUB_XmlFormatter_QTV_Network_Base_C::createCommonNodes(const std::string& fileName, UTL_XmlDoc_C& doc,
                                                             const PUB_SingleSample_ST& sample) {
   DeleteStaleFile(fileName);
-  m_sample = sample;
+  CopySample(sample);
   UTL_XmlNode_C root;
   if (!PUB_XmlFormat_C::BuildGeneralRoot(doc, root, GetXmlType(m_applicationType), "1.0")) return false;
   if (!createHeaderNode(root)) return false;
@@ -542,8 +620,27 @@ bool PUB_XmlFormatter_QTV_Network_Base_C::createTargetAndTolerancesNode(UTL_XmlN
   if (!Element(task, block, "TargetAndTolerances"))
     return CreateFailed(kSrc, "TargetAndTolerances", __func__, __LINE__);
   if (m_targetTolerances == nullptr) return true;
-  APP_TargetTolerancesData_ST target{};
-  std::memcpy(static_cast<void*>(&target), m_targetTolerances, sizeof target);
+  // Byte by byte: a switch of a stored (or imported) record may hold any byte, which a
+  // bool member must not.
+  const auto* bytes = reinterpret_cast<const uint8_t*>(m_targetTolerances);
+  auto on = [&](size_t member) { return bytes[member] != 0; };
+  auto real = [&](size_t member) { return ReadAt<double>(bytes, member); };
+  using T = APP_TargetTolerancesData_ST;
+  struct {
+    bool targetWeightOn, toleranceSymmetric, toleranceInPercent, toleranceUpperOn, toleranceUpperInPercent,
+        toleranceLowOn, toleranceLowInPercent;
+    double targetWeight, tolerance, toleranceUpper, toleranceLow;
+  } const target{on(offsetof(T, targetWeightOn)),
+                 on(offsetof(T, toleranceSymmetric)),
+                 on(offsetof(T, toleranceInPercent)),
+                 on(offsetof(T, toleranceUpperOn)),
+                 on(offsetof(T, toleranceUpperInPercent)),
+                 on(offsetof(T, toleranceLowOn)),
+                 on(offsetof(T, toleranceLowInPercent)),
+                 real(offsetof(T, targetWeight)),
+                 real(offsetof(T, tolerance)),
+                 real(offsetof(T, toleranceUpper)),
+                 real(offsetof(T, toleranceLow))};
   if (!target.targetWeightOn) return true;
   const std::string unit = UnitText(m_unit);
   const bool pieces = PublishType() == PUB_TYPE_PIECE_SAMPLE;

@@ -32,6 +32,8 @@ class UI_SettingAccess_I;
 
 namespace BalanceBusiness {
 
+class PUB_QtvSeriesReader_I;
+
 class PUB_XmlFormatter_QTV_Network_Base_C {
  public:
   // The XML type of an application type without a root element.
@@ -42,8 +44,9 @@ class PUB_XmlFormatter_QTV_Network_Base_C {
   PUB_XmlFormatter_QTV_Network_Base_C(const PUB_XmlFormatter_QTV_Network_Base_C&) = delete;
   PUB_XmlFormatter_QTV_Network_Base_C& operator=(const PUB_XmlFormatter_QTV_Network_Base_C&) = delete;
 
-  // The entry being formatted; it must outlive the builder. Once, before createCommonNodes.
-  void Init(const PUB_PUBLISHQUEUE_ST* entry);
+  // The entry being formatted and where a series document reads the saved series
+  // (null: the store now); both must outlive the builder. Once, before createCommonNodes.
+  void Init(const PUB_PUBLISHQUEUE_ST* entry, const PUB_QtvSeriesReader_I* reader = nullptr);
   // The whole document into doc; true when every element was built. A file of that
   // name is only deleted (a stale file of older software), never written.
   [[nodiscard]] virtual bool createCommonNodes(const std::string& fileName, Utilities::UTL_XmlDoc_C& doc,
@@ -76,6 +79,21 @@ class PUB_XmlFormatter_QTV_Network_Base_C {
   static std::string Trimmed(std::string text);
   // The text of a business unit; pieces and percent are the business layer's own.
   static std::string UnitText(uint32_t unit);
+  // Fixed-point text with that many decimals, "." whatever the locale.
+  static std::string FixedText(double value, int32_t decimals);
+
+  // A value-and-unit text split at blanks.
+  struct ValueAndUnit {
+    bool present{false};
+    std::string value;
+    std::string unit;
+  };
+  // Exactly two pieces: value and unit.
+  static ValueAndUnit PairOf(const std::string& text);
+  // Two pieces or more: the second-last and the last (a state prefix such as "D " goes).
+  static ValueAndUnit LastValueAndUnit(const std::string& text);
+  // The value piece of a value-and-unit text; a text of one piece is its value.
+  static std::string ValuePiece(const std::string& text);
 
   // "<message>. file: <file>, function: <function>, line: <line>" at FAIL; false.
   static bool Failed(const char* file, const char* message, const char* function, int line);
@@ -106,6 +124,23 @@ class PUB_XmlFormatter_QTV_Network_Base_C {
   static bool BlockTaskIdentifiers(Utilities::UTL_XmlNode_C& task, const PUB_IdentificationBlock_ST& block);
   // LevelStatus from the levelling now.
   static bool LiveLevelStatus(Utilities::UTL_XmlNode_C& task, const char* file);
+  // Weighing with its processStep under item and, when weighed, the net, tare and gross
+  // texts of the record in the unit (untrimmed, 25 wide), Stable and Pretared.
+  static bool StepWeighing(Utilities::UTL_XmlNode_C& item, const char* step, const Utilities::WP_WEIGHT_tWeight& weight,
+                           uint32_t unit, const char* file, bool weighed = true);
+  // The differences of a final weighing, each a value and unit text.
+  struct DifferenceTexts {
+    std::string difference;
+    std::string percentage;
+    std::string absolutePercentage;
+    std::string atroAM;
+    std::string atroAD;
+  };
+  // Differences under item: Difference, then the forms the switches select (bit 1
+  // percentage, 2 absolute percentage, 3 AtroAM, 4 AtroAD); each only when its text is
+  // a value and a unit.
+  static bool Differences(Utilities::UTL_XmlNode_C& item, const DifferenceTexts& texts, uint8_t switches,
+                          const char* file);
 
  protected:
   const uint8_t* Settings() const { return m_contextualSettings.bytes; }
@@ -120,8 +155,10 @@ class PUB_XmlFormatter_QTV_Network_Base_C {
   bool BrevoltOn() const { return m_brevolt[kBrevoltOn] != 0; }
   bool ReportToleranceState() const;
 
-  // Step 1 of a document.
+  // Steps 1 and 2 of a document.
   void DeleteStaleFile(const std::string& fileName);
+  void CopySample(const PUB_SingleSample_ST& sample) { m_sample = sample; }
+  const PUB_QtvSeriesReader_I& Reader() const;
 
   const uint32_t m_applicationType;
   BalanceInterface::UI_SettingAccess_I* m_settingAccess{nullptr};
@@ -146,6 +183,7 @@ class PUB_XmlFormatter_QTV_Network_Base_C {
   APP_ReportsContextualData_ST m_report{};
   PUB_SingleSample_ST m_sample{};
   const PUB_PUBLISHQUEUE_ST* m_entry{nullptr};
+  const PUB_QtvSeriesReader_I* m_reader{nullptr};
 };
 
 }  // namespace BalanceBusiness

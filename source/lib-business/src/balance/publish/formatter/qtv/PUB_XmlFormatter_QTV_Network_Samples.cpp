@@ -36,7 +36,7 @@ enum class Brevolt { None, Attribute };
 enum class Range { None, WhenReported, Always };
 
 // What the four Results differ in.
-struct Spec {
+struct Layout {
   const PUB_SingleSample_ST* sample{nullptr};
   bool identificationOn{false};
   bool identificationAlways{false};  // basic weighing: the element also when off
@@ -60,19 +60,19 @@ struct Spec {
 };
 
 // What all four share: the sample, its identification switch and the two units.
-Spec Common(const PUB_SingleSample_ST& sample, bool identificationOn, bool contextual, uint32_t unit,
-            uint32_t informationUnit) {
-  Spec spec;
-  spec.sample = &sample;
-  spec.identificationOn = identificationOn;
-  spec.contextual = contextual;
-  spec.unit = unit;
-  spec.informationUnit = informationUnit;
-  return spec;
+Layout Common(const PUB_SingleSample_ST& sample, bool identificationOn, bool contextual, uint32_t unit,
+              uint32_t informationUnit) {
+  Layout layout;
+  layout.sample = &sample;
+  layout.identificationOn = identificationOn;
+  layout.contextual = contextual;
+  layout.unit = unit;
+  layout.informationUnit = informationUnit;
+  return layout;
 }
 
-std::string Weight(const Spec& spec, uint32_t unit, uint32_t selection, unsigned width, bool trimmed) {
-  std::string text = Base::WeightText(spec.sample->weight, unit, selection, width);
+std::string Weight(const Layout& layout, uint32_t unit, uint32_t selection, unsigned width, bool trimmed) {
+  std::string text = Base::WeightText(layout.sample->weight, unit, selection, width);
   return trimmed ? Base::Trimmed(text) : text;
 }
 
@@ -100,8 +100,8 @@ void RangeAttributes(const PUB_SingleSample_ST& sample, std::vector<UTL_Attribut
   attributes.push_back({"deviationUnit", Base::FieldText(sample.deviationUnit, sizeof sample.deviationUnit)});
 }
 
-bool Results(UTL_XmlNode_C& task, const Spec& spec) {
-  const PUB_SingleSample_ST& sample = *spec.sample;
+bool Results(UTL_XmlNode_C& task, const Layout& layout) {
+  const PUB_SingleSample_ST& sample = *layout.sample;
   UTL_XmlNode_C results;
   if (!Base::Element(task, results, "Results")) return Base::CreateFailed(kSrc, "Results", __func__, __LINE__);
   UTL_XmlNode_C item;
@@ -111,50 +111,51 @@ bool Results(UTL_XmlNode_C& task, const Spec& spec) {
   UTL_XmlNode_C weighing;
   if (!Base::Element(item, weighing, "Weighing")) return Base::CreateFailed(kSrc, "Weighing", __func__, __LINE__);
 
-  if (spec.identificationOn || spec.identificationAlways) {
+  if (layout.identificationOn || layout.identificationAlways) {
     const PUB_Identification_ST& id = sample.identifications.entries[3];
-    const bool on = spec.identificationOn;
+    const bool on = layout.identificationOn;
     if (!Base::TextWithAttribute(weighing, "ResultIdentifier",
                                  on ? Base::Trimmed(Base::FieldText(id.value, sizeof id.value)) : std::string(),
                                  "description", on ? "Sample ID" : ""))
       return Base::CreateFailed(kSrc, "ResultIdentifier", __func__, __LINE__);
   }
-  if (spec.pieces) {
-    const char* type = spec.referenceMode == kManualReference ? "manual"
-                       : spec.referencePieces == 1            ? "single"
-                                                              : "average";
-    if (!Base::TextWithAttributes(weighing, "ReferencePieceWeight", Base::Trimmed(spec.pieceWeight),
-                                  {{"unit", Base::UnitText(spec.pieceWeightUnit)},
+  if (layout.pieces) {
+    const char* type = layout.referenceMode == kManualReference ? "manual"
+                       : layout.referencePieces == 1            ? "single"
+                                                                : "average";
+    if (!Base::TextWithAttributes(weighing, "ReferencePieceWeight", Base::Trimmed(layout.pieceWeight),
+                                  {{"unit", Base::UnitText(layout.pieceWeightUnit)},
                                    {"referenceType", type},
-                                   {"NoOfReferencePieces", std::to_string(spec.referencePieces)}}))
+                                   {"NoOfReferencePieces", std::to_string(layout.referencePieces)}}))
       return Base::CreateFailed(kSrc, "ReferencePieceWeight", __func__, __LINE__);
   }
-  const std::string additional = spec.contextual ? Weight(spec, spec.informationUnit, kNet, 25, true) : std::string();
-  const std::string additionalUnit = spec.contextual ? Base::UnitText(spec.informationUnit) : std::string();
+  const std::string additional =
+      layout.contextual ? Weight(layout, layout.informationUnit, kNet, 25, true) : std::string();
+  const std::string additionalUnit = layout.contextual ? Base::UnitText(layout.informationUnit) : std::string();
   if (!Base::TextWithAttributes(
           weighing, "AdditionalUnit", additional,
           {{"unit", additionalUnit}, {"resultType", sample.weight.tareMode == 0 ? "gross" : "net"}}))
     return Base::CreateFailed(kSrc, "AdditionalUnit", __func__, __LINE__);
 
-  const std::string unit = Base::UnitText(spec.unit);
+  const std::string unit = Base::UnitText(layout.unit);
   std::vector<UTL_Attribute_ST> attributes{{"unit", unit}};
-  if (spec.brevolt == Brevolt::Attribute) {
+  if (layout.brevolt == Brevolt::Attribute) {
     std::string status;
-    if (spec.brevoltOn) status = sample.weight.status == kBelowMinimumWeight ? "below minimum weight" : "OK";
+    if (layout.brevoltOn) status = sample.weight.status == kBelowMinimumWeight ? "below minimum weight" : "OK";
     attributes.push_back({"brevoltStatus", status});
   }
-  if (spec.range == Range::Always || (spec.range == Range::WhenReported && spec.reportRange))
+  if (layout.range == Range::Always || (layout.range == Range::WhenReported && layout.reportRange))
     RangeAttributes(sample, attributes);
-  const char* net = spec.pieces ? "Quantity" : "NetWeight";
-  if (!Base::TextWithAttributes(weighing, net, Weight(spec, spec.unit, kNet, spec.netWidth, spec.netTrimmed),
+  const char* net = layout.pieces ? "Quantity" : "NetWeight";
+  if (!Base::TextWithAttributes(weighing, net, Weight(layout, layout.unit, kNet, layout.netWidth, layout.netTrimmed),
                                 attributes))
     return Base::CreateFailed(kSrc, net, __func__, __LINE__);
-  if (spec.tareGross) {
-    if (!Base::TextWithAttribute(weighing, "TareWeight", Weight(spec, spec.unit, kTare, 15, spec.tareGrossTrimmed),
-                                 "unit", unit))
+  if (layout.tareGross) {
+    if (!Base::TextWithAttribute(weighing, "TareWeight",
+                                 Weight(layout, layout.unit, kTare, 15, layout.tareGrossTrimmed), "unit", unit))
       return Base::CreateFailed(kSrc, "TareWeight", __func__, __LINE__);
-    if (!Base::TextWithAttribute(weighing, "GrossWeight", Weight(spec, spec.unit, kGross, 15, spec.tareGrossTrimmed),
-                                 "unit", unit))
+    if (!Base::TextWithAttribute(weighing, "GrossWeight",
+                                 Weight(layout, layout.unit, kGross, 15, layout.tareGrossTrimmed), "unit", unit))
       return Base::CreateFailed(kSrc, "GrossWeight", __func__, __LINE__);
   }
   if (!Base::Text(weighing, "Stable", Base::TrueFalse(ADP_WeighingParameter_I::IsWeightStable(sample.weight))))
@@ -187,17 +188,17 @@ bool PUB_XmlFormatter_QTV_Network_BasicWeighing_C::createBalanceNode(UTL_XmlNode
 }
 
 bool PUB_XmlFormatter_QTV_Network_BasicWeighing_C::createResultsNode(UTL_XmlNode_C& task) {
-  Spec spec =
+  Layout layout =
       Common(Sample(), SampleIdentificationOn(), m_pContextualData != nullptr, m_unit, SettingsWord(kInformationUnit));
-  spec.identificationAlways = true;
-  spec.netWidth = 15;
-  spec.netTrimmed = true;
-  spec.tareGrossTrimmed = true;
-  spec.brevolt = Brevolt::Attribute;
-  spec.brevoltOn = BrevoltOn();
-  spec.range = Range::WhenReported;
-  spec.reportRange = ReportToleranceState();
-  return Results(task, spec);
+  layout.identificationAlways = true;
+  layout.netWidth = 15;
+  layout.netTrimmed = true;
+  layout.tareGrossTrimmed = true;
+  layout.brevolt = Brevolt::Attribute;
+  layout.brevoltOn = BrevoltOn();
+  layout.range = Range::WhenReported;
+  layout.reportRange = ReportToleranceState();
+  return Results(task, layout);
 }
 
 // ---- piece counting
@@ -207,16 +208,16 @@ PUB_XmlFormatter_QTV_Network_PieceCounting_C::PUB_XmlFormatter_QTV_Network_Piece
 
 bool PUB_XmlFormatter_QTV_Network_PieceCounting_C::createResultsNode(UTL_XmlNode_C& task) {
   if (m_pContextualData == nullptr) return Failed(kSrc, "m_pContextualData is null.", __func__, __LINE__);
-  Spec spec = Common(Sample(), SampleIdentificationOn(), true, m_unit, SettingsWord(kInformationUnit));
-  spec.pieces = true;
-  spec.tareGross = false;
-  spec.range = Range::WhenReported;
-  spec.reportRange = ReportToleranceState();
-  spec.pieceWeight = FieldText(reinterpret_cast<const char*>(Settings() + kPieceWeight), kPieceWeightSize);
-  spec.pieceWeightUnit = SettingsWord(kPieceWeightUnit);
-  spec.referenceMode = SettingsWord(kReferenceMode);
-  spec.referencePieces = SettingsHalf(kReferencePieces);
-  return Results(task, spec);
+  Layout layout = Common(Sample(), SampleIdentificationOn(), true, m_unit, SettingsWord(kInformationUnit));
+  layout.pieces = true;
+  layout.tareGross = false;
+  layout.range = Range::WhenReported;
+  layout.reportRange = ReportToleranceState();
+  layout.pieceWeight = FieldText(reinterpret_cast<const char*>(Settings() + kPieceWeight), kPieceWeightSize);
+  layout.pieceWeightUnit = SettingsWord(kPieceWeightUnit);
+  layout.referenceMode = SettingsWord(kReferenceMode);
+  layout.referencePieces = SettingsHalf(kReferencePieces);
+  return Results(task, layout);
 }
 
 // ---- check weighing
@@ -226,9 +227,9 @@ PUB_XmlFormatter_QTV_Network_CheckWeighing_C::PUB_XmlFormatter_QTV_Network_Check
 
 bool PUB_XmlFormatter_QTV_Network_CheckWeighing_C::createResultsNode(UTL_XmlNode_C& task) {
   if (m_pContextualData == nullptr) return Failed(kSrc, "m_pContextualData is null.", __func__, __LINE__);
-  Spec spec = Common(Sample(), SampleIdentificationOn(), true, m_unit, SettingsWord(kInformationUnit));
-  spec.range = Range::Always;
-  return Results(task, spec);
+  Layout layout = Common(Sample(), SampleIdentificationOn(), true, m_unit, SettingsWord(kInformationUnit));
+  layout.range = Range::Always;
+  return Results(task, layout);
 }
 
 // ---- dynamic weighing
@@ -246,8 +247,8 @@ bool PUB_XmlFormatter_QTV_Network_Dynamic_C::createTaskNode(UTL_XmlNode_C& root,
 
 bool PUB_XmlFormatter_QTV_Network_Dynamic_C::createResultsNode(UTL_XmlNode_C& task) {
   if (m_pContextualData == nullptr) return Failed(kSrc, "m_pContextualData is null.", __func__, __LINE__);
-  Spec spec = Common(Sample(), SampleIdentificationOn(), true, m_unit, SettingsWord(kInformationUnit));
-  return Results(task, spec);
+  Layout layout = Common(Sample(), SampleIdentificationOn(), true, m_unit, SettingsWord(kInformationUnit));
+  return Results(task, layout);
 }
 
 }  // namespace BalanceBusiness
