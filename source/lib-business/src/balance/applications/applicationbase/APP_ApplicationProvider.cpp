@@ -10,6 +10,7 @@
 #include "balance/applications/density/APP_DensityAppl.h"
 #include "balance/applications/formulation/APP_FormulationAppl.h"
 #include "balance/applications/piececounting/APP_PieceCountingAppl.h"
+#include "balance/applications/tests/APP_SensitivityTest.h"
 #include "balance/applications/totaling/APP_TotalingAppl.h"
 
 namespace BalanceBusiness {
@@ -36,6 +37,7 @@ void InstallBuiltIns(std::array<Slot, 17>& slots) {
     if (slot.type == APP_TYPE_TOTALING) slot.factory = BuiltIn<APP_TotalingAppl_C>();
     if (slot.type == APP_TYPE_BACK_WEIGHING) slot.factory = BuiltIn<APP_BackWeighingAppl_C>();
     if (slot.type == APP_TYPE_FORMULATION) slot.factory = BuiltIn<APP_FormulationAppl_C>();
+    if (slot.type == APP_TYPE_SENSITIVITY_TEST) slot.factory = BuiltIn<APP_SensitivityTest_C>();
   }
 }
 
@@ -53,7 +55,7 @@ struct Table {
       {APP_TYPE_BACK_WEIGHING, BuiltIn<APP_BackWeighingAppl_C>()},
       {APP_TYPE_PRODUCTION, {}},
       {APP_TYPE_SERVICE, {}},
-      {APP_TYPE_SENSITIVITY_TEST, {}},
+      {APP_TYPE_SENSITIVITY_TEST, BuiltIn<APP_SensitivityTest_C>()},
       {APP_TYPE_REPEATABILITY_TEST, {}},
       {APP_TYPE_ECCENTRICITY_TEST, {}},
       {APP_TYPE_EXTERNAL_ADJUSTMENT, {}},
