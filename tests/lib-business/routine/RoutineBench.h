@@ -17,11 +17,12 @@
 #include "AppBench.h"
 #include "BasicWeighBench.h"
 #include "BindingsSupport.h"
+#include "BusinessFixture.h"
 #include "PublishCapture.h"
+#include "StateFixture.h"
 #include "WeighingFixture.h"
 #include "WeightsFixture.h"
 #include "balance/applications/applicationbase/APP_ApplicationProvider.h"
-#include "balance/applications/tests/APP_SensitivityTest.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_CurrentUser.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
@@ -39,8 +40,8 @@ using BasicWeighTest::EditItem;
 using BasicWeighTest::PutAt;
 
 // A test class with publishing offered at will.
-template <typename Test>
-class Bench : public Test {
+template <typename App>
+class Bench : public App {
  public:
   bool PublishOffered() override { return offered.load(); }
   std::atomic<bool> offered{true};
@@ -214,6 +215,72 @@ class RoutineBench : public AppTest::AppBench {
   }
 
   bindings_test::FakeModule module;
+};
+
+// The bench with one test of type kType running: its events, state and steps.
+template <typename App, APP_ApplicationType_E kType>
+class TestBench : public RoutineBench {
+ protected:
+  void SetUp() override {
+    RoutineBench::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(kType, [] { return std::make_shared<Bench<App>>(); }));
+  }
+  void TearDown() override {
+    app.reset();
+    RoutineBench::TearDown();
+  }
+  void Activate(APP_StartMode_E mode = APP_START_NORMAL) {
+    manager()->ActivateApplication(kType, mode);
+    app = std::dynamic_pointer_cast<Bench<App>>(manager()->CurrentApplication());
+    ASSERT_NE(app, nullptr);
+  }
+  void Close() {
+    manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+    app.reset();
+  }
+  void Event(uint32_t event) { app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(event)); }
+  uint32_t Now() { return app->GetState(); }
+  bool Reaches(uint32_t state) {
+    return BusinessTest::Eventually([&] { return Now() == state; });
+  }
+  // The ends of the procedures may reach the test on another thread: each waits for the
+  // state to move on.
+  void Run(int procedure, int step = 1) {
+    const uint32_t from = Now();
+    ModuleRuns(procedure, step);
+    ASSERT_TRUE(BusinessTest::Eventually([&] { return Now() != from; })) << "still in state " << from;
+  }
+  void Stable(double net, double tare = 0) {
+    StableReading(net, tare);
+    ASSERT_TRUE(BusinessTest::Eventually([&] { return Now() != 9u; })) << "still waiting for stability";
+  }
+  // The test weight placed and read stable: the point is measured (or refused).
+  void Place(double grams, double tare = 0) {
+    Feed(grams, false, 5, tare);
+    ASSERT_EQ(Now(), 9u) << grams;
+    Stable(grams, tare);
+  }
+  // Start, the pan check and the zero: the test waits for the test weight.
+  void StartToTestWeight() {
+    Feed(0);
+    Event(13);
+    ASSERT_EQ(Now(), 1u);
+    Feed(0);
+    ASSERT_EQ(Now(), 3u);
+    Run(3);
+    ASSERT_EQ(Now(), 7u);
+  }
+  // A retry of the finished test up to the test weight.
+  void RetryToTestWeight() {
+    Event(25);
+    ASSERT_EQ(Now(), 1u);
+    Feed(0);
+    Run(3);
+    ASSERT_EQ(Now(), 7u);
+  }
+
+  std::shared_ptr<Bench<App>> app;
 };
 
 }  // namespace RoutineTest

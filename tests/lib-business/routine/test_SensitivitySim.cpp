@@ -19,6 +19,7 @@
 #include "DbusTestBus.h"
 #include "RecordingSystemServices.h"
 #include "RoutineBench.h"
+#include "RoutineSim.h"
 #include "SimHarness.h"
 #include "balance/applications/ADP_StoredResults.h"
 #include "balance/applications/tests/APP_SensitivityTest.h"
@@ -101,16 +102,6 @@ class SensitivitySim : public testing::Test {
     const std::string reply = sim.Call(cmd, args);
     ASSERT_TRUE(SimProcess::Ok(reply)) << cmd << ": " << reply;
   }
-  long Mark() {
-    const std::string reply = sim.Call("mark");
-    return std::atol(reply.c_str() + reply.find("\"result\": ") + 10);
-  }
-  bool ModuleAsked(int proc, long since) {
-    return SimProcess::Ok(sim.Call("wait_for",
-                                   "\"pattern\": {\"dir\": \"in\", \"intf\": 272, \"proc\": " + std::to_string(proc) +
-                                       "}, \"since\": " + std::to_string(since) + ", \"timeout\": 20",
-                                   30000));
-  }
   static void Configure(bool container) {
     EditItem(61113, [&](uint8_t* b) {
       PutAt(b, 96, uint32_t{0});
@@ -151,9 +142,9 @@ class SensitivitySim : public testing::Test {
 
 TEST_F(SensitivitySim, OnePointFromTheZeroToTheHistory) {
   Activate(false);
-  const long mark = Mark();
+  const long mark = SimMark(sim);
   Start();
-  EXPECT_TRUE(ModuleAsked(4, mark)) << "no zero reached the module";
+  EXPECT_TRUE(SimAsked(sim, 4, mark)) << "no zero reached the module";
   ASSERT_TRUE(Reaches(7)) << "state " << app->GetState();
   Load(200.0002);
   ASSERT_TRUE(Reaches(17)) << "state " << app->GetState();

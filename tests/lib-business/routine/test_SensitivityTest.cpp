@@ -17,14 +17,13 @@
 #include "StateFixture.h"
 #include "balance/applications/ADP_StoredResults.h"
 #include "balance/applications/tests/APP_RoutineTestRecords.h"
+#include "balance/applications/tests/APP_SensitivityTest.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/formatter/PUB_RecordViews.h"
 #include "balance/system/core/SYS_System.h"
 
 namespace RoutineTest {
 namespace {
-
-using Sensitivity = Bench<APP_SensitivityTest_C>;
 
 struct Settings {
   Point p1{};
@@ -35,18 +34,12 @@ struct Settings {
   uint8_t retries{3};
 };
 
-class SensitivityBench : public RoutineBench {
+class SensitivityBench : public TestBench<APP_SensitivityTest_C, APP_TYPE_SENSITIVITY_TEST> {
  protected:
   void SetUp() override {
-    RoutineBench::SetUp();
+    TestBench::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_SENSITIVITY_TEST,
-                                                      [] { return std::make_shared<Sensitivity>(); }));
     StoreWeight(0, Weight{});
-  }
-  void TearDown() override {
-    app.reset();
-    RoutineBench::TearDown();
   }
   static void Configure(const Settings& s) {
     EditItem(61113, [&](uint8_t* b) {
@@ -61,53 +54,9 @@ class SensitivityBench : public RoutineBench {
   }
   void Open(const Settings& s = {}, APP_StartMode_E mode = APP_START_NORMAL) {
     Configure(s);
-    manager()->ActivateApplication(APP_TYPE_SENSITIVITY_TEST, mode);
-    app = std::dynamic_pointer_cast<Sensitivity>(manager()->CurrentApplication());
-    ASSERT_NE(app, nullptr);
-  }
-  void Event(uint32_t event) { app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(event)); }
-  uint32_t Now() { return app->GetState(); }
-  // Start, the pan check and the zero: the test waits for the test weight.
-  void StartToTestWeight() {
-    Feed(0);
-    Event(13);
-    ASSERT_EQ(Now(), 1u);
-    Feed(0);
-    ASSERT_EQ(Now(), 3u);
-    Run(3);
-    ASSERT_TRUE(Reaches(7u));
-  }
-  // A retry of the finished test up to the test weight.
-  void RetryToTestWeight() {
-    Event(25);
-    ASSERT_EQ(Now(), 1u);
-    Feed(0);
-    Run(3);
-    ASSERT_EQ(Now(), 7u);
-  }
-  // The test weight placed and read stable: the point is measured (or refused).
-  void Place(double grams) {
-    Feed(grams, false);
-    ASSERT_EQ(Now(), 9u) << grams;
-    Stable(grams);
-  }
-  // The ends of the procedures may reach the test on another thread: each waits for the
-  // state to move on.
-  void Run(int procedure, int step = 1) {
-    const uint32_t from = Now();
-    ModuleRuns(procedure, step);
-    ASSERT_TRUE(BusinessTest::Eventually([&] { return Now() != from; })) << "still in state " << from;
-  }
-  void Stable(double net, double tare = 0) {
-    StableReading(net, tare);
-    ASSERT_TRUE(BusinessTest::Eventually([&] { return Now() != 9u; })) << "still waiting for stability";
-  }
-  bool Reaches(uint32_t state) {
-    return BusinessTest::Eventually([&] { return Now() == state; });
+    Activate(mode);
   }
   ADP_SensitivityTestResult_ST Result() { return app->GetResult(); }
-
-  std::shared_ptr<Sensitivity> app;
 };
 
 TEST_F(SensitivityBench, OnePointIsJudgedAgainstTheWarningAndControlLimits) {
@@ -137,7 +86,7 @@ TEST_F(SensitivityBench, OnePointIsJudgedAgainstTheWarningAndControlLimits) {
     Feed(0);
     EXPECT_EQ(Now(), 18u);
     EXPECT_EQ(Result().result, row.point);
-    manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+    Close();
   }
 }
 
@@ -153,7 +102,7 @@ TEST_F(SensitivityBench, LimitsInPercentAreTakenOfTheTestWeightAndWithoutWarning
     StartToTestWeight();
     Place(row.reading);
     EXPECT_EQ(Result().testPoint1.pointState, row.point);
-    manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+    Close();
   }
 }
 
@@ -178,7 +127,7 @@ TEST_F(SensitivityBench, AReadingOutsideSeventyToOneHundredThirtyPercentIsNotThe
     Feed(reading * 0.3 - 1);
     EXPECT_EQ(Now(), 7u);
     EXPECT_STREQ(app->GetStateData().weightText, "200.0000") << "the nominal text while asking";
-    manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+    Close();
   }
 }
 
@@ -314,7 +263,7 @@ TEST_F(SensitivityBench, TwoPoints) {
     EXPECT_EQ(result.testPoint2.pointState, row.point2);
     EXPECT_STREQ(result.testPoint2.deviation, row.deviation2);
     EXPECT_EQ(result.testPoint2InUse, 1);
-    manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+    Close();
   }
 }
 
@@ -372,7 +321,7 @@ TEST_F(SensitivityBench, AFailedZeroOnTheSecondPointStartsItOverAndACancelThenFa
   EXPECT_EQ(Now(), 1u) << "the second point from the pan check";
   EXPECT_EQ(app->GetCurrentPoint(), 2);
   // A failed zero on the first point returns to the start.
-  manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+  Close();
   Open(Settings{.p2 = Point{.nominal = "100.0000", .index = 1}, .twoPoints = true});
   Feed(0);
   Event(13);
@@ -469,7 +418,7 @@ TEST_F(SensitivityBench, ADueTestWeightRefusesTheStartOrCancelsTheTest) {
   ASSERT_TRUE(app->getDueTextWeightInfo(name, &date));
   EXPECT_STREQ(name, "Due weight");
   EXPECT_EQ(date.year, 2000);
-  manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+  Close();
 
   // A member of the chosen combined weight falls due during the test: the reminders
   // report it from their own thread.
@@ -486,7 +435,7 @@ TEST_F(SensitivityBench, ADueTestWeightRefusesTheStartOrCancelsTheTest) {
   EXPECT_EQ(Result().result, 3);
   ASSERT_TRUE(app->getDueTextWeightInfo(name, &date));
   EXPECT_STREQ(name, "Half B");
-  manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+  Close();
   // Without the reminders the next weight finds the due member.
   StoreWeight(2, Weight{.name = "Half B", .nominal = "100.0000"});
   Open();
@@ -499,7 +448,7 @@ TEST_F(SensitivityBench, ADueTestWeightRefusesTheStartOrCancelsTheTest) {
   EXPECT_TRUE(Raised(110));
   ASSERT_TRUE(app->getDueTextWeightInfo(name, &date));
   EXPECT_STREQ(name, "Half A");
-  manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+  Close();
   SYS_ReminderScheduler_C::Instance()->Init();
 
   // From the reminders' thread: while waiting for the weight it cancels, once the point
@@ -538,12 +487,12 @@ TEST_F(SensitivityBench, TheScheduledStartChoosesTheLowestClassTiesByNameAndStar
   EXPECT_EQ(chosen(), 2);
   EXPECT_EQ(Now(), 1u) << "started at once";
   EXPECT_EQ(Result().startKind, 2u);
-  manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+  Close();
   // Nothing suits: none chosen, no start.
   Open(Settings{.p1 = Point{.nominal = "50.0000", .weightClass = 7, .index = 10}}, APP_START_AUTOMATIC_SCHEDULE);
   EXPECT_EQ(chosen(), 10);
   EXPECT_EQ(Now(), 0u);
-  manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+  Close();
   // A normal start waits for the key and counts as manual.
   Open();
   EXPECT_EQ(Now(), 0u);
@@ -568,7 +517,7 @@ TEST_F(SensitivityBench, TheResultIsPublishedOnlyWhenAskedForAndOffered) {
     ASSERT_EQ(Now(), 18u);
     ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
     EXPECT_EQ(Published().size(), row.published ? 1u : 0u);
-    manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+    Close();
   }
   // The result codes as published, from the message thread.
   SetPublishByte(true);
@@ -600,7 +549,7 @@ TEST_F(SensitivityBench, TheResultIsPublishedOnlyWhenAskedForAndOffered) {
       EXPECT_DOUBLE_EQ(point.measuredWeight, c.reading);
     }
     EXPECT_EQ(point.param.testWeightIndex, 0);
-    manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+    Close();
   }
 }
 
@@ -672,7 +621,7 @@ TEST_F(SensitivityBench, SettingsAndEntriesThatCannotBeUsedRefuseTheStart) {
     const std::string log = BusinessTest::Captured([&] { Event(13); });
     EXPECT_EQ(Now(), 0u);
     EXPECT_NE(log.find(" WARN "), std::string::npos) << log;
-    manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+    Close();
   }
   // The certified weight counts when given.
   StoreWeight(0, Weight{.actual = "200.0004"});

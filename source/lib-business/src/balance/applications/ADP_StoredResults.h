@@ -133,6 +133,7 @@ struct ADP_RepeatabilityTestResult_ST {
   CFG_Test_Weight_ST testWeights[kStoredTestWeights];
 };
 static_assert(sizeof(ADP_RepeatabilityTestResult_ST) == 18616 &&
+              offsetof(ADP_RepeatabilityTestResult_ST, standardDeviation) == 4 &&
               offsetof(ADP_RepeatabilityTestResult_ST, startKind) == 24 &&
               offsetof(ADP_RepeatabilityTestResult_ST, userName) == 28 &&
               offsetof(ADP_RepeatabilityTestResult_ST, levelRestriction) == 117 &&

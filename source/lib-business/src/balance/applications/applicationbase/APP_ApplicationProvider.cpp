@@ -10,6 +10,8 @@
 #include "balance/applications/density/APP_DensityAppl.h"
 #include "balance/applications/formulation/APP_FormulationAppl.h"
 #include "balance/applications/piececounting/APP_PieceCountingAppl.h"
+#include "balance/applications/tests/APP_EccentricityTest.h"
+#include "balance/applications/tests/APP_RepeatabilityTest.h"
 #include "balance/applications/tests/APP_SensitivityTest.h"
 #include "balance/applications/totaling/APP_TotalingAppl.h"
 
@@ -38,6 +40,8 @@ void InstallBuiltIns(std::array<Slot, 17>& slots) {
     if (slot.type == APP_TYPE_BACK_WEIGHING) slot.factory = BuiltIn<APP_BackWeighingAppl_C>();
     if (slot.type == APP_TYPE_FORMULATION) slot.factory = BuiltIn<APP_FormulationAppl_C>();
     if (slot.type == APP_TYPE_SENSITIVITY_TEST) slot.factory = BuiltIn<APP_SensitivityTest_C>();
+    if (slot.type == APP_TYPE_REPEATABILITY_TEST) slot.factory = BuiltIn<APP_RepeatabilityTest_C>();
+    if (slot.type == APP_TYPE_ECCENTRICITY_TEST) slot.factory = BuiltIn<APP_EccentricityTest_C>();
   }
 }
 
@@ -56,8 +60,8 @@ struct Table {
       {APP_TYPE_PRODUCTION, {}},
       {APP_TYPE_SERVICE, {}},
       {APP_TYPE_SENSITIVITY_TEST, BuiltIn<APP_SensitivityTest_C>()},
-      {APP_TYPE_REPEATABILITY_TEST, {}},
-      {APP_TYPE_ECCENTRICITY_TEST, {}},
+      {APP_TYPE_REPEATABILITY_TEST, BuiltIn<APP_RepeatabilityTest_C>()},
+      {APP_TYPE_ECCENTRICITY_TEST, BuiltIn<APP_EccentricityTest_C>()},
       {APP_TYPE_EXTERNAL_ADJUSTMENT, {}},
       {APP_TYPE_INTERNAL_ADJUSTMENT, BuiltIn<APP_InternalAdjustment_C>()},
       {APP_TYPE_SERVICE_TOOL_USER_MODE, {}},

@@ -54,11 +54,6 @@ void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* format, auto.
   Utilities::SYS_DEBUG_Message(kSrc, line, level, format, args...);
 }
 
-void RaiseEvent(uint32_t event) {
-  BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(
-      static_cast<BalanceInterface::BalanceEvent_E>(event));
-}
-
 bool EQ(double a, double b) { return Utilities::UTL_CompEQ(a, b); }
 bool LT(double a, double b) { return Utilities::UTL_CompLT(a, b); }
 bool LE(double a, double b) { return Utilities::UTL_CompLE(a, b); }
@@ -206,9 +201,9 @@ void APP_RoutineTestBase_C::HandleWeightState(const Utilities::WP_WEIGHT_tWeight
       break;
     }
     case APP_RoutineTestState_E_PointMeasured: {
-      if (!CurrentWeight().single) break;
+      if (!RemovalByWeight()) break;
       const double value = m_options.tareContainer && !PlacesOnGross() ? net : gross;
-      if (LT(value, 0.3 * Current().measuredWeight)) PointDone();
+      if (LT(value, 0.3 * MeasuredForRemoval())) PointDone(false, gross);
       break;
     }
     default:
@@ -638,7 +633,7 @@ bool APP_RoutineTestBase_C::On_Confirm() {
       return m_state == APP_RoutineTestState_E_WaitStable;
     }
     case APP_RoutineTestState_E_PointMeasured:
-      PointDone();
+      PointDone(true, SYS_WeightMngr_C::Instance()->GetLastStableWeight().grossWeight);
       return true;
     default:
       return false;
@@ -647,7 +642,11 @@ bool APP_RoutineTestBase_C::On_Confirm() {
 
 bool APP_RoutineTestBase_C::On_Cancel() {
   Entry entry(*this);
-  Log(__LINE__, Utilities::SYS_DEBUG_INFO, "On_Cancel, state:%d", static_cast<int>(m_state));
+  if (m_kind.type == APP_TYPE_ECCENTRICITY_TEST) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "On_Cancel,m_appState:%d", static_cast<int>(m_state));
+  } else {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "On_Cancel, state:%d", static_cast<int>(m_state));
+  }
   // A finished or blocked test is over already: a second cancel would store it twice.
   if (m_state == APP_RoutineTestState_E_Ready || m_state == APP_RoutineTestState_E_Finished ||
       m_state == APP_RoutineTestState_E_Blocked)
@@ -812,6 +811,11 @@ bool APP_RoutineTestBase_C::getDueTextWeightInfo(char* text, Utilities::SYS_Date
 }
 
 // --- what the tests use ---------------------------------------------------------------------
+
+void APP_RoutineTestBase_C::RaiseEvent(uint32_t event) {
+  BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(
+      static_cast<BalanceInterface::BalanceEvent_E>(event));
+}
 
 void APP_RoutineTestBase_C::SetState(uint32_t state) {
   m_state = state;

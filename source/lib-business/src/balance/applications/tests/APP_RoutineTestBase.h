@@ -98,7 +98,8 @@ class APP_RoutineTestBase_C : public APP_UserApplBase_C,
   // A zero that did not succeed (state 3).
   virtual void ZeroFailed() = 0;
   // The measured point was taken off (or confirmed in state 17): the next or the end.
-  virtual void PointDone() = 0;
+  // gross: the weight that took it off, or the last stable one when confirmed.
+  virtual void PointDone(bool confirmed, double gross) = 0;
   virtual void SetCurrentTestResult(APP_RoutineTestFinishReason_E reason) = 0;
   // A cancel now ends the test as failed (something has been measured).
   virtual bool CancelEndsTest() const = 0;
@@ -108,6 +109,10 @@ class APP_RoutineTestBase_C : public APP_UserApplBase_C,
   virtual void FillPublished(PUB_RoutineTestResultData_ST& record) = 0;
   // States 7, 8, 11 and 17 judge the gross weight, not the net one.
   virtual bool PlacesOnGross() const { return false; }
+  // In state 17 the weight shows that the point was taken off (else a confirm does).
+  virtual bool RemovalByWeight() { return CurrentWeight().single; }
+  // What the weight in state 17 is compared with.
+  virtual double MeasuredForRemoval() { return Current().measuredWeight; }
   // State 4: place and tare the container.
   virtual void WaitForContainer(const Utilities::WP_WEIGHT_tWeight& weight);
   // The end of the tare in state 6.
@@ -153,6 +158,7 @@ class APP_RoutineTestBase_C : public APP_UserApplBase_C,
   const CFG_TestPoint_Param_ST& CurrentParam() const { return m_options.points[WeightSlot(m_point)]; }
 
   void SetState(uint32_t state);
+  static void RaiseEvent(uint32_t event);
   void NotifierAppStateChanged();
   // The state record's weight text: zero in the current point's unit, or its nominal text.
   void ShowZero();

@@ -87,7 +87,7 @@ void APP_SensitivityTest_C::ZeroFailed() {
   SetState(APP_RoutineTestState_E_PointMeasured);
 }
 
-void APP_SensitivityTest_C::PointDone() {
+void APP_SensitivityTest_C::PointDone(bool /*confirmed*/, double /*gross*/) {
   if (m_point == 2 || !m_options.twoPoints) {
     FinishTestProcess(APP_RoutineTestFinishReason_E_Normal);
     return;

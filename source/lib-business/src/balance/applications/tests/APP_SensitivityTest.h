@@ -25,7 +25,7 @@ class APP_SensitivityTest_C : public APP_RoutineTestBase_C {
   uint8_t WeightSlot(uint8_t point) const override { return point == 2 ? 1 : 0; }
   void Measure() override;
   void ZeroFailed() override;
-  void PointDone() override;
+  void PointDone(bool confirmed, double gross) override;
   void SetCurrentTestResult(APP_RoutineTestFinishReason_E reason) override;
   bool CancelEndsTest() const override;
   bool SlotMeasured(uint8_t slot) const override;
