@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in application of any type for the application and procedure commands:
 // processing, pause and results set by the test, the host modes of dynamic weighing
-// recorded. Stands in for dynamic weighing until that application exists.
+// and host starts (setCommandId) recorded. Stands in for dynamic weighing until that
+// application exists, and for the external adjustment the adjustment commands start.
 
 #include <atomic>
 #include <cstdint>
@@ -25,7 +26,7 @@ struct FakeState {
   std::atomic<uint16_t> seconds{10};  // the SM4 value
   std::atomic<int> connection{-1};
   std::mutex mutex;
-  std::vector<std::string> calls;  // Init and events, in order
+  std::vector<std::string> calls;  // setCommandId, Init and events, in order
   void Clear() {
     processing = false;
     paused = false;
@@ -62,6 +63,10 @@ class FakeApplication final : public BalanceBusiness::APP_UserApplBase_C {
   void Init(BalanceBusiness::APP_StartMode_E mode) override {
     APP_UserApplBase_C::Init(mode);
     Fake().Note("Init " + std::to_string(static_cast<int>(mode)));
+  }
+  void setCommandId(int connection, const std::string& command) override {
+    Entry entry(*this);
+    Fake().Note("setCommandId " + std::to_string(connection) + " " + command);
   }
   void ExecuteProcessingEvent(BalanceBusiness::APP_OperationEvent_E event) override {
     Entry entry(*this);
