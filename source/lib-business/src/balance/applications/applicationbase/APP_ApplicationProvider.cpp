@@ -11,6 +11,9 @@
 #include "balance/applications/dynamic/APP_DynamicWeighingAppl.h"
 #include "balance/applications/formulation/APP_FormulationAppl.h"
 #include "balance/applications/piececounting/APP_PieceCountingAppl.h"
+#include "balance/applications/tests/APP_EccentricityTest.h"
+#include "balance/applications/tests/APP_RepeatabilityTest.h"
+#include "balance/applications/tests/APP_SensitivityTest.h"
 #include "balance/applications/totaling/APP_TotalingAppl.h"
 
 namespace BalanceBusiness {
@@ -38,6 +41,9 @@ void InstallBuiltIns(std::array<Slot, 17>& slots) {
     if (slot.type == APP_TYPE_BACK_WEIGHING) slot.factory = BuiltIn<APP_BackWeighingAppl_C>();
     if (slot.type == APP_TYPE_FORMULATION) slot.factory = BuiltIn<APP_FormulationAppl_C>();
     if (slot.type == APP_TYPE_DYNAMIC_WEIGHING) slot.factory = BuiltIn<APP_DynamicWeighingAppl_C>();
+    if (slot.type == APP_TYPE_SENSITIVITY_TEST) slot.factory = BuiltIn<APP_SensitivityTest_C>();
+    if (slot.type == APP_TYPE_REPEATABILITY_TEST) slot.factory = BuiltIn<APP_RepeatabilityTest_C>();
+    if (slot.type == APP_TYPE_ECCENTRICITY_TEST) slot.factory = BuiltIn<APP_EccentricityTest_C>();
   }
 }
 
@@ -55,9 +61,9 @@ struct Table {
       {APP_TYPE_BACK_WEIGHING, BuiltIn<APP_BackWeighingAppl_C>()},
       {APP_TYPE_PRODUCTION, {}},
       {APP_TYPE_SERVICE, {}},
-      {APP_TYPE_SENSITIVITY_TEST, {}},
-      {APP_TYPE_REPEATABILITY_TEST, {}},
-      {APP_TYPE_ECCENTRICITY_TEST, {}},
+      {APP_TYPE_SENSITIVITY_TEST, BuiltIn<APP_SensitivityTest_C>()},
+      {APP_TYPE_REPEATABILITY_TEST, BuiltIn<APP_RepeatabilityTest_C>()},
+      {APP_TYPE_ECCENTRICITY_TEST, BuiltIn<APP_EccentricityTest_C>()},
       {APP_TYPE_EXTERNAL_ADJUSTMENT, {}},
       {APP_TYPE_INTERNAL_ADJUSTMENT, BuiltIn<APP_InternalAdjustment_C>()},
       {APP_TYPE_SERVICE_TOOL_USER_MODE, {}},
