@@ -195,6 +195,13 @@ void AppBench::Feed(double net, bool stable, uint32_t status, double tare) {
   Deliver(weight);
 }
 
+void AppBench::FeedInRange(double net, bool stable) {
+  auto weight = WeightsTest::Weight(net, stable);
+  weight.netRange = APP_UserApplBase_C::getWeightRange(net, 0);
+  Utilities::WP_WEIGHT_Seal(weight);
+  Deliver(weight);
+}
+
 void AppBench::SetLevelingRestriction(bool on, bool warnOnly) {
   BALTypes value{};
   value.bytes[0] = on ? 1 : 0;

@@ -81,13 +81,7 @@ class CheckWeighing : public AppTest::AppBench {
   }
   bool Raised(uint32_t event) { return m_notices.Count("OnBalanceEvent " + std::to_string(event)) > 0; }
   void Event(uint32_t event) { app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(event)); }
-  // A sealed weight in the range its value lies in.
-  void FeedIn(double net, bool stable = true) {
-    auto weight = WeightsTest::Weight(net, stable);
-    weight.netRange = APP_UserApplBase_C::getWeightRange(net, 0);
-    Utilities::WP_WEIGHT_Seal(weight);
-    Deliver(weight);
-  }
+  void FeedIn(double net, bool stable = true) { FeedInRange(net, stable); }
   // The module waits for stability and a stable weight ends it.
   void StableSample(double net) {
     Word(2, 6);
