@@ -101,6 +101,15 @@ class BackWeighing : public AppTest::AppBench {
     Utilities::WP_WEIGHT_Seal(weight);
     Deliver(weight);
   }
+  // Immediate capture, no series: started, a sample of 10 g on the pan to be accepted.
+  void SampleOnThePan() {
+    Configure(1, false);
+    Feed(0);
+    Start();
+    Event(13);
+    Feed(10);
+    ASSERT_EQ(Now(), APP_BACKWEIGHING_SAMPLE_ON);
+  }
   // Immediate capture: the sample placed and taken, off the pan, treated, taken, accepted.
   void Measure(double initial, double final) {
     Feed(0);
@@ -247,12 +256,7 @@ TEST_F(BackWeighing, AnApprovedBalanceRefusesMinusTwentyResolutions) {
 }
 
 TEST_F(BackWeighing, AWeightFailingItsCheckIsNeverCaptured) {
-  Configure(1, false);
-  Feed(0);
-  Start();
-  Event(13);
-  Feed(10);
-  ASSERT_EQ(Now(), APP_BACKWEIGHING_SAMPLE_ON);
+  SampleOnThePan();
   Deliver(WeightsTest::Weight(10.2, true));  // not sealed
   (void)m_publish->Take();
   Event(14);
@@ -363,6 +367,19 @@ class BackWeighingSeries : public BackWeighing {
     Start();
     Event(13);
   }
+  // The process record of a series of count samples between two samples (state 22), as
+  // a power cut leaves it; the application comes back with it paused.
+  void StartStoredSeries(uint16_t count) {
+    auto record = std::make_unique<BALTypes>();
+    record->bytes[0] = 1;
+    PutAt(record->bytes, 2, count);
+    PutAt(record->bytes, 3652, uint32_t{22});
+    ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51406, record.get(), false), 1);
+    Configure(1, true, true);
+    Feed(0);
+    Start();
+    ASSERT_EQ(Now(), APP_BACKWEIGHING_SERIES_PAUSED);
+  }
 };
 
 TEST_F(BackWeighingSeries, ThreeSamplesAndTheStatisticsOverTheDifferences) {
@@ -462,16 +479,8 @@ TEST_F(BackWeighingSeries, TheNineHundredNinetyNinthFillsTheSeries) {
     }
     ASSERT_EQ(
         SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51506, samples.data(), 0, 998, sizeof samples[0], false), 1);
-    auto record = std::make_unique<BALTypes>();
-    record->bytes[0] = 1;
-    PutAt(record->bytes, 2, uint16_t{998});
-    PutAt(record->bytes, 3652, uint32_t{22});
-    ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51406, record.get(), false), 1);
   }
-  Configure(1, true, true);
-  Feed(0);
-  Start();
-  ASSERT_EQ(Now(), APP_BACKWEIGHING_SERIES_PAUSED);
+  StartStoredSeries(998);
   ASSERT_EQ(app->getApplicationResultCounter(), 998U);
   Event(36);
   ASSERT_EQ(Now(), APP_BACKWEIGHING_SERIES_READY);
@@ -511,15 +520,7 @@ TEST_F(BackWeighingSeries, AnUnreadableStoredSampleIsSkipped) {
     ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51506, sample.get(), index, 1, sizeof *sample, false),
               1);
   }
-  auto record = std::make_unique<BALTypes>();
-  record->bytes[0] = 1;
-  PutAt(record->bytes, 2, uint16_t{3});
-  PutAt(record->bytes, 3652, uint32_t{22});
-  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51406, record.get(), false), 1);
-  Configure(1, true, true);
-  Feed(0);
-  Start();
-  ASSERT_EQ(Now(), APP_BACKWEIGHING_SERIES_PAUSED);
+  StartStoredSeries(3);
   const auto series = app->GetSeries();
   ASSERT_EQ(series.size(), 2U);
   EXPECT_DOUBLE_EQ(series[0].difference, -0.5);
@@ -627,12 +628,7 @@ TEST_F(BackWeighingPause, ADamagedPausedSampleShowsNineNineNine) {
 }
 
 TEST_F(BackWeighingPause, ADueReminderCancelsARunningZeroAndPauses) {
-  Configure(1, false);
-  Feed(0);
-  Start();
-  Event(13);
-  Feed(10);
-  ASSERT_EQ(Now(), APP_BACKWEIGHING_SAMPLE_ON);
+  SampleOnThePan();
   WeightsTest::ProcedureObserver running;
   ASSERT_TRUE(procedures()->ExecuteWaitingForStability(&running));
   Word(2, 6);
@@ -653,12 +649,7 @@ TEST_F(BackWeighingPause, ADueReminderCancelsARunningZeroAndPauses) {
 
 // Paused while a zero runs: the measurement comes back in the state before the zero.
 TEST_F(BackWeighingPause, APauseDuringAZeroResumesTheMeasuringState) {
-  Configure(1, false);
-  Feed(0);
-  Start();
-  Event(13);
-  Feed(10);
-  ASSERT_EQ(Now(), APP_BACKWEIGHING_SAMPLE_ON);
+  SampleOnThePan();
   app->On_BalanceProcedureStart(3);
   ASSERT_EQ(Now(), APP_BACKWEIGHING_PROCEDURE);
   Event(35);

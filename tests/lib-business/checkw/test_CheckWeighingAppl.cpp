@@ -47,13 +47,7 @@ class CheckWeighing : public AppTest::AppBench {
     AppBench::SetUp();
     if (HasFatalFailure()) return;
     APP_ApplicationProvider_C::ResetFactories();  // the built-in class of type 11
-    // Two ranges: 0.01 g within +/-50 g (range 1), 0.1 g beyond (range 0), 220 g.
-    TestSupport::Balance balance;
-    balance.definitionDP = 2;
-    balance.definitionStep = 10;
-    balance.range1Step = 1;
-    balance.limit1 = 50;
-    TestSupport::LoadBalance(balance);
+    LoadTwoRangeBalance();
     StartPublishing();
   }
   void TearDown() override {

@@ -148,6 +148,18 @@ class Density : public AppTest::AppBench {
     EXPECT_TRUE(app->getApplicationResult(result));
     return result;
   }
+  // Results published to a printer, each one as it comes (byte 2 of 60240).
+  void PublishToPrinter() {
+    EditItem(60240, [](uint8_t* b) {
+      b[0] = 1;  // printer
+      b[2] = 1;
+    });
+    SYS_BusinessPorts::SetDevice(&printer);
+  }
+  struct Printer : SYS_DevicePort_I {
+    bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
+    bool findServiceSetting(uint32_t) override { return false; }
+  } printer;
   std::shared_ptr<APP_DensityAppl_C> app;
 };
 
@@ -402,15 +414,7 @@ TEST_F(Density, PromptsComeBeforeTheResult) {
   APP_AppIdentificationsData_ST ids{};
   BasicWeighTest::SetEntry(ids, 3, "Sample ID", "", true, false, true, 1);
   BasicWeighTest::StoreIdentifications(ids, 61303);
-  EditItem(60240, [](uint8_t* b) {
-    b[0] = 1;  // printer
-    b[2] = 1;  // each result automatically
-  });
-  struct Printer : SYS_DevicePort_I {
-    bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
-    bool findServiceSetting(uint32_t) override { return false; }
-  } printer;
-  SYS_BusinessPorts::SetDevice(&printer);
+  PublishToPrinter();
   // Single: the answer goes with the published result.
   Configure({});
   Start();
@@ -450,14 +454,10 @@ TEST_F(Density, PromptsComeBeforeTheResult) {
 // With the smallest net weight on, each weighing records whether it was above it (1) or
 // below (2).
 TEST_F(Density, TheSmallestNetWeightStateOfEachWeighingIsRecorded) {
-  auto* store = UTL_DataOwner_C::Instance();
-  BALArrayTypes element{};
-  uint32_t length = 0;
-  ASSERT_EQ(store->GetUserDataByOffset(60032, &element, length, 0, 1), 1);
-  element.bytes[1] = 1;  // defined
-  element.bytes[3] = 1;  // smallest net weight on
-  ASSERT_EQ(store->UpdateArrayUserData(60032, 0, &element), 1);
-  (void)SYS_BalanceExecute_C::Instance()->Flush();
+  BasicWeighTest::EditProfile(0, [](uint8_t* b) {
+    b[1] = 1;  // defined
+    b[3] = 1;  // smallest net weight on
+  });
   Configure({});
   Start();
   Prepared();
@@ -625,15 +625,7 @@ TEST_F(DensitySeries, PauseAndTheCompletedSeriesPublished) {
   EXPECT_EQ(count, 2);
   Event(36);
   ASSERT_EQ(Now(), APP_DensityState_E_SeriesReady);
-  EditItem(60240, [](uint8_t* b) {
-    b[0] = 1;  // printer
-    b[2] = 1;  // the series result
-  });
-  struct Printer : SYS_DevicePort_I {
-    bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
-    bool findServiceSetting(uint32_t) override { return false; }
-  } printer;
-  SYS_BusinessPorts::SetDevice(&printer);
+  PublishToPrinter();
   (void)m_publish->Take();
   Event(33);
   SYS_BusinessPorts::SetDevice(nullptr);
@@ -675,27 +667,15 @@ TEST_F(DensitySeries, IdentificationAndProfileChanges) {
   // Paused: a change of the selected profile is not taken.
   Event(35);
   const auto saved = app->GetWeighingProfileSettingData();
-  auto* store = UTL_DataOwner_C::Instance();
-  BALArrayTypes element{};
-  uint32_t length = 0;
-  ASSERT_EQ(store->GetUserDataByOffset(60032, &element, length, 0, 1), 1);
-  element.bytes[1] = 1;
-  element.bytes[122] = static_cast<uint8_t>(saved.bytes[122] + 2);
-  ASSERT_EQ(store->UpdateArrayUserData(60032, 0, &element), 1);
-  (void)SYS_BalanceExecute_C::Instance()->Flush();
+  BasicWeighTest::EditProfile(0, [&](uint8_t* b) {
+    b[1] = 1;
+    b[122] = static_cast<uint8_t>(saved.bytes[122] + 2);
+  });
   EXPECT_EQ(app->GetWeighingProfileSettingData().bytes[122], saved.bytes[122]);
 }
 
 TEST_F(Density, ASingleResultIsPublishedWithBothWeighings) {
-  EditItem(60240, [](uint8_t* b) {
-    b[0] = 1;  // printer
-    b[2] = 1;  // each result automatically
-  });
-  struct Printer : SYS_DevicePort_I {
-    bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
-    bool findServiceSetting(uint32_t) override { return false; }
-  } printer;
-  SYS_BusinessPorts::SetDevice(&printer);
+  PublishToPrinter();
   Configure({});
   Start();
   (void)m_publish->Take();

@@ -82,17 +82,13 @@ class Formulation : public AppTest::AppBench {
   static bool StartsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
   // The selected weighing profile with the smallest net weight on, as a text in grams.
   static void SmallestNetWeight(const char* text) {
-    auto* store = UTL_DataOwner_C::Instance();
-    BALArrayTypes element{};
-    uint32_t length = 0;
-    ASSERT_EQ(store->GetUserDataByOffset(60032, &element, length, 0, 1), 1);
-    element.bytes[1] = 1;  // defined
-    element.bytes[3] = 1;  // smallest net weight on
-    std::memset(element.bytes + 4, 0, 20);
-    std::memcpy(element.bytes + 4, text, std::strlen(text));
-    PutAt(element.bytes, 24, uint32_t{0});  // grams
-    ASSERT_EQ(store->UpdateArrayUserData(60032, 0, &element), 1);
-    (void)SYS_BalanceExecute_C::Instance()->Flush();
+    BasicWeighTest::EditProfile(0, [&](uint8_t* b) {
+      b[1] = 1;  // defined
+      b[3] = 1;  // smallest net weight on
+      std::memset(b + 4, 0, 20);
+      std::memcpy(b + 4, text, std::strlen(text));
+      PutAt(b, 24, uint32_t{0});  // grams
+    });
   }
   APP_WeighingInfo_ST Shown() {
     uint16_t multiplier = 0;

@@ -12,7 +12,6 @@
 
 #include "BasicWeighBench.h"
 #include "PublishCapture.h"
-#include "WeighingFixture.h"
 #include "WeightsFixture.h"
 #include "balance/applications/totaling/APP_TotalingAppl.h"
 #include "balance/publish/PUB_FormatUnion.h"
@@ -112,13 +111,7 @@ TEST_F(Totaling, TheTotalOfARunAndOfItsLastSampleDeleted) {
 // The total text takes the main unit's decimals of range 1, or of range 0 once any
 // sample of the run was weighed there.
 TEST_F(Totaling, TheTotalTextTakesTheDecimalsOfTheRangesWeighed) {
-  // Two ranges: 0.01 g within +/-50 g (range 1), 0.1 g beyond (range 0), 220 g.
-  TestSupport::Balance balance;
-  balance.definitionDP = 2;
-  balance.definitionStep = 10;
-  balance.range1Step = 1;
-  balance.limit1 = 50;
-  TestSupport::LoadBalance(balance);
+  LoadTwoRangeBalance();
   StartRun();
   for (const double net : {10.0, 20.5, 5.0}) {
     FeedInRange(net);
