@@ -91,9 +91,38 @@ struct APP_FormulationStateData_ST {
   char fillUpText[31]{};  // the material added since the last entry
 };
 static_assert(sizeof(APP_FormulationStateData_ST) == 3696);
+// Differential weighing's state record for the work screen (3740 bytes), rebuilt from
+// the current sample for every send.
 struct APP_DifferentialStateData_ST {
   uint32_t state{0};
+  int32_t sampleState{0};
+  uint16_t sampleNumber{1};
+  uint8_t round{0};
+  uint8_t containerTare{0};
+  uint8_t presetTare{0};
+  char initialStr[31]{};
+  uint8_t backWeighings{0};
+  uint8_t differenceRound{0};  // the round whose difference is shown, 0 for none
+  char diffStr[31]{};
+  char finalStr[31]{};
+  APP_AppIdentificationsData_ST ids{};
+  uint8_t stepCompleted{0};
+  int32_t spillCorrection{2};
 };
+static_assert(sizeof(APP_DifferentialStateData_ST) == 3740 &&
+              offsetof(APP_DifferentialStateData_ST, sampleState) == 4 &&
+              offsetof(APP_DifferentialStateData_ST, sampleNumber) == 8 &&
+              offsetof(APP_DifferentialStateData_ST, round) == 10 &&
+              offsetof(APP_DifferentialStateData_ST, containerTare) == 11 &&
+              offsetof(APP_DifferentialStateData_ST, presetTare) == 12 &&
+              offsetof(APP_DifferentialStateData_ST, initialStr) == 13 &&
+              offsetof(APP_DifferentialStateData_ST, backWeighings) == 44 &&
+              offsetof(APP_DifferentialStateData_ST, differenceRound) == 45 &&
+              offsetof(APP_DifferentialStateData_ST, diffStr) == 46 &&
+              offsetof(APP_DifferentialStateData_ST, finalStr) == 77 &&
+              offsetof(APP_DifferentialStateData_ST, ids) == 108 &&
+              offsetof(APP_DifferentialStateData_ST, stepCompleted) == 3732 &&
+              offsetof(APP_DifferentialStateData_ST, spillCorrection) == 3736);
 struct APP_RoutineTestStateData_ST {
   uint32_t state{0};
 };
@@ -119,6 +148,13 @@ struct BALApplicationResult {
   char deviation[31]{};
   char relativeDeviation[31]{};
   Utilities::SYS_Clock_ST taskTimes[3]{};
+  // Differential weighing: the finished samples (the uncompleted result: those not
+  // finished), the application state, the current sample and the application's own list,
+  // valid until its next call of the same kind.
+  uint16_t finishedCount{0};
+  uint32_t applicationState{0};
+  uint16_t currentSample{0};
+  const void* sampleList{nullptr};
 };
 
 // Set when that value must be asked for: sample identification, tasks 1 to 3.

@@ -8,6 +8,7 @@
 #include "balance/applications/backweighing/APP_BackWeighingAppl.h"
 #include "balance/applications/checkweighing/APP_CheckWeighingAppl.h"
 #include "balance/applications/density/APP_DensityAppl.h"
+#include "balance/applications/differentialweighing/APP_DifferentialWeighingAppl.h"
 #include "balance/applications/formulation/APP_FormulationAppl.h"
 #include "balance/applications/piececounting/APP_PieceCountingAppl.h"
 #include "balance/applications/totaling/APP_TotalingAppl.h"
@@ -36,6 +37,7 @@ void InstallBuiltIns(std::array<Slot, 17>& slots) {
     if (slot.type == APP_TYPE_TOTALING) slot.factory = BuiltIn<APP_TotalingAppl_C>();
     if (slot.type == APP_TYPE_BACK_WEIGHING) slot.factory = BuiltIn<APP_BackWeighingAppl_C>();
     if (slot.type == APP_TYPE_FORMULATION) slot.factory = BuiltIn<APP_FormulationAppl_C>();
+    if (slot.type == APP_TYPE_DIFFERENTIAL_WEIGHING) slot.factory = BuiltIn<APP_DifferentialWeighingAppl_C>();
   }
 }
 
@@ -47,7 +49,7 @@ struct Table {
       {APP_TYPE_FORMULATION, BuiltIn<APP_FormulationAppl_C>()},
       {APP_TYPE_DYNAMIC_WEIGHING, {}},
       {APP_TYPE_DENSITY, BuiltIn<APP_DensityAppl_C>()},
-      {APP_TYPE_DIFFERENTIAL_WEIGHING, {}},
+      {APP_TYPE_DIFFERENTIAL_WEIGHING, BuiltIn<APP_DifferentialWeighingAppl_C>()},
       {APP_TYPE_CHECK_WEIGHING, BuiltIn<APP_CheckWeighingAppl_C>()},
       {APP_TYPE_TOTALING, BuiltIn<APP_TotalingAppl_C>()},
       {APP_TYPE_BACK_WEIGHING, BuiltIn<APP_BackWeighingAppl_C>()},

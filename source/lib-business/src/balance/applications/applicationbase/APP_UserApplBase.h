@@ -65,6 +65,7 @@ enum APP_ToleranceResultState_E : uint32_t {
 };
 
 struct CFG_Test_Weight_ST;
+struct PUB_SeriesIdentifications_ST;
 
 class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObserver_I, public SYS_NVDataObserver_I {
  public:
@@ -192,6 +193,11 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
                                const char* function);
   virtual void PublishOneSample(const Utilities::WP_WEIGHT_tWeight& weight, PUB_PublishType_E type,
                                 Utilities::SYS_Clock_ST* taskTimes, Utilities::SYS_Clock_ST time);
+  // The three task identifications a publication carries: those enabled and of series
+  // type, each with its label and the formatted task time (automatic ones, when times are
+  // given) or its value in values. values' texts are read within their fields.
+  void FillPublishedTaskIds(PUB_SeriesIdentifications_ST& series, const APP_AppIdentificationsData_ST& values,
+                            const Utilities::SYS_Clock_ST* taskTimes);
 
   bool HaveBeenDestructed() const { return m_bHaveBeenDestructed.load(); }
   bool IsLevelingRestricted() const { return m_levelRestriction.load(); }
