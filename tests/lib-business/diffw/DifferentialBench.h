@@ -38,6 +38,25 @@ struct Settings {
   uint16_t range{0};  // acceptance range in percent, 0: off
 };
 
+// The settings (user data 61112), written as the settings screen would.
+inline void ConfigureDifferential(const Settings& s) {
+  using BasicWeighTest::PutAt;
+  BasicWeighTest::EditItem(61112, [&](uint8_t* b) {
+    PutAt(b, 112, s.mode);
+    b[144] = s.statistics ? 1 : 0;
+    PutAt(b, 146, s.range);
+    b[148] = s.range != 0 ? 1 : 0;
+    b[152] = s.samples;
+    b[153] = s.backWeighings;
+    PutAt(b, 156, s.sequence);
+    b[160] = s.container ? 1 : 0;
+    b[161] = s.spill ? 1 : 0;
+    b[162] = s.units;
+    PutAt(b, 164, s.decimals);
+    b[168] = s.differenceValue;
+  });
+}
+
 class DifferentialBench : public AppTest::AppBench {
  protected:
   using State = BalanceBusiness::APP_DifferentialWeighingState_E;
@@ -54,23 +73,7 @@ class DifferentialBench : public AppTest::AppBench {
     AppBench::TearDown();
   }
 
-  static void Configure(const Settings& s) {
-    using BasicWeighTest::PutAt;
-    BasicWeighTest::EditItem(61112, [&](uint8_t* b) {
-      PutAt(b, 112, s.mode);
-      b[144] = s.statistics ? 1 : 0;
-      PutAt(b, 146, s.range);
-      b[148] = s.range != 0 ? 1 : 0;
-      b[152] = s.samples;
-      b[153] = s.backWeighings;
-      PutAt(b, 156, s.sequence);
-      b[160] = s.container ? 1 : 0;
-      b[161] = s.spill ? 1 : 0;
-      b[162] = s.units;
-      PutAt(b, 164, s.decimals);
-      b[168] = s.differenceValue;
-    });
-  }
+  static void Configure(const Settings& s) { ConfigureDifferential(s); }
   // An approved balance: its legal-for-trade selection and derived verification.
   static void Approved(bool on) {
     const uint16_t selection = on ? 3 : 0;

@@ -1,7 +1,8 @@
 #pragma once
 // Small readings the applications take of a weight record, the clock and user data:
 // one value of the record in grams or in the active display unit, its number and unit
-// texts, now, and one byte of a user-data item; and a text put into a fixed field.
+// texts, now, and one byte of a user-data item; a text put into a fixed field, and the
+// texts of a stored record ended inside their fields.
 
 #include <algorithm>
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "system/SYS_Clock.h"
@@ -67,6 +69,19 @@ template <size_t N>
 void PutText(char (&field)[N], const std::string& text) {
   std::memset(field, 0, N);
   std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+// A text read back from storage ends inside its field.
+template <size_t N>
+void Terminate(char (&text)[N]) {
+  text[N - 1] = '\0';
+}
+
+inline void TerminateIds(APP_AppIdentificationsData_ST& ids) {
+  for (auto& e : ids.entries) {
+    Terminate(e.label);
+    Terminate(e.value);
+  }
 }
 
 }  // namespace BalanceBusiness::APP_WeightValues

@@ -1352,16 +1352,7 @@ void APP_BackWeighingAppl_C::PrintResults() {
   FillPublishedTaskIds(r.series, m_publishIds, m_seriesTimes);
   BALApplicationResult texts{};
   FillStatisticsTexts(texts);
-  if (texts.statisticsPresent != 0) {
-    r.sampleCount = texts.statisticsCount;
-    Put(r.statistics.average, texts.mean);
-    Put(r.statistics.sum, texts.sum);
-    Put(r.statistics.minimum, texts.minimum);
-    Put(r.statistics.maximum, texts.maximum);
-    Put(r.statistics.range, texts.range);
-    Put(r.statistics.deviation, texts.deviation);
-    Put(r.statistics.relativeDeviation, texts.relativeDeviation);
-  }
+  APP_PutStatisticsTexts(texts, r);
   Defer([record, copy] {
     PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_BACK_WEIGHING_RESULT, *record, copy);
   });

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "balance/applications/applicationbase/APP_WeightValues.h"
+#include "balance/publish/PUB_FormatUnion.h"
 #include "common/UTL_Math.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
@@ -153,6 +155,18 @@ void APP_DifferenceStatisticsTexts(const UTL_SampleResult_C& statistics, int32_t
   }
 }
 
+void APP_PutStatisticsTexts(const BALApplicationResult& texts, PUB_ApplicationResultData_ST& record) {
+  if (texts.statisticsPresent == 0) return;
+  record.sampleCount = texts.statisticsCount;
+  APP_WeightValues::PutText(record.statistics.average, texts.mean);
+  APP_WeightValues::PutText(record.statistics.sum, texts.sum);
+  APP_WeightValues::PutText(record.statistics.minimum, texts.minimum);
+  APP_WeightValues::PutText(record.statistics.maximum, texts.maximum);
+  APP_WeightValues::PutText(record.statistics.range, texts.range);
+  APP_WeightValues::PutText(record.statistics.deviation, texts.deviation);
+  APP_WeightValues::PutText(record.statistics.relativeDeviation, texts.relativeDeviation);
+}
+
 void APP_DifferenceAcceptanceWindow(const UTL_SampleResult_C& statistics, uint16_t rangePercent, uint32_t mainUnit,
                                     char* lower, char* upper) {
   const int32_t dp = ADP_SystemParameter_I::GetCurrentDecimalPlaces(true, true) + 1;
@@ -185,17 +199,8 @@ void APP_DifferenceAcceptanceWindow(const UTL_SampleResult_C& statistics, uint16
 }
 
 namespace {
-template <size_t N>
-void Terminate(char (&text)[N]) {
-  text[N - 1] = '\0';
-}
-
-void TerminateIds(APP_AppIdentificationsData_ST& ids) {
-  for (auto& e : ids.entries) {
-    Terminate(e.label);
-    Terminate(e.value);
-  }
-}
+using APP_WeightValues::Terminate;
+using APP_WeightValues::TerminateIds;
 
 void TerminateStep(ADP_BackWeighingStep_ST& step) { Terminate(step.text); }
 }  // namespace

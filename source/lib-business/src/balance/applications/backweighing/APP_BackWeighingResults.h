@@ -17,6 +17,8 @@
 
 namespace BalanceBusiness {
 
+struct PUB_ApplicationResultData_ST;
+
 // Setting "difference value" (byte 160 of the settings): 1 takes the magnitude. Note
 // that differential weighing reads the same byte the other way round.
 enum APP_BackWeighingDiffValue_E : uint32_t {
@@ -77,6 +79,10 @@ APP_DifferenceForms_ST APP_ComputeDifferenceForms(double initial, double final, 
 // stay cleared, and statisticsPresent 0, when the statistic holds no value.
 void APP_DifferenceStatisticsTexts(const UTL_SampleResult_C& statistics, int32_t sumDecimals, uint32_t mainUnit,
                                    BALApplicationResult& result);
+
+// The statistic texts and their count into a series' publish record; nothing without a
+// statistic.
+void APP_PutStatisticsTexts(const BALApplicationResult& texts, PUB_ApplicationResultData_ST& record);
 
 // The acceptance window of the next difference, texts (value and unit, at most 29
 // characters) with one decimal more than the display: around the average a by the range

@@ -850,17 +850,10 @@ void APP_DifferentialWeighingAppl_C::PrintResults() {
   r.resultNumber = static_cast<uint16_t>(copy->size());
   r.samples = copy->empty() ? nullptr : copy->data();
   FillPublishedTaskIds(r.series, m_nextIds, m_seriesTimes);
-  if (StatisticsOn() && m_resultStatistic.GetSamplesCount() > 0) {
+  if (StatisticsOn()) {
     BALApplicationResult texts{};
     APP_DifferenceStatisticsTexts(m_resultStatistic, getCalculateUnitDp(), m_mainUnit, texts);
-    r.sampleCount = texts.statisticsCount;
-    PutText(r.statistics.average, texts.mean);
-    PutText(r.statistics.sum, texts.sum);
-    PutText(r.statistics.minimum, texts.minimum);
-    PutText(r.statistics.maximum, texts.maximum);
-    PutText(r.statistics.range, texts.range);
-    PutText(r.statistics.deviation, texts.deviation);
-    PutText(r.statistics.relativeDeviation, texts.relativeDeviation);
+    APP_PutStatisticsTexts(texts, r);
   }
   Defer([record, copy] {
     PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_DIFFERENTIAL_RESULT, *record, copy);

@@ -8,23 +8,14 @@
 #include "system/SYS_Debug.h"
 
 namespace BalanceBusiness {
+using APP_WeightValues::Terminate;
+using APP_WeightValues::TerminateIds;
+
 namespace {
 constexpr const char* kSrc =
     "source/lib-business/src/balance/applications/differentialweighing/APP_DifferentialWeighingRecords";
 constexpr size_t kTextLimit = 30;
 constexpr const char* kNone = "---";
-
-template <size_t N>
-void Terminate(char (&text)[N]) {
-  text[N - 1] = '\0';
-}
-
-void TerminateIds(APP_AppIdentificationsData_ST& ids) {
-  for (auto& e : ids.entries) {
-    Terminate(e.label);
-    Terminate(e.value);
-  }
-}
 
 bool Finite(double value) { return std::isfinite(value); }
 }  // namespace
