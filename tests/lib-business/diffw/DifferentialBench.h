@@ -116,6 +116,25 @@ class DifferentialBench : public AppTest::AppBench {
     Utilities::WP_WEIGHT_Seal(weight);
     Deliver(weight);
   }
+  // Immediate capture (mode 1): the sample placed and accepted, its weight tested.
+  void InitialImmediate(double grams) {
+    Feed(grams);
+    Event(27);
+    Feed(grams);
+  }
+  // Mode 1: the sample taken off, the treated sample placed and accepted, tested.
+  void FinalImmediate(double grams) {
+    Feed(0);
+    Feed(grams);
+    Event(27);
+    Feed(grams);
+  }
+  // Mode 1, one back-weighing: a sample from an empty pan to its result (29).
+  void WeighImmediate(double initial, double final) {
+    Feed(0);
+    InitialImmediate(initial);
+    FinalImmediate(final);
+  }
   // Manual stable capture (mode 0): the sample placed, accepted and captured stable.
   void CaptureManual(double net) {
     Feed(net);

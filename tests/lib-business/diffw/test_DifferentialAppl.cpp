@@ -24,17 +24,6 @@ using BasicWeighTest::EditItem;
 
 class Differential : public DifferentialBench {
  protected:
-  // Immediate capture (mode 1): the sample placed and accepted, taken off, the treated
-  // sample placed and accepted; the sample then shows its result (29).
-  void WeighImmediate(double initial, double final) {
-    Feed(initial);
-    Event(27);
-    Feed(initial);
-    Feed(0);
-    Feed(final);
-    Event(27);
-    Feed(final);
-  }
   // One sample of a one-round series in mode 0, from placing it to its result (29).
   void WeighStable(double initial, double final) {
     Feed(0);

@@ -1,7 +1,9 @@
 // Differential weighing against the weighing-module simulator (0.001 g x 220 g, no
 // noise): two samples weighed sample by sample with one back-weighing in stable mode,
 // the module's stability waits ending the captures; every captured weight is published
-// with the simulator's weight, and the series with its differences.
+// with the simulator's weight, and the series with its differences. Initial weights
+// first with spill correction: a residue left on the pan comes off the initial weight
+// and the module is zeroed at once.
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,48 @@ TEST_F(DifferentialSim, TwoSamplesSampleBySamplePublishTheSimulatorsWeights) {
   ASSERT_NE(r.samples, nullptr);
   EXPECT_STREQ(static_cast<const ADP_DifferentialWeighingSample_ST*>(r.samples)[0].finals[0].difference, "-0.500 g");
   SYS_BusinessPorts::SetDevice(nullptr);
+}
+
+TEST_F(DifferentialSim, InitialWeightsFirstWithASpillCorrectionZeroesTheModule) {
+  const std::string zeroed = R"("dir": "in", "intf": 272, "proc": 6)";
+  ConfigureDifferential({.mode = 0, .samples = 2, .backWeighings = 1, .sequence = 0, .spill = true});
+  ActivateDifferential();
+  Load(0, 0.0005);
+  Event(13);
+  ASSERT_TRUE(WaitSampleState(APP_DIFF_SAMPLE_PLACE)) << "state " << SampleState();
+  Load(10.0, 0.0005);
+  ASSERT_TRUE(WaitSampleState(APP_DIFF_SAMPLE_ON)) << "state " << SampleState();
+  Event(27);
+  ASSERT_TRUE(WaitSampleState(APP_DIFF_SAMPLE_SPILL_REMOVE)) << "state " << SampleState();
+  EXPECT_TRUE(sim.NoEvent(zeroed));
+  taken.clear();
+  // The sample taken off, 3 mg of it left on the pan.
+  Load(0.003, 0.0005);
+  ASSERT_TRUE(WaitSampleState(APP_DIFF_SAMPLE_SPILL_DONE)) << "state " << SampleState();
+  EXPECT_TRUE(sim.WaitFor(zeroed)) << "the module was not zeroed";
+  auto sample = app->getSingleSampleResult();
+  EXPECT_EQ(sample.spillCorrection, 1);
+  EXPECT_NEAR(sample.initial.value, 9.997, 1e-9);
+  EXPECT_STREQ(sample.initial.text, "9.997 g");
+  ASSERT_TRUE(WaitPublished(PUB_TYPE_TRANSFER_SAMPLE, 1));
+  EXPECT_NEAR(Of(PUB_TYPE_TRANSFER_SAMPLE).back().record->singleSample.weight.netWeight, 9.997, 1e-9)
+      << "the corrected initial weight is published";
+  Event(44);
+  ASSERT_TRUE(BusinessTest::Eventually([&] { return app->GetStateData().sampleNumber == 2; }));
+  // The pan reads from the new zero: the residue is no longer weighed.
+  Load(20.003, 0.005);
+  ASSERT_TRUE(WaitSampleState(APP_DIFF_SAMPLE_ON)) << "state " << SampleState();
+  Event(27);
+  ASSERT_TRUE(WaitSampleState(APP_DIFF_SAMPLE_SPILL_REMOVE)) << "state " << SampleState();
+  Load(0.003, 0.005);
+  ASSERT_TRUE(WaitSampleState(APP_DIFF_SAMPLE_SPILL_DONE)) << "state " << SampleState();
+  sample = app->getSingleSampleResult();
+  EXPECT_EQ(sample.spillCorrection, 1);
+  EXPECT_NEAR(sample.initial.value, 20.0, 1e-9) << "nothing left to take off";
+  notices.Clear();
+  Event(44);
+  EXPECT_TRUE(notices.WaitFor("OnBalanceEvent 665")) << "all initial weights taken";
+  EXPECT_EQ(app->GetStateData().sampleNumber, 1);
 }
 
 }  // namespace

@@ -62,13 +62,8 @@ TEST_F(DifferentialStore, DestroyedInRoundTwoItComesBackPausedInThatRound) {
   Feed(0);
   Start();
   Event(13);
-  Feed(10);
-  Event(27);
-  Feed(10);
-  Feed(0);
-  Feed(9.5);
-  Event(27);
-  Feed(9.5);
+  InitialImmediate(10);
+  FinalImmediate(9.5);
   ASSERT_EQ(SampleState(), APP_DIFF_SAMPLE_REMOVE_1) << "round 1 taken, more follow";
   Event(27);
   ASSERT_EQ(SampleState(), APP_DIFF_SAMPLE_TREATED_ON_2) << "the treated sample is back on the pan";

@@ -157,6 +157,18 @@ struct BALApplicationResult {
   const void* sampleList{nullptr};
 };
 
+// A search in differential weighing's samples: the matches, by number and by sample ID
+// (a sample found both ways counts in both and once in the total), and the list of the
+// samples found (full sample records, or entries of the list of samples not finished),
+// valid until the next search of the same kind.
+struct BALSearchResult {
+  uint16_t total{0};
+  uint16_t byNumber{0};
+  uint16_t byId{0};
+  uint32_t count{0};
+  const void* list{nullptr};
+};
+
 // Set when that value must be asked for: sample identification, tasks 1 to 3.
 struct APP_AppSampleIdNeedPrompt_ST {
   uint8_t sample{0};

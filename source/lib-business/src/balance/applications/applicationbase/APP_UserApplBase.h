@@ -257,6 +257,8 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   bool FormatTargetDifference(const Utilities::WP_WEIGHT_tWeight& weight, double diff, uint32_t unit, char (&text)[15],
                               const char* function);
   uint8_t SettingByte(size_t offset) const { return m_settings.bytes[offset]; }
+  // A value raised in the loaded settings only (the stored item stays).
+  void SetSettingByte(size_t offset, uint8_t value) { m_settings.bytes[offset] = value; }
   uint32_t SettingWord(size_t offset) const;
   // Activates a business unit as a unit selection; false (FAIL line) without a platform unit.
   bool ActivateUnit(uint16_t selection, uint32_t unit, const char* function);

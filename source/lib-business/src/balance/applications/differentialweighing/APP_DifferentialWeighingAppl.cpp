@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
+#include "balance/applications/applicationbase/APP_TimerPool.h"
 #include "balance/applications/applicationbase/APP_WeightValues.h"
 #include "balance/applications/backweighing/APP_BackWeighingResults.h"
 #include "balance/applications/differentialweighing/APP_DifferentialWeighingDefs.h"
@@ -25,6 +27,7 @@
 #include "morvanewrapper/ADP_WeighingParameter.h"
 #include "qz-rpc/srv/RPC_Setup.h"
 #include "system/SYS_Debug.h"
+#include "system/timer/SYS_Timer.h"
 #include "weighing/WP_BalanceMngr_C.h"
 
 namespace BalanceBusiness {
@@ -39,9 +42,30 @@ APP_DifferentialWeighingAppl_C::APP_DifferentialWeighingAppl_C() {
   PutText(m_appStateInfo.initialStr, kNone);
   PutText(m_appStateInfo.diffStr, kNone);
   PutText(m_appStateInfo.finalStr, kNone);
+  m_spillTimer = APP_TimerPool_C::Instance().Acquire(this);
 }
 
-APP_DifferentialWeighingAppl_C::~APP_DifferentialWeighingAppl_C() { PUB_PublishManage_C::Instance()->CancelPublish(); }
+APP_DifferentialWeighingAppl_C::~APP_DifferentialWeighingAppl_C() {
+  ReturnSpillTimer();
+  PUB_PublishManage_C::Instance()->CancelPublish();
+}
+
+void APP_DifferentialWeighingAppl_C::Release() {
+  ReturnSpillTimer();
+  APP_UserApplBase_C::Release();
+}
+
+void APP_DifferentialWeighingAppl_C::ReturnSpillTimer() {
+  PlatformCore::SYS_Timer_C* timer = nullptr;
+  {
+    Entry entry(*this);
+    m_released = true;
+    m_spillSample = 0;
+    timer = std::exchange(m_spillTimer, nullptr);
+  }
+  // Without the lock: an expiry under way may be waiting for it.
+  APP_TimerPool_C::Instance().Return(timer);
+}
 
 // --- settings --------------------------------------------------------------------------------
 
@@ -222,6 +246,7 @@ void APP_DifferentialWeighingAppl_C::ClearData(bool keepStopEvent) {
   m_navigated = false;
   m_settingPresetTare = false;
   m_presetTareAtStart = false;
+  StopSpillTimer();
   if (!keepStopEvent || m_lastEvent != kStop) m_lastEvent = 0;
   InitIdentificationsData();
 }
@@ -305,6 +330,16 @@ std::vector<ADP_DifferentialWeighingSample_ST> APP_DifferentialWeighingAppl_C::G
 uint16_t APP_DifferentialWeighingAppl_C::GetStatisticCount() {
   Entry entry(*this);
   return m_resultStatistic.GetSamplesCount();
+}
+
+bool APP_DifferentialWeighingAppl_C::IsSpillTimerRunning() {
+  Entry entry(*this);
+  return m_spillTimer != nullptr && m_spillTimer->IsRunning();
+}
+
+const PlatformCore::SYS_Timer_C* APP_DifferentialWeighingAppl_C::SpillTimer() {
+  Entry entry(*this);
+  return m_spillTimer;
 }
 
 bool APP_DifferentialWeighingAppl_C::IsProcessing() {
@@ -540,6 +575,10 @@ void APP_DifferentialWeighingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E
       // Only a sample that has not begun: a later one would lose its weighings.
       if (running && sample->state <= APP_DIFF_SAMPLE_PROMPT) On_StartSample();
       break;
+    case kDeleteLastValue:
+      (void)On_DeleteLastValue();
+      NotifierAppStateChanged();
+      break;
     default:
       APP_UserApplBase_C::ExecuteProcessingEvent(event);
       break;
@@ -567,6 +606,7 @@ bool APP_DifferentialWeighingAppl_C::startByIndex(uint16_t number, bool navigate
   }
   const bool paused = m_appState == APP_DIFFERENTIAL_PAUSED || m_appState == APP_DIFFERENTIAL_PAUSED_FINISHED;
   m_navigated = paused ? false : navigate;
+  if (m_spillSample != 0 && m_spillSample != number) StopSpillTimer();
   m_previousNumber = m_currentNumber;
   m_currentNumber = number;
   m_cursor = static_cast<size_t>(sample - m_samples.data());
@@ -858,6 +898,187 @@ void APP_DifferentialWeighingAppl_C::PrintResults() {
   Defer([record, copy] {
     PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_DIFFERENTIAL_RESULT, *record, copy);
   });
+}
+
+// --- adding, resetting and searching samples ------------------------------------------------------
+
+bool APP_DifferentialWeighingAppl_C::addSamples(uint8_t total) {
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return false;
+  if (total == 0) {
+    m_waitValue = 2;
+    return true;
+  }
+  const auto count = static_cast<uint16_t>(m_samples.size());
+  // Fewer samples than the series holds would leave the tail out at the next start.
+  if (total <= count || total > kDifferentialMaxSamples) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                 "addSamples: %d samples refused, the series holds %d", static_cast<int>(total),
+                                 static_cast<int>(count));
+    return false;
+  }
+  const bool finished = m_appState == APP_DIFFERENTIAL_PAUSED_FINISHED || m_appState == APP_DIFFERENTIAL_FINISHED;
+  m_notification = ADP_DIFFERENTIAL_NOTIFY_NONE;
+  SetSettingByte(kSamples, total);
+  m_waitValue = 0;
+  const auto& stored = m_storedIds.entries;
+  const bool counted = stored[3].active != 0 && stored[3].timeStampDefault != 0;
+  for (uint16_t number = count + 1; number <= total; ++number) {
+    m_samples.emplace_back();
+    ADP_DifferentialWeighingSample_ST& sample = m_samples.back();
+    APP_DifferentialClearSample(sample, number, BackWeighingsSetting(), ContainerOn());
+    if (number == count + 1 && finished) {
+      // Prepared for a following series when the last one finished.
+      sample.ids = m_nextIds;
+    } else {
+      sample.ids = m_storedIds;
+      if (counted) {
+        if (number == count + 1 && count > 0)
+          std::memcpy(m_nextIds.entries[3].value, m_samples[count - 1].ids.entries[3].value,
+                      sizeof m_nextIds.entries[3].value);
+        AutoIncreaseId();
+        std::memcpy(sample.ids.entries[3].value, m_nextIds.entries[3].value, sizeof sample.ids.entries[3].value);
+      }
+    }
+    APP_WeightValues::TerminateIds(sample.ids);
+    const char* text = "";
+    if (stored[3].active != 0) {
+      text = sample.ids.entries[3].value;
+    } else {
+      for (int i = 0; i < 3; ++i) {
+        if (stored[i].active != 0 && stored[i].type != 0) {
+          text = sample.ids.entries[i].value;
+          break;
+        }
+      }
+    }
+    PutText(sample.sampleId, text);
+    StoreSample(sample);
+  }
+  m_appState = APP_DIFFERENTIAL_RUNNING;
+  (void)WriteBackup("addSamples");
+  StartNextSample();
+  return true;
+}
+
+bool APP_DifferentialWeighingAppl_C::addBackWeighings(uint16_t number) {
+  Entry entry(*this);
+  ADP_DifferentialWeighingSample_ST* sample = Find(number);
+  if (sample == nullptr || sample->state != APP_DIFF_SAMPLE_FINISHED || sample->finalCount >= kDifferentialMaxRounds) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                 "addBackWeighings: sample %d takes no further back-weighing",
+                                 static_cast<int>(number));
+    return false;
+  }
+  ++sample->finalCount;
+  sample->round = sample->finalCount;
+  sample->state = sample->finalCount == 2 ? APP_DIFF_SAMPLE_PLACE_TREATED_2 : APP_DIFF_SAMPLE_PLACE_TREATED_3;
+  StoreSample(*sample);
+  if (m_appState == APP_DIFFERENTIAL_FINISHED || m_appState == APP_DIFFERENTIAL_PAUSED_FINISHED) {
+    m_previousNumber = m_currentNumber;
+    m_currentNumber = number;
+    m_cursor = static_cast<size_t>(sample - m_samples.data());
+    if (m_appState == APP_DIFFERENTIAL_FINISHED) {
+      m_appState = APP_DIFFERENTIAL_RUNNING;
+      // Its next weighing is on its own tare again.
+      RestoreTare(*sample);
+    } else {
+      m_appState = APP_DIFFERENTIAL_PAUSED;
+    }
+    RefreshTexts(*sample);
+  }
+  (void)WriteBackup("addBackWeighings");
+  NotifierAppStateChanged();
+  return true;
+}
+
+bool APP_DifferentialWeighingAppl_C::resetSamples(std::list<uint16_t> numbers) {
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return false;
+  const Weight stable = LastStable();
+  const ADP_DifferentialWeighingSample_ST* current = Current();
+  bool currentReset = false;
+  ADP_DifferentialWeighingSample_ST* first = nullptr;
+  for (const uint16_t number : numbers) {
+    ADP_DifferentialWeighingSample_ST* sample = Find(number);
+    if (sample == nullptr) continue;
+    if (first == nullptr) first = sample;
+    if (sample == current) {
+      ClearTare();
+      currentReset = true;
+    }
+    DeleteSampleFromStatistic(*sample);
+    auto ids = std::make_unique<APP_AppIdentificationsData_ST>(sample->ids);
+    char sampleId[sizeof sample->sampleId];
+    std::memcpy(sampleId, sample->sampleId, sizeof sampleId);
+    APP_DifferentialClearSample(*sample, number, BackWeighingsSetting(), ContainerOn());
+    sample->ids = *ids;
+    std::memcpy(sample->sampleId, sampleId, sizeof sampleId);
+    if (ContainerOn()) {
+      sample->state = UTL_CompGT(GrossGrams(stable), ContainerThreshold()) ? APP_DIFF_SAMPLE_CONTAINER_ON
+                                                                           : APP_DIFF_SAMPLE_PLACE_CONTAINER;
+    } else {
+      const double placed = (CaptureMode() == kModeAuto ? 10 : 1) * D();
+      sample->state = UTL_CompGE(NetGrams(stable), placed) ? APP_DIFF_SAMPLE_ON : APP_DIFF_SAMPLE_PLACE;
+    }
+    StoreSample(*sample);
+  }
+  if (first == nullptr) return false;
+  m_waitValue = 0;
+  m_notification = ADP_DIFFERENTIAL_NOTIFY_NONE;
+  bool madeCurrent = false;
+  const uint32_t before = m_appState;
+  if (before == APP_DIFFERENTIAL_PAUSED_FINISHED || before == APP_DIFFERENTIAL_FINISHED) {
+    m_previousNumber = m_currentNumber;
+    m_currentNumber = first->number;
+    m_cursor = static_cast<size_t>(first - m_samples.data());
+    m_appState = before == APP_DIFFERENTIAL_FINISHED ? APP_DIFFERENTIAL_RUNNING : APP_DIFFERENTIAL_PAUSED;
+    madeCurrent = true;
+  }
+  if (madeCurrent || before == APP_DIFFERENTIAL_PAUSED) {
+    if (ADP_DifferentialWeighingSample_ST* sample = Current(); sample != nullptr) {
+      sample->changed = APP_WeightValues::Now();
+      StoreSample(*sample);
+      RefreshTexts(*sample);
+    }
+  }
+  (void)WriteBackup("resetSamples");
+  NotifierAppStateChanged();
+  const bool paused = m_appState == APP_DIFFERENTIAL_PAUSED || m_appState == APP_DIFFERENTIAL_PAUSED_FINISHED;
+  if ((currentReset || madeCurrent) && !paused) (void)startByIndex(m_currentNumber, false);
+  return true;
+}
+
+bool APP_DifferentialWeighingAppl_C::getSearchResult(int32_t page, bool searchIds, const std::string& key,
+                                                     BALSearchResult& result) {
+  Entry entry(*this);
+  result = BALSearchResult{};
+  // Whether a sample of that number and sample ID matches: by number, by ID, or both.
+  auto match = [&](uint16_t number, const char* id, size_t size, bool& byNumber, bool& byId) {
+    const std::string text(id, ::strnlen(id, size));
+    byNumber = !key.empty() && std::to_string(number).find(key) != std::string::npos;
+    byId = searchIds && (key.empty() ? text.empty() : text.find(key) != std::string::npos);
+    if (byNumber) ++result.byNumber;
+    if (byId) ++result.byId;
+    if (byNumber || byId) ++result.total;
+    return byNumber || byId;
+  };
+  bool byNumber = false;
+  bool byId = false;
+  if (page == 1) {
+    m_searchUncompleted.clear();
+    for (const auto& e : m_uncompleted)
+      if (match(e.number, e.sampleId, sizeof e.sampleId, byNumber, byId)) m_searchUncompleted.push_back(e);
+    result.count = static_cast<uint32_t>(m_searchUncompleted.size());
+    result.list = m_searchUncompleted.empty() ? nullptr : m_searchUncompleted.data();
+  } else {
+    m_searchSamples.clear();
+    for (const auto& s : m_samples)
+      if (match(s.number, s.sampleId, sizeof s.sampleId, byNumber, byId)) m_searchSamples.push_back(s);
+    result.count = static_cast<uint32_t>(m_searchSamples.size());
+    result.list = m_searchSamples.empty() ? nullptr : m_searchSamples.data();
+  }
+  return true;
 }
 
 // --- identifications ---------------------------------------------------------------------------------

@@ -10,15 +10,18 @@
 //
 // Threads: operation events, Init and settings changes on the business message thread,
 // the work screen's calls on the caller's thread, weights on the weight thread,
-// procedure ends on the procedure's thread. Every entry point takes the application's
-// lock (the base's Entry). A handler that "runs again at once" loops inside one entry;
-// the weight-processing depth keeps a weight callback from entering a handler that is
-// already running on the same thread. The module's tare calls are one-way and go out
-// under the lock.
+// procedure ends on the procedure's thread, the spill-correction timer on the scheduler
+// thread. Every entry point takes the application's lock (the base's Entry); adding and
+// resetting samples restart the current sample inside the same locked call. A handler
+// that "runs again at once" loops inside one entry; the weight-processing depth keeps a
+// weight callback from entering a handler that is already running on the same thread.
+// The module's tare and zero calls are one-way and go out under the lock. The spill
+// timer is borrowed from the applications' pool and handed back without the lock.
 
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "balance/applications/APP_ApplicationRecords.h"
@@ -26,6 +29,7 @@
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/applications/differentialweighing/APP_DifferentialWeighingRecords.h"
 #include "balance/utils/UTL_SampleResult.h"
+#include "system/timer/SYS_TimerObserver.h"
 
 namespace BalanceBusiness {
 
@@ -74,7 +78,7 @@ enum APP_DifferentialWeighingSampleState_E : int32_t {
   APP_DIFF_SAMPLE_EXCLUDED = 32,
 };
 
-class APP_DifferentialWeighingAppl_C : public APP_UserApplBase_C {
+class APP_DifferentialWeighingAppl_C : public APP_UserApplBase_C, public PlatformCore::SYS_TimerObserver_I {
  public:
   APP_DifferentialWeighingAppl_C();
   ~APP_DifferentialWeighingAppl_C() override;
@@ -114,12 +118,30 @@ class APP_DifferentialWeighingAppl_C : public APP_UserApplBase_C {
   void ActiveWeighingOption() override;
   void ExecuteAutomaticZero(const Utilities::WP_WEIGHT_tWeight& weight) override;
   void On_BalanceProcedureStart(Utilities::WP_STATE_tBalOperatingState type) override;
+  // The spill-correction timer (scheduler thread).
+  void On_Timer(const PlatformCore::SYS_Timer_C* timer) override;
+  void Release() override;
+
+  // Adding samples and back-weighings, resetting and searching samples: the work
+  // screen's calls, on its thread.
+  // total: the new number of samples, count + 1 to 200; 0 goes on without adding.
+  bool addSamples(uint8_t total) override;
+  bool addBackWeighings(uint16_t number) override;
+  bool resetSamples(std::list<uint16_t> numbers) override;
+  // page 1 searches the list of the last uncompleted result, pages 0 and 2 all samples.
+  bool getSearchResult(int32_t page, bool searchIds, const std::string& key, BALSearchResult& result);
 
   APP_DifferentialWeighingState_E GetState();
   APP_DifferentialStateData_ST GetStateData();
   // A copy of the series as it stands.
   std::vector<ADP_DifferentialWeighingSample_ST> GetSamples();
   uint16_t GetStatisticCount();
+  bool IsSpillTimerRunning();
+  const PlatformCore::SYS_Timer_C* SpillTimer();
+
+ protected:
+  // The module's immediate zero after a spill correction: 0 when done.
+  virtual int ZeroImmediately();
 
  private:
   using Weight = Utilities::WP_WEIGHT_tWeight;
@@ -208,6 +230,23 @@ class APP_DifferentialWeighingAppl_C : public APP_UserApplBase_C {
   bool AdoptPresetTare(ADP_DifferentialWeighingSample_ST& sample, const Weight& weight);
   bool StartWaiting();
   bool CanTake(const Weight& weight);
+  // Initial weights first, the first weight after navigating, delete last value.
+  void HandleInitialFirst(const Weight& weight);
+  bool InitialFirstStep(ADP_DifferentialWeighingSample_ST& sample, const Weight& weight);
+  void HandleFree(const Weight& weight);
+  bool AllInitialsTaken() const;
+  bool AllFinishedRound(uint8_t round) const;
+  void StartNextSample();
+  bool SetNotifyState(uint32_t state);
+  bool On_DeleteLastValue();
+  void ClearSampleTare(ADP_DifferentialWeighingSample_ST& sample);
+  void ClearSampleInitialWeight(ADP_DifferentialWeighingSample_ST& sample);
+  void ClearSampleFinalWeight(ADP_DifferentialWeighingSample_ST& sample, uint8_t round);
+  // Spill correction.
+  bool SpillStep(ADP_DifferentialWeighingSample_ST& sample, const Weight& weight);
+  void StartSpillTimer(const ADP_DifferentialWeighingSample_ST& sample);
+  void StopSpillTimer();
+  void ReturnSpillTimer();
 
   APP_DifferentialWeighingState_E m_appState{APP_DIFFERENTIAL_IDLE};
   APP_DifferentialWeighingState_E m_savedAppState{APP_DIFFERENTIAL_IDLE};
@@ -229,6 +268,11 @@ class APP_DifferentialWeighingAppl_C : public APP_UserApplBase_C {
   uint32_t m_waitValue{0};          // 0 no wait, 1 waiting, 2 the operator goes on
   std::vector<ADP_DifferentialWeighingSample_ST> m_resultList;
   std::vector<APP_DifferentialUncompleted_ST> m_uncompleted;
+  std::vector<ADP_DifferentialWeighingSample_ST> m_searchSamples;
+  std::vector<APP_DifferentialUncompleted_ST> m_searchUncompleted;
+  PlatformCore::SYS_Timer_C* m_spillTimer{nullptr};  // borrowed from the timer pool until Release
+  uint16_t m_spillSample{0};                         // the sample that started it, 0 none
+  bool m_released{false};
 };
 
 }  // namespace BalanceBusiness

@@ -3,6 +3,7 @@
 // state change records, the weights taken, and the ends of the balance procedures.
 // Every function runs inside an entry point of the application (the lock is held).
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -12,9 +13,13 @@
 #include "balance/applications/differentialweighing/APP_DifferentialWeighingAppl.h"
 #include "balance/applications/differentialweighing/APP_DifferentialWeighingDefs.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/utils/UTL_Weight.h"
 #include "common/UTL_Math.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
 #include "system/SYS_Debug.h"
+#include "system/timer/SYS_Timer.h"
+#include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 
 namespace BalanceBusiness {
@@ -101,10 +106,17 @@ void APP_DifferentialWeighingAppl_C::HandleSampleState(const Weight& weight) {
     return;
   }
   (void)AdoptPresetTare(*sample, weight);
-  if (m_navigated) m_navigated = false;
+  if (m_navigated) {
+    m_navigated = false;
+    HandleFree(weight);
+    return;
+  }
   switch (Sequence()) {
     case kSampleBySample:
       HandleSampleBySample(weight);
+      return;
+    case kInitialFirst:
+      HandleInitialFirst(weight);
       return;
     default:
       Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s", "weigh sequence is incorrected.");
@@ -269,6 +281,10 @@ bool APP_DifferentialWeighingAppl_C::SampleStep(ADP_DifferentialWeighingSample_S
         }
       }
       return false;
+    case APP_DIFF_SAMPLE_SPILL_REMOVE:
+    case APP_DIFF_SAMPLE_SPILL_RUNNING:
+    case APP_DIFF_SAMPLE_SPILL_DONE:
+      return SpillStep(sample, weight);
     case APP_DIFF_SAMPLE_REMOVE_1:
     case APP_DIFF_SAMPLE_REMOVE_2: {
       const int32_t place = state + 1;
@@ -297,6 +313,8 @@ bool APP_DifferentialWeighingAppl_C::SampleStep(ADP_DifferentialWeighingSample_S
 
 void APP_DifferentialWeighingAppl_C::ChangeState(ADP_DifferentialWeighingSample_ST& sample, int32_t state,
                                                  const Weight& weight, bool notify) {
+  // The spill timer belongs to state 12: an expiry after it would act on a later step.
+  if (sample.state == APP_DIFF_SAMPLE_SPILL_RUNNING && state != APP_DIFF_SAMPLE_SPILL_RUNNING) StopSpillTimer();
   sample.state = state;
   saveCurSampleData(weight);
   if (notify) NotifierAppStateChanged();
@@ -304,19 +322,409 @@ void APP_DifferentialWeighingAppl_C::ChangeState(ADP_DifferentialWeighingSample_
 
 bool APP_DifferentialWeighingAppl_C::getNextSample(uint16_t& number) {
   m_previousNumber = m_currentNumber;
-  if (Sequence() != kSampleBySample) {
+  const size_t count = m_samples.size();
+  ADP_DifferentialWeighingSample_ST* current = Current();
+  if (current == nullptr || count == 0) return false;
+  ADP_DifferentialWeighingSample_ST* chosen = nullptr;
+  // The first sample below the bound, from the one after the current (wrapping) or from
+  // the list start.
+  auto below = [&](int32_t bound, bool fromStart) -> ADP_DifferentialWeighingSample_ST* {
+    for (size_t step = 0; step < count; ++step) {
+      ADP_DifferentialWeighingSample_ST& s = m_samples[fromStart ? step : (m_cursor + 1 + step) % count];
+      if (s.state < bound) return &s;
+    }
+    return nullptr;
+  };
+  const uint32_t sequence = Sequence();
+  if (sequence == kSampleBySample) {
+    chosen = below(APP_DIFF_SAMPLE_FINISHED, false);
+    if (chosen == nullptr) return false;
+  } else if (sequence == kInitialFirst) {
+    const bool automatic = Automatic();
+    const int32_t state = current->state;
+    if (!AllInitialsTaken()) {
+      chosen = below(automatic ? APP_DIFF_SAMPLE_REMOVE : APP_DIFF_SAMPLE_PLACE_TREATED_1, false);
+    } else if (state == APP_DIFF_SAMPLE_PLACE_TREATED_1 && m_notification == ADP_DIFFERENTIAL_NOTIFY_NONE) {
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "%s", "initial weighing completed 1st.");
+      chosen = below(APP_DIFF_SAMPLE_TREATED_ON_1 + 1, true);
+      if (chosen != nullptr && chosen->state < APP_DIFF_SAMPLE_PLACE_TREATED_1)
+        chosen->state = APP_DIFF_SAMPLE_PLACE_TREATED_1;
+    } else if (automatic ? state < APP_DIFF_SAMPLE_PLACE_TREATED_1 : state == APP_DIFF_SAMPLE_PLACE_TREATED_1) {
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "%s", "initial weighing completed");
+      chosen = below(automatic ? APP_DIFF_SAMPLE_REMOVE_1 : APP_DIFF_SAMPLE_PLACE_TREATED_1, true);
+    } else {
+      uint8_t round = current->round;
+      if (round < 1 || round > kDifferentialMaxRounds) {
+        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s",
+                                     "current back-weighing index is incorrect.");
+        round = 1;
+      }
+      if (AllFinishedRound(round)) {
+        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "%d back-weighing completed",
+                                     static_cast<int>(round));
+        const int32_t place = PlaceOf(static_cast<uint8_t>(round + 1));
+        if (round >= BackWeighingsSetting()) {
+          Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "%s", "all back-weighings completed");
+          chosen = below(APP_DIFF_SAMPLE_FINISHED, false);
+        } else if (state == place && m_notification <= round) {
+          chosen = below(place + 2, true);
+          if (chosen != nullptr && chosen->state < place) chosen->state = place;
+        } else {
+          chosen = below(automatic ? place + 4 : place + 5, true);
+        }
+      } else {
+        chosen = below(automatic ? PlaceOf(round) + 4 : PlaceOf(round) + 5, false);
+      }
+    }
+  } else {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s", "weigh sequence is incorrected.");
     return false;
   }
-  const size_t count = m_samples.size();
-  for (size_t step = 1; step <= count; ++step) {
-    ADP_DifferentialWeighingSample_ST& next = m_samples[(m_cursor + step) % count];
-    if (next.state == APP_DIFF_SAMPLE_FINISHED) continue;
-    if (next.number != m_currentNumber) next.stepCompleted = 0;
-    number = next.number;
-    return true;
+  // None found: the current sample stays.
+  if (chosen == nullptr) chosen = current;
+  if (chosen->number != m_currentNumber) chosen->stepCompleted = 0;
+  number = chosen->number;
+  return true;
+}
+
+void APP_DifferentialWeighingAppl_C::StartNextSample() {
+  uint16_t number = 0;
+  if (getNextSample(number)) (void)startByIndex(number, false);
+}
+
+bool APP_DifferentialWeighingAppl_C::AllInitialsTaken() const {
+  const int32_t low = !Automatic() ? APP_DIFF_SAMPLE_PLACE_TREATED_1
+                                   : (SpillOn() ? APP_DIFF_SAMPLE_SPILL_DONE : APP_DIFF_SAMPLE_REMOVE);
+  return AllInStates(low, kDifferentialLastSampleState);
+}
+
+bool APP_DifferentialWeighingAppl_C::AllFinishedRound(uint8_t round) const {
+  // Manual modes: the sample is on its way to the next round; automatic: it was taken.
+  const int32_t low = PlaceOf(static_cast<uint8_t>(round + 1)) - (Automatic() ? 1 : 0);
+  return AllInStates(low, kDifferentialLastSampleState);
+}
+
+bool APP_DifferentialWeighingAppl_C::SetNotifyState(uint32_t state) {
+  m_notification = state;
+  return WriteBackup("SetNotifyState");
+}
+
+// --- initial weights first ----------------------------------------------------------------
+
+void APP_DifferentialWeighingAppl_C::HandleInitialFirst(const Weight& weight) {
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    ADP_DifferentialWeighingSample_ST* sample = Current();
+    if (sample == nullptr) {
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s",
+                                   "sample list is empty, function: HandleInitialFirst.");
+      return;
+    }
+    if (!InitialFirstStep(*sample, weight)) return;
   }
-  return false;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s",
+                               "sample handler stopped after its passes");
+}
+
+bool APP_DifferentialWeighingAppl_C::InitialFirstStep(ADP_DifferentialWeighingSample_ST& sample, const Weight& weight) {
+  const bool automatic = Automatic();
+  const int32_t state = sample.state;
+  switch (state) {
+    case APP_DIFF_SAMPLE_REMOVE:
+    case APP_DIFF_SAMPLE_SPILL_DONE: {
+      if (!(automatic ? Removed(weight) : ConsumeEvent(kAcceptStable, kAccept))) return false;
+      if (state == APP_DIFF_SAMPLE_REMOVE && SpillOn()) {
+        ChangeState(sample, APP_DIFF_SAMPLE_SPILL_REMOVE, weight);
+        return false;
+      }
+      ChangeState(sample, APP_DIFF_SAMPLE_PLACE_TREATED_1, weight);
+      StartNextSample();
+      return false;
+    }
+    case APP_DIFF_SAMPLE_PLACE_TREATED_1:
+    case APP_DIFF_SAMPLE_TREATED_ON_1:
+      if (AllInitialsTaken()) {
+        if (m_notification == ADP_DIFFERENTIAL_NOTIFY_NONE) {
+          (void)SetNotifyState(ADP_DIFFERENTIAL_NOTIFY_INITIALS);
+          Event(kEventInitialsTaken);
+          m_waitValue = 1;
+          return false;
+        }
+        // The operator adds samples or goes on first.
+        if (m_waitValue == 1) return false;
+      }
+      return SampleStep(sample, weight);
+    case APP_DIFF_SAMPLE_FINAL_CAPTURED_1:
+    case APP_DIFF_SAMPLE_FINAL_CAPTURED_2:
+    case APP_DIFF_SAMPLE_FINAL_CAPTURED_3: {
+      const bool again = SampleStep(sample, weight);
+      return again || sample.state == APP_DIFF_SAMPLE_CHECK_RESULT;
+    }
+    case APP_DIFF_SAMPLE_REMOVE_1:
+    case APP_DIFF_SAMPLE_REMOVE_2:
+    case APP_DIFF_SAMPLE_REMOVE_3: {
+      if (!(automatic ? Removed(weight) : ConsumeEvent(kAcceptStable, kAccept))) return false;
+      const uint8_t round = RoundOf(state);
+      if (!AllFinishedRound(round) || round < BackWeighingsSetting()) {
+        if (automatic && !UTL_CompLT(NetGrams(weight), 10 * D())) return false;
+        ChangeState(sample,
+                    round < sample.finalCount ? PlaceOf(static_cast<uint8_t>(round + 1)) : APP_DIFF_SAMPLE_CHECK_RESULT,
+                    weight);
+        StartNextSample();
+        return false;
+      }
+      ChangeState(sample, APP_DIFF_SAMPLE_CHECK_RESULT, weight);
+      return true;
+    }
+    case APP_DIFF_SAMPLE_PLACE_TREATED_2:
+    case APP_DIFF_SAMPLE_TREATED_ON_2:
+      if (AllFinishedRound(1) && m_notification <= ADP_DIFFERENTIAL_NOTIFY_INITIALS) {
+        (void)SetNotifyState(ADP_DIFFERENTIAL_NOTIFY_ROUND1);
+        Event(kEventRound1Taken);
+      }
+      return SampleStep(sample, weight);
+    case APP_DIFF_SAMPLE_PLACE_TREATED_3:
+    case APP_DIFF_SAMPLE_TREATED_ON_3:
+      if (AllFinishedRound(2) && m_notification < ADP_DIFFERENTIAL_NOTIFY_ROUND2) {
+        (void)SetNotifyState(ADP_DIFFERENTIAL_NOTIFY_ROUND2);
+        Event(kEventRound2Taken);
+      }
+      return SampleStep(sample, weight);
+    default:
+      return SampleStep(sample, weight);
+  }
+}
+
+// --- after navigating ------------------------------------------------------------------------
+
+void APP_DifferentialWeighingAppl_C::HandleFree(const Weight& weight) {
+  ADP_DifferentialWeighingSample_ST* sample = Current();
+  if (sample == nullptr) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s",
+                                 "sample list is empty, function: HandleFree.");
+    return;
+  }
+  const bool modeTwo = CaptureMode() == kModeAuto;
+  const double net = NetGrams(weight);
+  // The treated sample is on the pan (or lost all its mass).
+  const bool on = modeTwo ? UTL_CompGE(net, 10 * D()) : (IsZero(weight) || UTL_CompGE(net, D()));
+  const int32_t state = sample->state;
+  int32_t next = -1;  // the usual handler
+  switch (state) {
+    case APP_DIFF_SAMPLE_PLACE:
+      next = UTL_CompGE(net, (modeTwo ? 10 : 1) * D()) ? APP_DIFF_SAMPLE_ON : state;
+      break;
+    case APP_DIFF_SAMPLE_PLACE_TREATED_1:
+    case APP_DIFF_SAMPLE_PLACE_TREATED_2:
+    case APP_DIFF_SAMPLE_PLACE_TREATED_3:
+      next = on ? state + 1 : state;
+      break;
+    case APP_DIFF_SAMPLE_REMOVE_1:
+    case APP_DIFF_SAMPLE_REMOVE_2:
+      next = on ? state + 2 : state + 1;
+      break;
+    case APP_DIFF_SAMPLE_REMOVE:
+      if (!SpillOn()) next = on ? APP_DIFF_SAMPLE_TREATED_ON_1 : APP_DIFF_SAMPLE_PLACE_TREATED_1;
+      break;
+    case APP_DIFF_SAMPLE_SPILL_DONE:
+      next = on ? APP_DIFF_SAMPLE_TREATED_ON_1 : APP_DIFF_SAMPLE_PLACE_TREATED_1;
+      break;
+    default:
+      break;
+  }
+  if (next < 0) {
+    if (Sequence() == kInitialFirst) {
+      HandleInitialFirst(weight);
+    } else {
+      HandleSampleBySample(weight);
+    }
+    return;
+  }
+  if (next != state) ChangeState(*sample, next, weight);
+}
+
+// --- spill correction ------------------------------------------------------------------------
+
+int APP_DifferentialWeighingAppl_C::ZeroImmediately() {
+  Utilities::WP_STATE_tBalAbortCode code{};
+  SYS_CallRecorder::Record("DoZeroImmediate");
+  return PlatformCore::WP_BalanceMngr_C::Instance()->DoZeroImmediate(code);
+}
+
+void APP_DifferentialWeighingAppl_C::StartSpillTimer(const ADP_DifferentialWeighingSample_ST& sample) {
+  if (m_spillTimer == nullptr) return;
+  // The module's time to wait for stability, as its stability waits use it.
+  const unsigned seconds = std::max<unsigned>(1, PlatformCore::WP_BalanceMngr_C::Instance()->GetWeigtRequestTimeout());
+  m_spillSample = sample.number;
+  m_spillTimer->Start(seconds * 1000u, false);
+}
+
+void APP_DifferentialWeighingAppl_C::StopSpillTimer() {
+  m_spillSample = 0;
+  if (m_spillTimer != nullptr) m_spillTimer->Stop();
+}
+
+bool APP_DifferentialWeighingAppl_C::SpillStep(ADP_DifferentialWeighingSample_ST& sample, const Weight& weight) {
+  const double d = D();
+  const double gross = GrossGrams(weight);
+  switch (sample.state) {
+    case APP_DIFF_SAMPLE_SPILL_REMOVE: {
+      if (!Changed(weight)) return false;
+      // Off the pan: its net left the initial weight with its tare by the automatic
+      // tolerance, or the gross fell to half of that sum (rose, for a negative one).
+      const double tare = sample.containerTare != 0 ? sample.containerTareWeight.tareWeight : 0.0;
+      const double sum = NetGrams(sample.initial.weight) + tare;
+      double last = sum;
+      const bool off = UTL_Weight_C::HandleDynamicWeightForApp(NetGrams(weight), last) ||
+                       (sum >= 0 ? UTL_CompLT(gross, sum / 2) : UTL_CompGT(gross, sum / 2));
+      if (!off) return false;
+      StartSpillTimer(sample);
+      if (StartWaiting()) {
+        ChangeState(sample, APP_DIFF_SAMPLE_SPILL_RUNNING, weight);
+      } else {
+        StopSpillTimer();
+      }
+      return false;
+    }
+    case APP_DIFF_SAMPLE_SPILL_RUNNING: {
+      if (!ADP_WeighingParameter_I::IsWeightStable(weight)) return false;
+      if (isApproveUnder20D(gross)) {
+        StopSpillTimer();
+        Event(kEventUnder20d);
+        sample.spillCorrection = 0;
+      } else if (UTL_CompGE(std::fabs(gross), d)) {
+        // The material left on the pan comes off the initial weight.
+        sample.initial.weight.netWeight -= gross;
+        Utilities::WP_WEIGHT_Seal(sample.initial.weight);
+        sample.spillCorrection = 1;
+        if (ZeroImmediately() == 0) {
+          if (sample.containerTare != 0 || sample.presetTare != 0) setTare(sample);
+        } else {
+          Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s",
+                                       "DoZeroImmediate failed. func: HandleSampleState()");
+        }
+        StopSpillTimer();
+      } else {
+        sample.spillCorrection = 1;
+        StopSpillTimer();
+      }
+      const Weight corrected = sample.initial.weight;
+      const bool automatic = Automatic();
+      ChangeState(sample, APP_DIFF_SAMPLE_SPILL_DONE, corrected, !automatic);
+      return automatic;
+    }
+    case APP_DIFF_SAMPLE_SPILL_DONE:
+      if (Automatic() || ConsumeEvent(kConfirm, kAccept)) ChangeState(sample, APP_DIFF_SAMPLE_PLACE_TREATED_1, weight);
+      return false;
+    default:
+      return false;
+  }
+}
+
+void APP_DifferentialWeighingAppl_C::On_Timer(const PlatformCore::SYS_Timer_C* timer) {
+  Entry entry(*this);
+  if (HaveBeenDestructed() || m_released || timer != m_spillTimer) return;
+  ADP_DifferentialWeighingSample_ST* sample = Current();
+  // A late expiry acts only on the sample that started the timer, still correcting.
+  if (m_appState != APP_DIFFERENTIAL_RUNNING || sample == nullptr || m_spillSample == 0 ||
+      sample->number != m_spillSample || sample->state != APP_DIFF_SAMPLE_SPILL_RUNNING)
+    return;
+  m_spillSample = 0;
+  Event(kEventSpillFailed);
+  sample->spillCorrection = 0;
+  ChangeState(*sample, APP_DIFF_SAMPLE_SPILL_DONE, sample->initial.weight);
+}
+
+// --- delete last value -----------------------------------------------------------------------
+
+void APP_DifferentialWeighingAppl_C::ClearSampleTare(ADP_DifferentialWeighingSample_ST& sample) {
+  sample.containerTare = 0;
+  sample.presetTare = 0;
+  sample.tareValue = 0;
+  std::memset(sample.tareText, 0, sizeof sample.tareText);
+  std::memset(static_cast<void*>(&sample.containerTareWeight), 0, sizeof sample.containerTareWeight);
+  if (!ContainerOn()) sample.progress = 1;
+  PutText(sample.lastWeightText, kNone);
+  // The module's tare goes with the sample's.
+  ClearTare();
+}
+
+void APP_DifferentialWeighingAppl_C::ClearSampleInitialWeight(ADP_DifferentialWeighingSample_ST& sample) {
+  std::memset(static_cast<void*>(&sample.initial), 0, sizeof sample.initial);
+  if (sample.containerTare != 0) {
+    std::memcpy(sample.lastWeightText, sample.tareText, sizeof sample.lastWeightText);
+    sample.progress = 0;
+  } else {
+    PutText(sample.lastWeightText, kNone);
+    sample.progress = 1;
+  }
+  sample.resultState = 0;
+  PutText(m_appStateInfo.initialStr, kNone);
+}
+
+void APP_DifferentialWeighingAppl_C::ClearSampleFinalWeight(ADP_DifferentialWeighingSample_ST& sample, uint8_t round) {
+  // The round's difference leaves the statistic; the previous round's comes back.
+  DeleteSampleFromStatistic(sample);
+  if (round > 1) {
+    const ADP_DifferentialFinal_ST& previous = sample.finals[round - 2];
+    sample.progress = round;
+    AddSampleToStatistic(sample, previous.differenceValue, previous.differenceRange);
+    const std::string text = StepWeightText(previous.step);
+    PutText(sample.lastWeightText, text);
+    PutText(sample.finalText, text);
+    std::memcpy(sample.differenceText, previous.difference, sizeof sample.differenceText);
+    sample.resultState = sample.initial.resultState == 1 || previous.step.resultState == 1 ? 1 : 0;
+  } else {
+    sample.progress = 1;
+    PutText(sample.lastWeightText, StepWeightText(sample.initial));
+    PutText(sample.finalText, kNone);
+    PutText(sample.differenceText, kNone);
+    sample.resultState = sample.initial.resultState;
+  }
+  std::memset(static_cast<void*>(&sample.finals[round - 1]), 0, sizeof sample.finals[round - 1]);
+  sample.round = round;
+}
+
+bool APP_DifferentialWeighingAppl_C::On_DeleteLastValue() {
+  ADP_DifferentialWeighingSample_ST* sample = Current();
+  if (m_appState != APP_DIFFERENTIAL_RUNNING || sample == nullptr || sample->stepCompleted == 0) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "%s", "There is no value can be deleted.");
+    return false;
+  }
+  const int32_t state = sample->state;
+  int32_t next = -1;
+  if (state >= APP_DIFF_SAMPLE_TARE_STORED && state <= APP_DIFF_SAMPLE_ON) {
+    ClearSampleTare(*sample);
+    next = !ContainerOn()                                               ? APP_DIFF_SAMPLE_ON
+           : UTL_CompGT(GrossGrams(LastStable()), ContainerThreshold()) ? APP_DIFF_SAMPLE_CONTAINER_ON
+                                                                        : APP_DIFF_SAMPLE_PLACE_CONTAINER;
+  } else if (state >= APP_DIFF_SAMPLE_REMOVE && state <= APP_DIFF_SAMPLE_TREATED_ON_1) {
+    ClearSampleInitialWeight(*sample);
+    next = APP_DIFF_SAMPLE_ON;
+  } else if (state >= APP_DIFF_SAMPLE_REMOVE_1 && state <= APP_DIFF_SAMPLE_TREATED_ON_2) {
+    ClearSampleFinalWeight(*sample, 1);
+    next = APP_DIFF_SAMPLE_TREATED_ON_1;
+  } else if (state >= APP_DIFF_SAMPLE_REMOVE_2 && state <= APP_DIFF_SAMPLE_TREATED_ON_3) {
+    ClearSampleFinalWeight(*sample, 2);
+    next = APP_DIFF_SAMPLE_TREATED_ON_2;
+  } else if (state == APP_DIFF_SAMPLE_REMOVE_3) {
+    ClearSampleFinalWeight(*sample, 3);
+    next = APP_DIFF_SAMPLE_TREATED_ON_3;
+  } else if (state == APP_DIFF_SAMPLE_CHECK_RESULT || state == APP_DIFF_SAMPLE_FINISHED) {
+    const uint8_t round = sample->round;
+    if (round < 1 || round > kDifferentialMaxRounds) {
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "%s",
+                                   "There is no value can be deleted in sample end.");
+      return false;
+    }
+    ClearSampleFinalWeight(*sample, round);
+    next = PlaceOf(round) + 1;
+  } else {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "%s", "There is no value can be deleted.");
+    return false;
+  }
+  sample->stepCompleted = 0;
+  ChangeState(*sample, next, LastStable());
+  return true;
 }
 
 void APP_DifferentialWeighingAppl_C::StartNextOrEnd(ADP_DifferentialWeighingSample_ST& sample, const Weight& weight) {
@@ -480,18 +888,20 @@ void APP_DifferentialWeighingAppl_C::saveTareWeight(ADP_DifferentialWeighingSamp
 bool APP_DifferentialWeighingAppl_C::TakeStep(ADP_BackWeighingStep_ST& step,
                                               const ADP_DifferentialWeighingSample_ST& sample, const Weight& weight,
                                               const char* function) {
+  // The weight may be the step's own record (taken again after a spill correction).
+  const Weight taken = weight;
   std::memset(static_cast<void*>(&step), 0, sizeof step);
   step.clock = APP_WeightValues::Now();
-  step.weight = weight;
+  step.weight = taken;
   step.levelState = static_cast<int32_t>(CheckLevelingState());
   step.levelOption = static_cast<uint8_t>(CheckLevelingHardwareErrorState());
-  const auto rounded = APP_WeightValues::Active(weight, 1);
+  const auto rounded = APP_WeightValues::Active(taken, 1);
   step.value = rounded.value;
-  std::string text = ADP_WeighingParameter_I::IsWeightStable(weight) ? "" : "D ";
+  std::string text = ADP_WeighingParameter_I::IsWeightStable(taken) ? "" : "D ";
   if (sample.presetTare != 0) text += "* ";
   text += APP_WeightValues::ValueText(rounded) + " " + APP_WeightValues::UnitText(rounded);
   (void)APP_DifferentialPutText(step.text, text, function);
-  step.brevoltState = !m_minWeightOn ? 0 : (weight.status == 6 ? 2 : 1);
+  step.brevoltState = !m_minWeightOn ? 0 : (taken.status == 6 ? 2 : 1);
   step.resultState = static_cast<int32_t>(getSingleResultState(step));
   return true;
 }
@@ -604,6 +1014,7 @@ void APP_DifferentialWeighingAppl_C::On_BalanceProcedureStart(Utilities::WP_STAT
   if (type == kProcedureTare && state >= APP_DIFF_SAMPLE_REMOVE && state <= APP_DIFF_SAMPLE_FINISHED) return;
   if (state == APP_DIFF_SAMPLE_PROCEDURE) return;
   m_savedSampleState = state;
+  if (state == APP_DIFF_SAMPLE_SPILL_RUNNING) StopSpillTimer();
   if (!ContainerOn()) {
     sample->state = APP_DIFF_SAMPLE_PROCEDURE;
   } else if (state == APP_DIFF_SAMPLE_PLACE_CONTAINER || state == APP_DIFF_SAMPLE_CONTAINER_ON) {
@@ -640,6 +1051,20 @@ void APP_DifferentialWeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STA
       return;
     }
     if (!running || sample->state == APP_DIFF_SAMPLE_SPILL_DONE) return;
+    if (sample->state == APP_DIFF_SAMPLE_SPILL_RUNNING && status == SYS_PROCEDURE_STATE_CANCELLED) {
+      // Cancelled by the operator: no correction, the weighing goes on.
+      sample->spillCorrection = 0;
+      ChangeState(*sample, APP_DIFF_SAMPLE_SPILL_DONE, sample->initial.weight);
+      ChangeState(*sample, APP_DIFF_SAMPLE_PLACE_TREATED_1, LastWeight());
+      sample->stepCompleted = 1;
+      StoreSample(*sample);
+      return;
+    }
+    if (status == SYS_PROCEDURE_STATE_NOT_COMPLETED && sample->spillCorrection == 0) {
+      // A correction under way or failed: the spill timer decides.
+      if (Automatic()) RunHandler(LastWeight());
+      return;
+    }
     // The capture did not see a stable weight: back to where the sample is placed.
     int32_t back = -1;
     switch (sample->state) {
