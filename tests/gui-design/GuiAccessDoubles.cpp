@@ -78,12 +78,13 @@ bool RecordingBalanceAccess::GetSearchResult(Utilities::ADP_DifferentialWeighing
   SYS_CallRecorder::Record("GetSearchResult " + std::to_string(page) + " " + std::to_string(byId) + " " + text);
   m_found.clear();
   for (const uint16_t number : script.found) {
-    BalanceBusiness::ADP_DifferentialWeighingUncompleteSample_ST sample{};
-    sample.sampleNumber = number;
+    BalanceBusiness::APP_DifferentialUncompleted_ST sample{};
+    sample.number = number;
     m_found.push_back(sample);
   }
-  result.foundCount = static_cast<uint16_t>(m_found.size());
-  result.foundUncompleteList = &m_found;
+  result.total = static_cast<uint16_t>(m_found.size());
+  result.count = static_cast<uint32_t>(m_found.size());
+  result.list = m_found.empty() ? nullptr : m_found.data();
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "balance/applications/APP_StateData.h"
+#include "balance/applications/differentialweighing/APP_DifferentialWeighingRecords.h"
 #include "balance/system/reminders/SYS_ReminderCalendar.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -70,7 +71,7 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool StartByIndex(unsigned short index, bool start) override;
 
  private:
-  std::list<BalanceBusiness::ADP_DifferentialWeighingUncompleteSample_ST> m_found;
+  std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;
 };
 
 class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C {

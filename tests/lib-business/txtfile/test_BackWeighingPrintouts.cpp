@@ -379,9 +379,9 @@ TEST_F(BackWeighingPrintouts, DifferentialResultVariants) {
     const uint16_t count = 3;
     std::memcpy(b + 2, &count, sizeof count);
   });
-  // A stored element is larger than the sample record it holds.
+  // A stored element is the sample record, byte for byte.
   std::vector<uint8_t> element(SYS_MemStorageMngr_C::GetNVUserDataSize(51508));
-  ASSERT_GT(element.size(), sizeof(ADP_DifferentialWeighingSample_ST));
+  ASSERT_EQ(element.size(), sizeof(ADP_DifferentialWeighingSample_ST));
   for (uint16_t i = 0; i < samples.size(); ++i) {
     std::fill(element.begin(), element.end(), uint8_t{0xA5});
     std::memcpy(element.data(), &samples[i], sizeof samples[i]);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "balance/applications/APP_StateData.h"
+#include "balance/applications/differentialweighing/APP_DifferentialWeighingRecords.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/system/device/SYS_DeviceSettings.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
@@ -328,8 +329,9 @@ bool GUI_QtApplication_C::HandleBarcodeReaderEvent(QKeyEvent* event) {
     (void)balance->GetUncompleteResult(scratch);
     BalanceBusiness::BALSearchResult found{};
     (void)balance->GetSearchResult(kUncompletedSamples, true, text.toStdString(), found);  // none found: no list
-    if (found.foundCount == 1 && found.foundUncompleteList != nullptr && !found.foundUncompleteList->empty()) {
-      (void)balance->StartByIndex(found.foundUncompleteList->front().sampleNumber, true);  // reported by events
+    if (found.total == 1 && found.count >= 1 && found.list != nullptr) {
+      const auto* first = static_cast<const BalanceBusiness::APP_DifferentialUncompleted_ST*>(found.list);
+      (void)balance->StartByIndex(first->number, true);  // reported by events
     } else {
       SCR_ContextualSettingDataHandler_C::Instance()->set_resultSampleSearchValue(text);
       Screens()->showScreen(kSearchedSampleNavigationPage, false);

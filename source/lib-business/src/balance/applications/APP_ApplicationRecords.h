@@ -243,29 +243,100 @@ static_assert(sizeof(ADP_BackWeighingSamples_ST) == 5128 && offsetof(ADP_BackWei
               offsetof(ADP_BackWeighingSamples_ST, atroMoisture) == 5057 &&
               offsetof(ADP_BackWeighingSamples_ST, atroDry) == 5089);
 
-// One final weighing of a differential-weighing sample and its difference texts: the
-// number, a blank and the unit (the percentages with "%", "---" for a zero reference);
-// only the percentages selected when it was weighed are filled.
+// One final weighing of a differential-weighing sample (352 bytes): the step, then the
+// difference to the initial weight in weight and in the percentage forms selected when
+// it was weighed (each a presence byte and its text: the number, a blank and the unit,
+// "%" for the percentages, "--- %" for a zero reference).
 struct ADP_DifferentialFinal_ST {
   ADP_BackWeighingStep_ST step;
-  char difference[32];
-  char differencePercent[32];
-  char absolutePercent[32];
-  char atroMoisture[32];
-  char atroDry[32];
+  uint8_t differenceComputed;
+  uint8_t reserved169[7];
+  double differenceValue;    // rounded to the decimals of both weights' ranges
+  uint16_t differenceRange;  // 1 when both weights lie in a non-zero range
+  char difference[31];
+  uint8_t differencePercentPresent;
+  char differencePercent[31];
+  uint8_t absolutePercentPresent;
+  char absolutePercent[31];
+  uint8_t atroMoisturePresent;
+  char atroMoisture[31];
+  uint8_t atroDryPresent;
+  char atroDry[31];
+  uint8_t reserved345[7];
 };
+static_assert(sizeof(ADP_DifferentialFinal_ST) == 352 &&
+              offsetof(ADP_DifferentialFinal_ST, differenceComputed) == 168 &&
+              offsetof(ADP_DifferentialFinal_ST, differenceValue) == 176 &&
+              offsetof(ADP_DifferentialFinal_ST, differenceRange) == 184 &&
+              offsetof(ADP_DifferentialFinal_ST, difference) == 186 &&
+              offsetof(ADP_DifferentialFinal_ST, differencePercentPresent) == 217 &&
+              offsetof(ADP_DifferentialFinal_ST, differencePercent) == 218 &&
+              offsetof(ADP_DifferentialFinal_ST, absolutePercentPresent) == 249 &&
+              offsetof(ADP_DifferentialFinal_ST, absolutePercent) == 250 &&
+              offsetof(ADP_DifferentialFinal_ST, atroMoisturePresent) == 281 &&
+              offsetof(ADP_DifferentialFinal_ST, atroMoisture) == 282 &&
+              offsetof(ADP_DifferentialFinal_ST, atroDryPresent) == 313 &&
+              offsetof(ADP_DifferentialFinal_ST, atroDry) == 314);
 
-// A sample of the differential-weighing application's own list.
+// A sample of a differential-weighing series (5936 bytes): the application's list entry,
+// stored as element (number - 1) of user data 51508 after every step, and published with
+// the series result.
 struct ADP_DifferentialWeighingSample_ST {
-  uint16_t number;
-  uint8_t finalCount;  // 1 to 3
+  int32_t state;       // APP_DifferentialWeighingSampleState_E
+  uint16_t number;     // from 1
+  uint8_t finalCount;  // back-weighings of this sample, 1 to 3
+  uint8_t round;       // the current back-weighing round, 1 to 3
   APP_AppIdentificationsData_ST ids;
-  int32_t resultState;
+  char sampleId[801];       // the sample ID shown for the sample
+  char lastWeightText[31];  // the tare, the initial or the latest final weight; "---" for none
+  int32_t resultState;      // 1 when the initial or the latest final weight is not OK
+  uint8_t excluded;         // the latest difference is not in the statistic
+  uint8_t reserved4469;
+  Utilities::SYS_Clock_ST changed;  // time of the last change
+  uint8_t reserved4478[2];
   ADP_BackWeighingStep_ST initial;
-  uint8_t containerTare;
+  uint8_t containerTare;  // a tare container weight is stored
+  uint8_t presetTare;     // the sample uses a preset tare
+  uint8_t reserved4650[6];
   Utilities::WP_WEIGHT_tWeight containerTareWeight;
+  double tareValue;  // application unit
+  char tareText[31];
+  uint8_t reserved4791;
+  int32_t progress;  // 0 tare pending, 1 initial weight pending or taken, k + 1 round k taken
+  uint8_t reserved4796[4];
+  double statisticDifference;  // the difference that is in the statistic
+  uint16_t statisticRange;
+  char differenceText[31];  // the latest difference; "---" for none
+  char finalText[31];       // the latest final weight; "---" for none
   ADP_DifferentialFinal_ST finals[3];
+  uint8_t stepCompleted;  // the last operator step was taken: delete last value may undo it
+  uint8_t reserved5929[3];
+  int32_t spillCorrection;  // 2 not applied, 1 applied, 0 failed
 };
+static_assert(sizeof(ADP_DifferentialWeighingSample_ST) == 5936 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, number) == 4 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, finalCount) == 6 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, round) == 7 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, ids) == 8 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, sampleId) == 3632 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, lastWeightText) == 4433 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, resultState) == 4464 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, excluded) == 4468 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, changed) == 4470 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, initial) == 4480 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, containerTare) == 4648 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, presetTare) == 4649 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, containerTareWeight) == 4656 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, tareValue) == 4752 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, tareText) == 4760 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, progress) == 4792 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, statisticDifference) == 4800 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, statisticRange) == 4808 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, differenceText) == 4810 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, finalText) == 4841 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, finals) == 4872 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, stepCompleted) == 5928 &&
+              offsetof(ADP_DifferentialWeighingSample_ST, spillCorrection) == 5932);
 
 // A stored formulation component; the values are in the active unit of selection 1.
 struct ADP_FormulationSamples_ST {

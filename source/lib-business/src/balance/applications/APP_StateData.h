@@ -102,9 +102,38 @@ struct APP_FormulationStateData_ST {
   char fillUpText[31]{};  // the material added since the last entry
 };
 static_assert(sizeof(APP_FormulationStateData_ST) == 3696);
+// Differential weighing's state record for the work screen (3740 bytes), rebuilt from
+// the current sample for every send.
 struct APP_DifferentialStateData_ST {
   uint32_t state{0};
+  int32_t sampleState{0};
+  uint16_t sampleNumber{1};
+  uint8_t round{0};
+  uint8_t containerTare{0};
+  uint8_t presetTare{0};
+  char initialStr[31]{};
+  uint8_t backWeighings{0};
+  uint8_t differenceRound{0};  // the round whose difference is shown, 0 for none
+  char diffStr[31]{};
+  char finalStr[31]{};
+  APP_AppIdentificationsData_ST ids{};
+  uint8_t stepCompleted{0};
+  int32_t spillCorrection{2};
 };
+static_assert(sizeof(APP_DifferentialStateData_ST) == 3740 &&
+              offsetof(APP_DifferentialStateData_ST, sampleState) == 4 &&
+              offsetof(APP_DifferentialStateData_ST, sampleNumber) == 8 &&
+              offsetof(APP_DifferentialStateData_ST, round) == 10 &&
+              offsetof(APP_DifferentialStateData_ST, containerTare) == 11 &&
+              offsetof(APP_DifferentialStateData_ST, presetTare) == 12 &&
+              offsetof(APP_DifferentialStateData_ST, initialStr) == 13 &&
+              offsetof(APP_DifferentialStateData_ST, backWeighings) == 44 &&
+              offsetof(APP_DifferentialStateData_ST, differenceRound) == 45 &&
+              offsetof(APP_DifferentialStateData_ST, diffStr) == 46 &&
+              offsetof(APP_DifferentialStateData_ST, finalStr) == 77 &&
+              offsetof(APP_DifferentialStateData_ST, ids) == 108 &&
+              offsetof(APP_DifferentialStateData_ST, stepCompleted) == 3732 &&
+              offsetof(APP_DifferentialStateData_ST, spillCorrection) == 3736);
 // A routine test's state record for its screen (176 bytes).
 struct APP_RoutineTestStateData_ST {
   uint32_t state{0};
@@ -149,6 +178,25 @@ struct BALApplicationResult {
   char deviation[31]{};
   char relativeDeviation[31]{};
   Utilities::SYS_Clock_ST taskTimes[3]{};
+  // Differential weighing: the finished samples (the uncompleted result: those not
+  // finished), the application state, the current sample and the application's own list,
+  // valid until its next call of the same kind.
+  uint16_t finishedCount{0};
+  uint32_t applicationState{0};
+  uint16_t currentSample{0};
+  const void* sampleList{nullptr};
+};
+
+// A search in differential weighing's samples: the matches, by number and by sample ID
+// (a sample found both ways counts in both and once in the total), and the list of the
+// samples found (full sample records, or entries of the list of samples not finished),
+// valid until the next search of the same kind.
+struct BALSearchResult {
+  uint16_t total{0};
+  uint16_t byNumber{0};
+  uint16_t byId{0};
+  uint32_t count{0};
+  const void* list{nullptr};
 };
 
 // An adjustment result as the user interface reads it.
@@ -156,26 +204,6 @@ struct BALAdjustmentResult {
   // 0 passed, 1 passed with a warning, 2 error, 3 to 5 cancelled, 6 out of level,
   // 7 procedure failure.
   uint32_t result{0};
-};
-
-// The summary of one not-completed differential-weighing sample.
-struct ADP_DifferentialWeighingUncompleteSample_ST {
-  uint16_t sampleNumber{0};
-  char sampleName[801]{};
-  uint8_t finalWeighingCount{0};
-  int32_t navigationStep{0};  // 0 tare, 1 initial weight, 2 to 4 final weights 1 to 3
-};
-
-// What a differential-weighing search found, in sample-number order. The lists belong
-// to the application, which rebuilds them on every search: search page 1 (the
-// uncompleted samples) fills foundUncompleteList, pages 0 and 2 foundList.
-struct BALSearchResult {
-  uint16_t foundCount{0};
-  uint16_t foundByNumberCount{0};
-  uint16_t foundByIdCount{0};
-  uint32_t processState{0};
-  const std::list<ADP_DifferentialWeighingSample_ST>* foundList{nullptr};
-  const std::list<ADP_DifferentialWeighingUncompleteSample_ST>* foundUncompleteList{nullptr};
 };
 
 // Set when that value must be asked for: sample identification, tasks 1 to 3.

@@ -9,6 +9,7 @@
 #include "balance/applications/checkweighing/APP_CheckWeighingAppl.h"
 #include "balance/applications/density/APP_DensityAppl.h"
 #include "balance/applications/dynamic/APP_DynamicWeighingAppl.h"
+#include "balance/applications/differentialweighing/APP_DifferentialWeighingAppl.h"
 #include "balance/applications/formulation/APP_FormulationAppl.h"
 #include "balance/applications/piececounting/APP_PieceCountingAppl.h"
 #include "balance/applications/tests/APP_EccentricityTest.h"
@@ -44,6 +45,7 @@ void InstallBuiltIns(std::array<Slot, 17>& slots) {
     if (slot.type == APP_TYPE_SENSITIVITY_TEST) slot.factory = BuiltIn<APP_SensitivityTest_C>();
     if (slot.type == APP_TYPE_REPEATABILITY_TEST) slot.factory = BuiltIn<APP_RepeatabilityTest_C>();
     if (slot.type == APP_TYPE_ECCENTRICITY_TEST) slot.factory = BuiltIn<APP_EccentricityTest_C>();
+    if (slot.type == APP_TYPE_DIFFERENTIAL_WEIGHING) slot.factory = BuiltIn<APP_DifferentialWeighingAppl_C>();
   }
 }
 
@@ -55,7 +57,7 @@ struct Table {
       {APP_TYPE_FORMULATION, BuiltIn<APP_FormulationAppl_C>()},
       {APP_TYPE_DYNAMIC_WEIGHING, BuiltIn<APP_DynamicWeighingAppl_C>()},
       {APP_TYPE_DENSITY, BuiltIn<APP_DensityAppl_C>()},
-      {APP_TYPE_DIFFERENTIAL_WEIGHING, {}},
+      {APP_TYPE_DIFFERENTIAL_WEIGHING, BuiltIn<APP_DifferentialWeighingAppl_C>()},
       {APP_TYPE_CHECK_WEIGHING, BuiltIn<APP_CheckWeighingAppl_C>()},
       {APP_TYPE_TOTALING, BuiltIn<APP_TotalingAppl_C>()},
       {APP_TYPE_BACK_WEIGHING, BuiltIn<APP_BackWeighingAppl_C>()},

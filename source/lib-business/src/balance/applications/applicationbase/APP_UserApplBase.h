@@ -201,6 +201,11 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   void FillSeriesIdentifications(PUB_SeriesIdentifications_ST& series, const Utilities::SYS_Clock_ST (&taskTimes)[3]);
   // The statistics texts of a result, when it has statistics, into a published result.
   static void CopyStatisticsTexts(const BALApplicationResult& texts, PUB_ApplicationResultData_ST& published);
+  // The three task identifications a publication carries: those enabled and of series
+  // type, each with its label and the formatted task time (automatic ones, when times are
+  // given) or its value in values. values' texts are read within their fields.
+  void FillPublishedTaskIds(PUB_SeriesIdentifications_ST& series, const APP_AppIdentificationsData_ST& values,
+                            const Utilities::SYS_Clock_ST* taskTimes);
 
   bool HaveBeenDestructed() const { return m_bHaveBeenDestructed.load(); }
   bool IsLevelingRestricted() const { return m_levelRestriction.load(); }
@@ -261,6 +266,8 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   bool FormatTargetDifference(const Utilities::WP_WEIGHT_tWeight& weight, double diff, uint32_t unit, char (&text)[15],
                               const char* function);
   uint8_t SettingByte(size_t offset) const { return m_settings.bytes[offset]; }
+  // A value raised in the loaded settings only (the stored item stays).
+  void SetSettingByte(size_t offset, uint8_t value) { m_settings.bytes[offset] = value; }
   uint32_t SettingWord(size_t offset) const;
   // Activates a business unit as a unit selection; false (FAIL line) without a platform unit.
   bool ActivateUnit(uint16_t selection, uint32_t unit, const char* function);

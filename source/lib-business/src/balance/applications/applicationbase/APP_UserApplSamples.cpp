@@ -241,6 +241,26 @@ void APP_UserApplBase_C::SaveSampleWithoutTarget(const Utilities::WP_WEIGHT_tWei
   sample.toleranceState = APP_TOLERANCE_OFF;
 }
 
+void APP_UserApplBase_C::FillPublishedTaskIds(PUB_SeriesIdentifications_ST& series,
+                                              const APP_AppIdentificationsData_ST& values,
+                                              const Utilities::SYS_Clock_ST* taskTimes) {
+  Entry entry(*this);
+  for (int i = 0; i < 3; ++i) {
+    const auto& task = m_storedIds.entries[i];
+    auto& item = series.entries[i];
+    if (task.active == 0 || task.type != 0) continue;
+    item.present = 1;
+    Copy(item.description, task.label);
+    if (task.timeStampDefault != 0 && taskTimes != nullptr) {
+      Utilities::SYS_Clock_ST time = taskTimes[i];
+      Copy(item.value, FormatTimeStamp(time).c_str());
+    } else {
+      Copy(item.value, values.entries[i].value);
+    }
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "publish value = %s", item.value);
+  }
+}
+
 void APP_UserApplBase_C::PublishOneSample(const Utilities::WP_WEIGHT_tWeight& weight, PUB_PublishType_E type,
                                           Utilities::SYS_Clock_ST* taskTimes, Utilities::SYS_Clock_ST time) {
   auto record = std::make_unique<PUB_FormatUnion>();
@@ -258,22 +278,7 @@ void APP_UserApplBase_C::PublishOneSample(const Utilities::WP_WEIGHT_tWeight& we
       Warn(__LINE__, kNotReal);
       return;
     }
-    if (IsSeriesOn()) {
-      for (int i = 0; i < 3; ++i) {
-        const auto& task = m_storedIds.entries[i];
-        auto& item = s.series.entries[i];
-        if (task.active == 0 || task.type != 0) continue;
-        item.present = 1;
-        Copy(item.description, task.label);
-        if (task.timeStampDefault != 0 && taskTimes != nullptr) {
-          Copy(item.value, FormatTimeStamp(taskTimes[i]).c_str());
-        } else {
-          Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "publish value = %s",
-                                       m_nextIds.entries[i].value);
-          Copy(item.value, m_publishIds.entries[i].value);
-        }
-      }
-    }
+    if (IsSeriesOn()) FillPublishedTaskIds(s.series, m_publishIds, taskTimes);
     s.minimumWeightState = !m_minWeightOn ? 0 : (weight.status == kBelowMinimum ? 2 : 1);
     // Applications without target and tolerance have no such settings at all.
     if (m_targetToleranceSetting != nullptr && m_targetToleranceSetting->targetWeightOn) {
@@ -294,20 +299,7 @@ void APP_UserApplBase_C::PublishOneSample(const Utilities::WP_WEIGHT_tWeight& we
 
 void APP_UserApplBase_C::FillSeriesIdentifications(PUB_SeriesIdentifications_ST& series,
                                                    const Utilities::SYS_Clock_ST (&taskTimes)[3]) {
-  Entry entry(*this);
-  for (int i = 0; i < 3; ++i) {
-    const auto& task = m_storedIds.entries[i];
-    auto& item = series.entries[i];
-    if (task.active == 0 || task.type != 0) continue;
-    item.present = 1;
-    Copy(item.description, task.label);
-    if (task.timeStampDefault != 0) {
-      Utilities::SYS_Clock_ST start = taskTimes[i];
-      Copy(item.value, FormatTimeStamp(start).c_str());
-    } else {
-      Copy(item.value, m_publishIds.entries[i].value);
-    }
-  }
+  FillPublishedTaskIds(series, m_publishIds, taskTimes);
 }
 
 void APP_UserApplBase_C::CopyStatisticsTexts(const BALApplicationResult& texts, PUB_ApplicationResultData_ST& r) {

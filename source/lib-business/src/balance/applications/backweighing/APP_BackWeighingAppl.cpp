@@ -1282,20 +1282,6 @@ void APP_BackWeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalO
 
 // --- publishing ---------------------------------------------------------------------------------
 
-void APP_BackWeighingAppl_C::FillSeriesIds(PUB_SeriesIdentifications_ST& series,
-                                           const APP_AppIdentificationsData_ST& texts) {
-  for (int i = 0; i < 3; ++i) {
-    const auto& task = m_storedIds.entries[i];
-    auto& item = series.entries[i];
-    if (task.active == 0 || task.type != 0) continue;
-    item.present = 1;
-    Put(item.description, task.label);
-    Put(item.value,
-        task.timeStampDefault != 0 ? FormatTimeStamp(m_seriesTimes[i]) : std::string(texts.entries[i].value));
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "publish value = %s", item.value);
-  }
-}
-
 void APP_BackWeighingAppl_C::PrintOneSample(bool finalStep) {
   Entry entry(*this);
   if (!HasGeneralSetting()) {
@@ -1310,7 +1296,7 @@ void APP_BackWeighingAppl_C::PrintOneSample(bool finalStep) {
   r.weight = step.weight;
   PUB_PutIdentifications(r.identifications, cur.ids);
   r.timeStamp = step.clock;
-  if (IsSeriesOn()) FillSeriesIds(r.series, cur.ids);
+  if (IsSeriesOn()) FillPublishedTaskIds(r.series, cur.ids, m_seriesTimes);
   r.levelState = static_cast<uint32_t>(step.levelState);
   r.minimumWeightState = static_cast<uint32_t>(step.brevoltState);
   r.resultState = static_cast<uint32_t>(cur.resultState);
@@ -1326,7 +1312,7 @@ void APP_BackWeighingAppl_C::PrintingWeight(bool intermediate) {
   r.intermediate = intermediate ? 1 : 0;
   r.value = static_cast<uint32_t>(cur.resultState);
   PUB_PutIdentifications(r.identifications, cur.ids);
-  if (IsSeriesOn() && intermediate) FillSeriesIds(r.series, m_publishIds);
+  if (IsSeriesOn() && intermediate) FillPublishedTaskIds(r.series, m_publishIds, m_seriesTimes);
   r.timeStamp = Now();
   PUB_PutRecordPart(r.initialStep, cur.initialWeight);
   PUB_PutRecordPart(r.finalStep, cur.finalWeight);
@@ -1367,19 +1353,10 @@ void APP_BackWeighingAppl_C::PrintResults() {
   auto& r = record->applicationResult;
   r.resultNumber = m_SampleCount;
   r.samples = copy->empty() ? nullptr : copy->data();
-  FillSeriesIds(r.series, m_publishIds);
+  FillPublishedTaskIds(r.series, m_publishIds, m_seriesTimes);
   BALApplicationResult texts{};
   FillStatisticsTexts(texts);
-  if (texts.statisticsPresent != 0) {
-    r.sampleCount = texts.statisticsCount;
-    Put(r.statistics.average, texts.mean);
-    Put(r.statistics.sum, texts.sum);
-    Put(r.statistics.minimum, texts.minimum);
-    Put(r.statistics.maximum, texts.maximum);
-    Put(r.statistics.range, texts.range);
-    Put(r.statistics.deviation, texts.deviation);
-    Put(r.statistics.relativeDeviation, texts.relativeDeviation);
-  }
+  APP_PutStatisticsTexts(texts, r);
   Defer([record, copy] {
     PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_BACK_WEIGHING_RESULT, *record, copy);
   });
@@ -1388,47 +1365,11 @@ void APP_BackWeighingAppl_C::PrintResults() {
 // --- results ------------------------------------------------------------------------------------
 
 void APP_BackWeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
-  r.statisticsPresent = 0;
-  r.statisticsCount = 0;
-  for (char* text : {r.mean, r.sum, r.minimum, r.maximum, r.range, r.deviation, r.relativeDeviation})
-    std::memset(text, 0, 31);
-  const UTL_SampleResult_C& statistics = m_series.Statistics();
-  if (m_SampleCount == 0 || !StatisticsOn() || statistics.GetSamplesCount() == 0) return;
-  uint32_t platform = 0;
-  (void)ADP_WeighingParameter_I::ToPlatformUnit(m_mainUnit, platform);
-  const char* unitText = PlatformCore::WP_WeighingUnit_I::GetUnitText(platform);
-  const std::string unit = unitText != nullptr ? unitText : "";
-  auto text = [&unit](double value, int32_t decimals) { return APP_BackWeighingFixed(value, decimals) + " " + unit; };
-  r.statisticsPresent = 1;
-  r.statisticsCount = statistics.GetSamplesCount();
-  const int32_t dp = getCalculateUnitDp();
-  double sum = 0;
-  double mean = 0;
-  (void)statistics.GetSum(sum);
-  (void)statistics.GetAverage(mean);
-  APP_AppStatisticWeight_ST max{};
-  APP_AppStatisticWeight_ST min{};
-  (void)statistics.GetMaximum(max);
-  (void)statistics.GetMinimum(min);
-  Put(r.sum, text(sum, dp));
-  Put(r.minimum, text(min.weight, getDpByUnitRngSel(m_mainUnit, min.number)));
-  Put(r.maximum, text(max.weight, getDpByUnitRngSel(m_mainUnit, max.number)));
-  Put(r.range, text(max.weight - min.weight, getMaxMinRangeDp(max.number, min.number)));
-  Put(r.mean, text(mean, dp + 1));
-  if (r.statisticsCount < 2) {
-    Put(r.deviation, "---");
-    Put(r.relativeDeviation, "---");
+  if (m_SampleCount == 0 || !StatisticsOn()) {
+    APP_DifferenceStatisticsTexts(UTL_SampleResult_C{}, 0, m_mainUnit, r);
     return;
   }
-  double deviation = 0;
-  (void)statistics.GetAbsoluteSTDEV(deviation);
-  Put(r.deviation, text(deviation, dp + 1));
-  double relative = 0;
-  if (UTL_CompEQ(sum, 0.0) || !statistics.GetRelativeSTDEV(relative)) {
-    Put(r.relativeDeviation, "---");
-  } else {
-    Put(r.relativeDeviation, APP_BackWeighingFixed(relative, 2) + " %");
-  }
+  APP_DifferenceStatisticsTexts(m_series.Statistics(), getCalculateUnitDp(), m_mainUnit, r);
 }
 
 bool APP_BackWeighingAppl_C::getApplicationResult(BALApplicationResult& result) {
@@ -1446,32 +1387,7 @@ bool APP_BackWeighingAppl_C::getApplicationResult(BALApplicationResult& result) 
 bool APP_BackWeighingAppl_C::getStatisticMinMaxValue(char* lower, char* upper) {
   Entry entry(*this);
   if (!IsSeriesOn() || !StatisticsOn()) return false;
-  const int32_t dp = ADP_SystemParameter_I::GetCurrentDecimalPlaces(true, true) + 1;
-  double limit = 0;
-  (void)ADP_WeighingParameter_I::GetWtRangeUpperLimit(limit, 0);
-  const double cap = ToAppUnit(limit - ADP_SystemParameter_I::GetD(3));
-  uint32_t platform = 0;
-  (void)ADP_WeighingParameter_I::ToPlatformUnit(m_mainUnit, platform);
-  const char* unitText = PlatformCore::WP_WeighingUnit_I::GetUnitText(platform);
-  const std::string unit = unitText != nullptr ? unitText : "";
-  double low = 0;
-  double high = 0;
-  double mean = 0;
-  if (m_series.Statistics().GetSamplesCount() > 0 && m_series.Statistics().GetAverage(mean)) {
-    const double g = std::round(AcceptanceRange()) / 100.0;
-    if (mean >= 0) {
-      low = (1 - g) * mean;
-      high = std::min((1 + g) * mean, cap);
-    } else {
-      low = std::max((1 + g) * mean, -cap);
-      high = (1 - g) * mean;
-    }
-  } else {
-    low = PlatformCore::WP_WeighingUnit_I::GetUnitRangeResolution(platform, 1);
-    high = cap;
-  }
-  std::snprintf(lower, 30, "%s %s", APP_BackWeighingFixed(low, dp).c_str(), unit.c_str());
-  std::snprintf(upper, 30, "%s %s", APP_BackWeighingFixed(high, dp).c_str(), unit.c_str());
+  APP_DifferenceAcceptanceWindow(m_series.Statistics(), AcceptanceRange(), m_mainUnit, lower, upper);
   return true;
 }
 

@@ -24,8 +24,6 @@
 
 namespace BalanceBusiness {
 
-struct PUB_SeriesIdentifications_ST;
-
 // The states the work screen chooses its guidance text from.
 enum APP_BackWeighingState_E : uint32_t {
   APP_BACKWEIGHING_IDLE = 0,
@@ -161,7 +159,6 @@ class APP_BackWeighingAppl_C : public APP_UserApplBase_C {
   void WritePausedSample();
   void ClearCurrent();
   void TareFollowsLastWeight();
-  void FillSeriesIds(PUB_SeriesIdentifications_ST& series, const APP_AppIdentificationsData_ST& texts);
   void FillStatisticsTexts(BALApplicationResult& result);
 
   APP_BackWeighingState_E m_appState{APP_BACKWEIGHING_IDLE};

@@ -1,29 +1,29 @@
 #include "balance/applications/backweighing/APP_BackWeighingResults.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "balance/applications/applicationbase/APP_WeightValues.h"
+#include "balance/publish/PUB_FormatUnion.h"
 #include "common/UTL_Math.h"
+#include "morvanewrapper/ADP_SystemParameter.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
 #include "system/SYS_Debug.h"
+#include "weighing/WP_WeighingUnit_I.h"
 
 namespace BalanceBusiness {
 namespace {
 constexpr const char* kSrc = "source/lib-business/src/balance/applications/backweighing/APP_BackWeighingResults";
-constexpr const char* kNone = "--- %";
 constexpr size_t kTextLimit = 30;
+constexpr const char* kNone = "---";
 
-void PutNone(ADP_BackWeighingPercent_ST& entry) {
-  std::memset(entry.text, 0, sizeof entry.text);
-  std::memcpy(entry.text, kNone, std::strlen(kNone));
-  entry.valid = 1;
-}
-
-void PutPercent(ADP_BackWeighingPercent_ST& entry, double value, int32_t decimals) {
-  entry.valid =
-      APP_BackWeighingPutText(entry.text, APP_BackWeighingFixed(value, decimals), "%", "saveSampleResult", __LINE__)
-          ? 1
-          : 0;
+std::string UnitTextOf(uint32_t mainUnit) {
+  uint32_t platform = 0;
+  (void)ADP_WeighingParameter_I::ToPlatformUnit(mainUnit, platform);
+  const char* text = PlatformCore::WP_WeighingUnit_I::GetUnitText(platform);
+  return text != nullptr ? text : "";
 }
 }  // namespace
 
@@ -61,65 +61,146 @@ void APP_BackWeighingClearDifferences(ADP_BackWeighingSamples_ST& sample) {
   sample.atroDry.valid = 0;
 }
 
+APP_DifferenceForms_ST APP_ComputeDifferenceForms(double initial, double final, bool absolute, uint8_t unitMask,
+                                                  int32_t weightDecimals, int32_t percentDecimals) {
+  APP_DifferenceForms_ST forms;
+  const double d = absolute ? std::fabs(final - initial) : final - initial;
+  const double f = absolute ? std::fabs(initial - final) : initial - final;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "differenceValue = %f", d);
+  forms.differenceNumber = APP_BackWeighingFixed(d, weightDecimals);
+  const double scale = std::pow(10.0, weightDecimals < 0 ? 0 : std::min(weightDecimals, 12));
+  forms.difference = std::round(d * scale) / scale;
+  const bool noInitial = UTL_CompEQ(initial, 0.0);
+  const bool noFinal = UTL_CompEQ(final, 0.0);
+  struct Form {
+    uint8_t bit;
+    bool zeroDivisor;
+    double value;
+  } const table[4] = {
+      {APP_BACKWEIGHING_UNIT_PERCENT, noInitial, noInitial ? 0 : d / initial * 100.0},
+      {APP_BACKWEIGHING_UNIT_ABSOLUTE_PERCENT, noInitial, noInitial ? 0 : final / initial * 100.0},
+      {APP_BACKWEIGHING_UNIT_ATRO_MOISTURE, noFinal, noFinal ? 0 : f / final * 100.0},
+      {APP_BACKWEIGHING_UNIT_ATRO_DRY, noFinal, noFinal ? 0 : initial / final * 100.0},
+  };
+  for (int i = 0; i < 4; ++i) {
+    if ((unitMask & table[i].bit) == 0) continue;
+    forms.selected[i] = true;
+    forms.percentNumbers[i] = table[i].zeroDivisor ? kNone : APP_BackWeighingFixed(table[i].value, percentDecimals);
+  }
+  return forms;
+}
+
 void APP_BackWeighingComputeDifferences(ADP_BackWeighingSamples_ST& sample, const APP_BackWeighingDiffSettings_ST& s) {
   APP_BackWeighingClearDifferences(sample);
   sample.resultState = sample.initialWeight.resultState == 1 || sample.finalWeight.resultState == 1 ? 1 : 0;
-  const double wi = sample.initialWeight.value;
-  const double wf = sample.finalWeight.value;
-  const bool magnitude = s.differenceValue == APP_BACKWEIGHING_DIFF_UNSIGNED;
-  const double d = magnitude ? std::fabs(wf - wi) : wf - wi;
-  const double r = magnitude ? std::fabs(wi - wf) : wi - wf;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "differenceValue = %f", d);
-  const std::string text = APP_BackWeighingFixed(d, s.weightDecimals);
-  (void)APP_BackWeighingPutText(sample.differenceValueText, text, s.unitText, "saveSampleResult", __LINE__);
+  const APP_DifferenceForms_ST forms = APP_ComputeDifferenceForms(sample.initialWeight.value, sample.finalWeight.value,
+                                                                  s.differenceValue == APP_BACKWEIGHING_DIFF_UNSIGNED,
+                                                                  s.unitMask, s.weightDecimals, s.percentDecimals);
+  (void)APP_BackWeighingPutText(sample.differenceValueText, forms.differenceNumber, s.unitText, "saveSampleResult",
+                                __LINE__);
   sample.differenceValid = 1;
-  const double scale = std::pow(10.0, s.weightDecimals < 0 ? 0 : s.weightDecimals);
-  sample.difference = std::round(d * scale) / scale;
+  sample.difference = forms.difference;
   sample.differenceRange = s.range;
-  const bool noInitial = UTL_CompEQ(wi, 0.0);
-  const bool noFinal = UTL_CompEQ(wf, 0.0);
-  if ((s.unitMask & APP_BACKWEIGHING_UNIT_PERCENT) != 0) {
-    if (noInitial) {
-      PutNone(sample.percent);
-    } else {
-      PutPercent(sample.percent, d / wi * 100.0, s.percentDecimals);
-    }
+  ADP_BackWeighingPercent_ST* const entries[4] = {&sample.percent, &sample.absolutePercent, &sample.atroMoisture,
+                                                  &sample.atroDry};
+  for (int i = 0; i < 4; ++i) {
+    if (!forms.selected[i]) continue;
+    entries[i]->valid =
+        APP_BackWeighingPutText(entries[i]->text, forms.percentNumbers[i], "%", "saveSampleResult", __LINE__) ? 1 : 0;
   }
-  if ((s.unitMask & APP_BACKWEIGHING_UNIT_ABSOLUTE_PERCENT) != 0) {
-    if (noInitial) {
-      PutNone(sample.absolutePercent);
-    } else {
-      PutPercent(sample.absolutePercent, wf / wi * 100.0, s.percentDecimals);
-    }
+}
+
+void APP_DifferenceStatisticsTexts(const UTL_SampleResult_C& statistics, int32_t sumDecimals, uint32_t mainUnit,
+                                   BALApplicationResult& r) {
+  r.statisticsPresent = 0;
+  r.statisticsCount = 0;
+  for (char* text : {r.mean, r.sum, r.minimum, r.maximum, r.range, r.deviation, r.relativeDeviation})
+    std::memset(text, 0, 31);
+  if (statistics.GetSamplesCount() == 0) return;
+  const std::string unit = UnitTextOf(mainUnit);
+  auto put = [](char* field, const std::string& text) {
+    std::memset(field, 0, 31);
+    std::memcpy(field, text.data(), std::min<size_t>(text.size(), kTextLimit));
+  };
+  auto text = [&unit](double value, int32_t decimals) { return APP_BackWeighingFixed(value, decimals) + " " + unit; };
+  r.statisticsPresent = 1;
+  r.statisticsCount = statistics.GetSamplesCount();
+  double sum = 0;
+  double mean = 0;
+  (void)statistics.GetSum(sum);
+  (void)statistics.GetAverage(mean);
+  APP_AppStatisticWeight_ST max{};
+  APP_AppStatisticWeight_ST min{};
+  (void)statistics.GetMaximum(max);
+  (void)statistics.GetMinimum(min);
+  put(r.sum, text(sum, sumDecimals));
+  put(r.minimum, text(min.weight, APP_UserApplBase_C::getDpByUnitRngSel(mainUnit, min.number)));
+  put(r.maximum, text(max.weight, APP_UserApplBase_C::getDpByUnitRngSel(mainUnit, max.number)));
+  const uint16_t both = APP_UserApplBase_C::getMaxMinRange(max.number, min.number);
+  put(r.range, text(max.weight - min.weight, APP_UserApplBase_C::getDpByUnitRngSel(mainUnit, both)));
+  put(r.mean, text(mean, sumDecimals + 1));
+  if (r.statisticsCount < 2) {
+    put(r.deviation, kNone);
+    put(r.relativeDeviation, kNone);
+    return;
   }
-  if ((s.unitMask & APP_BACKWEIGHING_UNIT_ATRO_MOISTURE) != 0) {
-    if (noFinal) {
-      PutNone(sample.atroMoisture);
-    } else {
-      PutPercent(sample.atroMoisture, r / wf * 100.0, s.percentDecimals);
-    }
+  double deviation = 0;
+  (void)statistics.GetAbsoluteSTDEV(deviation);
+  put(r.deviation, text(deviation, sumDecimals + 1));
+  double relative = 0;
+  if (UTL_CompEQ(sum, 0.0) || !statistics.GetRelativeSTDEV(relative)) {
+    put(r.relativeDeviation, kNone);
+  } else {
+    put(r.relativeDeviation, APP_BackWeighingFixed(relative, 2) + " %");
   }
-  if ((s.unitMask & APP_BACKWEIGHING_UNIT_ATRO_DRY) != 0) {
-    if (noFinal) {
-      PutNone(sample.atroDry);
+}
+
+void APP_PutStatisticsTexts(const BALApplicationResult& texts, PUB_ApplicationResultData_ST& record) {
+  if (texts.statisticsPresent == 0) return;
+  record.sampleCount = texts.statisticsCount;
+  APP_WeightValues::PutText(record.statistics.average, texts.mean);
+  APP_WeightValues::PutText(record.statistics.sum, texts.sum);
+  APP_WeightValues::PutText(record.statistics.minimum, texts.minimum);
+  APP_WeightValues::PutText(record.statistics.maximum, texts.maximum);
+  APP_WeightValues::PutText(record.statistics.range, texts.range);
+  APP_WeightValues::PutText(record.statistics.deviation, texts.deviation);
+  APP_WeightValues::PutText(record.statistics.relativeDeviation, texts.relativeDeviation);
+}
+
+void APP_DifferenceAcceptanceWindow(const UTL_SampleResult_C& statistics, uint16_t rangePercent, uint32_t mainUnit,
+                                    char* lower, char* upper) {
+  const int32_t dp = ADP_SystemParameter_I::GetCurrentDecimalPlaces(true, true) + 1;
+  double limit = 0;
+  (void)ADP_WeighingParameter_I::GetWtRangeUpperLimit(limit, 0);
+  const double grams = limit - ADP_SystemParameter_I::GetD(3);
+  double cap = grams;
+  (void)ADP_WeighingParameter_I::ConvertWeightToUnit(grams, cap, mainUnit);
+  double low = 0;
+  double high = 0;
+  double mean = 0;
+  if (statistics.GetSamplesCount() > 0 && statistics.GetAverage(mean)) {
+    const double f = std::round(static_cast<double>(rangePercent)) / 100.0;
+    if (mean >= 0) {
+      low = (1 - f) * mean;
+      high = std::min((1 + f) * mean, cap);
     } else {
-      PutPercent(sample.atroDry, wi / wf * 100.0, s.percentDecimals);
+      low = std::max((1 + f) * mean, -cap);
+      high = (1 - f) * mean;
     }
+  } else {
+    uint32_t platform = 0;
+    (void)ADP_WeighingParameter_I::ToPlatformUnit(mainUnit, platform);
+    low = PlatformCore::WP_WeighingUnit_I::GetUnitRangeResolution(platform, 1);
+    high = cap;
   }
+  const std::string unit = UnitTextOf(mainUnit);
+  std::snprintf(lower, 30, "%s %s", APP_BackWeighingFixed(low, dp).c_str(), unit.c_str());
+  std::snprintf(upper, 30, "%s %s", APP_BackWeighingFixed(high, dp).c_str(), unit.c_str());
 }
 
 namespace {
-template <size_t N>
-void Terminate(char (&text)[N]) {
-  text[N - 1] = '\0';
-}
-
-void TerminateIds(APP_AppIdentificationsData_ST& ids) {
-  for (auto& e : ids.entries) {
-    Terminate(e.label);
-    Terminate(e.value);
-  }
-}
+using APP_WeightValues::Terminate;
+using APP_WeightValues::TerminateIds;
 
 void TerminateStep(ADP_BackWeighingStep_ST& step) { Terminate(step.text); }
 }  // namespace

@@ -2,17 +2,22 @@
 // What back weighing computes from a sample's two weights (the weight difference and
 // the four percentage forms) and the process record that lets a measurement survive a
 // restart. Free of the application object so that the arithmetic and the stored image
-// can be checked on their own.
+// can be checked on their own. The differences, their statistic texts and the
+// acceptance window are differential weighing's as well.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "balance/applications/APP_ApplicationRecords.h"
+#include "balance/applications/APP_StateData.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/utils/UTL_SampleResult.h"
 #include "system/SYS_Clock.h"
 
 namespace BalanceBusiness {
+
+struct PUB_ApplicationResultData_ST;
 
 // Setting "difference value" (byte 160 of the settings): 1 takes the magnitude. Note
 // that differential weighing reads the same byte the other way round.
@@ -45,6 +50,47 @@ std::string APP_BackWeighingFixed(double value, int32_t decimals);
 // the field empty and logs its length. false then.
 bool APP_BackWeighingPutText(char (&field)[31], const std::string& value, const std::string& unit, const char* function,
                              int line);
+
+// The differences of a treated sample from its initial weight I and its final weight W
+// (application unit): D = W - I and F = I - W, both taken absolute when absolute is set;
+// D rounded to the weight decimals, and the percentage forms selected in the unit mask
+// (bits of APP_BackWeighingDiffUnit_E): D / I, W / I, F / W and I / W, times 100, with
+// the percent decimals, "---" for a zero divisor.
+enum APP_DifferenceForm_E : uint8_t {
+  APP_DIFFERENCE_PERCENT = 0,
+  APP_DIFFERENCE_ABSOLUTE_PERCENT = 1,
+  APP_DIFFERENCE_ATRO_MOISTURE = 2,
+  APP_DIFFERENCE_ATRO_DRY = 3,
+};
+struct APP_DifferenceForms_ST {
+  double difference{0};          // D rounded
+  std::string differenceNumber;  // D with the weight decimals
+  bool selected[4]{};
+  std::string percentNumbers[4];
+};
+APP_DifferenceForms_ST APP_ComputeDifferenceForms(double initial, double final, bool absolute, uint8_t unitMask,
+                                                  int32_t weightDecimals, int32_t percentDecimals);
+
+// The statistic texts of a series of differences, each the value, a blank and the unit
+// of mainUnit: the sum with sumDecimals, minimum and maximum with the decimals of their
+// own ranges, the range with those of both, average and standard deviation one decimal
+// finer than the sum; the relative standard deviation with 2 decimals and "%". Below two
+// values the deviations are "---", the relative one also for a zero sum. Texts and count
+// stay cleared, and statisticsPresent 0, when the statistic holds no value.
+void APP_DifferenceStatisticsTexts(const UTL_SampleResult_C& statistics, int32_t sumDecimals, uint32_t mainUnit,
+                                   BALApplicationResult& result);
+
+// The statistic texts and their count into a series' publish record; nothing without a
+// statistic.
+void APP_PutStatisticsTexts(const BALApplicationResult& texts, PUB_ApplicationResultData_ST& record);
+
+// The acceptance window of the next difference, texts (value and unit, at most 29
+// characters) with one decimal more than the display: around the average a by the range
+// f (percent / 100), (1 - f)·a to (1 + f)·a for a non-negative average and
+// (1 + f)·a to (1 - f)·a for a negative one, bounded by the capacity less 1 d (negated
+// for the lower end); without values the unit's resolution up to that bound.
+void APP_DifferenceAcceptanceWindow(const UTL_SampleResult_C& statistics, uint16_t rangePercent, uint32_t mainUnit,
+                                    char* lower, char* upper);
 
 // The weight difference and the selected percentage forms of the sample, from the values
 // of its initial and final step (active unit). The difference entries are all rewritten.
