@@ -218,7 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     reinterpret_cast<uint8_t*>(list.data())[i] = restSize != 0 ? rest[i % restSize] : 0;
   if (builder.publishType == PUB_TYPE_DIFFERENTIAL_RESULT) {
     entry->record.applicationResult.samples = list.data();
-    entry->record.applicationResult.sampleCount = std::min<uint16_t>(2, data[2] & 0x03);
+    entry->record.applicationResult.resultNumber = std::min<uint16_t>(2, data[2] & 0x03);
   }
   const FuzzedSeries series(data[2], rest, restSize);
   Utilities::UTL_XmlDoc_C doc;

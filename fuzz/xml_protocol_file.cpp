@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       put(sample.finals[0].difference, sizeof sample.finals[0].difference, "-0.50 g");
       static PUB_ApplicationResultData_ST diff;
       diff.samples = &sample;
-      diff.sampleCount = 1;
+      diff.resultNumber = 1;
       written = Writer::PublishDiffWeighResult(diff, g_path);
       break;
     }

@@ -70,7 +70,9 @@ class CsvDiffWeighingRows : public CsvRowsFixture {
     auto result = std::make_unique<PUB_ApplicationResultData_ST>();
     std::memset(static_cast<void*>(result.get()), 0, sizeof *result);
     result->samples = samples.empty() ? nullptr : samples.data();
-    result->sampleCount = static_cast<uint16_t>(samples.size());
+    // Every sample is listed; the statistics (off here) count none of them.
+    result->resultNumber = static_cast<uint16_t>(samples.size());
+    result->sampleCount = 0;
     return *result;
   }
   static std::vector<Cells> Publish(const std::string& path,

@@ -273,7 +273,7 @@ TEST_F(QtvChannel, TheDifferentialListOutlivesItsProducerUntilTheDocumentIsBuilt
   }
   PUB_FormatUnion result;
   result.applicationResult.samples = list->data();
-  result.applicationResult.sampleCount = 2;
+  result.applicationResult.resultNumber = 2;
   const std::weak_ptr<std::vector<ADP_DifferentialWeighingSample_ST>> watched = list;
   ASSERT_TRUE(proxy->PublishData(PUB_TYPE_DIFFERENTIAL_RESULT, result, list));
   list.reset();  // the producer lets go at once

@@ -212,7 +212,8 @@ class QtvDifferential : public QtvSeries {
     State(51408, open, static_cast<uint16_t>(list.size()));
     PUB_FormatUnion record;
     record.applicationResult.samples = list.data();
-    record.applicationResult.sampleCount = static_cast<uint16_t>(list.size());
+    record.applicationResult.resultNumber = static_cast<uint16_t>(list.size());
+    record.applicationResult.sampleCount = 0;  // statistics off
     SeriesId(record.applicationResult.series.entries[0], "Series", " A 1 ");
     return Build(9, PUB_TYPE_DIFFERENTIAL_RESULT, record);
   }
@@ -289,7 +290,7 @@ TEST_F(QtvDifferential, TheStateComesFromTheReaderItIsGiven) {
   auto entry = std::make_unique<PUB_PUBLISHQUEUE_ST>();
   entry->type = PUB_TYPE_DIFFERENTIAL_RESULT;
   entry->record.applicationResult.samples = list.data();
-  entry->record.applicationResult.sampleCount = 1;
+  entry->record.applicationResult.resultNumber = 1;
   Utilities::UTL_XmlDoc_C doc;
   ASSERT_TRUE(
       Network::generate_QTV_xml_file_string("", doc, entry->record.singleSample, 9, entry.get(), snapshot.get()));

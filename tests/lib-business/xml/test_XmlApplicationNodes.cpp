@@ -134,6 +134,7 @@ class XmlApplicationNodes : public XmlFixture {
     auto r = std::make_unique<PUB_ApplicationResultData_ST>();
     std::memset(static_cast<void*>(r.get()), 0, sizeof *r);
     r->samples = samples;
+    r->resultNumber = count;
     r->sampleCount = count;
     return r;
   }

@@ -41,7 +41,7 @@ const PUB_ApplicationResultData_ST& PUB_XmlFormatter_QTV_Network_DifferentialWei
 const ADP_DifferentialWeighingSample_ST* PUB_XmlFormatter_QTV_Network_DifferentialWeighing_C::Samples(
     uint16_t& count) const {
   const auto* samples = PUB_ResultSamples<ADP_DifferentialWeighingSample_ST>(Result().samples);
-  count = samples != nullptr ? std::min(Result().sampleCount, kMaxSamples) : 0;
+  count = samples != nullptr ? std::min(Result().resultNumber, kMaxSamples) : 0;
   return samples;
 }
 

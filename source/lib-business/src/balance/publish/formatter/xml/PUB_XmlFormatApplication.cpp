@@ -151,7 +151,7 @@ int PUB_XmlFormatApplication_C::PublishDiffWeighResult(const PUB_ApplicationResu
   // The list counts the task's samples; its entries are differential weighing samples,
   // which only the differential weighing builder reads, from the record itself.
   return WriteResults(
-      path, PUB_XML_DIFFERENTIAL_WEIGHING, result.series, 0, result.samples, result.sampleCount,
+      path, PUB_XML_DIFFERENTIAL_WEIGHING, result.series, 0, result.samples, result.resultNumber,
       [&result](UTL_XmlNode_C& results) { return F::createOneSeriesDifferentialWeighingNode(results, result); });
 }
 int PUB_XmlFormatApplication_C::PublishBackweighingWeight(const PUB_BackWeighingResultData_ST& sample,
