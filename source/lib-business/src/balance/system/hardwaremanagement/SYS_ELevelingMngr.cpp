@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "balance/applications/applicationbase/APP_TimerPool.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
@@ -57,13 +58,13 @@ void SYS_ELevelingMngr_C::Release() {
 }
 
 SYS_ELevelingMngr_C::~SYS_ELevelingMngr_C() {
-  if (m_timer) m_timer->Stop();
+  APP_TimerPool_C::Instance().Return(m_timer);
 }
 
 void SYS_ELevelingMngr_C::Init() {
   {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_timer) m_timer = std::make_unique<PlatformCore::SYS_Timer_C>(this);
+    if (m_timer == nullptr) m_timer = APP_TimerPool_C::Instance().Acquire(this);
   }
   if (!m_subscribed.exchange(true)) SYS_MemStorageMngr_C::Instance()->Subscribe(this);
   uint8_t data[kDataSize];
@@ -79,7 +80,7 @@ void SYS_ELevelingMngr_C::Init() {
 }
 
 void SYS_ELevelingMngr_C::On_Timer(const PlatformCore::SYS_Timer_C* timer) {
-  if (timer != nullptr && timer == m_timer.get()) UpdateNotificationStatus(false);
+  if (timer != nullptr && timer == m_timer) UpdateNotificationStatus(false);
 }
 
 void SYS_ELevelingMngr_C::On_NVDataChange(uint16_t id) {

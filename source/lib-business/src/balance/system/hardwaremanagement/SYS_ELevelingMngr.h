@@ -55,7 +55,8 @@ class SYS_ELevelingMngr_C : public PlatformCore::SYS_TimerObserver_I, public SYS
   void NotifyPositionStatusLocked(uint32_t restriction, Actions& actions);
 
   std::mutex m_mutex;
-  std::unique_ptr<PlatformCore::SYS_Timer_C> m_timer;
+  // Borrowed from the timer pool: handing it back waits for a poll still under way.
+  PlatformCore::SYS_Timer_C* m_timer{nullptr};
   uint8_t m_data[kDataSize]{};
   uint32_t m_hardwareStatus{0};
   bool m_level{false};
