@@ -68,6 +68,7 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool GetSearchResult(Utilities::ADP_DifferentialWeighing_SearchPage_E page, bool byId, std::string text,
                        BalanceBusiness::BALSearchResult& result) override;
   bool StartByIndex(unsigned short index, bool start) override;
+  bool releaseCapture() override;
 
  private:
   std::list<BalanceBusiness::ADP_DifferentialWeighingUncompleteSample_ST> m_found;
