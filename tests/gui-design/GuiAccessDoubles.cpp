@@ -44,6 +44,7 @@ bool RecordingBalanceAccess::enterPowerSaveModeByKey() { return Note("enterPower
 bool RecordingBalanceAccess::exitPowerSaveMode() { return Note("exitPowerSaveMode"); }
 bool RecordingBalanceAccess::enterServiceMode() { return Note("enterServiceMode"); }
 bool RecordingBalanceAccess::quitPlymouth() { return Note("quitPlymouth"); }
+bool RecordingBalanceAccess::releaseCapture() { return Note("releaseCapture"); }
 
 BalanceBusiness::SYS_GeneralErrorCode_E RecordingBalanceAccess::GetLastFatalError(unsigned int& source,
                                                                                   unsigned int& event) const {

@@ -69,6 +69,7 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool GetSearchResult(Utilities::ADP_DifferentialWeighing_SearchPage_E page, bool byId, std::string text,
                        BalanceBusiness::BALSearchResult& result) override;
   bool StartByIndex(unsigned short index, bool start) override;
+  bool releaseCapture() override;
 
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;

@@ -31,6 +31,7 @@
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
+#include "screens/regularscreen/SCR_RegularBasePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 
 namespace {
@@ -392,13 +393,18 @@ TEST(PageTable, EveryPathIsAResourceOfTheProgram) {
 // ---------------------------------------------------------------- set-up, preloading, splash
 
 // Tells when its set-up ran, on which thread, and whether its page had returned.
-class WatchedPresenter : public HMI::SCR_StubPresenter_C {
+class WatchedPresenter : public HMI::SCR_RegularBasePresenter_C {
  public:
-  using SCR_StubPresenter_C::SCR_StubPresenter_C;
+  using SCR_RegularBasePresenter_C::SCR_RegularBasePresenter_C;
+  void initializeData() override {}
   void setupScreen() override {
-    SCR_StubPresenter_C::setupScreen();
+    BalanceBusiness::SYS_CallRecorder::Record("setupScreen", getScreenId());
     setUpOnGuiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
     setUpAfterHandler = handlerReturned;
+  }
+  void createContentItems(QObject* container, QML_KeyEvent_E tab) override {
+    BalanceBusiness::SYS_CallRecorder::Record("createContentItems", container != nullptr ? 1 : 0, tab);
+    SCR_RegularBasePresenter_C::createContentItems(container, tab);
   }
   bool handlerReturned{false};
   bool setUpOnGuiThread{false};
@@ -417,12 +423,9 @@ TEST_F(Screens, AListPageIsSetUpOnTheGuiThreadAfterItsCompletionHandlerReturned)
   EXPECT_EQ(presenter->setUpAfterHandler, std::optional<bool>(true));
   EXPECT_TRUE(presenter->setUpOnGuiThread);
   EXPECT_FALSE(manager->isScreenSwitching());
-  Strings order;
-  for (const auto& call : calls.All()) {
-    if (call == "setupScreen 57" || call.rfind("SCR_RegularScreenDataHandler_C::createContentItems", 0) == 0)
-      order.push_back(call);
-  }
-  EXPECT_EQ(order, (Strings{"setupScreen 57", "SCR_RegularScreenDataHandler_C::createContentItems 1 21"}));
+  EXPECT_EQ(calls.StartingWithAny({"setupScreen 57", "createContentItems"}),
+            (Strings{"setupScreen 57", "createContentItems 1 21"}));
+  EXPECT_EQ(presenter->tabContainer(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Tab1), &container);
 
   // A container gone before the set-up runs gets no items.
   calls.Clear();
@@ -431,7 +434,7 @@ TEST_F(Screens, AListPageIsSetUpOnTheGuiThreadAfterItsCompletionHandlerReturned)
   delete gone;
   GuiTest::Flush();
   EXPECT_EQ(calls.Starting("setupScreen 57"), Strings{"setupScreen 57"});
-  EXPECT_EQ(calls.Starting("SCR_RegularScreenDataHandler_C::createContentItems"), Strings{});
+  EXPECT_EQ(calls.Starting("createContentItems"), Strings{});
 }
 
 // Records the sources the preload run asks for.

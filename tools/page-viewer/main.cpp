@@ -1,8 +1,12 @@
-// belsora-page-viewer <page> <file.png> [--stub] [--message]: starts the QML root
-// through the screen manager (which shows the start-up page), then shows the page with
-// the presenter the page table makes for it, or with a bare stand-in presenter
-// (--stub), optionally raises a sample middle-level message over it (--message), and
-// writes the window's picture. Offscreen unless QT_QPA_PLATFORM says otherwise.
+// belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>]
+// [--panel] [--date <format>] [--time12]: starts the QML root through the screen
+// manager (which shows the start-up page), then shows the page with the presenter the
+// page table makes for it, or with a bare stand-in presenter (--stub), or a list page
+// with one row of every kind scrolled to the position 0.0 to 1.0 (--list) or with
+// panels (--panel), or the date picker in a date format (--date) or the 12-hour time
+// picker (--time12) on a page of the viewer's own; optionally raises a sample
+// middle-level message over it (--message), and writes the window's picture.
+// Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
 // nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT.
 
@@ -19,6 +23,7 @@
 #include <cstring>
 #include <string>
 
+#include "ListDemo.h"
 #include "common/GUI_StubPresenter.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
@@ -53,23 +58,39 @@ void RaiseSampleMessage() {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: belsora-page-viewer <page> <file.png> [--stub] [--message]\n");
+  std::fprintf(stderr,
+               "usage: belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>] [--panel]"
+               " [--date <format>] [--time12]\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 3 || argc > 5) return Usage();
+  if (argc < 3) return Usage();
   bool stub = false;
   bool message = false;
+  enum class Demo { None, List, Panel, Date, Time } demo = Demo::None;
+  double position = 0.0;
+  int dateFormat = 0;
   for (int i = 3; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--stub") == 0)
+    if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
-    else if (std::strcmp(argv[i], "--message") == 0)
+    } else if (std::strcmp(argv[i], "--message") == 0) {
       message = true;
-    else
+    } else if (std::strcmp(argv[i], "--list") == 0 && i + 1 < argc) {
+      demo = Demo::List;
+      position = std::strtod(argv[++i], nullptr);
+    } else if (std::strcmp(argv[i], "--panel") == 0) {
+      demo = Demo::Panel;
+    } else if (std::strcmp(argv[i], "--date") == 0 && i + 1 < argc) {
+      demo = Demo::Date;
+      dateFormat = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--time12") == 0) {
+      demo = Demo::Time;
+    } else {
       return Usage();
+    }
   }
   char* end = nullptr;
   const long page = std::strtol(argv[1], &end, 10);
@@ -100,7 +121,20 @@ int main(int argc, char* argv[]) {
   manager->wait();
   QCoreApplication::processEvents();
 
-  if (stub) {
+  if (demo == Demo::List || demo == Demo::Panel) {
+    auto* presenter = new Viewer::ListDemoPresenter(
+        static_cast<int>(page),
+        demo == Demo::List ? Viewer::ListDemoPresenter::Content::AllRows : Viewer::ListDemoPresenter::Content::Panel,
+        position);
+    manager->setCurrentScreen(static_cast<int>(page), presenter);
+    manager->showScreenByPointer(static_cast<int>(page), presenter);
+  } else if (demo == Demo::Date || demo == Demo::Time) {
+    auto* presenter = new Viewer::PickerDemoPresenter(static_cast<int>(page), dateFormat, demo == Demo::Time);
+    manager->setCurrentScreen(static_cast<int>(page), presenter);
+    emit manager->showCurrentPage(
+        demo == Demo::Time ? QStringLiteral("viewer/TimePickerPage.qml") : QStringLiteral("viewer/DatePickerPage.qml"),
+        presenter);
+  } else if (stub) {
     auto* presenter = new HMI::SCR_StubPresenter_C(static_cast<int>(page));
     manager->setCurrentScreen(static_cast<int>(page), presenter);
     manager->showScreenByPointer(static_cast<int>(page), presenter);
@@ -123,5 +157,11 @@ int main(int argc, char* argv[]) {
     QGuiApplication::quit();
   });
   QGuiApplication::exec();
+  // The scene graph frees the textures of its images with the window, while the
+  // application still runs.
+  window->releaseResources();
+  delete window;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
   return result;
 }

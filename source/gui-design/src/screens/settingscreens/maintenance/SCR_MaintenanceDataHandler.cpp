@@ -19,4 +19,16 @@ void SCR_MaintenanceDataHandler::set_subSysUpdateState(int state) {
   emit subSysUpdateStateChanged();
 }
 
+void SCR_MaintenanceDataHandler::set_isFromMessageScreenEnter(bool entered) {
+  if (m_isFromMessageScreenEnter == entered) return;
+  m_isFromMessageScreenEnter = entered;
+  emit isFromMessageScreenEnterChanged();
+}
+
+void SCR_MaintenanceDataHandler::set_messageScreenSerialNumber(int serial) {
+  if (m_messageScreenSerialNumber == serial) return;
+  m_messageScreenSerialNumber = serial;
+  emit messageScreenSerialNumberChanged();
+}
+
 }  // namespace HMI

@@ -2,7 +2,9 @@
 // The data of the maintenance screens ("MaintenanceData").
 // Stands in for the data object until its screens are built: QML finds it by its
 // context property name, and it keeps the two software-update states the key routing
-// reads (1 while that update runs). A process-wide singleton, never destroyed.
+// reads (1 while that update runs) and whether a maintenance flow was entered from a
+// message screen, with that message's serial, which the list screens' tab clicks read.
+// A process-wide singleton, never destroyed.
 
 #include <QObject>
 
@@ -12,26 +14,38 @@ class SCR_MaintenanceDataHandler : public QObject {
   Q_OBJECT
   Q_PROPERTY(int systemUpdateState READ systemUpdateState WRITE set_systemUpdateState NOTIFY systemUpdateStateChanged)
   Q_PROPERTY(int subSysUpdateState READ subSysUpdateState WRITE set_subSysUpdateState NOTIFY subSysUpdateStateChanged)
+  Q_PROPERTY(bool isFromMessageScreenEnter READ isFromMessageScreenEnter WRITE set_isFromMessageScreenEnter NOTIFY
+                 isFromMessageScreenEnterChanged)
+  Q_PROPERTY(int messageScreenSerialNumber READ messageScreenSerialNumber WRITE set_messageScreenSerialNumber NOTIFY
+                 messageScreenSerialNumberChanged)
 
  public:
   static SCR_MaintenanceDataHandler* Instance();
 
   int systemUpdateState() const { return m_systemUpdateState; }
   int subSysUpdateState() const { return m_subSysUpdateState; }
+  bool isFromMessageScreenEnter() const { return m_isFromMessageScreenEnter; }
+  int messageScreenSerialNumber() const { return m_messageScreenSerialNumber; }
 
  public slots:
   void set_systemUpdateState(int state);
   void set_subSysUpdateState(int state);
+  void set_isFromMessageScreenEnter(bool entered);
+  void set_messageScreenSerialNumber(int serial);
 
  signals:
   void systemUpdateStateChanged();
   void subSysUpdateStateChanged();
+  void isFromMessageScreenEnterChanged();
+  void messageScreenSerialNumberChanged();
 
  private:
   SCR_MaintenanceDataHandler() = default;
 
   int m_systemUpdateState{0};
   int m_subSysUpdateState{0};
+  bool m_isFromMessageScreenEnter{false};
+  int m_messageScreenSerialNumber{0};
 };
 
 }  // namespace HMI

@@ -1,0 +1,11 @@
+import QtQuick
+import ".."
+
+// A label alone.
+ListRow {
+    id: item
+
+    property string labelText: ""
+
+    primaryText: item.labelText
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import ".."
+
+// A label, its value and two images at the right.
+ListRow {
+    id: item
+
+    property string labelText: ""
+    property string valueText: ""
+    property string rightIconSource1: ""
+    property string rightIconSource2: ""
+
+    primaryText: item.labelText
+    valueShown: item.valueText
+    rightIcons: [item.rightIconSource1, item.rightIconSource2]
+}

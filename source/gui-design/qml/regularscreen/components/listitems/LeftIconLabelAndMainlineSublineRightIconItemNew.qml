@@ -1,0 +1,20 @@
+import QtQuick
+import ".."
+
+// An image, a label, at the right a main line over a sub line, and an image.
+ListRow {
+    id: item
+
+    property string leftIconSource: ""
+    property string labelText: ""
+    property string rightHeadlineText: ""
+    property string rightSublineText: ""
+    property string rightIconSource: ""
+
+    rowHeight: 80
+    leftIcon: item.leftIconSource
+    primaryText: item.labelText
+    valueShown: item.rightHeadlineText
+    valueSubShown: item.rightSublineText
+    rightIcons: [item.rightIconSource]
+}

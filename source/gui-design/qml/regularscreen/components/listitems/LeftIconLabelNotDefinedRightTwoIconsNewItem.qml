@@ -1,0 +1,17 @@
+import QtQuick
+import ".."
+
+// An image, a label without a value and two images at the right.
+ListRow {
+    id: item
+
+    property string leftIconSource: ""
+    property string labelText: ""
+    property string rightIconSource1: ""
+    property string rightIconSource2: ""
+
+    leftIcon: item.leftIconSource
+    primaryText: item.labelText
+    valueShown: "\u2013"
+    rightIcons: [item.rightIconSource1, item.rightIconSource2]
+}

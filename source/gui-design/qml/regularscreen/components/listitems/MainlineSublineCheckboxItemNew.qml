@@ -1,0 +1,17 @@
+import QtQuick
+import ".."
+
+// A main line over a sub line and a check box; the whole row reports the click.
+ListRow {
+    id: item
+
+    property string mainlineText: ""
+    property string sublineText: ""
+    property bool isInitialSelected: false
+
+    rowHeight: 80
+    primaryText: item.mainlineText
+    secondaryText: item.sublineText
+    control: "check"
+    controlOn: item.isInitialSelected
+}

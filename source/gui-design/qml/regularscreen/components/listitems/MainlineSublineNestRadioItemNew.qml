@@ -1,0 +1,18 @@
+import QtQuick
+import ".."
+
+// A main line over a sub line and a radio button that reports its own clicks.
+ListRow {
+    id: item
+
+    property string mainlineText: ""
+    property string sublineText: ""
+    property bool isSelect: false
+
+    rowHeight: 80
+    primaryText: item.mainlineText
+    secondaryText: item.sublineText
+    control: "radio"
+    controlOn: item.isSelect
+    controlReports: "radio"
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import ".."
+
+// A result: its picture, sample text, identifier, value and two status images.
+ListRow {
+    id: item
+
+    property string leftIconSource: ""
+    property string labelText: ""
+    property string labelText2: ""
+    property string valueText: ""
+    property string rightIconSource1: ""
+    property string rightIconSource2: ""
+
+    rowHeight: 80
+    leftIcon: item.leftIconSource
+    primaryText: item.labelText
+    secondaryText: item.labelText2
+    valueShown: item.valueText
+    rightIcons: [item.rightIconSource1, item.rightIconSource2]
+}

@@ -1,0 +1,22 @@
+# The icon set of the screens, painted by tools/icon-painter: each PNG is the resource
+# "qrc:///icons/<name>" (or "qrc:///visuals/<name>" for the pictures of results), the
+# plain name presenters pass.
+set(GUI_ICONS
+  arrow_right_list block_menu colon_input_bar dash_en_input_bar dot_input_bar edit_list error_status history_menu
+  info_menu leveling_menu logout_menu maintenance_menu menu_header_dark network_list ok_status printer_list
+  settings_menu slash_input_bar usb_list usermanagement_menu warning_status)
+set(GUI_ICON_FILES)
+foreach(icon IN LISTS GUI_ICONS)
+  set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
+  set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})
+  list(APPEND GUI_ICON_FILES ${file})
+endforeach()
+qt_add_resources(gui gui_icons PREFIX "/icons" FILES ${GUI_ICON_FILES})
+set(GUI_VISUALS sample_visual)
+set(GUI_VISUAL_FILES)
+foreach(visual IN LISTS GUI_VISUALS)
+  set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${visual}.png)
+  set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${visual})
+  list(APPEND GUI_VISUAL_FILES ${file})
+endforeach()
+qt_add_resources(gui gui_visuals PREFIX "/visuals" FILES ${GUI_VISUAL_FILES})

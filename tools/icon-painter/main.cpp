@@ -1,0 +1,256 @@
+// belsora-icon-painter <folder>: paints the icon set of the user interface into
+// <folder>/<name>.png, 48 by 48 pixels, antialiased, in the screens' dark blue (white
+// for the icons of the dark title bar, the status colours for the status icons).
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+const QColor kBlue(0x00, 0x13, 0x66);
+const QColor kWhite(0xff, 0xff, 0xff);
+const QColor kGreen(0x3d, 0xa5, 0x35);
+const QColor kOrange(0xf0, 0x8c, 0x00);
+const QColor kRed(0xe6, 0x22, 0x3a);
+
+QPen Stroke(const QColor& color, double width = 3.0) {
+  QPen pen(color, width);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
+using Painter = std::function<void(QPainter&)>;
+
+void Gear(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  QPainterPath path;
+  const int teeth = 8;
+  for (int i = 0; i < teeth * 2; ++i) {
+    const double a0 = M_PI * 2 * i / (teeth * 2);
+    const double a1 = M_PI * 2 * (i + 1) / (teeth * 2);
+    const double r = i % 2 == 0 ? 18 : 14;
+    const QPointF from(24 + r * std::cos(a0), 24 + r * std::sin(a0));
+    const QPointF to(24 + r * std::cos(a1), 24 + r * std::sin(a1));
+    if (i == 0) path.moveTo(from);
+    path.lineTo(from);
+    path.lineTo(to);
+  }
+  path.closeSubpath();
+  p.drawPath(path);
+  p.drawEllipse(QPointF(24, 24), 5, 5);
+}
+
+const std::map<std::string, Painter>& Icons() {
+  static const std::map<std::string, Painter> icons{
+      // The picker's separators.
+      {"dot_input_bar",
+       [](QPainter& p) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(kBlue);
+         p.drawEllipse(QPointF(24, 34), 4, 4);
+       }},
+      {"colon_input_bar",
+       [](QPainter& p) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(kBlue);
+         p.drawEllipse(QPointF(24, 16), 4, 4);
+         p.drawEllipse(QPointF(24, 32), 4, 4);
+       }},
+      {"slash_input_bar",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue, 4));
+         p.drawLine(QPointF(32, 8), QPointF(16, 40));
+       }},
+      {"dash_en_input_bar",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue, 4));
+         p.drawLine(QPointF(14, 24), QPointF(34, 24));
+       }},
+      // The title bar's menu mark, white on the dark bar.
+      {"menu_header_dark",
+       [](QPainter& p) {
+         p.setPen(Stroke(kWhite, 4));
+         for (int y : {14, 24, 34}) p.drawLine(QPointF(10, y), QPointF(38, y));
+       }},
+      // The balance menu's entries.
+      {"leveling_menu",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawEllipse(QPointF(24, 24), 18, 18);
+         p.drawEllipse(QPointF(24, 24), 7, 7);
+         p.drawLine(QPointF(24, 6), QPointF(24, 13));
+         p.drawLine(QPointF(24, 35), QPointF(24, 42));
+         p.drawLine(QPointF(6, 24), QPointF(13, 24));
+         p.drawLine(QPointF(35, 24), QPointF(42, 24));
+       }},
+      {"history_menu",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawArc(QRectF(6, 6, 36, 36), 120 * 16, 300 * 16);
+         p.drawLine(QPointF(24, 14), QPointF(24, 24));
+         p.drawLine(QPointF(24, 24), QPointF(31, 29));
+         p.drawLine(QPointF(8, 10), QPointF(10, 18));
+         p.drawLine(QPointF(10, 18), QPointF(17, 15));
+       }},
+      {"info_menu",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawEllipse(QPointF(24, 24), 18, 18);
+         p.drawLine(QPointF(24, 21), QPointF(24, 34));
+         p.setPen(Qt::NoPen);
+         p.setBrush(kBlue);
+         p.drawEllipse(QPointF(24, 14), 2.5, 2.5);
+       }},
+      {"usermanagement_menu",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawEllipse(QPointF(24, 16), 8, 8);
+         p.drawArc(QRectF(8, 28, 32, 26), 0, 180 * 16);
+       }},
+      {"settings_menu", [](QPainter& p) { Gear(p, kBlue); }},
+      {"maintenance_menu",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue, 5));
+         p.drawLine(QPointF(14, 34), QPointF(30, 18));
+         p.setPen(Stroke(kBlue));
+         p.drawArc(QRectF(26, 6, 16, 16), -120 * 16, 270 * 16);
+         p.drawEllipse(QPointF(12, 36), 3, 3);
+       }},
+      {"logout_menu",
+       [](QPainter& p) {
+         p.setPen(Stroke(kWhite));
+         p.drawLine(QPointF(20, 8), QPointF(8, 8));
+         p.drawLine(QPointF(8, 8), QPointF(8, 40));
+         p.drawLine(QPointF(8, 40), QPointF(20, 40));
+         p.drawLine(QPointF(18, 24), QPointF(40, 24));
+         p.drawLine(QPointF(32, 16), QPointF(40, 24));
+         p.drawLine(QPointF(32, 32), QPointF(40, 24));
+       }},
+      {"block_menu",
+       [](QPainter& p) {
+         p.setPen(Stroke(kWhite));
+         p.drawRoundedRect(QRectF(10, 22, 28, 20), 3, 3);
+         p.drawArc(QRectF(15, 8, 18, 24), 0, 180 * 16);
+         p.drawLine(QPointF(15, 20), QPointF(15, 22));
+         p.drawLine(QPointF(33, 20), QPointF(33, 22));
+       }},
+      // Row images.
+      {"arrow_right_list",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawLine(QPointF(18, 12), QPointF(30, 24));
+         p.drawLine(QPointF(30, 24), QPointF(18, 36));
+       }},
+      {"edit_list",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawLine(QPointF(12, 36), QPointF(34, 14));
+         p.drawLine(QPointF(30, 10), QPointF(38, 18));
+         p.drawLine(QPointF(12, 36), QPointF(10, 40));
+         p.drawLine(QPointF(10, 40), QPointF(14, 38));
+       }},
+      {"printer_list",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawRect(QRectF(14, 8, 20, 10));
+         p.drawRoundedRect(QRectF(6, 18, 36, 16), 3, 3);
+         p.drawRect(QRectF(14, 28, 20, 12));
+       }},
+      {"usb_list",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawRoundedRect(QRectF(16, 18, 16, 24), 3, 3);
+         p.drawRect(QRectF(19, 8, 10, 10));
+       }},
+      {"network_list",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawRect(QRectF(18, 6, 12, 10));
+         p.drawRect(QRectF(6, 32, 12, 10));
+         p.drawRect(QRectF(30, 32, 12, 10));
+         p.drawLine(QPointF(24, 16), QPointF(24, 24));
+         p.drawLine(QPointF(12, 24), QPointF(36, 24));
+         p.drawLine(QPointF(12, 24), QPointF(12, 32));
+         p.drawLine(QPointF(36, 24), QPointF(36, 32));
+       }},
+      {"ok_status",
+       [](QPainter& p) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(kGreen);
+         p.drawEllipse(QPointF(24, 24), 18, 18);
+         p.setPen(Stroke(kWhite, 4));
+         p.drawLine(QPointF(15, 25), QPointF(21, 31));
+         p.drawLine(QPointF(21, 31), QPointF(33, 18));
+       }},
+      {"warning_status",
+       [](QPainter& p) {
+         QPainterPath path;
+         path.moveTo(24, 6);
+         path.lineTo(43, 40);
+         path.lineTo(5, 40);
+         path.closeSubpath();
+         p.setPen(Stroke(kOrange));
+         p.setBrush(kOrange);
+         p.drawPath(path);
+         p.setPen(Stroke(kWhite, 4));
+         p.drawLine(QPointF(24, 17), QPointF(24, 28));
+         p.drawPoint(QPointF(24, 34));
+       }},
+      {"error_status",
+       [](QPainter& p) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(kRed);
+         p.drawEllipse(QPointF(24, 24), 18, 18);
+         p.setPen(Stroke(kWhite, 4));
+         p.drawLine(QPointF(17, 17), QPointF(31, 31));
+         p.drawLine(QPointF(31, 17), QPointF(17, 31));
+       }},
+      {"sample_visual",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawLine(QPointF(8, 40), QPointF(40, 40));
+         p.drawRect(QRectF(16, 22, 16, 18));
+         p.drawLine(QPointF(14, 14), QPointF(34, 14));
+       }},
+  };
+  return icons;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: belsora-icon-painter <folder>\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  if (!folder.exists() && !QDir().mkpath(folder.path())) {
+    std::fprintf(stderr, "belsora-icon-painter: cannot make %s\n", argv[1]);
+    return 1;
+  }
+  for (const auto& [name, paint] : Icons()) {
+    QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter);
+    painter.end();
+    const QString path = folder.filePath(QString::fromStdString(name) + QStringLiteral(".png"));
+    if (!image.save(path, "PNG")) {
+      std::fprintf(stderr, "belsora-icon-painter: cannot write %s\n", qPrintable(path));
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The date picker on the page viewer's picker page.
+PickerPage {
+    time: false
+}
