@@ -16,6 +16,15 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "the list-item table does not read: ${status}")
 endif()
 string(REPLACE "\n" ";" GUI_LISTITEM_COMPONENTS "${GUI_LISTITEM_COMPONENTS}")
+# Generated once at configure time as well, so that the QML module finds the container
+# when it copies its files; the command below keeps the outputs current.
+execute_process(
+  COMMAND ${Python3_EXECUTABLE} ${GUI_LISTITEMS_DIR}/generate_listitems.py ${GUI_LISTITEMS_DIR}/GUI_ListItemTable.txt
+    ${GUI_LISTITEMS_DIR}/ContentScrollContainer.qml.in ${GUI_LISTITEMS_OUT} ${GUI_PAGES_OUT}/qml/${GUI_LISTITEMS_CONTAINER}
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the list-item table does not generate: ${status}")
+endif()
 add_custom_command(
   OUTPUT ${GUI_LISTITEMS_OUT}/SCR_ListItemFactory.h ${GUI_LISTITEMS_OUT}/SCR_ListItemFactory.cpp
     ${GUI_LISTITEMS_OUT}/ListItemFactoryCases.inc ${GUI_PAGES_OUT}/qml/${GUI_LISTITEMS_CONTAINER}
