@@ -13,6 +13,7 @@
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "system/timer/SYS_TimerScheduler.h"
 
 using namespace BalanceBusiness;
@@ -418,6 +419,48 @@ TEST_F(Triggers, AWeightChangeOrAPauseInterruptsTheCountdown) {
   trigger()->DoInterAction();
   Seconds(1);
   EXPECT_EQ(trigger()->GetCountdown(), 60u);
+  RunOutCountdown();
+  EXPECT_EQ(Starts(), std::vector<uint32_t>{6});
+}
+
+// The screens report every key press through the balance access.
+TEST_F(Triggers, AKeyPressOnTheScreensInterruptsTheCountdown) {
+  auto* access = BalanceInterface::IMP_BalanceAccess_C::Instance();
+  SetNow(SecondsOf(2026, 12, 17, 9, 59));
+  WritePlan(Schedule(10, 0));
+  trigger()->Init();
+  ASSERT_EQ(Status(), kCountdown);
+  EXPECT_EQ(BalanceInterface::UnpackTriggerTime(access->getInteradjustmentTriggerTimer()).hour, 10);
+  EXPECT_EQ(access->getInteradjustmentTriggerTimer(), BalanceInterface::PackTriggerTime({10, 0, 0, 0}));
+  Seconds(30);
+  access->SetInteractionDone();
+  Seconds(1);
+  EXPECT_EQ(Status(), kInterrupted);
+  EXPECT_EQ(trigger()->GetCountdown(), 60u);
+  EXPECT_EQ(Count(113), 1u);
+  Seconds(59);
+  EXPECT_TRUE(Starts().empty());
+  EXPECT_EQ(SecondsUntil(kDoing, 5), 2u);
+}
+
+// A software, backup or restore job pauses the trigger; leaving it resumes the trigger
+// unless the service tool is connected.
+TEST_F(Triggers, ALongJobOnTheScreensPausesTheTrigger) {
+  auto* access = BalanceInterface::IMP_BalanceAccess_C::Instance();
+  auto* tool = MAN_PIVEConnection_C::Instance();
+  SetLastSuccessTemperature(20.0);
+  WritePlan(Temperature());
+  trigger()->Init();
+  ASSERT_NE(SecondsUntil(kCountdown, 10), 0u);
+  EXPECT_TRUE(access->DisableEnterSoftwareAndBackUp());
+  Seconds(120);
+  EXPECT_TRUE(Starts().empty());
+  tool->SetPive3Status(1);
+  EXPECT_TRUE(access->EnableLeaveSoftwareAndBackUp());
+  Seconds(120);
+  EXPECT_TRUE(Starts().empty()) << "still paused while the service tool is connected";
+  tool->SetPive3Status(0);
+  EXPECT_TRUE(access->EnableLeaveSoftwareAndBackUp());
   RunOutCountdown();
   EXPECT_EQ(Starts(), std::vector<uint32_t>{6});
 }
