@@ -14,6 +14,7 @@
 #include "DbusTestBus.h"
 #include "RecordingSystemServices.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
 #include "balance/system/standby/SYS_BacklightTimeMngr.h"
 #include "balance/system/standby/SYS_PowerSavingMode.h"
 #include "system/SYS_Path.h"
@@ -265,6 +266,25 @@ TEST_F(Backlight, TenMinutesOnAddSixHundredSeconds) {
   // A clock that has not moved adds nothing.
   backlight()->OperatingTimeToDataLibray();
   EXPECT_EQ(Stored(), start + 630);
+}
+
+// The screen's brightness drives the count: on at the peripherals' start, off at a
+// brightness of 0 and at their end.
+TEST_F(Backlight, TheScreenBrightnessStartsAndStopsTheCount) {
+  auto* peripherals = SYS_PeripheralMngr_C::Instance();
+  peripherals->Init();
+  EXPECT_EQ(backlight()->GetStatus(), SYS_BacklightTimeMngr_C::kOn);
+  m_seconds += 40;
+  ASSERT_TRUE(peripherals->SetScreenBrightness(0));
+  EXPECT_EQ(backlight()->GetStatus(), SYS_BacklightTimeMngr_C::kOff);
+  EXPECT_EQ(Stored(), 40u);
+  m_seconds += 500;  // dark: not counted
+  ASSERT_TRUE(peripherals->SetScreenBrightness(2));
+  EXPECT_EQ(backlight()->GetStatus(), SYS_BacklightTimeMngr_C::kOn);
+  m_seconds += 5;
+  peripherals->Uninit();
+  EXPECT_EQ(backlight()->GetStatus(), SYS_BacklightTimeMngr_C::kOff);
+  EXPECT_EQ(Stored(), 45u);
 }
 
 }  // namespace

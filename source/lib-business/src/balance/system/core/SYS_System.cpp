@@ -32,6 +32,7 @@
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/system/reminders/SYS_ReminderCalendar.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
+#include "balance/system/standby/SYS_BacklightTimeMngr.h"
 #include "balance/system/standby/SYS_LogoutMode.h"
 #include "balance/system/standby/SYS_PowerSavingMode.h"
 #include "balance/system/standby/SYS_SleepMode.h"
@@ -485,6 +486,7 @@ void SYS_System_C::On_BusinessLayer_Uninit() {
   // nothing left to race (deleting one while the scheduler ticks it is a race).
   SYS_ReminderScheduler_C::Uninit();
   SYS_InternalAdjustmentTrigger_C::Uninit();
+  SYS_BacklightTimeMngr_C::Uninit();
   SYS_LogoutMode_C::Uninit();
   SYS_SleepMode_C::Uninit();
   SYS_PowerSavingMode_C::Uninit();
