@@ -677,6 +677,8 @@ TEST_F(StartupSim, LoggingInWithACriticalErrorGoesStraightToError) {
   Start(With([](Seed& s) { s.typeDataSet.clear(); }));
   EXPECT_EQ(SettledStates(SYS_STATE_ERROR), (std::vector<int64_t>{1, 5}));
   ASSERT_EQ(SYS_ErrorHandler_C::Instance()->GetStatus(), SYS_ERROR_HANDLER_CRITICAL);
+  // The start-up's own one-way call may reach the simulator late: it is seen before the mark.
+  ASSERT_TRUE(sim.WaitFor("\"phase\": \"error_exec\", \"value\": 500", 30));
   notices.Clear();
   const std::string mark = sim.Call("mark");
   const long since = std::atol(mark.c_str() + mark.find("\"result\": ") + 10);
