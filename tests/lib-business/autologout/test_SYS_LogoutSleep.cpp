@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "AutoFixture.h"
+#include "CommandCoreFixture.h"
+#include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/SYS_CurrentUser.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_System.h"
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
 #include "balance/system/standby/SYS_LogoutMode.h"
 #include "balance/system/standby/SYS_SleepMode.h"
+#include "system/exception/SYS_Exception.h"
 
 using namespace BalanceBusiness;
 using namespace AutoTest;
@@ -68,6 +71,14 @@ class Logout : public AutoFixture {
     AutoFixture::TearDown();
   }
   static SYS_LogoutMode_C* logout() { return SYS_LogoutMode_C::Instance(); }
+  // The module link fails (an interruptive error) or comes back; the balance stays in Working.
+  static void InterruptiveError(bool on) {
+    auto* errors = SYS_ErrorHandler_C::Instance();
+    if (!on) errors->Startup();  // a raised status takes no further errors
+    errors->ResumeExceptionProcessing();
+    ASSERT_EQ(PlatformCore::SYS_Exception_C::Instance()->PostException(121, on ? 1 : 0), 0u);
+    ASSERT_TRUE(BusinessTest::Eventually([&] { return errors->IsCriticalErrorOccured() == on; }));
+  }
 };
 
 TEST_F(Logout, FiresAfterMinutesTimesSixtyIdleTicks) {
@@ -93,6 +104,7 @@ TEST_F(Logout, EachConditionOnItsOwnReloadsTheCounter) {
        [] { logout()->On_AnyWeightUpdate(Weight(0, 0)); }},
       {"a moved load", [] { logout()->On_AnyWeightUpdate(Weight(1, 1)); }, [] {}},
       {"an excluded state", [] { State(SYS_STATE_BLOCK); }, [] { State(SYS_STATE_WORKING); }},
+      {"an interruptive error", [] { InterruptiveError(true); }, [] { InterruptiveError(false); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,6 +164,33 @@ TEST_F(Logout, BlockAndLogoutTakeEveryLine) {
   }
   State(SYS_STATE_WORKING);
   EXPECT_FALSE(logout()->On_BeforeKVELCommand(host, "S"));
+}
+
+// Through the command core: while blocked or logged out every host line is answered
+// "EL" on its channel and runs no further.
+TEST_F(Logout, BlockedOrLoggedOutTheHostChannelGetsEL) {
+  auto* core = SecurityCore::CMD_CommandMngr_C::Instance();
+  auto* kvel = SYS_KVELCommandMngr_C::Instance();
+  BusinessTest::CommandLineChannel channel;
+  core->Init();
+  core->InstallCommandChannelHandler(&channel);
+  kvel->Init();
+  SecurityCore::CMD_EnableAccessRight(0x041);
+  const int host = Connection(PlatformCore::QZ_DEVICE_LOGICAL_HOST_COMMAND);
+  for (SYS_SystemState_E state : {SYS_STATE_BLOCK, SYS_STATE_LOGOUT}) {
+    SCOPED_TRACE(state);
+    State(state);
+    (void)core->ProcessCommand(host, "I4");
+    EXPECT_EQ(channel.Take(), std::vector<std::string>{"EL"});
+  }
+  State(SYS_STATE_WORKING);
+  (void)core->ProcessCommand(host, "I4");
+  const std::vector<std::string> working = channel.Take();
+  EXPECT_FALSE(working.empty());
+  EXPECT_NE(working, std::vector<std::string>{"EL"});
+  kvel->Release();
+  core->InstallCommandChannelHandler(nullptr);
+  SecurityCore::CMD_Reset_AccessRight();
 }
 
 TEST_F(Logout, OffWithoutUserManagement) {
@@ -225,6 +264,24 @@ TEST_F(Sleep, ABlockReasonStoredInStandbyWakesIntoBlockOnce) {
   EXPECT_EQ(State(), SYS_STATE_BLOCK);
   EXPECT_EQ(SYS_StateMachine_C::Instance()->ChangeCount(), changes + 1);
   EXPECT_EQ(m_log.Calls("On_SystemStateChanges 6").size(), 1u);
+}
+
+// Standby waits while the balance starts up or shows an error.
+TEST_F(Sleep, StartUpAndTheErrorStateHoldTheCountdownBack) {
+  for (SYS_SystemState_E state : {SYS_STATE_STARTUP, SYS_STATE_ERROR}) {
+    SCOPED_TRACE(state);
+    sleep()->ResetInactivityCounters();
+    Ticks(1000, 10);
+    ASSERT_EQ(sleep()->Watch().GetCounter(), 50u);
+    State(state);
+    Ticks(1000, 120);
+    EXPECT_EQ(State(), state) << "no standby";
+    EXPECT_EQ(sleep()->Watch().GetCounter(), 60u);
+    State(SYS_STATE_WORKING);
+    sleep()->ResetInactivityCounters();
+    Tick(1000);
+    EXPECT_EQ(sleep()->Watch().GetCounter(), 59u);
+  }
 }
 
 TEST_F(Sleep, NotBeforeInit) {

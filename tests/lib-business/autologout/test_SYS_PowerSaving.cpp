@@ -13,7 +13,9 @@
 #include "AutoFixture.h"
 #include "DbusTestBus.h"
 #include "RecordingSystemServices.h"
+#include "balance/importexport/MAN_PIVEConnection.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
 #include "balance/system/standby/SYS_BacklightTimeMngr.h"
 #include "balance/system/standby/SYS_PowerSavingMode.h"
 #include "system/SYS_Path.h"
@@ -221,6 +223,46 @@ TEST_F(PowerOff, AMissingSysfsFileDoesNotStopTheSteps) {
   EXPECT_EQ(m_service.commands().size(), 4u);
 }
 
+// The power key with scheduled power saving off: refused while the service tool is
+// connected, else announced at once and entered after its 2 s delay without a stick.
+TEST_F(PowerOff, ThePowerKeyEntersAfterItsDelayUnlessTheServiceToolIsConnected) {
+  SetMonday(10, 0);
+  saving()->Init();
+  ASSERT_FALSE(saving()->IsEnabled());
+  auto* pive = MAN_PIVEConnection_C::Instance();
+  ASSERT_TRUE(pive->SetPive3Connection(true));
+  saving()->EnterPowerSaveByKey();
+  Tick(2000);
+  EXPECT_EQ(Count(662), 0u);
+  EXPECT_EQ(State(), SYS_STATE_WORKING);
+  ASSERT_TRUE(pive->SetPive3Connection(false));
+  m_log.Clear();
+  saving()->EnterPowerSaveByKey();
+  EXPECT_EQ(Count(662), 1u);
+  EXPECT_TRUE(m_log.Calls("DisableAuto").empty()) << "nothing scheduled: standby and logout are left alone";
+  Tick(1000);
+  EXPECT_EQ(State(), SYS_STATE_WORKING);
+  Tick(1000);
+  ASSERT_EQ(State(), SYS_STATE_POWERSAVE);
+  EXPECT_EQ(m_service.commands().size(), 4u);
+}
+
+// With the schedule on, the power key first stops standby and logout, then goes the
+// scheduled way: the phase runs to the end time.
+TEST_F(PowerOff, WithTheScheduleOnThePowerKeyStopsStandbyAndLogoutFirst) {
+  SetMonday(10, 0);
+  Schedule(22, 0, 6, 0, 0x01);
+  saving()->Init();
+  m_log.Clear();
+  saving()->EnterPowerSaveByKey();
+  EXPECT_EQ(m_log.Calls("DisableAuto"), (std::vector<std::string>{"DisableAutoSleep", "DisableAutoLogout"}));
+  EXPECT_EQ(Count(662), 1u);
+  Tick(2000);
+  ASSERT_EQ(State(), SYS_STATE_POWERSAVE);
+  EXPECT_EQ(saving()->GetPhase(), SYS_PowerSavingMode_C::kSaving);
+  EXPECT_EQ(saving()->GetCounter(), 7u * 1440 - 4 * 60);  // the next Monday 06:00
+}
+
 class Backlight : public AutoFixture {
  protected:
   void SetUp() override {
@@ -265,6 +307,25 @@ TEST_F(Backlight, TenMinutesOnAddSixHundredSeconds) {
   // A clock that has not moved adds nothing.
   backlight()->OperatingTimeToDataLibray();
   EXPECT_EQ(Stored(), start + 630);
+}
+
+// The screen's brightness drives the count: on at the peripherals' start, off at a
+// brightness of 0 and at their end.
+TEST_F(Backlight, TheScreenBrightnessStartsAndStopsTheCount) {
+  auto* peripherals = SYS_PeripheralMngr_C::Instance();
+  peripherals->Init();
+  EXPECT_EQ(backlight()->GetStatus(), SYS_BacklightTimeMngr_C::kOn);
+  m_seconds += 40;
+  ASSERT_TRUE(peripherals->SetScreenBrightness(0));
+  EXPECT_EQ(backlight()->GetStatus(), SYS_BacklightTimeMngr_C::kOff);
+  EXPECT_EQ(Stored(), 40u);
+  m_seconds += 500;  // dark: not counted
+  ASSERT_TRUE(peripherals->SetScreenBrightness(2));
+  EXPECT_EQ(backlight()->GetStatus(), SYS_BacklightTimeMngr_C::kOn);
+  m_seconds += 5;
+  peripherals->Uninit();
+  EXPECT_EQ(backlight()->GetStatus(), SYS_BacklightTimeMngr_C::kOff);
+  EXPECT_EQ(Stored(), 45u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -251,6 +252,42 @@ TEST_F(BalanceAccessApps, ThePauseIconFollowsTheStoredSettingOfItsType) {
   paused.bytes[0] = 0;
   ASSERT_EQ(store->SetUserData(51402, &paused), 1);
   EXPECT_FALSE(access()->isApplicationShowPauseIcon(APP_TYPE_PIECE_COUNTING));
+}
+
+// Printouts from the screens go through the business message thread: each reaches its
+// publishing with its kind, a history printout with the filter set first.
+TEST_F(BalanceAccessApps, PrintoutsReachTheirPublishingThroughTheMessageThread) {
+  auto* b = access();
+  CFG_HistoryFilter_ST byUser;
+  byUser.kind = 2;
+  byUser.users = {"anna"};
+  struct Row {
+    const char* what;
+    std::function<bool()> call;
+    std::vector<std::string> calls;
+  };
+  const Row rows[] = {
+      {"main settings", [b] { return b->PrintMainSetting(APP_TYPE_WEIGHING); }, {"PublishSettingData 1"}},
+      {"user management", [b] { return b->PrintUserManagerment(APP_TYPE_WEIGHING); }, {"PublishSettingData 54"}},
+      {"service history by user",
+       [&] { return b->PrintHistory(CFG_HISTORY_SERVICE, byUser); },
+       {"PublishHistoryData 52 filter 2"}},
+      {"activity history unfiltered",
+       [b] { return b->PrintHistory(CFG_HISTORY_ACTIVITY, CFG_HistoryFilter_ST{}); },
+       {"PublishHistoryData 51 filter 0"}},
+      {"error history: none to print", [b] { return b->PrintHistory(CFG_HISTORY_ERROR, CFG_HistoryFilter_ST{}); }, {}},
+      {"the triggered adjustment's result",
+       [b] { return b->PrintActivityResult(static_cast<APP_ApplicationType_E>(33)); },
+       {"printResult"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    m_standIns.ClearCalls();
+    EXPECT_TRUE(row.call()) << "posted";
+    ASSERT_TRUE(Flush());
+    EXPECT_EQ(m_standIns.Calls(), row.calls);
+  }
+  EXPECT_EQ(UTL_DataOwner_C::Instance()->GetHistoryFilterInfo().kind, 0u) << "the last filter set";
 }
 
 TEST_F(BalanceAccessApps, SettingsCopiesStayValidWhileAnotherThreadReplacesTheApplication) {

@@ -19,6 +19,7 @@
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
 #include "system/SYS_Path.h"
 
 namespace AppTest {
@@ -78,10 +79,32 @@ TEST_F(BalanceAccessRestart, ARestartSwitchesTheModuleOffAndEndsTheLoopForAReboo
 }
 
 TEST_F(BalanceAccessRestart, AResetErasesTheUserDataAndEndsTheLoopForAReboot) {
+  const uint8_t settings[1] = {1};
+  ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::WriteNVUserData(60027, settings, sizeof settings), 0);
   bool result = false;
   EXPECT_EQ(RunInLoop([] { return IMP_BalanceAccess_C::Instance()->ResetBalance(); }, result), 1);
   EXPECT_TRUE(result);
   EXPECT_NE(GpioRecord().find("1 0"), std::string::npos) << GpioRecord();
+  uint8_t read[1] = {};
+  EXPECT_NE(PlatformCore::DEV_NVMemoryStorage_I::ReadNVUserData(60027, read, sizeof read), 0) << "erased";
+}
+
+TEST_F(BalanceAccessRestart, AResetWhoseEraseFailsKeepsTheBalanceRunning) {
+  const std::string database = Utilities::root_path("/mnt/data/app-data/balance.db");
+  ASSERT_TRUE(PlatformCore::DEV_NVMemoryStorage_I::CloseDataBase(database));
+  int argc = 1;
+  char program[] = "test-business-balacc";
+  char* argv[] = {program, nullptr};
+  QCoreApplication app(argc, argv);
+  bool result = true;
+  QTimer::singleShot(0, [&] {
+    result = IMP_BalanceAccess_C::Instance()->ResetBalance();
+    QCoreApplication::exit(7);  // the loop was still running
+  });
+  EXPECT_EQ(app.exec(), 7);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(GpioRecord(), "") << "the module stays on";
+  ASSERT_TRUE(PlatformCore::DEV_NVMemoryStorage_I::OpenDataBase(database));
 }
 
 TEST_F(BalanceAccessRestart, TheApplicationRestartAndThePowerSaveRestartUseTheirOwnExitCodes) {

@@ -59,15 +59,17 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
          std::vector<std::string> names;
          return !b->getUpdateFileNameList(names) && names.empty();
        }},
-      {"LogIn", [b] { return !b->LogIn("user"); }},
-      {"GetCurrentProductionZero", [b] { return b->GetCurrentProductionZero() == 0.0; }},
-      {"getApprovalBracketsSettings", [b] { return b->getApprovalBracketsSettings() == 0; }},
-      {"getInteradjustmentTriggerTimer", [b] { return b->getInteradjustmentTriggerTimer() == 0; }},
-      {"GetServiceSupportContact",
+      {"SetIdsInfoByIndex",
        [b] {
-         alignas(8) unsigned char record[1288] = {};
-         return b->GetServiceSupportContact(*reinterpret_cast<SecurityCore::CMD_XM1015_ST*>(record)) != 0;
+         auto ids = std::make_unique<BalanceBusiness::APP_AppIdentificationsData_ST>();
+         return !b->SetIdsInfoByIndex(*ids, 1);
        }},
+      {"GetTriggerInternalAdjustmentResult",
+       [b] {
+         BalanceBusiness::BALAdjustmentResult result{};
+         return !b->GetTriggerInternalAdjustmentResult(result);
+       }},
+      {"cancelCurrentHandlingFile", [b] { return !b->cancelCurrentHandlingFile(); }},
       {"copyFile", [b] { return !b->copyFile("a", "b"); }},
       {"getVersionAPPFromBundle",
        [b] {
@@ -79,7 +81,11 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
          std::string name = "x";
          return !b->isDowngradePackage(name);
        }},
-      {"DisableEnterSoftwareAndBackUp", [b] { return !b->DisableEnterSoftwareAndBackUp(); }},
+      {"restartServiceTestIdleTimer",
+       [b] {
+         b->restartServiceTestIdleTimer();
+         return true;
+       }},
       // setting access: the stand-ins that remain, the file jobs answering 1
       {"UpdateTouchFirmware", [s] { return !s->UpdateTouchFirmware(); }},
       {"isPublishPrinterExist", [s] { return !s->isPublishPrinterExist(); }},

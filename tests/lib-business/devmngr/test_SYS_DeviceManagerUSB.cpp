@@ -9,15 +9,24 @@
 #include <pty.h>
 #include <termios.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "DeviceManagerFixture.h"
 #include "balance/system/device/SYS_DeviceAttribute.h"
 #include "balance/system/device/SYS_DeviceFactory.h"
 #include "balance/system/device/SYS_DeviceObjects.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "device/communication/DEV_USBStorageDevice.h"
+#include "system/SYS_Debug.h"
 
 namespace DeviceManagerTest {
 namespace {
@@ -471,6 +480,50 @@ TEST_F(Sticks, ANodeOutsideDevIsRefused) {
   }
   EXPECT_TRUE(mounts.Calls().empty());
   EXPECT_FALSE(std::filesystem::exists(m_root->path("/media/etc")));
+}
+
+// The balance's log files, exported from the screens: one folder named by the time of
+// the export per call, holding a copy of each ".log" file.
+TEST_F(Sticks, EachLogExportMakesOneDatedFolderOfLogCopies) {
+  namespace fs = std::filesystem;
+  start();
+  plugStick("/dev/sda1", true);
+  const std::string logs = Utilities::getLogFilePath();
+  fs::create_directories(logs);
+  std::ofstream(logs + "/belsora.log") << "first\n";
+  std::ofstream(logs + "/belsora-1.log") << "second\n";
+  std::ofstream(logs + "/notes.txt") << "not a log\n";
+  const auto folders = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_root->path("/media/dev/sda1")))
+      if (entry.path().filename() != "QUORBEL PRALDE") names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  auto* access = BalanceInterface::IMP_BalanceAccess_C::Instance();
+  ASSERT_TRUE(access->exportBalanceLog());
+  // The folder names have whole seconds: the next export comes in the next one.
+  for (const std::time_t first = std::time(nullptr); std::time(nullptr) == first;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(access->exportBalanceLog());
+  const std::vector<std::string> names = folders();
+  ASSERT_EQ(names.size(), 2u);
+  const std::regex dated("[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2}");
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(std::regex_match(name, dated));
+    const std::string folder = m_root->path("/media/dev/sda1/" + name);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    EXPECT_THAT(files, ElementsAre("belsora-1.log", "belsora.log"));
+    std::ifstream copy(folder + "/belsora.log");
+    std::string line;
+    std::getline(copy, line);
+    EXPECT_EQ(line, "first");
+  }
+  unplug(PlatformCore::QZ_USBDEVICE_NODE_DISK, "/dev/sda1");
+  EXPECT_FALSE(access->exportBalanceLog()) << "no stick";
 }
 
 TEST_F(Sticks, TheStickTest) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,6 +69,61 @@ TEST_F(SettingAccess, TextBuffersTakeOnlyWhatFitsAndAreOtherwiseLeftAlone) {
     else
       EXPECT_EQ(buffer, Filled(row.size));
     EXPECT_FALSE(row.call(nullptr, row.size));
+  }
+}
+
+// The identity texts at their longest: one byte short of the field is refused and the
+// buffer left alone; the field size, given or taken by the unsized form, holds them.
+// (The cell type's parameter is not among the module's parameters: it never reads.)
+TEST_F(SettingAccess, IdentityTextsAtTheirLongestFitTheirFieldsExactly) {
+  using Parameters = PlatformCore::WP_DataParameterMngr_C;
+  const auto param = [](uint16_t ident, const std::string& text) {
+    TestSupport::PutSimple(ident, 0, text.c_str(), static_cast<uint32_t>(text.size()));  // a full field: no NUL
+    Parameters::SetParameterValid(ident, true);
+  };
+  const std::string type(18, 'T'), tdnr(25, 'N'), cellId(21, 'I'), loadCell(21, 'L');
+  ASSERT_EQ(Storage::WriteNVSystemData(301, type.c_str(), 0, "s18"), 0);
+  ASSERT_EQ(Storage::WriteNVSystemData(303, tdnr.c_str(), 0, "s25"), 0);
+  param(361, cellId);
+  param(50499, loadCell);
+  const uint8_t leveling = 255;
+  TestSupport::PutSimple(50500, 0, &leveling, 1);
+  Parameters::SetParameterValid(50500, true);
+
+  using Sized = bool (IMP_SettingAccess_C::*)(char*, size_t);
+  using Unsized = bool (IMP_SettingAccess_C::*)(char*);
+  struct Row {
+    const char* what;
+    size_t field;
+    std::string text;
+    Sized sized;
+    Unsized unsized;
+  };
+  const Row rows[] = {
+      {"balance type", IMP_SettingAccess_C::kBalanceTypeSize, type, &IMP_SettingAccess_C::GetBalanceType,
+       &IMP_SettingAccess_C::GetBalanceType},
+      {"cell id", IMP_SettingAccess_C::kCellIdSize, cellId, &IMP_SettingAccess_C::GetCellId,
+       &IMP_SettingAccess_C::GetCellId},
+      {"load-cell version", IMP_SettingAccess_C::kLoadCellVersionSize, loadCell,
+       &IMP_SettingAccess_C::GetLoadCellVersion, &IMP_SettingAccess_C::GetLoadCellVersion},
+      {"levelling version", IMP_SettingAccess_C::kLevelingVersionSize, "2.5.5",
+       &IMP_SettingAccess_C::GetLevelingVersion, &IMP_SettingAccess_C::GetLevelingVersion},
+      {"TDNR", IMP_SettingAccess_C::kTDNRSize, tdnr, &IMP_SettingAccess_C::GetTDNR, &IMP_SettingAccess_C::GetTDNR},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const size_t shortBy1 = row.text.size();
+    std::string small = Filled(shortBy1);
+    EXPECT_FALSE((m_access.*row.sized)(small.data(), shortBy1));
+    EXPECT_EQ(small, Filled(shortBy1));
+    std::string sized = Filled(row.field);
+    ASSERT_TRUE((m_access.*row.sized)(sized.data(), row.field));
+    EXPECT_STREQ(sized.c_str(), row.text.c_str());
+    // Exactly the field on the heap: a read or write past it is caught.
+    auto field = std::make_unique<char[]>(row.field);
+    ASSERT_TRUE((m_access.*row.unsized)(field.get()));
+    EXPECT_STREQ(field.get(), row.text.c_str());
+    EXPECT_FALSE((m_access.*row.unsized)(nullptr));
   }
 }
 

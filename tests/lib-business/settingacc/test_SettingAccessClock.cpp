@@ -13,6 +13,7 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,30 @@ TEST_F(ClockChange, AFailedAsynchronousChangeIsReportedByTheNextWait) {
   EXPECT_FALSE(m_access.WaitForDateTimeTask());
   EXPECT_TRUE(m_access.WaitForDateTimeTask()) << "nothing is pending any more";
   EXPECT_TRUE(DateTimeRecords().empty());
+}
+
+// A step of the asynchronous change that throws ends that change only: it is logged and
+// reported as a failure by the next wait, and the next change runs.
+TEST_F(ClockChange, AnAsynchronousChangeThatThrowsIsLoggedAndReportedAsAFailure) {
+  // The power-saving step goes through the recorder first: it throws there.
+  struct Throwing : BalanceBusiness::SYS_CallRecorder_I {
+    explicit Throwing(BusinessTest::CallLog& log) : log(log) {}
+    void Record(const std::string& call) override {
+      if (call == "UpdatePowerSaveMode") throw std::runtime_error("power saving gone");
+      log.Record(call);
+    }
+    BusinessTest::CallLog& log;
+  } throwing{m_log};
+  BalanceBusiness::SYS_CallRecorder::Set(&throwing);
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(m_access.SetSystemDateTime(LocalTime(2031, 3, 4, 9, 30), false, true));
+  const bool outcome = m_access.WaitForDateTimeTask();
+  const std::string out = testing::internal::GetCapturedStdout();
+  BalanceBusiness::SYS_CallRecorder::Set(&m_log);
+  EXPECT_FALSE(outcome);
+  EXPECT_NE(out.find("set date time failed: power saving gone"), std::string::npos) << out;
+  ASSERT_TRUE(m_access.SetSystemDateTime(LocalTime(2031, 3, 4, 9, 45), false, true));
+  EXPECT_TRUE(m_access.WaitForDateTimeTask());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -34,8 +36,11 @@
 #include "balance/system/time/SYS_ClockSource.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/IMP_MaintenanceUpdate.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
 #include "system/SYS_Debug.h"
+#include "system/SYS_Path.h"
 #include "system/exception/SYS_Exception.h"
 #include "utilities/PLX_Process_C.h"
 #include "weighing/WP_BalanceMngr_C.h"
@@ -561,6 +566,49 @@ TEST_F(StartupSim, LeavingServiceModeSendsTheModuleItsCommandAndRestarts) {
   EXPECT_EQ(notices.Count("restartBalance 1"), 1U);
 }
 
+// The factory reset from the screens, offscreen: with a failing erase nothing reaches
+// the module and the loop runs on; then the module is told to erase its own user
+// data, its supply line goes off on the GPIO stand-in and the loop ends for a reboot.
+TEST_F(StartupSim, AResetErasesTheModulesUserDataTooAndEndsTheLoopForAReboot) {
+  Start(Seed{});
+  ASSERT_TRUE(WaitState(SYS_STATE_WORKING));
+  std::ofstream(Utilities::root_path("/dev/gpiochip0")) << "";
+  auto* access = BalanceInterface::IMP_BalanceAccess_C::Instance();
+  access->SetSystemActions(BalanceInterface::IMP_BalanceAccess_C::DeviceActions());
+  const auto gpio = [] {
+    std::ifstream in(Utilities::root_path("/run/gpio/gpiochip0.log"));
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  int argc = 1;
+  char program[] = "test-business-startup-sim";
+  char* argv[] = {program, nullptr};
+  QCoreApplication app(argc, argv);
+
+  const std::string database = Utilities::root_path("/mnt/data/app-data/balance.db");
+  ASSERT_TRUE(PlatformCore::DEV_NVMemoryStorage_I::CloseDataBase(database));
+  bool result = true;
+  QTimer::singleShot(0, [&] {
+    result = access->ResetBalance();
+    QCoreApplication::exit(7);  // still running
+  });
+  EXPECT_EQ(app.exec(), 7);
+  EXPECT_FALSE(result);
+  ASSERT_TRUE(PlatformCore::DEV_NVMemoryStorage_I::OpenDataBase(database));
+  EXPECT_TRUE(sim.NoEvent("\"name\": \"EraseUserPartitions\"")) << "the module was told to erase";
+  EXPECT_EQ(gpio(), "");
+
+  QTimer::singleShot(0, [&] { result = access->ResetBalance(); });
+  QTimer::singleShot(60000, [] { QCoreApplication::exit(-1); });
+  EXPECT_EQ(app.exec(), 1);
+  EXPECT_TRUE(result);
+  EXPECT_TRUE(sim.WaitFor("\"dir\": \"in\", \"name\": \"EraseUserPartitions\"", 20))
+      << "the module never heard of the reset";
+  EXPECT_NE(gpio().find("1 0"), std::string::npos) << gpio();
+  access->SetSystemActions(nullptr);
+}
+
 // After the agreement, the operations the screens and the module link call: the
 // agreement accepted, the module link handed out and back, the service software's
 // questions, logging out and in again.
@@ -633,6 +681,8 @@ TEST_F(StartupSim, LoggingInWithACriticalErrorGoesStraightToError) {
   Start(With([](Seed& s) { s.typeDataSet.clear(); }));
   EXPECT_EQ(SettledStates(SYS_STATE_ERROR), (std::vector<int64_t>{1, 5}));
   ASSERT_EQ(SYS_ErrorHandler_C::Instance()->GetStatus(), SYS_ERROR_HANDLER_CRITICAL);
+  // The start-up's own one-way call may reach the simulator late: it is seen before the mark.
+  ASSERT_TRUE(sim.WaitFor("\"phase\": \"error_exec\", \"value\": 500", 30));
   notices.Clear();
   const std::string mark = sim.Call("mark");
   const long since = std::atol(mark.c_str() + mark.find("\"result\": ") + 10);

@@ -10,9 +10,12 @@
 #include "TriggerFixture.h"
 #include "balance/applications/adjustments/APP_TriggerInternalAdjustment.h"
 #include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
+#include "system/exception/SYS_Exception.h"
 #include "system/timer/SYS_TimerScheduler.h"
 
 using namespace BalanceBusiness;
@@ -422,6 +425,48 @@ TEST_F(Triggers, AWeightChangeOrAPauseInterruptsTheCountdown) {
   EXPECT_EQ(Starts(), std::vector<uint32_t>{6});
 }
 
+// The screens report every key press through the balance access.
+TEST_F(Triggers, AKeyPressOnTheScreensInterruptsTheCountdown) {
+  auto* access = BalanceInterface::IMP_BalanceAccess_C::Instance();
+  SetNow(SecondsOf(2026, 12, 17, 9, 59));
+  WritePlan(Schedule(10, 0));
+  trigger()->Init();
+  ASSERT_EQ(Status(), kCountdown);
+  EXPECT_EQ(BalanceInterface::UnpackTriggerTime(access->getInteradjustmentTriggerTimer()).hour, 10);
+  EXPECT_EQ(access->getInteradjustmentTriggerTimer(), BalanceInterface::PackTriggerTime({10, 0, 0, 0}));
+  Seconds(30);
+  access->SetInteractionDone();
+  Seconds(1);
+  EXPECT_EQ(Status(), kInterrupted);
+  EXPECT_EQ(trigger()->GetCountdown(), 60u);
+  EXPECT_EQ(Count(113), 1u);
+  Seconds(59);
+  EXPECT_TRUE(Starts().empty());
+  EXPECT_EQ(SecondsUntil(kDoing, 5), 2u);
+}
+
+// A software, backup or restore job pauses the trigger; leaving it resumes the trigger
+// unless the service tool is connected.
+TEST_F(Triggers, ALongJobOnTheScreensPausesTheTrigger) {
+  auto* access = BalanceInterface::IMP_BalanceAccess_C::Instance();
+  auto* tool = MAN_PIVEConnection_C::Instance();
+  SetLastSuccessTemperature(20.0);
+  WritePlan(Temperature());
+  trigger()->Init();
+  ASSERT_NE(SecondsUntil(kCountdown, 10), 0u);
+  EXPECT_TRUE(access->DisableEnterSoftwareAndBackUp());
+  Seconds(120);
+  EXPECT_TRUE(Starts().empty());
+  tool->SetPive3Status(1);
+  EXPECT_TRUE(access->EnableLeaveSoftwareAndBackUp());
+  Seconds(120);
+  EXPECT_TRUE(Starts().empty()) << "still paused while the service tool is connected";
+  tool->SetPive3Status(0);
+  EXPECT_TRUE(access->EnableLeaveSoftwareAndBackUp());
+  RunOutCountdown();
+  EXPECT_EQ(Starts(), std::vector<uint32_t>{6});
+}
+
 TEST_F(Triggers, TheLevellingStartIsRefusedWhileBusyAndTakesOverACountdown) {
   Plan plan = Temperature();
   plan.leveling = 1;
@@ -517,6 +562,140 @@ TEST_F(Triggers, AfterTheErrorStateTheTriggersRunAgainAndABlockStays) {
     SYS_InternalAdjustmentTrigger_C::Uninit();
     SYS_StateMachine_C::Instance()->Release();
   }
+}
+
+// A critical module error stops the timers without leaving Working; once the error
+// handler's status was cleared (a login or a block does it) and the module clears the
+// error, the trigger runs again on its own.
+TEST_F(Triggers, AnInterruptiveErrorClearedInWorkingLetsTheTriggerRunAgain) {
+  auto* errors = SYS_ErrorHandler_C::Instance();
+  const auto post = [](unsigned code, unsigned subCode) {
+    return PlatformCore::SYS_Exception_C::Instance()->PostException(code, subCode);
+  };
+  ASSERT_TRUE(SYS_StateMachine_C::Instance()->ChangeSystemState(SYS_STATE_WORKING));
+  errors->ResumeExceptionProcessing();
+  SetLastSuccessTemperature(20.0);
+  WritePlan(Temperature());
+  trigger()->Init();
+  ASSERT_EQ(post(121, 1), 0u);  // the module link fails: interruptive
+  ASSERT_TRUE(BusinessTest::Eventually([&] { return errors->IsCriticalErrorOccured(); }));
+  Minutes(30);
+  EXPECT_EQ(Status(), kArmed);
+  EXPECT_TRUE(Starts().empty());
+  // The status is cleared, the error is still there: still nothing.
+  errors->Startup();
+  errors->ResumeExceptionProcessing();
+  trigger()->On_WorkingStateEntered();
+  Minutes(30);
+  EXPECT_TRUE(Starts().empty());
+  m_log.Clear();
+  ASSERT_EQ(post(121, 0), 0u);  // the module clears it
+  ASSERT_TRUE(m_log.WaitFor("InterruptiveErrorCleared"));
+  EXPECT_FALSE(errors->IsCriticalErrorOccured());
+  EXPECT_EQ(SYS_StateMachine_C::Instance()->GetSystemState(), SYS_STATE_WORKING);
+  EXPECT_NE(SecondsUntil(kCountdown, 15), 0u);
+  RunOutCountdown();
+  EXPECT_EQ(Starts(), std::vector<uint32_t>{6});
+  SYS_StateMachine_C::Instance()->Release();
+}
+
+TEST_F(Triggers, AfterTheErrorStateTheSeriesAndAPendingRetryGoOn) {
+  const auto error = [this] {
+    ASSERT_TRUE(SYS_StateMachine_C::Instance()->ChangeSystemState(SYS_STATE_ERROR));
+    Minutes(600);
+    ASSERT_TRUE(SYS_StateMachine_C::Instance()->ChangeSystemState(SYS_STATE_WORKING));
+  };
+  ASSERT_TRUE(SYS_StateMachine_C::Instance()->ChangeSystemState(SYS_STATE_WORKING));
+  {
+    SCOPED_TRACE("series");
+    SetParameters(3, 24, 1.5f);
+    Plan plan;
+    plan.series = 1;
+    WritePlan(plan);
+    trigger()->Init();
+    ASSERT_EQ(Status(), kSeries);
+    error();
+    EXPECT_TRUE(Starts().empty());
+    EXPECT_EQ(Status(), kSeries);
+    EXPECT_EQ(MinutesUntil(kCountdown, 600), 479u) << "a whole series pause from the return";
+    RunOutCountdown();
+    EXPECT_EQ(Starts(), std::vector<uint32_t>{8});
+    SYS_InternalAdjustmentTrigger_C::Uninit();
+  }
+  {
+    SCOPED_TRACE("pending retry");
+    m_log.Clear();
+    SetParameters(0, 0, 1.5f);
+    SetLastSuccessTemperature(20.0);
+    WritePlan(Temperature());
+    trigger()->Init();
+    ASSERT_NE(SecondsUntil(kCountdown, 10), 0u);
+    RunOutCountdown();
+    ASSERT_EQ(Starts().size(), 1u);
+    trigger()->autoTriggerDone(7);
+    ASSERT_EQ(trigger()->GetRetryCounter(), 1u);
+    error();
+    EXPECT_EQ(Starts().size(), 1u);
+    EXPECT_EQ(MinutesUntil(kCountdown, 30), 4u) << "the first retry pause from the return";
+    RunOutCountdown();
+    EXPECT_EQ(Starts(), (std::vector<uint32_t>{6, 6}));
+  }
+  SYS_StateMachine_C::Instance()->Release();
+}
+
+TEST_F(Triggers, OutOfLevelWaitsForTheLevelReport) {
+  SetLastSuccessTemperature(20.0);
+  WritePlan(Temperature());
+  trigger()->Init();
+  ASSERT_NE(SecondsUntil(kCountdown, 10), 0u);
+  RunOutCountdown();
+  ASSERT_EQ(Status(), kDoing);
+  trigger()->autoTriggerDone(6);
+  EXPECT_EQ(Status(), kWaitLevel);
+  Minutes(60);
+  EXPECT_EQ(Starts().size(), 1u) << "no timer of its own";
+  trigger()->enterInLevel();
+  EXPECT_EQ(Status(), kCountdown);
+  RunOutCountdown();
+  EXPECT_EQ(Starts(), (std::vector<uint32_t>{6, 6}));
+}
+
+// The planning is read again when it changed, and after the clock was set.
+TEST_F(Triggers, APlanChangeOrANewClockPlansAgain) {
+  SetNow(SecondsOf(2026, 12, 17, 8, 0));
+  WritePlan(Schedule(10, 0));
+  trigger()->Init();
+  ASSERT_EQ(trigger()->GetNextTimeValue(), SecondsOf(2026, 12, 17, 9, 59));
+  m_log.Clear();
+  trigger()->UpdateContextualSetting(61116);
+  EXPECT_EQ(Count(115), 0u) << "nothing changed";
+  EXPECT_EQ(trigger()->GetNextTimeValue(), SecondsOf(2026, 12, 17, 9, 59));
+  WritePlan(Schedule(11, 30));
+  trigger()->UpdateContextualSetting(61116);
+  EXPECT_NE(Count(115), 0u);
+  EXPECT_EQ(trigger()->GetNextTimeValue(), SecondsOf(2026, 12, 17, 11, 29));
+  m_log.Clear();
+  SetNow(SecondsOf(2026, 12, 17, 12, 0));  // the clock was set past the entry
+  trigger()->UpdateContextualSetting(0);
+  EXPECT_NE(Count(115), 0u);
+  EXPECT_EQ(trigger()->GetNextTimeValue(), SecondsOf(2026, 12, 18, 11, 29));
+}
+
+// The screens and the publishing reach the triggered adjustment through the trigger.
+TEST_F(Triggers, PrintoutsAndScreenEventsReachTheTriggeredAdjustment) {
+  EXPECT_FALSE(trigger()->printResult()) << "no triggered adjustment yet";
+  SetLastSuccessTemperature(20.0);
+  WritePlan(Temperature());
+  trigger()->Init();
+  ASSERT_NE(SecondsUntil(kCountdown, 10), 0u);
+  RunOutCountdown();
+  m_log.Clear();
+  EXPECT_TRUE(trigger()->printResult());
+  EXPECT_TRUE(BalanceInterface::IMP_BalanceAccess_C::Instance()->onTriggerExecuteEvent(
+      static_cast<BalanceBusiness::APP_OperationEvent_E>(5)));
+  EXPECT_EQ(
+      m_log.Calls("TriggeredAdjustment::"),
+      (std::vector<std::string>{"TriggeredAdjustment::PrintResults", "TriggeredAdjustment::ExecuteProcessingEvent 5"}));
 }
 
 TEST_F(Triggers, SwitchingTheFunctionOffStopsItsTimers) {

@@ -19,12 +19,15 @@
 #include "balance/publish/capture/PUB_CaptureManage.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/command/SYS_SARTCommandMngr.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
-#include "balance/system/command/SYS_SARTCommandMngr.h"
+#include "balance/system/core/SYS_System.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/system/device/SYS_DeviceManager.h"
+#include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
+#include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
 #include "balance/system/standby/SYS_LogoutMode.h"
@@ -36,7 +39,9 @@
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "balanceinterface/IMP_ResolutionText.h"
+#include "balanceinterface/IMP_SettingAccess.h"
 #include "command/CMD_CommandMngr.h"
+#include "command/CMD_ParameterCommands.h"
 #include "common/UTL_Format.h"
 #include "common/UTL_Math.h"
 #include "common/UTL_Parse.h"
@@ -44,11 +49,14 @@
 #include "morvanewrapper/ADP_BalanceInfo.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
+#include "qz-rpc/srv/RPC_Setup.h"
 #include "system/SYS_Command.h"
 #include "system/SYS_Debug.h"
 #include "system/SYS_Path.h"
 #include "utilities/PLX_SubmoduleBase.h"
 #include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_DataParameterMngr_C.h"
+#include "weighing/WP_WeighingMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 #include "weighing/WP_WeightMngr_C.h"
 
@@ -61,16 +69,36 @@ void NotBuilt(int line, const char* function) {
   Utilities::SYS_DEBUG_Message(kSrc, line, Utilities::SYS_DEBUG_WARN, "function: %s, not available yet", function);
 }
 
+// The manager behind the operation is not running (before the start-up or after the end).
+bool NotStarted(int line, const char* function) {
+  Utilities::SYS_DEBUG_Message(kSrc, line, Utilities::SYS_DEBUG_WARN, "function: %s, manager not initialised",
+                               function);
+  return false;
+}
+
 constexpr size_t kWeightTextSize = 24;
 constexpr uint16_t kKeyPressItem = 11016;
 constexpr uint32_t kKeyPressBatch = 30;
 constexpr int kNoStoredValue = 10;
-// The preset-tare record: flag, unit (32 bits), the value as text up to the record's end.
+// The preset-tare record (24 bytes): flag, unit (32 bits), the value as text in the
+// record's last 16 bytes.
 constexpr size_t kPresetTareFlag = 0;
 constexpr size_t kPresetTareUnit = 4;
 constexpr size_t kPresetTareText = 8;
 constexpr size_t kPresetTareTextSize = 16;
 constexpr size_t kServiceTestNameMax = 12;
+// Weighing parameters of the module's block.
+constexpr uint16_t kProductionZero = 308;
+constexpr uint16_t kExternalWeightRange = 324;  // lower and upper limit in grams, two floats
+constexpr uint16_t kApprovalBrackets = 335;
+constexpr uint16_t kApprovedMode = 610;
+
+bool StoreEulaAccepted(bool accepted) {
+  constexpr uint16_t kEulaItem = 60127;
+  auto value = std::make_unique<BalanceBusiness::BALTypes>();
+  value->bytes[0] = accepted ? 1 : 0;
+  return BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(kEulaItem, value.get()) == 1;
+}
 
 std::shared_ptr<BalanceBusiness::APP_UserApplBase_C> Current() {
   return BalanceBusiness::APP_ApplicationManager_C::Instance()->CurrentApplication();
@@ -202,7 +230,13 @@ void IMP_BalanceAccess_C::StoreDazudorezInput(const std::string& text) {
   BalanceBusiness::SYS_SARTCommandMngr_C::Instance()->SetInputText(text);
 }
 
-void IMP_BalanceAccess_C::SetInteractionDone() { BalanceBusiness::SYS_CallRecorder::Record("SetInteractionDone"); }
+// Every key press: the adjustment countdown, standby and automatic logout start over.
+void IMP_BalanceAccess_C::SetInteractionDone() {
+  BalanceBusiness::SYS_CallRecorder::Record("SetInteractionDone");
+  if (auto* trigger = BalanceBusiness::SYS_InternalAdjustmentTrigger_C::Existing()) trigger->DoInterAction();
+  if (auto* sleep = BalanceBusiness::SYS_SleepMode_C::Existing()) sleep->DoInterAction();
+  if (auto* logout = BalanceBusiness::SYS_LogoutMode_C::Existing()) logout->DoInterAction();
+}
 
 void IMP_BalanceAccess_C::restartPive3IdleTimer() {
   BalanceBusiness::SYS_CallRecorder::Record("restartPive3IdleTimer");
@@ -526,9 +560,9 @@ bool IMP_BalanceAccess_C::getAdjustmentRetryInfo(BalanceBusiness::CFG_Adjustment
   return scheduler != nullptr && scheduler->GetAdjustmentRetryInfo(info);
 }
 
-int IMP_BalanceAccess_C::getTestWeightInfo(unsigned char /*index*/, BalanceBusiness::BALArrayTypes& /*entry*/) {
-  NotBuilt(__LINE__, "getTestWeightInfo");
-  return {};
+int IMP_BalanceAccess_C::getTestWeightInfo(unsigned char index, BalanceBusiness::BALArrayTypes& entry) {
+  constexpr uint16_t kTestWeights = 60031;
+  return IMP_SettingAccess_C::Instance()->GetSettingDataByOffset(kTestWeights, &entry, index, 1);
 }
 
 bool IMP_BalanceAccess_C::GetNextDueInfo(BalanceBusiness::CFG_RoutineTestType_E type, Utilities::SYS_Clock_ST& due,
@@ -564,14 +598,15 @@ bool IMP_BalanceAccess_C::GetLevelingBoardInstallAngle(short& angle) {
   return BalanceBusiness::ADP_BalanceInfo_I::GetLevelingBoardInstallAngle(angle);
 }
 
-int IMP_BalanceAccess_C::GetServiceSupportContact(SecurityCore::CMD_XM1015_ST& /*contact*/) {
-  NotBuilt(__LINE__, "GetServiceSupportContact");
-  return -1;
+int IMP_BalanceAccess_C::GetServiceSupportContact(SecurityCore::CMD_XM1015_ST& contact) {
+  constexpr uint16_t kContactItem = 11015;
+  std::memset(&contact, 0, sizeof contact);
+  return PlatformCore::DEV_NVMemoryStorage_I::ReadNVSystemData(kContactItem, &contact, sizeof contact, nullptr);
 }
 
-bool IMP_BalanceAccess_C::ShowSolidGlimbar(BalanceBusiness::GlimbarType /*colour*/) {
-  NotBuilt(__LINE__, "ShowSolidGlimbar");
-  return false;
+bool IMP_BalanceAccess_C::ShowSolidGlimbar(BalanceBusiness::GlimbarType colour) {
+  BalanceBusiness::SYS_PeripheralMngr_C::Instance()->ShowSolidLight(static_cast<uint32_t>(colour));
+  return true;
 }
 
 uint32_t IMP_BalanceAccess_C::GetServiceCounter() {
@@ -579,38 +614,45 @@ uint32_t IMP_BalanceAccess_C::GetServiceCounter() {
 }
 
 double IMP_BalanceAccess_C::GetCurrentProductionZero() {
-  NotBuilt(__LINE__, "GetCurrentProductionZero");
-  return 0.0;
+  using Parameters = PlatformCore::WP_DataParameterMngr_C;
+  return Parameters::IsParameterValid(kProductionZero) ? Parameters::Read<double>(kProductionZero) : 0.0;
 }
 
-bool IMP_BalanceAccess_C::LogIn(std::string /*user*/) {
-  NotBuilt(__LINE__, "LogIn");
-  return false;
+bool IMP_BalanceAccess_C::LogIn(std::string user) {
+  BalanceBusiness::SYS_LogoutMode_C* logout = BalanceBusiness::SYS_LogoutMode_C::Existing();
+  if (!logout) return NotStarted(__LINE__, "LogIn");
+  logout->EnterLogin(user);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::LogOut() {
-  NotBuilt(__LINE__, "LogOut");
-  return false;
+  BalanceBusiness::SYS_LogoutMode_C* logout = BalanceBusiness::SYS_LogoutMode_C::Existing();
+  if (!logout) return NotStarted(__LINE__, "LogOut");
+  logout->EnterLogout(false);
+  return true;
 }
 
-bool IMP_BalanceAccess_C::SetCurrentUserName(std::string /*user*/) {
-  NotBuilt(__LINE__, "SetCurrentUserName");
-  return false;
+bool IMP_BalanceAccess_C::SetCurrentUserName(std::string user) {
+  if (!user.empty())
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                                 "SetCurrentUserName, file: %s, function: %s, line: %d, userName: %s", kSrc,
+                                 "SetCurrentUserName", __LINE__, user);
+  BalanceBusiness::SYS_System_C::SetCurrentUserName(user);
+  return true;
 }
 
-bool IMP_BalanceAccess_C::BlockBalance(BalanceBlockReason_E /*reason*/) {
-  NotBuilt(__LINE__, "BlockBalance");
-  return false;
+bool IMP_BalanceAccess_C::BlockBalance(BalanceBlockReason_E reason) {
+  BalanceBusiness::SYS_System_C::Instance()->BlockBalance(static_cast<uint32_t>(reason));
+  return true;
 }
 
-bool IMP_BalanceAccess_C::SaveBlockBalanceReason(BalanceBlockReason_E /*reason*/) {
-  NotBuilt(__LINE__, "SaveBlockBalanceReason");
-  return false;
+bool IMP_BalanceAccess_C::SaveBlockBalanceReason(BalanceBlockReason_E reason) {
+  return BalanceBusiness::SYS_System_C::SaveBlockBalanceReason(static_cast<uint32_t>(reason));
 }
 
-bool IMP_BalanceAccess_C::UnblockBalance(std::string /*user*/) {
-  NotBuilt(__LINE__, "UnblockBalance");
-  return false;
+bool IMP_BalanceAccess_C::UnblockBalance(std::string user) {
+  BalanceBusiness::SYS_System_C::Instance()->UnblockBalance(user);
+  return true;
 }
 
 BalanceBusiness::SYS_SystemState_E IMP_BalanceAccess_C::GetCurrentBalanceState() {
@@ -646,8 +688,9 @@ uint32_t IMP_BalanceAccess_C::getInteradjustmentStartType() {
 }
 
 uint32_t IMP_BalanceAccess_C::getInteradjustmentTriggerTimer() {
-  NotBuilt(__LINE__, "getInteradjustmentTriggerTimer");
-  return {};
+  BalanceBusiness::SYS_InternalAdjustmentTrigger_C* trigger =
+      BalanceBusiness::SYS_InternalAdjustmentTrigger_C::Existing();
+  return trigger != nullptr ? PackTriggerTime(trigger->getTriggerTimeValue()) : 0;
 }
 
 bool IMP_BalanceAccess_C::checkIsAutoAdjustmentDoing() {
@@ -729,26 +772,36 @@ bool IMP_BalanceAccess_C::CancelCapture() {
 }
 
 bool IMP_BalanceAccess_C::enterServiceMode() {
-  NotBuilt(__LINE__, "enterServiceMode");
-  return false;
+  BalanceBusiness::SYS_System_C::Instance()->enterServiceMode();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::exitServiceMode() {
-  NotBuilt(__LINE__, "exitServiceMode");
-  return false;
+  BalanceBusiness::SYS_System_C::Instance()->exitServiceMode();
+  return true;
 }
 
+// The key-control manager hears of the sleep function before and after standby.
 bool IMP_BalanceAccess_C::enterSleepMode() {
-  NotBuilt(__LINE__, "enterSleepMode");
-  return false;
+  constexpr int32_t kSleepFunction = 9;
+  BalanceBusiness::SYS_SleepMode_C* sleep = BalanceBusiness::SYS_SleepMode_C::Existing();
+  if (!sleep) return NotStarted(__LINE__, "enterSleepMode");
+  auto* keys = BalanceBusiness::SYS_KeyControlMngr_C::GetInstance();
+  keys->On_FunctionProcess(0, kSleepFunction, -1);
+  sleep->EnterStandBy(false);
+  keys->On_FunctionProcess(1, kSleepFunction, -1);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::exitSleepMode() {
-  NotBuilt(__LINE__, "exitSleepMode");
-  return false;
+  BalanceBusiness::SYS_SleepMode_C* sleep = BalanceBusiness::SYS_SleepMode_C::Existing();
+  if (!sleep) return NotStarted(__LINE__, "exitSleepMode");
+  sleep->ExitStandBy();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::enterPowerSaveMode() {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "enter PowerSaveMode");
   BalanceBusiness::SYS_PowerSavingMode_C* saving = BalanceBusiness::SYS_PowerSavingMode_C::Existing();
   if (!saving) return false;
   saving->EnterPowerSave();
@@ -756,6 +809,7 @@ bool IMP_BalanceAccess_C::enterPowerSaveMode() {
 }
 
 bool IMP_BalanceAccess_C::enterPowerSaveModeByKey() {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "enter PowerSaveMode");
   BalanceBusiness::SYS_PowerSavingMode_C* saving = BalanceBusiness::SYS_PowerSavingMode_C::Existing();
   if (!saving) return false;
   saving->EnterPowerSaveByKey();
@@ -763,6 +817,7 @@ bool IMP_BalanceAccess_C::enterPowerSaveModeByKey() {
 }
 
 bool IMP_BalanceAccess_C::exitPowerSaveMode() {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "exit PowerSaveMode");
   BalanceBusiness::SYS_PowerSavingMode_C* saving = BalanceBusiness::SYS_PowerSavingMode_C::Existing();
   if (!saving) return false;
   saving->ExitPowerSave();
@@ -770,6 +825,7 @@ bool IMP_BalanceAccess_C::exitPowerSaveMode() {
 }
 
 bool IMP_BalanceAccess_C::resetPowerSaveMode() {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "reset PowerSaveMode");
   BalanceBusiness::SYS_PowerSavingMode_C* saving = BalanceBusiness::SYS_PowerSavingMode_C::Existing();
   if (!saving) return false;
   saving->ResetPowerSaveMode();
@@ -801,9 +857,13 @@ bool IMP_BalanceAccess_C::setPive3Connection(bool connected) {
 
 void IMP_BalanceAccess_C::restartServiceTestIdleTimer() { NotBuilt(__LINE__, "restartServiceTestIdleTimer"); }
 
-bool IMP_BalanceAccess_C::getExternalAdjustmentWeightRange(float& /*low*/, float& /*high*/) {
-  NotBuilt(__LINE__, "getExternalAdjustmentWeightRange");
-  return false;
+// The limits are always copied out of the block; the result says whether the module
+// has reported them.
+bool IMP_BalanceAccess_C::getExternalAdjustmentWeightRange(float& low, float& high) {
+  using Parameters = PlatformCore::WP_DataParameterMngr_C;
+  low = Parameters::Read<float>(kExternalWeightRange, 0xFFFF, 0);
+  high = Parameters::Read<float>(kExternalWeightRange, 0xFFFF, sizeof(float));
+  return Parameters::IsParameterValid(kExternalWeightRange);
 }
 
 bool IMP_BalanceAccess_C::copyFile(std::string /*source*/, std::string /*destination*/) {
@@ -854,9 +914,24 @@ bool IMP_BalanceAccess_C::PrintUserManagerment(AppType type) {
   return Post(BalanceBusiness::SYS_BalanceExecute_C::kPublishUserManagement, static_cast<uint32_t>(type));
 }
 
-bool IMP_BalanceAccess_C::setApprovedMode(bool /*approved*/) {
-  NotBuilt(__LINE__, "setApprovedMode");
-  return false;
+bool IMP_BalanceAccess_C::setApprovedMode(bool approved) {
+  using Parameters = PlatformCore::WP_DataParameterMngr_C;
+  if (isApprovedBalance() == approved) return true;
+  const uint8_t value = approved ? 1 : 0;
+  const int status = Parameters::Instance()->StoreSimpleParameter(kApprovedMode, &value);
+  if (status != 0) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Set approved mode failed! status = %d",
+                                 status);
+    return false;
+  }
+  // The legal-for-trade mode the module would report for the new approval.
+  uint16_t code = approved ? 261 : 256;
+  if (Parameters::IsParameterValid(kApprovalBrackets)) {
+    const uint16_t brackets = Parameters::Read<uint16_t>(kApprovalBrackets);
+    code = approved && brackets >= 1 && brackets <= 6 ? static_cast<uint16_t>(brackets * 3 + 255) : 256;
+  }
+  PlatformCore::WP_WeighingMngr_C::Instance()->HandleBalanceStateChange(code);
+  return true;
 }
 
 uint32_t IMP_BalanceAccess_C::getBalanceLFTMode() {
@@ -864,8 +939,7 @@ uint32_t IMP_BalanceAccess_C::getBalanceLFTMode() {
 }
 
 uint16_t IMP_BalanceAccess_C::getApprovalBracketsSettings() {
-  NotBuilt(__LINE__, "getApprovalBracketsSettings");
-  return {};
+  return PlatformCore::WP_DataParameterMngr_C::Read<uint16_t>(kApprovalBrackets);
 }
 
 bool IMP_BalanceAccess_C::BackToWorkScreen() {
@@ -886,14 +960,18 @@ bool IMP_BalanceAccess_C::HidePopUpScreen(BalanceBusiness::CFG_PopUpScreenType_E
   return ChangePopUp(static_cast<int32_t>(type), false);
 }
 
+// The service tool's idle supervision is not here yet: opening the channels starts no
+// idle timer.
 bool IMP_BalanceAccess_C::EnablePiveConnectionChannel() {
-  NotBuilt(__LINE__, "EnablePiveConnectionChannel");
-  return false;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Enable PIVE connnection channels");
+  BalanceBusiness::SYS_DeviceManager_C::Instance()->EnablePiveConnectionChannel();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::DisablePiveConnectionChannel() {
-  NotBuilt(__LINE__, "DisablePiveConnectionChannel");
-  return false;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Disable PIVE connnection channels");
+  BalanceBusiness::SYS_DeviceManager_C::Instance()->DisablePiveConnectionChannel();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::ResetBalance() {
@@ -912,6 +990,8 @@ bool IMP_BalanceAccess_C::ResetBalance() {
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "ResetBalance result = %d", erased);
   (void)BalanceBusiness::UTL_HistoryMngr_C::Instance()->StoreResetBalanceLog();
   if (erased != 0) return false;
+  // The module forgets its own user data too; nothing comes back from it.
+  PlatformCore::RPCSetup::Instance()->GetWeighingVukoProxy().EraseUserPartitions();
   actions->Wait(2s);
   // The module goes away next: no error for that.
   BalanceBusiness::SYS_ErrorHandler_C::Instance()->SuspendExceptionProcessing(true);
@@ -1114,6 +1194,15 @@ bool IMP_BalanceAccess_C::deleteLastSample() {
   return true;
 }
 
+bool IMP_BalanceAccess_C::ParsePresetTare(const BalanceBusiness::BALTypes& record, uint32_t& unit, double& value) {
+  std::memcpy(&unit, record.bytes + kPresetTareUnit, sizeof unit);
+  // The value is a text field of its own: never read past it, NUL or not.
+  char text[kPresetTareTextSize + 1] = {};
+  std::memcpy(text, record.bytes + kPresetTareText, kPresetTareTextSize);
+  const char* cursor = text;
+  return Utilities::UTL_PARSE_Double(&cursor, &value) != 0;
+}
+
 bool IMP_BalanceAccess_C::ActiveCurrentPresetTareValue() {
   auto application = Current();
   if (!application) {
@@ -1131,13 +1220,8 @@ bool IMP_BalanceAccess_C::ActiveCurrentPresetTareValue() {
     return false;
   }
   uint32_t unit = 0;
-  std::memcpy(&unit, value->bytes + kPresetTareUnit, sizeof unit);
-  // The value is a text field of its own: never read past it, NUL or not.
-  char text[kPresetTareTextSize + 1] = {};
-  std::memcpy(text, value->bytes + kPresetTareText, kPresetTareTextSize);
-  const char* cursor = text;
   double amount = 0;
-  if (Utilities::UTL_PARSE_Double(&cursor, &amount) == 0) {
+  if (!ParsePresetTare(*value, unit, amount)) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "preset tare value is no number");
     return false;
   }
@@ -1265,19 +1349,20 @@ bool IMP_BalanceAccess_C::SetStableBeeperFlag(bool on) {
 }
 
 bool IMP_BalanceAccess_C::EULAAccepted() {
-  NotBuilt(__LINE__, "EULAAccepted");
-  return false;
+  if (!StoreEulaAccepted(true))
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                 "Fail to storage eula data after user confirm.");
+  BalanceBusiness::SYS_System_C::Instance()->StartupAfterEULA();
+  return true;
 }
 
 bool IMP_BalanceAccess_C::getPive3ConnectionChannelStatus() {
-  NotBuilt(__LINE__, "getPive3ConnectionChannelStatus");
-  return false;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "get pive3 connection channel status");
+  return BalanceBusiness::SYS_DeviceManager_C::Instance()->getPive3ConnectionChannelStatus();
 }
 
-bool IMP_BalanceAccess_C::EULAReset() {
-  NotBuilt(__LINE__, "EULAReset");
-  return false;
-}
+// The agreement is asked for again at the next start.
+bool IMP_BalanceAccess_C::EULAReset() { return StoreEulaAccepted(false); }
 
 bool IMP_BalanceAccess_C::quitPlymouth() {
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "IMP_BalanceAccess_C::quitPlymouth.");
@@ -1294,14 +1379,24 @@ bool IMP_BalanceAccess_C::GetPublishInfo(PublishInfo_ST& info) {
   return true;
 }
 
+// A long software, backup or restore job runs without a timer cutting in; while the
+// service tool is connected the timers stay off when the job ends.
 bool IMP_BalanceAccess_C::EnableLeaveSoftwareAndBackUp() {
-  NotBuilt(__LINE__, "EnableLeaveSoftwareAndBackUp");
-  return false;
+  constexpr uint32_t kToolConnected = 1;
+  if (BalanceBusiness::MAN_PIVEConnection_C::Instance()->GetPive3Status() == kToolConnected) return true;
+  (void)EnableAutoLogout();
+  (void)EnableAutoSleep();
+  (void)EnableTimingPowerSaveMode();
+  (void)SetTriggerPause(false);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::DisableEnterSoftwareAndBackUp() {
-  NotBuilt(__LINE__, "DisableEnterSoftwareAndBackUp");
-  return false;
+  (void)DisableAutoLogout();
+  (void)DisableAutoSleep();
+  (void)DisableTimingPowerSaveMode();
+  (void)SetTriggerPause(true);
+  return true;
 }
 
 }  // namespace BalanceInterface

@@ -1,9 +1,9 @@
 #pragma once
-// The balance access. Until each group of operations gets its business service, an
-// operation answers its failure value and logs one WARN line; what the user interface
-// and the procedures already need (the ongoing process, the typed host text, the
-// activity and idle-timer calls, the service-test answer, the second-display flag)
-// works here.
+// The balance access: each operation finds the business object it is about and calls
+// it on the caller's thread, or posts a business message. The few whose business
+// service does not exist yet (some results, the differential-weighing search, the file
+// handler, the service application's idle timers, the software update) answer their
+// failure value and log one WARN line.
 
 #include <atomic>
 #include <chrono>
@@ -214,6 +214,9 @@ class IMP_BalanceAccess_C : public UI_BalanceAccess_I {
   // The command word of a service test as it may be echoed to the host: 1 to 12
   // printable characters up to the first NUL; false for anything else.
   static bool ServiceTestCommandName(const BalanceBusiness::ServiceTest_ST& test, std::string& name);
+  // The unit and the value of a preset-tare record; the value's text is read only as far
+  // as its field goes. False when the text is no number.
+  static bool ParsePresetTare(const BalanceBusiness::BALTypes& record, uint32_t& unit, double& value);
 
  protected:
   IMP_BalanceAccess_C() = default;

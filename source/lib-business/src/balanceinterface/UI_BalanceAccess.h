@@ -67,6 +67,17 @@ enum OngoingProcessType_E : uint32_t {
 
 enum BalanceBlockReason_E : int32_t {};
 
+// The time of day getInteradjustmentTriggerTimer answers with, packed into 32 bits:
+// hour in the top byte, then minute, second and hundredths.
+constexpr uint32_t PackTriggerTime(const Utilities::SYS_Time_ST& time) {
+  return static_cast<uint32_t>(time.hour) << 24 | static_cast<uint32_t>(time.minute) << 16 |
+         static_cast<uint32_t>(time.second) << 8 | time.hundredths;
+}
+constexpr Utilities::SYS_Time_ST UnpackTriggerTime(uint32_t packed) {
+  return Utilities::SYS_Time_ST{static_cast<uint8_t>(packed >> 24), static_cast<uint8_t>(packed >> 16),
+                                static_cast<uint8_t>(packed >> 8), static_cast<uint8_t>(packed)};
+}
+
 // Hours since the last service and the date the next one is due.
 struct ServiceDueInfo_ST {
   uint32_t hours{0};

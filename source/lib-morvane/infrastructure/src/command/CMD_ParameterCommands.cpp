@@ -196,8 +196,8 @@ constexpr std::array<std::pair<const char*, const char*>, 7> kComponents{{
 }};
 
 constexpr uint16_t kContactItem = 11015;
-constexpr unsigned kContactTexts = 8;
-constexpr unsigned kContactSize = 161;
+constexpr unsigned kContactTexts = SecurityCore::CMD_XM1015_ST::kLines;
+constexpr unsigned kContactSize = SecurityCore::CMD_XM1015_ST::kLineSize;
 
 void ListLine(CMD_CommandBase_C& command, bool isLast, unsigned index, const std::string& rest) {
   const std::string line =

@@ -11,6 +11,19 @@
 #include "command/CMD_CommandEntry.h"
 #include "command/CMD_ListCommandBase.h"
 
+namespace SecurityCore {
+
+// The service-support contact of system data 11015 as XM1015 lists it: eight lines of
+// 160 characters, each with its terminating zero.
+struct CMD_XM1015_ST {
+  static constexpr unsigned kLines = 8;
+  static constexpr unsigned kLineSize = 161;
+  char lines[kLines][kLineSize];
+};
+static_assert(sizeof(CMD_XM1015_ST) == 1288);
+
+}  // namespace SecurityCore
+
 namespace PlatformCore {
 
 // How a value command prints and stores its value.

@@ -306,6 +306,8 @@ void SYS_ErrorHandler_C::HandleErrorCodeState(uint32_t code, const SYS_Exception
     if (PlatformCore::DEV_NVMemoryStorage_I::WriteNVSystemData(kCalibrationDataFlag, &one, sizeof one, nullptr) != 0)
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "system data %d not written", kCalibrationDataFlag);
   }
+  // A clear of the last interruptive error lets the timers that it stopped run again.
+  const bool interrupted = exception.code != 0 && exception.subCode == 0 && AnyCriticalRowActive();
   if (exception.code != 0) {
     m_status.store(ExceptionToErrorLevel(exception));
     // A levelling clear (sub-code 0) stores nothing but ends the remembered error, so
@@ -316,6 +318,7 @@ void SYS_ErrorHandler_C::HandleErrorCodeState(uint32_t code, const SYS_Exception
     SetErrorHistory(code, exception.subCode);
   }
   if (state != 0) m_status.store(state);
+  if (interrupted && !AnyCriticalRowActive()) SYS_PendingCalls::InterruptiveErrorCleared();
   // Classified: a waiting start-up may read the status now, before the Error state
   // below (which needs the state lock the start-up may hold) is reached.
   Classified(taken);
@@ -411,6 +414,12 @@ bool SYS_ErrorHandler_C::GetGeneralErrorDetail(uint32_t code, uint32_t& source, 
   source = 0;
   event = 1;
   return false;
+}
+
+bool SYS_ErrorHandler_C::AnyCriticalRowActive() {
+  std::lock_guard<std::mutex> lock(m_tableMutex);
+  return std::any_of(std::begin(m_rows), std::end(m_rows),
+                     [](const Row& row) { return row.level == SYS_ERROR_HANDLER_CRITICAL && row.currentEvent != 0; });
 }
 
 bool SYS_ErrorHandler_C::IsCriticalErrorOccured() {

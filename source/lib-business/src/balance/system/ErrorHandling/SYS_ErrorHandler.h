@@ -110,6 +110,8 @@ class SYS_ErrorHandler_C : public PlatformCore::runnable {
   void SetErrorHistory(uint32_t code, uint32_t subCode);
   void Store(uint32_t kind, uint32_t detail, uint32_t code, uint32_t subCode);
   void RaiseStatus(uint32_t status);
+  // A level-2 row with a current event, without the log line of IsCriticalErrorOccured.
+  bool AnyCriticalRowActive();
   // With m_threadMutex held.
   void ResumeThreadLocked();
   static int OperatingMode();

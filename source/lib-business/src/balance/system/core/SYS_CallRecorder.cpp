@@ -91,6 +91,11 @@ void setPauseTrigger(bool pause) {
   if (SYS_InternalAdjustmentTrigger_C* trigger = SYS_InternalAdjustmentTrigger_C::Existing())
     trigger->setPauseTrigger(pause);
 }
+void InterruptiveErrorCleared() {
+  if (SYS_InternalAdjustmentTrigger_C* trigger = SYS_InternalAdjustmentTrigger_C::Existing())
+    trigger->On_InterruptiveErrorCleared();
+  SYS_CallRecorder::Record("InterruptiveErrorCleared");
+}
 void HandleDateTimeChange() {
   SYS_CallRecorder::Record("HandleDateTimeChange");
   if (SYS_ReminderScheduler_C* reminders = SYS_ReminderScheduler_C::Existing()) reminders->HandleDateTimeChange();

@@ -58,6 +58,8 @@ void EnterStandBy(bool byKey);
 void ExitStandBy();
 // Automatic adjustment trigger: recorded, then passed to the trigger if it exists.
 void setPauseTrigger(bool pause);
+// The last interruptive error was cleared: passed to the trigger, then recorded.
+void InterruptiveErrorCleared();
 // Reminders: recorded, then passed to the reminder scheduler.
 void HandleDateTimeChange();
 // Levelling: the module's levelling command and automatic tare (recorded, then sent

@@ -30,8 +30,10 @@
 #include "balance/system/device/SYS_TrovanelleNetMngr.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
+#include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/system/reminders/SYS_ReminderCalendar.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
+#include "balance/system/standby/SYS_BacklightTimeMngr.h"
 #include "balance/system/standby/SYS_LogoutMode.h"
 #include "balance/system/standby/SYS_PowerSavingMode.h"
 #include "balance/system/standby/SYS_SleepMode.h"
@@ -485,6 +487,8 @@ void SYS_System_C::On_BusinessLayer_Uninit() {
   // The platform has stopped its timer scheduler by now: the reminders' timers go with
   // nothing left to race (deleting one while the scheduler ticks it is a race).
   SYS_ReminderScheduler_C::Uninit();
+  SYS_InternalAdjustmentTrigger_C::Uninit();
+  SYS_BacklightTimeMngr_C::Uninit();
   SYS_LogoutMode_C::Uninit();
   SYS_SleepMode_C::Uninit();
   SYS_PowerSavingMode_C::Uninit();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/standby/SYS_BacklightTimeMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "device/peripheral/DEV_BluetoothDriver.h"
 #include "device/peripheral/linux/DEV_BacklightDriverLinux.h"
@@ -81,6 +82,7 @@ void SYS_PeripheralMngr_C::Init() {
   if (!m_subscribed.exchange(true)) SYS_MemStorageMngr_C::Instance()->Subscribe(this);
   ReadSettings();
   SYS_PeripheralDrivers_I* drivers = Drivers();
+  SYS_BacklightTimeMngr_C::Instance()->OperatingTimeBacklightOn();
   if (!drivers->BacklightSetBrightness(Byte(0))) Fail(__LINE__, "Initialize backlight error");
   if (!drivers->BuzzerInit(Word(4))) Fail(__LINE__, "Initialize beep volume error");
 
@@ -123,6 +125,9 @@ void SYS_PeripheralMngr_C::InitWeighingChamberLight() {
 
 void SYS_PeripheralMngr_C::Uninit() {
   if (m_subscribed.exchange(false)) SYS_MemStorageMngr_C::Instance()->Unsubscribe(this);
+  // The time the backlight was on so far is stored.
+  auto* backlight = SYS_BacklightTimeMngr_C::Instance();
+  if (backlight->GetStatus() == SYS_BacklightTimeMngr_C::kOn) backlight->OperatingTimeBacklightOff();
 }
 
 void SYS_PeripheralMngr_C::On_NVDataChange(uint16_t id) {
@@ -157,7 +162,13 @@ bool SYS_PeripheralMngr_C::GetScreenBrightness(uint32_t& value) {
   return true;
 }
 
-bool SYS_PeripheralMngr_C::SetScreenBrightness(uint32_t value) { return Drivers()->BacklightSetBrightness(value); }
+bool SYS_PeripheralMngr_C::SetScreenBrightness(uint32_t value) {
+  if (value != 0)
+    SYS_BacklightTimeMngr_C::Instance()->OperatingTimeBacklightOn();
+  else
+    SYS_BacklightTimeMngr_C::Instance()->OperatingTimeBacklightOff();
+  return Drivers()->BacklightSetBrightness(value);
+}
 
 bool SYS_PeripheralMngr_C::beepOnStability() { return Byte(8) != 0 && Drivers()->BeepOnStability(); }
 bool SYS_PeripheralMngr_C::beepOnFeedback() { return Byte(9) != 0 && Drivers()->BeepOnFeedback(); }

@@ -843,14 +843,21 @@ void SYS_InternalAdjustmentTrigger_C::onExecuteProcessingEvent(uint32_t event) {
     application->ExecuteProcessingEvent(event);
 }
 
-void SYS_InternalAdjustmentTrigger_C::On_WorkingStateEntered() {
+void SYS_InternalAdjustmentTrigger_C::On_WorkingStateEntered() { Rearm(false, "Working again, timers re-armed"); }
+
+void SYS_InternalAdjustmentTrigger_C::On_InterruptiveErrorCleared() {
+  Rearm(true, "Interruptive error cleared, timers re-armed");
+}
+
+void SYS_InternalAdjustmentTrigger_C::Rearm(bool onlyInWorking, const char* why) {
   Inputs inputs;
   ReadInputs(inputs, false);
   Actions actions;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_halted || !m_checkTimer) return;
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "Working again, timers re-armed");
+    if (onlyInWorking && (inputs.state != SYS_STATE_WORKING || inputs.interruptiveError)) return;
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO, why);
     RearmLocked(inputs, actions);
   }
   Finish(actions);

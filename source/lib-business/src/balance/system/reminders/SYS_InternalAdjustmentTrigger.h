@@ -104,6 +104,9 @@ class SYS_InternalAdjustmentTrigger_C : public PlatformCore::SYS_TimerObserver_I
   void onExecuteProcessingEvent(uint32_t event);
   // The Working state was entered: timers stopped by an error or power save run again.
   void On_WorkingStateEntered();
+  // The last interruptive error was cleared: in Working the stopped timers run again
+  // (elsewhere entering Working does it).
+  void On_InterruptiveErrorCleared();
 
   void On_Timer(const PlatformCore::SYS_Timer_C* timer) override;
 
@@ -154,6 +157,7 @@ class SYS_InternalAdjustmentTrigger_C : public PlatformCore::SYS_TimerObserver_I
   void CountdownTickLocked(const Inputs& inputs, Actions& actions);
   void ScheduleTickLocked(const Inputs& inputs, Actions& actions);
   void RearmLocked(const Inputs& inputs, Actions& actions);
+  void Rearm(bool onlyInWorking, const char* why);
 
   std::mutex m_mutex;
   std::shared_ptr<APP_TriggerInternalAdjustment_C> m_application;
