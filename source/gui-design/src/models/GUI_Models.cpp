@@ -35,6 +35,7 @@ void GUI_WeighingModel_C::Initialize() {
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::memset(static_cast<void*>(&m_current), 0, sizeof m_current);  // all bytes, as the checksum sees them
+    m_hasCurrent = false;
     std::memset(static_cast<void*>(&m_lastStable), 0, sizeof m_lastStable);
   }
   (void)Subscriptions().SubscribeForWeightUpdates(*this);
@@ -47,6 +48,7 @@ void GUI_WeighingModel_C::On_WeightUpdate(const BalanceBusiness::APP_WeighingInf
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::memcpy(&m_current, &info, sizeof m_current);
+    m_hasCurrent = true;
     if (info.displayFlag != 0) std::memcpy(&m_lastStable, &info, sizeof m_lastStable);
   }
   Push(UpdateMessage_E_Weight);
@@ -57,6 +59,12 @@ BalanceBusiness::APP_WeighingInfo_ST GUI_WeighingModel_C::GetCurrentWeight() {
   std::lock_guard<std::mutex> lock(m_mutex);
   std::memcpy(&copy, &m_current, sizeof copy);
   return copy;
+}
+
+bool GUI_WeighingModel_C::GetCurrentWeight(BalanceBusiness::APP_WeighingInfo_ST& record) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  std::memcpy(&record, &m_current, sizeof record);
+  return m_hasCurrent;
 }
 
 BalanceBusiness::APP_WeighingInfo_ST GUI_WeighingModel_C::GetLastStableWeight() {
@@ -156,6 +164,7 @@ void GUI_LoadCellStateModel_C::On_LoadcellStateChanged(const BalanceBusiness::SY
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_loadCell = state;
+    m_hasLoadCell = true;
   }
   Push(UpdateMessage_E_LoadCellState);
 }
@@ -164,6 +173,7 @@ void GUI_LoadCellStateModel_C::On_BalanceOperatingStateChanged(const BalanceBusi
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_operating = state;
+    m_hasOperating = true;
   }
   Push(UpdateMessage_E_OperatingState);
 }
@@ -176,6 +186,18 @@ BalanceBusiness::SYS_LoadCellState_ST GUI_LoadCellStateModel_C::Get_CurrentLoadC
 BalanceBusiness::SYS_LoadCellState_ST GUI_LoadCellStateModel_C::Get_CurrentOperatingStateData() {
   std::lock_guard<std::mutex> lock(m_mutex);
   return m_operating;
+}
+
+bool GUI_LoadCellStateModel_C::Get_CurrentLoadCellStateData(BalanceBusiness::SYS_LoadCellState_ST& state) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  state = m_loadCell;
+  return m_hasLoadCell;
+}
+
+bool GUI_LoadCellStateModel_C::Get_CurrentOperatingStateData(BalanceBusiness::SYS_LoadCellState_ST& state) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  state = m_operating;
+  return m_hasOperating;
 }
 
 // Balance event model ---------------------------------------------------------------

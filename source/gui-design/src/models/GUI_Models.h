@@ -75,10 +75,13 @@ class GUI_WeighingModel_C final : public BalanceInterface::UI_WeightObserver_I, 
   void Uninitialize() override;
   void On_WeightUpdate(const BalanceBusiness::APP_WeighingInfo_ST& info) override;
   BalanceBusiness::APP_WeighingInfo_ST GetCurrentWeight();
+  // A copy of the current record; false before the first.
+  bool GetCurrentWeight(BalanceBusiness::APP_WeighingInfo_ST& record);
   BalanceBusiness::APP_WeighingInfo_ST GetLastStableWeight();
 
  private:
   std::mutex m_mutex;
+  bool m_hasCurrent{false};
   BalanceBusiness::APP_WeighingInfo_ST m_current{};
   BalanceBusiness::APP_WeighingInfo_ST m_lastStable{};
 };
@@ -111,9 +114,14 @@ class GUI_LoadCellStateModel_C final : public BalanceInterface::UI_LoadCellState
   void On_BalanceOperatingStateChanged(const BalanceBusiness::SYS_LoadCellState_ST& state) override;
   BalanceBusiness::SYS_LoadCellState_ST Get_CurrentLoadCellStateData();
   BalanceBusiness::SYS_LoadCellState_ST Get_CurrentOperatingStateData();
+  // Copies of the records; false before the first notification of each.
+  bool Get_CurrentLoadCellStateData(BalanceBusiness::SYS_LoadCellState_ST& state);
+  bool Get_CurrentOperatingStateData(BalanceBusiness::SYS_LoadCellState_ST& state);
 
  private:
   std::mutex m_mutex;
+  bool m_hasLoadCell{false};
+  bool m_hasOperating{false};
   BalanceBusiness::SYS_LoadCellState_ST m_loadCell{};
   BalanceBusiness::SYS_LoadCellState_ST m_operating{};
 };

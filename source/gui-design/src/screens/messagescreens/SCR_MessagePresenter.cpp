@@ -250,6 +250,43 @@ void SCR_MessagePresenter_C::actionBarKeyEvent(int key) {
   if (isVisible()) hide();
 }
 
+// --- the work screens' messages, not built yet ----------------------------------------------
+
+void SCR_MessagePresenter_C::showWeightOutOfInitZeroMessageScreen(bool above) {
+  StandIn("showWeightOutOfInitZeroMessageScreen", {above});
+}
+
+void SCR_MessagePresenter_C::showWeightOutOfZeroTareMessageScreen(bool tare, bool above) {
+  StandIn("showWeightOutOfZeroTareMessageScreen", {tare, above});
+}
+
+void SCR_MessagePresenter_C::setStabilityTimeoutNotificationMessageScreen(BalanceInterface::BalanceEvent_E event,
+                                                                          uint32_t application, bool retry) {
+  StandIn("setStabilityTimeoutNotificationMessageScreen", {event, application, retry});
+}
+
+void SCR_MessagePresenter_C::showWeighingStoragelimitreachedWarning(bool reached) {
+  StandIn("showWeighingStoragelimitreachedWarning", {reached});
+}
+
+void SCR_MessagePresenter_C::showApprovedBalanceWeighUnderZeroScreen() {
+  StandIn("showApprovedBalanceWeighUnderZeroScreen");
+}
+
+void SCR_MessagePresenter_C::showNoSuitableTestWeightMessageScreen(bool external) {
+  StandIn("showNoSuitableTestWeightMessageScreen", {external});
+}
+
+void SCR_MessagePresenter_C::showTestOngoingMessageScreen(BalanceInterface::OngoingProcessType_E process) {
+  StandIn("showTestOngoingMessageScreen", {process});
+}
+
+void SCR_MessagePresenter_C::showWeighingWithIDstopButtonWarning() { StandIn("showWeighingWithIDstopButtonWarning"); }
+
+void SCR_MessagePresenter_C::showWeighingWithIDOutOfRangeConfirm(bool zero) {
+  StandIn("showWeighingWithIDOutOfRangeConfirm", {zero});
+}
+
 // --- messages not built yet ---------------------------------------------------------------
 
 void SCR_MessagePresenter_C::contentItemClicked(int itemIndex) { StandIn("contentItemClicked", {itemIndex}); }

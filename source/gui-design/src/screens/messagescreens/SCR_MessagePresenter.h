@@ -14,6 +14,7 @@
 #include "balance/system/device/SYS_DeviceSettings.h"
 #include "balance/system/device/SYS_DeviceTypes.h"
 #include "balanceinterface/UI_BalanceAccess.h"
+#include "balanceinterface/UI_Observers.h"
 #include "balanceinterface/UI_SettingAccess.h"
 
 namespace HMI {
@@ -107,6 +108,19 @@ class SCR_MessagePresenter_C : public QObject {
   // Until the answers are built a key closes the highest visible level.
   void actionBarKeyEvent(int key);
   void contentItemClicked(int itemIndex);
+
+  // The work screens' messages. Until their texts are built each one logs its name and
+  // shows nothing.
+  void showWeightOutOfInitZeroMessageScreen(bool above);
+  void showWeightOutOfZeroTareMessageScreen(bool tare, bool above);
+  void setStabilityTimeoutNotificationMessageScreen(BalanceInterface::BalanceEvent_E event, uint32_t application,
+                                                    bool retry);
+  void showWeighingStoragelimitreachedWarning(bool reached);
+  void showApprovedBalanceWeighUnderZeroScreen();
+  void showNoSuitableTestWeightMessageScreen(bool external);
+  void showTestOngoingMessageScreen(BalanceInterface::OngoingProcessType_E process);
+  void showWeighingWithIDstopButtonWarning();
+  void showWeighingWithIDOutOfRangeConfirm(bool zero);
 
   // The messages the screens raise. Until their texts are built each one logs its
   // name and shows nothing.

@@ -47,4 +47,10 @@ void SCR_RegularScreenDataHandler_C::createContentItems(QObject* container, int 
                                             container != nullptr ? 1 : 0, tab);
 }
 
+void SCR_RegularScreenDataHandler_C::set_isLevelAidScreenFromShortcut(bool fromShortcut) {
+  if (m_isLevelAidScreenFromShortcut == fromShortcut) return;
+  m_isLevelAidScreenFromShortcut = fromShortcut;
+  emit isLevelAidScreenFromShortcutChanged();
+}
+
 }  // namespace HMI

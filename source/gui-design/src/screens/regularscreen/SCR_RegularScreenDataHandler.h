@@ -21,6 +21,9 @@ class SCR_RegularScreenDataHandler_C : public GUI_QMLDefinitions_C {
   Q_PROPERTY(int currentScreenID READ currentScreenID WRITE set_currentScreenID NOTIFY currentScreenIDChanged)
   Q_PROPERTY(bool IsShowFlyin READ IsShowFlyin WRITE set_IsShowFlyin NOTIFY IsShowFlyinChanged)
   Q_PROPERTY(bool sleepModeActive READ sleepModeActive WRITE set_sleepModeActive NOTIFY sleepModeActiveChanged)
+  // The levelling aid is opened from its shortcut on a work screen.
+  Q_PROPERTY(bool isLevelAidScreenFromShortcut READ isLevelAidScreenFromShortcut WRITE set_isLevelAidScreenFromShortcut
+                 NOTIFY isLevelAidScreenFromShortcutChanged)
 
  public:
   static SCR_RegularScreenDataHandler_C* Instance();
@@ -34,6 +37,7 @@ class SCR_RegularScreenDataHandler_C : public GUI_QMLDefinitions_C {
   int currentScreenID() const { return m_currentScreenID; }
   bool IsShowFlyin() const { return m_isShowFlyin; }
   bool sleepModeActive() const { return m_sleepModeActive; }
+  bool isLevelAidScreenFromShortcut() const { return m_isLevelAidScreenFromShortcut; }
   // A publishing started (true) or ended; signals on every call.
   void setPublishStatus(bool started);
   bool isPublishStatusStarted() const { return m_publishStatus; }
@@ -45,6 +49,7 @@ class SCR_RegularScreenDataHandler_C : public GUI_QMLDefinitions_C {
   void set_currentScreenID(int page);
   void set_IsShowFlyin(bool shown);
   void set_sleepModeActive(bool active);
+  void set_isLevelAidScreenFromShortcut(bool fromShortcut);
 
  signals:
   void levelingAdiQmlFileChanged();
@@ -52,6 +57,7 @@ class SCR_RegularScreenDataHandler_C : public GUI_QMLDefinitions_C {
   void currentScreenIDChanged();
   void IsShowFlyinChanged();
   void sleepModeActiveChanged();
+  void isLevelAidScreenFromShortcutChanged();
   void publishStatusChanged(bool publishStarted);
 
  private:
@@ -63,6 +69,7 @@ class SCR_RegularScreenDataHandler_C : public GUI_QMLDefinitions_C {
   bool m_isShowFlyin{false};
   bool m_sleepModeActive{false};
   bool m_publishStatus{false};
+  bool m_isLevelAidScreenFromShortcut{false};
 };
 
 }  // namespace HMI
