@@ -15,6 +15,7 @@
 #include "BusinessFixture.h"
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
+#include "WorkPresenterFixture.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "common/GUI_PageProvider.h"
 #include "managers/GUI_GuiManager.h"
@@ -28,87 +29,13 @@
 
 namespace {
 
+using BalanceBusiness::SYS_CallRecorder;
+using GuiTest::Snapshot;
+using GuiTest::Strings;
+using GuiTest::TestWorkPresenter;
+using GuiTest::WorkPresenter;
 using HMI::GUI_QMLDefinitions_C;
 using HMI::GUI_ScreenManager_C;
-using Strings = std::vector<std::string>;
-using BalanceBusiness::SYS_CallRecorder;
-
-// Keeps the base's behaviour and tells when the screen manager drives it.
-class TestWorkPresenter : public HMI::SCR_WorkPresenter_C {
- public:
-  using SCR_WorkPresenter_C::SCR_WorkPresenter_C;
-  void initializeData() override {
-    SYS_CallRecorder::Record("work initializeData");
-    SCR_WorkPresenter_C::initializeData();
-  }
-  void setupScreen() override {
-    SYS_CallRecorder::Record("work setupScreen");
-    SCR_WorkPresenter_C::setupScreen();
-  }
-  void synchronizeStatus() override {
-    SYS_CallRecorder::Record("work synchronizeStatus");
-    SCR_WorkPresenter_C::synchronizeStatus();
-  }
-  // As from the start of the destructor on.
-  void markDestructed() { m_bHaveBeenDestructed = true; }
-};
-
-// Every property of the data object, to see that nothing changed.
-std::vector<QVariant> Snapshot(QObject* object) {
-  std::vector<QVariant> values;
-  const QMetaObject* meta = object->metaObject();
-  for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
-    values.push_back(meta->property(i).read(object));
-  return values;
-}
-
-class WorkPresenter : public BusinessTest::BusinessFixture {
- protected:
-  void SetUp() override {
-    BusinessFixture::SetUp();
-    if (HasFatalFailure()) return;
-    doubles.Reset();
-    HMI::GUI_PageProvider_C::SetPresenterMakerForTest(
-        [](int page) -> HMI::SCR_BasePresenter_C* { return page == 24 ? new TestWorkPresenter(24) : nullptr; });
-    HMI::GUI_ModelManager_C::Instance()->Initialize();
-    ASSERT_TRUE(GuiTest::StartScreenManager(engine));
-    // The switch is announced to the start-up page too; the tests show the work page.
-    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(
-        BalanceBusiness::APP_TYPE_WEIGHING);
-    DropPosted();
-  }
-  void TearDown() override {
-    manager->showScreen(20, false);
-    GuiTest::Flush();
-    HMI::GUI_PageProvider_C::SetPresenterMakerForTest({});
-    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
-    GuiTest::Flush();
-    BusinessFixture::TearDown();
-  }
-  // What the models announce would go to the screen showing; the tests hand it on.
-  static void DropPosted() { QCoreApplication::removePostedEvents(HMI::GUI_GuiManager_C::Instance()); }
-  // A new presenter on page 24 (a page shown again keeps its presenter).
-  HMI::SCR_WorkPresenter_C* Show() {
-    if (manager->getCurrentScreenID() == 24) {
-      manager->showScreen(20, false);
-      GuiTest::Flush();
-    }
-    manager->showScreen(24, false);
-    GuiTest::Flush();
-    DropPosted();
-    return dynamic_cast<HMI::SCR_WorkPresenter_C*>(manager->getCurrentScreenPresenter());
-  }
-  void Key(HMI::SCR_WorkPresenter_C* presenter, GUI_QMLDefinitions_C::QML_KeyEvent_E key) {
-    presenter->handleQMLKeyPress(key);
-    GuiTest::Flush();
-  }
-
-  GuiTest::Calls calls;
-  GuiTest::AccessDoubles& doubles = GuiTest::Doubles();
-  QQmlApplicationEngine engine;
-  GUI_ScreenManager_C* manager = GUI_ScreenManager_C::Instance();
-  HMI::SCR_WorkScreenDataHandler_C* work = HMI::SCR_WorkScreenDataHandler_C::Instance();
-};
 
 TEST_F(WorkPresenter, TheScreenManagerInitializesSetsUpAndSynchronizesInThatOrder) {
   calls.Clear();
