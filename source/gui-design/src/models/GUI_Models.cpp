@@ -48,23 +48,44 @@ void GUI_WeighingModel_C::On_WeightUpdate(const BalanceBusiness::APP_WeighingInf
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::memcpy(&m_current, &info, sizeof m_current);
+    if (m_corruptChecksum.load()) m_current.checksum ^= 1u;
     m_hasCurrent = true;
+    ++m_sequence;
+    m_currentInvalid = false;
     if (info.displayFlag != 0) std::memcpy(&m_lastStable, &info, sizeof m_lastStable);
   }
   Push(UpdateMessage_E_Weight);
 }
 
+namespace {
+constexpr uint32_t kStatusInvalid = 8;
+}  // namespace
+
 BalanceBusiness::APP_WeighingInfo_ST GUI_WeighingModel_C::GetCurrentWeight() {
   BalanceBusiness::APP_WeighingInfo_ST copy;
-  std::lock_guard<std::mutex> lock(m_mutex);
-  std::memcpy(&copy, &m_current, sizeof copy);
+  (void)GetCurrentWeight(copy);  // zeros before the first record
   return copy;
 }
 
 bool GUI_WeighingModel_C::GetCurrentWeight(BalanceBusiness::APP_WeighingInfo_ST& record) {
   std::lock_guard<std::mutex> lock(m_mutex);
   std::memcpy(&record, &m_current, sizeof record);
+  if (m_currentInvalid) record.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(kStatusInvalid);
   return m_hasCurrent;
+}
+
+bool GUI_WeighingModel_C::GetCurrentWeight(BalanceBusiness::APP_WeighingInfo_ST& record, ReadInfo& read) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  std::memcpy(&record, &m_current, sizeof record);
+  read.sequence = m_sequence;
+  read.invalid = m_currentInvalid;
+  return m_hasCurrent;
+}
+
+void GUI_WeighingModel_C::MarkInvalid(uint64_t sequence) {
+  if (m_markHook) m_markHook();
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (m_sequence == sequence) m_currentInvalid = true;
 }
 
 BalanceBusiness::APP_WeighingInfo_ST GUI_WeighingModel_C::GetLastStableWeight() {
