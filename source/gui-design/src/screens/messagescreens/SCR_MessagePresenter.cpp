@@ -287,6 +287,90 @@ void SCR_MessagePresenter_C::showWeighingWithIDOutOfRangeConfirm(bool zero) {
   StandIn("showWeighingWithIDOutOfRangeConfirm", {zero});
 }
 
+void SCR_MessagePresenter_C::showTestFailMessageScreen(uint32_t application, int failType, unsigned char retries,
+                                                       int page) {
+  StandIn("showTestFailMessageScreen", {application, failType, retries, page});
+}
+
+void SCR_MessagePresenter_C::showTestBlockedMessageScreen(uint32_t application, const Utilities::SYS_Clock_ST& blocked,
+                                                          bool test) {
+  StandIn("showTestBlockedMessageScreen", {application, blocked.date.year, blocked.date.month, blocked.date.day, test});
+}
+
+void SCR_MessagePresenter_C::showLevelNotificationWarningMessageScreen(int action) {
+  StandIn("showLevelNotificationWarningMessageScreen", {action});
+}
+
+void SCR_MessagePresenter_C::showLevelNotificationErrorMessageScreen(int action) {
+  StandIn("showLevelNotificationErrorMessageScreen", {action});
+}
+
+void SCR_MessagePresenter_C::showLevelNotificationInfoMessageScreen(int action) {
+  StandIn("showLevelNotificationInfoMessageScreen", {action});
+}
+
+void SCR_MessagePresenter_C::showCalibrationDueBlockedMessageScreen(unsigned char profile, int action) {
+  StandIn("showCalibrationDueBlockedMessageScreen", {profile, action});
+}
+
+void SCR_MessagePresenter_C::showInternalAdjustmentFailMessageScreen(int page) {
+  StandIn("showInternalAdjustmentFailMessageScreen", {page});
+}
+
+void SCR_MessagePresenter_C::showExternalAdjustmentFailMessageScreen(int page) {
+  StandIn("showExternalAdjustmentFailMessageScreen", {page});
+}
+
+void SCR_MessagePresenter_C::showBalanceBlockedManually() { StandIn("showBalanceBlockedManually"); }
+
+void SCR_MessagePresenter_C::showGeneralErrorScreen(uint32_t code, int action, bool blocking) {
+  StandIn("showGeneralErrorScreen", {code, action, blocking});
+}
+
+void SCR_MessagePresenter_C::showSchedulerDueMessageScreen(int notification, int action) {
+  StandIn("showSchedulerDueMessageScreen", {notification, action});
+}
+
+void SCR_MessagePresenter_C::showCalibrationDueWillBlockMessageScreen(unsigned char profile) {
+  StandIn("showCalibrationDueWillBlockMessageScreen", {profile});
+}
+
+void SCR_MessagePresenter_C::showCalibrationExpiredMessageScreen(unsigned char profile, int action) {
+  StandIn("showCalibrationExpiredMessageScreen", {profile, action});
+}
+
+void SCR_MessagePresenter_C::showAdjustmentDueNoticeMessageScreen(int action) {
+  StandIn("showAdjustmentDueNoticeMessageScreen", {action});
+}
+
+void SCR_MessagePresenter_C::showTimeSynchronizationFail_DueNoticeMessageScreen(int action) {
+  StandIn("showTimeSynchronizationFail_DueNoticeMessageScreen", {action});
+}
+
+void SCR_MessagePresenter_C::showNextServiceDueMessageScreen(bool reminder) {
+  StandIn("showNextServiceDueMessageScreen", {reminder});
+}
+
+void SCR_MessagePresenter_C::showServiceIntervalReachedMessageScreen(bool reminder) {
+  StandIn("showServiceIntervalReachedMessageScreen", {reminder});
+}
+
+void SCR_MessagePresenter_C::showSchedulerReminderMessageScreen(int notification, int action) {
+  StandIn("showSchedulerReminderMessageScreen", {notification, action});
+}
+
+void SCR_MessagePresenter_C::showCalibrationReminderMessageScreen(unsigned char profile, bool reminder) {
+  StandIn("showCalibrationReminderMessageScreen", {profile, reminder});
+}
+
+void SCR_MessagePresenter_C::showTestWeightReminderMessageScreen(unsigned char weight, bool reminder) {
+  StandIn("showTestWeightReminderMessageScreen", {weight, reminder});
+}
+
+void SCR_MessagePresenter_C::showEulaReminderMessageScreen(bool reminder) {
+  StandIn("showEulaReminderMessageScreen", {reminder});
+}
+
 // --- messages not built yet ---------------------------------------------------------------
 
 void SCR_MessagePresenter_C::contentItemClicked(int itemIndex) { StandIn("contentItemClicked", {itemIndex}); }

@@ -776,47 +776,4 @@ bool SCR_WorkPresenter_C::showRecallViewOrProfileSelection() {
   return ReadItem(*m_settingAccess, item)->bytes[kRecallOn] != 0;
 }
 
-// ---------------------------------------------------------------- the parts of the live weight, the
-// action bar, the status-information bar and the procedures (built with those screens)
-
-void SCR_WorkPresenter_C::updateBalanceState(bool) {}
-void SCR_WorkPresenter_C::updateZeroingState(const BalanceBusiness::SYS_LoadCellState_ST*) {}
-void SCR_WorkPresenter_C::updateInitZeroingState(const BalanceBusiness::SYS_LoadCellState_ST*) {}
-void SCR_WorkPresenter_C::updateTaringState(const BalanceBusiness::SYS_LoadCellState_ST*) {}
-void SCR_WorkPresenter_C::updateWaitingForStabilityState(const BalanceBusiness::SYS_LoadCellState_ST*) {}
-void SCR_WorkPresenter_C::updateAdjustmentState(const BalanceBusiness::SYS_LoadCellState_ST*) {}
-void SCR_WorkPresenter_C::updateWorkValuePanel() {}
-void SCR_WorkPresenter_C::updateWeightValue() {}
-void SCR_WorkPresenter_C::updateValuePanelWeightStatus(WeightStatus, bool) {}
-void SCR_WorkPresenter_C::updateWorkActionBar() {}
-void SCR_WorkPresenter_C::updateActionBarLeftButton() {}
-void SCR_WorkPresenter_C::updateWorkActionBarCenterButton() {}
-void SCR_WorkPresenter_C::updateActionBarRightButton() {}
-void SCR_WorkPresenter_C::updateActionBarRightButtonState() {}
-void SCR_WorkPresenter_C::updateActionBarCenterButtonForWeightStatus() {}
-void SCR_WorkPresenter_C::updateWeighingActionBarCenterButtons(int, QList<QString>, QList<int>, QList<QString>) {}
-void SCR_WorkPresenter_C::updateWeighingActionBarCenterButtonsState(int, QList<int>, QList<bool>) {}
-void SCR_WorkPresenter_C::updateWeighingActionBarLeftButton(int) {}
-void SCR_WorkPresenter_C::updateWeighingActionBarLeftButtonState(int, bool) {}
-void SCR_WorkPresenter_C::updateWeighingActionBarRightButton(int) {}
-void SCR_WorkPresenter_C::updateWeighingActionBarRightButtonState(int, bool) {}
-QString SCR_WorkPresenter_C::getWeighingActionBarCenterIconSrc(int) { return {}; }
-void SCR_WorkPresenter_C::disableWeighingActionBarCenterButtons() {}
-void SCR_WorkPresenter_C::clearWeighingActionBarCenterButtons() {}
-bool SCR_WorkPresenter_C::handleHomeKeyForOngoingProcess() { return false; }
-bool SCR_WorkPresenter_C::isInternalWeightRequsted(const BalanceBusiness::SYS_LoadCellState_ST*) { return false; }
-void SCR_WorkPresenter_C::updateWeightValueExecution() {}
-bool SCR_WorkPresenter_C::VerifyWeightInformationChecksum(const BalanceBusiness::APP_WeighingInfo_ST&) { return true; }
-void SCR_WorkPresenter_C::updateSystemNotification() {}
-void SCR_WorkPresenter_C::updateOutLevelNotifcationList() {}
-int SCR_WorkPresenter_C::toLocalStatusInfoBarIcon() { return 0; }
-void SCR_WorkPresenter_C::updateStatusInfoBar(BalanceInterface::BalanceEvent_E) {}
-void SCR_WorkPresenter_C::handleStatusInfoBarNotifcation() {}
-void SCR_WorkPresenter_C::showStatusNotificationsDetailsScreen() {}
-void SCR_WorkPresenter_C::handleTestDue() {}
-bool SCR_WorkPresenter_C::isCancelKeyInCenterButtons() const { return false; }
-void SCR_WorkPresenter_C::showPostponedSystemNotifications() {}
-void SCR_WorkPresenter_C::showWorkActionButtonCenterCancelCapture() {}
-void SCR_WorkPresenter_C::updateIconList(std::list<int>& list) { list.clear(); }
-
 }  // namespace HMI
