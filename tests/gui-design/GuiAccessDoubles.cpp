@@ -120,6 +120,14 @@ bool RecordingBalanceAccess::BuildBalanceInfoString(char* minLoad, char* maxLoad
   return script.rangeTexts->grams;
 }
 
+uint32_t RecordingBalanceAccess::BuildResolutionString(unsigned short digits, Unit unit, char* out,
+                                                       unsigned int length) {
+  if (!script.resolution) return IMP_BalanceAccess_C::BuildResolutionString(digits, unit, out, length);
+  std::memset(out, 0, length);
+  std::memcpy(out, script.resolution->data(), std::min<size_t>(script.resolution->size(), length - 1));
+  return static_cast<uint32_t>(std::strlen(out));
+}
+
 bool RecordingBalanceAccess::isApprovedBalance() {
   return script.approved ? *script.approved : IMP_BalanceAccess_C::isApprovedBalance();
 }

@@ -54,6 +54,7 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     std::optional<BalanceBusiness::APP_TargetTolerancesInfo_ST> targetTolerances;
     std::optional<BalanceBusiness::CFG_Tolerance_Profile_ST> profile;
     std::optional<BalanceBusiness::APP_AppIdentificationsData_ST> nextIds;
+    std::optional<std::string> resolution;  // of every range and unit
   };
   Script script;
 
@@ -94,6 +95,7 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool GetTargetTolerancesInfo(BalanceBusiness::APP_TargetTolerancesInfo_ST& info) override;
   bool GetSelectedWeighingProfileSettingData(BalanceBusiness::CFG_Tolerance_Profile_ST& profile) override;
   bool getNextSampleIdInfo(BalanceBusiness::APP_AppIdentificationsData_ST& ids) override;
+  uint32_t BuildResolutionString(unsigned short digits, Unit unit, char* out, unsigned int length) override;
 
  private:
   std::list<BalanceBusiness::ADP_DifferentialWeighingUncompleteSample_ST> m_found;

@@ -7,9 +7,11 @@
 #include <QSignalSpy>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "WorkPresenterFixture.h"
 #include "balance/system/core/APP_WeighingInfo.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 
 namespace {
 
@@ -146,6 +148,37 @@ TEST_F(LiveWeight, TheInformationUnitShowsInTheTitleWithOneBlank) {
   EXPECT_EQ(work->workTitleInfoUnitValue(), QString());
 }
 
+// During an adjustment work flow the weight is shown at the resolution of range 1, read
+// as a double so that no digit is lost.
+TEST_F(LiveWeight, DuringAnAdjustmentWorkFlowTheWeightTakesTheResolutionsDecimals) {
+  struct Case {
+    uint32_t application;
+    bool started;
+    const char* resolution;
+    const char* value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {41, true, "0.0001", "200.0", "200.0000"}, {41, true, "0.00001", "220.00001", "220.00001"},
+      {40, true, "0.001", "5.5", "5.500"},       {41, true, "1", "200.4", "200"},
+      {41, true, "0.01", "abc", "abc"},          {41, false, "0.0001", "7.5", "7.5"},
+      {3, true, "0.0001", "8.5", "8.5"},
+  };
+  auto* switches = HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel();
+  for (const auto& c : cases) {
+    doubles.balance.script.resolution = c.resolution;
+    switches->On_ApplicationSwitched(static_cast<BalanceBusiness::APP_ApplicationType_E>(c.application));
+    DropPosted();
+    work->setIsWorkflowStart(c.started);
+    Weigh(Record(5, c.value));
+    EXPECT_EQ(work->getLastWeightValue().trimmed(), QString::fromLatin1(c.shown))
+        << c.application << " " << c.resolution << " " << c.value;
+  }
+  work->setIsWorkflowStart(false);
+  switches->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_WEIGHING);
+  DropPosted();
+}
+
 SYS_LoadCellState_ST Cell(int type, int step, int request = 0, int weightState = 0, const char* weight = "") {
   SYS_LoadCellState_ST state{};
   state.procedureType = static_cast<Utilities::WP_STATE_tBalOperatingState>(type);
@@ -200,6 +233,163 @@ TEST_F(LiveWeight, TheProceduresShowTheirTextsRangesAndCancelOffer) {
   EXPECT_FALSE(work->getShowCancel());
   EXPECT_EQ(work->getCoachingText(), QStringLiteral("Initial zeroing..."));
   Procedure(Cell(1, 0));
+}
+
+// The notification list reduced to the bar's state, and what a touch on the bar opens.
+TEST_F(LiveWeight, TheStatusInformationBarShowsTheMostSevereNotificationAndOpensItsMessage) {
+  auto* notifications = HMI::SCR_NotificationDataHandler_C::Instance();
+  const auto clear = [&] {
+    for (int type = 0; type <= 130; ++type) {
+      if (type != 30 && type != 60 && type != 120) notifications->saveNotificationIconType(type, false);
+    }
+  };
+  struct Case {
+    const char* name;
+    std::vector<int> on;
+    uint32_t application;
+    int bar;
+    GuiTest::Strings messages;  // what key 16 opens
+    int page;                   // the page showing after key 16
+  };
+  const Case cases[] = {
+      {"markers only", {}, 1, GUI_QMLDefinitions_C::StatusInfoBar_Normal, {}, 24},
+      {"out of level",
+       {8},
+       1,
+       GUI_QMLDefinitions_C::StatusInfoBar_Error,
+       {"SCR_MessagePresenter_C::showBalanceOutLevelNotificationMessageScreen 3"},
+       24},
+      {"a warning without a message", {50}, 1, GUI_QMLDefinitions_C::StatusInfoBar_Warn, {}, 24},
+      {"information over a connection", {64, 121}, 1, GUI_QMLDefinitions_C::StatusInfoBar_Info, {}, 361},
+      {"service application: connections only",
+       {64, 121},
+       28,
+       GUI_QMLDefinitions_C::StatusInfoBar_PiveConnected,
+       {},
+       361},
+  };
+  auto* switches = HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear();
+    for (const int type : c.on) notifications->saveNotificationIconType(type, true);
+    switches->On_ApplicationSwitched(static_cast<BalanceBusiness::APP_ApplicationType_E>(c.application));
+    DropPosted();
+    auto* shown = Show();
+    ASSERT_NE(shown, nullptr);
+    shown->updateStatusInfoBar(static_cast<BalanceInterface::BalanceEvent_E>(27));
+    EXPECT_EQ(work->statusInfoBarType(), c.bar);
+    notifications->setProperty("notifyListFromWorkScreen", false);
+    calls.Clear();
+    Key(shown, GUI_QMLDefinitions_C::QML_KeyEvent_E_StatusInfoBar_Notification);
+    GuiTest::Strings opened;
+    for (const auto& call : calls.Starting("SCR_MessagePresenter_C::show")) opened.push_back(call);
+    EXPECT_EQ(opened, c.messages);
+    EXPECT_EQ(manager->getCurrentScreenID(), c.page);
+    if (c.page == 361) {
+      EXPECT_TRUE(notifications->property("notifyListFromWorkScreen").toBool()) << "opened from a work screen";
+    }
+  }
+  clear();
+  switches->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_WEIGHING);
+  DropPosted();
+}
+
+// The centre buttons rated again for a new weight status, the builders' refusals and the
+// right button's kinds.
+TEST_F(LiveWeight, TheActionBarRatesAndBuildsItsButtons) {
+  using Q = GUI_QMLDefinitions_C;
+  const auto build = [&](QList<int> keys, uint32_t status) {
+    presenter->m_centerButtonKeyIds = keys;
+    presenter->m_centerButtonStates = QList<int>(keys.size(), Q::State_AE);
+    const int level = keys.size() == 2 ? Q::Work_Action_Level_2 : Q::Work_Action_Level_3;
+    presenter->updateWeighingActionBarCenterButtons(level, QList<QString>(keys.size(), QStringLiteral("x")), keys, {});
+    presenter->updateWeighingActionBarCenterButtonsState(level, presenter->m_centerButtonStates,
+                                                         QList<bool>(keys.size(), true));
+    presenter->m_weightStatus = status;
+    presenter->updateActionBarCenterButtonForWeightStatus();
+    return std::vector<int>{work->weighingActionButtonC1State(), work->weighingActionButtonC2State(),
+                            work->weighingActionButtonC3State()};
+  };
+  // The rating stops at the cancel key: C3 keeps its state.
+  EXPECT_EQ(build({Q::QML_KeyEvent_E_QuickAdjustmentInternal, Q::QML_KeyEvent_E_Cancel, Q::QML_KeyEvent_E_FillUp}, 8),
+            (std::vector<int>{Q::State_IN, Q::State_AE, Q::State_AE}));
+  EXPECT_FALSE(work->weighingActionButtonC1MouseAreaEnable());
+  work->set_isSampleStorageLimitReached(true);
+  const auto limited = build({Q::QML_KeyEvent_E_FillUp, Q::QML_KeyEvent_E_QuickAdjustmentInternal}, 6);
+  EXPECT_EQ(limited[0], Q::State_IN) << "no room for another sample";
+  EXPECT_EQ(limited[1], Q::State_AE);
+  work->set_isSampleStorageLimitReached(false);
+
+  // Too few key ids for the level: logged, the bar unchanged.
+  const auto before = GuiTest::Snapshot(work);
+  const std::string log = BusinessTest::Captured([&] {
+    presenter->updateWeighingActionBarCenterButtons(Q::Work_Action_Level_3, {QStringLiteral("a"), QStringLiteral("b")},
+                                                    {Q::QML_KeyEvent_E_FillUp, Q::QML_KeyEvent_E_PresetTare}, {});
+  });
+  EXPECT_NE(log.find("Work action bar keyIdList is 2 not match level 3"), std::string::npos) << log;
+  EXPECT_EQ(GuiTest::Snapshot(work), before);
+
+  presenter->updateWeighingActionBarCenterButtons(Q::Work_Action_Level_1, {QStringLiteral("Cancel")},
+                                                  {Q::QML_KeyEvent_E_CancelCapture}, {});
+  EXPECT_TRUE(presenter->isCancelKeyInCenterButtons());
+  presenter->updateWeighingActionBarCenterButtons(Q::Work_Action_Level_2, {QStringLiteral("a"), QStringLiteral("b")},
+                                                  {Q::QML_KeyEvent_E_CancelCapture, Q::QML_KeyEvent_E_FillUp}, {});
+  EXPECT_FALSE(presenter->isCancelKeyInCenterButtons());
+
+  presenter->updateWeighingActionBarRightButton(Q::QML_KeyEvent_E_Green_Complete);
+  EXPECT_EQ(work->weighingActionButtonRKeyId(), 80);
+  EXPECT_EQ(work->weighingActionButtonRText(), QStringLiteral("Complete"));
+  presenter->updateWeighingActionBarRightButton(Q::QML_KeyEvent_E_Green_Confirm);
+  EXPECT_EQ(work->weighingActionButtonRKeyId(), 8);
+}
+
+// Quick adjustment and preset tare side by side on a tared balance.
+TEST_F(LiveWeight, TheDefaultCentreBarHoldsTheQuickAdjustmentAndThePresetTare) {
+  using Q = GUI_QMLDefinitions_C;
+  doubles.settings.items[61156] = {1};  // internal quick adjustment
+  presenter->m_isPresetTareOn = true;
+  presenter->m_presetTareText = QStringLiteral("PT 10 g");
+  presenter->m_tareMode = 1;
+  for (const uint32_t status : {5u, 8u}) {
+    SCOPED_TRACE(status);
+    presenter->m_weightStatus = status;
+    presenter->updateWorkActionBarCenterButton();
+    EXPECT_EQ(work->weighingActionButtonCenterLevel(), Q::Work_Action_Level_2);
+    EXPECT_EQ(work->weighingActionButtonC1Text(), QStringLiteral("Adjust"));
+    EXPECT_EQ(work->weighingActionButtonC1KeyId(), Q::QML_KeyEvent_E_QuickAdjustmentInternal);
+    EXPECT_EQ(work->weighingActionButtonC2Text(), QStringLiteral("PT 10 g"));
+    EXPECT_EQ(work->weighingActionButtonC2KeyId(), Q::QML_KeyEvent_E_PresetTare);
+    for (const auto& background :
+         {work->weighingActionButtonC1BackgroundSrc(), work->weighingActionButtonC2BackgroundSrc()})
+      EXPECT_EQ(background, QStringLiteral("qrc:///skins/work_action_center_2"));
+    EXPECT_EQ(work->weighingActionButtonC1State(), status == 5 ? Q::State_AE : Q::State_IN);
+    EXPECT_EQ(work->weighingActionButtonC1MouseAreaEnable(), status == 5);
+    EXPECT_EQ(work->weighingActionButtonC2State(), Q::State_IN) << "tared: no preset tare";
+    EXPECT_FALSE(work->weighingActionButtonC2MouseAreaEnable());
+  }
+  // Neither quick adjustment nor preset tare: no centre buttons.
+  doubles.settings.items[61156] = {0};
+  presenter->m_isPresetTareOn = false;
+  presenter->updateWorkActionBarCenterButton();
+  EXPECT_EQ(work->weighingActionButtonCenterLevel(), Q::Work_Action_Level_0);
+}
+
+// A hidden publish icon leaves the right button empty for good.
+TEST_F(LiveWeight, AHiddenPublishIconLeavesTheRightButtonEmptyAndInactive) {
+  doubles.settings.publishIconShown = false;
+  doubles.settings.singlePublish = true;
+  auto* shown = dynamic_cast<TestWorkPresenter*>(Show());
+  ASSERT_NE(shown, nullptr);
+  presenter = shown;
+  shown->updateActionBarRightButton();
+  EXPECT_EQ(work->weighingActionButtonRState(), GUI_QMLDefinitions_C::State_IN);
+  EXPECT_FALSE(work->weighingActionButtonRMouseAreaEnable());
+  EXPECT_EQ(work->weighingActionButtonRText(), QString());
+  Weigh(Record(7, "1.00"));
+  Weigh(Record(5, "1.00"));
+  EXPECT_EQ(work->weighingActionButtonRState(), GUI_QMLDefinitions_C::State_IN) << "its kind is none";
+  EXPECT_FALSE(work->weighingActionButtonRMouseAreaEnable());
 }
 
 }  // namespace
