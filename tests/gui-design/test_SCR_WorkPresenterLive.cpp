@@ -92,6 +92,33 @@ TEST_F(LiveWeight, TheValuePanelFollowsTheRecordStatusAndStatusSevenKeepsTheLast
   EXPECT_TRUE(work->getNetStatus());
 }
 
+// A user message holds the weight field over the following records (their bar still
+// moves) until 1103 clears it.
+TEST_F(LiveWeight, AUserMessageStaysOverTheWeightsUntilItIsCleared) {
+  Weigh(Record(5, "1.00"));
+  HMI::GUI_ModelManager_C::Instance()->GetSystemStateModle()->On_UserMessage("Add sample");
+  DropPosted();
+  presenter->handleCustomEvent(HMI::UpdateMessage_E_UserMessage);
+  const QString message = work->getLastWeightValue();
+  EXPECT_TRUE(message.contains(QStringLiteral("Add sample"))) << message.toStdString();
+  QSignalSpy tracks(work, &HMI::SCR_WorkScreenDataHandler_C::weightTrackChanged);
+  APP_WeighingInfo_ST moved = Record(5, "2.00");
+  moved.indicatorFraction = 0.25;
+  BalanceBusiness::APP_WeighingInfo_Seal(moved);
+  Weigh(moved);
+  Weigh(Record(5, "3.00"));
+  EXPECT_TRUE(work->isUserMessageOn());
+  EXPECT_EQ(work->getLastWeightValue(), message);
+  EXPECT_EQ(work->getLastWeightUnit(), QString());
+  ASSERT_EQ(tracks.size(), 2);
+  EXPECT_DOUBLE_EQ(tracks.first().at(0).toDouble(), 0.25);
+
+  presenter->handleCustomEvent(HMI::UpdateMessage_E_ClearUserMessage);
+  EXPECT_FALSE(work->isUserMessageOn());
+  EXPECT_TRUE(work->getLastWeightValue().contains(QStringLiteral("3.00")));
+  EXPECT_EQ(work->getLastWeightUnit(), QStringLiteral("g"));
+}
+
 TEST_F(LiveWeight, ARecordWithOneChecksumBitFlippedIsNotAvailableAndLoggedOncePerRecord) {
   auto* model = HMI::GUI_ModelManager_C::Instance()->GetWeighingModle();
   Weigh(Record(5, "10.00"));
