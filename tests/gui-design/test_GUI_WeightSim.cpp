@@ -10,6 +10,9 @@
 #include "WeightSimFixture.h"
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
+#include "managers/GUI_GuiManager.h"
+#include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 
 namespace {
 using namespace BalanceBusiness;
@@ -32,6 +35,45 @@ TEST_F(WeightSim, TheGuiThreadReceivesEachWeightAfterALoadChangeWithARecordThatV
     ++verified;
   }
   EXPECT_GE(verified, 3u);
+}
+
+// The work presenter reads each record as it arrives: a settled 100 g load shows as
+// 100 in the simulator's resolution, with its unit, stable and available.
+TEST_F(WeightSim, AStableLoadShowsOnTheWorkScreenInTheResolutionWithItsUnit) {
+  HMI::SCR_WorkPresenter_C presenter(24);
+  presenter.initializeData();
+  struct Reader : QObject {
+    HMI::SCR_WorkPresenter_C* presenter;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == static_cast<QEvent::Type>(HMI::UpdateMessage_E_Weight))
+        presenter->handleCustomEvent(HMI::UpdateMessage_E_Weight);
+      return false;
+    }
+  } reader;
+  reader.presenter = &presenter;
+  HMI::GUI_GuiManager_C::Instance()->installEventFilter(&reader);
+  auto* work = HMI::SCR_WorkScreenDataHandler_C::Instance();
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_WEIGHING << 16) | APP_START_NORMAL));
+  ASSERT_TRUE(SimProcess::Ok(sim.Call("set_load", "\"grams\": 100, \"settle_ms\": 0")));
+  APP_WeighingInfo_ST shown{};
+  const bool settled = WaitForCode([&](const APP_WeighingInfo_ST& r) {
+    if (std::abs(r.platformValue1 - 100) >= 0.02 || r.displayFlag == 0) return false;
+    shown = r;
+    return true;
+  });
+  HMI::GUI_GuiManager_C::Instance()->removeEventFilter(&reader);
+  ASSERT_TRUE(settled) << "no stable 100 g record";
+  const QString text = work->getLastWeightValue().trimmed();
+  bool number = false;
+  EXPECT_NEAR(text.toDouble(&number), 100.0, 1e-9) << text.toStdString();
+  EXPECT_TRUE(number) << text.toStdString();
+  const qsizetype point = text.indexOf(QLatin1Char('.'));
+  EXPECT_EQ(point < 0 ? 0 : text.size() - point - 1, static_cast<qsizetype>(shown.mainDecimals));
+  EXPECT_EQ(work->getLastWeightUnit(), QString::fromUtf8(shown.mainUnit));
+  EXPECT_FALSE(work->getLastWeightUnit().trimmed().isEmpty());
+  EXPECT_TRUE(work->getStableStatus());
+  EXPECT_FALSE(work->getNetStatus());
+  EXPECT_EQ(work->getValuePanelWeightStatus(), HMI::GUI_QMLDefinitions_C::WeightStates_E_Available);
 }
 
 }  // namespace
