@@ -255,10 +255,16 @@ TEST_F(LiveWeight, TheProceduresShowTheirTextsRangesAndCancelOffer) {
             GuiTest::Strings{"SCR_MessagePresenter_C::showTestOngoingMessageScreen 10"});
   Procedure(Cell(1, 0));
 
-  // The initial zero offers no cancel.
+  // The initial zero offers no cancel and greys the centre buttons out.
+  presenter->updateWeighingActionBarCenterButtons(GUI_QMLDefinitions_C::Work_Action_Level_1, {QStringLiteral("x")},
+                                                  {GUI_QMLDefinitions_C::QML_KeyEvent_E_FillUp}, {});
+  presenter->updateWeighingActionBarCenterButtonsState(GUI_QMLDefinitions_C::Work_Action_Level_1,
+                                                       {GUI_QMLDefinitions_C::State_AE}, {true});
   Procedure(Cell(5, 1, 3));
   EXPECT_FALSE(work->getShowCancel());
   EXPECT_EQ(work->getCoachingText(), QStringLiteral("Initial zeroing..."));
+  EXPECT_EQ(work->weighingActionButtonC1State(), GUI_QMLDefinitions_C::State_IN);
+  EXPECT_FALSE(work->weighingActionButtonC1MouseAreaEnable());
   Procedure(Cell(1, 0));
 }
 
@@ -317,9 +323,19 @@ TEST_F(LiveWeight, TheStatusInformationBarShowsTheMostSevereNotificationAndOpens
       EXPECT_TRUE(notifications->property("notifyListFromWorkScreen").toBool()) << "opened from a work screen";
     }
   }
+  // Levelling hardware that does not answer, with the restriction off: information 79.
   clear();
   switches->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_WEIGHING);
   DropPosted();
+  doubles.settings.levelingHardware = 0;
+  auto* shown = Show();
+  ASSERT_NE(shown, nullptr);
+  shown->updateSystemNotification();
+  EXPECT_TRUE(notifications->getNotificationIconList().contains(79));
+  EXPECT_FALSE(notifications->getNotificationIconList().contains(8));
+  EXPECT_EQ(work->statusInfoBarType(), GUI_QMLDefinitions_C::StatusInfoBar_Info);
+  doubles.settings.levelingHardware.reset();
+  clear();
 }
 
 // The centre buttons rated again for a new weight status, the builders' refusals and the
