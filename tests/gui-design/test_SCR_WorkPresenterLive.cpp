@@ -387,6 +387,26 @@ TEST_F(LiveWeight, TheActionBarRatesAndBuildsItsButtons) {
   EXPECT_EQ(work->weighingActionButtonRKeyId(), 8);
 }
 
+// Out of level under an enforced restriction only the keys that act without a weight stay.
+TEST_F(LiveWeight, AnEnforcedLevelRestrictionGreysOutTheCentreButtonsThatNeedAWeight) {
+  using Q = GUI_QMLDefinitions_C;
+  doubles.settings.items[60123] = {1, 0};  // restriction on, enforced
+  doubles.settings.levelingStatus = 0;
+  auto* shown = dynamic_cast<TestWorkPresenter*>(Show());
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(shown->isLevelRestrictionActive());
+  const QList<int> keys = {Q::QML_KeyEvent_E_Regular_Back, Q::QML_KeyEvent_E_PauseApplication,
+                           Q::QML_KeyEvent_E_PresetTare, Q::QML_KeyEvent_E_Publish};
+  shown->m_centerButtonKeyIds = keys;
+  shown->updateWeighingActionBarCenterButtons(Q::Work_Action_Level_4, QList<QString>(4, QStringLiteral("x")), keys, {});
+  shown->m_weightStatus = 5;
+  shown->updateActionBarCenterButtonForWeightStatus();
+  EXPECT_EQ((std::vector<int>{work->weighingActionButtonC1State(), work->weighingActionButtonC2State(),
+                              work->weighingActionButtonC3State(), work->weighingActionButtonC4State()}),
+            (std::vector<int>{Q::State_AE, Q::State_AE, Q::State_AE, Q::State_IN}));
+  EXPECT_FALSE(work->weighingActionButtonC4MouseAreaEnable());
+}
+
 // Quick adjustment and preset tare side by side on a tared balance.
 TEST_F(LiveWeight, TheDefaultCentreBarHoldsTheQuickAdjustmentAndThePresetTare) {
   using Q = GUI_QMLDefinitions_C;
