@@ -11,6 +11,7 @@
 
 #include "WorkPresenterFixture.h"
 #include "balance/system/core/APP_WeighingInfo.h"
+#include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 
 namespace {
@@ -336,6 +337,23 @@ TEST_F(LiveWeight, TheStatusInformationBarShowsTheMostSevereNotificationAndOpens
   EXPECT_EQ(work->statusInfoBarType(), GUI_QMLDefinitions_C::StatusInfoBar_Info);
   doubles.settings.levelingHardware.reset();
   clear();
+}
+
+// A due test sends the weighing screen to the activity area, on the tests tab for a
+// user with the test right and on the applications tab otherwise.
+TEST_F(LiveWeight, ADueTestOpensTheActivityAreaOnTheTabTheUserMayUse) {
+  auto* notifications = HMI::SCR_NotificationDataHandler_C::Instance();
+  calls.Clear();
+  presenter->handleTestDue();
+  EXPECT_TRUE(calls.Starting("SCR_ActivityAreaDataHandler_C::tabItemClicked").empty()) << "nothing due";
+  notifications->saveNotificationIconType(31, true);
+  presenter->handleTestDue();
+  notifications->saveNotificationIconType(31, false);
+  const int tab = HMI::GUI_UserManagement_C::Instance()->canRunRountineAndOtherTests()
+                      ? GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Tab3
+                      : GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Tab1;
+  EXPECT_EQ(calls.Starting("SCR_ActivityAreaDataHandler_C::tabItemClicked"),
+            GuiTest::Strings{"SCR_ActivityAreaDataHandler_C::tabItemClicked " + std::to_string(tab)});
 }
 
 // The centre buttons rated again for a new weight status, the builders' refusals and the
