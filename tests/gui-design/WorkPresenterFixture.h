@@ -49,6 +49,7 @@ class TestWorkPresenter : public HMI::SCR_WorkPresenter_C {
   void markDestructed() { m_bHaveBeenDestructed = true; }
 
   // The state the application presenters set, open to the tests.
+  using SCR_WorkPresenter_C::m_captureStarted;
   using SCR_WorkPresenter_C::m_centerButtonKeyIds;
   using SCR_WorkPresenter_C::m_centerButtonStates;
   using SCR_WorkPresenter_C::m_isCancelCaptureOffered;

@@ -339,6 +339,18 @@ TEST_F(LiveWeight, TheStatusInformationBarShowsTheMostSevereNotificationAndOpens
   clear();
 }
 
+// The status list key waits while a capture runs.
+TEST_F(LiveWeight, TheStatusListKeyOnlyLogsDuringACaptureAndOpensTheDetailsOtherwise) {
+  presenter->m_captureStarted = true;
+  const std::string log =
+      BusinessTest::Captured([&] { Key(presenter, GUI_QMLDefinitions_C::QML_KeyEvent_E_StatusList_ShortCut); });
+  EXPECT_NE(log.find("m_captureStarted, function: showStatusNotificationsDetailsScreen"), std::string::npos) << log;
+  EXPECT_EQ(manager->getCurrentScreenID(), 24);
+  presenter->m_captureStarted = false;
+  Key(presenter, GUI_QMLDefinitions_C::QML_KeyEvent_E_StatusList_ShortCut);
+  EXPECT_EQ(manager->getCurrentScreenID(), 359);
+}
+
 // A due test sends the weighing screen to the activity area, on the tests tab for a
 // user with the test right and on the applications tab otherwise.
 TEST_F(LiveWeight, ADueTestOpensTheActivityAreaOnTheTabTheUserMayUse) {
