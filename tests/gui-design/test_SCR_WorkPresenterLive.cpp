@@ -84,6 +84,15 @@ TEST_F(LiveWeight, TheValuePanelFollowsTheRecordStatusAndStatusSevenKeepsTheLast
   Weigh(Record(7, "55.55"));
   EXPECT_EQ(work->getValuePanelWeightStatus(), GUI_QMLDefinitions_C::WeightStates_E_NotAvailable);
   EXPECT_EQ(work->getLastWeightValue(), shown) << "a record without a weight keeps the last text";
+  // An inexact record with the Brevolt flag shows the inexact Brevolt icon.
+  APP_WeighingInfo_ST brevolt = Record(6, "3.00");
+  brevolt.furtherData[0] = 1;
+  BalanceBusiness::APP_WeighingInfo_Seal(brevolt);
+  Weigh(brevolt);
+  EXPECT_TRUE(work->isBrevoltOn());
+  EXPECT_TRUE(work->getDisplayedIconList().contains(32));
+  Weigh(Record(5, "100.00"));
+  EXPECT_FALSE(work->isBrevoltOn());
   // An empty text in a valid record keeps the weight but updates the rest.
   APP_WeighingInfo_ST empty = Record(5, "");
   empty.tared = 1;
