@@ -38,20 +38,34 @@ TEST_F(WeightSim, TheGuiThreadReceivesEachWeightAfterALoadChangeWithARecordThatV
 }
 
 // The work presenter reads each record as it arrives: a settled 100 g load shows as
-// 100 in the simulator's resolution, with its unit, stable and available.
-TEST_F(WeightSim, AStableLoadShowsOnTheWorkScreenInTheResolutionWithItsUnit) {
+// 100 in the simulator's resolution, with its unit, stable and available; a moving one
+// shows the unstable icon on each of its records.
+TEST_F(WeightSim, ALoadShowsOnTheWorkScreenInTheResolutionWithItsUnitAndTheUnstableIconWhileItMoves) {
   HMI::SCR_WorkPresenter_C presenter(24);
   presenter.initializeData();
   struct Reader : QObject {
     HMI::SCR_WorkPresenter_C* presenter;
     bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == static_cast<QEvent::Type>(HMI::UpdateMessage_E_Weight))
-        presenter->handleCustomEvent(HMI::UpdateMessage_E_Weight);
+      if (event->type() != static_cast<QEvent::Type>(HMI::UpdateMessage_E_Weight)) return false;
+      presenter->handleCustomEvent(HMI::UpdateMessage_E_Weight);
+      // Each unstable record as the screen shows it.
+      const auto record = HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->GetCurrentWeight();
+      if (record.displayFlag == 0 && std::abs(record.platformValue1) > 1) {
+        ++unstable;
+        auto* work = HMI::SCR_WorkScreenDataHandler_C::Instance();
+        if (!work->getStableStatus() && work->getDisplayedIconList().contains(46)) ++unstableShown;
+      }
       return false;
     }
+    int unstable = 0;
+    int unstableShown = 0;
   } reader;
   reader.presenter = &presenter;
   HMI::GUI_GuiManager_C::Instance()->installEventFilter(&reader);
+  struct Removal {
+    QObject* filter;
+    ~Removal() { HMI::GUI_GuiManager_C::Instance()->removeEventFilter(filter); }
+  } removal{&reader};
   auto* work = HMI::SCR_WorkScreenDataHandler_C::Instance();
   ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_WEIGHING << 16) | APP_START_NORMAL));
   ASSERT_TRUE(SimProcess::Ok(sim.Call("set_load", "\"grams\": 100, \"settle_ms\": 0")));
@@ -61,7 +75,6 @@ TEST_F(WeightSim, AStableLoadShowsOnTheWorkScreenInTheResolutionWithItsUnit) {
     shown = r;
     return true;
   });
-  HMI::GUI_GuiManager_C::Instance()->removeEventFilter(&reader);
   ASSERT_TRUE(settled) << "no stable 100 g record";
   const QString text = work->getLastWeightValue().trimmed();
   bool number = false;
@@ -74,6 +87,13 @@ TEST_F(WeightSim, AStableLoadShowsOnTheWorkScreenInTheResolutionWithItsUnit) {
   EXPECT_TRUE(work->getStableStatus());
   EXPECT_FALSE(work->getNetStatus());
   EXPECT_EQ(work->getValuePanelWeightStatus(), HMI::GUI_QMLDefinitions_C::WeightStates_E_Available);
+
+  // A load that takes its time to settle: the unstable icon while it moves.
+  ASSERT_TRUE(SimProcess::Ok(sim.Call("set_load", "\"grams\": 250, \"settle_ms\": 3000")));
+  const bool moving = WaitForCode([](const APP_WeighingInfo_ST& r) { return r.displayFlag == 0; });
+  ASSERT_TRUE(moving) << "no unstable record while the load settles";
+  EXPECT_GT(reader.unstable, 0);
+  EXPECT_EQ(reader.unstableShown, reader.unstable);
 }
 
 }  // namespace
