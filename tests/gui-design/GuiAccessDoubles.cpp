@@ -44,7 +44,6 @@ bool RecordingBalanceAccess::enterPowerSaveModeByKey() { return Note("enterPower
 bool RecordingBalanceAccess::exitPowerSaveMode() { return Note("exitPowerSaveMode"); }
 bool RecordingBalanceAccess::enterServiceMode() { return Note("enterServiceMode"); }
 bool RecordingBalanceAccess::quitPlymouth() { return Note("quitPlymouth"); }
-bool RecordingBalanceAccess::releaseCapture() { return Note("releaseCapture"); }
 
 BalanceBusiness::SYS_GeneralErrorCode_E RecordingBalanceAccess::GetLastFatalError(unsigned int& source,
                                                                                   unsigned int& event) const {
@@ -94,12 +93,96 @@ bool RecordingBalanceAccess::StartByIndex(unsigned short index, bool start) {
   return true;
 }
 
+bool RecordingBalanceAccess::EnforceExecuteApplication(AppType type, BalanceBusiness::APP_StartMode_E mode) {
+  SYS_CallRecorder::Record("EnforceExecuteApplication", type, mode);
+  return true;
+}
+
+bool RecordingBalanceAccess::StartCapture(AppType type) {
+  SYS_CallRecorder::Record("StartCapture", type);
+  return true;
+}
+
+bool RecordingBalanceAccess::CancelCapture() { return Note("CancelCapture"); }
+bool RecordingBalanceAccess::releaseCapture() { return Note("releaseCapture"); }
+
+bool RecordingBalanceAccess::BuildBalanceInfoString(char* minLoad, char* maxLoad, char* resolution, char* e,
+                                                    unsigned int length, unsigned short range) {
+  if (!script.rangeTexts)
+    return IMP_BalanceAccess_C::BuildBalanceInfoString(minLoad, maxLoad, resolution, e, length, range);
+  const auto put = [length](char* out, const std::string& text) {
+    std::memset(out, 0, length);
+    std::memcpy(out, text.data(), std::min<size_t>(text.size(), length - 1));
+  };
+  put(minLoad, script.rangeTexts->min);
+  put(maxLoad, script.rangeTexts->max);
+  put(resolution, script.rangeTexts->d);
+  put(e, script.rangeTexts->e);
+  return script.rangeTexts->grams;
+}
+
+uint32_t RecordingBalanceAccess::BuildResolutionString(unsigned short digits, Unit unit, char* out,
+                                                       unsigned int length) {
+  if (!script.resolution) return IMP_BalanceAccess_C::BuildResolutionString(digits, unit, out, length);
+  std::memset(out, 0, length);
+  std::memcpy(out, script.resolution->data(), std::min<size_t>(script.resolution->size(), length - 1));
+  return static_cast<uint32_t>(std::strlen(out));
+}
+
+bool RecordingBalanceAccess::isApprovedBalance() {
+  return script.approved ? *script.approved : IMP_BalanceAccess_C::isApprovedBalance();
+}
+
+uint32_t RecordingBalanceAccess::getBalanceLFTMode() {
+  return script.lftMode ? *script.lftMode : IMP_BalanceAccess_C::getBalanceLFTMode();
+}
+
+bool RecordingBalanceAccess::GetTargetTolerancesInfo(BalanceBusiness::APP_TargetTolerancesInfo_ST& info) {
+  if (!script.targetTolerances) return IMP_BalanceAccess_C::GetTargetTolerancesInfo(info);
+  info = *script.targetTolerances;
+  return true;
+}
+
+bool RecordingBalanceAccess::GetSelectedWeighingProfileSettingData(BalanceBusiness::CFG_Tolerance_Profile_ST& profile) {
+  if (!script.profile) return IMP_BalanceAccess_C::GetSelectedWeighingProfileSettingData(profile);
+  profile = *script.profile;
+  return true;
+}
+
+bool RecordingBalanceAccess::getNextSampleIdInfo(BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
+  if (!script.nextIds) return IMP_BalanceAccess_C::getNextSampleIdInfo(ids);
+  ids = *script.nextIds;
+  return true;
+}
+
 int ScriptedSettingAccess::GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) {
   const auto item = items.find(id);
   if (item == items.end()) return IMP_SettingAccess_C::GetUserSettingData(id, value);
   std::memset(value.bytes, 0, sizeof value.bytes);
   std::memcpy(value.bytes, item->second.data(), std::min(item->second.size(), sizeof value.bytes));
   return 1;
+}
+
+bool ScriptedSettingAccess::GetSystemDateTime(BalanceInterface::SystemDateTime_ST& dateTime) {
+  const bool read = IMP_SettingAccess_C::GetSystemDateTime(dateTime);  // the formats of item 60023
+  if (clock) dateTime.clock = *clock;
+  return read;
+}
+
+uint32_t ScriptedSettingAccess::GetLevelingHardwareStatus() {
+  return levelingHardware ? *levelingHardware : IMP_SettingAccess_C::GetLevelingHardwareStatus();
+}
+
+bool ScriptedSettingAccess::IsPublishIconShowInScreen() {
+  return publishIconShown ? *publishIconShown : IMP_SettingAccess_C::IsPublishIconShowInScreen();
+}
+
+bool ScriptedSettingAccess::isSingleWeighingPublishEnable() {
+  return singlePublish ? *singlePublish : IMP_SettingAccess_C::isSingleWeighingPublishEnable();
+}
+
+bool ScriptedSettingAccess::isAutomaticTareVisible() {
+  return automaticTareVisible ? *automaticTareVisible : IMP_SettingAccess_C::isAutomaticTareVisible();
 }
 
 bool ScriptedDeviceAccess::getDeviceSettings(Device type, BalanceBusiness::CFG_DeviceInfo_ST& info) {
@@ -120,6 +203,11 @@ void AccessDoubles::Reset() {
   settings.operatingMode = 0;
   settings.levelingStatus = 1;
   settings.items.clear();
+  settings.clock.reset();
+  settings.levelingHardware.reset();
+  settings.publishIconShown.reset();
+  settings.singlePublish.reset();
+  settings.automaticTareVisible.reset();
   std::vector<uint8_t> general(13, 0);
   general[12] = 1;  // communication on
   settings.items[60027] = general;

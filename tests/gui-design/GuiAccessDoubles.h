@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "balance/applications/APP_StateData.h"
 #include "balance/applications/differentialweighing/APP_DifferentialWeighingRecords.h"
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/system/reminders/SYS_ReminderCalendar.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -42,6 +44,18 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     std::vector<uint16_t> found;
     BalanceBusiness::CFG_TestRetry_ST testRetry[BalanceBusiness::kRoutineTestTypes]{};
     BalanceBusiness::CFG_AdjustmentRetry_ST adjustmentRetry{};
+    // The work screens' answers; unset: the real implementation's.
+    struct RangeTexts {
+      std::string min, max, d, e;
+      bool grams{true};
+    };
+    std::optional<RangeTexts> rangeTexts;
+    std::optional<bool> approved;
+    std::optional<uint32_t> lftMode;
+    std::optional<BalanceBusiness::APP_TargetTolerancesInfo_ST> targetTolerances;
+    std::optional<BalanceBusiness::CFG_Tolerance_Profile_ST> profile;
+    std::optional<BalanceBusiness::APP_AppIdentificationsData_ST> nextIds;
+    std::optional<std::string> resolution;  // of every range and unit
   };
   Script script;
 
@@ -69,7 +83,21 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool GetSearchResult(Utilities::ADP_DifferentialWeighing_SearchPage_E page, bool byId, std::string text,
                        BalanceBusiness::BALSearchResult& result) override;
   bool StartByIndex(unsigned short index, bool start) override;
+  // Recorded only.
+  bool EnforceExecuteApplication(AppType type, BalanceBusiness::APP_StartMode_E mode) override;
+  bool StartCapture(AppType type) override;
+  bool CancelCapture() override;
   bool releaseCapture() override;
+  // Scripted where the script says so.
+  bool BuildBalanceInfoString(char* minLoad, char* maxLoad, char* resolution, char* e, unsigned int length,
+                              unsigned short range) override;
+  bool isApprovedBalance() override;
+  uint32_t getBalanceLFTMode() override;
+  bool GetTargetTolerancesInfo(BalanceBusiness::APP_TargetTolerancesInfo_ST& info) override;
+  bool GetSelectedWeighingProfileSettingData(BalanceBusiness::CFG_Tolerance_Profile_ST& profile) override;
+  bool getNextSampleIdInfo(BalanceBusiness::APP_AppIdentificationsData_ST& ids) override;
+  uint32_t BuildResolutionString(unsigned short digits, Unit unit, char* out, unsigned int length) override;
+
 
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;
@@ -82,9 +110,21 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   // Items answered from here, their first bytes as given and the rest zero.
   std::map<uint16_t, std::vector<uint8_t>> items;
 
+  // The clock of the date and time texts; unset: the machine's.
+  std::optional<Utilities::SYS_Clock_ST> clock;
+  std::optional<uint32_t> levelingHardware;
+  std::optional<bool> publishIconShown;
+  std::optional<bool> singlePublish;
+  std::optional<bool> automaticTareVisible;
+
   int GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) override;
   uint32_t GetOperatingMode() override { return operatingMode; }
   uint32_t GetLevelingStatus() override { return levelingStatus; }
+  bool GetSystemDateTime(BalanceInterface::SystemDateTime_ST& dateTime) override;
+  uint32_t GetLevelingHardwareStatus() override;
+  bool IsPublishIconShowInScreen() override;
+  bool isSingleWeighingPublishEnable() override;
+  bool isAutomaticTareVisible() override;
 };
 
 class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {

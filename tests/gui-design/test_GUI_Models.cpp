@@ -8,12 +8,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "GuiTestSupport.h"
+#include "balance/system/core/APP_WeighingInfo.h"
 #include "balanceinterface/IMP_AppProcessingNotifier.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "balanceinterface/IMP_SystemStateNotifier.h"
@@ -187,6 +189,59 @@ TEST_F(Models, TheModelsKeepWhatTheScreensRead) {
   APP_RoutineTestStateData_ST routine{};
   manager->GetAppStateModel()->getCurrentSensitivityStateData(routine);
   EXPECT_EQ(routine.state, 6u);
+}
+
+// The GUI thread marks the record it found untrustworthy: only that one, and beside the
+// sealed bytes, so a record stored in between is shown and the next one starts clean.
+TEST_F(Models, AMarkedRecordReadsAsStatusEightWithItsSealedBytesAndOnlyTheRecordReadIsMarked) {
+  using namespace BalanceBusiness;
+  HMI::GUI_WeighingModel_C model;
+  const auto sealed = [](const char* value) {
+    APP_WeighingInfo_ST info{};
+    std::snprintf(info.mainValue, sizeof info.mainValue, "%s", value);
+    info.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+    APP_WeighingInfo_Seal(info);
+    return info;
+  };
+  const APP_WeighingInfo_ST first = sealed("1.00");
+  const APP_WeighingInfo_ST second = sealed("2.00");
+  APP_WeighingInfo_ST record{};
+  HMI::GUI_WeighingModel_C::ReadInfo read;
+  EXPECT_FALSE(model.GetCurrentWeight(record, read)) << "nothing before the first record";
+
+  model.On_WeightUpdate(first);
+  ASSERT_TRUE(model.GetCurrentWeight(record, read));
+  // A good record arrives between the read and the mark: it is not the one marked.
+  model.SetMarkHookForTest([&] { model.On_WeightUpdate(second); });
+  model.MarkInvalid(read.sequence);
+  model.SetMarkHookForTest({});
+  ASSERT_TRUE(model.GetCurrentWeight(record));
+  EXPECT_STREQ(record.mainValue, "2.00");
+  EXPECT_EQ(static_cast<uint32_t>(record.weightStatus), 5u);
+
+  ASSERT_TRUE(model.GetCurrentWeight(record, read));
+  EXPECT_FALSE(read.invalid);
+  model.MarkInvalid(read.sequence);
+  ASSERT_TRUE(model.GetCurrentWeight(record));
+  EXPECT_EQ(static_cast<uint32_t>(record.weightStatus), 8u);
+  EXPECT_EQ(static_cast<uint32_t>(model.GetCurrentWeight().weightStatus), 8u);
+  ASSERT_TRUE(model.GetCurrentWeight(record, read));
+  EXPECT_TRUE(read.invalid);
+  EXPECT_EQ(std::memcmp(&record, &second, sizeof record), 0) << "the sealed bytes stay as they were";
+  EXPECT_TRUE(APP_WeighingInfo_Verify(record));
+
+  model.On_WeightUpdate(first);
+  ASSERT_TRUE(model.GetCurrentWeight(record, read));
+  EXPECT_FALSE(read.invalid) << "a new record starts unmarked";
+  EXPECT_EQ(static_cast<uint32_t>(record.weightStatus), 5u);
+
+  // The test hook flips one checksum bit of each record stored.
+  model.SetCorruptChecksumForTest(true);
+  model.On_WeightUpdate(first);
+  model.SetCorruptChecksumForTest(false);
+  ASSERT_TRUE(model.GetCurrentWeight(record));
+  EXPECT_FALSE(APP_WeighingInfo_Verify(record));
+  GuiTest::Flush();
 }
 
 TEST_F(Models, AServiceTestRequestWhileOneIsPendingIsRefusedAndPostsNothing) {

@@ -5,124 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QThread>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <cstdlib>
-#include <functional>
-#include <mutex>
-#include <string>
-#include <thread>
-#include <vector>
 
-#include "AppBench.h"
-#include "DbusTestBus.h"
-#include "RecordingSystemServices.h"
-#include "SimHarness.h"
-#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
-#include "balance/system/command/SYS_KVELCommandMngr.h"
+#include "WeightSimFixture.h"
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
-#include "balance/system/core/SYS_BusinessPorts.h"
-#include "balance/system/core/SYS_WeightMngr.h"
-#include "balance/utils/UTL_DataOwner.h"
-#include "command/CMD_AccessRight.h"
 #include "managers/GUI_GuiManager.h"
-#include "models/GUI_ModelManager.h"
-#include "utilities/PLX_Process_C.h"
+#include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 
 namespace {
-using namespace std::chrono_literals;
 using namespace BalanceBusiness;
+using GuiTest::WeightSim;
 using seriallink_test::SimProcess;
-
-class Startup final : public PlatformCore::PLX_BusinessLayerInit_I {
- public:
-  void On_BusinessLayer_Init() override { SYS_KVELCommandMngr_C::Instance()->Init(); }
-  void On_BusinessLayer_Startup() override {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_started = true;
-    m_cond.notify_all();
-  }
-  void On_BusinessLayer_Uninit() override { SYS_KVELCommandMngr_C::Instance()->Release(); }
-  bool WaitStarted() {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    return m_cond.wait_for(lock, 60s, [&] { return m_started; });
-  }
-
- private:
-  std::mutex m_mutex;
-  std::condition_variable m_cond;
-  bool m_started{false};
-};
-
-// On the GUI thread: the record the weighing model holds when each 1101 is handled.
-class WeightCodes : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != static_cast<QEvent::Type>(1101)) return false;
-    EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
-    records.push_back(HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->GetCurrentWeight());
-    return false;
-  }
-  std::vector<APP_WeighingInfo_ST> records;
-};
-
-class WeightSim : public testing::Test {
- protected:
-  void SetUp() override {
-    auto* process = PlatformCore::PLX_Process_C::Instance();
-    ASSERT_TRUE(process->Init(&startup));
-    ASSERT_TRUE(startup.WaitStarted()) << "the business start-up never came";
-    SecurityCore::CMD_EnableAccessRight(0xFFFF);
-    SYS_BusinessPorts::SetApplication(&APP_ApplicationManager_C::Port());
-    SYS_BalanceExecute_C::Instance()->Init();
-    (void)UTL_DataOwner_C::Instance()->Init();
-    UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
-    SYS_WeightMngr_C::Instance()->Init();
-    SYS_BalanceProcedureMngr_C::Instance()->Init();
-    APP_ApplicationManager_C::Instance()->Reset();
-    ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(
-        APP_TYPE_WEIGHING, [] { return std::make_shared<AppTest::TestApplication>(APP_TYPE_WEIGHING); }));
-    HMI::GUI_ModelManager_C::Instance()->Initialize();
-    HMI::GUI_GuiManager_C::Instance()->installEventFilter(&codes);
-  }
-  void TearDown() override {
-    HMI::GUI_GuiManager_C::Instance()->removeEventFilter(&codes);
-    APP_ApplicationManager_C::Instance()->Reset();
-    APP_ApplicationProvider_C::ResetFactories();
-    SYS_BalanceProcedureMngr_C::Instance()->Release();
-    SYS_WeightMngr_C::Instance()->Release();
-    UTL_DataOwner_C::Instance()->SetWorkScreenFlag(false);
-    auto* process = PlatformCore::PLX_Process_C::Instance();
-    process->DisableQZRPC();
-    process->Uninit();
-    SYS_BalanceExecute_C::Instance()->Uninit();
-    SYS_BusinessPorts::SetApplication(nullptr);
-    SecurityCore::CMD_Reset_AccessRight();
-  }
-  // Runs the GUI thread's event loop until a handled 1101 carries a record that passes.
-  bool WaitForCode(const std::function<bool(const APP_WeighingInfo_ST&)>& check, std::chrono::seconds limit = 20s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    size_t from = 0;
-    while (std::chrono::steady_clock::now() < end) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-      for (; from < codes.records.size(); ++from)
-        if (check(codes.records[from])) return true;
-      std::this_thread::sleep_for(10ms);
-    }
-    return false;
-  }
-
-  TestSupport::DbusTestBus bus;
-  TestSupport::RecordingVukoSystemService service{bus};
-  SimProcess sim{std::getenv("BELSORA_ROOT")};
-  Startup startup;
-  WeightCodes codes;
-};
 
 TEST_F(WeightSim, TheGuiThreadReceivesEachWeightAfterALoadChangeWithARecordThatVerifies) {
   ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_WEIGHING << 16) | APP_START_NORMAL));
@@ -140,6 +35,65 @@ TEST_F(WeightSim, TheGuiThreadReceivesEachWeightAfterALoadChangeWithARecordThatV
     ++verified;
   }
   EXPECT_GE(verified, 3u);
+}
+
+// The work presenter reads each record as it arrives: a settled 100 g load shows as
+// 100 in the simulator's resolution, with its unit, stable and available; a moving one
+// shows the unstable icon on each of its records.
+TEST_F(WeightSim, ALoadShowsOnTheWorkScreenInTheResolutionWithItsUnitAndTheUnstableIconWhileItMoves) {
+  HMI::SCR_WorkPresenter_C presenter(24);
+  presenter.initializeData();
+  struct Reader : QObject {
+    HMI::SCR_WorkPresenter_C* presenter;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() != static_cast<QEvent::Type>(HMI::UpdateMessage_E_Weight)) return false;
+      presenter->handleCustomEvent(HMI::UpdateMessage_E_Weight);
+      // Each unstable record as the screen shows it.
+      const auto record = HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->GetCurrentWeight();
+      if (record.displayFlag == 0 && std::abs(record.platformValue1) > 1) {
+        ++unstable;
+        auto* work = HMI::SCR_WorkScreenDataHandler_C::Instance();
+        if (!work->getStableStatus() && work->getDisplayedIconList().contains(46)) ++unstableShown;
+      }
+      return false;
+    }
+    int unstable = 0;
+    int unstableShown = 0;
+  } reader;
+  reader.presenter = &presenter;
+  HMI::GUI_GuiManager_C::Instance()->installEventFilter(&reader);
+  struct Removal {
+    QObject* filter;
+    ~Removal() { HMI::GUI_GuiManager_C::Instance()->removeEventFilter(filter); }
+  } removal{&reader};
+  auto* work = HMI::SCR_WorkScreenDataHandler_C::Instance();
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_WEIGHING << 16) | APP_START_NORMAL));
+  ASSERT_TRUE(SimProcess::Ok(sim.Call("set_load", "\"grams\": 100, \"settle_ms\": 0")));
+  APP_WeighingInfo_ST shown{};
+  const bool settled = WaitForCode([&](const APP_WeighingInfo_ST& r) {
+    if (std::abs(r.platformValue1 - 100) >= 0.02 || r.displayFlag == 0) return false;
+    shown = r;
+    return true;
+  });
+  ASSERT_TRUE(settled) << "no stable 100 g record";
+  const QString text = work->getLastWeightValue().trimmed();
+  bool number = false;
+  EXPECT_NEAR(text.toDouble(&number), 100.0, 1e-9) << text.toStdString();
+  EXPECT_TRUE(number) << text.toStdString();
+  const qsizetype point = text.indexOf(QLatin1Char('.'));
+  EXPECT_EQ(point < 0 ? 0 : text.size() - point - 1, static_cast<qsizetype>(shown.mainDecimals));
+  EXPECT_EQ(work->getLastWeightUnit(), QString::fromUtf8(shown.mainUnit));
+  EXPECT_FALSE(work->getLastWeightUnit().trimmed().isEmpty());
+  EXPECT_TRUE(work->getStableStatus());
+  EXPECT_FALSE(work->getNetStatus());
+  EXPECT_EQ(work->getValuePanelWeightStatus(), HMI::GUI_QMLDefinitions_C::WeightStates_E_Available);
+
+  // A load that takes its time to settle: the unstable icon while it moves.
+  ASSERT_TRUE(SimProcess::Ok(sim.Call("set_load", "\"grams\": 250, \"settle_ms\": 3000")));
+  const bool moving = WaitForCode([](const APP_WeighingInfo_ST& r) { return r.displayFlag == 0; });
+  ASSERT_TRUE(moving) << "no unstable record while the load settles";
+  EXPECT_GT(reader.unstable, 0);
+  EXPECT_EQ(reader.unstableShown, reader.unstable);
 }
 
 }  // namespace

@@ -81,8 +81,7 @@ class PresenterRoot : public BusinessTest::BusinessFixture {
   Strings Effects() {
     Strings effects = calls.StartingWithAny(
         {"SCR_MessagePresenter_C::", "handleBalanceEvent", "SCR_ActivityAreaDataHandler_C::UpdateAllApps",
-         "ExecuteProcessing", "SCR_SleepModePresenter_C::", "quitPlymouth",
-         "SCR_WorkScreenDataHandler_C::setProcedureState", "initializeData", "ActiveApplication"});
+         "ExecuteProcessing", "SCR_SleepModePresenter_C::", "quitPlymouth", "initializeData", "ActiveApplication"});
     calls.Clear();
     return effects;
   }
@@ -169,18 +168,18 @@ TEST_F(PresenterRoot, NumberedEventsByOperatingMode) {
 
 TEST_F(PresenterRoot, ARepeatedProcedureStateUpdatesTheWorkScreenOnce) {
   auto* work = HMI::SCR_WorkScreenDataHandler_C::Instance();
-  const std::string running = "SCR_WorkScreenDataHandler_C::setProcedureState 1";
-  const std::string stopped = "SCR_WorkScreenDataHandler_C::setProcedureState 0";
   const struct {
     int state;
-    Strings effects;
+    bool running;
     bool capture;
   } steps[] = {
-      {3, {running}, false}, {3, {}, false}, {4, {running}, false}, {1, {stopped}, false}, {1, {stopped}, false},
-      {6, {running}, true},  {6, {}, true},  {0, {}, true},         {7, {}, true},         {2, {running}, false},
+      {3, true, false}, {3, true, false}, {4, true, false}, {1, false, false}, {1, false, false},
+      {6, true, true},  {6, true, true},  {0, true, true},  {7, true, true},   {2, true, false},
   };
   work->set_isCaptureWeight(false);
+  work->setProcedureState(false);
   QSignalSpy captureChanges(work, &HMI::SCR_WorkScreenDataHandler_C::isCaptureWeightChanged);
+  QSignalSpy procedureChanges(work, &HMI::SCR_WorkScreenDataHandler_C::procedureStateChanged);
   auto* cells = HMI::GUI_ModelManager_C::Instance()->GetLoadCellStateModle();
   int step = 0;
   for (const auto& s : steps) {
@@ -191,10 +190,12 @@ TEST_F(PresenterRoot, ARepeatedProcedureStateUpdatesTheWorkScreenOnce) {
     DropPosted();
     calls.Clear();
     presenter->processCustomEvent(HMI::UpdateMessage_E_OperatingState);
-    EXPECT_EQ(Effects(), s.effects);
+    EXPECT_EQ(Effects(), Strings{});
+    EXPECT_EQ(work->getProcedureState(), s.running);
     EXPECT_EQ(work->isCaptureWeight(), s.capture);
   }
-  EXPECT_EQ(captureChanges.count(), 2);  // on at the first 6, off at the 2
+  EXPECT_EQ(procedureChanges.count(), 3);  // on at the 3, off at the first 1, on at the first 6
+  EXPECT_EQ(captureChanges.count(), 2);    // on at the first 6, off at the 2
 }
 
 TEST_F(PresenterRoot, TheDefaultKeys) {

@@ -415,6 +415,18 @@ TEST_F(Formulation, TheShownValueIsTheComponentBeingWeighed) {
   SYS_ELevelingMngr_C::Instance()->UpdateNotificationStatus(true);
 }
 
+// The shown record's stable flag follows the weight's stability, not only its availability.
+TEST_F(Formulation, TheShownRecordIsStableOnlyForAStableWeight) {
+  StartFormulation();
+  for (const bool stable : {false, true, false}) {
+    m_notices.Clear();
+    Feed(12, stable);
+    const auto records = m_notices.Records();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().displayFlag, stable ? 1 : 0) << "stable " << stable;
+  }
+}
+
 TEST_F(Formulation, TheResultIsPublishedWithByteTwoOnly) {
   struct Printer : SYS_DevicePort_I {
     bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }

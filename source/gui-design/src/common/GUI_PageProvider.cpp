@@ -12,6 +12,11 @@ constexpr const char* kSrc = "./source/gui-design/src/common/GUI_PageProvider.cp
 // The automatic-adjustment overlay, which the screen manager shows itself.
 constexpr int kAutoTriggerPage = 40;
 
+GUI_PageProvider_C::Maker& TestMaker() {
+  static GUI_PageProvider_C::Maker maker;
+  return maker;
+}
+
 const GUI_PageEntry_ST* Find(int page) {
   const auto table = GUI_PageTable();
   const auto it =
@@ -35,8 +40,13 @@ QString GUI_PageProvider_C::getPageSource(int page) const {
   return QString::fromLatin1(entry->path);
 }
 
+void GUI_PageProvider_C::SetPresenterMakerForTest(Maker maker) { TestMaker() = std::move(maker); }
+
 SCR_BasePresenter_C* GUI_PageProvider_C::createPresenter(int page) const {
   if (page == kAutoTriggerPage) return nullptr;
+  if (const Maker& maker = TestMaker()) {
+    if (SCR_BasePresenter_C* made = maker(page)) return made;
+  }
   const GUI_PageEntry_ST* entry = Find(page);
   if (entry != nullptr && entry->create != nullptr) return entry->create(page);
   // A page with a QML file of its own but no presenter (367) is no fault.

@@ -4,6 +4,7 @@
 // createPresenter takes no lock and runs on the caller's thread.
 
 #include <QString>
+#include <functional>
 #include <mutex>
 
 namespace HMI {
@@ -20,6 +21,11 @@ class GUI_PageProvider_C {
   QString getPageSource(int page) const;
   // A new presenter the caller owns, or null.
   SCR_BasePresenter_C* createPresenter(int page) const;
+
+  // Tests: a maker asked first for every page; a null answer leaves the page to the
+  // table. Empty to remove it.
+  using Maker = std::function<SCR_BasePresenter_C*(int page)>;
+  static void SetPresenterMakerForTest(Maker maker);
 
  private:
   mutable std::mutex m_mutex;

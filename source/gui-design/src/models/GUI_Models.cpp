@@ -35,6 +35,7 @@ void GUI_WeighingModel_C::Initialize() {
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::memset(static_cast<void*>(&m_current), 0, sizeof m_current);  // all bytes, as the checksum sees them
+    m_hasCurrent = false;
     std::memset(static_cast<void*>(&m_lastStable), 0, sizeof m_lastStable);
   }
   (void)Subscriptions().SubscribeForWeightUpdates(*this);
@@ -47,16 +48,44 @@ void GUI_WeighingModel_C::On_WeightUpdate(const BalanceBusiness::APP_WeighingInf
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::memcpy(&m_current, &info, sizeof m_current);
+    if (m_corruptChecksum.load()) m_current.checksum ^= 1u;
+    m_hasCurrent = true;
+    ++m_sequence;
+    m_currentInvalid = false;
     if (info.displayFlag != 0) std::memcpy(&m_lastStable, &info, sizeof m_lastStable);
   }
   Push(UpdateMessage_E_Weight);
 }
 
+namespace {
+constexpr uint32_t kStatusInvalid = 8;
+}  // namespace
+
 BalanceBusiness::APP_WeighingInfo_ST GUI_WeighingModel_C::GetCurrentWeight() {
   BalanceBusiness::APP_WeighingInfo_ST copy;
-  std::lock_guard<std::mutex> lock(m_mutex);
-  std::memcpy(&copy, &m_current, sizeof copy);
+  (void)GetCurrentWeight(copy);  // zeros before the first record
   return copy;
+}
+
+bool GUI_WeighingModel_C::GetCurrentWeight(BalanceBusiness::APP_WeighingInfo_ST& record) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  std::memcpy(&record, &m_current, sizeof record);
+  if (m_currentInvalid) record.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(kStatusInvalid);
+  return m_hasCurrent;
+}
+
+bool GUI_WeighingModel_C::GetCurrentWeight(BalanceBusiness::APP_WeighingInfo_ST& record, ReadInfo& read) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  std::memcpy(&record, &m_current, sizeof record);
+  read.sequence = m_sequence;
+  read.invalid = m_currentInvalid;
+  return m_hasCurrent;
+}
+
+void GUI_WeighingModel_C::MarkInvalid(uint64_t sequence) {
+  if (m_markHook) m_markHook();
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (m_sequence == sequence) m_currentInvalid = true;
 }
 
 BalanceBusiness::APP_WeighingInfo_ST GUI_WeighingModel_C::GetLastStableWeight() {
@@ -156,6 +185,7 @@ void GUI_LoadCellStateModel_C::On_LoadcellStateChanged(const BalanceBusiness::SY
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_loadCell = state;
+    m_hasLoadCell = true;
   }
   Push(UpdateMessage_E_LoadCellState);
 }
@@ -164,6 +194,7 @@ void GUI_LoadCellStateModel_C::On_BalanceOperatingStateChanged(const BalanceBusi
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_operating = state;
+    m_hasOperating = true;
   }
   Push(UpdateMessage_E_OperatingState);
 }
@@ -176,6 +207,18 @@ BalanceBusiness::SYS_LoadCellState_ST GUI_LoadCellStateModel_C::Get_CurrentLoadC
 BalanceBusiness::SYS_LoadCellState_ST GUI_LoadCellStateModel_C::Get_CurrentOperatingStateData() {
   std::lock_guard<std::mutex> lock(m_mutex);
   return m_operating;
+}
+
+bool GUI_LoadCellStateModel_C::Get_CurrentLoadCellStateData(BalanceBusiness::SYS_LoadCellState_ST& state) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  state = m_loadCell;
+  return m_hasLoadCell;
+}
+
+bool GUI_LoadCellStateModel_C::Get_CurrentOperatingStateData(BalanceBusiness::SYS_LoadCellState_ST& state) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  state = m_operating;
+  return m_hasOperating;
 }
 
 // Balance event model ---------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -69,18 +70,42 @@ class GUI_ModelBase_C {
   virtual void Uninitialize() {}
 };
 
+// The current record can be marked invalid by the GUI thread: the mark is a flag beside
+// the sealed record, kept for the one record that was read (by its sequence number),
+// and the getters report a marked record with status 8.
 class GUI_WeighingModel_C final : public BalanceInterface::UI_WeightObserver_I, public GUI_ModelBase_C {
  public:
+  struct ReadInfo {
+    uint64_t sequence{0};  // of the record read, for MarkInvalid
+    bool invalid{false};   // already marked; the record's own bytes are as sealed
+  };
+
   void Initialize() override;
   void Uninitialize() override;
   void On_WeightUpdate(const BalanceBusiness::APP_WeighingInfo_ST& info) override;
   BalanceBusiness::APP_WeighingInfo_ST GetCurrentWeight();
+  // A copy of the current record; false before the first.
+  bool GetCurrentWeight(BalanceBusiness::APP_WeighingInfo_ST& record);
+  // The sealed bytes of the current record, its sequence number and its mark.
+  bool GetCurrentWeight(BalanceBusiness::APP_WeighingInfo_ST& record, ReadInfo& read);
+  // Marks the record of that sequence number invalid, unless another has come since.
+  void MarkInvalid(uint64_t sequence);
   BalanceBusiness::APP_WeighingInfo_ST GetLastStableWeight();
+
+  // Tests: while on, each record stored gets one checksum bit flipped; the hook runs in
+  // MarkInvalid before the mark is taken.
+  void SetCorruptChecksumForTest(bool on) { m_corruptChecksum.store(on); }
+  void SetMarkHookForTest(std::function<void()> hook) { m_markHook = std::move(hook); }
 
  private:
   std::mutex m_mutex;
+  bool m_hasCurrent{false};
+  uint64_t m_sequence{0};
+  bool m_currentInvalid{false};
   BalanceBusiness::APP_WeighingInfo_ST m_current{};
   BalanceBusiness::APP_WeighingInfo_ST m_lastStable{};
+  std::atomic<bool> m_corruptChecksum{false};
+  std::function<void()> m_markHook;
 };
 
 class GUI_SystemStateModel_C final : public BalanceInterface::UI_SystemStateObserver_I, public GUI_ModelBase_C {
@@ -111,9 +136,14 @@ class GUI_LoadCellStateModel_C final : public BalanceInterface::UI_LoadCellState
   void On_BalanceOperatingStateChanged(const BalanceBusiness::SYS_LoadCellState_ST& state) override;
   BalanceBusiness::SYS_LoadCellState_ST Get_CurrentLoadCellStateData();
   BalanceBusiness::SYS_LoadCellState_ST Get_CurrentOperatingStateData();
+  // Copies of the records; false before the first notification of each.
+  bool Get_CurrentLoadCellStateData(BalanceBusiness::SYS_LoadCellState_ST& state);
+  bool Get_CurrentOperatingStateData(BalanceBusiness::SYS_LoadCellState_ST& state);
 
  private:
   std::mutex m_mutex;
+  bool m_hasLoadCell{false};
+  bool m_hasOperating{false};
   BalanceBusiness::SYS_LoadCellState_ST m_loadCell{};
   BalanceBusiness::SYS_LoadCellState_ST m_operating{};
 };

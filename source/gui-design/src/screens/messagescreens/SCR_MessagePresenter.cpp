@@ -250,6 +250,127 @@ void SCR_MessagePresenter_C::actionBarKeyEvent(int key) {
   if (isVisible()) hide();
 }
 
+// --- the work screens' messages, not built yet ----------------------------------------------
+
+void SCR_MessagePresenter_C::showWeightOutOfInitZeroMessageScreen(bool above) {
+  StandIn("showWeightOutOfInitZeroMessageScreen", {above});
+}
+
+void SCR_MessagePresenter_C::showWeightOutOfZeroTareMessageScreen(bool tare, bool above) {
+  StandIn("showWeightOutOfZeroTareMessageScreen", {tare, above});
+}
+
+void SCR_MessagePresenter_C::setStabilityTimeoutNotificationMessageScreen(BalanceInterface::BalanceEvent_E event,
+                                                                          uint32_t application, bool retry) {
+  StandIn("setStabilityTimeoutNotificationMessageScreen", {event, application, retry});
+}
+
+void SCR_MessagePresenter_C::showWeighingStoragelimitreachedWarning(bool reached) {
+  StandIn("showWeighingStoragelimitreachedWarning", {reached});
+}
+
+void SCR_MessagePresenter_C::showApprovedBalanceWeighUnderZeroScreen() {
+  StandIn("showApprovedBalanceWeighUnderZeroScreen");
+}
+
+void SCR_MessagePresenter_C::showNoSuitableTestWeightMessageScreen(bool external) {
+  StandIn("showNoSuitableTestWeightMessageScreen", {external});
+}
+
+void SCR_MessagePresenter_C::showTestOngoingMessageScreen(BalanceInterface::OngoingProcessType_E process) {
+  StandIn("showTestOngoingMessageScreen", {process});
+}
+
+void SCR_MessagePresenter_C::showWeighingWithIDstopButtonWarning() { StandIn("showWeighingWithIDstopButtonWarning"); }
+
+void SCR_MessagePresenter_C::showWeighingWithIDOutOfRangeConfirm(bool zero) {
+  StandIn("showWeighingWithIDOutOfRangeConfirm", {zero});
+}
+
+void SCR_MessagePresenter_C::showTestFailMessageScreen(uint32_t application, int failType, unsigned char retries,
+                                                       int page) {
+  StandIn("showTestFailMessageScreen", {application, failType, retries, page});
+}
+
+void SCR_MessagePresenter_C::showTestBlockedMessageScreen(uint32_t application, const Utilities::SYS_Clock_ST& blocked,
+                                                          bool test) {
+  StandIn("showTestBlockedMessageScreen", {application, blocked.date.year, blocked.date.month, blocked.date.day, test});
+}
+
+void SCR_MessagePresenter_C::showLevelNotificationWarningMessageScreen(int action) {
+  StandIn("showLevelNotificationWarningMessageScreen", {action});
+}
+
+void SCR_MessagePresenter_C::showLevelNotificationErrorMessageScreen(int action) {
+  StandIn("showLevelNotificationErrorMessageScreen", {action});
+}
+
+void SCR_MessagePresenter_C::showLevelNotificationInfoMessageScreen(int action) {
+  StandIn("showLevelNotificationInfoMessageScreen", {action});
+}
+
+void SCR_MessagePresenter_C::showCalibrationDueBlockedMessageScreen(unsigned char profile, int action) {
+  StandIn("showCalibrationDueBlockedMessageScreen", {profile, action});
+}
+
+void SCR_MessagePresenter_C::showInternalAdjustmentFailMessageScreen(int page) {
+  StandIn("showInternalAdjustmentFailMessageScreen", {page});
+}
+
+void SCR_MessagePresenter_C::showExternalAdjustmentFailMessageScreen(int page) {
+  StandIn("showExternalAdjustmentFailMessageScreen", {page});
+}
+
+void SCR_MessagePresenter_C::showBalanceBlockedManually() { StandIn("showBalanceBlockedManually"); }
+
+void SCR_MessagePresenter_C::showGeneralErrorScreen(uint32_t code, int action, bool blocking) {
+  StandIn("showGeneralErrorScreen", {code, action, blocking});
+}
+
+void SCR_MessagePresenter_C::showSchedulerDueMessageScreen(int notification, int action) {
+  StandIn("showSchedulerDueMessageScreen", {notification, action});
+}
+
+void SCR_MessagePresenter_C::showCalibrationDueWillBlockMessageScreen(unsigned char profile) {
+  StandIn("showCalibrationDueWillBlockMessageScreen", {profile});
+}
+
+void SCR_MessagePresenter_C::showCalibrationExpiredMessageScreen(unsigned char profile, int action) {
+  StandIn("showCalibrationExpiredMessageScreen", {profile, action});
+}
+
+void SCR_MessagePresenter_C::showAdjustmentDueNoticeMessageScreen(int action) {
+  StandIn("showAdjustmentDueNoticeMessageScreen", {action});
+}
+
+void SCR_MessagePresenter_C::showTimeSynchronizationFail_DueNoticeMessageScreen(int action) {
+  StandIn("showTimeSynchronizationFail_DueNoticeMessageScreen", {action});
+}
+
+void SCR_MessagePresenter_C::showNextServiceDueMessageScreen(bool reminder) {
+  StandIn("showNextServiceDueMessageScreen", {reminder});
+}
+
+void SCR_MessagePresenter_C::showServiceIntervalReachedMessageScreen(bool reminder) {
+  StandIn("showServiceIntervalReachedMessageScreen", {reminder});
+}
+
+void SCR_MessagePresenter_C::showSchedulerReminderMessageScreen(int notification, int action) {
+  StandIn("showSchedulerReminderMessageScreen", {notification, action});
+}
+
+void SCR_MessagePresenter_C::showCalibrationReminderMessageScreen(unsigned char profile, bool reminder) {
+  StandIn("showCalibrationReminderMessageScreen", {profile, reminder});
+}
+
+void SCR_MessagePresenter_C::showTestWeightReminderMessageScreen(unsigned char weight, bool reminder) {
+  StandIn("showTestWeightReminderMessageScreen", {weight, reminder});
+}
+
+void SCR_MessagePresenter_C::showEulaReminderMessageScreen(bool reminder) {
+  StandIn("showEulaReminderMessageScreen", {reminder});
+}
+
 // --- messages not built yet ---------------------------------------------------------------
 
 void SCR_MessagePresenter_C::contentItemClicked(int itemIndex) { StandIn("contentItemClicked", {itemIndex}); }

@@ -14,6 +14,7 @@
 #include "balance/system/device/SYS_DeviceSettings.h"
 #include "balance/system/device/SYS_DeviceTypes.h"
 #include "balanceinterface/UI_BalanceAccess.h"
+#include "balanceinterface/UI_Observers.h"
 #include "balanceinterface/UI_SettingAccess.h"
 
 namespace HMI {
@@ -107,6 +108,41 @@ class SCR_MessagePresenter_C : public QObject {
   // Until the answers are built a key closes the highest visible level.
   void actionBarKeyEvent(int key);
   void contentItemClicked(int itemIndex);
+
+  // The work screens' messages. Until their texts are built each one logs its name and
+  // shows nothing.
+  void showWeightOutOfInitZeroMessageScreen(bool above);
+  void showWeightOutOfZeroTareMessageScreen(bool tare, bool above);
+  void setStabilityTimeoutNotificationMessageScreen(BalanceInterface::BalanceEvent_E event, uint32_t application,
+                                                    bool retry);
+  void showWeighingStoragelimitreachedWarning(bool reached);
+  void showApprovedBalanceWeighUnderZeroScreen();
+  void showNoSuitableTestWeightMessageScreen(bool external);
+  void showTestOngoingMessageScreen(BalanceInterface::OngoingProcessType_E process);
+  void showWeighingWithIDstopButtonWarning();
+  void showWeighingWithIDOutOfRangeConfirm(bool zero);
+  // The notifications' own messages, opened from the status-information bar.
+  void showTestFailMessageScreen(uint32_t application, int failType, unsigned char retries, int page);
+  void showTestBlockedMessageScreen(uint32_t application, const Utilities::SYS_Clock_ST& blocked, bool test);
+  void showLevelNotificationWarningMessageScreen(int action);
+  void showLevelNotificationErrorMessageScreen(int action);
+  void showLevelNotificationInfoMessageScreen(int action);
+  void showCalibrationDueBlockedMessageScreen(unsigned char profile, int action);
+  void showInternalAdjustmentFailMessageScreen(int page);
+  void showExternalAdjustmentFailMessageScreen(int page);
+  void showBalanceBlockedManually();
+  void showGeneralErrorScreen(uint32_t code, int action, bool blocking);
+  void showSchedulerDueMessageScreen(int notification, int action);
+  void showCalibrationDueWillBlockMessageScreen(unsigned char profile);
+  void showCalibrationExpiredMessageScreen(unsigned char profile, int action);
+  void showAdjustmentDueNoticeMessageScreen(int action);
+  void showTimeSynchronizationFail_DueNoticeMessageScreen(int action);
+  void showNextServiceDueMessageScreen(bool reminder);
+  void showServiceIntervalReachedMessageScreen(bool reminder);
+  void showSchedulerReminderMessageScreen(int notification, int action);
+  void showCalibrationReminderMessageScreen(unsigned char profile, bool reminder);
+  void showTestWeightReminderMessageScreen(unsigned char weight, bool reminder);
+  void showEulaReminderMessageScreen(bool reminder);
 
   // The messages the screens raise. Until their texts are built each one logs its
   // name and shows nothing.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "balance/system/core/SYS_CallRecorder.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "common/GUI_DeviceUtility.h"
 #include "models/GUI_ModelManager.h"
@@ -161,5 +162,39 @@ bool SCR_NotificationDataHandler_C::hasTestDueIconInNotifyList() const {
 
 // The replay of reminders at start-up comes with the reminder handling.
 void SCR_NotificationDataHandler_C::handleBalanceStartupDone() {}
+
+// --- notification handlers not built yet ---------------------------------------------------
+
+void SCR_NotificationDataHandler_C::handleLevelingInCircle() {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handleLevelingInCircle");
+}
+
+void SCR_NotificationDataHandler_C::handleLevelingOutOfCircle() {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handleLevelingOutOfCircle");
+}
+
+void SCR_NotificationDataHandler_C::handleLevelingHardwareOK(bool levelled) {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handleLevelingHardwareOK", levelled);
+}
+
+void SCR_NotificationDataHandler_C::handleLevelingHardwareStatusInfo() {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handleLevelingHardwareStatusInfo");
+}
+
+void SCR_NotificationDataHandler_C::handleLevelingHardwareWarning() {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handleLevelingHardwareWarning");
+}
+
+void SCR_NotificationDataHandler_C::handleLevelingHardwareError() {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handleLevelingHardwareError");
+}
+
+void SCR_NotificationDataHandler_C::handleGeneralError(bool shown) {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handleGeneralError", shown);
+}
+
+void SCR_NotificationDataHandler_C::handlePostponedMessage() {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handlePostponedMessage");
+}
 
 }  // namespace HMI

@@ -46,6 +46,17 @@ class SCR_NotificationDataHandler_C : public QObject {
   bool hasTestDueIconInNotifyList() const;
   void handleBalanceStartupDone();
 
+  // The levelling, general-error and postponed notifications of the work screens; until
+  // the notification handlers are built each call is only recorded.
+  void handleLevelingInCircle();
+  void handleLevelingOutOfCircle();
+  void handleLevelingHardwareOK(bool levelled);
+  void handleLevelingHardwareStatusInfo();
+  void handleLevelingHardwareWarning();
+  void handleLevelingHardwareError();
+  void handleGeneralError(bool shown);
+  void handlePostponedMessage();
+
  public slots:
   SCR_NOTIFY_SCREEN_PROPERTIES(SCR_NOTIFY_DECLARE_WRITE)
 

@@ -17,6 +17,10 @@ void SCR_ActivityAreaDataHandler_C::UpdateAllApps() {
   BalanceBusiness::SYS_CallRecorder::Record("SCR_ActivityAreaDataHandler_C::UpdateAllApps");
 }
 
+void SCR_ActivityAreaDataHandler_C::tabItemClicked(int key) {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_ActivityAreaDataHandler_C::tabItemClicked", key);
+}
+
 void SCR_ActivityAreaDataHandler_C::set_showAppSelectionScreen(bool shown) {
   if (m_showAppSelectionScreen == shown) return;
   m_showAppSelectionScreen = shown;

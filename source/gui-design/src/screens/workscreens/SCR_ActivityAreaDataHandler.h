@@ -1,6 +1,6 @@
 #pragma once
 // The data of the activity selection area ("ActivityAreaData"). Stands in until the
-// work screens are built: Initialize and UpdateAllApps are recorded, and the flag that
+// work screens are built: Initialize, UpdateAllApps and tabItemClicked are recorded, and the flag that
 // tells whether the area is open is kept. GUI thread; never destroyed.
 
 #include <QObject>
@@ -19,6 +19,8 @@ class SCR_ActivityAreaDataHandler_C : public QObject {
 
   void Initialize();
   void UpdateAllApps();
+  // Opens the tab of the key (21 applications, 22 adjustments, 23 tests); recorded.
+  void tabItemClicked(int key);
   bool showAppSelectionScreen() const { return m_showAppSelectionScreen; }
   int currentApplicationId() const { return m_currentApplicationId; }
 

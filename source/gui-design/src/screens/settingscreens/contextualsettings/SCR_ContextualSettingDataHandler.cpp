@@ -17,4 +17,16 @@ void SCR_ContextualSettingDataHandler_C::set_resultSampleSearchValue(const QStri
   emit resultSampleSearchValueChanged();
 }
 
+#define SCR_CONTEXT_TEMP_VALUE(name)                                          \
+  void SCR_ContextualSettingDataHandler_C::set_##name(const QString& value) { \
+    if (m_##name == value) return;                                            \
+    m_##name = value;                                                         \
+    emit name##Changed();                                                     \
+  }
+SCR_CONTEXT_TEMP_VALUE(tempSampleIdValue)
+SCR_CONTEXT_TEMP_VALUE(tempTaskID1Value)
+SCR_CONTEXT_TEMP_VALUE(tempTaskID2Value)
+SCR_CONTEXT_TEMP_VALUE(tempTaskID3Value)
+#undef SCR_CONTEXT_TEMP_VALUE
+
 }  // namespace HMI

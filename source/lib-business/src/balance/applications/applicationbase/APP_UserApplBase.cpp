@@ -211,7 +211,8 @@ void APP_UserApplBase_C::UpdateWeightInfo(const Utilities::WP_WEIGHT_tWeight& we
   Field15(info.mainValue, text);
   Field15(info.mainUnit, PlatformCore::WP_WeighingUnit_I::GetUnitText(main.unit));
   info.mainDecimals = static_cast<uint32_t>(main.decimalPlaces);
-  info.displayFlag = PlatformCore::WP_WeightMngr_C::IsAvailable(main.status) ? 1 : 0;
+  // The screens show the unstable icon and keep the last stable record by this flag.
+  info.displayFlag = PlatformCore::WP_WeightMngr_C::IsAvailable(main.status) && main.stable != 0 ? 1 : 0;
   info.tared = main.weightKind == 2 ? 1 : 0;
   info.presetTare = main.weightKind == 3 ? 1 : 0;
   info.weighingRange = main.range;

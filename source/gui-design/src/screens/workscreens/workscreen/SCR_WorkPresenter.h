@@ -1,0 +1,180 @@
+#pragma once
+// The base of every work-screen presenter: one behaviour for what the work screens
+// share (the screen's life cycle and rebuild order, the numbered events, keys and
+// balance events every work screen handles alike, the levelling state with the level
+// restriction, the date and time, the user message in the weight field, the weigh aid,
+// the profile tag and the automatic-tare text), the live weight, the action bar, the
+// status-information bar and the display of running balance procedures, and the hooks
+// the application presenters fill in.
+// The presenter writes what QML shows into WorkScreenData and keeps zero-filled copies
+// of the records it reads, never a pointer into the business layer between calls.
+// GUI thread only; created by the page factory, deleted by the screen manager.
+
+#include <QList>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <list>
+
+#include "screens/basescreen/SCR_BasePresenter.h"
+
+namespace BalanceBusiness {
+struct APP_WeighingInfo_ST;
+struct SYS_LoadCellState_ST;
+}  // namespace BalanceBusiness
+
+namespace HMI {
+
+class SCR_WorkScreenDataHandler_C;
+
+class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
+  Q_OBJECT
+
+ public:
+  using WeightStatus = uint32_t;  // Utilities::WP_WEIGHT_tWgtStatus
+
+  explicit SCR_WorkPresenter_C(int page);
+  ~SCR_WorkPresenter_C() override;
+
+  // The page-level hooks of the presenter root.
+  void initializeData() override;
+  void setupScreen() override;
+  void handleCustomEvent(int type) override;
+  void handleKeyEvent(QML_KeyEvent_E key) override;
+  void handleHomeKey() override;
+  void handleBalanceEvent(BalanceInterface::BalanceEvent_E event) override;
+
+  // The work presenter's own hooks, in their order.
+  virtual void setIgnoreApprovalBracketsFlag();
+  virtual void updateBalanceState(bool operatingState);
+  virtual void updateZeroingState(const BalanceBusiness::SYS_LoadCellState_ST* state);
+  virtual void updateInitZeroingState(const BalanceBusiness::SYS_LoadCellState_ST* state);
+  virtual void updateTaringState(const BalanceBusiness::SYS_LoadCellState_ST* state);
+  virtual void updateWaitingForStabilityState(const BalanceBusiness::SYS_LoadCellState_ST* state);
+  virtual void updateAdjustmentState(const BalanceBusiness::SYS_LoadCellState_ST* state);
+  virtual void getAppStateData() {}
+  virtual void updateWorkFlowStatus();
+  virtual void updateAppState();
+  virtual void updateStatusNotification() {}
+  virtual void updateWorkTitleLeftButton() {}
+  virtual void updateWorkTitleRightButton();
+  virtual void updateWorkTitle() {}
+  virtual void updateWorkValuePanel();
+  virtual void updateWeightValue();
+  virtual void updateValuePanelWeightStatus(WeightStatus status, bool brevolt);
+  virtual void updateAutoTareState();
+  virtual void updateWeigtAidConfigData();
+  virtual void updateProfileTagData();
+  virtual void updateWorkCoachText() {}
+  virtual void updateWorkActionBar();
+  virtual void updateActionBarLeftButton();
+  virtual void updateActionBarCenterButton() {}
+  virtual void updateWorkActionBarCenterButton();
+  virtual void updateActionBarRightButton();
+  virtual void updatePresetTareInfo() {}
+  virtual void updateActionBarRightButtonState();
+  virtual void updateLevelingState(bool levelled);
+  virtual void updateRestritedByOutLevel(bool restricted);
+  virtual void updateLevelCoachText(bool levelled);
+  virtual void showContextualSetting() {}
+  virtual void showApplicationResult() {}
+  virtual bool showRecallViewOrProfileSelection();
+  virtual void updateWorkTitleStateAfterPublish() {}
+  virtual void initCoachTextInfo();
+  virtual void updateActionBarCenterButtonForWeightStatus();
+  virtual void updateActionBarCenterButtonForLevelStatus() {}
+  virtual void updateWorkTitleStateForWeightStatus() {}
+  virtual void updateWeighingActionBarCenterButtons(int level, QList<QString> texts, QList<int> keyIds,
+                                                    QList<QString> bottomIcons);
+  virtual void updateWeighingActionBarCenterButtonsState(int level, QList<int> states, QList<bool> clickables);
+  virtual void updateWeighingActionBarLeftButton(int keyId);
+  virtual void updateWeighingActionBarLeftButtonState(int state, bool clickable);
+  virtual void updateWeighingActionBarRightButton(int keyId);
+  virtual void updateWeighingActionBarRightButtonState(int state, bool clickable);
+  virtual QString getWeighingActionBarCenterIconSrc(int keyId);
+  virtual void disableWeighingActionBarCenterButtons();
+  virtual void clearWeighingActionBarCenterButtons();
+  virtual int EvalatePresetTareButtonStatus() { return State_AE; }
+  virtual void showBalanceMenuScreen();
+  virtual void synchronizeStatus();
+
+  // Shared operations of the work screens.
+  void updateUserMessage();
+  void clearUserMessage();
+  // 2 level; otherwise 1 with the restriction off or not enforced, 0 enforced.
+  int GetLevelingStatus();
+  // 0 the levelling hardware answers; 1 restriction off, 2 on, 3 enforced.
+  int GetLevelingHardwareErrorState();
+  static int toLocalTestType(uint32_t application);
+  void updateValuePanelLeftIconStatus();
+  void showMainUnitSetting();
+  void showSecondaryUnitSetting();
+  void showTargetToleranceSetting();
+  void showRecallView();
+  void showProfileSelectionSetting();
+  bool handleHomeKeyForOngoingProcess();
+  bool isInternalWeightRequsted(const BalanceBusiness::SYS_LoadCellState_ST* state);
+  void updateWeightValueExecution();
+  bool VerifyWeightInformationChecksum(const BalanceBusiness::APP_WeighingInfo_ST& record);
+  void updateSystemNotification();
+  void updateOutLevelNotifcationList();
+  int toLocalStatusInfoBarIcon();
+  void updateStatusInfoBar(BalanceInterface::BalanceEvent_E event);
+  void handleStatusInfoBarNotifcation();
+  void showStatusNotificationsDetailsScreen();
+  void handleTestDue();
+  bool isCancelKeyInCenterButtons() const;
+  // The level restriction is on, enforced, and the balance is not level.
+  bool isLevelRestrictionActive() const;
+
+ public slots:
+  void updateSystemDateTime();
+  void showPostponedSystemNotifications();
+  void oneSecondRotationNotification() {}
+  void showWorkActionButtonCenterCancelCapture();
+  void updateIconList(std::list<int>& list);
+
+ protected:
+  // The application type the application-switch model holds (55 without the model).
+  static uint32_t currentApplication();
+  SCR_WorkScreenDataHandler_C* data() const { return m_workScreen; }
+
+  QTimer* m_dateTimeTimer{nullptr};
+  bool m_bHaveBeenDestructed{false};
+  bool m_captureStarted{false};
+  bool m_isDateTimeShown{false};
+  WeightStatus m_weightStatus{0};
+  std::list<int> m_notificationIcons;
+  bool m_isLevelRestrictionOn{false};
+  bool m_isLevelRestrictionEnforced{false};
+  bool m_isLevelingHardwareOk{true};
+  bool m_levelingStatus{true};
+  bool m_isPublishIconHidden{false};
+  bool m_isSinglePublishEnabled{true};
+  int m_rightIconType{ActionBarBilateral_None};
+  bool m_isCaptureRunning{false};
+  bool m_isCancelCaptureOffered{false};
+  bool m_oneSecondReached{true};
+  bool m_isPresetTareOn{false};
+  QString m_presetTareText;
+  QList<QString> m_centerButtonTexts;
+  QList<int> m_centerButtonStates;
+  QList<bool> m_centerButtonClickables;
+  QList<int> m_centerButtonKeyIds;
+  int m_tareMode{0};
+  QTimer m_cancelCaptureTimer;
+  int m_lastTareMode{0};
+  uint32_t m_lastWeightStatus{0};
+  // Fires once, 1000 ms after the set-up, in operating mode 0.
+  QTimer m_postponedNotificationTimer;
+
+ private:
+  void initWorkTitleLeftAndRightButton();
+  void levelRefresh();
+  void copyIdentification(int key);
+  void selectActivityTab();
+
+  SCR_WorkScreenDataHandler_C* m_workScreen;
+};
+
+}  // namespace HMI

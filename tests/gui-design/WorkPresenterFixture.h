@@ -1,0 +1,121 @@
+#pragma once
+// A work presenter that keeps every default of the base, on page 24 of the real screen
+// manager with its QML root, against the access doubles and the sandbox's store.
+
+#include <gtest/gtest.h>
+
+#include <QMetaProperty>
+#include <QQmlApplicationEngine>
+#include <string>
+#include <vector>
+
+#include "BusinessFixture.h"
+#include "GuiAccessDoubles.h"
+#include "GuiTestSupport.h"
+#include "balance/system/core/SYS_CallRecorder.h"
+#include "common/GUI_PageProvider.h"
+#include "managers/GUI_GuiManager.h"
+#include "managers/GUI_ScreenManager.h"
+#include "models/GUI_ModelManager.h"
+#include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
+
+namespace GuiTest {
+
+using Strings = std::vector<std::string>;
+
+// Keeps the base's behaviour and tells when the screen manager drives it.
+class TestWorkPresenter : public HMI::SCR_WorkPresenter_C {
+ public:
+  using SCR_WorkPresenter_C::SCR_WorkPresenter_C;
+  void initializeData() override {
+    BalanceBusiness::SYS_CallRecorder::Record("work initializeData");
+    SCR_WorkPresenter_C::initializeData();
+  }
+  void setupScreen() override {
+    BalanceBusiness::SYS_CallRecorder::Record("work setupScreen");
+    SCR_WorkPresenter_C::setupScreen();
+  }
+  void synchronizeStatus() override {
+    BalanceBusiness::SYS_CallRecorder::Record("work synchronizeStatus");
+    SCR_WorkPresenter_C::synchronizeStatus();
+  }
+  // The application presenters rebuild their centre buttons here.
+  void updateActionBarCenterButton() override {
+    BalanceBusiness::SYS_CallRecorder::Record("work updateActionBarCenterButton");
+  }
+  // As from the start of the destructor on.
+  void markDestructed() { m_bHaveBeenDestructed = true; }
+
+  // The state the application presenters set, open to the tests.
+  using SCR_WorkPresenter_C::m_captureStarted;
+  using SCR_WorkPresenter_C::m_centerButtonKeyIds;
+  using SCR_WorkPresenter_C::m_centerButtonStates;
+  using SCR_WorkPresenter_C::m_isCancelCaptureOffered;
+  using SCR_WorkPresenter_C::m_isPresetTareOn;
+  using SCR_WorkPresenter_C::m_presetTareText;
+  using SCR_WorkPresenter_C::m_procedureState;
+  using SCR_WorkPresenter_C::m_rightIconType;
+  using SCR_WorkPresenter_C::m_tareMode;
+  using SCR_WorkPresenter_C::m_weightStatus;
+};
+
+// Every property of the data object, to see that nothing changed.
+inline std::vector<QVariant> Snapshot(QObject* object) {
+  std::vector<QVariant> values;
+  const QMetaObject* meta = object->metaObject();
+  for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
+    values.push_back(meta->property(i).read(object));
+  return values;
+}
+
+class WorkPresenter : public BusinessTest::BusinessFixture {
+ protected:
+  void SetUp() override {
+    BusinessFixture::SetUp();
+    if (HasFatalFailure()) return;
+    doubles.Reset();
+    HMI::GUI_PageProvider_C::SetPresenterMakerForTest(
+        [](int page) -> HMI::SCR_BasePresenter_C* { return page == 24 ? new TestWorkPresenter(24) : nullptr; });
+    HMI::GUI_ModelManager_C::Instance()->Initialize();
+    ASSERT_TRUE(GuiTest::StartScreenManager(engine));
+    // The switch is announced to the start-up page too; the tests show the work page.
+    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(
+        BalanceBusiness::APP_TYPE_WEIGHING);
+    DropPosted();
+  }
+  void TearDown() override {
+    manager->showScreen(20, false);
+    GuiTest::Flush();
+    HMI::GUI_PageProvider_C::SetPresenterMakerForTest({});
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    GuiTest::Flush();
+    BusinessFixture::TearDown();
+  }
+  // What the models announce would go to the screen showing; the tests hand it on.
+  static void DropPosted() { QCoreApplication::removePostedEvents(HMI::GUI_GuiManager_C::Instance()); }
+  // A new presenter on page 24 (a page shown again keeps its presenter).
+  HMI::SCR_WorkPresenter_C* Show() {
+    if (manager->getCurrentScreenID() == 24) {
+      manager->showScreen(20, false);
+      GuiTest::Flush();
+    }
+    manager->showScreen(24, false);
+    GuiTest::Flush();
+    DropPosted();
+    return dynamic_cast<HMI::SCR_WorkPresenter_C*>(manager->getCurrentScreenPresenter());
+  }
+  void Key(HMI::SCR_WorkPresenter_C* presenter, HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E key) {
+    presenter->handleQMLKeyPress(key);
+    GuiTest::Flush();
+  }
+
+  GuiTest::Calls calls;
+  GuiTest::AccessDoubles& doubles = GuiTest::Doubles();
+  QQmlApplicationEngine engine;
+  HMI::GUI_ScreenManager_C* manager = HMI::GUI_ScreenManager_C::Instance();
+  HMI::SCR_WorkScreenDataHandler_C* work = HMI::SCR_WorkScreenDataHandler_C::Instance();
+};
+
+}  // namespace GuiTest
