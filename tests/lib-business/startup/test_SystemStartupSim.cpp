@@ -179,10 +179,14 @@ TEST_F(StartupSim, TheFirstRunReachesWorkingWithLiveWeighingRecords) {
   ASSERT_TRUE(WaitUntil([&] { return notices.Count("On_ApplicationSwitched 0") > 0; }));
   EXPECT_EQ(SettledStates(SYS_STATE_WORKING), (std::vector<int64_t>{1, 2}));
   // The initial zero had no observer: it ended with status 1 and no reply to anyone.
+  // Whether the basic weighing application already runs when the module reports it
+  // depends on timing; when it does, it hears only of the initial zero.
   EXPECT_TRUE(WaitUntil([&] { return PlatformCore::WP_BalanceMngr_C::Instance()->GetBalanceOperatingState() <= 1; }));
   EXPECT_TRUE(WaitUntil([&] { return notices.Count("On_BalanceProcedureStateChanged 5 1") > 0; }))
       << "the initial zero never ended done";
-  EXPECT_TRUE(notices.Calls("On_BalanceProcedureByCommandFinish").empty());
+  for (const std::string& call : notices.Calls("On_BalanceProcedureByCommand"))
+    EXPECT_TRUE(call == "On_BalanceProcedureByCommandStart 5" || call == "On_BalanceProcedureByCommandFinish 5 1")
+        << call;
   EXPECT_TRUE(notices.Calls("OnLoadCellEvent").empty());
 
   // Records that verify and whose main text shows the load; the first that does not

@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in application of any type for the application and procedure commands:
-// processing, pause and results set by the test, and the host start of the
-// repeatability test recorded. Stands in for the repeatability test until it exists.
+// processing, pause and results set by the test, and host starts (setCommandId)
+// recorded. Stands in for the external adjustment the adjustment commands start.
 
 #include <atomic>
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <list>
 
+#include "balance/applications/ADP_TestPointRecords.h"    // CFG_TestPoint_Param_ST
 #include "balance/applications/APP_ApplicationRecords.h"  // APP_AppIdentificationsData_ST
 #include "balance/applications/applicationbase/APP_ApplicationTypes.h"
 
@@ -104,9 +105,28 @@ static_assert(sizeof(APP_FormulationStateData_ST) == 3696);
 struct APP_DifferentialStateData_ST {
   uint32_t state{0};
 };
+// A routine test's state record for its screen (176 bytes).
 struct APP_RoutineTestStateData_ST {
   uint32_t state{0};
+  uint8_t point{0};   // the current test point, repetition or position
+  uint8_t points{0};  // repetitions or positions
+  char weightText[16]{};
+  char unitText[16]{};
+  uint8_t reserved38[2]{};
+  CFG_TestPoint_Param_ST point1{};
+  uint8_t twoPoints{0};
+  uint8_t reserved105[3]{};
+  CFG_TestPoint_Param_ST point2{};
+  uint8_t tareContainer{0};
+  uint8_t reserved173[3]{};
 };
+static_assert(sizeof(APP_RoutineTestStateData_ST) == 176 && offsetof(APP_RoutineTestStateData_ST, point) == 4 &&
+              offsetof(APP_RoutineTestStateData_ST, weightText) == 6 &&
+              offsetof(APP_RoutineTestStateData_ST, unitText) == 22 &&
+              offsetof(APP_RoutineTestStateData_ST, point1) == 40 &&
+              offsetof(APP_RoutineTestStateData_ST, twoPoints) == 104 &&
+              offsetof(APP_RoutineTestStateData_ST, point2) == 108 &&
+              offsetof(APP_RoutineTestStateData_ST, tareContainer) == 172);
 struct APP_AdjustmentStateData_ST {
   uint32_t state{0};
   uint32_t testType{0};  // 1 as-found test, 2 adjustment, 3 as-left test

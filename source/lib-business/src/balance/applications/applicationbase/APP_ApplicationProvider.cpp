@@ -13,6 +13,9 @@
 #include "balance/applications/piececounting/APP_PieceCountingAppl.h"
 #include "balance/applications/production/APP_ProductionAppl.h"
 #include "balance/applications/service/APP_PiveInUserModeAppl.h"
+#include "balance/applications/tests/APP_EccentricityTest.h"
+#include "balance/applications/tests/APP_RepeatabilityTest.h"
+#include "balance/applications/tests/APP_SensitivityTest.h"
 #include "balance/applications/totaling/APP_TotalingAppl.h"
 
 namespace BalanceBusiness {
@@ -43,6 +46,9 @@ void InstallBuiltIns(std::array<Slot, 17>& slots) {
     if (slot.type == APP_TYPE_SERVICE) slot.factory = BuiltIn<APP_ServiceAppl_C>();
     if (slot.type == APP_TYPE_PRODUCTION) slot.factory = BuiltIn<APP_ProductionAppl_C>();
     if (slot.type == APP_TYPE_SERVICE_TOOL_USER_MODE) slot.factory = BuiltIn<APP_PiveInUserModeAppl_C>();
+    if (slot.type == APP_TYPE_SENSITIVITY_TEST) slot.factory = BuiltIn<APP_SensitivityTest_C>();
+    if (slot.type == APP_TYPE_REPEATABILITY_TEST) slot.factory = BuiltIn<APP_RepeatabilityTest_C>();
+    if (slot.type == APP_TYPE_ECCENTRICITY_TEST) slot.factory = BuiltIn<APP_EccentricityTest_C>();
   }
 }
 
@@ -60,9 +66,9 @@ struct Table {
       {APP_TYPE_BACK_WEIGHING, BuiltIn<APP_BackWeighingAppl_C>()},
       {APP_TYPE_PRODUCTION, BuiltIn<APP_ProductionAppl_C>()},
       {APP_TYPE_SERVICE, BuiltIn<APP_ServiceAppl_C>()},
-      {APP_TYPE_SENSITIVITY_TEST, {}},
-      {APP_TYPE_REPEATABILITY_TEST, {}},
-      {APP_TYPE_ECCENTRICITY_TEST, {}},
+      {APP_TYPE_SENSITIVITY_TEST, BuiltIn<APP_SensitivityTest_C>()},
+      {APP_TYPE_REPEATABILITY_TEST, BuiltIn<APP_RepeatabilityTest_C>()},
+      {APP_TYPE_ECCENTRICITY_TEST, BuiltIn<APP_EccentricityTest_C>()},
       {APP_TYPE_EXTERNAL_ADJUSTMENT, {}},
       {APP_TYPE_INTERNAL_ADJUSTMENT, BuiltIn<APP_InternalAdjustment_C>()},
       {APP_TYPE_SERVICE_TOOL_USER_MODE, BuiltIn<APP_PiveInUserModeAppl_C>()},

@@ -1543,7 +1543,8 @@ void APP_BackWeighingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit uni
   Entry entry(*this);
   const bool before = IsTargetCapture();
   APP_UserApplBase_C::EnterTargetCaptureMode(unit, index);
-  if (!before) SetState(APP_BACKWEIGHING_TARGET_CAPTURE);
+  // A refused unit leaves the application where it was.
+  if (!before && IsTargetCapture()) SetState(APP_BACKWEIGHING_TARGET_CAPTURE);
 }
 
 void APP_BackWeighingAppl_C::ExitTargetCaptureMode() {
