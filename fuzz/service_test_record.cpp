@@ -3,7 +3,7 @@
 // balance access's answer: no crash, and whatever reaches the host is one line made
 // of a plain command word of at most 12 characters and a short status.
 //
-// Input: 16 bytes of command name, then the channel and the state (32 bits each,
+// Input: the 8 bytes of the command name, then the channel and the state (32 bits each,
 // missing bytes zero).
 
 #include <cstddef>

@@ -2,6 +2,9 @@
 // reaches the call recorder through an observer on each notifier, in the recorder's
 // text form ("OnBalanceEvent 139").
 
+#include <cstring>
+#include <string>
+
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balanceinterface/IMP_AppProcessingNotifier.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
@@ -89,8 +92,16 @@ class AppStateRecorder final : public BalanceInterface::UI_AppStateObserver_I {
   void On_BackWeighingStateChanged(const BalanceBusiness::APP_BackWeighingStateData_ST&) override {}
   void On_TotalingStateChanged(const BalanceBusiness::APP_TotalingStateData_ST&) override {}
   void On_DifferentialWeighingStateChanged(const BalanceBusiness::APP_DifferentialStateData_ST&) override {}
-  void On_ServiceTest(const BalanceBusiness::ServiceTest_ST&) override {}
-  void On_ServiceTestStateChanged(const BalanceBusiness::ServiceTest_ST&) override {}
+  void On_ServiceTest(const BalanceBusiness::ServiceTest_ST& test) override { RecordTest("On_ServiceTest", test); }
+  void On_ServiceTestStateChanged(const BalanceBusiness::ServiceTest_ST& test) override {
+    RecordTest("On_ServiceTestStateChanged", test);
+  }
+  // The name has 8 bytes and no terminator when it fills them.
+  static void RecordTest(const char* call, const BalanceBusiness::ServiceTest_ST& test) {
+    SYS_CallRecorder::Record(std::string(call) + " " +
+                             std::string(test.command, strnlen(test.command, sizeof test.command)) + " " +
+                             std::to_string(test.channel) + " " + std::to_string(test.state));
+  }
   void On_AutoTareStateChanged(Utilities::ADP_AutoTareState_E state) override {
     SYS_CallRecorder::Record("On_AutoTareStateChanged", static_cast<int64_t>(state));
   }

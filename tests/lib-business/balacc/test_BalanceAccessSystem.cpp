@@ -128,16 +128,13 @@ TEST_F(BalanceAccessSystem, AServiceTestIsAnsweredOnlyWithAPlainCommandWord) {
     ServiceTest_ST test;
     std::vector<std::string> sent;
   };
-  const char thirteen[] = "XU00000000001";
-  const char sixteen[16] = {'X', 'U', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D'};
   const Row rows[] = {
       {"state 6", Test("XU0001", 6, 6), {"2:XU0001 E 1\r\n"}},
       {"state 2", Test("XU0001", 6, 2), {"2:XU0001 I\r\n"}},
       {"state 5", Test("XU0001", 6, 5), {"2:XU0001 E 2\r\n"}},
       {"no reply for state 1", Test("XU0001", 6, 1), {}},
-      {"twelve characters", Test("XU0000000001", 12, 4), {"2:XU0000000001 A\r\n"}},
-      {"thirteen characters", Test(thirteen, 13, 6), {}},
-      {"no NUL at all", Test(sixteen, sizeof sixteen, 6), {}},
+      // The channel follows at once: read past the name, its byte 2 would refuse the word.
+      {"eight characters, no terminator", Test("XU000000", 8, 4), {"2:XU000000 A\r\n"}},
       {"a line break", Test("XU\r\nXP0701", 10, 6), {}},
       {"a blank", Test("XU 1", 4, 6), {}},
       {"empty", Test("", 0, 6), {}},

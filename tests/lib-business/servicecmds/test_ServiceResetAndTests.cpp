@@ -14,6 +14,8 @@
 #include "CommandCoreFixture.h"
 #include "CoolingPeer.h"
 #include "WeighingFixture.h"
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/service/APP_ServiceAppl.h"
 #include "balance/importexport/MAN_PIVEConnection.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -79,22 +81,12 @@ class FakeDevices final : public BalanceBusiness::CHT_ServiceStorage_I {
   }
 };
 
-class FakeServiceApplication final : public BalanceBusiness::CHT_ServiceApplication_I {
- public:
-  bool StartServiceTest(const BalanceBusiness::ServiceTest_ST& test) override {
-    if (busy) return false;
-    started = test;
-    return true;
-  }
-  // What the service application tells the balance access when the test moves on.
-  void Report(uint32_t state) {
-    BalanceBusiness::ServiceTest_ST test = started;
-    test.state = state;
-    IMP_BalanceAccess_C::Instance()->OnServiceTestStateChanged(test);
-  }
-  bool busy{false};
-  BalanceBusiness::ServiceTest_ST started{};
-};
+// What the service application tells the balance access when its test moves on.
+void Report(const BalanceBusiness::ServiceTest_ST& started, uint32_t state) {
+  BalanceBusiness::ServiceTest_ST test = started;
+  test.state = state;
+  IMP_BalanceAccess_C::Instance()->OnServiceTestStateChanged(test);
+}
 
 // Sticks are mounted by the test itself: their folders are there already.
 class StickMounts final : public BalanceBusiness::SYS_MountPort_I {
@@ -127,12 +119,11 @@ class ServiceReset : public BusinessTest::CommandCoreFixture<0x01E> {
     if (HasFatalFailure()) return;
     BalanceBusiness::SYS_CallRecorder::Set(&m_calls);
     BalanceBusiness::CHT_SetServiceStorage(&m_devices);
-    BalanceBusiness::CHT_SetServiceApplication(&m_application);
     BalanceBusiness::CMD_XP0600_C::SetWait([this](std::chrono::milliseconds time) { m_waits.push_back(time); });
   }
   void TearDown() override {
     BalanceBusiness::CMD_XP0600_C::SetWait({});
-    BalanceBusiness::CHT_SetServiceApplication(nullptr);
+    BalanceBusiness::APP_ApplicationManager_C::Instance()->Reset();
     BalanceBusiness::CHT_SetServiceStorage(nullptr);
     BalanceBusiness::SYS_CallRecorder::Set(nullptr);
     IMP_BalanceAccess_C::Instance()->SetResetHandler({});
@@ -164,7 +155,6 @@ class ServiceReset : public BusinessTest::CommandCoreFixture<0x01E> {
 
   Calls m_calls;
   FakeDevices m_devices;
-  FakeServiceApplication m_application;
   std::vector<std::chrono::milliseconds> m_waits;
 };
 
@@ -324,9 +314,15 @@ TEST_F(ServiceReset, RestartsAndReset) {
 }
 
 TEST_F(ServiceReset, HardwareTestsNeedTheServiceApplication) {
-  m_standIns.runningType = 0;
-  EXPECT_EQ(Host("XU0014"), Lines{"XU0014 I"});
-  m_standIns.runningType = 28;
+  using BalanceBusiness::APP_ServiceAppl_C;
+  auto* manager = BalanceBusiness::APP_ApplicationManager_C::Instance();
+  const auto activate = [manager](BalanceBusiness::APP_ApplicationType_E type) {
+    manager->ActivateApplication(type, BalanceBusiness::APP_START_NORMAL);
+    return std::dynamic_pointer_cast<APP_ServiceAppl_C>(manager->CurrentApplication());
+  };
+  EXPECT_EQ(Host("XU0014"), Lines{"XU0014 I"});  // no application at all
+  auto service = activate(BalanceBusiness::APP_TYPE_SERVICE);
+  ASSERT_NE(service, nullptr);
   EXPECT_EQ(Host("XU0020"), Lines{"XU0020 I"});  // 2 places here
   TestSupport::Balance balance;
   balance.definitionDP = 4;
@@ -335,26 +331,31 @@ TEST_F(ServiceReset, HardwareTestsNeedTheServiceApplication) {
   balance.definitionDP = 5;
   TestSupport::LoadBalance(balance);
   EXPECT_EQ(Host("XU0020"), Lines{});
-  EXPECT_STREQ(m_application.started.command, "XU0020");
+  EXPECT_EQ(std::string(service->GetCurrentServiceTest().command, 6), "XU0020");
   TestSupport::LoadBalance(TestSupport::Balance{});
   EXPECT_EQ(Host("XU0015 1"), Lines{"XU0015 I"});
-  m_application.busy = true;
-  EXPECT_EQ(Host("XU0016"), Lines{"XU0016 I"});
-  m_application.busy = false;
+  EXPECT_EQ(Host("XU0016"), Lines{"XU0016 I"}) << "the test of XU0020 still runs";
+  service->ExecuteProcessingEvent(static_cast<BalanceBusiness::APP_OperationEvent_E>(26));
 
   EXPECT_EQ(Host("XU0017"), Lines{});
-  EXPECT_STREQ(m_application.started.command, "XU0017");
-  EXPECT_EQ(m_application.started.channel, 3u);
-  EXPECT_EQ(m_application.started.state, 1u);
-  m_application.Report(3);
-  m_application.Report(5);
+  const BalanceBusiness::ServiceTest_ST started = service->GetCurrentServiceTest();
+  EXPECT_EQ(std::string(started.command, 6), "XU0017");
+  EXPECT_EQ(started.command[6], '\0');
+  EXPECT_EQ(started.channel, 3u);
+  EXPECT_EQ(started.state, 1u);
+  Report(started, 3);
+  Report(started, 5);
   EXPECT_EQ(m_channel.Take(), (Lines{"XU0017 B", "XU0017 E 2"}));
 
-  m_standIns.runningType = 53;
+  auto userMode = activate(BalanceBusiness::APP_TYPE_SERVICE_TOOL_USER_MODE);
+  service.reset();
+  ASSERT_NE(userMode, nullptr);
   EXPECT_EQ(Host("XU0014"), Lines{});
-  m_application.Report(0);
-  m_application.Report(7);  // the step timer ran out
+  Report(userMode->GetCurrentServiceTest(), 0);
+  Report(userMode->GetCurrentServiceTest(), 7);  // the step timer ran out
   EXPECT_EQ(m_channel.Take(), Lines{"XU0014 E 3"});
+  userMode.reset();
+  manager->Reset();
 }
 
 TEST_F(ServiceReset, UsageCountersOfXU1008) {

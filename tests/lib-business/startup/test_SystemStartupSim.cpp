@@ -24,6 +24,8 @@
 #include "DbusTestBus.h"
 #include "RecordingSystemServices.h"
 #include "SimHarness.h"
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/service/APP_ServiceAppl.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
@@ -607,6 +609,40 @@ TEST_F(StartupSim, AResetErasesTheModulesUserDataTooAndEndsTheLoopForAReboot) {
       << "the module never heard of the reset";
   EXPECT_NE(gpio().find("1 0"), std::string::npos) << gpio();
   access->SetSystemActions(nullptr);
+}
+
+// In service mode the power-on application is the service application: the module
+// gets the service profile's parameters, and a test the host starts runs out after the
+// module's step-control time-out (340[1], 2 s here).
+TEST_F(StartupSim, InServiceModeTheServiceApplicationStoresItsProfileAndTimesOutItsTests) {
+  SimCall("set_opmode", "\"m\": 2");
+  SimCall("set_params", "\"values\": [{\"ident\": 340, \"i0\": 1, \"hex\": \"0200\"}]");
+  Start(Seed{});
+  ASSERT_TRUE(WaitState(SYS_STATE_WORKING));
+  ASSERT_TRUE(notices.WaitFor("On_ApplicationSwitched 28")) << "no service application at power-on";
+  std::vector<std::string> stored;
+  for (const auto& call : notices.Calls("StoreSimpleParameter 410"))
+    stored.push_back(call.substr(0, std::strlen("StoreSimpleParameter 41001")));
+  EXPECT_EQ(stored, (std::vector<std::string>{"StoreSimpleParameter 41001", "StoreSimpleParameter 41002",
+                                              "StoreSimpleParameter 41003", "StoreSimpleParameter 41029"}));
+  for (const char* ident : {"41001", "41002", "41003", "41029"})
+    EXPECT_TRUE(sim.WaitFor(std::string("\"proc\": 32, \"ident\": ") + ident, 20))
+        << ident << " never reached the module";
+
+  auto app = std::dynamic_pointer_cast<APP_ServiceAppl_C>(APP_ApplicationManager_C::Instance()->CurrentApplication());
+  ASSERT_NE(app, nullptr);
+  ServiceTest_ST test{};
+  std::memcpy(test.command, "XU0014", 6);
+  test.channel = 3;
+  test.state = 1;
+  // From a host thread, as the command does; a procedure of the start-up may still run.
+  bool started = false;
+  std::thread host([&] { started = WaitUntil([&] { return app->StartServiceTest(test); }); });
+  host.join();
+  ASSERT_TRUE(started);
+  EXPECT_EQ(app->GetServiceTestTimeout(), 2000u);
+  EXPECT_TRUE(notices.WaitFor("On_ServiceTestStateChanged XU0014 3 7")) << "the test never timed out";
+  EXPECT_FALSE(app->IsProcessing());
 }
 
 // After the agreement, the operations the screens and the module link call: the

@@ -213,12 +213,15 @@ struct APP_AppSampleIdNeedPrompt_ST {
 };
 static_assert(sizeof(APP_AppSampleIdNeedPrompt_ST) == 4);
 
-// A service test asked for by a host command: 1 requested, 2 refused, 3 running, 7
-// finished (the screen shows it).
+// A service test asked for by a host command. The command name has 8 bytes and no
+// terminator when it fills them: read it with its length bounded. Status: 0 retry
+// announced, 1 requested, 2 ended by the screen, 3 running, 4 passed, 5 failed, 6
+// cancelled, 7 timed out.
 struct ServiceTest_ST {
-  char command[16]{};
+  char command[8]{};
   uint32_t channel{0};
   uint32_t state{0};
 };
+static_assert(sizeof(ServiceTest_ST) == 16);
 
 }  // namespace BalanceBusiness

@@ -1,10 +1,11 @@
 #include "balance/usercommands/CHT_ServiceTestCommands.h"
 
-#include <atomic>
 #include <cstring>
+#include <memory>
 #include <string>
 
-#include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/service/APP_ServiceAppl.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/device/SYS_DeviceManager.h"
 #include "command/CMD_CommandEntry.h"
@@ -28,8 +29,6 @@ constexpr uint16_t kLanguageSetting = 31000;
 constexpr uint16_t kCounters = 31008;
 constexpr uint32_t kCounterCount = 32;
 constexpr int32_t kUsbStorage = 2;
-
-std::atomic<CHT_ServiceApplication_I*> g_application{nullptr};
 
 SYS_MemStorageMngr_C* Storage() { return SYS_MemStorageMngr_C::Instance(); }
 
@@ -62,8 +61,6 @@ bool ReadCounters(uint32_t (&counters)[kCounterCount]) {
 
 }  // namespace
 
-void CHT_SetServiceApplication(CHT_ServiceApplication_I* application) { g_application.store(application); }
-
 std::string CHT_ServiceTestStateLine(const ServiceTest_ST& test) {
   const std::string word(test.command, strnlen(test.command, sizeof test.command));
   switch (test.state) {
@@ -85,9 +82,10 @@ std::string CHT_ServiceTestStateLine(const ServiceTest_ST& test) {
 }
 
 int CHT_CmdXUTest_C::QueryData() {
-  uint32_t type = 0;
-  auto* port = SYS_BusinessPorts::Application();
-  if (port == nullptr || !port->GetRunningType(type) || (type != 28 && type != 27 && type != 53)) {
+  // Held for the call: a switch of application meanwhile does not destroy it under us.
+  const std::shared_ptr<APP_UserApplBase_C> running = APP_ApplicationManager_C::Instance()->CurrentApplication();
+  const uint32_t type = running ? running->GetApplicationType() : APP_TYPE_NONE;
+  if (type != APP_TYPE_SERVICE && type != APP_TYPE_PRODUCTION && type != APP_TYPE_SERVICE_TOOL_USER_MODE) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "nullptr == app, function: %s", "QueryData");
     return CMD_REPLY_I;
   }
@@ -95,13 +93,14 @@ int CHT_CmdXUTest_C::QueryData() {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "digit != 5, function: %s", "QueryData");
     return CMD_REPLY_I;
   }
-  CHT_ServiceApplication_I* application = g_application.load();
-  if (application == nullptr) {
+  const auto application = std::dynamic_pointer_cast<APP_ServiceAppl_C>(running);
+  if (!application) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "QueryData");
     return CMD_REPLY_I;
   }
   ServiceTest_ST test{};
-  std::strncpy(test.command, GetCommandName(), 8);
+  const char* word = GetCommandName();
+  std::memcpy(test.command, word, strnlen(word, sizeof test.command));
   test.channel = static_cast<uint32_t>(m_connection.load());
   test.state = 1;
   if (!application->StartServiceTest(test)) {

@@ -11,18 +11,9 @@
 
 namespace BalanceBusiness {
 
-// The service application's test start; until that application is built, whoever
-// plays it puts itself here. False: refused (a process is ongoing).
-class CHT_ServiceApplication_I {
- public:
-  virtual ~CHT_ServiceApplication_I() = default;
-  virtual bool StartServiceTest(const ServiceTest_ST& test) = 0;
-};
-// nullptr: none; the object must outlive its use.
-void CHT_SetServiceApplication(CHT_ServiceApplication_I* application);
-
-// XU0014 to XU0020: the test starts; its states reach the host later through the
-// balance access, on this connection.
+// XU0014 to XU0020: the running service, production or service-tool user-mode
+// application starts the test; its states reach the host later through the balance
+// access, on this connection.
 class CHT_CmdXUTest_C : public SecurityCore::CMD_CommandBase_C {
  public:
   CHT_CmdXUTest_C(const char* word, bool chamberLight) : CMD_CommandBase_C(word), m_chamberLight(chamberLight) {}

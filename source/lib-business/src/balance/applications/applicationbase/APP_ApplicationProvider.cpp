@@ -12,6 +12,8 @@
 #include "balance/applications/differentialweighing/APP_DifferentialWeighingAppl.h"
 #include "balance/applications/formulation/APP_FormulationAppl.h"
 #include "balance/applications/piececounting/APP_PieceCountingAppl.h"
+#include "balance/applications/production/APP_ProductionAppl.h"
+#include "balance/applications/service/APP_PiveInUserModeAppl.h"
 #include "balance/applications/tests/APP_EccentricityTest.h"
 #include "balance/applications/tests/APP_RepeatabilityTest.h"
 #include "balance/applications/tests/APP_SensitivityTest.h"
@@ -42,6 +44,9 @@ void InstallBuiltIns(std::array<Slot, 17>& slots) {
     if (slot.type == APP_TYPE_BACK_WEIGHING) slot.factory = BuiltIn<APP_BackWeighingAppl_C>();
     if (slot.type == APP_TYPE_FORMULATION) slot.factory = BuiltIn<APP_FormulationAppl_C>();
     if (slot.type == APP_TYPE_DYNAMIC_WEIGHING) slot.factory = BuiltIn<APP_DynamicWeighingAppl_C>();
+    if (slot.type == APP_TYPE_SERVICE) slot.factory = BuiltIn<APP_ServiceAppl_C>();
+    if (slot.type == APP_TYPE_PRODUCTION) slot.factory = BuiltIn<APP_ProductionAppl_C>();
+    if (slot.type == APP_TYPE_SERVICE_TOOL_USER_MODE) slot.factory = BuiltIn<APP_PiveInUserModeAppl_C>();
     if (slot.type == APP_TYPE_SENSITIVITY_TEST) slot.factory = BuiltIn<APP_SensitivityTest_C>();
     if (slot.type == APP_TYPE_REPEATABILITY_TEST) slot.factory = BuiltIn<APP_RepeatabilityTest_C>();
     if (slot.type == APP_TYPE_ECCENTRICITY_TEST) slot.factory = BuiltIn<APP_EccentricityTest_C>();
@@ -61,14 +66,14 @@ struct Table {
       {APP_TYPE_CHECK_WEIGHING, BuiltIn<APP_CheckWeighingAppl_C>()},
       {APP_TYPE_TOTALING, BuiltIn<APP_TotalingAppl_C>()},
       {APP_TYPE_BACK_WEIGHING, BuiltIn<APP_BackWeighingAppl_C>()},
-      {APP_TYPE_PRODUCTION, {}},
-      {APP_TYPE_SERVICE, {}},
+      {APP_TYPE_PRODUCTION, BuiltIn<APP_ProductionAppl_C>()},
+      {APP_TYPE_SERVICE, BuiltIn<APP_ServiceAppl_C>()},
       {APP_TYPE_SENSITIVITY_TEST, BuiltIn<APP_SensitivityTest_C>()},
       {APP_TYPE_REPEATABILITY_TEST, BuiltIn<APP_RepeatabilityTest_C>()},
       {APP_TYPE_ECCENTRICITY_TEST, BuiltIn<APP_EccentricityTest_C>()},
       {APP_TYPE_EXTERNAL_ADJUSTMENT, {}},
       {APP_TYPE_INTERNAL_ADJUSTMENT, BuiltIn<APP_InternalAdjustment_C>()},
-      {APP_TYPE_SERVICE_TOOL_USER_MODE, {}},
+      {APP_TYPE_SERVICE_TOOL_USER_MODE, BuiltIn<APP_PiveInUserModeAppl_C>()},
   }};
 };
 

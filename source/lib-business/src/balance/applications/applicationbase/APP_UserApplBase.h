@@ -237,6 +237,14 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   bool IsTargetCapture() const { return m_targetCapture.load(); }
   // The levelling flags from user data 60123; the option goes to the module.
   void ReadLevelingRestriction(bool raiseWhenOff);
+  // A profile's module parameters: 41001, 41002, 41003 and 41029 in this order (a
+  // refusal logged, the next stored all the same), then the readability multiplier.
+  void StoreProfileParameters(const CFG_Tolerance_Profile_ST& profile);
+  // The profile's smallest net weight in grams to the module, with m_minWeightOn as
+  // its flag; a text that does not parse stores 0 (WARN line).
+  void StoreProfileMinimumWeight(const CFG_Tolerance_Profile_ST& profile);
+  // One module parameter of a profile; the status, 0 when stored.
+  virtual int StoreModuleParameter(uint16_t ident, uint8_t value);
 
   std::recursive_mutex m_lock;
   APP_WeighingInfo_ST m_weighingInfo{};

@@ -282,7 +282,17 @@ void APP_UserApplBase_C::ActiveStoredWeighingOption(CFG_Tolerance_Profile_ST pro
   m_profile = profile;
   if (profile.bytes[kProfileDefined] == 0) return;
   m_minWeightOn = profile.bytes[kMinWeightOn] != 0;
-  auto* parameters = PlatformCore::WP_DataParameterMngr_C::Instance();
+  StoreProfileParameters(profile);
+  if (m_bHaveBeenDestructed.load()) return;
+  if (m_targetToleranceSetting != nullptr) BuildTargetToleranceInfo(m_targetToleranceSetting);
+  StoreProfileMinimumWeight(profile);
+}
+
+int APP_UserApplBase_C::StoreModuleParameter(uint16_t ident, uint8_t value) {
+  return PlatformCore::WP_DataParameterMngr_C::Instance()->StoreSimpleParameter(ident, &value);
+}
+
+void APP_UserApplBase_C::StoreProfileParameters(const CFG_Tolerance_Profile_ST& profile) {
   struct Parameter {
     uint16_t ident;
     size_t offset;
@@ -293,10 +303,11 @@ void APP_UserApplBase_C::ActiveStoredWeighingOption(CFG_Tolerance_Profile_ST pro
       {41003, kModuleAutoZero, "Failed to active weighing parame: M03:Auto Zero, fail status is %d."},
       {41029, kValueRelease, "Failed to active weighing parame: M29:Value Release, fail status is %d."},
   };
+  // A refusal is logged and the next one is stored all the same.
   for (const Parameter& p : list) {
     const uint8_t value = profile.bytes[p.offset];
     SYS_CallRecorder::Record("StoreSimpleParameter", p.ident, value);
-    const int status = parameters->StoreSimpleParameter(p.ident, &value);
+    const int status = StoreModuleParameter(p.ident, value);
     if (status != 0) Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, p.failure, status);
   }
   uint16_t step = 0;
@@ -304,8 +315,9 @@ void APP_UserApplBase_C::ActiveStoredWeighingOption(CFG_Tolerance_Profile_ST pro
   SYS_CallRecorder::Record("SetUserStepFactor", step);
   if (PlatformCore::WP_WeighingUnit_I::SetUserStepFactor(step) != 0)
     Log(__LINE__, Utilities::SYS_DEBUG_WARN, "Failed to active weighing parame: M23:Readability.");
-  if (m_bHaveBeenDestructed.load()) return;
-  if (m_targetToleranceSetting != nullptr) BuildTargetToleranceInfo(m_targetToleranceSetting);
+}
+
+void APP_UserApplBase_C::StoreProfileMinimumWeight(const CFG_Tolerance_Profile_ST& profile) {
   double minimum = 0;
   if (m_minWeightOn) {
     uint32_t unit = 0;
@@ -319,7 +331,10 @@ void APP_UserApplBase_C::ActiveStoredWeighingOption(CFG_Tolerance_Profile_ST pro
     }
   }
   m_minWeightGrams = minimum;
-  (void)parameters->StoreBrevoltParameter(minimum, m_minWeightOn ? 1 : 0);
+  const uint16_t flag = m_minWeightOn ? 1 : 0;
+  if (SYS_CallRecorder::IsSet())
+    SYS_CallRecorder::Record("StoreBrevoltParameter " + std::to_string(minimum) + " " + std::to_string(flag));
+  (void)PlatformCore::WP_DataParameterMngr_C::Instance()->StoreBrevoltParameter(minimum, flag);
 }
 
 CFG_Tolerance_Profile_ST APP_UserApplBase_C::GetWeighingProfileSettingData() {
