@@ -142,7 +142,7 @@ TEST_F(CsvFiles, ThreeSampleResultIntoAnExportFile) {
   const std::vector<ADP_ApplicationSamples_ST> samples = ThreeSamples();
   PUB_ApplicationResultData_ST result{};
   result.samples = samples.data();
-  result.sampleCount = 3;
+  result.resultNumber = 3;
   result.series = Series();
   ASSERT_NE(CsvApp::PublishBasicWeighResult(result, path), 0);
   EXPECT_EQ(ReadFile(path), Golden("basic_result_three.csv"));
@@ -162,7 +162,7 @@ TEST_F(CsvFiles, TheStoredSeriesGivesTheSameFile) {
   // A list published before the stored series changed still gives every sample.
   StoreSeries({}, 0);
   result.samples = samples.data();
-  result.sampleCount = 3;
+  result.resultNumber = 3;
   const std::string listed = Path("listed.csv");
   std::ofstream(listed, std::ios::binary) << "\xFF\xFE";
   ASSERT_NE(CsvApp::PublishBasicWeighResult(result, listed), 0);
@@ -227,7 +227,7 @@ TEST_F(CsvFiles, AtMost999Rows) {
   for (ADP_ApplicationSamples_ST& s : samples) std::memset(static_cast<void*>(&s), 0, sizeof s);
   PUB_ApplicationResultData_ST result{};
   result.samples = samples.data();
-  result.sampleCount = 1000;
+  result.resultNumber = 1000;
   const std::string path = Path("many.csv");
   ASSERT_NE(CsvApp::PublishBasicWeighResult(result, path), 0);
   const std::string bytes = ReadFile(path);

@@ -176,7 +176,7 @@ TEST_F(CsvFormatter, FilesThatCannotBeWritten) {
   // The device reads as zeros, a title row to the rule: a row to write makes it fail.
   ADP_ApplicationSamples_ST one{};
   result.samples = &one;
-  result.sampleCount = 1;
+  result.resultNumber = 1;
   log = Captured([&] { EXPECT_EQ(CsvApp::PublishBasicWeighResult(result, "/dev/full"), 0); });
   EXPECT_NE(log.find("csv_file write failed, file_name: /dev/full"), std::string::npos) << log;
 }

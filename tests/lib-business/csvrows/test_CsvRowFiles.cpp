@@ -162,7 +162,7 @@ class CsvRowFiles : public CsvRowsFixture {
                                              const PUB_SeriesIdentifications_ST& series = {}) {
     PUB_ApplicationResultData_ST result{};
     result.samples = samples.empty() ? nullptr : samples.data();
-    result.sampleCount = static_cast<uint16_t>(samples.size());
+    result.resultNumber = static_cast<uint16_t>(samples.size());
     result.series = series;
     return result;
   }

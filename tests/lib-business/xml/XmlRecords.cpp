@@ -60,7 +60,7 @@ int PublishSeries(App app, const std::vector<ADP_ApplicationSamples_ST>* listed,
   PUB_ApplicationResultData_ST& r = record->applicationResult;
   if (listed != nullptr) {
     r.samples = listed->data();
-    r.sampleCount = static_cast<uint16_t>(listed->size());
+    r.resultNumber = static_cast<uint16_t>(listed->size());
   }
   FillSeries(r.series, ids);
   switch (app) {
