@@ -6,14 +6,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "BenchSandbox.h"
+#include "balance/applications/backweighing/APP_BackWeighingAppl.h"
+#include "balance/applications/backweighing/APP_BackWeighingResults.h"
+#include "balance/applications/checkweighing/APP_CheckWeighingAppl.h"
+#include "balance/applications/density/APP_DensityAppl.h"
 #include "balance/applications/piececounting/APP_PieceCountingAppl.h"
+#include "balance/applications/totaling/APP_TotalingAppl.h"
 #include "balance/applications/weighing/APP_WeighingAppl.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_WeightMngr.h"
@@ -24,7 +31,13 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 using BalanceBusiness::ADP_ApplicationSamples_ST;
+using BalanceBusiness::ADP_BackWeighingSamples_ST;
+using BalanceBusiness::ADP_DensitySamples_ST;
+using BalanceBusiness::APP_BackWeighingAppl_C;
+using BalanceBusiness::APP_CheckWeighingAppl_C;
+using BalanceBusiness::APP_DensityAppl_C;
 using BalanceBusiness::APP_PieceCountingAppl_C;
+using BalanceBusiness::APP_TotalingAppl_C;
 using BalanceBusiness::APP_WeighingAppl_C;
 using BalanceBusiness::BALTypes;
 using BalanceBusiness::SYS_MemStorageMngr_C;
@@ -51,13 +64,42 @@ Utilities::WP_WEIGHT_tWeight Weight(double net) {
   return w;
 }
 
-// Where an application keeps its settings and its series.
+// Where an application keeps its settings and its series, and whether one operator
+// event (32, immediate capture) takes a sample: density and back weighing need several
+// weighings for one.
 struct Items {
   const char* name;
   uint16_t settings;
   uint16_t record;
   uint16_t elements;
+  bool oneEventSample{true};
 };
+
+// The series record: valid, then the count (bytes 2 and 3) in every application's
+// layout; back weighing also names the state to resume in.
+template <typename Sample>
+void WriteSeriesRecord(uint16_t id, bool valid, uint16_t count) {
+  auto record = std::make_unique<BALTypes>();
+  (void)SYS_MemStorageMngr_C::Instance()->ReadNVUserData(id, record.get());
+  record->bytes[0] = valid ? 1 : 0;
+  std::memcpy(record->bytes + 2, &count, sizeof count);
+  if constexpr (std::is_same_v<Sample, ADP_BackWeighingSamples_ST>) {
+    const uint32_t seriesReady = BalanceBusiness::APP_BACKWEIGHING_SERIES_READY;
+    std::memcpy(record->bytes + offsetof(BalanceBusiness::APP_BackWeighingProcessRecord_ST, state), &seriesReady,
+                sizeof seriesReady);
+  }
+  (void)SYS_MemStorageMngr_C::Instance()->WriteNVUserData(id, record.get(), false);
+}
+
+// A stored sample of the series, its weight the only value.
+template <typename Sample>
+void FillSample(Sample& sample, size_t i) {
+  std::memset(static_cast<void*>(&sample), 0, sizeof sample);
+  if constexpr (std::is_same_v<Sample, ADP_ApplicationSamples_ST>) {
+    sample.weight = Weight(10 + 0.001 * static_cast<double>(i));
+    sample.pieceCount = 100 + static_cast<int32_t>(i % 7);
+  }
+}
 
 // Immediate capture, series and statistics on.
 void SeriesSettings(uint16_t id) {
@@ -72,7 +114,7 @@ void SeriesSettings(uint16_t id) {
   (void)SYS_MemStorageMngr_C::Instance()->WriteNVUserData(id, settings.get(), false);
 }
 
-template <typename Application>
+template <typename Application, typename Sample = ADP_ApplicationSamples_ST>
 void Measure(const Items& items) {
   auto* storage = SYS_MemStorageMngr_C::Instance();
   auto* weights = BalanceBusiness::SYS_WeightMngr_C::Instance();
@@ -80,10 +122,10 @@ void Measure(const Items& items) {
   (void)BalanceBusiness::UTL_DataOwner_C::Instance()->Init();
 
   // The two writes of one backed-up sample, as the application makes them.
-  auto sample = std::make_unique<ADP_ApplicationSamples_ST>();
-  std::memset(static_cast<void*>(sample.get()), 0, sizeof *sample);
-  sample->weight = Weight(10);
+  auto sample = std::make_unique<Sample>();
+  FillSample(*sample, 0);
   auto series = std::make_unique<BALTypes>();
+  (void)storage->ReadNVUserData(items.record, series.get());
   series->bytes[0] = 1;
   std::vector<double> writes;
   writes.reserve(kWrites);
@@ -95,14 +137,13 @@ void Measure(const Items& items) {
     (void)storage->WriteNVUserData(items.record, series.get(), false);
     writes.push_back(Ms(Clock::now() - start));
   }
-  series->bytes[0] = 0;
-  (void)storage->WriteNVUserData(items.record, series.get(), false);
+  WriteSeriesRecord<Sample>(items.record, false, 0);
 
   // Whole sample steps of a running series.
   std::vector<double> steps;
   steps.reserve(kSteps);
   unsigned taken = 0;
-  {
+  if (items.oneEventSample) {
     auto application = std::make_shared<Application>();
     application->Init(BalanceBusiness::APP_START_NORMAL);
     application->ExecuteProcessingEvent(static_cast<BalanceBusiness::APP_OperationEvent_E>(13));
@@ -119,31 +160,29 @@ void Measure(const Items& items) {
   }
 
   // A full backed-up series, restored by a new application's Init.
-  std::vector<ADP_ApplicationSamples_ST> full(Application::kMaxSamples);
-  for (size_t i = 0; i < full.size(); ++i) {
-    full[i].weight = Weight(10 + 0.001 * static_cast<double>(i));
-    full[i].pieceCount = 100 + static_cast<int32_t>(i % 7);
-  }
-  (void)storage->WriteNVUserData(items.elements, full.data(), 0, Application::kMaxSamples, sizeof full[0], false);
-  series->bytes[0] = 1;
-  const uint16_t count = Application::kMaxSamples;
-  std::memcpy(series->bytes + 2, &count, sizeof count);
-  (void)storage->WriteNVUserData(items.record, series.get(), false);
+  constexpr uint16_t kFull = 999;
+  std::vector<Sample> full(kFull);
+  for (size_t i = 0; i < full.size(); ++i) FillSample(full[i], i);
+  (void)storage->WriteNVUserData(items.elements, full.data(), 0, kFull, sizeof full[0], false);
+  WriteSeriesRecord<Sample>(items.record, true, kFull);
   auto restored = std::make_shared<Application>();
   const auto start = Clock::now();
   restored->Init(BalanceBusiness::APP_START_NORMAL);
   const double restore = Ms(Clock::now() - start);
 
   std::printf("%s series backup (sandbox SQLite)\n", items.name);
-  std::printf("  series samples taken              %u of %d\n", taken, kSteps);
+  if (items.oneEventSample) std::printf("  series samples taken              %u of %d\n", taken, kSteps);
   std::printf("  store one sample (%u + %u)  median %.3f ms   max %.3f ms   (%d samples)\n", items.elements,
               items.record, Median(writes), *std::max_element(writes.begin(), writes.end()), kWrites);
-  std::printf("  take one series sample (event 32) median %.3f ms   max %.3f ms   (%d samples)\n", Median(steps),
-              *std::max_element(steps.begin(), steps.end()), kSteps);
+  if (steps.empty()) {
+    std::printf("  take one series sample              not measured: a sample takes several weighings\n");
+  } else {
+    std::printf("  take one series sample (event 32) median %.3f ms   max %.3f ms   (%d samples)\n", Median(steps),
+                *std::max_element(steps.begin(), steps.end()), kSteps);
+  }
   std::printf("  restore 999 samples at Init       %.1f ms   (%u samples back, state %u)\n", restore,
               restored->getApplicationResultCounter(), static_cast<unsigned>(restored->GetState()));
-  series->bytes[0] = 0;
-  (void)storage->WriteNVUserData(items.record, series.get(), false);
+  WriteSeriesRecord<Sample>(items.record, false, 0);
   restored->Release();
 }
 }  // namespace
@@ -162,6 +201,10 @@ int main() {
   weights->Init();
   Measure<APP_WeighingAppl_C>({"basic weighing", 61102, 51400, 51500});
   Measure<APP_PieceCountingAppl_C>({"piece counting", 61104, 51402, 51502});
+  Measure<APP_CheckWeighingAppl_C>({"check weighing", 61100, 51401, 51501});
+  Measure<APP_TotalingAppl_C>({"totaling", 61103, 51407, 51507});
+  Measure<APP_DensityAppl_C, ADP_DensitySamples_ST>({"density", 61109, 51403, 51503, false});
+  Measure<APP_BackWeighingAppl_C, ADP_BackWeighingSamples_ST>({"back weighing", 61111, 51406, 51506, false});
   weights->Release();
   PlatformCore::DEV_NVMemoryStorage_I::Uninit();
   std::error_code ignored;

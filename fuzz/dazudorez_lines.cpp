@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "BoundedChannel.h"
 #include "QuietLog.h"
 #include "balance/system/command/SYS_SARTCommandMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -21,17 +22,7 @@
 
 namespace {
 
-class CountingChannel : public SecurityCore::CMD_ChannelManager_I {
- public:
-  void SendRemoteCommand(int, const std::string&, const std::string& line) override { check(line); }
-  void SendCommandData(int, const std::string& text) override { check(text); }
-  void SendCommandDataAndEOL(int, const std::string& text) override { check(text); }
-
- private:
-  static void check(const std::string& text) {
-    if (text.size() > 255) __builtin_trap();
-  }
-};
+using CountingChannel = FuzzSupport::BoundedChannel<255>;
 
 CountingChannel g_channel;
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "BoundedChannel.h"
 #include "QuietLog.h"
 #include "balance/system/command/SYS_KVELCommandMngr.h"
 #include "command/CMD_AccessRight.h"
@@ -22,17 +23,7 @@ namespace {
 
 using namespace SecurityCore;
 
-class CountingChannel : public CMD_ChannelManager_I {
- public:
-  void SendRemoteCommand(int, const std::string&, const std::string& line) override { check(line); }
-  void SendCommandData(int, const std::string& text) override { check(text); }
-  void SendCommandDataAndEOL(int, const std::string& text) override { check(text); }
-
- private:
-  static void check(const std::string& text) {
-    if (text.size() > 255 + 4096) __builtin_trap();
-  }
-};
+using CountingChannel = FuzzSupport::BoundedChannel<255 + 4096>;
 
 class Environment : public BalanceBusiness::SYS_KVELCommandEnvironment_I {
  public:

@@ -1,18 +1,25 @@
 #pragma once
 // What the user-interface tests share: the application object of the program, made
-// once per test program before any test runs (offscreen), and a recorder of the calls
-// the stand-ins report.
+// once per test program before any test runs (offscreen), a recorder of the calls
+// the stand-ins report, and the screen manager started as the program starts it.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QQmlApplicationEngine>
+#include <QUrl>
+#include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "main/GUI_Startup.h"
+#include "managers/GUI_ScreenManager.h"
 
 namespace GuiTest {
 
@@ -24,8 +31,13 @@ class Calls : public BalanceBusiness::SYS_CallRecorder_I {
   Calls& operator=(const Calls&) = delete;
 
   void Record(const std::string& call) override {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_calls.push_back(call);
+    std::function<void(const std::string&)> hook;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_calls.push_back(call);
+      hook = m_hook;
+    }
+    if (hook) hook(call);
   }
   std::vector<std::string> All() {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -39,14 +51,33 @@ class Calls : public BalanceBusiness::SYS_CallRecorder_I {
     }
     return found;
   }
+  // The calls that start with one of the prefixes, in order.
+  std::vector<std::string> StartingWithAny(std::initializer_list<const char*> prefixes) {
+    std::vector<std::string> found;
+    for (const auto& call : All()) {
+      for (const char* prefix : prefixes) {
+        if (call.rfind(prefix, 0) == 0) {
+          found.push_back(call);
+          break;
+        }
+      }
+    }
+    return found;
+  }
   void Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_calls.clear();
+  }
+  // Runs after each call is noted, on the calling thread; empty for none.
+  void SetHook(std::function<void(const std::string&)> hook) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_hook = std::move(hook);
   }
 
  private:
   std::mutex m_mutex;
   std::vector<std::string> m_calls;
+  std::function<void(const std::string&)> m_hook;
 };
 
 // Delivers everything posted so far, deferred deletions included.
@@ -57,6 +88,19 @@ inline void Flush() {
     // Outside an event loop deferred deletions wait for an explicit request.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// The QML root loaded into the engine, the keyboards preloaded and the start-up page
+// showing, as at program start.
+inline testing::AssertionResult StartScreenManager(QQmlApplicationEngine& engine) {
+  HMI::GUI_RegisterTypes();
+  HMI::GUI_PrepareEngine(engine, {}, QUrl(QStringLiteral("qrc:/resource/definitions/globalDefinition.qml")));
+  auto* manager = HMI::GUI_ScreenManager_C::Instance();
+  manager->Initialize(&engine);
+  if (engine.rootObjects().size() != 1) return testing::AssertionFailure() << "the QML root did not load";
+  if (!manager->wait(60000)) return testing::AssertionFailure() << "the keyboards were not preloaded";
+  Flush();
+  return testing::AssertionSuccess();
 }
 
 }  // namespace GuiTest

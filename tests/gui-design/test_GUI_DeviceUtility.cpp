@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <regex>
 
 #include "StateFixture.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -69,9 +70,15 @@ TEST_F(DeviceUtility, OneClickOnAQmlKeyIsOneKeyClick) {
   ASSERT_NE(power, nullptr);
   const QPointF centre = power->mapToScene(QPointF(power->width() / 2, power->height() / 2));
   m_log.Clear();
-  QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
+  const std::string log =
+      BusinessTest::Captured([&] { QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint()); });
   EXPECT_EQ(m_log.Calls("BeepOnKey"), Strings{"BeepOnKey"});
-  EXPECT_EQ(m_log.Calls("GUI_ScreenManager_C::onGlobalKeyPress"), Strings{"GUI_ScreenManager_C::onGlobalKeyPress 9"});
+  // The keys the screen manager received, as it logs them.
+  std::vector<std::string> keys;
+  const std::regex line("func: onGlobalKeyPress, key: (-?[0-9]+)");
+  for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
+    keys.push_back((*it)[1]);
+  EXPECT_EQ(keys, Strings{"9"}) << log;
 }
 
 TEST(MonkeyTest, RecordsNothing) {

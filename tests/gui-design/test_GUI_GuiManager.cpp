@@ -82,19 +82,14 @@ TEST_F(GuiManager, HandsEventsByTheStateAtDelivery) {
        false,
        false,
        1101,
-       {"SCR_BasePresenter_C::processCustomEvent 24 1101"}},
+       {"SCR_StubPresenter_C::handleCustomEvent 24 1101"}},
       {"no screen: dropped", 0, false, false, 1101, {}},
       {"below 1000: not a code", 24, false, false, 999, {}},
       {"1128 without a screen", 0, false, false, 1128, {kEula}},
       {"1128 under a system error", 24, true, false, 1128, {kEula}},
       {"1128 is not handed to the overlay", 24, false, true, 1128, {kEula}},
       {"system error drops codes", 24, true, false, 1101, {}},
-      {"the support file keeps its codes",
-       364,
-       true,
-       false,
-       1101,
-       {"SCR_BasePresenter_C::processCustomEvent 364 1101"}},
+      {"the support file keeps its codes", 364, true, false, 1101, {"SCR_StubPresenter_C::handleCustomEvent 364 1101"}},
       {"the overlay takes the codes",
        24,
        false,
@@ -131,7 +126,7 @@ TEST_F(GuiManager, AnEventIsHandledByTheScreenShowingWhenItArrives) {
   Show(25);  // before delivery
   calls.Clear();
   GuiTest::Flush();
-  EXPECT_EQ(Handled(), Strings{"SCR_BasePresenter_C::processCustomEvent 25 1101"});
+  EXPECT_EQ(Handled(), Strings{"SCR_StubPresenter_C::handleCustomEvent 25 1101"});
 }
 
 TEST_F(GuiManager, TypesTheDazudorezTextOnTextEntryPages) {
@@ -170,9 +165,11 @@ TEST_F(GuiManager, KeySignalsOfTheApplicationReachTheBusinessLayer) {
   emit application->qtApplicationKeyPressed();
   EXPECT_EQ(calls.All(), (Strings{"SetInteractionDone", "restartPive3IdleTimer", "restartServiceIdleTimer"}));
   calls.Clear();
+  testing::internal::CaptureStdout();
   application->emit_TerminalBarKeyPressed(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Tare);
-  EXPECT_EQ(calls.All(),
-            (Strings{"GUI_ScreenManager_C::onGlobalKeyPress 11", "restartPive3IdleTimer", "restartServiceIdleTimer"}));
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("func: onGlobalKeyPress, key: 11"), std::string::npos) << log;
+  EXPECT_EQ(calls.All(), (Strings{"restartPive3IdleTimer", "restartServiceIdleTimer"}));
 }
 
 TEST_F(GuiManager, InitializeStartsUserManagementActivityAreaAndTranslator) {

@@ -60,8 +60,8 @@ class Models : public testing::Test {
     GuiTest::Flush();
     Strings seen;
     for (const auto& call : calls.All()) {
-      if (call.rfind("SCR_BasePresenter_C::processCustomEvent 24 ", 0) == 0) {
-        seen.push_back(call.substr(std::string("SCR_BasePresenter_C::processCustomEvent 24 ").size()));
+      if (call.rfind("SCR_StubPresenter_C::handleCustomEvent 24 ", 0) == 0) {
+        seen.push_back(call.substr(std::string("SCR_StubPresenter_C::handleCustomEvent 24 ").size()));
       }
     }
     if (notify->getNotificationIconList().contains(80)) seen.push_back("EULA");

@@ -73,12 +73,7 @@ class QtWarnings {
 class Screens : public testing::Test {
  protected:
   void SetUp() override {
-    HMI::GUI_RegisterTypes();
-    HMI::GUI_PrepareEngine(engine, {}, QUrl(QStringLiteral("qrc:/resource/definitions/globalDefinition.qml")));
-    manager->Initialize(&engine);
-    ASSERT_EQ(engine.rootObjects().size(), 1);
-    ASSERT_TRUE(manager->wait(60000));
-    GuiTest::Flush();
+    ASSERT_TRUE(GuiTest::StartScreenManager(engine));
     ASSERT_EQ(manager->getCurrentScreenID(), 20);
   }
 

@@ -60,13 +60,19 @@ class RecordingObserver final : public BalanceInterface::UI_BalanceEventObserver
   }
 };
 
-// The application states: the automatic-tare state and the adjustment states so far.
+// The application states: the automatic-tare state, the adjustment and routine-test states.
 class AppStateRecorder final : public BalanceInterface::UI_AppStateObserver_I {
  public:
   AppStateRecorder() { BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->SetAppStateObserver(this); }
-  void On_SensitivityTestStateChanged(const BalanceBusiness::APP_RoutineTestStateData_ST&) override {}
-  void On_RepeatabilityTestStateChanged(const BalanceBusiness::APP_RoutineTestStateData_ST&) override {}
-  void On_EccentricityTestStateChanged(const BalanceBusiness::APP_RoutineTestStateData_ST&) override {}
+  void On_SensitivityTestStateChanged(const BalanceBusiness::APP_RoutineTestStateData_ST& data) override {
+    SYS_CallRecorder::Record("On_SensitivityTestStateChanged", data.state, data.point);
+  }
+  void On_RepeatabilityTestStateChanged(const BalanceBusiness::APP_RoutineTestStateData_ST& data) override {
+    SYS_CallRecorder::Record("On_RepeatabilityTestStateChanged", data.state, data.point);
+  }
+  void On_EccentricityTestStateChanged(const BalanceBusiness::APP_RoutineTestStateData_ST& data) override {
+    SYS_CallRecorder::Record("On_EccentricityTestStateChanged", data.state, data.point);
+  }
   void On_InternalAdjustmentStateChanged(const BalanceBusiness::APP_AdjustmentStateData_ST& data) override {
     SYS_CallRecorder::Record("On_InternalAdjustmentStateChanged", data.state, data.testType);
   }

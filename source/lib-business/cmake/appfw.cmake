@@ -4,4 +4,6 @@ target_sources(business PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../src/balance/applications/applicationbase/APP_ApplicationProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/balance/applications/applicationbase/APP_UserApplBase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/balance/applications/applicationbase/APP_UserApplContextual.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/balance/applications/applicationbase/APP_TimerPool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/balance/applications/applicationbase/APP_WeightStatistics.cpp
 )

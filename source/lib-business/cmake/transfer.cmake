@@ -5,4 +5,5 @@ target_sources(business PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/transfer/PUB_DropToCursorFormatApplication.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/transfer/PUB_DropToCursorProxy.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/transfer/PUB_QZKVELProxy.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/transfer/PUB_TrovanelleProxy.cpp
 )

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "PublishCapture.h"
+#include "WeighingFixture.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -193,6 +194,22 @@ void AppBench::Feed(double net, bool stable, uint32_t status, double tare) {
   auto weight = WeightsTest::Weight(net, stable, status, tare);
   Utilities::WP_WEIGHT_Seal(weight);
   Deliver(weight);
+}
+
+void AppBench::FeedInRange(double net, bool stable) {
+  auto weight = WeightsTest::Weight(net, stable);
+  weight.netRange = APP_UserApplBase_C::getWeightRange(net, 0);
+  Utilities::WP_WEIGHT_Seal(weight);
+  Deliver(weight);
+}
+
+void AppBench::LoadTwoRangeBalance() {
+  TestSupport::Balance balance;
+  balance.definitionDP = 2;
+  balance.definitionStep = 10;
+  balance.range1Step = 1;
+  balance.limit1 = 50;
+  TestSupport::LoadBalance(balance);
 }
 
 void AppBench::SetLevelingRestriction(bool on, bool warnOnly) {

@@ -130,9 +130,9 @@ class ContextualApplication : public BalanceBusiness::APP_UserApplBase_C {
     BuildTargetToleranceInfo(m_targetToleranceSetting);
     BuildTargetToleranceBasePoints();
   }
-  BalanceBusiness::APP_WeighingInfo_ST Track(double net) {
+  BalanceBusiness::APP_WeighingInfo_ST Track(double net, uint32_t status = 5) {
     Entry entry(*this);
-    const auto weight = WeightsTest::Weight(net, true);
+    const auto weight = WeightsTest::Weight(net, true, status);
     UpdateTargetToleranceTrack(weight);
     return m_weighingInfo;
   }
@@ -149,6 +149,10 @@ class AppBench : public WeightsTest::WeightsFixture {
   static void InstallTestApplications();
   // A sealed weight through the platform weight manager, on the caller's thread.
   static void Feed(double net, bool stable = true, uint32_t status = 5, double tare = 0);
+  // The same in the weighing range its value lies in (on a balance with more than one).
+  static void FeedInRange(double net, bool stable = true);
+  // Two ranges: 0.01 g within +/-50 g (range 1), 0.1 g beyond (range 0), up to 220 g.
+  static void LoadTwoRangeBalance();
   // User data 60123: levelling restriction on, warn only.
   static void SetLevelingRestriction(bool on, bool warnOnly);
   static void SetUserByte(uint16_t id, uint8_t value);

@@ -171,7 +171,8 @@ bool ModuleGot(SimProcess& sim, int proc, long since) {
                                  20000));
 }
 
-TEST_F(AppSim, AutomaticZeroZeroesOnceWhenTheLoadComesBackBelowTheThreshold) {
+// The contextual application with automatic zero at 5 g, activated by message 3.
+void StartWithAutomaticZero(NoticeLog& notices) {
   ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(
       APP_TYPE_WEIGHING, [] { return std::make_shared<ContextualApplication>(APP_TYPE_WEIGHING); }));
   BasicSettings([](uint8_t* s) {
@@ -183,6 +184,11 @@ TEST_F(AppSim, AutomaticZeroZeroesOnceWhenTheLoadComesBackBelowTheThreshold) {
   });
   ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_WEIGHING << 16) | APP_START_NORMAL));
   ASSERT_TRUE(notices.WaitFor("On_ApplicationSwitched 0"));
+}
+
+TEST_F(AppSim, AutomaticZeroZeroesOnceWhenTheLoadComesBackBelowTheThreshold) {
+  StartWithAutomaticZero(notices);
+  if (HasFatalFailure()) return;
   SimCall("set_load", "\"grams\": 20, \"settle_ms\": 0");
   APP_WeighingInfo_ST record{};
   ASSERT_TRUE(WaitRecord([](const APP_WeighingInfo_ST& r) { return std::abs(r.platformValue1 - 20) < 0.02; }, record));
@@ -197,8 +203,51 @@ TEST_F(AppSim, AutomaticZeroZeroesOnceWhenTheLoadComesBackBelowTheThreshold) {
   ASSERT_TRUE(notices.WaitFor("DoZeroImmediate"));
   EXPECT_TRUE(ModuleGot(sim, 6, mark)) << "the immediate zero never reached the module";
   // Staying at the load below the threshold does not zero again.
-  std::this_thread::sleep_for(1500ms);
-  EXPECT_EQ(notices.Count("DoZeroImmediate"), 1u);
+  (void)notices.Take();
+  EXPECT_TRUE(BusinessTest::Eventually([&] { return notices.Records().size() >= 5; })) << "the weights stopped";
+  EXPECT_EQ(notices.Count("DoZeroImmediate"), 0u);
+}
+
+TEST_F(AppSim, NoAutomaticZeroWhileTheModuleZeroesOrWhileABlockingRestrictionFindsTheBalanceNotLevel) {
+  StartWithAutomaticZero(notices);
+  if (HasFatalFailure()) return;
+  auto app = APP_ApplicationManager_C::Instance()->CurrentApplication();
+  ASSERT_TRUE(app);
+  // Loads the pan; true once the module reads the load (less what it zeroed) and five
+  // more weights reached the application. The notices start afresh with the load.
+  auto weighed = [&](double grams, double reading) {
+    (void)notices.Take();
+    if (!SimProcess::Ok(sim.Call("set_load", "\"grams\": " + std::to_string(grams) + ", \"settle_ms\": 0")))
+      return false;
+    size_t before = 0;
+    return BusinessTest::Eventually([&] {
+             if (std::abs(SYS_WeightMngr_C::Instance()->GetLastStableWeight().rawValue - reading) > 0.02) return false;
+             before = notices.Records().size();
+             return true;
+           }) &&
+           BusinessTest::Eventually([&] { return notices.Records().size() >= before + 5; });
+  };
+  ASSERT_TRUE(weighed(20, 20));
+  ASSERT_TRUE(BusinessTest::Eventually([&] { return app->IsAutoZeroArmed(); }));
+  // The module zeroes on its own: no immediate zero meanwhile, still armed for after it.
+  SimCall("send_state", "\"word\": 515");  // 0x0203
+  ASSERT_TRUE(BusinessTest::Eventually([&] { return app->isInBalanceProcedure(); }));
+  ASSERT_TRUE(weighed(4, 4));
+  EXPECT_EQ(notices.Count("DoZeroImmediate"), 0u) << "zeroed during the module's procedure";
+  EXPECT_TRUE(app->IsAutoZeroArmed());
+  SimCall("send_state", "\"word\": 1025");  // 0x0401
+  SimCall("send_state", "\"word\": 513");   // 0x0201
+  ASSERT_TRUE(notices.WaitFor("DoZeroImmediate")) << "the procedure's end did not let automatic zero work";
+  // A blocking levelling restriction on a balance that is not level stops it altogether.
+  ASSERT_NE(SYS_ELevelingMngr_C::Instance()->GetLevelingStatus(), 1u) << "the simulated balance has no levelling";
+  BALTypes restriction{};
+  restriction.bytes[0] = 1;  // on, blocking
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(60123, &restriction), 1);
+  ASSERT_TRUE(BusinessTest::Eventually([&] { return app->IsLevelingBlocked(); }));
+  ASSERT_TRUE(weighed(20, 16));  // zeroed at 4 g
+  EXPECT_FALSE(app->IsAutoZeroArmed());
+  ASSERT_TRUE(weighed(4, 0));
+  EXPECT_EQ(notices.Count("DoZeroImmediate"), 0u);
 }
 
 TEST_F(AppSim, ResumingAnApplicationAppliesItsProfileAndActivatesItsUnits) {

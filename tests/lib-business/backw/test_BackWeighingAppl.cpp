@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "BasicWeighBench.h"
+#include "BindingsSupport.h"
+#include "BusinessFixture.h"
 #include "PublishCapture.h"
 #include "WeighingFixture.h"
 #include "WeightsFixture.h"
@@ -21,7 +23,9 @@
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
+#include "qz-rpc/srv/RPC_Setup.h"
 #include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
 
 namespace BackWeighingTest {
 namespace {
@@ -96,6 +100,15 @@ class BackWeighing : public AppTest::AppBench {
     weight.tareMode = 2;
     Utilities::WP_WEIGHT_Seal(weight);
     Deliver(weight);
+  }
+  // Immediate capture, no series: started, a sample of 10 g on the pan to be accepted.
+  void SampleOnThePan() {
+    Configure(1, false);
+    Feed(0);
+    Start();
+    Event(13);
+    Feed(10);
+    ASSERT_EQ(Now(), APP_BACKWEIGHING_SAMPLE_ON);
   }
   // Immediate capture: the sample placed and taken, off the pan, treated, taken, accepted.
   void Measure(double initial, double final) {
@@ -187,26 +200,55 @@ TEST_F(BackWeighing, AutomaticWithoutZeroTakesAStableZeroOnlyFromTheOperator) {
   EXPECT_STREQ(sample.percent.text, "-100.00 %");
 }
 
+// On an approved balance a weight whose gross is at or below -20 base resolutions is not
+// taken: event 124, and the step's place state (automatic) or its accept state again;
+// at -19 it is weighed, and as a weight below zero it is sent back without the event.
 TEST_F(BackWeighing, AnApprovedBalanceRefusesMinusTwentyResolutions) {
+  const double resolution = PlatformCore::WP_WeighingUnit_I::GetBaseResolution();
+  ASSERT_GT(resolution, 0);
   struct Case {
+    bool final;
     uint32_t mode;
+    double steps;
+    bool refused;
     State back;
-  } cases[] = {{1, APP_BACKWEIGHING_SAMPLE_ON}, {3, APP_BACKWEIGHING_PLACE_SAMPLE}};
+  } cases[] = {
+      {false, 1, -20, true, APP_BACKWEIGHING_SAMPLE_ON},     {false, 3, -20, true, APP_BACKWEIGHING_PLACE_SAMPLE},
+      {false, 1, -19, false, APP_BACKWEIGHING_PLACE_SAMPLE}, {true, 1, -20, true, APP_BACKWEIGHING_TREATED_ON},
+      {true, 3, -20, true, APP_BACKWEIGHING_PLACE_TREATED},  {true, 1, -19, false, APP_BACKWEIGHING_PLACE_TREATED},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.mode);
+    SCOPED_TRACE(std::string(c.final ? "final" : "initial") + " mode " + std::to_string(c.mode) + " " +
+                 std::to_string(c.steps));
     Approved(true);
     Configure(c.mode, false);
     Feed(0);
     Start();
     Event(13);
     ASSERT_EQ(Now(), APP_BACKWEIGHING_PLACE_SAMPLE);
+    if (c.final) {
+      if (c.mode == 1) {
+        Feed(10);
+        Event(14);
+      } else {
+        Feed(10, false);  // the load starts the capture
+        StableSample(10);
+      }
+      ASSERT_EQ(Now(), APP_BACKWEIGHING_INITIAL_TAKEN);
+      Feed(0);
+    } else if (c.mode == 1) {
+      Feed(10);
+      ASSERT_EQ(Now(), APP_BACKWEIGHING_SAMPLE_ON);
+    }
     m_notices.Clear();
-    Feed(-1, true);
+    const double weight = c.steps * resolution;
+    Feed(weight, true);  // the last weight; the weight steps take no refused one
     Event(14);
-    if (c.mode != 1) StableSample(-1);
-    EXPECT_TRUE(Raised(124));
+    if (c.mode != 1) StableSample(weight);
+    EXPECT_EQ(Raised(124), c.refused);
     EXPECT_EQ(Now(), c.back);
-    EXPECT_EQ(app->GetCurrentResult().initialWeight.done, 0);
+    const auto sample = app->GetCurrentResult();
+    EXPECT_EQ(c.final ? sample.finalWeight.done : sample.initialWeight.done, 0);
     Approved(false);
     manager()->Reset();
     app.reset();
@@ -214,12 +256,7 @@ TEST_F(BackWeighing, AnApprovedBalanceRefusesMinusTwentyResolutions) {
 }
 
 TEST_F(BackWeighing, AWeightFailingItsCheckIsNeverCaptured) {
-  Configure(1, false);
-  Feed(0);
-  Start();
-  Event(13);
-  Feed(10);
-  ASSERT_EQ(Now(), APP_BACKWEIGHING_SAMPLE_ON);
+  SampleOnThePan();
   Deliver(WeightsTest::Weight(10.2, true));  // not sealed
   (void)m_publish->Take();
   Event(14);
@@ -265,6 +302,63 @@ TEST_F(BackWeighing, DeleteLastValueStepsBackFinalInitialThenTare) {
   EXPECT_EQ(app->GetStateData().tared, 0);
 }
 
+TEST_F(BackWeighing, ARefusedCaptureUnitLeavesTheStateAlone) {
+  Configure(1, false);
+  Feed(0);
+  Start();
+  m_notices.Clear();
+  app->EnterTargetCaptureMode(32, 0);
+  EXPECT_EQ(Now(), APP_BACKWEIGHING_IDLE);
+  EXPECT_TRUE(States().empty());
+  app->EnterTargetCaptureMode(0, 0);
+  EXPECT_EQ(Now(), APP_BACKWEIGHING_TARGET_CAPTURE);
+}
+
+// With the tare-container setting, a measurement starts by taring the container: an empty
+// pan waits for it (5), a placed one is tared (6) and the sample comes next (8). The
+// weighing parameters hold no container threshold: any gross above zero is a container.
+class BackWeighingContainer : public BackWeighing {
+ protected:
+  void SetUp() override {
+    BackWeighing::SetUp();
+    if (HasFatalFailure()) return;
+    // A module that takes every tare request; the test plays its state words.
+    ASSERT_TRUE(PlatformCore::RPCSetup::Instance()->Init(module.TakeTerminalPort()));
+    module.SetHandler(kStartTare, [](const bindings_test::data::DataI& request) {
+      return bindings_test::Reply(request, bindings_test::Args(static_cast<PlatformCore::OperateResult>(0)));
+    });
+  }
+  void TearDown() override {
+    BackWeighing::TearDown();
+    PlatformCore::RPCSetup::Instance()->Uninit();
+  }
+  static constexpr unsigned char kStartTare = 2;
+  bindings_test::FakeModule module;
+};
+
+TEST_F(BackWeighingContainer, AContainerIsTaredBeforeTheSample) {
+  Configure(1, false);
+  EditItem(61111, [](uint8_t* b) { b[152] = 1; });
+  Feed(0);
+  Start();
+  Event(13);
+  ASSERT_EQ(Now(), APP_BACKWEIGHING_PLACE_CONTAINER);
+  Feed(20);  // the container placed
+  ASSERT_EQ(Now(), APP_BACKWEIGHING_TARING);
+  Word(2, 2);
+  Feed(0, true, 5, 20);
+  Word(4, 1);
+  Word(2, 1);
+  ASSERT_TRUE(BusinessTest::Eventually([&] { return Now() == APP_BACKWEIGHING_PLACE_SAMPLE; })) << Now();
+  const auto sample = app->GetCurrentResult();
+  EXPECT_EQ(sample.tareValid, 1);
+  EXPECT_DOUBLE_EQ(sample.tareWeight.tareWeight, 20);
+  Feed(10, true, 5, 20);
+  Event(14);
+  EXPECT_EQ(Now(), APP_BACKWEIGHING_INITIAL_TAKEN);
+  EXPECT_DOUBLE_EQ(app->GetCurrentResult().initialWeight.value, 10);
+}
+
 class BackWeighingSeries : public BackWeighing {
  protected:
   void StartSeries() {
@@ -272,6 +366,19 @@ class BackWeighingSeries : public BackWeighing {
     Feed(0);
     Start();
     Event(13);
+  }
+  // The process record of a series of count samples between two samples (state 22), as
+  // a power cut leaves it; the application comes back with it paused.
+  void StartStoredSeries(uint16_t count) {
+    auto record = std::make_unique<BALTypes>();
+    record->bytes[0] = 1;
+    PutAt(record->bytes, 2, count);
+    PutAt(record->bytes, 3652, uint32_t{22});
+    ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51406, record.get(), false), 1);
+    Configure(1, true, true);
+    Feed(0);
+    Start();
+    ASSERT_EQ(Now(), APP_BACKWEIGHING_SERIES_PAUSED);
   }
 };
 
@@ -372,16 +479,8 @@ TEST_F(BackWeighingSeries, TheNineHundredNinetyNinthFillsTheSeries) {
     }
     ASSERT_EQ(
         SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51506, samples.data(), 0, 998, sizeof samples[0], false), 1);
-    auto record = std::make_unique<BALTypes>();
-    record->bytes[0] = 1;
-    PutAt(record->bytes, 2, uint16_t{998});
-    PutAt(record->bytes, 3652, uint32_t{22});
-    ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51406, record.get(), false), 1);
   }
-  Configure(1, true, true);
-  Feed(0);
-  Start();
-  ASSERT_EQ(Now(), APP_BACKWEIGHING_SERIES_PAUSED);
+  StartStoredSeries(998);
   ASSERT_EQ(app->getApplicationResultCounter(), 998U);
   Event(36);
   ASSERT_EQ(Now(), APP_BACKWEIGHING_SERIES_READY);
@@ -409,6 +508,26 @@ TEST_F(BackWeighingSeries, TheNineHundredNinetyNinthFillsTheSeries) {
   Event(36);
   EXPECT_EQ(Now(), APP_BACKWEIGHING_SERIES_FULL);
   EXPECT_TRUE(Raised(123));
+}
+
+// An element of the stored series that cannot be read is left out; the others come back.
+TEST_F(BackWeighingSeries, AnUnreadableStoredSampleIsSkipped) {
+  auto sample = std::make_unique<ADP_BackWeighingSamples_ST>();
+  std::memset(static_cast<void*>(sample.get()), 0, sizeof *sample);
+  sample->differenceValid = 1;
+  for (const uint16_t index : {0, 2}) {  // element 1 never written
+    sample->difference = -0.5 - index;
+    ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51506, sample.get(), index, 1, sizeof *sample, false),
+              1);
+  }
+  StartStoredSeries(3);
+  const auto series = app->GetSeries();
+  ASSERT_EQ(series.size(), 2U);
+  EXPECT_DOUBLE_EQ(series[0].difference, -0.5);
+  EXPECT_DOUBLE_EQ(series[1].difference, -2.5);
+  BALApplicationResult result{};
+  ASSERT_TRUE(app->getApplicationResult(result));
+  EXPECT_EQ(result.statisticsCount, 2);
 }
 
 TEST_F(BackWeighingSeries, ChangingTheSeriesSettingActsOnlyWhenIdle) {
@@ -509,12 +628,10 @@ TEST_F(BackWeighingPause, ADamagedPausedSampleShowsNineNineNine) {
 }
 
 TEST_F(BackWeighingPause, ADueReminderCancelsARunningZeroAndPauses) {
-  Configure(1, false);
-  Feed(0);
-  Start();
-  Event(13);
-  Feed(10);
-  ASSERT_EQ(Now(), APP_BACKWEIGHING_SAMPLE_ON);
+  SampleOnThePan();
+  WeightsTest::ProcedureObserver running;
+  ASSERT_TRUE(procedures()->ExecuteWaitingForStability(&running));
+  Word(2, 6);
   app->On_BalanceProcedureStart(3);
   ASSERT_EQ(Now(), APP_BACKWEIGHING_PROCEDURE);
   // The reminder's own thread.
@@ -522,9 +639,28 @@ TEST_F(BackWeighingPause, ADueReminderCancelsARunningZeroAndPauses) {
   scheduler.join();
   EXPECT_EQ(Now(), APP_BACKWEIGHING_PAUSED);
   EXPECT_EQ(app->GetStateData().substate, APP_BACKWEIGHING_SAMPLE_ON);
+  EXPECT_TRUE(running.WaitFor("finish 6 " + std::to_string(SYS_PROCEDURE_STATE_CANCELLED)))
+      << "the running procedure is cancelled";
+  Word(2, 1);
   // Idle or paused, a reminder changes nothing.
   app->HandleScheduleDue();
   EXPECT_EQ(Now(), APP_BACKWEIGHING_PAUSED);
+}
+
+// Paused while a zero runs: the measurement comes back in the state before the zero.
+TEST_F(BackWeighingPause, APauseDuringAZeroResumesTheMeasuringState) {
+  SampleOnThePan();
+  app->On_BalanceProcedureStart(3);
+  ASSERT_EQ(Now(), APP_BACKWEIGHING_PROCEDURE);
+  Event(35);
+  ASSERT_EQ(Now(), APP_BACKWEIGHING_PAUSED);
+  EXPECT_EQ(app->GetStateData().substate, APP_BACKWEIGHING_SAMPLE_ON);
+  Restart();
+  ASSERT_EQ(Now(), APP_BACKWEIGHING_PAUSED);
+  Event(36);
+  EXPECT_EQ(Now(), APP_BACKWEIGHING_SAMPLE_ON);
+  Event(14);
+  EXPECT_EQ(Now(), APP_BACKWEIGHING_INITIAL_TAKEN);
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ class Startup final : public PlatformCore::PLX_BusinessLayerInit_I {
 class BackWeighingSim : public testing::Test {
  protected:
   void SetUp() override {
+    // 0.001 g x 220 g, noise off: what the module reports at start-up.
+    SimCall("set_params", "\"values\": [" + seriallink_test::DefinitionParam(3, 220) + "]");
+    SimCall("set_noise", "\"sd\": 0");
     auto* process = PlatformCore::PLX_Process_C::Instance();
     ASSERT_TRUE(process->Init(&startup));
     ASSERT_TRUE(startup.WaitStarted()) << "the business start-up never came";
@@ -184,8 +187,6 @@ struct Printer : SYS_DevicePort_I {
 TEST_F(BackWeighingSim, TheDifferenceOfAContainerSampleAcrossAPause) {
   Printer printer;
   SYS_BusinessPorts::SetDevice(&printer);
-  // The simulator's default profile: 0.01 g x 220 g; noise off.
-  SimCall("set_noise", "\"sd\": 0");
   Configure();
   Activate();
   Load(20);
@@ -202,7 +203,7 @@ TEST_F(BackWeighingSim, TheDifferenceOfAContainerSampleAcrossAPause) {
   ASSERT_TRUE(WaitState(APP_BACKWEIGHING_SAMPLE_ON)) << "state " << app->GetState();
   Event(14);
   ASSERT_EQ(app->GetState(), APP_BACKWEIGHING_INITIAL_TAKEN);
-  EXPECT_STREQ(app->GetStateData().initialStr, "10.00");
+  EXPECT_STREQ(app->GetStateData().initialStr, "10.000");
   // Paused, the tare taken off the module meanwhile, the application created anew.
   Event(35);
   ASSERT_EQ(app->GetState(), APP_BACKWEIGHING_PAUSED);
@@ -228,7 +229,7 @@ TEST_F(BackWeighingSim, TheDifferenceOfAContainerSampleAcrossAPause) {
   const auto& r = results[0].record->backWeighingResult;
   EXPECT_EQ(r.intermediate, 0);
   EXPECT_EQ(r.differencePresent, 1);
-  EXPECT_STREQ(r.difference, "-0.50 g");
+  EXPECT_STREQ(r.difference, "-0.500 g");
   EXPECT_STREQ(r.differencePercent, "-5.00 %");
   EXPECT_STREQ(r.absolutePercent, "95.00 %");
   EXPECT_STREQ(r.atroAM, "5.26 %");

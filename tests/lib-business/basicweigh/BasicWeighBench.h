@@ -29,6 +29,18 @@ inline void EditItem(uint16_t id, const std::function<void(uint8_t*)>& edit) {
   (void)BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush();
 }
 
+// Changes some bytes of one weighing profile (element of 60032) and waits for the
+// write-behind.
+inline void EditProfile(uint16_t index, const std::function<void(uint8_t*)>& edit) {
+  auto* store = BalanceBusiness::UTL_DataOwner_C::Instance();
+  BalanceBusiness::BALArrayTypes element{};
+  uint32_t length = 0;
+  ASSERT_EQ(store->GetUserDataByOffset(60032, &element, length, index, 1), 1);
+  edit(element.bytes);
+  ASSERT_EQ(store->UpdateArrayUserData(60032, index, &element), 1);
+  (void)BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush();
+}
+
 template <typename T>
 inline void PutAt(uint8_t* bytes, size_t offset, const T& value) {
   std::memcpy(bytes + offset, &value, sizeof value);

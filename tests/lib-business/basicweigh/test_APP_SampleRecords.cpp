@@ -138,11 +138,24 @@ TEST_F(SampleRecords, TooLongDifferenceIsDroppedAndTheSamplePublished) {
   tt.tolerance = 1e-3;
   *app->TargetTolerance() = tt;
   // Far above the target: the positive difference has no room for its sign.
+  testing::internal::CaptureStdout();
   app->PublishOneSample(WeightsTest::Weight(123456789012.0, true), PUB_TYPE_BASIC_SAMPLE, nullptr, {});
+  std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("fun: PublishOneSample, line: "), std::string::npos) << log;
+  EXPECT_NE(log.find("string is too long, tempDiffStr: 123456789011"), std::string::npos) << log;
   auto requests = m_publish->Take();
   ASSERT_EQ(requests.size(), 1U);
   EXPECT_EQ(requests[0].record->singleSample.deviation[0], '\0');
   EXPECT_EQ(requests[0].record->singleSample.toleranceState, APP_TOLERANCE_ABOVE);
+  // Far below it: more than 14 characters with the minus sign.
+  testing::internal::CaptureStdout();
+  app->PublishOneSample(WeightsTest::Weight(-123456789012.0, true), PUB_TYPE_BASIC_SAMPLE, nullptr, {});
+  log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("string is too long, tempDiffStr: -123456789013"), std::string::npos) << log;
+  requests = m_publish->Take();
+  ASSERT_EQ(requests.size(), 1U) << "published all the same";
+  EXPECT_EQ(requests[0].record->singleSample.deviation[0], '\0');
+  EXPECT_EQ(requests[0].record->singleSample.toleranceState, APP_TOLERANCE_BELOW);
   // A short one keeps its sign.
   app->PublishOneSample(WeightsTest::Weight(3.0, true), PUB_TYPE_BASIC_SAMPLE, nullptr, {});
   requests = m_publish->Take();

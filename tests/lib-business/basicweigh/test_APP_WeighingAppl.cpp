@@ -23,7 +23,9 @@
 #include "balance/publish/formatter/xml/PUB_XmlFormatApplication.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "morvanewrapper/ADP_WeighingParameter.h"
 #include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_DataParameterMngr_C.h"
 
 namespace BasicWeighTest {
 namespace {
@@ -220,15 +222,37 @@ TEST_F(Series, DeletingTheMaximumRecomputesIt) {
   EXPECT_NE(std::string(result.sum).find("60"), std::string::npos) << result.sum;
 }
 
+// Profile index of 60032 with its weighing mode byte (118) set and defined.
+void DefineProfile(uint16_t index, uint8_t weighingMode) {
+  auto profile = std::make_unique<BALArrayTypes>();
+  uint32_t length = 0;
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->GetUserDataByOffset(60032, profile.get(), length, index, 1), 1);
+  profile->bytes[1] = 1;
+  profile->bytes[118] = weighingMode;
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->UpdateArrayUserData(60032, index, profile.get()), 1);
+  (void)SYS_BalanceExecute_C::Instance()->Flush();
+}
+
 TEST_F(Series, ComesBackPausedAfterAPowerCycle) {
+  APP_AppIdentificationsData_ST ids{};
+  SetEntry(ids, 3, "Sample ID", "S1", true, true, false, 0);
+  StoreIdentifications(ids);
+  DefineProfile(1, 2);
+  EditItem(61102, [](uint8_t* b) { b[0] = 1; });
   StartSeries();
+  ASSERT_EQ(app->GetWeighingProfileSettingData().bytes[118], 2);
   Sample(10);
   Sample(12);
   Sample(14);
   manager()->Reset();  // the power cut
   app.reset();
+  // Meanwhile the stored profile changed: the series goes on with the one it had.
+  DefineProfile(1, 3);
   Start();
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Paused);
+  EXPECT_EQ(app->GetWeighingProfileSettingData().bytes[118], 2);
+  EXPECT_STREQ(app->GetSeries()[2].ids.entries[3].value, "S3");
+  EXPECT_STREQ(app->GetSampleIdData().entries[3].value, "S4");
   EXPECT_EQ(app->getApplicationResultCounter(), 3U);
   ASSERT_EQ(app->GetSeries().size(), 3U);
   EXPECT_DOUBLE_EQ(app->GetSeries()[2].weight.netWeight, 14);
@@ -502,17 +526,20 @@ TEST_F(Weighing, ZeroIsRefusedWhileAContinuousSampleIsPublished) {
 
 // An approved balance always powers on in the first weighing profile at readability 1,
 // and the profile selection follows.
+// An approved balance for the scope.
+struct Approval {
+  Approval() { Set(3); }
+  ~Approval() { Set(0); }
+  static void Set(uint16_t selection) {
+    const uint8_t derived = 1;
+    TestSupport::PutSimple(335, 0, &selection, 2);
+    TestSupport::PutSimple(610, 0, &derived, 1);
+    PlatformCore::WP_BalanceMngr_C::Instance()->Init();
+  }
+};
+
 TEST_F(Weighing, AnApprovedBalanceStartsInTheFirstProfileAtReadabilityOne) {
-  struct Approval {
-    Approval() { Set(3); }
-    ~Approval() { Set(0); }
-    static void Set(uint16_t selection) {
-      const uint8_t derived = 1;
-      TestSupport::PutSimple(335, 0, &selection, 2);
-      TestSupport::PutSimple(610, 0, &derived, 1);
-      PlatformCore::WP_BalanceMngr_C::Instance()->Init();
-    }
-  } approval;
+  Approval approval;
   auto* store = UTL_DataOwner_C::Instance();
   auto profile = std::make_unique<BALArrayTypes>();
   uint32_t length = 0;
@@ -537,6 +564,74 @@ TEST_F(Weighing, AnApprovedBalanceStartsInTheFirstProfileAtReadabilityOne) {
     EXPECT_EQ(selection->bytes[length / 3] & 1, 0);
     EXPECT_EQ(selection->bytes[2 * length / 3] & 1, 0);
   }
+}
+
+// The module's default unit of the first unit selection (XP0320), reported valid.
+class DefaultUnit {
+ public:
+  explicit DefaultUnit(uint32_t business) {
+    void* place = nullptr;
+    uint32_t width = 0;
+    EXPECT_TRUE(PlatformCore::WP_DataParameterMngr_C::GetSimpleParamInfo(320, &place, width));
+    PlatformCore::WP_DataParameterMngr_C::CopyOut(place, m_saved, sizeof m_saved);
+    m_valid = PlatformCore::WP_DataParameterMngr_C::IsParameterValid(320);
+    uint32_t platform = 0;
+    EXPECT_TRUE(ADP_WeighingParameter_I::ToPlatformUnit(business, platform));
+    const auto unit = static_cast<int16_t>(platform);
+    TestSupport::PutSimple(320, 4, &unit, sizeof unit);
+    PlatformCore::WP_DataParameterMngr_C::SetParameterValid(320, true);
+  }
+  ~DefaultUnit() {
+    TestSupport::PutSimple(320, 0, m_saved, sizeof m_saved);
+    PlatformCore::WP_DataParameterMngr_C::SetParameterValid(320, m_valid);
+  }
+
+ private:
+  uint8_t m_saved[8]{};
+  bool m_valid{false};
+};
+
+TEST_F(Weighing, AnApprovedBalanceStartsInTheModulesDefaultUnit) {
+  Approval approval;
+  DefaultUnit grams(0);
+  EditItem(61102, [](uint8_t* b) {
+    b[0] = 0;
+    PutAt(b, 96, uint32_t{2});  // mg
+  });
+  Configure(1, false);
+  m_notices.Clear();
+  testing::internal::CaptureStdout();
+  Start();
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("Approval balance: power ont unit force to xp0320.factory"), std::string::npos) << log;
+  auto settings = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->GetUserData(61102, *settings, length), 1);
+  uint32_t main = 99;
+  std::memcpy(&main, settings->bytes + 96, sizeof main);
+  EXPECT_EQ(main, 0U);
+  uint32_t platform = 0;
+  ASSERT_TRUE(ADP_WeighingParameter_I::ToPlatformUnit(0, platform));
+  const auto activated = m_notices.Calls("SetActivateUnit 1 ");
+  ASSERT_FALSE(activated.empty());
+  EXPECT_EQ(activated.back(), "SetActivateUnit 1 " + std::to_string(platform)) << "shown at once";
+  // Already in the default unit and the first profile: nothing is rewritten.
+  manager()->Reset();
+  app.reset();
+  testing::internal::CaptureStdout();
+  Start();
+  EXPECT_EQ(testing::internal::GetCapturedStdout().find("power ont unit force"), std::string::npos);
+}
+
+TEST_F(Weighing, ARefusedCaptureUnitLeavesTheStateAlone) {
+  Configure(1, false);
+  Start();
+  m_notices.Clear();
+  app->EnterTargetCaptureMode(32, 0);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
+  EXPECT_TRUE(States().empty());
+  app->EnterTargetCaptureMode(0, 0);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_TargetCapture);
 }
 
 }  // namespace

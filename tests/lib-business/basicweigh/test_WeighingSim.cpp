@@ -173,6 +173,8 @@ TEST_F(WeighingSim, ASingleSampleCarriesTheModulesLoadInBothModes) {
     Activate();
     Load(mode == 1 ? 100 : 60);
     taken.clear();
+    const std::string mark = sim.Call("mark");
+    const long since = std::atol(mark.c_str() + mark.find("\"result\": ") + 10);
     Event(41);
     ASSERT_TRUE(WaitPublished(PUB_TYPE_BASIC_SAMPLE, 1)) << "state " << app->GetState();
     const auto samples = Of(PUB_TYPE_BASIC_SAMPLE);
@@ -181,9 +183,18 @@ TEST_F(WeighingSim, ASingleSampleCarriesTheModulesLoadInBothModes) {
     EXPECT_NEAR(s.weight.netWeight, mode == 1 ? 100 : 60, 0.02);
     EXPECT_STREQ(s.identifications.entries[3].description, "Sample ID");
     EXPECT_STREQ(s.identifications.entries[3].value, "S1");
-    // Stable mode: the module waited for stability and reported its end.
+    // Stable mode: the module was asked to wait for stability and reported its end;
+    // immediate mode asks nothing.
+    const std::string waited =
+        sim.Call("wait_for",
+                 "\"pattern\": {\"dir\": \"in\", \"intf\": 272, \"proc\": 12}, \"since\": " + std::to_string(since) +
+                     ", \"timeout\": " + (mode == 0 ? "10" : "1"),
+                 20000);
     if (mode == 0) {
+      EXPECT_TRUE(SimProcess::Ok(waited)) << "the module never got StartWaitingForStability: " << waited;
       EXPECT_TRUE(notices.WaitFor("OnBalanceEvent 23"));
+    } else {
+      EXPECT_FALSE(SimProcess::Ok(waited)) << "immediate capture asked the module to wait";
     }
     app->PublishFinish();
     EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);

@@ -47,13 +47,7 @@ class CheckWeighing : public AppTest::AppBench {
     AppBench::SetUp();
     if (HasFatalFailure()) return;
     APP_ApplicationProvider_C::ResetFactories();  // the built-in class of type 11
-    // Two ranges: 0.01 g within +/-50 g (range 1), 0.1 g beyond (range 0), 220 g.
-    TestSupport::Balance balance;
-    balance.definitionDP = 2;
-    balance.definitionStep = 10;
-    balance.range1Step = 1;
-    balance.limit1 = 50;
-    TestSupport::LoadBalance(balance);
+    LoadTwoRangeBalance();
     StartPublishing();
   }
   void TearDown() override {
@@ -81,13 +75,7 @@ class CheckWeighing : public AppTest::AppBench {
   }
   bool Raised(uint32_t event) { return m_notices.Count("OnBalanceEvent " + std::to_string(event)) > 0; }
   void Event(uint32_t event) { app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(event)); }
-  // A sealed weight in the range its value lies in.
-  void FeedIn(double net, bool stable = true) {
-    auto weight = WeightsTest::Weight(net, stable);
-    weight.netRange = APP_UserApplBase_C::getWeightRange(net, 0);
-    Utilities::WP_WEIGHT_Seal(weight);
-    Deliver(weight);
-  }
+  void FeedIn(double net, bool stable = true) { FeedInRange(net, stable); }
   // The module waits for stability and a stable weight ends it.
   void StableSample(double net) {
     Word(2, 6);
@@ -128,32 +116,47 @@ class CheckSeries : public CheckWeighing {
   }
 };
 
+// At dp 2 (the two-range bench below 50 g) and at dp 1 (a 0.1 g balance): the limits
+// are rounded to dp + 1 decimals (mean 11.0: 10.45 and 11.55, where dp decimals would
+// take 10.4 and 11.6 in), the samples compared as the main unit shows them (10.51 g
+// is 10.5 g at dp 1).
 TEST_F(CheckSeries, AcceptanceRangeAroundTheRunningMean) {
   struct Case {
     double mean;
     double sample;
-    bool in;
-  } cases[] = {{10.0, 11.0, false}, {10.0, 10.5, true},    {10.0, 10.51, false},
-               {10.0, 10.4, true},  {-10.0, -11.0, false}, {-10.0, -10.4, true}};
-  for (const auto& c : cases) {
-    StartSeries(5);
-    Sample(c.mean);
-    ASSERT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady) << c.mean;
-    m_notices.Clear();
-    Sample(c.sample);
-    if (c.in) {
-      EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady) << c.sample;
-      EXPECT_FALSE(Raised(109)) << c.sample;
-      ASSERT_EQ(app->GetSeries().size(), 2U) << c.sample;
-      EXPECT_EQ(app->GetSeries()[1].excluded, 0) << c.sample;
-    } else {
-      EXPECT_EQ(app->GetState(), APP_ApplicationState_E_OutOfRange) << c.sample;
-      EXPECT_TRUE(Raised(109)) << c.sample;
-      EXPECT_EQ(app->GetSeries().size(), 1U) << c.sample;
+    bool inAtDp2;
+    bool inAtDp1;
+  } cases[] = {{10.0, 11.0, false, false},   {10.0, 10.5, true, true},   {10.0, 10.51, false, true},
+               {10.0, 10.4, true, true},     {11.0, 11.6, false, false}, {11.0, 10.4, false, false},
+               {-10.0, -11.0, false, false}, {-10.0, -10.4, true, true}};
+  for (const int dp : {2, 1}) {
+    SCOPED_TRACE("dp " + std::to_string(dp));
+    if (dp == 1) {
+      TestSupport::Balance balance;
+      balance.definitionDP = 1;
+      TestSupport::LoadBalance(balance);
     }
-    Event(34);
-    manager()->Reset();
-    app.reset();
+    for (const auto& c : cases) {
+      StartSeries(5);
+      ASSERT_EQ(app->getCalculateUnitDp(), dp);
+      Sample(c.mean);
+      ASSERT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady) << c.mean;
+      m_notices.Clear();
+      Sample(c.sample);
+      if (dp == 2 ? c.inAtDp2 : c.inAtDp1) {
+        EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady) << c.sample;
+        EXPECT_FALSE(Raised(109)) << c.sample;
+        ASSERT_EQ(app->GetSeries().size(), 2U) << c.sample;
+        EXPECT_EQ(app->GetSeries()[1].excluded, 0) << c.sample;
+      } else {
+        EXPECT_EQ(app->GetState(), APP_ApplicationState_E_OutOfRange) << c.sample;
+        EXPECT_TRUE(Raised(109)) << c.sample;
+        EXPECT_EQ(app->GetSeries().size(), 1U) << c.sample;
+      }
+      Event(34);
+      manager()->Reset();
+      app.reset();
+    }
   }
 }
 
@@ -245,6 +248,19 @@ TEST_F(CheckSeries, StatisticsDecimalsFromRangeZeroWhenAnySampleWasWeighedThere)
   EXPECT_STREQ(Result().minimum, "10.00 g") << "its own range";
   Event(5);
   EXPECT_EQ(app->getCalculateUnitDp(), 2);
+}
+
+TEST_F(CheckSeries, AnExcludedSampleWeighedInRangeZeroLeavesTheDecimals) {
+  StartSeries(10);
+  Sample(10);
+  Sample(11);
+  Sample(100);  // range 0, far outside
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_OutOfRange);
+  Event(27);
+  ASSERT_EQ(app->GetSeries().size(), 3U);
+  ASSERT_EQ(app->GetSeries()[2].excluded, 1);
+  EXPECT_EQ(app->getCalculateUnitDp(), 2) << "the excluded sample does not count";
+  EXPECT_STREQ(Result().sum, "21.00 g");
 }
 
 TEST_F(CheckSeries, AcceptanceBandTexts) {
@@ -447,6 +463,28 @@ TEST_F(CheckSeries, AWeightFailingItsCheckIsNeverTaken) {
   EXPECT_TRUE(app->GetSeries().empty());
   EXPECT_TRUE(Raised(131));
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
+  // A single capture likewise: nothing published, back to ready.
+  Event(34);
+  Configure(Settings{});
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
+  Deliver(WeightsTest::Weight(50, true));
+  m_notices.Clear();
+  Event(41);
+  EXPECT_TRUE(Published(PUB_TYPE_CHECK_SAMPLE).empty());
+  EXPECT_TRUE(Raised(131));
+  EXPECT_EQ(m_notices.Count("On_CheckWeighingStateChanged 3"), 1U) << "the capture started";
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
+}
+
+TEST_F(CheckWeighing, ARefusedCaptureUnitLeavesTheStateAlone) {
+  Configure(Settings{});
+  Start();
+  m_notices.Clear();
+  app->EnterTargetCaptureMode(32, 0);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
+  EXPECT_TRUE(m_notices.Calls("On_CheckWeighingStateChanged").empty());
+  app->EnterTargetCaptureMode(0, 0);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_TargetCapture);
 }
 
 // A stored series of equal samples, as the backup holds it.
@@ -462,10 +500,14 @@ void StoreSeries(uint16_t count, double net) {
 }
 
 TEST_F(CheckSeries, TheNineHundredNinetyNinthSampleFillsTheSeries) {
+  // Automatic capture after the delete: unload first when the pan is loaded, else armed.
   struct Case {
     uint32_t mode;
+    bool emptied;  // the pan emptied before the delete
     APP_ApplicationState_E afterDelete;
-  } cases[] = {{1, APP_ApplicationState_E_SeriesReady}, {3, APP_ApplicationState_E_AutoWaitUnload}};
+  } cases[] = {{1, false, APP_ApplicationState_E_SeriesReady},
+               {3, false, APP_ApplicationState_E_AutoWaitUnload},
+               {3, true, APP_ApplicationState_E_AutoWaitLoad}};
   for (const auto& c : cases) {
     StoreSeries(998, 100);
     Settings s;
@@ -490,6 +532,7 @@ TEST_F(CheckSeries, TheNineHundredNinetyNinthSampleFillsTheSeries) {
     EXPECT_TRUE(Raised(123)) << c.mode;
     Event(32);
     EXPECT_EQ(app->getApplicationResultCounter(), 999U) << "no 1000th sample";
+    if (c.emptied) Feed(0, true);
     Event(5);
     EXPECT_EQ(app->GetState(), c.afterDelete) << c.mode;
     EXPECT_EQ(app->getApplicationResultCounter(), 998U);
@@ -511,6 +554,10 @@ TEST_F(CheckSeries, ComesBackPausedAfterAPowerCycle) {
   const auto profile = app->GetWeighingProfileSettingData();
   manager()->Reset();  // the power cut
   app.reset();
+  // Meanwhile the task's label changes in the settings: the label comes from there,
+  // the value from the backup.
+  BasicWeighTest::SetEntry(ids, 0, "Lot", "L-1", true, false, false, 0);
+  BasicWeighTest::StoreIdentifications(ids, 61301);
   Start();
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Paused);
   EXPECT_EQ(app->getApplicationResultCounter(), 3U);
@@ -520,7 +567,7 @@ TEST_F(CheckSeries, ComesBackPausedAfterAPowerCycle) {
   EXPECT_STREQ(series[2].ids.entries[3].value, "C3");
   const auto next = app->GetSampleIdData();
   EXPECT_STREQ(next.entries[3].value, "C4");
-  EXPECT_STREQ(next.entries[0].label, "Batch");
+  EXPECT_STREQ(next.entries[0].label, "Lot");
   EXPECT_STREQ(next.entries[0].value, "B-7");
   EXPECT_EQ(std::memcmp(app->GetWeighingProfileSettingData().bytes, profile.bytes, sizeof profile.bytes), 0);
   EXPECT_STREQ(Result().mean, "12.000 g");

@@ -63,6 +63,7 @@ class Startup final : public PlatformCore::PLX_BusinessLayerInit_I {
 class CheckWeighingSim : public testing::Test {
  protected:
   void SetUp() override {
+    SimCall("set_noise", "\"sd\": 0");  // the simulator's 0.01 g x 220 g without noise
     auto* process = PlatformCore::PLX_Process_C::Instance();
     ASSERT_TRUE(process->Init(&startup));
     ASSERT_TRUE(startup.WaitStarted()) << "the business start-up never came";

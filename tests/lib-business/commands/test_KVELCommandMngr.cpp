@@ -255,8 +255,8 @@ TEST(CHTCommandProvider, KnowsTheBusinessWordsAndHasNoClassForAnyYet) {
       "M15", "M35",
       // the target, tolerance and identification commands, the information commands, cancel
       // and the adjustment commands
-      "A10", "A35", "A36", "A37", "I1", "I2", "I3", "I4", "I10", "I28", "I33", "I35", "I36", "I37", "I50", "I59", "I71",
-      "I72", "I83", "C", "C0", "C1", "C2", "C3"};
+      "A10", "A35", "A36", "A37", "I1", "I2", "I3", "I4", "I10", "I14", "I28", "I33", "I35", "I36", "I37", "I50", "I53",
+      "I59", "I71", "I72", "I83", "C", "C0", "C1", "C2", "C3"};
   for (size_t i = 0; i < BalanceBusiness::CHT_CommandProvider_C::WordCount(); ++i) {
     const std::string word = BalanceBusiness::CHT_CommandProvider_C::Word(i);
     const bool expected = std::find(withClass.begin(), withClass.end(), word) != withClass.end();

@@ -41,6 +41,29 @@ APP_TargetTolerancesData_ST UpperOnly(double target, double value) {
   return tt;
 }
 
+APP_TargetTolerancesData_ST LowerOnly(double target, double value) {
+  APP_TargetTolerancesData_ST tt{};
+  tt.targetWeightOn = true;
+  tt.targetWeight = target;
+  tt.toleranceLowOn = true;
+  tt.toleranceLow = value;
+  return tt;
+}
+
+APP_TargetTolerancesData_ST NoTolerance(double target) {
+  APP_TargetTolerancesData_ST tt{};
+  tt.targetWeightOn = true;
+  tt.targetWeight = target;
+  return tt;
+}
+
+// What the call printed to the console.
+std::string Logged(const std::function<void()>& call) {
+  testing::internal::CaptureStdout();
+  call();
+  return testing::internal::GetCapturedStdout();
+}
+
 class Contextual : public AppBench {
  protected:
   void SetUp() override {
@@ -105,6 +128,7 @@ TEST_F(Contextual, TrackingGivesStatesBandsRatiosAndZones) {
     double net;
     uint32_t state, band, zone;
     double position;
+    uint32_t status = 5;
   } rows[] = {
       {"below start", Symmetric(100, 1, true), 50, 3, 0, 0, 0.0},
       {"start to lower limit", Symmetric(100, 1, true), 94.5, 3, 1, 1, 0.5},
@@ -115,16 +139,38 @@ TEST_F(Contextual, TrackingGivesStatesBandsRatiosAndZones) {
       {"beyond the end", Symmetric(100, 1, true), 130, 4, 0, 5, 1.0},
       {"upper only, below its limit", UpperOnly(100, 2), 95, 1, 2, 2, 0.5},
       {"upper only, above its limit", UpperOnly(100, 2), 110, 4, 3, 4, 8.0 / 18.0},
+      // Lower only: start 80, limit 98, and the end 110 is also the upper limit.
+      {"lower only, below its limit", LowerOnly(100, 2), 90, 3, 1, 1, 10.0 / 18.0},
+      {"lower only, above the target", LowerOnly(100, 2), 105, 1, 2, 3, 0.5},
+      {"lower only, beyond the end", LowerOnly(100, 2), 120, 1, 0, 5, 1.0},
+      // No tolerance: no band, the states of the target alone.
+      {"no tolerance, below the start", NoTolerance(100), 80, 0, 0, 0, 0.0},
+      {"no tolerance, near the target", NoTolerance(100), 95, 5, 0, 2, 0.5},
+      {"no tolerance, at the target", NoTolerance(100), 100, 6, 0, 3, 0.0},
+      {"no tolerance, beyond the end", NoTolerance(100), 120, 8, 0, 5, 1.0},
+      // Outside the weighing range the pointer stands at the end of its zone.
+      {"status 3 between limit and end", Symmetric(100, 1, true), 105.5, 4, 3, 4, 1.0, 3},
+      {"status 4 between limit and end", Symmetric(100, 1, true), 105.5, 4, 3, 4, 1.0, 4},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     app->SetTargetTolerance(row.tt);
-    const auto info = app->Track(row.net);
+    const auto info = app->Track(row.net, row.status);
     EXPECT_EQ(info.toleranceData1, row.state);
     EXPECT_EQ(info.toleranceData2, row.band);
     EXPECT_EQ(info.toleranceZone, row.zone);
     EXPECT_NEAR(info.targetPosition, row.position, 1e-6);
   }
+  // Above the maximum load the band is 0: an upper limit above the capacity keeps the end.
+  double maximum = 0;
+  ASSERT_TRUE(ADP_WeighingParameter_I::GetWtRangeMaxLoad(maximum));
+  ASSERT_GT(maximum, 0);
+  app->SetTargetTolerance(Symmetric(maximum - 1, 2, false));
+  ASSERT_GT(app->GetBasePoints().end, maximum + 5);
+  const auto above = app->Track(maximum + 5);
+  EXPECT_EQ(above.toleranceData1, 4u);
+  EXPECT_EQ(above.toleranceData2, 0u) << "above the maximum load";
+
   APP_TargetTolerancesData_ST off{};
   app->SetTargetTolerance(off);
   const auto info = app->Track(100);
@@ -238,8 +284,10 @@ TEST_F(Contextual, AThresholdThatDoesNotParseLeavesAutomaticZeroDisarmed) {
     std::memset(s + 117, 0, 19);
     std::memcpy(s + 117, "five", 4);
   });
-  auto app = Start();
+  std::shared_ptr<ContextualApplication> app;
+  const std::string log = Logged([&] { app = Start(); });
   ASSERT_TRUE(app);
+  EXPECT_NE(log.find("automatic zero threshold is wrong!"), std::string::npos) << log;
   m_notices.Clear();
   app->ExecuteAutomaticZero(WeightsTest::Weight(20, true));
   app->ExecuteAutomaticZero(WeightsTest::Weight(0, true));
@@ -280,20 +328,63 @@ TEST_F(Contextual, ResumingAppliesTheSelectedProfileAndUnits) {
 }
 
 TEST_F(Contextual, AProfileIndexOutsideTheThreeIsRefusedAndTheActiveProfileStays) {
-  Settings([](uint8_t* s) { s[0] = 7; });
-  m_notices.Clear();
+  {
+    Settings([](uint8_t* s) { s[0] = 7; });
+    m_notices.Clear();
+    std::shared_ptr<ContextualApplication> app;
+    const std::string log = Logged([&] { app = Start(); });
+    ASSERT_TRUE(app);
+    EXPECT_NE(log.find("weighing profile index 7 is invalid, the active profile stays"), std::string::npos) << log;
+    EXPECT_TRUE(m_notices.Calls("StoreSimpleParameter").empty());
+    manager()->Reset();
+  }
+  // Profile 1 in force, then an index outside the three, by the settings and by a change.
+  auto profile = std::make_unique<BALArrayTypes>();
+  uint32_t length = 0;
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->GetUserDataByOffset(60032, profile.get(), length, 1, 1), 1);
+  profile->bytes[1] = 1;
+  profile->bytes[118] = 2;
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->UpdateArrayUserData(60032, 1, profile.get()), 1);
+  Settings([](uint8_t* s) { s[0] = 1; });
   auto app = Start();
   ASSERT_TRUE(app);
+  const auto active = app->GetWeighingProfileSettingData();
+  ASSERT_EQ(active.bytes[118], 2);
+  m_notices.Clear();
+  std::string log = Logged([&] { app->ActiveSelectedWeighingOption(7); });
+  EXPECT_NE(log.find("weighing profile index 7 is invalid, the active profile stays"), std::string::npos) << log;
+  log = Logged([&] { app->On_NVArrayDataChange(60032, 9); });
+  EXPECT_NE(log.find("weighing profile index 9 is invalid, the active profile stays"), std::string::npos) << log;
   EXPECT_TRUE(m_notices.Calls("StoreSimpleParameter").empty());
-  app->On_NVArrayDataChange(60032, 9);
-  EXPECT_TRUE(m_notices.Calls("StoreSimpleParameter").empty());
+  EXPECT_EQ(std::memcmp(app->GetWeighingProfileSettingData().bytes, active.bytes, sizeof active.bytes), 0);
+}
+
+TEST_F(Contextual, UnitsWithoutAPlatformUnitAreNeverActivated) {
+  for (const uint32_t main : {30u, 31u}) {
+    SCOPED_TRACE(main);
+    Settings([&](uint8_t* s) {
+      const uint32_t info = 25;  // none
+      std::memcpy(s + 96, &main, 4);
+      std::memcpy(s + 100, &info, 4);
+    });
+    m_notices.Clear();
+    std::shared_ptr<ContextualApplication> app;
+    const std::string log = Logged([&] { app = Start(); });
+    ASSERT_TRUE(app);
+    EXPECT_TRUE(m_notices.Calls("SetActivateUnit").empty());
+    EXPECT_NE(log.find("unit is invalid, fun: ActiveWeighingOption, unit: " + std::to_string(main)), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("unit is invalid, fun: ActiveWeighingOption, unit: 25"), std::string::npos) << log;
+    manager()->Reset();
+  }
 }
 
 TEST_F(Contextual, TargetCaptureRefusesUnitsFromThirtyTwoOn) {
   auto app = Start();
   ASSERT_TRUE(app);
   m_notices.Clear();
-  app->EnterTargetCaptureMode(32, 0);
+  const std::string log = Logged([&] { app->EnterTargetCaptureMode(32, 0); });
+  EXPECT_NE(log.find("unit is invalid, fun: EnterTargetCaptureMode, unit: 32"), std::string::npos) << log;
   EXPECT_FALSE(app->IsTargetCaptureMode());
   EXPECT_TRUE(m_notices.Calls("SetActivateUnit").empty());
   app->EnterTargetCaptureMode(2, 0);

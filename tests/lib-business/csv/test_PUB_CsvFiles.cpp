@@ -143,6 +143,7 @@ TEST_F(CsvFiles, ThreeSampleResultIntoAnExportFile) {
   PUB_ApplicationResultData_ST result{};
   result.samples = samples.data();
   result.resultNumber = 3;
+  result.sampleCount = 3;
   result.series = Series();
   ASSERT_NE(CsvApp::PublishBasicWeighResult(result, path), 0);
   EXPECT_EQ(ReadFile(path), Golden("basic_result_three.csv"));
@@ -163,6 +164,7 @@ TEST_F(CsvFiles, TheStoredSeriesGivesTheSameFile) {
   StoreSeries({}, 0);
   result.samples = samples.data();
   result.resultNumber = 3;
+  result.sampleCount = 3;
   const std::string listed = Path("listed.csv");
   std::ofstream(listed, std::ios::binary) << "\xFF\xFE";
   ASSERT_NE(CsvApp::PublishBasicWeighResult(result, listed), 0);
@@ -228,6 +230,7 @@ TEST_F(CsvFiles, AtMost999Rows) {
   PUB_ApplicationResultData_ST result{};
   result.samples = samples.data();
   result.resultNumber = 1000;
+  result.sampleCount = 1000;
   const std::string path = Path("many.csv");
   ASSERT_NE(CsvApp::PublishBasicWeighResult(result, path), 0);
   const std::string bytes = ReadFile(path);

@@ -177,6 +177,7 @@ TEST_F(CsvFormatter, FilesThatCannotBeWritten) {
   ADP_ApplicationSamples_ST one{};
   result.samples = &one;
   result.resultNumber = 1;
+  result.sampleCount = 1;
   log = Captured([&] { EXPECT_EQ(CsvApp::PublishBasicWeighResult(result, "/dev/full"), 0); });
   EXPECT_NE(log.find("csv_file write failed, file_name: /dev/full"), std::string::npos) << log;
 }

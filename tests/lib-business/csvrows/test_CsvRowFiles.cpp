@@ -163,6 +163,7 @@ class CsvRowFiles : public CsvRowsFixture {
     PUB_ApplicationResultData_ST result{};
     result.samples = samples.empty() ? nullptr : samples.data();
     result.resultNumber = static_cast<uint16_t>(samples.size());
+    result.sampleCount = result.resultNumber;
     result.series = series;
     return result;
   }

@@ -26,6 +26,7 @@
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "qz-rpc/srv/RPC_Setup.h"
+#include "weighing/WP_WeighingUnit_I.h"
 #include "weighing/qz-rpc-client/WP_Weight.h"
 
 namespace DensityTest {
@@ -36,6 +37,7 @@ using BasicWeighTest::PutAt;
 
 struct Settings {
   uint32_t unit{0};  // grams
+  uint32_t mode{1};  // capture: 0 stable, 1 immediate
   bool series{false};
   bool statistics{false};
   uint16_t range{0};  // acceptance range in percent, 0: off
@@ -74,7 +76,7 @@ class Density : public AppTest::AppBench {
   static void Configure(const Settings& s) {
     EditItem(61109, [&](uint8_t* b) {
       PutAt(b, 96, s.unit);
-      PutAt(b, 112, uint32_t{1});  // immediate capture
+      PutAt(b, 112, s.mode);
       b[143] = s.series ? 1 : 0;
       b[144] = s.statistics ? 1 : 0;
       PutAt(b, 146, s.range);
@@ -109,6 +111,15 @@ class Density : public AppTest::AppBench {
     Word(4, 1);
     Word(2, 1);
   }
+  // Started and the density kit tared: the sample to be placed in air.
+  void Prepared() {
+    Feed(0);
+    Event(13);
+    ASSERT_EQ(Now(), APP_DensityState_E_Preparation);
+    Event(14);
+    ModuleTares();
+    ASSERT_EQ(Now(), APP_DensityState_E_WaitForSampleInAir);
+  }
   // Start, the preparation tare, the weight in air and the weight in liquid (grams).
   void Determine(double air, double liquid) {
     Feed(0);
@@ -137,6 +148,18 @@ class Density : public AppTest::AppBench {
     EXPECT_TRUE(app->getApplicationResult(result));
     return result;
   }
+  // Results published to a printer, each one as it comes (byte 2 of 60240).
+  void PublishToPrinter() {
+    EditItem(60240, [](uint8_t* b) {
+      b[0] = 1;  // printer
+      b[2] = 1;
+    });
+    SYS_BusinessPorts::SetDevice(&printer);
+  }
+  struct Printer : SYS_DevicePort_I {
+    bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
+    bool findServiceSetting(uint32_t) override { return false; }
+  } printer;
   std::shared_ptr<APP_DensityAppl_C> app;
 };
 
@@ -221,7 +244,11 @@ TEST_F(Density, AnUnusableLiquidOrANonPositiveWeightInAirGivesNoResult) {
     Configure(s);
     Start();
     (void)m_publish->Take();
+    testing::internal::CaptureStdout();
     Determine(10, 8.75);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("WARN"), std::string::npos);
+    EXPECT_NE(log.find("not above the air density, no result"), std::string::npos) << log;
     EXPECT_EQ(Now(), APP_DensityState_E_WaitForSampleInLiquid);
     EXPECT_STREQ(app->getSingleSampleResult().density, "");
     EXPECT_TRUE(Published(PUB_TYPE_DENSITY_SAMPLE).empty());
@@ -259,6 +286,190 @@ TEST_F(Density, AWeightRecordFailingItsCheckIsNotTaken) {
   Feed(10.0001);
   Event(14);
   EXPECT_EQ(Now(), APP_DensityState_E_WaitForSampleInLiquid) << "a sound weight is taken";
+}
+
+// Capture mode 0: each weighing waits for the module's stable weight. A failed wait goes
+// back to the accept step; a stable weight in liquid not below the one in air is asked
+// again even though the weight that led to the accept step was below it.
+TEST_F(Density, AStableCaptureWaitsForTheModule) {
+  Settings s;
+  s.mode = 0;
+  Configure(s);
+  Start();
+  Prepared();
+  Feed(10, false);
+  ASSERT_EQ(Now(), APP_DensityState_E_WaitForConfirmInAir);
+  m_notices.Clear();
+  Event(14);
+  EXPECT_EQ(Now(), APP_DensityState_E_CaptureInAir);
+  EXPECT_TRUE(Raised(130));
+  Word(2, 6);
+  Feed(10, true);
+  Word(2, 1);
+  EXPECT_TRUE(Raised(131));
+  ASSERT_EQ(Now(), APP_DensityState_E_WaitForSampleInLiquid);
+  Feed(8.75, false);
+  ASSERT_EQ(Now(), APP_DensityState_E_WaitForConfirmInLiquid);
+  Event(14);
+  ASSERT_EQ(Now(), APP_DensityState_E_CaptureInLiquid);
+  // The wait cancelled: back to the accept step.
+  Word(2, 6);
+  m_notices.Clear();
+  Event(2);
+  EXPECT_TRUE(Raised(131));
+  EXPECT_EQ(Now(), APP_DensityState_E_WaitForConfirmInLiquid);
+  Word(2, 1);
+  // The stable weight is the weight in air again: no result, the liquid step again.
+  Event(14);
+  ASSERT_EQ(Now(), APP_DensityState_E_CaptureInLiquid);
+  Word(2, 6);
+  Feed(10, true);
+  Word(2, 1);
+  EXPECT_EQ(Now(), APP_DensityState_E_WaitForSampleInLiquid);
+  EXPECT_STREQ(app->getSingleSampleResult().density, "");
+  Feed(8.75, false);
+  Event(14);
+  Word(2, 6);
+  Feed(8.75, true);
+  Word(2, 1);
+  ASSERT_EQ(Now(), APP_DensityState_E_Result);
+  EXPECT_STREQ(app->getSingleSampleResult().density, "7.9772 g/cm3");
+}
+
+// An approved balance takes no weighing whose gross is at or below -20 base resolutions:
+// event 124 and the accept step of that weighing again.
+TEST_F(Density, AnApprovedBalanceRefusesMinusTwentyResolutions) {
+  const double resolution = PlatformCore::WP_WeighingUnit_I::GetBaseResolution();
+  ASSERT_GT(resolution, 0);
+  struct Case {
+    bool inAir;
+    double steps;
+    bool refused;
+  } cases[] = {{true, -20, true}, {false, -20, true}, {false, -19, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.inAir ? "air " : "liquid ") + std::to_string(c.steps));
+    Approve();
+    Configure({});
+    Start();
+    Prepared();
+    Feed(10);
+    if (!c.inAir) {
+      Event(14);
+      Feed(8.75);
+      ASSERT_EQ(Now(), APP_DensityState_E_WaitForConfirmInLiquid);
+    }
+    Feed(c.steps * resolution);  // the last weight, which the weight steps do not take
+    m_notices.Clear();
+    Event(14);
+    EXPECT_EQ(Raised(124), c.refused);
+    if (c.refused) {
+      EXPECT_EQ(Now(), c.inAir ? APP_DensityState_E_WaitForConfirmInAir : APP_DensityState_E_WaitForConfirmInLiquid);
+    } else {
+      EXPECT_EQ(Now(), APP_DensityState_E_Result);
+    }
+    manager()->Reset();
+    app.reset();
+  }
+}
+
+// A zero or tare started outside the application's own steps: state 14, then the state
+// before it; during its own tare or capture only logged.
+TEST_F(Density, AZeroOrTareFromOutsideComesBackToTheStep) {
+  using Op = Utilities::WP_STATE_tBalOperatingState;
+  Configure({});
+  Start();
+  Prepared();
+  struct Case {
+    int type;
+    bool byCommand;
+  } cases[] = {{3, false}, {2, false}, {3, true}, {2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + (c.byCommand ? " by command" : ""));
+    if (c.byCommand) {
+      app->On_BalanceProcedureByCommandStart(static_cast<Op>(c.type));
+    } else {
+      app->On_BalanceProcedureStart(static_cast<Op>(c.type));
+    }
+    EXPECT_EQ(Now(), APP_DensityState_E_BalanceProcedure);
+    EXPECT_TRUE(app->IsProcessing());
+    if (c.byCommand) {
+      app->On_BalanceProcedureByCommandFinish(static_cast<Op>(c.type), SYS_PROCEDURE_STATE_DONE);
+    } else {
+      app->On_BalanceProcedureFinish(static_cast<Op>(c.type), SYS_PROCEDURE_STATE_FAILED);
+    }
+    EXPECT_EQ(Now(), APP_DensityState_E_WaitForSampleInAir);
+  }
+  // The application's own preparation tare is no outside procedure.
+  Event(2);
+  Feed(0);
+  Event(13);
+  Event(14);
+  ASSERT_EQ(Now(), APP_DensityState_E_Taring);
+  app->On_BalanceProcedureStart(static_cast<Op>(2));
+  EXPECT_EQ(Now(), APP_DensityState_E_Taring);
+}
+
+// The sample identification asked for: state 9 until it is given or the prompt skipped.
+TEST_F(Density, PromptsComeBeforeTheResult) {
+  APP_AppIdentificationsData_ST ids{};
+  BasicWeighTest::SetEntry(ids, 3, "Sample ID", "", true, false, true, 1);
+  BasicWeighTest::StoreIdentifications(ids, 61303);
+  PublishToPrinter();
+  // Single: the answer goes with the published result.
+  Configure({});
+  Start();
+  (void)m_publish->Take();
+  Determine(10, 8.75);
+  ASSERT_EQ(Now(), APP_DensityState_E_Prompt);
+  EXPECT_TRUE(Published(PUB_TYPE_DENSITY_SAMPLE).empty()) << "nothing before the answer";
+  APP_AppIdentificationsData_ST answer{};
+  std::strcpy(answer.entries[3].value, "P-1");
+  app->setPromptInfo(answer);
+  EXPECT_EQ(Now(), APP_DensityState_E_Result);
+  const auto published = Published(PUB_TYPE_DENSITY_SAMPLE);
+  ASSERT_EQ(published.size(), 1U);
+  APP_AppIdentificationsData_ST sent{};
+  std::memcpy(&sent, &published[0].record->densityResult.identifications, sizeof sent);
+  EXPECT_STREQ(sent.entries[3].value, "P-1");
+  EXPECT_STREQ(app->getSingleSampleResult().ids.entries[3].value, "P-1");
+  Event(7);
+  // Series: skipped, the determination is stored all the same.
+  manager()->Reset();
+  app.reset();
+  Settings s;
+  s.series = true;
+  Configure(s);
+  Start();
+  Determine(10, 8.75);
+  ASSERT_EQ(Now(), APP_DensityState_E_Prompt);
+  EXPECT_EQ(app->getApplicationResultCounter(), 0U);
+  Event(37);
+  EXPECT_EQ(Now(), APP_DensityState_E_Result);
+  EXPECT_EQ(app->getApplicationResultCounter(), 1U);
+  ADP_DensitySamples_ST element{};
+  EXPECT_EQ(SYS_MemStorageMngr_C::Instance()->ReadNVUserData(51503, &element, 0, 1), 1);
+  EXPECT_STREQ(element.density, "7.9772 g/cm3");
+}
+
+// With the smallest net weight on, each weighing records whether it was above it (1) or
+// below (2).
+TEST_F(Density, TheSmallestNetWeightStateOfEachWeighingIsRecorded) {
+  BasicWeighTest::EditProfile(0, [](uint8_t* b) {
+    b[1] = 1;  // defined
+    b[3] = 1;  // smallest net weight on
+  });
+  Configure({});
+  Start();
+  Prepared();
+  Feed(10, true, 6);  // 6: below the smallest net weight
+  Event(14);
+  Feed(8.75);
+  Event(14);
+  ASSERT_EQ(Now(), APP_DensityState_E_Result);
+  const auto r = app->getSingleSampleResult();
+  EXPECT_EQ(r.inAir.brevoltState, 2);
+  EXPECT_EQ(r.inLiquid.brevoltState, 1);
+  EXPECT_EQ(r.resultState, 1);
 }
 
 class DensitySeries : public Density {
@@ -393,16 +604,78 @@ TEST_F(DensitySeries, CancelWithoutDeterminationClearsTheSeriesRecord) {
   EXPECT_EQ(Now(), APP_DensityState_E_Idle);
 }
 
-TEST_F(Density, ASingleResultIsPublishedWithBothWeighings) {
-  EditItem(60240, [](uint8_t* b) {
-    b[0] = 1;  // printer
-    b[2] = 1;  // each result automatically
+// Pause writes the series record with its flag; complete publishes the series with its
+// task identifications and statistics.
+TEST_F(DensitySeries, PauseAndTheCompletedSeriesPublished) {
+  APP_AppIdentificationsData_ST ids{};
+  BasicWeighTest::SetEntry(ids, 0, "Batch", "B-1", true, false, false, 0);
+  BasicWeighTest::SetEntry(ids, 1, "Started", "", true, true, false, 0);
+  BasicWeighTest::StoreIdentifications(ids, 61303);
+  StartSeries(0);
+  Next(10, 8.75);
+  Next(50, 43.7522);
+  Event(35);
+  EXPECT_EQ(Now(), APP_DensityState_E_Paused);
+  (void)SYS_BalanceExecute_C::Instance()->Flush();
+  auto record = std::make_unique<BALTypes>();
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->ReadNVUserData(51403, record.get()), 1);
+  EXPECT_EQ(record->bytes[0], 1);
+  uint16_t count = 0;
+  std::memcpy(&count, record->bytes + 2, sizeof count);
+  EXPECT_EQ(count, 2);
+  Event(36);
+  ASSERT_EQ(Now(), APP_DensityState_E_SeriesReady);
+  PublishToPrinter();
+  (void)m_publish->Take();
+  Event(33);
+  SYS_BusinessPorts::SetDevice(nullptr);
+  const auto results = Published(PUB_TYPE_DENSITY_RESULT);
+  ASSERT_EQ(results.size(), 1U);
+  const auto& r = results[0].record->applicationResult;
+  EXPECT_EQ(r.resultNumber, 2);
+  EXPECT_EQ(r.sampleCount, 2);
+  EXPECT_STREQ(r.statistics.sum, "15.9572 g/cm3");
+  EXPECT_STREQ(r.statistics.average, "7.97860 g/cm3");
+  EXPECT_EQ(r.series.entries[0].present, 1);
+  EXPECT_STREQ(r.series.entries[0].description, "Batch");
+  EXPECT_STREQ(r.series.entries[0].value, "B-1");
+  EXPECT_EQ(r.series.entries[1].present, 1);
+  EXPECT_NE(r.series.entries[1].value[0], '\0') << "the series start";
+  EXPECT_EQ(r.series.entries[2].present, 0);
+  ASSERT_NE(r.samples, nullptr);
+  EXPECT_STREQ(static_cast<const ADP_DensitySamples_ST*>(r.samples)[1].density, "7.9800 g/cm3");
+  EXPECT_EQ(Now(), APP_DensityState_E_SeriesReady) << "the series stays";
+}
+
+// A changed identification setting keeps the sample counter when the sample identification
+// is unchanged; a paused series keeps its weighing profile.
+TEST_F(DensitySeries, IdentificationAndProfileChanges) {
+  APP_AppIdentificationsData_ST ids{};
+  BasicWeighTest::SetEntry(ids, 0, "Batch", "B-1", true, false, false, 0);
+  BasicWeighTest::SetEntry(ids, 3, "Sample ID", "D1", true, true, false, 1);
+  BasicWeighTest::StoreIdentifications(ids, 61303);
+  StartSeries(0);
+  Next(10, 8.75);
+  ASSERT_STREQ(app->GetSampleIdData().entries[3].value, "D2");
+  BasicWeighTest::SetEntry(ids, 0, "Lot", "L-1", true, false, false, 0);
+  BasicWeighTest::StoreIdentifications(ids, 61303);
+  EXPECT_STREQ(app->GetSampleIdData().entries[0].label, "Lot");
+  EXPECT_STREQ(app->GetSampleIdData().entries[3].value, "D2") << "the counter goes on";
+  BasicWeighTest::SetEntry(ids, 3, "Sample ID", "X1", true, true, false, 1);
+  BasicWeighTest::StoreIdentifications(ids, 61303);
+  EXPECT_STREQ(app->GetSampleIdData().entries[3].value, "X1") << "a new start value";
+  // Paused: a change of the selected profile is not taken.
+  Event(35);
+  const auto saved = app->GetWeighingProfileSettingData();
+  BasicWeighTest::EditProfile(0, [&](uint8_t* b) {
+    b[1] = 1;
+    b[122] = static_cast<uint8_t>(saved.bytes[122] + 2);
   });
-  struct Printer : SYS_DevicePort_I {
-    bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
-    bool findServiceSetting(uint32_t) override { return false; }
-  } printer;
-  SYS_BusinessPorts::SetDevice(&printer);
+  EXPECT_EQ(app->GetWeighingProfileSettingData().bytes[122], saved.bytes[122]);
+}
+
+TEST_F(Density, ASingleResultIsPublishedWithBothWeighings) {
+  PublishToPrinter();
   Configure({});
   Start();
   (void)m_publish->Take();

@@ -63,6 +63,9 @@ class Startup final : public PlatformCore::PLX_BusinessLayerInit_I {
 class DensitySim : public testing::Test {
  protected:
   void SetUp() override {
+    // 0.0001 g x 220 g, noise off: what the module reports at start-up.
+    SimCall("set_params", "\"values\": [" + seriallink_test::DefinitionParam(4, 220) + "]");
+    SimCall("set_noise", "\"sd\": 0");
     auto* process = PlatformCore::PLX_Process_C::Instance();
     ASSERT_TRUE(process->Init(&startup));
     ASSERT_TRUE(startup.WaitStarted()) << "the business start-up never came";
@@ -133,7 +136,7 @@ class DensitySim : public testing::Test {
     SimCall("set_load", "\"grams\": " + std::to_string(grams) + ", \"settle_ms\": 0");
     ASSERT_TRUE(BusinessTest::Eventually([&] {
       const auto w = SYS_WeightMngr_C::Instance()->GetLastStableWeight();
-      return std::fabs(w.grossWeight - grams) < 0.005 && w.stable != 0;
+      return std::fabs(w.grossWeight - grams) < 0.00005 && w.stable != 0;
     })) << "the load never arrived";
   }
   // Waits for count publications of the type; false when they do not come.
@@ -197,8 +200,9 @@ TEST_F(DensitySim, OneDeterminationWithTheModulesWeights) {
   const auto& d = published[0].record->densityResult;
   EXPECT_STREQ(d.density, "7.9772 g/cm3");
   EXPECT_STREQ(d.volume, "1.25357 cm3");
-  EXPECT_NEAR(PUB_RecordPart<ADP_DensityStep_ST>(d.inAir).weight.netWeight, 10.0, 0.005);
-  EXPECT_NEAR(PUB_RecordPart<ADP_DensityStep_ST>(d.inLiquid).weight.netWeight, 8.75, 0.005);
+  EXPECT_NEAR(PUB_RecordPart<ADP_DensityStep_ST>(d.inAir).weight.netWeight, 10.0, 0.00005);
+  EXPECT_NEAR(PUB_RecordPart<ADP_DensityStep_ST>(d.inLiquid).weight.netWeight, 8.75, 0.00005);
+  EXPECT_STREQ(PUB_RecordPart<ADP_DensityStep_ST>(d.inAir).text, "10.0000 g") << "four decimals";
   EXPECT_EQ(app->GetState(), APP_DensityState_E_Result);
 }
 

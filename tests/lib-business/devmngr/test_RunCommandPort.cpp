@@ -1,6 +1,7 @@
 // The development program of the run command against the weighing-module simulator:
 // the device manager opens the KVEL service of the service settings on the loopback
-// address once the business layer has started, and a host is answered on it.
+// address once the business layer has started, and a host is answered on it; the
+// program prints what the business layer does and follows load, zero and tare.
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -13,6 +14,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,8 +71,42 @@ class DevProgram {
   }
   // Reads the output until a line holds the text; false at the limit or the end.
   bool waitFor(const std::string& text, std::chrono::seconds limit) {
+    return waitUntil([&] { return m_output.find(text, m_from) != std::string::npos; }, limit);
+  }
+  // Reads until a printed weighing information shows the value in grams.
+  bool waitForWeight(const std::string& value, std::chrono::seconds limit = 30s) {
+    const std::string head = "weighing information: ";
+    return waitUntil(
+        [&] {
+          for (size_t at = m_output.find(head, m_from); at != std::string::npos; at = m_output.find(head, at + 1)) {
+            const size_t end = m_output.find('\n', at);
+            if (end == std::string::npos) break;
+            std::istringstream words(m_output.substr(at + head.size(), end - at - head.size()));
+            std::string shown, unit;
+            words >> shown >> unit;
+            if (shown == value && unit == "g") return true;
+          }
+          return false;
+        },
+        limit);
+  }
+  // Later waits look only at what comes after this.
+  void mark() { m_from = m_output.size(); }
+  void send(const std::string& line) {
+    ASSERT_EQ(::write(m_stdin, (line + "\n").data(), line.size() + 1), static_cast<ssize_t>(line.size() + 1));
+  }
+  const std::string& output() const { return m_output; }
+
+ private:
+  pid_t m_pid{-1};
+  int m_stdin{-1};
+  int m_stdout{-1};
+  std::string m_output;
+  size_t m_from{0};
+
+  bool waitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
-    while (m_output.find(text) == std::string::npos) {
+    while (!done()) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
       if (left.count() <= 0) return false;
       pollfd p{m_stdout, POLLIN, 0};
@@ -81,12 +118,6 @@ class DevProgram {
     }
     return true;
   }
-
- private:
-  pid_t m_pid{-1};
-  int m_stdin{-1};
-  int m_stdout{-1};
-  std::string m_output;
 };
 
 TEST(RunCommand, TheKvelServiceOfTheSettingsListensOnTheLoopbackAddress) {
@@ -102,6 +133,35 @@ TEST(RunCommand, TheKvelServiceOfTheSettingsListensOnTheLoopbackAddress) {
   ASSERT_TRUE(host.valid());
   EXPECT_EQ(host.ask("QQQ"), "ES");
   EXPECT_THAT(host.ask("SI"), testing::StartsWith("S "));
+}
+
+TEST(RunCommand, TheProgramPrintsTheBusinessLayerAndFollowsLoadZeroAndTare) {
+  TestSupport::SandboxRoot root;
+  std::filesystem::create_directories(root.path("/dev"));
+  std::filesystem::create_directories(root.path("/run"));
+  seriallink_test::SimProcess simulator(root.folder());
+  DevProgram program(root.folder(), DeviceManagerTest::freePort());
+  ASSERT_TRUE(program.waitFor("state: 2 working", 90s)) << program.output();
+  EXPECT_TRUE(program.waitFor("state: 1 start-up", 1s)) << program.output();
+  EXPECT_TRUE(program.waitFor("phase: initial zero", 1s)) << program.output();
+  EXPECT_TRUE(program.waitFor("application: 0", 30s)) << program.output();
+  EXPECT_TRUE(program.waitFor("weighing information: ", 30s)) << program.output();
+
+  program.mark();
+  program.send("load 2");
+  EXPECT_TRUE(program.waitFor("load set", 10s)) << program.output();
+  EXPECT_TRUE(program.waitForWeight("2.00")) << program.output();
+  program.mark();
+  program.send("zero");
+  EXPECT_TRUE(program.waitFor("zero: reply", 10s)) << program.output();
+  EXPECT_TRUE(program.waitForWeight("0.00")) << program.output();
+  program.mark();
+  program.send("load 102");
+  EXPECT_TRUE(program.waitForWeight("100.00")) << "zeroed at 2 g: " << program.output();
+  program.mark();
+  program.send("tare");
+  EXPECT_TRUE(program.waitFor("tare: reply", 10s)) << program.output();
+  EXPECT_TRUE(program.waitForWeight("0.00")) << program.output();
 }
 
 }  // namespace

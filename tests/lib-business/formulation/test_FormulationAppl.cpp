@@ -18,6 +18,7 @@
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "util/UTL_Olgorithm.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
@@ -79,6 +80,20 @@ class Formulation : public AppTest::AppBench {
     return found;
   }
   static bool StartsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
+  // The selected weighing profile with the smallest net weight on, as a text in grams.
+  static void SmallestNetWeight(const char* text) {
+    BasicWeighTest::EditProfile(0, [&](uint8_t* b) {
+      b[1] = 1;  // defined
+      b[3] = 1;  // smallest net weight on
+      std::memset(b + 4, 0, 20);
+      std::memcpy(b + 4, text, std::strlen(text));
+      PutAt(b, 24, uint32_t{0});  // grams
+    });
+  }
+  APP_WeighingInfo_ST Shown() {
+    uint16_t multiplier = 0;
+    return app->getWeighingInfo(multiplier);
+  }
   std::shared_ptr<APP_FormulationAppl_C> app;
 };
 
@@ -181,6 +196,101 @@ TEST_F(Formulation, ATareOnAnEmptyPanIsStoredAsCleared) {
   EXPECT_NEAR(app->GetSums().netTotal, 10, 1e-9);
 }
 
+// The container tare comes back with the formulation: the next component is weighed
+// against it.
+TEST_F(Formulation, AContainerTareSurvivesAPowerCut) {
+  StartFormulation();
+  Tare(50);
+  Add(60, 50);
+  manager()->Reset();  // the power cut
+  app.reset();
+  Start();
+  ASSERT_EQ(app->GetState(), APP_FormulationState_E_Paused);
+  EXPECT_NEAR(app->GetSums().containerTare, 50, 1e-9);
+  Event(36);
+  Add(72, 50);
+  const auto e = app->GetEntries().back();
+  EXPECT_EQ(e.kind, 0);
+  EXPECT_NEAR(e.net, 12, 1e-9);
+  EXPECT_NEAR(e.tare, 50, 1e-9);
+  EXPECT_NEAR(e.gross, 62, 1e-9);
+}
+
+// A tare whose stable weight fails its own check records nothing; nor does a tare beyond
+// the last stored one, however it was started (see NoTareBeyondTheLastOneStored).
+TEST_F(Formulation, ATareOnAWeightFailingItsCheckIsNotRecorded) {
+  StartFormulation();
+  app->On_BalanceProcedureStart(static_cast<Op>(2));
+  ASSERT_EQ(app->GetState(), APP_FormulationState_E_Procedure);
+  Deliver(WeightsTest::Weight(0, true, 5, 50));  // not sealed
+  app->On_BalanceProcedureFinish(static_cast<Op>(2), SYS_PROCEDURE_STATE_DONE);
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_Ready);
+  EXPECT_EQ(app->GetSums().tares, 0);
+  EXPECT_EQ(app->GetSums().containerTare, 0);
+  EXPECT_TRUE(app->GetEntries().empty());
+}
+
+// Stable capture of a fill-up: when the stable weight adds nothing, no entry, back to 3.
+TEST_F(Formulation, AFillUpThatAddsNothingAtCaptureGoesBack) {
+  EditItem(61108, [](uint8_t* b) { PutAt(b, 112, uint32_t{0}); });  // stable capture
+  Feed(0, true);
+  Start();
+  Event(13);
+  Add(10, 0);
+  Word(2, 6);
+  Feed(10, true);
+  Word(2, 1);
+  ASSERT_EQ(app->GetEntries().size(), 1U);
+  Event(6);
+  Pan(12, 0);
+  ASSERT_EQ(app->GetState(), APP_FormulationState_E_FillUpLoaded);
+  m_notices.Clear();
+  Event(14);
+  ASSERT_EQ(app->GetState(), APP_FormulationState_E_FillUpCapturing);
+  Word(2, 6);
+  Feed(10, true);  // the material taken off before the weight settled
+  Word(2, 1);
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_FillUpEmpty);
+  EXPECT_EQ(m_notices.Count("OnBalanceEvent 131"), 1U);
+  EXPECT_EQ(app->GetEntries().size(), 1U);
+}
+
+// With the smallest net weight on, the component shown is judged, not the module's net;
+// every other weight status stays the module's. A text that does not parse counts as 0
+// and is logged when a component is recorded, not for every weight.
+TEST_F(Formulation, TheSmallestNetWeightJudgesTheComponentShown) {
+  SmallestNetWeight("5");
+  StartFormulation();
+  Tare(50);
+  Pan(53, 50);  // a component of 3 g
+  EXPECT_EQ(Shown().weightStatus, 6U);
+  Feed(8, true, 6, 50);  // 8 g, which the module rates below its own minimum
+  EXPECT_EQ(Shown().weightStatus, 5U);
+  Feed(8, true, 3, 50);  // outside the range
+  EXPECT_EQ(Shown().weightStatus, 3U);
+  Feed(8, true, 5, 50);
+  EXPECT_EQ(Shown().weightStatus, 5U);
+  Event(32);
+  EXPECT_EQ(app->GetEntries().back().smallestNetState, 1);
+  Add(61, 50);  // 3 g more: below
+  EXPECT_EQ(app->GetEntries().back().smallestNetState, 2);
+  Event(34);
+  manager()->Reset();
+  app.reset();
+  SmallestNetWeight("five");
+  StartFormulation();
+  testing::internal::CaptureStdout();
+  for (int i = 0; i < 5; ++i) Pan(1 + i, 0);
+  Event(32);
+  const std::string log = testing::internal::GetCapturedStdout();
+  size_t lines = 0;
+  for (size_t at = log.find("smallest net weight is wrong!"); at != std::string::npos;
+       at = log.find("smallest net weight is wrong!", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 1U) << log;
+  EXPECT_EQ(app->GetEntries().back().smallestNetState, 1) << "counted as 0";
+}
+
 TEST_F(Formulation, DeletingTakesOnlyAComponentBack) {
   StartFormulation();
   Add(10, 0);
@@ -281,11 +391,28 @@ TEST_F(Formulation, TheShownValueIsTheComponentBeingWeighed) {
   std::memcpy(bytes, &image, sizeof bytes);
   EXPECT_EQ(shown.checksum, SecurityCore::UTL_Olgorithm_I::CalculateDataChecksum(bytes, sizeof bytes));
   EXPECT_NE(shown.checksum, 0U);
+  // Filling up: the running total G + N - S - Ta.
+  Pan(65, 50);
+  Event(6);
+  ASSERT_EQ(app->GetState(), APP_FormulationState_E_FillUpLoaded);
+  Pan(65, 50);
+  EXPECT_TRUE(StartsWith(Shown().mainValue, "15.")) << Shown().mainValue;
+  Event(2);
   // A weight that failed its own check is shown as invalid.
   auto unsealed = WeightsTest::Weight(13, true, 5, 50);
   app->UpdateWeightInfo(unsealed);
-  uint16_t multiplier = 0;
-  EXPECT_EQ(app->getWeighingInfo(multiplier).checksum, 0U);
+  EXPECT_EQ(Shown().checksum, 0U);
+  // So is every weight while the levelling hardware reports an error with the
+  // restriction blocking.
+  SetLevelingRestriction(true, false);
+  auto* store = UTL_DataOwner_C::Instance();
+  store->SetLastLevelingErrorStatus(static_cast<SYS_Leveling_Error_Status_E>(3));
+  SYS_ELevelingMngr_C::Instance()->UpdateNotificationStatus(true);
+  ASSERT_EQ(app->CheckLevelingHardwareErrorState(), 3u);
+  Pan(63, 50);
+  EXPECT_EQ(Shown().checksum, 0U);
+  store->SetLastLevelingErrorStatus(SYS_LEVELING_ERROR_NONE);
+  SYS_ELevelingMngr_C::Instance()->UpdateNotificationStatus(true);
 }
 
 TEST_F(Formulation, TheResultIsPublishedWithByteTwoOnly) {
@@ -327,12 +454,32 @@ TEST_F(Formulation, TheResultIsPublishedWithByteTwoOnly) {
 // The reminders call through the application port on their scheduler thread.
 TEST_F(Formulation, ADueReminderDuringATareRestoresTheStateAndPauses) {
   auto due = [] { std::thread([] { SYS_BusinessPorts::Application()->HandleScheduleDue(); }).join(); };
-  StartFormulation();
+  // Idle: nothing.
+  EditItem(61108, [](uint8_t* b) { PutAt(b, 112, uint32_t{1}); });
+  Feed(0, true);
+  Start();
+  m_notices.Clear();
+  due();
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_Idle);
+  EXPECT_TRUE(m_notices.Calls("On_FormulationStateChanged").empty());
+  Event(13);
   Add(10, 0);
+  // The running procedure is cancelled, its state restored, the formulation paused.
+  WeightsTest::ProcedureObserver running;
+  ASSERT_TRUE(procedures()->ExecuteWaitingForStability(&running));
+  Word(2, 6);
   app->On_BalanceProcedureStart(static_cast<Op>(2));
   ASSERT_EQ(app->GetState(), APP_FormulationState_E_Procedure);
   due();
   EXPECT_EQ(app->GetState(), APP_FormulationState_E_Paused);
+  EXPECT_TRUE(running.WaitFor("finish 6 " + std::to_string(SYS_PROCEDURE_STATE_CANCELLED)))
+      << "the running procedure is cancelled";
+  Word(2, 1);
+  // Paused: nothing.
+  m_notices.Clear();
+  due();
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_Paused);
+  EXPECT_TRUE(m_notices.Calls("On_FormulationStateChanged").empty());
   // The end of the cancelled tare records nothing.
   Pan(30, 30);
   app->On_BalanceProcedureFinish(static_cast<Op>(2), SYS_PROCEDURE_STATE_CANCELLED);
@@ -357,6 +504,13 @@ TEST_F(Formulation, NoTareBeyondTheLastOneStored) {
   EXPECT_TRUE(Raised(125));
   m_notices.Clear();
   Event(23);
+  EXPECT_TRUE(Raised(125));
+  EXPECT_EQ(app->GetState(), APP_FormulationState_E_Ready);
+  // A tare that came another way is not stored either.
+  m_notices.Clear();
+  Tare(200);
+  EXPECT_EQ(app->GetSums().tares, 999);
+  EXPECT_EQ(app->GetEntries().size(), 999U);
   EXPECT_TRUE(Raised(125));
   EXPECT_EQ(app->GetState(), APP_FormulationState_E_Ready);
 }

@@ -14,6 +14,8 @@
 #include "KvelSystem.h"
 #include "ZcmdsApps.h"
 #include "balance/applications/APP_ApplicationRecords.h"
+#include "balance/applications/checkweighing/APP_CheckWeighingAppl.h"
+#include "balance/applications/density/APP_DensityAppl.h"
 #include "balance/applications/weighing/APP_WeighingAppl.h"
 #include "balance/publish/capture/PUB_CaptureManage.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -265,6 +267,31 @@ TEST_F(IdcmdsOverTcp, TargetsOfTheOtherApplications) {
   EXPECT_DOUBLE_EQ(tt.targetWeight, 50.0);
   EXPECT_DOUBLE_EQ(tt.toleranceLow, 3.0);
   EXPECT_EQ(client.Command("A10"), (Lines{"A10 B 0 50 PCS", "A10 B 1 5.0 %", "A10 A 2 3 PCS"}));
+}
+
+// The same refusals and targets on the built-in check weighing and density.
+TEST_F(IdcmdsOverTcp, TargetsOfTheBuiltInCheckWeighingAndDensity) {
+  APP_ApplicationManager_C::Instance()->Reset();
+  APP_ApplicationProvider_C::ResetFactories();
+  ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_DENSITY));
+  ASSERT_NE(std::dynamic_pointer_cast<APP_DensityAppl_C>(APP_ApplicationManager_C::Instance()->CurrentApplication()),
+            nullptr);
+  for (const char* line : {"A10", "A10 0", "A10 0 50 g", "A10 1 5 %", "A10 0 \"\" \"\"", "A10 x"}) {
+    EXPECT_EQ(One(line), "A10 I") << line;
+  }
+  ClearTargetTolerance(61100);
+  PutUnit(61100, 96, 0);
+  ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_CHECK_WEIGHING));
+  ASSERT_NE(
+      std::dynamic_pointer_cast<APP_CheckWeighingAppl_C>(APP_ApplicationManager_C::Instance()->CurrentApplication()),
+      nullptr);
+  EXPECT_EQ(One("A10 0 50 g"), "A10 A");
+  EXPECT_DOUBLE_EQ(TargetTolerance(61100).targetWeight, 50.0);
+  EXPECT_EQ(One("A10 0 \"\" \"\""), "A10 I") << "check weighing always has a target";
+  EXPECT_TRUE(TargetTolerance(61100).targetWeightOn);
+  EXPECT_EQ(One("A10 1 5 %"), "A10 A");
+  EXPECT_EQ(One("A10 1 \"\" \"\""), "A10 A");
+  EXPECT_FALSE(TargetTolerance(61100).toleranceUpperOn);
 }
 
 TEST_F(IdcmdsOverTcp, SampleAndTaskIdentifications) {

@@ -13,8 +13,11 @@
 #include <set>
 #include <thread>
 
+#include "../servicecmds/CoolingPeer.h"
 #include "BusinessFixture.h"
+#include "DbusMock.h"
 #include "KvelSystem.h"
+#include "MockedNetwork.h"
 #include "ZcmdsApps.h"
 #include "balance/importexport/MAN_PIVEConnection.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -23,6 +26,8 @@
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_System.h"
 #include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/system/device/SYS_DeviceManager.h"
+#include "balance/system/device/SYS_NetworkOperation.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
@@ -32,6 +37,7 @@
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
+#include "utilities/PLX_BalanceStateMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeightMngr_C.h"
 
@@ -225,6 +231,22 @@ TEST_F(InfoAdjustmentOverTcp, TheIdentificationTable) {
       {"I33", {"I33 A 42"}},
   };
   for (const auto& row : rows) EXPECT_EQ(client.Command(row.command), row.reply) << row.command;
+  // The range digit by parameter 373, the ranges' ends being different.
+  void* place = nullptr;
+  uint32_t size = 0;
+  ASSERT_TRUE(PlatformCore::WP_DataParameterMngr_C::GetSimpleParamInfo(373, &place, size));
+  ASSERT_GE(size, sizeof(uint16_t));
+  uint16_t held = 0;
+  std::memcpy(&held, place, sizeof held);
+  const struct {
+    uint16_t value;
+    const char* reply;
+  } digits[] = {{1, "I37 A 2"}, {2, "I37 A 1"}, {0, "I37 A 3"}, {3, "I37 I"}};
+  for (const auto& digit : digits) {
+    std::memcpy(place, &digit.value, sizeof digit.value);
+    EXPECT_EQ(One("I37"), digit.reply) << digit.value;
+  }
+  std::memcpy(place, &held, sizeof held);
   // The level case and the other: the module's levelling bytes, bit 1 the bubble centred.
   struct Bubble {
     const char* data;
@@ -255,6 +277,191 @@ TEST_F(InfoAdjustmentOverTcp, TheIdentificationTable) {
   SimCall("set_unstable", "\"on\": false");
   ASSERT_TRUE(Eventually([&] { return !procedures->IsProcedureInProgress(); }));
   EXPECT_EQ(One("I2"), "I2 A \"XS205 220.00 g\"");
+}
+
+// The model's place count in system data 339 (its first field): five or more means a
+// cooling module is fitted.
+void SetPlaces(int32_t places) {
+  struct {
+    int32_t places;
+    float lower;
+    float upper;
+    uint16_t step;
+    uint16_t kind;
+  } record{};
+  constexpr const char* kType = "S{l;g;g;n65535 1;n3}";
+  ASSERT_EQ(Storage::ReadNVSystemData(339, &record, 0, kType), 0);
+  record.places = places;
+  ASSERT_EQ(Storage::WriteNVSystemData(339, &record, 0, kType), 0);
+}
+
+TEST_F(InfoAdjustmentOverTcp, TheModuleTable) {
+  char model[19] = "XS205";
+  ASSERT_EQ(Storage::WriteNVSystemData(301, model, 0, "s18"), 0);
+  char serial[13] = "0123456789";
+  ASSERT_EQ(Storage::WriteNVSystemData(304, serial, 0, "s12"), 0);
+  SimCall("set_identification", "\"version\": \"1.2.3.4\", \"leveling\": 123");
+  SimCall("set_leveling_tags", "\"tags\": [[\"PN\", \"L-1\"], [\"SN\", \"LV-77\"]]");
+  const Lines bridgeTerminalLeveling = {"I14 B 0 1 \"Bridge\"",
+                                        "I14 B 0 2 \"Terminal\"",
+                                        "I14 B 0 3 \"Leveling Module\"",
+                                        "I14 B 1 1 \"XS205\"",
+                                        "I14 B 1 2 \"\"",
+                                        "I14 B 1 3 \"\"",
+                                        "I14 B 2 1 \"30541201A\"",
+                                        "I14 B 2 2 \"30541202A\"",
+                                        "I14 B 2 3 \"30541203A\"",
+                                        "I14 B 3 1 \"1.2.3.4\"",
+                                        "I14 B 3 2 \"1.2.1\"",
+                                        "I14 B 3 3 \"1.2.3\"",
+                                        "I14 B 4 1 \"0123456789\"",
+                                        "I14 B 4 2 \"0123456789\"",
+                                        "I14 B 4 3 \"LV-77\"",
+                                        "I14 B 5 1 \"-1.-1.-1.-1.-1\"",
+                                        "I14 B 5 2 \"-1.-1.-1.-1.-1\"",
+                                        "I14 A 5 3 \"\""};
+  // No cooling module: three entries per category, the TDNR unreadable.
+  SetPlaces(2);
+  EXPECT_EQ(client.Command("I14"), bridgeTerminalLeveling);
+  struct Row {
+    const char* command;
+    Lines reply;
+  } without[] = {
+      {"I14 2 4", {"I14 L"}},
+      {"I14 0 0", {"I14 L"}},
+      {"I14 6", {"I14 L"}},
+      {"I14 x", {"I14 L"}},
+      {"I14 5 1 1", {"I14 L"}},
+      {"I14 5 1", {"I14 A 5 1 \"-1.-1.-1.-1.-1\""}},
+      {"I14 4 3", {"I14 A 4 3 \"LV-77\""}},
+      {"I14 3", {"I14 B 3 1 \"1.2.3.4\"", "I14 B 3 2 \"1.2.1\"", "I14 A 3 3 \"1.2.3\""}},
+  };
+  for (const auto& row : without) EXPECT_EQ(client.Command(row.command), row.reply) << row.command;
+
+  // A cooling module that answers: the fourth entries, and the TDNR now readable.
+  char tdnr[26] = "1.2.3.4.5";
+  ASSERT_EQ(Storage::WriteNVSystemData(303, tdnr, 0, "s25"), 0);
+  ServiceTest::CoolingPeer peer(std::getenv("BELSORA_ROOT"));
+  ASSERT_TRUE(peer.Ready());
+  peer.Answer("I3", "I3 A \"2.0.1\"");
+  peer.Answer("XM1024", "XM1024 A \"PN 1 \"C-1\" SN 1 \"CB-9\"\"");
+  SetPlaces(5);
+  const Lines all = client.Command("I14");
+  ASSERT_EQ(all.size(), 24u);
+  EXPECT_EQ(all[3], "I14 B 0 4 \"Cooling Module\"");
+  EXPECT_EQ(all[11], "I14 B 2 4 \"30541204A\"");
+  EXPECT_EQ(all[15], "I14 B 3 4 \"2.0.1\"");
+  EXPECT_EQ(all[19], "I14 B 4 4 \"CB-9\"");
+  EXPECT_EQ(all[20], "I14 B 5 1 \"1.2.3.4.5\"");
+  EXPECT_EQ(all[23], "I14 A 5 4 \"\"");
+  struct Row with[] = {
+      {"I14 2 4", {"I14 A 2 4 \"30541204A\""}},
+      {"I14 4 4", {"I14 A 4 4 \"CB-9\""}},
+      {"I14 5 2", {"I14 A 5 2 \"1.2.3.4.5\""}},
+      {"I14 2 5", {"I14 L"}},
+  };
+  for (const auto& row : with) EXPECT_EQ(client.Command(row.command), row.reply) << row.command;
+
+  // Fitted but its version unreadable: three entries again.
+  peer.Silence();
+  EXPECT_EQ(client.Command("I14 2 4"), Lines{"I14 L"});
+  EXPECT_EQ(client.Command("I14 0"),
+            (Lines{"I14 B 0 1 \"Bridge\"", "I14 B 0 2 \"Terminal\"", "I14 A 0 3 \"Leveling Module\""}));
+  SetPlaces(2);
+}
+
+// An interface whose configuration cannot be read.
+class UnreadableNetwork final : public SYS_NetworkOperation_I {
+ public:
+  void Init(PlatformCore::device::DEV_NetworkObserver_I*, const NetworkAdapterIPConfigurations&) override {}
+  bool SetIP4Configuration(const NetworkAdapterIPConfigurations&) override { return false; }
+};
+
+uint32_t Wire(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+  return static_cast<uint32_t>(d) << 24 | static_cast<uint32_t>(c) << 16 | static_cast<uint32_t>(b) << 8 | a;
+}
+
+void PutText(uint8_t* record, size_t offset, size_t width, const char* text) {
+  std::memset(record + offset, 0, width);
+  std::memcpy(record + offset, text, std::strlen(text));
+}
+
+TEST_F(InfoAdjustmentOverTcp, TheNetworkConfigurationAgainstNetworkManager) {
+  TestSupport::DbusMock nm(bus, TestSupport::DbusMockSpec::fromTemplate(
+                                    BusinessTest::kNetworkManager, "/org/freedesktop",
+                                    std::string(BELSORA_SOURCE_DIR) + BusinessTest::kNetworkManagerTemplate));
+  // The adapter is up with a DHCP lease: 192.168.5.20/24, router .1, name server .2.
+  const std::string adapter = BusinessTest::AddWiredAdapter("AA-BB-CC-DD-EE-FF", 0x10001);
+  const std::string lease = BusinessTest::AddIp4Config("1", {{Wire(192, 168, 5, 20), 24, Wire(192, 168, 5, 1)}},
+                                                       "192.168.5.1", {Wire(192, 168, 5, 2)});
+  BusinessTest::ChangeMockProperties(
+      adapter, "org.freedesktop.NetworkManager.Device",
+      {{"Ip4Config", sdbus::Variant(sdbus::ObjectPath(lease))},
+       {"Dhcp4Config", sdbus::Variant(sdbus::ObjectPath("/org/freedesktop/NetworkManager/DHCP4Config/1"))}});
+  auto* devices = SYS_DeviceManager_C::Instance();
+  auto network = std::make_unique<BusinessTest::MockedNetwork>();
+  NetworkAdapterIPConfigurations start;
+  start.ethernetEnabled = true;
+  start.dhcpEnabled = true;
+  start.hostName = "balance-7";
+  network->Init(devices, start);
+  SYS_NetworkOperation::Set(network.get());
+  ASSERT_TRUE(Eventually([&] { return devices->getNetworkStatus(); })) << "the link never came up";
+
+  // Stored: Ethernet and DHCP on, a static set beside the lease, the DNS switch on.
+  Edit(60230, [](uint8_t* b) {
+    b[0] = 1;
+    b[1] = 1;
+    PutText(b, 2, 16, "10.0.0.5");
+    PutText(b, 18, 16, "255.0.0.0");
+    PutText(b, 34, 16, "10.0.0.2");
+    PutText(b, 50, 16, "10.0.0.1");
+    PutText(b, 66, 25, "balance-7");
+    b[91] = 1;
+  });
+  const std::string head = "I53 A 0 \"balance-7\" ";
+  const std::string mac = " \"AA:BB:CC:DD:EE:FF\" ";
+  const std::string leased = "1 1 \"192.168.5.20\" \"255.255.255.0\" \"192.168.5.1\"";
+  EXPECT_EQ(One("I53"), head + "2" + mac + leased + " \"192.168.5.2\"");
+  EXPECT_EQ(One("I53 0"), head + "2" + mac + leased + " \"192.168.5.2\"");
+  for (const char* bad : {"I53 1", "I53 0 0", "I53 x"}) EXPECT_EQ(One(bad), "I53 L") << bad;
+  // Without the DNS switch the lease's name server is left out.
+  Edit(60230, [](uint8_t* b) { b[91] = 0; });
+  EXPECT_EQ(One("I53"), head + "2" + mac + leased + " \"\"");
+  // ... unless the production application runs.
+  ASSERT_TRUE(ZcmdsTest::InstallFakes({APP_TYPE_PRODUCTION}));
+  ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_PRODUCTION));
+  EXPECT_EQ(One("I53"), head + "2" + mac + leased + " \"192.168.5.2\"");
+  ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_WEIGHING));
+
+  // Static addressing: the stored set, its DNS only with the switch on.
+  Edit(60230, [](uint8_t* b) { b[1] = 0; });
+  const std::string fixed = "0 0 \"10.0.0.5\" \"255.0.0.0\" \"10.0.0.1\"";
+  EXPECT_EQ(One("I53"), head + "2" + mac + fixed + " \"\"");
+  Edit(60230, [](uint8_t* b) { b[91] = 1; });
+  EXPECT_EQ(One("I53"), head + "2" + mac + fixed + " \"10.0.0.2\"");
+
+  // The cable out: the link is down but Ethernet stays on.
+  BusinessTest::ChangeMockProperties(adapter, "org.freedesktop.NetworkManager.Device",
+                                     {{"InterfaceFlags", sdbus::Variant(uint32_t{0x1})}});
+  ASSERT_TRUE(Eventually([&] { return !devices->getNetworkStatus(); })) << "the link never went down";
+  EXPECT_EQ(One("I53"), head + "1" + mac + fixed + " \"10.0.0.2\"");
+  // Ethernet off.
+  Edit(60230, [](uint8_t* b) { b[0] = 0; });
+  EXPECT_EQ(One("I53"), head + "0" + mac + fixed + " \"10.0.0.2\"");
+  // Production mode runs on DHCP with Ethernet on, whatever is stored.
+  PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_PRODUCTION);
+  Edit(60230, [](uint8_t* b) { b[91] = 0; });
+  EXPECT_EQ(One("I53"), head + "1" + mac + leased + " \"\"");
+  PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_USER);
+
+  // A configuration that cannot be read.
+  UnreadableNetwork unreadable;
+  SYS_NetworkOperation::Set(&unreadable);
+  EXPECT_EQ(One("I53"), "I53 I");
+  SYS_NetworkOperation::Set(nullptr);
+  network.reset();
+  SYS_DeviceManager_C::DestroyInstance();
 }
 
 TEST_F(InfoAdjustmentOverTcp, CancelStopsTheRepeatsOfItsConnection) {
@@ -318,6 +525,9 @@ TEST_F(InfoAdjustmentOverTcp, TheAdjustmentMode) {
   RefusingStore refusingSettings({kInternalSettings});
   CHT_ApplicationStore_I::Use(&refusingSettings);
   EXPECT_EQ(One("C0 2 0"), "C0 I") << "mode 2 with the internal weight";
+  Edit(kInternalSettings, [](uint8_t* b) { b[189] = 0; });
+  EXPECT_EQ(One("C0 1 0"), "C0 I") << "the internal settings were not stored";
+  EXPECT_EQ(Stored(kInternalSettings)->bytes[189], 0);
   CHT_ApplicationStore_I::Use(nullptr);
   // An approved balance.
   SimCall("set_lft", "\"m\": 1");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,16 @@ class PieceCounting : public AppTest::AppBench {
     ASSERT_NE(app, nullptr) << "type 1 is not piece counting";
   }
   bool Raised(uint32_t event) { return m_notices.Count("OnBalanceEvent " + std::to_string(event)) > 0; }
+  // The pieces unit was defined before its first activation, and counts.
+  void ExpectDefinedBeforeActivated() {
+    const auto calls = m_notices.Calls("");
+    const auto defined = std::find(calls.begin(), calls.end(), "SetCustomUnitSpecs 26");
+    const auto activated = std::find(calls.begin(), calls.end(), "SetActivateUnit 1 26");
+    ASSERT_NE(defined, calls.end());
+    ASSERT_NE(activated, calls.end());
+    EXPECT_LT(defined - calls.begin(), activated - calls.begin());
+    EXPECT_EQ(app->CountPieces(WeightsTest::Weight(50.2, true)), 100);
+  }
   void Event(uint32_t event) { app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(event)); }
   void StableSample(double net) {
     Word(2, 6);
@@ -82,13 +93,7 @@ TEST_F(PieceCounting, TheReferenceDefinesThePieceUnitBeforeItIsActivated) {
   m_notices.Clear();
   Start();
   EXPECT_DOUBLE_EQ(app->GetPieceWeight(), 0.5);
-  const auto calls = m_notices.Calls("");
-  const auto defined = std::find(calls.begin(), calls.end(), "SetCustomUnitSpecs 26");
-  const auto activated = std::find(calls.begin(), calls.end(), "SetActivateUnit 1 26");
-  ASSERT_NE(defined, calls.end());
-  ASSERT_NE(activated, calls.end());
-  EXPECT_LT(defined - calls.begin(), activated - calls.begin());
-  EXPECT_EQ(app->CountPieces(WeightsTest::Weight(50.2, true)), 100);
+  ExpectDefinedBeforeActivated();
   // A new reference takes effect with the settings.
   Configure(1, false, false, 0, "0.13");
   EXPECT_DOUBLE_EQ(app->GetPieceWeight(), 0.13);
@@ -163,6 +168,192 @@ TEST_F(PieceCounting, AWeightFailingItsCheckIsNeverTaken) {
   EXPECT_TRUE(app->GetSeries().empty());
   EXPECT_TRUE(Raised(131));
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
+}
+
+// Target 100 pieces, upper tolerance 5 and lower 3 pieces, in the piece-counting settings.
+void TargetInPieces(double target = 100, double upper = 5, double lower = 3) {
+  APP_TargetTolerancesData_ST tt{};
+  tt.targetWeightOn = true;
+  tt.targetWeight = target;
+  tt.toleranceUpperOn = upper != 0;
+  tt.toleranceUpper = upper;
+  tt.toleranceLowOn = lower != 0;
+  tt.toleranceLow = lower;
+  EditItem(61104, [&](uint8_t* b) { std::memcpy(b + 152, &tt, sizeof tt); });
+}
+
+TEST_F(PieceCounting, TheWeighingAidTracksThePieceCountAgainstATargetInPieces) {
+  Configure(1, false);  // 0.5 g a piece
+  TargetInPieces();
+  Start();
+  const auto p = app->GetBasePoints();
+  EXPECT_DOUBLE_EQ(p.start, 70);
+  EXPECT_DOUBLE_EQ(p.negative, 97);
+  EXPECT_DOUBLE_EQ(p.target, 100);
+  EXPECT_DOUBLE_EQ(p.positive, 105);
+  EXPECT_DOUBLE_EQ(p.end, 150);
+  struct Row {
+    double grams;
+    uint32_t state, band, zone;
+    double position;
+  } rows[] = {
+      {25, 3, 0, 0, 0.0},       // 50 pieces, below the start
+      {49, 1, 2, 2, 1.0 / 3},   // 98 pieces
+      {50, 2, 2, 3, 0.0},       // at the target
+      {55, 4, 3, 4, 5.0 / 45},  // 110 pieces
+      {50.2, 2, 2, 3, 0.0},     // 100.4 pieces count 100
+      {80, 4, 0, 5, 1.0},       // 160 pieces, beyond the end
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.grams);
+    Feed(row.grams, true);
+    uint16_t multiplier = 0;
+    const auto info = app->getWeighingInfo(multiplier);
+    EXPECT_EQ(info.toleranceData1, row.state);
+    EXPECT_EQ(info.toleranceData2, row.band);
+    EXPECT_EQ(info.toleranceZone, row.zone);
+    EXPECT_NEAR(info.targetPosition, row.position, 1e-9);
+  }
+  // The end is cut to the capacity in pieces, not to its number of grams.
+  manager()->Reset();
+  app.reset();
+  TargetInPieces(200, 5, 0);
+  Start();
+  EXPECT_DOUBLE_EQ(app->GetBasePoints().end, 250) << "220 g hold 440 pieces";
+  manager()->Reset();
+  app.reset();
+  TargetInPieces(400, 10, 0);
+  Start();
+  EXPECT_NEAR(app->GetBasePoints().end, 2 * app->GetCapacity(), 1e-6) << "cut to 440 pieces";
+}
+
+TEST_F(PieceCounting, TheToleranceCheckComparesPiecesWhileThePiecesUnitIsShown) {
+  Configure(1, false);
+  Start();
+  APP_TargetTolerancesData_ST tt{};
+  tt.targetWeightOn = true;
+  tt.targetWeight = 100;
+  tt.toleranceSymmetric = true;
+  tt.tolerance = 2;
+  tt.toleranceInPercent = true;  // 2 pieces
+  struct Row {
+    double grams;
+    uint32_t result;
+    double diff;
+  } rows[] = {
+      {48.5, APP_TOLERANCE_BELOW, -3},   // 97 pieces
+      {49.5, APP_TOLERANCE_WITHIN, -1},  // 99 pieces
+      {50.2, APP_TOLERANCE_AT_TARGET, 0}, {51, APP_TOLERANCE_WITHIN, 2}, {51.5, APP_TOLERANCE_ABOVE, 3},
+  };
+  for (const auto& row : rows) {
+    double diff = 99;
+    EXPECT_EQ(app->checkTargetToleranceIsOk(WeightsTest::Weight(row.grams, true), tt, diff), row.result) << row.grams;
+    EXPECT_DOUBLE_EQ(diff, row.diff) << row.grams;
+  }
+  // In target capture the display shows grams: the same target is then grams.
+  app->EnterTargetCaptureMode(0, 0);
+  double diff = 0;
+  EXPECT_EQ(app->checkTargetToleranceIsOk(WeightsTest::Weight(99.5, true), tt, diff), APP_TOLERANCE_WITHIN);
+  EXPECT_NEAR(diff, -0.5, 1e-9);
+  app->ExitTargetCaptureMode();
+}
+
+TEST_F(PieceCounting, EachCountedSampleIsRatedAgainstTheTargetInPieces) {
+  Configure(1, true);
+  TargetInPieces();
+  EditItem(61156, [](uint8_t* b) { b[0] = 0; });  // no adjustment strategy: only the tolerance rates
+  Feed(0, true);
+  Start();
+  Event(13);
+  struct Row {
+    double pieces;
+    int32_t state;
+    int32_t result;
+    const char* difference;
+  } rows[] = {
+      {99, APP_TOLERANCE_WITHIN, 0, "-1"},
+      {100, APP_TOLERANCE_AT_TARGET, 0, "0"},
+      {110, APP_TOLERANCE_ABOVE, 1, "+10"},
+      {90, APP_TOLERANCE_BELOW, 1, "-10"},
+  };
+  for (const auto& row : rows) {
+    Feed(row.pieces * 0.5, true);
+    Event(32);
+  }
+  const auto series = app->GetSeries();
+  ASSERT_EQ(series.size(), std::size(rows));
+  for (size_t i = 0; i < series.size(); ++i) {
+    SCOPED_TRACE(rows[i].pieces);
+    EXPECT_EQ(series[i].toleranceState, rows[i].state);
+    EXPECT_EQ(series[i].resultState, rows[i].result);
+    EXPECT_STREQ(series[i].differenceToTarget, rows[i].difference);
+    EXPECT_STREQ(series[i].differenceUnit, "PCS");
+  }
+  const auto published = Published(PUB_TYPE_TRANSFER_SAMPLE);
+  ASSERT_EQ(published.size(), std::size(rows));
+  EXPECT_EQ(published[2].record->singleSample.toleranceState, static_cast<uint32_t>(APP_TOLERANCE_ABOVE));
+  EXPECT_STREQ(published[2].record->singleSample.deviation, "+10");
+}
+
+TEST_F(PieceCounting, ANewTargetShowsTheLastWeightAtOnce) {
+  Configure(1, false);
+  TargetInPieces();
+  Feed(49, true);
+  m_notices.Clear();
+  Start();
+  bool refreshed = false;
+  for (const auto& record : m_notices.Records())
+    refreshed = refreshed || std::string(record.mainValue).find("49") != std::string::npos;
+  EXPECT_TRUE(refreshed) << "the record passed on with the target holds the last weight";
+}
+
+TEST_F(PieceCounting, ATaredSampleShowsItsContainerAsAWeight) {
+  Configure(1, true);
+  EditItem(61104, [](uint8_t* b) { PutAt(b, 100, uint32_t{0}); });  // info unit grams
+  Feed(0, true);
+  Start();
+  Event(13);
+  Feed(50, true, 5, 20);  // 100 pieces in a 20 g container
+  Event(32);
+  const auto series = app->GetSeries();
+  ASSERT_EQ(series.size(), 1U);
+  EXPECT_STREQ(series[0].netText, "100 PCS");
+  EXPECT_STREQ(series[0].tareText, "20.00 g");
+  EXPECT_STREQ(series[0].grossText, "70.00 g");
+  EXPECT_EQ(series[0].pieceCount, 100);
+}
+
+TEST_F(PieceCounting, ThePiecesUnitAsTheApplicationUnitIsDefinedBeforeItIsActivated) {
+  Configure(1, false);
+  EditItem(61104, [](uint8_t* b) { PutAt(b, 96, uint32_t{26}); });
+  m_notices.Clear();
+  Start();
+  ExpectDefinedBeforeActivated();
+}
+
+TEST_F(PieceCounting, ARefusedCaptureUnitLeavesTheStateAlone) {
+  Configure(1, false);
+  Start();
+  testing::internal::CaptureStdout();
+  app->EnterTargetCaptureMode(32, 0);
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("unit is invalid, fun: EnterTargetCaptureMode, unit: 32"), std::string::npos) << log;
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
+  app->EnterTargetCaptureMode(0, 0);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_TargetCapture);
+  app->ExitTargetCaptureMode();
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
+}
+
+TEST_F(PieceCounting, ASingleCaptureRefusesAWeightFailingItsCheck) {
+  Configure(1, false);
+  Start();
+  Deliver(WeightsTest::Weight(50, true));  // not sealed
+  m_notices.Clear();
+  Event(41);
+  EXPECT_TRUE(Published(PUB_TYPE_PIECE_SAMPLE).empty());
+  EXPECT_TRUE(Raised(131));
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
 }
 
 class PieceSeries : public PieceCounting {
@@ -315,9 +506,18 @@ TEST_F(PieceSeries, ACountedSampleLeftOnThePanHoldsTheSeries) {
   Feed(50.05, true);
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_AutoWaitUnload);
   EXPECT_EQ(app->GetSeries().size(), 1U);
-  // Removed: the load moved by more than the automatic tolerance.
+  // Removed: the load moved by more than the automatic tolerance, and the next capture
+  // waits for the module's stability.
   Feed(0, true);
-  EXPECT_NE(app->GetState(), APP_ApplicationState_E_AutoWaitUnload);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesSampling);
+}
+
+void StoreSeries(uint16_t stored, uint16_t counted, int32_t pieces);
+
+// The last automatic-tare switch the application made: "1" on, "0" off.
+std::string LastAutomaticTare(AppTest::NoticeLog& notices) {
+  const auto calls = notices.Calls("UpdateAutomaticTareState ");
+  return calls.empty() ? "none" : calls.back().substr(std::strlen("UpdateAutomaticTareState "));
 }
 
 TEST_F(PieceSeries, PauseInAnyStateSwitchesAutomaticTareOff) {
@@ -327,11 +527,71 @@ TEST_F(PieceSeries, PauseInAnyStateSwitchesAutomaticTareOff) {
     Start();
     for (const bool started : {false, true}) {
       if (started) Event(13);
+      m_notices.Clear();
       Event(35);
       EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Paused) << mode << started;
-      EXPECT_EQ(app->GetAutoTareState(), ADP_AUTO_TARE_OFF) << mode << started;
+      EXPECT_EQ(LastAutomaticTare(m_notices), "0") << mode << started;
       Event(36);
     }
+    Event(34);
+    manager()->Reset();
+    app.reset();
+  }
+}
+
+TEST_F(PieceSeries, PauseFromTheCapturingAndWaitingStatesSwitchesAutomaticTareOff) {
+  struct Case {
+    const char* name;
+    std::function<void()> reach;
+    APP_ApplicationState_E state;
+  } cases[] = {
+      {"capturing",
+       [this] {
+         Configure(0, true, true, 0, "0.5", true);
+         Feed(0, true);
+         Start();
+         Event(13);
+         Feed(50, false);
+         Event(32);
+       },
+       APP_ApplicationState_E_SeriesSampling},
+      {"out of range",
+       [this] {
+         Configure(1, true, true, 5, "0.5", true);
+         Feed(0, true);
+         Start();
+         Event(13);
+         Sample(0);
+       },
+       APP_ApplicationState_E_OutOfRange},
+      {"waiting for the unload",
+       [this] {
+         Configure(3, true, true, 0, "0.5", true);
+         Feed(0, true);
+         Start();
+         Event(13);
+         Feed(50, true);
+         StableSample(50);
+       },
+       APP_ApplicationState_E_AutoWaitUnload},
+      {"full",
+       [this] {
+         StoreSeries(999, 999, 100);
+         Configure(1, true, true, 0, "0.5", true);
+         Start();
+         Event(36);
+       },
+       APP_ApplicationState_E_SeriesFull},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.reach();
+    ASSERT_NE(app, nullptr);
+    ASSERT_EQ(app->GetState(), c.state);
+    m_notices.Clear();
+    Event(35);
+    EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Paused);
+    EXPECT_EQ(LastAutomaticTare(m_notices), "0");
     Event(34);
     manager()->Reset();
     app.reset();
@@ -413,7 +673,10 @@ TEST_F(PieceSeries, NineHundredNinetyNineEqualSamplesAndTheNextRefused) {
 TEST_F(PieceSeries, AnUnreadableStoredSampleEndsTheRestoreThere) {
   StoreSeries(2, 3, 40);
   Configure(1, true, true);
+  testing::internal::CaptureStdout();
   Start();
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("backed-up sample 2 not readable, the series keeps 2"), std::string::npos) << log;
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Paused);
   EXPECT_EQ(app->getApplicationResultCounter(), 2U);
   EXPECT_EQ(app->GetSeries().size(), 2U);

@@ -179,7 +179,15 @@ TEST_F(StartupSim, TheFirstRunReachesWorkingWithLiveWeighingRecords) {
   ASSERT_TRUE(WaitUntil([&] { return notices.Count("On_ApplicationSwitched 0") > 0; }));
   EXPECT_EQ(SettledStates(SYS_STATE_WORKING), (std::vector<int64_t>{1, 2}));
   // The initial zero had no observer: it ended with status 1 and no reply to anyone.
+  // Whether the basic weighing application already runs when the module reports it
+  // depends on timing; when it does, it hears only of the initial zero.
   EXPECT_TRUE(WaitUntil([&] { return PlatformCore::WP_BalanceMngr_C::Instance()->GetBalanceOperatingState() <= 1; }));
+  EXPECT_TRUE(WaitUntil([&] { return notices.Count("On_BalanceProcedureStateChanged 5 1") > 0; }))
+      << "the initial zero never ended done";
+  for (const std::string& call : notices.Calls("On_BalanceProcedureByCommand"))
+    EXPECT_TRUE(call == "On_BalanceProcedureByCommandStart 5" || call == "On_BalanceProcedureByCommandFinish 5 1")
+        << call;
+  EXPECT_TRUE(notices.Calls("OnLoadCellEvent").empty());
 
   // Records that verify and whose main text shows the load; the first that does not
   // verify fails the test.
@@ -531,10 +539,113 @@ TEST_F(StartupSim, EnteringServiceModeSendsTheModuleItsCommandAndRestarts) {
   Start(Seed{});
   ASSERT_TRUE(WaitState(SYS_STATE_WORKING));
   notices.Clear();
+  // Not in service mode: nothing to leave.
+  testing::internal::CaptureStdout();
+  SYS_System_C::Instance()->exitServiceMode();
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("Exit service mode failed"), std::string::npos) << log;
+  EXPECT_EQ(notices.Count("restartBalance 1"), 0U);
   SYS_System_C::Instance()->enterServiceMode();
   EXPECT_TRUE(sim.WaitFor("\"dir\": \"in\", \"line\": \"XP0600 1\"", 20)) << "the module never saw XP0600 1";
   EXPECT_EQ(notices.Count("restartBalance 1"), 1U);
   EXPECT_EQ(PlatformCore::WP_DataParameterMngr_C::Read<uint8_t>(610), 0);
+}
+
+TEST_F(StartupSim, LeavingServiceModeSendsTheModuleItsCommandAndRestarts) {
+  SimCall("set_opmode", "\"m\": 2");
+  Start(Seed{});
+  ASSERT_TRUE(WaitState(SYS_STATE_WORKING));
+  notices.Clear();
+  SYS_System_C::Instance()->exitServiceMode();
+  EXPECT_TRUE(sim.WaitFor("\"dir\": \"in\", \"line\": \"XP0600 0\"", 20)) << "the module never saw XP0600 0";
+  EXPECT_EQ(notices.Count("restartBalance 1"), 1U);
+}
+
+// After the agreement, the operations the screens and the module link call: the
+// agreement accepted, the module link handed out and back, the service software's
+// questions, logging out and in again.
+TEST_F(StartupSim, TheAgreementTheLinkTheServiceSoftwareAndTheLogin) {
+  Start(With([](Seed& s) { s.agreement = 0; }));
+  EXPECT_EQ(SettledStates(SYS_STATE_EULA), (std::vector<int64_t>{1, 8}));
+  auto* system = SYS_System_C::Instance();
+  system->StartupAfterEULA();
+  EXPECT_EQ(SYS_StateMachine_C::Instance()->GetSystemState(), SYS_STATE_WORKING);
+  EXPECT_EQ(States(), (std::vector<int64_t>{1, 8, 2}));
+
+  system->OnConnectStatusChanged(true);
+  system->OnConnectStatusChanged(false);
+  const auto events = notices.Calls("OnBalanceEvent 14");
+  EXPECT_EQ(std::count(events.begin(), events.end(), "OnBalanceEvent 143"), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "OnBalanceEvent 144"), 1);
+
+  auto* store = UTL_DataOwner_C::Instance();
+  store->SetWorkScreenFlag(false);
+  EXPECT_EQ(system->checkEnterPive3Avaliable(), 5U) << "no work screen";
+  store->SetWorkScreenFlag(true);
+  EXPECT_EQ(system->checkEnterPive3Avaliable(), 0U);
+  store->SetPopupScreenFlag(true);
+  EXPECT_EQ(system->checkEnterPive3Avaliable(), 5U) << "a popup";
+  store->SetPopupScreenFlag(false);
+  SimCall("send_state", "\"word\": 515");  // the module zeroes
+  EXPECT_TRUE(WaitUntil([&] { return system->checkEnterPive3Avaliable() == 3; })) << "no ongoing process seen";
+  SimCall("send_state", "\"word\": 1025");
+  SimCall("send_state", "\"word\": 513");
+  EXPECT_TRUE(WaitUntil([&] { return system->checkEnterPive3Avaliable() == 0; }));
+  auto general = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  ASSERT_EQ(store->GetUserData(kGeneralSettings, *general, length), 1);
+  general->bytes[13] = 1;  // user management on: its switch logs the administrator in
+  ASSERT_EQ(store->SetUserData(kGeneralSettings, general.get()), 1);
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  SYS_System_C::SetCurrentUserName("nobody");  // a user without the right
+  EXPECT_EQ(system->checkEnterPive3Avaliable(), 2U);
+  ASSERT_TRUE(SYS_StateMachine_C::Instance()->ChangeSystemState(SYS_STATE_STANDBY));
+  EXPECT_EQ(system->checkEnterPive3Avaliable(), 1U) << "standby comes first";
+
+  notices.Clear();
+  SYS_System_C::SetCurrentUserName("Ann");
+  system->LogOut();
+  EXPECT_EQ(SYS_StateMachine_C::Instance()->GetSystemState(), SYS_STATE_LOGOUT);
+  EXPECT_EQ(notices.Count("OnBalanceEvent 639"), 1U);
+  EXPECT_EQ(SYS_System_C::GetCurrentUserName(), "");
+
+  // Logging in runs the start-up checks again.
+  auto agreement = std::make_unique<BALTypes>();
+  ASSERT_EQ(store->GetUserData(kAgreement, *agreement, length), 1);
+  agreement->bytes[0] = 1;
+  ASSERT_EQ(store->SetUserData(kAgreement, agreement.get()), 1);
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  notices.Clear();
+  const std::string mark = sim.Call("mark");
+  const std::string since = mark.substr(mark.find("\"result\": ") + 10);
+  system->LogIn("Bob");
+  EXPECT_EQ(SettledStates(SYS_STATE_WORKING), (std::vector<int64_t>{1, 2}));
+  EXPECT_TRUE(SimProcess::Ok(sim.Call("wait_for",
+                                      "\"pattern\": {\"phase\": \"error_exec\", \"value\": 500}, \"since\": " +
+                                          std::to_string(std::atol(since.c_str())) + ", \"timeout\": 10",
+                                      20000)))
+      << "the checks did not run again";
+  EXPECT_EQ(SYS_System_C::GetCurrentUserName(), "Bob");
+  SYS_System_C::SetCurrentUserName("");
+}
+
+TEST_F(StartupSim, LoggingInWithACriticalErrorGoesStraightToError) {
+  Start(With([](Seed& s) { s.typeDataSet.clear(); }));
+  EXPECT_EQ(SettledStates(SYS_STATE_ERROR), (std::vector<int64_t>{1, 5}));
+  ASSERT_EQ(SYS_ErrorHandler_C::Instance()->GetStatus(), SYS_ERROR_HANDLER_CRITICAL);
+  notices.Clear();
+  const std::string mark = sim.Call("mark");
+  const long since = std::atol(mark.c_str() + mark.find("\"result\": ") + 10);
+  SYS_System_C::Instance()->LogIn("Ann");
+  EXPECT_EQ(SYS_StateMachine_C::Instance()->GetSystemState(), SYS_STATE_ERROR);
+  EXPECT_EQ(States(), (std::vector<int64_t>{5}));
+  EXPECT_FALSE(SimProcess::Ok(sim.Call("wait_for",
+                                       "\"pattern\": {\"phase\": \"error_exec\", \"value\": 500}, \"since\": " +
+                                           std::to_string(since) + ", \"timeout\": 1",
+                                       6000)))
+      << "the checks ran";
+  EXPECT_EQ(SYS_System_C::GetCurrentUserName(), "Ann");
+  SYS_System_C::SetCurrentUserName("");
 }
 
 }  // namespace

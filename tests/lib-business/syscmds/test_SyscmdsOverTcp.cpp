@@ -20,9 +20,11 @@
 #include "../servicecmds/CoolingPeer.h"
 #include "DbusMock.h"
 #include "KvelSystem.h"
+#include "MockedNetwork.h"
 #include "StateFixture.h"
 #include "TimeMocks.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/importexport/MAN_PIVEConnection.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -49,7 +51,6 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr const char* kNm = "org.freedesktop.NetworkManager";
 constexpr const char* kSerial = "0123456789";
 
 // The machine's clock as the balance sees it: it runs until the test sets it, after
@@ -73,24 +74,6 @@ class TestClock final : public PlatformCore::SYS_ClockSource_I {
   time_t m_seconds{1717236000};  // 2024-06-01 10:00:00 (UTC is local here)
   bool m_frozen{false};
   const std::chrono::steady_clock::time_point m_since{std::chrono::steady_clock::now()};
-};
-
-// The interface as the network driver drives it, against the NetworkManager mock.
-class MockedNetwork final : public SYS_NetworkOperation_I {
- public:
-  void Init(PlatformCore::device::DEV_NetworkObserver_I* observer,
-            const NetworkAdapterIPConfigurations& config) override {
-    m_driver.Init(observer, config);
-  }
-  bool SetIP4Configuration(const NetworkAdapterIPConfigurations& config) override {
-    return m_driver.SetIP4Configuration(config);
-  }
-  bool GetIP4Configuration(NetworkAdapterIPConfigurations& config) override {
-    return m_driver.GetIP4Configuration(config);
-  }
-
- private:
-  PlatformCore::device::DEV_NetworkOperation_C m_driver{std::make_unique<PlatformCore::device::DEV_NetworkClient_C>()};
 };
 
 // The application-record store with the refusals a test asks for.
@@ -244,25 +227,8 @@ class SyscmdsOverTcp : public kvel_test::KvelSystem {
   }
   // NetworkManager with the terminal's adapter and its profile, and the driver on it.
   void StartNetwork() {
-    auto connection = sdbus::createSystemBusConnection();
-    auto mock = sdbus::createProxy(*connection, kNm, "/org/freedesktop");
-    std::string device;
-    mock->callMethod("AddTypedDevice")
-        .onInterface("org.freedesktop.DBus.Mock")
-        .withArguments(std::string("1"), std::string("end0"), uint32_t{1}, uint32_t{0x1},
-                       std::string("AA:BB:CC:DD:EE:FF"))
-        .storeResultsTo(device);
-    std::map<std::string, std::map<std::string, sdbus::Variant>> profile;
-    profile["connection"]["id"] = sdbus::Variant(std::string("end0"));
-    profile["connection"]["interface-name"] = sdbus::Variant(std::string("end0"));
-    profile["ipv4"]["method"] = sdbus::Variant(std::string("manual"));
-    sdbus::ObjectPath path;
-    sdbus::createProxy(*connection, kNm, "/org/freedesktop/NetworkManager/Settings")
-        ->callMethod("AddConnection")
-        .onInterface("org.freedesktop.NetworkManager.Settings")
-        .withArguments(profile)
-        .storeResultsTo(path);
-    m_network = std::make_unique<MockedNetwork>();
+    (void)BusinessTest::AddWiredAdapter("AA:BB:CC:DD:EE:FF", 0x1);
+    m_network = std::make_unique<BusinessTest::MockedNetwork>();
     NetworkAdapterIPConfigurations config;
     config.ethernetEnabled = true;
     config.hostName = "-";
@@ -281,8 +247,9 @@ class SyscmdsOverTcp : public kvel_test::KvelSystem {
   TimeTest::InProcessTimeService m_timeService{bus};
   std::unique_ptr<TestSupport::DbusMock> m_nm{std::make_unique<TestSupport::DbusMock>(
       bus, TestSupport::DbusMockSpec::fromTemplate(
-               kNm, "/org/freedesktop", BELSORA_SOURCE_DIR "/tests/platform/support/templates/nm_extended.py"))};
-  std::unique_ptr<MockedNetwork> m_network;
+               BusinessTest::kNetworkManager, "/org/freedesktop",
+               std::string(BELSORA_SOURCE_DIR) + BusinessTest::kNetworkManagerTemplate))};
+  std::unique_ptr<BusinessTest::MockedNetwork> m_network;
   BusinessTest::CallLog m_log;
   RefusingStore m_store;
 };
@@ -319,6 +286,25 @@ void SyscmdsOverTcp::SettingEdgesDateAndTimeMessagesAndErrors() {
   EXPECT_EQ(One("DAT 29 2 2024"), "DAT A");
   EXPECT_EQ(TimedatedSeconds(), 1709200800);  // 2024-02-29 10:00:00
   EXPECT_EQ(ClockRecords(), 1u);
+  {
+    // The record holds the clock before and after the change.
+    std::vector<CFG_HistoryUnions_U> list;
+    (void)History()->LoadAllHistoryList(list, CFG_HISTORY_ACTIVITY);
+    const CFG_Activitylog_ST* change = nullptr;
+    for (const auto& entry : list)
+      if (entry.activity.type == 4 && entry.activity.action == 3) change = &entry.activity;
+    ASSERT_NE(change, nullptr);
+    Utilities::SYS_Clock_ST before{}, after{};
+    std::memcpy(&before, change->oldValue, sizeof before);
+    std::memcpy(&after, change->newValue, sizeof after);
+    EXPECT_EQ(before.date.year, 2024);
+    EXPECT_EQ(before.date.month, 6);
+    EXPECT_EQ(before.date.day, 1);
+    EXPECT_EQ(after.date.year, 2024);
+    EXPECT_EQ(after.date.month, 2);
+    EXPECT_EQ(after.date.day, 29);
+    EXPECT_EQ(after.time.hour, before.time.hour) << "the time of day is kept";
+  }
   EXPECT_TRUE(sim.WaitFor(ModuleClock(TimedatedSeconds())));
   const Lines order = m_log.Calls();
   const auto at = [&](const std::string& call) { return std::find(order.begin(), order.end(), call) - order.begin(); };
@@ -396,10 +382,22 @@ void SyscmdsOverTcp::ChamberLight() {
   EXPECT_EQ(Stored(60024)->bytes[1], 30) << "switching off keeps the brightness";
   EXPECT_EQ(Stored(60024)->bytes[2], 0);
   EXPECT_EQ(One("M121 101"), "M121 L");
+  // A brightness beyond 100 in the record is not reported.
+  Patch(60024, [](BALTypes& r) {
+    r.bytes[1] = 150;
+    r.bytes[2] = 1;
+  });
+  EXPECT_EQ(One("M121"), "M121 I ");
   peer.Silence();
   EXPECT_EQ(One("M121 100"), "M121 I");
+  // User mode on a balance without five decimals: neither form.
   PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_USER);
+  peer.Answer("M121 50", "M121 A");
+  const uint8_t kept = Stored(60024)->bytes[1];
   EXPECT_EQ(One("M121"), "M121 I");
+  EXPECT_EQ(One("M121 50"), "M121 I");
+  EXPECT_THAT(peer.Requests(), Not(Contains("M121 50")));
+  EXPECT_EQ(Stored(60024)->bytes[1], kept);
   (void)PlatformCore::device::DEV_CoolingDriver_C::Instance()->close();
 }
 
@@ -464,6 +462,14 @@ void SyscmdsOverTcp::StatusLightStandbyKeysRestartAndReset() {
   PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_PRODUCTION);
   EXPECT_EQ(One("PWR 0"), "PWR I");
   PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_USER);
+  // Not while the service tool is connected.
+  auto* tool = MAN_PIVEConnection_C::Instance();
+  ASSERT_TRUE(tool->SetPive3Connection(true));
+  m_log.Clear();
+  EXPECT_EQ(One("PWR 0"), "PWR I");
+  EXPECT_EQ(One("PWR 1"), "PWR I");
+  EXPECT_THAT(m_log.Calls(), Not(Contains("EnterStandBy 0")));
+  ASSERT_TRUE(tool->SetPive3Connection(false));
 
   // Key mode: the reports go to the connection that set it.
   auto* keys = SYS_KeyControlMngr_C::GetInstance();

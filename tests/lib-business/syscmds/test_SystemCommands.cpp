@@ -112,11 +112,15 @@ TEST_F(SystemCommands, TheUserMessageWaitsForTheApplication) {
 
 TEST_F(SystemCommands, ResetCancelsTheApplicationsTriggeredAdjustment) {
   ASSERT_TRUE(McmdsTest::Run(APP_TYPE_WEIGHING));
-  // Without the trigger's adjustment object nothing is cancelled or reset.
-  ASSERT_EQ(SYS_InternalAdjustmentTrigger_C::Instance()->getTriggerClassPoint(), nullptr);
+  // Without the trigger nothing is cancelled or reset, and no trigger is made.
+  SYS_InternalAdjustmentTrigger_C::Uninit();
   ASSERT_TRUE(SYS_KeyControlMngr_C::GetInstance()->SetMode(3));
   EXPECT_EQ(Send("@"), std::vector<std::string>{"@ I"});
+  EXPECT_EQ(SYS_InternalAdjustmentTrigger_C::Existing(), nullptr);
   EXPECT_EQ(SYS_KeyControlMngr_C::GetInstance()->GetMode(), 3);
+  // A trigger without its adjustment object: the same.
+  ASSERT_EQ(SYS_InternalAdjustmentTrigger_C::Instance()->getTriggerClassPoint(), nullptr);
+  EXPECT_EQ(Send("@"), std::vector<std::string>{"@ I"});
   SYS_InternalAdjustmentTrigger_C::Instance()->Init();
   m_log.Clear();
   const auto lines = Send("@");

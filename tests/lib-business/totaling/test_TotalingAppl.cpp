@@ -91,9 +91,7 @@ TEST_F(Totaling, TheTotalOfARunAndOfItsLastSampleDeleted) {
   const auto data = app->GetStateData();
   EXPECT_EQ(data.sampleCount, 3);
   EXPECT_DOUBLE_EQ(data.total, 35.5);
-  const std::string text = data.totalText;
-  EXPECT_EQ(text.rfind("35.5", 0), 0U) << text;
-  EXPECT_EQ(text.substr(text.size() - 2), " g") << text;
+  EXPECT_STREQ(data.totalText, "35.50 g");
   EXPECT_DOUBLE_EQ(StoredTotal(), 35.5);
   const auto samples = Published(PUB_TYPE_TRANSFER_SAMPLE);
   ASSERT_EQ(samples.size(), 3U);
@@ -102,12 +100,71 @@ TEST_F(Totaling, TheTotalOfARunAndOfItsLastSampleDeleted) {
   Event(5);
   EXPECT_DOUBLE_EQ(app->GetTotal(), 30.5);
   EXPECT_EQ(app->getApplicationResultCounter(), 2U);
-  EXPECT_EQ(std::string(app->GetStateData().totalText).rfind("30.5", 0), 0U) << app->GetStateData().totalText;
+  EXPECT_STREQ(app->GetStateData().totalText, "30.50 g");
   EXPECT_DOUBLE_EQ(StoredTotal(), 30.5);
   BALApplicationResult result{};
   ASSERT_TRUE(app->getApplicationResult(result));
   EXPECT_EQ(result.sampleCount, 2);
   EXPECT_STREQ(result.sum, app->GetStateData().totalText);
+}
+
+// The total text takes the main unit's decimals of range 1, or of range 0 once any
+// sample of the run was weighed there.
+TEST_F(Totaling, TheTotalTextTakesTheDecimalsOfTheRangesWeighed) {
+  LoadTwoRangeBalance();
+  StartRun();
+  for (const double net : {10.0, 20.5, 5.0}) {
+    FeedInRange(net);
+    Event(32);
+  }
+  EXPECT_STREQ(app->GetStateData().totalText, "35.50 g") << "all in range 1";
+  FeedInRange(100);
+  Event(32);
+  EXPECT_STREQ(app->GetStateData().totalText, "135.5 g") << "one in range 0";
+  Event(5);
+  EXPECT_STREQ(app->GetStateData().totalText, "35.50 g") << "range 0 deleted";
+}
+
+// A weight record failing its check is no sample: the capture ends as a time-out does.
+TEST_F(Totaling, AWeightFailingItsCheckIsNeverASample) {
+  StartRun();
+  Deliver(WeightsTest::Weight(50, true));  // not sealed
+  m_notices.Clear();
+  Event(32);
+  EXPECT_TRUE(Published(PUB_TYPE_TRANSFER_SAMPLE).empty());
+  EXPECT_EQ(app->getApplicationResultCounter(), 0U);
+  EXPECT_DOUBLE_EQ(app->GetTotal(), 0);
+  EXPECT_TRUE(Raised(131));
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
+}
+
+// Waiting for the unload in automatic capture, a net below 10 d counts, negative too:
+// a container lifted off the tared pan leaves it unloaded.
+TEST_F(Totaling, ALiftedContainerCountsAsUnloaded) {
+  Configure(2);
+  Feed(0, true, 5, 20);
+  Start();
+  Event(13);
+  Feed(40, false, 5, 20);
+  Feed(50, false, 5, 20);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_SeriesSampling);
+  Word(2, 6);
+  Feed(50, true, 5, 20);
+  Word(2, 1);
+  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_AutoWaitUnload);
+  Feed(-20, true, 5, 20);  // pan and container off
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
+}
+
+TEST_F(Totaling, ARefusedCaptureUnitLeavesTheStateAlone) {
+  Configure(1);
+  Start();
+  m_notices.Clear();
+  app->EnterTargetCaptureMode(32, 0);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
+  EXPECT_TRUE(m_notices.Calls("On_TotalingStateChanged").empty());
+  app->EnterTargetCaptureMode(0, 0);
+  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_TargetCapture);
 }
 
 TEST_F(Totaling, AWeighedTareGivesNetTareAndTheirSumAsGross) {
@@ -269,13 +326,19 @@ TEST_F(Totaling, ADueReminderPausesARunningRunOnly) {
   due();
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Paused);
   EXPECT_TRUE(m_notices.Calls("On_TotalingStateChanged").empty());
-  // A procedure in a running run: its state back, then paused.
+  // A procedure in a running run: cancelled, its state back, then paused.
   Event(36);
   ASSERT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
+  WeightsTest::ProcedureObserver running;
+  ASSERT_TRUE(procedures()->ExecuteWaitingForStability(&running));
+  Word(2, 6);
   app->On_BalanceProcedureStart(static_cast<Utilities::WP_STATE_tBalOperatingState>(3));
   ASSERT_EQ(app->GetState(), APP_ApplicationState_E_BalanceProcedure);
   due();
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Paused);
+  EXPECT_TRUE(running.WaitFor("finish 6 " + std::to_string(SYS_PROCEDURE_STATE_CANCELLED)))
+      << "the running procedure is cancelled";
+  Word(2, 1);
   // The procedure's end after the cancel changes nothing more.
   app->On_BalanceProcedureFinish(static_cast<Utilities::WP_STATE_tBalOperatingState>(3), SYS_PROCEDURE_STATE_DONE);
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Paused);
@@ -293,12 +356,13 @@ TEST_F(Totaling, TheRunResultIsPublishedOnlyWhenAskedFor) {
   struct Case {
     uint8_t byte2;
     uint8_t byte10;
+    uint8_t printer;  // the only channel of multiple-weighing publishing here
     size_t published;
-  } cases[] = {{1, 0, 1}, {0, 1, 0}, {0, 0, 0}};
+  } cases[] = {{1, 0, 1, 1}, {0, 1, 1, 0}, {0, 0, 1, 0}, {1, 0, 0, 0}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.byte2) + "/" + std::to_string(c.byte10));
+    SCOPED_TRACE(std::to_string(c.byte2) + "/" + std::to_string(c.byte10) + "/" + std::to_string(c.printer));
     EditItem(60240, [&](uint8_t* b) {
-      b[0] = 1;  // printer
+      b[0] = c.printer;
       b[2] = c.byte2;
       b[10] = c.byte10;
     });

@@ -3,12 +3,16 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "SandboxRoot.h"
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/applicationbase/APP_ApplicationProvider.h"
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/usercommands/CMD_XD11Process.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "command/CMD_AccessRight.h"
@@ -271,4 +275,49 @@ TEST_F(XD11Stream, ConcurrentRequestsStopsAndRepliesStayWhole) {
                         text.find("\r\n") == text.find("XD11 A") - 2;
     EXPECT_TRUE(weight || stream) << text;
   }
+}
+
+namespace {
+
+// Formulation as far as the stream reads it: its weighing information and number.
+class FormulationInfo final : public BalanceBusiness::APP_UserApplBase_C {
+ public:
+  BalanceBusiness::APP_ApplicationType_E GetApplicationType() const override {
+    return BalanceBusiness::APP_TYPE_FORMULATION;
+  }
+  BalanceBusiness::APP_WeighingInfo_ST getWeighingInfo(uint16_t& number) override {
+    BalanceBusiness::APP_WeighingInfo_ST info{};
+    std::memcpy(info.mainValue, "12.5", 4);
+    std::memcpy(info.mainUnit, "%", 1);
+    number = 120;
+    return info;
+  }
+};
+
+}  // namespace
+
+TEST(XD11Inputs, FormulationGivesItsOwnTextsAndWeighingNumber) {
+  using namespace BalanceBusiness;
+  TestSupport::SandboxRoot root;
+  auto* manager = APP_ApplicationManager_C::Instance();
+  manager->Reset();
+  ASSERT_TRUE(
+      APP_ApplicationProvider_C::SetFactory(APP_TYPE_FORMULATION, [] { return std::make_shared<FormulationInfo>(); }));
+  manager->ActivateApplication(APP_TYPE_FORMULATION, APP_START_NORMAL);
+  ASSERT_TRUE(manager->CurrentApplication());
+  XD11_Inputs_ST in = CMD_XD11_process_C::Gather();
+  EXPECT_EQ(in.weight, "12.5");
+  EXPECT_EQ(in.unit, "%");
+  EXPECT_EQ(in.weighingNumber, 120);
+  // A recalled weight shows its own texts still.
+  UTL_DataOwner_C::Instance()->SetRecallWeightFor2ndDisplay(true);
+  in = CMD_XD11_process_C::Gather();
+  EXPECT_NE(in.unit, "%");
+  UTL_DataOwner_C::Instance()->SetRecallWeightFor2ndDisplay(false);
+  // Without an application: the weight manager's texts and no weighing number.
+  manager->Reset();
+  APP_ApplicationProvider_C::ResetFactories();
+  in = CMD_XD11_process_C::Gather();
+  EXPECT_EQ(in.weighingNumber, 0);
+  EXPECT_NE(in.unit, "%");
 }

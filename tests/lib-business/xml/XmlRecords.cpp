@@ -61,6 +61,7 @@ int PublishSeries(App app, const std::vector<ADP_ApplicationSamples_ST>* listed,
   if (listed != nullptr) {
     r.samples = listed->data();
     r.resultNumber = static_cast<uint16_t>(listed->size());
+    r.sampleCount = r.resultNumber;
   }
   FillSeries(r.series, ids);
   switch (app) {

@@ -1,8 +1,7 @@
 #pragma once
 // A stand-in application of any type for the application and procedure commands:
-// processing, pause and results set by the test, the host modes of dynamic weighing
-// and the host start of the repeatability test recorded. Stands in for dynamic
-// weighing and the repeatability test until those applications exist.
+// processing, pause and results set by the test, and host starts (setCommandId)
+// recorded. Stands in for the external adjustment the adjustment commands start.
 
 #include <atomic>
 #include <cstdint>
@@ -21,20 +20,12 @@ struct FakeState {
   std::atomic<bool> processing{false};
   std::atomic<bool> paused{false};
   std::atomic<uint32_t> results{0};
-  std::atomic<int> hostMode{0};       // 0 none, 1 to 3 the running SM mode
-  std::atomic<bool> refuse{false};    // SM1 to SM4_Set refuse
-  std::atomic<uint16_t> seconds{10};  // the SM4 value
-  std::atomic<int> connection{-1};
   std::mutex mutex;
   std::vector<std::string> calls;  // setCommandId, Init and events, in order
   void Clear() {
     processing = false;
     paused = false;
     results = 0;
-    hostMode = 0;
-    refuse = false;
-    seconds = 10;
-    connection = -1;
     std::lock_guard<std::mutex> lock(mutex);
     calls.clear();
   }
@@ -72,33 +63,8 @@ class FakeApplication final : public BalanceBusiness::APP_UserApplBase_C {
     Entry entry(*this);
     Fake().Note("event " + std::to_string(static_cast<int>(event)));
   }
-  bool DoCommandSM0(uint32_t& state) override {
-    Entry entry(*this);
-    const int mode = Fake().hostMode.exchange(0);
-    state = static_cast<uint32_t>(mode);
-    return mode != 0;
-  }
-  bool DoCommandSM1(int connection) override { return Start(1, connection); }
-  bool DoCommandSM2(int connection) override { return Start(2, connection); }
-  bool DoCommandSM3(int connection) override { return Start(3, connection); }
-  bool DoCommandSM4_Get(uint16_t& value) override {
-    value = Fake().seconds.load();
-    return true;
-  }
-  bool DoCommandSM4_Set(uint16_t value) override {
-    if (Fake().refuse.load()) return false;
-    Fake().seconds = value;
-    return true;
-  }
 
  private:
-  bool Start(int mode, int connection) {
-    Entry entry(*this);
-    if (Fake().refuse.load() || Fake().hostMode.load() != 0) return false;
-    Fake().hostMode = mode;
-    Fake().connection = connection;
-    return true;
-  }
   const BalanceBusiness::APP_ApplicationType_E m_type;
 };
 

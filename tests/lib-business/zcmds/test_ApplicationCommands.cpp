@@ -1,8 +1,9 @@
 // The application commands on the application test bench, through the command core,
-// with a stand-in application of each type: the list and choice of applications, the
-// host modes of dynamic weighing and the host start of the repeatability test, the
-// gates every command shares, and the unit numbers between host, business layer and
-// platform.
+// with a stand-in application of each type but dynamic weighing and the repeatability
+// test, which are the built-in ones: the list and choice of applications, the host modes
+// of dynamic weighing and the host start of the repeatability test with its replies on a
+// serial host, the gates every command shares, and the unit numbers between host,
+// business layer and platform.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "BusinessFixture.h"
 #include "CommandCoreFixture.h"
 #include "ZcmdsApps.h"
+#include "balance/applications/tests/APP_RepeatabilityTest.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/usercommands/CHT_ApplicationCommands.h"
 #include "balance/usercommands/CHT_HostUnits.h"
@@ -20,6 +22,7 @@
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_Records.h"
+#include "system/timer/SYS_TimerScheduler.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 
@@ -56,9 +59,9 @@ class AppCommands : public AppTest::AppBench {
     m_manager->SetEnvironment(&m_environment);
     SecurityCore::CMD_EnableAccessRight(0x341);
     Fake().Clear();
-    ASSERT_TRUE(
-        ZcmdsTest::InstallFakes({APP_TYPE_WEIGHING, APP_TYPE_PIECE_COUNTING, APP_TYPE_FORMULATION,
-                                 APP_TYPE_DYNAMIC_WEIGHING, APP_TYPE_CHECK_WEIGHING, APP_TYPE_REPEATABILITY_TEST}));
+    // Dynamic weighing and the repeatability test are the built-in classes.
+    ASSERT_TRUE(ZcmdsTest::InstallFakes({APP_TYPE_WEIGHING, APP_TYPE_PIECE_COUNTING, APP_TYPE_FORMULATION,
+                                         APP_TYPE_CHECK_WEIGHING}));
   }
   void TearDown() override {
     manager()->Reset();
@@ -73,6 +76,28 @@ class AppCommands : public AppTest::AppBench {
   Lines Send(const std::string& line) {
     (void)m_core->ProcessCommand(3, line.c_str());
     return m_channel.Take();
+  }
+  Lines SendOn(int connection, const std::string& line) {
+    (void)m_core->ProcessCommand(connection, line.c_str());
+    return m_channel.Take();
+  }
+  // A 100 g test weight chosen for the repeatability test.
+  static void StoreTestWeight() {
+    auto entry = std::make_unique<BALArrayTypes>();
+    entry->bytes[1] = 1;
+    entry->bytes[2] = 1;
+    std::memcpy(entry->bytes + 4, "W100", 4);
+    std::memcpy(entry->bytes + 271, "100.0000", 8);
+    ASSERT_EQ(UTL_DataOwner_C::Instance()->UpdateArrayUserData(60031, 0, entry.get()), 1);
+    auto settings = std::make_unique<BALTypes>();
+    uint32_t length = 0;
+    (void)UTL_DataOwner_C::Instance()->GetUserData(61115, *settings, length);
+    std::memset(settings->bytes + 156, 0, 64);
+    std::memcpy(settings->bytes + 156, "100.0000", 8);
+    settings->bytes[180] = 0;  // the test weight's index
+    std::memcpy(settings->bytes + 198, "0.0002", 6);
+    ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(61115, settings.get()), 1);
+    ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
   }
   std::string One(const std::string& line) {
     const Lines lines = Send(line);
@@ -143,9 +168,12 @@ TEST_F(AppCommands, ActivationChecksTheMaskTheApplicationAndTheDynamicSeries) {
   std::memcpy(series->bytes + 2, &count, sizeof count);
   ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(51405, series.get()), 1);
   const std::string log = BusinessTest::Captured([&] { EXPECT_EQ(One("M26 4"), "M26 I"); });
-  EXPECT_NE(log.find("M26 failed to switch dynamic app because can not change the start mode if series on."),
-            std::string::npos)
-      << log;
+  const size_t at = log.find("M26 failed to switch dynamic app because can not change the start mode if series on.");
+  ASSERT_NE(at, std::string::npos) << log;
+  const size_t newline = log.rfind('\n', at);
+  const size_t lineStart = newline == std::string::npos ? 0 : newline + 1;
+  const std::string line = log.substr(lineStart, at - lineStart);
+  EXPECT_NE(line.find(" WARN "), std::string::npos) << "logged at another level: " << line;
   EXPECT_EQ(RunningType(), APP_TYPE_PIECE_COUNTING);
   EXPECT_EQ(One("M26 5"), "M26 I") << "type 5 is not selectable here";
   SetSelectable(0b110011);
@@ -172,6 +200,10 @@ TEST_F(AppCommands, HostModesOfDynamicWeighingGoToTheApplication) {
     const char* reply;
   } weighing[] = {{"SM0", "SM0 I"}, {"SM1", "SM1 I"}, {"SM4", "SM4 I"}, {"SM4 30", "SM4 I"}, {"SM0 x", "SM0 A"}};
   for (const auto& row : weighing) EXPECT_EQ(One(row.line), row.reply) << "weighing: " << row.line;
+  // The built-in dynamic weighing, its measuring seconds handed out by the test.
+  PlatformCore::SYS_TimerScheduler_C::Release();
+  (void)PlatformCore::SYS_TimerScheduler_C::Instance();
+  PutByte(61107, 152, 10);
   ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_DYNAMIC_WEIGHING));
   Row dynamic[] = {
       {"SM0", "SM0 I"},                      // no host mode runs
@@ -181,13 +213,23 @@ TEST_F(AppCommands, HostModesOfDynamicWeighingGoToTheApplication) {
       {"SM4 2", "SM4 L"}, {"SM4 121", "SM4 L"}, {"SM4 30", "SM4 A"}, {"SM4", "SM4 A 30"},
   };
   for (const auto& row : dynamic) EXPECT_EQ(One(row.line), row.reply) << "dynamic: " << row.line;
-  Fake().refuse = true;
-  EXPECT_EQ(One("SM3"), "SM3 I");
+  auto* owner = UTL_DataOwner_C::Instance();
+  owner->SetWorkScreenFlag(false);
+  EXPECT_EQ(One("SM3"), "SM3 I") << "outside the work screen";
   EXPECT_EQ(One("SM4 20"), "SM4 I");
-  Fake().refuse = false;
+  owner->SetWorkScreenFlag(true);
   EXPECT_EQ(One("SM3"), "SM3 A ");
-  EXPECT_EQ(Fake().connection.load(), 3) << "the mode answers on the command's connection";
+  EXPECT_EQ(One("SM4 20"), "SM4 A") << "a waiting host mode leaves the application ready";
   EXPECT_EQ(One("SM0"), "SM0 A 3");
+
+  // SM1 measures at once and answers on the command's connection when the time is over.
+  EXPECT_EQ(One("SM4 3"), "SM4 A");
+  (void)SYS_BalanceExecute_C::Instance()->Flush();
+  EXPECT_EQ(One("SM1"), "SM1 A ");
+  EXPECT_EQ(One("SM4 5"), "SM4 I") << "not while measuring";
+  for (double net : {10.0, 10.2, 9.8}) Feed(net, false);
+  for (int i = 0; i < 3; ++i) PlatformCore::SYS_TimerScheduler_C::Instance()->TimerHandler(1000);
+  EXPECT_EQ(m_channel.Take(), Lines{"SM *      10.00 g   "});
 }
 
 TEST_F(AppCommands, TheRepeatabilityTestStartsFromTheHostAndAnswersLater) {
@@ -208,20 +250,33 @@ TEST_F(AppCommands, TheRepeatabilityTestStartsFromTheHostAndAnswersLater) {
   Fake().processing = true;
   EXPECT_EQ(One("TST4 5"), "TST4 E");
   Fake().processing = false;
-  Fake().Clear();
-  EXPECT_EQ(Send("TST4 5"), Lines{}) << "the test answers when it ends";
+  // The repeatability test itself, with a 100 g test weight, answering on a serial host.
+  StoreTestWeight();
+  const int host = m_host.Open(m_root->path("/"));
+  ASSERT_GT(host, 0);
+  // The device manager took the command replies over: the core's go to the bench again.
+  m_core->InstallCommandChannelHandler(&m_channel);
+  Feed(0);
+  EXPECT_EQ(SendOn(host, "TST4 5"), Lines{}) << "the test answers when it ends";
   EXPECT_EQ(RunningType(), APP_TYPE_REPEATABILITY_TEST);
-  EXPECT_EQ(Fake().Calls(), (std::vector<std::string>{"Init 10", "setCommandId 3 TST4 5", "event 13"}));
-  Fake().Clear();
-  EXPECT_EQ(Send("TST4 20"), Lines{});
-  EXPECT_EQ(Fake().Calls(), (std::vector<std::string>{"setCommandId 3 TST4 20", "Init 10", "event 13"}))
-      << "the running test is started again";
+  EXPECT_EQ(m_host.Next(), "TST4 B 0");
+  auto test = std::dynamic_pointer_cast<APP_RepeatabilityTest_C>(manager()->CurrentApplication());
+  ASSERT_NE(test, nullptr);
+  EXPECT_EQ(test->GetRepetitions(), 5) << "the host's count";
+  EXPECT_EQ(One("TST4 5"), "TST4 E") << "while it runs";
+  test->ExecuteProcessingEvent(APP_OperationEvent_E_Cancel);
+  EXPECT_EQ(m_host.Next(), "TST4 E");
+  EXPECT_EQ(SendOn(host, "TST4 20"), Lines{});
+  EXPECT_EQ(m_host.Next(), "TST4 B 0") << "the idle test is started again";
+  EXPECT_EQ(test->GetRepetitions(), 20);
+  test->ExecuteProcessingEvent(APP_OperationEvent_E_Cancel);
+  EXPECT_EQ(m_host.Next(), "TST4 E");
+  test.reset();
   ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_WEIGHING));
   SetParam<uint16_t>(344, 0);
   EXPECT_EQ(One("TST4 5"), "TST4 I") << "no internal adjustment";
   SetParam<uint16_t>(344, 0x2);
-  APP_ApplicationProvider_C::ResetFactories();
-  ASSERT_TRUE(ZcmdsTest::InstallFakes({APP_TYPE_WEIGHING}));
+  ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_REPEATABILITY_TEST, {}));
   EXPECT_EQ(One("TST4 5"), "TST4 I") << "nothing would ever answer without the test";
 }
 

@@ -75,7 +75,7 @@ class ZcmdsOverTcp : public kvel_test::KvelSystem {
     SYS_BalanceProcedureMngr_C::Instance()->Init();
     ZcmdsTest::Fake().Clear();
     APP_ApplicationManager_C::Instance()->Reset();
-    ASSERT_TRUE(ZcmdsTest::InstallFakes({APP_TYPE_WEIGHING, APP_TYPE_PIECE_COUNTING}));
+    ASSERT_TRUE(ZcmdsTest::InstallFakes({APP_TYPE_WEIGHING}));
     ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_WEIGHING));
   }
   void TearDown() override {
@@ -190,6 +190,10 @@ class ZcmdsOverTcp : public kvel_test::KvelSystem {
     EXPECT_EQ(client.Command("TST2"), Lines{"TST2 A 0.0003 g"});
     EXPECT_EQ(client.UntilQuiet(1500ms), Lines{}) << "the terminal adds nothing of its own";
     EXPECT_EQ(One("TST2 1"), "TST2 L");
+    SimCall("script_text", "\"line\": \"TST3\", \"replies\": [\"TST3 A 0.0002 g\"]");
+    EXPECT_EQ(client.Command("TST3"), Lines{"TST3 A 0.0002 g"});
+    EXPECT_EQ(client.UntilQuiet(1500ms), Lines{}) << "the terminal adds nothing of its own";
+    EXPECT_EQ(One("TST3 1"), "TST3 L");
     UTL_DataOwner_C::Instance()->SetWorkScreenFlag(false);
     EXPECT_EQ(One("TST2"), "TST2 I");
     EXPECT_EQ(One("TST3"), "TST3 I");
@@ -252,6 +256,12 @@ class ZcmdsOverTcp : public kvel_test::KvelSystem {
         {"P121 100 g 1 xyz", "P121 L", "P121 failed as tolerance unit parse fail."},
         {"P121 100 g -1 g", "P121 L", "P121 failed as tolerance < 0."},
         {"P121 100 g 150 g", "P121 L", "P121 failed as tolerance is out of range."},
+        // mg is a unit the module's host mask leaves out.
+        {"P121 100 mg", "P121 L", "P121 failed as target unit parse fail."},
+        {"P121 100 mg 1 g 1 g", "P121 I", "P121 failed as target unit parse fail."},
+        {"P121 100 g 1 mg 1 g", "P121 L", "P121 failed as upper tolerance unit invalid."},
+        {"P121 100 g 1 g 1 mg", "P121 L", "P121 failed as lower tolerance unit invalid."},
+        {"P121 100 g 1 mg", "P121 L", "P121 failed as tolerance unit invalid."},
     };
     for (const auto& row : rows) {
       const std::string log = BusinessTest::Captured([&] { EXPECT_EQ(One(row.line), row.reply) << row.line; });
@@ -275,27 +285,7 @@ class ZcmdsOverTcp : public kvel_test::KvelSystem {
     EXPECT_DOUBLE_EQ(tt.tolerance, 4.0);
     EXPECT_FALSE(tt.toleranceLowOn);
   }
-  void PieceWeight() {
-    EXPECT_EQ(One("PW 0.5 g"), "PW I") << "weighing is not piece counting";
-    ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_PIECE_COUNTING));
-    PutUnit(61104, 256, 0);
-    EXPECT_EQ(One("PW 0.5 mg"), "PW L") << "another unit than the stored one";
-    EXPECT_EQ(One("PW 0.5 xyz"), "PW L");
-    EXPECT_EQ(One("PW 100000 g"), "PW L") << "beyond the weighing range";
-    ZcmdsTest::Fake().results = 1;
-    EXPECT_EQ(One("PW 0.5 g"), "PW I");
-    ZcmdsTest::Fake().results = 0;
-    EXPECT_EQ(One("PW 0.5 g"), "PW A");
-    EXPECT_EQ(Stored(61104)->bytes[236], 0);
-    const std::string pw = One("PW");
-    EXPECT_EQ(pw.rfind("PW A  0.5", 0), 0u) << pw;
-    EXPECT_EQ(pw.substr(pw.size() - 2), " g") << pw;
-    RefusingStore refusing({61104});
-    CHT_ApplicationStore_I::Use(&refusing);
-    EXPECT_EQ(One("PW 0.7 g"), "PW I") << "a refused store";
-    CHT_ApplicationStore_I::Use(nullptr);
-    EXPECT_EQ(One("PW"), pw);
-  }
+  void PieceWeight() { EXPECT_EQ(One("PW 0.5 g"), "PW I") << "weighing is not piece counting"; }
   void Units() {
     ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_WEIGHING));
     PutUnit(61102, 96, 0);
@@ -355,7 +345,8 @@ TEST_F(ZcmdsOverTcp, ZeroTareTestsAndApplicationCommandsAgainstTheModule) {
 }
 
 // PW against the real piece counting: the entered weight becomes the reference the
-// running application counts with, and a series with a sample refuses a new one.
+// running application counts with; a weight it cannot take, a store that refuses it and
+// a series with a sample are refused.
 TEST_F(ZcmdsOverTcp, PieceWeightIsTheReferenceOfTheRunningPieceCounting) {
   APP_ApplicationManager_C::Instance()->Reset();
   APP_ApplicationProvider_C::ResetFactories();  // type 1 is the built-in piece counting
@@ -376,10 +367,23 @@ TEST_F(ZcmdsOverTcp, PieceWeightIsTheReferenceOfTheRunningPieceCounting) {
   }
   ASSERT_TRUE(Eventually([&] { return std::abs(app->GetPieceWeight() - 0.2) < 1e-9; }));
 
+  EXPECT_EQ(One("PW 0.5 mg"), "PW L") << "another unit than the stored one";
+  EXPECT_EQ(One("PW 0.5 xyz"), "PW L");
+  EXPECT_EQ(One("PW 100000 g"), "PW L") << "beyond the weighing range";
+  {
+    RefusingStore refusing({61104});
+    CHT_ApplicationStore_I::Use(&refusing);
+    EXPECT_EQ(One("PW 0.7 g"), "PW I") << "a refused store";
+    CHT_ApplicationStore_I::Use(nullptr);
+  }
+  EXPECT_TRUE(std::abs(app->GetPieceWeight() - 0.2) < 1e-9) << "a refusal keeps the reference";
   EXPECT_EQ(One("PW 0.5 g"), "PW A");
+  EXPECT_EQ(Stored(61104)->bytes[236], 0);
   EXPECT_TRUE(Eventually([&] { return std::abs(app->GetPieceWeight() - 0.5) < 1e-9; }))
       << "the application still counts with " << app->GetPieceWeight();
-  EXPECT_EQ(One("PW").rfind("PW A  0.5", 0), 0u);
+  const std::string pw = One("PW");
+  EXPECT_EQ(pw.rfind("PW A  0.5", 0), 0u) << pw;
+  EXPECT_EQ(pw.substr(pw.size() - 2), " g") << pw;
   Load(5);
   EXPECT_EQ(app->CountPieces(SYS_WeightMngr_C::Instance()->GetLastStableWeight()), 10);
 

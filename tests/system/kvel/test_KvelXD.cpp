@@ -13,12 +13,15 @@
 
 #include "KvelSystem.h"
 #include "PeripheralSupport.h"
+#include "ZcmdsApps.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/device/SYS_DeviceObjects.h"
+#include "balance/usercommands/CMD_XD11Process.h"
 #include "balance/usercommands/CMD_XDBalanceCommands.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "command/CMD_CommonCommandMngr.h"
+#include "utilities/PLX_BalanceStateMngr_C.h"
 
 namespace {
 
@@ -117,6 +120,44 @@ TEST_F(KvelXD, TextsAndTheFlag) {
   EXPECT_EQ(One("XD12"), "XD12 A 1");
 }
 
+// The unit word of an application's settings record.
+void SetApplicationUnit(uint16_t id, uint32_t unit) {
+  auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+  BalanceBusiness::BALTypes record{};
+  uint32_t length = 0;
+  (void)owner->GetUserData(id, record, length);
+  std::memcpy(record.bytes + 96, &unit, sizeof unit);
+  ASSERT_EQ(owner->SetUserData(id, &record), 1);
+}
+
+TEST_F(KvelXD, TheWeightInTheApplicationsUnit) {
+  using namespace BalanceBusiness;
+  (void)UTL_DataOwner_C::Instance()->Init();
+  Load(100);
+  std::this_thread::sleep_for(300ms);
+  const auto unitOf = [](const std::string& line) {
+    std::smatch match;
+    return std::regex_match(line, match, std::regex(R"(XD3 S [0-9.]+ (\S+) -?[0-9]+ [0-9]+ 0 [023])"))
+               ? match[1].str()
+               : "<" + line + ">";
+  };
+  EXPECT_EQ(unitOf(One("XD3")), "g") << "without an application";
+  ASSERT_TRUE(ZcmdsTest::InstallFakes({APP_TYPE_WEIGHING, APP_TYPE_PIECE_COUNTING}));
+  SetApplicationUnit(61102, 3);  // mg
+  SetApplicationUnit(61104, 1);  // kg
+  ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_WEIGHING));
+  const std::string milligrams = One("XD3");
+  EXPECT_EQ(unitOf(milligrams), "mg");
+  EXPECT_EQ(milligrams.rfind("XD3 S 100000", 0), 0u) << milligrams;
+  ASSERT_TRUE(ZcmdsTest::Run(APP_TYPE_PIECE_COUNTING));
+  EXPECT_EQ(unitOf(One("XD3")), "kg") << "piece counting's own record";
+  // A unit the platform has no code for (percent) falls back to grams.
+  SetApplicationUnit(61104, 27);
+  EXPECT_EQ(unitOf(One("XD3")), "g");
+  APP_ApplicationManager_C::Instance()->Reset();
+  APP_ApplicationProvider_C::ResetFactories();
+}
+
 TEST_F(KvelXD, AdjustmentRefusals) {
   auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
   ASSERT_TRUE(owner->SetUserDataAs<uint8_t>(61156, 0));
@@ -137,15 +178,19 @@ class KvelXD11 : public KvelXD {
     // The general settings stored with results published (the hook's condition for the stream).
     auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
     (void)owner->Init();
-    BalanceBusiness::BALTypes settings{};
-    uint32_t length = 0;
-    (void)owner->GetUserData(60027, settings, length);
-    settings.bytes[12] = 1;
-    ASSERT_EQ(owner->SetUserData(60027, &settings), 1);
+    if (StoresGeneralSettings()) {
+      BalanceBusiness::BALTypes settings{};
+      uint32_t length = 0;
+      (void)owner->GetUserData(60027, settings, length);
+      settings.bytes[12] = 1;
+      ASSERT_EQ(owner->SetUserData(60027, &settings), 1);
+    }
     BalanceBusiness::SYS_BalanceProcedureMngr_C::Instance()->Init();
     BalanceBusiness::UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
   }
+  virtual bool StoresGeneralSettings() const { return true; }
   void TearDown() override {
+    PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_USER);
     if (display >= 0) BalanceBusiness::SYS_DeviceSecondDisplay_C::removeChannel(display);
     BalanceBusiness::SYS_DeviceSecondDisplay_C::Release();
     BalanceBusiness::SYS_BalanceProcedureMngr_C::Instance()->Release();
@@ -210,6 +255,55 @@ TEST_F(KvelXD11, APopupGivesNotExecutableLines) {
   const auto lines = client.UntilQuiet(1500ms);
   ASSERT_FALSE(lines.empty());
   for (const auto& line : lines) EXPECT_EQ(line, "XD11 I");
+}
+
+TEST_F(KvelXD11, OutsideUserModeOrWithHostOutputOffTheHookAnswersESAndStops) {
+  Load(100);
+  DisplayOn();
+  auto* task = BalanceBusiness::CMD_XD11_process_C::Instance();
+  auto* states = PlatformCore::PLX_BalanceStateMngr_C::Instance();
+  std::string line;
+  // Streaming, then a request in production mode: ES, and the stream ends at once.
+  client.Send("XD11");
+  ASSERT_TRUE(client.Line(line, 5s));
+  states->SetOperatingMode(Utilities::WP_OPERATING_PRODUCTION);
+  const int stops = task->Stops();
+  client.Send("XD11");
+  bool refused = false;
+  while (!refused && client.Line(line, 5s)) refused = line == "ES";
+  EXPECT_TRUE(refused);
+  // The hook answers first and stops the task after.
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  while (task->Stops() == stops && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+  EXPECT_GT(task->Stops(), stops);
+  EXPECT_FALSE(task->IsStreaming());
+  (void)client.UntilQuiet(300ms);  // a line already on its way
+  EXPECT_TRUE(client.UntilQuiet(1s).empty()) << "the stream went on";
+  states->SetOperatingMode(Utilities::WP_OPERATING_USER);
+  // Host communication off in the general settings: ES again, nothing streamed.
+  auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+  BalanceBusiness::BALTypes settings{};
+  uint32_t length = 0;
+  ASSERT_EQ(owner->GetUserData(60027, settings, length), 1);
+  settings.bytes[12] = 0;
+  ASSERT_EQ(owner->SetUserData(60027, &settings), 1);
+  client.Send("XD11");
+  EXPECT_EQ(client.UntilQuiet(1s), std::vector<std::string>{"ES"});
+}
+
+// The general settings never stored: their defaults have host communication on.
+class KvelXD11Defaults : public KvelXD11 {
+ protected:
+  bool StoresGeneralSettings() const override { return false; }
+};
+
+TEST_F(KvelXD11Defaults, TheFirstRequestStreams) {
+  Load(100);
+  DisplayOn();
+  client.Send("XD11");
+  const auto lines = client.UntilQuiet(1s);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "XD11 B 1 0 \"\" \"\" 0 0");
 }
 
 TEST_F(KvelXD11, RemovingTheDisplayStopsTheStream) {

@@ -20,4 +20,19 @@ void SCR_StubPresenter_C::destoryContainerObject() {
   SYS_CallRecorder::Record("destoryContainerObject", m_screenId);
 }
 
+void SCR_StubPresenter_C::handleCustomEvent(int type) {
+  SYS_CallRecorder::Record("SCR_StubPresenter_C::handleCustomEvent", m_screenId, type);
+  SCR_BasePresenter_C::handleCustomEvent(type);
+}
+
+void SCR_StubPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
+  SYS_CallRecorder::Record("SCR_StubPresenter_C::handleKeyEvent", m_screenId, key);
+  SCR_BasePresenter_C::handleKeyEvent(key);
+}
+
+void SCR_StubPresenter_C::handleHomeKey() {
+  SYS_CallRecorder::Record("SCR_StubPresenter_C::handleHomeKey", m_screenId);
+  SCR_BasePresenter_C::handleHomeKey();
+}
+
 }  // namespace HMI

@@ -1,9 +1,9 @@
 #pragma once
 // What a presenter class of the page table is until its screen is built: it keeps its
 // page and constructor arguments, and records the hooks the screen manager calls, so
-// navigation runs through every page. The generated classes of GUI_StubPresenters.h
-// derive from it, one per class name.
-// GUI thread; owned by the screen manager.
+// navigation runs through every page. Keys and numbered events are recorded and then
+// get the presenter root's defaults, as a built screen that does not handle them. The generated classes of
+// GUI_StubPresenters.h derive from it, one per class name. GUI thread; owned by the screen manager.
 
 #include <initializer_list>
 #include <vector>
@@ -22,6 +22,9 @@ class SCR_StubPresenter_C : public SCR_BasePresenter_C {
   void initializeData() override;
   void setupScreen() override;
   void destoryContainerObject() override;
+  void handleCustomEvent(int type) override;
+  void handleKeyEvent(QML_KeyEvent_E key) override;
+  void handleHomeKey() override;
 
   // The constructor arguments after the page (snapshot level, settings type, flag, value).
   const std::vector<int>& arguments() const { return m_arguments; }

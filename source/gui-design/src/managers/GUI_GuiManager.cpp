@@ -3,11 +3,10 @@
 #include <QByteArray>
 #include <QEvent>
 #include <QQmlApplicationEngine>
-#include <algorithm>
-#include <array>
 #include <string>
 
-#include "balanceinterface/IMP_BalanceAccess.h"
+#include "balanceinterface/UI_InterfaceProvider.h"
+#include "common/GUI_TextEntryPages.h"
 #include "managers/GUI_ScreenManager.h"
 #include "managers/GUI_TranslatorManager.h"
 #include "models/GUI_UserManagement.h"
@@ -29,12 +28,8 @@ constexpr int kEulaCode = 1128;
 constexpr int kDazudorezTextCode = 3669;
 constexpr int kSupportFilePage = 364;
 
-// The text-entry pages that take typed characters from here.
-bool IsTypingPage(int page) {
-  static constexpr std::array kSingle{78,  86,  88,  89,  96,  97,  98,  223, 229, 230, 234, 237, 241, 245,
-                                      252, 283, 307, 309, 316, 317, 325, 331, 332, 339, 345, 351, 352, 358};
-  if ((page >= 91 && page <= 94) || (page >= 462 && page <= 465) || (page >= 538 && page <= 541)) return true;
-  return std::find(kSingle.begin(), kSingle.end(), page) != kSingle.end();
+BalanceInterface::UI_BalanceAccess_I* Balance() {
+  return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
 }
 
 }  // namespace
@@ -70,7 +65,8 @@ bool GUI_GuiManager_C::event(QEvent* event) {
     return false;
   }
   if (type == kDazudorezTextCode) {
-    const std::string text = BalanceInterface::IMP_BalanceAccess_C::Instance()->getDazudorezInput();
+    auto* balance = Balance();
+    const std::string text = balance != nullptr ? balance->getDazudorezInput() : std::string();
     SCR_KeyboardDataHandler_C::Instance()->onKeyBoardSelectionPress(QString::fromLatin1(text.data(), text.size()));
     for (const char byte : text) (void)HandleExternalKeyboardEvent(QChar::fromLatin1(byte));
     return true;
@@ -86,20 +82,22 @@ bool GUI_GuiManager_C::event(QEvent* event) {
 
 void GUI_GuiManager_C::handleTerminalBarKeyPressed(int key) {
   GUI_ScreenManager_C::Instance()->onGlobalKeyPress(key);
-  auto* access = BalanceInterface::IMP_BalanceAccess_C::Instance();
-  access->restartPive3IdleTimer();
-  access->restartServiceIdleTimer();
+  if (auto* access = Balance()) {
+    access->restartPive3IdleTimer();
+    access->restartServiceIdleTimer();
+  }
 }
 
 void GUI_GuiManager_C::handleQtApplicationKeyPressed() {
-  auto* access = BalanceInterface::IMP_BalanceAccess_C::Instance();
-  access->SetInteractionDone();
-  access->restartPive3IdleTimer();
-  access->restartServiceIdleTimer();
+  if (auto* access = Balance()) {
+    access->SetInteractionDone();
+    access->restartPive3IdleTimer();
+    access->restartServiceIdleTimer();
+  }
 }
 
 bool GUI_GuiManager_C::HandleExternalKeyboardEvent(QChar character) {
-  if (!IsTypingPage(GUI_ScreenManager_C::Instance()->getCurrentScreenID())) return false;
+  if (!GUI_IsTypingPage(GUI_ScreenManager_C::Instance()->getCurrentScreenID())) return false;
   SCR_KeyboardDataHandler_C::Instance()->onKeyBoardAlphaKeyPressed(character);
   return true;
 }

@@ -14,6 +14,7 @@
 #include "GUI_StubPresenters.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
+#include "common/GUI_MonkeyTest.h"
 #include "common/GUI_PageProvider.h"
 #include "main/GUI_Startup.h"
 #include "models/GUI_ModelManager.h"
@@ -21,6 +22,8 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
+#include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 #include "screens/workscreens/SCR_LevelingAidPresenter.h"
@@ -38,11 +41,30 @@ using Utilities::SYS_DEBUG_Message;
 using Utilities::SYS_DEBUG_WARN;
 
 constexpr int kNoPage = 0;
+constexpr int kActivitySelectionPage = 2;
 constexpr int kEulaPage = 4;
 constexpr int kStartupPage = 20;
+constexpr int kInternalAdjustmentPage = 39;
 constexpr int kAutoTriggerPage = 40;
+constexpr int kExternalAdjustmentPage = 41;
 constexpr int kServiceInUserModePage = 54;
 constexpr int kLoginPage = 219;
+constexpr int kSupportFilePage = 364;
+constexpr int kSoftwareInstallationPage = 385;
+constexpr int kSoftwareUpdateFinishPage = 387;
+constexpr uint32_t kStateNone = 0;
+constexpr uint32_t kStateStartup = 1;
+constexpr uint32_t kStateWorking = 2;
+constexpr uint32_t kStateStandby = 3;
+constexpr uint32_t kStatePowerSave = 4;
+constexpr uint32_t kStateError = 5;
+constexpr int kPowerKeyBlockingSerial = 163;
+constexpr int kPowerSaveBlockingSerial = 61;
+constexpr int kOutOfLevelNotification = 4;
+constexpr uint32_t kTareEvent = 23;
+constexpr uint32_t kZeroEvent = 24;
+constexpr uint32_t kTareRefusedEvent = 29;
+constexpr uint32_t kZeroRefusedEvent = 30;
 constexpr uint32_t kNoApplication = 55;
 constexpr uint32_t kSystemStateEula = 8;
 constexpr uint32_t kSystemStateLogin = 7;
@@ -140,6 +162,29 @@ int PointerValue(const void* pointer) { return static_cast<int>(reinterpret_cast
 uint32_t CurrentApplication() {
   const auto* model = GUI_ModelManager_C::Instance()->GetAppSwitchModel();
   return model != nullptr ? model->getCurrentApplication() : kNoApplication;
+}
+
+// The applications whose tare and zero keys still work while a procedure runs.
+bool AcceptsTareZeroDuringProcess(uint32_t application) {
+  switch (application) {
+    case 0:
+    case 1:
+    case 3:
+    case 4:
+    case 7:
+    case 9:
+    case 11:
+    case 19:
+    case 26:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool SoftwareUpgradeRunning() {
+  const auto* data = SCR_MaintenanceDataHandler::Instance();
+  return data->systemUpdateState() == 1 || data->subSysUpdateState() == 1;
 }
 
 uint32_t SystemState() {
@@ -692,11 +737,248 @@ int GUI_ScreenManager_C::contentWidthOfString(const QString& text, const QString
   return QFontMetrics(font).horizontalAdvance(text);
 }
 
-// ---------------------------------------------------------------- forwarders
+// ---------------------------------------------------------------- global keys
 
 void GUI_ScreenManager_C::onGlobalKeyPress(int key) {
-  SYS_CallRecorder::Record("GUI_ScreenManager_C::onGlobalKeyPress", key);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, key: %d", "onGlobalKeyPress", key);
+  // Keys wait for the page being shown, and for the splash to go.
+  if (m_isScreenSwitching || m_firstBootBalance) return;
+  const auto event = static_cast<GUI_QMLDefinitions_C::QML_KeyEvent_E>(key);
+  if (!getKeyControlModeIsExecutable(event)) return;
+  switch (event) {
+    case GUI_QMLDefinitions_C::QML_KeyEvent_E_Power:
+      handlePowerKey();
+      return;
+    case GUI_QMLDefinitions_C::QML_KeyEvent_E_LongPress_Power:
+      handleLongPressPowerKey();
+      return;
+    case GUI_QMLDefinitions_C::QML_KeyEvent_E_Home:
+      if (!handleHomeKey()) return;
+      break;
+    case GUI_QMLDefinitions_C::QML_KeyEvent_E_Tare:
+    case GUI_QMLDefinitions_C::QML_KeyEvent_E_Zero:
+      handleTareZeroKey(event == GUI_QMLDefinitions_C::QML_KeyEvent_E_Tare);
+      return;
+    case GUI_QMLDefinitions_C::QML_KeyEvent_E_ServiceModeEnter:
+      if (auto* balance = Balance()) (void)balance->enterServiceMode();  // the outcome comes as events
+      return;
+    default:
+      break;
+  }
+  SCR_BasePresenter_C* presenter = getCurrentScreenPresenter();
+  if (presenter == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "pPresenter is null, function: %s", "onGlobalKeyPress");
+    return;
+  }
+  presenter->handleQMLKeyPress(event);
 }
+
+bool GUI_ScreenManager_C::getKeyControlModeIsExecutable(GUI_QMLDefinitions_C::QML_KeyEvent_E key) {
+  using Key = GUI_QMLDefinitions_C;
+  BalanceInterface::APP_OperationEvent_E process = 0;
+  switch (key) {
+    case Key::QML_KeyEvent_E_Start: {
+      const SCR_BasePresenter_C* presenter = getCurrentScreenPresenter();
+      const int page = presenter != nullptr ? presenter->getScreenId() : m_screenInfo.screenId;
+      process = (page == kInternalAdjustmentPage || page == kExternalAdjustmentPage) ? 11 : 0;
+      break;
+    }
+    case Key::QML_KeyEvent_E_QuickAdjustmentInternal:
+      process = 11;
+      break;
+    case Key::QML_KeyEvent_E_Publish:
+      process = 9;
+      break;
+    case Key::QML_KeyEvent_E_Power:
+      process = 28;
+      break;
+    case Key::QML_KeyEvent_E_Home:
+      process = 31;
+      break;
+    case Key::QML_KeyEvent_E_Tare:
+      process = 23;
+      break;
+    case Key::QML_KeyEvent_E_Zero:
+      process = 24;
+      break;
+    case Key::QML_KeyEvent_E_QuickAdjustmentExternal:
+      process = 12;
+      break;
+    default: {
+      // Production mode lets every other key through without asking.
+      auto* settings = Settings();
+      if (settings != nullptr && settings->GetOperatingMode() == 1) return true;
+      process = 0;
+      break;
+    }
+  }
+  auto* keyControl = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetKeyControlAccessIface();
+  return keyControl != nullptr && keyControl->GetProcessIsExecutable(process);
+}
+
+bool GUI_ScreenManager_C::canDoTareZero() const {
+  if (SCR_RegularScreenDataHandler_C::Instance()->sleepModeActive() ||
+      SCR_LevelingAidPresenter_C::Instance()->getLevelingScreenIsVisible() ||
+      SCR_MessagePresenter_C::Instance()->isVisible() ||
+      SCR_ActivityAreaDataHandler_C::Instance()->showAppSelectionScreen()) {
+    return false;
+  }
+  const int page = m_screenInfo.screenId;
+  return InRanges(page, {{24, 39}, {41, 43}}) || page == 45 || page == 54 || page == 421 || page == 511;
+}
+
+bool GUI_ScreenManager_C::canDoPower() const {
+  const int page = m_screenInfo.screenId;
+  return page != kStartupPage && page != kSupportFilePage && !InRanges(page, {{382, 387}});
+}
+
+bool GUI_ScreenManager_C::canDoHome() const {
+  const int page = m_screenInfo.screenId;
+  return page != kSupportFilePage && page != kSoftwareInstallationPage && page != kSoftwareUpdateFinishPage;
+}
+
+void GUI_ScreenManager_C::handlePowerKey() {
+  if (!canDoPower()) return;
+  auto* balance = Balance();
+  if (balance == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", "onGlobalKeyPress");
+    return;
+  }
+  const uint32_t state = balance->GetCurrentBalanceState();
+  if (state == kStateNone || state == kStateStartup || state == kStatePowerSave || state == kStateError) return;
+  if (balance->IsCriticalErrorOccured()) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Press powe key,  can't work as if critical error occured!");
+    return;
+  }
+  (void)balance->IncreaseNumberKeyPress();  // a counter only
+  if (m_screenInfo.screenId == kSoftwareInstallationPage && SoftwareUpgradeRunning()) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Press powe key,  can't work as in software upgrade state!");
+    return;
+  }
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "sysState %d", static_cast<int>(state));
+  if (SCR_MessagePresenter_C::Instance()->getMsgScreenSerialNumber() == kPowerKeyBlockingSerial) return;
+  if (state == kStateStandby) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "exitSleepMode");
+    GUI_MonkeyTest_C::writeMonkeyTestCsvFile("standby_out");
+    (void)balance->exitSleepMode();  // the new state comes as a notification
+  } else {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "enterSleepMode");
+    GUI_MonkeyTest_C::writeMonkeyTestCsvFile("standby_in");
+    (void)balance->enterSleepMode();
+  }
+}
+
+void GUI_ScreenManager_C::handleLongPressPowerKey() {
+  if (!canDoPower()) return;
+  auto* balance = Balance();
+  if (balance == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", "onGlobalKeyPress");
+    return;
+  }
+  (void)balance->IncreaseNumberKeyPress();
+  const uint32_t state = balance->GetCurrentBalanceState();
+  if (m_screenInfo.screenId == kSoftwareInstallationPage && SoftwareUpgradeRunning()) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Long press powe key,  can't work as in software upgrade state!");
+    return;
+  }
+  if (state == kStatePowerSave) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Long press power key, try to exit power-saving mode!");
+    (void)balance->exitPowerSaveMode();
+    return;
+  }
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Long press power key, try to enter power-saving mode!");
+  if (state < kStateWorking || state == kStateError) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Long press powe key,  can't work as in startup/error state!");
+    return;
+  }
+  if (balance->IsCriticalErrorOccured()) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Long press powe key,  can't work as if critical error occured!");
+    return;
+  }
+  auto* messages = SCR_MessagePresenter_C::Instance();
+  if (messages->getMsgScreenSerialNumber() == kPowerSaveBlockingSerial) return;
+  if (SCR_SnapshotManager_C::Instance()->isSnapshotDataModified()) {
+    messages->showPowerSavingModeForbideByUnsaveDataScreen();
+    return;
+  }
+  BalanceInterface::OngoingProcessType_E process = BalanceInterface::ONGOING_PROCESS_NONE;
+  if (balance->GetOngoingProcessInfo(process)) {
+    messages->showPowerSavingModeForbideByOngoingProcessScreen(process);
+    return;
+  }
+  (void)balance->enterPowerSaveModeByKey();
+}
+
+bool GUI_ScreenManager_C::handleHomeKey() {
+  GUI_MonkeyTest_C::writeMonkeyTestCsvFile("home");
+  if (!canDoHome()) return false;
+  auto* balance = Balance();
+  if (balance != nullptr) {
+    (void)balance->IncreaseNumberKeyPress();
+    if (balance->GetCurrentBalanceState() == kStateStandby) return false;
+  }
+  if (auto* aid = SCR_LevelingAidPresenter_C::Instance(); aid->getLevelingScreenIsVisible()) {
+    aid->handleHomeKey();
+    return false;
+  }
+  if (auto* messages = SCR_MessagePresenter_C::Instance(); messages->isVisible()) {
+    messages->handleHomeKey();
+    return false;
+  }
+  if (SCR_ActivityAreaDataHandler_C::Instance()->showAppSelectionScreen()) {
+    activitySelectionPresenter()->handleHomeKey();
+    return false;
+  }
+  return true;
+}
+
+void GUI_ScreenManager_C::handleTareZeroKey(bool tare) {
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO,
+                    tare ? "Tare key pressed, start to handle" : "Zero key pressed, start to handle");
+  GUI_MonkeyTest_C::writeMonkeyTestCsvFile(tare ? "tare" : "zero");
+  if (!canDoTareZero()) return;
+  auto* balance = Balance();
+  if (balance == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", "onGlobalKeyPress");
+    return;
+  }
+  (void)balance->IncreaseNumberKeyPress();
+  const auto operation = static_cast<BalanceBusiness::APP_OperationEvent_E>(tare ? kTareEvent : kZeroEvent);
+  const auto refusal = static_cast<BalanceBusiness::APP_OperationEvent_E>(tare ? kTareRefusedEvent : kZeroRefusedEvent);
+  auto* settings = Settings();
+  const bool userMode = settings != nullptr && settings->GetOperatingMode() == 0;
+  const bool outOfLevel = userMode && !SCR_WorkScreenDataHandler_C::Instance()->getLevelingState();
+  auto refuseOutOfLevel = [&] {
+    SCR_MessagePresenter_C::Instance()->showBalanceOutLevelNotificationMessageScreen(kOutOfLevelNotification);
+    (void)balance->ExecuteProcessing(refusal);  // the application answers through its own events
+  };
+  BalanceInterface::OngoingProcessType_E process = BalanceInterface::ONGOING_PROCESS_NONE;
+  if (balance->GetOngoingProcessInfo(process) && process != BalanceInterface::ONGOING_PROCESS_NONE) {
+    if (!AcceptsTareZeroDuringProcess(CurrentApplication())) {
+      (void)balance->ExecuteProcessing(refusal);
+    } else if (outOfLevel) {
+      refuseOutOfLevel();
+    } else {
+      (void)balance->ExecuteProcessing(operation);
+    }
+    return;
+  }
+  if (outOfLevel) {
+    refuseOutOfLevel();
+  } else if (balance->GetCurrentBalanceState() == kStateError || balance->IsCriticalErrorOccured()) {
+    (void)balance->ExecuteProcessing(refusal);
+  } else {
+    (void)balance->ExecuteProcessing(operation);
+  }
+}
+
+SCR_BasePresenter_C* GUI_ScreenManager_C::activitySelectionPresenter() {
+  if (m_activitySelectionPresenter == nullptr)
+    m_activitySelectionPresenter = new SCR_ActivitySelectionAreaPresenter_C(kActivitySelectionPage);
+  return m_activitySelectionPresenter;
+}
+
+// ---------------------------------------------------------------- forwarders
 
 void GUI_ScreenManager_C::onCancelKeyPress_AutoTrigger(int key) {
   SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::Instance()->handleQMLKeyPress(key);
@@ -719,9 +1001,7 @@ void GUI_ScreenManager_C::levelingProcessChanged(bool processing) {
 }
 
 void GUI_ScreenManager_C::showActivitySelectionScreen() {
-  if (m_activitySelectionPresenter == nullptr)
-    m_activitySelectionPresenter = new SCR_ActivitySelectionAreaPresenter_C(2);
-  m_activitySelectionPresenter->initializeData();
+  activitySelectionPresenter()->initializeData();
   if (auto* balance = Balance()) balance->SetSecondDisplayNoData(true);
 }
 

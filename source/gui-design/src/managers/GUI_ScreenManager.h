@@ -3,7 +3,9 @@
 // engine, owns the screen stack, the current presenter and the page factory, shows
 // pages by number, goes back, home and to the work page, and keeps the keyboard pages
 // preloaded in QML. It is the common emitter of the signals the QML root listens to.
-// The global keys come with the key routing; until then they are recorded.
+// Every key of the front keys and of the QML key buttons enters onGlobalKeyPress: its
+// gates decide what power, home, tare and zero do and hand every other key to the
+// current presenter.
 //
 // Navigation runs on the GUI thread. The manager's own thread only preloads; the
 // set-up after a page has loaded is a queued call on the GUI thread. When both locks
@@ -20,6 +22,8 @@
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#include "common/GUI_QMLDefinitions.h"
 
 class QQmlApplicationEngine;
 
@@ -89,6 +93,13 @@ class GUI_ScreenManager_C : public QThread {
   // chain has returned to the event loop.
   void setCurrentScreen(int page, SCR_BasePresenter_C* presenter);
 
+  // Key gates (GUI thread).
+  // Whether the host's key-control mode lets the key run here.
+  bool getKeyControlModeIsExecutable(GUI_QMLDefinitions_C::QML_KeyEvent_E key);
+  bool canDoTareZero() const;
+  bool canDoPower() const;
+  bool canDoHome() const;
+
   // Operations of the QML root and its pages.
   Q_INVOKABLE void onGlobalKeyPress(int key);
   Q_INVOKABLE void onCancelKeyPress_AutoTrigger(int key);
@@ -138,6 +149,12 @@ class GUI_ScreenManager_C : public QThread {
   void makeCurrent(int page, SCR_BasePresenter_C* presenter, bool keep);
   // True when the pending page was shown in place of a work page.
   bool enterWorkPage();
+  void handlePowerKey();
+  void handleLongPressPowerKey();
+  // False when the key went to an overlay or was refused; true to pass it on.
+  bool handleHomeKey();
+  void handleTareZeroKey(bool tare);
+  SCR_BasePresenter_C* activitySelectionPresenter();
 
   QQmlApplicationEngine* m_pEngine{nullptr};
   ScreenStack m_screenStack;

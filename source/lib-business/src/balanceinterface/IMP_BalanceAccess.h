@@ -17,7 +17,8 @@
 
 namespace BalanceInterface {
 
-class IMP_BalanceAccess_C final : public UI_BalanceAccess_I {
+// Not final: tests derive recording stand-ins from it.
+class IMP_BalanceAccess_C : public UI_BalanceAccess_I {
  public:
   static IMP_BalanceAccess_C* Instance();
 
@@ -214,8 +215,10 @@ class IMP_BalanceAccess_C final : public UI_BalanceAccess_I {
   // printable characters up to the first NUL; false for anything else.
   static bool ServiceTestCommandName(const BalanceBusiness::ServiceTest_ST& test, std::string& name);
 
- private:
+ protected:
   IMP_BalanceAccess_C() = default;
+
+ private:
   bool GetProcessingApplication(OngoingProcessType_E& kind);
   bool ChangePopUp(int32_t type, bool shown);
   std::shared_ptr<SystemActions_I> Actions();

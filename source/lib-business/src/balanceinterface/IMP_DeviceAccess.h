@@ -6,7 +6,8 @@
 
 namespace BalanceInterface {
 
-class IMP_DeviceAccess_C final : public UI_DeviceAccess_I {
+// Not final: tests derive scripted stand-ins from it.
+class IMP_DeviceAccess_C : public UI_DeviceAccess_I {
  public:
   static IMP_DeviceAccess_C* Instance();
 
@@ -29,7 +30,7 @@ class IMP_DeviceAccess_C final : public UI_DeviceAccess_I {
   bool clearUSBRS232AdapaterIDList() override;
   bool checkBluetoothPrinterConnected(BluetoothConnected_E& state) override;
 
- private:
+ protected:
   IMP_DeviceAccess_C() = default;
 };
 

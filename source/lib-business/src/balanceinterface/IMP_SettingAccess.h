@@ -18,7 +18,8 @@
 
 namespace BalanceInterface {
 
-class IMP_SettingAccess_C final : public UI_SettingAccess_I {
+// Not final: tests derive scripted stand-ins from it.
+class IMP_SettingAccess_C : public UI_SettingAccess_I {
  public:
   static IMP_SettingAccess_C* Instance();
   // The object lives to the end of the program (business threads may still use it),
@@ -189,9 +190,11 @@ class IMP_SettingAccess_C final : public UI_SettingAccess_I {
   // pending. For orderly shutdown and tests.
   bool WaitForDateTimeTask();
 
- private:
+ protected:
   IMP_SettingAccess_C() = default;
   ~IMP_SettingAccess_C() override;
+
+ private:
   bool setSysDateTimeProc(const SystemDateTime_ST& dateTime, bool record);
   // The result of the pending task, which is dropped; a task's exception is logged
   // and counts as a failure. With m_dateTimeMutex held.

@@ -99,6 +99,17 @@ T* Single() {
 std::mutex g_providerMutex;
 std::atomic<UI_InterfaceProvider_C*> g_provider{nullptr};
 
+std::atomic<UI_BalanceAccess_I*> g_testBalanceAccess{nullptr};
+std::atomic<UI_SettingAccess_I*> g_testSettingAccess{nullptr};
+std::atomic<UI_DeviceAccess_I*> g_testDeviceAccess{nullptr};
+std::atomic<UI_KeyControlAccess_I*> g_testKeyControlAccess{nullptr};
+
+template <class I, class T>
+I* OrTest(const std::atomic<I*>& test, T* implementation) {
+  I* const standIn = test.load(std::memory_order_acquire);
+  return standIn != nullptr ? standIn : implementation;
+}
+
 }  // namespace
 
 UI_InterfaceProvider_C* UI_InterfaceProvider_C::Instance() {
@@ -120,16 +131,35 @@ void UI_InterfaceProvider_C::Release() {
 
 UI_InterfaceProvider_C::~UI_InterfaceProvider_C() { IMP_SettingAccess_C::Release(); }
 
-UI_SettingAccess_I* UI_InterfaceProvider_C::GetSettingAccessIface() const { return IMP_SettingAccess_C::Instance(); }
-UI_BalanceAccess_I* UI_InterfaceProvider_C::GetBalanceAccessIface() const { return IMP_BalanceAccess_C::Instance(); }
-UI_DeviceAccess_I* UI_InterfaceProvider_C::GetDeviceAccessIface() const { return IMP_DeviceAccess_C::Instance(); }
+UI_SettingAccess_I* UI_InterfaceProvider_C::GetSettingAccessIface() const {
+  return OrTest(g_testSettingAccess, IMP_SettingAccess_C::Instance());
+}
+UI_BalanceAccess_I* UI_InterfaceProvider_C::GetBalanceAccessIface() const {
+  return OrTest(g_testBalanceAccess, IMP_BalanceAccess_C::Instance());
+}
+UI_DeviceAccess_I* UI_InterfaceProvider_C::GetDeviceAccessIface() const {
+  return OrTest(g_testDeviceAccess, IMP_DeviceAccess_C::Instance());
+}
 UI_SettingInterfaces_I* UI_InterfaceProvider_C::GetSettingInterfaces() const {
   return Single<IMP_SettingInterfaces_C>();
 }
 UI_SystemControl_I* UI_InterfaceProvider_C::GetSystemControlIface() const { return Single<IMP_SystemControl_C>(); }
 UI_Subscriptions_I* UI_InterfaceProvider_C::GetSubscriptionsIface() const { return Single<IMP_Subscriptions_C>(); }
 UI_KeyControlAccess_I* UI_InterfaceProvider_C::GetKeyControlAccessIface() const {
-  return Single<IMP_KeyControlAccess_C>();
+  return OrTest(g_testKeyControlAccess, Single<IMP_KeyControlAccess_C>());
+}
+
+void UI_InterfaceProvider_C::SetBalanceAccessForTest(UI_BalanceAccess_I* access) {
+  g_testBalanceAccess.store(access, std::memory_order_release);
+}
+void UI_InterfaceProvider_C::SetSettingAccessForTest(UI_SettingAccess_I* access) {
+  g_testSettingAccess.store(access, std::memory_order_release);
+}
+void UI_InterfaceProvider_C::SetDeviceAccessForTest(UI_DeviceAccess_I* access) {
+  g_testDeviceAccess.store(access, std::memory_order_release);
+}
+void UI_InterfaceProvider_C::SetKeyControlAccessForTest(UI_KeyControlAccess_I* access) {
+  g_testKeyControlAccess.store(access, std::memory_order_release);
 }
 
 }  // namespace BalanceInterface

@@ -62,6 +62,13 @@ class UI_InterfaceProvider_C {
   UI_SettingInterfaces_I* GetSettingInterfaces() const;
   UI_KeyControlAccess_I* GetKeyControlAccessIface() const;
 
+  // Tests put stand-ins in front of the implementations; null gives the implementation
+  // back. A stand-in must outlive every caller that keeps the pointer it was handed.
+  static void SetBalanceAccessForTest(UI_BalanceAccess_I* access);
+  static void SetSettingAccessForTest(UI_SettingAccess_I* access);
+  static void SetDeviceAccessForTest(UI_DeviceAccess_I* access);
+  static void SetKeyControlAccessForTest(UI_KeyControlAccess_I* access);
+
  private:
   UI_InterfaceProvider_C() = default;
 };

@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -37,6 +39,27 @@ inline std::string Json(const std::string& text) {
     }
   }
   return out + "\"";
+}
+
+// The module's definition record (339) of a one-range balance with that many decimal
+// places and that capacity in grams, as an entry of the simulator's set_params values.
+// Set before the terminal starts, it is what the module reports at start-up.
+inline std::string DefinitionParam(int decimals, float capacity) {
+  uint8_t bytes[16] = {};
+  const int32_t places = decimals;
+  const float lower = -0.0f;
+  const uint16_t ranges = 1;
+  std::memcpy(bytes, &places, 4);
+  std::memcpy(bytes + 4, &lower, 4);
+  std::memcpy(bytes + 8, &capacity, 4);
+  std::memcpy(bytes + 12, &ranges, 2);
+  std::string hex;
+  for (const uint8_t b : bytes) {
+    char two[3];
+    std::snprintf(two, sizeof two, "%02x", b);
+    hex += two;
+  }
+  return "{\"ident\": 339, \"hex\": \"" + hex + "\"}";
 }
 
 class SimProcess {

@@ -1,13 +1,104 @@
 #include "screens/basescreen/SCR_BasePresenter.h"
 
-#include "balance/system/core/SYS_CallRecorder.h"
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "balance/system/core/SYS_UserDataTypes.h"
+#include "balance/system/reminders/SYS_ReminderCalendar.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "balanceinterface/IMP_MaintenanceUpdateSom.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
+#include "managers/GUI_ScreenManager.h"
+#include "managers/GUI_TranslatorManager.h"
+#include "models/GUI_ModelManager.h"
+#include "models/GUI_UserManagement.h"
+#include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
+#include "screens/messagescreens/SCR_SleepModePresenter.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
+#include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
+#include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
+#include "screens/workscreens/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
+#include "screens/workscreens/SCR_LevelingAidPresenter.h"
+#include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
 
 namespace {
+
 constexpr const char* kSrc = "./source/gui-design/src/screens/basescreen/SCR_BasePresenter.cpp";
+using Utilities::SYS_DEBUG_FAIL;
+using Utilities::SYS_DEBUG_INFO;
+using Utilities::SYS_DEBUG_Message;
+using Utilities::SYS_DEBUG_WARN;
+
+constexpr int kDefaultWorkPage = 24;
+constexpr int kTargetCapturePage = 36;
+constexpr int kProductionWorkPage = 38;
+constexpr int kAutoTriggerPage = 40;
+constexpr int kServiceWorkPage = 45;
+constexpr int kServiceInUserModePage = 54;
+constexpr int kDynamicResultPage = 32;
+constexpr int kTriggeredAdjustmentResultPage = 157;
+constexpr int kTriggeredAsFoundFailurePage = 160;
+
+constexpr uint32_t kFatalErrorWithSource = 250;
+constexpr uint32_t kServiceTestFinished = 7;
+constexpr uint32_t kKeyControlStartType = 6;
+constexpr uint32_t kTriggeredAdjustmentDone = 12;
+constexpr uint32_t kTriggeredAsFoundDone = 11;
+constexpr uint32_t kAdjustmentError = 2;
+constexpr BalanceInterface::BalanceEvent_E kPublishProblemEvent = 134;
+constexpr BalanceBusiness::APP_ApplicationType_E kServiceApplication = BalanceBusiness::APP_TYPE_SERVICE;
+constexpr auto kServiceTestDone = static_cast<BalanceBusiness::APP_OperationEvent_E>(26);
+constexpr int kLogoutKeepsSerialA = 61;
+constexpr int kLogoutKeepsSerialB = 217;
+
+constexpr uint16_t kBlockReasonItem = 50224;
+constexpr uint16_t kAdjustmentFailSettingItem = 61156;
+
+// The work page of each application 1 to 41; 0 marks those without one of their own.
+constexpr std::array<int, 41> kWorkPages = [] {
+  std::array<int, 41> pages{};
+  auto set = [&](uint32_t application, int page) { pages[application - 1] = page; };
+  set(1, 25);
+  set(3, 29);
+  set(4, 30);
+  set(7, 27);
+  set(9, 511);
+  set(11, 26);
+  set(19, 28);
+  set(26, 31);
+  set(29, 35);
+  set(30, 33);
+  set(31, 34);
+  set(40, 41);
+  set(41, 39);
+  return pages;
+}();
+
+GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
+SCR_MessagePresenter_C* Messages() { return SCR_MessagePresenter_C::Instance(); }
+SCR_NotificationDataHandler_C* Notifications() { return SCR_NotificationDataHandler_C::Instance(); }
+
+// A user data item read whole; zeros when it cannot be read.
+std::unique_ptr<BalanceBusiness::BALTypes> ReadItem(BalanceInterface::UI_SettingAccess_I& settings, uint16_t id) {
+  auto item = std::make_unique<BalanceBusiness::BALTypes>();
+  (void)settings.GetUserSettingData(id, *item);  // an unreadable item reads as zeros
+  return item;
+}
+
+uint32_t U32At(const BalanceBusiness::BALTypes& item, size_t offset) {
+  uint32_t value = 0;
+  std::memcpy(&value, item.bytes + offset, sizeof value);
+  return value;
+}
+
 }  // namespace
 
 SCR_BasePresenter_C::SCR_BasePresenter_C(int page) : GUI_QMLDefinitions_C(nullptr), m_screenId(page) {
@@ -22,30 +113,346 @@ SCR_BasePresenter_C::~SCR_BasePresenter_C() {
   m_containerObject = nullptr;
 }
 
-void SCR_BasePresenter_C::handleCustomEvent(int type) {
-  BalanceBusiness::SYS_CallRecorder::Record("SCR_BasePresenter_C::processCustomEvent", m_screenId, type);
+bool SCR_BasePresenter_C::balanceAccessReady(const char* function) const {
+  if (m_balanceAccess != nullptr) return true;
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", function);
+  return false;
 }
 
-void SCR_BasePresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
-  BalanceBusiness::SYS_CallRecorder::Record("SCR_BasePresenter_C::handleKeyEvent", m_screenId, key);
+bool SCR_BasePresenter_C::settingAccessReady(const char* function) const {
+  if (m_settingAccess != nullptr) return true;
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", function);
+  return false;
 }
+
+// ---------------------------------------------------------------- entries
 
 void SCR_BasePresenter_C::handleQMLKeyPress(QML_KeyEvent_E key) {
-  if (m_balanceAccess == nullptr) {
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s",
-                                 "handleQMLKeyPress");
-    return;
-  }
+  if (!balanceAccessReady("handleQMLKeyPress")) return;
   handleKeyEvent(key);
 }
 
 void SCR_BasePresenter_C::processCustomEvent(int type) {
-  if (m_balanceAccess == nullptr) {
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s",
-                                 "processCustomEvent");
+  if (!balanceAccessReady("processCustomEvent")) return;
+  handleCustomEvent(type);
+}
+
+// ---------------------------------------------------------------- keys
+
+void SCR_BasePresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
+  if (!balanceAccessReady("handleKeyEvent")) return;
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, key: %d", "handleKeyEvent", static_cast<int>(key));
+  switch (key) {
+    case QML_KeyEvent_E_Home:
+      handleHomeKey();
+      return;
+    case QML_KeyEvent_E_Regular_WeightCapture:
+      Screens()->showScreen(kTargetCapturePage, false);
+      return;
+    default:
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "pressed key is %d, see GUI_TypeDefinitions_C for detail.",
+                        static_cast<int>(key));
+      return;
+  }
+}
+
+void SCR_BasePresenter_C::handleHomeKey() {
+  if (!balanceAccessReady("handleHomeKey")) return;
+  Screens()->goToHomeScreen();
+}
+
+// Every screen's reaction to the balance events is built with the balance-event
+// handling; until then the event is only logged.
+void SCR_BasePresenter_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E event) {
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, event: %d", "handleBalanceEvent",
+                    static_cast<int>(event));
+}
+
+// ---------------------------------------------------------------- numbered events
+
+void SCR_BasePresenter_C::handleCustomEvent(int type) {
+  if (!balanceAccessReady("handleCustomEvent") || !settingAccessReady("handleCustomEvent")) return;
+  const uint32_t mode = m_settingAccess->GetOperatingMode();
+  // Production mode handles only the weight, the application switch, the service test
+  // and the balance events 615 to 637.
+  if (mode == 1 && type != UpdateMessage_E_Weight && type != UpdateMessage_E_ApplicationSwitched &&
+      type != UpdateMessage_E_ServiceTest && !(type >= 3615 && type <= 3637)) {
     return;
   }
-  handleCustomEvent(type);
+  switch (type) {
+    case UpdateMessage_E_ErrorState: {
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, " handle fatal system error");
+      unsigned int source = 0;
+      unsigned int event = 0;
+      const BalanceBusiness::SYS_GeneralErrorCode_E code = m_balanceAccess->GetLastFatalError(source, event);
+      const bool firstBoot = Screens()->isFirstBootBalance();
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "errorCode: %d  errorEvent: %d isFirstBootBalance: %d",
+                        static_cast<int>(code), static_cast<int>(event), firstBoot ? 1 : 0);
+      // The splash would hide the message.
+      if (firstBoot) (void)m_balanceAccess->quitPlymouth();
+      if (code == kFatalErrorWithSource) {
+        Messages()->showSystemErrorInterruptScreen(source, event, code);
+      } else {
+        Messages()->showSystemErrorInterruptScreen(0, 0, code);
+      }
+      break;
+    }
+    case UpdateMessage_E_ApplicationSwitched:
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "MSG_APPSwitch");
+      Screens()->handleApplicationSwitch();
+      break;
+    case UpdateMessage_E_OperatingState:
+      setBalanceProcedureState();
+      break;
+    case UpdateMessage_E_TriggerInternalAdjustment:
+      handleInternalAdjustmentStateChange();
+      break;
+    case UpdateMessage_E_ServiceTest:
+      handleServiceTestState(mode);
+      break;
+    case UpdateMessage_E_NextSampleId:
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "MSG_NextSampleIdDataUpdate");
+      break;
+    case UpdateMessage_E_LogoutState:
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "MSG_Logout, currentScreenId: %d",
+                        Screens()->getCurrentScreenID());
+      handleUserLogout();
+      break;
+    case UpdateMessage_E_BlockState:
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "MSG_Block");
+      handleUserLogout();
+      break;
+    case UpdateMessage_E_BlockModeReason2:
+      Messages()->showEnterServiceModeFailedByNoAccessRightMessageScreen();
+      break;
+    case UpdateMessage_E_BlockModeReason35:
+      Messages()->showEnterServiceModeFailedByOngoingWorkMessageScreen();
+      break;
+    case UpdateMessage_E_BlockPiveReason2:
+      Messages()->showPiveConnectionFailByNoAccessRightMessageScreen();
+      break;
+    case UpdateMessage_E_BlockPiveReason35:
+      Messages()->showPiveConnectionFailByOngoingWorkMessageScreen();
+      break;
+    case UpdateMessage_E_StandbyState:
+      SCR_SleepModePresenter_C::Instance()->show();
+      break;
+    case UpdateMessage_E_ExitSleepMode:
+      SCR_SleepModePresenter_C::Instance()->hide();
+      break;
+    default:
+      if (type >= UpdateMessage_E_BalanceEventBase && type <= UpdateMessage_E_BalanceEventBase + 1000) {
+        handleBalanceEvent(static_cast<BalanceInterface::BalanceEvent_E>(type - UpdateMessage_E_BalanceEventBase));
+      }
+      break;
+  }
+  if (Screens()->isFirstBootBalance() && BalanceInterface::IMP_MaintenanceUpdateSom_C::isBootChanged()) {
+    Messages()->showSoftwareChangedScreen();
+  }
+}
+
+void SCR_BasePresenter_C::handleServiceTestState(uint32_t operatingMode) {
+  BalanceBusiness::ServiceTest_ST test{};
+  if (auto* model = GUI_ModelManager_C::Instance()->GetAppStateModel()) model->getServiceTestStateData(test);
+  if (test.state == kServiceTestFinished) {
+    if (operatingMode == 2) {
+      Screens()->showScreen(kServiceWorkPage, true);
+      return;
+    }
+    if (operatingMode == 1) {
+      Screens()->showScreen(kProductionWorkPage, true);
+      return;
+    }
+    if (operatingMode == 0 && m_balanceAccess->getPive3Connection()) {
+      Screens()->showScreen(kServiceInUserModePage, true);
+      return;
+    }
+  }
+  (void)m_balanceAccess->ExecuteProcessing(kServiceApplication, kServiceTestDone);  // the outcome comes as events
+}
+
+void SCR_BasePresenter_C::setBalanceProcedureState() {
+  if (!settingAccessReady("setBalanceProcedureState")) return;
+  GUI_LoadCellStateModel_C* model = GUI_ModelManager_C::Instance()->GetLoadCellStateModle();
+  if (model == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "state is empty ptr!!!");
+    return;
+  }
+  const int state = static_cast<int>(model->Get_CurrentOperatingStateData().procedureType);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO,
+                    "There has a balance procedure %d is ongoing, but work screen isn't showing!", state);
+  auto* work = SCR_WorkScreenDataHandler_C::Instance();
+  if (state == 1) {
+    m_procedureState = 1;
+    work->set_isCaptureWeight(false);
+    work->setProcedureState(false);
+  } else if (state >= 2 && state <= 5) {
+    if (state == m_procedureState) return;
+    m_procedureState = state;
+    work->set_isCaptureWeight(false);
+    work->setProcedureState(true);
+  } else if (state == 6) {
+    if (m_procedureState == 6) return;
+    m_procedureState = 6;
+    work->set_isCaptureWeight(true);
+    work->setProcedureState(true);
+  }
+}
+
+void SCR_BasePresenter_C::handleInternalAdjustmentStateChange() {
+  if (!balanceAccessReady("handleInternalAdjustmentStateChange")) return;
+  if (m_balanceAccess->getInteradjustmentStartType() == kKeyControlStartType || m_screenId == kAutoTriggerPage ||
+      GUI_ScreenManager_C::isWorkScreen(m_screenId)) {
+    return;
+  }
+  BalanceBusiness::APP_AdjustmentStateData_ST state{};
+  if (auto* model = GUI_ModelManager_C::Instance()->GetAppStateModel())
+    model->getTriggerInternalAdjustmentStateData(state);
+  BalanceBusiness::BALAdjustmentResult result{};
+  (void)m_balanceAccess->GetTriggerInternalAdjustmentResult(result);  // an unread result is no error
+  int pending = 0;
+  if (result.result == kAdjustmentError && state.state == kTriggeredAdjustmentDone) {
+    pending = kTriggeredAdjustmentResultPage;
+  } else if (result.result == kAdjustmentError && state.state == kTriggeredAsFoundDone) {
+    pending = kTriggeredAsFoundFailurePage;
+  }
+  if (pending != 0) Messages()->hideAutomaticInternalCalIsProcessing();
+  Screens()->setPendingScreenId(pending);
+}
+
+// ---------------------------------------------------------------- shared operations
+
+int SCR_BasePresenter_C::ConvertApplicationIdToWorkScreenID(uint32_t application) {
+  if (application < 1 || application > kWorkPages.size()) return kDefaultWorkPage;
+  const int page = kWorkPages[application - 1];
+  return page != 0 ? page : kDefaultWorkPage;
+}
+
+void SCR_BasePresenter_C::start_publishStatusChanged() {
+  SCR_RegularScreenDataHandler_C::Instance()->setPublishStatus(true);
+}
+
+void SCR_BasePresenter_C::stop_publishStatusChanged() {
+  SCR_RegularScreenDataHandler_C::Instance()->setPublishStatus(false);
+}
+
+void SCR_BasePresenter_C::check_publishProblem() {
+  SCR_BasePresenter_C* current = Screens()->getCurrentScreenPresenter();
+  if (current != nullptr && current->getScreenId() == kDynamicResultPage) {
+    BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(kPublishProblemEvent);
+  }
+}
+
+void SCR_BasePresenter_C::handleKORBStart() {
+  auto* screens = Screens();
+  if (Messages()->isVisible()) Messages()->hideAll();
+  if (screens->getServiceInfoScreenIsVisible()) screens->hideServiceInfoScreen();
+  if (SCR_LevelingAidPresenter_C::Instance()->getLevelingScreenIsVisible()) {
+    SCR_LevelingAidPresenter_C::Instance()->hideScreen();
+  }
+  if (SCR_ActivityAreaDataHandler_C::Instance()->showAppSelectionScreen()) screens->hideActivitySelectionScreen();
+  if (GUI_ScreenManager_C::isWorkScreen(screens->getCurrentScreenID())) {
+    screens->showScreen(kAutoTriggerPage, true);
+  } else {
+    Messages()->showAutomaticInternalCalIsProcessing();
+  }
+}
+
+void SCR_BasePresenter_C::handleKORBFinish() {
+  Messages()->hideAutomaticInternalCalIsProcessing();
+  Screens()->setPendingScreenId(0);
+  if (!balanceAccessReady("handleKORBFinish")) return;
+  if (m_balanceAccess->getInteradjustmentStartType() == kKeyControlStartType) return;
+  if (m_screenId != kAutoTriggerPage) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "handleKORBFinish: no screen switch is needed, screen id: %d",
+                      m_screenId);
+    return;
+  }
+  const auto* appSwitch = GUI_ModelManager_C::Instance()->GetAppSwitchModel();
+  const uint32_t application = appSwitch != nullptr ? appSwitch->getCurrentApplication() : 0;
+  Screens()->showScreen(ConvertApplicationIdToWorkScreenID(application), true);
+}
+
+void SCR_BasePresenter_C::handleUserLogout() {
+  if (!balanceAccessReady("handleUserLogout")) return;
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "handleUserLogout");
+  auto* messages = Messages();
+  const int serial = static_cast<int>(messages->getMsgScreenSerialNumber());
+  if (serial != kLogoutKeepsSerialA && serial != kLogoutKeepsSerialB) messages->hideAll();
+  auto* overlay = SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::Instance();
+  if (overlay->getVisible()) overlay->hide();
+  SCR_SnapshotManager_C::Instance()->dropParameterSnapshotArrayWithReset();
+  auto* login = SCR_UserManagerDataHandler_C::Instance();
+  login->set_userName(QString());
+  login->set_passWord(QString());
+  login->set_userLoginButtonState(false);
+  auto* users = GUI_UserManagement_C::Instance();
+  users->InitCurrentUser();
+  GUI_TranslatorManager_C::Instance()->updateLanguage(users->getLanguage());
+  SCR_WorkScreenDataHandler_C::Instance()->set_isNeedInactiveFlyin(true);
+  Screens()->showLogoutScreen();
+}
+
+// ---------------------------------------------------------------- notification icons
+
+void SCR_BasePresenter_C::updateTestFailIcon(uint32_t testType, int icon, const char* function) {
+  if (!balanceAccessReady(function) || !settingAccessReady(function)) return;
+  BalanceBusiness::CFG_TestRetry_ST retry{};
+  (void)m_balanceAccess->getTestRetryInfo(static_cast<BalanceBusiness::CFG_RoutineTestType_E>(testType), retry);
+  Notifications()->saveNotificationIconType(icon, retry.retryNeeded != 0);
+}
+
+void SCR_BasePresenter_C::updateSensitivityTestFailInNotifcationList() {
+  updateTestFailIcon(BalanceBusiness::CFG_SENSITIVITY_TEST, 0, "updateSensitivityTestFailInNotifcationList");
+}
+
+void SCR_BasePresenter_C::updateRepeatabilityTestFailInNotifcationList() {
+  updateTestFailIcon(BalanceBusiness::CFG_REPEATABILITY_TEST, 1, "updateRepeatabilityTestFailInNotifcationList");
+}
+
+void SCR_BasePresenter_C::updateEccentricityTestFailInNotifcationList() {
+  updateTestFailIcon(BalanceBusiness::CFG_ECCENTRICITY_TEST, 2, "updateEccentricityTestFailInNotifcationList");
+}
+
+void SCR_BasePresenter_C::updateAdjustmentFailInNotifcationList() {
+  constexpr const char* kFunction = "updateAdjustmentFailInNotifcationList";
+  if (!balanceAccessReady(kFunction) || !settingAccessReady(kFunction)) return;
+  constexpr int kExternalIcon = 14;
+  constexpr int kInternalIcon = 13;
+  BalanceBusiness::CFG_AdjustmentRetry_ST retry{};
+  (void)m_balanceAccess->getAdjustmentRetryInfo(retry);
+  auto* notifications = Notifications();
+  if (retry.flags[1] == 0 || ReadItem(*m_settingAccess, kAdjustmentFailSettingItem)->bytes[0] == 0) {
+    notifications->saveNotificationIconType(kExternalIcon, false);
+    notifications->saveNotificationIconType(kInternalIcon, false);
+    return;
+  }
+  if (retry.word == 1) {
+    notifications->saveNotificationIconType(kExternalIcon, true);
+  } else if (retry.word == 0) {
+    notifications->saveNotificationIconType(kInternalIcon, true);
+  }
+}
+
+void SCR_BasePresenter_C::updateFailNotifcationList() {
+  constexpr const char* kFunction = "updateFailNotifcationList";
+  if (!balanceAccessReady(kFunction) || !settingAccessReady(kFunction)) return;
+  const uint32_t reason = U32At(*ReadItem(*m_settingAccess, kBlockReasonItem), 4);
+  struct Row {
+    int icon;  // -1: none
+    bool adjustment, sensitivity, repeatability, eccentricity;
+  };
+  static constexpr Row kRows[] = {
+      {-1, true, true, true, true},  // any other reason
+      {16, true, true, true, true}, {15, false, true, true, true}, {3, true, false, true, true},
+      {4, true, true, false, true}, {5, true, true, true, false},
+  };
+  const Row& row = kRows[reason >= 1 && reason <= 5 ? reason : 0];
+  if (row.icon >= 0) Notifications()->saveNotificationIconType(row.icon, true);
+  if (row.adjustment) updateAdjustmentFailInNotifcationList();
+  if (row.sensitivity) updateSensitivityTestFailInNotifcationList();
+  if (row.repeatability) updateRepeatabilityTestFailInNotifcationList();
+  if (row.eccentricity) updateEccentricityTestFailInNotifcationList();
 }
 
 }  // namespace HMI

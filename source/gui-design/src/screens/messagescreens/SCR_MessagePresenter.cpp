@@ -1,5 +1,9 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 
+#include <initializer_list>
+#include <string>
+
+#include "balance/system/core/SYS_CallRecorder.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
@@ -51,9 +55,13 @@ void ShowPopUp(bool shown) {
   }
 }
 
-// A message whose texts are not built yet: its name in the log, nothing on screen.
-void StandIn(const char* name) {
+// A message whose texts are not built yet: its name in the log, nothing on screen; the
+// call is recorded with its numbers.
+void StandIn(const char* name, std::initializer_list<int64_t> numbers = {}) {
   SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s: message not built yet", name);
+  std::string call = std::string("SCR_MessagePresenter_C::") + name;
+  for (const int64_t number : numbers) call += " " + std::to_string(number);
+  BalanceBusiness::SYS_CallRecorder::Record(call);
 }
 
 }  // namespace
@@ -244,12 +252,12 @@ void SCR_MessagePresenter_C::actionBarKeyEvent(int key) {
 
 // --- messages not built yet ---------------------------------------------------------------
 
-void SCR_MessagePresenter_C::contentItemClicked(int /*itemIndex*/) { StandIn("contentItemClicked"); }
+void SCR_MessagePresenter_C::contentItemClicked(int itemIndex) { StandIn("contentItemClicked", {itemIndex}); }
 
 void SCR_MessagePresenter_C::showAutomaticInternalCalIsProcessing() { StandIn("showAutomaticInternalCalIsProcessing"); }
 
-void SCR_MessagePresenter_C::showBalanceOutLevelNotificationMessageScreen(int /*type*/) {
-  StandIn("showBalanceOutLevelNotificationMessageScreen");
+void SCR_MessagePresenter_C::showBalanceOutLevelNotificationMessageScreen(int type) {
+  StandIn("showBalanceOutLevelNotificationMessageScreen", {type});
 }
 
 void SCR_MessagePresenter_C::showBlockBalanceWarningScreen() { StandIn("showBlockBalanceWarningScreen"); }
@@ -265,12 +273,12 @@ void SCR_MessagePresenter_C::showPowerSavingModeForbideByUnsaveDataScreen() {
 }
 
 void SCR_MessagePresenter_C::showPowerSavingModeForbideByOngoingProcessScreen(
-    BalanceInterface::OngoingProcessType_E /*process*/) {
-  StandIn("showPowerSavingModeForbideByOngoingProcessScreen");
+    BalanceInterface::OngoingProcessType_E process) {
+  StandIn("showPowerSavingModeForbideByOngoingProcessScreen", {process});
 }
 
-void SCR_MessagePresenter_C::showConfirmDiscardMessageScreen(int /*page*/, bool /*keep*/) {
-  StandIn("showConfirmDiscardMessageScreen");
+void SCR_MessagePresenter_C::showConfirmDiscardMessageScreen(int page, bool keep) {
+  StandIn("showConfirmDiscardMessageScreen", {page, keep});
 }
 
 void SCR_MessagePresenter_C::showConfirmDiscardToHomeMessageScreen() {
@@ -293,16 +301,16 @@ void SCR_MessagePresenter_C::showPiveConnectionFailByOngoingWorkMessageScreen() 
   StandIn("showPiveConnectionFailByOngoingWorkMessageScreen");
 }
 
-void SCR_MessagePresenter_C::showFileServerVerifyProblemMessageScreen(int /*kind*/) {
-  StandIn("showFileServerVerifyProblemMessageScreen");
+void SCR_MessagePresenter_C::showFileServerVerifyProblemMessageScreen(int kind) {
+  StandIn("showFileServerVerifyProblemMessageScreen", {kind});
 }
 
 void SCR_MessagePresenter_C::showLevelingAdjustmentCannotStartWarning() {
   StandIn("showLevelingAdjustmentCannotStartWarning");
 }
 
-void SCR_MessagePresenter_C::showPlugAlreadyDeviceMessageScreen(BalanceBusiness::CFG_DeviceType_E /*device*/) {
-  StandIn("showPlugAlreadyDeviceMessageScreen");
+void SCR_MessagePresenter_C::showPlugAlreadyDeviceMessageScreen(BalanceBusiness::CFG_DeviceType_E device) {
+  StandIn("showPlugAlreadyDeviceMessageScreen", {device});
 }
 
 void SCR_MessagePresenter_C::showDeviceNotRecognizedMessageScreen() { StandIn("showDeviceNotRecognizedMessageScreen"); }
@@ -311,8 +319,8 @@ void SCR_MessagePresenter_C::showProductionSoftwareUpdateProcessing() {
   StandIn("showProductionSoftwareUpdateProcessing");
 }
 
-void SCR_MessagePresenter_C::showProductionSoftwareUpdateWaning(const QString& /*text*/, int /*kind*/) {
-  StandIn("showProductionSoftwareUpdateWaning");
+void SCR_MessagePresenter_C::showProductionSoftwareUpdateWaning(const QString& /*text*/, int kind) {
+  StandIn("showProductionSoftwareUpdateWaning", {kind});
 }
 
 void SCR_MessagePresenter_C::showPublishProblemPrintSpecificGenericProblem() {
@@ -320,18 +328,18 @@ void SCR_MessagePresenter_C::showPublishProblemPrintSpecificGenericProblem() {
 }
 
 void SCR_MessagePresenter_C::showPublishProblemExportSpecificGenericProblem(
-    BalanceBusiness::CFG_ImportExportStorageType_E /*storage*/, PlatformCore::QZ_DEVICE_LogicalType_E /*channel*/) {
-  StandIn("showPublishProblemExportSpecificGenericProblem");
+    BalanceBusiness::CFG_ImportExportStorageType_E storage, PlatformCore::QZ_DEVICE_LogicalType_E channel) {
+  StandIn("showPublishProblemExportSpecificGenericProblem", {storage, channel});
 }
 
 void SCR_MessagePresenter_C::showPublishProblemTransferSpecificGenericProblem(
-    BalanceBusiness::CFG_ImportExportStorageType_E /*storage*/, PlatformCore::QZ_DEVICE_LogicalType_E /*channel*/) {
-  StandIn("showPublishProblemTransferSpecificGenericProblem");
+    BalanceBusiness::CFG_ImportExportStorageType_E storage, PlatformCore::QZ_DEVICE_LogicalType_E channel) {
+  StandIn("showPublishProblemTransferSpecificGenericProblem", {storage, channel});
 }
 
 void SCR_MessagePresenter_C::showPublishExportProblemWriteProtected(
-    BalanceBusiness::CFG_ImportExportStorageType_E /*storage*/, int /*returnPage*/) {
-  StandIn("showPublishExportProblemWriteProtected");
+    BalanceBusiness::CFG_ImportExportStorageType_E storage, int returnPage) {
+  StandIn("showPublishExportProblemWriteProtected", {storage, returnPage});
 }
 
 void SCR_MessagePresenter_C::showPublishProblemExportSpecificNotEnoughFreeMemory() {
@@ -342,17 +350,17 @@ void SCR_MessagePresenter_C::showSoftwareChangedScreen() { StandIn("showSoftware
 
 void SCR_MessagePresenter_C::showSoftwareVersionWarningdScreen() { StandIn("showSoftwareVersionWarningdScreen"); }
 
-void SCR_MessagePresenter_C::showSystemErrorInterruptScreen(unsigned /*source*/, unsigned /*event*/,
-                                                            BalanceBusiness::SYS_GeneralErrorCode_E /*code*/) {
-  StandIn("showSystemErrorInterruptScreen");
+void SCR_MessagePresenter_C::showSystemErrorInterruptScreen(unsigned source, unsigned event,
+                                                            BalanceBusiness::SYS_GeneralErrorCode_E code) {
+  StandIn("showSystemErrorInterruptScreen", {source, event, code});
 }
 
-void SCR_MessagePresenter_C::showSystemErrorCommonDetailScreen(unsigned /*source*/, unsigned /*event*/) {
-  StandIn("showSystemErrorCommonDetailScreen");
+void SCR_MessagePresenter_C::showSystemErrorCommonDetailScreen(unsigned source, unsigned event) {
+  StandIn("showSystemErrorCommonDetailScreen", {source, event});
 }
 
-void SCR_MessagePresenter_C::showSystemErrorCodeDetailScreen(BalanceBusiness::SYS_GeneralErrorCode_E /*code*/) {
-  StandIn("showSystemErrorCodeDetailScreen");
+void SCR_MessagePresenter_C::showSystemErrorCodeDetailScreen(BalanceBusiness::SYS_GeneralErrorCode_E code) {
+  StandIn("showSystemErrorCodeDetailScreen", {code});
 }
 
 }  // namespace HMI

@@ -31,6 +31,17 @@ void SCR_RegularScreenDataHandler_C::set_IsShowFlyin(bool shown) {
   emit IsShowFlyinChanged();
 }
 
+void SCR_RegularScreenDataHandler_C::set_sleepModeActive(bool active) {
+  if (m_sleepModeActive == active) return;
+  m_sleepModeActive = active;
+  emit sleepModeActiveChanged();
+}
+
+void SCR_RegularScreenDataHandler_C::setPublishStatus(bool started) {
+  m_publishStatus = started;
+  emit publishStatusChanged(started);
+}
+
 void SCR_RegularScreenDataHandler_C::createContentItems(QObject* container, int tab) {
   BalanceBusiness::SYS_CallRecorder::Record("SCR_RegularScreenDataHandler_C::createContentItems",
                                             container != nullptr ? 1 : 0, tab);

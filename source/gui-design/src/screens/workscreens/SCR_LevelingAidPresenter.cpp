@@ -16,7 +16,19 @@ QString SCR_LevelingAidPresenter_C::getSpecificLevelingAidScreen() {
   return {};
 }
 
-void SCR_LevelingAidPresenter_C::showScreen() { SYS_CallRecorder::Record("SCR_LevelingAidPresenter_C::showScreen"); }
+void SCR_LevelingAidPresenter_C::showScreen() {
+  m_visible = true;
+  SYS_CallRecorder::Record("SCR_LevelingAidPresenter_C::showScreen");
+}
+
+void SCR_LevelingAidPresenter_C::hideScreen() {
+  m_visible = false;
+  SYS_CallRecorder::Record("SCR_LevelingAidPresenter_C::hideScreen");
+}
+
+void SCR_LevelingAidPresenter_C::handleHomeKey() {
+  SYS_CallRecorder::Record("SCR_LevelingAidPresenter_C::handleHomeKey");
+}
 
 void SCR_LevelingAidPresenter_C::levelingAidKeyEvent(int key) {
   SYS_CallRecorder::Record("SCR_LevelingAidPresenter_C::levelingAidKeyEvent", key);

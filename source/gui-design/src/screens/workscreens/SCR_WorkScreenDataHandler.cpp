@@ -31,4 +31,29 @@ void SCR_WorkScreenDataHandler_C::set_isPortugalBrazilIcon(bool shown) {
   emit isPortugalBrazilIconChanged();
 }
 
+void SCR_WorkScreenDataHandler_C::setLevelingState(bool level) {
+  if (m_levelingState == level) return;
+  m_levelingState = level;
+  emit levelingStateChanged();
+}
+
+void SCR_WorkScreenDataHandler_C::setProcedureState(bool running) {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_WorkScreenDataHandler_C::setProcedureState", running ? 1 : 0);
+  if (m_procedureState == running) return;
+  m_procedureState = running;
+  emit procedureStateChanged();
+}
+
+void SCR_WorkScreenDataHandler_C::set_isCaptureWeight(bool capture) {
+  if (m_isCaptureWeight == capture) return;
+  m_isCaptureWeight = capture;
+  emit isCaptureWeightChanged();
+}
+
+void SCR_WorkScreenDataHandler_C::set_isNeedInactiveFlyin(bool inactive) {
+  if (m_isNeedInactiveFlyin == inactive) return;
+  m_isNeedInactiveFlyin = inactive;
+  emit isNeedInactiveFlyinChanged();
+}
+
 }  // namespace HMI

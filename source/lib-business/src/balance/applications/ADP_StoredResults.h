@@ -89,10 +89,10 @@ static_assert(sizeof(ADP_ExternalAdjustmentResult_ST) == 15144 &&
               offsetof(ADP_ExternalAdjustmentResult_ST, testWeights) == 1536);
 
 struct ADP_SensitivityTestResult_ST {
-  int32_t result;
-  uint8_t reserved4[4];
+  int32_t result;      // APP_RoutineTestResult_E
+  uint32_t startKind;  // 1 manual, 2 scheduled
   char userName[89];
-  uint8_t reserved97;
+  uint8_t levelRestriction;
   uint8_t levelOk;
   uint8_t reserved99[5];
   double temperature;
@@ -104,7 +104,10 @@ struct ADP_SensitivityTestResult_ST {
   ADP_TestPoint_Result_ST testPoint2;
   CFG_Test_Weight_ST testWeights[kStoredTestWeights];
 };
-static_assert(sizeof(ADP_SensitivityTestResult_ST) == 14216 && offsetof(ADP_SensitivityTestResult_ST, levelOk) == 98 &&
+static_assert(sizeof(ADP_SensitivityTestResult_ST) == 14216 && offsetof(ADP_SensitivityTestResult_ST, startKind) == 4 &&
+              offsetof(ADP_SensitivityTestResult_ST, userName) == 8 &&
+              offsetof(ADP_SensitivityTestResult_ST, levelRestriction) == 97 &&
+              offsetof(ADP_SensitivityTestResult_ST, levelOk) == 98 &&
               offsetof(ADP_SensitivityTestResult_ST, temperature) == 104 &&
               offsetof(ADP_SensitivityTestResult_ST, testPoint1) == 128 &&
               offsetof(ADP_SensitivityTestResult_ST, testPoint2InUse) == 368 &&
@@ -114,9 +117,10 @@ static_assert(sizeof(ADP_SensitivityTestResult_ST) == 14216 && offsetof(ADP_Sens
 struct ADP_RepeatabilityTestResult_ST {
   static constexpr uint8_t kMeasurements = 20;
   int32_t result;
-  char standardDeviation[24];
+  char standardDeviation[20];
+  uint32_t startKind;  // 1 manual, 2 scheduled, 3 host command
   char userName[89];
-  uint8_t reserved117;
+  uint8_t levelRestriction;
   uint8_t levelOk;
   uint8_t reserved119;
   double temperature;
@@ -129,7 +133,10 @@ struct ADP_RepeatabilityTestResult_ST {
   CFG_Test_Weight_ST testWeights[kStoredTestWeights];
 };
 static_assert(sizeof(ADP_RepeatabilityTestResult_ST) == 18616 &&
+              offsetof(ADP_RepeatabilityTestResult_ST, standardDeviation) == 4 &&
+              offsetof(ADP_RepeatabilityTestResult_ST, startKind) == 24 &&
               offsetof(ADP_RepeatabilityTestResult_ST, userName) == 28 &&
+              offsetof(ADP_RepeatabilityTestResult_ST, levelRestriction) == 117 &&
               offsetof(ADP_RepeatabilityTestResult_ST, levelOk) == 118 &&
               offsetof(ADP_RepeatabilityTestResult_ST, start) == 128 &&
               offsetof(ADP_RepeatabilityTestResult_ST, param) == 144 &&
@@ -140,9 +147,9 @@ static_assert(sizeof(ADP_RepeatabilityTestResult_ST) == 18616 &&
 struct ADP_EccentricityTestResult_ST {
   static constexpr uint8_t kPositions = 5;
   int32_t result;
-  uint8_t reserved4[4];
+  uint32_t startKind;
   char userName[89];
-  uint8_t reserved97;
+  uint8_t levelRestriction;
   uint8_t levelOk;
   uint8_t reserved99[5];
   double temperature;
@@ -154,7 +161,12 @@ struct ADP_EccentricityTestResult_ST {
   ADP_TestPoint_Result_ST positions[kPositions];
   CFG_Test_Weight_ST testWeights[kStoredTestWeights];
 };
-static_assert(sizeof(ADP_EccentricityTestResult_ST) == 15000 && offsetof(ADP_EccentricityTestResult_ST, param) == 128 &&
+static_assert(sizeof(ADP_EccentricityTestResult_ST) == 15000 &&
+              offsetof(ADP_EccentricityTestResult_ST, startKind) == 4 &&
+              offsetof(ADP_EccentricityTestResult_ST, levelRestriction) == 97 &&
+              offsetof(ADP_EccentricityTestResult_ST, temperature) == 104 &&
+              offsetof(ADP_EccentricityTestResult_ST, start) == 112 &&
+              offsetof(ADP_EccentricityTestResult_ST, param) == 128 &&
               offsetof(ADP_EccentricityTestResult_ST, positionCount) == 192 &&
               offsetof(ADP_EccentricityTestResult_ST, positions) == 200 &&
               offsetof(ADP_EccentricityTestResult_ST, testWeights) == 1400);

@@ -67,12 +67,25 @@ struct ADP_TestPoint_Result_ST {
   Utilities::WP_WEIGHT_tWeight weight;
   int32_t pointState;  // 0 OK, 1 outside the warning limits, 2 failed, 3 canceled
   CFG_TestPoint_Param_ST param;
-  char deviation[27];
-  double zeroValue;  // in the unit of the record's tare
+  uint8_t noLimitExceeded;
+  char deviation[27];  // "%s %s" or "- %s %s", at most 19 characters; "---" when not measured
+  double zeroValue;    // the empty pan's gross when the point started, in grams
   uint8_t tareUsed;
+  uint8_t reserved201[7];
+  double tareValue;  // the tare container, in grams
+  uint8_t reserved216;
   uint8_t levelStateOk;
-  uint8_t reserved[38];
+  uint8_t reserved218[6];
+  double measuredWeight;  // in grams
+  uint32_t unit;          // the point's display unit
+  uint8_t reserved236[4];
 };
-static_assert(sizeof(ADP_TestPoint_Result_ST) == 240);
+static_assert(
+    sizeof(ADP_TestPoint_Result_ST) == 240 && offsetof(ADP_TestPoint_Result_ST, pointState) == 96 &&
+    offsetof(ADP_TestPoint_Result_ST, param) == 100 && offsetof(ADP_TestPoint_Result_ST, noLimitExceeded) == 164 &&
+    offsetof(ADP_TestPoint_Result_ST, deviation) == 165 && offsetof(ADP_TestPoint_Result_ST, zeroValue) == 192 &&
+    offsetof(ADP_TestPoint_Result_ST, tareUsed) == 200 && offsetof(ADP_TestPoint_Result_ST, tareValue) == 208 &&
+    offsetof(ADP_TestPoint_Result_ST, levelStateOk) == 217 &&
+    offsetof(ADP_TestPoint_Result_ST, measuredWeight) == 224 && offsetof(ADP_TestPoint_Result_ST, unit) == 232);
 
 }  // namespace BalanceBusiness

@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <list>
 
+#include "balance/applications/ADP_TestPointRecords.h"    // CFG_TestPoint_Param_ST
 #include "balance/applications/APP_ApplicationRecords.h"  // APP_AppIdentificationsData_ST
 #include "balance/applications/applicationbase/APP_ApplicationTypes.h"
 
@@ -72,8 +74,17 @@ static_assert(sizeof(APP_BackWeighingStateData_ST) == 3732 &&
               offsetof(APP_BackWeighingStateData_ST, differenceText) == 3638 &&
               offsetof(APP_BackWeighingStateData_ST, initialStr) == 3669 &&
               offsetof(APP_BackWeighingStateData_ST, finalStr) == 3700);
+// Dynamic weighing's state record for the work screen.
 struct APP_DynamicStateData_ST {
   uint32_t state{0};
+  char mainText[15]{};  // the result in the application unit, in the result state only
+  char infoText[15]{};  // the result in the info unit, in the result state only
+  double tare{0};       // grams
+  uint16_t countdown{0};
+  uint8_t samplePlaced{0};  // 0 with sample tare off
+  uint16_t sampleCount{0};
+  APP_AppIdentificationsData_ST ids{};  // of the result shown, else of the next sample
+  uint32_t resumeState{0};
 };
 // Density's state record for the work screen (3632 bytes).
 struct APP_DensityStateData_ST {
@@ -94,9 +105,28 @@ static_assert(sizeof(APP_FormulationStateData_ST) == 3696);
 struct APP_DifferentialStateData_ST {
   uint32_t state{0};
 };
+// A routine test's state record for its screen (176 bytes).
 struct APP_RoutineTestStateData_ST {
   uint32_t state{0};
+  uint8_t point{0};   // the current test point, repetition or position
+  uint8_t points{0};  // repetitions or positions
+  char weightText[16]{};
+  char unitText[16]{};
+  uint8_t reserved38[2]{};
+  CFG_TestPoint_Param_ST point1{};
+  uint8_t twoPoints{0};
+  uint8_t reserved105[3]{};
+  CFG_TestPoint_Param_ST point2{};
+  uint8_t tareContainer{0};
+  uint8_t reserved173[3]{};
 };
+static_assert(sizeof(APP_RoutineTestStateData_ST) == 176 && offsetof(APP_RoutineTestStateData_ST, point) == 4 &&
+              offsetof(APP_RoutineTestStateData_ST, weightText) == 6 &&
+              offsetof(APP_RoutineTestStateData_ST, unitText) == 22 &&
+              offsetof(APP_RoutineTestStateData_ST, point1) == 40 &&
+              offsetof(APP_RoutineTestStateData_ST, twoPoints) == 104 &&
+              offsetof(APP_RoutineTestStateData_ST, point2) == 108 &&
+              offsetof(APP_RoutineTestStateData_ST, tareContainer) == 172);
 struct APP_AdjustmentStateData_ST {
   uint32_t state{0};
   uint32_t testType{0};  // 1 as-found test, 2 adjustment, 3 as-left test
@@ -119,6 +149,33 @@ struct BALApplicationResult {
   char deviation[31]{};
   char relativeDeviation[31]{};
   Utilities::SYS_Clock_ST taskTimes[3]{};
+};
+
+// An adjustment result as the user interface reads it.
+struct BALAdjustmentResult {
+  // 0 passed, 1 passed with a warning, 2 error, 3 to 5 cancelled, 6 out of level,
+  // 7 procedure failure.
+  uint32_t result{0};
+};
+
+// The summary of one not-completed differential-weighing sample.
+struct ADP_DifferentialWeighingUncompleteSample_ST {
+  uint16_t sampleNumber{0};
+  char sampleName[801]{};
+  uint8_t finalWeighingCount{0};
+  int32_t navigationStep{0};  // 0 tare, 1 initial weight, 2 to 4 final weights 1 to 3
+};
+
+// What a differential-weighing search found, in sample-number order. The lists belong
+// to the application, which rebuilds them on every search: search page 1 (the
+// uncompleted samples) fills foundUncompleteList, pages 0 and 2 foundList.
+struct BALSearchResult {
+  uint16_t foundCount{0};
+  uint16_t foundByNumberCount{0};
+  uint16_t foundByIdCount{0};
+  uint32_t processState{0};
+  const std::list<ADP_DifferentialWeighingSample_ST>* foundList{nullptr};
+  const std::list<ADP_DifferentialWeighingUncompleteSample_ST>* foundUncompleteList{nullptr};
 };
 
 // Set when that value must be asked for: sample identification, tasks 1 to 3.

@@ -127,10 +127,16 @@ struct PUB_BackWeighingResultData_ST {
   uint8_t blockByte;
   uint8_t differencePresent;
   double differenceValue;
-  char difference[32];
-  char differencePercent[32];
-  char absolutePercent[32];
-  char atroAM[32];
+  // The four percentage forms are a valid flag and a text each: the texts start where
+  // 32-byte fields would, the flag taking the byte before each.
+  char difference[31];
+  uint8_t differencePercentValid;
+  char differencePercent[31];
+  uint8_t absolutePercentValid;
+  char absolutePercent[31];
+  uint8_t atroAMValid;
+  char atroAM[31];
+  uint8_t atroADValid;
   char atroAD[31];
   PUB_SeriesIdentifications_ST series;
 };
@@ -144,10 +150,14 @@ struct PUB_RoutineTestResultData_ST {
   double temperature;
   uint8_t level;
   char user[89];
+  uint8_t reserved146[6];
   union {
     struct {
-      uint8_t parameters[64];
+      uint8_t reserved152[100];
+      uint8_t parameters[64];  // where the first test point keeps its parameters
+      uint8_t reserved316[316];
       uint8_t count;
+      uint8_t reserved633[7];
       uint8_t entries[20][240];
     } weighings;  // eccentricity positions (5) or repeatability weighings (20)
     struct {
@@ -213,7 +223,21 @@ static_assert(offsetof(PUB_BackWeighingResultData_ST, block) == 3984 &&
               offsetof(PUB_BackWeighingResultData_ST, blockValue) == 4080 &&
               offsetof(PUB_BackWeighingResultData_ST, blockText) == 4088 &&
               offsetof(PUB_BackWeighingResultData_ST, blockByte) == 4118);
+static_assert(offsetof(PUB_BackWeighingResultData_ST, differencePercent) ==
+                  offsetof(PUB_BackWeighingResultData_ST, difference) + 32 &&
+              offsetof(PUB_BackWeighingResultData_ST, atroAD) ==
+                  offsetof(PUB_BackWeighingResultData_ST, difference) + 128);
 static_assert(offsetof(PUB_AdjustmentResultData_ST, asFoundResult) == 232);
+static_assert(offsetof(PUB_RoutineTestResultData_ST, result) == 20 &&
+              offsetof(PUB_RoutineTestResultData_ST, standardDeviation) == 24 &&
+              offsetof(PUB_RoutineTestResultData_ST, temperature) == 48 &&
+              offsetof(PUB_RoutineTestResultData_ST, level) == 56 &&
+              offsetof(PUB_RoutineTestResultData_ST, user) == 57 &&
+              offsetof(PUB_RoutineTestResultData_ST, sensitivity.point1) == 152 &&
+              offsetof(PUB_RoutineTestResultData_ST, sensitivity.point2) == 392 &&
+              offsetof(PUB_RoutineTestResultData_ST, weighings.parameters) == 252 &&
+              offsetof(PUB_RoutineTestResultData_ST, weighings.count) == 632 &&
+              offsetof(PUB_RoutineTestResultData_ST, weighings.entries) == 640);
 static_assert(sizeof(PUB_BackWeighingResultData_ST) <= 7000 && sizeof(PUB_RoutineTestResultData_ST) <= 7000 &&
               sizeof(PUB_SingleSample_ST) <= 7000);
 

@@ -41,6 +41,12 @@ bool PUB_PublishQueue_C::Push(PUB_PublishType_E type, const PUB_FormatUnion& rec
   return false;
 }
 
+void PUB_PublishQueue_C::MarkPublished() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_published = true;
+  m_wake.notify_one();
+}
+
 size_t PUB_PublishQueue_C::Clear() {
   std::deque<std::unique_ptr<Entry>> dropped;
   {

@@ -46,6 +46,8 @@ class PUB_PublishQueue_C final : private PlatformCore::runnable {
 
   // Copies the request; false when the queue is full (the newest is refused).
   bool Push(PUB_PublishType_E type, const PUB_FormatUnion& record, PUB_RecordOwner owner);
+  // A publish taken without an entry: the channel is still reported done.
+  void MarkPublished();
   // Drops every waiting entry; returns how many.
   size_t Clear();
   [[nodiscard]] size_t Size();

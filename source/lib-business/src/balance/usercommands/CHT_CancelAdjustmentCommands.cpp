@@ -68,11 +68,6 @@ bool StoreMode(uint8_t mode) {
 
 void ModeChanged() { BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(kModeChanged); }
 
-std::shared_ptr<APP_TriggerInternalAdjustment_C> TriggeredAdjustment() {
-  auto* trigger = SYS_InternalAdjustmentTrigger_C::Existing();
-  return trigger != nullptr ? trigger->getTriggerClassPoint() : nullptr;
-}
-
 bool ScreenRefuses() {
   auto* owner = UTL_DataOwner_C::Instance();
   return !owner->IsInWorkScreen() || owner->IsPopupScreenShow();
@@ -133,7 +128,7 @@ bool RightRefuses() {
 bool ActivityLevellingOrRightRefuses() { return Busy() || LevellingRefuses() || RightRefuses(); }
 
 int StartInternal(int connection, const char* word) {
-  auto adjustment = TriggeredAdjustment();
+  auto adjustment = SYS_InternalAdjustmentTrigger_C::ExistingTriggerClassPoint();
   if (!adjustment) return CMD_REPLY_I;
   (void)adjustment->Init(APP_START_HOST_COMMAND);
   adjustment->setCommandId(connection, word);
@@ -165,7 +160,8 @@ int StartExternal(int connection, const char* word) {
 
 int CHT_CmdC_C::QueryData() {
   SYS_PendingCalls::ExitStandBy();
-  if (auto adjustment = TriggeredAdjustment()) adjustment->ExecuteProcessingEvent(APP_OperationEvent_E_Cancel);
+  if (auto adjustment = SYS_InternalAdjustmentTrigger_C::ExistingTriggerClassPoint())
+    adjustment->ExecuteProcessingEvent(APP_OperationEvent_E_Cancel);
   if (auto application = APP_ApplicationManager_C::Instance()->CurrentApplication()) {
     application->ExecuteProcessingEvent(APP_OperationEvent_E_Cancel);
   } else {

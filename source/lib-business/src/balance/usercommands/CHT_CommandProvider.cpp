@@ -67,7 +67,7 @@ constexpr Row kRows[] = {
     {"I3", Make<CHT_CmdI3_C>},
     {"I4", Make<CHT_CmdI4_C>},
     {"I10", Make<CHT_CmdI10_C>},
-    {"I14", nullptr},  // CHT_CmdI14_C
+    {"I14", Make<CHT_CmdI14_C>},
     {"I27", Make<CHT_CmdI27_C>},
     {"I28", Make<CHT_CmdI28_C>},
     {"I33", Make<CHT_CmdI33_C>},
@@ -75,7 +75,7 @@ constexpr Row kRows[] = {
     {"I36", Make<CHT_CmdI36_C>},
     {"I37", Make<CHT_CmdI37_C>},
     {"I50", Make<CHT_CmdI50_C>},
-    {"I53", nullptr},  // CHT_CmdI53_C
+    {"I53", Make<CHT_CmdI53_C>},
     {"I59", Make<CHT_CmdI59_C>},
     {"I71", Make<CHT_CmdI71_C>},
     {"I72", Make<CHT_CmdI72_C>},

@@ -12,7 +12,10 @@
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/device/SYS_DeviceManager.h"
+#include "balance/system/device/SYS_NetworkOperation.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
+#include "balance/usercommands/CHT_ApplicationCommands.h"
 #include "balance/usercommands/CHT_BuildConstants.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_SettingAccess.h"
@@ -24,6 +27,8 @@
 #include "morvanewrapper/ADP_BalanceInfo.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
+#include "system/SYS_Debug.h"
+#include "utilities/PLX_BalanceStateMngr_C.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
@@ -36,6 +41,9 @@ std::string SWVerList[4];
 
 namespace {
 using namespace SecurityCore;
+using Utilities::SYS_DEBUG_Message;
+
+constexpr const char* kSrc = "CHT_InfoCommands.cpp";
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -85,6 +93,141 @@ int CHT_CmdI2_C::QueryData() {
   return SendLine(*this, "I2 A " + Quoted(model + " " + number + " " + (unitText != nullptr ? unitText : "")));
 }
 int CHT_CmdI2_C::WriteData() { return CMD_REPLY_L; }
+
+namespace {
+constexpr const char* kUnreadableTdnr = "-1.-1.-1.-1.-1";
+
+// The I14 table, written only by I14 objects inside the command core's mutex.
+std::string g_moduleTable[CHT_CmdI14_C::kCategories][CHT_CmdI14_C::kEntries] = {
+    {"Bridge", "Terminal", "Leveling Module", "Cooling Module"}};
+
+void Warn(int line, const char* text) { SYS_DEBUG_Message(kSrc, line, Utilities::SYS_DEBUG_WARN, "%s", text); }
+
+// The value of tag "SN" in a production-information text; empty without one.
+std::string SerialTag(CMD_ListCommandBase_C& command, const std::string& tags) {
+  BOARDINFO_tTag tag{};
+  if (tags.empty() || !command.SearchTagByName(tags.c_str(), "SN", &tag)) return {};
+  return std::string(tag.text, strnlen(tag.text, sizeof tag.text));
+}
+}  // namespace
+
+CHT_CmdI14_C::CHT_CmdI14_C() {
+  m_commandName = "I14";
+  m_firstIndex = 0;
+  m_lastIndex = static_cast<int>(kCategories) - 1;
+  m_writesAsQueries = true;
+}
+
+bool CHT_CmdI14_C::QuerySystemPN(std::string& text) {
+  text = kCHT_SoftwareIdNumbers[0];
+  return !text.empty();
+}
+
+bool CHT_CmdI14_C::QueryLevelingPN(std::string& text) {
+  text = kCHT_SoftwareIdNumbers[2];
+  return !text.empty();
+}
+
+bool CHT_CmdI14_C::QueryDSFunctionPN(std::string& text) {
+  text = ADP_BalanceInfo_I::HasCoolingModule() ? kCHT_SoftwareIdNumbers[3] : "";
+  return !text.empty();
+}
+
+bool CHT_CmdI14_C::QuerySystemSN(std::string& text) {
+  if (!ADP_SystemParameter_I::GetSWSerialNum(text)) text.clear();
+  return !text.empty();
+}
+
+bool CHT_CmdI14_C::QueryLevelingSN(std::string& text) {
+  std::string tags;
+  if (!ADP_BalanceInfo_I::GetLevelingProductionInfo(tags, 279, false)) tags.clear();
+  text = SerialTag(*this, tags);
+  return !text.empty();
+}
+
+bool CHT_CmdI14_C::QueryDSFunctionSN(std::string& text) {
+  std::string tags;
+  // Without a cooling module there is nothing to ask.
+  if (!ADP_BalanceInfo_I::GetCoolingProcudtionInformation(tags, 279, false)) tags.clear();
+  text = SerialTag(*this, tags);
+  return !text.empty();
+}
+
+void CHT_CmdI14_C::LoadTable() {
+  auto& table = g_moduleTable;
+  for (unsigned category = 1; category < kCategories; ++category) {
+    for (auto& text : table[category]) text.clear();
+  }
+  if (!ADP_BalanceInfo_I::GetBalanceType(table[1][0]) || table[1][0].empty()) {
+    table[1][0].clear();
+    Warn(__LINE__, "Balance Model Designation is empty or not configurated!");
+  }
+
+  (void)QuerySystemPN(table[2][0]);
+  table[2][1] = kCHT_SoftwareIdNumbers[1];
+  (void)QueryLevelingPN(table[2][2]);
+  (void)QueryDSFunctionPN(table[2][3]);
+
+  if (!ADP_BalanceInfo_I::GetLoadCellSWVersion(table[3][0], true)) {
+    table[3][0].clear();
+    Warn(__LINE__, "Failed to query weighing modlue software version!");
+  }
+  table[3][1] = kCHT_ApplicationVersion;
+  if (!ADP_BalanceInfo_I::GetLevelingSWVersion(table[3][2], true)) {
+    table[3][2].clear();
+    Warn(__LINE__, "Failed to query leveling software version!");
+  }
+  const bool cooling = ADP_BalanceInfo_I::HasCoolingModule();
+  bool coolingVersion = false;
+  if (!cooling) {
+    Warn(__LINE__, "No cooling module software version!");
+  } else {
+    coolingVersion =
+        PlatformCore::WP_BalanceMngr_C::Instance()->GetCoolingSWVersion(table[3][3]) && !table[3][3].empty();
+    if (!coolingVersion) {
+      table[3][3].clear();
+      Warn(__LINE__, "Failed to query cooling module software version!");
+    }
+  }
+
+  (void)QuerySystemSN(table[4][0]);
+  table[4][1] = table[4][0];
+  (void)QueryLevelingSN(table[4][2]);
+  if (cooling) (void)QueryDSFunctionSN(table[4][3]);
+
+  if (!ADP_SystemParameter_I::GetTDNR(table[5][0])) table[5][0] = kUnreadableTdnr;
+  table[5][1] = table[5][0];
+
+  for (auto& count : m_entries) count = coolingVersion ? kEntries : kEntries - 1;
+  m_loaded = true;
+}
+
+int CHT_CmdI14_C::SendEntry(unsigned category, unsigned entry, bool last) {
+  return SendLine(*this, std::string("I14 ") + (last ? "A " : "B ") + std::to_string(category) + " " +
+                             std::to_string(entry) + " " + Quoted(g_moduleTable[category][entry - 1]));
+}
+
+int CHT_CmdI14_C::Query_SubCommand_Data(unsigned int category, bool isLast) {
+  if (!m_loaded) LoadTable();
+  if (m_parameters != nullptr && *m_parameters != '\0') {
+    struct {
+      uint8_t category;
+      uint8_t entry;
+    } one{};
+    if (Utilities::UTL_TYPE_ParseDefinition(m_parameters, "S{k5;k4}", &one) == 0) {
+      if (one.entry == 0 || one.category >= kCategories || one.entry > m_entries[one.category]) return CMD_REPLY_L;
+      return SendEntry(one.category, one.entry, true);
+    }
+    uint8_t chosen = 0;
+    if (Utilities::UTL_TYPE_ParseDefinition(m_parameters, "k5", &chosen) != 0) return CMD_REPLY_L;
+    category = chosen;
+  }
+  if (category >= kCategories) return CMD_REPLY_L;
+  for (unsigned entry = 1; entry <= m_entries[category]; ++entry) {
+    (void)SendEntry(category, entry, isLast && entry == m_entries[category]);
+  }
+  return CMD_REPLY_NONE;
+}
 
 int CHT_CmdI28_C::QueryData() {
   const bool level = SYS_ELevelingMngr_C::Instance()->GetLevelingStatus() == 1;
@@ -227,6 +370,64 @@ int CHT_CmdI50_C::QueryData() {
   return CMD_REPLY_NONE;
 }
 
+namespace {
+constexpr uint16_t kInterfaces = 60230;
+constexpr size_t kStaticAddress = 2;
+constexpr size_t kStaticMask = 18;
+constexpr size_t kStaticDns = 34;
+constexpr size_t kStaticGateway = 50;
+constexpr size_t kAddressWidth = 16;
+constexpr size_t kHostName = 66;
+constexpr size_t kHostNameWidth = 25;
+constexpr size_t kDnsOn = 91;
+
+std::string Field(const BALTypes& record, size_t offset, size_t width) {
+  const char* text = reinterpret_cast<const char*>(record.bytes + offset);
+  return std::string(text, strnlen(text, width));
+}
+}  // namespace
+
+int CHT_CmdI53_C::QueryData() {
+  PlatformCore::device::NetworkAdapterIPConfigurations live;
+  if (!SYS_NetworkOperation::Get()->GetIP4Configuration(live)) return CMD_REPLY_I;
+  auto stored = std::make_unique<BALTypes>();
+  std::memset(stored->bytes, 0, sizeof stored->bytes);
+  if (!CHT_ApplicationStore_I::Current().Read(kInterfaces, *stored)) return CMD_REPLY_I;
+  bool ethernet = stored->bytes[0] != 0;
+  bool dhcp = stored->bytes[1] != 0;
+  const auto mode = PlatformCore::PLX_BalanceStateMngr_C::Instance()->GetOperatingMode(false);
+  // Production and service run on DHCP whatever the user set.
+  if (mode == Utilities::WP_OPERATING_PRODUCTION || mode == Utilities::WP_OPERATING_SERVICE) ethernet = dhcp = true;
+  const char* link = !ethernet ? "0" : (SYS_DeviceManager_C::Instance()->getNetworkStatus() ? "2" : "1");
+  std::string mac = live.macAddress;
+  std::replace(mac.begin(), mac.end(), '-', ':');
+  const bool dnsOn = stored->bytes[kDnsOn] != 0;
+  std::string address, mask, gateway, dns;
+  if (dhcp) {
+    address = live.ipAddress;
+    mask = live.netMask;
+    gateway = live.defaultGateway;
+    auto application = APP_ApplicationManager_C::Instance()->CurrentApplication();
+    const bool production = application && application->GetApplicationType() == APP_TYPE_PRODUCTION;
+    if (!live.primaryDns.empty() && (dnsOn || production)) dns = live.primaryDns;
+  } else {
+    address = Field(*stored, kStaticAddress, kAddressWidth);
+    mask = Field(*stored, kStaticMask, kAddressWidth);
+    gateway = Field(*stored, kStaticGateway, kAddressWidth);
+    if (dnsOn) dns = Field(*stored, kStaticDns, kAddressWidth);
+  }
+  const char* flag = dhcp ? "1" : "0";
+  return SendLine(*this, "I53 A 0 " + Quoted(Field(*stored, kHostName, kHostNameWidth)) + " " + link + " " +
+                             Quoted(mac) + " " + flag + " " + flag + " " + Quoted(address) + " " + Quoted(mask) + " " +
+                             Quoted(gateway) + " " + Quoted(dns));
+}
+
+int CHT_CmdI53_C::WriteData() {
+  uint16_t index = 0;
+  if (Utilities::UTL_TYPE_ParseDefinition(m_parameters, "n0 0", &index) != 0) return CMD_REPLY_L;
+  return QueryData();
+}
+
 int CHT_CmdI59_C::QueryData() {
   const auto* balance = PlatformCore::WP_BalanceMngr_C::Instance();
   const int32_t operating = balance->GetBalanceOperatingState();
@@ -277,8 +478,8 @@ int CHT_CmdI72_C::WriteData() { return CMD_REPLY_L; }
 
 CHT_CmdI83_C::CHT_CmdI83_C() : CMD_CommandBase_C("I83") {
   for (int i = 0; i < 4; ++i) {
-    moduleName[i] = kCHT_I83Names[i];
-    SWVerList[i] = kCHT_I83Versions[i];
+    moduleName[i] = Quoted(kCHT_I83Names[i]);
+    SWVerList[i] = Quoted(kCHT_I83Versions[i]);
   }
 }
 

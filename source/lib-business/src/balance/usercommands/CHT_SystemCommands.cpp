@@ -426,7 +426,7 @@ int CHT_CmdPWR_C::WriteData() {
   uint16_t value = 0;
   if (Utilities::UTL_TYPE_ParseDefinition(m_parameters, "n1", &value) != 0) return CMD_REPLY_L;
   const int mode = OperatingMode();
-  if (MAN_PIVEConnection_C::Instance()->GetPive3Connection() || mode == 1 || mode == 2) return CMD_REPLY_I;
+  if (MAN_PIVEConnection_C::Instance()->GetPive3Status() == 1 || mode == 1 || mode == 2) return CMD_REPLY_I;
   if (value == 0) {
     SYS_PendingCalls::EnterStandBy(false);
     return CMD_REPLY_A;
@@ -503,7 +503,7 @@ int CHT_CmdR01_C::WriteData() { return CMD_REPLY_I; }
 int CHT_CmdAT_C::QueryData() {
   SYS_PendingCalls::ExitStandBy();
   if (auto application = APP_ApplicationManager_C::Instance()->CurrentApplication()) {
-    const auto trigger = SYS_InternalAdjustmentTrigger_C::Instance()->getTriggerClassPoint();
+    const auto trigger = SYS_InternalAdjustmentTrigger_C::ExistingTriggerClassPoint();
     if (!trigger) return CMD_REPLY_I;
     trigger->setCancelManual(true);
     application->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(2));

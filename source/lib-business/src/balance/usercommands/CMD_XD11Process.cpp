@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -131,7 +133,19 @@ XD11_Inputs_ST CMD_XD11_process_C::Gather() {
     in.unit.assign(reinterpret_cast<const char*>(recall.second),
                    strnlen(reinterpret_cast<const char*>(recall.second), sizeof recall.second));
     in.recallNet = recall.flag != 0;
-  } else {
+  }
+  // Formulation shows its own weight and unit texts; every application has a weighing
+  // number.
+  APP_WeighingInfo_ST info{};
+  bool formulation = false;
+  if (auto application = APP_ApplicationManager_C::Instance()->CurrentApplication()) {
+    info = application->getWeighingInfo(in.weighingNumber);
+    formulation = application->GetApplicationType() == APP_TYPE_FORMULATION;
+  }
+  if (!in.recalled && formulation) {
+    in.weight.assign(info.mainValue, strnlen(info.mainValue, sizeof info.mainValue));
+    in.unit.assign(info.mainUnit, strnlen(info.mainUnit, sizeof info.mainUnit));
+  } else if (!in.recalled) {
     char text[32]{};
     (void)PlatformCore::WP_WeightMngr_C::GetWeightStr(&rounded, text, sizeof text, false);
     in.weight = text;

@@ -1,12 +1,18 @@
 #include "balance/usercommands/CMD_XDBalanceCommands.h"
 
 #include <atomic>
+#include <cstring>
+#include <memory>
 
 #include "balance/applications/adjustments/APP_TriggerInternalAdjustment.h"
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
+#include "balance/usercommands/CHT_ApplicationCommands.h"
+#include "balance/usercommands/CHT_HostUnits.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "command/CMD_CommandEntry.h"
 #include "common/UTL_Type.h"
@@ -25,8 +31,9 @@ using namespace SecurityCore;
 
 std::atomic<bool> g_xd12Flag{false};
 
+// The manufacturer text XP0332 reads and writes too.
 const PlatformCore::CMD_NVValueRow_ST kXD6Row{
-    "XD6", 332, "s18", nullptr, PlatformCore::CMD_NVForm_E::kPlain, "\"QUORBEL PRALDE\""};
+    "XD6", 332, "s18", nullptr, PlatformCore::CMD_NVForm_E::kPlain, PlatformCore::kCMD_ManufacturerDefault};
 
 int SendLine(CMD_CommandBase_C& command, const std::string& text) {
   command.FormatString(text.c_str());
@@ -58,6 +65,21 @@ int CMD_XDWeight_C::ApprovalValue(bool approved, uint32_t valueKind, int32_t lft
   }
 }
 
+uint32_t CMD_XDWeight_C::ApplicationUnit() {
+  constexpr size_t kApplicationUnit = 96;  // the unit word of an application's settings
+  auto application = APP_ApplicationManager_C::Instance()->CurrentApplication();
+  if (!application) return 0;
+  const uint16_t id = CHT_ApplicationRecord(static_cast<uint32_t>(application->GetApplicationType()));
+  application.reset();
+  if (id == 0) return 0;
+  auto record = std::make_unique<BALTypes>();
+  if (!CHT_ApplicationStore_I::Current().Read(id, *record)) return 0;
+  uint32_t business = 0;
+  std::memcpy(&business, record->bytes + kApplicationUnit, sizeof business);
+  uint32_t platform = 0;
+  return CHT_HostUnits_C::ToPlatform(business, platform) ? platform : 0;
+}
+
 CMD_XDWeightLine_ST CMD_XDWeight_C::Line(const char* word, Kind kind,
                                          const Utilities::WP_WEIGHT_tRoundedWeight& rounded,
                                          const std::string& weightText, const std::string& unitText, int step,
@@ -84,9 +106,8 @@ int CMD_XDWeight_C::QueryData() {
     case Kind::kUnit2:
       manager->ConvertToActualUnit(&weight, &rounded, 2, 1);
       break;
-    // Without a current application's unit the unit code is 0.
     case Kind::kApplication:
-      manager->ConvertToUnit(&weight, &rounded, 0, 1);
+      manager->ConvertToUnit(&weight, &rounded, static_cast<Utilities::WP_UNIT_tUnit>(ApplicationUnit()), 1);
       break;
     default:
       manager->ConvertToActualUnit(&weight, &rounded, 1, 1);
@@ -120,7 +141,7 @@ int CMD_XDAdjust_C::QueryData() {
   const int connection = m_connection.load();
   const std::string word = GetCommandName();  // the adjustment outlives this object
   if ((internal && external && setting != 2) || (internal && !external)) {
-    const auto trigger = SYS_InternalAdjustmentTrigger_C::Instance()->getTriggerClassPoint();
+    const auto trigger = SYS_InternalAdjustmentTrigger_C::ExistingTriggerClassPoint();
     if (!trigger) return CMD_REPLY_I;
     if (!trigger->Init(kHostStart)) return CMD_REPLY_I;
     trigger->setCommandId(connection, word);

@@ -29,6 +29,9 @@ class CMD_XDWeight_C : public SecurityCore::CMD_CommandBase_C {
                                                 const std::string& weightText, const std::string& unitText, int step,
                                                 bool approved, int32_t lftMode);
   [[nodiscard]] static int ApprovalValue(bool approved, uint32_t valueKind, int32_t lftMode);
+  // The platform code of the current application's unit; 0 without an application or
+  // with a unit the platform has no code for.
+  [[nodiscard]] static uint32_t ApplicationUnit();
 
  private:
   Kind m_kind;

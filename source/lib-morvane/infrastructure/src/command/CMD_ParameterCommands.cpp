@@ -41,7 +41,7 @@ constexpr CMD_NVValueRow_ST kRows[] = {
     {"XP0304", 304, "s12", nullptr, Form::kPlain, "\"\""},
     {"XP0306", 306, "S{k31;k12;n9999}", nullptr, Form::kPlain, "1 1 1970"},
     {"XP0322", 322, "S{m;n19}", nullptr, Form::kPlain, "0 0"},
-    {"XP0332", 332, "s18", nullptr, Form::kPlain, "\"QUORBEL PRALDE\""},
+    {"XP0332", 332, "s18", nullptr, Form::kPlain, kCMD_ManufacturerDefault},
     {"XP0358", 358, "n1", nullptr, Form::kPlain, "0"},
     {"XP0381", 381, "S{n2;n}", nullptr, Form::kPlain, "0 0"},
     {"XP0382", 382, "S{n1;n}", nullptr, Form::kPlain, "0 900"},

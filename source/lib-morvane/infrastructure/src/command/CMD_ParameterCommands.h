@@ -32,6 +32,10 @@ struct CMD_NVValueRow_ST {
   const char* defaultText;  // parsed with the definition when nothing is stored
 };
 
+// The manufacturer text of NV 332 when none is stored, shared by XP0332 and XD6, in
+// the definition's text form.
+inline constexpr const char* kCMD_ManufacturerDefault = "\"QUORBEL PRALDE\"";
+
 // The row of a word, or null.
 [[nodiscard]] const CMD_NVValueRow_ST* CMD_FindNVValueRow(const char* word);
 

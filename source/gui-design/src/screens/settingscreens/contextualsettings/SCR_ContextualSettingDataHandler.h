@@ -1,6 +1,7 @@
 #pragma once
 // The data of the contextual setting screens ("ContextSettingData"). Stands in until
-// those screens are built: it keeps the sample search text that a barcode sets.
+// those screens are built: it keeps the sample search text that a barcode sets, and
+// records each new text.
 // GUI thread; never destroyed.
 
 #include <QString>

@@ -7,4 +7,22 @@ SCR_UserManagerDataHandler_C* SCR_UserManagerDataHandler_C::Instance() {
   return instance;
 }
 
+void SCR_UserManagerDataHandler_C::set_userName(const QString& name) {
+  if (m_userName == name) return;
+  m_userName = name;
+  emit userNameChanged();
+}
+
+void SCR_UserManagerDataHandler_C::set_passWord(const QString& password) {
+  if (m_passWord == password) return;
+  m_passWord = password;
+  emit passWordChanged();
+}
+
+void SCR_UserManagerDataHandler_C::set_userLoginButtonState(bool active) {
+  if (m_userLoginButtonState == active) return;
+  m_userLoginButtonState = active;
+  emit userLoginButtonStateChanged();
+}
+
 }  // namespace HMI

@@ -1,20 +1,44 @@
 #pragma once
 // The data of the user management screens ("User_DataHandler").
-// Stands in for the data object until its screens are built: it only exists, so that
-// QML finds it by its context property name. A process-wide singleton, never destroyed.
+// Stands in for the data object until its screens are built: QML finds it by its
+// context property name, and it keeps the login entries a logout clears. A
+// process-wide singleton, never destroyed.
 
 #include <QObject>
+#include <QString>
 
 namespace HMI {
 
 class SCR_UserManagerDataHandler_C : public QObject {
   Q_OBJECT
+  Q_PROPERTY(QString userName READ userName WRITE set_userName NOTIFY userNameChanged)
+  Q_PROPERTY(QString passWord READ passWord WRITE set_passWord NOTIFY passWordChanged)
+  Q_PROPERTY(bool userLoginButtonState READ userLoginButtonState WRITE set_userLoginButtonState NOTIFY
+                 userLoginButtonStateChanged)
 
  public:
   static SCR_UserManagerDataHandler_C* Instance();
 
+  QString userName() const { return m_userName; }
+  QString passWord() const { return m_passWord; }
+  bool userLoginButtonState() const { return m_userLoginButtonState; }
+
+ public slots:
+  void set_userName(const QString& name);
+  void set_passWord(const QString& password);
+  void set_userLoginButtonState(bool active);
+
+ signals:
+  void userNameChanged();
+  void passWordChanged();
+  void userLoginButtonStateChanged();
+
  private:
   SCR_UserManagerDataHandler_C() = default;
+
+  QString m_userName;
+  QString m_passWord;
+  bool m_userLoginButtonState{false};
 };
 
 }  // namespace HMI

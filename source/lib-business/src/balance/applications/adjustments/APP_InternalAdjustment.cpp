@@ -1,17 +1,15 @@
 #include "balance/applications/adjustments/APP_InternalAdjustment.h"
 
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "balance/applications/ADP_StoredResults.h"
 #include "balance/applications/adjustments/APP_AdjustmentPublish.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/applicationbase/APP_TimerPool.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -79,83 +77,6 @@ void SetText(char (&field)[N], const char* text) {
   SetText(field, std::string(text));
 }
 
-// The unload timers. A platform timer may not be destroyed while the scheduler could
-// still fire it, so the timers live as long as the program and go from one
-// application to the next. Handing one back waits for a callback still under way on
-// the scheduler thread, so the application may go right after.
-class UnloadTimerPool final : public PlatformCore::SYS_TimerObserver_I {
- public:
-  static UnloadTimerPool& Instance() {
-    // Never destroyed: its timers may be subscribed until the program ends.
-    static UnloadTimerPool* const pool = new UnloadTimerPool();
-    return *pool;
-  }
-
-  PlatformCore::SYS_Timer_C* Acquire(APP_InternalAdjustment_C* owner) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto& slot : m_slots) {
-      if (slot->owner == nullptr && !slot->busy) {
-        slot->owner = owner;
-        return slot->timer.get();
-      }
-    }
-    auto slot = std::make_unique<Slot>();
-    slot->timer = std::make_unique<PlatformCore::SYS_Timer_C>(this);
-    slot->owner = owner;
-    m_slots.push_back(std::move(slot));
-    return m_slots.back()->timer.get();
-  }
-
-  // Stops the timer and forgets its owner once no callback to it runs on another thread.
-  void Return(PlatformCore::SYS_Timer_C* timer) {
-    if (timer == nullptr) return;
-    timer->Stop();
-    std::unique_lock<std::mutex> lock(m_mutex);
-    Slot* slot = Find(timer);
-    if (slot == nullptr) return;
-    slot->owner = nullptr;
-    m_done.wait(lock, [&] { return !slot->busy || slot->caller == std::this_thread::get_id(); });
-  }
-
-  void On_Timer(const PlatformCore::SYS_Timer_C* timer) override {
-    APP_InternalAdjustment_C* owner = nullptr;
-    Slot* slot = nullptr;
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      slot = Find(timer);
-      if (slot == nullptr || slot->owner == nullptr) return;
-      owner = slot->owner;
-      slot->busy = true;
-      slot->caller = std::this_thread::get_id();
-    }
-    owner->On_Timer(timer);
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      slot->busy = false;
-      slot->caller = std::thread::id();
-    }
-    m_done.notify_all();
-  }
-
- private:
-  struct Slot {
-    std::unique_ptr<PlatformCore::SYS_Timer_C> timer;
-    APP_InternalAdjustment_C* owner{nullptr};
-    bool busy{false};
-    std::thread::id caller;
-  };
-  UnloadTimerPool() = default;
-  Slot* Find(const PlatformCore::SYS_Timer_C* timer) {
-    for (auto& slot : m_slots)
-      if (slot->timer.get() == timer) return slot.get();
-    return nullptr;
-  }
-
-  std::mutex m_mutex;
-  std::condition_variable m_done;
-  std::vector<std::unique_ptr<Slot>> m_slots;  // never shrinks
-};
-
 bool StepRunning(uint32_t state) {
   return state == APP_AdjustmentState_E_WaitForAsFoundFinish ||
          state == APP_AdjustmentState_E_WaitForAdjustmentFinish || state == APP_AdjustmentState_E_WaitForAsLeftFinish ||
@@ -166,7 +87,7 @@ bool StepRunning(uint32_t state) {
 APP_InternalAdjustment_C::APP_InternalAdjustment_C() : m_result(std::make_unique<ADP_InternalAdjustmentResult_ST>()) {
   *m_result = ADP_InternalAdjustmentResult_ST{};
   m_result->result = APP_ADJUSTMENT_FAILED;
-  m_unloadTimer = UnloadTimerPool::Instance().Acquire(this);
+  m_unloadTimer = APP_TimerPool_C::Instance().Acquire(this);
 }
 
 APP_InternalAdjustment_C::~APP_InternalAdjustment_C() { ReturnUnloadTimer(); }
@@ -184,7 +105,7 @@ void APP_InternalAdjustment_C::ReturnUnloadTimer() {
     timer = std::exchange(m_unloadTimer, nullptr);
   }
   // Without the lock: a timer callback under way may be waiting for it.
-  UnloadTimerPool::Instance().Return(timer);
+  APP_TimerPool_C::Instance().Return(timer);
 }
 
 // --- start --------------------------------------------------------------------------------

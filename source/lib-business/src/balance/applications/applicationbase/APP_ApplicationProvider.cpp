@@ -8,8 +8,12 @@
 #include "balance/applications/backweighing/APP_BackWeighingAppl.h"
 #include "balance/applications/checkweighing/APP_CheckWeighingAppl.h"
 #include "balance/applications/density/APP_DensityAppl.h"
+#include "balance/applications/dynamic/APP_DynamicWeighingAppl.h"
 #include "balance/applications/formulation/APP_FormulationAppl.h"
 #include "balance/applications/piececounting/APP_PieceCountingAppl.h"
+#include "balance/applications/tests/APP_EccentricityTest.h"
+#include "balance/applications/tests/APP_RepeatabilityTest.h"
+#include "balance/applications/tests/APP_SensitivityTest.h"
 #include "balance/applications/totaling/APP_TotalingAppl.h"
 
 namespace BalanceBusiness {
@@ -36,6 +40,10 @@ void InstallBuiltIns(std::array<Slot, 17>& slots) {
     if (slot.type == APP_TYPE_TOTALING) slot.factory = BuiltIn<APP_TotalingAppl_C>();
     if (slot.type == APP_TYPE_BACK_WEIGHING) slot.factory = BuiltIn<APP_BackWeighingAppl_C>();
     if (slot.type == APP_TYPE_FORMULATION) slot.factory = BuiltIn<APP_FormulationAppl_C>();
+    if (slot.type == APP_TYPE_DYNAMIC_WEIGHING) slot.factory = BuiltIn<APP_DynamicWeighingAppl_C>();
+    if (slot.type == APP_TYPE_SENSITIVITY_TEST) slot.factory = BuiltIn<APP_SensitivityTest_C>();
+    if (slot.type == APP_TYPE_REPEATABILITY_TEST) slot.factory = BuiltIn<APP_RepeatabilityTest_C>();
+    if (slot.type == APP_TYPE_ECCENTRICITY_TEST) slot.factory = BuiltIn<APP_EccentricityTest_C>();
   }
 }
 
@@ -45,7 +53,7 @@ struct Table {
       {APP_TYPE_WEIGHING, {}},
       {APP_TYPE_PIECE_COUNTING, BuiltIn<APP_PieceCountingAppl_C>()},
       {APP_TYPE_FORMULATION, BuiltIn<APP_FormulationAppl_C>()},
-      {APP_TYPE_DYNAMIC_WEIGHING, {}},
+      {APP_TYPE_DYNAMIC_WEIGHING, BuiltIn<APP_DynamicWeighingAppl_C>()},
       {APP_TYPE_DENSITY, BuiltIn<APP_DensityAppl_C>()},
       {APP_TYPE_DIFFERENTIAL_WEIGHING, {}},
       {APP_TYPE_CHECK_WEIGHING, BuiltIn<APP_CheckWeighingAppl_C>()},
@@ -53,9 +61,9 @@ struct Table {
       {APP_TYPE_BACK_WEIGHING, BuiltIn<APP_BackWeighingAppl_C>()},
       {APP_TYPE_PRODUCTION, {}},
       {APP_TYPE_SERVICE, {}},
-      {APP_TYPE_SENSITIVITY_TEST, {}},
-      {APP_TYPE_REPEATABILITY_TEST, {}},
-      {APP_TYPE_ECCENTRICITY_TEST, {}},
+      {APP_TYPE_SENSITIVITY_TEST, BuiltIn<APP_SensitivityTest_C>()},
+      {APP_TYPE_REPEATABILITY_TEST, BuiltIn<APP_RepeatabilityTest_C>()},
+      {APP_TYPE_ECCENTRICITY_TEST, BuiltIn<APP_EccentricityTest_C>()},
       {APP_TYPE_EXTERNAL_ADJUSTMENT, {}},
       {APP_TYPE_INTERNAL_ADJUSTMENT, BuiltIn<APP_InternalAdjustment_C>()},
       {APP_TYPE_SERVICE_TOOL_USER_MODE, {}},

@@ -154,7 +154,7 @@ class APP_SeriesSkeleton_C {
       if (SYS_MemStorageMngr_C::Instance()->ReadNVUserData(m_store.sampleElements, sample.get(), i, 1) != 1) {
         Utilities::SYS_DEBUG_Message(m_source, __LINE__, Utilities::SYS_DEBUG_WARN,
                                      "backed-up sample %d not readable, the series keeps %d", static_cast<int>(i),
-                                     static_cast<int>(i));
+                                     static_cast<int>(m_list.size()));
         if (skipUnreadable) continue;
         break;
       }

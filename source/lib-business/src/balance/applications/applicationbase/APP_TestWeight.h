@@ -28,6 +28,9 @@ class APP_TestWeightView {
   std::string SecondText() const { return Text(93, 89); }
   std::string Nominal() const { return IsSingle() ? Text(271, 17) : Text(413, 19); }
   uint32_t NominalUnit() const { return Word(IsSingle() ? 288 : 432); }
+  // The certified weight; empty when only the nominal value is known.
+  std::string Actual() const { return IsSingle() ? Text(296, 16) : Text(436, 16); }
+  uint32_t ActualUnit() const { return Word(IsSingle() ? 312 : 432); }
   uint32_t WeightClass() const { return Word(IsSingle() ? 292 : 452); }
   Utilities::SYS_Date_ST CalibrationDate() const {
     Utilities::SYS_Date_ST date{};

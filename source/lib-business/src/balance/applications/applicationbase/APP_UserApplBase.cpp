@@ -432,6 +432,7 @@ bool APP_UserApplBase_C::isCanProcessWeightUpdate(const Utilities::WP_WEIGHT_tWe
 }
 
 void APP_UserApplBase_C::UpdateAutomaticTareState(bool on) {
+  SYS_CallRecorder::Record("UpdateAutomaticTareState", on ? 1 : 0);
   (void)PlatformCore::WP_BalanceMngr_C::Instance()->SetAutomaticTareIsEnable(on);
   SYS_ELevelingMngr_C::Instance()->UpdateAutomaticTare(on);
 }

@@ -65,6 +65,8 @@ enum APP_ToleranceResultState_E : uint32_t {
 };
 
 struct CFG_Test_Weight_ST;
+struct PUB_SeriesIdentifications_ST;
+struct PUB_ApplicationResultData_ST;
 
 class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObserver_I, public SYS_NVDataObserver_I {
  public:
@@ -184,6 +186,8 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
 
   // Sample records and their publishing.
   virtual uint32_t getWeighingResultState(const Utilities::WP_WEIGHT_tWeight& weight);
+  // The same with the levelling given: level stands for the levelling status.
+  [[nodiscard]] uint32_t WeighingResultState(const Utilities::WP_WEIGHT_tWeight& weight, bool level);
   virtual bool isAutomaticPublishEnable(const Utilities::WP_WEIGHT_tWeight& weight);
   virtual void SaveOneSampleResult(const Utilities::WP_WEIGHT_tWeight& weight, ADP_ApplicationSamples_ST& sample);
   // The sample record of an application without target and tolerance: the gross is net
@@ -192,6 +196,11 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
                                const char* function);
   virtual void PublishOneSample(const Utilities::WP_WEIGHT_tWeight& weight, PUB_PublishType_E type,
                                 Utilities::SYS_Clock_ST* taskTimes, Utilities::SYS_Clock_ST time);
+  // The series' task identifications as published: each active one that is not hidden,
+  // with its label and its value, which for a time stamp is the task's start time.
+  void FillSeriesIdentifications(PUB_SeriesIdentifications_ST& series, const Utilities::SYS_Clock_ST (&taskTimes)[3]);
+  // The statistics texts of a result, when it has statistics, into a published result.
+  static void CopyStatisticsTexts(const BALApplicationResult& texts, PUB_ApplicationResultData_ST& published);
 
   bool HaveBeenDestructed() const { return m_bHaveBeenDestructed.load(); }
   bool IsLevelingRestricted() const { return m_levelRestriction.load(); }
@@ -237,6 +246,7 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   bool m_autoZeroValid{false};
   double m_autoZeroThreshold{0};
   bool m_minWeightOn{false};
+  double m_minWeightGrams{0};  // the profile's smallest net weight, 0 when off or unreadable
   uint32_t m_mainUnit{0};
   bool m_infoWeight{false};
   // Under m_lock: stored settings, next-sample and publish identifications.
@@ -254,6 +264,12 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   uint32_t SettingWord(size_t offset) const;
   // Activates a business unit as a unit selection; false (FAIL line) without a platform unit.
   bool ActivateUnit(uint16_t selection, uint32_t unit, const char* function);
+  // The business unit of unit selection 1 (the application's display unit); false above 31.
+  static bool ActiveBusinessUnit(uint32_t& unit);
+  // Pieces per gram of the custom pieces unit as it is defined now; 0 when it is not.
+  static double PiecesPerGram();
+  // The net of a weight in whole pieces of that unit.
+  static int32_t NetInPieces(const Utilities::WP_WEIGHT_tWeight& weight);
 
  private:
   void WeightUpdatePath(const Utilities::WP_WEIGHT_tWeight& weight);

@@ -11,8 +11,10 @@
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_TestWeight.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/applications/piececounting/APP_PieceReference.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_AppProcessingNotifier.h"
@@ -116,6 +118,23 @@ uint32_t APP_UserApplBase_C::SettingWord(size_t offset) const {
   uint32_t value = 0;
   std::memcpy(&value, m_settings.bytes + offset, sizeof value);
   return value;
+}
+
+bool APP_UserApplBase_C::ActiveBusinessUnit(uint32_t& unit) {
+  const uint32_t platform = PlatformCore::WP_WeighingUnit_I::GetActiveUnit(1);
+  if (!ADP_WeighingParameter_I::ToBusinessUnit(platform, unit)) unit = platform;
+  return unit <= 31;
+}
+
+double APP_UserApplBase_C::PiecesPerGram() {
+  uint32_t platform = 0;
+  if (!ADP_WeighingParameter_I::ToPlatformUnit(kPieces, platform)) return 0;
+  const double factor = PlatformCore::WP_WeighingUnit_I::GetUnitFactor(platform);
+  return std::isfinite(factor) ? factor : 0;
+}
+
+int32_t APP_UserApplBase_C::NetInPieces(const Utilities::WP_WEIGHT_tWeight& weight) {
+  return APP_WholePieces(NetGrams(weight) * PiecesPerGram());
 }
 
 uint16_t APP_UserApplBase_C::ContextualSettingItem(APP_ApplicationType_E type, bool& withTargetTolerance) {
@@ -299,6 +318,7 @@ void APP_UserApplBase_C::ActiveStoredWeighingOption(CFG_Tolerance_Profile_ST pro
       Log(__LINE__, Utilities::SYS_DEBUG_WARN, "smallest net weight is wrong!");
     }
   }
+  m_minWeightGrams = minimum;
   (void)parameters->StoreBrevoltParameter(minimum, m_minWeightOn ? 1 : 0);
 }
 
@@ -373,8 +393,10 @@ void APP_UserApplBase_C::BuildTargetToleranceBasePoints() {
     if (tt->toleranceLowOn) L = Tolerance(T, tt->toleranceLow, tt->toleranceLowInPercent);
     if (tt->toleranceUpperOn) U = Tolerance(T, tt->toleranceUpper, tt->toleranceUpperInPercent);
   }
-  const double C = GetCapacity();
-  const double N = GetLowerLimit();
+  // In piece counting the points are pieces: so are the range ends they are cut to.
+  const double scale = GetApplicationType() == APP_TYPE_PIECE_COUNTING ? PiecesPerGram() : 1.0;
+  const double C = GetCapacity() * scale;
+  const double N = GetLowerLimit() * scale;
   BasePoints p{};
   p.target = T;
   if (!EQ(L, 0)) {
@@ -455,6 +477,11 @@ void APP_UserApplBase_C::BuildTargetToleranceInfo(const APP_TargetTolerancesData
   }
   Log(__LINE__, Utilities::SYS_DEBUG_INFO, "------ update target and tolearance----");
   BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(kEventTargetTolerance);
+  // Piece counting shows the tracking against the new target at once, from the last weight.
+  if (pieces) {
+    const Utilities::WP_WEIGHT_tWeight last = SYS_WeightMngr_C::Instance()->GetLastWeight();
+    if (last.status != 0) UpdateWeightInfo(last);
+  }
   BalanceInterface::IMP_WeightNotifier_C::Instance()->UpdateWeightInfo(m_weighingInfo);
 }
 
@@ -475,7 +502,8 @@ void APP_UserApplBase_C::UpdateTargetToleranceTrack(const Utilities::WP_WEIGHT_t
     return;
   }
   const bool pieces = GetApplicationType() == APP_TYPE_PIECE_COUNTING;
-  const double v = pieces ? weight.netWeight : NetGrams(weight);
+  const double netGrams = NetGrams(weight);
+  const double v = pieces ? NetInPieces(weight) : netGrams;
   const BasePoints& p = m_points;
   const bool lower = m_lowerOn;
   const bool upper = m_upperOn;
@@ -501,7 +529,7 @@ void APP_UserApplBase_C::UpdateTargetToleranceTrack(const Utilities::WP_WEIGHT_t
       band = 1;
     } else if (LE(v, p.positive)) {
       band = 2;
-    } else if (maximum <= 0 || LE(v, maximum)) {
+    } else if (maximum <= 0 || LE(netGrams, maximum)) {
       band = 3;
     }
     if (upper && !lower && band == 1) band = 2;
@@ -550,13 +578,14 @@ uint32_t APP_UserApplBase_C::checkTargetToleranceIsOk(const Utilities::WP_WEIGHT
   const bool lower = tt.toleranceSymmetric || tt.toleranceLowOn;
   const bool upper = tt.toleranceSymmetric || tt.toleranceUpperOn;
   if (!lower && !upper) return APP_TOLERANCE_NOT_DEFINED;
-  const bool pieces = ADP_WeighingParameter_I::GetActiveUnit() == kPieces;
+  uint32_t active = 0;
+  const bool pieces = ActiveBusinessUnit(active) && active == kPieces;
   const double lowerValue = tt.toleranceSymmetric ? tt.tolerance : tt.toleranceLow;
   const bool lowerPercent = tt.toleranceSymmetric ? tt.toleranceInPercent : tt.toleranceLowInPercent;
   const double upperValue = tt.toleranceSymmetric ? tt.tolerance : tt.toleranceUpper;
   const bool upperPercent = tt.toleranceSymmetric ? tt.toleranceInPercent : tt.toleranceUpperInPercent;
   double target = tt.targetWeight;
-  double net = pieces ? weight.netWeight : NetGrams(weight);
+  const double net = pieces ? NetInPieces(weight) : NetGrams(weight);
   double L = Tolerance(tt.targetWeight, lowerValue, lowerPercent);
   double U = Tolerance(tt.targetWeight, upperValue, upperPercent);
   if (!pieces) {
@@ -564,7 +593,8 @@ uint32_t APP_UserApplBase_C::checkTargetToleranceIsOk(const Utilities::WP_WEIGHT
     L = RoundToDisplay(L);
     U = RoundToDisplay(U);
   }
-  const double raw = pieces ? weight.netWeight : weight.netWeight;
+  // Outside the tolerance the difference is the unrounded net in grams, or the pieces.
+  const double raw = pieces ? net : weight.netWeight;
   if (lower && LT(net, target - std::fabs(L))) {
     diff = raw - tt.targetWeight;
     return APP_TOLERANCE_BELOW;

@@ -59,13 +59,6 @@ std::string UnitText(uint32_t unit) {
   return text != nullptr ? text : "";
 }
 
-// The business unit of unit selection 1; false above 31.
-bool ActiveUnit(uint32_t& unit) {
-  const uint32_t platform = PlatformCore::WP_WeighingUnit_I::GetActiveUnit(1);
-  if (!ADP_WeighingParameter_I::ToBusinessUnit(platform, unit)) unit = platform;
-  return unit <= 31;
-}
-
 // A text into a 31-byte field, or a FAIL line when it would not fit.
 bool Put31(char (&field)[31], const std::string& text, const char* function, int line) {
   if (text.size() > kTextMax) {
@@ -80,13 +73,18 @@ bool Put31(char (&field)[31], const std::string& text, const char* function, int
 
 uint32_t APP_UserApplBase_C::getWeighingResultState(const Utilities::WP_WEIGHT_tWeight& weight) {
   Entry entry(*this);
+  return WeighingResultState(weight, CheckLevelingState() == APP_LevelingStatus_Level);
+}
+
+uint32_t APP_UserApplBase_C::WeighingResultState(const Utilities::WP_WEIGHT_tWeight& weight, bool level) {
+  Entry entry(*this);
   if (m_generalSetting == nullptr) {
     Warn(__LINE__, kNotReal);
     return 1;
   }
   auto* manager = APP_ApplicationManager_C::Instance();
   if (!manager->isLastAdjustmentSuccess() && !manager->isAdjustmentStrategyNone()) return 1;
-  if (CheckLevelingState() != APP_LevelingStatus_Level && IsLevelingRestricted()) return 1;
+  if (!level && IsLevelingRestricted()) return 1;
   if (m_targetToleranceSetting != nullptr && m_targetToleranceSetting->targetWeightOn) {
     APP_TargetTolerancesData_ST tt = *m_targetToleranceSetting;
     double diff = 0;
@@ -145,7 +143,7 @@ void APP_UserApplBase_C::SaveOneSampleResult(const Utilities::WP_WEIGHT_tWeight&
   const std::string unstable = PlatformCore::WP_WeightMngr_C::IsWgtSigStable(&weight) ? "" : "D ";
   const std::string preset = weight.tareMode == 2 ? "* " : "";
   uint32_t unit = 0;
-  if (!ActiveUnit(unit)) {
+  if (!ActiveBusinessUnit(unit)) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "unit is invalid, fun: %s, unit: %d",
                                  "SaveOneSampleResult", static_cast<int>(unit));
     return;
@@ -154,13 +152,24 @@ void APP_UserApplBase_C::SaveOneSampleResult(const Utilities::WP_WEIGHT_tWeight&
   sample.netValue = net.value;
   const std::string unitText = UnitText(unit);
   const auto gross = InUnit(weight, unit, 2);
-  const std::string grossText = unstable + Display(gross) + " " + unitText;
+  std::string grossText = unstable + Display(gross) + " " + unitText;
   if (weight.tareMode == 1 || weight.tareMode == 2) {
-    const auto tare = InUnit(weight, unit, 0);
+    std::string tareText = Display(InUnit(weight, unit, 0)) + " " + unitText;
+    if (GetApplicationType() == APP_TYPE_PIECE_COUNTING) {
+      // A container counts no pieces: its tare, and the gross it makes with the net, are
+      // weights, in the settings' info unit (grams when that has no platform unit).
+      uint32_t infoUnit = SettingWord(100);
+      uint32_t platform = 0;
+      if (!ADP_WeighingParameter_I::ToPlatformUnit(infoUnit, platform)) infoUnit = 0;
+      Utilities::WP_WEIGHT_tWeight sum = weight;
+      sum.grossWeight = InUnit(weight, 0, 1).value + InUnit(weight, 0, 0).value;
+      tareText = Display(InUnit(weight, infoUnit, 0)) + " " + UnitText(infoUnit);
+      grossText = unstable + Display(InUnit(sum, infoUnit, 2)) + " " + UnitText(infoUnit);
+    }
     sample.tarePresent = 1;
     sample.grossPresent = 1;
     (void)Put31(sample.netText, unstable + preset + Display(net) + " " + unitText, "SaveOneSampleResult", __LINE__);
-    (void)Put31(sample.tareText, Display(tare) + " " + unitText, "SaveOneSampleResult", __LINE__);
+    (void)Put31(sample.tareText, tareText, "SaveOneSampleResult", __LINE__);
   } else {
     sample.tarePresent = 0;
     sample.grossPresent = 0;
@@ -200,7 +209,7 @@ void APP_UserApplBase_C::SaveSampleWithoutTarget(const Utilities::WP_WEIGHT_tWei
   sample.weight = weight;
   sample.resultState = static_cast<int32_t>(getWeighingResultState(weight));
   uint32_t unit = 0;
-  if (!ActiveUnit(unit)) {
+  if (!ActiveBusinessUnit(unit)) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "unit is invalid, fun: %s, unit: %d",
                                  function, static_cast<int>(unit));
     return;
@@ -272,7 +281,7 @@ void APP_UserApplBase_C::PublishOneSample(const Utilities::WP_WEIGHT_tWeight& we
       double diff = 0;
       s.toleranceState = checkTargetToleranceIsOk(weight, tt, diff);
       uint32_t unit = 0;
-      (void)ActiveUnit(unit);
+      (void)ActiveBusinessUnit(unit);
       (void)FormatTargetDifference(weight, diff, unit, s.deviation, "PublishOneSample");
       Copy(s.deviationUnit, UnitText(unit).c_str());
     } else {
@@ -281,6 +290,41 @@ void APP_UserApplBase_C::PublishOneSample(const Utilities::WP_WEIGHT_tWeight& we
   }
   // Publishing may call back into the application (PublishFinish): without the lock.
   PUB_PublishManage_C::Instance()->PublishFormatResultData(type, *record);
+}
+
+void APP_UserApplBase_C::FillSeriesIdentifications(PUB_SeriesIdentifications_ST& series,
+                                                   const Utilities::SYS_Clock_ST (&taskTimes)[3]) {
+  Entry entry(*this);
+  for (int i = 0; i < 3; ++i) {
+    const auto& task = m_storedIds.entries[i];
+    auto& item = series.entries[i];
+    if (task.active == 0 || task.type != 0) continue;
+    item.present = 1;
+    Copy(item.description, task.label);
+    if (task.timeStampDefault != 0) {
+      Utilities::SYS_Clock_ST start = taskTimes[i];
+      Copy(item.value, FormatTimeStamp(start).c_str());
+    } else {
+      Copy(item.value, m_publishIds.entries[i].value);
+    }
+  }
+}
+
+void APP_UserApplBase_C::CopyStatisticsTexts(const BALApplicationResult& texts, PUB_ApplicationResultData_ST& r) {
+  if (texts.statisticsPresent == 0) return;
+  r.sampleCount = texts.statisticsCount;
+  // Fields of the same size: copied whole, the last byte a terminator.
+  const auto copy = [](char (&to)[31], const char (&from)[31]) {
+    std::memcpy(to, from, sizeof to);
+    to[sizeof to - 1] = '\0';
+  };
+  copy(r.statistics.average, texts.mean);
+  copy(r.statistics.sum, texts.sum);
+  copy(r.statistics.minimum, texts.minimum);
+  copy(r.statistics.maximum, texts.maximum);
+  copy(r.statistics.range, texts.range);
+  copy(r.statistics.deviation, texts.deviation);
+  copy(r.statistics.relativeDeviation, texts.relativeDeviation);
 }
 
 void APP_UserApplBase_C::AppReportsDataUpdated() {

@@ -1338,9 +1338,13 @@ void APP_BackWeighingAppl_C::PrintingWeight(bool intermediate) {
   r.differencePresent = cur.differenceValid;
   r.differenceValue = cur.difference;
   if (cur.differenceValid != 0) Put(r.difference, cur.differenceValueText);
+  r.differencePercentValid = cur.percent.valid;
   if (cur.percent.valid != 0) Put(r.differencePercent, cur.percent.text);
+  r.absolutePercentValid = cur.absolutePercent.valid;
   if (cur.absolutePercent.valid != 0) Put(r.absolutePercent, cur.absolutePercent.text);
+  r.atroAMValid = cur.atroMoisture.valid;
   if (cur.atroMoisture.valid != 0) Put(r.atroAM, cur.atroMoisture.text);
+  r.atroADValid = cur.atroDry.valid;
   if (cur.atroDry.valid != 0) Put(r.atroAD, cur.atroDry.text);
   Defer([record] { PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_BACK_WEIGHING_SAMPLE, *record); });
 }
@@ -1539,7 +1543,8 @@ void APP_BackWeighingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit uni
   Entry entry(*this);
   const bool before = IsTargetCapture();
   APP_UserApplBase_C::EnterTargetCaptureMode(unit, index);
-  if (!before) SetState(APP_BACKWEIGHING_TARGET_CAPTURE);
+  // A refused unit leaves the application where it was.
+  if (!before && IsTargetCapture()) SetState(APP_BACKWEIGHING_TARGET_CAPTURE);
 }
 
 void APP_BackWeighingAppl_C::ExitTargetCaptureMode() {

@@ -208,10 +208,7 @@ void APP_CheckWeighingAppl_C::Init(APP_StartMode_E mode) {
   APP_SeriesRecord_ST record{};
   if (m_seriesOnSeen && m_series.ReadRecord(record) && record.active) {
     // Labels and switches from the settings (61301), values from the backup.
-    for (int i = 0; i < 4; ++i) {
-      std::memcpy(m_nextIds.entries[i].value, record.ids.entries[i].value, sizeof record.ids.entries[i].value);
-      m_nextIds.entries[i].value[800] = '\0';
-    }
+    RestoreIdentificationValues(record.ids);
     std::memcpy(m_result.taskTimes, record.times, sizeof m_result.taskTimes);
     m_state = APP_ApplicationState_E_Paused;
     m_result.sampleCount = m_series.Restore(record.count, StatisticsOn());
@@ -1042,30 +1039,7 @@ void APP_CheckWeighingAppl_C::On_NVDataChange(uint16_t id) {
   }
   if (id == kIdentifications) {
     Log(__LINE__, Utilities::SYS_DEBUG_INFO, "USER_PARAM_CHECKWEIGHING_ID_DATA changed");
-    const auto before = m_storedIds.entries[3];
-    auto value = std::make_unique<BALTypes>();
-    uint32_t length = 0;
-    auto stored = std::make_unique<APP_AppIdentificationsData_ST>();
-    std::memset(static_cast<void*>(stored.get()), 0, sizeof *stored);
-    if (UTL_DataOwner_C::Instance()->GetUserData(kIdentifications, *value, length) == 1)
-      std::memcpy(stored.get(), value->bytes, sizeof *stored);
-    const auto& after = stored->entries[3];
-    if (before.active != 0 && before.timeStampDefault != 0 && after.active != 0 && after.timeStampDefault != 0 &&
-        std::strncmp(before.value, after.value, 800) == 0) {
-      // The counter continues: only the tasks change.
-      for (int i = 0; i < 3; ++i) m_nextIds.entries[i] = stored->entries[i];
-      m_storedIds = *stored;
-      for (auto& e : m_storedIds.entries) {
-        e.label[100] = '\0';
-        e.value[800] = '\0';
-      }
-      for (int i = 0; i < 3; ++i) {
-        m_nextIds.entries[i].label[100] = '\0';
-        m_nextIds.entries[i].value[800] = '\0';
-      }
-    } else {
-      InitIdentificationsData();
-    }
+    ReloadIdentifications(kIdentifications);
     NotifierAppStateChanged();
     return;
   }
@@ -1085,6 +1059,8 @@ void APP_CheckWeighingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit un
   Entry entry(*this);
   const bool before = IsTargetCapture();
   APP_UserApplBase_C::EnterTargetCaptureMode(unit, index);
+  // A refused unit leaves the application where it was.
+  if (!IsTargetCapture()) return;
   if (!before) m_state = APP_ApplicationState_E_TargetCapture;
   NotifierAppStateChanged();
 }

@@ -108,13 +108,6 @@ void PutChecked(char (&field)[N], const std::string& text, const char* function,
   Put(field, text);
 }
 
-// The business unit of unit selection 1.
-uint32_t ActiveUnit() {
-  const uint32_t platform = PlatformCore::WP_WeighingUnit_I::GetActiveUnit(1);
-  uint32_t unit = 0;
-  if (!ADP_WeighingParameter_I::ToBusinessUnit(platform, unit)) unit = platform;
-  return unit;
-}
 }  // namespace
 
 APP_DensityAppl_C::APP_DensityAppl_C()
@@ -487,7 +480,9 @@ void APP_DensityAppl_C::DeleteLastSample() {
 
 double APP_DensityAppl_C::NetInActiveUnit(const Utilities::WP_WEIGHT_tWeight& weight) const {
   Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  (void)ADP_WeighingParameter_I::ConvertWeightToUnit(weight, rounded, ActiveUnit(), 1);
+  uint32_t unit = 0;
+  (void)ActiveBusinessUnit(unit);
+  (void)ADP_WeighingParameter_I::ConvertWeightToUnit(weight, rounded, unit, 1);
   return rounded.value;
 }
 
@@ -541,18 +536,22 @@ void APP_DensityAppl_C::On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& weig
 
 // --- weighing and computing ----------------------------------------------------------------------
 
-bool APP_DensityAppl_C::SaveStep(const Utilities::WP_WEIGHT_tWeight& weight, ADP_DensityStep_ST& step, State refused) {
+bool APP_DensityAppl_C::Refused(const Utilities::WP_WEIGHT_tWeight& weight, State refused) {
   // A record that fails its own check is never taken as a weighing.
   if (!VerifyWeightValueChecksum(weight)) {
     Log(__LINE__, Utilities::SYS_DEBUG_WARN, "weighing refused, weight record check failed");
     SetState(refused);
-    return false;
+    return true;
   }
   if (isApproveUnder20D(weight.grossWeight)) {
     Event(kEventUnder20d);
     SetState(refused);
-    return false;
+    return true;
   }
+  return false;
+}
+
+void APP_DensityAppl_C::SaveStep(const Utilities::WP_WEIGHT_tWeight& weight, ADP_DensityStep_ST& step) {
   // The base's sample record gives the texts in the active unit.
   auto sample = std::make_unique<ADP_ApplicationSamples_ST>();
   std::memset(static_cast<void*>(sample.get()), 0, sizeof *sample);
@@ -561,7 +560,8 @@ bool APP_DensityAppl_C::SaveStep(const Utilities::WP_WEIGHT_tWeight& weight, ADP
   step.weight = weight;
   step.grams = NetInActiveUnit(weight);
   Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  const uint32_t unit = ActiveUnit();
+  uint32_t unit = 0;
+  (void)ActiveBusinessUnit(unit);
   (void)ADP_WeighingParameter_I::ConvertWeightToUnit(weight, rounded, unit, 1);
   char number[32] = {};
   (void)PlatformCore::WP_WeightMngr_C::GetWeightStr(&rounded, number, sizeof number, false);
@@ -581,23 +581,24 @@ bool APP_DensityAppl_C::SaveStep(const Utilities::WP_WEIGHT_tWeight& weight, ADP
   step.levelState = sample->levelState;
   step.levelHardware = static_cast<uint8_t>(CheckLevelingHardwareErrorState());
   step.brevoltState = sample->brevoltState;
-  return true;
 }
 
 void APP_DensityAppl_C::saveSampleInAir(const Utilities::WP_WEIGHT_tWeight& weight) {
+  if (Refused(weight, APP_DensityState_E_WaitForConfirmInAir)) return;
   // A zero weight, or one below it, is no body to weigh.
-  if (VerifyWeightValueChecksum(weight) && (isZero(weight) || Utilities::UTL_CompLE(NetInActiveUnit(weight), 0))) {
+  if (isZero(weight) || Utilities::UTL_CompLE(NetInActiveUnit(weight), 0)) {
     m_reference = 0;
     SetState(APP_DensityState_E_WaitForSampleInAir);
     return;
   }
-  if (!SaveStep(weight, m_current->inAir, APP_DensityState_E_WaitForConfirmInAir)) return;
+  SaveStep(weight, m_current->inAir);
   m_reference = ConvertToMainUnit(weight, weight.netWeight);
   SetState(APP_DensityState_E_WaitForSampleInLiquid);
 }
 
 void APP_DensityAppl_C::saveSampleInLiquid(const Utilities::WP_WEIGHT_tWeight& weight) {
-  if (!SaveStep(weight, m_current->inLiquid, APP_DensityState_E_WaitForConfirmInLiquid)) return;
+  if (Refused(weight, APP_DensityState_E_WaitForConfirmInLiquid)) return;
+  SaveStep(weight, m_current->inLiquid);
   onSamplingCollect();
 }
 

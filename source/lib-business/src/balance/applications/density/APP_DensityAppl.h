@@ -107,8 +107,10 @@ class APP_DensityAppl_C : public APP_UserApplBase_C {
   void StartCapture(bool inAir);
   void saveSampleInAir(const Utilities::WP_WEIGHT_tWeight& weight);
   void saveSampleInLiquid(const Utilities::WP_WEIGHT_tWeight& weight);
-  // The weighing into its step; false when the weight is refused (the state is set).
-  bool SaveStep(const Utilities::WP_WEIGHT_tWeight& weight, ADP_DensityStep_ST& step, APP_DensityState_E refused);
+  // True (state set to refused) for a weight that is never taken as a weighing.
+  bool Refused(const Utilities::WP_WEIGHT_tWeight& weight, APP_DensityState_E refused);
+  // The weighing into its step.
+  void SaveStep(const Utilities::WP_WEIGHT_tWeight& weight, ADP_DensityStep_ST& step);
   void onSamplingCollect();
   // false when the liquid's density cannot give a result (logged).
   bool saveSampleResult();

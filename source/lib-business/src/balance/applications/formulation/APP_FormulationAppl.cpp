@@ -57,7 +57,7 @@ constexpr uint32_t kEventCaptureEnd = 131;
 constexpr uint32_t kTare = 2;
 constexpr uint32_t kZero = 3;
 constexpr uint32_t kWaitStable = 6;
-// Weight status of a net below the smallest net weight, and after having been below.
+// Weight status of a net below the smallest net weight, and of one above it.
 constexpr uint32_t kBelowMinimum = 6;
 constexpr uint32_t kAfterBelowMinimum = 5;
 
@@ -261,14 +261,14 @@ bool APP_FormulationAppl_C::IsZeroValue(double value, double factor) const {
   return std::fabs(value / factor) < d * (1.0 - 1e-6);
 }
 
-uint32_t APP_FormulationAppl_C::SmallestNetState(double value, double factor) const {
+uint32_t APP_FormulationAppl_C::SmallestNetState(double value, double factor, bool logWrong) const {
   if (!m_minWeightOn) return 0;
   char text[kMinWeightTextWidth + 1] = {};
   std::memcpy(text, m_profile.bytes + kMinWeightText, kMinWeightTextWidth);
   char* end = nullptr;
   double minimum = std::strtod(text, &end);
   if (end == text || !std::isfinite(minimum)) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "smallest net weight is wrong!");
+    if (logWrong) Log(__LINE__, Utilities::SYS_DEBUG_WARN, "smallest net weight is wrong!");
     minimum = 0;
   }
   uint32_t unit = 0;
@@ -806,7 +806,7 @@ void APP_FormulationAppl_C::RefreshFillUp(const Utilities::WP_WEIGHT_tWeight& we
   const double value = FillUpValue(weight, factor);
   const auto gross = Active(weight, 2);
   FormatValue(m_fillUpText, value, gross.decimalPlaces, gross.unit, "");
-  m_fillUpSmallestNet = SmallestNetState(value, factor);
+  m_fillUpSmallestNet = SmallestNetState(value, factor, false);
 }
 
 void APP_FormulationAppl_C::HandleWeight(const Utilities::WP_WEIGHT_tWeight& weight) {
@@ -873,11 +873,13 @@ void APP_FormulationAppl_C::UpdateWeightInfo(const Utilities::WP_WEIGHT_tWeight&
   shown.netWeight = value / factor;
   shown.tareWeight = m_sums.tareSum / factor;
   shown.tareMode = m_sums.tareSum != 0 ? 1 : 0;
+  // The smallest net weight judges the value shown, not the module's net: below it 6, and
+  // the module's own 6 becomes 5 when the value shown is above it. Every other status
+  // (outside the range, say) stays the module's.
   if (m_minWeightOn) {
-    if (SmallestNetState(value, factor) == 2) {
+    if (SmallestNetState(value, factor, false) == 2) {
       shown.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(kBelowMinimum);
-      m_wasBelowMinimum = true;
-    } else if (m_wasBelowMinimum) {
+    } else if (shown.status == kBelowMinimum) {
       shown.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(kAfterBelowMinimum);
     }
   }
@@ -949,6 +951,11 @@ void APP_FormulationAppl_C::OnTareDone() {
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "tareValue = %f", t);
   if (IsZeroValue(t, factor)) {
     Log(__LINE__, Utilities::SYS_DEBUG_INFO, "isWeightZero(tareValue)");
+    return;
+  }
+  // The stored tares end at 999, whichever way the tare came.
+  if (m_sums.tares >= kMaxTares) {
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "tare not recorded, the tares are full");
     return;
   }
   Stored& s = *m_current;

@@ -159,7 +159,9 @@ class APP_FormulationAppl_C : public APP_UserApplBase_C {
   // G - S - Ta of a weight, in the active unit; factor is the active unit per gram.
   double FillUpValue(const Utilities::WP_WEIGHT_tWeight& weight, double& factor) const;
   bool IsZeroValue(double value, double factor) const;
-  uint32_t SmallestNetState(double value, double factor) const;
+  // 0 check off, 1 above, 2 below; a text that does not parse counts as 0 (logged when
+  // logWrong: not on the weight path, which would log it for every weight).
+  uint32_t SmallestNetState(double value, double factor, bool logWrong = true) const;
   void FormatTotal(double value, char (&text)[31]) const;
   uint32_t CaptureMode() const;
   static ADP_FormulationSamples_ST View(const ADP_FormulationStoredSample_ST& entry);
@@ -172,7 +174,6 @@ class APP_FormulationAppl_C : public APP_UserApplBase_C {
   char m_containerTareText[31]{};
   char m_fillUpText[31]{};
   uint32_t m_fillUpSmallestNet{0};
-  bool m_wasBelowMinimum{false};  // weight thread, under the lock
   Utilities::SYS_Clock_ST m_clocks[3]{};
   std::unique_ptr<ADP_FormulationStoredSample_ST> m_current;
   std::vector<ADP_FormulationSamples_ST> m_entries;

@@ -106,12 +106,6 @@ bool FactorOf(uint32_t unit, double& perGram) {
   perGram = PlatformCore::WP_WeighingUnit_I::GetUnitFactor(platform);
   return true;
 }
-
-// Pieces per gram as the platform's custom unit holds it; 0 when it is not defined.
-double PiecesPerGram() {
-  double factor = 0;
-  return FactorOf(kPiecesUnit, factor) && std::isfinite(factor) ? factor : 0;
-}
 }  // namespace
 
 APP_PieceCountingAppl_C::APP_PieceCountingAppl_C()
@@ -154,9 +148,7 @@ double APP_PieceCountingAppl_C::GetPieceWeight() {
   return m_pieceWeight;
 }
 
-int32_t APP_PieceCountingAppl_C::CountPieces(const Utilities::WP_WEIGHT_tWeight& weight) {
-  return APP_WholePieces(NetGrams(weight) * PiecesPerGram());
-}
+int32_t APP_PieceCountingAppl_C::CountPieces(const Utilities::WP_WEIGHT_tWeight& weight) { return NetInPieces(weight); }
 
 void APP_PieceCountingAppl_C::SetState(State state) {
   m_state = state;
@@ -268,7 +260,11 @@ APP_CountingReferenceInfo_ST APP_PieceCountingAppl_C::Reference() const {
 }
 
 void APP_PieceCountingAppl_C::SetUpPieceUnit() {
-  if (!HasGeneralSetting()) return;
+  if (DefinePieceUnit()) (void)ActivateUnit(1, kPiecesUnit, "ActiveWeighingOption");
+}
+
+bool APP_PieceCountingAppl_C::DefinePieceUnit() {
+  if (!HasGeneralSetting()) return false;
   const APP_CountingReferenceInfo_ST reference = Reference();
   uint32_t gram = 0;
   int32_t gramDecimals = 0;
@@ -280,7 +276,7 @@ void APP_PieceCountingAppl_C::SetUpPieceUnit() {
   uint32_t platform = 0;
   if (!ADP_WeighingParameter_I::ToPlatformUnit(kPiecesUnit, platform)) {
     Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "the pieces unit has no platform unit");
-    return;
+    return false;
   }
   // Defined before it is activated: the platform converts with the definition in force.
   Utilities::WP_DATA_tM22 specs{};
@@ -293,11 +289,14 @@ void APP_PieceCountingAppl_C::SetUpPieceUnit() {
   SYS_CallRecorder::Record("SetCustomUnitSpecs", platform);
   if (!PlatformCore::WP_WeighingUnit_I::SetCustomUnitSpecs(platform, &specs))
     Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "the pieces unit was not defined");
-  (void)ActivateUnit(1, kPiecesUnit, "ActiveWeighingOption");
+  return true;
 }
 
 void APP_PieceCountingAppl_C::ActiveWeighingOption() {
   Entry entry(*this);
+  // The settings may name the pieces unit itself as the application unit, which the
+  // base activates: it must be defined by then.
+  (void)DefinePieceUnit();
   APP_UserApplBase_C::ActiveWeighingOption();
   if (IsSeriesOn() && m_state != APP_ApplicationState_E_Ready) {
     APP_SeriesRecord_ST record{};
@@ -1061,7 +1060,8 @@ void APP_PieceCountingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit un
   Entry entry(*this);
   const bool before = IsTargetCapture();
   APP_UserApplBase_C::EnterTargetCaptureMode(unit, index);
-  if (!before) SetState(APP_ApplicationState_E_TargetCapture);
+  // A refused unit leaves the application where it was.
+  if (!before && IsTargetCapture()) SetState(APP_ApplicationState_E_TargetCapture);
 }
 
 void APP_PieceCountingAppl_C::ExitTargetCaptureMode() {

@@ -94,7 +94,10 @@ class APP_PieceCountingAppl_C : public APP_UserApplBase_C {
   void StopSeries();
   void PauseSeries();
   void BackupSeries(bool active);
+  // Defines the pieces unit from the reference and activates it as the display unit.
   void SetUpPieceUnit();
+  // Defines it only; false when it cannot be.
+  bool DefinePieceUnit();
   APP_CountingReferenceInfo_ST Reference() const;
   void ArmAutomatic(const Utilities::WP_WEIGHT_tWeight& reference);
   void AfterSeriesStep();

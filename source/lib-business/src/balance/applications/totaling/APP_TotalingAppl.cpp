@@ -85,9 +85,8 @@ void Put(char (&field)[N], const std::string& text) {
 }
 
 // Ten display steps of the weight's range, in grams.
-bool AtLeastTenD(const Utilities::WP_WEIGHT_tWeight& weight) {
-  return std::fabs(NetGrams(weight)) >= 10 * ADP_SystemParameter_I::GetD(weight.netRange);
-}
+double TenD(const Utilities::WP_WEIGHT_tWeight& weight) { return 10 * ADP_SystemParameter_I::GetD(weight.netRange); }
+bool AtLeastTenD(const Utilities::WP_WEIGHT_tWeight& weight) { return std::fabs(NetGrams(weight)) >= TenD(weight); }
 
 // Asks the module to clear its tare and waits for its answer; without one the tare is
 // cleared without waiting. Runs on the caller's thread without the application's lock.
@@ -618,8 +617,9 @@ void APP_TotalingAppl_C::HandleWeight(const Utilities::WP_WEIGHT_tWeight& weight
       break;
     case APP_ApplicationState_E_AutoWaitUnload:
       if (m_autoCapture) {
-        // The load is off: the next change from here is the next sample.
-        if (!AtLeastTenD(weight)) {
+        // The load is off: the next change from here is the next sample. Signed: a tared
+        // container lifted off (a large negative net) counts as unloaded too.
+        if (NetGrams(weight) < TenD(weight)) {
           m_autoReference = NetGrams(weight);
           SetState(APP_ApplicationState_E_SeriesReady);
         }
@@ -771,7 +771,9 @@ void APP_TotalingAppl_C::ActiveWeighingOption() {
 void APP_TotalingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, uint16_t index) {
   Entry entry(*this);
   APP_UserApplBase_C::EnterTargetCaptureMode(unit, index);
-  if (m_state != APP_ApplicationState_E_TargetCapture) SetState(APP_ApplicationState_E_TargetCapture);
+  // A refused unit leaves the application where it was.
+  if (IsTargetCapture() && m_state != APP_ApplicationState_E_TargetCapture)
+    SetState(APP_ApplicationState_E_TargetCapture);
 }
 
 void APP_TotalingAppl_C::ExitTargetCaptureMode() {

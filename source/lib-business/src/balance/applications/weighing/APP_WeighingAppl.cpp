@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "balance/applications/applicationbase/APP_WeightStatistics.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -26,6 +27,7 @@
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
+#include "morvanewrapper/ADP_WeighingRecord.h"
 #include "system/SYS_Debug.h"
 #include "time/SYS_TimeManager_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
@@ -50,6 +52,7 @@ constexpr size_t kRange = 146;
 constexpr size_t kRangeOn = 148;
 constexpr size_t kInterval = 224;
 constexpr size_t kProfileIndex = 0;
+constexpr size_t kMainUnit = 96;
 // Balance events.
 constexpr uint32_t kEventOutOfRange = 109;
 constexpr uint32_t kEventFull = 123;
@@ -83,12 +86,6 @@ Utilities::SYS_Clock_ST Now() {
   Utilities::SYS_Clock_ST clock{};
   (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
   return clock;
-}
-
-std::string Fixed(double value, int32_t decimals) {
-  char text[40] = {};
-  std::snprintf(text, sizeof text, "%.*f", decimals < 0 ? 0 : static_cast<int>(decimals), value);
-  return text;
 }
 
 template <size_t N>
@@ -708,51 +705,12 @@ void APP_WeighingAppl_C::DeleteLastSample() {
 
 // --- results ------------------------------------------------------------------------------------
 
-std::string APP_WeighingAppl_C::WithUnit(double value, int32_t decimals) {
-  uint32_t platform = 0;
-  const char* unit = ADP_WeighingParameter_I::ToPlatformUnit(m_mainUnit, platform)
-                         ? PlatformCore::WP_WeighingUnit_I::GetUnitText(platform)
-                         : nullptr;
-  return Fixed(value, decimals) + " " + (unit != nullptr ? unit : "");
-}
-
 void APP_WeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
-  r.statisticsPresent = 0;
-  r.statisticsCount = 0;
-  for (char* text : {r.mean, r.sum, r.minimum, r.maximum, r.range, r.deviation, r.relativeDeviation})
-    std::memset(text, 0, 31);
-  const UTL_SampleResult_C& statistics = m_series.Statistics();
-  if (!StatisticsOn() || statistics.GetSamplesCount() == 0) return;
-  r.statisticsPresent = 1;
-  r.statisticsCount = statistics.GetSamplesCount();
-  const int32_t dp = MainDecimals(SeriesRange());
-  double sum = 0;
-  double mean = 0;
-  (void)statistics.GetSum(sum);
-  (void)statistics.GetAverage(mean);
-  APP_AppStatisticWeight_ST max{};
-  APP_AppStatisticWeight_ST min{};
-  (void)statistics.GetMaximum(max);
-  (void)statistics.GetMinimum(min);
-  Put(r.sum, WithUnit(sum, dp));
-  Put(r.minimum, WithUnit(min.weight, MainDecimals(min.number)));
-  Put(r.maximum, WithUnit(max.weight, MainDecimals(max.number)));
-  Put(r.range, WithUnit(max.weight - min.weight, getMaxMinRangeDp(max.number, min.number)));
-  Put(r.mean, WithUnit(mean, dp + 1));
-  double deviation = 0;
-  if (r.statisticsCount < 2) {
-    Put(r.deviation, "---");
-    Put(r.relativeDeviation, "---");
+  if (!StatisticsOn()) {
+    APP_FillWeightStatisticsTexts(UTL_SampleResult_C{}, m_mainUnit, 1, r);
     return;
   }
-  (void)statistics.GetAbsoluteSTDEV(deviation);
-  Put(r.deviation, WithUnit(deviation, dp + 1));
-  double relative = 0;
-  if (sum == 0 || !statistics.GetRelativeSTDEV(relative)) {
-    Put(r.relativeDeviation, "---");
-  } else {
-    Put(r.relativeDeviation, Fixed(relative, 2) + " %");
-  }
+  APP_FillWeightStatisticsTexts(m_series.Statistics(), m_mainUnit, SeriesRange(), r);
 }
 
 bool APP_WeighingAppl_C::getApplicationResult(BALApplicationResult& result) {
@@ -767,28 +725,9 @@ bool APP_WeighingAppl_C::getApplicationResult(BALApplicationResult& result) {
 bool APP_WeighingAppl_C::getStatisticMinMaxValue(char* min, char* max) {
   Entry entry(*this);
   if (!IsSeriesOn() || !StatisticsOn()) return false;
-  double L = 0;
-  (void)ADP_WeighingParameter_I::GetWtRangeUpperLimit(L, 0);
-  (void)ADP_WeighingParameter_I::ConvertWeightToUnit(L, L, m_mainUnit);
-  const double r = UTL_RoundDouble(2, AcceptanceRange() / 100.0);
-  const int32_t dp = MainDecimals(SeriesRange()) + 1;
   std::string low;
   std::string high;
-  double mean = 0;
-  if (m_series.Statistics().GetAverage(mean)) {
-    double lo = mean >= 0 ? (1 - r) * mean : (1 + r) * mean;
-    double hi = mean >= 0 ? (1 + r) * mean : (1 - r) * mean;
-    low = WithUnit(lo, dp);
-    high = WithUnit(hi, dp);
-    if (mean >= 0 && hi > L) high = WithUnit(L, getWeightDp(L, m_mainUnit) + 1);
-    if (mean < 0 && lo < -L) low = WithUnit(-L, getWeightDp(-L, m_mainUnit) + 1);
-  } else {
-    uint32_t platform = 0;
-    (void)ADP_WeighingParameter_I::ToPlatformUnit(m_mainUnit, platform);
-    const double step = PlatformCore::WP_WeighingUnit_I::GetUnitRangeResolution(platform, 1);
-    low = WithUnit(step, getWeightDp(step, m_mainUnit) + 1);
-    high = WithUnit(L, getWeightDp(L, m_mainUnit) + 1);
-  }
+  APP_WeightAcceptanceLimits(m_series.Statistics(), AcceptanceRange(), m_mainUnit, SeriesRange(), low, high);
   // The caller's buffers hold 31 bytes.
   std::snprintf(min, 31, "%s", low.c_str());
   std::snprintf(max, 31, "%s", high.c_str());
@@ -808,27 +747,10 @@ void APP_WeighingAppl_C::PrintResults() {
     auto& r = record->applicationResult;
     r.resultNumber = m_series.Count();
     r.samples = copy->empty() ? nullptr : copy->data();
-    for (int i = 0; i < 3; ++i) {
-      const auto& task = m_storedIds.entries[i];
-      auto& item = r.series.entries[i];
-      if (!IsSeriesOn() || task.active == 0 || task.type != 0) continue;
-      item.present = 1;
-      Put(item.description, task.label);
-      Put(item.value, task.timeStampDefault != 0 ? FormatTimeStamp(m_result.taskTimes[i])
-                                                 : std::string(m_publishIds.entries[i].value));
-    }
+    if (IsSeriesOn()) FillSeriesIdentifications(r.series, m_result.taskTimes);
     BALApplicationResult texts{};
     FillStatisticsTexts(texts);
-    if (texts.statisticsPresent != 0) {
-      r.sampleCount = texts.statisticsCount;
-      Put(r.statistics.average, texts.mean);
-      Put(r.statistics.sum, texts.sum);
-      Put(r.statistics.minimum, texts.minimum);
-      Put(r.statistics.maximum, texts.maximum);
-      Put(r.statistics.range, texts.range);
-      Put(r.statistics.deviation, texts.deviation);
-      Put(r.statistics.relativeDeviation, texts.relativeDeviation);
-    }
+    CopyStatisticsTexts(texts, r);
   }
   PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_BASIC_RESULT, *record, copy);
   Entry entry(*this);
@@ -1076,6 +998,21 @@ void APP_WeighingAppl_C::ActiveApprovalWeighingOption() {
     settings->bytes[kProfileIndex] = 0;
     changed = true;
   }
+  // The module's default unit of the first unit selection, once the module reported it.
+  // The parameter set that would exempt the unit has no place in the platform's record:
+  // the unit is always reset.
+  uint32_t defaultUnit = 0;
+  if (ADP_Record::IsValid(ADP_Record::kUnit1Default) &&
+      ADP_WeighingParameter_I::ToBusinessUnit(
+          static_cast<uint32_t>(ADP_Record::Read<int16_t>(ADP_Record::kUnit1Default)), defaultUnit)) {
+    uint32_t mainUnit = 0;
+    std::memcpy(&mainUnit, settings->bytes + kMainUnit, sizeof mainUnit);
+    if (mainUnit != defaultUnit) {
+      Log(__LINE__, Utilities::SYS_DEBUG_INFO, "Approval balance: power ont unit force to xp0320.factory");
+      std::memcpy(settings->bytes + kMainUnit, &defaultUnit, sizeof defaultUnit);
+      changed = true;
+    }
+  }
   if (!changed) {
     APP_UserApplBase_C::ActiveWeighingOption();
     return;
@@ -1089,13 +1026,17 @@ void APP_WeighingAppl_C::ActiveApprovalWeighingOption() {
     entries->bytes[2 * entry] &= static_cast<uint8_t>(~1u);
     (void)store->SetUserData(60035, entries.get());
   }
+  // Applied now from the settings just written, not from the copy loaded before.
+  AppContextualDataUpdated();
   APP_UserApplBase_C::ActiveWeighingOption();
 }
 
 void APP_WeighingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, uint16_t index) {
   Entry entry(*this);
   APP_UserApplBase_C::EnterTargetCaptureMode(unit, index);
-  if (m_state != APP_ApplicationState_E_TargetCapture) SetState(APP_ApplicationState_E_TargetCapture);
+  // A refused unit leaves the application where it was.
+  if (IsTargetCapture() && m_state != APP_ApplicationState_E_TargetCapture)
+    SetState(APP_ApplicationState_E_TargetCapture);
 }
 
 void APP_WeighingAppl_C::ExitTargetCaptureMode() {

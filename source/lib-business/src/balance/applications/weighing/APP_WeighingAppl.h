@@ -100,7 +100,6 @@ class APP_WeighingAppl_C : public APP_UserApplBase_C, public PlatformCore::SYS_T
   uint16_t SeriesRange();
   int32_t MainDecimals(uint16_t range);
   double MainValue(const Utilities::WP_WEIGHT_tWeight& weight);
-  std::string WithUnit(double value, int32_t decimals);
   void FillStatisticsTexts(BALApplicationResult& result);
   // Settings.
   uint32_t CaptureMode() const;

@@ -480,8 +480,9 @@ bool SYS_BalanceProcedureMngr_C::On_BeforeKVELCommand(int connection, const char
   if (word == "XD11" && SYS_DeviceSecondDisplay_C::GetSecondDispalyOnOff()) {
     BALTypes settings{};
     uint32_t length = 0;
-    const bool publish = UTL_DataOwner_C::Instance()->GetUserData(kGeneralSettings, settings, length) == 1 &&
-                         reinterpret_cast<const unsigned char*>(&settings)[12] != 0;
+    // An item never stored reads as its defaults, with a failure the first time.
+    const int read = UTL_DataOwner_C::Instance()->GetUserData(kGeneralSettings, settings, length);
+    const bool publish = (read == 1 || length > 0) && reinterpret_cast<const unsigned char*>(&settings)[12] != 0;
     const bool user = PlatformCore::PLX_BalanceStateMngr_C::Instance()->GetOperatingMode(false) == 0;
     auto* xd11 = CMD_XD11_process_C::Instance();
     if (user && publish) {

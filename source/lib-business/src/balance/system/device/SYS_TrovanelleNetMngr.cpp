@@ -21,6 +21,7 @@ constexpr uint16_t kAdjustmentHistory = 60362;
 constexpr uint16_t kDataTransfer = 60241;
 
 std::atomic<SYS_PcRpcServer_I*> g_server{nullptr};
+std::atomic<int64_t> g_pauseMs{SYS_TrovanelleNetMngr_C::kChunkPauseMs};
 
 void Event(uint32_t event) { BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event); }
 
@@ -44,6 +45,7 @@ SYS_TrovanelleNetMngr_C* SYS_TrovanelleNetMngr_C::Instance() {
 }
 
 void SYS_TrovanelleNetMngr_C::SetServer(SYS_PcRpcServer_I* server) { g_server.store(server); }
+void SYS_TrovanelleNetMngr_C::SetChunkPause(std::chrono::milliseconds pause) { g_pauseMs.store(pause.count()); }
 SYS_PcRpcServer_I* SYS_TrovanelleNetMngr_C::Server() { return g_server.load(); }
 
 bool SYS_TrovanelleNetMngr_C::Running() {
@@ -105,7 +107,7 @@ bool SYS_TrovanelleNetMngr_C::SendXMLResultData(uint32_t type, const std::string
     if (server == nullptr) return false;
     server->SendApplicationResultData(type, body.substr((index - 1) * kChunk, kChunk), index, count);
     // The PC software takes one chunk per 100 ms.
-    std::this_thread::sleep_for(std::chrono::milliseconds(kChunkPauseMs));
+    std::this_thread::sleep_for(std::chrono::milliseconds(g_pauseMs.load()));
   }
   return true;
 }

@@ -5,6 +5,7 @@
 // and tells it of application, user, adjustment and service changes.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,8 @@ class SYS_TrovanelleNetMngr_C : public SYS_NVDataObserver_I {
   // The server in use; nullptr until the PC RPC service is built (no server: nothing
   // starts). Install before Init.
   static void SetServer(SYS_PcRpcServer_I* server);
+  // The pause after each piece (kChunkPauseMs unless a test shortens it).
+  static void SetChunkPause(std::chrono::milliseconds pause);
 
   void Init();
   void Uninit();

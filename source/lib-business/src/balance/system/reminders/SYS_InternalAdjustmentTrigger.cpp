@@ -106,6 +106,11 @@ SYS_InternalAdjustmentTrigger_C* SYS_InternalAdjustmentTrigger_C::Existing() {
   return g_instance;
 }
 
+std::shared_ptr<APP_TriggerInternalAdjustment_C> SYS_InternalAdjustmentTrigger_C::ExistingTriggerClassPoint() {
+  auto* trigger = Existing();
+  return trigger != nullptr ? trigger->getTriggerClassPoint() : nullptr;
+}
+
 void SYS_InternalAdjustmentTrigger_C::Uninit() {
   SYS_InternalAdjustmentTrigger_C* trigger = nullptr;
   {

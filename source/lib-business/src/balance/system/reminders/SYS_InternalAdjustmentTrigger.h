@@ -98,6 +98,8 @@ class SYS_InternalAdjustmentTrigger_C : public PlatformCore::SYS_TimerObserver_I
   bool checkIsInTrigger();
   bool checkIsInAutoTrigger();
   std::shared_ptr<APP_TriggerInternalAdjustment_C> getTriggerClassPoint();
+  // The triggered adjustment of the trigger there is; none without one. Creates nothing.
+  static std::shared_ptr<APP_TriggerInternalAdjustment_C> ExistingTriggerClassPoint();
   bool printResult();
   void onExecuteProcessingEvent(uint32_t event);
   // The Working state was entered: timers stopped by an error or power save run again.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/system/time/SYS_ClockSource.h"
@@ -230,6 +231,7 @@ void SYS_ReminderScheduler_C::On_TestWeightEvent(uint32_t index, uint32_t event)
 }
 
 void SYS_ReminderScheduler_C::RoutineTestDone(uint32_t type) {
+  SYS_CallRecorder::Record("RoutineTestDone", type);
   if (type >= kRoutineTestTypes) return;
   RunTick([&] { m_tests[type]->RoutineTestDone(); });
 }

@@ -1,0 +1,119 @@
+#pragma once
+// The business layer's access interfaces as the user-interface tests see them: the
+// answers the key routing, the presenter root and the character input ask for are
+// scripted, and the calls they make are recorded (through SYS_CallRecorder, in the
+// order they happen with the stand-ins' calls); everything else is the real
+// implementation's. Made and put in front of the implementations on first use, for
+// the rest of the test program, since presenters and models keep the pointers.
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "balance/applications/APP_StateData.h"
+#include "balance/system/reminders/SYS_ReminderCalendar.h"
+#include "balance/system/statemachine/SYS_StateMachine.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
+#include "balanceinterface/IMP_DeviceAccess.h"
+#include "balanceinterface/IMP_SettingAccess.h"
+#include "balanceinterface/UI_InterfaceProvider.h"
+
+namespace GuiTest {
+
+class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_C {
+ public:
+  struct Script {
+    AppType lastRealApplication{BalanceBusiness::APP_TYPE_WEIGHING};
+    BalanceBusiness::SYS_SystemState_E state{BalanceBusiness::SYS_STATE_WORKING};
+    bool criticalError{false};
+    bool ongoing{false};
+    BalanceInterface::OngoingProcessType_E process{BalanceInterface::ONGOING_PROCESS_NONE};
+    uint32_t fatalError{0};
+    unsigned fatalSource{0};
+    unsigned fatalEvent{0};
+    bool pive3{false};
+    uint32_t adjustmentStartType{0};
+    uint32_t triggerAdjustmentResult{0};
+    // The sample numbers a search of the uncompleted samples finds.
+    std::vector<uint16_t> found;
+    BalanceBusiness::CFG_TestRetry_ST testRetry[BalanceBusiness::kRoutineTestTypes]{};
+    BalanceBusiness::CFG_AdjustmentRetry_ST adjustmentRetry{};
+  };
+  Script script;
+
+  bool ExecuteProcessing(AppType type, AppEvent event) override;
+  bool ActiveApplication(AppType type) override;
+  AppType GetLastRealApplication() override { return script.lastRealApplication; }
+  bool ExecuteProcessing(AppEvent event) override;
+  BalanceBusiness::SYS_SystemState_E GetCurrentBalanceState() override { return script.state; }
+  bool IsCriticalErrorOccured() const override { return script.criticalError; }
+  bool GetOngoingProcessInfo(BalanceInterface::OngoingProcessType_E& kind) override;
+  bool IncreaseNumberKeyPress() override;
+  bool enterSleepMode() override;
+  bool exitSleepMode() override;
+  bool enterPowerSaveModeByKey() override;
+  bool exitPowerSaveMode() override;
+  bool enterServiceMode() override;
+  BalanceBusiness::SYS_GeneralErrorCode_E GetLastFatalError(unsigned int& source, unsigned int& event) const override;
+  bool quitPlymouth() override;
+  bool getPive3Connection() override { return script.pive3; }
+  uint32_t getInteradjustmentStartType() override { return script.adjustmentStartType; }
+  bool GetTriggerInternalAdjustmentResult(BalanceBusiness::BALAdjustmentResult& result) override;
+  bool getTestRetryInfo(BalanceBusiness::CFG_RoutineTestType_E type, BalanceBusiness::CFG_TestRetry_ST& info) override;
+  bool getAdjustmentRetryInfo(BalanceBusiness::CFG_AdjustmentRetry_ST& info) override;
+  bool GetUncompleteResult(BalanceBusiness::BALApplicationResult& result) override;
+  bool GetSearchResult(Utilities::ADP_DifferentialWeighing_SearchPage_E page, bool byId, std::string text,
+                       BalanceBusiness::BALSearchResult& result) override;
+  bool StartByIndex(unsigned short index, bool start) override;
+
+ private:
+  std::list<BalanceBusiness::ADP_DifferentialWeighingUncompleteSample_ST> m_found;
+};
+
+class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C {
+ public:
+  uint32_t operatingMode{0};
+  uint32_t levelingStatus{1};
+  // Items answered from here, their first bytes as given and the rest zero.
+  std::map<uint16_t, std::vector<uint8_t>> items;
+
+  int GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) override;
+  uint32_t GetOperatingMode() override { return operatingMode; }
+  uint32_t GetLevelingStatus() override { return levelingStatus; }
+};
+
+class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {
+ public:
+  // The barcode reader's record from byte 176 on (its name), up to the record's end;
+  // empty: no reader configured.
+  std::string readerName;
+
+  bool getDeviceSettings(Device type, BalanceBusiness::CFG_DeviceInfo_ST& info) override;
+};
+
+class ScriptedKeyControl final : public BalanceInterface::UI_KeyControlAccess_I {
+ public:
+  // The processes the host's key mode refuses.
+  std::vector<BalanceInterface::APP_OperationEvent_E> refused;
+
+  bool GetProcessIsExecutable(BalanceInterface::APP_OperationEvent_E process) override;
+};
+
+struct AccessDoubles {
+  RecordingBalanceAccess balance;
+  ScriptedSettingAccess settings;
+  ScriptedDeviceAccess devices;
+  ScriptedKeyControl keyControl;
+
+  // Back to the defaults: a working balance in user mode, level, communication on, no
+  // reader configured, every key allowed.
+  void Reset();
+};
+
+// Installed on first use.
+AccessDoubles& Doubles();
+
+}  // namespace GuiTest
