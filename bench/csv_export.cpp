@@ -83,7 +83,7 @@ int main() {
   }
   PUB_ApplicationResultData_ST result{};
   result.samples = samples.data();
-  result.sampleCount = kSamples;
+  result.resultNumber = kSamples;
 
   const std::string listed = root + "/listed.csv";
   auto start = std::chrono::steady_clock::now();

@@ -2,8 +2,9 @@
 // and quality states through the CSV column groups and the two-byte conversion: every
 // row ends with the delimiter and one carriage-return unit and holds no zero unit. The
 // text pairs of density (volume, density: any bytes, a field with no terminator) are
-// cut at blanks into pieces that lie within the field and hold no blank; a stored
-// density and formulation entry go through their groups.
+// cut at blanks into pieces that lie within the field and hold no blank, as are the
+// difference texts of differential and back weighing; a stored density and formulation
+// entry and the weighings of back weighing go through their groups.
 
 #include <cstddef>
 #include <cstdint>
@@ -142,6 +143,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
       PUB_CsvFormatter_C::FormatFormulationResultQualityInformation(title, value, component);
       PUB_CsvFormatter_C::FormatFormulationSampleResultInformation(title, value, component);
     }
+    CheckRows(title, value, delimiter);
+  }
+
+  // Differential and back weighing: the difference texts of a final weighing and of a
+  // published back-weighing sample (each a field without a terminator at worst), and
+  // the quality and missing-weighing columns of their weighings.
+  static ADP_DifferentialFinal_ST final;
+  at += Take(final, input + at, size - at);
+  for (const char* text :
+       {final.difference, final.differencePercent, final.absolutePercent, final.atroMoisture, final.atroDry})
+    CheckPieces(text, sizeof final.difference);
+  static PUB_BackWeighingResultData_ST back;
+  at += Take(back, input + at, size - at);
+  CheckPieces(back.difference, sizeof back.difference);
+  CheckPieces(back.differencePercent, sizeof back.differencePercent);
+  CheckPieces(back.absolutePercent, sizeof back.absolutePercent);
+  CheckPieces(back.atroAM, sizeof back.atroAM);
+  CheckPieces(back.atroAD, sizeof back.atroAD);
+  state.m_reportData.bytes[PUB_REPORT_TARE_GROSS_WEIGHT_ON] = 1;
+  for (int kind = 0; kind < 2; ++kind) {
+    std::string title;
+    std::string value;
+    PUB_CsvFormatter_C::AppendCell(title, value, "Application", PUB_CsvFormatter_C::GetAppliactionTitle(26));
+    if (kind == 0) {
+      PUB_CsvFormatter_C::FormatDiffWeighingResultQualityInformation(title, value, final.step);
+    } else {
+      PUB_CsvFormatter_C::FormatBackWeighingInitialSampleQualityInformation(title, value, back);
+      PUB_CsvFormatter_C::FormatBackWeighingFinalSampleQualityInformation(title, value, back);
+    }
+    PUB_CsvFormatter_C::FormatBackWeighingInValidSampleResultInformation(title, value, back.block, back.stepFlag != 0);
     CheckRows(title, value, delimiter);
   }
   return 0;

@@ -3,9 +3,10 @@
 // of the same kind, through the sample and result printouts of every application: no
 // crash, and every printed line is valid UTF-8.
 //
-// Input: a selector byte (the builder), a list length byte (0 to 3, 0 without a list:
-// the stored series), then the record's bytes followed by the entries' bytes, each
-// zero-filled to its size.
+// Input: a selector byte (the builder), a list byte (its count 0 to 3 in bits 0 and 1;
+// bit 2: the entries are written to the application's stored series, with its state
+// record, and the record carries no list), then the record's bytes followed by the
+// entries' bytes, each zero-filled to its size.
 
 #include <cstddef>
 #include <cstdint>
@@ -62,6 +63,23 @@ std::vector<Entry> Entries(size_t count, const uint8_t*& data, size_t& size) {
   return entries;
 }
 
+// The application's stored series: its state record (open, count) and the entries.
+bool g_stored = false;
+template <typename Entry>
+const void* Listed(std::vector<Entry>& entries, uint16_t state, uint16_t array) {
+  if (!g_stored) return entries.empty() ? nullptr : entries.data();
+  for (size_t i = 0; i < entries.size(); ++i)
+    (void)SYS_MemStorageMngr_C::Instance()->WriteNVUserData(array, &entries[i], static_cast<uint16_t>(i), 1,
+                                                            sizeof entries[i], false);
+  auto record = std::make_unique<BALTypes>();
+  std::memset(record->bytes, 0, sizeof record->bytes);
+  record->bytes[0] = 1;
+  const auto count = static_cast<uint16_t>(entries.size());
+  std::memcpy(record->bytes + 2, &count, sizeof count);
+  UTL_DataOwner_C::Instance()->CacheUserData(state, record.get(), 8);
+  return nullptr;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -87,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   const uint8_t selector = data[0] % 15;
   const size_t count = data[1] % 4;
+  g_stored = (data[1] & 4) != 0;  // the entries go to the store, the record carries no list
   data += 2;
   size -= 2;
   auto record = std::make_unique<PUB_FormatUnion>();
@@ -115,7 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       auto& r = record->applicationResult;
       Take(r, data, size);
       auto entries = Entries<ADP_ApplicationSamples_ST>(count, data, size);
-      r.samples = entries.empty() ? nullptr : entries.data();
+      const uint16_t states[] = {51400, 51402, 51401, 51405};
+      r.samples = Listed(entries, states[selector - 5], static_cast<uint16_t>(states[selector - 5] + 100));
       r.resultNumber = static_cast<uint16_t>(entries.size());
       void (*const build[])(const PUB_ApplicationResultData_ST&, std::vector<std::string>&) = {
           App::PrintingBasicWeighResult, App::PrintingPieceCountingResult, App::PrintingCheckWeighingResult,
@@ -127,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       auto& r = record->applicationResult;
       Take(r, data, size);
       auto entries = Entries<ADP_DensitySamples_ST>(count, data, size);
-      r.samples = entries.empty() ? nullptr : entries.data();
+      r.samples = Listed(entries, 51403, 51503);
       r.resultNumber = static_cast<uint16_t>(entries.size());
       App::PrintingDensityResult(r, lines, PUB_PROXY_TXT_FILE);
       break;
@@ -136,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       auto& r = record->formulationResult;
       Take(r, data, size);
       auto entries = Entries<ADP_FormulationSamples_ST>(count, data, size);
-      r.components = entries.empty() ? nullptr : entries.data();
+      r.components = Listed(entries, 51404, 51504);
       r.componentCount = static_cast<uint16_t>(entries.size());
       App::PrintingFormulationResult(r, lines);
       break;
@@ -145,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       auto& r = record->totalingResult;
       Take(r, data, size);
       auto entries = Entries<ADP_ApplicationSamples_ST>(count, data, size);
-      r.samples = entries.empty() ? nullptr : entries.data();
+      r.samples = Listed(entries, 51407, 51507);
       r.sampleCount = static_cast<uint16_t>(entries.size());
       App::PrintingTotalingResult(r, lines);
       break;
@@ -159,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       auto& r = record->applicationResult;
       Take(r, data, size);
       auto entries = Entries<ADP_DifferentialWeighingSample_ST>(count, data, size);
-      r.samples = entries.empty() ? nullptr : entries.data();
+      r.samples = Listed(entries, 51408, 51508);
       r.resultNumber = static_cast<uint16_t>(entries.size());
       App::PrintingDifferentialWeighingResult(r, lines);
       break;
@@ -168,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       auto& r = record->applicationResult;
       Take(r, data, size);
       auto entries = Entries<ADP_BackWeighingSamples_ST>(count, data, size);
-      r.samples = entries.empty() ? nullptr : entries.data();
+      r.samples = Listed(entries, 51406, 51506);
       r.resultNumber = static_cast<uint16_t>(entries.size());
       App::PrintingBackWeighingResult(r, lines);
       break;

@@ -1,8 +1,9 @@
 // Arbitrary bytes as the protocol document already at the export path: a writer,
 // chosen by the input's length, appends one result and saves (basic weighing, density
-// and back weighing samples, a totaling and a differential weighing result from their
-// published lists). The saved file always loads, and the last child of its
-// Task/Results is the new Result, whatever the old file held.
+// and back weighing samples; totaling, formulation, density, back weighing and
+// differential weighing results from their published lists). The saved file always
+// loads, and the last Result of its Task/Results is the new one, whatever the old file
+// held.
 
 #include <algorithm>
 #include <cstddef>
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(field, text, std::min(std::strlen(text), width - 1));
   };
   int written = 0;
-  switch (size % 5) {
+  switch (size % 8) {
     case 0: {
       PUB_Identification_ST& sampleId = record.singleSample.identifications.entries[3];
       setId(sampleId, sampleId.enabled);
@@ -114,6 +115,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       written = Writer::PublishTotalingResult(totaling, g_path);
       break;
     }
+    case 4: {
+      static ADP_FormulationSamples_ST component;
+      setId(component.ids.entries[3], component.ids.entries[3].active);
+      component.number = 1;
+      component.netValid = 1;
+      component.net = 10;
+      static PUB_FormulationResultData_ST formulation;
+      formulation.components = &component;
+      formulation.componentCount = 1;
+      put(formulation.netTotal, sizeof formulation.netTotal, "10.00");
+      written = Writer::PublishFormulationResult(formulation, g_path);
+      break;
+    }
+    case 5: {
+      static ADP_DensitySamples_ST sample;
+      setId(sample.ids.entries[3], sample.ids.entries[3].active);
+      put(sample.density, sizeof sample.density, "8.8970 g/cm3");
+      static PUB_ApplicationResultData_ST density;
+      density.samples = &sample;
+      density.resultNumber = 1;
+      written = Writer::PublishDensityResult(density, g_path);
+      break;
+    }
+    case 6: {
+      static ADP_BackWeighingSamples_ST sample;
+      setId(sample.ids.entries[3], sample.ids.entries[3].active);
+      sample.initialWeight.done = 1;
+      sample.differenceValid = 1;
+      put(sample.differenceValueText, sizeof sample.differenceValueText, "-1.25 g");
+      static PUB_ApplicationResultData_ST back;
+      back.samples = &sample;
+      back.resultNumber = 1;
+      written = Writer::PublishBackweighingResult(back, g_path);
+      break;
+    }
     default: {
       static ADP_DifferentialWeighingSample_ST sample;
       setId(sample.ids.entries[3], sample.ids.entries[3].active);
@@ -131,8 +167,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pugi::xml_document doc;
   if (!doc.load_file(g_path.c_str())) std::abort();
   const pugi::xml_node results = doc.document_element().child("Task").child("Results");
+  // The totals of a formulation follow its last Result.
   pugi::xml_node last = results.last_child();
-  while (last && last.type() != pugi::node_element) last = last.previous_sibling();
-  if (!last || std::strcmp(last.name(), "Result") != 0 || id != last.child_value("SampleID")) std::abort();
+  while (last && (last.type() != pugi::node_element || std::strcmp(last.name(), "Result") != 0))
+    last = last.previous_sibling();
+  if (!last || id != last.child_value("SampleID")) std::abort();
   return 0;
 }

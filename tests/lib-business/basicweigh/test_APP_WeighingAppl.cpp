@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +19,8 @@
 #include "WeightsFixture.h"
 #include "balance/applications/weighing/APP_WeighingAppl.h"
 #include "balance/publish/PUB_FormatUnion.h"
+#include "balance/publish/formatter/csv/PUB_CsvFormatApplication.h"
+#include "balance/publish/formatter/xml/PUB_XmlFormatApplication.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
@@ -358,6 +363,58 @@ TEST_F(Series, CompletedSeriesIsPublishedFromACopy) {
   EXPECT_NE(r.samples, nullptr);
   EXPECT_NE(static_cast<const void*>(r.samples), static_cast<const void*>(live.data()));
 }
+
+// The files list every sample of the series the application published: the result
+// number counts the list, the statistics' counter only the values in the statistics (0
+// with the statistics off, the excluded sample left out).
+class SeriesExport : public Series {
+ protected:
+  void ExportsEverySample(bool statistics, uint16_t statisticsCount) {
+    Configure(1, true, statistics, 10);
+    Start();
+    Event(13);
+    Sample(100);
+    Sample(100);
+    Sample(115);  // outside the acceptance range: kept, excluded from the statistics
+    if (app->GetState() == APP_ApplicationState_E_OutOfRange) Event(27);
+    ASSERT_EQ(app->GetSeries().size(), 3U);
+    EditItem(60240, [](uint8_t* b) {
+      b[0] = 1;  // printer
+      b[2] = 1;  // publish the series result
+    });
+    struct Printer : SYS_DevicePort_I {
+      bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
+      bool findServiceSetting(uint32_t) override { return false; }
+    } printer;
+    SYS_BusinessPorts::SetDevice(&printer);
+    (void)m_publish->Take();
+    Event(33);
+    SYS_BusinessPorts::SetDevice(nullptr);
+    const auto results = Published(PUB_TYPE_BASIC_RESULT);
+    ASSERT_EQ(results.size(), 1U);
+    const auto& r = results[0].record->applicationResult;
+    EXPECT_EQ(r.resultNumber, 3);
+    EXPECT_EQ(r.sampleCount, statisticsCount);
+
+    const std::string csv = m_root->folder() + "/result.csv";
+    const std::string xml = m_root->folder() + "/result.xml";
+    ASSERT_NE(PUB_CsvFormatApplication_C::PublishBasicWeighResult(r, csv), 0);
+    ASSERT_NE(PUB_XmlFormatApplication_C::PublishBasicWeighResult(r, xml), 0);
+    std::ifstream in(csv, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t rows = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) rows += bytes[i] == '\r' && bytes[i + 1] == '\0' ? 1 : 0;
+    EXPECT_EQ(rows, 4U) << "a title row and three value rows";
+    std::ifstream xin(xml);
+    const std::string text((std::istreambuf_iterator<char>(xin)), std::istreambuf_iterator<char>());
+    size_t listed = 0;
+    for (size_t at = text.find("<Result>"); at != std::string::npos; at = text.find("<Result>", at + 1)) ++listed;
+    EXPECT_EQ(listed, 3U) << text;
+  }
+};
+
+TEST_F(SeriesExport, WithTheStatisticsOff) { ExportsEverySample(false, 0); }
+TEST_F(SeriesExport, WithASampleExcludedFromTheStatistics) { ExportsEverySample(true, 2); }
 
 TEST_F(Weighing, TareAndZeroRefusedWhilePublishingOrInAProcedure) {
   Configure(1, false);

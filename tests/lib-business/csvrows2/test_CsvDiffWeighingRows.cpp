@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -70,9 +72,7 @@ class CsvDiffWeighingRows : public CsvRowsFixture {
     auto result = std::make_unique<PUB_ApplicationResultData_ST>();
     std::memset(static_cast<void*>(result.get()), 0, sizeof *result);
     result->samples = samples.empty() ? nullptr : samples.data();
-    // Every sample is listed; the statistics (off here) count none of them.
     result->resultNumber = static_cast<uint16_t>(samples.size());
-    result->sampleCount = 0;
     return *result;
   }
   static std::vector<Cells> Publish(const std::string& path,
@@ -119,6 +119,28 @@ TEST_F(CsvDiffWeighingRows, FourSlotsWhateverTheSampleHolds) {
   EXPECT_EQ(SlotCells(rows, 2, 1, 13).at(10), "1.25");
   EXPECT_EQ(SlotCells(rows, 2, 1, 13).at(11), "g");
   EXPECT_EQ(SlotCells(rows, 2, 1, 13).at(12), "---");
+}
+
+// A translation that shows which titles are translated: a slot's difference title is the
+// translated text when its weighing is made, the plain text when it is not.
+TEST_F(CsvDiffWeighingRows, ASlotNotMadeKeepsThePlainDifferenceTitle) {
+  class Marking final : public QTranslator {
+   public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+      if (std::strcmp(context, "PUB_CsvFormatApplication_C") == 0 && std::strcmp(source, "Difference value") == 0)
+        return QStringLiteral("Translated difference");
+      return {};
+    }
+  } marking;
+  ASSERT_TRUE(QCoreApplication::installTranslator(&marking));
+  Setting(0x01, {PUB_REPORT_HEADER_TITLE_ON});
+  const std::vector<Cells> rows = Publish(Path("plain.csv"), Samples());
+  QCoreApplication::removeTranslator(&marking);
+  ASSERT_EQ(rows.size(), 3u);
+  // The title row is the first sample's: its one final weighing made, slots 2 and 3 not.
+  EXPECT_EQ(Count(rows[0], "Translated difference"), 1);
+  EXPECT_EQ(Count(rows[0], "Difference value"), 2);
 }
 
 TEST_F(CsvDiffWeighingRows, DetailsOffLeaveThreeDifferenceGroups) {

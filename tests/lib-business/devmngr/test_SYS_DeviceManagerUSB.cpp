@@ -25,6 +25,7 @@
 #include "balance/system/device/SYS_DeviceFactory.h"
 #include "balance/system/device/SYS_DeviceObjects.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
+#include "balanceinterface/IMP_SettingAccess.h"
 #include "device/communication/DEV_USBStorageDevice.h"
 #include "system/SYS_Debug.h"
 
@@ -134,9 +135,10 @@ class RecordingMounts : public SYS_MountPort_I {
     return true;
   }
   bool isReadOnly(const std::string&, bool& readOnly) override {
-    readOnly = false;
+    readOnly = writeProtected.load();
     return true;
   }
+  std::atomic<bool> writeProtected{false};  // the stick's switch
   std::vector<std::string> Calls() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return calls;
@@ -456,6 +458,23 @@ TEST_F(Sticks, AValidStickMountsBelowTheMediaFolderAndASecondIsNotUsed) {
   EXPECT_THAT(eventsSince(removed), ElementsAre("OnBalanceEvent 658", "OnBalanceEvent 69"));
   EXPECT_TRUE(manager()->DeviceList().empty());
   EXPECT_FALSE(manager()->getUSBStoragePath(path));
+}
+
+// The export channel asks the setting access: a write-protected stick says so with
+// event 101, a writable one raises nothing.
+TEST_F(Sticks, AWriteProtectedStickIsReportedToTheExportChannel) {
+  start();
+  mounts.writeProtected.store(true);
+  plugStick("/dev/sda1", true);
+  size_t from = events().size();
+  EXPECT_TRUE(BalanceInterface::IMP_SettingAccess_C::Instance()->USBStorageWriteProtected());
+  EXPECT_THAT(eventsSince(from), ElementsAre("OnBalanceEvent 101"));
+  unplug(PlatformCore::QZ_USBDEVICE_NODE_DISK, "/dev/sda1");
+  mounts.writeProtected.store(false);
+  plugStick("/dev/sda1", true);
+  from = events().size();
+  EXPECT_FALSE(BalanceInterface::IMP_SettingAccess_C::Instance()->USBStorageWriteProtected());
+  EXPECT_THAT(eventsSince(from), ::testing::IsEmpty());
 }
 
 TEST_F(Sticks, AnInvalidFirstStickIsReplaced) {

@@ -4,7 +4,9 @@
 // the setting access (a free-space check that can be held), a fixed clock and serial
 // number, and a recorder of the channel's done reports.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -12,7 +14,9 @@
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -111,6 +115,48 @@ class Gate {
   bool m_open{true};
   int m_waiting{0};
   int m_passed{0};
+};
+
+// The console while it lives: the log's copy of every line goes to a file of the
+// sandbox, which a test reads as lines come from other threads. Shown again afterwards.
+class ConsoleWatch {
+ public:
+  explicit ConsoleWatch(std::string path) : m_path(std::move(path)) {
+    std::fflush(stdout);
+    m_saved = ::dup(STDOUT_FILENO);
+    const int fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      (void)::dup2(fd, STDOUT_FILENO);
+      ::close(fd);
+    }
+  }
+  ~ConsoleWatch() {
+    std::fflush(stdout);
+    (void)::dup2(m_saved, STDOUT_FILENO);
+    ::close(m_saved);
+    const std::string text = Text();
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+  }
+  ConsoleWatch(const ConsoleWatch&) = delete;
+  ConsoleWatch& operator=(const ConsoleWatch&) = delete;
+  std::string Text() const {
+    std::ifstream in(m_path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // True once a line holding the text has come, within the time-out.
+  bool WaitFor(const std::string& text) const {
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (Text().find(text) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(5ms);
+    }
+    return true;
+  }
+
+ private:
+  std::string m_path;
+  int m_saved{-1};
 };
 
 class ExportFixture : public BusinessTest::BusinessFixture {

@@ -2,6 +2,8 @@
 // pulled out with records waiting reach the user as the publishing problem event.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "ExportFixture.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/export/PUB_USBStorageProxy.h"
@@ -90,11 +92,23 @@ class UsbPublishing : public ExportFixture {
 
 // The check still running when the offers are over is reported at once (the user
 // interface asks again); what counts is how the cycle ends.
+// The caller's own check after the offers (the record is still being checked: 134) and
+// the end of the cycle (the export failed: 134) each report once. The worker waits in
+// its free-space check until the caller is through, so the two never interleave: left
+// free, a worker that fails before the caller's check makes that check report the
+// failure too, and then anywhere inside the cycle's end.
 TEST_F(UsbPublishing, AFailedExportEndsTheCycleWithTheProblemEvent) {
   Settings(0, 0);  // no PDF writer: the export fails
+  spaceGate.Close();
   Manager()->PublishFormatResultData(BalanceBusiness::PUB_TYPE_BASIC_SAMPLE, PUB_FormatUnion{});
+  ASSERT_TRUE(spaceGate.WaitForWaiting(1));
+  const auto offered = sequence.Take();
+  EXPECT_EQ(std::count(offered.begin(), offered.end(), "event 134"), 1) << "the caller's check";
+  EXPECT_THAT(offered, Not(Contains("event 133")));
+  spaceGate.Open();
   const auto lines = Until("finish");
   EXPECT_THAT(End(lines), ElementsAre("event 133", "beep", "event 134", "finish"));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "event 134"), 1) << "one at the cycle's end";
   EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_USB_NOT_CONNECTED);
 
   (void)takeExceptions();

@@ -72,6 +72,24 @@ TEST_F(ShareChannel, AnUnreachableShareDropsTheRecordAndReportsOnceTheQueueIsEmp
   EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_NONE);
 }
 
+// Before the setting access is there the check has no answer: it fails, but drops
+// nothing, and the worker goes on to write the record.
+TEST_F(ShareChannel, ACheckWithoutAnAnswerFailsWithoutDroppingTheRecord) {
+  proxy.reset();
+  checks.fileServerConnected = []() -> std::optional<bool> { return std::nullopt; };
+  proxy = std::make_unique<PUB_FileServerProxy_C>(checks, [this] { Done(); });
+  proxy->Init();
+  proxy->On_ProxyCreated(id, kShareType);
+  proxy->On_ProxyConnected();
+  const std::string log = BusinessTest::Captured([&] {
+    ASSERT_TRUE(Publish());
+    ASSERT_TRUE(WaitForDone(1));
+  });
+  EXPECT_NE(log.find("VerifyFileServerProc: verify file server services failed."), std::string::npos) << log;
+  EXPECT_EQ(log.find("publishQueue is cleared after file server state checking"), std::string::npos) << log;
+  EXPECT_THAT(Files(folder), ElementsAre("0012345678_Weighing_2025-03-04T140509.csv"));
+}
+
 TEST_F(ShareChannel, QuickRecordsShareOneCheckAndAreAllWrittenInOrder) {
   Settings(1, 1);
   proxy->On_NVDataChange(60240);

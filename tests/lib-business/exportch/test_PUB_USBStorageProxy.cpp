@@ -212,8 +212,13 @@ TEST_F(UsbChannel, ARemovedStickEndsTheWorkerWithItsEntriesQueued) {
   spaceGate.Close();
   ASSERT_TRUE(Publish());
   ASSERT_TRUE(spaceGate.WaitForWaiting(1));
-  proxy->On_ProxyDestroyed();
-  spaceGate.Open();
+  {
+    const ConsoleWatch console(m_root->folder() + "/console.txt");
+    proxy->On_ProxyDestroyed();
+    spaceGate.Open();
+    // The worker finds no connection for the entry it holds, says so and ends.
+    EXPECT_TRUE(console.WaitFor("Failure to establish access !!!"));
+  }
   EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_USB_NOT_CONNECTED);
   EXPECT_THAT(stick->Remounts(), ElementsAre("ro " + kMount));
 

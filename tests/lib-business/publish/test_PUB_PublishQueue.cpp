@@ -218,4 +218,28 @@ TEST_F(PublishConnections, TheConnectionManagersEventsReachTheProxies) {
   EXPECT_EQ(sequence.Take(), Lines{"event 134"});
 }
 
+// The service tool's channels share the host command type; the host channel stays on
+// the KVEL service's connection, and the service tool's coming and going leave it alone.
+TEST_F(PublishConnections, TheServiceToolsChannelIsNoPublishingChannel) {
+  auto* connections = SYS_ConnectionMngr_C::Instance();
+  const auto kHost = PlatformCore::QZ_DEVICE_LOGICAL_HOST_COMMAND;
+  const int kvel =
+      connections->createConnection(PlatformCore::QZ_DEVICE_TYPE_NETWORK, "kvel", kHost, nullptr, CFG_SERVICE_KVEL);
+  ASSERT_GT(kvel, 0);
+  ASSERT_EQ(Proxy(kHost).GetConnectionId(), kvel);
+  int tool = -1;
+  const std::string log = BusinessTest::Captured([&] {
+    tool =
+        connections->createConnection(PlatformCore::QZ_DEVICE_TYPE_NETWORK, "tool", kHost, nullptr, CFG_SERVICE_PIVE);
+  });
+  ASSERT_GT(tool, 0);
+  EXPECT_NE(log.find("Connecttion Create: service tool channel, skip"), std::string::npos) << log;
+  EXPECT_EQ(Proxy(kHost).GetConnectionId(), kvel);
+  connections->destroyConnection(tool);
+  EXPECT_EQ(Proxy(kHost).GetConnectionId(), kvel);
+  EXPECT_EQ(Proxy(kHost).GetState(), PUB_ProxyState_E_Created);
+  connections->destroyConnection(kvel);
+  EXPECT_EQ(Proxy(kHost).GetConnectionId(), -1);
+}
+
 }  // namespace

@@ -15,9 +15,11 @@
 #include "TransferFixture.h"
 #include "balance/importexport/MAN_PIVEConnection.h"
 #include "balance/publish/transfer/PUB_QZKVELProxy.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "system/timer/SYS_TimerScheduler.h"
+#include "utilities/PLX_BalanceStateMngr_C.h"
 #include "weighing/WP_WeightMngr_C.h"
 
 namespace BusinessTest {
@@ -44,9 +46,9 @@ class Link : public PUB_HostLink_I {
   bool SendDataAndEOL(int connection, const std::string& text) override { return Note({connection, "line", text}); }
   bool SendRawData(int connection, const std::string& bytes) override { return Note({connection, "raw", bytes}); }
   void FlushWriteBuffer(int connection) override { (void)Note({connection, "flush", ""}); }
-  bool WaitFor(size_t count) {
+  bool WaitFor(size_t count, std::chrono::milliseconds limit = kWait) {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, kWait, [&] { return m_writes.size() >= count; });
+    return m_changed.wait_for(lock, limit, [&] { return m_writes.size() >= count; });
   }
   std::vector<Write> writes() {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -270,6 +272,73 @@ TEST_F(QZKVELProxy, ApprovedFloorOfContinuousWeights) {
     Utilities::WP_WEIGHT_tWeight weight = Weight(c.gross);
     EXPECT_EQ(PUB_QZKVELProxy_C::IsBelowApprovedFloor(weight), c.skipped);
   }
+}
+
+// The service and production modes keep the continuous output off; back in the user
+// mode it starts again.
+TEST_F(QZKVELProxy, ContinuousOutputStaysOffOutsideTheUserMode) {
+  StartScheduler();
+  Continuous(2);
+  Make();
+  Connect();
+  auto* states = PlatformCore::PLX_BalanceStateMngr_C::Instance();
+  for (const auto mode : {Utilities::WP_OPERATING_PRODUCTION, Utilities::WP_OPERATING_SERVICE}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    states->SetOperatingMode(mode);
+    m_proxy->On_SystemStateChanges(SYS_STATE_WORKING);
+    EXPECT_FALSE(m_proxy->IsContinuousRunning());
+  }
+  states->SetOperatingMode(Utilities::WP_OPERATING_USER);
+  m_proxy->On_SystemStateChanges(SYS_STATE_WORKING);
+  EXPECT_TRUE(m_proxy->IsContinuousRunning());
+}
+
+// While an internal adjustment runs no weight is ready: the single line reads "S I".
+TEST_F(QZKVELProxy, AnInternalAdjustmentMakesTheLineNotReady) {
+  struct Adjusting : SYS_ApplicationPort_I {
+    bool GetRunningType(uint32_t& type) override {
+      type = 41;  // the internal adjustment
+      return true;
+    }
+    void ExecuteProcessingEvent(uint32_t) override {}
+    bool PrintResults() override { return false; }
+    bool PrintInterMediate() override { return false; }
+    bool ActivateApplication(uint32_t, uint32_t) override { return false; }
+    bool IsProcessing() override { return true; }
+  } adjusting;
+  Make();
+  Connect();
+  ASSERT_TRUE(m_link.WaitFor(2));
+  m_link.clear();
+  SYS_BusinessPorts::SetApplication(&adjusting);
+  ASSERT_TRUE(Publish(22, Sample(12.345)));
+  const bool written = m_link.WaitFor(1);
+  SYS_BusinessPorts::SetApplication(&m_standIns);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(m_link.writes(), (std::vector<Link::Write>{{7, "line", "S I"}}));
+}
+
+// The timer's weight of an approved balance: none at 21 base resolutions below zero,
+// one at 19.
+TEST_F(QZKVELProxy, AnApprovedBalanceSendsNoContinuousLineFarBelowZero) {
+  StartScheduler();
+  Continuous(10);
+  SetApproval(2);
+  Make();
+  Connect();
+  ASSERT_TRUE(m_link.WaitFor(2));
+  m_link.clear();
+  Utilities::WP_WEIGHT_tWeight raw = Weight(-0.021);
+  PlatformCore::WP_WeightMngr_C::Instance()->SetRawWeight(raw);
+  m_proxy->On_SystemStateChanges(SYS_STATE_WORKING);
+  ASSERT_TRUE(m_proxy->IsContinuousRunning());
+  // Ten periods go by: no line.
+  EXPECT_FALSE(m_link.WaitFor(1, 1s));
+  raw = Weight(-0.019);
+  PlatformCore::WP_WeightMngr_C::Instance()->SetRawWeight(raw);
+  ASSERT_TRUE(m_link.WaitFor(1));
+  EXPECT_EQ(m_link.writes()[0].kind, "line");
+  m_proxy->On_SystemStateChanges(SYS_STATE_STANDBY);
 }
 
 }  // namespace

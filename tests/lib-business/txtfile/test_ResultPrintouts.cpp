@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "PrintoutFixture.h"
 #include "WeighingFixture.h"
 #include "balance/publish/formatter/PUB_RecordViews.h"
+#include "balance/publish/formatter/csv/PUB_CsvFormatApplication.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
 #include "balance/publish/formatter/txt/PUB_TxtFormatApplication.h"
 #include "balance/publish/printer/PUB_PrinterPrintouts.h"
@@ -180,11 +181,17 @@ TEST_F(ResultPrintouts, CheckWeighingAddsRangeAndThresholdLinesPieceCountingNone
     if (at > static_cast<size_t>(weight - check.begin())) lines.push_back(at);
   ASSERT_EQ(lines.size(), 2U);
   EXPECT_LT(lines[0], static_cast<size_t>(std::find(check.begin(), check.end(), Right("2.500 g")) - check.begin()));
+  // The range line of each sample comes after its weight and before its threshold line.
+  const auto range = std::find(weight, check.end(), Pair("in tolerance", ""));
+  ASSERT_NE(range, check.end());
+  EXPECT_LT(static_cast<size_t>(range - check.begin()), lines[0]);
+  EXPECT_EQ(Count(check, Pair("in tolerance", "")), 2U);
   Report(1, 61104, false, {PUB_REPORT_APP_SETTINGS_ON});
   Lines pieces;
   App::PrintingPieceCountingResult(Result(&samples, 0)->applicationResult, pieces);
   const auto first = std::find(pieces.begin(), pieces.end(), Right("1.500 PCS"));
   for (const size_t at : threshold(pieces)) EXPECT_LT(at, static_cast<size_t>(first - pieces.begin()));
+  EXPECT_EQ(Count(pieces, Pair("in tolerance", "")), 0U);
   EXPECT_FALSE(pieces.empty());
 }
 
@@ -205,6 +212,19 @@ TEST_F(ResultPrintouts, TotalingCountAndTotalLabel) {
     EXPECT_EQ(Count(lines, Pair(tare == 0 ? "Total" : "N Total", "4.000 g")), 1U);
     EXPECT_EQ(Count(lines, Pair("Excluded from statistics", "")), 0U);
   }
+  // The count line shows the record's count, not the number of entries printed.
+  Store(51407, 51507, true, {Sample(1.5), Sample(2.5)}, 2);
+  auto record = std::make_unique<PUB_FormatUnion>();
+  auto& t = record->totalingResult;
+  t.sampleCount = 5;
+  std::strcpy(t.totalText, "4.000 g");
+  Lines lines;
+  App::PrintingTotalingResult(t, lines);
+  EXPECT_EQ(Count(lines, Pair("Count", "5")), 1U);
+  const auto weighed = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("1.500 g") != std::string::npos || line.find("2.500 g") != std::string::npos;
+  });
+  EXPECT_EQ(weighed, 2) << "the two stored entries";
 }
 
 // Formulation: a tare entry prints its component block only; the totals print even for an
@@ -232,7 +252,47 @@ TEST_F(ResultPrintouts, FormulationTareEntryAndTotalsOfAnEmptySeries) {
   f.componentCount = 2;
   Lines lines;
   App::PrintingFormulationResult(f, lines);
-  EXPECT_EQ(Count(lines, Pair("Result State", "NOK")), 1U) << "the tare entry printed a quality line";
+  EXPECT_EQ(Count(lines, Pair("Result State", "NOK")), 1U);
+  EXPECT_EQ(Count(lines, Pair("Result State", "OK")), 0U) << "the tare entry printed a quality line";
+}
+
+// A formulation published without its list prints the stored components, which the
+// formulation keeps in a layout of its own, as the list would.
+TEST_F(ResultPrintouts, FormulationStoredComponentsPrintAsTheirList) {
+  Report(3, 61108, false, {PUB_REPORT_RESULT_STATE_ON});
+  std::vector<ADP_FormulationSamples_ST> components(2);
+  for (auto& c : components) std::memset(static_cast<void*>(&c), 0, sizeof c);
+  components[0].kind = 3;
+  components[0].number = 1;
+  components[0].tareValid = 1;
+  components[0].tare = 0.5;
+  components[1].kind = 0;
+  components[1].number = 1;
+  components[1].netValid = 1;
+  components[1].net = 4;
+  components[1].resultState = 1;
+  std::strcpy(components[1].ids.entries[3].value, "C1");
+  components[1].ids.entries[3].active = 1;
+  auto record = std::make_unique<PUB_FormatUnion>();
+  auto& f = record->formulationResult;
+  std::strcpy(f.netTotal, "4.000 g");
+  f.components = components.data();
+  f.componentCount = 2;
+  Lines listed;
+  App::PrintingFormulationResult(f, listed);
+  auto entry = std::make_unique<uint8_t[]>(BalanceBusiness::PUB_CsvFormatApplication_C::kStoredFormulationSize);
+  for (uint16_t i = 0; i < components.size(); ++i) {
+    BalanceBusiness::PUB_CsvFormatApplication_C::EncodeStoredFormulationSample(components[i], entry.get());
+    ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(
+                  51504, entry.get(), i, 1, BalanceBusiness::PUB_CsvFormatApplication_C::kStoredFormulationSize, false),
+              1);
+  }
+  Store(51404, 51504, true, {}, 2);
+  f.components = nullptr;  // the record keeps its count, only the list is absent
+  Lines stored;
+  App::PrintingFormulationResult(f, stored);
+  EXPECT_EQ(stored, listed);
+  EXPECT_EQ(Count(listed, Pair("Result State", "NOK")), 1U);
 }
 
 // Density: "Result State" per entry, and the statistics block whatever the counter.

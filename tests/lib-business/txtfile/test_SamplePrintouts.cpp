@@ -17,6 +17,7 @@
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
 #include "balance/publish/formatter/txt/PUB_TxtFormatApplication.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "weighing/WP_WeighingUnit_I.h"
 
 namespace BusinessTest {
 namespace {
@@ -100,6 +101,34 @@ TEST_F(SamplePrintouts, BlocksInTheirOrder) {
   Lines plain;
   App::PrintingDynamicWeight(sample, plain);
   for (const std::string& line : plain) EXPECT_EQ(line.find("2026-01-02"), std::string::npos) << line;
+}
+
+// A piece-counting sample prints a basic weighing sample's lines; only the unit selection
+// handed to the weight block differs, which reaches the tare line.
+TEST_F(SamplePrintouts, PieceCountingDiffersOnlyInTheUnitSelection) {
+  ASSERT_EQ(PlatformCore::WP_WeighingUnit_I::SetActivateUnit(3, 3), 0);  // mg
+  PUB_SingleSample_ST sample = Sample();
+  sample.weight.tareWeight = 1;
+  sample.weight.grossWeight = 3.5;
+  sample.weight.tareMode = 1;
+  Utilities::WP_WEIGHT_Seal(sample.weight);
+  const std::vector<size_t> on{PUB_REPORT_RESULT_STATE_ON, PUB_REPORT_TARE_GROSS_WEIGHT_ON};
+  Lines basic;
+  Report(0, on);
+  App::PrintingBasicWeighingWeight(sample, basic);
+  Lines pieces;
+  Report(1, on);
+  App::PrintingPieceCountingWeight(sample, pieces);
+  ASSERT_EQ(pieces.size(), basic.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < basic.size(); ++i) {
+    if (pieces[i] == basic[i]) continue;
+    ++differing;
+    EXPECT_EQ(basic[i], Pair("T", "1.000 g"));
+    EXPECT_EQ(pieces[i], Pair("T", "1000 mg"));
+  }
+  EXPECT_EQ(differing, 1U);
+  ASSERT_EQ(PlatformCore::WP_WeighingUnit_I::SetActivateUnit(3, 0), 0);
 }
 
 // The result state line follows the "Result" switch; the step titles stand alone; the

@@ -335,7 +335,7 @@ TEST_F(XmlResultNodes, SeriesFromTheListOrTheStore) {
   EXPECT_TRUE(ids(Path("closed.xml")).empty());
   // A sample writer after a result writer on this thread reads no stale list.
   ASSERT_NE(PublishSample(App::Basic, BasicSample(), Path("after.xml")), 0);
-  EXPECT_EQ(Xml::Context().m_listedSamples, nullptr);
+  EXPECT_EQ(Xml::Context().m_listed, nullptr);
 }
 
 }  // namespace

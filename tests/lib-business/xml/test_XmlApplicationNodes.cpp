@@ -135,7 +135,6 @@ class XmlApplicationNodes : public XmlFixture {
     std::memset(static_cast<void*>(r.get()), 0, sizeof *r);
     r->samples = samples;
     r->resultNumber = count;
-    r->sampleCount = count;
     return r;
   }
 
@@ -196,6 +195,29 @@ class XmlApplicationNodes : public XmlFixture {
     Setting(26, 61111,
             {PUB_REPORT_RESULT_STATE_ON, PUB_REPORT_BREVOLT_STATE_ON, PUB_REPORT_LEVEL_STATE_ON,
              PUB_REPORT_RESULT_DATE_TIME_ON, PUB_REPORT_TARE_GROSS_WEIGHT_ON, PUB_REPORT_MEASUREMENT_DETAILS_ON});
+  }
+
+  // A stored back-weighing sample, both weighings made, or the initial one only.
+  static ADP_BackWeighingSamples_ST BackStored(const std::string& id, bool finalMade) {
+    auto s = std::make_unique<ADP_BackWeighingSamples_ST>();
+    std::memset(static_cast<void*>(s.get()), 0, sizeof *s);
+    SetId(s->ids.entries[3], "Sample", id, true, 1);
+    s->initialWeight = Made(20, 5);
+    if (finalMade) {
+      s->finalWeight = Made(18.75, 6);
+      s->differenceValid = 1;
+      PutText(s->differenceValueText, "-1.25 g");
+      s->percent.valid = 1;
+      PutText(s->percent.text, "-6.25 %");
+    }
+    return *s;
+  }
+  static void StoreBack(const std::vector<ADP_BackWeighingSamples_ST>& samples, uint8_t flag = 1) {
+    for (size_t i = 0; i < samples.size(); ++i)
+      ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51506, &samples[i], static_cast<uint16_t>(i), 1,
+                                                                  sizeof samples[i], false),
+                1);
+    StoreState(51406, static_cast<uint16_t>(samples.size()), flag);
   }
 
   // ---- totaling ----
@@ -535,6 +557,76 @@ TEST_F(XmlApplicationNodes, BackWeighingFlaggedTextOfOnePieceFails) {
   }
 }
 
+// A series: each stored sample, or each of the list published with the result, in the
+// form of a published sample.
+TEST_F(XmlApplicationNodes, BackWeighingSeriesFromTheListOrTheStore) {
+  BackSetting();
+  const std::vector<ADP_BackWeighingSamples_ST> series{BackStored("B1", true), BackStored("B2", false)};
+  struct Case {
+    const char* name;
+    bool fromList;
+  } const cases[] = {{"stored", false}, {"listed, the series closed since", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreBack(c.fromList ? std::vector<ADP_BackWeighingSamples_ST>{} : series, c.fromList ? 0 : 1);
+    const std::string path = Path(std::string(c.fromList ? "listed" : "stored") + ".xml");
+    const auto result = c.fromList ? SeriesResult(series.data(), 2) : SeriesResult();
+    ASSERT_NE(Writer::PublishBackweighingResult(*result, path), 0);
+    const std::vector<pugi::xml_node> results = ResultNodes(Load(path));
+    ASSERT_EQ(results.size(), 2u);
+    for (const auto& r : results) EXPECT_EQ(Names(r), (Names_t{"SampleID", "Initial", "Final", "Difference"}));
+    EXPECT_STREQ(results[0].child_value("SampleID"), "B1");
+    EXPECT_STREQ(results[0].child("Difference").child_value("DifferenceWeight"), "-1.25");
+    EXPECT_STREQ(results[0].child("Difference").child_value("DifferencePercent"), "-6.25");
+    EXPECT_STREQ(results[0].child("Difference").child_value("AbsPercent"), "N/A");
+    EXPECT_STREQ(results[1].child("Final").child_value("NetWeight"), "N/A");
+    EXPECT_STREQ(results[1].child("Difference").child_value("DifferenceWeight"), "N/A");
+  }
+  // A closed series and no list: no Result, the document still saved.
+  StoreBack({}, 0);
+  const std::string empty = Path("empty.xml");
+  ASSERT_NE(Writer::PublishBackweighingResult(*SeriesResult(), empty), 0);
+  EXPECT_TRUE(ResultNodes(Load(empty)).empty());
+}
+
+// Formulation and density take the list published with the result before the store.
+TEST_F(XmlApplicationNodes, FormulationAndDensityTakeThePublishedListFirst) {
+  {
+    SCOPED_TRACE("formulation");
+    Setting(3, 61108, {});
+    StoreFormulation({});
+    const std::vector<ADP_FormulationSamples_ST> listed{Component(3, 0, 0.5, "T"), Component(0, 1, 10, "C1"),
+                                                        Component(0, 2, 5, "C2")};
+    auto record = FormulationResult(3);
+    record->components = listed.data();
+    const std::string path = Path("formulation.xml");
+    ASSERT_NE(Writer::PublishFormulationResult(*record, path), 0);
+    const std::vector<pugi::xml_node> results = ResultNodes(Load(path));
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_STREQ(results[0].child_value("SampleID"), "C1");
+    EXPECT_STREQ(results[1].child_value("Index"), "2");
+  }
+  {
+    SCOPED_TRACE("density");
+    Setting(7, 61109, {});
+    StoreState(51403, 0, 0);
+    std::vector<ADP_DensitySamples_ST> listed(2);
+    for (size_t i = 0; i < listed.size(); ++i) {
+      std::memset(static_cast<void*>(&listed[i]), 0, sizeof listed[i]);
+      SetId(listed[i].ids.entries[3], "Sample", "L" + std::to_string(i + 1), true, 1);
+      listed[i].inAir = DensityStep(10, 3);
+      listed[i].inLiquid = DensityStep(8, 4);
+      PutText(listed[i].density, i == 0 ? "5.0000 g/cm3" : "4.0000 g/cm3");
+    }
+    const std::string path = Path("density.xml");
+    ASSERT_NE(Writer::PublishDensityResult(*SeriesResult(listed.data(), 2), path), 0);
+    const std::vector<pugi::xml_node> results = ResultNodes(Load(path));
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_STREQ(results[0].child_value("SampleID"), "L1");
+    EXPECT_STREQ(results[1].child_value("Density"), "4.0000");
+  }
+}
+
 // ---- totaling ----
 
 TEST_F(XmlApplicationNodes, TotalingRunningCountAndTotal) {
@@ -628,6 +720,17 @@ TEST_F(XmlApplicationNodes, GoldenDocuments) {
     EXPECT_EQ(ReadFile(path), XmlGolden("backweigh_sample_first.xml"));
     ASSERT_NE(Writer::PublishBackweighingWeight(*BackSample(false, false), path), 0);
     EXPECT_EQ(ReadFile(path), XmlGolden("backweigh_sample.xml"));
+  }
+  {
+    SCOPED_TRACE("back weighing result");
+    BackSetting();
+    StoreBack({BackStored("S1", true), BackStored("S2", false)});
+    const std::string path = Path("bresult.xml");
+    ASSERT_NE(Writer::PublishBackweighingResult(*SeriesResult(), path), 0);
+    EXPECT_EQ(ReadFile(path), XmlGolden("backweigh_result_first.xml"));
+    const std::vector<ADP_BackWeighingSamples_ST> listed{BackStored("S3", true)};
+    ASSERT_NE(Writer::PublishBackweighingResult(*SeriesResult(listed.data(), 1), path), 0);
+    EXPECT_EQ(ReadFile(path), XmlGolden("backweigh_result.xml"));
   }
   {
     SCOPED_TRACE("totaling");

@@ -77,9 +77,9 @@ struct PUB_SingleSample_ST {
 };
 
 struct PUB_ApplicationResultData_ST {
-  uint16_t resultNumber;
-  const void* samples;  // the series' sample list, in the copy the owner keeps
-  uint16_t sampleCount;
+  uint16_t resultNumber;  // the series' number of samples: the entries of the list
+  const void* samples;    // the series' sample list, in the copy the owner keeps
+  uint16_t sampleCount;   // the statistics' sample counter (0 with the statistics off)
   PUB_StatisticsTexts_ST statistics;
   PUB_SeriesIdentifications_ST series;
 };

@@ -576,6 +576,13 @@ void PUB_PublishManage_C::On_ConnectionCreated(int id, QZ_DEVICE_LogicalType_E l
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Connecttion Create: error channel, skip");
     return;
   }
+  if (logicalType == QZ_DEVICE_LOGICAL_HOST_COMMAND &&
+      SYS_ConnectionMngr_C::Instance()->getServiceByConnectionId(id) == CFG_SERVICE_PIVE) {
+    // The service tool's channels share the host command type; publishing stays on the
+    // KVEL service's channel. Their destroy finds no proxy holding them.
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Connecttion Create: service tool channel, skip");
+    return;
+  }
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO,
                     "Connecttion Create: handler=%d channelType=%d deviceConectionType=%d", id,
                     static_cast<int>(logicalType), static_cast<int>(type));

@@ -19,11 +19,12 @@ PUB_ExportChecks_ST PUB_ExportChecks_ST::FromSettingAccess() {
     auto* access = Access();
     return access != nullptr && access->haveEnoughFreeMemoryForPublish(mebibytes);
   };
-  // Unset while there is no setting access: the share check then fails without
+  // No answer while there is no setting access: the share check then fails without
   // dropping anything.
-  checks.fileServerConnected = [] {
+  checks.fileServerConnected = []() -> std::optional<bool> {
     auto* access = Access();
-    return access != nullptr && access->checkFileServerStateIsConnected(true, true, true);
+    if (access == nullptr) return std::nullopt;
+    return access->checkFileServerStateIsConnected(true, true, true);
   };
   return checks;
 }

@@ -29,13 +29,6 @@ int32_t Word(const uint8_t* bytes) {
   return value;
 }
 
-// Writers that have not been built yet record one line per record, so that an export
-// of their type is still visible as written.
-int PendingWriter(uint32_t type, const std::string& path) {
-  std::vector<std::string> lines{"publish type " + std::to_string(type)};
-  return PUB_TxtFormatApplication_C::PublishTxtFile(path, lines);
-}
-
 // PDF reports are not available: a PDF export fails.
 int PdfWriter() { return 0; }
 
@@ -69,8 +62,9 @@ int Csv(uint32_t type, const PUB_FormatUnion& r, const std::string& path) {
     case PUB_TYPE_DIFFERENTIAL_RESULT:
       return W::PublishDiffWeighResult(r.applicationResult, path);
     case PUB_TYPE_BACK_WEIGHING_SAMPLE:
+      return W::PublishBackWeight(r.backWeighingResult, path);
     case PUB_TYPE_BACK_WEIGHING_RESULT:
-      return PendingWriter(type, path);
+      return W::PublishBackResult(r.applicationResult, path);
     default:
       return 0;
   }
@@ -146,7 +140,7 @@ int Xml(uint32_t type, const PUB_FormatUnion& r, const std::string& path) {
     case PUB_TYPE_DIFFERENTIAL_RESULT:
       return W::PublishDiffWeighResult(r.applicationResult, path);
     case PUB_TYPE_BACK_WEIGHING_RESULT:
-      return PendingWriter(type, path);
+      return W::PublishBackweighingResult(r.applicationResult, path);
     default:
       return 0;
   }

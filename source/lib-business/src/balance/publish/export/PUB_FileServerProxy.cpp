@@ -197,8 +197,10 @@ bool PUB_FileServerProxy_C::PublishData(PUB_PublishType_E type, const PUB_Format
 bool PUB_FileServerProxy_C::VerifyFileServerProc() {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "%s: verify file server services start", "VerifyFileServerProc");
   bool passed = false;
-  if (m_checks.fileServerConnected) {
-    passed = m_checks.fileServerConnected();
+  // No answer (no setting access yet): the check fails, the queue stays.
+  const std::optional<bool> answer = m_checks.fileServerConnected ? m_checks.fileServerConnected() : std::nullopt;
+  if (answer.has_value()) {
+    passed = *answer;
     if (!passed) {
       bool dropped = false;
       {

@@ -3,9 +3,11 @@
 // records their blocks take, and the parts that the record carries as plain bytes
 // (steps, test points, test weights) read back as the records they are.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -85,6 +87,51 @@ inline void PUB_PutIdentifications(PUB_IdentificationBlock_ST& block, const APP_
 template <typename Sample>
 const Sample* PUB_ResultSamples(const void* samples) {
   return static_cast<const Sample*>(samples);
+}
+
+// How many entries the list of a series result holds: the result number, the series'
+// length. The count that leads the statistics (sampleCount) is the statistics' own:
+// 0 with the statistics off, and it leaves out the excluded samples.
+inline uint16_t PUB_ListedCount(const PUB_ApplicationResultData_ST& result) {
+  return result.samples != nullptr ? result.resultNumber : 0;
+}
+// The formulation's entry list, tare entries included: as many as the component count.
+inline uint16_t PUB_ListedCount(const PUB_FormulationResultData_ST& result) {
+  return result.components != nullptr ? result.componentCount : 0;
+}
+
+// A text field into another, cut to fit, zero-terminated.
+template <size_t N, size_t M>
+void PUB_CopyText(char (&to)[N], const char (&from)[M]) {
+  const void* end = std::memchr(from, 0, M);
+  const size_t n = std::min(end != nullptr ? static_cast<size_t>(static_cast<const char*>(end) - from) : M, N - 1);
+  std::memcpy(to, from, n);
+  std::memset(to + n, 0, N - n);
+}
+
+// A stored back-weighing sample in the form the application publishes a sample in: the
+// difference texts only where they are valid.
+inline std::unique_ptr<PUB_BackWeighingResultData_ST> PUB_BackWeighingRecordOf(const ADP_BackWeighingSamples_ST& s) {
+  auto r = std::make_unique<PUB_BackWeighingResultData_ST>();
+  std::memset(static_cast<void*>(r.get()), 0, sizeof *r);
+  r->value = static_cast<uint32_t>(s.resultState);
+  PUB_PutIdentifications(r->identifications, s.ids);
+  r->timeStamp = s.finalWeight.done != 0 ? s.finalWeight.clock : s.initialWeight.clock;
+  PUB_PutRecordPart(r->initialStep, s.initialWeight);
+  PUB_PutRecordPart(r->finalStep, s.finalWeight);
+  r->stepFlag = s.tareValid;
+  r->block = s.tareWeight;
+  r->blockValue = s.tareValue;
+  PUB_CopyText(r->blockText, s.tareText);
+  r->blockByte = s.tarePreset;
+  r->differencePresent = s.differenceValid;
+  r->differenceValue = s.difference;
+  if (s.differenceValid != 0) PUB_CopyText(r->difference, s.differenceValueText);
+  if (s.percent.valid != 0) PUB_CopyText(r->differencePercent, s.percent.text);
+  if (s.absolutePercent.valid != 0) PUB_CopyText(r->absolutePercent, s.absolutePercent.text);
+  if (s.atroMoisture.valid != 0) PUB_CopyText(r->atroAM, s.atroMoisture.text);
+  if (s.atroDry.valid != 0) PUB_CopyText(r->atroAD, s.atroDry.text);
+  return r;
 }
 
 // A routine test: the test point's settings of an eccentricity or repeatability test,

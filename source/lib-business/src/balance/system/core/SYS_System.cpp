@@ -13,6 +13,8 @@
 #include "balance/publish/export/PUB_FileServerProxy.h"
 #include "balance/publish/export/PUB_USBStorageProxy.h"
 #include "balance/publish/printer/PUB_PrinterProxy.h"
+#include "balance/publish/transfer/PUB_DropToCursorProxy.h"
+#include "balance/publish/transfer/PUB_QZKVELProxy.h"
 #include "balance/publish/transfer/PUB_TrovanelleProxy.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -155,6 +157,8 @@ PUB_PublishManage_C::ProxyPtr MakeProxy(PlatformCore::QZ_DEVICE_LogicalType_E ty
   if (type == PlatformCore::QZ_DEVICE_LOGICAL_PRINTER) return std::make_shared<PUB_PrinterProxy_C>();
   if (type == PlatformCore::QZ_DEVICE_LOGICAL_USB_STORAGE) return std::make_shared<PUB_USBStorageProxy_C>();
   if (type == PlatformCore::QZ_DEVICE_LOGICAL_FILE_SHARE) return std::make_shared<PUB_FileServerProxy_C>();
+  if (type == PlatformCore::QZ_DEVICE_LOGICAL_DROP_TO_CURSOR) return std::make_shared<PUB_DropToCursorProxy_C>();
+  if (type == PlatformCore::QZ_DEVICE_LOGICAL_HOST_COMMAND) return std::make_shared<PUB_QZKVELProxy_C>();
   if (type == PlatformCore::QZ_DEVICE_LOGICAL_PC_DIRECT) return std::make_shared<PUB_TrovanelleProxy_C>();
   return nullptr;
 }

@@ -70,7 +70,8 @@ SYS_ConnectionPlatform_I& SYS_ConnectionMngr_C::Platform() {
 
 int SYS_ConnectionMngr_C::createConnection(PlatformCore::QZ_DEVICE_Type_E type, const std::string& nodeName,
                                            PlatformCore::QZ_DEVICE_LogicalType_E logicalType,
-                                           const std::shared_ptr<PlatformCore::DEV_DeviceBase_C>& device) {
+                                           const std::shared_ptr<PlatformCore::DEV_DeviceBase_C>& device,
+                                           CFG_ServiceType_E service) {
   const int id = Platform().AddDevice(type, nodeName, device);
   if (id < 0) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL,
@@ -85,8 +86,9 @@ int SYS_ConnectionMngr_C::createConnection(PlatformCore::QZ_DEVICE_Type_E type, 
     if (it != m_connectionList.end()) {
       it->deviceType = type;
       it->logicalType = logicalType;
+      it->service = service;
     } else {
-      m_connectionList.push_front(SYS_ConnectionInfo{type, logicalType, id});
+      m_connectionList.push_front(SYS_ConnectionInfo{type, logicalType, id, service});
     }
   }
   RaiseConnectionEvent(SYS_CONNECTION_CREATED, type, logicalType, id);
@@ -155,6 +157,13 @@ PlatformCore::QZ_DEVICE_LogicalType_E SYS_ConnectionMngr_C::getLogicTypeByConnec
   for (const SYS_ConnectionInfo& info : m_connectionList)
     if (info.connectionId == id) return info.logicalType;
   return PlatformCore::QZ_DEVICE_LOGICAL_NONE;
+}
+
+CFG_ServiceType_E SYS_ConnectionMngr_C::getServiceByConnectionId(int id) {
+  std::lock_guard<std::mutex> lock(m_listMutex);
+  for (const SYS_ConnectionInfo& info : m_connectionList)
+    if (info.connectionId == id) return info.service;
+  return CFG_SERVICE_NONE;
 }
 
 void SYS_ConnectionMngr_C::Subscribe(SYS_DeviceConnectionObserver_I* observer) { SubscribeImpl(observer); }

@@ -48,6 +48,9 @@ class SYS_ConnectionMngr_C : public Utilities::UTL_ObserverManager_C {
     PlatformCore::QZ_DEVICE_Type_E deviceType{PlatformCore::QZ_DEVICE_TYPE_SERIAL};
     PlatformCore::QZ_DEVICE_LogicalType_E logicalType{PlatformCore::QZ_DEVICE_LOGICAL_NONE};
     int32_t connectionId{-1};
+    // The host service behind the channel: the KVEL service and the service tool share
+    // logical type 4, only the KVEL service's channel carries publishing.
+    CFG_ServiceType_E service{CFG_SERVICE_NONE};
   };
   enum SYS_ConnectionEvent_E : int32_t {
     SYS_CONNECTION_CREATED = 1,
@@ -79,12 +82,15 @@ class SYS_ConnectionMngr_C : public Utilities::UTL_ObserverManager_C {
 
   int createConnection(PlatformCore::QZ_DEVICE_Type_E type, const std::string& nodeName,
                        PlatformCore::QZ_DEVICE_LogicalType_E logicalType,
-                       const std::shared_ptr<PlatformCore::DEV_DeviceBase_C>& device);
+                       const std::shared_ptr<PlatformCore::DEV_DeviceBase_C>& device,
+                       CFG_ServiceType_E service = CFG_SERVICE_NONE);
   bool connectConnection(int id, PlatformCore::QZ_DEVICE_EOL_E eol, SecurityCore::CMD_CommandSet_E commandSet);
   void destroyConnection(int id);
   void DisconnectAllChannels();
   bool findConnection(int id);
   PlatformCore::QZ_DEVICE_LogicalType_E getLogicTypeByConnectionId(int id);
+  // The service the record names; none for a device or an unknown id.
+  CFG_ServiceType_E getServiceByConnectionId(int id);
 
   void Subscribe(SYS_DeviceConnectionObserver_I* observer);
   void Unsubscribe(SYS_DeviceConnectionObserver_I* observer);

@@ -46,10 +46,10 @@ QZ_DEVICE_EOL_E LineEnd(int32_t lineEnd) {
 // again, so the same type and node name can be registered later and the id is freed.
 bool OpenChannel(const Texts& texts, QZ_DEVICE_Type_E type, const std::string& name, QZ_DEVICE_LogicalType_E logical,
                  const std::shared_ptr<DEV_DeviceBase_C>& device, QZ_DEVICE_EOL_E eol, CMD_CommandSet_E commandSet,
-                 int& id) {
+                 int& id, CFG_ServiceType_E service = CFG_SERVICE_NONE) {
   if (texts.announce != nullptr) SYS_LOG(SYS_DEBUG_INFO, "%s", texts.announce);
   SYS_ConnectionMngr_C* connections = SYS_ConnectionMngr_C::Instance();
-  id = connections->createConnection(type, name, logical, device);
+  id = connections->createConnection(type, name, logical, device, service);
   if (id < 0) {
     SYS_LOG(SYS_DEBUG_INFO, "%s", texts.registerFailed);
     return false;
@@ -154,7 +154,7 @@ bool SYS_DeviceRS232_C::transformParameters(int32_t baud, int32_t bitsParity, in
 
 bool SYS_DeviceRS232_C::addChannel(const std::string& node, int32_t commandSet, int32_t baud, int32_t bitsParity,
                                    int32_t dataFlow, int32_t stopBit, int32_t lineEnd,
-                                   QZ_DEVICE_LogicalType_E logicalType, int& id) {
+                                   QZ_DEVICE_LogicalType_E logicalType, int& id, CFG_ServiceType_E service) {
   auto device = SYS_DeviceFactory_C::createUSBDevice(PlatformCore::QZ_DEVICE_TYPE_SERIAL, node);
   if (!device) {
     SYS_LOG(SYS_DEBUG_INFO, "Create device error.");
@@ -185,7 +185,7 @@ bool SYS_DeviceRS232_C::addChannel(const std::string& node, int32_t commandSet, 
   }
   if (!OpenChannel({"Add channel", "Create channel error.", "connect channel error."},
                    PlatformCore::QZ_DEVICE_TYPE_SERIAL, node, logicalType, device, LineEnd(lineEnd),
-                   SYS_TranslateCommandSet(commandSet), id))
+                   SYS_TranslateCommandSet(commandSet), id, service))
     return false;
   SYS_LOG(SYS_DEBUG_INFO, "Add logical_type %d channel successfully", static_cast<int>(logicalType));
   return true;
@@ -206,14 +206,15 @@ bool SYS_DeviceRS232_C::Connect(const std::string& node) {
 bool SYS_DeviceRS232_C::Disconnect(const std::string&) { return true; }
 
 bool SYS_SocketTCPServer_C::addChannel(const std::string& name, int32_t commandSet, int32_t lineEnd,
-                                       QZ_DEVICE_LogicalType_E logicalType, uint16_t port, int& id) {
+                                       QZ_DEVICE_LogicalType_E logicalType, uint16_t port, int& id,
+                                       CFG_ServiceType_E service) {
   auto device = SYS_DeviceFactory_C::createSocketTCPServer(name, port);
   if (!device) {
     SYS_LOG(SYS_DEBUG_INFO, "Create device error.");
     return false;
   }
   if (!OpenChannel({nullptr, "Create channel error.", "connect channel error."}, PlatformCore::QZ_DEVICE_TYPE_NETWORK,
-                   name, logicalType, device, LineEnd(lineEnd), SYS_TranslateCommandSet(commandSet), id))
+                   name, logicalType, device, LineEnd(lineEnd), SYS_TranslateCommandSet(commandSet), id, service))
     return false;
   SYS_LOG(SYS_DEBUG_INFO, "Add channel OK=%u", static_cast<unsigned>(port));
   return true;
@@ -685,21 +686,22 @@ bool SYS_ServiceQZKVEL_C::addChannel(const SYS_Service_ST& service, int32_t line
       // The gadget line always answers with CR LF.
       if (!SYS_DeviceRS232_C::addChannel(service.deviceNodeName, service.commandSet, service.baudRate,
                                          service.bitsParity, service.dataFlow, service.stopBit, CFG_LINEEND_CRLF, kHost,
-                                         id)) {
+                                         id, service.serviceType)) {
         SYS_LOG(SYS_DEBUG_INFO, "Add USB-C QZ-KVEL Error");
         return false;
       }
       break;
     case CFG_INTERFACE_USB_RS232:
       if (!SYS_DeviceRS232_C::addChannel(service.deviceNodeName, service.commandSet, service.baudRate,
-                                         service.bitsParity, service.dataFlow, service.stopBit, lineEnd, kHost, id)) {
+                                         service.bitsParity, service.dataFlow, service.stopBit, lineEnd, kHost, id,
+                                         service.serviceType)) {
         SYS_LOG(SYS_DEBUG_INFO, "Add RS232 QZ-KVEL Error");
         return false;
       }
       break;
     case CFG_INTERFACE_NETWORK:
       if (!SYS_SocketTCPServer_C::addChannel(service.deviceNodeName, service.commandSet, lineEnd, kHost, service.port,
-                                             id)) {
+                                             id, service.serviceType)) {
         SYS_LOG(SYS_DEBUG_WARN, "Add Network QZ-DRAV error");
         return false;
       }

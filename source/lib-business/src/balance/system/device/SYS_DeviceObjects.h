@@ -43,7 +43,8 @@ class SYS_DeviceRS232_C {
                                   PlatformCore::DEV_UART_tTransmissionParam& param);
   static bool addChannel(const std::string& node, int32_t commandSet, int32_t baud, int32_t bitsParity,
                          int32_t dataFlow, int32_t stopBit, int32_t lineEnd,
-                         PlatformCore::QZ_DEVICE_LogicalType_E logicalType, int& id);
+                         PlatformCore::QZ_DEVICE_LogicalType_E logicalType, int& id,
+                         CFG_ServiceType_E service = CFG_SERVICE_NONE);
   static bool removeChannel(int id);
   static bool Connect(const std::string& node);
   static bool Disconnect(const std::string& node);
@@ -52,7 +53,8 @@ class SYS_DeviceRS232_C {
 class SYS_SocketTCPServer_C {
  public:
   static bool addChannel(const std::string& name, int32_t commandSet, int32_t lineEnd,
-                         PlatformCore::QZ_DEVICE_LogicalType_E logicalType, uint16_t port, int& id);
+                         PlatformCore::QZ_DEVICE_LogicalType_E logicalType, uint16_t port, int& id,
+                         CFG_ServiceType_E service = CFG_SERVICE_NONE);
   static bool removeChannel(int id);
 };
 

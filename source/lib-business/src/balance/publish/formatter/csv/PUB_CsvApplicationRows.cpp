@@ -104,8 +104,7 @@ void CommonHead(std::string& title, std::string& value, uint32_t application) {
 PUB_CsvFile_C::Series_ST SeriesOf(const PUB_ApplicationResultData_ST& result, uint16_t state, uint16_t array) {
   PUB_CsvFile_C::Series_ST series;
   series.listed = PUB_ResultSamples<ADP_ApplicationSamples_ST>(result.samples);
-  // Every result of the list, not only those in the statistics (sampleCount).
-  series.listedCount = result.resultNumber;
+  series.listedCount = PUB_ListedCount(result);
   series.stateItem = state;
   series.sampleArray = array;
   return series;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "balance/publish/formatter/PUB_ResultSeries.h"
 #include "balance/publish/formatter/csv/PUB_CsvFile.h"
 #include "balance/publish/formatter/csv/PUB_CsvFormatApplication.h"
 #include "balance/publish/formatter/csv/PUB_CsvFormatter.h"
@@ -237,32 +238,21 @@ int PUB_CsvFormatApplication_C::PublishDensityResult(const PUB_ApplicationResult
     return 0;
   }
   F::UpdateApplicationConfigData();
-  uint16_t count = 0;
-  auto state = std::make_unique<BALTypes>();
-  uint32_t len = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(kDensityState, *state, len) == 1 && state->bytes[0] != 0) {
-    std::memcpy(&count, state->bytes + 2, sizeof count);
-    count = std::min(count, kMaxSamples);
-  }
-  auto sample = std::make_unique<ADP_DensitySamples_ST>();
-  bool wroteRow = false;
-  for (uint16_t i = 0; i < count; ++i) {
-    if (!ReadStoredDensitySample(i, *sample)) {
-      // A refused read would otherwise repeat the previous sample.
-      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
-                                   "stored sample %d of the series not readable", static_cast<int>(i));
-      break;
-    }
-    std::string title;
-    std::string value;
-    ResultRow(*sample, result.series, title, value);
-    if (!wroteRow && !hasTitle) file.Append(F::ToUcs2Bytes(title));
-    file.Append(F::ToUcs2Bytes(value));
-    wroteRow = true;
-  }
+  // The list published with the result, else the stored series.
+  const uint16_t rows = PUB_ForEachSeriesSample<ADP_DensitySamples_ST>(
+      result.samples, PUB_ListedCount(result), {kDensityState, kDensityArray},
+      [&](const ADP_DensitySamples_ST& sample, uint16_t i) {
+        std::string title;
+        std::string value;
+        ResultRow(sample, result.series, title, value);
+        if (i == 0 && !hasTitle) file.Append(F::ToUcs2Bytes(title));
+        file.Append(F::ToUcs2Bytes(value));
+        return true;
+      });
+  const bool wroteRow = rows != 0;
   if (!wroteRow && !hasTitle) {
     // The title of the value rows that later results append to this file.
-    std::memset(static_cast<void*>(sample.get()), 0, sizeof *sample);
+    auto sample = std::make_unique<ADP_DensitySamples_ST>();
     std::string title;
     std::string value;
     ResultRow(*sample, result.series, title, value);

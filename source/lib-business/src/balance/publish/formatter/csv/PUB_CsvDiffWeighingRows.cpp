@@ -162,7 +162,7 @@ int PUB_CsvFormatApplication_C::PublishDiffWeighResult(const PUB_ApplicationResu
   // The list handed over with the result alone decides: the application may have
   // cleared its state record before this channel runs.
   const auto* samples = PUB_ResultSamples<ADP_DifferentialWeighingSample_ST>(result.samples);
-  const uint16_t count = samples != nullptr ? result.resultNumber : 0;
+  const uint16_t count = PUB_ListedCount(result);
   for (uint16_t i = 0; i < count && i < kMaxSamples; ++i) {
     const ADP_DifferentialWeighingSample_ST& sample = samples[i];
     std::string title;

@@ -174,8 +174,7 @@ int PUB_CsvFormatApplication_C::PublishBasicWeighResult(const PUB_ApplicationRes
   // The copy of the series published with the result; without one, the stored series.
   uint16_t count = 0;
   if (result.samples != nullptr) {
-    // Every result of the list, not only those in the statistics (sampleCount).
-    count = std::min(result.resultNumber, kMaxSamples);
+    count = std::min(PUB_ListedCount(result), kMaxSamples);
   } else {
     auto state = std::make_unique<BALTypes>();
     uint32_t len = 0;

@@ -24,16 +24,22 @@ class PUB_CsvFormatApplication_C {
   static int PublishTotalingResult(const PUB_TotalingResultData_ST& result, const std::string& path);
 
   static int PublishDensitySample(const PUB_DensityResultData_ST& sample, const std::string& path);
-  // The stored density series (user data 51403, 51503): the result carries no density samples.
+  // The density samples published with the result, else the stored series (user data
+  // 51403, 51503).
   static int PublishDensityResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
   // The strip printer's degree token: 0x1D and "C". The CSV rows write "°C".
   static std::string DensityGetDegreeToken();
   // Differential weighing: one row per sample of the list published with the result,
   // four weighing slots each.
   static int PublishDiffWeighResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
-  // The stored formulation series (user data 51404, 51504): one row per component with
-  // the running tare and totals; tares write no row.
+  // The components published with the result, else the stored formulation series (user
+  // data 51404, 51504): one row per component with the running tare and totals; tares
+  // write no row.
   static int PublishFormulationResult(const PUB_FormulationResultData_ST& result, const std::string& path);
+  // Back weighing: one sample's row, and one row per sample of the list published with
+  // the result, else of the stored series (user data 51406, 51506).
+  static int PublishBackWeight(const PUB_BackWeighingResultData_ST& sample, const std::string& path);
+  static int PublishBackResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
 
   // The rows of a basic weighing sample from this thread's copies as they stand,
   // without a refresh.

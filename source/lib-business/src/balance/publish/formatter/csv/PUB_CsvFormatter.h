@@ -131,6 +131,16 @@ class PUB_CsvFormatter_C {
   static void FormatDiffWeighingEmptyResultQuality(std::string& title, std::string& value);
   static void FormatDiffWeighingEmptySampleResultInformation(std::string& title, std::string& value);
   static void FormatDiffWeighingEmptyDifference(std::string& title, std::string& value);
+  // Back weighing: the quality columns of the initial or the final weighing of a
+  // published sample and of a stored one.
+  static void FormatBackWeighingInitialSampleQualityInformation(std::string& title, std::string& value,
+                                                                const PUB_BackWeighingResultData_ST& sample);
+  static void FormatBackWeighingFinalSampleQualityInformation(std::string& title, std::string& value,
+                                                              const PUB_BackWeighingResultData_ST& sample);
+  static void FormatBackWeighingInitialResultSampleQualityInformation(std::string& title, std::string& value,
+                                                                      const ADP_BackWeighingSamples_ST& sample);
+  static void FormatBackWeighingFinalResultSampleQualityInformation(std::string& title, std::string& value,
+                                                                    const ADP_BackWeighingSamples_ST& sample);
 
   // This thread's copies.
   static PUB_CsvFormatState_ST& State();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "balance/publish/formatter/PUB_ResultSeries.h"
 #include "balance/publish/formatter/csv/PUB_CsvFile.h"
 #include "balance/publish/formatter/csv/PUB_CsvFormatApplication.h"
 #include "balance/publish/formatter/csv/PUB_CsvFormatter.h"
@@ -259,34 +260,24 @@ int PUB_CsvFormatApplication_C::PublishFormulationResult(const PUB_FormulationRe
     return 0;
   }
   F::UpdateApplicationConfigData();
-  uint16_t count = 0;
-  auto state = std::make_unique<BALTypes>();
-  uint32_t len = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(kFormulationState, *state, len) == 1 && state->bytes[0] != 0) {
-    std::memcpy(&count, state->bytes + 2, sizeof count);
-    count = std::min(count, kMaxSamples);
-  }
-  auto sample = std::make_unique<ADP_FormulationSamples_ST>();
+  // The list published with the result, else the stored series.
   Running_ST run;
-  for (uint16_t i = 0; i < count; ++i) {
-    if (!ReadStoredFormulationSample(i, *sample)) {
-      // A refused read would otherwise count the previous sample twice.
-      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
-                                   "stored sample %d of the series not readable", static_cast<int>(i));
-      break;
-    }
-    Take(run, *sample);
-    if (sample->kind == kTare) continue;
-    std::string title;
-    std::string value;
-    ComponentRow(run, *sample, result.series, title, value);
-    if (!titlePresent) file.Append(F::ToUcs2Bytes(title));
-    file.Append(F::ToUcs2Bytes(value));
-    titlePresent = true;
-  }
+  const uint16_t count = PUB_ForEachSeriesSample<ADP_FormulationSamples_ST>(
+      result.components, PUB_ListedCount(result), {kFormulationState, kFormulationArray},
+      [&](const ADP_FormulationSamples_ST& sample, uint16_t) {
+        Take(run, sample);
+        if (sample.kind == kTare) return true;
+        std::string title;
+        std::string value;
+        ComponentRow(run, sample, result.series, title, value);
+        if (!titlePresent) file.Append(F::ToUcs2Bytes(title));
+        file.Append(F::ToUcs2Bytes(value));
+        titlePresent = true;
+        return true;
+      });
   if (count == 0 && !titlePresent) {
     // The title of the component rows that later results append to this file.
-    std::memset(static_cast<void*>(sample.get()), 0, sizeof *sample);
+    auto sample = std::make_unique<ADP_FormulationSamples_ST>();
     Running_ST none;
     std::string title;
     std::string value;

@@ -9,9 +9,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "balance/publish/formatter/PUB_RecordViews.h"
+#include "balance/publish/formatter/PUB_ResultSeries.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -93,10 +95,16 @@ bool ForEachSample(const void* list, uint16_t listCount, uint32_t type, const st
   std::vector<uint8_t> buffer(std::max(sizeof(Entry), element));
   auto entry = std::make_unique<Entry>();
   for (uint16_t i = 0; i < count && i < kMaxEntries; ++i) {
-    std::fill(buffer.begin(), buffer.end(), uint8_t{0});
-    const int read = SYS_MemStorageMngr_C::Instance()->ReadNVUserData(storage.entries, buffer.data(), i, 1);
-    std::memcpy(static_cast<void*>(entry.get()), buffer.data(), sizeof(Entry));
-    if (read != 1) {
+    bool read = false;
+    if constexpr (std::is_same_v<Entry, ADP_FormulationSamples_ST>) {
+      // Formulation stores its components in a layout of its own.
+      read = PUB_ReadSeriesEntry(storage.entries, i, *entry);
+    } else {
+      std::fill(buffer.begin(), buffer.end(), uint8_t{0});
+      read = SYS_MemStorageMngr_C::Instance()->ReadNVUserData(storage.entries, buffer.data(), i, 1) == 1;
+      std::memcpy(static_cast<void*>(entry.get()), buffer.data(), sizeof(Entry));
+    }
+    if (!read) {
       Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
                                    "stored sample %d of %d not readable, the printout stops there",
                                    static_cast<int>(i + 1), static_cast<int>(count));
@@ -128,7 +136,7 @@ void PUB_PrinterFormatApplication_C::PrintingSingleWeighingApplicationResult(con
   const uint32_t kind = type == 11 || type == 1 ? static_cast<uint32_t>(type) : 0;
   Frame(kind, lines);
   const bool printed = ForEachSample<ADP_ApplicationSamples_ST>(
-      result.samples, result.resultNumber, kind, [&] { F::FormatSeriesTaskIdInformation(&result.series, lines); },
+      result.samples, PUB_ListedCount(result), kind, [&] { F::FormatSeriesTaskIdInformation(&result.series, lines); },
       [&](const ADP_ApplicationSamples_ST& sample, uint16_t) {
         ExcludedLine(sample.excluded, lines);
         F::FormatSampleTaskIdInformation(sample.ids, lines);
@@ -161,7 +169,7 @@ void PUB_PrinterFormatApplication_C::PrintingCheckWeighingResult(const PUB_Appli
 void PUB_PrinterFormatApplication_C::PrintingDynamicResult(const PUB_ApplicationResultData_ST& result, Lines& lines) {
   Frame(4, lines);
   const bool printed = ForEachSample<ADP_ApplicationSamples_ST>(
-      result.samples, result.resultNumber, 4, [&] { F::FormatSeriesTaskIdInformation(&result.series, lines); },
+      result.samples, PUB_ListedCount(result), 4, [&] { F::FormatSeriesTaskIdInformation(&result.series, lines); },
       [&](const ADP_ApplicationSamples_ST& sample, uint16_t) {
         ExcludedLine(sample.excluded, lines);
         F::FormatSampleTaskIdInformation(sample.ids, lines);
@@ -178,7 +186,7 @@ void PUB_PrinterFormatApplication_C::PrintingDensityResult(const PUB_Application
   F::State().m_proxyType = proxy;
   Frame(7, lines);
   const bool printed = ForEachSample<ADP_DensitySamples_ST>(
-      result.samples, result.resultNumber, 7, [&] { F::FormatSeriesTaskIdInformation(&result.series, lines); },
+      result.samples, PUB_ListedCount(result), 7, [&] { F::FormatSeriesTaskIdInformation(&result.series, lines); },
       [&](const ADP_DensitySamples_ST& sample, uint16_t) {
         ExcludedLine(sample.excluded, lines);
         F::FormatSampleTaskIdInformation(sample.ids, lines);
@@ -245,7 +253,7 @@ void PUB_PrinterFormatApplication_C::PrintingBackWeighingResult(const PUB_Applic
     return entry.valid != 0 ? F::FieldText(entry.text, sizeof entry.text) : std::string();
   };
   const bool printed = ForEachSample<ADP_BackWeighingSamples_ST>(
-      result.samples, result.resultNumber, 26, [&] { F::FormatSeriesTaskIdInformation(&result.series, lines); },
+      result.samples, PUB_ListedCount(result), 26, [&] { F::FormatSeriesTaskIdInformation(&result.series, lines); },
       [&](const ADP_BackWeighingSamples_ST& sample, uint16_t) {
         ExcludedLine(sample.excluded, lines);
         F::FormatSampleTaskIdInformation(sample.ids, lines);
@@ -271,7 +279,7 @@ void PUB_PrinterFormatApplication_C::PrintingDifferentialWeighingResult(const PU
   F::FormatSeriesTaskIdInformation(&result.series, lines);
   const uint8_t units = F::State().m_appSettingData.bytes[kDiffDifferenceUnits];
   (void)ForEachSample<ADP_DifferentialWeighingSample_ST>(
-      result.samples, result.resultNumber, 9, [] {},
+      result.samples, PUB_ListedCount(result), 9, [] {},
       [&](const ADP_DifferentialWeighingSample_ST& sample, uint16_t) {
         if (result.resultNumber > 1) F::FormatAlignedText(lines, Tr("Sample"), std::to_string(sample.number), 0, 0);
         F::FormatSampleTaskIdInformation(sample.ids, lines);

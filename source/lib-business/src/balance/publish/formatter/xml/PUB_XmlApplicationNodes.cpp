@@ -9,6 +9,7 @@
 #include "balance/importexport/EXP_ImportExportCommonHandlers.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/formatter/PUB_RecordViews.h"
+#include "balance/publish/formatter/PUB_ResultSeries.h"
 #include "balance/publish/formatter/csv/PUB_CsvFormatApplication.h"
 #include "balance/publish/formatter/csv/PUB_CsvFormatter.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
@@ -119,6 +120,17 @@ void Unreadable(uint16_t index) {
                                static_cast<int>(index));
 }
 
+// Step 4 of the series loop: fill(entry) per sample of the list published with the
+// result, else of the stored series, until it fails.
+template <typename Entry, typename Fill>
+bool EachSample(Fill fill) {
+  const PUB_XmlContext_ST& c = F::Context();
+  bool ok = true;
+  (void)PUB_ForEachSeriesSample<Entry>(c.m_listed, c.m_listedCount, {c.m_appStateID, c.m_appSampleDataID},
+                                       [&](const Entry& entry, uint16_t) { return ok = fill(entry); });
+  return ok;
+}
+
 // The published density record form of a stored density sample.
 std::unique_ptr<PUB_DensityResultData_ST> DensityRecordOf(const ADP_DensitySamples_ST& s) {
   auto r = std::make_unique<PUB_DensityResultData_ST>();
@@ -143,14 +155,8 @@ bool PUB_XmlFormat_C::createOneSeriesformulationNode(UTL_XmlNode_C& results) {
   bool ok = true;
   if (!SeriesOpen(count, ok, true)) return ok;
   const double factor = Units::GetUnitFactor(Units::GetActiveUnit(kDisplaySelection));
-  auto entry = std::make_unique<ADP_FormulationSamples_ST>();
-  for (uint16_t i = 0; i < count; ++i) {
-    if (!CsvApp::ReadStoredFormulationSample(i, *entry)) {
-      Unreadable(i);
-      break;
-    }
-    const ADP_FormulationSamples_ST& s = *entry;
-    if (s.kind == kTareEntry) continue;
+  return EachSample<ADP_FormulationSamples_ST>([&](const ADP_FormulationSamples_ST& s) {
+    if (s.kind == kTareEntry) return true;
     UTL_XmlNode_C result;
     if (!results.BuildEmptyNode(result, "Result")) return Failed("Create <Result> node failed.", __func__, __LINE__);
     if (!result.BuildStringNode("Index", std::to_string(s.number)))
@@ -165,10 +171,8 @@ bool PUB_XmlFormat_C::createOneSeriesformulationNode(UTL_XmlNode_C& results) {
       else if (s.kind == kGrossComponent || s.kind == kFillUp)
         weight.netWeight = s.gross / factor;
     }
-    if (!createOneResultNode(s.ids, result, *record, weight, s.clock, true, static_cast<uint32_t>(s.kind)))
-      return false;
-  }
-  return true;
+    return createOneResultNode(s.ids, result, *record, weight, s.clock, true, static_cast<uint32_t>(s.kind));
+  });
 }
 
 bool PUB_XmlFormat_C::createformulationResultNode(const PUB_FormulationResultData_ST& record, UTL_XmlNode_C& results) {
@@ -231,17 +235,11 @@ bool PUB_XmlFormat_C::createOneSeriesDensityNode(UTL_XmlNode_C& results) {
   uint16_t count = 0;
   bool ok = true;
   if (!SeriesOpen(count, ok, true)) return ok;
-  auto entry = std::make_unique<ADP_DensitySamples_ST>();
-  for (uint16_t i = 0; i < count; ++i) {
-    if (!CsvApp::ReadStoredDensitySample(i, *entry)) {
-      Unreadable(i);
-      break;
-    }
+  return EachSample<ADP_DensitySamples_ST>([&](const ADP_DensitySamples_ST& entry) {
     UTL_XmlNode_C result;
     if (!results.BuildEmptyNode(result, "Result")) return Failed("Create <Result> node failed.", __func__, __LINE__);
-    if (!createDensityResultNode(*DensityRecordOf(*entry), result)) return false;
-  }
-  return true;
+    return createDensityResultNode(*DensityRecordOf(entry), result);
+  });
 }
 
 // ---- Differential weighing ----
@@ -254,7 +252,7 @@ bool PUB_XmlFormat_C::createOneSeriesDifferentialWeighingNode(UTL_XmlNode_C& res
   if (!SeriesOpen(count, ok, false)) return ok;
   const auto* samples = PUB_ResultSamples<ADP_DifferentialWeighingSample_ST>(record.samples);
   if (samples == nullptr) return true;
-  const uint16_t n = std::min(record.sampleCount, kMaxSamples);
+  const uint16_t n = std::min(PUB_ListedCount(record), kMaxSamples);
   for (uint16_t i = 0; i < n; ++i) {
     UTL_XmlNode_C result;
     if (!results.BuildEmptyNode(result, "Result")) return Failed("Create <Result> node failed.", __func__, __LINE__);
@@ -432,6 +430,17 @@ bool PUB_XmlFormat_C::createOneResultNodeForBackweighing(bool made, const APP_Ap
   return CreateWeightTolStateInfo(record, node);
 }
 
+bool PUB_XmlFormat_C::createOneSeriesResultNodeForBackweighing(UTL_XmlNode_C& results) {
+  uint16_t count = 0;
+  bool ok = true;
+  if (!SeriesOpen(count, ok, true)) return ok;
+  return EachSample<ADP_BackWeighingSamples_ST>([&](const ADP_BackWeighingSamples_ST& entry) {
+    UTL_XmlNode_C result;
+    if (!results.BuildEmptyNode(result, "Result")) return Failed("Create <Result> node failed.", __func__, __LINE__);
+    return CreateBackweighingResultNode(*PUB_BackWeighingRecordOf(entry), result);
+  });
+}
+
 // ---- Totaling ----
 
 bool PUB_XmlFormat_C::createOneSeriesResultNodeForTotaling(UTL_XmlNode_C& results) {
@@ -448,8 +457,8 @@ bool PUB_XmlFormat_C::createOneSeriesResultNodeForTotaling(UTL_XmlNode_C& result
   auto stored = std::make_unique<ADP_ApplicationSamples_ST>();
   for (uint16_t i = 0; i < count; ++i) {
     const ADP_ApplicationSamples_ST* entry = nullptr;
-    if (c.m_listedSamples != nullptr) {
-      entry = &c.m_listedSamples[i];
+    if (c.m_listed != nullptr) {
+      entry = &c.Listed<ADP_ApplicationSamples_ST>()[i];
     } else if (CsvApp::ReadStoredSample(c.m_appSampleDataID, i, *stored)) {
       entry = stored.get();
     } else {

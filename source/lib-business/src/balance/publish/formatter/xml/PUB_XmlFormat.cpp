@@ -221,8 +221,8 @@ bool PUB_XmlFormat_C::SetContext(PUB_XmlType_E kind) {
   return true;
 }
 
-void PUB_XmlFormat_C::SetListedSamples(const ADP_ApplicationSamples_ST* samples, uint16_t count) {
-  Context().m_listedSamples = samples;
+void PUB_XmlFormat_C::SetListedSamples(const void* samples, uint16_t count) {
+  Context().m_listed = samples;
   Context().m_listedCount = samples != nullptr ? count : 0;
 }
 
@@ -283,7 +283,7 @@ std::string PUB_XmlFormat_C::Field(const char* field, size_t size) {
 bool PUB_XmlFormat_C::SeriesCount(uint16_t& count) {
   const PUB_XmlContext_ST& c = Context();
   count = 0;
-  if (c.m_listedSamples != nullptr) {
+  if (c.m_listed != nullptr) {
     count = std::min(c.m_listedCount, kMaxSamples);
     return count != 0;
   }

@@ -61,9 +61,14 @@ struct PUB_XmlContext_ST {
   bool m_isAddResultNode{false};  // this publication extends an existing file
   BALTypes m_appSettingData{};    // the settings item m_appID, zeros when unread
   BALTypes m_presetTareData{};    // the application's preset tare item, zeros when none
-  // The samples published with a series result; null: the stored series stands in.
-  const ADP_ApplicationSamples_ST* m_listedSamples{nullptr};
+  // The samples published with a series result, entries of the application's own
+  // sample record; null: the stored series stands in.
+  const void* m_listed{nullptr};
   uint16_t m_listedCount{0};
+  template <typename Entry>
+  const Entry* Listed() const {
+    return static_cast<const Entry*>(m_listed);
+  }
 };
 
 class PUB_XmlFormat_C {
@@ -76,7 +81,7 @@ class PUB_XmlFormat_C {
   // false for a kind without a root, the context then unchanged.
   static bool SetContext(PUB_XmlType_E kind);
   // The samples of the next series result come from this list (null: the store).
-  static void SetListedSamples(const ADP_ApplicationSamples_ST* samples, uint16_t count);
+  static void SetListedSamples(const void* samples, uint16_t count);
 
   // --- the frame ---
   static bool BuildGeneralRoot(Utilities::UTL_XmlDoc_C& doc, Utilities::UTL_XmlNode_C& root, PUB_XmlType_E kind,
@@ -131,6 +136,7 @@ class PUB_XmlFormat_C {
                                                  const ADP_ApplicationSamples_ST& record,
                                                  const Utilities::WP_WEIGHT_tWeight& weight,
                                                  Utilities::SYS_Clock_ST clock, bool withSample);
+  static bool createOneSeriesResultNodeForBackweighing(Utilities::UTL_XmlNode_C& results);
   static bool createOneSeriesResultNodeForTotaling(Utilities::UTL_XmlNode_C& results);
 
   // --- helpers of the builders ---

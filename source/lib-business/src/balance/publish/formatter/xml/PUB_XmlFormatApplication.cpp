@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "balance/publish/formatter/PUB_RecordViews.h"
 #include "balance/publish/formatter/xml/PUB_XmlFormat.h"
 
 namespace BalanceBusiness {
@@ -16,9 +17,7 @@ static_assert(sizeof(PUB_IdentificationBlock_ST) == sizeof(APP_AppIdentification
 
 // The published list belongs to this publication only: never left behind in the context.
 struct ListedSamples {
-  ListedSamples(const void* samples, uint16_t count) {
-    F::SetListedSamples(static_cast<const ADP_ApplicationSamples_ST*>(samples), count);
-  }
+  ListedSamples(const void* samples, uint16_t count) { F::SetListedSamples(samples, count); }
   ~ListedSamples() { F::SetListedSamples(nullptr, 0); }
   ListedSamples(const ListedSamples&) = delete;
   ListedSamples& operator=(const ListedSamples&) = delete;
@@ -56,8 +55,7 @@ int WriteSample(const PUB_SingleSample_ST& sample, const std::string& path, PUB_
 }
 
 int WriteSeries(const PUB_ApplicationResultData_ST& data, const std::string& path, PUB_XmlType_E kind) {
-  // Every result of the list, not only those in the statistics (sampleCount).
-  const ListedSamples listed(data.samples, data.resultNumber);
+  const ListedSamples listed(data.samples, PUB_ListedCount(data));
   UTL_XmlDoc_C doc;
   UTL_XmlNode_C results;
   const uint16_t components = 0;
@@ -131,11 +129,12 @@ int PUB_XmlFormatApplication_C::PublishDynamicResult(const PUB_ApplicationResult
 
 int PUB_XmlFormatApplication_C::PublishFormulationResult(const PUB_FormulationResultData_ST& result,
                                                          const std::string& path) {
-  return WriteResults(
-      path, PUB_XML_FORMULATION, result.series, result.componentCount, nullptr, 0, [&result](UTL_XmlNode_C& results) {
-        if (result.componentCount == 0) return true;
-        return F::createOneSeriesformulationNode(results) && F::createformulationResultNode(result, results);
-      });
+  return WriteResults(path, PUB_XML_FORMULATION, result.series, result.componentCount, result.components,
+                      PUB_ListedCount(result), [&result](UTL_XmlNode_C& results) {
+                        if (result.componentCount == 0) return true;
+                        return F::createOneSeriesformulationNode(results) &&
+                               F::createformulationResultNode(result, results);
+                      });
 }
 int PUB_XmlFormatApplication_C::PublishDensityWeight(const PUB_DensityResultData_ST& sample, const std::string& path) {
   return WriteOneResult(path, PUB_XML_DENSITY,
@@ -143,7 +142,7 @@ int PUB_XmlFormatApplication_C::PublishDensityWeight(const PUB_DensityResultData
 }
 int PUB_XmlFormatApplication_C::PublishDensityResult(const PUB_ApplicationResultData_ST& result,
                                                      const std::string& path) {
-  return WriteResults(path, PUB_XML_DENSITY, result.series, 0, nullptr, 0,
+  return WriteResults(path, PUB_XML_DENSITY, result.series, 0, result.samples, PUB_ListedCount(result),
                       [](UTL_XmlNode_C& results) { return F::createOneSeriesDensityNode(results); });
 }
 int PUB_XmlFormatApplication_C::PublishDiffWeighResult(const PUB_ApplicationResultData_ST& result,
@@ -151,13 +150,18 @@ int PUB_XmlFormatApplication_C::PublishDiffWeighResult(const PUB_ApplicationResu
   // The list counts the task's samples; its entries are differential weighing samples,
   // which only the differential weighing builder reads, from the record itself.
   return WriteResults(
-      path, PUB_XML_DIFFERENTIAL_WEIGHING, result.series, 0, result.samples, result.resultNumber,
+      path, PUB_XML_DIFFERENTIAL_WEIGHING, result.series, 0, result.samples, PUB_ListedCount(result),
       [&result](UTL_XmlNode_C& results) { return F::createOneSeriesDifferentialWeighingNode(results, result); });
 }
 int PUB_XmlFormatApplication_C::PublishBackweighingWeight(const PUB_BackWeighingResultData_ST& sample,
                                                           const std::string& path) {
   return WriteOneResult(path, PUB_XML_BACK_WEIGHING,
                         [&sample](UTL_XmlNode_C& result) { return F::CreateBackweighingResultNode(sample, result); });
+}
+int PUB_XmlFormatApplication_C::PublishBackweighingResult(const PUB_ApplicationResultData_ST& result,
+                                                          const std::string& path) {
+  return WriteResults(path, PUB_XML_BACK_WEIGHING, result.series, 0, result.samples, PUB_ListedCount(result),
+                      [](UTL_XmlNode_C& results) { return F::createOneSeriesResultNodeForBackweighing(results); });
 }
 int PUB_XmlFormatApplication_C::PublishTotalingResult(const PUB_TotalingResultData_ST& result,
                                                       const std::string& path) {

@@ -20,15 +20,17 @@ class PUB_XmlFormatApplication_C {
   static int PublishCheckWeighingResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
   static int PublishDynamicWeight(const PUB_SingleSample_ST& sample, const std::string& path);
   static int PublishDynamicResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
-  // The stored formulation series, then the record's count and totals; with no
-  // components the frame alone is saved.
+  // The components published with the result, else the stored formulation series, then
+  // the record's count and totals; with no components the frame alone is saved.
   static int PublishFormulationResult(const PUB_FormulationResultData_ST& result, const std::string& path);
   static int PublishDensityWeight(const PUB_DensityResultData_ST& sample, const std::string& path);
-  // The stored density series: the result carries no density samples.
+  // The density samples published with the result, else the stored density series.
   static int PublishDensityResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
   // The samples of the list published with the result, whatever the series state now.
   static int PublishDiffWeighResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
   static int PublishBackweighingWeight(const PUB_BackWeighingResultData_ST& sample, const std::string& path);
+  // The back-weighing samples published with the result, else the stored series.
+  static int PublishBackweighingResult(const PUB_ApplicationResultData_ST& result, const std::string& path);
   // The published list, else the stored series; the record's count and total are not used.
   static int PublishTotalingResult(const PUB_TotalingResultData_ST& result, const std::string& path);
 };

@@ -163,8 +163,8 @@ bool PUB_XmlFormat_C::createOneSeriesResultNode(UTL_XmlNode_C& results) {
   auto stored = std::make_unique<ADP_ApplicationSamples_ST>();
   for (uint16_t i = 0; i < count; ++i) {
     const ADP_ApplicationSamples_ST* record = nullptr;
-    if (c.m_listedSamples != nullptr) {
-      record = &c.m_listedSamples[i];
+    if (c.m_listed != nullptr) {
+      record = &c.Listed<ADP_ApplicationSamples_ST>()[i];
     } else if (PUB_CsvFormatApplication_C::ReadStoredSample(c.m_appSampleDataID, i, *stored)) {
       record = stored.get();
     } else {
