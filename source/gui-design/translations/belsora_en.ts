@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ActionBar</name>
+    <message>
+        <source>Publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::GUI_ScreenUtility_C</name>
     <message>
         <source>1...22 characters - Unique name</source>
@@ -396,6 +471,143 @@
     </message>
 </context>
 <context>
+    <name>HMI::SCR_RegularScreenDataHandler_C</name>
+    <message>
+        <source>MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WorkPresenter_C</name>
+    <message>
+        <source>Capturing weight...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level the balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place tare container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of tare range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of zero range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of initial zero range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial zeroing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment ongoing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for stable weight...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adjustment is below range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adjustment is above range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WorkScreenDataHandler_C</name>
+    <message>
+        <source>Weight out of initial zero range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of zero range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of tare range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value in tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MessageLevelScreen</name>
     <message>
         <source>OK</source>
@@ -463,6 +675,24 @@
     </message>
 </context>
 <context>
+    <name>PieceCountingReferenceComponent</name>
+    <message numerus="yes">
+        <source>%n reference piece(s)</source>
+        <translation>
+            <numerusform>%n reference piece</numerusform>
+            <numerusform>%n reference pieces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Average piece weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Very stable</source>
@@ -486,6 +716,57 @@
     </message>
     <message>
         <source>Automatic / Adaptive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SCR_DatePicker_C</name>
+    <message>
+        <source>Jan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

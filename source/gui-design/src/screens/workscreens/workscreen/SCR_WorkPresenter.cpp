@@ -552,7 +552,8 @@ void SCR_WorkPresenter_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E ev
     case 130:
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "BAL_EVENT_CaptureStarted");
       m_captureStarted = true;
-      m_workScreen->setCoachingText(Translate("Capturing weight..."), CoachingTextLayer_E_Procedure);
+      m_workScreen->setCoachingText(Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkPresenter_C", "Capturing weight...")),
+                                    CoachingTextLayer_E_Procedure);
       break;
     case 131:
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "BAL_EVENT_CaptureFinished");
@@ -622,11 +623,13 @@ void SCR_WorkPresenter_C::updateLevelCoachText(bool levelled) {
   if (IsRoutineTest(currentApplication())) {
     const bool startedOrOff = m_workScreen->getIsWorkflowStart() || !m_isLevelRestrictionOn;
     if (startedOrOff && !m_isLevelRestrictionEnforced) return;
-    m_workScreen->setCoachingText(Translate("Level the balance"), CoachingTextLayer_E_Leveling);
+    m_workScreen->setCoachingText(Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkPresenter_C", "Level the balance")),
+                                  CoachingTextLayer_E_Leveling);
     return;
   }
   if (m_isLevelRestrictionEnforced) {
-    m_workScreen->setCoachingText(Translate("Level the balance"), CoachingTextLayer_E_Leveling);
+    m_workScreen->setCoachingText(Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkPresenter_C", "Level the balance")),
+                                  CoachingTextLayer_E_Leveling);
   }
 }
 
@@ -728,7 +731,8 @@ void SCR_WorkPresenter_C::updateAutoTareState() {
   const uint32_t state = states != nullptr ? states->getAutoTareState() : 0;
   if (state == 1) {
     if (m_settingAccess->isAutomaticTareVisible())
-      m_workScreen->setCoachingText(Translate("Place tare container"), CoachingTextLayer_E_AutoTare);
+      m_workScreen->setCoachingText(Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkPresenter_C", "Place tare container")),
+                                    CoachingTextLayer_E_AutoTare);
     return;
   }
   m_workScreen->setCoachingText(QString(), CoachingTextLayer_E_AutoTare);

@@ -389,7 +389,7 @@ void SCR_WorkPresenter_C::updateWorkActionBarCenterButton() {
   const int adjustKey = quick == 1 ? QML_KeyEvent_E_QuickAdjustmentInternal : QML_KeyEvent_E_QuickAdjustmentExternal;
   int level = Work_Action_Level_0;
   if (adjust) {
-    m_centerButtonTexts = {Translate("Adjust")};
+    m_centerButtonTexts = {Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkPresenter_C", "Adjust"))};
     m_centerButtonKeyIds = {adjustKey};
     m_centerButtonStates = {adjustState};
     m_centerButtonClickables = {adjustState == State_AE};
@@ -471,7 +471,8 @@ void SCR_WorkPresenter_C::updateActionBarCenterButtonForWeightStatus() {
 void SCR_WorkPresenter_C::showWorkActionButtonCenterCancelCapture() {
   m_cancelCaptureTimer.stop();
   const int key = m_isCancelCaptureOffered ? QML_KeyEvent_E_CancelCapture : QML_KeyEvent_E_Cancel;
-  updateWeighingActionBarCenterButtons(Work_Action_Level_1, {Translate("Cancel")}, {key}, {QString()});
+  updateWeighingActionBarCenterButtons(
+      Work_Action_Level_1, {Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkPresenter_C", "Cancel"))}, {key}, {QString()});
   updateWeighingActionBarCenterButtonsState(Work_Action_Level_1, {State_AE}, {true});
 }
 

@@ -179,14 +179,14 @@ void SCR_WorkPresenter_C::updateInitZeroingState(const BalanceBusiness::SYS_Load
   QString coaching;
   bool warning = false;
   if (state->weighingRequestState == 0 || state->weighingRequestState == 2) {
-    coaching = Translate("Weight out of initial zero range");
+    coaching = Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkPresenter_C", "Weight out of initial zero range"));
     weight = RequestedWeight(*state);
     unit = QStringLiteral("g");
     if (state->weightState == 1) m_workScreen->setOutOfInitZeroRangeStatus(OutOfRangeInfo_E_Below);
     if (state->weightState == 2) m_workScreen->setOutOfInitZeroRangeStatus(OutOfRangeInfo_E_Above);
     warning = true;
   } else {
-    coaching = Translate("Initial zeroing...");
+    coaching = Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkPresenter_C", "Initial zeroing..."));
     m_workScreen->setOutOfInitZeroRangeStatus(OutOfRangeInfo_E_Within);
     disableWeighingActionBarCenterButtons();
   }
@@ -215,15 +215,17 @@ void SCR_WorkPresenter_C::updateAdjustmentState(const BalanceBusiness::SYS_LoadC
   } else {
     switch (state->weighingRequestState) {
       case 1:
-        coaching = Translate("Adjustment ongoing, please wait...");
+        coaching = Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkPresenter_C", "Adjustment ongoing, please wait..."));
         break;
       case 3:
       case 4:
-        coaching = Translate("Waiting for stable weight...");
+        coaching = Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkPresenter_C", "Waiting for stable weight..."));
         break;
       case 2:
-        if (state->weightState == 1) coaching = Translate("adjustment is below range");
-        if (state->weightState == 2) coaching = Translate("adjustment is above range");
+        if (state->weightState == 1)
+          coaching = Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkPresenter_C", "adjustment is below range"));
+        if (state->weightState == 2)
+          coaching = Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkPresenter_C", "adjustment is above range"));
         weight = RequestedWeight(*state);
         unit = QStringLiteral("g");
         inRange = false;  // the main weight stays visible

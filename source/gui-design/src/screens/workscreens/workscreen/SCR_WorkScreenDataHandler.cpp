@@ -530,11 +530,15 @@ bool SCR_WorkScreenDataHandler_C::updateUserManagementAccess() {
 
 void SCR_WorkScreenDataHandler_C::synchronizeStatus() {
   if (m_rangeInfo[kInitZero] != OutOfRangeInfo_E_Within) {
-    setCoachingText(Translate("Weight out of initial zero range"), CoachingTextLayer_E_Procedure);
+    setCoachingText(
+        Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkScreenDataHandler_C", "Weight out of initial zero range")),
+        CoachingTextLayer_E_Procedure);
   } else if (m_rangeInfo[kZero] != OutOfRangeInfo_E_Within) {
-    setCoachingText(Translate("Weight out of zero range"), CoachingTextLayer_E_Procedure);
+    setCoachingText(Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkScreenDataHandler_C", "Weight out of zero range")),
+                    CoachingTextLayer_E_Procedure);
   } else if (m_rangeInfo[kTare] != OutOfRangeInfo_E_Within) {
-    setCoachingText(Translate("Weight out of tare range"), CoachingTextLayer_E_Procedure);
+    setCoachingText(Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkScreenDataHandler_C", "Weight out of tare range")),
+                    CoachingTextLayer_E_Procedure);
   }
   showIcon(StatusIconType_E_Unstable, kStableIconPosition, !m_stableStatus);
   showIcon(StatusIconType_E_Net, kNetIconPosition, m_netStatus);
@@ -574,7 +578,7 @@ QString SCR_WorkScreenDataHandler_C::getCheckWeighing_ValueInTolerance_Differenc
   const unsigned short range = target >= low && target <= high && rangeIndex != 0 ? 1 : 0;
   const QString text = (difference > 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) +
                        GUI_ScreenUtility_C::convertWeightUnitToStringWithRange(std::abs(difference), unit, range);
-  if (type == 1) return Translate("Value in tolerance");
+  if (type == 1) return Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkScreenDataHandler_C", "Value in tolerance"));
   if (type == 2) return text;
   return {};
 }
