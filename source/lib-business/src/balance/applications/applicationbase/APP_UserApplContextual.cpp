@@ -675,7 +675,6 @@ void APP_UserApplBase_C::UpdateWeighIndicatorTrack(const Utilities::WP_WEIGHT_tW
 
 namespace BalanceBusiness {
 namespace {
-constexpr size_t kRecallOn = 141;
 constexpr size_t kRecallAutoClear = 142;
 constexpr uint32_t kEventRecallCleared = 613;
 // value1 of the recall value: bit 0 taken against a tare, bit 1 below the minimum
