@@ -180,7 +180,7 @@ void BluezAdapter::RemoveDevice(const Device& device) {
 namespace {
 
 // Lists the adapters only; its signals are of no interest.
-class ObjectManager : public sdbus::ProxyInterfaces<sdbus::ObjectManager_proxy> {
+class ObjectManager final : public sdbus::ProxyInterfaces<sdbus::ObjectManager_proxy> {
  public:
   ObjectManager() : ProxyInterfaces(kBluez, "/") { registerProxy(); }
   ~ObjectManager() { unregisterProxy(); }

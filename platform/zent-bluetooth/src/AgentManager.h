@@ -7,7 +7,7 @@
 
 namespace qz::zent::bluetooth {
 
-class BluezAgentManager : public sdbus::ProxyInterfaces<org::bluez::AgentManager1_proxy> {
+class BluezAgentManager final : public sdbus::ProxyInterfaces<org::bluez::AgentManager1_proxy> {
  public:
   explicit BluezAgentManager(sdbus::IConnection& connection) : ProxyInterfaces(connection, "org.bluez", "/org/bluez") {
     registerProxy();

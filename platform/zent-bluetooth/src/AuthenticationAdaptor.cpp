@@ -23,7 +23,7 @@ constexpr const char* kAlreadyExists = "org.bluez.Error.AlreadyExists";
 
 IAuthorizationManager::~IAuthorizationManager() = default;
 
-class AuthenticationAdaptor::Impl : public sdbus::AdaptorInterfaces<org::bluez::Agent1_adaptor> {
+class AuthenticationAdaptor::Impl final : public sdbus::AdaptorInterfaces<org::bluez::Agent1_adaptor> {
  public:
   Impl(std::shared_ptr<sdbus::IConnection> connection)
       : AdaptorInterfaces(*connection, kAgentPath), m_connection(std::move(connection)) {

@@ -107,7 +107,7 @@ bool BluezDeviceInfo::IsConnected() const {
 
 // Follows the device's "Connected" property. The device detaches itself before it goes,
 // so a signal that is being handled never reaches a destroyed device.
-class BluezDevice::ConnectionStatusChangeListener : public sdbus::ProxyInterfaces<sdbus::Properties_proxy> {
+class BluezDevice::ConnectionStatusChangeListener final : public sdbus::ProxyInterfaces<sdbus::Properties_proxy> {
  public:
   ConnectionStatusChangeListener(sdbus::IConnection& connection, const std::string& busName,
                                  const std::string& objectPath, BluezDevice& device)

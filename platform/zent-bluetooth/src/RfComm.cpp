@@ -15,7 +15,7 @@ constexpr const char* kNoService = "failed to connect the dbus-service";
 }  // namespace
 
 // Opens a system-bus connection of its own, so links of different devices share none.
-class RfComm::Impl : public sdbus::ProxyInterfaces<com::qz::zent::bluetooth_proxy> {
+class RfComm::Impl final : public sdbus::ProxyInterfaces<com::qz::zent::bluetooth_proxy> {
  public:
   Impl() : ProxyInterfaces(kServiceName, kObjectPath) { registerProxy(); }
   ~Impl() { unregisterProxy(); }

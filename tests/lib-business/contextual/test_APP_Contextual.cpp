@@ -214,8 +214,9 @@ TEST_F(Contextual, TheToleranceCheckGivesTheResultAndTheDifference) {
 TEST_F(Contextual, AutomaticZeroFiresOnceEachTimeTheLoadComesBack) {
   Settings([](uint8_t* s) {
     s[116] = 1;
-    std::memset(s + 117, 0, 19);
-    std::memcpy(s + 117, "5", 1);
+    s[117] = 0;  // a threshold is entered
+    std::memset(s + 118, 0, 18);
+    std::memcpy(s + 118, "5", 1);
     const uint32_t grams = 0;
     std::memcpy(s + 136, &grams, 4);
   });
@@ -240,8 +241,9 @@ TEST_F(Contextual, AutomaticZeroFiresOnceEachTimeTheLoadComesBack) {
 TEST_F(Contextual, ABlockingRestrictionOnAnUnlevelBalanceStopsAutomaticZero) {
   Settings([](uint8_t* s) {
     s[116] = 1;
-    std::memset(s + 117, 0, 19);
-    std::memcpy(s + 117, "5", 1);
+    s[117] = 0;  // a threshold is entered
+    std::memset(s + 118, 0, 18);
+    std::memcpy(s + 118, "5", 1);
   });
   auto app = Start();
   ASSERT_TRUE(app);
@@ -260,8 +262,9 @@ TEST_F(Contextual, ABlockingRestrictionOnAnUnlevelBalanceStopsAutomaticZero) {
 TEST_F(Contextual, NoAutomaticZeroWhileABalanceProcedureRuns) {
   Settings([](uint8_t* s) {
     s[116] = 1;
-    std::memset(s + 117, 0, 19);
-    std::memcpy(s + 117, "5", 1);
+    s[117] = 0;  // a threshold is entered
+    std::memset(s + 118, 0, 18);
+    std::memcpy(s + 118, "5", 1);
   });
   auto app = Start();
   ASSERT_TRUE(app);
@@ -281,8 +284,9 @@ TEST_F(Contextual, NoAutomaticZeroWhileABalanceProcedureRuns) {
 TEST_F(Contextual, AThresholdThatDoesNotParseLeavesAutomaticZeroDisarmed) {
   Settings([](uint8_t* s) {
     s[116] = 1;
-    std::memset(s + 117, 0, 19);
-    std::memcpy(s + 117, "five", 4);
+    s[117] = 0;  // a threshold is entered
+    std::memset(s + 118, 0, 18);
+    std::memcpy(s + 118, "five", 4);
   });
   std::shared_ptr<ContextualApplication> app;
   const std::string log = Logged([&] { app = Start(); });

@@ -784,7 +784,7 @@ TEST_F(ContextualSetting, CheckWeighingThresholdAndPieceCountingReference) {
     tt.tolerance = 2.9;
     std::memcpy(b + 152, &tt, sizeof tt);
     APP_CountingReferenceInfo_ST ref{};
-    ref.referenceCount = 5;
+    ref.pieces = 5;
     ref.referenceMode = 2;
     std::strcpy(ref.pieceWeight, "0.125");
     ref.unit = 0;

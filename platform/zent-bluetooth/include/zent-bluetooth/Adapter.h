@@ -62,7 +62,7 @@ class Adapter1 {
 class BluezAdapter : public IAdapter {
  public:
   // Turns device objects appearing and going into notifications of the set listener.
-  class ManagerProxy : public sdbus::ProxyInterfaces<sdbus::ObjectManager_proxy> {
+  class ManagerProxy final : public sdbus::ProxyInterfaces<sdbus::ObjectManager_proxy> {
    public:
     ManagerProxy(sdbus::IConnection& connection, std::string busName, BluezAdapter& adapter);
     ~ManagerProxy();

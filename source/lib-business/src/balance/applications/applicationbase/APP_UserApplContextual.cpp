@@ -45,8 +45,9 @@ constexpr size_t kMainUnit = 96;
 constexpr size_t kInfoUnit = 100;
 constexpr size_t kInfoWeightOn = 105;
 constexpr size_t kAutoZeroOn = 116;
-constexpr size_t kAutoZeroText = 117;
-constexpr size_t kAutoZeroTextWidth = 19;
+// 117 is the "threshold empty" flag; the threshold text follows it.
+constexpr size_t kAutoZeroText = 118;
+constexpr size_t kAutoZeroTextWidth = 18;
 constexpr size_t kAutoZeroUnit = 136;
 constexpr size_t kAutoTareOn = 140;
 constexpr size_t kSeriesOn = 143;
@@ -674,7 +675,6 @@ void APP_UserApplBase_C::UpdateWeighIndicatorTrack(const Utilities::WP_WEIGHT_tW
 
 namespace BalanceBusiness {
 namespace {
-constexpr size_t kRecallOn = 141;
 constexpr size_t kRecallAutoClear = 142;
 constexpr uint32_t kEventRecallCleared = 613;
 // value1 of the recall value: bit 0 taken against a tare, bit 1 below the minimum

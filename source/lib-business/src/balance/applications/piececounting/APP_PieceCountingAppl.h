@@ -34,7 +34,7 @@ class APP_PieceCountingAppl_C : public APP_UserApplBase_C {
   bool canEditSampleIDInContextualSetting() override;
   bool canEditTaskIDInContextualSetting() override;
   uint32_t getApplicationResultCounter() override;
-  bool getApplicationResult(BALApplicationResult& result);
+  bool getApplicationResult(BALApplicationResult& result) override;
   // lower and upper hold 30 bytes each.
   bool getStatisticMinMaxValue(char* lower, char* upper) override;
   void PrintResults() override;

@@ -13,11 +13,15 @@ namespace BalanceBusiness {
 // The reference record (32 bytes), as stored in the settings and copied into each sample.
 struct APP_CountingReferenceInfo_ST {
   uint16_t pieces;  // 0 counts as 1
-  uint8_t reserved2[7];
+  uint8_t reserved2[2];
+  int32_t referenceMode;  // 1 manual piece weight, 2 piece weight, else by counting
+  uint8_t reserved8;
   char pieceWeight[19];  // a decimal text, not necessarily terminated
   uint32_t unit;         // business unit of that text
 };
-static_assert(sizeof(APP_CountingReferenceInfo_ST) == 32 && offsetof(APP_CountingReferenceInfo_ST, pieceWeight) == 9 &&
+static_assert(sizeof(APP_CountingReferenceInfo_ST) == 32 &&
+              offsetof(APP_CountingReferenceInfo_ST, referenceMode) == 4 &&
+              offsetof(APP_CountingReferenceInfo_ST, pieceWeight) == 9 &&
               offsetof(APP_CountingReferenceInfo_ST, unit) == 28);
 
 // The reference piece count, 0 taken as 1.

@@ -755,12 +755,12 @@ void PUB_PrinterFormatContextualSetting_C::FormatPieceCountingTargetTolerance(AP
 void PUB_PrinterFormatContextualSetting_C::FormatReferenceInfo(APP_CountingReferenceInfo_ST reference, Lines& lines) {
   const std::string weight = Text(reference.pieceWeight);
   const std::string unit = UnitText(reference.unit);
-  if (reference.referenceCount == 1 && (reference.referenceMode == 1 || reference.referenceMode == 2)) {
+  if (reference.pieces == 1 && (reference.referenceMode == 1 || reference.referenceMode == 2)) {
     F::FormatAlignedWeight(lines, Tr(reference.referenceMode == 1 ? "Manual piece weight:" : "Piece weight:"), weight,
                            unit, 0, 0, 0);
     return;
   }
-  Line(lines, Tr("Reference PCS"), std::to_string(reference.referenceCount));
+  Line(lines, Tr("Reference PCS"), std::to_string(reference.pieces));
   F::FormatAlignedWeight(lines, Tr("Reference AVG"), weight, unit, 0, 0, 0);
 }
 

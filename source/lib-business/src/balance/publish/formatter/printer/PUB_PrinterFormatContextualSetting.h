@@ -9,23 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "balance/applications/piececounting/APP_PieceReference.h"
 #include "balance/publish/PUB_PublishTypes.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 
 namespace BalanceBusiness {
-
-// The piece-counting reference of the stored settings (32 bytes).
-struct APP_CountingReferenceInfo_ST {
-  uint16_t referenceCount;
-  uint8_t reserved2[2];
-  int32_t referenceMode;  // 1 manual piece weight, 2 piece weight, else by counting
-  uint8_t reserved8;
-  char pieceWeight[19];
-  uint32_t unit;
-};
-static_assert(sizeof(APP_CountingReferenceInfo_ST) == 32 && offsetof(APP_CountingReferenceInfo_ST, pieceWeight) == 9 &&
-              offsetof(APP_CountingReferenceInfo_ST, unit) == 28);
 
 #pragma pack(push, 1)
 // The planning of the automatic internal adjustment (21 bytes without gaps).
