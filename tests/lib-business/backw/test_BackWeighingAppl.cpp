@@ -16,6 +16,7 @@
 #include "BindingsSupport.h"
 #include "BusinessFixture.h"
 #include "PublishCapture.h"
+#include "SingleSample.h"
 #include "WeighingFixture.h"
 #include "WeightsFixture.h"
 #include "balance/applications/backweighing/APP_BackWeighingAppl.h"
@@ -661,6 +662,16 @@ TEST_F(BackWeighingPause, APauseDuringAZeroResumesTheMeasuringState) {
   EXPECT_EQ(Now(), APP_BACKWEIGHING_SAMPLE_ON);
   Event(14);
   EXPECT_EQ(Now(), APP_BACKWEIGHING_INITIAL_TAKEN);
+}
+
+TEST_F(BackWeighing, TheScreensGetACopyOfTheSampleUnderMeasurement) {
+  SampleOnThePan();
+  Event(14);
+  ASSERT_EQ(app->GetCurrentResult().initialWeight.done, 1);
+  const auto got = AppTest::AccessSingleSample();
+  EXPECT_TRUE(got.answer);
+  EXPECT_TRUE(AppTest::StartsWithSample(got.record, app->GetCurrentResult()));
+  EXPECT_DOUBLE_EQ(AppTest::SampleAs<ADP_BackWeighingSamples_ST>(got.record).initialWeight.value, 10);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "AppBench.h"
+#include "SingleSample.h"
 #include "balance/applications/APP_StateData.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -318,6 +319,28 @@ TEST_F(BalanceAccessApps, SettingsCopiesStayValidWhileAnotherThreadReplacesTheAp
   EXPECT_TRUE(ui->GetTargetTolerancesInfo(info));
   EXPECT_TRUE(ui->GetAPPGeneralSettingData(*settings));
   EXPECT_TRUE(ui->GetSelectedWeighingProfileSettingData(profile));
+}
+
+TEST_F(BalanceAccessApps, ASingleSampleNeedsARunningApplicationAndIsClearedFirst) {
+  struct Case {
+    const char* name;
+    bool running;
+    bool answer;
+  } cases[] = {
+      {"no application", false, false},
+      {"an application without samples", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.running) {
+      ASSERT_TRUE(access()->ActiveApplication(APP_TYPE_WEIGHING));
+    } else {
+      ASSERT_TRUE(access()->ActiveNoneApplication());
+    }
+    const auto got = AccessSingleSample();
+    EXPECT_EQ(got.answer, c.answer);
+    EXPECT_TRUE(AllZero(got.record));
+  }
 }
 
 }  // namespace

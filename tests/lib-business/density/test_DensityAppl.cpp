@@ -16,6 +16,7 @@
 #include "BindingsSupport.h"
 #include "BusinessFixture.h"
 #include "PublishCapture.h"
+#include "SingleSample.h"
 #include "WeighingFixture.h"
 #include "WeightsFixture.h"
 #include "balance/applications/density/APP_DensityAppl.h"
@@ -191,7 +192,7 @@ TEST_F(Density, DensityAndVolumeFromTheWeighingsInAirAndInLiquid) {
     Start();
     Determine(c.air, c.liquid);
     ASSERT_EQ(Now(), APP_DensityState_E_Result);
-    const auto r = app->getSingleSampleResult();
+    const auto r = app->GetCurrentResult();
     EXPECT_STREQ(r.density, c.density);
     EXPECT_STREQ(r.densityCopy, c.density);
     EXPECT_STREQ(r.volume, c.volume);
@@ -231,7 +232,7 @@ TEST_F(Density, AWeighingInLiquidNotBelowTheWeighingInAirIsAskedAgain) {
   EXPECT_EQ(Now(), APP_DensityState_E_WaitForSampleInLiquid) << "no longer below the weight in air";
   Event(14);
   EXPECT_EQ(Now(), APP_DensityState_E_WaitForSampleInLiquid);
-  EXPECT_STREQ(app->getSingleSampleResult().density, "");
+  EXPECT_STREQ(app->GetCurrentResult().density, "");
 }
 
 TEST_F(Density, AnUnusableLiquidOrANonPositiveWeightInAirGivesNoResult) {
@@ -250,7 +251,7 @@ TEST_F(Density, AnUnusableLiquidOrANonPositiveWeightInAirGivesNoResult) {
     EXPECT_NE(log.find("WARN"), std::string::npos);
     EXPECT_NE(log.find("not above the air density, no result"), std::string::npos) << log;
     EXPECT_EQ(Now(), APP_DensityState_E_WaitForSampleInLiquid);
-    EXPECT_STREQ(app->getSingleSampleResult().density, "");
+    EXPECT_STREQ(app->GetCurrentResult().density, "");
     EXPECT_TRUE(Published(PUB_TYPE_DENSITY_SAMPLE).empty());
     manager()->Reset();
     app.reset();
@@ -326,14 +327,14 @@ TEST_F(Density, AStableCaptureWaitsForTheModule) {
   Feed(10, true);
   Word(2, 1);
   EXPECT_EQ(Now(), APP_DensityState_E_WaitForSampleInLiquid);
-  EXPECT_STREQ(app->getSingleSampleResult().density, "");
+  EXPECT_STREQ(app->GetCurrentResult().density, "");
   Feed(8.75, false);
   Event(14);
   Word(2, 6);
   Feed(8.75, true);
   Word(2, 1);
   ASSERT_EQ(Now(), APP_DensityState_E_Result);
-  EXPECT_STREQ(app->getSingleSampleResult().density, "7.9772 g/cm3");
+  EXPECT_STREQ(app->GetCurrentResult().density, "7.9772 g/cm3");
 }
 
 // An approved balance takes no weighing whose gross is at or below -20 base resolutions:
@@ -431,7 +432,7 @@ TEST_F(Density, PromptsComeBeforeTheResult) {
   APP_AppIdentificationsData_ST sent{};
   std::memcpy(&sent, &published[0].record->densityResult.identifications, sizeof sent);
   EXPECT_STREQ(sent.entries[3].value, "P-1");
-  EXPECT_STREQ(app->getSingleSampleResult().ids.entries[3].value, "P-1");
+  EXPECT_STREQ(app->GetCurrentResult().ids.entries[3].value, "P-1");
   Event(7);
   // Series: skipped, the determination is stored all the same.
   manager()->Reset();
@@ -466,7 +467,7 @@ TEST_F(Density, TheSmallestNetWeightStateOfEachWeighingIsRecorded) {
   Feed(8.75);
   Event(14);
   ASSERT_EQ(Now(), APP_DensityState_E_Result);
-  const auto r = app->getSingleSampleResult();
+  const auto r = app->GetCurrentResult();
   EXPECT_EQ(r.inAir.brevoltState, 2);
   EXPECT_EQ(r.inLiquid.brevoltState, 1);
   EXPECT_EQ(r.resultState, 1);
@@ -689,6 +690,17 @@ TEST_F(Density, ASingleResultIsPublishedWithBothWeighings) {
   EXPECT_STREQ(d.volume, "1.25357 cm3");
   EXPECT_DOUBLE_EQ(PUB_RecordPart<ADP_DensityStep_ST>(d.inAir).weight.netWeight, 10);
   EXPECT_DOUBLE_EQ(PUB_RecordPart<ADP_DensityStep_ST>(d.inLiquid).weight.netWeight, 8.75);
+}
+
+TEST_F(Density, TheScreensGetACopyOfTheCurrentDetermination) {
+  Configure({});
+  Start();
+  Determine(10, 8.75);
+  ASSERT_EQ(Now(), APP_DensityState_E_Result);
+  const auto got = AppTest::AccessSingleSample();
+  EXPECT_TRUE(got.answer);
+  EXPECT_TRUE(AppTest::StartsWithSample(got.record, app->GetCurrentResult()));
+  EXPECT_STREQ(AppTest::SampleAs<ADP_DensitySamples_ST>(got.record).density, "7.9772 g/cm3");
 }
 
 }  // namespace

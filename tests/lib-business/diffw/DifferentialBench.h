@@ -96,7 +96,7 @@ class DifferentialBench : public AppTest::AppBench {
   void Event(uint32_t event) { app->ExecuteProcessingEvent(static_cast<BalanceBusiness::APP_OperationEvent_E>(event)); }
   bool Raised(uint32_t event) { return m_notices.Count("OnBalanceEvent " + std::to_string(event)) > 0; }
   State Now() { return app->GetState(); }
-  int32_t SampleState() { return app->getSingleSampleResult().state; }
+  int32_t SampleState() { return app->GetCurrentSample().state; }
   uint16_t CurrentNumber() { return app->GetStateData().sampleNumber; }
   BalanceBusiness::ADP_DifferentialWeighingSample_ST Sample(uint16_t number) {
     const auto samples = app->GetSamples();

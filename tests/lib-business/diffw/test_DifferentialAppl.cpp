@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DifferentialBench.h"
+#include "SingleSample.h"
 #include "balance/applications/differentialweighing/APP_DifferentialWeighingRecords.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -316,6 +317,23 @@ TEST_F(Differential, EveryCaptureIsPublishedAndTheSeriesOnCompletion) {
   Event(33);
   EXPECT_TRUE(Published(PUB_TYPE_DIFFERENTIAL_RESULT).empty());
   SYS_BusinessPorts::SetDevice(nullptr);
+}
+
+TEST_F(Differential, TheScreensGetACopyOfTheCurrentSample) {
+  Configure({.mode = 1, .samples = 2});
+  Feed(0);
+  Start();
+  ASSERT_TRUE(app->startByIndex(2, false));
+  Feed(0);
+  InitialImmediate(10);
+  ASSERT_EQ(SampleState(), APP_DIFF_SAMPLE_REMOVE);
+  const auto got = AppTest::AccessSingleSample();
+  EXPECT_TRUE(got.answer);
+  EXPECT_TRUE(AppTest::StartsWithSample(got.record, app->GetCurrentSample()));
+  const auto sample = AppTest::SampleAs<ADP_DifferentialWeighingSample_ST>(got.record);
+  EXPECT_EQ(sample.number, 2);
+  EXPECT_EQ(sample.state, APP_DIFF_SAMPLE_REMOVE);
+  EXPECT_DOUBLE_EQ(sample.initial.value, 10);
 }
 
 }  // namespace

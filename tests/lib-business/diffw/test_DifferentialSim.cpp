@@ -42,7 +42,7 @@ class DifferentialSim : public AppTest::AppSimFixture {
     ASSERT_NE(app, nullptr);
   }
   void Event(uint32_t event) { app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(event)); }
-  int32_t SampleState() { return app->getSingleSampleResult().state; }
+  int32_t SampleState() { return app->GetCurrentSample().state; }
   bool WaitSampleState(int32_t state) {
     return BusinessTest::Eventually([&] { return SampleState() == state; });
   }
@@ -124,7 +124,7 @@ TEST_F(DifferentialSim, InitialWeightsFirstWithASpillCorrectionZeroesTheModule) 
   Load(0.003, 0.0005);
   ASSERT_TRUE(WaitSampleState(APP_DIFF_SAMPLE_SPILL_DONE)) << "state " << SampleState();
   EXPECT_TRUE(sim.WaitFor(zeroed)) << "the module was not zeroed";
-  auto sample = app->getSingleSampleResult();
+  auto sample = app->GetCurrentSample();
   EXPECT_EQ(sample.spillCorrection, 1);
   EXPECT_NEAR(sample.initial.value, 9.997, 1e-9);
   EXPECT_STREQ(sample.initial.text, "9.997 g");
@@ -140,7 +140,7 @@ TEST_F(DifferentialSim, InitialWeightsFirstWithASpillCorrectionZeroesTheModule) 
   ASSERT_TRUE(WaitSampleState(APP_DIFF_SAMPLE_SPILL_REMOVE)) << "state " << SampleState();
   Load(0.003, 0.005);
   ASSERT_TRUE(WaitSampleState(APP_DIFF_SAMPLE_SPILL_DONE)) << "state " << SampleState();
-  sample = app->getSingleSampleResult();
+  sample = app->GetCurrentSample();
   EXPECT_EQ(sample.spillCorrection, 1);
   EXPECT_NEAR(sample.initial.value, 20.0, 1e-9) << "nothing left to take off";
   notices.Clear();

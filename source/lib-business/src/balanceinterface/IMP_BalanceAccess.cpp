@@ -440,9 +440,11 @@ bool IMP_BalanceAccess_C::onUserManagementOnOff() {
   return true;
 }
 
-bool IMP_BalanceAccess_C::GetSingleSampleResult(BalanceBusiness::BALSingleSampleResult& /*result*/) {
-  NotBuilt(__LINE__, "GetSingleSampleResult");
-  return false;
+bool IMP_BalanceAccess_C::GetSingleSampleResult(BalanceBusiness::BALSingleSampleResult& result) {
+  result = BalanceBusiness::BALSingleSampleResult{};
+  auto application = Current();
+  if (!application) return false;
+  return application->getSingleSampleResult(result);
 }
 
 bool IMP_BalanceAccess_C::GetUncompleteResult(BalanceBusiness::BALApplicationResult& /*result*/) {

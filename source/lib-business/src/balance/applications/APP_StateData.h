@@ -5,9 +5,11 @@
 // applications' own fields join them when the applications are built. The user
 // interface copies every record whole.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <type_traits>
 
 #include "balance/applications/ADP_TestPointRecords.h"    // CFG_TestPoint_Param_ST
 #include "balance/applications/APP_ApplicationRecords.h"  // APP_AppIdentificationsData_ST
@@ -186,6 +188,21 @@ struct BALApplicationResult {
   uint16_t currentSample{0};
   const void* sampleList{nullptr};
 };
+
+// The sample under measurement, copied whole in the layout of the running application's
+// own sample record (density, back weighing, differential weighing): read it as that
+// record. An application without one leaves it as it was given.
+struct alignas(ADP_DensitySamples_ST) alignas(ADP_BackWeighingSamples_ST) alignas(ADP_DifferentialWeighingSample_ST)
+    BALSingleSampleResult {
+  unsigned char bytes[std::max({sizeof(ADP_DensitySamples_ST), sizeof(ADP_BackWeighingSamples_ST),
+                                sizeof(ADP_DifferentialWeighingSample_ST)})]{};
+};
+static_assert(sizeof(ADP_DensitySamples_ST) <= sizeof(BALSingleSampleResult) &&
+              sizeof(ADP_BackWeighingSamples_ST) <= sizeof(BALSingleSampleResult) &&
+              sizeof(ADP_DifferentialWeighingSample_ST) <= sizeof(BALSingleSampleResult));
+static_assert(std::is_trivially_copyable_v<ADP_DensitySamples_ST> &&
+              std::is_trivially_copyable_v<ADP_BackWeighingSamples_ST> &&
+              std::is_trivially_copyable_v<ADP_DifferentialWeighingSample_ST>);
 
 // A search in differential weighing's samples: the matches, by number and by sample ID
 // (a sample found both ways counts in both and once in the total), and the list of the

@@ -19,6 +19,7 @@
 namespace BalanceBusiness {
 
 struct BALApplicationResult;
+struct BALSingleSampleResult;
 
 class APP_ApplBase_C : public SYS_WeightObserver_I, public Utilities::UTL_Suspendable_C {
  public:
@@ -44,6 +45,8 @@ class APP_ApplBase_C : public SYS_WeightObserver_I, public Utilities::UTL_Suspen
   virtual uint32_t getApplicationResultCounter() { return 0; }
   // A copy of the series result; false for applications without one.
   virtual bool getApplicationResult(BALApplicationResult& /*result*/) { return false; }
+  // A copy of the sample under measurement; applications without samples leave it alone.
+  virtual bool getSingleSampleResult(BALSingleSampleResult& /*result*/) { return true; }
   virtual void onUserManagementOnOff() = 0;
   virtual bool getStatisticMinMaxValue(char* /*min*/, char* /*max*/) { return true; }
   virtual void On_TestWeightsDue(uint8_t /*index*/) {}

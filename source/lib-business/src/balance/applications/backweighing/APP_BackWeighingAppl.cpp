@@ -196,6 +196,12 @@ ADP_BackWeighingSamples_ST APP_BackWeighingAppl_C::GetCurrentResult() {
   return *m_currentResult;
 }
 
+bool APP_BackWeighingAppl_C::getSingleSampleResult(BALSingleSampleResult& result) {
+  Entry entry(*this);
+  std::memcpy(result.bytes, m_currentResult.get(), sizeof *m_currentResult);
+  return true;
+}
+
 std::vector<ADP_BackWeighingSamples_ST> APP_BackWeighingAppl_C::GetSeries() {
   Entry entry(*this);
   return m_series.List();

@@ -67,6 +67,8 @@ class APP_BackWeighingAppl_C : public APP_UserApplBase_C {
   bool canEditTaskIDInContextualSetting() override;
   uint32_t getApplicationResultCounter() override;
   bool getApplicationResult(BALApplicationResult& result) override;
+  // The sample under measurement, whole at the start of the record.
+  bool getSingleSampleResult(BALSingleSampleResult& result) override;
   // lower and upper hold 30 bytes each.
   bool getStatisticMinMaxValue(char* lower, char* upper) override;
   void PrintResults() override;

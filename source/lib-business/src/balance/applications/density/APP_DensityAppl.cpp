@@ -156,9 +156,15 @@ std::vector<ADP_DensitySamples_ST> APP_DensityAppl_C::GetSeries() {
   return m_series.List();
 }
 
-ADP_DensitySamples_ST APP_DensityAppl_C::getSingleSampleResult() {
+ADP_DensitySamples_ST APP_DensityAppl_C::GetCurrentResult() {
   Entry entry(*this);
   return *m_current;
+}
+
+bool APP_DensityAppl_C::getSingleSampleResult(BALSingleSampleResult& result) {
+  Entry entry(*this);
+  std::memcpy(result.bytes, m_current.get(), sizeof *m_current);
+  return true;
 }
 
 void APP_DensityAppl_C::SetState(State state) {

@@ -64,8 +64,8 @@ class APP_DensityAppl_C : public APP_UserApplBase_C {
   void ExecuteProcessingEvent(APP_OperationEvent_E event) override;
   bool getApplicationResult(BALApplicationResult& result) override;
   uint32_t getApplicationResultCounter() override;
-  // The current determination.
-  ADP_DensitySamples_ST getSingleSampleResult();
+  // The current determination, whole at the start of the record.
+  bool getSingleSampleResult(BALSingleSampleResult& result) override;
   // lower and upper hold 30 bytes each.
   bool getStatisticMinMaxValue(char* lower, char* upper) override;
   void PrintResults() override;
@@ -82,6 +82,8 @@ class APP_DensityAppl_C : public APP_UserApplBase_C {
   APP_DensityState_E GetState();
   // The series as it stands (copies).
   std::vector<ADP_DensitySamples_ST> GetSeries();
+  // The current determination.
+  ADP_DensitySamples_ST GetCurrentResult();
 
  private:
   // A determination's statistics value: its rounded density.

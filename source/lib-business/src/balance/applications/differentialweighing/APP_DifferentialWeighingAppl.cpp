@@ -833,11 +833,21 @@ bool APP_DifferentialWeighingAppl_C::getUncompleteResult(BALApplicationResult& r
   return true;
 }
 
-ADP_DifferentialWeighingSample_ST APP_DifferentialWeighingAppl_C::getSingleSampleResult() {
+ADP_DifferentialWeighingSample_ST APP_DifferentialWeighingAppl_C::GetCurrentSample() {
   Entry entry(*this);
   ADP_DifferentialWeighingSample_ST copy{};
   if (const auto* sample = Current(); sample != nullptr) copy = *sample;
   return copy;
+}
+
+bool APP_DifferentialWeighingAppl_C::getSingleSampleResult(BALSingleSampleResult& result) {
+  Entry entry(*this);
+  if (const auto* sample = Current(); sample != nullptr) {
+    std::memcpy(result.bytes, sample, sizeof *sample);
+  } else {
+    std::memset(result.bytes, 0, sizeof(ADP_DifferentialWeighingSample_ST));
+  }
+  return true;
 }
 
 bool APP_DifferentialWeighingAppl_C::getStatisticMinMaxValue(char* lower, char* upper) {

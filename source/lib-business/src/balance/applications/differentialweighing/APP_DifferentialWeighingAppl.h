@@ -101,7 +101,8 @@ class APP_DifferentialWeighingAppl_C : public APP_UserApplBase_C, public Platfor
   // The same record with the list of the samples not finished
   // (APP_DifferentialUncompleted_ST entries), valid until the next call.
   bool getUncompleteResult(BALApplicationResult& result);
-  ADP_DifferentialWeighingSample_ST getSingleSampleResult();
+  // The current sample, whole at the start of the record (zeroes without one).
+  bool getSingleSampleResult(BALSingleSampleResult& result) override;
   // lower and upper hold 30 bytes each; returns the statistic switch.
   bool getStatisticMinMaxValue(char* lower, char* upper) override;
   void PrintResults() override;
@@ -135,6 +136,8 @@ class APP_DifferentialWeighingAppl_C : public APP_UserApplBase_C, public Platfor
   APP_DifferentialStateData_ST GetStateData();
   // A copy of the series as it stands.
   std::vector<ADP_DifferentialWeighingSample_ST> GetSamples();
+  // A copy of the current sample, zeroed without one.
+  ADP_DifferentialWeighingSample_ST GetCurrentSample();
   uint16_t GetStatisticCount();
   bool IsSpillTimerRunning();
   const PlatformCore::SYS_Timer_C* SpillTimer();
