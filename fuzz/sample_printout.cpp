@@ -8,6 +8,7 @@
 // record, and the record carries no list), then the record's bytes followed by the
 // entries' bytes, each zero-filled to its size.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -68,9 +69,15 @@ bool g_stored = false;
 template <typename Entry>
 const void* Listed(std::vector<Entry>& entries, uint16_t state, uint16_t array) {
   if (!g_stored) return entries.empty() ? nullptr : entries.data();
-  for (size_t i = 0; i < entries.size(); ++i)
-    (void)SYS_MemStorageMngr_C::Instance()->WriteNVUserData(array, &entries[i], static_cast<uint16_t>(i), 1,
-                                                            sizeof entries[i], false);
+  // The store writes whole elements of its own size, which may be larger than the
+  // record a test hands over (formulation keeps 4712-byte entries).
+  std::vector<uint8_t> element(std::max<size_t>(SYS_MemStorageMngr_C::GetNVUserDataSize(array), sizeof(Entry)));
+  for (size_t i = 0; i < entries.size(); ++i) {
+    std::memset(element.data(), 0, element.size());
+    std::memcpy(element.data(), &entries[i], sizeof entries[i]);
+    (void)SYS_MemStorageMngr_C::Instance()->WriteNVUserData(array, element.data(), static_cast<uint16_t>(i), 1,
+                                                            static_cast<uint16_t>(element.size()), false);
+  }
   auto record = std::make_unique<BALTypes>();
   std::memset(record->bytes, 0, sizeof record->bytes);
   record->bytes[0] = 1;

@@ -39,6 +39,29 @@ SYS_ELevelingMngr_C* SYS_ELevelingMngr_C::Instance() {
   return g_instance;
 }
 
+// A manager taken out of use is kept, never deleted: a weight on the weighing thread may
+// still be asking the one it fetched while the business layer shuts down. Its poll timer
+// goes back to the pool and it hears of no more changes; the next Instance() is a new one.
+void SYS_ELevelingMngr_C::Retire(SYS_ELevelingMngr_C* manager) {
+  if (manager == nullptr) return;
+  if (manager->m_subscribed.exchange(false)) SYS_MemStorageMngr_C::Instance()->Unsubscribe(manager);
+  PlatformCore::SYS_Timer_C* timer = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(manager->m_mutex);
+    timer = manager->m_timer;
+  }
+  // Forgotten only once no poll can run any more.
+  APP_TimerPool_C::Instance().Return(timer);
+  {
+    std::lock_guard<std::mutex> lock(manager->m_mutex);
+    manager->m_timer = nullptr;
+  }
+  static auto* retired = new std::vector<std::unique_ptr<SYS_ELevelingMngr_C>>();
+  static std::mutex retiredMutex;
+  std::lock_guard<std::mutex> lock(retiredMutex);
+  retired->emplace_back(manager);
+}
+
 void SYS_ELevelingMngr_C::Uninit() {
   SYS_ELevelingMngr_C* manager = nullptr;
   {
@@ -46,16 +69,10 @@ void SYS_ELevelingMngr_C::Uninit() {
     manager = g_instance;
     g_instance = nullptr;
   }
-  if (manager == nullptr) return;
-  if (manager->m_subscribed.exchange(false)) SYS_MemStorageMngr_C::Instance()->Unsubscribe(manager);
-  delete manager;
+  Retire(manager);
 }
 
-void SYS_ELevelingMngr_C::Release() {
-  std::lock_guard<std::mutex> lock(g_instanceMutex);
-  delete g_instance;
-  g_instance = nullptr;
-}
+void SYS_ELevelingMngr_C::Release() { Uninit(); }
 
 SYS_ELevelingMngr_C::~SYS_ELevelingMngr_C() {
   APP_TimerPool_C::Instance().Return(m_timer);

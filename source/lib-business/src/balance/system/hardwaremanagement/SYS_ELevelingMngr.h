@@ -48,6 +48,7 @@ class SYS_ELevelingMngr_C : public PlatformCore::SYS_TimerObserver_I, public SYS
   void UpdateNotificationStatus(bool force);
 
  private:
+  static void Retire(SYS_ELevelingMngr_C* manager);
   SYS_ELevelingMngr_C() = default;
   struct Actions;
   // With m_mutex held; what to do once it is released goes into actions.
