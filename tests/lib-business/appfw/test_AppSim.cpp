@@ -177,8 +177,9 @@ void StartWithAutomaticZero(NoticeLog& notices) {
       APP_TYPE_WEIGHING, [] { return std::make_shared<ContextualApplication>(APP_TYPE_WEIGHING); }));
   BasicSettings([](uint8_t* s) {
     s[116] = 1;
-    std::memset(s + 117, 0, 19);
-    std::memcpy(s + 117, "5", 1);
+    s[117] = 0;  // a threshold is entered
+    std::memset(s + 118, 0, 18);
+    std::memcpy(s + 118, "5", 1);
     const uint32_t grams = 0;
     std::memcpy(s + 136, &grams, 4);
   });
