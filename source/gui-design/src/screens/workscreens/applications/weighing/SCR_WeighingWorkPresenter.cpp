@@ -437,6 +437,8 @@ void SCR_WeighingWorkPresenter_C::updateWorkCoachText() {
       set(QString(), kLayer1);
       break;
     case 12:
+      // The publishing text of the capture before lies above the prompt: it goes.
+      set(QString(), kLayer3);
       set(Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Remove sample")), kLayer1);
       break;
     case 13:
