@@ -14,6 +14,7 @@
 #include "WorkPresenterFixture.h"
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "common/GUI_ScreenUtility.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/workscreens/applications/weighing/SCR_WeighingWorkPresenter.h"
 
 namespace {
@@ -555,6 +556,43 @@ TEST_F(BasicWeighing, UnderloadGreysTheRightButtonButNotDuringASeriesCapture) {
   EXPECT_EQ(work->weighingActionButtonRKeyId(), K::QML_KeyEvent_E_WorkActionBarRightAddBusyButton);
   EXPECT_EQ(work->weighingActionButtonRState(), K::State_AE);
   EXPECT_FALSE(work->weighingActionButtonRMouseAreaEnable());
+}
+
+// The title's right button opens the series results, else the identifications, with
+// their values handed to the screen that shows them.
+TEST_F(BasicWeighing, TheResultButtonOpensTheSeriesResultsOrTheIdentifications) {
+  const struct {
+    bool series;
+    bool active;
+    int page;
+  } cases[] = {{true, false, 99}, {false, true, 90}, {false, false, 24}};
+  auto* context = HMI::SCR_ContextualSettingDataHandler_C::Instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    Identify({{3, {"Sample ID", "S-7", c.active}}, {0, {"Task 1", "T-1", c.active, false, false, false}}});
+    Configure({.series = c.series});
+    ASSERT_TRUE(Open());
+    context->set_tempSampleIdValue({});
+    context->set_tempTaskID1Value({});
+    Key(presenter, K::QML_KeyEvent_E_WorkTitleRightButton);
+    EXPECT_EQ(manager->getCurrentScreenID(), c.page);
+    EXPECT_EQ(context->tempSampleIdValue(), c.page == 24 ? QString() : QStringLiteral("S-7"));
+    EXPECT_EQ(context->tempTaskID1Value(), c.page == 24 ? QString() : QStringLiteral("T-1"));
+  }
+}
+
+// A series result outside the acceptance range asks for confirmation, telling whether the
+// series holds no result yet.
+TEST_F(BasicWeighing, AResultOutOfRangeAsksForConfirmation) {
+  Configure({.series = true});
+  for (const uint16_t samples : {0, 3}) {
+    doubles.balance.script.resultSamples = samples;
+    calls.Clear();
+    State(8, samples);
+    EXPECT_EQ(Effects(), Strings{"SCR_MessagePresenter_C::showWeighingWithIDOutOfRangeConfirm " +
+                                 std::to_string(samples == 0 ? 1 : 0)});
+    EXPECT_EQ(work->weighingActionButtonRState(), K::State_IN);
+  }
 }
 
 }  // namespace
