@@ -204,6 +204,20 @@ TEST_F(BasicWeighing, CompleteOpensTheCompleteScreenBeforeTheApplicationComplete
   EXPECT_EQ(manager->getCurrentScreenID(), 103);
 }
 
+// The recall switch of the settings reaches the screen; the title's left button opens the
+// settings of basic weighing.
+TEST_F(BasicWeighing, TheScreenTakesTheRecallSwitchAndOpensItsSettings) {
+  Configure({});
+  doubles.settings.items[61102][141] = 1;
+  ASSERT_TRUE(Open());
+  EXPECT_TRUE(work->isRecallOn());
+  EXPECT_TRUE(work->isMainUnitEditable());
+  calls.Clear();
+  Key(presenter, K::QML_KeyEvent_E_ContextualSetting);
+  EXPECT_EQ(Effects(), (Strings{"initializeData 56", "releaseCapture"}));
+  EXPECT_EQ(manager->getCurrentScreenID(), 56);
+}
+
 // The foot switch passes event 41 whatever the right button shows, but only while that
 // button is active and no message covers the screen.
 TEST_F(BasicWeighing, TheFootSwitchProceedsOnlyWhileTheRightButtonIsActiveAndNoMessageShows) {
