@@ -169,9 +169,9 @@ bool IMP_MaintenanceUpdateSom_C::UpdateMainSystem() {
     m_appVersion = version.find("VS:") != std::string::npos ? Field(version, "VS:") : version;
     m_weighingVersion = Field(description, "WM:V");
     m_levelingVersion = Field(description, "LM:V");
+    // Once per job: the driver keeps one subscription per observer.
     static Reports* const reports = new Reports();  // outlives the client's last report
-    if (!m_subscribed) updater->Subscribe(reports);
-    m_subscribed = true;
+    updater->Subscribe(reports);
   }
   if (updater->Install()) return true;
   Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "Failed to upgrade bundle!");

@@ -61,7 +61,6 @@ class IMP_MaintenanceUpdateSom_C {
   std::string m_appVersion;
   std::string m_weighingVersion;
   std::string m_levelingVersion;
-  bool m_subscribed{false};
 };
 
 }  // namespace BalanceInterface
