@@ -3,6 +3,7 @@
 // record of ZZ125, the library identification, the upgrade-test settings and the
 // module-update stand-in.
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "balance/usercommands/CHT_UpdateCommands.h"
 #include "balanceinterface/IMP_UpdateSubmodule.h"
 #include "system/SYS_Path.h"
+#include "util/UTL_Olgorithm.h"
 
 namespace {
 
@@ -265,6 +267,12 @@ TEST_F(UpdateCommands, Zz132IdentifiesTheLibraryFile) {
   std::snprintf(expected, sizeof expected, "%x", IndependentCrc(bytes));
   EXPECT_EQ(Send("ZZ132"), Lines{std::string("ZZ132 A  1.1.0 ") + expected}) << "over more than one block";
   EXPECT_EQ(Send("ZZ132 \"0\""), Lines{"ZZ132 I"});
+  // The write checks the library that is loaded, not the file of the query.
+  Dl_info info{};
+  ASSERT_NE(::dladdr(reinterpret_cast<void*>(&SecurityCore::UTL_Olgorithm_I::GetVersion), &info), 0);
+  char own[16];
+  std::snprintf(own, sizeof own, "%x", CHT_CmdZZ132_C::FileChecksum(info.dli_fname));
+  EXPECT_EQ(Send(std::string("ZZ132 \"") + own + "\""), Lines{"ZZ132 A "});
   EXPECT_EQ(Send("ZZ132 0"), Lines{"ZZ132 L"});
 }
 

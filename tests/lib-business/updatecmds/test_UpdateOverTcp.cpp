@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "../ConnectionRecorder.h"
+#include "../StickMounts.h"
 #include "KvelSystem.h"
 #include "RaucMock.h"
 #include "SRecords.h"
@@ -37,20 +38,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 constexpr const char* kStick = "/media/dev/sda1";
-
-class StickMounts final : public SYS_MountPort_I {
- public:
-  bool mount(const std::string&, const std::string&, const std::string&, bool, bool, bool,
-             const std::string&) override {
-    return true;
-  }
-  bool umount(const std::string&) override { return true; }
-  bool remount(const std::string&, bool, bool) override { return true; }
-  bool isReadOnly(const std::string&, bool& readOnly) override {
-    readOnly = false;
-    return true;
-  }
-};
 
 class Calls final : public SYS_CallRecorder_I {
  public:
@@ -138,7 +125,7 @@ class UpdateOverTcp : public kvel_test::KvelSystem {
     return client.Line(line, limit) ? line : std::string();
   }
 
-  StickMounts m_mounts;
+  BusinessTest::StickMounts m_mounts;
   Calls calls;
   std::unique_ptr<TestSupport::DbusMock> rauc;
 };
@@ -162,7 +149,8 @@ TEST_F(UpdateOverTcp, ListsAndInstallsTheBundleAndReportsAFailureLater) {
   EXPECT_EQ(client.Command("XM0065"), Lines{"XM0065 A \"SN7\" \"1.2.3\" \"Zelvo\""});
   EXPECT_EQ(client.Command("XM0066 \"SN8\""), Lines{"XM0066 E 2"});
   EXPECT_EQ(Two("XM0066 \"SN7\""), (Lines{"XM0066 B", "XM0066 A"}));
-  EXPECT_THAT(calls.Of("OnBalanceEvent 657"), ElementsAre("OnBalanceEvent 657"));
+  // Raised after the A line has gone.
+  EXPECT_TRUE(calls.WaitFor("OnBalanceEvent 657", 10s));
   ASSERT_TRUE(rauc->waitForCalls("Install", 1, 20s));
   EXPECT_THAT(rauc->calls("Install"), ElementsAre("Install \"" + Bundle("SN7_Zelvo_V1.2.3.raucb") + "\""));
 
@@ -230,6 +218,7 @@ TEST_F(UpdateOverTcp, ThePcSoftwareChannel) {
   BusinessTest::ConnectionRecorder recorder;
   SYS_ConnectionMngr_C::Instance()->Subscribe(&recorder);
   EXPECT_EQ(client.Command("ZZ139 2"), Lines{"ZZ139 L"});
+  EXPECT_EQ(client.Command("ZZ139"), Lines{"ZZ139 A  inactived"}) << "the PC software is not enabled";
   EXPECT_EQ(client.Command("ZZ139 1"), Lines{"ZZ139 A"});
   const int id = CHT_CmdZZ139_C::HeldChannel();
   ASSERT_GE(id, 0);
