@@ -152,6 +152,7 @@ TEST_F(UpdateOverTcp, ListsAndInstallsTheBundleAndReportsAFailureLater) {
   // Raised after the A line has gone.
   EXPECT_TRUE(calls.WaitFor("OnBalanceEvent 657", 10s));
   ASSERT_TRUE(rauc->waitForCalls("Install", 1, 20s));
+  BalanceInterface::IMP_MaintenanceUpdateSom_C::Instance()->Join();  // the job has handed the bundle over
   EXPECT_THAT(rauc->calls("Install"), ElementsAre("Install \"" + Bundle("SN7_Zelvo_V1.2.3.raucb") + "\""));
 
   // RAUC reports a failure by its progress text and its completion.
@@ -167,6 +168,7 @@ TEST_F(UpdateOverTcp, ACompletedInstallationRestartsTheBalance) {
   PlugStick({"SN7_Zelvo_V1.2.3.raucb"});
   EXPECT_EQ(Two("XM0066 \"SN7\""), (Lines{"XM0066 B", "XM0066 A"}));
   ASSERT_TRUE(rauc->waitForCalls("Install", 1, 20s));
+  BalanceInterface::IMP_MaintenanceUpdateSom_C::Instance()->Join();  // the job has handed the bundle over
   RaucTest::sendProgress(*rauc, 100, "Installing done.", 1);
   RaucTest::sendCompleted(*rauc, 0);
   EXPECT_TRUE(calls.WaitFor("restartBalance 0", 10s));
@@ -209,6 +211,7 @@ TEST_F(UpdateOverTcp, TheUpgradeTestStartsTheUpdate) {
   EXPECT_EQ(client.Command("ZZ141 5"), Lines{"ZZ141 A"});
   EXPECT_EQ(client.Command("ZZ141"), Lines{"ZZ141 A"});
   ASSERT_TRUE(rauc->waitForCalls("Install", 1, 20s));
+  BalanceInterface::IMP_MaintenanceUpdateSom_C::Instance()->Join();  // the job has handed the bundle over
   EXPECT_THAT(rauc->calls("Install"), ElementsAre("Install \"" + Bundle("SN20220101_Zelvo_V1.2.3.raucb") + "\""));
   EXPECT_THAT(calls.Of("OnBalanceEvent 657"), ElementsAre("OnBalanceEvent 657"));
   EXPECT_THAT(calls.Of("setPauseTrigger"), Contains("setPauseTrigger 1"));
