@@ -54,10 +54,10 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
   auto* s = m_setting;
   const std::vector<NotBuiltCase> cases = {
       // balance access: a spread of result types
-      {"getUpdateFileNameList",
+      {"getVersionSubFromBundle",
        [b] {
-         std::vector<std::string> names;
-         return !b->getUpdateFileNameList(names) && names.empty();
+         std::string weighing, leveling, cooling;
+         return !b->getVersionSubFromBundle(weighing, leveling, cooling);
        }},
       {"SetIdsInfoByIndex",
        [b] {

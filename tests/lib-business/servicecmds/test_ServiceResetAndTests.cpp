@@ -13,6 +13,7 @@
 
 #include "CommandCoreFixture.h"
 #include "CoolingPeer.h"
+#include "StickMounts.h"
 #include "WeighingFixture.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/service/APP_ServiceAppl.h"
@@ -88,20 +89,7 @@ void Report(const BalanceBusiness::ServiceTest_ST& started, uint32_t state) {
   IMP_BalanceAccess_C::Instance()->OnServiceTestStateChanged(test);
 }
 
-// Sticks are mounted by the test itself: their folders are there already.
-class StickMounts final : public BalanceBusiness::SYS_MountPort_I {
- public:
-  bool mount(const std::string&, const std::string&, const std::string&, bool, bool, bool,
-             const std::string&) override {
-    return true;
-  }
-  bool umount(const std::string&) override { return true; }
-  bool remount(const std::string&, bool, bool) override { return true; }
-  bool isReadOnly(const std::string&, bool& readOnly) override {
-    readOnly = false;
-    return true;
-  }
-};
+using BusinessTest::StickMounts;
 
 std::atomic<uint64_t> g_stickFree{0};
 int StickStatfs(const char*, uint64_t& total, uint64_t& available) {

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <thread>
 
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
@@ -38,6 +39,7 @@
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "balanceinterface/IMP_MaintenanceUpdateSom.h"
 #include "balanceinterface/IMP_ResolutionText.h"
 #include "balanceinterface/IMP_SettingAccess.h"
 #include "command/CMD_CommandMngr.h"
@@ -1037,13 +1039,25 @@ bool IMP_BalanceAccess_C::RestoreLastApplicationAfterQuickAdjustment() {
   return true;
 }
 
-bool IMP_BalanceAccess_C::getUpdateFileNameList(std::vector<std::string>& /*names*/) {
-  NotBuilt(__LINE__, "getUpdateFileNameList");
-  return false;
+bool IMP_BalanceAccess_C::getUpdateFileNameList(std::vector<std::string>& names) {
+  std::vector<std::string> found;
+  if (!IMP_MaintenanceUpdateSom_C::Instance()->GetUpdateFileNameList(found)) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "--Get update file name list fail!");
+    return false;
+  }
+  names = std::move(found);
+  return true;
 }
 
-bool IMP_BalanceAccess_C::FindLastSwUpgradeFileFromUsbStorage(std::string& /*name*/) {
-  NotBuilt(__LINE__, "FindLastSwUpgradeFileFromUsbStorage");
+bool IMP_BalanceAccess_C::FindLastSwUpgradeFileFromUsbStorage(std::string& name) {
+  static const std::regex kBundle(R"(^SN\d{8}[A-Z]{0,2}_Zelvo_V(\d*)[.](\d*)[.](\d*).raucb)");
+  std::vector<std::string> names;
+  if (!getUpdateFileNameList(names)) return false;
+  for (const auto& candidate : names) {
+    if (!std::regex_match(candidate, kBundle)) continue;
+    name = candidate;
+    return true;
+  }
   return false;
 }
 

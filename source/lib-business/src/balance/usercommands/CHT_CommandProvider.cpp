@@ -18,6 +18,7 @@
 #include "balance/usercommands/CHT_ServiceTestCommands.h"
 #include "balance/usercommands/CHT_ServiceToolCommands.h"
 #include "balance/usercommands/CHT_SystemCommands.h"
+#include "balance/usercommands/CHT_UpdateCommands.h"
 #include "balance/usercommands/CHT_UsageCommands.h"
 #include "balance/usercommands/CHT_WeighingParamCommands.h"
 #include "balance/usercommands/CMD_XDBalanceCommands.h"
@@ -56,7 +57,7 @@ constexpr Row kRows[] = {
     {"TIM", Make<CHT_CmdTIM_C>},
     {"Z", Make<CHT_CmdZ_C>},
     {"COM", Make<CHT_CmdCOM_C>},
-    {"CMD001", nullptr},  // CHT_Cmd001_C
+    {"CMD001", Make<CHT_Cmd001_C>},
     {"P121", Make<CHT_CmdP121_C>},
     {"C0", Make<CHT_CmdC0_C>},
     {"C1", Make<CHT_CmdC1_C>},
@@ -136,8 +137,8 @@ constexpr Row kRows[] = {
     {"XM0062", Make<CHT_CmdXM0062_C>},
     {"XM0063", Make<CHT_CmdXM0063_C>},
     {"XM0064", Make<CHT_CmdXM0064_C>},
-    {"XM0065", nullptr},  // CHT_CmdXM0065_C
-    {"XM0066", nullptr},  // CHT_CmdXM0066_C
+    {"XM0065", Make<CHT_CmdXM0065_C>},
+    {"XM0066", Make<CHT_CmdXM0066_C>},
     {"XM0067", Make<CHT_CmdXM0067_C>},
     {"XM0068", Make<CHT_CmdXM0068_C>},
     {"XM0069", Make<CHT_CmdXM0069_C>},
@@ -181,29 +182,29 @@ constexpr Row kRows[] = {
     {"ZZ116", Make<CHT_CmdZZ116_C>},
     {"ZZ117", Make<CHT_CmdZZ117_C>},
     {"ZZ118", Make<CHT_CmdZZ118_C>},
-    {"ZZ119", nullptr},  // CHT_CmdZZ119_C
+    {"ZZ119", Make<CHT_CmdZZ119_C>},
     {"ZZ120", Make<CHT_CmdZZ120_C>},
     {"ZZ121", Make<CHT_CmdZZ121_C>},
     {"ZZ122", Make<CHT_CmdZZ122_C>},
     {"ZZ123", Make<CHT_CmdZZ123_C>},
     {"ZZ124", Make<CHT_CmdZZ124_C>},
-    {"ZZ125", nullptr},  // CHT_CmdZZ125_C
+    {"ZZ125", Make<CHT_CmdZZ125_C>},
     {"ZZ126", Make<CHT_CmdZZ126_C>},
     {"ZZ127", Make<CHT_CmdZZ127_C>},
-    {"ZZ128", nullptr},  // CHT_CmdZZ128_C
+    {"ZZ128", Make<CHT_CmdZZ128_C>},
     {"ZZ129", Make<CHT_CmdZZ129_C>},
     {"ZZ130", Make<CHT_CmdZZ130_C>},
     {"ZZ131", Make<CHT_CmdZZ131_C>},
-    {"ZZ132", nullptr},  // CHT_CmdZZ132_C
-    {"ZZ133", nullptr},  // CHT_CmdZZ133_C
+    {"ZZ132", Make<CHT_CmdZZ132_C>},
+    {"ZZ133", Make<CHT_CmdZZ133_C>},
     {"ZZ134", Make<CHT_CmdZZ134_C>},
     {"ZZ135", Make<CHT_CmdZZ135_C>},
     {"ZZ136", Make<CHT_CmdZZ136_C>},
     {"ZZ137", Make<CHT_CmdZZ137_C>},
     {"ZZ138", Make<CHT_CmdZZ138_C>},
-    {"ZZ139", nullptr},  // CHT_CmdZZ139_C
+    {"ZZ139", Make<CHT_CmdZZ139_C>},
     {"ZZ140", Make<CHT_CmdZZ140_C>},
-    {"ZZ141", nullptr},  // CHT_CmdZZ141_C
+    {"ZZ141", Make<CHT_CmdZZ141_C>},
 };
 
 }  // namespace

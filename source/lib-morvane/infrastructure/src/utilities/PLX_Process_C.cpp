@@ -201,14 +201,14 @@ void PLX_Process_C::SynchronizeTimestampDone() {
   StartAuthentication();
 }
 
-void PLX_Process_C::StartAuthentication() {
+void PLX_Process_C::StartAuthentication(bool restart) {
   char data[kAuthenticationBlock + 1] = {};
   uint32_t length = kAuthenticationBlock;
   if (!WP_DataParameterMngr_C::GetAuthenticationData(data, length)) length = 0;
   if (length > kAuthenticationBlock) length = kAuthenticationBlock;
   std::array<unsigned char, 130> block{};
   std::memcpy(block.data(), data, length);
-  ModuleProxy().StartAuthenticationEx(std::make_tuple(block, static_cast<unsigned char>(length), false));
+  ModuleProxy().StartAuthenticationEx(std::make_tuple(block, static_cast<unsigned char>(length), restart));
   // The key is a secret: nothing of it stays on the stack.
   volatile char* wipe = data;
   for (size_t i = 0; i < sizeof data; ++i) wipe[i] = 0;

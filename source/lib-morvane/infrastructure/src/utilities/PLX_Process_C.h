@@ -44,7 +44,8 @@ class PLX_Process_C : public runnable, public RPC_ProcessTarget_I {
 
   void HandleRPCRegister(tState state, tStateType type) override;
   void SynchronizeTimestampDone() override;
-  void StartAuthentication();
+  // restart: the flag of a restart asked for by the service (ZZ128).
+  void StartAuthentication(bool restart = false);
   void AuthenticationDone(bool ok) override;
   void SynchronizeWeighingParameterDone() override;
   // One wait cycle of the start-up thread; true when the wait is over.
