@@ -22,6 +22,8 @@
 #include "balance/publish/transfer/PUB_QZKVELProxy.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/standby/SYS_LogoutMode.h"
+#include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "command/CMD_CommonCommandMngr.h"
 #include "device/communication/DEV_UARTDevice.h"
@@ -264,6 +266,26 @@ TEST_P(KvelHostChannel, ContinuousOutputStopsForAServiceToolAndOutsideTheUserMod
   EXPECT_TRUE(proxy->IsContinuousRunning());
   Load(50);
   EXPECT_TRUE(Until("S S      50.00 g"));
+}
+
+// Blocked or logged out, every host line is answered "EL"; back at work the line is
+// served again.
+TEST_P(KvelHostChannel, BlockedOrLoggedOutEveryLineGetsEL) {
+  auto* states = BalanceBusiness::SYS_StateMachine_C::Instance();
+  BalanceBusiness::SYS_LogoutMode_C::Instance()->Init();
+  for (const auto state : {BalanceBusiness::SYS_STATE_BLOCK, BalanceBusiness::SYS_STATE_LOGOUT}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    ASSERT_TRUE(states->ChangeSystemState(state));
+    client.Send("I4");
+    EXPECT_EQ(Next(), "EL");
+    client.Send("S");
+    EXPECT_EQ(Next(), "EL");
+  }
+  ASSERT_TRUE(states->ChangeSystemState(BalanceBusiness::SYS_STATE_WORKING));
+  SecurityCore::CMD_EnableAccessRight(Rights());
+  client.Send("I4");
+  EXPECT_EQ(Next(), "I4 A \"0012345678\"");
+  BalanceBusiness::SYS_LogoutMode_C::Uninit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, KvelHostChannel, testing::Values(Line::kTcp, Line::kPty),
