@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "GoldenText.h"
 #include "PrintoutFixture.h"
 #include "WeighingFixture.h"
 #include "balance/publish/formatter/PUB_RecordViews.h"
@@ -31,16 +32,9 @@ using App = PUB_PrinterFormatApplication_C;
 using Txt = PUB_TxtFormatApplication_C;
 using Weight = Utilities::WP_WEIGHT_tWeight;
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-std::string Golden(const std::string& name) { return Read(std::string(GOLDEN_DIR) + "/" + name); }
-std::string Text(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
+using GoldenText::Golden;
+using GoldenText::Read;
+using GoldenText::Text;
 
 Weight Grams(double net, double tare = 0, uint32_t tareKind = 0) {
   Weight w{};

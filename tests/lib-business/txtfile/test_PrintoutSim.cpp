@@ -19,6 +19,7 @@
 #include "BasicWeighBench.h"
 #include "BusinessFixture.h"
 #include "DbusTestBus.h"
+#include "GoldenText.h"
 #include "PublishCapture.h"
 #include "RecordingSystemServices.h"
 #include "SimHarness.h"
@@ -72,15 +73,8 @@ class Printer : public SYS_DevicePort_I {
   bool findServiceSetting(uint32_t) override { return false; }
 };
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-std::string Text(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
+using GoldenText::Golden;
+using GoldenText::Text;
 
 class PrintoutSim : public testing::Test {
  protected:
@@ -183,7 +177,6 @@ class PrintoutSim : public testing::Test {
       report.bytes[at] = 1;
     UTL_DataOwner_C::Instance()->UpdatePrintParam(61600, report);
   }
-  static std::string Golden(const std::string& name) { return ReadFile(std::string(GOLDEN_DIR) + "/" + name); }
   static std::string Root() { return std::getenv("BELSORA_ROOT"); }
 
   TestSupport::DbusTestBus bus;
@@ -210,7 +203,7 @@ TEST_F(PrintoutSim, TheSampleOfTheLoadOnThePan) {
   EXPECT_EQ(Text(lines), golden);
   const std::string path = Root() + "/sample.txt";
   ASSERT_EQ(PUB_TxtFormatApplication_C::PublishBasicWeighingWeight(sample.record->singleSample, path), 1);
-  EXPECT_EQ(ReadFile(path), golden);
+  EXPECT_EQ(GoldenText::Read(path), golden);
   app->PublishFinish();
 }
 
@@ -243,7 +236,7 @@ TEST_F(PrintoutSim, TheResultOfAThreeSampleSeries) {
   EXPECT_EQ(Text(lines), golden);
   const std::string path = Root() + "/result.txt";
   ASSERT_EQ(PUB_TxtFormatApplication_C::PublishBasicWeighResult(result.record->applicationResult, path), 1);
-  EXPECT_EQ(ReadFile(path), golden);
+  EXPECT_EQ(GoldenText::Read(path), golden);
 }
 
 }  // namespace
