@@ -182,6 +182,7 @@ class KvelHostChannel : public KvelSystem, public testing::WithParamInterface<Li
   }
 
   HostService service_;
+  Adjusting adjusting;  // outlives the channel's worker, which may still ask it
   std::unique_ptr<PUB_QZKVELProxy_C> proxy;
   std::shared_ptr<PlatformCore::DEV_UARTDevice_C> serial;
 };
@@ -231,7 +232,6 @@ TEST_P(KvelHostChannel, AnInternalAdjustmentAnswersTheSampleWithSI) {
   Load(12.34);
   Open();
   EXPECT_EQ(Next(), " I4 A \"0012345678\"");
-  Adjusting adjusting;
   BalanceBusiness::SYS_BusinessPorts::SetApplication(&adjusting);
   const bool accepted = proxy->PublishData(BalanceBusiness::PUB_TYPE_BASIC_SAMPLE, Sample());
   const std::string line = Next();
