@@ -76,9 +76,9 @@ std::vector<APP_WeighingInfo_ST> NoticeLog::Records() {
   return records;
 }
 
-bool PublishCapture::PublishData(PUB_PublishType_E type, const PUB_FormatUnion& record, PUB_RecordOwner) {
+bool PublishCapture::PublishData(PUB_PublishType_E type, const PUB_FormatUnion& record, PUB_RecordOwner owner) {
   if (!channel.load()) return false;
-  PublishRequest request{type, std::make_shared<PUB_FormatUnion>(record), std::this_thread::get_id()};
+  PublishRequest request{type, std::make_shared<PUB_FormatUnion>(record), std::this_thread::get_id(), std::move(owner)};
   std::lock_guard<std::mutex> lock(m_mutex);
   m_requests.push_back(std::move(request));
   return true;

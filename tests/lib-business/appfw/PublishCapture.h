@@ -17,6 +17,7 @@ struct PublishRequest {
   BalanceBusiness::PUB_PublishType_E type{};
   std::shared_ptr<BalanceBusiness::PUB_FormatUnion> record;  // a copy of the 7000 bytes
   std::thread::id thread;
+  BalanceBusiness::PUB_RecordOwner owner;  // keeps a result's sample list alive
 };
 
 // The printer channel of the real publish manager, taking every request while the

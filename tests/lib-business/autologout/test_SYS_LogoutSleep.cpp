@@ -10,6 +10,7 @@
 
 #include "AutoFixture.h"
 #include "CommandCoreFixture.h"
+#include "balance/publish/PUB_PublishManage.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/SYS_CurrentUser.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -17,6 +18,7 @@
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
 #include "balance/system/standby/SYS_LogoutMode.h"
 #include "balance/system/standby/SYS_SleepMode.h"
+#include "publish/PublishFixture.h"
 #include "system/exception/SYS_Exception.h"
 
 using namespace BalanceBusiness;
@@ -90,7 +92,42 @@ TEST_F(Logout, FiresAfterMinutesTimesSixtyIdleTicks) {
   EXPECT_FALSE(logout()->IsTimerRunning());
 }
 
+// A printer channel that takes every record and never reports it done: the publish
+// manager stays publishing until the cycle is cancelled.
+class OpenPublishing {
+ public:
+  OpenPublishing() {
+    m_proxy->accepts.store(true);
+    PUB_PublishManage_C::SetSinks(&m_sinks);
+    PUB_PublishManage_C::SetProxyFactory([this](PlatformCore::QZ_DEVICE_LogicalType_E type) {
+      return type == PlatformCore::QZ_DEVICE_LOGICAL_PRINTER ? m_proxy : nullptr;
+    });
+    Manager()->Init();
+    Manager()->On_ConnectionCreated(90, PlatformCore::QZ_DEVICE_LOGICAL_PRINTER, PlatformCore::QZ_DEVICE_TYPE_NETWORK);
+    Manager()->On_ConnectionConnected(90, PlatformCore::QZ_DEVICE_TYPE_NETWORK);
+  }
+  ~OpenPublishing() {
+    Manager()->Release();
+    PUB_PublishManage_C::SetProxyFactory({});
+    PUB_PublishManage_C::SetSinks(nullptr);
+  }
+  static void Start() {
+    Manager()->PublishFormatResultData(PUB_TYPE_BASIC_SAMPLE, PUB_FormatUnion{});
+    ASSERT_TRUE(Manager()->IsInPublishing());
+  }
+  static void End() { Manager()->CancelPublish(); }
+
+ private:
+  static PUB_PublishManage_C* Manager() { return PUB_PublishManage_C::Instance(); }
+  PublishTest::Sequence m_sinks;
+  std::shared_ptr<PublishTest::FakeProxy> m_proxy =
+      std::make_shared<PublishTest::FakeProxy>(PlatformCore::QZ_DEVICE_LOGICAL_PRINTER);
+};
+
 TEST_F(Logout, EachConditionOnItsOwnReloadsTheCounter) {
+  WriteBytes(60027, {{12, 1}});  // communication on, for the publishing row
+  Flush();
+  OpenPublishing publishing;
   struct Case {
     const char* name;
     std::function<void()> apply;
@@ -105,6 +142,7 @@ TEST_F(Logout, EachConditionOnItsOwnReloadsTheCounter) {
       {"a moved load", [] { logout()->On_AnyWeightUpdate(Weight(1, 1)); }, [] {}},
       {"an excluded state", [] { State(SYS_STATE_BLOCK); }, [] { State(SYS_STATE_WORKING); }},
       {"an interruptive error", [] { InterruptiveError(true); }, [] { InterruptiveError(false); }},
+      {"publishing", [] { OpenPublishing::Start(); }, [] { OpenPublishing::End(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,12 +8,15 @@
 #include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AutoFixture.h"
 #include "DbusTestBus.h"
+#include "Hold.h"
 #include "RecordingSystemServices.h"
 #include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
 #include "balance/system/standby/SYS_BacklightTimeMngr.h"
@@ -208,6 +211,39 @@ TEST_F(PowerOff, ReadyUsbEntersStateFourAndSwitchesEverythingOff) {
   EXPECT_TRUE(m_log.Calls("restartBalance_PowerSave").empty());
   Tick(kMinute);
   EXPECT_EQ(m_log.Calls("restartBalance_PowerSave").size(), 1u);
+}
+
+// A user-data write still waiting behind the message thread reaches the store before
+// state 4, in which the store takes no more writes.
+TEST_F(PowerOff, PendingUserDataIsWrittenBeforeStateFour) {
+  SetMonday(22, 0);
+  Schedule(22, 0, 6, 0, 0x01);
+  saving()->Init();
+  m_port.stick = true;
+  m_port.ready = true;
+  saving()->EnterPowerSave();
+  // The message thread held in a key event of the stand-in application.
+  SYS_ApplicationPort_I* const application = SYS_BusinessPorts::Application();
+  SYS_BusinessPorts::SetApplication(&m_standIns);
+  auto hold = std::make_unique<BusinessTest::Hold>(m_standIns);
+  WriteBytes(60240, {{16, 0x5A}});  // queued behind the held thread
+  std::thread entering([this] { Tick(500); });
+  // Held, the write cannot land: state 4 must wait for it.
+  bool enteredEarly = false;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  while (!enteredEarly && std::chrono::steady_clock::now() < end) {
+    enteredEarly = State() == SYS_STATE_POWERSAVE;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  hold.reset();
+  entering.join();
+  SYS_BusinessPorts::SetApplication(application);
+  EXPECT_FALSE(enteredEarly) << "state 4 came with a user-data write still waiting";
+  ASSERT_EQ(State(), SYS_STATE_POWERSAVE);
+  State(SYS_STATE_WORKING);
+  auto stored = std::make_unique<BALTypes>();
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->ReadNVUserData(60240, stored.get()), 1);
+  EXPECT_EQ(stored->bytes[16], 0x5A);
 }
 
 TEST_F(PowerOff, AMissingSysfsFileDoesNotStopTheSteps) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "GoldenText.h"
 #include "PrintoutFixture.h"
 #include "WeighingFixture.h"
 #include "balance/publish/formatter/PUB_RecordViews.h"
@@ -34,16 +35,9 @@ constexpr uint16_t kDiffSettings = 61112;
 constexpr size_t kBackUnits = 153;
 constexpr size_t kDiffUnits = 162;
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-std::string Golden(const std::string& name) { return Read(std::string(GOLDEN_DIR) + "/" + name); }
-std::string Text(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
+using GoldenText::Golden;
+using GoldenText::Read;
+using GoldenText::Text;
 
 Weight Grams(double grams) {
   Weight w{};

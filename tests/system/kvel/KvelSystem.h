@@ -56,16 +56,24 @@ class LineClient {
     Close();
     return false;
   }
+  // The host on the master side of a pseudo-terminal instead; the client owns it.
+  void Attach(int fd) {
+    Close();
+    m_fd = fd;
+    m_socket = false;
+  }
   void Close() {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
+    m_socket = true;
     m_pending.clear();
   }
   void Send(const std::string& line) {
     const std::string text = line + "\r\n";
     size_t sent = 0;
     while (m_fd >= 0 && sent < text.size()) {
-      const ssize_t n = ::send(m_fd, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+      const ssize_t n = m_socket ? ::send(m_fd, text.data() + sent, text.size() - sent, MSG_NOSIGNAL)
+                                 : ::write(m_fd, text.data() + sent, text.size() - sent);
       if (n <= 0) return;
       sent += static_cast<size_t>(n);
     }
@@ -127,6 +135,7 @@ class LineClient {
     return line.substr(start, line.find(' ', start) - start);
   }
   int m_fd{-1};
+  bool m_socket{true};
   std::string m_pending;
 };
 

@@ -1,24 +1,34 @@
-// The host command channel as a publishing channel over TCP against the weighing-module
-// simulator: the serial-number line on connect, a published sample's line from the
-// module's weight, the Dazudorez record of command set 1, the refused result, and the
-// continuous output that follows the load while working and stops in standby.
+// The host command channel as a publishing channel over TCP and on a pseudo-terminal
+// against the weighing-module simulator: the serial-number line on connect, a published
+// sample's line from the module's weight, the Dazudorez record of command set 1, the
+// refused result, "S I" while an internal adjustment runs, and the continuous output
+// that follows the load while working and stops in standby, with a service tool and
+// outside the user's operating mode.
 
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "KvelSystem.h"
+#include "balance/importexport/MAN_PIVEConnection.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/transfer/PUB_QZKVELProxy.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/standby/SYS_LogoutMode.h"
+#include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "command/CMD_CommonCommandMngr.h"
+#include "device/communication/DEV_UARTDevice.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
+#include "utilities/PLX_BalanceStateMngr_C.h"
 #include "weighing/WP_WeightMngr_C.h"
 
 namespace {
@@ -35,11 +45,28 @@ class HostService final : public BalanceBusiness::SYS_DevicePort_I {
   bool findServiceSetting(uint32_t service) override { return service == 2; }
 };
 
-class KvelHostChannel : public KvelSystem {
+// The running application is the internal adjustment.
+class Adjusting final : public BalanceBusiness::SYS_ApplicationPort_I {
+ public:
+  bool GetRunningType(uint32_t& type) override {
+    type = 41;
+    return true;
+  }
+  void ExecuteProcessingEvent(uint32_t) override {}
+  bool PrintResults() override { return false; }
+  bool PrintInterMediate() override { return false; }
+  bool ActivateApplication(uint32_t, uint32_t) override { return false; }
+  bool IsProcessing() override { return true; }
+};
+
+enum class Line { kTcp, kPty };
+
+class KvelHostChannel : public KvelSystem, public testing::WithParamInterface<Line> {
  protected:
   void SetUp() override {
     KvelSystem::SetUp();
     if (HasFatalFailure()) return;
+    if (GetParam() == Line::kPty) OnPty();
     (void)BalanceBusiness::UTL_DataOwner_C::Instance()->Init();
     char serial[13] = "0012345678";
     ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::WriteNVSystemData(304, serial, 0, "s12"), 0);
@@ -53,6 +80,8 @@ class KvelHostChannel : public KvelSystem {
     BalanceBusiness::SYS_BusinessPorts::SetDevice(&service_);
   }
   void TearDown() override {
+    BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Status(0);
+    PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_USER);
     if (proxy) {
       proxy->On_SystemStateChanges(BalanceBusiness::SYS_STATE_STANDBY);
       proxy->Release();
@@ -79,7 +108,8 @@ class KvelHostChannel : public KvelSystem {
   void Open() {
     proxy = std::make_unique<PUB_QZKVELProxy_C>();
     proxy->Init();
-    proxy->On_ProxyCreated(connection, PlatformCore::QZ_DEVICE_TYPE_NETWORK);
+    proxy->On_ProxyCreated(connection, GetParam() == Line::kPty ? PlatformCore::QZ_DEVICE_TYPE_SERIAL
+                                                                : PlatformCore::QZ_DEVICE_TYPE_NETWORK);
     proxy->On_ProxyConnected();
   }
   void Load(double grams) {
@@ -113,11 +143,51 @@ class KvelHostChannel : public KvelSystem {
     return false;
   }
 
+  // The host channel on a serial line: a pseudo-terminal whose master side the host
+  // holds; the TCP connection stays unused.
+  void OnPty() {
+    int master = -1;
+    int slave = -1;
+    char name[128] = {};
+    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    ::close(slave);  // the device opens it by its path
+    termios raw{};
+    ::tcgetattr(master, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(master, TCSANOW, &raw);
+    const std::string root = std::getenv("BELSORA_ROOT");
+    std::filesystem::create_directories(root + "/dev");
+    std::filesystem::remove(root + "/dev/ttyHost");
+    std::filesystem::create_symlink(name, root + "/dev/ttyHost");
+    serial = std::make_shared<PlatformCore::DEV_UARTDevice_C>("/dev/ttyHost");
+    ASSERT_TRUE(serial->Init());
+    auto* devices = PlatformCore::DEV_CommDeviceMngr_C::Instance();
+    const int id = devices->AddDevice(PlatformCore::QZ_DEVICE_TYPE_SERIAL, "/dev/ttyHost", serial);
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(devices->openDevice(id, PlatformCore::QZ_DEVICE_EOL_CRLF, SecurityCore::CMD_COMMANDSET_KVEL));
+    PlatformCore::DEV_UART_tTransmissionParam parameters;
+    parameters.baudRate = PlatformCore::DEV_UART_BAUD_115200;
+    ASSERT_TRUE(devices->SetDeviceParam(id, &parameters));
+    connection = id;
+    client.Attach(master);
+  }
+  // Continuous output at two lines a second.
+  static void Continuous() {
+    Edit(60241, [](uint8_t* b) {
+      b[1] = 1;  // continuous output started
+      b[2] = 2;  // two lines a second
+      const int32_t continuous = 1;
+      std::memcpy(b + 36, &continuous, 4);
+    });
+  }
+
   HostService service_;
+  Adjusting adjusting;  // outlives the channel's worker, which may still ask it
   std::unique_ptr<PUB_QZKVELProxy_C> proxy;
+  std::shared_ptr<PlatformCore::DEV_UARTDevice_C> serial;
 };
 
-TEST_F(KvelHostChannel, TheSerialNumberFirstThenEachPublishedSample) {
+TEST_P(KvelHostChannel, TheSerialNumberFirstThenEachPublishedSample) {
   Load(12.34);
   Open();
   EXPECT_EQ(Next(), " I4 A \"0012345678\"");
@@ -129,7 +199,7 @@ TEST_F(KvelHostChannel, TheSerialNumberFirstThenEachPublishedSample) {
 }
 
 // Command set 1: one Dazudorez record of 22 bytes, with its own line end.
-TEST_F(KvelHostChannel, TheDazudorezRecordOfCommandSetOne) {
+TEST_P(KvelHostChannel, TheDazudorezRecordOfCommandSetOne) {
   Load(12.34);
   CommandSet(1);
   Open();
@@ -141,13 +211,8 @@ TEST_F(KvelHostChannel, TheDazudorezRecordOfCommandSetOne) {
   EXPECT_NE(record.find("12.34 g"), std::string::npos) << record;
 }
 
-TEST_F(KvelHostChannel, ContinuousOutputFollowsTheLoadWhileWorking) {
-  Edit(60241, [](uint8_t* b) {
-    b[1] = 1;  // continuous output started
-    b[2] = 2;  // two lines a second
-    const int32_t continuous = 1;
-    std::memcpy(b + 36, &continuous, 4);
-  });
+TEST_P(KvelHostChannel, ContinuousOutputFollowsTheLoadWhileWorking) {
+  Continuous();
   Load(12.34);
   Open();
   EXPECT_EQ(Next(), " I4 A \"0012345678\"");
@@ -161,5 +226,71 @@ TEST_F(KvelHostChannel, ContinuousOutputFollowsTheLoadWhileWorking) {
   // At most the line of a tick under way, then nothing.
   EXPECT_LE(client.UntilQuiet(1500ms).size(), 1u);
 }
+
+// While an internal adjustment runs the module's weight is no sample: "S I".
+TEST_P(KvelHostChannel, AnInternalAdjustmentAnswersTheSampleWithSI) {
+  Load(12.34);
+  Open();
+  EXPECT_EQ(Next(), " I4 A \"0012345678\"");
+  BalanceBusiness::SYS_BusinessPorts::SetApplication(&adjusting);
+  const bool accepted = proxy->PublishData(BalanceBusiness::PUB_TYPE_BASIC_SAMPLE, Sample());
+  const std::string line = Next();
+  BalanceBusiness::SYS_BusinessPorts::SetApplication(nullptr);
+  ASSERT_TRUE(accepted);
+  EXPECT_EQ(line, "S I");
+}
+
+// A service tool on its channel, or the production mode, stops the continuous output;
+// back in the user's mode without the tool it follows the load again.
+TEST_P(KvelHostChannel, ContinuousOutputStopsForAServiceToolAndOutsideTheUserMode) {
+  Continuous();
+  Load(12.34);
+  Open();
+  EXPECT_EQ(Next(), " I4 A \"0012345678\"");
+  proxy->On_SystemStateChanges(BalanceBusiness::SYS_STATE_WORKING);
+  ASSERT_TRUE(Until("S S      12.34 g"));
+
+  BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Status(1);
+  proxy->On_SystemStateChanges(BalanceBusiness::SYS_STATE_WORKING);
+  EXPECT_FALSE(proxy->IsContinuousRunning());
+  EXPECT_LE(client.UntilQuiet(1500ms).size(), 1u);
+  BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Status(0);
+
+  PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_PRODUCTION);
+  proxy->On_SystemStateChanges(BalanceBusiness::SYS_STATE_WORKING);
+  EXPECT_FALSE(proxy->IsContinuousRunning());
+  EXPECT_TRUE(client.UntilQuiet(1500ms).empty());
+
+  PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_USER);
+  proxy->On_SystemStateChanges(BalanceBusiness::SYS_STATE_WORKING);
+  EXPECT_TRUE(proxy->IsContinuousRunning());
+  Load(50);
+  EXPECT_TRUE(Until("S S      50.00 g"));
+}
+
+// Blocked or logged out, every host line is answered "EL"; back at work the line is
+// served again.
+TEST_P(KvelHostChannel, BlockedOrLoggedOutEveryLineGetsEL) {
+  auto* states = BalanceBusiness::SYS_StateMachine_C::Instance();
+  BalanceBusiness::SYS_LogoutMode_C::Instance()->Init();
+  for (const auto state : {BalanceBusiness::SYS_STATE_BLOCK, BalanceBusiness::SYS_STATE_LOGOUT}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    ASSERT_TRUE(states->ChangeSystemState(state));
+    client.Send("I4");
+    EXPECT_EQ(Next(), "EL");
+    client.Send("S");
+    EXPECT_EQ(Next(), "EL");
+  }
+  ASSERT_TRUE(states->ChangeSystemState(BalanceBusiness::SYS_STATE_WORKING));
+  SecurityCore::CMD_EnableAccessRight(Rights());
+  client.Send("I4");
+  EXPECT_EQ(Next(), "I4 A \"0012345678\"");
+  BalanceBusiness::SYS_LogoutMode_C::Uninit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, KvelHostChannel, testing::Values(Line::kTcp, Line::kPty),
+                         [](const testing::TestParamInfo<Line>& info) {
+                           return info.param == Line::kTcp ? "Tcp" : "Pty";
+                         });
 
 }  // namespace
