@@ -17,6 +17,7 @@ AlphaKeyboardPage {
     actionBottomType: KeyBoardData.LanguageKeyboardActionBarBottomType
     actionBottomColor: KeyBoardData.LanguageKeyboardActionBarBottomColor
     saveActive: KeyBoardData.LanguageKeyboardSaveButtonActive
+    keysOffset: KeyBoardData.alphaKeyBoardSelectionDisplay ? 44 : 0
 
     Connections {
         target: KeyBoardData
@@ -29,7 +30,7 @@ AlphaKeyboardPage {
     Row {
         objectName: "selection"
         x: 12
-        y: page.inputBar.y + page.inputBar.height + 2
+        y: page.inputBar.y + page.inputBar.height + 6
         height: 40
         spacing: 4
         visible: KeyBoardData.alphaKeyBoardSelectionDisplay

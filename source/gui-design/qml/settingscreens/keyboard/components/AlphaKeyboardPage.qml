@@ -20,6 +20,8 @@ Rectangle {
     // How long the suggestion bar stays up without a choice.
     property alias suggestionInterval: suggestionTimer.interval
     property bool mandatory: false
+    // Room above the keys for a row of the page's own.
+    property int keysOffset: 0
     readonly property alias inputBar: inputBar
     readonly property alias letters: letters
     default property alias extras: content.data
@@ -121,7 +123,7 @@ Rectangle {
 
             objectName: "letters"
             x: 12
-            y: inputBar.y + inputBar.height + 12
+            y: inputBar.y + inputBar.height + 12 + page.keysOffset
             width: parent.width - 24
             height: parent.height - y - 12
         }
