@@ -264,7 +264,9 @@ class SplitCommit : public SnapshotManager {
     FakeSnapshot::SplitJob() = [this, access](int value) {
       std::unique_lock<std::mutex> lock(mutex);
       opened.wait(lock, [this] { return open; });
-      return FakeSnapshot::Write(access, value);
+      const int written = FakeSnapshot::Write(access, value);
+      done = true;
+      return written;
     };
   }
   void Open() {
@@ -280,12 +282,17 @@ class SplitCommit : public SnapshotManager {
     while (result < 0 && !deadline.hasExpired()) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
+    // Orders what the job did before what the test reads next (the hand-over through
+    // Qt's event queue is invisible to the thread sanitizer).
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_TRUE(done);
     return result;
   }
 
   std::mutex mutex;
   std::condition_variable opened;
   bool open{false};
+  bool done{false};
   int result{-1};
 };
 
