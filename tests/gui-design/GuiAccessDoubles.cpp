@@ -178,6 +178,15 @@ int ScriptedSettingAccess::GetUserSettingData(unsigned short id, BalanceBusiness
   return 1;
 }
 
+int ScriptedSettingAccess::SetUserSettingData(unsigned short id, BalanceBusiness::BALTypes* value) {
+  if (recordedWrites.count(id) == 0 || value == nullptr) return IMP_SettingAccess_C::SetUserSettingData(id, value);
+  BalanceBusiness::SYS_CallRecorder::Record("SetUserSettingData " + std::to_string(id) + " " +
+                                            std::to_string(value->bytes[0]));
+  if (writeResult == 0) return 0;
+  items[id] = std::vector<uint8_t>(value->bytes, value->bytes + 16);
+  return writeResult;
+}
+
 bool ScriptedSettingAccess::GetSystemDateTime(BalanceInterface::SystemDateTime_ST& dateTime) {
   const bool read = IMP_SettingAccess_C::GetSystemDateTime(dateTime);  // the formats of item 60023
   if (clock) dateTime.clock = *clock;
@@ -223,6 +232,8 @@ void AccessDoubles::Reset() {
   settings.publishIconShown.reset();
   settings.singlePublish.reset();
   settings.automaticTareVisible.reset();
+  settings.recordedWrites.clear();
+  settings.writeResult = 1;
   std::vector<uint8_t> general(13, 0);
   general[12] = 1;  // communication on
   settings.items[60027] = general;

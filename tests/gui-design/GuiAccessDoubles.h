@@ -10,12 +10,13 @@
 #include <list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "balance/applications/APP_StateData.h"
-#include "balance/applications/differentialweighing/APP_DifferentialWeighingRecords.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/applications/differentialweighing/APP_DifferentialWeighingRecords.h"
 #include "balance/system/reminders/SYS_ReminderCalendar.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -104,7 +105,6 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool GetAPPGeneralSettingData(BalanceBusiness::BALTypes& settings) override;
   bool GetApplicationResult(BalanceBusiness::BALApplicationResult& result, AppType type) override;
 
-
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;
 };
@@ -122,8 +122,13 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   std::optional<bool> publishIconShown;
   std::optional<bool> singlePublish;
   std::optional<bool> automaticTareVisible;
+  // Items whose writes are recorded ("SetUserSettingData <id> <first byte>") and kept in
+  // items instead of the store; a write answers writeResult (0: refused, nothing kept).
+  std::set<uint16_t> recordedWrites;
+  int writeResult{1};
 
   int GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) override;
+  int SetUserSettingData(unsigned short id, BalanceBusiness::BALTypes* value) override;
   uint32_t GetOperatingMode() override { return operatingMode; }
   uint32_t GetLevelingStatus() override { return levelingStatus; }
   bool GetSystemDateTime(BalanceInterface::SystemDateTime_ST& dateTime) override;

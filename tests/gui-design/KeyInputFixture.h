@@ -112,7 +112,9 @@ class KeyInput : public BusinessTest::StateFixture {
   Strings Typed() {
     Strings typed;
     for (const auto& call : Recorded()) {
-      if (call.rfind("SCR_KeyboardDataHandler_C::", 0) == 0 ||
+      if (call.rfind("SCR_StubPresenter_C::alphaKeyHandle", 0) == 0 ||
+          call.rfind("SCR_StubPresenter_C::inputBarKeyHandle", 0) == 0 ||
+          call.rfind("SCR_StubPresenter_C::selectionKeyHandle", 0) == 0 ||
           call.rfind("SCR_StubPresenter_C::handleKeyEvent", 0) == 0 ||
           call.rfind("SCR_ContextualSettingDataHandler_C::", 0) == 0 || call.rfind("GetUncompleteResult", 0) == 0 ||
           call.rfind("GetSearchResult", 0) == 0 || call.rfind("StartByIndex", 0) == 0)

@@ -131,11 +131,10 @@ TEST_F(GuiManager, AnEventIsHandledByTheScreenShowingWhenItArrives) {
 
 TEST_F(GuiManager, TypesTheDazudorezTextOnTextEntryPages) {
   BalanceInterface::IMP_BalanceAccess_C::Instance()->StoreDazudorezInput("abc");
-  const Strings selection{"SCR_KeyboardDataHandler_C::onKeyBoardSelectionPress abc"};
+  const Strings selection{"SCR_StubPresenter_C::selectionKeyHandle abc"};
   Show(91);
-  EXPECT_EQ(Deliver(3669), (Strings{selection[0], "SCR_KeyboardDataHandler_C::onKeyBoardAlphaKeyPressed a",
-                                    "SCR_KeyboardDataHandler_C::onKeyBoardAlphaKeyPressed b",
-                                    "SCR_KeyboardDataHandler_C::onKeyBoardAlphaKeyPressed c"}));
+  EXPECT_EQ(Deliver(3669), (Strings{selection[0], "SCR_StubPresenter_C::alphaKeyHandle a",
+                                    "SCR_StubPresenter_C::alphaKeyHandle b", "SCR_StubPresenter_C::alphaKeyHandle c"}));
   Show(95);  // a keyboard page that types nothing from here
   EXPECT_EQ(Deliver(3669), selection);
   Show(24);

@@ -11,6 +11,7 @@
 
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
+#include "SnapshotFake.h"
 #include "common/GUI_StubPresenter.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
@@ -65,12 +66,13 @@ class KeyRouting : public testing::Test {
     HMI::SCR_LevelingAidPresenter_C::Instance()->hideScreen();
     HMI::SCR_ActivityAreaDataHandler_C::Instance()->set_showAppSelectionScreen(false);
     HMI::SCR_RegularScreenDataHandler_C::Instance()->set_sleepModeActive(false);
-    HMI::SCR_SnapshotManager_C::Instance()->setModifiedForTest(false);
+    HMI::SCR_SnapshotManager_C::Instance()->dropParameterSnapshotArray();
     HMI::SCR_WorkScreenDataHandler_C::Instance()->setLevelingState(true);
   }
 
   GuiTest::Calls calls;
   GuiTest::AccessDoubles& doubles = GuiTest::Doubles();
+  GuiTest::FakeArea area;
   GUI_ScreenManager_C* manager = GUI_ScreenManager_C::Instance();
 };
 
@@ -341,7 +343,7 @@ TEST_F(KeyRouting, TheGatesDecideWhatEachKeyDoes) {
     Show(row.page);
     GuiTest::Flush();
     HMI::SCR_WorkScreenDataHandler_C::Instance()->setLevelingState(!row.outOfLevel);
-    HMI::SCR_SnapshotManager_C::Instance()->setModifiedForTest(row.unsaved);
+    if (row.unsaved) area.OpenLevelOne(true);
     switch (row.overlay) {
       case Overlay::None:
         break;

@@ -145,7 +145,7 @@ TEST_F(CharacterInput, AKeyboardTypesOnReleaseAndOnEachRepeatButNotOnTheFirstPre
   EXPECT_EQ(Typed(), Strings{});
   EXPECT_TRUE(Press(Qt::Key_A, QStringLiteral("a"), true));
   EXPECT_TRUE(Release(Qt::Key_A, QStringLiteral("a")));
-  EXPECT_EQ(Typed(), (Strings{"onKeyBoardAlphaKeyPressed a", "onKeyBoardAlphaKeyPressed a"}));
+  EXPECT_EQ(Typed(), (Strings{"alphaKeyHandle a", "alphaKeyHandle a"}));
 }
 
 TEST_F(CharacterInput, WhatAKeyboardKeyTypes) {
@@ -158,20 +158,20 @@ TEST_F(CharacterInput, WhatAKeyboardKeyTypes) {
     bool consumed;
     Strings typed;
   } cases[] = {
-      {"a letter", 91, Qt::Key_A, "a", true, {"onKeyBoardAlphaKeyPressed a"}},
-      {"its text, not its code", 91, Qt::Key_A, "A", true, {"onKeyBoardAlphaKeyPressed A"}},
-      {"a character above the ASCII codes", 223, 0xE4, "\xc3\xa4", true, {"onKeyBoardAlphaKeyPressed \xc3\xa4"}},
-      {"space", 91, Qt::Key_Space, " ", true, {"onKeyBoardAlphaKeyPressed  "}},
+      {"a letter", 91, Qt::Key_A, "a", true, {"alphaKeyHandle a"}},
+      {"its text, not its code", 91, Qt::Key_A, "A", true, {"alphaKeyHandle A"}},
+      {"a character above the ASCII codes", 223, 0xE4, "\xc3\xa4", true, {"alphaKeyHandle \xc3\xa4"}},
+      {"space", 91, Qt::Key_Space, " ", true, {"alphaKeyHandle  "}},
       {"the grave accent is never typed", 91, Qt::Key_QuoteLeft, "`", true, {}},
       {"an empty text types nothing", 91, Qt::Key_A, "", false, {}},
-      {"backspace deletes", 91, Qt::Key_Backspace, "", true, {"onInputBarKeyPressed 1"}},
-      {"delete deletes", 91, Qt::Key_Delete, "", true, {"onInputBarKeyPressed 1"}},
+      {"backspace deletes", 91, Qt::Key_Backspace, "", true, {"inputBarKeyHandle 1"}},
+      {"delete deletes", 91, Qt::Key_Delete, "", true, {"inputBarKeyHandle 1"}},
       {"return confirms", 91, Qt::Key_Return, "\r", true, {"handleKeyEvent 91 28"}},
       {"enter confirms", 95, Qt::Key_Enter, "\r", true, {"handleKeyEvent 95 28"}},
       {"a code below the space", 91, 0x1b, "\x1b", false, {}},
       {"another key", 91, Qt::Key_Tab, "\t", false, {}},
       {"a page without text entry", 24, Qt::Key_A, "a", false, {}},
-      {"the search page", 525, Qt::Key_A, "a", true, {"onKeyBoardAlphaKeyPressed a"}},
+      {"the search page", 525, Qt::Key_A, "a", true, {"alphaKeyHandle a"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,8 +190,8 @@ TEST_F(CharacterInput, ABarcodeIsTypedWhenItsReturnComes) {
   EXPECT_EQ(Typed(), Strings{});
   EXPECT_FALSE(Press(Qt::Key_Tab, QStringLiteral("\t")));
   EXPECT_TRUE(Press(Qt::Key_Return, QStringLiteral("\r")));
-  EXPECT_EQ(Typed(), (Strings{"onInputBarKeyPressed 2", "onKeyBoardAlphaKeyPressed A", "onKeyBoardAlphaKeyPressed b",
-                              "onKeyBoardAlphaKeyPressed 1", "onKeyBoardAlphaKeyPressed -", "handleKeyEvent 91 28"}));
+  EXPECT_EQ(Typed(), (Strings{"inputBarKeyHandle 2", "alphaKeyHandle A", "alphaKeyHandle b", "alphaKeyHandle 1",
+                              "alphaKeyHandle -", "handleKeyEvent 91 28"}));
   EXPECT_EQ(Application()->barcodeInputLength(), 0);
 }
 
@@ -218,7 +218,7 @@ TEST_F(CharacterInput, AReaderNameIsReadNoFurtherThanItsRecord) {
   Show(91);
   EXPECT_FALSE(Press(Qt::Key_A, QStringLiteral("a")));
   EXPECT_TRUE(Release(Qt::Key_A, QStringLiteral("a")));
-  EXPECT_EQ(Typed(), Strings{"onKeyBoardAlphaKeyPressed a"});
+  EXPECT_EQ(Typed(), Strings{"alphaKeyHandle a"});
 }
 
 TEST_F(CharacterInput, TheCommunicationSwitchBlocksKeyboardsAndReaders) {
@@ -251,7 +251,7 @@ TEST_F(CharacterInput, TenThousandCharactersWithoutAReturnStopAtTheBound) {
   EXPECT_EQ(Count(log, "barcode input longer than 256 characters"), 1u);
   m_log.Clear();
   EXPECT_TRUE(Press(Qt::Key_Return, QStringLiteral("\r")));
-  EXPECT_EQ(m_log.Calls("SCR_KeyboardDataHandler_C::onKeyBoardAlphaKeyPressed").size(), 256u);
+  EXPECT_EQ(m_log.Calls("SCR_StubPresenter_C::alphaKeyHandle").size(), 256u);
   EXPECT_EQ(Application()->barcodeInputLength(), 0);
   // The next code starts again, with a warning of its own when it is too long.
   const std::string next = BusinessTest::Captured([&] {

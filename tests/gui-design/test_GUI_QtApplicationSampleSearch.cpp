@@ -21,6 +21,13 @@ class SampleSearch : public KeyInput {
     ASSERT_TRUE(GuiTest::StartScreenManager(engine));
     doubles.devices.readerName = "scanner";
     Running(1);
+    // What the search text became, in the order of the other calls.
+    auto* context = HMI::SCR_ContextualSettingDataHandler_C::Instance();
+    QObject::connect(
+        context, &HMI::SCR_ContextualSettingDataHandler_C::resultSampleSearchValueChanged, &m_watch, [context] {
+          BalanceBusiness::SYS_CallRecorder::Record("SCR_ContextualSettingDataHandler_C::set_resultSampleSearchValue " +
+                                                    context->resultSampleSearchValue().toStdString());
+        });
   }
   void TearDown() override {
     (void)calls.All();  // after every call the dispatcher made
@@ -50,6 +57,7 @@ class SampleSearch : public KeyInput {
 
   GuiTest::Calls calls;
   QQmlApplicationEngine engine;
+  QObject m_watch;
 };
 
 TEST_F(SampleSearch, OneMatchStartsTheSampleAndAnyOtherCountShowsTheSearch) {

@@ -15,6 +15,7 @@
 #include "BusinessFixture.h"
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
+#include "SnapshotFake.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "managers/GUI_GuiManager.h"
@@ -248,9 +249,12 @@ TEST_F(PresenterRoot, ALogoutDropsTheSettingsClearsTheUserSwitchesTheLanguageBac
     bool loggedIn;
     bool brazil;
   };
+  // An edit of a settings area in progress.
+  GuiTest::FakeArea area;
+  area.OpenLevelOne(true);
   std::vector<std::pair<std::string, Seen>> seen;
   calls.SetHook([&](const std::string& call) {
-    if (call == "SCR_SnapshotManager_C::dropParameterSnapshotArrayWithReset" || call == "initializeData 219") {
+    if (call == "snap2 restore" || call == "initializeData 219") {
       std::string name;
       seen.push_back({call, {users->getCurrentUser(name), work->isPortugalBrazilIcon()}});
     }
@@ -261,7 +265,9 @@ TEST_F(PresenterRoot, ALogoutDropsTheSettingsClearsTheUserSwitchesTheLanguageBac
   calls.SetHook(nullptr);
 
   ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0].first, "SCR_SnapshotManager_C::dropParameterSnapshotArrayWithReset");
+  EXPECT_EQ(seen[0].first, "snap2 restore");
+  EXPECT_EQ(GuiTest::FakeArea::At(1), nullptr);
+  EXPECT_FALSE(GuiTest::FakeArea::Manager()->isSnapshotDataModified());
   EXPECT_TRUE(seen[0].second.loggedIn);
   EXPECT_FALSE(seen[0].second.brazil);
   EXPECT_EQ(seen[1].first, "initializeData 219");

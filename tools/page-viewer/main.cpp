@@ -1,10 +1,11 @@
 // belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>]
-// [--panel] [--date <format>] [--time12]: starts the QML root through the screen
+// [--panel] [--date <format>] [--time12] [--keyboard]: starts the QML root through the screen
 // manager (which shows the start-up page), then shows the page with the presenter the
 // page table makes for it, or with a bare stand-in presenter (--stub), or a list page
 // with one row of every kind scrolled to the position 0.0 to 1.0 (--list) or with
 // panels (--panel), or the date picker in a date format (--date) or the 12-hour time
-// picker (--time12) on a page of the viewer's own; optionally raises a sample
+// picker (--time12) on a page of the viewer's own, or a keyboard page with sample
+// texts (--keyboard); optionally raises a sample
 // middle-level message over it (--message), and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <string>
 
+#include "KeyboardDemo.h"
 #include "ListDemo.h"
 #include "common/GUI_StubPresenter.h"
 #include "main/GUI_Startup.h"
@@ -60,7 +62,7 @@ void RaiseSampleMessage() {
 int Usage() {
   std::fprintf(stderr,
                "usage: belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>] [--panel]"
-               " [--date <format>] [--time12]\n");
+               " [--date <format>] [--time12] [--keyboard]\n");
   return 2;
 }
 
@@ -70,7 +72,7 @@ int main(int argc, char* argv[]) {
   if (argc < 3) return Usage();
   bool stub = false;
   bool message = false;
-  enum class Demo { None, List, Panel, Date, Time } demo = Demo::None;
+  enum class Demo { None, List, Panel, Date, Time, Keyboard } demo = Demo::None;
   double position = 0.0;
   int dateFormat = 0;
   for (int i = 3; i < argc; ++i) {
@@ -88,6 +90,8 @@ int main(int argc, char* argv[]) {
       dateFormat = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--time12") == 0) {
       demo = Demo::Time;
+    } else if (std::strcmp(argv[i], "--keyboard") == 0) {
+      demo = Demo::Keyboard;
     } else {
       return Usage();
     }
@@ -134,6 +138,10 @@ int main(int argc, char* argv[]) {
     emit manager->showCurrentPage(
         demo == Demo::Time ? QStringLiteral("viewer/TimePickerPage.qml") : QStringLiteral("viewer/DatePickerPage.qml"),
         presenter);
+  } else if (demo == Demo::Keyboard) {
+    auto* presenter = new Viewer::KeyboardDemoPresenter(static_cast<int>(page));
+    manager->setCurrentScreen(static_cast<int>(page), presenter);
+    manager->showScreenByPointer(static_cast<int>(page), presenter);
   } else if (stub) {
     auto* presenter = new HMI::SCR_StubPresenter_C(static_cast<int>(page));
     manager->setCurrentScreen(static_cast<int>(page), presenter);

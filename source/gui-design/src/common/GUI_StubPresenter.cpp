@@ -1,5 +1,7 @@
 #include "common/GUI_StubPresenter.h"
 
+#include <QString>
+
 #include "balance/system/core/SYS_CallRecorder.h"
 
 namespace HMI {
@@ -7,7 +9,7 @@ namespace HMI {
 using BalanceBusiness::SYS_CallRecorder;
 
 SCR_StubPresenter_C::SCR_StubPresenter_C(int page, std::initializer_list<int> arguments)
-    : SCR_BasePresenter_C(page), m_arguments(arguments) {}
+    : SCR_RegularBasePresenter_C(page), m_arguments(arguments) {}
 
 SCR_StubPresenter_C::~SCR_StubPresenter_C() { SYS_CallRecorder::Record("presenter deleted", m_screenId); }
 
@@ -33,6 +35,22 @@ void SCR_StubPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
 void SCR_StubPresenter_C::handleHomeKey() {
   SYS_CallRecorder::Record("SCR_StubPresenter_C::handleHomeKey", m_screenId);
   SCR_BasePresenter_C::handleHomeKey();
+}
+
+void SCR_StubPresenter_C::inputBarKeyHandle(int key) {
+  SYS_CallRecorder::Record("SCR_StubPresenter_C::inputBarKeyHandle", key);
+}
+
+void SCR_StubPresenter_C::numberKeyHandle(QChar key) {
+  SYS_CallRecorder::Record("SCR_StubPresenter_C::numberKeyHandle " + QString(key).toStdString());
+}
+
+void SCR_StubPresenter_C::alphaKeyHandle(QChar key) {
+  SYS_CallRecorder::Record("SCR_StubPresenter_C::alphaKeyHandle " + QString(key).toStdString());
+}
+
+void SCR_StubPresenter_C::selectionKeyHandle(QString text) {
+  SYS_CallRecorder::Record("SCR_StubPresenter_C::selectionKeyHandle " + text.toStdString());
 }
 
 }  // namespace HMI

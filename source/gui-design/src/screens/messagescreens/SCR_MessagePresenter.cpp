@@ -23,6 +23,7 @@ constexpr int kBarTypeTwoIconCenter = 3;
 constexpr int kManagementIcon = 6;
 constexpr int kOutOfLevelSerial = 37;
 constexpr int kCancelSaveProcessingSerial = 168;
+constexpr int kSettingsNotSavedSerial = 189;
 constexpr int kMaintenancePage = 362;
 const auto kPopUpMessage = static_cast<BalanceBusiness::CFG_PopUpScreenType_E>(0);
 
@@ -404,6 +405,21 @@ void SCR_MessagePresenter_C::showConfirmDiscardMessageScreen(int page, bool keep
 
 void SCR_MessagePresenter_C::showConfirmDiscardToHomeMessageScreen() {
   StandIn("showConfirmDiscardToHomeMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen() {
+  constexpr int kWarningIcon = 2;
+  setTitleTopIcon(kWarningIcon, kMsgLevelBottom);
+  setContentText(tr("Saving failed"), tr("The settings could not be saved."), {}, {}, QString(), kMsgLevelBottom);
+  setContentTextColor(false, false, false, kMsgLevelBottom);
+  MsgScreenActionBarInfo_ST bar{};
+  bar.topType = GUI_QMLDefinitions_C::QML_MsgActionBarTop_E_NoAction;
+  bar.barType = GUI_QMLDefinitions_C::QML_MsgActionBarType_E_NoneIconCenter;
+  bar.bottomType = GUI_QMLDefinitions_C::QML_MsgActionBarBottom_Confirm;
+  MsgScreenActionInfo_ST info{1, false, 3, 1, 0, false, 55, 0, kSettingsNotSavedSerial};
+  setActionBarInfo(bar, info, kMsgLevelBottom);
+  Data()->set_BottomLevelMessageShowFormatType(0);
+  show(kMsgLevelBottom);
 }
 
 void SCR_MessagePresenter_C::showEnterServiceModeFailedByNoAccessRightMessageScreen() {

@@ -155,6 +155,8 @@ class SCR_MessagePresenter_C : public QObject {
   void showPowerSavingModeForbideByOngoingProcessScreen(BalanceInterface::OngoingProcessType_E process);
   void showConfirmDiscardMessageScreen(int page, bool keep);
   void showConfirmDiscardToHomeMessageScreen();
+  // A setting commit the business layer refused; Confirm closes it.
+  void showSettingsNotSavedMessageScreen();
   void showEnterServiceModeFailedByNoAccessRightMessageScreen();
   void showEnterServiceModeFailedByOngoingWorkMessageScreen();
   void showPiveConnectionFailByNoAccessRightMessageScreen();

@@ -1,57 +1,47 @@
 #pragma once
-// The data of the contextual setting screens ("ContextSettingData"). Stands in until
-// those screens are built: it keeps the sample search text that a barcode sets, and
-// records each new text.
-// GUI thread; never destroyed.
+// The display state of the contextual setting screens and of the applications' result
+// screens ("ContextSettingData"): presenters write it, QML reads it. Every property has
+// a set_ slot that stores and signals only on a change (texts exactly, lists element by
+// element) and a change signal; its values persist across screens.
+// GUI thread only; a process-wide singleton, never destroyed.
 
-#include <QString>
+#include <QObject>
 
-#include "common/GUI_QMLDefinitions.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingProperties.h"
+
+#define SCR_CSD_PROPERTY(type, name, init) Q_PROPERTY(type name READ name WRITE set_##name NOTIFY name##Changed)
+#define SCR_CSD_READ(type, name, init) \
+  type name() const { return m_##name; }
+#define SCR_CSD_WRITE(type, name, init) void set_##name(const type& value);
+#define SCR_CSD_SIGNAL(type, name, init) void name##Changed();
+#define SCR_CSD_MEMBER(type, name, init) type m_##name = init;
 
 namespace HMI {
 
-class SCR_ContextualSettingDataHandler_C : public GUI_QMLDefinitions_C {
+class SCR_ContextualSettingDataHandler_C : public QObject {
   Q_OBJECT
-  Q_PROPERTY(QString resultSampleSearchValue READ resultSampleSearchValue WRITE set_resultSampleSearchValue NOTIFY
-                 resultSampleSearchValueChanged)
-  // The identification values handed to the identification and result pages.
-  Q_PROPERTY(
-      QString tempSampleIdValue READ tempSampleIdValue WRITE set_tempSampleIdValue NOTIFY tempSampleIdValueChanged)
-  Q_PROPERTY(QString tempTaskID1Value READ tempTaskID1Value WRITE set_tempTaskID1Value NOTIFY tempTaskID1ValueChanged)
-  Q_PROPERTY(QString tempTaskID2Value READ tempTaskID2Value WRITE set_tempTaskID2Value NOTIFY tempTaskID2ValueChanged)
-  Q_PROPERTY(QString tempTaskID3Value READ tempTaskID3Value WRITE set_tempTaskID3Value NOTIFY tempTaskID3ValueChanged)
+  SCR_CONTEXT_SETTING_PROPERTIES(SCR_CSD_PROPERTY)
 
  public:
   static SCR_ContextualSettingDataHandler_C* Instance();
 
-  QString resultSampleSearchValue() const { return m_resultSampleSearchValue; }
-  QString tempSampleIdValue() const { return m_tempSampleIdValue; }
-  QString tempTaskID1Value() const { return m_tempTaskID1Value; }
-  QString tempTaskID2Value() const { return m_tempTaskID2Value; }
-  QString tempTaskID3Value() const { return m_tempTaskID3Value; }
+  SCR_CONTEXT_SETTING_PROPERTIES(SCR_CSD_READ)
+
+  // Empties the four identification values being edited, without signals.
+  void discardTaskIDTempData();
+  // A name shortened to the width of a list cell, keeping a "(n)" suffix.
+  static QString getAbbreviation(QString text);
 
  public slots:
-  void set_resultSampleSearchValue(const QString& text);
-  void set_tempSampleIdValue(const QString& value);
-  void set_tempTaskID1Value(const QString& value);
-  void set_tempTaskID2Value(const QString& value);
-  void set_tempTaskID3Value(const QString& value);
+  SCR_CONTEXT_SETTING_PROPERTIES(SCR_CSD_WRITE)
 
  signals:
-  void resultSampleSearchValueChanged();
-  void tempSampleIdValueChanged();
-  void tempTaskID1ValueChanged();
-  void tempTaskID2ValueChanged();
-  void tempTaskID3ValueChanged();
+  SCR_CONTEXT_SETTING_PROPERTIES(SCR_CSD_SIGNAL)
 
  private:
-  SCR_ContextualSettingDataHandler_C() = default;
+  SCR_ContextualSettingDataHandler_C();
 
-  QString m_resultSampleSearchValue;
-  QString m_tempSampleIdValue;
-  QString m_tempTaskID1Value;
-  QString m_tempTaskID2Value;
-  QString m_tempTaskID3Value;
+  SCR_CONTEXT_SETTING_PROPERTIES(SCR_CSD_MEMBER)
 };
 
 }  // namespace HMI

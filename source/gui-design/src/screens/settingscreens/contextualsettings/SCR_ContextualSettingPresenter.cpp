@@ -1,0 +1,72 @@
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingPresenter.h"
+
+#include "balanceinterface/UI_SettingAccess.h"
+#include "managers/GUI_ScreenManager.h"
+#include "models/GUI_ModelManager.h"
+#include "models/GUI_Models.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "system/SYS_Debug.h"
+
+namespace HMI {
+
+namespace {
+
+constexpr const char* kSrc =
+    "./source/gui-design/src/screens/settingscreens/contextualsettings/SCR_ContextualSettingPresenter.cpp";
+
+const char* const kTagIcons[] = {
+    "profile_tag_white_header", "profile_tag_yellow_header", "profile_tag_red_header",
+    "profile_tag_green_header", "profile_tag_blue_header",   "profile_tag_black_header",
+};
+
+}  // namespace
+
+SCR_ContextualSettingPresenter_C::SCR_ContextualSettingPresenter_C(int page)
+    : SCR_SettingBasePresenter_C(page, 0, SettingsType_E_Application, false) {}
+
+SCR_ContextualSettingPresenter_C::SCR_ContextualSettingPresenter_C(int page, unsigned char level)
+    : SCR_SettingBasePresenter_C(page, level, SettingsType_E_Application, false) {}
+
+SCR_ContextualSettingPresenter_C::SCR_ContextualSettingPresenter_C(int page, unsigned char level, SettingsType_E type)
+    : SCR_SettingBasePresenter_C(page, level, type, false) {}
+
+void SCR_ContextualSettingPresenter_C::initializeData() {
+  SCR_SettingBasePresenter_C::initializeData();
+  if (m_settingAccess == nullptr) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s",
+                                 "initializeData");
+    return;
+  }
+  SCR_ContextualSettingDataHandler_C::Instance()->set_showReportTab(m_settingAccess->IsPublishIconShowInScreen());
+}
+
+void SCR_ContextualSettingPresenter_C::initSnapshotTypeWithApplication() {
+  const auto* model = GUI_ModelManager_C::Instance()->GetAppSwitchModel();
+  const uint32_t application = model != nullptr ? model->getCurrentApplication() : 0;
+  switch (application) {
+    case 29:
+    case 30:
+    case 31:
+      setSettingsType(SettingsType_E_RoutineTest);
+      break;
+    case 40:
+    case 41:
+      setSettingsType(SettingsType_E_AdjustmentTest);
+      break;
+    default:
+      setSettingsType(SettingsType_E_Application);
+      break;
+  }
+}
+
+QString SCR_ContextualSettingPresenter_C::getTagIconOnlyName(BalanceBusiness::BAL_Tolerance_Profile_Color_E colour) {
+  const int index = static_cast<int>(colour);
+  const bool known = index >= 0 && index < static_cast<int>(std::size(kTagIcons));
+  return QString::fromLatin1(kTagIcons[known ? index : 0]);
+}
+
+QString SCR_ContextualSettingPresenter_C::getTagIcon(BalanceBusiness::BAL_Tolerance_Profile_Color_E colour) {
+  return GUI_ScreenManager_C::getIconImagePath(getTagIconOnlyName(colour));
+}
+
+}  // namespace HMI

@@ -1,0 +1,31 @@
+#pragma once
+// The base of the contextual setting screens (the settings of the running application,
+// opened from its work screen): a setting screen that edits the application settings,
+// or for the routine and adjustment tests their own areas, and that tells its pages
+// whether the report tab shows. GUI thread only.
+
+#include <QString>
+
+#include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"
+#include "screens/settingscreens/SCR_SettingBasePresenter.h"
+
+namespace HMI {
+
+class SCR_ContextualSettingPresenter_C : public SCR_SettingBasePresenter_C {
+  Q_OBJECT
+
+ public:
+  explicit SCR_ContextualSettingPresenter_C(int page);
+  SCR_ContextualSettingPresenter_C(int page, unsigned char level);
+  SCR_ContextualSettingPresenter_C(int page, unsigned char level, SettingsType_E type);
+
+  void initializeData() override;
+
+  // The settings area of the running application: the routine tests 7, the
+  // adjustments 8, every other application 1.
+  void initSnapshotTypeWithApplication();
+  static QString getTagIconOnlyName(BalanceBusiness::BAL_Tolerance_Profile_Color_E colour);
+  static QString getTagIcon(BalanceBusiness::BAL_Tolerance_Profile_Color_E colour);
+};
+
+}  // namespace HMI

@@ -1,0 +1,153 @@
+import QtQuick
+import QtTest
+
+// Every keyboard page against a presenter with a real checker: the keys reach the
+// checker, a refused key blinks, an empty mandatory input shows "Enter", and the
+// suggestion bar of a long-pressed letter hides after its interval.
+Item {
+    id: root
+
+    width: 800
+    height: 480
+
+    TestCase {
+        id: testCase
+
+        name: "KeyboardPages"
+        when: windowShown
+
+        function createPage(file) {
+            const component = Qt.createComponent("qrc:/settingscreens/keyboard/" + file)
+            verify(component.status === Component.Ready, component.errorString())
+            const page = createTemporaryObject(component, root, {"width": 800, "height": 480})
+            verify(page !== null, file)
+            return page
+        }
+
+        function part(page, name) {
+            const found = findChild(page, name)
+            verify(found !== null, name)
+            return found
+        }
+
+        function tap(page, name) {
+            const item = part(page, name)
+            // Rows place their keys when the window is next polished.
+            wait(20)
+            mouseClick(item)
+        }
+
+        function test_textPages_data() {
+            return [
+                {"tag": "text", "file": "AlphaKeyBoardScreen.qml", "page": 91, "shown": "abc"},
+                {"tag": "password", "file": "PasswordAlphaKeyBoardScreen.qml", "page": 231, "shown": "***"},
+                {"tag": "reset password", "file": "PasswordAlphaKeyBoardScreen.qml", "page": 460, "shown": "***"},
+                {"tag": "host name", "file": "SpecialAlphaKeyBoardScreen.qml", "page": 245, "shown": "abc"},
+                {"tag": "pairing code", "file": "SpecialAlphaKeyBoardScreen.qml", "page": 197, "shown": "abc"},
+                {"tag": "time server", "file": "TimeServerNameAlphaKeyBoardScreen.qml", "page": 299, "shown": "abc"},
+                {"tag": "language", "file": "LanguageKeyBoardScreen.qml", "page": 114, "shown": "abc"}
+            ]
+        }
+
+        function test_textPages(data) {
+            KeyBoardData.set_isUsernameKeyboard(false)
+            KeyBoardData.set_isTimeServerKeyboard(true)
+            KeyBoardData.set_SpecialKeyboardIsSymbol(false)
+            const page = createPage(data.file)
+            const input = part(page, "inputText")
+            const bar = part(page, "inputBar")
+            KeyboardTest.useText(data.page, 3)
+
+            tap(page, "key_a")
+            tap(page, "key_b")
+            tap(page, "key_c")
+            compare(KeyboardTest.value(), "abc")
+            compare(input.text, data.shown)
+            const blinks = bar.blinks
+            tap(page, "key_d")
+            compare(KeyboardTest.value(), "abc")
+            compare(bar.blinks, blinks + 1)
+
+            tap(page, "deleteKey")
+            compare(KeyboardTest.value(), "ab")
+
+            KeyBoardData.isAlphaKeyBoardMandatory(true)
+            KeyBoardData.onInputBarKeyPressed(2)
+            compare(KeyboardTest.value(), "")
+            compare(input.text, "Enter")
+            KeyBoardData.isAlphaKeyBoardMandatory(false)
+            compare(input.text, "")
+
+            // A long press shows the forms of the letter; choosing one types it, and left
+            // alone the bar goes after its interval.
+            KeyboardTest.useText(data.page, 8)
+            page.suggestionInterval = 100
+            KeyBoardData.onKeyBoardAlphaKeyLongPressed("e")
+            verify(KeyBoardData.latinInputSuggestionBarVisible)
+            verify(part(page, "suggestionBar").visible)
+            verify(part(page, "suggestionTimer").running)
+            tap(page, "suggestion_1")
+            compare(KeyboardTest.value(), "\u00E9")
+            verify(!KeyBoardData.latinInputSuggestionBarVisible)
+            verify(!part(page, "suggestionTimer").running)
+            KeyBoardData.onKeyBoardAlphaKeyLongPressed("a")
+            verify(part(page, "suggestionBar").visible)
+            tryVerify(() => !KeyBoardData.latinInputSuggestionBarVisible, 5000)
+            verify(!part(page, "suggestionBar").visible)
+        }
+
+        function test_numberPage() {
+            const page = createPage("NumberKeyBoardScreen.qml")
+            const input = part(page, "inputText")
+            KeyBoardData.set_numberKeyBoardWithDot(true)
+            KeyBoardData.set_numberKeyBoardWithPlusMinus(true)
+            verify(part(page, "key_dot").visible)
+            verify(part(page, "key_plusminus").visible)
+            KeyboardTest.useNumber(61, "50", "200")
+
+            tap(page, "key_1")
+            tap(page, "key_5")
+            tap(page, "key_0")
+            compare(KeyboardTest.value(), "150")
+            compare(input.text, "150")
+            const blinks = page.inputBar.blinks
+            tap(page, "key_1")
+            compare(KeyboardTest.value(), "150")
+            compare(page.inputBar.blinks, blinks + 1)
+            compare(KeyBoardData.numberKeyBoardInputSubValue, "refused")
+
+            KeyboardTest.useNumber(61, "50", "200")
+            tap(page, "key_3")
+            compare(KeyboardTest.value(), "")
+            compare(page.inputBar.blinks, blinks + 2)
+            KeyBoardData.isNumberKeyBoardMandatory(true)
+            compare(input.text, "Enter")
+            tap(page, "key_5")
+            compare(input.text, "5")
+            KeyBoardData.isNumberKeyBoardMandatory(false)
+
+            KeyBoardData.set_numberKeyBoardWithDot(false)
+            verify(!part(page, "key_dot").visible)
+        }
+
+        function test_ipPage() {
+            const page = createPage("IPKeyBoardScreen.qml")
+            KeyboardTest.useIp(246)
+            tap(page, "key_2")
+            tap(page, "key_5")
+            const blinks = page.blinks
+            tap(page, "key_6")
+            compare(KeyboardTest.value(), "25")
+            compare(page.blinks, blinks + 1)
+            tap(page, "key_5")
+            compare(KeyboardTest.value(), "255")
+            compare(KeyBoardData.ipKeyBoardInputfirstSectionIp, "255")
+            tap(page, "tabRightKey")
+            compare(KeyBoardData.sectionOFip, 1)
+            tap(page, "key_1")
+            compare(KeyBoardData.ipKeyBoardInputsecondSectionIp, "1")
+            tap(page, "deleteKey")
+            compare(KeyboardTest.value(), "")
+        }
+    }
+}
