@@ -23,22 +23,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Reads the data objects by name, logs what it found and ends the event loop.
-// With a delay, the loop ends that long after the page loaded instead.
+// Reads the data objects by name, logs what it found and ends the event loop; with a
+// delay, the loop ends that long after the page loaded instead.
 std::string Probe(int exitCode, int delayMs = 0) {
-  if (delayMs > 0) {
-    return R"(import QtQuick
-Timer {
-    interval: )" +
-           std::to_string(delayMs) + R"(
-    running: true
-    onTriggered: Qt.exit()" +
-           std::to_string(exitCode) + R"()
-}
-)";
-  }
+  const std::string exit = "Qt.exit(" + std::to_string(exitCode) + ")";
   return R"(import QtQuick
 QtObject {
+    property Timer ending: Timer {
+        interval: )" +
+         std::to_string(delayMs) + R"(
+        onTriggered: )" +
+         exit + R"(
+    }
     Component.onCompleted: {
         const objects = { "ActivityAreaData": ActivityAreaData, "AdjustmentTestSettingData": AdjustmentTestSettingData,
             "QuickSettingsData": QuickSettingsData, "RegularScreenData": RegularScreenData,
@@ -53,12 +49,31 @@ QtObject {
                 ++found
         }
         console.warn("probe found " + found + " context objects")
-        Qt.exit()" +
-         std::to_string(exitCode) + R"()
+        if (ending.interval > 0)
+            ending.start()
+        else
+            )" +
+         exit + R"(
     }
 }
 )";
 }
+
+// The start line, the four timing lines in their order, the root loaded and the probe's
+// count of the data objects.
+const char* const kStartSteps[] = {
+    "WARN main.cpp",
+    "================================== app start up, build date: ",
+    ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>HMI::GUI_ModelManager_C::Instance()->Initialize() cost time: ",
+    "Begin to load main.qml",
+    "End to load main.qml",
+    ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>HMI::GUI_ScreenManager_C::Instance()->Initialize cost time: ",
+    "start balance business before other ui initial",
+    "---Morvane initalization process is started!---",
+    ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>BalanceBusiness::SYS_System_C::Instance()->Initialize() cost time: ",
+    ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>HMI::GUI_GuiManager_C::Instance()->Initialize cost time: ",
+    "probe found 16 context objects",
+};
 
 size_t Find(const std::string& text, const std::string& what, size_t from = 0) { return text.find(what, from); }
 
@@ -92,25 +107,19 @@ TEST_F(Belsora, StartsInOrderAndRebootsForExitCodeTwo) {
   const int status = Run(2);
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 2) << output;
-  const char* steps[] = {
-      "WARN main.cpp",
-      "================================== app start up, build date: ",
-      ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>HMI::GUI_ModelManager_C::Instance()->Initialize() cost time: ",
-      "Begin to load main.qml",
-      "End to load main.qml",
-      ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>HMI::GUI_ScreenManager_C::Instance()->Initialize cost time: ",
-      "start balance business before other ui initial",
-      "---Morvane initalization process is started!---",
-      ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>BalanceBusiness::SYS_System_C::Instance()->Initialize() cost time: ",
-      ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>HMI::GUI_GuiManager_C::Instance()->Initialize cost time: ",
-      "probe found 16 context objects",
-  };
   size_t at = 0;
-  for (const char* step : steps) {
+  for (const char* step : kStartSteps) {
     const size_t found = Find(output, step, at);
     ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << step << "\n" << output;
     at = found;
   }
+  EXPECT_EQ(system.rebootCalls(), 1);
+}
+
+TEST_F(Belsora, RebootsForExitCodeOne) {
+  const int status = Run(1);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << output;
   EXPECT_EQ(system.rebootCalls(), 1);
 }
 
@@ -156,6 +165,12 @@ TEST_F(Belsora, FirstRunReachesWorkingWithTheFirstWeight) {
   while (!seen() && program.running() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100ms);
   program.stop();
   output = program.outputText() + program.errorText();
+  size_t at = 0;
+  for (const char* step : kStartSteps) {
+    const size_t found = Find(output, step, at);
+    ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << step << "\n" << output;
+    at = found;
+  }
   const char* steps[] = {
       "WARN main.cpp",
       "End to load main.qml",
@@ -166,7 +181,7 @@ TEST_F(Belsora, FirstRunReachesWorkingWithTheFirstWeight) {
       "Weighing module startup success.",
       "change to new system state-- 2",
   };
-  size_t at = 0;
+  at = 0;
   for (const char* step : steps) {
     const size_t found = Find(output, step, at);
     ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << step << "\n" << output;
