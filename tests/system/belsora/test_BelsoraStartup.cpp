@@ -2,11 +2,18 @@
 // system services on the test bus: its start-up lines come in order, QML finds the
 // data objects by name, and the exit code decides the reboot.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -16,6 +23,7 @@
 #include "RecordingSystemServices.h"
 #include "SimHarness.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/device/SYS_DeviceTypes.h"
 #include "balance/system/startup/SYS_StartupStep.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 
@@ -209,5 +217,181 @@ TEST_P(BelsoraQuit, QuittingWhileTheLinkRunsEndsCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(After, BelsoraQuit, testing::Values(300, 1500, 3000, 6000),
                          [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "ms"; });
+
+// A port of 127.0.0.1 that nothing listens on now.
+uint16_t FreePort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  uint16_t port = 0;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    port = ntohs(address.sin_port);
+  ::close(fd);
+  return port;
+}
+
+// The KVEL host service on the network interface at port, as a balance set up for it.
+void SeedHostService(uint16_t port) {
+  using namespace BalanceBusiness;
+  ASSERT_TRUE(PlatformCore::DEV_NVMemoryStorage_I::Init());
+  auto service = std::make_unique<BALTypes>();
+  if (SYS_MemStorageMngr_C::Instance()->ReadNVUserData(50110, service.get()) != 1)
+    (void)SYS_MemStorageMngr_C::GetDefaultNVUserData(50110, service.get());
+  service->bytes[0] = 1;
+  std::memcpy(service->bytes + 2, &port, 2);
+  const uint32_t network = CFG_INTERFACE_NETWORK;
+  std::memcpy(service->bytes + 4, &network, 4);
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(50110, service.get(), false), 1);
+  PlatformCore::DEV_NVMemoryStorage_I::Uninit();
+}
+
+// One host on the KVEL port: a line out, the reply's first line back (CR LF).
+class HostLine {
+ public:
+  ~HostLine() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  bool Connect(uint16_t port) {
+    m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    if (::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return true;
+    ::close(m_fd);
+    m_fd = -1;
+    return false;
+  }
+  // The first reply line that starts with word; empty after the limit.
+  std::string Ask(const std::string& line, const std::string& word, std::chrono::milliseconds limit = 10s) {
+    const std::string text = line + "\r\n";
+    if (::send(m_fd, text.data(), text.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(text.size())) return {};
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+      for (size_t eol = m_pending.find("\r\n"); eol != std::string::npos; eol = m_pending.find("\r\n")) {
+        const std::string reply = m_pending.substr(0, eol);
+        m_pending.erase(0, eol + 2);
+        if (reply.rfind(word, 0) == 0) return reply;
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return {};
+      pollfd p{m_fd, POLLIN, 0};
+      if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+      char buffer[512];
+      const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+      if (n <= 0) return {};
+      m_pending.append(buffer, static_cast<size_t>(n));
+    }
+  }
+
+ private:
+  int m_fd{-1};
+  std::string m_pending;
+};
+
+// belsora under the machine's language: LANG as given, LC_ALL and LC_NUMERIC unset, as
+// a desktop session or a terminal image would leave them.
+class BelsoraLocale : public Belsora {
+ protected:
+  void TearDown() override {
+    if (m_program != nullptr) m_program->stop();
+    ::unsetenv("LANG");
+  }
+  // Starts belsora under lang and waits until it works and serves the host port.
+  void StartWorking(const char* lang, uint16_t port, HostLine& host) {
+    ::setenv("LANG", lang, 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_NUMERIC");
+    const std::string root = std::getenv("BELSORA_ROOT");
+    m_quitFile = root + "/quit";
+    std::filesystem::remove(m_quitFile);
+    std::ofstream(root + "/probe.qml") << QuitProbe(m_quitFile);
+    ::setenv("BELSORA_TEST_QML", (root + "/probe.qml").c_str(), 1);
+    ::setenv("QML_XHR_ALLOW_FILE_READ", "1", 1);
+    m_program = &bus.startProgram(BELSORA_PROGRAM);
+    ::unsetenv("BELSORA_TEST_QML");
+    ::unsetenv("QML_XHR_ALLOW_FILE_READ");
+    const auto end = std::chrono::steady_clock::now() + 120s;
+    bool working = false;
+    while (!working && m_program->running() && std::chrono::steady_clock::now() < end) {
+      const std::string text = m_program->outputText();
+      working = Find(text, "change to new system state-- 2") != std::string::npos &&
+                Find(text, "Weight value update(g/n-t:[") != std::string::npos;
+      if (!working) std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(working) << m_program->outputText() << m_program->errorText();
+    while (!host.Connect(port) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100ms);
+  }
+  // Ends the event loop as the program ends it, so the settings reach the storage.
+  void Stop() {
+    std::ofstream(m_quitFile) << "quit\n";
+    const auto status = m_program->waitForExit(60s);
+    EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    m_program->stop();
+    output = m_program->outputText() + m_program->errorText();
+    m_program = nullptr;
+  }
+
+  // Ends the event loop with 0 once the file exists.
+  static std::string QuitProbe(const std::string& file) {
+    return R"(import QtQuick
+Timer {
+    interval: 100
+    repeat: true
+    running: true
+    onTriggered: {
+        const request = new XMLHttpRequest()
+        request.open("GET", "file://)" +
+           file + R"(", false)
+        request.send()
+        if (request.responseText.length > 0)
+            Qt.exit(0)
+    }
+}
+)";
+  }
+
+  TestSupport::ServiceProcess* m_program{nullptr};
+  std::string m_quitFile;
+};
+
+// The number texts a host reads and the settings it writes keep the decimal point under
+// a German locale, and what was stored under it reads back the same under another.
+TEST_F(BelsoraLocale, UnderGermanTheHostSeesPointsAndItsSettingsReadBackUnderC) {
+  SeedFirstRun();
+  if (HasFatalFailure()) return;
+  const uint16_t port = FreePort();
+  ASSERT_NE(port, 0);
+  SeedHostService(port);
+  if (HasFatalFailure()) return;
+
+  std::string target;
+  {
+    HostLine host;
+    StartWorking("de_DE.UTF-8", port, host);
+    if (HasFatalFailure()) return;
+    const std::string weight = host.Ask("SI", "S");
+    EXPECT_EQ(weight.find(','), std::string::npos) << weight;
+    EXPECT_NE(weight.find('.'), std::string::npos) << weight;
+    EXPECT_EQ(weight.rfind("S ", 0), 0u) << weight;
+    // A target weight written with a decimal point, read with the "C" rules.
+    EXPECT_EQ(host.Ask("A10 0 2.5 g", "A10"), "A10 A");
+    target = host.Ask("A10 0", "A10");
+    EXPECT_EQ(target.rfind("A10 A 0 2.5", 0), 0u) << target;
+    EXPECT_EQ(target.find(','), std::string::npos) << target;
+    Stop();
+  }
+  EXPECT_EQ(Find(output, "AddressSanitizer"), std::string::npos) << output;
+  {
+    HostLine host;
+    StartWorking("C.UTF-8", port, host);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(host.Ask("A10 0", "A10"), target);
+    Stop();
+  }
+}
 
 }  // namespace
