@@ -12,6 +12,7 @@
 #include <regex>
 
 #include "StateFixture.h"
+#include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/IMP_SettingAccess.h"
@@ -121,6 +122,9 @@ TEST_F(DeviceUtility, TheNotificationListBeepsAndLightsByItsRanges) {
   static auto* settings = new ModeAccess;
   Provider::SetBalanceAccessForTest(light);
   Provider::SetSettingAccessForTest(settings);
+  // The models' dispatcher thread records its network-time checks; the drivers' beeps
+  // reach the call log directly, so the log stays out of that thread's way.
+  SYS_CallRecorder::Set(nullptr);
   HMI::GUI_ModelManager_C::Instance()->Initialize();
   auto* applications = HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel();
   ASSERT_NE(applications, nullptr);
@@ -174,7 +178,6 @@ TEST_F(DeviceUtility, TheNotificationListBeepsAndLightsByItsRanges) {
   EXPECT_EQ(single.getSingleNotificationIcon(), 80);
   applications->On_ApplicationSwitched(static_cast<APP_ApplicationType_E>(28));
   EXPECT_EQ(single.getSingleNotificationIcon(), 30) << "no service entry";
-  applications->On_ApplicationSwitched(APP_TYPE_WEIGHING);
   Provider::SetBalanceAccessForTest(nullptr);
   Provider::SetSettingAccessForTest(nullptr);
 }
