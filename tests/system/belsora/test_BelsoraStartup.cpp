@@ -5,7 +5,6 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "DbusTestBus.h"
+#include "KvelSystem.h"
 #include "RecordingSystemServices.h"
 #include "SimHarness.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -248,49 +248,11 @@ void SeedHostService(uint16_t port) {
   PlatformCore::DEV_NVMemoryStorage_I::Uninit();
 }
 
-// One host on the KVEL port: a line out, the reply's first line back (CR LF).
-class HostLine {
- public:
-  ~HostLine() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  bool Connect(uint16_t port) {
-    m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(port);
-    if (::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return true;
-    ::close(m_fd);
-    m_fd = -1;
-    return false;
-  }
-  // The first reply line that starts with word; empty after the limit.
-  std::string Ask(const std::string& line, const std::string& word, std::chrono::milliseconds limit = 10s) {
-    const std::string text = line + "\r\n";
-    if (::send(m_fd, text.data(), text.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(text.size())) return {};
-    const auto end = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-      for (size_t eol = m_pending.find("\r\n"); eol != std::string::npos; eol = m_pending.find("\r\n")) {
-        const std::string reply = m_pending.substr(0, eol);
-        m_pending.erase(0, eol + 2);
-        if (reply.rfind(word, 0) == 0) return reply;
-      }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-      if (left.count() <= 0) return {};
-      pollfd p{m_fd, POLLIN, 0};
-      if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
-      char buffer[512];
-      const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
-      if (n <= 0) return {};
-      m_pending.append(buffer, static_cast<size_t>(n));
-    }
-  }
-
- private:
-  int m_fd{-1};
-  std::string m_pending;
-};
+// The first line of the reply to line; empty when none came.
+std::string One(kvel_test::LineClient& host, const std::string& line) {
+  const auto lines = host.Command(line);
+  return lines.empty() ? std::string() : lines.front();
+}
 
 // belsora under the machine's language: LANG as given, LC_ALL and LC_NUMERIC unset, as
 // a desktop session or a terminal image would leave them.
@@ -301,7 +263,7 @@ class BelsoraLocale : public Belsora {
     ::unsetenv("LANG");
   }
   // Starts belsora under lang and waits until it works and serves the host port.
-  void StartWorking(const char* lang, uint16_t port, HostLine& host) {
+  void StartWorking(const char* lang, uint16_t port, kvel_test::LineClient& host) {
     ::setenv("LANG", lang, 1);
     ::unsetenv("LC_ALL");
     ::unsetenv("LC_NUMERIC");
@@ -370,26 +332,26 @@ TEST_F(BelsoraLocale, UnderGermanTheHostSeesPointsAndItsSettingsReadBackUnderC) 
 
   std::string target;
   {
-    HostLine host;
+    kvel_test::LineClient host;
     StartWorking("de_DE.UTF-8", port, host);
     if (HasFatalFailure()) return;
-    const std::string weight = host.Ask("SI", "S");
+    const std::string weight = One(host, "SI");
     EXPECT_EQ(weight.find(','), std::string::npos) << weight;
     EXPECT_NE(weight.find('.'), std::string::npos) << weight;
     EXPECT_EQ(weight.rfind("S ", 0), 0u) << weight;
     // A target weight written with a decimal point, read with the "C" rules.
-    EXPECT_EQ(host.Ask("A10 0 2.5 g", "A10"), "A10 A");
-    target = host.Ask("A10 0", "A10");
+    EXPECT_EQ(One(host, "A10 0 2.5 g"), "A10 A");
+    target = One(host, "A10 0");
     EXPECT_EQ(target.rfind("A10 A 0 2.5", 0), 0u) << target;
     EXPECT_EQ(target.find(','), std::string::npos) << target;
     Stop();
   }
   EXPECT_EQ(Find(output, "AddressSanitizer"), std::string::npos) << output;
   {
-    HostLine host;
+    kvel_test::LineClient host;
     StartWorking("C.UTF-8", port, host);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(host.Ask("A10 0", "A10"), target);
+    EXPECT_EQ(One(host, "A10 0"), target);
     Stop();
   }
 }
