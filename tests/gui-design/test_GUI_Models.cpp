@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QThread>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -363,6 +364,32 @@ TEST(Dispatcher, WarnsAtTheFirstPassThirtyMinutesOnFollowsTheIntervalAndStops) {
   dispatch.Stop();  // in its ten-minute wait
   EXPECT_LT(std::chrono::steady_clock::now() - stopAsked, 30s);
   EXPECT_TRUE(dispatch.isFinished());
+}
+
+// The warning of the dispatcher's thread reaches the message presenter as a queued call:
+// nothing happens on the dispatcher's thread, the presenter runs it on the GUI thread.
+TEST(Dispatcher, TheSoftwareVersionWarningRunsOnTheGuiThread) {
+  GuiTest::Calls calls;
+  std::atomic<QThread*> ranOn{nullptr};
+  calls.SetHook([&](const std::string& call) {
+    if (call == "SCR_MessagePresenter_C::showSoftwareVersionWarningdScreen") ranOn = QThread::currentThread();
+  });
+  SteppingClock clock;
+  std::atomic<int> passes{0};
+  HMI::GUI_BusinessMessageDispatch_C dispatch([&] { return clock(); },
+                                              [&](uint32_t& interval) {
+                                                // Three short passes (the third warns), then a long wait.
+                                                interval = passes.fetch_add(1) < 3 ? 1 : 600000;
+                                              });
+  dispatch.start();
+  const auto until = std::chrono::steady_clock::now() + 30s;
+  while (passes.load() < 4 && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
+  ASSERT_EQ(passes.load(), 4);
+  EXPECT_EQ(ranOn.load(), nullptr) << "not on the dispatcher's thread";
+  while (ranOn.load() == nullptr && std::chrono::steady_clock::now() < until) GuiTest::Flush();
+  EXPECT_EQ(ranOn.load(), QCoreApplication::instance()->thread());
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showSoftwareVersionWarningdScreen").size(), 1u);
+  dispatch.Stop();
 }
 
 }  // namespace

@@ -30,12 +30,14 @@
 #include "balance/publish/PUB_DateTimeFormat.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/IMP_SettingAccess.h"
 #include "common/GUI_ScreenUtility.h"
 #include "device/storage/DEV_DatabaseOperation.h"
+#include "device/storage/DEV_NVMemoryParamTable.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "weighing/WP_WeighingUnit_I.h"
 
@@ -573,6 +575,38 @@ TEST_F(ScreenUtility, RestoringTheApplicationStatesZeroesThemAndErasesTheirSampl
     const auto expected = samples == 51508 ? PlatformCore::NVMEM_OK : PlatformCore::DB_ERR_NO_ROW;
     EXPECT_EQ(Storage::ReadNVUserData(samples, back.data(), 1, 1, static_cast<uint16_t>(back.size())), expected);
   }
+}
+
+// Each application's state goes with the partition that holds its samples (the state
+// item plus 100), in the order the restore runs through them.
+TEST_F(ScreenUtility, RestoringPairsEachApplicationStateWithThePartitionOfItsSamples) {
+  struct Recorder : BalanceBusiness::SYS_CallRecorder_I {
+    std::mutex mutex;
+    std::vector<std::string> calls;
+    void Record(const std::string& call) override {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (call.rfind("RestoreAppStatus", 0) == 0) calls.push_back(call);
+    }
+  } recorder;
+  BalanceBusiness::SYS_CallRecorder::Set(&recorder);
+  U::RestoreAppStatus();
+  BalanceBusiness::SYS_CallRecorder::Set(nullptr);
+  ASSERT_TRUE(BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush());
+
+  const auto samplesPartition = [](uint16_t item) {
+    for (const auto& entry : PlatformCore::NVMEM_ParamTable()) {
+      if (entry.ident == item + 100) return static_cast<int>(entry.storageId);
+    }
+    return -1;
+  };
+  const std::vector<uint16_t> order{51400, 51401, 51402, 51403, 51404, 51405, 51407, 51406};
+  std::vector<std::string> expected;
+  for (const uint16_t item : order) {
+    expected.push_back("RestoreAppStatus " + std::to_string(item) + " " + std::to_string(samplesPartition(item)));
+  }
+  EXPECT_EQ(recorder.calls, expected);
+  EXPECT_EQ(expected.front(), "RestoreAppStatus 51400 12");
+  EXPECT_EQ(expected.back(), "RestoreAppStatus 51406 18");
 }
 
 // A printer channel that reports an error until it is cleared.

@@ -147,6 +147,24 @@ TEST(MessageHandler, TwoThreadsLogAtOnce) {
   }
 }
 
+// What happened after the loop, in order.
+std::vector<std::string> g_exitSteps;
+
+TEST(ProgramEnd, SyncsAlwaysAndRebootsOnlyForTheRestartCodes) {
+  const HMI::GUI_ExitActions_ST actions{[] { g_exitSteps.push_back("sync"); }, [] { g_exitSteps.push_back("reboot"); }};
+  const struct {
+    int code;
+    std::vector<std::string> steps;
+  } cases[] = {
+      {0, {"sync"}}, {1, {"sync", "reboot"}}, {2, {"sync", "reboot"}}, {3, {"sync"}}, {-1, {"sync"}},
+  };
+  for (const auto& c : cases) {
+    g_exitSteps.clear();
+    HMI::GUI_FinishRun(c.code, actions);
+    EXPECT_EQ(g_exitSteps, c.steps) << "exit code " << c.code;
+  }
+}
+
 TEST(FramelessOption, OnlyTheExactArgumentAnywhere) {
   const struct {
     std::vector<std::string> args;

@@ -237,6 +237,46 @@ TEST_F(MessagePresenter, MessagesNotBuiltYetShowNothing) {
   EXPECT_FALSE(PopUpShown());
 }
 
+TEST_F(MessagePresenter, TheWorkScreensMessagesNotBuiltYetLogTheirNameAndRecordTheirNumbers) {
+  GuiTest::Calls calls;
+  const Utilities::SYS_Date_ST expiry{.day = 9, .month = 3, .year = 2027};
+  const struct {
+    std::function<void()> raise;
+    std::string call;
+  } cases[] = {
+      {[] { Presenter().showTotalingSeriesStopWarning(); }, "showTotalingSeriesStopWarning"},
+      {[] { Presenter().showBackWeighingDeleteLastValueWarning(true, "1 g", "2 g", "3 g"); },
+       "showBackWeighingDeleteLastValueWarning 1"},
+      {[] { Presenter().showDifferentialWeighingDeleteLastValueWarning(false, "a", "b", "c", 4); },
+       "showDifferentialWeighingDeleteLastValueWarning 0 4"},
+      {[] { Presenter().showCancelDynamicMessageScreen_By_Overload_Underload(656, 4); },
+       "showCancelDynamicMessageScreen_By_Overload_Underload 656 4"},
+      {[] { Presenter().showConfirmCancelAdjustmentMessageScreen(true); },
+       "showConfirmCancelAdjustmentMessageScreen 1"},
+      {[&] { Presenter().showTestWeightExpiredMessageScreen(28, "W1", expiry, true); },
+       "showTestWeightExpiredMessageScreen 28 2027 3 9 1"},
+      {[&] { Presenter().showTestWeightExpBlockMessageScreen("W1", expiry); },
+       "showTestWeightExpBlockMessageScreen 2027 3 9"},
+      {[] { Presenter().showLevelingAdjustmentConfirmCancelAdjustment(-1); },
+       "showLevelingAdjustmentConfirmCancelAdjustment -1"},
+      {[] { Presenter().showConfirmCancelPublishMessageScreen("<b>x</b>"); }, "showConfirmCancelPublishMessageScreen"},
+      {[] { Presenter().showProductionSoftwareUpdateWaning(); }, "showProductionSoftwareUpdateWaning"},
+  };
+  for (const auto& c : cases) {
+    calls.Clear();
+    testing::internal::CaptureStdout();
+    c.raise();
+    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string name = c.call.substr(0, c.call.find(' '));
+    EXPECT_NE(log.find(name + ": message not built yet"), std::string::npos) << log;
+    EXPECT_NE(log.find("WARN"), std::string::npos) << log;
+    EXPECT_EQ(calls.All(), std::vector<std::string>{"SCR_MessagePresenter_C::" + c.call});
+  }
+  EXPECT_FALSE(Presenter().isVisible());
+  EXPECT_EQ(Seen(), Visibility{});
+  EXPECT_FALSE(PopUpShown());
+}
+
 TEST_F(MessagePresenter, ContentSettersWriteTheirLevel) {
   Presenter().setContentText("Title", "top", {"a", "b"}, {"1", "2"}, "bottom", 0);
   Presenter().setContentTextColor(true, false, true, 2);

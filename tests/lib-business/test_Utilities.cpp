@@ -189,6 +189,9 @@ TEST(WaterDensity, TableAndLimits) {
 TEST(StaticTables, UnitsErrorsAndModules) {
   EXPECT_STREQ(UTL_StaticTables::UnitName(0), "g");
   EXPECT_STREQ(UTL_StaticTables::UnitName(20), "lb:oz");
+  EXPECT_STREQ(UTL_StaticTables::UnitName(4), "\xce\xbcg");
+  EXPECT_STREQ(UTL_StaticTables::UnitName(21), "ton");
+  EXPECT_STREQ(UTL_StaticTables::UnitName(22), "none");
   EXPECT_STREQ(UTL_StaticTables::UnitName(25), "none");
   EXPECT_STREQ(UTL_StaticTables::UnitName(27), "percent");
   EXPECT_STREQ(UTL_StaticTables::UnitName(31), "currency_2");

@@ -94,6 +94,18 @@ TestCase {
         verify(!MessageTest.isVisible())
     }
 
+    function test_theTopButtonOnlySoundsWhileTheKeysAreHeld() {
+        MessageTest.raiseUserMessage("Ann", QMLTypeDefinition.QML_MsgActionBarBottom_Confirm)
+        const button = findChild(part("messageScreen"), "topButton")
+        RegularScreenData.isKmodeEnable = false
+        mouseClick(button)
+        const held = MessageTest.isVisible()
+        RegularScreenData.isKmodeEnable = true
+        verify(held)
+        mouseClick(button)
+        verify(!MessageTest.isVisible())
+    }
+
     function test_noAnswerButtonForNone() {
         MessageTest.raiseUserMessage("Ann", QMLTypeDefinition.QML_MsgActionBarBottom_None)
         verify(!findChild(part("messageScreen"), "bottomButton").visible)

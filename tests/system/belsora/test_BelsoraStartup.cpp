@@ -2,20 +2,28 @@
 // system services on the test bus: its start-up lines come in order, QML finds the
 // data objects by name, and the exit code decides the reboot.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "DbusTestBus.h"
+#include "KvelSystem.h"
 #include "RecordingSystemServices.h"
 #include "SimHarness.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/device/SYS_DeviceTypes.h"
 #include "balance/system/startup/SYS_StartupStep.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 
@@ -23,22 +31,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Reads the data objects by name, logs what it found and ends the event loop.
-// With a delay, the loop ends that long after the page loaded instead.
+// Reads the data objects by name, logs what it found and ends the event loop; with a
+// delay, the loop ends that long after the page loaded instead.
 std::string Probe(int exitCode, int delayMs = 0) {
-  if (delayMs > 0) {
-    return R"(import QtQuick
-Timer {
-    interval: )" +
-           std::to_string(delayMs) + R"(
-    running: true
-    onTriggered: Qt.exit()" +
-           std::to_string(exitCode) + R"()
-}
-)";
-  }
+  const std::string exit = "Qt.exit(" + std::to_string(exitCode) + ")";
   return R"(import QtQuick
 QtObject {
+    property Timer ending: Timer {
+        interval: )" +
+         std::to_string(delayMs) + R"(
+        onTriggered: )" +
+         exit + R"(
+    }
     Component.onCompleted: {
         const objects = { "ActivityAreaData": ActivityAreaData, "AdjustmentTestSettingData": AdjustmentTestSettingData,
             "QuickSettingsData": QuickSettingsData, "RegularScreenData": RegularScreenData,
@@ -53,12 +57,31 @@ QtObject {
                 ++found
         }
         console.warn("probe found " + found + " context objects")
-        Qt.exit()" +
-         std::to_string(exitCode) + R"()
+        if (ending.interval > 0)
+            ending.start()
+        else
+            )" +
+         exit + R"(
     }
 }
 )";
 }
+
+// The start line, the four timing lines in their order, the root loaded and the probe's
+// count of the data objects.
+const char* const kStartSteps[] = {
+    "WARN main.cpp",
+    "================================== app start up, build date: ",
+    ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>HMI::GUI_ModelManager_C::Instance()->Initialize() cost time: ",
+    "Begin to load main.qml",
+    "End to load main.qml",
+    ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>HMI::GUI_ScreenManager_C::Instance()->Initialize cost time: ",
+    "start balance business before other ui initial",
+    "---Morvane initalization process is started!---",
+    ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>BalanceBusiness::SYS_System_C::Instance()->Initialize() cost time: ",
+    ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>HMI::GUI_GuiManager_C::Instance()->Initialize cost time: ",
+    "probe found 16 context objects",
+};
 
 size_t Find(const std::string& text, const std::string& what, size_t from = 0) { return text.find(what, from); }
 
@@ -92,25 +115,19 @@ TEST_F(Belsora, StartsInOrderAndRebootsForExitCodeTwo) {
   const int status = Run(2);
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 2) << output;
-  const char* steps[] = {
-      "WARN main.cpp",
-      "================================== app start up, build date: ",
-      ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>HMI::GUI_ModelManager_C::Instance()->Initialize() cost time: ",
-      "Begin to load main.qml",
-      "End to load main.qml",
-      ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>HMI::GUI_ScreenManager_C::Instance()->Initialize cost time: ",
-      "start balance business before other ui initial",
-      "---Morvane initalization process is started!---",
-      ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>BalanceBusiness::SYS_System_C::Instance()->Initialize() cost time: ",
-      ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>HMI::GUI_GuiManager_C::Instance()->Initialize cost time: ",
-      "probe found 16 context objects",
-  };
   size_t at = 0;
-  for (const char* step : steps) {
+  for (const char* step : kStartSteps) {
     const size_t found = Find(output, step, at);
     ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << step << "\n" << output;
     at = found;
   }
+  EXPECT_EQ(system.rebootCalls(), 1);
+}
+
+TEST_F(Belsora, RebootsForExitCodeOne) {
+  const int status = Run(1);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << output;
   EXPECT_EQ(system.rebootCalls(), 1);
 }
 
@@ -156,6 +173,12 @@ TEST_F(Belsora, FirstRunReachesWorkingWithTheFirstWeight) {
   while (!seen() && program.running() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100ms);
   program.stop();
   output = program.outputText() + program.errorText();
+  size_t at = 0;
+  for (const char* step : kStartSteps) {
+    const size_t found = Find(output, step, at);
+    ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << step << "\n" << output;
+    at = found;
+  }
   const char* steps[] = {
       "WARN main.cpp",
       "End to load main.qml",
@@ -166,7 +189,7 @@ TEST_F(Belsora, FirstRunReachesWorkingWithTheFirstWeight) {
       "Weighing module startup success.",
       "change to new system state-- 2",
   };
-  size_t at = 0;
+  at = 0;
   for (const char* step : steps) {
     const size_t found = Find(output, step, at);
     ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << step << "\n" << output;
@@ -194,5 +217,143 @@ TEST_P(BelsoraQuit, QuittingWhileTheLinkRunsEndsCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(After, BelsoraQuit, testing::Values(300, 1500, 3000, 6000),
                          [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "ms"; });
+
+// A port of 127.0.0.1 that nothing listens on now.
+uint16_t FreePort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  uint16_t port = 0;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    port = ntohs(address.sin_port);
+  ::close(fd);
+  return port;
+}
+
+// The KVEL host service on the network interface at port, as a balance set up for it.
+void SeedHostService(uint16_t port) {
+  using namespace BalanceBusiness;
+  ASSERT_TRUE(PlatformCore::DEV_NVMemoryStorage_I::Init());
+  auto service = std::make_unique<BALTypes>();
+  if (SYS_MemStorageMngr_C::Instance()->ReadNVUserData(50110, service.get()) != 1)
+    (void)SYS_MemStorageMngr_C::GetDefaultNVUserData(50110, service.get());
+  service->bytes[0] = 1;
+  std::memcpy(service->bytes + 2, &port, 2);
+  const uint32_t network = CFG_INTERFACE_NETWORK;
+  std::memcpy(service->bytes + 4, &network, 4);
+  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(50110, service.get(), false), 1);
+  PlatformCore::DEV_NVMemoryStorage_I::Uninit();
+}
+
+// The first line of the reply to line; empty when none came.
+std::string One(kvel_test::LineClient& host, const std::string& line) {
+  const auto lines = host.Command(line);
+  return lines.empty() ? std::string() : lines.front();
+}
+
+// belsora under the machine's language: LANG as given, LC_ALL and LC_NUMERIC unset, as
+// a desktop session or a terminal image would leave them.
+class BelsoraLocale : public Belsora {
+ protected:
+  void TearDown() override {
+    if (m_program != nullptr) m_program->stop();
+    ::unsetenv("LANG");
+  }
+  // Starts belsora under lang and waits until it works and serves the host port.
+  void StartWorking(const char* lang, uint16_t port, kvel_test::LineClient& host) {
+    ::setenv("LANG", lang, 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_NUMERIC");
+    const std::string root = std::getenv("BELSORA_ROOT");
+    m_quitFile = root + "/quit";
+    std::filesystem::remove(m_quitFile);
+    std::ofstream(root + "/probe.qml") << QuitProbe(m_quitFile);
+    ::setenv("BELSORA_TEST_QML", (root + "/probe.qml").c_str(), 1);
+    ::setenv("QML_XHR_ALLOW_FILE_READ", "1", 1);
+    m_program = &bus.startProgram(BELSORA_PROGRAM);
+    ::unsetenv("BELSORA_TEST_QML");
+    ::unsetenv("QML_XHR_ALLOW_FILE_READ");
+    const auto end = std::chrono::steady_clock::now() + 120s;
+    bool working = false;
+    while (!working && m_program->running() && std::chrono::steady_clock::now() < end) {
+      const std::string text = m_program->outputText();
+      working = Find(text, "change to new system state-- 2") != std::string::npos &&
+                Find(text, "Weight value update(g/n-t:[") != std::string::npos;
+      if (!working) std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(working) << m_program->outputText() << m_program->errorText();
+    while (!host.Connect(port) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100ms);
+  }
+  // Ends the event loop as the program ends it, so the settings reach the storage.
+  void Stop() {
+    std::ofstream(m_quitFile) << "quit\n";
+    const auto status = m_program->waitForExit(60s);
+    EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    m_program->stop();
+    output = m_program->outputText() + m_program->errorText();
+    m_program = nullptr;
+  }
+
+  // Ends the event loop with 0 once the file exists.
+  static std::string QuitProbe(const std::string& file) {
+    return R"(import QtQuick
+Timer {
+    interval: 100
+    repeat: true
+    running: true
+    onTriggered: {
+        const request = new XMLHttpRequest()
+        request.open("GET", "file://)" +
+           file + R"(", false)
+        request.send()
+        if (request.responseText.length > 0)
+            Qt.exit(0)
+    }
+}
+)";
+  }
+
+  TestSupport::ServiceProcess* m_program{nullptr};
+  std::string m_quitFile;
+};
+
+// The number texts a host reads and the settings it writes keep the decimal point under
+// a German locale, and what was stored under it reads back the same under another.
+TEST_F(BelsoraLocale, UnderGermanTheHostSeesPointsAndItsSettingsReadBackUnderC) {
+  SeedFirstRun();
+  if (HasFatalFailure()) return;
+  const uint16_t port = FreePort();
+  ASSERT_NE(port, 0);
+  SeedHostService(port);
+  if (HasFatalFailure()) return;
+
+  std::string target;
+  {
+    kvel_test::LineClient host;
+    StartWorking("de_DE.UTF-8", port, host);
+    if (HasFatalFailure()) return;
+    const std::string weight = One(host, "SI");
+    EXPECT_EQ(weight.find(','), std::string::npos) << weight;
+    EXPECT_NE(weight.find('.'), std::string::npos) << weight;
+    EXPECT_EQ(weight.rfind("S ", 0), 0u) << weight;
+    // A target weight written with a decimal point, read with the "C" rules.
+    EXPECT_EQ(One(host, "A10 0 2.5 g"), "A10 A");
+    target = One(host, "A10 0");
+    EXPECT_EQ(target.rfind("A10 A 0 2.5", 0), 0u) << target;
+    EXPECT_EQ(target.find(','), std::string::npos) << target;
+    Stop();
+  }
+  EXPECT_EQ(Find(output, "AddressSanitizer"), std::string::npos) << output;
+  {
+    kvel_test::LineClient host;
+    StartWorking("C.UTF-8", port, host);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(One(host, "A10 0"), target);
+    Stop();
+  }
+}
 
 }  // namespace

@@ -128,6 +128,9 @@ Rectangle {
         if (key < 0)
             return
         DeviceUtility.beepOnKey()
+        // While the host holds the keys the press only sounds.
+        if (!RegularScreenData.isKmodeEnable)
+            return
         ScreenManager.onMessageScreenKeyPress(key)
     }
 

@@ -9,6 +9,7 @@
 
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/publish/PUB_PublishManage.h"
+#include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "common/UTL_Math.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
@@ -392,6 +393,8 @@ void GUI_ScreenUtility_C::RestoreAppStatus() {
   for (const Pair& pair : kPairs) {
     (void)setting->SetUserSettingData(pair.item, zero.get());                   // results ignored
     (void)PlatformCore::DEV_NVMemoryStorage_I::ErasePartition(pair.partition);  // results ignored
+    // Both steps act on every pair, so only a recording shows which went together.
+    BalanceBusiness::SYS_CallRecorder::Record("RestoreAppStatus", pair.item, pair.partition);
   }
 }
 

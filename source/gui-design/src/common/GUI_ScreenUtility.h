@@ -18,6 +18,7 @@
 #include "balance/system/device/SYS_DeviceTypes.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "system/SYS_Clock.h"
+#include "weighing/WP_UnitNames.h"
 #include "weighing/WP_WeighingTypes.h"
 
 // The business layer's enumerations the lookups take by their plain numbers. Opaque
@@ -34,12 +35,10 @@ enum CFG_BackupDataType_E : int32_t;
 
 namespace HMI {
 
-// The names of the weighing units 0 to 21, the platform's own bytes ("μg" is U+03BC).
-// Units 22 to 31 (27 is percent) have no name here.
-inline constexpr int kWeightUnitNameCount = 22;
-inline constexpr const char* kWeightUnitNames[kWeightUnitNameCount] = {
-    "g",   "kg",  "t",   "mg",  "\xce\xbcg", "ct",  "N",   "lb",   "oz",   "ozt",   "GN",
-    "dwt", "mom", "msg", "tlh", "tls",       "tlt", "tcl", "tola", "baht", "lb:oz", "ton"};
+// The names of the weighing units 0 to 21: the platform's table. Units 22 to 31 (27 is
+// percent) have no name here.
+inline constexpr int kWeightUnitNameCount = static_cast<int>(Utilities::WP_UNIT_COUNT_STANDARD);
+inline constexpr const auto& kWeightUnitNames = Utilities::WP_UNIT_NAMES;
 
 // The weighing environment as the stability settings name it.
 enum StableStatusId : int32_t {

@@ -28,7 +28,9 @@
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
+#include "system/SYS_Command.h"
 #include "system/SYS_Debug.h"
+#include "system/SYS_Path.h"
 
 int64_t g_ulAppStartTime = 0;
 
@@ -174,5 +176,12 @@ void GUI_LoadTestProbe(QQmlApplicationEngine& engine) {
   if (root == nullptr || *root == '\0' || std::string(root) == "/" || probe == nullptr || *probe == '\0') return;
   engine.load(QUrl::fromLocalFile(QString::fromLocal8Bit(probe)));
 }
+
+void GUI_FinishRun(int code, const GUI_ExitActions_ST& actions) {
+  actions.sync();
+  if (code == 1 || code == 2) actions.reboot();
+}
+
+void GUI_FinishRun(int code) { GUI_FinishRun(code, {Utilities::sync, Utilities::Reboot}); }
 
 }  // namespace HMI

@@ -41,4 +41,13 @@ void GUI_ConnectFramelessHandler(QQmlApplicationEngine& engine);
 // so a system test can read the context properties and end the event loop.
 void GUI_LoadTestProbe(QQmlApplicationEngine& engine);
 
+// What the entry does once the event loop has returned: flush the file systems, then
+// reboot for the restart codes 1 (balance) and 2 (power save). Tests record both.
+struct GUI_ExitActions_ST {
+  void (*sync)();
+  void (*reboot)();
+};
+void GUI_FinishRun(int code, const GUI_ExitActions_ST& actions);
+void GUI_FinishRun(int code);
+
 }  // namespace HMI

@@ -100,9 +100,8 @@ int main(int argc, char* argv[]) {
   // The platform's threads may still be handling the module's packets; they end here,
   // not while the statics they use are being destroyed.
   BalanceBusiness::SYS_System_C::Instance()->Uninitialize();
-  Utilities::sync();
   // 1: balance restart, 2: power-save restart; 0 ends without reboot.
-  if (code == 1 || code == 2) Utilities::Reboot();
+  HMI::GUI_FinishRun(code);
   delete engine;
   return code;
 }

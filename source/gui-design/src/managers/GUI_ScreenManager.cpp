@@ -22,8 +22,10 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
+#include "screens/specialscreens/SCR_LevelingAdjustmentPresenter.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 #include "screens/workscreens/SCR_LevelingAidPresenter.h"
@@ -72,6 +74,12 @@ constexpr int kFirstTab = GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Tab1;
 constexpr int kEulaNotificationIcon = 80;
 constexpr int kServiceInfoPopUp = 1;
 constexpr int kActivitySelectionPopUp = 3;
+constexpr int kFileServicePage = 200;
+// The saved system-error messages shown again after the service information.
+constexpr int kSystemErrorInterruptMessage = 153;
+constexpr int kSystemErrorDetailMessage = 134;
+constexpr int kSoftwareChangedMessage = 217;
+constexpr uint32_t kErrorCodeWithValues = 250;
 
 // The keyboard pages whose QML items stay alive, in the order they are created.
 constexpr auto kPreloadOrder = [] {
@@ -684,6 +692,20 @@ void GUI_ScreenManager_C::showLevelingAidScreen() {
   aid->showScreen();
 }
 
+void GUI_ScreenManager_C::showLevelingAdjustmentScreen() {
+  showScreen(SCR_LevelingAdjustmentPresenter_C::getLevelingAdjustmentScreenId(), true);
+}
+
+void GUI_ScreenManager_C::onCircleFinished(bool finished) {
+  if (finished || m_screenInfo.screenId != kFileServicePage) return;
+  auto* page = dynamic_cast<SCR_FileServiceSettingPresenter_C*>(getCurrentScreenPresenter());
+  if (page == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "onCircleFinished");
+    return;
+  }
+  page->updateInterfaceAndContentTitleOnOffState();
+}
+
 void GUI_ScreenManager_C::savePreviousScreen() {
   std::lock_guard<std::recursive_mutex> lock(m_screenMutex);
   SCR_BasePresenter_C* current = getCurrentScreenPresenter();
@@ -1023,6 +1045,28 @@ void GUI_ScreenManager_C::hideServiceInfoScreen() {
   if (auto* balance = Balance())
     balance->HidePopUpScreen(static_cast<BalanceBusiness::CFG_PopUpScreenType_E>(kServiceInfoPopUp));
   emit serviceContactScreenVisibleChanged(false);
+  const auto& message = SCR_MaintenanceDataHandler::Instance()->savedSystemErrorMessage();
+  if (!message.saved) return;
+  auto* messages = SCR_MessagePresenter_C::Instance();
+  const auto code = static_cast<BalanceBusiness::SYS_GeneralErrorCode_E>(message.errorCode);
+  const bool withValues = message.errorCode == kErrorCodeWithValues;
+  switch (message.messageNumber) {
+    case kSystemErrorInterruptMessage:
+      messages->showSystemErrorInterruptScreen(withValues ? message.errorValue1 : 0,
+                                               withValues ? message.errorValue2 : 0, code);
+      break;
+    case kSystemErrorDetailMessage:
+      if (withValues)
+        messages->showSystemErrorCommonDetailScreen(message.errorValue1, message.errorValue2);
+      else
+        messages->showSystemErrorCodeDetailScreen(code);
+      break;
+    case kSoftwareChangedMessage:
+      messages->showSoftwareChangedScreen();
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace HMI

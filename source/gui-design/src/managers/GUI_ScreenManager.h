@@ -38,8 +38,8 @@ class GUI_ScreenManager_C : public QThread {
  public:
   using ScreenStack = std::vector<std::pair<int, SCR_BasePresenter_C*>>;
 
+  // Lives to the end of the process: there is no release.
   static GUI_ScreenManager_C* Instance();
-  static void Release();
 
   void Initialize(QQmlApplicationEngine* engine);
   void Uninitialize();
@@ -57,6 +57,7 @@ class GUI_ScreenManager_C : public QThread {
   void handleEULASwitch();
   void showLogoutScreen();
   void showLevelingAidScreen();
+  void showLevelingAdjustmentScreen();
   void savePreviousScreen();
 
   // Queries.
@@ -108,6 +109,7 @@ class GUI_ScreenManager_C : public QThread {
   Q_INVOKABLE void onLevelingAidKeyPress(int key);
   Q_INVOKABLE void onQmlCompleted(QObject* container = nullptr);
   Q_INVOKABLE void onQmlDestruction() {}
+  Q_INVOKABLE void onCircleFinished(bool finished);
   Q_INVOKABLE void createPreloadScreens(QObject* container);
   Q_INVOKABLE void showActivitySelectionScreen();
   Q_INVOKABLE void hideActivitySelectionScreen();

@@ -1,5 +1,6 @@
 #include "models/GUI_BusinessMessageDispatch.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -20,9 +21,12 @@ GUI_BusinessMessageDispatch_C::GUI_BusinessMessageDispatch_C(Clock clock, Networ
         BalanceBusiness::SYS_CallRecorder::Record("SYS_NetworkTime_C::On_NTPStatusTriger", interval);
       })),
       m_warning(warning ? std::move(warning) : Warning([] {
-        auto* presenter = SCR_MessagePresenter_C::Instance();
+        // Queued to the application object, which lives on the GUI thread: the presenter
+        // may not exist yet, and made here it would belong to this thread, whose queue
+        // nobody reads.
         QMetaObject::invokeMethod(
-            presenter, [presenter] { presenter->showSoftwareVersionWarningdScreen(); }, Qt::QueuedConnection);
+            QCoreApplication::instance(),
+            [] { SCR_MessagePresenter_C::Instance()->showSoftwareVersionWarningdScreen(); }, Qt::QueuedConnection);
       })) {}
 
 GUI_BusinessMessageDispatch_C::~GUI_BusinessMessageDispatch_C() { Stop(); }

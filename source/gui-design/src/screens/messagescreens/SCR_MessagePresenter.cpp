@@ -288,6 +288,130 @@ void SCR_MessagePresenter_C::showWeighingWithIDOutOfRangeConfirm(bool zero) {
   StandIn("showWeighingWithIDOutOfRangeConfirm", {zero});
 }
 
+void SCR_MessagePresenter_C::showTotalingSeriesStopWarning() { StandIn("showTotalingSeriesStopWarning"); }
+
+void SCR_MessagePresenter_C::showFormulationSeriesStopWarning() { StandIn("showFormulationSeriesStopWarning"); }
+
+void SCR_MessagePresenter_C::showConfirmCancelFillUpMessageScreen() { StandIn("showConfirmCancelFillUpMessageScreen"); }
+
+void SCR_MessagePresenter_C::showBackWeighingCompleteMeasurementWarning() {
+  StandIn("showBackWeighingCompleteMeasurementWarning");
+}
+
+void SCR_MessagePresenter_C::showBackWeighingStopMeasurementWarning() {
+  StandIn("showBackWeighingStopMeasurementWarning");
+}
+
+void SCR_MessagePresenter_C::showBackWeighingDeleteLastValueWarning(bool tareContainer, const QString& /*tareWeight*/,
+                                                                    const QString& /*initialWeight*/,
+                                                                    const QString& /*finalWeight*/) {
+  StandIn("showBackWeighingDeleteLastValueWarning", {tareContainer});
+}
+
+void SCR_MessagePresenter_C::showDifferentialWeighingStopMeasurementWarning() {
+  StandIn("showDifferentialWeighingStopMeasurementWarning");
+}
+
+void SCR_MessagePresenter_C::showDifferentialWeighingDeleteLastValueWarning(bool tareContainer,
+                                                                            const QString& /*tareText*/,
+                                                                            const QString& /*initialText*/,
+                                                                            const QString& /*finalText*/,
+                                                                            unsigned char backWeighingNumber) {
+  StandIn("showDifferentialWeighingDeleteLastValueWarning", {tareContainer, backWeighingNumber});
+}
+
+void SCR_MessagePresenter_C::showDifferentialWeighingCompleteMeasurementWarning() {
+  StandIn("showDifferentialWeighingCompleteMeasurementWarning");
+}
+
+void SCR_MessagePresenter_C::showDifferentialWeighingSamplesCompletedScreen() {
+  StandIn("showDifferentialWeighingSamplesCompletedScreen");
+}
+
+void SCR_MessagePresenter_C::showDifferentialWeighingSpillFailedScreen() {
+  StandIn("showDifferentialWeighingSpillFailedScreen");
+}
+
+void SCR_MessagePresenter_C::showDifferentialWeighingBackWeighingsCompletedScreen(unsigned char backWeighings) {
+  StandIn("showDifferentialWeighingBackWeighingsCompletedScreen", {backWeighings});
+}
+
+void SCR_MessagePresenter_C::showConfirmCancelDensityMessageScreen() {
+  StandIn("showConfirmCancelDensityMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showConfirmCancelDynamicMessageScreen() {
+  StandIn("showConfirmCancelDynamicMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showCancelDynamicMessageScreen_By_Overload_Underload(
+    BalanceInterface::BalanceEvent_E event, uint32_t application) {
+  StandIn("showCancelDynamicMessageScreen_By_Overload_Underload", {event, application});
+}
+
+void SCR_MessagePresenter_C::showTotalWeightTooLargeMessageScreen() { StandIn("showTotalWeightTooLargeMessageScreen"); }
+
+void SCR_MessagePresenter_C::showConfirmCancelTestMessageScreen() { StandIn("showConfirmCancelTestMessageScreen"); }
+
+void SCR_MessagePresenter_C::showConfirmCancelTestNoResultMessageScreen() {
+  StandIn("showConfirmCancelTestNoResultMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showConfirmCancelAdjustmentMessageScreen(bool autoTrigger) {
+  StandIn("showConfirmCancelAdjustmentMessageScreen", {autoTrigger});
+}
+
+void SCR_MessagePresenter_C::showExternalAdjustmentConfirmCancelAdjustment() {
+  StandIn("showExternalAdjustmentConfirmCancelAdjustment");
+}
+
+void SCR_MessagePresenter_C::showAdjustmentCanceledMessageScreen(const QString& /*text*/) {
+  StandIn("showAdjustmentCanceledMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showWrongTestWeightMessageScreen(const QString& /*expected*/, const QString& /*name*/,
+                                                              uint32_t application) {
+  StandIn("showWrongTestWeightMessageScreen", {application});
+}
+
+void SCR_MessagePresenter_C::showTestWeightExpiredMessageScreen(uint32_t application, const QString& /*name*/,
+                                                                const Utilities::SYS_Date_ST& date, bool blocking) {
+  StandIn("showTestWeightExpiredMessageScreen", {application, date.year, date.month, date.day, blocking});
+}
+
+void SCR_MessagePresenter_C::showExternalTestWeightExpiredMessageScreen(const QString& /*name*/,
+                                                                        const Utilities::SYS_Date_ST& date,
+                                                                        bool blocking) {
+  StandIn("showExternalTestWeightExpiredMessageScreen", {date.year, date.month, date.day, blocking});
+}
+
+void SCR_MessagePresenter_C::showTestWeightExpBlockMessageScreen(const QString& /*name*/,
+                                                                 const Utilities::SYS_Date_ST& date) {
+  StandIn("showTestWeightExpBlockMessageScreen", {date.year, date.month, date.day});
+}
+
+void SCR_MessagePresenter_C::showLevelingIncompleteMessageScreen() { StandIn("showLevelingIncompleteMessageScreen"); }
+
+void SCR_MessagePresenter_C::showLevelingIncompleteAndExitMessageScreen() {
+  StandIn("showLevelingIncompleteAndExitMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showLevelingAdjustmentConfirmCancelAdjustment(short variant) {
+  StandIn("showLevelingAdjustmentConfirmCancelAdjustment", {variant});
+}
+
+void SCR_MessagePresenter_C::showConfirmCancelPublishMessageScreen(const QString& /*name*/) {
+  StandIn("showConfirmCancelPublishMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showConfirmDisconnectPiveMessageScreen() {
+  StandIn("showConfirmDisconnectPiveMessageScreen");
+}
+
+void SCR_MessagePresenter_C::showSluvorTestMessageScreen() { StandIn("showSluvorTestMessageScreen"); }
+
+void SCR_MessagePresenter_C::showProductionSoftwareUpdateWaning() { StandIn("showProductionSoftwareUpdateWaning"); }
+
 void SCR_MessagePresenter_C::showTestFailMessageScreen(uint32_t application, int failType, unsigned char retries,
                                                        int page) {
   StandIn("showTestFailMessageScreen", {application, failType, retries, page});

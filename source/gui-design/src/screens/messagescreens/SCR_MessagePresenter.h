@@ -121,6 +121,46 @@ class SCR_MessagePresenter_C : public QObject {
   void showTestOngoingMessageScreen(BalanceInterface::OngoingProcessType_E process);
   void showWeighingWithIDstopButtonWarning();
   void showWeighingWithIDOutOfRangeConfirm(bool zero);
+  // The series, back-weighing, density, test, levelling, publishing and service messages of
+  // the work screens; their confirmations come with the answers.
+  void showTotalingSeriesStopWarning();
+  void showFormulationSeriesStopWarning();
+  void showConfirmCancelFillUpMessageScreen();
+  void showBackWeighingCompleteMeasurementWarning();
+  void showBackWeighingStopMeasurementWarning();
+  void showBackWeighingDeleteLastValueWarning(bool tareContainer, const QString& tareWeight,
+                                              const QString& initialWeight, const QString& finalWeight);
+  void showDifferentialWeighingStopMeasurementWarning();
+  void showDifferentialWeighingDeleteLastValueWarning(bool tareContainer, const QString& tareText,
+                                                      const QString& initialText, const QString& finalText,
+                                                      unsigned char backWeighingNumber);
+  void showDifferentialWeighingCompleteMeasurementWarning();
+  void showDifferentialWeighingSamplesCompletedScreen();
+  void showDifferentialWeighingSpillFailedScreen();
+  void showDifferentialWeighingBackWeighingsCompletedScreen(unsigned char backWeighings);
+  void showConfirmCancelDensityMessageScreen();
+  void showConfirmCancelDynamicMessageScreen();
+  void showCancelDynamicMessageScreen_By_Overload_Underload(BalanceInterface::BalanceEvent_E event,
+                                                            uint32_t application);
+  void showTotalWeightTooLargeMessageScreen();
+  void showConfirmCancelTestMessageScreen();
+  void showConfirmCancelTestNoResultMessageScreen();
+  void showConfirmCancelAdjustmentMessageScreen(bool autoTrigger);
+  void showExternalAdjustmentConfirmCancelAdjustment();
+  void showAdjustmentCanceledMessageScreen(const QString& text);
+  void showWrongTestWeightMessageScreen(const QString& expected, const QString& name, uint32_t application);
+  void showTestWeightExpiredMessageScreen(uint32_t application, const QString& name, const Utilities::SYS_Date_ST& date,
+                                          bool blocking);
+  void showExternalTestWeightExpiredMessageScreen(const QString& name, const Utilities::SYS_Date_ST& date,
+                                                  bool blocking);
+  void showTestWeightExpBlockMessageScreen(const QString& name, const Utilities::SYS_Date_ST& date);
+  void showLevelingIncompleteMessageScreen();
+  void showLevelingIncompleteAndExitMessageScreen();
+  void showLevelingAdjustmentConfirmCancelAdjustment(short variant);
+  void showConfirmCancelPublishMessageScreen(const QString& name);
+  void showConfirmDisconnectPiveMessageScreen();
+  void showSluvorTestMessageScreen();
+  void showProductionSoftwareUpdateWaning();
   // The notifications' own messages, opened from the status-information bar.
   void showTestFailMessageScreen(uint32_t application, int failType, unsigned char retries, int page);
   void showTestBlockedMessageScreen(uint32_t application, const Utilities::SYS_Clock_ST& blocked, bool test);

@@ -1,11 +1,12 @@
 #include "balance/utils/UTL_StaticTables.h"
 
+#include "weighing/WP_UnitNames.h"
+
 namespace BalanceBusiness {
 namespace {
-constexpr const char* kUnits[32] = {
-    "g",    "kg",   "t",    "mg",   "\xCE\xBCg", "ct",      "N",        "lb",       "oz",         "ozt",       "GN",
-    "dwt",  "mom",  "msg",  "tlh",  "tls",       "tlt",     "tcl",      "tola",     "baht",       "lb:oz",     "ton",
-    "none", "none", "none", "none", "pieces",    "percent", "custom_1", "custom_2", "currency_1", "currency_2"};
+// Units 22 to 31; 0 to 21 are the platform's names.
+constexpr const char* kOtherUnits[Utilities::WP_UNIT_LIMIT - Utilities::WP_UNIT_COUNT_STANDARD] = {
+    "none", "none", "none", "none", "pieces", "percent", "custom_1", "custom_2", "currency_1", "currency_2"};
 
 constexpr std::array<UTL_GeneralErrorText_ST, 14> kErrors{{
     {0, 0, "No error"},
@@ -25,7 +26,10 @@ constexpr std::array<UTL_GeneralErrorText_ST, 14> kErrors{{
 }};
 }  // namespace
 
-const char* UTL_StaticTables::UnitName(uint32_t unit) { return unit < 32 ? kUnits[unit] : ""; }
+const char* UTL_StaticTables::UnitName(uint32_t unit) {
+  if (unit < Utilities::WP_UNIT_COUNT_STANDARD) return Utilities::WP_UNIT_NAMES[unit];
+  return unit < Utilities::WP_UNIT_LIMIT ? kOtherUnits[unit - Utilities::WP_UNIT_COUNT_STANDARD] : "";
+}
 
 const std::array<UTL_GeneralErrorText_ST, 14>& UTL_StaticTables::GeneralErrors() { return kErrors; }
 

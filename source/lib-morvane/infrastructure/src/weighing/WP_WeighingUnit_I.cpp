@@ -10,6 +10,7 @@
 #include "common/UTL_Math.h"
 #include "system/SYS_Debug.h"
 #include "weighing/WP_DataParameterMngr_C.h"
+#include "weighing/WP_UnitNames.h"
 
 namespace PlatformCore {
 namespace {
@@ -18,9 +19,7 @@ using Utilities::WP_UNIT_tUnit;
 constexpr const char* kSrc = "source/lib-morvane/infrastructure/src/weighing/WP_WeighingUnit_I";
 constexpr uint16_t kMarker = 0xFFFF;
 
-constexpr const char* kUnitNames[Utilities::WP_UNIT_COUNT_STANDARD] = {
-    "g",   "kg",  "t",   "mg",  "\xce\xbcg", "ct",  "N",   "lb",   "oz",   "ozt",   "GN",
-    "dwt", "mom", "msg", "tlh", "tls",       "tlt", "tcl", "tola", "baht", "lb:oz", "ton"};
+constexpr const auto& kUnitNames = Utilities::WP_UNIT_NAMES;
 
 constexpr double kUnitFactors[Utilities::WP_UNIT_COUNT_STANDARD] = {1.0,
                                                                     0.001,

@@ -7,8 +7,18 @@
 // A process-wide singleton, never destroyed.
 
 #include <QObject>
+#include <cstdint>
 
 namespace HMI {
+
+// A system-error message put aside while the service-information overlay covers it.
+struct SCR_SavedSystemErrorMessage_ST {
+  bool saved{false};
+  int messageNumber{0};  // 153 interrupt, 134 detail, 217 software changed
+  unsigned errorValue1{0};
+  unsigned errorValue2{0};
+  uint32_t errorCode{0};
+};
 
 class SCR_MaintenanceDataHandler : public QObject {
   Q_OBJECT
@@ -26,6 +36,11 @@ class SCR_MaintenanceDataHandler : public QObject {
   int subSysUpdateState() const { return m_subSysUpdateState; }
   bool isFromMessageScreenEnter() const { return m_isFromMessageScreenEnter; }
   int messageScreenSerialNumber() const { return m_messageScreenSerialNumber; }
+  // The message shown again when the service-information overlay closes.
+  const SCR_SavedSystemErrorMessage_ST& savedSystemErrorMessage() const { return m_savedSystemErrorMessage; }
+  void setSavedSystemErrorMessage(const SCR_SavedSystemErrorMessage_ST& message) {
+    m_savedSystemErrorMessage = message;
+  }
 
  public slots:
   void set_systemUpdateState(int state);
@@ -46,6 +61,7 @@ class SCR_MaintenanceDataHandler : public QObject {
   int m_subSysUpdateState{0};
   bool m_isFromMessageScreenEnter{false};
   int m_messageScreenSerialNumber{0};
+  SCR_SavedSystemErrorMessage_ST m_savedSystemErrorMessage;
 };
 
 }  // namespace HMI
