@@ -104,6 +104,7 @@ bool RecordingBalanceAccess::StartCapture(AppType type) {
 }
 
 bool RecordingBalanceAccess::CancelCapture() { return Note("CancelCapture"); }
+bool RecordingBalanceAccess::LogOut() { return Note("LogOut"); }
 bool RecordingBalanceAccess::releaseCapture() { return Note("releaseCapture"); }
 
 bool RecordingBalanceAccess::BuildBalanceInfoString(char* minLoad, char* maxLoad, char* resolution, char* e,

@@ -93,6 +93,7 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool StartCapture(AppType type) override;
   bool CancelCapture() override;
   bool releaseCapture() override;
+  bool LogOut() override;
   // Scripted where the script says so.
   bool BuildBalanceInfoString(char* minLoad, char* maxLoad, char* resolution, char* e, unsigned int length,
                               unsigned short range) override;

@@ -1,12 +1,13 @@
 // belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>]
-// [--panel] [--date <format>] [--time12] [--keyboard]: starts the QML root through the screen
-// manager (which shows the start-up page), then shows the page with the presenter the
-// page table makes for it, or with a bare stand-in presenter (--stub), or a list page
-// with one row of every kind scrolled to the position 0.0 to 1.0 (--list) or with
-// panels (--panel), or the date picker in a date format (--date) or the 12-hour time
-// picker (--time12) on a page of the viewer's own, or a keyboard page with sample
-// texts (--keyboard); optionally raises a sample
-// middle-level message over it (--message), and writes the window's picture.
+// [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]: starts the
+// QML root through the screen manager (which shows the start-up page), then shows the
+// page with the presenter the page table makes for it, or with a bare stand-in presenter
+// (--stub), or a list page with one row of every kind scrolled to the position 0.0 to
+// 1.0 (--list) or with panels (--panel), or the date picker in a date format (--date)
+// or the 12-hour time picker (--time12) on a page of the viewer's own, or a keyboard
+// page with sample texts (--keyboard); optionally raises a sample middle-level message
+// over it (--message), sets the balance menu's label-list type and bottom bar (--menu)
+// in place of the logged-in user's, and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
 // nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT.
@@ -30,6 +31,7 @@
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "system/SYS_Locale.h"
 
 namespace {
@@ -62,7 +64,7 @@ void RaiseSampleMessage() {
 int Usage() {
   std::fprintf(stderr,
                "usage: belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>] [--panel]"
-               " [--date <format>] [--time12] [--keyboard]\n");
+               " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]\n");
   return 2;
 }
 
@@ -75,6 +77,8 @@ int main(int argc, char* argv[]) {
   enum class Demo { None, List, Panel, Date, Time, Keyboard } demo = Demo::None;
   double position = 0.0;
   int dateFormat = 0;
+  int menuType = -1;
+  int menuBar = -1;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -92,6 +96,9 @@ int main(int argc, char* argv[]) {
       demo = Demo::Time;
     } else if (std::strcmp(argv[i], "--keyboard") == 0) {
       demo = Demo::Keyboard;
+    } else if (std::strcmp(argv[i], "--menu") == 0 && i + 2 < argc) {
+      menuType = std::atoi(argv[++i]);
+      menuBar = std::atoi(argv[++i]);
     } else {
       return Usage();
     }
@@ -155,6 +162,10 @@ int main(int argc, char* argv[]) {
   }
 
   if (message) RaiseSampleMessage();
+  if (menuType >= 0) {
+    HMI::SCR_UserManagerDataHandler_C::Instance()->set_balanceMenuLabelListType(menuType);
+    HMI::SCR_UserManagerDataHandler_C::Instance()->set_balanceMenuWorkactionButtonState(menuBar);
+  }
 
   int result = 1;
   // A few frames for the page to load and draw.

@@ -2,10 +2,6 @@
 
 #include <QPointer>
 #include <QString>
-#include <algorithm>
-#include <cstring>
-#include <numeric>
-#include <utility>
 
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
@@ -25,14 +21,7 @@ using Utilities::SYS_DEBUG_WARN;
 SCR_SnapshotManager_C* Manager() { return SCR_SnapshotManager_C::Instance(); }
 SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
 
-std::string SortKey(const std::string& text) { return QString::fromUtf8(text).toLower().toUtf8().toStdString(); }
-
-// strverscmp reads C strings; a key with an embedded NUL compares by its part before it.
-bool SortsAfter(const std::string& a, const std::string& b) { return strverscmp(a.c_str(), b.c_str()) > 0; }
-
 }  // namespace
-
-bool sortFunction(std::string& a, std::string& b) { return SortsAfter(SortKey(a), SortKey(b)); }
 
 SCR_SettingBasePresenter_C::SCR_SettingBasePresenter_C(int page, unsigned char level, SettingsType_E type,
                                                        bool lowestLevel)
@@ -221,19 +210,7 @@ void SCR_SettingBasePresenter_C::notifyToChangeState() {
   updateAllListItemStatus(m_contentOn ? State_AE : State_IN);
 }
 
-void SCR_SettingBasePresenter_C::getSortedFileName(std::vector<std::string>& names) {
-  // The keys once per name, not once per comparison; the order is sortFunction's.
-  std::vector<std::string> keys;
-  keys.reserve(names.size());
-  for (const auto& name : names) keys.push_back(SortKey(name));
-  std::vector<size_t> order(names.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return SortsAfter(keys[a], keys[b]); });
-  std::vector<std::string> sorted;
-  sorted.reserve(names.size());
-  for (size_t index : order) sorted.push_back(std::move(names[index]));
-  names = std::move(sorted);
-}
+void SCR_SettingBasePresenter_C::getSortedFileName(std::vector<std::string>& names) { SortFileNames(names); }
 
 // ---------------------------------------------------------------- presenter properties
 

@@ -11,14 +11,12 @@
 #include <vector>
 
 #include "screens/regularscreen/SCR_RegularBasePresenter.h"
+#include "screens/settingscreens/SCR_FileNameSort.h"
 #include "screens/settingscreens/snapshot/SCR_SettingsType.h"
 
 namespace HMI {
 
 class SCR_BasicSnapshot_C;
-
-// Case-insensitive, number-aware, descending: true when a sorts after b.
-bool sortFunction(std::string& a, std::string& b);
 
 class SCR_SettingBasePresenter_C : public SCR_RegularBasePresenter_C {
   Q_OBJECT

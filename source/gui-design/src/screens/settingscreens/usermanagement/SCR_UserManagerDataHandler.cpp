@@ -25,4 +25,16 @@ void SCR_UserManagerDataHandler_C::set_userLoginButtonState(bool active) {
   emit userLoginButtonStateChanged();
 }
 
+void SCR_UserManagerDataHandler_C::set_balanceMenuLabelListType(int type) {
+  if (m_balanceMenuLabelListType == type) return;
+  m_balanceMenuLabelListType = type;
+  emit balanceMenuLabelListTypeChanged();
+}
+
+void SCR_UserManagerDataHandler_C::set_balanceMenuWorkactionButtonState(int state) {
+  if (m_balanceMenuWorkactionButtonState == state) return;
+  m_balanceMenuWorkactionButtonState = state;
+  emit balanceMenuWorkactionButtonStateChanged();
+}
+
 }  // namespace HMI

@@ -15,6 +15,12 @@ class SCR_UserManagerDataHandler_C : public QObject {
   Q_PROPERTY(QString passWord READ passWord WRITE set_passWord NOTIFY passWordChanged)
   Q_PROPERTY(bool userLoginButtonState READ userLoginButtonState WRITE set_userLoginButtonState NOTIFY
                  userLoginButtonStateChanged)
+  // The balance menu: which optional entries are hidden (0 to 7) and the bottom bar
+  // (0 logout, 1 logout and block, 2 none).
+  Q_PROPERTY(int balanceMenuLabelListType READ balanceMenuLabelListType WRITE set_balanceMenuLabelListType NOTIFY
+                 balanceMenuLabelListTypeChanged)
+  Q_PROPERTY(int balanceMenuWorkactionButtonState READ balanceMenuWorkactionButtonState WRITE
+                 set_balanceMenuWorkactionButtonState NOTIFY balanceMenuWorkactionButtonStateChanged)
 
  public:
   static SCR_UserManagerDataHandler_C* Instance();
@@ -22,16 +28,22 @@ class SCR_UserManagerDataHandler_C : public QObject {
   QString userName() const { return m_userName; }
   QString passWord() const { return m_passWord; }
   bool userLoginButtonState() const { return m_userLoginButtonState; }
+  int balanceMenuLabelListType() const { return m_balanceMenuLabelListType; }
+  int balanceMenuWorkactionButtonState() const { return m_balanceMenuWorkactionButtonState; }
 
  public slots:
   void set_userName(const QString& name);
   void set_passWord(const QString& password);
   void set_userLoginButtonState(bool active);
+  void set_balanceMenuLabelListType(int type);
+  void set_balanceMenuWorkactionButtonState(int state);
 
  signals:
   void userNameChanged();
   void passWordChanged();
   void userLoginButtonStateChanged();
+  void balanceMenuLabelListTypeChanged();
+  void balanceMenuWorkactionButtonStateChanged();
 
  private:
   SCR_UserManagerDataHandler_C() = default;
@@ -39,6 +51,8 @@ class SCR_UserManagerDataHandler_C : public QObject {
   QString m_userName;
   QString m_passWord;
   bool m_userLoginButtonState{false};
+  int m_balanceMenuLabelListType{0};
+  int m_balanceMenuWorkactionButtonState{0};
 };
 
 }  // namespace HMI

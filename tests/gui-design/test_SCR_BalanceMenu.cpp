@@ -1,0 +1,262 @@
+// The balance menu against the real user management model on user and group records
+// of the sandbox's store, through the screen manager and its QML root: the entries
+// and the bottom bar each user sees, keys of entries not shown, the second tap and the
+// levelling aid.
+
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BusinessFixture.h"
+#include "GuiAccessDoubles.h"
+#include "GuiTestSupport.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "managers/GUI_ScreenManager.h"
+#include "models/GUI_ModelManager.h"
+#include "models/GUI_UserManagement.h"
+#include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/balancemenuscreen/SCR_BalanceMenuScreenPresenter.h"
+#include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
+#include "screens/workscreens/SCR_LevelingAidPresenter.h"
+
+namespace {
+
+using HMI::GUI_QMLDefinitions_C;
+using HMI::SCR_BalanceMenuScreenPresenter_C;
+using Key = GUI_QMLDefinitions_C::QML_KeyEvent_E;
+using Strings = std::vector<std::string>;
+
+constexpr Key kInfo = GUI_QMLDefinitions_C::QML_KeyEvent_E_Info;
+constexpr Key kSettings = GUI_QMLDefinitions_C::QML_KeyEvent_E_MainSetting;
+constexpr Key kLeveling = GUI_QMLDefinitions_C::QML_KeyEvent_E_Leveling_ShortCut;
+constexpr Key kUsers = GUI_QMLDefinitions_C::QML_KeyEvent_E_UserManager;
+constexpr Key kBlock = GUI_QMLDefinitions_C::QML_KeyEvent_E_UserLoginBlock;
+constexpr Key kLogout = GUI_QMLDefinitions_C::QML_KeyEvent_E_UserLoginLogout;
+constexpr Key kMaintenance = GUI_QMLDefinitions_C::QML_KeyEvent_E_Maintenance;
+constexpr Key kHistory = GUI_QMLDefinitions_C::QML_KeyEvent_E_History;
+
+class BalanceMenu : public BusinessTest::BusinessFixture {
+ protected:
+  void SetUp() override {
+    BusinessFixture::SetUp();
+    if (HasFatalFailure()) return;
+    doubles.Reset();
+    HMI::GUI_ModelManager_C::Instance()->Initialize();
+    ASSERT_TRUE(GuiTest::StartScreenManager(engine));
+    users->Init();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+  void TearDown() override {
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    HMI::SCR_LevelingAidPresenter_C::Instance()->hideScreen();
+    users->InitCurrentUser();
+    GuiTest::Flush();
+    BusinessFixture::TearDown();
+  }
+
+  // User management on or off, and "tester" of a group whose right bytes are set as
+  // given (group 0, the administrators, starts with every right) logged in.
+  void LogIn(bool on, const std::vector<std::pair<size_t, uint8_t>>& rights) {
+    {
+      // The user-management switch, byte 13 of the general settings, in the store.
+      auto general = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(60027, *general, length);
+      ASSERT_GT(length, 13u);
+      general->bytes[13] = on ? 1 : 0;
+      ASSERT_EQ(BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(60027, general.get()), 1);
+    }
+    auto list = std::make_unique<BalanceBusiness::CFG_UserList_ST>();
+    ASSERT_TRUE(users->getUserListData(*list));
+    uint8_t* record = list->users[1];
+    std::memset(record, 0, 432);
+    record[0] = 1;
+    std::memcpy(record + 2, "tester", 6);
+    ASSERT_TRUE(users->setUserListData(*list));
+    auto groups = std::make_unique<BalanceBusiness::CFG_UserGroupList_ST>();
+    ASSERT_EQ(BalanceBusiness::SYS_MemStorageMngr_C::ResetUserManagementGroupList(*groups), 1);
+    for (const auto& [byte, value] : rights) reinterpret_cast<uint8_t*>(&groups->groups[0])[byte] = value;
+    ASSERT_TRUE(users->setGroupListData(*groups));
+    users->InitCurrentUser();
+    ASSERT_TRUE(users->setCurrentUser("tester"));
+  }
+  // The menu shown on the page; the screen manager owns its presenter.
+  SCR_BalanceMenuScreenPresenter_C* Open(int page = 171) {
+    manager->showScreen(page, true);
+    GuiTest::Flush();
+    auto* menu = dynamic_cast<SCR_BalanceMenuScreenPresenter_C*>(manager->getCurrentScreenPresenter());
+    EXPECT_NE(menu, nullptr);
+    calls.Clear();
+    return menu;
+  }
+  void Press(Key key) {
+    manager->onGlobalKeyPress(key);
+    GuiTest::Flush();
+  }
+  int Shown(int page) {
+    int count = 0;
+    for (const auto& call : calls.All()) count += call == "initializeData " + std::to_string(page);
+    return count;
+  }
+
+  GuiTest::Calls calls;
+  GuiTest::AccessDoubles& doubles = GuiTest::Doubles();
+  QQmlApplicationEngine engine;
+  HMI::GUI_ScreenManager_C* manager = HMI::GUI_ScreenManager_C::Instance();
+  HMI::GUI_UserManagement_C* users = HMI::GUI_UserManagement_C::Instance();
+  HMI::SCR_UserManagerDataHandler_C* data = HMI::SCR_UserManagerDataHandler_C::Instance();
+};
+
+TEST(BalanceMenuTypes, EachCombinationOfHiddenEntriesHasItsType) {
+  const struct {
+    bool userManagement, history, maintenance;
+    int type;
+  } rows[] = {{true, true, true, 0},   {false, true, true, 1},  {true, false, true, 2},  {true, true, false, 3},
+              {false, false, true, 4}, {false, true, false, 5}, {true, false, false, 6}, {false, false, false, 7}};
+  for (const auto& row : rows) {
+    EXPECT_EQ(SCR_BalanceMenuScreenPresenter_C::labelListType(row.userManagement, row.history, row.maintenance),
+              row.type)
+        << row.userManagement << row.history << row.maintenance;
+  }
+}
+
+TEST_F(BalanceMenu, TheUsersRightsChooseTheEntriesAndTheBar) {
+  // 90 adjustments, 93 applications, 94 quality management and blocking, 95 general
+  // settings, 96 user management: the configuration rights; 97 the activity log.
+  const std::vector<std::pair<size_t, uint8_t>> noConfiguration{{90, 0}, {93, 0}, {94, 0}, {95, 0}, {96, 0}};
+  const struct Row {
+    const char* name;
+    bool on;
+    std::vector<std::pair<size_t, uint8_t>> rights;
+    int type;
+    int bar;
+  } rows[] = {
+      {"user management off: every right, no user-management entry, no bar", false, noConfiguration, 1, 2},
+      {"every right", true, {}, 0, 1},
+      {"no blocking, other configuration rights", true, {{94, 0}}, 0, 0},
+      {"no activity log", true, {{97, 0}}, 2, 1},
+      {"only the user-management right configures", true, {{90, 0}, {93, 0}, {94, 0}, {95, 0}}, 0, 0},
+      {"no configuration right", true, noConfiguration, 3, 0},
+      {"no configuration right and no activity log",
+       true,
+       {{90, 0}, {93, 0}, {94, 0}, {95, 0}, {96, 0}, {97, 0}},
+       6,
+       0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    LogIn(row.on, row.rights);
+    auto* menu = Open();
+    EXPECT_EQ(data->balanceMenuLabelListType(), row.type);
+    EXPECT_EQ(data->balanceMenuWorkactionButtonState(), row.bar);
+    EXPECT_FALSE(menu->isLeaving());
+    Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back);
+  }
+  auto* menu = Open();
+  (void)menu;
+  auto* regular = HMI::SCR_RegularScreenDataHandler_C::Instance();
+  EXPECT_EQ(regular->contentTitleMainText(), QStringLiteral("Balance menu"));
+  EXPECT_EQ(regular->titleBarTopIcon(), QStringLiteral("qrc:///icons/menu_header_dark"));
+  EXPECT_EQ(regular->GetActionBarTopTypeChanged(), GUI_QMLDefinitions_C::QML_ActionBarTop_E_CloseBackButton);
+}
+
+TEST_F(BalanceMenu, AKeyOfAnEntryNotShownDoesNothing) {
+  const std::vector<std::pair<size_t, uint8_t>> none{{90, 0}, {93, 0}, {94, 0}, {95, 0}, {96, 0}, {97, 0}};
+  const struct Row {
+    const char* name;
+    int page;
+    bool on;
+    std::vector<std::pair<size_t, uint8_t>> rights;
+    Key key;
+  } rows[] = {
+      {"user management off", 171, false, {}, kUsers},
+      {"logout with user management off", 171, false, {}, kLogout},
+      {"block with user management off", 171, false, {}, kBlock},
+      {"block without the right", 171, true, {{94, 0}}, kBlock},
+      {"history without the activity log", 171, true, {{97, 0}}, kHistory},
+      {"maintenance without a configuration right", 171, true, none, kMaintenance},
+      {"service: settings", 22, true, {}, kSettings},
+      {"service: user management", 22, true, {}, kUsers},
+      {"service: block", 22, true, {}, kBlock},
+      {"service: logout", 22, true, {}, kLogout},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    LogIn(row.on, row.rights);
+    auto* menu = Open(row.page);
+    Press(row.key);
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    EXPECT_FALSE(menu->isLeaving());
+    EXPECT_EQ(calls.Starting("initializeData"), Strings{});
+    EXPECT_EQ(calls.Starting("LogOut"), Strings{});
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::"), Strings{});
+    // The menu still answers.
+    Press(kInfo);
+    EXPECT_EQ(Shown(55), 1);
+    Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back);
+  }
+}
+
+TEST_F(BalanceMenu, EachShownEntryOpensItsPage) {
+  LogIn(true, {});
+  const struct {
+    Key key;
+    int page;
+  } rows[] = {{kInfo, 55}, {kSettings, 172}, {kUsers, 218}, {kMaintenance, 362}, {kHistory, 389}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.page);
+    auto* menu = Open();
+    Press(row.key);
+    (void)menu;
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    const auto pages = manager->stackedPages();
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pages[1], 171);  // pushed: going back returns to the menu
+    manager->goToPreviousScreen();
+    GuiTest::Flush();
+    EXPECT_EQ(manager->getCurrentScreenID(), 171);
+    Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back);
+  }
+  auto* menu = Open();
+  Press(kBlock);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::"),
+            Strings{"SCR_MessagePresenter_C::showBlockBalanceWarningScreen"});
+  EXPECT_FALSE(menu->isLeaving());
+  Press(kLogout);
+  EXPECT_EQ(calls.Starting("LogOut"), Strings{"LogOut"});
+  EXPECT_TRUE(menu->isLeaving());
+}
+
+TEST_F(BalanceMenu, TwoFastTapsOnSettingsOpenItsPageOnce) {
+  LogIn(true, {});
+  auto* menu = Open();
+  menu->handleQMLKeyPress(kSettings);
+  menu->handleQMLKeyPress(kSettings);  // before the new page has come up
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(172), 1);
+  EXPECT_EQ(manager->getCurrentScreenID(), 172);
+}
+
+TEST_F(BalanceMenu, AfterTheLevellingAidTheMenuStillAnswers) {
+  LogIn(true, {});
+  auto* regular = HMI::SCR_RegularScreenDataHandler_C::Instance();
+  regular->set_isLevelAidScreenFromShortcut(true);
+  auto* menu = Open();
+  Press(kLeveling);
+  EXPECT_FALSE(regular->isLevelAidScreenFromShortcut());
+  EXPECT_TRUE(HMI::SCR_LevelingAidPresenter_C::Instance()->getLevelingScreenIsVisible());
+  EXPECT_FALSE(menu->isLeaving());
+  HMI::SCR_LevelingAidPresenter_C::Instance()->hideScreen();
+  GuiTest::Flush();
+  Press(kInfo);
+  EXPECT_EQ(Shown(55), 1);
+}
+
+}  // namespace
