@@ -77,6 +77,60 @@
     </message>
 </context>
 <context>
+    <name>BalanceMenuScreen</name>
+    <message>
+        <source>Leveling aid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BalanceMenuScreenInService</name>
+    <message>
+        <source>Leveling aid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::GUI_ScreenUtility_C</name>
     <message>
         <source>1...22 characters - Unique name</source>
@@ -471,9 +525,131 @@
     </message>
 </context>
 <context>
+    <name>HMI::SCR_BalanceMenuScreenPresenter_C</name>
+    <message>
+        <source>Balance menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ContextualSettingDataHandler_C</name>
+    <message>
+        <source>Description 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_MessagePresenter_C</name>
+    <message>
+        <source>Saving failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_RegularScreenDataHandler_C</name>
     <message>
         <source>MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WeighingWorkPresenter_C</name>
+    <message>
+        <source>Place tare container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start measurement series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place next sample to add result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to add result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place next sample and add result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and add result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue measurement series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage limit reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Start continuous capture mode (Every %n second(s))</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Publishing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Continuous capture mode active (Every %n second(s))</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start capturing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop capturing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -604,6 +780,13 @@
     </message>
     <message>
         <source>Value in tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardInputBar</name>
+    <message>
+        <source>Enter</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -418,7 +418,7 @@ void SCR_WeighingWorkPresenter_C::updateWorkCoachText() {
       set(QString(), kLayer3);
       set(tarePrompt(), kLayer2);
       set(settings->continuousCapture() && !publishingBlocked()
-              ? every(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C",
+              ? every(QT_TRANSLATE_N_NOOP("HMI::SCR_WeighingWorkPresenter_C",
                                         "Start continuous capture mode (Every %n second(s))"))
               : QString(),
           kLayer1);
@@ -445,7 +445,7 @@ void SCR_WeighingWorkPresenter_C::updateWorkCoachText() {
       set(QString(), kLayer3);
       set(tarePrompt(), kLayer2);
       if (!publishingBlocked()) {
-        set(every(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C",
+        set(every(QT_TRANSLATE_N_NOOP("HMI::SCR_WeighingWorkPresenter_C",
                                     "Continuous capture mode active (Every %n second(s))")),
             kLayer1);
       }
