@@ -237,7 +237,7 @@ TEST(CHTCommandProvider, KnowsTheBusinessWordsAndHasNoClassForAnyYet) {
       "XD8", "XD9", "XD10", "XD11", "XD12",
       // the service diagnostic commands
       "ZZ101", "ZZ107", "ZZ115", "ZZ116", "ZZ117", "ZZ118", "ZZ120", "ZZ121", "ZZ122", "ZZ123", "ZZ124", "ZZ126",
-      "ZZ127", "ZZ129", "ZZ130", "ZZ131", "ZZ136", "ZZ137", "ZZ138", "ZZ140",
+      "ZZ127", "ZZ129", "ZZ130", "ZZ131", "ZZ136", "ZZ137", "ZZ138", "ZZ140", "ZZ141",
       // the service commands
       "XM0071", "XM1001", "XM1002", "XM1003", "XM0056", "XM1024", "XM1025", "XM1027", "XM1065", "XM1087", "XM1112",
       "XA0001", "XA0002", "XA0005", "XA0006", "XP0400", "XP0600", "XP0700", "XP0701", "XU0014", "XU0015", "XU0016",
@@ -256,7 +256,9 @@ TEST(CHTCommandProvider, KnowsTheBusinessWordsAndHasNoClassForAnyYet) {
       // the target, tolerance and identification commands, the information commands, cancel
       // and the adjustment commands
       "A10", "A35", "A36", "A37", "I1", "I2", "I3", "I4", "I10", "I14", "I28", "I33", "I35", "I36", "I37", "I50", "I53",
-      "I59", "I71", "I72", "I83", "C", "C0", "C1", "C2", "C3"};
+      "I59", "I71", "I72", "I83", "C", "C0", "C1", "C2", "C3",
+      // the update, library check and PC-software connection commands
+      "CMD001", "XM0065", "XM0066", "ZZ119", "ZZ125", "ZZ128", "ZZ132", "ZZ133", "ZZ139"};
   for (size_t i = 0; i < BalanceBusiness::CHT_CommandProvider_C::WordCount(); ++i) {
     const std::string word = BalanceBusiness::CHT_CommandProvider_C::Word(i);
     const bool expected = std::find(withClass.begin(), withClass.end(), word) != withClass.end();
