@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QVariant>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -419,8 +420,27 @@ TEST(RegularScreenData, EveryAccessorSignalsAnEqualWriteAndNoSetterDoes) {
   EXPECT_EQ(setters, 99);
 }
 
+// The screen data is one object for the whole program and the screen tests move it on
+// (the current page, the tabs): what it starts with is read before the first test.
+class StartingScreenData : public testing::Environment {
+ public:
+  void SetUp() override {
+    const QMetaObject* meta = SCR_RegularScreenDataHandler_C::Instance()->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+      Values()[meta->property(i).name()] = meta->property(i).read(SCR_RegularScreenDataHandler_C::Instance());
+  }
+  static std::map<std::string, QVariant>& Values() {
+    static std::map<std::string, QVariant> values;
+    return values;
+  }
+};
+
+[[maybe_unused]] testing::Environment* const g_startingScreenData =
+    testing::AddGlobalTestEnvironment(new StartingScreenData);
+
 TEST(RegularScreenData, StartsWithTheListedValues) {
-  auto* data = SCR_RegularScreenDataHandler_C::Instance();
+  const auto& start = StartingScreenData::Values();
+  const auto at = [&](const char* name) { return start.count(name) == 1 ? start.at(name) : QVariant(); };
   const struct {
     const char* name;
     QVariant value;
@@ -443,13 +463,17 @@ TEST(RegularScreenData, StartsWithTheListedValues) {
       {"BalanceInfoHardware", QVariantList{}},
       {"BalanceInfoServiceSupportContact", QStringList{}},
   };
-  for (const auto& c : cases) EXPECT_EQ(data->property(c.name), c.value) << c.name;
-  EXPECT_EQ(data->glimbarColor(), QColor(Qt::black));
-  EXPECT_EQ(data->glimbarColor().alpha(), 255);
+  for (const auto& c : cases) EXPECT_EQ(at(c.name), c.value) << c.name;
+  EXPECT_EQ(at("glimbarColor").value<QColor>(), QColor(Qt::black));
+  EXPECT_EQ(at("glimbarColor").value<QColor>().alpha(), 255);
 }
 
 TEST(RegularScreenData, SettersCompareTextsListsAndColoursByValue) {
   auto* data = SCR_RegularScreenDataHandler_C::Instance();
+  // From known values: the object outlives this test.
+  data->set_busyIndicatorText(QString());
+  data->set_BalanceInfoNetwork(QVariantList{QStringList{"MAC address"}, QStringList{QString()}});
+  data->set_glimbarColor(QColor(Qt::black));
   QSignalSpy busy(data, &SCR_RegularScreenDataHandler_C::busyIndicatorTextChanged);
   data->set_busyIndicatorText(QStringLiteral("Saving"));
   data->set_busyIndicatorText(QStringLiteral("Saving"));
@@ -507,6 +531,7 @@ TEST(PreloadScreenData, TwentyTwoPropertiesThatSignalOnlyAChange) {
   for (int i = 0; i < 2; ++i) data->set_preloadScreenUpdateEnabled(!data->preloadScreenUpdateEnabled());
   EXPECT_EQ(toggles.count(), 2);
   EXPECT_FALSE(data->preloadScreenUpdateEnabled());
+  data->set_basicProfileStrName(QString());
   QSignalSpy name(data, &HMI::SCR_PreloadDataHandler_C::basicProfileStrNameChanged);
   data->set_basicProfileStrName(QStringLiteral("Standard"));
   data->set_basicProfileStrName(QStringLiteral("Standard"));

@@ -119,6 +119,9 @@ TEST_F(DifferentialSim, InitialWeightsFirstWithASpillCorrectionZeroesTheModule) 
   Event(27);
   ASSERT_TRUE(WaitSampleState(APP_DIFF_SAMPLE_SPILL_REMOVE)) << "state " << SampleState();
   EXPECT_TRUE(sim.NoEvent(zeroed));
+  // The capture goes out as it was taken, on its own time; the corrected weight follows.
+  ASSERT_TRUE(WaitPublished(PUB_TYPE_TRANSFER_SAMPLE, 1));
+  EXPECT_NEAR(Of(PUB_TYPE_TRANSFER_SAMPLE).back().record->singleSample.weight.netWeight, 10.0, 0.0005);
   taken.clear();
   // The sample taken off, 3 mg of it left on the pan.
   Load(0.003, 0.0005);

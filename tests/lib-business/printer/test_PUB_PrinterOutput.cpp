@@ -65,7 +65,9 @@ TEST_F(PrinterOutput, ConnectingWithThePublishFunctionOnPrintsTheTitleFirst) {
 TEST_F(PrinterOutput, AResultPrintsItsLinesBetweenStartAndEnd) {
   Connect(DEV_PRINTER_TYPE_RX20);
   Publish(kBasicResult);
-  ASSERT_TRUE(WaitForSeen("event 133"));
+  // The end of the cycle raises its event on the sender's side and then goes on: its
+  // key report is the last step.
+  ASSERT_TRUE(WaitForSeen("report 1"));
   EXPECT_TRUE(m_peer->WaitForBytes("Result\r\nEnd\r\n")) << testing::PrintToString(m_peer->Bytes());
   const Lines seen = Seen();
   EXPECT_GE(IndexOf(seen, "event 132"), 0);
@@ -96,13 +98,17 @@ TEST_F(PrinterOutput, TheSecondResultIsFormattedOnlyWhenTheFirstIsWritten) {
 
 TEST_F(PrinterOutput, APrintoutClearedWhileItIsFormattedIsNotPrinted) {
   std::atomic<int> calls{0};
+  std::atomic<bool> cancelled{false};
   onFormat = [&](PUB_PublishType_E) {
-    if (++calls == 1) PUB_PublishManage_C::Instance()->CancelPublish();
+    if (++calls != 1) return;
+    PUB_PublishManage_C::Instance()->CancelPublish();
+    cancelled.store(true);
   };
   SetLines({"Dropped"});
   Connect(DEV_PRINTER_TYPE_RX20);
   Publish(kBasicResult);
-  ASSERT_TRUE(WaitFor([&] { return calls.load() == 1; }));
+  // The next printout is asked for once the cancel is over: a cancel clears what waits.
+  ASSERT_TRUE(WaitFor([&] { return cancelled.load(); }));
   SetLines({"Printed"});
   Publish(kBasicResult);
   EXPECT_TRUE(m_peer->WaitForBytes("Printed\r\n")) << testing::PrintToString(m_peer->Bytes());

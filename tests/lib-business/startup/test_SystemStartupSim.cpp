@@ -662,6 +662,13 @@ TEST_F(StartupSim, TheAgreementTheLinkTheServiceSoftwareAndTheLogin) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "OnBalanceEvent 143"), 1);
   EXPECT_EQ(std::count(events.begin(), events.end(), "OnBalanceEvent 144"), 1);
 
+  // The start-up asks the module for its initial zero and goes on without waiting for
+  // it: the service software's questions start once the module is done with it.
+  ASSERT_TRUE(WaitUntil([] {
+    BalanceInterface::OngoingProcessType_E kind = BalanceInterface::ONGOING_PROCESS_NONE;
+    return !BalanceInterface::IMP_BalanceAccess_C::Instance()->GetOngoingProcessInfo(kind) ||
+           kind == BalanceInterface::ONGOING_PROCESS_NONE;
+  })) << "the initial zero never ended";
   auto* store = UTL_DataOwner_C::Instance();
   store->SetWorkScreenFlag(false);
   EXPECT_EQ(system->checkEnterPive3Avaliable(), 5U) << "no work screen";

@@ -90,6 +90,41 @@ TEST_F(Routing, DazudorezConnectionsPassOnlyEscLines) {
   EXPECT_TRUE(device->writes().empty());
 }
 
+TEST_F(Routing, LinesThatComeAfterTheOpenGoToTheCommandSetItGave) {
+  // The cycle that adding the device woke copied the list before the open set the
+  // command set, and serves the channel after it.
+  auto device = makeDevice("/dev/late");
+  device->setState(PlatformCore::DEV_STATE_NOT_CONNECTED);
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool held = false;
+  bool released = false;
+  device->connectGate = [&] {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (held) return;
+    held = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return released; });
+  };
+  lastId = manager->AddDevice(QZ_DEVICE_TYPE_SERIAL, "/dev/late", device);
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, 10s, [&] { return held; })) << "no cycle served the new device";
+  }
+  EXPECT_TRUE(manager->openDevice(lastId, PlatformCore::QZ_DEVICE_EOL_CRLF, PlatformCore::DEV_COMMANDSET_DAZUDOREZ_22));
+  device->feed("\x1bP\r\n");
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    released = true;
+  }
+  changed.notify_all();
+  ASSERT_TRUE(waitFor([&] { return !dazudorez.calls().empty() || !device->writes().empty(); }))
+      << "the line went nowhere";
+  EXPECT_EQ(dazudorez.calls(), std::vector<std::string>{std::to_string(lastId) + ":P::2"});
+  EXPECT_TRUE(commands.calls().empty());
+  EXPECT_TRUE(device->writes().empty()) << device->output();
+}
+
 TEST_F(Routing, FootSwitchPressesGoToTheFootSwitchManager) {
   auto device = open("/dev/foot", PlatformCore::DEV_COMMANDSET_FOOT_SWITCH);
   device->presses = 2;

@@ -88,6 +88,7 @@ class FakeDevice : public PlatformCore::DEV_DeviceBase_C {
     return destroyResult.load();
   }
   bool ConnectDevice() override {
+    if (connectGate) connectGate();
     ++connects;
     if (!connectResult.load()) return false;
     SetState(PlatformCore::DEV_STATE_CONNECTED);
@@ -162,6 +163,7 @@ class FakeDevice : public PlatformCore::DEV_DeviceBase_C {
   std::atomic<int> opens{0}, closes{0}, destroys{0}, connects{0}, reads{0}, flushes{0};
   const void* lastParameters{nullptr};
   std::function<void()> closeGate;
+  std::function<void()> connectGate;  // runs on the polling thread, in its cycle
 
  private:
   int m_readFd{-1};

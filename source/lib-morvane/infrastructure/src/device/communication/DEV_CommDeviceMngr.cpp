@@ -258,6 +258,7 @@ int DEV_CommDeviceMngr_C::Cycle() {
       m_progress[slot] = true;
     }
     m_connected[slot].store(true);
+    entry.commandSet = CurrentCommandSet(entry);
     if (entry.commandSet == DEV_COMMANDSET_FOOT_SWITCH) {
       entry.commandBuffer[0] = '\0';
       if (device->GetAvailableFootSwitchCommandData() > 0) {
@@ -288,6 +289,8 @@ int DEV_CommDeviceMngr_C::RouteLines(DEVICE_ListEntry_ST& entry) {
   const int id = entry.deviceId;
   char* line = entry.commandBuffer;
   const int lines = device->GetAvailableCommandData();
+  // Lines that came after the channel was opened go to its command set.
+  if (lines > 0) entry.commandSet = CurrentCommandSet(entry);
   for (int i = 0; i < lines; ++i) {
     if (device->m_bHaveBeenDestructed.load() || !device->GetCommand(line, kCommandBufferSize)) {
       (void)SendDataAndEOL(id, "ES");
@@ -418,6 +421,12 @@ DEV_CommDeviceMngr_C::DEVICE_ListEntry_ST* DEV_CommDeviceMngr_C::EntryLocked(int
   auto it = std::find_if(m_deviceList.begin(), m_deviceList.end(),
                          [id](const DEVICE_ListEntry_ST& entry) { return entry.deviceId == id; });
   return it == m_deviceList.end() ? nullptr : &*it;
+}
+
+SecurityCore::CMD_CommandSet_E DEV_CommDeviceMngr_C::CurrentCommandSet(const DEVICE_ListEntry_ST& copy) {
+  std::lock_guard<std::mutex> lock(m_listMutex);
+  const DEVICE_ListEntry_ST* entry = EntryLocked(copy.deviceId);
+  return entry != nullptr && entry->devicePointer == copy.devicePointer ? entry->commandSet : copy.commandSet;
 }
 
 bool DEV_CommDeviceMngr_C::OpenEntry(int id, const QZ_DEVICE_EOL_E* lineEnd, SecurityCore::CMD_CommandSet_E set) {

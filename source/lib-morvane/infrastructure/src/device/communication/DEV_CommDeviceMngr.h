@@ -136,6 +136,9 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
   // Logs why a connection cannot be used.
   Lookup Find(int id, Found& found);
   DEVICE_ListEntry_ST* EntryLocked(int id);
+  // The command set the channel has now: a cycle's copy of the list may have been
+  // taken before openDevice set it.
+  SecurityCore::CMD_CommandSet_E CurrentCommandSet(const DEVICE_ListEntry_ST& copy);
   bool FindDeviceLocked(QZ_DEVICE_Type_E type, const std::string& nodeName) const;
   int NextIdLocked();
   int AddEntry(QZ_DEVICE_Type_E type, const std::string& nodeName, const std::shared_ptr<DEV_DeviceBase_C>& device,
