@@ -1,0 +1,17 @@
+#pragma once
+// The sandbox root as a balance leaves the factory, written before the program's first
+// start: the type-data-set name of this firmware, the end-user agreement accepted and
+// the KVEL service on the network interface at the given port. BELSORA_ROOT must name
+// the sandbox; the program must not run meanwhile.
+
+#include <cstdint>
+#include <string>
+
+namespace DevTools {
+
+enum class SeedResult { Seeded, AlreadySeeded, Failed };
+
+// Seeds unless the type-data-set name is already there; failed says what failed.
+SeedResult SeedSandbox(uint16_t kvelPort, std::string* failed = nullptr);
+
+}  // namespace DevTools
