@@ -155,6 +155,21 @@ bool RecordingBalanceAccess::getNextSampleIdInfo(BalanceBusiness::APP_AppIdentif
   return true;
 }
 
+bool RecordingBalanceAccess::GetAPPGeneralSettingData(BalanceBusiness::BALTypes& settings) {
+  if (!script.appSettings) return IMP_BalanceAccess_C::GetAPPGeneralSettingData(settings);
+  std::memset(settings.bytes, 0, sizeof settings.bytes);
+  std::memcpy(settings.bytes, script.appSettings->data(), std::min(script.appSettings->size(), sizeof settings.bytes));
+  return true;
+}
+
+bool RecordingBalanceAccess::GetApplicationResult(BalanceBusiness::BALApplicationResult& result, AppType type) {
+  if (!script.resultSamples) return IMP_BalanceAccess_C::GetApplicationResult(result, type);
+  result = BalanceBusiness::BALApplicationResult{};
+  result.sampleCount = *script.resultSamples;
+  SYS_CallRecorder::Record("GetApplicationResult", type);
+  return true;
+}
+
 int ScriptedSettingAccess::GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) {
   const auto item = items.find(id);
   if (item == items.end()) return IMP_SettingAccess_C::GetUserSettingData(id, value);

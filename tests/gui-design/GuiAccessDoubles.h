@@ -56,6 +56,10 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     std::optional<BalanceBusiness::CFG_Tolerance_Profile_ST> profile;
     std::optional<BalanceBusiness::APP_AppIdentificationsData_ST> nextIds;
     std::optional<std::string> resolution;  // of every range and unit
+    // The running application's settings record, its first bytes; the rest zero.
+    std::optional<std::vector<uint8_t>> appSettings;
+    // The sample count of the application's result.
+    std::optional<uint16_t> resultSamples;
   };
   Script script;
 
@@ -97,6 +101,8 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool GetSelectedWeighingProfileSettingData(BalanceBusiness::CFG_Tolerance_Profile_ST& profile) override;
   bool getNextSampleIdInfo(BalanceBusiness::APP_AppIdentificationsData_ST& ids) override;
   uint32_t BuildResolutionString(unsigned short digits, Unit unit, char* out, unsigned int length) override;
+  bool GetAPPGeneralSettingData(BalanceBusiness::BALTypes& settings) override;
+  bool GetApplicationResult(BalanceBusiness::BALApplicationResult& result, AppType type) override;
 
 
  private:

@@ -1,0 +1,107 @@
+#pragma once
+// The home screen of basic weighing: single samples, measurement series, automatic and
+// continuous capture, and the sample and task identifications in the title. The work
+// presenter base shows the weight; this presenter turns the application's state into
+// the work-flow flags, coaching texts, title bar and action bar, and its keys into
+// operations of the application.
+// GUI thread only; created by the page factory with its screen.
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "balance/applications/APP_ApplicationRecords.h"
+#include "balance/applications/APP_StateData.h"
+#include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
+
+namespace BalanceBusiness {
+struct BALTypes;
+}  // namespace BalanceBusiness
+
+namespace HMI {
+
+// One identification item of the title centre.
+struct SCR_WorkTitleCenterInfo_ST {
+  QString label;
+  QString value;
+  int keyEvent{-1};
+  int currentState{0};
+  bool valueNotDefined{false};
+};
+
+class SCR_WeighingWorkPresenter_C : public SCR_WorkPresenter_C {
+  Q_OBJECT
+
+ public:
+  // The fields of an application's settings record this screen reads.
+  struct GeneralSetting {
+    bool SecondaryUnitOnOff{false};
+    uint32_t CaptureMode{0};
+    bool AutomaticTareOnOff{false};
+    bool RecallWeightOn{false};
+    bool MeasurementSeriesOn{false};
+    uint16_t PublishInterval{0};
+
+    static GeneralSetting FromRecord(const BalanceBusiness::BALTypes& record);
+    bool automaticCapture() const { return CaptureMode == 2 || CaptureMode == 3; }
+    bool continuousCapture() const { return CaptureMode == 4; }
+  };
+
+  explicit SCR_WeighingWorkPresenter_C(int page);
+  ~SCR_WeighingWorkPresenter_C() override;
+
+  void initializeData() override;
+  void handleKeyEvent(QML_KeyEvent_E key) override;
+  void handleCustomEvent(int type) override;
+  void handleBalanceEvent(BalanceInterface::BalanceEvent_E event) override;
+  void handleHomeKey() override;
+  void getAppStateData() override;
+  void updateWorkFlowStatus() override;
+  void updateAppState() override;
+  void updateWorkCoachText() override;
+  void showContextualSetting() override;
+  void showApplicationResult() override;
+
+  // The title bar and the action bar.
+  void updateWorkTitle() override;
+  void updateWorkTitleLeftButton() override;
+  void updateWorkTitleRightButton() override;
+  void updateActionBarLeftButton() override;
+  void updateActionBarCenterButton() override;
+  void updateActionBarRightButton() override;
+  void updateActionBarRightButtonState() override;
+  void updateAutoTareState() override;
+  void updatePresetTareInfo() override;
+  int EvalatePresetTareButtonStatus() override;
+
+ protected:
+  void updateWorkTitleWithInfoUnit();
+  void updateWorkTitleWithoutInfoUnit();
+  void updateCenterButtonInContinuousMode();
+
+  uint32_t appState() const { return m_appState.state; }
+  // Whether a balance procedure runs; empty (and logged) without the load-cell state.
+  std::optional<bool> balanceProcedureRunning(const char* function) const;
+  // The current application's settings; empty (and logged) when they cannot be read.
+  std::optional<GeneralSetting> currentApplicationSettings(const char* function);
+  static bool autoTarePending();
+  bool publishingBlocked() const { return m_isPublishIconHidden; }
+
+  BalanceBusiness::APP_ApplicationStateData_ST m_appState{};
+  BalanceBusiness::APP_AppIdentificationsData_ST m_ids{};
+  GeneralSetting m_settings{};
+
+ private:
+  // The title items shown, in the order sample, task 1, task 2, task 3.
+  int shownItems(SCR_WorkTitleCenterInfo_ST* items, int capacity, bool busy) const;
+  int titleButtonState(const char* function) const;
+  void setCenter(const QList<QString>& texts, const QList<int>& keys, const QList<int>& states,
+                 const QList<bool>& clickables);
+  void appendPresetTare();
+
+  // Read into for every settings record; one allocation for the screen's life.
+  std::unique_ptr<BalanceBusiness::BALTypes> m_record;
+};
+
+}  // namespace HMI
