@@ -4,9 +4,9 @@
 // "WorkTest" makes a stub presenter current that records the keys the screen manager
 // hands it, and writes what only C++ writes into WorkScreenData.
 
+#include <QList>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QList>
 #include <QUrl>
 #include <QtQuickTest>
 

@@ -56,15 +56,15 @@ SeedResult SeedSandbox(uint16_t kvelPort, std::string* failed) {
   if (!Edit(
           kAgreement, [](uint8_t* bytes, uint16_t) { bytes[0] = 1; }, 0))
     return fail("the end-user agreement");
-  const bool host = Edit(
-      kHostService,
-      [](uint8_t* bytes, uint16_t port) {
-        bytes[0] = 1;
-        std::memcpy(bytes + 2, &port, 2);
-        const uint32_t network = CFG_INTERFACE_NETWORK;
-        std::memcpy(bytes + 4, &network, 4);
-      },
-      kvelPort);
+  const bool host = kvelPort == 0 || Edit(
+                                         kHostService,
+                                         [](uint8_t* bytes, uint16_t port) {
+                                           bytes[0] = 1;
+                                           std::memcpy(bytes + 2, &port, 2);
+                                           const uint32_t network = CFG_INTERFACE_NETWORK;
+                                           std::memcpy(bytes + 4, &network, 4);
+                                         },
+                                         kvelPort);
   if (!host) return fail("the KVEL service");
   PlatformCore::DEV_NVMemoryStorage_I::Uninit();
   return SeedResult::Seeded;

@@ -1,7 +1,8 @@
 #pragma once
 // The sandbox root as a balance leaves the factory, written before the program's first
 // start: the type-data-set name of this firmware, the end-user agreement accepted and
-// the KVEL service on the network interface at the given port. BELSORA_ROOT must name
+// the KVEL service on the network interface at the given port (0: the host settings
+// stay as they are, so tests running side by side share no port). BELSORA_ROOT must name
 // the sandbox; the program must not run meanwhile.
 
 #include <cstdint>

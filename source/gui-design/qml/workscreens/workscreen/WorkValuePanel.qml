@@ -18,6 +18,8 @@ Rectangle {
     readonly property bool digitsShown: weightStatus !== QMLTypeDefinition.WeightStates_E_NotAvailable
         || WorkScreenData.isUserMessageOn
     readonly property string weightText: WorkScreenData.lastWeightValue.trim()
+    // Where the digits stand, so the unit beside them shares their baseline.
+    readonly property real digitsBaseline: centerTop.y + digits.y + weight.y + weight.baselineOffset
     readonly property int greyDigits: WorkScreenData.ignoreApprovalText || WorkScreenData.isUserMessageOn
         ? 0 : Math.max(0, Math.min(WorkScreenData.notApprovalDigit, weightText.length))
 
@@ -147,6 +149,8 @@ Rectangle {
             text: "M"
         }
         Row {
+            id: digits
+
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 4
@@ -257,8 +261,8 @@ Rectangle {
             objectName: "weightUnit"
             anchors.left: parent.left
             anchors.leftMargin: 12
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 20
+            anchors.baseline: parent.top
+            anchors.baselineOffset: panel.digitsBaseline
             color: WorkScreenData.isMainUnitEditable ? "#1c2733" : "#78909c"
             font.pixelSize: 40
             textFormat: Text.PlainText

@@ -22,6 +22,6 @@ Rectangle {
         width: parent.width * bar.capacityRatio
         height: parent.height
         visible: WorkScreenData.weightValueStatus !== QMLTypeDefinition.WeightStates_E_Inexact
-        color: bar.capacityRatio >= 1 ? "#e53935" : "#1e88e5"
+        color: WorkScreenData.weightValueStatus === QMLTypeDefinition.WeightStates_E_Overload ? "#e53935" : "#1e88e5"
     }
 }
