@@ -18,9 +18,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -28,7 +30,11 @@
 #include "RecordingSystemServices.h"
 #include "SandboxSeed.h"
 #include "SimHarness.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "main/GUI_Program.h"
+#include "managers/GUI_ScreenManager.h"
+#include "models/GUI_UserManagement.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 
 namespace {
@@ -130,6 +136,17 @@ class WorkScreen : public testing::Test {
     return SimProcess::Ok(sim.Call("set_load", "\"grams\": " + std::to_string(grams) + ", \"settle_ms\": 0"));
   }
   bool Unstable(bool on) { return SimProcess::Ok(sim.Call("set_unstable", on ? "\"on\": true" : "\"on\": false")); }
+  // The key ids of the centre buttons shown.
+  static QList<int> CenterKeys() {
+    auto* work = Work();
+    QList<int> keys;
+    const int level = work->weighingActionButtonCenterLevel();
+    const int count = level == 1 || level == 2 ? 1 : level >= 3 && level <= 5 ? level - 1 : 0;
+    const int ids[] = {work->weighingActionButtonC1KeyId(), work->weighingActionButtonC2KeyId(),
+                       work->weighingActionButtonC3KeyId(), work->weighingActionButtonC4KeyId()};
+    for (int i = 0; i < count; ++i) keys.append(ids[i]);
+    return keys;
+  }
   static bool CancelOffered() {
     auto* work = Work();
     return work->weighingActionButtonC1KeyId() == HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Cancel &&
@@ -202,6 +219,60 @@ TEST_F(WorkScreen, ShowsTheSimulatorsWeightAndZeroesAndTaresFromTheFrontKeys) {
   const QImage image(shot);
   EXPECT_FALSE(image.isNull()) << shot.toStdString();
   EXPECT_GE(image.width(), 800);
+}
+
+// User management on, and a user of the quality manager's group, which may configure
+// applications but not adjust, logged in; then the work screen as after a login.
+void LogInWithoutTheAdjustmentRight() {
+  using namespace BalanceBusiness;
+  auto* owner = UTL_DataOwner_C::Instance();
+  auto general = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  (void)owner->GetUserData(60027, *general, length);
+  general->bytes[13] = 1;
+  ASSERT_EQ(owner->SetUserData(60027, general.get()), 1);
+  auto* users = HMI::GUI_UserManagement_C::Instance();
+  auto list = std::make_unique<CFG_UserList_ST>();
+  ASSERT_TRUE(users->getUserListData(*list));
+  uint8_t* user = list->users[1];
+  std::memset(user, 0, 432);
+  user[0] = 1;  // active, no password
+  std::memcpy(user + 2, "quality", 7);
+  const uint32_t group = 2;
+  std::memcpy(user + 332, &group, 4);
+  ASSERT_TRUE(users->setUserListData(*list));
+  ASSERT_TRUE(users->setCurrentUser("quality"));
+  ASSERT_FALSE(users->canRunAdjustments());
+  // The login page (224), then the work screen anew, as after a login.
+  HMI::GUI_ScreenManager_C::Instance()->showScreen(224, false);
+  HMI::GUI_ScreenManager_C::Instance()->showScreen(24, false);
+}
+
+TEST_F(WorkScreen, AUserWithoutTheAdjustmentRightIsOfferedNoAdjustment) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const auto adjusts = [] {
+    const QList<int> keys = CenterKeys();
+    return keys.contains(K::QML_KeyEvent_E_QuickAdjustmentInternal) ||
+           keys.contains(K::QML_KeyEvent_E_QuickAdjustmentExternal);
+  };
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(Load(20.0));
+    ASSERT_TRUE(WaitUntil([&] { return Weight() == "20.00" && adjusts(); })) << "no adjustment offered at first";
+    OnGui([] {
+      LogInWithoutTheAdjustmentRight();
+      return true;
+    });
+    ASSERT_TRUE(Load(60.0));
+    EXPECT_TRUE(WaitUntil([&] { return Weight() == "60.00" && Work()->getStableStatus() && !adjusts(); }))
+        << "centre keys still offer the adjustment; " << OnGui([] {
+             auto* users = HMI::GUI_UserManagement_C::Instance();
+             std::string name;
+             const bool in = users->getCurrentUser(name);
+             return std::string("management ") + (users->isActived() ? "on" : "off") + ", user " +
+                    (in ? name : "none") + ", adjust " + (users->canRunAdjustments() ? "yes" : "no");
+           });
+  });
 }
 
 }  // namespace
