@@ -36,7 +36,7 @@ bool AlreadySeeded() {
 
 }  // namespace
 
-SeedResult SeedSandbox(uint16_t kvelPort, std::string* failed) {
+SeedResult SeedSandbox(uint16_t kvelPort, std::string* failed, bool agreementAccepted) {
   auto fail = [&](const char* what) {
     if (failed != nullptr) *failed = what;
     PlatformCore::DEV_NVMemoryStorage_I::Uninit();
@@ -53,8 +53,8 @@ SeedResult SeedSandbox(uint16_t kvelPort, std::string* failed) {
   if (SYS_MemStorageMngr_C::Instance()->WriteNVSystemData(
           SYS_StartupStep_CheckError_C::kTypeDataSet, SYS_StartupStep_CheckError_C::kTypeDataSetName, 8, nullptr) != 0)
     return fail("the type-data-set name");
-  if (!Edit(
-          kAgreement, [](uint8_t* bytes, uint16_t) { bytes[0] = 1; }, 0))
+  if (agreementAccepted && !Edit(
+                               kAgreement, [](uint8_t* bytes, uint16_t) { bytes[0] = 1; }, 0))
     return fail("the end-user agreement");
   const bool host = kvelPort == 0 || Edit(
                                          kHostService,

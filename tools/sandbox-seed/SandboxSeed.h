@@ -12,7 +12,8 @@ namespace DevTools {
 
 enum class SeedResult { Seeded, AlreadySeeded, Failed };
 
-// Seeds unless the type-data-set name is already there; failed says what failed.
-SeedResult SeedSandbox(uint16_t kvelPort, std::string* failed = nullptr);
+// Seeds unless the type-data-set name is already there; failed says what failed. With
+// agreementAccepted false the agreement is left for the user to accept.
+SeedResult SeedSandbox(uint16_t kvelPort, std::string* failed = nullptr, bool agreementAccepted = true);
 
 }  // namespace DevTools

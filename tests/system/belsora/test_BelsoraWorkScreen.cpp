@@ -87,7 +87,7 @@ class WorkScreen : public testing::Test {
  protected:
   void SetUp() override {
     std::string failed;
-    ASSERT_NE(DevTools::SeedSandbox(0, &failed), DevTools::SeedResult::Failed) << failed;
+    ASSERT_NE(DevTools::SeedSandbox(0, &failed, agreementAccepted), DevTools::SeedResult::Failed) << failed;
     // A level balance: out of level the front keys' zero and tare are refused.
     ASSERT_TRUE(SimProcess::Ok(sim.Call("set_leveling", R"("data": "07000020400000")")));
   }
@@ -158,6 +158,7 @@ class WorkScreen : public testing::Test {
   TestSupport::RecordingZentSystemService system{bus};
   SimProcess sim{std::getenv("BELSORA_ROOT")};
   Seen seen;
+  bool agreementAccepted{true};
 };
 
 TEST_F(WorkScreen, ShowsTheSimulatorsWeightAndZeroesAndTaresFromTheFrontKeys) {
@@ -273,6 +274,35 @@ TEST_F(WorkScreen, AUserWithoutTheAdjustmentRightIsOfferedNoAdjustment) {
                     (in ? name : "none") + ", adjust " + (users->canRunAdjustments() ? "yes" : "no");
            });
   });
+}
+
+// A balance whose agreement is still to be accepted: the agreement page, whose OK
+// accepts it, and then the work screen.
+class NewBalance : public WorkScreen {
+ protected:
+  void SetUp() override {
+    agreementAccepted = false;
+    WorkScreen::SetUp();
+  }
+};
+
+TEST_F(NewBalance, TheAgreementPagesOkAcceptsItAndTheWorkScreenFollows) {
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 4; }, 120s)) << "page 4 never came";
+    ASSERT_TRUE(WaitUntil([&] {
+      const QQuickItem* ok = FindItem(HMI::GUI_ProgramWindow(engine)->contentItem(), "eulaOk");
+      return ok != nullptr && ok->isVisible();
+    }));
+    OnGui([&] {
+      QQuickWindow* window = HMI::GUI_ProgramWindow(engine);
+      const QQuickItem* ok = FindItem(window->contentItem(), "eulaOk");
+      QTest::mouseClick(window, Qt::LeftButton, {},
+                        ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+      return true;
+    });
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; })) << "no work screen after OK";
+  });
+  EXPECT_TRUE(seen.pages.contains(4));
 }
 
 }  // namespace
