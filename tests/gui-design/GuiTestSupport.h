@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "common/GUI_PageProvider.h"
+#include "common/GUI_StubPresenter.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
 
@@ -102,5 +104,19 @@ inline testing::AssertionResult StartScreenManager(QQmlApplicationEngine& engine
   Flush();
   return testing::AssertionSuccess();
 }
+
+// While it lives, the page gets a recording stand-in presenter in place of its built
+// one, for tests of the navigation and the key routing that watch what reaches a page.
+class StubPage {
+ public:
+  explicit StubPage(int page) {
+    HMI::GUI_PageProvider_C::SetPresenterMakerForTest([page](int shown) -> HMI::SCR_BasePresenter_C* {
+      return shown == page ? new HMI::SCR_StubPresenter_C(shown) : nullptr;
+    });
+  }
+  ~StubPage() { HMI::GUI_PageProvider_C::SetPresenterMakerForTest({}); }
+  StubPage(const StubPage&) = delete;
+  StubPage& operator=(const StubPage&) = delete;
+};
 
 }  // namespace GuiTest

@@ -373,6 +373,7 @@ TEST_F(KeyRouting, AKeyWithoutACurrentPresenterIsLogged) {
 }
 
 TEST(KeyRoutingAtStart, TheSplashAndAPageBeingShownHoldKeysBack) {
+  const GuiTest::StubPage workPage(24);
   GuiTest::Doubles().Reset();
   GuiTest::Calls calls;
   QQmlApplicationEngine engine;

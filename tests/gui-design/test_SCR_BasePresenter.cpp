@@ -60,6 +60,7 @@ TEST(PresenterRootPages, EachApplicationHasItsWorkPage) {
 
 class PresenterRoot : public BusinessTest::BusinessFixture {
  protected:
+  const GuiTest::StubPage workPage{24};
   void SetUp() override {
     BusinessFixture::SetUp();
     if (HasFatalFailure()) return;

@@ -14,6 +14,7 @@
 #include "WorkPresenterFixture.h"
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "common/GUI_ScreenUtility.h"
+#include "models/GUI_UserManagement.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/workscreens/applications/weighing/SCR_WeighingWorkPresenter.h"
 
@@ -201,6 +202,20 @@ TEST_F(BasicWeighing, CompleteOpensTheCompleteScreenBeforeTheApplicationComplete
   // Leaving the work screen deletes its presenter, which gives the capture back.
   EXPECT_EQ(Effects(), (Strings{"initializeData 103", "ExecuteProcessing 0 33", "releaseCapture"}));
   EXPECT_EQ(manager->getCurrentScreenID(), 103);
+}
+
+// The recall switch of the settings reaches the screen; the title's left button opens the
+// settings of basic weighing.
+TEST_F(BasicWeighing, TheScreenTakesTheRecallSwitchAndOpensItsSettings) {
+  Configure({});
+  doubles.settings.items[61102][141] = 1;
+  ASSERT_TRUE(Open());
+  EXPECT_TRUE(work->isRecallOn());
+  EXPECT_TRUE(work->isMainUnitEditable());
+  calls.Clear();
+  Key(presenter, K::QML_KeyEvent_E_ContextualSetting);
+  EXPECT_EQ(Effects(), (Strings{"initializeData 56", "releaseCapture"}));
+  EXPECT_EQ(manager->getCurrentScreenID(), 56);
 }
 
 // The foot switch passes event 41 whatever the right button shows, but only while that
@@ -592,6 +607,55 @@ TEST_F(BasicWeighing, AResultOutOfRangeAsksForConfirmation) {
     EXPECT_EQ(Effects(), Strings{"SCR_MessagePresenter_C::showWeighingWithIDOutOfRangeConfirm " +
                                  std::to_string(samples == 0 ? 1 : 0)});
     EXPECT_EQ(work->weighingActionButtonRState(), K::State_IN);
+  }
+}
+
+// The left action button and the title buttons by mode, state and running procedure,
+// for a user with every right (no user management in the sandbox).
+TEST_F(BasicWeighing, TheLeftActionButtonAndTheTitleButtonsFollowTheState) {
+  auto* users = HMI::GUI_UserManagement_C::Instance();
+  ASSERT_TRUE(users->canExclueOverwriteResults());
+  ASSERT_TRUE(users->canConfigureApplications());
+  const struct {
+    bool series;
+    uint32_t state;
+    int procedure;
+    int leftKey, leftState;
+    bool leftClickable;
+    int titleState;
+  } cases[] = {
+      {true, 0, 1, K::QML_KeyEvent_E_BalanceMenu, K::State_AE, true, K::State_AE},
+      {true, 0, 3, K::QML_KeyEvent_E_BalanceMenu, K::State_IN, false, K::State_IN},
+      {true, 6, 1, K::QML_KeyEvent_E_WorkActionBarLeftStopButton, K::State_AE, true, K::State_AE},
+      {true, 7, 1, K::QML_KeyEvent_E_WorkActionBarLeftStopButton, K::State_IN, false, K::State_IN},
+      {true, 8, 1, K::QML_KeyEvent_E_WorkActionBarLeftStopButton, K::State_IN, false, K::State_AN},
+      {true, 15, 1, K::QML_KeyEvent_E_WorkActionBarLeftStopButton, K::State_IN, false, K::State_IN},
+      {false, 0, 1, K::QML_KeyEvent_E_BalanceMenu, K::State_AE, true, K::State_AE},
+      {false, 4, 1, K::QML_KeyEvent_E_BalanceMenu, K::State_IN, false, K::State_IN},
+      {false, 13, 2, K::QML_KeyEvent_E_BalanceMenu, K::State_IN, false, K::State_IN},
+  };
+  Weigh(5);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.series) + " " + std::to_string(c.state) + " " + std::to_string(c.procedure));
+    Configure({.series = c.series});
+    Operating(c.procedure);
+    State(c.state, 1);
+    EXPECT_EQ(work->weighingActionButtonLKeyId(), c.leftKey);
+    EXPECT_EQ(work->weighingActionButtonLState(), c.leftState);
+    EXPECT_EQ(work->weighingActionButtonLMouseAreaEnable(), c.leftClickable);
+    EXPECT_EQ(work->workTitleLeftButtonIcon(), QStringLiteral("qrc:///icons/weighing_header"));
+    EXPECT_EQ(work->workTitleLeftButtonBottomIcon(), QStringLiteral("qrc:///icons/settings_modifier_header"));
+    EXPECT_EQ(work->workTitleLeftButtonState(), c.titleState);
+    if (c.series) {
+      EXPECT_EQ(work->workTitleRightButtonIcon(), QStringLiteral("qrc:///icons/results_header"));
+      EXPECT_EQ(work->workTitleRightButtonStyle(), 1);
+      EXPECT_EQ(work->workTitleRightButtonState(), c.titleState);
+    } else {
+      // Single samples without an identification: no results to show.
+      EXPECT_TRUE(work->workTitleRightButtonIcon().isEmpty());
+      EXPECT_EQ(work->workTitleRightButtonStyle(), 0);
+      EXPECT_EQ(work->workTitleRightButtonState(), K::State_AN);
+    }
   }
 }
 
