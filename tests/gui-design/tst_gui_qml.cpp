@@ -1,7 +1,10 @@
 // Qt Quick Test of the QML root: the program's types, layout singleton and context
 // properties, the QML files at their resource paths. "MessageTest" raises messages
-// through the real message presenter and counts the refreshes of the page below.
+// through the real message presenter and counts the refreshes of the page below;
+// "WorkTest" makes a stub presenter current that records the keys the screen manager
+// hands it, and writes what only C++ writes into WorkScreenData.
 
+#include <QList>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QUrl>
@@ -11,6 +14,7 @@
 #include "managers/GUI_ScreenManager.h"
 #include "screens/basescreen/SCR_BasePresenter.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Locale.h"
 
 namespace {
@@ -25,7 +29,46 @@ class CountingPresenter : public HMI::SCR_BasePresenter_C {
   int refreshes{0};
 };
 
+// A work page's presenter that only records the keys it is handed.
+class KeyRecordingPresenter : public HMI::SCR_BasePresenter_C {
+ public:
+  KeyRecordingPresenter(int page, QList<int>& keys) : SCR_BasePresenter_C(page), m_keys(keys) {}
+  void initializeData() override {}
+  void setupScreen() override {}
+  void handleKeyEvent(QML_KeyEvent_E key) override { m_keys.append(static_cast<int>(key)); }
+
+ private:
+  QList<int>& m_keys;
+};
+
 }  // namespace
+
+class WorkTest : public QObject {
+  Q_OBJECT
+
+ public:
+  // The screen manager owns the presenter from here on.
+  Q_INVOKABLE void usePage(int page) {
+    HMI::GUI_ScreenManager_C::Instance()->setCurrentScreen(page, new KeyRecordingPresenter(page, m_keys));
+    m_keys.clear();
+  }
+  Q_INVOKABLE QList<int> keys() const { return m_keys; }
+  Q_INVOKABLE void clearKeys() { m_keys.clear(); }
+  Q_INVOKABLE void showUserMessage(const QString& text) {
+    auto* work = HMI::SCR_WorkScreenDataHandler_C::Instance();
+    work->set_isUserMessageOn(true);
+    work->setLastWeightToUserText(text);
+  }
+  Q_INVOKABLE void showWeight(const QString& text, const QString& unit) {
+    auto* work = HMI::SCR_WorkScreenDataHandler_C::Instance();
+    work->set_isUserMessageOn(false);
+    work->setLastWeightValue(text);
+    work->setLastWeightUnit(unit);
+  }
+
+ private:
+  QList<int> m_keys;
+};
 
 class MessageTest : public QObject {
   Q_OBJECT
@@ -71,10 +114,12 @@ class Setup : public QObject {
   void qmlEngineAvailable(QQmlEngine* engine) {
     HMI::GUI_PrepareEngine(*engine, {}, QUrl(QStringLiteral("qrc:/resource/definitions/globalDefinition.qml")));
     engine->rootContext()->setContextProperty(QStringLiteral("MessageTest"), &m_messages);
+    engine->rootContext()->setContextProperty(QStringLiteral("WorkTest"), &m_work);
   }
 
  private:
   MessageTest m_messages;
+  WorkTest m_work;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(gui_qml, Setup)

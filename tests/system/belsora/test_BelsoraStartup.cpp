@@ -21,6 +21,7 @@
 #include "DbusTestBus.h"
 #include "KvelSystem.h"
 #include "RecordingSystemServices.h"
+#include "SandboxSeed.h"
 #include "SimHarness.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/device/SYS_DeviceTypes.h"
@@ -142,16 +143,8 @@ TEST_F(Belsora, EndsWithoutRebootForExitCodeZero) {
 // The sandbox as a balance leaves the factory: the type-data set of this firmware and
 // the agreement accepted, written before the program's first start.
 void SeedFirstRun() {
-  using namespace BalanceBusiness;
-  ASSERT_TRUE(PlatformCore::DEV_NVMemoryStorage_I::Init());
-  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVSystemData(
-                SYS_StartupStep_CheckError_C::kTypeDataSet, SYS_StartupStep_CheckError_C::kTypeDataSetName, 8, nullptr),
-            0);
-  auto agreement = std::make_unique<BALTypes>();
-  (void)SYS_MemStorageMngr_C::GetDefaultNVUserData(60127, agreement.get());
-  agreement->bytes[0] = 1;
-  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(60127, agreement.get(), false), 1);
-  PlatformCore::DEV_NVMemoryStorage_I::Uninit();
+  std::string failed;
+  ASSERT_EQ(DevTools::SeedSandbox(0, &failed), DevTools::SeedResult::Seeded) << failed;
 }
 
 // The first run as it leaves the factory: the business layer goes through its start-up

@@ -1,0 +1,287 @@
+import QtQuick
+import VukoGeneral 1.0
+
+// The value panel of a work screen. Left: the status icons and the capture mark;
+// centre top: the profile tag and the weight digits, or the user message; centre
+// bottom: the coaching text, or the weigh aid while a target is on; right: the unit.
+// The page opens or closes each touch area from the user's rights.
+Rectangle {
+    id: panel
+
+    property bool leftOpen: true
+    property bool centerTopOpen: true
+    property bool centerBottomOpen: true
+    property bool rightOpen: true
+    // The status icons shown, by type, in the order they came.
+    property var icons: ({})
+    readonly property int weightStatus: WorkScreenData.weightValueStatus
+    readonly property bool digitsShown: weightStatus !== QMLTypeDefinition.WeightStates_E_NotAvailable
+        || WorkScreenData.isUserMessageOn
+    readonly property string weightText: WorkScreenData.lastWeightValue.trim()
+    // Where the digits stand, so the unit beside them shares their baseline.
+    readonly property real digitsBaseline: centerTop.y + digits.y + weight.y + weight.baselineOffset
+    readonly property int greyDigits: WorkScreenData.ignoreApprovalText || WorkScreenData.isUserMessageOn
+        ? 0 : Math.max(0, Math.min(WorkScreenData.notApprovalDigit, weightText.length))
+
+    color: "white"
+
+    Connections {
+        target: WorkScreenData
+
+        function onIconPositionChanged(iconType, position, visible) {
+            const shown = Object.assign({}, panel.icons)
+            if (visible)
+                shown[iconType] = position
+            else
+                delete shown[iconType]
+            panel.icons = shown
+        }
+    }
+
+    function iconText(type) {
+        switch (type) {
+        case QMLTypeDefinition.StatusIconType_E_Net:
+            return "NET"
+        case QMLTypeDefinition.StatusIconType_E_Unstable:
+            return "\u25cb"
+        case QMLTypeDefinition.StatusIconType_E_BrevoltValid:
+        case QMLTypeDefinition.StatusIconType_E_BrevoltInexact:
+            return "B"
+        case QMLTypeDefinition.StatusIconType_E_CalculatedValue:
+            return "*"
+        case QMLTypeDefinition.StatusIconType_E_TotalValue:
+            return "\u03a3"
+        default:
+            return "!"
+        }
+    }
+
+    // Left: status icons.
+    Item {
+        id: left
+
+        objectName: "valuePanelLeft"
+        width: 96
+        height: parent.height
+
+        Column {
+            anchors.top: parent.top
+            anchors.topMargin: 24
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+
+            Repeater {
+                model: Object.keys(panel.icons).map(Number).sort((a, b) => panel.icons[a] - panel.icons[b] || a - b)
+
+                Rectangle {
+                    required property int modelData
+
+                    objectName: "statusIcon" + modelData
+                    width: 64
+                    height: 32
+                    radius: 4
+                    color: modelData === QMLTypeDefinition.StatusIconType_E_Net ? "#1f3a5f" : "#eceff1"
+
+                    Text {
+                        anchors.centerIn: parent
+                        color: parent.modelData === QMLTypeDefinition.StatusIconType_E_Net ? "white" : "#1c2733"
+                        font.pixelSize: 18
+                        font.bold: true
+                        text: panel.iconText(parent.modelData)
+                    }
+                }
+            }
+            Text {
+                objectName: "captureMark"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: WorkScreenData.isCaptureWeight
+                color: "#1565c0"
+                font.pixelSize: 22
+                text: "\u2713"
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: panel.leftOpen
+            onClicked: ScreenManager.onGlobalKeyPress(QMLTypeDefinition.QML_KeyEvent_E_StatusList_ShortCut)
+        }
+    }
+
+    // Centre top: the profile tag and the weight.
+    Item {
+        id: centerTop
+
+        objectName: "valuePanelCenterTop"
+        anchors.left: left.right
+        anchors.right: right.left
+        height: parent.height * 0.62
+
+        Rectangle {
+            objectName: "profileTag"
+            anchors.top: parent.top
+            anchors.topMargin: 8
+            anchors.right: parent.right
+            visible: WorkScreenData.tagIconOn
+            width: tagText.implicitWidth + 20
+            height: 26
+            radius: 13
+            color: ["#1e88e5", "#43a047", "#fb8c00", "#e53935", "#8e24aa"][Math.abs(WorkScreenData.tagIconColor) % 5]
+
+            Text {
+                id: tagText
+
+                anchors.centerIn: parent
+                color: "white"
+                font.pixelSize: 14
+                textFormat: Text.PlainText
+                text: WorkScreenData.tagIconName
+            }
+        }
+        Text {
+            objectName: "recallMark"
+            anchors.top: parent.top
+            anchors.topMargin: 8
+            anchors.left: parent.left
+            visible: WorkScreenData.isRecallOn
+            color: "#1565c0"
+            font.pixelSize: 16
+            font.bold: true
+            text: "M"
+        }
+        Row {
+            id: digits
+
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 4
+            visible: panel.digitsShown && !WorkScreenData.isBusying
+
+            Text {
+                id: weight
+
+                objectName: "weightValue"
+                anchors.baseline: parent.bottom
+                color: panel.weightStatus === QMLTypeDefinition.WeightStates_E_Underload
+                    || panel.weightStatus === QMLTypeDefinition.WeightStates_E_Overload ? "#e53935" : "#1c2733"
+                font.pixelSize: WorkScreenData.isUserMessageOn ? 40 : 96
+                font.weight: Font.DemiBold
+                textFormat: Text.PlainText
+                text: panel.weightText.substring(0, panel.weightText.length - panel.greyDigits)
+            }
+            Text {
+                objectName: "notApprovedDigits"
+                anchors.baseline: weight.baseline
+                visible: panel.greyDigits > 0
+                color: "#90a4ae"
+                font.pixelSize: 96
+                textFormat: Text.PlainText
+                text: panel.weightText.substring(panel.weightText.length - panel.greyDigits)
+            }
+        }
+        Text {
+            objectName: "busyIndicator"
+            anchors.centerIn: parent
+            visible: WorkScreenData.isBusying
+            color: "#1565c0"
+            font.pixelSize: 40
+            text: "\u2026"
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: panel.centerTopOpen
+            onClicked: ScreenManager.onGlobalKeyPress(QMLTypeDefinition.QML_KeyEvent_E_ProfileSelection_ShortCut)
+        }
+    }
+
+    // Centre bottom: the coaching text, or the weigh aid.
+    Item {
+        id: centerBottom
+
+        objectName: "valuePanelCenterBottom"
+        anchors.left: left.right
+        anchors.right: right.left
+        anchors.top: centerTop.bottom
+        anchors.bottom: parent.bottom
+        enabled: panel.centerBottomOpen
+
+        Text {
+            objectName: "coachingText"
+            anchors.fill: parent
+            anchors.margins: 8
+            visible: !WorkScreenData.targetWeightOn
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            color: "#455a64"
+            font.pixelSize: 20
+            // The presenter's own texts, which may carry emphasis.
+            textFormat: Text.StyledText
+            text: WorkScreenData.coachingText
+        }
+        Item {
+            objectName: "weighAid"
+            anchors.fill: parent
+            anchors.margins: 16
+            visible: WorkScreenData.targetWeightOn
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                height: 12
+                radius: 6
+                color: "#eceff1"
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width * 0.2
+                height: 20
+                color: "#a5d6a7"
+                visible: WorkScreenData.toleranceLowOn || WorkScreenData.toleranceUpperOn
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 3
+                height: parent.height
+                color: "#2e7d32"
+            }
+        }
+    }
+
+    // Right: the unit.
+    Item {
+        id: right
+
+        objectName: "valuePanelRight"
+        anchors.right: parent.right
+        width: 112
+        height: centerTop.height
+
+        Text {
+            objectName: "weightUnit"
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.baseline: parent.top
+            anchors.baselineOffset: panel.digitsBaseline
+            color: WorkScreenData.isMainUnitEditable ? "#1c2733" : "#78909c"
+            font.pixelSize: 40
+            textFormat: Text.PlainText
+            text: WorkScreenData.lastWeightUnit
+        }
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.top: parent.top
+            anchors.topMargin: 8
+            visible: WorkScreenData.isPortugalBrazilIcon
+            color: "#455a64"
+            font.pixelSize: 14
+            text: "M"
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: panel.rightOpen && !WorkScreenData.isNeedInactiveContextualsetting
+            onClicked: ScreenManager.onGlobalKeyPress(QMLTypeDefinition.QML_KeyEvent_E_MainUnit_ShortCut)
+        }
+    }
+}

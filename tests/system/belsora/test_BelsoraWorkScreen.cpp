@@ -1,0 +1,308 @@
+// The program's own sequence run in this process against the weighing-module
+// simulator, with the recording system services on the test bus: the work screen of
+// basic weighing follows the start-up page, shows the simulator's weight, zeroes and
+// tares at the simulator from the front keys with the procedure texts, and the
+// screenshot of the live screen is kept for review.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "DbusTestBus.h"
+#include "RecordingSystemServices.h"
+#include "SandboxSeed.h"
+#include "SimHarness.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "main/GUI_Program.h"
+#include "managers/GUI_ScreenManager.h"
+#include "models/GUI_UserManagement.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using HMI::SCR_WorkScreenDataHandler_C;
+using seriallink_test::SimProcess;
+
+SCR_WorkScreenDataHandler_C* Work() { return SCR_WorkScreenDataHandler_C::Instance(); }
+
+// Runs fn on the GUI thread and waits for it.
+template <typename F>
+auto OnGui(F fn) -> decltype(fn()) {
+  using R = decltype(fn());
+  std::packaged_task<R()> task(fn);
+  auto result = task.get_future();
+  QMetaObject::invokeMethod(
+      qApp, [&task] { task(); }, Qt::QueuedConnection);
+  return result.get();
+}
+
+// Asks the GUI thread every 50 ms until the condition holds there.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds limit = 30s) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (OnGui(condition)) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return OnGui(condition);
+}
+
+QString Weight() { return Work()->getLastWeightValue().trimmed(); }
+
+// The drawn item of that name below the item (a Repeater's items are not its QObject children).
+const QQuickItem* FindItem(const QQuickItem* item, const QString& name) {
+  if (item->objectName() == name) return item;
+  for (const QQuickItem* child : item->childItems()) {
+    if (const QQuickItem* found = FindItem(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// What the screen showed on the way, recorded on the GUI thread as it changed.
+struct Seen {
+  QList<int> pages;
+  QStringList coachingTexts;
+};
+
+class WorkScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string failed;
+    ASSERT_NE(DevTools::SeedSandbox(0, &failed, agreementAccepted), DevTools::SeedResult::Failed) << failed;
+    // A level balance: out of level the front keys' zero and tare are refused.
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("set_leveling", R"("data": "07000020400000")")));
+  }
+
+  // The program's sequence with the steps on a thread of their own; the program ends
+  // when they are done, or at the latest when a wait runs out.
+  void Run(const std::function<void(QQmlApplicationEngine&)>& steps) {
+    int argc = 1;
+    char name[] = "belsora";
+    char* argv[] = {name, nullptr};
+    std::thread driver;
+    HMI::GUI_ProgramOptions options;
+    options.started = [&](QQmlApplicationEngine& engine) {
+      Watch();
+      driver = std::thread([&] {
+        steps(engine);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+      });
+    };
+    EXPECT_EQ(HMI::GUI_RunProgram(argc, argv, options), 0);
+    if (driver.joinable()) driver.join();
+  }
+
+  void Watch() {
+    auto* work = Work();
+    auto page = [this] {
+      const int current = HMI::GUI_CurrentPage();
+      if (seen.pages.isEmpty() || seen.pages.last() != current) seen.pages.append(current);
+    };
+    page();
+    auto* poll = new QTimer(work);
+    QObject::connect(poll, &QTimer::timeout, work, page);
+    poll->start(20);
+    QObject::connect(work, &SCR_WorkScreenDataHandler_C::coachingTextChanged, work,
+                     [this, work] { seen.coachingTexts.append(work->getCoachingText()); });
+  }
+
+  static void Press(QQmlApplicationEngine& engine, Qt::Key key) {
+    OnGui([&engine, key] {
+      QTest::keyClick(HMI::GUI_ProgramWindow(engine), key);
+      return true;
+    });
+  }
+  bool Load(double grams) {
+    return SimProcess::Ok(sim.Call("set_load", "\"grams\": " + std::to_string(grams) + ", \"settle_ms\": 0"));
+  }
+  bool Unstable(bool on) { return SimProcess::Ok(sim.Call("set_unstable", on ? "\"on\": true" : "\"on\": false")); }
+  // The key ids of the centre buttons shown.
+  static QList<int> CenterKeys() {
+    auto* work = Work();
+    QList<int> keys;
+    const int level = work->weighingActionButtonCenterLevel();
+    const int count = level == 1 || level == 2 ? 1 : level >= 3 && level <= 5 ? level - 1 : 0;
+    const int ids[] = {work->weighingActionButtonC1KeyId(), work->weighingActionButtonC2KeyId(),
+                       work->weighingActionButtonC3KeyId(), work->weighingActionButtonC4KeyId()};
+    for (int i = 0; i < count; ++i) keys.append(ids[i]);
+    return keys;
+  }
+  static bool CancelOffered() {
+    auto* work = Work();
+    return work->weighingActionButtonC1KeyId() == HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Cancel &&
+           !work->weighingActionButtonC1Text().isEmpty() && work->weighingActionButtonC1MouseAreaEnable();
+  }
+
+  TestSupport::DbusTestBus bus;
+  TestSupport::RecordingVukoSystemService commands{bus};
+  TestSupport::RecordingZentSystemService system{bus};
+  SimProcess sim{std::getenv("BELSORA_ROOT")};
+  Seen seen;
+  bool agreementAccepted{true};
+};
+
+TEST_F(WorkScreen, ShowsTheSimulatorsWeightAndZeroesAndTaresFromTheFrontKeys) {
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/work-screen-123.45g.png");
+  QFile::remove(shot);
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+
+    // A stable 123.45 g load, as the screen shows it, and its picture.
+    ASSERT_TRUE(Load(123.45));
+    EXPECT_TRUE(WaitUntil([] { return Weight() == "123.45" && Work()->getStableStatus(); })) << Weight().toStdString();
+    EXPECT_EQ(OnGui([] { return Work()->getLastWeightUnit().trimmed(); }).toStdString(), "g");
+    std::promise<QString> written;
+    OnGui([&] {
+      HMI::GUI_StartLiveShot(engine, {24, QStringLiteral("lastWeightValue"), QStringLiteral("123.45"), shot, 30000},
+                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
+      return true;
+    });
+    EXPECT_EQ(written.get_future().get().toStdString(), "");
+
+    // Zero on the load is out of the zero range: the module refuses and the screen says so.
+    Press(engine, Qt::Key_F12);
+    EXPECT_TRUE(sim.WaitFor(R"("dir": "in", "intf": 272, "proc": 4)", 20)) << "no zero at the simulator";
+    EXPECT_TRUE(WaitUntil([&] { return seen.coachingTexts.contains("Weight out of zero range"); }, 30s))
+        << seen.coachingTexts.join(" | ").toStdString();
+
+    // Within the range, while the weight moves: the procedure runs with its cancel offer,
+    // and the screen returns to zero once the module is stable.
+    ASSERT_TRUE(Load(2.0));
+    EXPECT_TRUE(WaitUntil([] { return Weight() == "2.00"; }));
+    ASSERT_TRUE(Unstable(true));
+    Press(engine, Qt::Key_F12);
+    EXPECT_TRUE(WaitUntil([] { return Work()->getProcedureState() && CancelOffered(); }, 20s))
+        << "zeroing shows no procedure flag and cancel offer";
+    ASSERT_TRUE(Unstable(false));
+    EXPECT_TRUE(WaitUntil([] { return Weight() == "0.00" && !Work()->getProcedureState(); })) << Weight().toStdString();
+
+    // Tare: the procedure while the weight moves (the simulator sends no progress step, so
+    // no "Taring..."), then the net icon and zero net.
+    ASSERT_TRUE(Load(50.0));
+    EXPECT_TRUE(WaitUntil([] { return Weight() == "48.00" || Weight() == "50.00"; })) << Weight().toStdString();
+    ASSERT_TRUE(Unstable(true));
+    Press(engine, Qt::Key_F11);
+    EXPECT_TRUE(WaitUntil([] { return Work()->getProcedureState() && Work()->getShowCancel(); }, 20s))
+        << "taring did not show";
+    ASSERT_TRUE(Unstable(false));
+    EXPECT_TRUE(WaitUntil([] {
+      return Work()->getNetStatus() && Work()->getDisplayedIconList().contains(47) && Weight() == "0.00";
+    })) << Weight().toStdString();
+    EXPECT_TRUE(OnGui([&] {
+      const QQuickItem* icon = FindItem(HMI::GUI_ProgramWindow(engine)->contentItem(), "statusIcon47");
+      return icon != nullptr && icon->isVisible();
+    })) << "the net icon is not drawn";
+  });
+  EXPECT_EQ(seen.pages.value(0), 20) << "the start-up page came first";
+  EXPECT_TRUE(seen.pages.contains(24));
+  const QImage image(shot);
+  EXPECT_FALSE(image.isNull()) << shot.toStdString();
+  EXPECT_GE(image.width(), 800);
+}
+
+// User management on, and a user of the quality manager's group, which may configure
+// applications but not adjust, logged in; then the work screen as after a login.
+void LogInWithoutTheAdjustmentRight() {
+  using namespace BalanceBusiness;
+  auto* owner = UTL_DataOwner_C::Instance();
+  auto general = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  (void)owner->GetUserData(60027, *general, length);
+  general->bytes[13] = 1;
+  ASSERT_EQ(owner->SetUserData(60027, general.get()), 1);
+  auto* users = HMI::GUI_UserManagement_C::Instance();
+  auto list = std::make_unique<CFG_UserList_ST>();
+  ASSERT_TRUE(users->getUserListData(*list));
+  uint8_t* user = list->users[1];
+  std::memset(user, 0, 432);
+  user[0] = 1;  // active, no password
+  std::memcpy(user + 2, "quality", 7);
+  const uint32_t group = 2;
+  std::memcpy(user + 332, &group, 4);
+  ASSERT_TRUE(users->setUserListData(*list));
+  ASSERT_TRUE(users->setCurrentUser("quality"));
+  ASSERT_FALSE(users->canRunAdjustments());
+  // The login page (224), then the work screen anew, as after a login.
+  HMI::GUI_ScreenManager_C::Instance()->showScreen(224, false);
+  HMI::GUI_ScreenManager_C::Instance()->showScreen(24, false);
+}
+
+TEST_F(WorkScreen, AUserWithoutTheAdjustmentRightIsOfferedNoAdjustment) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const auto adjusts = [] {
+    const QList<int> keys = CenterKeys();
+    return keys.contains(K::QML_KeyEvent_E_QuickAdjustmentInternal) ||
+           keys.contains(K::QML_KeyEvent_E_QuickAdjustmentExternal);
+  };
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(Load(20.0));
+    ASSERT_TRUE(WaitUntil([&] { return Weight() == "20.00" && adjusts(); })) << "no adjustment offered at first";
+    OnGui([] {
+      LogInWithoutTheAdjustmentRight();
+      return true;
+    });
+    ASSERT_TRUE(Load(60.0));
+    EXPECT_TRUE(WaitUntil([&] { return Weight() == "60.00" && Work()->getStableStatus() && !adjusts(); }))
+        << "centre keys still offer the adjustment; " << OnGui([] {
+             auto* users = HMI::GUI_UserManagement_C::Instance();
+             std::string name;
+             const bool in = users->getCurrentUser(name);
+             return std::string("management ") + (users->isActived() ? "on" : "off") + ", user " +
+                    (in ? name : "none") + ", adjust " + (users->canRunAdjustments() ? "yes" : "no");
+           });
+  });
+}
+
+// A balance whose agreement is still to be accepted: the agreement page, whose OK
+// accepts it, and then the work screen.
+class NewBalance : public WorkScreen {
+ protected:
+  void SetUp() override {
+    agreementAccepted = false;
+    WorkScreen::SetUp();
+  }
+};
+
+TEST_F(NewBalance, TheAgreementPagesOkAcceptsItAndTheWorkScreenFollows) {
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 4; }, 120s)) << "page 4 never came";
+    ASSERT_TRUE(WaitUntil([&] {
+      const QQuickItem* ok = FindItem(HMI::GUI_ProgramWindow(engine)->contentItem(), "eulaOk");
+      return ok != nullptr && ok->isVisible();
+    }));
+    OnGui([&] {
+      QQuickWindow* window = HMI::GUI_ProgramWindow(engine);
+      const QQuickItem* ok = FindItem(window->contentItem(), "eulaOk");
+      QTest::mouseClick(window, Qt::LeftButton, {},
+                        ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+      return true;
+    });
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; })) << "no work screen after OK";
+  });
+  EXPECT_TRUE(seen.pages.contains(4));
+}
+
+}  // namespace
