@@ -169,6 +169,12 @@ class APP_InternalAdjustment_C : public APP_UserApplBase_C,
   virtual bool ExecuteStep(double limit1, double limit2, uint32_t process);
   // The way back to the previous application, posted to the message thread.
   virtual void ReturnToPrevious();
+  // Whether a remembered previous application is returned to at all.
+  virtual bool ReturnsToPrevious() const { return true; }
+  // A start refused by the weight status or the levelling, with the result it means.
+  virtual void OnStartRefused(int32_t /*result*/) {}
+  // A run ended, finished or cancelled; the state is set already.
+  virtual void OnRunEnded(bool /*cancelled*/) {}
 
   void NotifierAppStateChanged();
   void setHistoryInfo();
@@ -197,6 +203,7 @@ class APP_InternalAdjustment_C : public APP_UserApplBase_C,
   bool m_cancelByUser{false};
   uint32_t m_cancelReason{0};
   double m_startTemperature{0};
+  double m_correctionValue{0};  // the deviation shown in the result's correction text
   bool m_released{false};
 
  private:

@@ -835,7 +835,9 @@ std::shared_ptr<APP_TriggerInternalAdjustment_C> SYS_InternalAdjustmentTrigger_C
 
 bool SYS_InternalAdjustmentTrigger_C::printResult() {
   std::shared_ptr<APP_TriggerInternalAdjustment_C> application = getTriggerClassPoint();
-  return application && application->PrintResults();
+  if (!application) return false;
+  application->PrintResults();
+  return true;
 }
 
 void SYS_InternalAdjustmentTrigger_C::onExecuteProcessingEvent(uint32_t event) {
