@@ -54,9 +54,11 @@ class External : public IntAdj {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_EXTERNAL_ADJUSTMENT,
                                                       [] { return std::make_shared<BenchExternal>(); }));
-    SetFloatParameter(339, 220.0f);  // the capacity: a preload above 219.5 g waits for the unload
-    SetFloatParameter(324, 0.5f);    // the external-weight range, 0.5 g to 220 g
+    // The range up to 220 g: a preload above 219.5 g waits for the unload.
+    SetFloatParameter(339, 0.0f);
     float upper = 220.0f;
+    TestSupport::PutSimple(339, 8, &upper, sizeof upper);
+    SetFloatParameter(324, 0.5f);  // the external-weight range, 0.5 g to 220 g
     TestSupport::PutSimple(324, 4, &upper, sizeof upper);
   }
   void TearDown() override {

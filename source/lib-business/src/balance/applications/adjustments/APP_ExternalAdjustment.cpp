@@ -55,9 +55,9 @@ constexpr uint32_t kMethodExternal = 2;
 constexpr uint32_t kCancelUnloadTimeout = 4;
 constexpr uint32_t kCancelNotLevel = 6;
 constexpr uint32_t kCancelOther = 7;
-// The module's weight and range parameters, floats at their start; the external-weight
-// range holds its lower and upper limit in grams.
-constexpr ADP_Record::Field kPreloadCapacity{339, 0};
+// The weighing range (339: decimal places, lower and upper limit as floats) and the
+// external-weight range (324: its lower and upper limit in grams).
+constexpr ADP_Record::Field kPreloadCapacity{339, 8};
 constexpr ADP_Record::Field kExternalRangeLower{324, 0};
 constexpr ADP_Record::Field kExternalRangeUpper{324, 4};
 constexpr ADP_Record::Field kUnloadWaitingTime{955, 0};

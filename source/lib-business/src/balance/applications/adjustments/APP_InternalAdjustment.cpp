@@ -578,8 +578,8 @@ void APP_InternalAdjustment_C::FinishTestProcess(APP_AdjustmentFinishReason_E re
       static_cast<int>(m_result->startMode), static_cast<int>(m_result->result), m_result->correction);
   setHistoryInfo();
   UpdateRetryRecord(blocking);
-  Trigger()->autoTriggerDone(TriggerResult(static_cast<uint32_t>(m_result->result)));
   OnRunEnded(false);
+  Trigger()->autoTriggerDone(TriggerResult(static_cast<uint32_t>(m_result->result)));
 }
 
 void APP_InternalAdjustment_C::EnterFinishedState(APP_AdjustmentFinishReason_E reason, bool blocking) {

@@ -78,10 +78,12 @@ bool APP_TriggerInternalAdjustment_C::Init(uint32_t startMode) {
       m_state = APP_AdjustmentState_E_Idle;
     m_connection = -1;
     m_word.clear();
+    ++m_run;
+    m_wantWeights = true;
   }
   APP_UserApplBase_C::Init(mode);  // resumes this object's weights and loads its settings
   Entry entry(*this);
-  m_selfResumed = true;
+  WantWeights(true);
   m_skipAsFound = skipAsFound;
   m_postpone = false;
   m_startReplied = false;
@@ -223,12 +225,14 @@ void APP_TriggerInternalAdjustment_C::On_Finish() {
 // --- the current application and this object's weights --------------------------------------
 
 void APP_TriggerInternalAdjustment_C::SuspendCurrent() {
-  Defer([this] {
+  const uint64_t run = m_run;
+  Defer([this, run] {
     auto current = APP_ApplicationManager_C::Instance()->CurrentApplication();
     if (!current) return;
     {
       std::lock_guard<std::mutex> lock(m_currentMutex);
-      if (!m_suspendedCurrent.expired()) return;  // suspended already by this run
+      m_suspendedRun = run;
+      if (m_suspendedCurrent.lock() == current) return;  // still suspended by an earlier run
       m_suspendedCurrent = current;
     }
     current->Suspend();  // waits for a weight delivery in progress: unlocked
@@ -236,10 +240,12 @@ void APP_TriggerInternalAdjustment_C::SuspendCurrent() {
 }
 
 void APP_TriggerInternalAdjustment_C::ResumeCurrent() {
-  Defer([this] {
+  const uint64_t run = m_run;
+  Defer([this, run] {
     std::shared_ptr<APP_UserApplBase_C> suspended;
     {
       std::lock_guard<std::mutex> lock(m_currentMutex);
+      if (m_suspendedRun != run) return;  // a later run holds it
       suspended = m_suspendedCurrent.lock();
       m_suspendedCurrent.reset();
     }
@@ -248,10 +254,32 @@ void APP_TriggerInternalAdjustment_C::ResumeCurrent() {
   });
 }
 
-void APP_TriggerInternalAdjustment_C::SuspendSelf() {
-  if (!m_selfResumed) return;
-  m_selfResumed = false;
-  Defer([this] { Suspend(); });
+void APP_TriggerInternalAdjustment_C::SuspendSelf() { WantWeights(false); }
+
+void APP_TriggerInternalAdjustment_C::WantWeights(bool want) {
+  m_wantWeights = want;
+  Defer([this] { ReconcileWeights(); });
+}
+
+bool APP_TriggerInternalAdjustment_C::GetsWeights() {
+  std::lock_guard<std::mutex> reconcile(m_selfMutex);
+  return m_selfSubscribed;
+}
+
+void APP_TriggerInternalAdjustment_C::ReconcileWeights() {
+  std::lock_guard<std::mutex> reconcile(m_selfMutex);
+  bool want = false;
+  {
+    Entry entry(*this);
+    want = m_wantWeights && !HaveBeenDestructed();
+  }
+  // Both wait for a weight delivery in progress: without the lock.
+  if (want && !m_selfSubscribed) {
+    Resume();
+  } else if (!want && m_selfSubscribed) {
+    Suspend();
+  }
+  m_selfSubscribed = want;
 }
 
 // --- texts -----------------------------------------------------------------------------------

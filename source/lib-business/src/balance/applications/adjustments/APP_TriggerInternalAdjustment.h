@@ -38,6 +38,8 @@ class APP_TriggerInternalAdjustment_C : public APP_InternalAdjustment_C {
   void On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& weight) override;
   void On_Finish() override;
 
+  // Whether its own weights are subscribed (a run under way), once settled.
+  bool GetsWeights();
   // 2 started, 1 done, 7 not done.
   void sendReply(uint32_t status);
   void setLogInfo() {}
@@ -64,10 +66,14 @@ class APP_TriggerInternalAdjustment_C : public APP_InternalAdjustment_C {
  private:
   bool HostStart() const { return GetStartMode() == APP_START_HOST_COMMAND; }
   // With the lock released: the current application stops getting weights, and gets
-  // them again at the end; this object's own weights likewise.
+  // them again at the end of the run that suspended it (a run started meanwhile takes
+  // it over). This object's own weights follow m_wantWeights; each change is followed
+  // by a reconcile, and the last one to run sees the latest wish.
   void SuspendCurrent();
   void ResumeCurrent();
   void SuspendSelf();
+  void WantWeights(bool want);
+  void ReconcileWeights();
 
   // Under m_lock.
   int m_connection{-1};
@@ -76,10 +82,14 @@ class APP_TriggerInternalAdjustment_C : public APP_InternalAdjustment_C {
   bool m_refusalPending{false};   // a refused host start is answered at setCommandId
   bool m_startReplied{false};
   bool m_postpone{false};
-  bool m_selfResumed{false};
+  bool m_wantWeights{false};
+  uint64_t m_run{0};  // counts the accepted starts
 
   std::mutex m_currentMutex;
   std::weak_ptr<APP_UserApplBase_C> m_suspendedCurrent;  // under m_currentMutex
+  uint64_t m_suspendedRun{0};                            // under m_currentMutex
+  std::mutex m_selfMutex;                                // serialises the reconciles; taken without the lock
+  bool m_selfSubscribed{false};                          // under m_selfMutex
 };
 
 }  // namespace BalanceBusiness
