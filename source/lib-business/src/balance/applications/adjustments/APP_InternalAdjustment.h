@@ -181,6 +181,8 @@ class APP_InternalAdjustment_C : public APP_UserApplBase_C,
   void doSetUserName();
   void SetState(uint32_t state);
   [[nodiscard]] bool PreviousRemembered() const;
+  // Hands the unload timer back, waiting for a callback under way (Release does it).
+  void ReturnUnloadTimer();
 
   static constexpr uint32_t kCancelModuleAbort = 5;
   static constexpr uint32_t kCancelNotLevel = 6;
@@ -223,7 +225,6 @@ class APP_InternalAdjustment_C : public APP_UserApplBase_C,
   void ReadLimits();
 
   void EnterReturn();
-  void ReturnUnloadTimer();
   bool m_returnPosted{false};
   PlatformCore::SYS_Timer_C* m_unloadTimer{nullptr};  // borrowed from the timer pool until Release
 };

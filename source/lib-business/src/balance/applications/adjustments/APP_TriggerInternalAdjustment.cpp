@@ -6,7 +6,9 @@
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_System.h"
+#include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
 #include "balanceinterface/IMP_AppProcessingNotifier.h"
@@ -43,6 +45,15 @@ std::string Fixed(double value, uint32_t decimals) {
   return text;
 }
 }  // namespace
+
+APP_TriggerInternalAdjustment_C::~APP_TriggerInternalAdjustment_C() {
+  // The trigger drops it without a Release: every source of calls is cut while the
+  // object is still whole, each waiting for a delivery under way.
+  SYS_WeightMngr_C::Instance()->Unsubscribe(this);
+  SYS_MemStorageMngr_C::Instance()->Unsubscribe(static_cast<SYS_NVDataObserver_I*>(this));
+  SYS_BalanceProcedureMngr_C::Instance()->StopBalanceProcedureObserver(this);
+  ReturnUnloadTimer();
+}
 
 // --- start --------------------------------------------------------------------------------
 

@@ -19,6 +19,7 @@ namespace BalanceBusiness {
 class APP_TriggerInternalAdjustment_C : public APP_InternalAdjustment_C {
  public:
   APP_TriggerInternalAdjustment_C() = default;
+  ~APP_TriggerInternalAdjustment_C() override;
 
   APP_ApplicationType_E GetApplicationType() const override { return APP_TYPE_TRIGGERED_INTERNAL_ADJUSTMENT; }
   // 6 temperature, 7 time schedule, 8 start-up series, 9 after levelling, 10 host
