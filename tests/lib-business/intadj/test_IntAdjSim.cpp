@@ -20,7 +20,9 @@
 #include "SimHarness.h"
 #include "StateFixture.h"
 #include "balance/applications/ADP_StoredResults.h"
+#include "balance/applications/adjustments/APP_ExternalAdjustment.h"
 #include "balance/applications/adjustments/APP_InternalAdjustment.h"
+#include "balance/applications/adjustments/APP_TriggerInternalAdjustment.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/command/SYS_KVELCommandMngr.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
@@ -189,6 +191,75 @@ TEST_F(IntAdjSim, AnAbortWithCodeFiveInTheFirstStepFailsTheAsFoundTest) {
   EXPECT_EQ(result.asFoundResult, 2);
   EXPECT_EQ(result.asFoundDone, 1);
   EXPECT_EQ(app->GetState(), APP_AdjustmentState_E_AsFoundFailed) << "reason 2, no blocking";
+}
+
+TEST_F(IntAdjSim, AnExternalAdjustmentWithACatalogueWeightPassesWhenThePanIsLoaded) {
+  // Catalogue entry 0: a single weight of 200.0000 g, chosen by the settings.
+  auto entry = std::make_unique<BALArrayTypes>();
+  entry->bytes[0] = 0;
+  entry->bytes[1] = 1;
+  entry->bytes[2] = 1;
+  std::memcpy(entry->bytes + 4, "W200", 4);
+  std::memcpy(entry->bytes + 296, "200.0000", 8);
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->UpdateArrayUserData(60031, 0, entry.get()), 1);
+  auto settings = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  (void)UTL_DataOwner_C::Instance()->GetUserData(61117, *settings, length);
+  settings->bytes[152] = 0;
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(61117, settings.get()), 1);
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  const long mark = Mark();
+  EXPECT_TRUE(
+      SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_EXTERNAL_ADJUSTMENT << 16) | APP_START_NORMAL));
+  ASSERT_TRUE(notices.WaitFor("On_ApplicationSwitched 40"));
+  auto app =
+      std::dynamic_pointer_cast<APP_ExternalAdjustment_C>(APP_ApplicationManager_C::Instance()->CurrentApplication());
+  ASSERT_TRUE(app);
+  ASSERT_TRUE(BusinessTest::Eventually([] { return SYS_WeightMngr_C::Instance()->GetLastWeight().status == 5; }));
+  app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(13));
+  EXPECT_TRUE(SimProcess::Ok(sim.Call("wait_for",
+                                      "\"pattern\": {\"dir\": \"in\", \"intf\": 272, \"proc\": 7, \"method\": 2, "
+                                      "\"weight\": 200.0}, \"since\": " +
+                                          std::to_string(mark) + ", \"timeout\": 20",
+                                      30000)))
+      << "method 2 with 200 g";
+  // The module asks for the weight: it is placed.
+  SimCall("set_load", "\"grams\": 200, \"settle_ms\": 0");
+  ASSERT_TRUE(BusinessTest::Eventually([&] { return app->GetState() == APP_ExternalAdjustmentState_E_Finished; }))
+      << "state " << app->GetState();
+  EXPECT_EQ(app->GetResult().result, 0);
+  EXPECT_STREQ(app->GetResult().correction, "0.015 %");
+  EXPECT_TRUE(notices.WaitFor("OnBalanceEvent 120"));
+  SimCall("set_load", "\"grams\": 0, \"settle_ms\": 0");
+}
+
+TEST_F(IntAdjSim, TheScheduledTriggeredAdjustmentReachesTheModuleWithItsThreeSteps) {
+  auto* trigger = SYS_InternalAdjustmentTrigger_C::Instance();
+  trigger->Init();
+  auto adjustment = trigger->getTriggerClassPoint();
+  ASSERT_TRUE(adjustment);
+  ASSERT_TRUE(BusinessTest::Eventually([] { return SYS_WeightMngr_C::Instance()->GetLastWeight().status == 5; }));
+  struct Row {
+    bool asFound;
+    int first;  // the process of the first step; the as-left test (2) follows
+  } rows[] = {{true, 0}, {false, 1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.first);
+    Settings(row.asFound, true);
+    (void)notices.Take();
+    const long mark = Mark();
+    // The start the time schedule makes.
+    ASSERT_TRUE(adjustment->Init(static_cast<uint32_t>(APP_START_TIME_SCHEDULE)));
+    EXPECT_TRUE(ModuleStarted(row.first, mark));
+    EXPECT_TRUE(ModuleStarted(2, mark)) << "no as-left start";
+    ASSERT_TRUE(notices.WaitFor("autoTriggerDone 1"));
+    EXPECT_EQ(adjustment->GetResult().result, 1);
+    EXPECT_STREQ(adjustment->GetResult().userName, "System internal");
+    // Passed: no result screen for an automatic run that did not fail.
+    EXPECT_EQ(adjustment->GetState(), APP_AdjustmentState_E_Idle);
+    EXPECT_TRUE(BusinessTest::Eventually([&] { return !adjustment->GetsWeights(); }))
+        << "its weights stop with the run";
+  }
 }
 
 }  // namespace

@@ -65,11 +65,13 @@ TEST_F(Triggers, ATimeEntryOneMinuteAheadEntersAtOnceAndStartsAtTheEntryTime) {
   EXPECT_EQ(Status(), kDoing);
   EXPECT_EQ(trigger()->getStartType(), static_cast<uint32_t>(APP_ADJUSTMENT_TRIGGER_TIME));
   EXPECT_TRUE(trigger()->checkIsInAutoTrigger());
-  // Done: the next plan is tomorrow, a minute ahead of the entry.
+  // Done: the next plan is tomorrow, a minute ahead of the entry. The adjustment
+  // that started raised its own 115 already.
+  const size_t before = Count(115);
   trigger()->autoTriggerDone(0);
   EXPECT_EQ(Status(), kArmed);
   EXPECT_EQ(trigger()->GetNextTimeValue(), SecondsOf(2026, 12, 18, 9, 59));
-  EXPECT_EQ(Count(115), 1u);
+  EXPECT_EQ(Count(115), before + 1);
 }
 
 TEST_F(Triggers, ALaterTimeEntryPlansItsMinuteBeforeAndEntersThen) {

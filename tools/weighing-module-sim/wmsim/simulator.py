@@ -1125,6 +1125,9 @@ class Simulator:
                 continue
             gross = self.model.sample()
             if mode == "done" or abs(gross - weight) <= tolerance:
+                # The adjustment's verification factor goes with its end, as the
+                # internal adjustment's does.
+                self.additional["verification_factor"] = self.cfg.verification_factor
                 self.send_state(0x0503)
                 self._end_procedure(True)
                 return

@@ -197,6 +197,12 @@ bool IMP_BalanceAccess_C::GetOngoingProcessInfo(OngoingProcessType_E& kind) {
 }
 
 bool IMP_BalanceAccess_C::GetProcessingApplication(OngoingProcessType_E& kind) {
+  // The triggered adjustment runs beside the current application.
+  if (auto* trigger = BalanceBusiness::SYS_InternalAdjustmentTrigger_C::Existing();
+      trigger != nullptr && trigger->checkIsInAutoTrigger()) {
+    kind = ONGOING_PROCESS_INTERNAL_ADJUSTMENT;
+    return true;
+  }
   BalanceBusiness::SYS_ApplicationPort_I* application = BalanceBusiness::SYS_BusinessPorts::Application();
   uint32_t type = 0;
   if (application == nullptr || !application->GetRunningType(type) || !application->IsProcessing()) return false;

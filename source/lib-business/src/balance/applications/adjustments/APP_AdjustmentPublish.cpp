@@ -38,7 +38,7 @@ void APP_PublishAdjustmentResult(uint32_t type, const APP_AdjustmentPublishData_
   r.trigger = data.startMode;
   Copy(r.user, data.userName);
   r.state = data.status;
-  r.kind = 1;
+  r.kind = data.kind;
   r.time = data.startTime;
   r.cellTemperature = data.temperature;
   Copy(r.correction, data.deviation);
@@ -58,6 +58,8 @@ void APP_PublishAdjustmentResult(uint32_t type, const APP_AdjustmentPublishData_
   r.asLeftResult = data.asLeftStatus;
   r.asFoundOn = data.asFoundOn;
   r.asLeftOn = data.asLeftOn;
+  static_assert(sizeof r.testWeights == sizeof data.testWeight);
+  std::memcpy(r.testWeights, data.testWeight, sizeof r.testWeights);
   PUB_PublishManage_C::Instance()->PublishFormatResultData(static_cast<PUB_PublishType_E>(type), *record);
 }
 

@@ -32,9 +32,11 @@ struct APP_AdjustmentPublishData_ST {
   uint32_t asLeftStatus{0};
   uint8_t asFoundOn{0};
   uint8_t asLeftOn{0};
+  uint32_t kind{1};            // 1 internal, 2 external
+  uint8_t testWeight[1360]{};  // the external adjustment's test weight entry
 };
 
-// Publishes the record with publish type 34 or 35 (internal adjustment kind 1).
+// Publishes the record with publish type 34 or 35.
 void APP_PublishAdjustmentResult(uint32_t type, const APP_AdjustmentPublishData_ST& data);
 
 }  // namespace BalanceBusiness

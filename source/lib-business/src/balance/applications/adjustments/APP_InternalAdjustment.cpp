@@ -146,6 +146,7 @@ bool APP_InternalAdjustment_C::On_Start() {
   const uint32_t status = weight.status;
   if (StartChecksWeightStatus() && status != 5 && status != 6) {
     Trigger()->autoTriggerDone(APP_ADJUSTMENT_CANCELLED_BY_USER);
+    OnStartRefused(APP_ADJUSTMENT_CANCELLED_BY_USER);
     if (PreviousRemembered()) {
       EnterReturn();
     } else {
@@ -157,6 +158,7 @@ bool APP_InternalAdjustment_C::On_Start() {
   if (level == APP_LevelingStatus_Fail) {
     Log(__LINE__, Utilities::SYS_DEBUG_INFO, "%s", "levelResult == APP_LevelingStatus_Fail");
     Trigger()->autoTriggerDone(APP_ADJUSTMENT_NOT_LEVEL);
+    OnStartRefused(APP_ADJUSTMENT_NOT_LEVEL);
     if (PreviousRemembered()) {
       EnterReturn();
     } else {
@@ -400,6 +402,7 @@ void APP_InternalAdjustment_C::AsFoundFinished(SYS_BalanceProcedureState_E statu
       const double deviation = Deviation(Platform()->GetVerificationFactor(), text);
       Log(__LINE__, Utilities::SYS_DEBUG_INFO, "APP_AdjustmentState_E_WaitForAsFoundFinish creation = %f", deviation);
       SetText(m_result->correction, text);
+      m_correctionValue = deviation;
       SetText(m_result->asFoundDeviation, text);
       m_result->asFoundDone = 1;
       const uint32_t verdict = Judge(deviation);
@@ -460,6 +463,7 @@ void APP_InternalAdjustment_C::AdjustmentFinished(SYS_BalanceProcedureState_E st
     const double deviation = Deviation(Platform()->GetVerificationFactor(), text);
     Log(__LINE__, Utilities::SYS_DEBUG_INFO, "APP_AdjustmentState_E_WaitForAdjustmentFinish creation = %f", deviation);
     SetText(m_result->correction, text);
+    m_correctionValue = deviation;
     m_result->adjustmentDone = 1;
     // The creation limit counts only when the module has reported it.
     const bool limitKnown = ADP_Record::IsValid(kCreationLimit);
@@ -574,6 +578,7 @@ void APP_InternalAdjustment_C::FinishTestProcess(APP_AdjustmentFinishReason_E re
       static_cast<int>(m_result->startMode), static_cast<int>(m_result->result), m_result->correction);
   setHistoryInfo();
   UpdateRetryRecord(blocking);
+  OnRunEnded(false);
   Trigger()->autoTriggerDone(TriggerResult(static_cast<uint32_t>(m_result->result)));
 }
 
@@ -643,6 +648,7 @@ bool APP_InternalAdjustment_C::On_Cancel() {
     return false;
   }
   SetState(APP_AdjustmentState_E_Idle);
+  OnRunEnded(true);
   return true;
 }
 
@@ -658,7 +664,7 @@ void APP_InternalAdjustment_C::On_Finish() {
 }
 
 bool APP_InternalAdjustment_C::PreviousRemembered() const {
-  return APP_ApplicationManager_C::Instance()->GetLastActiveApplication() != APP_TYPE_NONE;
+  return ReturnsToPrevious() && APP_ApplicationManager_C::Instance()->GetLastActiveApplication() != APP_TYPE_NONE;
 }
 
 void APP_InternalAdjustment_C::EnterReturn() {

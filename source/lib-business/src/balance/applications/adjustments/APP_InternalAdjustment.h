@@ -169,12 +169,20 @@ class APP_InternalAdjustment_C : public APP_UserApplBase_C,
   virtual bool ExecuteStep(double limit1, double limit2, uint32_t process);
   // The way back to the previous application, posted to the message thread.
   virtual void ReturnToPrevious();
+  // Whether a remembered previous application is returned to at all.
+  virtual bool ReturnsToPrevious() const { return true; }
+  // A start refused by the weight status or the levelling, with the result it means.
+  virtual void OnStartRefused(int32_t /*result*/) {}
+  // A run ended, finished or cancelled; the state is set already.
+  virtual void OnRunEnded(bool /*cancelled*/) {}
 
   void NotifierAppStateChanged();
   void setHistoryInfo();
   void doSetUserName();
   void SetState(uint32_t state);
   [[nodiscard]] bool PreviousRemembered() const;
+  // Hands the unload timer back, waiting for a callback under way (Release does it).
+  void ReturnUnloadTimer();
 
   static constexpr uint32_t kCancelModuleAbort = 5;
   static constexpr uint32_t kCancelNotLevel = 6;
@@ -197,6 +205,7 @@ class APP_InternalAdjustment_C : public APP_UserApplBase_C,
   bool m_cancelByUser{false};
   uint32_t m_cancelReason{0};
   double m_startTemperature{0};
+  double m_correctionValue{0};  // the deviation shown in the result's correction text
   bool m_released{false};
 
  private:
@@ -216,7 +225,6 @@ class APP_InternalAdjustment_C : public APP_UserApplBase_C,
   void ReadLimits();
 
   void EnterReturn();
-  void ReturnUnloadTimer();
   bool m_returnPosted{false};
   PlatformCore::SYS_Timer_C* m_unloadTimer{nullptr};  // borrowed from the timer pool until Release
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <mutex>
 
+#include "balance/applications/adjustments/APP_ExternalAdjustment.h"
 #include "balance/applications/adjustments/APP_InternalAdjustment.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/applications/backweighing/APP_BackWeighingAppl.h"
@@ -37,6 +38,7 @@ void InstallBuiltIns(std::array<Slot, 17>& slots) {
   for (Slot& slot : slots) {
     slot.factory = {};
     if (slot.type == APP_TYPE_INTERNAL_ADJUSTMENT) slot.factory = BuiltIn<APP_InternalAdjustment_C>();
+    if (slot.type == APP_TYPE_EXTERNAL_ADJUSTMENT) slot.factory = BuiltIn<APP_ExternalAdjustment_C>();
     if (slot.type == APP_TYPE_PIECE_COUNTING) slot.factory = BuiltIn<APP_PieceCountingAppl_C>();
     if (slot.type == APP_TYPE_DENSITY) slot.factory = BuiltIn<APP_DensityAppl_C>();
     if (slot.type == APP_TYPE_CHECK_WEIGHING) slot.factory = BuiltIn<APP_CheckWeighingAppl_C>();
@@ -71,7 +73,7 @@ struct Table {
       {APP_TYPE_SENSITIVITY_TEST, BuiltIn<APP_SensitivityTest_C>()},
       {APP_TYPE_REPEATABILITY_TEST, BuiltIn<APP_RepeatabilityTest_C>()},
       {APP_TYPE_ECCENTRICITY_TEST, BuiltIn<APP_EccentricityTest_C>()},
-      {APP_TYPE_EXTERNAL_ADJUSTMENT, {}},
+      {APP_TYPE_EXTERNAL_ADJUSTMENT, BuiltIn<APP_ExternalAdjustment_C>()},
       {APP_TYPE_INTERNAL_ADJUSTMENT, BuiltIn<APP_InternalAdjustment_C>()},
       {APP_TYPE_SERVICE_TOOL_USER_MODE, BuiltIn<APP_PiveInUserModeAppl_C>()},
   }};

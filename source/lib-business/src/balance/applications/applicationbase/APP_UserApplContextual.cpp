@@ -167,6 +167,7 @@ uint16_t APP_UserApplBase_C::ContextualSettingItem(APP_ApplicationType_E type, b
       return 61114;
     case 40:
       return 61117;
+    case 33:
     case 41:
       return 61116;
     case 53: {

@@ -280,7 +280,7 @@ void SYS_SARTCommandMngr_C::InternalAdjustment() {
   }
   auto* trigger = SYS_InternalAdjustmentTrigger_C::Existing();
   auto adjustment = trigger != nullptr ? trigger->getTriggerClassPoint() : nullptr;
-  if (ApplicationOrProcedureBusy() || !adjustment || !adjustment->Init(APP_START_HOST_COMMAND)) ReplyError();
+  if (ApplicationOrProcedureBusy() || !adjustment || !adjustment->Init(static_cast<uint32_t>(APP_START_HOST_COMMAND))) ReplyError();
 }
 
 void SYS_SARTCommandMngr_C::ExternalAdjustment() {

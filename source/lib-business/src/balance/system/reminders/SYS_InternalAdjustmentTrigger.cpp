@@ -48,6 +48,7 @@ constexpr ADP_Record::Field kSeriesHours{947, 2};  // 16-bit
 constexpr ADP_Record::Field kThreshold{948, 0};    // 32-bit float, module temperature units
 
 std::mutex g_instanceMutex;
+SYS_InternalAdjustmentTrigger_C::AdjustmentFactory g_factory;  // under g_instanceMutex
 SYS_InternalAdjustmentTrigger_C* g_instance = nullptr;
 
 void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
@@ -505,6 +506,11 @@ void SYS_InternalAdjustmentTrigger_C::RearmLocked(const Inputs& inputs, Actions&
 
 // ---- operations ----
 
+void SYS_InternalAdjustmentTrigger_C::SetAdjustmentFactory(AdjustmentFactory factory) {
+  std::lock_guard<std::mutex> lock(g_instanceMutex);
+  g_factory = std::move(factory);
+}
+
 void SYS_InternalAdjustmentTrigger_C::Init() {
   SYS_CallRecorder::Record("Trigger::Init");
   if (!m_subscribed.exchange(true)) SYS_KVELCommandMngr_C::Instance()->Subscribe(this);
@@ -517,10 +523,15 @@ void SYS_InternalAdjustmentTrigger_C::Init() {
     blocked = ReadBlocked();
     ReadInputs(inputs, false);
   }
+  AdjustmentFactory factory;
+  {
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    factory = g_factory;
+  }
   Actions actions;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_application) m_application = std::make_shared<APP_TriggerInternalAdjustment_C>();
+    if (!m_application) m_application = factory ? factory() : std::make_shared<APP_TriggerInternalAdjustment_C>();
     for (auto* timer : {&m_checkTimer, &m_countdownTimer, &m_scheduleTimer, &m_retryTimer})
       if (!*timer) *timer = std::make_unique<PlatformCore::SYS_Timer_C>(this);
     StopTimersLocked(true, true, true, true);
@@ -835,7 +846,9 @@ std::shared_ptr<APP_TriggerInternalAdjustment_C> SYS_InternalAdjustmentTrigger_C
 
 bool SYS_InternalAdjustmentTrigger_C::printResult() {
   std::shared_ptr<APP_TriggerInternalAdjustment_C> application = getTriggerClassPoint();
-  return application && application->PrintResults();
+  if (!application) return false;
+  application->PrintResults();
+  return true;
 }
 
 void SYS_InternalAdjustmentTrigger_C::onExecuteProcessingEvent(uint32_t event) {

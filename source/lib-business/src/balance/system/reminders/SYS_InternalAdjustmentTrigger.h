@@ -17,6 +17,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -100,6 +101,10 @@ class SYS_InternalAdjustmentTrigger_C : public PlatformCore::SYS_TimerObserver_I
   std::shared_ptr<APP_TriggerInternalAdjustment_C> getTriggerClassPoint();
   // The triggered adjustment of the trigger there is; none without one. Creates nothing.
   static std::shared_ptr<APP_TriggerInternalAdjustment_C> ExistingTriggerClassPoint();
+  // The triggered adjustment Init creates: the built-in class unless a test gives a
+  // factory (empty: the built-in class again).
+  using AdjustmentFactory = std::function<std::shared_ptr<APP_TriggerInternalAdjustment_C>()>;
+  static void SetAdjustmentFactory(AdjustmentFactory factory);
   bool printResult();
   void onExecuteProcessingEvent(uint32_t event);
   // The Working state was entered: timers stopped by an error or power save run again.

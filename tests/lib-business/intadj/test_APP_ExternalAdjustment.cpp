@@ -1,0 +1,308 @@
+// The external adjustment on the application test bench: the host's replies for each
+// command word and outcome (the weight request line when the module asks for the
+// weight), the host's test weight checked before anything reaches the module, a
+// catalogue run with its retry record and events, a combined weight stopped by one of
+// its members falling due, and the procedure-state registration of a replaced object.
+// The calibration start is answered by the test.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "IntAdjBench.h"
+#include "balance/applications/ADP_StoredResults.h"
+#include "balance/applications/adjustments/APP_ExternalAdjustment.h"
+#include "balanceinterface/IMP_SystemStateNotifier.h"
+
+namespace AppTest {
+namespace {
+using namespace std::chrono_literals;
+using namespace BalanceBusiness;
+
+class BenchExternal : public APP_ExternalAdjustment_C {
+ public:
+  std::vector<std::string> Calibrations() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return calibrations;
+  }
+
+ protected:
+  bool ExecuteCalibration(double grams) override {
+    char line[48];
+    std::snprintf(line, sizeof line, "calibrate %.4f", grams);
+    std::lock_guard<std::mutex> lock(mutex);
+    calibrations.emplace_back(line);
+    return true;
+  }
+  bool PublishOffered() override { return false; }
+
+ private:
+  std::mutex mutex;
+  std::vector<std::string> calibrations;
+};
+
+class External : public IntAdj {
+ protected:
+  void SetUp() override {
+    IntAdj::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_EXTERNAL_ADJUSTMENT,
+                                                      [] { return std::make_shared<BenchExternal>(); }));
+    // The range up to 220 g: a preload above 219.5 g waits for the unload.
+    SetFloatParameter(339, 0.0f);
+    float upper = 220.0f;
+    TestSupport::PutSimple(339, 8, &upper, sizeof upper);
+    SetFloatParameter(324, 0.5f);  // the external-weight range, 0.5 g to 220 g
+    TestSupport::PutSimple(324, 4, &upper, sizeof upper);
+  }
+  void TearDown() override {
+    m_host.Close();
+    IntAdj::TearDown();
+  }
+  static void HostWeight(uint16_t item, const char* text, uint32_t unit = 0) {
+    auto value = std::make_unique<BALTypes>();
+    std::memset(value->bytes, 0, sizeof value->bytes);
+    std::memcpy(value->bytes, text, std::min<size_t>(std::strlen(text), 16));
+    std::memcpy(value->bytes + 16, &unit, sizeof unit);
+    ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(item, value.get()), 1);
+    ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  }
+  // The command's way: activated for the host, told the connection, started.
+  std::shared_ptr<BenchExternal> HostStart(const std::string& word) {
+    manager()->ActivateApplication(APP_TYPE_EXTERNAL_ADJUSTMENT, APP_START_HOST_COMMAND);
+    auto app = std::dynamic_pointer_cast<BenchExternal>(manager()->CurrentApplication());
+    if (!app) return app;
+    app->setCommandId(connection, word);
+    app->setCmdLastApplication(APP_TYPE_EXTERNAL_ADJUSTMENT);
+    app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(13));
+    return app;
+  }
+  // The module asks for the weight (kind 8 with 2 / 2).
+  static void ModuleAsksForTheWeight() {
+    SYS_LoadCellState_ST state{};
+    state.procedureType = 4;
+    state.progressStep = 8;
+    state.weighingRequestState = 2;
+    state.weightState = 2;
+    BalanceInterface::IMP_SystemStateNotifier_C::Instance()->On_BalanceProcedureStateChanged(state);
+  }
+  static void EndCalibration(APP_ExternalAdjustment_C& app, SYS_BalanceProcedureState_E status, double factor,
+                             int32_t request = 0) {
+    Platform()->SetVerificationFactor(factor);
+    Platform()->BalanceWeighingRequestChanged(request, 0);
+    app.On_BalanceProcedureFinish(4, status);
+  }
+  static void StoreWeight(uint8_t index, const char* text, uint16_t members = 0, bool due = false) {
+    auto entry = std::make_unique<BALArrayTypes>();
+    uint8_t* b = entry->bytes;
+    b[0] = index;
+    b[1] = 1;
+    b[2] = members == 0 ? 1 : 0;
+    const uint32_t unit = 0;
+    const Utilities::SYS_Date_ST date{1, 1, static_cast<uint16_t>(due ? 2000 : 2200)};
+    if (members == 0) {
+      std::snprintf(reinterpret_cast<char*>(b + 4), 89, "W%u", static_cast<unsigned>(index));
+      std::memcpy(b + 288, &unit, sizeof unit);
+      std::snprintf(reinterpret_cast<char*>(b + 296), 16, "%s", text);
+      std::memcpy(b + 316, &date, sizeof date);
+      b[320] = 1;
+    } else {
+      std::snprintf(reinterpret_cast<char*>(b + 324), 89, "Set%u", static_cast<unsigned>(index));
+      std::memcpy(b + 432, &unit, sizeof unit);
+      std::snprintf(reinterpret_cast<char*>(b + 436), 16, "%s", text);
+      std::memcpy(b + 456, &members, sizeof members);
+    }
+    ASSERT_EQ(UTL_DataOwner_C::Instance()->UpdateArrayUserData(60031, index, entry.get()), 1);
+    ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());  // written before the next weight
+  }
+  void OpenHost() {
+    connection = m_host.Open(m_root->path("/"));
+    ASSERT_GT(connection, 0);
+  }
+  int connection{-1};
+};
+
+TEST_F(External, TheHostHearsTheStartTheWeightRequestAndTheOutcome) {
+  OpenHost();
+  HostWeight(41019, "200.0000");
+  HostWeight(41020, "200.0000");
+  struct Row {
+    const char* word;
+    SYS_BalanceProcedureState_E status;
+    int32_t request;
+    bool asked;  // the module asks for the weight
+    std::vector<std::string> replies;
+    const char* deviation;
+  } rows[] = {
+      {"C1", SYS_PROCEDURE_STATE_DONE, 0, true, {"C1 B", R"(C1 "200.0000 g")", "C1 A"}, "0.0010 %"},
+      {"XD7",
+       SYS_PROCEDURE_STATE_DONE,
+       0,
+       true,
+       {"XD7 B 1", R"(XD7 A "200.0000 g" "200.0020 g" "0.0020 g")"},
+       "0.0010 %"},
+      {"TST2", SYS_PROCEDURE_STATE_DONE, 0, true, {"TST2 B", R"(TST2 "200.0000 g")", R"(TST2 A "0.0020 g")"}, nullptr},
+      {"XD7", SYS_PROCEDURE_STATE_NOT_COMPLETED, 2, false, {"XD7 B 1", "XD7 E 0"}, "---"},
+      {"C1", SYS_PROCEDURE_STATE_NOT_COMPLETED, 2, false, {"C1 B", "C1 I"}, "---"},
+      {"C1", SYS_PROCEDURE_STATE_ERROR, 0, false, {"C1 B", "C1 I"}, "---"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.word) + " " + std::to_string(row.status));
+    Feed(0);
+    auto app = HostStart(row.word);
+    ASSERT_NE(app, nullptr);
+    Feed(0);
+    ASSERT_EQ(app->GetState(), APP_ExternalAdjustmentState_E_Calibrating);
+    EXPECT_EQ(app->Calibrations(), std::vector<std::string>{"calibrate 200.0000"});
+    if (row.asked) ModuleAsksForTheWeight();
+    EndCalibration(*app, row.status, 1.00001, row.request);
+    for (const auto& reply : row.replies) EXPECT_EQ(m_host.Next(), reply);
+    EXPECT_EQ(m_host.Next(200ms), "<none>");
+    if (row.deviation != nullptr) {
+      // The host run prepares the next one at once: the record kept is the history's.
+      auto stored = std::make_unique<ADP_ExternalAdjustmentResult_ST>();
+      std::memcpy(stored.get(), LatestHistory().result, sizeof *stored);
+      EXPECT_STREQ(stored->correction, row.deviation);
+    }
+    EXPECT_EQ(app->GetState(), APP_ExternalAdjustmentState_E_Idle);
+    manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+  }
+  // Only TST2, C1 and C2 hear the weight request.
+  auto app = HostStart("XD7");
+  Feed(0);
+  (void)m_host.Next();
+  ModuleAsksForTheWeight();
+  EXPECT_EQ(m_host.Next(200ms), "<none>");
+}
+
+TEST_F(External, ALatestWeightThatIsNotValidIsNotStarted) {
+  OpenHost();
+  HostWeight(41019, "200.0000");
+  Feed(0, true, 3);
+  auto app = HostStart("C1");
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(m_host.Next(), "C1 I");
+  Feed(0);
+  EXPECT_TRUE(app->Calibrations().empty());
+  EXPECT_EQ(app->GetState(), APP_ExternalAdjustmentState_E_Idle);
+}
+
+TEST_F(External, AHostTestWeightThatIsNotUsableNeverReachesTheModule) {
+  OpenHost();
+  struct Row {
+    const char* text;
+    uint32_t unit;
+  } rows[] = {{"abc", 0}, {"0", 0}, {"-5", 0}, {"500", 0}, {"0.1", 0}, {"200", 40}, {"200 g", 0}, {"", 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.text) + " unit " + std::to_string(row.unit));
+    HostWeight(41019, row.text, row.unit);
+    Feed(0);
+    auto app = HostStart("C1");
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(m_host.Next(), "C1 I");
+    EXPECT_EQ(m_host.Next(200ms), "<none>");
+    Feed(0);
+    EXPECT_TRUE(app->Calibrations().empty());
+    EXPECT_EQ(app->GetState(), APP_ExternalAdjustmentState_E_Idle);
+    manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+  }
+  // The record as the fuzzer feeds it.
+  uint8_t record[APP_ExternalAdjustment_C::kHostWeightSize] = {};
+  std::memcpy(record, "5000", 4);
+  const uint32_t milligrams = 3;
+  std::memcpy(record + 16, &milligrams, sizeof milligrams);
+  double grams = 0;
+  ASSERT_TRUE(APP_ExternalAdjustment_C::HostTestWeight(record, grams));
+  EXPECT_DOUBLE_EQ(grams, 5.0);
+}
+
+TEST_F(External, ACatalogueRunKeepsItsRetryRecordAndNeverReportsToTheTrigger) {
+  StoreWeight(0, "200.0000");
+  WriteBytes(61117, {{152, 0}});
+  struct Row {
+    double factor;
+    int32_t result;
+    uint8_t failedFlag;
+    const char* event;
+  } rows[] = {{1.00001, 0, 0, "OnBalanceEvent 120"}, {1.006, 2, 1, "OnBalanceEvent 119"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.factor);
+    manager()->ActivateApplication(APP_TYPE_EXTERNAL_ADJUSTMENT, APP_START_NORMAL);
+    auto app = std::dynamic_pointer_cast<BenchExternal>(manager()->CurrentApplication());
+    ASSERT_NE(app, nullptr);
+    m_notices.Clear();
+    Feed(0);
+    app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(13));
+    Feed(0);
+    ASSERT_EQ(app->GetState(), APP_ExternalAdjustmentState_E_Calibrating);
+    EXPECT_EQ(app->Calibrations(), std::vector<std::string>{"calibrate 200.0000"}) << "method 2 and 200 g";
+    EndCalibration(*app, SYS_PROCEDURE_STATE_DONE, row.factor);
+    EXPECT_EQ(app->GetResult().result, row.result);
+    EXPECT_EQ(app->GetState(), APP_ExternalAdjustmentState_E_Finished);
+    const auto retry = Retry();
+    EXPECT_EQ(retry.word, 1u);
+    EXPECT_EQ(retry.flags[0], 5);
+    EXPECT_EQ(retry.flags[1], row.failedFlag);
+    EXPECT_TRUE(Recorded(row.event));
+    EXPECT_TRUE(m_notices.Calls("autoTriggerDone").empty());
+    const auto history = LatestHistory();
+    EXPECT_EQ(history.category, 1u);
+    EXPECT_EQ(history.kind, 2u);
+    manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+  }
+}
+
+TEST_F(External, ACombinedWeightStopsWhenAMemberFallsDueAndNotForAnotherWeight) {
+  StoreWeight(1, "100.0000");
+  StoreWeight(2, "100.0000");
+  StoreWeight(5, "50.0000");
+  StoreWeight(3, "200.0000", 0b110);
+  WriteBytes(61117, {{152, 3}});
+  manager()->ActivateApplication(APP_TYPE_EXTERNAL_ADJUSTMENT, APP_START_NORMAL);
+  auto app = std::dynamic_pointer_cast<BenchExternal>(manager()->CurrentApplication());
+  ASSERT_NE(app, nullptr);
+  Feed(0);
+  app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(13));
+  Feed(0);
+  ASSERT_EQ(app->GetState(), APP_ExternalAdjustmentState_E_Calibrating);
+  m_notices.Clear();
+  app->On_TestWeightsDue(5);
+  EXPECT_EQ(app->GetState(), APP_ExternalAdjustmentState_E_Calibrating) << "not a member";
+  EXPECT_FALSE(Recorded("OnBalanceEvent 110"));
+  app->On_TestWeightsDue(2);
+  EXPECT_EQ(app->GetState(), APP_ExternalAdjustmentState_E_Idle);
+  EXPECT_EQ(app->GetResult().result, 3);
+  EXPECT_EQ(app->GetFinishReason(), 1u);
+  EXPECT_TRUE(Recorded("OnBalanceEvent 110"));
+  // A member whose calibration date has passed is found at the next weight.
+  StoreWeight(1, "100.0000", 0, true);
+  app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(13));
+  m_notices.Clear();
+  Feed(0);
+  EXPECT_TRUE(Recorded("OnBalanceEvent 110"));
+  EXPECT_EQ(app->Calibrations().size(), 1u) << "the due weight is not used";
+}
+
+TEST_F(External, AReplacedAdjustmentHearsNoFurtherProcedureStates) {
+  OpenHost();
+  HostWeight(41019, "200.0000");
+  Feed(0);
+  auto app = HostStart("C1");
+  ASSERT_NE(app, nullptr);
+  app.reset();
+  manager()->ActivateApplication(APP_TYPE_WEIGHING, APP_START_NORMAL);
+  (void)m_host.Next();
+  // A procedure of basic weighing: its state changes reach no destroyed object.
+  ModuleAsksForTheWeight();
+  EXPECT_EQ(m_host.Next(200ms), "<none>");
+  EXPECT_EQ(manager()->GetActiveApplicationType(), APP_TYPE_WEIGHING);
+}
+
+}  // namespace
+}  // namespace AppTest
