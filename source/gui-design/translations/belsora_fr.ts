@@ -131,6 +131,21 @@
     </message>
 </context>
 <context>
+    <name>EulaWorkScreen</name>
+    <message>
+        <source>End-user license agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept the end-user license agreement to use the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::GUI_ScreenUtility_C</name>
     <message>
         <source>1...22 characters - Unique name</source>
