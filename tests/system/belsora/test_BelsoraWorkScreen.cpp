@@ -2,7 +2,8 @@
 // simulator, with the recording system services on the test bus: the work screen of
 // basic weighing follows the start-up page, shows the simulator's weight, zeroes and
 // tares at the simulator from the front keys with the procedure texts, and the
-// screenshot of the live screen is kept for review.
+// screenshot of the live screen is kept for review. Under a German LANG, a sample
+// published from the work screen reaches a printer and a stick with decimal points.
 
 #include <gtest/gtest.h>
 
@@ -16,25 +17,40 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "DbusTestBus.h"
+#include "PrinterFixture.h"
 #include "RecordingSystemServices.h"
 #include "SandboxSeed.h"
 #include "SimHarness.h"
+#include "balance/publish/PUB_PrinterSend.h"
+#include "balance/publish/PUB_PublishManage.h"
+#include "balance/publish/export/PUB_USBStorageProxy.h"
+#include "balance/publish/printer/PUB_PrinterProxy.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/system/device/SYS_ConnectionMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_Utilities.h"
+#include "device/communication/DEV_CommDeviceMngr.h"
 #include "main/GUI_Program.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_UserManagement.h"
+#include "publish/PublishChannels.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 
 namespace {
@@ -132,8 +148,11 @@ class WorkScreen : public testing::Test {
       return true;
     });
   }
+  // The load with a point whatever this process's locale (std::to_string follows it).
   bool Load(double grams) {
-    return SimProcess::Ok(sim.Call("set_load", "\"grams\": " + std::to_string(grams) + ", \"settle_ms\": 0"));
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, grams).ptr;
+    return SimProcess::Ok(sim.Call("set_load", "\"grams\": " + std::string(text, end) + ", \"settle_ms\": 0"));
   }
   bool Unstable(bool on) { return SimProcess::Ok(sim.Call("set_unstable", on ? "\"on\": true" : "\"on\": false")); }
   // The key ids of the centre buttons shown.
@@ -303,6 +322,119 @@ TEST_F(NewBalance, TheAgreementPagesOkAcceptsItAndTheWorkScreenFollows) {
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; })) << "no work screen after OK";
   });
   EXPECT_TRUE(seen.pages.contains(4));
+}
+
+// A printer is configured.
+class Devices final : public BalanceBusiness::SYS_DevicePort_I {
+ public:
+  bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
+  bool findServiceSetting(uint32_t) override { return false; }
+};
+
+// The export file as ASCII text: UTF-16LE after its byte-order mark, empty before it is there.
+std::string ExportText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (bytes.size() < 2 || bytes.compare(0, 2, "\xFF\xFE") != 0) return {};
+  std::string text;
+  for (size_t i = 2; i + 1 < bytes.size(); i += 2) text += bytes[i + 1] == 0 ? bytes[i] : '?';
+  return text;
+}
+
+// The machine's language is German: LANG set, LC_ALL and LC_NUMERIC unset, as a
+// desktop session or a terminal image leaves them; the program starts under it.
+class GermanWorkScreen : public WorkScreen {
+ protected:
+  void SetUp() override {
+    ::setenv("LANG", "de_DE.UTF-8", 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_NUMERIC");
+    WorkScreen::SetUp();
+  }
+  void TearDown() override {
+    using namespace BalanceBusiness;
+    PUB_PrinterSend_C::SetClock(nullptr);
+    PUB_PrinterSend_C::SetPublishShown({});
+    SYS_BusinessPorts::SetDevice(nullptr);
+    peer.reset();
+    ::unsetenv("LANG");
+  }
+
+  // The balance set up to print and export, the printer on a pseudo-terminal and the stick.
+  void ConnectPrinterAndStick() {
+    using namespace BalanceBusiness;
+    PublishTest::SetUpPrintoutAndExport();
+    SYS_BusinessPorts::SetDevice(&devices);
+    UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
+    checks.writeProtected = [] { return false; };
+    checks.enoughFreeSpace = [](unsigned long long) { return true; };
+    PUB_PrinterSend_C::SetClock(&pauses);
+    PUB_PrinterSend_C::SetPublishShown([] { return true; });
+    auto* manager = PUB_PublishManage_C::Instance();
+    PUB_PublishManage_C::SetProxyFactory(
+        [this](PlatformCore::QZ_DEVICE_LogicalType_E type) -> PUB_PublishManage_C::ProxyPtr {
+          if (type == PlatformCore::QZ_DEVICE_LOGICAL_PRINTER) return std::make_shared<PUB_PrinterProxy_C>();
+          if (type == PlatformCore::QZ_DEVICE_LOGICAL_USB_STORAGE)
+            return std::make_shared<PUB_USBStorageProxy_C>(checks);
+          return nullptr;
+        });
+    // The stick's checks answer for the sandbox's folder, not for a mounted device.
+    manager->Init();
+
+    PublishTest::ConnectPtyPrinter("/dev/ttyUSB0", peer, printerId);
+    if (HasFatalFailure()) return;
+    PublishTest::InsertStick(stickId);
+  }
+  void Disconnect() {
+    if (printerId >= 0) BalanceBusiness::SYS_ConnectionMngr_C::Instance()->destroyConnection(printerId);
+    if (stickId >= 0) (void)PlatformCore::DEV_CommDeviceMngr_C::Instance()->closeDevice(stickId);
+    printerId = stickId = -1;
+  }
+
+  Devices devices;
+  PublishTest::NoPauses pauses;
+  BalanceBusiness::PUB_ExportChecks_ST checks;
+  std::unique_ptr<PrinterTest::Peer> peer;
+  int printerId{-1};
+  int stickId{-1};
+};
+
+TEST_F(GermanWorkScreen, ASamplesPrintoutLineAndCsvRowCarryPoints) {
+  using namespace BalanceBusiness;
+  std::string printout;
+  std::string csv;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ConnectPrinterAndStick();
+    if (HasFatalFailure()) return Disconnect();
+    ASSERT_TRUE(Load(12.34));
+    ASSERT_TRUE(PrinterTest::WaitFor(
+        [] { return std::fabs(SYS_WeightMngr_C::Instance()->GetLastStableWeight().netWeight - 12.34) < 0.005; }, 30s))
+        << "no stable 12.34 g";
+    ASSERT_TRUE(WaitUntil([] { return Work()->getStableStatus(); }));
+    // The publish key of the work screen, as its button sends it.
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Publish);
+      return true;
+    });
+    EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find(" g\r\n") != std::string::npos; }, 60s))
+        << "the printer got: " << testing::PrintToString(peer->Bytes());
+    printout = peer->Bytes();
+    EXPECT_TRUE(PrinterTest::WaitFor(
+        [&] {
+          const auto files = PublishTest::CsvFiles();
+          csv = files.empty() ? std::string() : ExportText(files[0]);
+          return csv.find("\tg\t") != std::string::npos;  // the sample's row, through its unit
+        },
+        60s))
+        << "no CSV row on the stick: " << testing::PrintToString(csv);
+    Disconnect();
+  });
+  EXPECT_NE(printout.find("                 12.34 g\r\n"), std::string::npos) << testing::PrintToString(printout);
+  EXPECT_EQ(printout.find(','), std::string::npos) << testing::PrintToString(printout);
+  // Tab-separated: a comma anywhere is a number written the German way.
+  EXPECT_NE(csv.find("\t12.34\tg\t"), std::string::npos) << testing::PrintToString(csv);
+  EXPECT_EQ(csv.find(','), std::string::npos) << testing::PrintToString(csv);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "device/communication/DEV_USBStorageDevice.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
+#include "publish/PublishChannels.h"
 #include "publish/PublishFixture.h"
 #include "weighing/WP_WeightMngr_C.h"
 
@@ -55,27 +56,6 @@ class Devices final : public SYS_DevicePort_I {
  public:
   bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
   bool findServiceSetting(uint32_t service) override { return service == 2; }
-};
-
-// The printer sender's pauses pass at once.
-class NoPauses final : public PUB_PrinterClock_I {
- public:
-  int64_t NowMs() override { return m_now += 1; }
-  int64_t Pause(int64_t ms) override {
-    m_now += ms;
-    return 0;
-  }
-
- private:
-  std::atomic<int64_t> m_now{1000000};
-};
-
-// A stick whose remounts change nothing.
-class Stick final : public PlatformCore::DEV_USBStorageDevice_C {
- public:
-  Stick() : DEV_USBStorageDevice_C("sda1") {}
-  std::string getMountPoint() const override { return "/media/dev/sda1"; }
-  bool RemountMountPoint(const std::string&, bool) override { return true; }
 };
 
 std::string ReadFile(const fs::path& path) {
@@ -101,41 +81,14 @@ class FirstPublishing : public kvel_test::KvelSystem {
                                                       [] { return std::make_shared<APP_WeighingAppl_C>(); }));
     char serial[13] = "0012345678";
     ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::WriteNVSystemData(304, serial, 0, "s12"), 0);
-    Edit(60027, [](uint8_t* b) {
-      b[12] = 1;  // communication on
-      b[13] = 0;  // no user management
-    });
-    Edit(61102, [](uint8_t* b) {
-      const uint32_t immediate = 1;
-      std::memcpy(b + 112, &immediate, sizeof immediate);
-      b[143] = 0;
-    });
-    Edit(61156, [](uint8_t* b) { b[0] = 0; });  // no adjustment strategy to rate the sample
-    Edit(60240, [](uint8_t* b) {
-      b[0] = 1;  // printout on
-      b[1] = 1;  // export on
-      const int32_t stick = 0;
-      const int32_t csv = 2;
-      std::memcpy(b + 8, &stick, 4);
-      std::memcpy(b + 12, &csv, 4);
-    });
-    Edit(60241, [](uint8_t* b) {
+    PublishTest::SetUpPrintoutAndExport();
+    PublishTest::EditSetting(60241, [](uint8_t* b) {
       b[0] = 1;  // transfer on, to the host
       b[1] = 0;
       const int32_t host = 1;
       std::memcpy(b + 8, &host, 4);
     });
-    Edit(50110, [](uint8_t* b) { std::memset(b + 8, 0, 4); });  // the KVEL command set
-    // A printer on the USB-RS232 interface in the device settings.
-    Edit(60025, [](uint8_t* b) {
-      uint8_t* entry = b + 8;
-      std::memset(entry, 0, sizeof(CFG_DeviceInfo_ST));
-      const auto put = [&](size_t at, uint32_t v) { std::memcpy(entry + at, &v, 4); };
-      entry[0] = 1;
-      put(4, CFG_INTERFACE_USB_RS232);
-      put(8, CFG_DEVICE_PRINTER);
-      put(16, CFG_PRINTER_MODEL_RX30);
-    });
+    PublishTest::EditSetting(50110, [](uint8_t* b) { std::memset(b + 8, 0, 4); });  // the KVEL command set
     (void)SYS_DeviceManager_C::Instance()->updateDeviceSettings();
     UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
 
@@ -183,37 +136,13 @@ class FirstPublishing : public kvel_test::KvelSystem {
     KvelSystem::TearDown();
   }
   static PUB_PublishManage_C* Manager() { return PUB_PublishManage_C::Instance(); }
-  template <typename Edit_t>
-  static void Edit(uint16_t id, Edit_t edit) {
-    auto value = std::make_unique<BALTypes>();
-    uint32_t length = 0;
-    (void)UTL_DataOwner_C::Instance()->GetUserData(id, *value, length);
-    edit(value->bytes);
-    ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(id, value.get()), 1);
-    ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
-  }
   // The printer on a pseudo-terminal through the connection manager, the stick and
   // the fixture's TCP connection as the device manager announces them.
   void ConnectChannels() {
-    const std::string root = std::getenv("BELSORA_ROOT");
-    const std::string node = "/dev/ttyUSB0";
-    peer = std::make_unique<PrinterTest::Peer>(root + node);
-    auto printer = std::make_shared<PrinterTest::SwitchablePrinter>(node);
-    (void)printer->setPrinterType(PlatformCore::DEV_PRINTER_TYPE_RX30);
-    (void)printer->setCharacterSet(PlatformCore::DEV_PRINTER_CHARSET_UTF8);
-    auto* connections = SYS_ConnectionMngr_C::Instance();
-    printerId = connections->createConnection(PlatformCore::QZ_DEVICE_TYPE_SERIAL_PRINTER, node,
-                                              PlatformCore::QZ_DEVICE_LOGICAL_PRINTER, printer);
-    ASSERT_GE(printerId, 0);
-    ASSERT_TRUE(
-        connections->connectConnection(printerId, PlatformCore::QZ_DEVICE_EOL_CRLF, SecurityCore::CMD_COMMANDSET_KVEL));
-
-    stickId = PlatformCore::DEV_CommDeviceMngr_C::Instance()->AddDevice(PlatformCore::QZ_DEVICE_TYPE_USB_STORAGE,
-                                                                        "sda1", std::make_shared<Stick>());
-    ASSERT_GE(stickId, 0);
-    Manager()->On_ConnectionCreated(stickId, PlatformCore::QZ_DEVICE_LOGICAL_USB_STORAGE,
-                                    PlatformCore::QZ_DEVICE_TYPE_USB_STORAGE);
-    Manager()->On_ConnectionConnected(stickId, PlatformCore::QZ_DEVICE_TYPE_USB_STORAGE);
+    PublishTest::ConnectPtyPrinter("/dev/ttyUSB0", peer, printerId);
+    if (HasFatalFailure()) return;
+    PublishTest::InsertStick(stickId);
+    if (HasFatalFailure()) return;
 
     Manager()->On_ConnectionCreated(connection, PlatformCore::QZ_DEVICE_LOGICAL_HOST_COMMAND,
                                     PlatformCore::QZ_DEVICE_TYPE_NETWORK);
@@ -228,18 +157,9 @@ class FirstPublishing : public kvel_test::KvelSystem {
         [&] { return std::fabs(SYS_WeightMngr_C::Instance()->GetLastStableWeight().netWeight - grams) < 0.005; }, 20s))
         << "no stable " << grams << " g";
   }
-  std::vector<fs::path> CsvFiles() const {
-    std::vector<fs::path> files;
-    std::error_code error;
-    const fs::path media = fs::path(std::getenv("BELSORA_ROOT")) / "media";
-    for (auto it = fs::recursive_directory_iterator(media, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error))
-      if (it->path().extension() == ".csv") files.push_back(it->path());
-    return files;
-  }
 
   Devices devices;
-  NoPauses pauses;
+  PublishTest::NoPauses pauses;
   PublishTest::Sequence sequence;
   PUB_ExportChecks_ST checks;
   std::unique_ptr<PrinterTest::Peer> peer;
@@ -271,8 +191,8 @@ TEST_F(FirstPublishing, OneSampleReachesThePrinterTheStickAndTheHost) {
   EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find(printout) != std::string::npos; }))
       << "the printer got: " << testing::PrintToString(peer->Bytes());
 
-  ASSERT_TRUE(PrinterTest::WaitFor([&] { return !CsvFiles().empty(); })) << "no CSV file on the stick";
-  const auto files = CsvFiles();
+  ASSERT_TRUE(PrinterTest::WaitFor([&] { return !PublishTest::CsvFiles().empty(); })) << "no CSV file on the stick";
+  const auto files = PublishTest::CsvFiles();
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].parent_path().filename(), "Results");
   EXPECT_EQ(files[0].filename().string().rfind("0012345678_Weighing_", 0), 0u) << files[0];
