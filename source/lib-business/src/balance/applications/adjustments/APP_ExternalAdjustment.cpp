@@ -408,13 +408,16 @@ void APP_ExternalAdjustment_C::Step(const Utilities::WP_WEIGHT_tWeight& weight) 
     case APP_ExternalAdjustmentState_E_Ready: {
       double grams = 0;
       const bool usable = CurrentWeight(grams, HostStart());
-      if (usable && ExecuteCalibration(grams)) {
+      if (usable) {
         m_weightGrams = grams;
         SetState(APP_ExternalAdjustmentState_E_Calibrating);
+        // The procedure manager tells its states under its own lock and they take this
+        // application's: the calibration is asked for once this lock is released.
+        Defer([this, grams] { StartCalibration(grams); });
       } else if (!HostStart()) {
         m_cancelReason = kCancelUnloadTimeout;
         (void)On_Cancel();
-      } else if (!usable) {
+      } else {
         // The host's record changed since the start: nothing reaches the module.
         sendReply(kNotDone);
         SetState(APP_ExternalAdjustmentState_E_Idle);
@@ -427,6 +430,19 @@ void APP_ExternalAdjustment_C::Step(const Utilities::WP_WEIGHT_tWeight& weight) 
       break;
     default:
       break;
+  }
+}
+
+void APP_ExternalAdjustment_C::StartCalibration(double grams) {
+  if (ExecuteCalibration(grams)) return;
+  Entry entry(*this);
+  if (HaveBeenDestructed() || m_released || m_state != APP_ExternalAdjustmentState_E_Calibrating) return;
+  if (HostStart()) {
+    // Refused by the procedure manager: the next weight asks again.
+    SetState(APP_ExternalAdjustmentState_E_Ready);
+  } else {
+    m_cancelReason = kCancelUnloadTimeout;
+    (void)On_Cancel();
   }
 }
 

@@ -106,6 +106,7 @@ class APP_ExternalAdjustment_C : public APP_UserApplBase_C,
 
  private:
   void Step(const Utilities::WP_WEIGHT_tWeight& weight);
+  void StartCalibration(double grams);
   void PrepareFromSettings();
   bool HostStart() const { return GetStartMode() == APP_START_HOST_COMMAND; }
   uint16_t HostWeightItem() const { return m_word == "TST2" ? 41020 : 41019; }
