@@ -136,6 +136,14 @@ class ContextualApplication : public BalanceBusiness::APP_UserApplBase_C {
     UpdateTargetToleranceTrack(weight);
     return m_weighingInfo;
   }
+  // The capacity-indicator fill a weight gives, through the anchored value.
+  double Indicator(const Utilities::WP_WEIGHT_tWeight& weight) {
+    Entry entry(*this);
+    Utilities::WP_WEIGHT_tWeight anchored{};
+    GetWeightValueBasedOnAnchor(weight, anchored);
+    UpdateWeighIndicatorTrack(anchored);
+    return m_weighingInfo.indicatorFraction;
+  }
 
  private:
   const BalanceBusiness::APP_ApplicationType_E m_type;

@@ -15,6 +15,7 @@
 #include "balance/utils/UTL_DataOwner.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
 #include "weighing/WP_DataParameterMngr_C.h"
+#include "weighing/WP_WeighingMngr_C.h"
 #include "weighing/WP_WeightMngr_C.h"
 #include "weighing/qz-rpc-client/WP_Weight.h"
 
@@ -176,6 +177,35 @@ TEST_F(Contextual, TrackingGivesStatesBandsRatiosAndZones) {
   const auto info = app->Track(100);
   EXPECT_EQ(info.toleranceData1, 0u);
   EXPECT_DOUBLE_EQ(info.targetPosition, 1.0);
+}
+
+TEST_F(Contextual, TheCapacityIndicatorFillsWithTheLoad) {
+  auto app = Start();
+  ASSERT_TRUE(app);
+  const double C = app->GetCapacity();
+  ASSERT_GT(C, 100);
+  auto* weighing = PlatformCore::WP_WeighingMngr_C::Instance();
+  struct Row {
+    const char* name;
+    double limit, net, tare, fraction;
+  } rows[] = {
+      // A module that reports no limit: the net share of the capacity.
+      {"no limit, empty", 0, 0, 0, 0.0},
+      {"no limit, a quarter", 0, C / 4, 0, 0.25},
+      {"no limit, tare left out", 0, C / 2, 20, 0.5},
+      {"no limit, beyond the capacity", 0, C + 10, 0, 1.0},
+      // The limit at the capacity: the tare counts too.
+      {"limit at the capacity, empty", C, 0, 0, 0.0},
+      {"limit at the capacity, with tare", C, C / 4, 20, (C / 4 + 20) / C},
+      // A limit above the capacity takes its margin off the tare.
+      {"limit above the capacity", C + 10, C / 4, 20, (C / 4 + 10) / C},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    weighing->SetSignalPlantData(PlatformCore::WP_SignalPlantData_ST{0, row.limit, 0});
+    EXPECT_NEAR(app->Indicator(WeightsTest::Weight(row.net, true, 5, row.tare)), row.fraction, 1e-3);
+  }
+  weighing->SetSignalPlantData(PlatformCore::WP_SignalPlantData_ST{0, 0, 0});
 }
 
 TEST_F(Contextual, TheToleranceCheckGivesTheResultAndTheDifference) {

@@ -655,7 +655,9 @@ void APP_UserApplBase_C::GetWeightValueBasedOnAnchor(const Utilities::WP_WEIGHT_
       value = 0;
       break;
   }
-  if (mode == 0 || mode == 1) {
+  // The excess needs a limit from the module: with none reported (0) it would be at
+  // least the capacity and every load would fill the indicator.
+  if ((mode == 0 || mode == 1) && m_signalPlant.value2 > 0) {
     const double excess = weight.rawValue - value + GetCapacity() - m_signalPlant.value2;
     if (excess > 0) value += excess;
   }
