@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HistoryFixture.h"
+#include "RecordingObserver.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 
@@ -197,6 +198,23 @@ TEST_F(Histories, TwoWritersOfOneKindLoseNoRecord) {
   std::set<uint32_t> numbers;
   for (const auto& r : all) numbers.insert(r.error.errorNumber);
   EXPECT_EQ(numbers.size(), 500u);
+}
+
+// A change written by an observer of a store follows that store's own changes, as
+// before: the record, then its counters, then what the observer wrote.
+TEST_F(Histories, ChangesOfAStoreReachTheObserversInTheOrderWritten) {
+  RecordingObserver observer;
+  observer.then = [&](const std::string& change) {
+    if (change == "item 60364") {
+      EXPECT_EQ(History()->StoreErrorLog(Error(4, 7)), 1);
+    }
+  };
+  SYS_MemStorageMngr_C::Instance()->Subscribe(&observer);
+  EXPECT_EQ(History()->StoreServiceHistory(Service(1)), 1);
+  SYS_MemStorageMngr_C::Instance()->Unsubscribe(&observer);
+  EXPECT_EQ(observer.Changes(),
+            (std::vector<std::string>{"entry 60354/0", "item 60364", "entry 60356/0", "item 60366"}));
+  EXPECT_EQ(Info(CFG_HISTORY_ERROR).count, 1);
 }
 
 TEST_F(Histories, ServiceToolModeDropsActivityAndErrorRecords) {
