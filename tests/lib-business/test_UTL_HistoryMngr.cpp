@@ -212,7 +212,7 @@ TEST_F(Histories, TwoWritersOfOneKindLoseNoRecord) {
 TEST_F(Histories, AnObserverThatStoresAHistoryMeetsASecondWriterWithoutDeadlock) {
   std::mutex m;
   std::condition_variable cv;
-  bool secondInRing = false, observerStoring = false;
+  bool observerReady = false, secondInRing = false, observerStoring = false;
   std::atomic<bool> firstError{false};
   const auto waitFor = [&](bool& flag) {
     std::unique_lock<std::mutex> l(m);
@@ -236,6 +236,7 @@ TEST_F(Histories, AnObserverThatStoresAHistoryMeetsASecondWriterWithoutDeadlock)
   RecordingObserver observer;
   observer.then = [&](const std::string& change) {
     if (change != "item 60362" || !first.exchange(false)) return;
+    raise(observerReady);
     EXPECT_TRUE(waitFor(secondInRing));
     raise(observerStoring);
     EXPECT_EQ(History()->StoreErrorLog(Error(4, 1)), 1);
@@ -243,7 +244,11 @@ TEST_F(Histories, AnObserverThatStoresAHistoryMeetsASecondWriterWithoutDeadlock)
   SYS_MemStorageMngr_C::Instance()->Subscribe(&observer);
   std::promise<void> done;
   std::thread scenario([&] {
-    std::thread second([&] { EXPECT_EQ(History()->StoreErrorLog(Error(4, 2)), 1); });
+    std::thread second([&] {
+      // Starts once thread 1 is in the observer: the record writer is shared by all kinds.
+      EXPECT_TRUE(waitFor(observerReady));
+      EXPECT_EQ(History()->StoreErrorLog(Error(4, 2)), 1);
+    });
     EXPECT_EQ(History()->StoreAdjustmentHistory(*Adjustment(1, 1)), 1);
     second.join();
     done.set_value();
