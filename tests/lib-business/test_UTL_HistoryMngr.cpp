@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "HistoryFixture.h"
+#include "RecordingObserver.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 
@@ -197,6 +204,81 @@ TEST_F(Histories, TwoWritersOfOneKindLoseNoRecord) {
   std::set<uint32_t> numbers;
   for (const auto& r : all) numbers.insert(r.error.errorNumber);
   EXPECT_EQ(numbers.size(), 500u);
+}
+
+// An observer of the adjustment counters stores an error while a second thread is in
+// the middle of storing one. The scenario runs on a thread of its own: a deadlock ends
+// the program with a failure after a generous time-out instead of hanging it.
+TEST_F(Histories, AnObserverThatStoresAHistoryMeetsASecondWriterWithoutDeadlock) {
+  std::mutex m;
+  std::condition_variable cv;
+  bool observerReady = false, secondInRing = false, observerStoring = false;
+  std::atomic<bool> firstError{false};
+  const auto waitFor = [&](bool& flag) {
+    std::unique_lock<std::mutex> l(m);
+    return cv.wait_for(l, std::chrono::seconds(30), [&] { return flag; });
+  };
+  const auto raise = [&](bool& flag) {
+    std::lock_guard<std::mutex> l(m);
+    flag = true;
+    cv.notify_all();
+  };
+  History()->SetRecordWriter([&](uint16_t id, const uint8_t* record, uint16_t position) {
+    // The first error record written is the second thread's: the observer stores later.
+    if (id == 60356 && !firstError.exchange(true)) {
+      raise(secondInRing);
+      EXPECT_TRUE(waitFor(observerStoring));
+    }
+    return SYS_MemStorageMngr_C::Instance()->WriteEntries(id, record, position, 1, true) ==
+           SYS_MemStorageMngr_C::Result::kDone;
+  });
+  std::atomic<bool> first{true};
+  RecordingObserver observer;
+  observer.then = [&](const std::string& change) {
+    if (change != "item 60362" || !first.exchange(false)) return;
+    raise(observerReady);
+    EXPECT_TRUE(waitFor(secondInRing));
+    raise(observerStoring);
+    EXPECT_EQ(History()->StoreErrorLog(Error(4, 1)), 1);
+  };
+  SYS_MemStorageMngr_C::Instance()->Subscribe(&observer);
+  std::promise<void> done;
+  std::thread scenario([&] {
+    std::thread second([&] {
+      // Starts once thread 1 is in the observer: the record writer is shared by all kinds.
+      EXPECT_TRUE(waitFor(observerReady));
+      EXPECT_EQ(History()->StoreErrorLog(Error(4, 2)), 1);
+    });
+    EXPECT_EQ(History()->StoreAdjustmentHistory(*Adjustment(1, 1)), 1);
+    second.join();
+    done.set_value();
+  });
+  if (done.get_future().wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+    std::fprintf(stderr, "deadlock: a history observer and a second writer wait for each other\n");
+    std::_Exit(1);
+  }
+  scenario.join();
+  SYS_MemStorageMngr_C::Instance()->Unsubscribe(&observer);
+  // Nothing lost: both errors and the adjustment are kept.
+  EXPECT_EQ(Info(CFG_HISTORY_ERROR).count, 2);
+  EXPECT_EQ(Info(CFG_HISTORY_ADJUSTMENT).count, 1);
+}
+
+// A change written by an observer of a store follows that store's own changes, as
+// before: the record, then its counters, then what the observer wrote.
+TEST_F(Histories, ChangesOfAStoreReachTheObserversInTheOrderWritten) {
+  RecordingObserver observer;
+  observer.then = [&](const std::string& change) {
+    if (change == "item 60364") {
+      EXPECT_EQ(History()->StoreErrorLog(Error(4, 7)), 1);
+    }
+  };
+  SYS_MemStorageMngr_C::Instance()->Subscribe(&observer);
+  EXPECT_EQ(History()->StoreServiceHistory(Service(1)), 1);
+  SYS_MemStorageMngr_C::Instance()->Unsubscribe(&observer);
+  EXPECT_EQ(observer.Changes(),
+            (std::vector<std::string>{"entry 60354/0", "item 60364", "entry 60356/0", "item 60366"}));
+  EXPECT_EQ(Info(CFG_HISTORY_ERROR).count, 1);
 }
 
 TEST_F(Histories, ServiceToolModeDropsActivityAndErrorRecords) {

@@ -188,8 +188,17 @@ int UTL_HistoryMngr_C::StoryOneHistory(uint32_t kind, const void* record) {
     SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Store %d-type history log store in PIVE.",
                       static_cast<int>(kind));
   }
-  std::lock_guard<std::mutex> lock(m_rings[kind].mutex);
-  return StoreLocked(kind, static_cast<const uint8_t*>(record));
+  // The observers of the record and its counters run after the ring lock is released:
+  // one that takes a lock of its own or stores a history could otherwise deadlock
+  // with a writer on another thread.
+  Storage::DeferredChanges changes;
+  int stored = 0;
+  {
+    std::lock_guard<std::mutex> lock(m_rings[kind].mutex);
+    stored = StoreLocked(kind, static_cast<const uint8_t*>(record));
+  }
+  changes.Deliver();
+  return stored;
 }
 
 bool UTL_HistoryMngr_C::WriteEntry(uint32_t kind, const uint8_t* record, uint16_t position) {
@@ -428,8 +437,14 @@ int UTL_HistoryMngr_C::BuildHistoryBlockInfo(UTL_HistoryBlockInfo_ST& info, uint
 
 int UTL_HistoryMngr_C::ClearHistory(uint32_t kind) {
   if (kind >= CFG_HISTORY_KINDS) return 0;
-  std::lock_guard<std::mutex> lock(m_rings[kind].mutex);
-  return ClearLocked(kind);
+  Storage::DeferredChanges changes;
+  int cleared = 0;
+  {
+    std::lock_guard<std::mutex> lock(m_rings[kind].mutex);
+    cleared = ClearLocked(kind);
+  }
+  changes.Deliver();
+  return cleared;
 }
 
 int UTL_HistoryMngr_C::ClearLocked(uint32_t kind) {
@@ -442,19 +457,26 @@ int UTL_HistoryMngr_C::ClearLocked(uint32_t kind) {
 }
 
 int UTL_HistoryMngr_C::ClearByCategory(uint32_t kind, const std::function<bool(const CFG_HistoryUnions_U&)>& remove) {
-  // One lock from the load to the last rewrite: a record stored meanwhile is not lost.
-  std::lock_guard<std::mutex> lock(m_rings[kind].mutex);
-  std::vector<CFG_HistoryUnions_U> all;
-  if (LoadAllHistoryList(all, kind) != 1) return 0;
-  std::vector<const CFG_HistoryUnions_U*> kept;
-  for (const CFG_HistoryUnions_U& record : all)
-    if (!remove(record)) kept.push_back(&record);
-  if (ClearLocked(kind) != 1) return 0;
-  // Oldest first, so the ring keeps its order; every record is tried, so one failed
-  // write loses only itself.
+  Storage::DeferredChanges changes;
   int result = 1;
-  for (auto record = kept.rbegin(); record != kept.rend(); ++record)
-    if (StoreLocked(kind, (*record)->bytes) != 1) result = 0;
+  {
+    // One lock from the load to the last rewrite: a record stored meanwhile is not lost.
+    std::lock_guard<std::mutex> lock(m_rings[kind].mutex);
+    std::vector<CFG_HistoryUnions_U> all;
+    if (LoadAllHistoryList(all, kind) != 1) return 0;
+    std::vector<const CFG_HistoryUnions_U*> kept;
+    for (const CFG_HistoryUnions_U& record : all)
+      if (!remove(record)) kept.push_back(&record);
+    if (ClearLocked(kind) != 1) {
+      result = 0;
+    } else {
+      // Oldest first, so the ring keeps its order; every record is tried, so one failed
+      // write loses only itself.
+      for (auto record = kept.rbegin(); record != kept.rend(); ++record)
+        if (StoreLocked(kind, (*record)->bytes) != 1) result = 0;
+    }
+  }
+  changes.Deliver();
   return result;
 }
 

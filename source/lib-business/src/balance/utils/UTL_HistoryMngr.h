@@ -4,7 +4,8 @@
 // old and new values of changed settings.
 //
 // Lock order: the store's cache mutex, then the pending-list mutex; a kind's ring
-// lock is taken alone (never with the pending-list mutex held).
+// lock is taken alone (never with the pending-list mutex held), and the observers of
+// the changes a store or clear writes run after it is released.
 
 #include <array>
 #include <atomic>

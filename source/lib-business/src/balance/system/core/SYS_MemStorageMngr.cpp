@@ -96,6 +96,28 @@ void SYS_MemStorageMngr_C::Notify(const SYS_NVDataChange_ST& change) {
   }
 }
 
+SYS_MemStorageMngr_C::DeferredChanges::DeferredChanges() {
+  if (t_nested != nullptr) return;
+  t_nested = &m_changes;
+  m_holding = true;
+}
+
+SYS_MemStorageMngr_C::DeferredChanges::~DeferredChanges() {
+  if (m_holding) t_nested = nullptr;
+}
+
+void SYS_MemStorageMngr_C::DeferredChanges::Deliver() {
+  if (!m_holding) return;
+  t_nested = nullptr;
+  m_holding = false;
+  // In the order written, each followed by the changes its observers write.
+  while (!m_changes.empty()) {
+    const SYS_NVDataChange_ST change = m_changes.front();
+    m_changes.pop_front();
+    Instance()->Notify(change);
+  }
+}
+
 SYS_MemStorageMngr_C::Result SYS_MemStorageMngr_C::ReadItem(uint16_t id, BALTypes* value) {
   if (value == nullptr) return Result::kFailed;
   if (Refused("ReadNVUserData", false)) return Result::kRefused;

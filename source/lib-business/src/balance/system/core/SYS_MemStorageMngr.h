@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <type_traits>
 
@@ -139,6 +140,22 @@ class SYS_MemStorageMngr_C : public Utilities::UTL_ObserverManager_C {
     return WriteItem(id, &value, fromStore) == Result::kDone;
   }
   static bool CheckRecordSize(uint16_t id, size_t size, const char* function);
+
+  // Holds back the changes this thread writes until Deliver, so that a writer can
+  // release its own locks before the observers run. Inside a delivery the changes
+  // already wait for it, and Deliver leaves them there.
+  class DeferredChanges {
+   public:
+    DeferredChanges();
+    ~DeferredChanges();
+    DeferredChanges(const DeferredChanges&) = delete;
+    DeferredChanges& operator=(const DeferredChanges&) = delete;
+    void Deliver();
+
+   private:
+    std::deque<SYS_NVDataChange_ST> m_changes;
+    bool m_holding{false};
+  };
 
  private:
   SYS_MemStorageMngr_C() = default;
