@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -31,6 +32,7 @@ class BenchExternal : public APP_ExternalAdjustment_C {
     std::lock_guard<std::mutex> lock(mutex);
     return calibrations;
   }
+  std::atomic<bool> refuse{false};
 
  protected:
   bool ExecuteCalibration(double grams) override {
@@ -38,7 +40,7 @@ class BenchExternal : public APP_ExternalAdjustment_C {
     std::snprintf(line, sizeof line, "calibrate %.4f", grams);
     std::lock_guard<std::mutex> lock(mutex);
     calibrations.emplace_back(line);
-    return true;
+    return !refuse.load();
   }
   bool PublishOffered() override { return false; }
 
@@ -256,6 +258,23 @@ TEST_F(External, ACatalogueRunKeepsItsRetryRecordAndNeverReportsToTheTrigger) {
     EXPECT_EQ(history.kind, 2u);
     manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
   }
+}
+
+TEST_F(External, ACalibrationTheProcedureManagerRefusesEndsACatalogueRun) {
+  StoreWeight(0, "200.0000");
+  WriteBytes(61117, {{152, 0}});
+  manager()->ActivateApplication(APP_TYPE_EXTERNAL_ADJUSTMENT, APP_START_NORMAL);
+  auto app = std::dynamic_pointer_cast<BenchExternal>(manager()->CurrentApplication());
+  ASSERT_NE(app, nullptr);
+  app->refuse = true;
+  Feed(0);
+  app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(13));
+  Feed(0);
+  EXPECT_EQ(app->Calibrations(), std::vector<std::string>{"calibrate 200.0000"});
+  EXPECT_EQ(app->GetState(), APP_ExternalAdjustmentState_E_Idle) << "the run is cancelled, not left calibrating";
+  Feed(0);
+  EXPECT_EQ(app->Calibrations().size(), 1u) << "an ended run asks no more";
+  manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
 }
 
 TEST_F(External, ACombinedWeightStopsWhenAMemberFallsDueAndNotForAnotherWeight) {

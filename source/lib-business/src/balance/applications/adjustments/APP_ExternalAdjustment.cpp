@@ -437,10 +437,10 @@ void APP_ExternalAdjustment_C::StartCalibration(double grams) {
   if (ExecuteCalibration(grams)) return;
   Entry entry(*this);
   if (HaveBeenDestructed() || m_released || m_state != APP_ExternalAdjustmentState_E_Calibrating) return;
-  if (HostStart()) {
-    // Refused by the procedure manager: the next weight asks again.
-    SetState(APP_ExternalAdjustmentState_E_Ready);
-  } else {
+  // Refused by the procedure manager: back to ready, where a host start asks again at the
+  // next weight and any other start ends.
+  SetState(APP_ExternalAdjustmentState_E_Ready);
+  if (!HostStart()) {
     m_cancelReason = kCancelUnloadTimeout;
     (void)On_Cancel();
   }
