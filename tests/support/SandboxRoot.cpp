@@ -10,16 +10,33 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace TestSupport {
+
+namespace {
+// The stores sync every record they write: on a disk that makes a test of a full
+// history ring take half a minute. A memory file system with room to spare is used
+// where there is one; BELSORA_TEST_TMPDIR names another parent.
+std::string SandboxParent() {
+  if (const char* chosen = std::getenv("BELSORA_TEST_TMPDIR"); chosen && *chosen) return chosen;
+  struct statvfs fs {};
+  if (::statvfs("/dev/shm", &fs) == 0 && ::access("/dev/shm", W_OK | X_OK) == 0 &&
+      static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize >= 2ULL << 30)
+    return "/dev/shm";
+  return fs::temp_directory_path().string();
+}
+}  // namespace
 
 SandboxRoot::SandboxRoot() {
   if (const char* prev = std::getenv("BELSORA_ROOT")) {
     m_previous = prev;
     m_hadPrevious = true;
   }
-  std::string base = fs::temp_directory_path().string() + "/belsora-test-XXXXXX";
+  std::string base = SandboxParent() + "/belsora-test-XXXXXX";
   if (::mkdtemp(base.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   m_folder = base;
   m_scanner = std::make_unique<SecretScanner>(m_folder);
