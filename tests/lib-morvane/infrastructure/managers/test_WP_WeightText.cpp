@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "WeighingFixture.h"
@@ -85,6 +86,19 @@ TEST(WeightTextEdges, InvalidStatusGivesEmptyText) {
   EXPECT_EQ(WP_WeightMngr_C::WeightToString(nullptr, text, sizeof text, false, false), 0u);
   auto r = Rounded(1.0, 2, 0);
   EXPECT_EQ(WP_WeightMngr_C::WeightToString(&r, nullptr, 20, false, false), 0u);
+}
+
+// The pound count is an integer: a value it cannot hold, or not a number, is shown as
+// stars instead of an undefined conversion.
+TEST(WeightTextEdges, APoundOunceValueBeyondThePoundFieldGivesStars) {
+  TestSupport::LoadBalance({});
+  for (double value : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e12, -4e10}) {
+    char text[20];
+    auto r = Rounded(value, 1, 0, 20);
+    const unsigned length = WP_WeightMngr_C::WeightToString(&r, text, sizeof text, false, false);
+    ASSERT_GT(length, 0u) << value;
+    EXPECT_EQ(std::string(text), std::string(length, '*')) << value;
+  }
 }
 
 // A value too large for the fixed form falls back to the exponent form; a caller's

@@ -66,11 +66,13 @@ unsigned WP_WeightMngr_C::WeightToString(const Utilities::WP_WEIGHT_tRoundedWeig
 
   if (rounded->unit == Utilities::WP_UNIT_LB_OZ) {
     double magnitude = rounded->value < 0 ? -rounded->value : rounded->value;
-    auto pounds = static_cast<int32_t>(magnitude / 16.0);
+    // Not a number or beyond any pound field: stars, as for a text too long to show.
+    const bool unshowable = !(magnitude / 16.0 < 2147483647.0);
+    auto pounds = unshowable ? 0 : static_cast<int32_t>(magnitude / 16.0);
     char head[16];
     head[0] = rounded->value < 0 ? '-' : ' ';
     uint32_t n = Utilities::UTL_FORMAT_Long(head + 1, pounds, sizeof head - 1);
-    if (n + 1 + 1 > size) {
+    if (unshowable || n + 1 + 1 > size) {
       length = PutStars(text, size);
       k = 0;
     } else if (static_cast<int64_t>(n) + 1 > static_cast<int64_t>(size) - 4) {
