@@ -349,8 +349,8 @@ def cases(ops):
         lines.append("  }")
     lines += ["  return false;", "}", "",
               "// Each case: the operation, the row component, the row properties the call sets",
-              "// (with names and with empty names) and the events the row reports.",
-              "inline QVariantList ListItemFactoryCases() {", "  QVariantList cases;"]
+              "// (with names and with empty names) and the events the row reports. One small",
+              "// function per case: as one function the cases took a compiler minutes."]
     for number, op in enumerate(creates):
         maps = []
         for empty in (False, True):
@@ -367,7 +367,8 @@ def cases(ops):
                 entries.append('{QStringLiteral("%s"), %s}' % (prop, qvariant_literal(value)))
             maps.append("QVariantMap{%s}" % ", ".join(entries))
         reports = ", ".join('QStringLiteral("%s")' % r for r in op.reports)
-        lines.append('  cases.append(QVariantMap{{QStringLiteral("op"), QStringLiteral("%s")},' % op.name)
+        lines.append("inline QVariant ListItemFactoryCase%d() {" % number)
+        lines.append('  return QVariantMap{{QStringLiteral("op"), QStringLiteral("%s")},' % op.name)
         lines.append('                           {QStringLiteral("component"), QStringLiteral("%s")},' % op.component)
         lines.append('                           {QStringLiteral("folder"), QStringLiteral("%s")},' % op.folder)
         lines.append('                           {QStringLiteral("index"), %d},' % (500 + number))
@@ -375,8 +376,11 @@ def cases(ops):
                      % ("true" if any(CPP_TYPES[t][1] == "name" for t, _ in op.args) else "false"))
         lines.append('                           {QStringLiteral("properties"), %s},' % maps[0])
         lines.append('                           {QStringLiteral("emptyNameProperties"), %s},' % maps[1])
-        lines.append('                           {QStringLiteral("reports"), QStringList{%s}}});' % reports)
-    lines += ["  return cases;", "}", ""]
+        lines.append('                           {QStringLiteral("reports"), QStringList{%s}}};' % reports)
+        lines.append("}")
+    lines += ["", "inline QVariantList ListItemFactoryCases() {", "  return QVariantList{"]
+    lines += ["      ListItemFactoryCase%d()," % number for number in range(len(creates))]
+    lines += ["  };", "}", ""]
     return "\n".join(lines)
 
 
