@@ -663,7 +663,11 @@ TEST_F(StartupSim, TheAgreementTheLinkTheServiceSoftwareAndTheLogin) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "OnBalanceEvent 144"), 1);
 
   // The start-up asks the module for its initial zero and goes on without waiting for
-  // it: the service software's questions start once the module is done with it.
+  // it: the service software's questions start once the module is done with it. No
+  // ongoing process alone is not enough: the module may not have begun the zero yet,
+  // and its end would then overwrite the zeroing state sent below.
+  ASSERT_TRUE(WaitUntil([&] { return notices.Count("On_BalanceProcedureStateChanged 5 1") > 0; }))
+      << "the initial zero never ended done";
   ASSERT_TRUE(WaitUntil([] {
     BalanceInterface::OngoingProcessType_E kind = BalanceInterface::ONGOING_PROCESS_NONE;
     return !BalanceInterface::IMP_BalanceAccess_C::Instance()->GetOngoingProcessInfo(kind) ||
