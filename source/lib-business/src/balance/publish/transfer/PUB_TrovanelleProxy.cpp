@@ -202,6 +202,9 @@ bool PUB_TrovanelleProxy_C::PublishData(PUB_PublishType_E type, const PUB_Format
   const int32_t mode = ReadInterfaceMode();
   m_interfaceMode.store(mode);
   if (!IsTaken(type, mode == kInterfaceNetwork)) return false;
+  // Publishing before the entry is queued: the worker may send it and set its outcome
+  // before this thread gets past the push, and must not be overwritten.
+  const PublishStatus_E before = m_status.exchange(PublishStatus_E_Publishing);
   if (IsQtvPublishEnableByWeighingSetting()) {
     if (IsSeriesResult(type)) {
       // Read now, on the publishing thread: an application that finishes at once erases
@@ -211,11 +214,14 @@ bool PUB_TrovanelleProxy_C::PublishData(PUB_PublishType_E type, const PUB_Format
       held->snapshot = PUB_QtvSeriesSnapshot_C::Take(type, PUB_QtvStoreReader_C::Instance());
       owner = std::move(held);
     }
-    if (!m_queue.Push(type, record, std::move(owner))) return false;  // full: logged
+    if (!m_queue.Push(type, record, std::move(owner))) {  // full: logged
+      PublishStatus_E publishing = PublishStatus_E_Publishing;
+      m_status.compare_exchange_strong(publishing, before);
+      return false;
+    }
   } else {
     m_queue.MarkPublished();
   }
-  m_status.store(PublishStatus_E_Publishing);
   StartTask();
   return true;
 }
