@@ -50,7 +50,9 @@ using BalanceBusiness::PUB_PublishManage_C;
 using BalanceBusiness::PUB_PublishType_E;
 using Lines = std::vector<std::string>;
 
-inline bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10000ms) {
+// Generous: a raster printout under ThreadSanitizer with twice as many tests as cores
+// took longer than 10 s.
+inline bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 30000ms) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (!condition()) {
     if (std::chrono::steady_clock::now() >= end) return condition();
@@ -88,11 +90,11 @@ class Peer {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_bytes.size();
   }
-  bool WaitForSize(size_t size, std::chrono::milliseconds limit = 10000ms) {
+  bool WaitForSize(size_t size, std::chrono::milliseconds limit = 30000ms) {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_grown.wait_for(lock, limit, [&] { return m_bytes.size() >= size; });
   }
-  bool WaitForBytes(const std::string& bytes, std::chrono::milliseconds limit = 10000ms) {
+  bool WaitForBytes(const std::string& bytes, std::chrono::milliseconds limit = 30000ms) {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_grown.wait_for(lock, limit, [&] { return m_bytes.size() >= bytes.size(); }) && m_bytes == bytes;
   }
