@@ -23,9 +23,9 @@ namespace {
 // where there is one; BELSORA_TEST_TMPDIR names another parent.
 std::string SandboxParent() {
   if (const char* chosen = std::getenv("BELSORA_TEST_TMPDIR"); chosen && *chosen) return chosen;
-  struct statvfs fs {};
-  if (::statvfs("/dev/shm", &fs) == 0 && ::access("/dev/shm", W_OK | X_OK) == 0 &&
-      static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize >= 2ULL << 30)
+  struct statvfs shm {};
+  if (::statvfs("/dev/shm", &shm) == 0 && ::access("/dev/shm", W_OK | X_OK) == 0 &&
+      static_cast<unsigned long long>(shm.f_bavail) * shm.f_frsize >= 2ULL << 30)
     return "/dev/shm";
   return fs::temp_directory_path().string();
 }

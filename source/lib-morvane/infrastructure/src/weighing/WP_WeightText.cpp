@@ -67,8 +67,9 @@ unsigned WP_WeightMngr_C::WeightToString(const Utilities::WP_WEIGHT_tRoundedWeig
   if (rounded->unit == Utilities::WP_UNIT_LB_OZ) {
     double magnitude = rounded->value < 0 ? -rounded->value : rounded->value;
     // Not a number or beyond any pound field: stars, as for a text too long to show.
-    const bool unshowable = !(magnitude / 16.0 < 2147483647.0);
-    auto pounds = unshowable ? 0 : static_cast<int32_t>(magnitude / 16.0);
+    const double poundValue = magnitude / 16.0;
+    const bool unshowable = !(poundValue < 2147483647.0);
+    auto pounds = unshowable ? 0 : static_cast<int32_t>(poundValue);
     char head[16];
     head[0] = rounded->value < 0 ? '-' : ' ';
     uint32_t n = Utilities::UTL_FORMAT_Long(head + 1, pounds, sizeof head - 1);
