@@ -203,7 +203,7 @@ TEST_F(RegularScreens, ThePageSteppersSaveTheCurrentTabsPositionTwiceForOneKey) 
        {std::pair{GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageForward, "Forward Stepper button is pressed."},
         std::pair{GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageBackward, "Backward Stepper button is pressed."}}) {
     container->m_position = key == GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageForward ? 0.35 : 0.7;
-    const std::string log = BusinessTest::Captured([&] { presenter->handleQMLKeyPress(key); });
+    const std::string log = BusinessTest::Captured([&, key = key] { presenter->handleQMLKeyPress(key); });
     EXPECT_EQ(Count(log, text), 2) << log;
     EXPECT_DOUBLE_EQ(presenter->savedScrollPosition(kTab1), container->m_position);
   }

@@ -424,7 +424,7 @@ TEST_F(CsvRowSeries, AFileThatCannotBeOpened) {
   };
   Run(1, 61104);
   for (const auto& [name, publish] : writers) {
-    const std::string log = Captured([&] { EXPECT_EQ(publish(), 0) << name; });
+    const std::string log = Captured([&publish = publish, &name = name] { EXPECT_EQ(publish(), 0) << name; });
     EXPECT_NE(log.find("!csv_file.is_open(), file_name: " + missing), std::string::npos) << name << log;
   }
   EXPECT_NE(::access(Path("none").c_str(), F_OK), 0);

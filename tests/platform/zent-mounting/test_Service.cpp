@@ -214,7 +214,7 @@ TEST_F(MountingServiceTest, RefusesCredentialsThatWouldSplitTheOptionText) {
   for (const auto& [user, password] : std::vector<std::pair<std::string, std::string>>{
            {"dummy", "a,b"}, {"dummy", "a\"b"}, {"du,mmy", "x"}, {"du\"mmy", "x"}}) {
     SCOPED_TRACE(user + " " + password);
-    const std::string text = thrownText([&] {
+    const std::string text = thrownText([&, &user = user, &password = password] {
       mount("smb://fileserver/public", "/media/share", SettingsBuilder().SetSmbCredential(user, password).Build());
     });
     EXPECT_THAT(text, StartsWith("[qz.zent.mounting.InvalidArgument] "));

@@ -14,6 +14,11 @@
 #include "common/UTL_Base64.h"
 #include "util/UTL_Olgorithm.h"
 
+// One test loads a second copy of the library, which exports the same data symbols
+// as the copy linked in; its references bind to those, which the sanitizer's ODR
+// check reports. Here it is intended.
+extern "C" const char* __asan_default_options() { return "detect_odr_violation=0"; }
+
 namespace {
 
 using ReliabilityTest::LibraryFixture;
