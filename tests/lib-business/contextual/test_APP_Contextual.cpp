@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "AppBench.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
@@ -384,6 +385,9 @@ TEST_F(Contextual, AProfileIndexOutsideTheThreeIsRefusedAndTheActiveProfileStays
   ASSERT_TRUE(app);
   const auto active = app->GetWeighingProfileSettingData();
   ASSERT_EQ(active.bytes[118], 2);
+  // The store's write-behind of the profile applies it again from the message thread;
+  // under load that came after the clearing below.
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
   m_notices.Clear();
   std::string log = Logged([&] { app->ActiveSelectedWeighingOption(7); });
   EXPECT_NE(log.find("weighing profile index 7 is invalid, the active profile stays"), std::string::npos) << log;
