@@ -247,6 +247,19 @@ std::string One(kvel_test::LineClient& host, const std::string& line) {
   return lines.empty() ? std::string() : lines.front();
 }
 
+// The immediate weight once the balance can give one: while the module's initial zero
+// still runs after the start, SI is answered "SI I" (under load that outlasted the wait
+// for the working state).
+std::string StartedWeight(kvel_test::LineClient& host) {
+  const auto end = std::chrono::steady_clock::now() + 30s;
+  std::string weight = One(host, "SI");
+  while (weight == "SI I" && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(200ms);
+    weight = One(host, "SI");
+  }
+  return weight;
+}
+
 // belsora under the machine's language: LANG as given, LC_ALL and LC_NUMERIC unset, as
 // a desktop session or a terminal image would leave them.
 class BelsoraLocale : public Belsora {
@@ -328,7 +341,7 @@ TEST_F(BelsoraLocale, UnderGermanTheHostSeesPointsAndItsSettingsReadBackUnderC) 
     kvel_test::LineClient host;
     StartWorking("de_DE.UTF-8", port, host);
     if (HasFatalFailure()) return;
-    const std::string weight = One(host, "SI");
+    const std::string weight = StartedWeight(host);
     EXPECT_EQ(weight.find(','), std::string::npos) << weight;
     EXPECT_NE(weight.find('.'), std::string::npos) << weight;
     EXPECT_EQ(weight.rfind("S ", 0), 0u) << weight;
