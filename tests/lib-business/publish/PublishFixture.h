@@ -79,6 +79,7 @@ class FakeProxy : public BalanceBusiness::PUB_BaseProxy_C {
   }
   bool PublishData(PUB_PublishType_E type, const PUB_FormatUnion& record, PUB_RecordOwner owner) override {
     ++offers;
+    if (onOffer) onOffer();
     lastType.store(type);
     lastNumber.store(record.bytes[0]);
     if (!CheckPublishType(type)) return false;
@@ -101,6 +102,8 @@ class FakeProxy : public BalanceBusiness::PUB_BaseProxy_C {
   // Runs inside PublishData when the proxy takes the request, before it returns.
   std::function<void(PUB_PublishType_E, const PUB_FormatUnion&, PUB_RecordOwner)> onAccept;
   std::function<void()> onRelease;
+  // Runs first in every PublishData, taken or not.
+  std::function<void()> onOffer;
 
  private:
   const QZ_DEVICE_LogicalType_E m_type;

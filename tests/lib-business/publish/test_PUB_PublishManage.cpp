@@ -259,6 +259,19 @@ TEST_F(PublishCycles, ADoneBeforeTheAcceptStillEndsTheCycle) {
   EXPECT_FALSE(M()->IsInPublishing());
 }
 
+// A channel done while a later one is still being offered (and then refuses) ends the
+// cycle when the offers are over.
+TEST_F(PublishCycles, ADoneWhileALaterChannelIsOfferedStillEndsTheCycle) {
+  Proxy(kPrinter).accepts = true;
+  Proxy(kUsb).onOffer = [] {
+    std::thread worker([] { M()->pulishIsDone(kPrinter); });
+    worker.join();
+  };
+  M()->PublishFormatResultData(PUB_TYPE_BASIC_SAMPLE, PUB_FormatUnion{});
+  EXPECT_EQ(sequence.Take(), (Lines{"report 0", "event 132", "event 133", "beep", "finish", "report 1"}));
+  EXPECT_FALSE(M()->IsInPublishing());
+}
+
 TEST_F(PublishCycles, HistoryPrintoutsGoToThePrinterOnly) {
   Proxy(kPrinter).accepts = false;
   Proxy(kUsb).accepts = true;

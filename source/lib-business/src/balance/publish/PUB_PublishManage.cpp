@@ -317,11 +317,13 @@ void PUB_PublishManage_C::pulishIsDone(QZ_DEVICE_LogicalType_E type) {
     if (it == m_inPublishing.end()) return;
     m_inPublishing.erase(it);
     if (failed) m_errors.push_back(proxy);
-    if (!m_inPublishing.empty()) return;
+    // While offering, a channel offered later is in the list until it refuses: the end
+    // of the offers settles the cycle.
     if (m_offering) {
       m_endedWhileOffering = true;
       return;
     }
+    if (!m_inPublishing.empty()) return;
     errors = !m_errors.empty();
   }
   EndCycle(errors);
