@@ -52,6 +52,9 @@ namespace detail {
 // Writes a finished line; fileToo decides whether the log file gets it as well.
 void emitLine(SYS_DEBUG_Level_E level, const char* data, size_t size, bool fileToo);
 void emitFormatError(const char* file, int line, SYS_DEBUG_Level_E level, const char* format, bool fileToo);
+// fmt's printf engine is a header template: compiled here once, not in every file that
+// logs (it was a large part of each one's compile). Throws as fmt does on a bad format.
+void appendPrintf(fmt::memory_buffer& buf, const char* format, fmt::printf_args args);
 inline constexpr const char* kHeaderPath = "source/lib-utilities/include/system/SYS_Debug";
 #ifdef BELSORA_RELIABILITY_BUILD
 // The reliability library carries its own copy of this code, which cannot reach the
@@ -67,12 +70,11 @@ template <typename... Args>
 void SYS_DEBUG_Message(const char* file, int line, SYS_DEBUG_Level_E level, const char* format, const Args&... args) {
   if (static_cast<int32_t>(level) > 5 || static_cast<int32_t>(level) < 0) return;
   if (SYS_DEBUG_IsSilent()) return;
-  fmt::basic_memory_buffer<char, 500> buf;
+  fmt::memory_buffer buf;
   try {
     std::string prefix = SYS_DEBUG_Prefix(file, static_cast<unsigned>(line), level);
     buf.append(prefix.data(), prefix.data() + prefix.size());
-    fmt::detail::vprintf(buf, fmt::basic_string_view<char>(format ? format : ""),
-                         fmt::printf_args(fmt::make_printf_args(args...)));
+    detail::appendPrintf(buf, format, fmt::make_printf_args(args...));
   } catch (...) {
     detail::emitFormatError(file, line, level, format, level != SYS_DEBUG_INFO);
     return;
@@ -101,7 +103,9 @@ class SYS_DEBUG_Throttle_C {
     }
     std::string text;
     try {
-      text = fmt::sprintf(format ? format : "", args...);
+      fmt::memory_buffer buf;
+      detail::appendPrintf(buf, format, fmt::make_printf_args(args...));
+      text.assign(buf.data(), buf.size());
     } catch (...) {
       text = format ? format : "";
     }

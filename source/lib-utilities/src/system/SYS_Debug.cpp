@@ -215,18 +215,21 @@ void emitFormatError(const char* file, int line, SYS_DEBUG_Level_E level, const 
   std::string text = "Error:" + SYS_DEBUG_Prefix(file, static_cast<unsigned>(line), level) + (format ? format : "");
   emitLine(level, text.data(), text.size(), fileToo);
 }
+
+void appendPrintf(fmt::memory_buffer& buf, const char* format, fmt::printf_args args) {
+  fmt::detail::vprintf(buf, fmt::basic_string_view<char>(format ? format : ""), args);
+}
 }  // namespace detail
 
 void SYS_DEBUG_Char(const char* file, int line, SYS_DEBUG_Level_E level, const char* format, const char* text) {
   if (static_cast<int>(level) > 5 || static_cast<int>(level) < 0) return;
   if (SYS_DEBUG_IsSilent()) return;
   bool fileToo = static_cast<int>(level) <= 3;
-  fmt::basic_memory_buffer<char, 500> buf;
+  fmt::memory_buffer buf;
   try {
     std::string prefix = SYS_DEBUG_Prefix(file, static_cast<unsigned>(line), level);
     buf.append(prefix.data(), prefix.data() + prefix.size());
-    fmt::detail::vprintf(buf, fmt::basic_string_view<char>(format ? format : ""),
-                         fmt::printf_args(fmt::make_printf_args(text ? text : "")));
+    detail::appendPrintf(buf, format, fmt::make_printf_args(text ? text : ""));
   } catch (...) {
     detail::emitFormatError(file, line, level, format, fileToo);
     return;
