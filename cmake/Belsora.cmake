@@ -24,6 +24,16 @@ function(belsora_add_all_subdirectories)
   endforeach()
 endfunction()
 
+# The standard and fmt headers nearly every file of the layers includes, parsed once per
+# library instead of once per file (the logging header alone brings in fmt).
+set(BELSORA_LAYER_PCH <string> <string_view> <vector> <memory> <atomic> <mutex> <functional>
+  <algorithm> <utility> <iterator> <cstring> <cstdint> <cstdio> <cmath> <thread> <chrono>
+  <condition_variable> <deque> <list> <array> <map> <set> <unordered_map> <optional>
+  <variant> <sstream> <fmt/format.h> <fmt/printf.h>)
+function(belsora_layer_pch target)
+  target_precompile_headers(${target} PRIVATE ${BELSORA_LAYER_PCH} ${ARGN})
+endfunction()
+
 # belsora_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [NO_PCH])
 # One test program; every TEST becomes a ctest case run in a sandbox root of its own.
 function(belsora_add_gtest)
