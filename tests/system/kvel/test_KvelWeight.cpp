@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <regex>
 #include <thread>
 
@@ -245,20 +246,25 @@ TEST_F(KvelWeight, WeightsAndRequestsFromSeveralThreadsGiveWholeLines) {
   });
   const std::regex whole(
       R"(S [SD] +-?[0-9]+\.[0-9]{2} g|SX [SD] G +-?[0-9.]+ g    N +-?[0-9.]+ g    T +-?[0-9.]+ g|UPD A( [0-9.]+)?|ST A( [01])?|S I)");
-  auto drive = [&](LineClient& host, const std::vector<std::string>& script, std::vector<std::string>& bad) {
+  // The lines are read until a gap or for a bounded time: a stream of 20 lines a second
+  // leaves no gap of 60 ms, and reading it whole made the test's time a matter of chance.
+  auto drain = [&](LineClient& host, std::chrono::milliseconds gap, std::chrono::milliseconds most,
+                   std::vector<std::string>& bad) {
+    const auto until = std::chrono::steady_clock::now() + most;
     std::string line;
+    while (std::chrono::steady_clock::now() < until && host.Line(line, gap)) {
+      if (!std::regex_match(line, whole)) bad.push_back(line);
+    }
+  };
+  auto drive = [&](LineClient& host, const std::vector<std::string>& script, std::vector<std::string>& bad) {
     for (int round = 0; round < 6; ++round) {
       for (const auto& command : script) {
         host.Send(command);
-        while (host.Line(line, 60ms)) {
-          if (!std::regex_match(line, whole)) bad.push_back(line);
-        }
+        drain(host, 60ms, 250ms, bad);
       }
     }
     host.Send("SI");
-    while (host.Line(line, 500ms)) {
-      if (!std::regex_match(line, whole)) bad.push_back(line);
-    }
+    drain(host, 500ms, 5s, bad);
   };
   std::vector<std::string> badFirst, badSecond;
   std::thread other([&] { drive(second, {"SIR", "UPD 20", "SXIR", "S", "SIR", "UPD 1"}, badSecond); });
