@@ -34,12 +34,22 @@ function(belsora_layer_pch target)
   target_precompile_headers(${target} PRIVATE ${BELSORA_LAYER_PCH} ${ARGN})
 endfunction()
 
-# belsora_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [NO_PCH])
+# belsora_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [COST n] [NO_PCH])
 # One test program; every TEST becomes a ctest case run in a sandbox root of its own.
+# COST puts its cases early in a parallel run of a tree without timings yet (a clean
+# clone, as CI has): a long case started last would hold up the whole run. The tests
+# against the simulator (label smoke) take seconds each and get 3 unless told.
 function(belsora_add_gtest)
-  cmake_parse_arguments(T "NO_PCH" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "NO_PCH" "NAME;TIMEOUT;COST" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
+  endif()
+  if(NOT T_COST AND "smoke" IN_LIST T_LABELS)
+    set(T_COST 3)
+  endif()
+  set(cost)
+  if(T_COST)
+    set(cost COST ${T_COST})
   endif()
   # A shared fixture named among the sources is compiled once for every program.
   set(sources)
@@ -75,7 +85,7 @@ function(belsora_add_gtest)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     TEST_LIST ${T_NAME}_CASES
-    PROPERTIES TIMEOUT ${T_TIMEOUT})
+    PROPERTIES TIMEOUT ${T_TIMEOUT} ${cost})
   if(T_LABELS)
     set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_labels.cmake)
     file(WRITE ${labels_file}
