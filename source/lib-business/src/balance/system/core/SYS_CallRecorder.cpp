@@ -15,26 +15,51 @@
 namespace BalanceBusiness {
 namespace {
 std::atomic<SYS_CallRecorder_I*> g_recorder{nullptr};
+// Calls between taking the recorder and leaving it. A recorder being replaced may still be
+// in a call on another thread (a background thread records at any time): Set waits for
+// those, so that the old one may be destroyed as soon as Set returns.
+std::atomic<int> g_inFlight{0};
+
+class InFlight_C {
+ public:
+  // Counted first, then taken: Set either sees the count or this sees the new recorder.
+  InFlight_C() {
+    g_inFlight.fetch_add(1);
+    recorder = g_recorder.load();
+  }
+  ~InFlight_C() {
+    if (g_inFlight.fetch_sub(1) == 1) g_inFlight.notify_all();
+  }
+  InFlight_C(const InFlight_C&) = delete;
+  InFlight_C& operator=(const InFlight_C&) = delete;
+  SYS_CallRecorder_I* recorder{nullptr};
+};
 }  // namespace
 
-void SYS_CallRecorder::Set(SYS_CallRecorder_I* recorder) { g_recorder.store(recorder); }
+void SYS_CallRecorder::Set(SYS_CallRecorder_I* recorder) {
+  g_recorder.store(recorder);
+  for (int busy = g_inFlight.load(); busy != 0; busy = g_inFlight.load()) g_inFlight.wait(busy);
+}
 bool SYS_CallRecorder::IsSet() { return g_recorder.load() != nullptr; }
 
 void SYS_CallRecorder::Record(const std::string& call) {
-  if (SYS_CallRecorder_I* recorder = g_recorder.load()) recorder->Record(call);
+  InFlight_C inFlight;
+  if (inFlight.recorder) inFlight.recorder->Record(call);
 }
 
 void SYS_CallRecorder::Record(const char* name, int64_t arg) {
-  if (SYS_CallRecorder_I* recorder = g_recorder.load()) recorder->Record(std::string(name) + " " + std::to_string(arg));
+  InFlight_C inFlight;
+  if (inFlight.recorder) inFlight.recorder->Record(std::string(name) + " " + std::to_string(arg));
 }
 
 void SYS_CallRecorder::Record(const char* name, int64_t arg1, int64_t arg2) {
-  if (SYS_CallRecorder_I* recorder = g_recorder.load())
-    recorder->Record(std::string(name) + " " + std::to_string(arg1) + " " + std::to_string(arg2));
+  InFlight_C inFlight;
+  if (inFlight.recorder) inFlight.recorder->Record(std::string(name) + " " + std::to_string(arg1) + " " + std::to_string(arg2));
 }
 
 void SYS_CallRecorder::RecordData(const char* name, const void* data, size_t size) {
-  if (SYS_CallRecorder_I* recorder = g_recorder.load()) recorder->RecordData(name, data, size);
+  InFlight_C inFlight;
+  if (inFlight.recorder) inFlight.recorder->RecordData(name, data, size);
 }
 
 namespace SYS_PendingCalls {

@@ -23,7 +23,8 @@ class SYS_CallRecorder_I {
 
 class SYS_CallRecorder {
  public:
-  // The recorder must outlive every call that may reach it; nullptr removes it.
+  // nullptr removes the recorder. Returns once no call is still in the one it replaced,
+  // which may then be destroyed; not to be called from within a recorder's call.
   static void Set(SYS_CallRecorder_I* recorder);
   static bool IsSet();
   static void Record(const std::string& call);
