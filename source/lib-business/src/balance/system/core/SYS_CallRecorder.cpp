@@ -22,17 +22,23 @@ std::atomic<int> g_inFlight{0};
 
 class InFlight_C {
  public:
-  // Counted first, then taken: Set either sees the count or this sees the new recorder.
+  // Without a recorder nothing is counted (the weight path calls per weight). With one:
+  // counted first, then taken again, so Set either sees the count or this the new one.
   InFlight_C() {
+    if (g_recorder.load() == nullptr) return;
+    m_counted = true;
     g_inFlight.fetch_add(1);
     recorder = g_recorder.load();
   }
   ~InFlight_C() {
-    if (g_inFlight.fetch_sub(1) == 1) g_inFlight.notify_all();
+    if (m_counted && g_inFlight.fetch_sub(1) == 1) g_inFlight.notify_all();
   }
   InFlight_C(const InFlight_C&) = delete;
   InFlight_C& operator=(const InFlight_C&) = delete;
   SYS_CallRecorder_I* recorder{nullptr};
+
+ private:
+  bool m_counted{false};
 };
 }  // namespace
 
