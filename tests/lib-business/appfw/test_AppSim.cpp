@@ -239,6 +239,10 @@ TEST_F(AppSim, NoAutomaticZeroWhileTheModuleZeroesOrWhileABlockingRestrictionFin
   SimCall("send_state", "\"word\": 1025");  // 0x0401
   SimCall("send_state", "\"word\": 513");   // 0x0201
   ASSERT_TRUE(notices.WaitFor("DoZeroImmediate")) << "the procedure's end did not let automatic zero work";
+  // The zero reaches the module before the next load does, or the module zeroes that.
+  ASSERT_TRUE(BusinessTest::Eventually(
+      [] { return std::abs(SYS_WeightMngr_C::Instance()->GetLastStableWeight().rawValue) < 0.02; }))
+      << "the module did not zero";
   // A blocking levelling restriction on a balance that is not level stops it altogether.
   ASSERT_NE(SYS_ELevelingMngr_C::Instance()->GetLevelingStatus(), 1u) << "the simulated balance has no levelling";
   BALTypes restriction{};

@@ -4,7 +4,9 @@
 #include <grp.h>
 #include <poll.h>
 #include <sdbus-c++/sdbus-c++.h>
+#include <linux/capability.h>
 #include <sys/eventfd.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -86,6 +88,32 @@ struct Spawn {
   std::optional<uid_t> asUser;
 };
 
+// In a forked child: takes the uid and gid of user and no groups; with searchAnyFolder
+// keeps CAP_DAC_READ_SEARCH, raised into the ambient set so that it outlasts execve.
+// Raw system calls only (async-signal-safe).
+bool becomeUser(uid_t user, bool searchAnyFolder) {
+  if (searchAnyFolder && ::prctl(PR_SET_KEEPCAPS, 1, 0, 0, 0) != 0) return false;
+  if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) return false;
+  if (!searchAnyFolder) return true;
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2]{};
+  data[0].effective = data[0].permitted = data[0].inheritable = 1u << CAP_DAC_READ_SEARCH;
+  if (::syscall(SYS_capset, &header, data) != 0) return false;
+  return ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, CAP_DAC_READ_SEARCH, 0, 0) == 0;
+}
+
+// Whether user may execute path, asked in a child that becomes that user.
+bool userCanRun(uid_t user, const char* path, bool searchAnyFolder) {
+  const pid_t check = ::fork();
+  if (check == 0) {
+    if (!becomeUser(user, searchAnyFolder)) ::_exit(2);
+    // The effective rights, so that the kept capability counts.
+    ::_exit(::faccessat(AT_FDCWD, path, X_OK, AT_EACCESS) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  return check > 0 && ::waitpid(check, &status, 0) == check && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // fork and exec; between the two only async-signal-safe calls, since the test
 // process has threads.
 pid_t spawn(const Spawn& s) {
@@ -115,21 +143,19 @@ pid_t spawn(const Spawn& s) {
   }
   const bool changeUser = s.asUser.has_value();
   const uid_t user = changeUser ? *s.asUser : 0;
+  bool searchAnyFolder = false;
   if (changeUser) {
-    // A build folder below a home folder is often closed to other users: say so plainly
-    // instead of letting the program fail to start as that user.
-    const pid_t check = ::fork();
-    if (check == 0) {
-      if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) ::_exit(2);
-      ::_exit(::access(argv[0], X_OK) == 0 ? 0 : 1);
-    }
-    int status = 0;
-    if (check < 0 || ::waitpid(check, &status, 0) != check || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      ::close(out);
-      ::close(err);
-      throw std::runtime_error("test bus: uid " + std::to_string(user) + " cannot run " + argv[0] +
-                               ": a folder on its path is closed to that user; build in a folder every user may "
-                               "enter (or run the tests as an unprivileged user)");
+    // A build folder below a home folder (a clone in /root) is often closed to other
+    // users: the program then runs as that user with the one capability to search and
+    // read folders, nothing more, so the policy tests still see the stranger's uid.
+    if (!userCanRun(user, argv[0], false)) {
+      searchAnyFolder = true;
+      if (!userCanRun(user, argv[0], true)) {
+        ::close(out);
+        ::close(err);
+        throw std::runtime_error("test bus: uid " + std::to_string(user) + " cannot run " + argv[0] +
+                                 ": it is not executable, or not for that user");
+      }
     }
   }
 
@@ -138,7 +164,7 @@ pid_t spawn(const Spawn& s) {
     ::signal(SIGPIPE, SIG_DFL);
     if (::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
     if (s.fd3 >= 0 && ::dup2(s.fd3, 3) < 0) ::_exit(126);
-    if (changeUser && (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)) ::_exit(125);
+    if (changeUser && !becomeUser(user, searchAnyFolder)) ::_exit(125);
     ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }

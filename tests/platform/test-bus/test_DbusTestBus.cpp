@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -79,23 +80,33 @@ TEST(DbusTestBus, RunsAPythonDbusmockServiceForMockedSystemServices) {
   EXPECT_TRUE(mock.running());
 }
 
-// The policy tests run a service as an unprivileged uid. When that uid cannot reach the
-// program (a build folder closed to other users), the test stops with a message saying
-// so, not with a service that merely "ended" before taking its name.
-TEST(DbusTestBus, AProgramItsUserCannotReachStopsTheTestWithAMessageSayingSo) {
+// The policy tests run a program as an unprivileged uid. A build folder closed to
+// other users (a clone in /root) does not stop it: it still runs as that uid. A
+// program that uid may not execute stops the test with a message saying so, not with
+// a service that merely "ended" before taking its name.
+TEST(DbusTestBus, AProgramInAFolderClosedToItsUserStillRunsAsThatUser) {
   if (::geteuid() != 0) GTEST_SKIP() << "running a program as another uid needs root";
   namespace fs = std::filesystem;
   DbusTestBus bus;
   const fs::path closed = fs::path(bus.folder()) / "closed";
   fs::create_directories(closed);
   ASSERT_EQ(::chmod(closed.c_str(), 0700), 0);
-  const fs::path program = closed / "service";
-  fs::copy_file("/bin/true", program);
+  const fs::path id = closed / "id";
+  fs::copy_file("/usr/bin/id", id);
+  auto& process = bus.startProgram(id.string(), {"-u"}, uid_t{65534});
+  const auto status = process.waitForExit(10s);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << process.errorText();
+  EXPECT_EQ(process.outputText(), "65534\n");
+
+  const fs::path notExecutable = closed / "service";
+  fs::copy_file("/bin/true", notExecutable);
+  ASSERT_EQ(::chmod(notExecutable.c_str(), 0700), 0);
   try {
-    (void)bus.startService(program.string(), "com.qz.vuko.system", 10s, uid_t{65534});
+    (void)bus.startService(notExecutable.string(), "com.qz.vuko.system", 10s, uid_t{65534});
     ADD_FAILURE() << "the service was started";
   } catch (const std::runtime_error& e) {
-    EXPECT_THAT(e.what(), ::testing::HasSubstr("uid 65534 cannot run " + program.string())) << e.what();
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("uid 65534 cannot run " + notExecutable.string())) << e.what();
   }
   EXPECT_FALSE(bus.nameHasOwner("com.qz.vuko.system"));
 }
