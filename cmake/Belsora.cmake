@@ -34,13 +34,14 @@ function(belsora_layer_pch target)
   target_precompile_headers(${target} PRIVATE ${BELSORA_LAYER_PCH} ${ARGN})
 endfunction()
 
-# belsora_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [COST n] [NO_PCH])
+# belsora_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [COST n] [NO_PCH | QT_PCH])
+# QT_PCH: the precompiled test header with Qt's core headers, for a program that links Qt.
 # One test program; every TEST becomes a ctest case run in a sandbox root of its own.
 # COST puts its cases early in a parallel run of a tree without timings yet (a clean
 # clone, as CI has): a long case started last would hold up the whole run. The tests
 # against the simulator (label smoke) take seconds each and get 3 unless told.
 function(belsora_add_gtest)
-  cmake_parse_arguments(T "NO_PCH" "NAME;TIMEOUT;COST" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "NO_PCH;QT_PCH" "NAME;TIMEOUT;COST" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -69,7 +70,9 @@ function(belsora_add_gtest)
   list(REMOVE_DUPLICATES fixtures)
   add_executable(${T_NAME} ${sources})
   target_link_libraries(${T_NAME} PRIVATE ${fixtures} ${T_LIBS} belsora-test-support GTest::gmock)
-  if(NOT T_NO_PCH)
+  if(T_QT_PCH)
+    target_precompile_headers(${T_NAME} REUSE_FROM belsora-test-pch-qt)
+  elseif(NOT T_NO_PCH)
     target_precompile_headers(${T_NAME} REUSE_FROM belsora-test-pch)
   endif()
   if("threads" IN_LIST T_LABELS)
