@@ -83,9 +83,11 @@ function(belsora_add_gtest)
   endif()
   # Test discovery splits a list handed through PROPERTIES, so a program with several
   # labels would keep only the first: the labels are set by a file of our own that
-  # ctest reads after the discovered cases.
+  # ctest reads after the discovered cases. The cases are listed right after the link,
+  # side by side with the rest of the build: listed before the test run, one program
+  # after another, they held up its start by half a minute.
   gtest_discover_tests(${T_NAME}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
     TEST_LIST ${T_NAME}_CASES
     PROPERTIES TIMEOUT ${T_TIMEOUT} ${cost})
