@@ -10,7 +10,13 @@
 
 #include "common/UTL_ObserverBase.h"
 #include "common/UTL_ObserverManager.h"
-#include "weighing/qz-rpc-client/WeighingVukoInterface.h"
+
+// Two of the module interface's enumerations, declared without the interface's header:
+// that header and its bindings are a third of the compile of every file including this.
+namespace PlatformCore {
+enum intAdjustProcess : std::uint16_t;
+enum ChangeStateType : std::uint16_t;
+}  // namespace PlatformCore
 
 namespace Utilities {
 using WP_STATE_tBalOperatingState = int32_t;
