@@ -2,6 +2,7 @@
 // failed check drops and reports, refused types and settings, and a check during
 // which the share's connection is made anew.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "ExportFixture.h"
 #include "balance/publish/export/PUB_FileServerProxy.h"
@@ -70,6 +71,38 @@ TEST_F(ShareChannel, AnUnreachableShareDropsTheRecordAndReportsOnceTheQueueIsEmp
   EXPECT_TRUE(proxy->CleanErrorCode());
   EXPECT_THAT(takeExceptions(), ElementsAre(std::make_pair(14u, 15u)));
   EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_NONE);
+}
+
+// A share lost while the worker reports a cycle: the check of the next record fails
+// and has returned before the worker goes on. Nothing but the worker may take that
+// answer, so the worker must not end with it waiting.
+TEST_F(ShareChannel, ACheckThatFailsWhileTheWorkerReportsACycleIsStillTakenAndEndsItsCycle) {
+  Gate doneGate;
+  proxy.reset();
+  proxy = std::make_unique<PUB_FileServerProxy_C>(checks, [&] {
+    doneGate.Pass();
+    Done();
+  });
+  proxy->Init();
+  proxy->On_ProxyCreated(id, kShareType);
+  proxy->On_ProxyConnected();
+  shareReachable.store(false);
+  doneGate.Close();
+  ASSERT_TRUE(Publish());
+  ASSERT_TRUE(doneGate.WaitForWaiting(1));  // the worker reports the first cycle
+
+  proxy->On_ProxyDestroyed();
+  std::atomic<pid_t> checker{0};
+  onShareCheck = [&] { checker.store(::gettid()); };
+  ASSERT_TRUE(Publish());
+  ASSERT_TRUE(WaitFor([&] { return checker.load() != 0; }));
+  const std::string task = "/proc/self/task/" + std::to_string(checker.load());
+  ASSERT_TRUE(WaitFor([&] { return !fs::exists(task); })) << "the share check did not return";
+  doneGate.Open();
+  ASSERT_TRUE(WaitForDone(2)) << "the second publishing cycle never ended: nobody took the failed check";
+  EXPECT_EQ(proxy->GetPublishStatus(), PUB_FileServerProxy_C::PublishStatus_E_Fail);
+  EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_FILE_SHARE);
+  EXPECT_THAT(Files(folder), IsEmpty());
 }
 
 // Before the setting access is there the check has no answer: it fails, but drops

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sched.h>
 
 #include <atomic>
 #include <chrono>
@@ -235,4 +236,38 @@ TEST(Thread, CarriesItsNameAsTheKernelThreadName) {
     ASSERT_TRUE(waitFor([&] { return !thread.IsStarted(); }));
     EXPECT_EQ(body.seen, row.kernel);
   }
+}
+
+// A worker restarted by someone who finds it finished must not be a worker that was only
+// just started: the state is running (or suspended) from the moment Start returns. The
+// caller keeps to one processor, so the new thread (which inherits that) has usually
+// not been scheduled yet when the state is read.
+TEST(Thread, AStartedThreadReadsRunningBeforeItIsFirstScheduled) {
+  cpu_set_t before;
+  ASSERT_EQ(::pthread_getaffinity_np(::pthread_self(), sizeof(before), &before), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(::sched_getcpu(), &one);
+  ASSERT_EQ(::pthread_setaffinity_np(::pthread_self(), sizeof(one), &one), 0);
+
+  CountingBody running;
+  COR_Thread_C first(&running);
+  auto a = attrs(1);
+  const bool startedRunning = first.Start(a);
+  const int runningState = first.GetState();
+  CountingBody parked;
+  COR_Thread_C second(&parked);
+  auto s = attrs(1, true);
+  const bool startedSuspended = second.Start(s);
+  const int suspendedState = second.GetState();
+  ASSERT_EQ(::pthread_setaffinity_np(::pthread_self(), sizeof(before), &before), 0);
+
+  ASSERT_TRUE(startedRunning);
+  ASSERT_TRUE(startedSuspended);
+  EXPECT_EQ(runningState, COR_Thread_C::kRunning);
+  EXPECT_EQ(suspendedState, COR_Thread_C::kSuspended);
+  EXPECT_TRUE(first.Stop());
+  EXPECT_TRUE(second.Stop());
+  EXPECT_EQ(first.GetState(), COR_Thread_C::kFinished);
+  EXPECT_EQ(second.GetState(), COR_Thread_C::kFinished);
 }

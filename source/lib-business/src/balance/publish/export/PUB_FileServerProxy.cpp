@@ -158,6 +158,13 @@ bool PUB_FileServerProxy_C::PublishData(PUB_PublishType_E type, const PUB_Format
   entry->item.type = type;
   entry->item.record = record;
   entry->owner = std::move(owner);
+  bool startWorker = false;
+  if (!Enqueue(std::move(entry), startWorker)) return false;
+  if (startWorker) StartTask();
+  return true;
+}
+
+bool PUB_FileServerProxy_C::Enqueue(std::unique_ptr<Entry> entry, bool& startWorker) {
   std::lock_guard<std::mutex> lock(m_mutex);
   if (m_queue.size() >= kCapacity) {
     Log(__LINE__, SYS_DEBUG_WARN, "File server queue is full");
@@ -186,6 +193,9 @@ bool PUB_FileServerProxy_C::PublishData(PUB_PublishType_E type, const PUB_Format
     m_checking = true;
   }
   m_queue.push_back(std::move(entry));
+  // A channel that lost its share has no worker left: one is started to take the
+  // check's answer and close the cycle. A channel waiting for its connect gets one there.
+  startWorker = !m_workerActive && (GetConnectionId() == -1 || GetState() == PUB_ProxyState_E_Connected);
   m_published = true;
   m_status.store(PublishStatus_E_Publishing);
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "%s() success", "PublishData");
@@ -218,11 +228,11 @@ bool PUB_FileServerProxy_C::VerifyFileServerProc() {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "%s: verify file server services executed.",
                     "VerifyFileServerProc");
   passed = passed && GetConnectionId() != -1;
-  if (!passed) {
+  // Nothing is started from here: the worker joins this thread once it has the answer,
+  // and PublishData has made sure a worker is there to take it.
+  if (!passed)
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "%s: verify file server services failed.",
                       "VerifyFileServerProc");
-    StartTaskIfFree();
-  }
   return passed;
 }
 
@@ -273,30 +283,25 @@ void PUB_FileServerProxy_C::StartTask() {
   StartLocked();
 }
 
-void PUB_FileServerProxy_C::StartTaskIfFree() {
-  std::unique_lock<std::mutex> threadLock(m_threadMutex, std::try_to_lock);
-  if (threadLock.owns_lock()) StartLocked();
-}
-
 void PUB_FileServerProxy_C::StartLocked() {
   if (m_released.load()) return;
-  bool ending = false;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
-    ending = m_ending;
-  }
-  if (!ending && m_thread.IsStarted() && m_thread.GetState() != PlatformCore::COR_Thread_C::kFinished) return;
-  (void)m_thread.Stop();  // releases a worker that ended on its own
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_workerActive) return;
     m_stop = false;
-    m_ending = false;
     m_woken = true;
+    m_workerActive = true;
   }
+  // A worker that is not active has ended its loop or was stopped: it waits for
+  // nothing, so joining it cannot hang.
+  (void)m_thread.Stop();
   PlatformCore::ThreadAttributes_ST attributes{};
   attributes.priority = PlatformCore::THREAD_PRIORITY_3;
   attributes.loopInterval = 1;  // the body blocks
-  if (!m_thread.Start(this, attributes)) Log(__LINE__, SYS_DEBUG_FAIL, "file server proxy task not started");
+  if (m_thread.Start(this, attributes)) return;
+  Log(__LINE__, SYS_DEBUG_FAIL, "file server proxy task not started");
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_workerActive = false;
 }
 
 void PUB_FileServerProxy_C::StopTask() {
@@ -304,6 +309,7 @@ void PUB_FileServerProxy_C::StopTask() {
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stop = true;
+    m_workerActive = false;
     m_wake.notify_all();
   }
   (void)m_thread.Stop();
@@ -345,10 +351,11 @@ int PUB_FileServerProxy_C::run(void*) {
         lock.unlock();
         m_done();
         lock.lock();
+        continue;  // a record and its check may have come meanwhile
       }
       if (GetConnectionId() == -1) {
         Log(__LINE__, SYS_DEBUG_INFO, "File server queue is empty and proxy is destroyed.");
-        m_ending = true;
+        m_workerActive = false;
         return 1;
       }
       return 0;

@@ -73,9 +73,9 @@ class PUB_FileServerProxy_C final : public PUB_BaseProxy_C, private PlatformCore
   int run(void*) override;
   void Wake();
   bool VerifyFileServerProc();
-  // Starts the worker unless the thread lock is taken: whoever holds it starts or
-  // stops the worker already.
-  void StartTaskIfFree();
+  // Queues the entry and starts its share check unless one is pending; tells whether a
+  // worker must be started to take the check's answer.
+  bool Enqueue(std::unique_ptr<Entry> entry, bool& startWorker);
   void StartLocked();
 
   PUB_ExportChecks_ST m_checks;
@@ -97,7 +97,9 @@ class PUB_FileServerProxy_C final : public PUB_BaseProxy_C, private PlatformCore
   bool m_published{false};
   bool m_woken{false};
   bool m_stop{false};
-  bool m_ending{false};  // the worker has ended its loop on its own
+  // A worker runs its loop and will take every check and entry queued: set when one is
+  // started, cleared when it ends its loop on its own or is stopped.
+  bool m_workerActive{false};
 
   std::mutex m_threadMutex;  // start against stop
   PlatformCore::COR_Thread_C m_thread;

@@ -62,9 +62,14 @@ bool COR_Thread_C::Start(ThreadAttributes_ST& attributes) {
   // Inheritance stays at its default: the new thread runs with its creator's
   // scheduling; the level reaches the scheduler only through SetPriority.
   m_alive = true;
+  // A started thread reads running (or suspended) at once, not finished until the
+  // system first schedules it: callers that restart a finished worker must not take a
+  // new one for an old one. The body waits for this lock before it sets a state itself.
+  m_state.store(attributes.startSuspended ? kSuspended : kRunning);
   int rc = ::pthread_create(&m_handle, &attr, &COR_Thread_C::ThreadFunction, this);
   ::pthread_attr_destroy(&attr);
   if (rc != 0) {
+    m_state.store(kFinished);
     m_alive = false;
     m_handle = pthread_t{};
     m_suspendRequest.store(false);
