@@ -159,12 +159,17 @@ pid_t spawn(const Spawn& s) {
     }
   }
 
+  const pid_t parent = ::getpid();
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::signal(SIGPIPE, SIG_DFL);
     if (::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
     if (s.fd3 >= 0 && ::dup2(s.fd3, 3) < 0) ::_exit(126);
     if (changeUser && !becomeUser(user, searchAnyFolder)) ::_exit(125);
+    // A test process that dies without its destructors (a sanitizer's halt, an abort, a
+    // time-out's kill) takes the bus, its mocks and services with it. Set after the user
+    // change, which clears it; a parent already gone is seen by the pid check.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(124);
     ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }
