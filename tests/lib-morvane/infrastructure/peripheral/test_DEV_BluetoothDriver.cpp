@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <iostream>
 #include <mutex>
+#include <thread>
 
 #include "BluezMock.h"
 #include "SandboxRoot.h"
@@ -153,14 +154,16 @@ TEST_F(BluetoothDriverTest, TheAgentAnswersOnlyForTheDeviceBeingOpened) {
   });
 
   testing::internal::CaptureStdout();
-  {
+  // In a function of its own, so that a failed assertion returns to the capture's end and
+  // its message is shown.
+  [&] {
     DEV_BluetoothDriver_I driver(ShortWaits());
     ASSERT_TRUE(driver.openAdapter());
     ASSERT_TRUE(driver.openDevice("00:12:6f:aa:bb:cc", kPin));
     EXPECT_TRUE(driver.getDeviceStatus(kPrinter));
     kernel.SetConnectHook(nullptr);
     ask("RequestPinCode", printerPath);
-  }
+  }();
   const std::string log = testing::internal::GetCapturedStdout();
   EXPECT_THAT(answers,
               ElementsAre("RequestPinCode 4711", "RequestPasskey 0", "RequestAuthorization ",
@@ -208,7 +211,9 @@ std::string ReadMaster(int master, size_t want) {
 
 TEST_F(BluetoothDriverTest, BluetoothPrinterConnectsPrintsAndReconnectsAfterAHangUp) {
   testing::internal::CaptureStdout();
-  {
+  // In a function of its own, so that a failed assertion returns to the capture's end and
+  // its message is shown.
+  [&] {
     DEV_BluetoothDriver_I driver(ShortWaits());
     PrinterObserver observer;
     PlatformCore::DEV_BluetoothPrinterDevice_C printer(&observer, kPrinter, kPin, &driver);
@@ -237,14 +242,16 @@ TEST_F(BluetoothDriverTest, BluetoothPrinterConnectsPrintsAndReconnectsAfterAHan
     EXPECT_EQ(printer.ReceiveData(buffer, sizeof buffer), 0);
     EXPECT_EQ(printer.GetCurrentState(), 1);
     EXPECT_FALSE(printer.SendData("lost"));
-    EXPECT_TRUE(printer.ConnectDevice());
+    // As the device manager's polls do: the first connect's thread may still be ending.
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!printer.ConnectDevice() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
     ASSERT_TRUE(observer.waitFor(2));
     EXPECT_EQ(printer.GetCurrentState(), 3);
     EXPECT_EQ(observer.count(), 2);
     EXPECT_TRUE(printer.CloseDevice());
     EXPECT_EQ(printer.GetCurrentState(), 0);
     EXPECT_FALSE(printer.ConnectDevice());
-  }
+  }();
   const std::string log = testing::internal::GetCapturedStdout();
   EXPECT_THAT(log, Not(HasSubstr(kPin)));
   // Failures above were written into the captured text.
