@@ -14,6 +14,7 @@
 #include "balance/system/device/SYS_DeviceSettings.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "common/GUI_DeviceUtility.h"
+#include "common/GUI_HandOver.h"
 #include "common/GUI_TextEntryPages.h"
 #include "managers/GUI_GuiManager.h"
 #include "managers/GUI_ScreenManager.h"
@@ -134,6 +135,8 @@ QString GUI_QtApplication_C::hexadecimalToACharacter(QKeyEvent* event) {
 }
 
 bool GUI_QtApplication_C::eventFilter(QObject* object, QEvent* event) {
+  // Every event of the GUI thread passes here first, those posted by other threads too.
+  GUI_HandOverAcquire(event);
   switch (event->type()) {
     case QEvent::MouseButtonDblClick:
       return true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "balanceinterface/UI_InterfaceProvider.h"
+#include "common/GUI_HandOver.h"
 #include "common/GUI_TextEntryPages.h"
 #include "managers/GUI_ScreenManager.h"
 #include "managers/GUI_TranslatorManager.h"
@@ -51,6 +52,7 @@ void GUI_GuiManager_C::Initialize(GUI_QtApplication_C& application, QQmlApplicat
 }
 
 bool GUI_GuiManager_C::event(QEvent* event) {
+  GUI_HandOverAcquire(event);  // the codes are posted by the models' threads
   const int type = static_cast<int>(event->type());
   // Qt's own events (queued calls, deferred deletion, timers) all lie below the codes.
   if (type < kFirstCode) return QObject::event(event);

@@ -1,9 +1,7 @@
 #include "models/GUI_BusinessMessageDispatch.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
-
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "common/GUI_HandOver.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "system/SYS_Command.h"
 
@@ -21,12 +19,10 @@ GUI_BusinessMessageDispatch_C::GUI_BusinessMessageDispatch_C(Clock clock, Networ
         BalanceBusiness::SYS_CallRecorder::Record("SYS_NetworkTime_C::On_NTPStatusTriger", interval);
       })),
       m_warning(warning ? std::move(warning) : Warning([] {
-        // Queued to the application object, which lives on the GUI thread: the presenter
+        // Queued to the GUI thread: the presenter
         // may not exist yet, and made here it would belong to this thread, whose queue
         // nobody reads.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [] { SCR_MessagePresenter_C::Instance()->showSoftwareVersionWarningdScreen(); }, Qt::QueuedConnection);
+        GUI_RunOnGuiThread([] { SCR_MessagePresenter_C::Instance()->showSoftwareVersionWarningdScreen(); });
       })) {}
 
 GUI_BusinessMessageDispatch_C::~GUI_BusinessMessageDispatch_C() { Stop(); }

@@ -5,6 +5,7 @@
 #include <QInputDevice>
 #include <QKeyEvent>
 
+#include "common/GUI_HandOver.h"
 #include "managers/GUI_GuiManager.h"
 #include "models/GUI_BusinessMessageDispatch.h"
 
@@ -73,11 +74,11 @@ void GUI_ModelManager_C::PushMessage(UpdateMessage_E code) {
   }
   // Only a press: the application's event filter takes it as a front key.
   if (key != 0) {
-    QCoreApplication::postEvent(GUI_GuiManager_C::Instance(),
-                                new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(), false, 1));
+    GUI_PostEvent(GUI_GuiManager_C::Instance(),
+                  new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(), false, 1));
     return;
   }
-  QCoreApplication::postEvent(GUI_GuiManager_C::Instance(), new QEvent(static_cast<QEvent::Type>(code)));
+  GUI_PostEvent(GUI_GuiManager_C::Instance(), new QEvent(static_cast<QEvent::Type>(code)));
 }
 
 }  // namespace HMI

@@ -1,11 +1,11 @@
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QThread>
 #include <QThreadPool>
 #include <utility>
 
+#include "common/GUI_HandOver.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -149,8 +149,7 @@ int SCR_SnapshotManager_C::commitLevelOne() {
     m_commitPending = true;
     QThreadPool::globalInstance()->start([job = std::move(job)] {
       const int result = job();
-      QMetaObject::invokeMethod(
-          QCoreApplication::instance(), [result] { Instance()->commitFinished(result); }, Qt::QueuedConnection);
+      GUI_RunOnGuiThread([result] { Instance()->commitFinished(result); });
     });
     return SaveResult_E_Pending;
   }
