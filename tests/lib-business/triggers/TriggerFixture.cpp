@@ -5,6 +5,7 @@
 
 #include "WeighingFixture.h"
 #include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "weighing/WP_DataParameterMngr_C.h"
@@ -34,6 +35,9 @@ void TriggerFixture::SetUp() {
 }
 
 void TriggerFixture::TearDown() {
+  // A setting written by the test may still be on its way to the trigger through the
+  // message thread: it must arrive before the trigger goes.
+  (void)BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush();
   SYS_InternalAdjustmentTrigger_C::Uninit();
   MAN_PIVEConnection_C::Instance()->SetPive3Connection(false);
   SYS_WeightMngr_C::Instance()->Release();

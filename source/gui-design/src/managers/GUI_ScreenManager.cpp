@@ -14,6 +14,7 @@
 #include "GUI_StubPresenters.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
+#include "common/GUI_HandOver.h"
 #include "common/GUI_MonkeyTest.h"
 #include "common/GUI_PageProvider.h"
 #include "main/GUI_Startup.h"
@@ -551,8 +552,11 @@ void GUI_ScreenManager_C::run() {
       for (int page : kPreloadOrder) {
         const QString source = m_pageProvider->getPageSource(page);
         if (source.isEmpty()) continue;
-        QMetaObject::invokeMethod(container, "createPreloadScreenItem", Qt::QueuedConnection,
-                                  Q_ARG(QVariant, QVariant(source)));
+        GUI_RunOnGuiThread([container = QPointer<QObject>(container), source] {
+          if (container)
+            QMetaObject::invokeMethod(container, "createPreloadScreenItem", Qt::DirectConnection,
+                                      Q_ARG(QVariant, QVariant(source)));
+        });
         std::lock_guard<std::mutex> lock(m_preloadMutex);
         m_preloadPages.push_back(page);
       }

@@ -5,6 +5,7 @@
 
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
+#include "common/GUI_HandOver.h"
 #include "models/GUI_ModelManager.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
@@ -440,19 +441,20 @@ int GUI_AppSwitchModel_C::ClassOf(uint32_t app) {
   return 3;
 }
 
-// The data objects are written by queued calls on their own thread, then the code is
-// posted: the GUI thread's queue runs the writes before it delivers the 1105.
+// The data objects are written on their own (the GUI) thread, then the code is posted:
+// the GUI thread's queue runs the writes before it delivers the 1105.
 void GUI_AppSwitchModel_C::On_ApplicationSwitched(BalanceBusiness::APP_ApplicationType_E application) {
   m_application.store(application);
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "new application switched, index is %d",
                                static_cast<int>(application));
   const int id = static_cast<int>(application);
   const int kind = ClassOf(application);
-  QMetaObject::invokeMethod(m_workScreen, "set_activityAppClassType", Qt::QueuedConnection, Q_ARG(int, kind));
-  if (kind == 0) {
-    QMetaObject::invokeMethod(m_activityArea, "set_currentApplicationId", Qt::QueuedConnection, Q_ARG(int, id));
-  }
-  QMetaObject::invokeMethod(m_workScreen, "set_activityAppIdType", Qt::QueuedConnection, Q_ARG(int, id));
+  GUI_RunOnGuiThread([workScreen = m_workScreen, activityArea = m_activityArea, kind, id] {
+    QMetaObject::invokeMethod(workScreen, "set_activityAppClassType", Qt::DirectConnection, Q_ARG(int, kind));
+    if (kind == 0)
+      QMetaObject::invokeMethod(activityArea, "set_currentApplicationId", Qt::DirectConnection, Q_ARG(int, id));
+    QMetaObject::invokeMethod(workScreen, "set_activityAppIdType", Qt::DirectConnection, Q_ARG(int, id));
+  });
   Push(UpdateMessage_E_ApplicationSwitched);
 }
 
