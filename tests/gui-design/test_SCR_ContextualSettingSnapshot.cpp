@@ -187,6 +187,22 @@ TEST_F(ContextualSettingSnapshot, EdgeCasesOfTheContract) {
          ASSERT_NE(snapshot->getWeighingProfileData(1), nullptr);
          EXPECT_EQ(snapshot->getWeighingProfileData(1)->bytes[0], 5);
        }},
+      {"level 1 entered again reads the profile list again instead of adding to it", 1,
+       [](ContextualSettingSnapshot&) {
+         auto* one = Open(HMI::SettingsType_E_Application, 1);
+         Manager()->decreaseSnapshotLevel();
+         Manager()->increaseSnapshotLevel();
+         ASSERT_EQ(At(1), one);
+         EXPECT_EQ(one->getWeighingProfileListSize(), 3);
+       }},
+      {"an identification edit of a test, which has no identification record, writes nothing", 29,
+       [](ContextualSettingSnapshot& t) {
+         auto* snapshot = Open(HMI::SettingsType_E_RoutineTest, 29);
+         snapshot->set_FixSampleIdentificationLabel("Batch");
+         EXPECT_TRUE(snapshot->isModified());
+         EXPECT_EQ(SaveDown(), HMI::SaveResult_E_Saved);
+         EXPECT_EQ(t.Writes(), Strings{});
+       }},
       {"a report title changed at level 2 writes only the report record", 1,
        [](ContextualSettingSnapshot& t) {
          auto* two = Open(HMI::SettingsType_E_Application, 1, 2);
