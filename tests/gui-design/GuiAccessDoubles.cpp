@@ -172,6 +172,10 @@ bool RecordingBalanceAccess::GetApplicationResult(BalanceBusiness::BALApplicatio
 }
 
 int ScriptedSettingAccess::GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) {
+  if (refusedReads.count(id) != 0) {
+    std::memset(value.bytes, 0, sizeof value.bytes);
+    return 0;
+  }
   const auto item = items.find(id);
   if (item == items.end()) return IMP_SettingAccess_C::GetUserSettingData(id, value);
   std::memset(value.bytes, 0, sizeof value.bytes);
@@ -183,9 +187,22 @@ int ScriptedSettingAccess::SetUserSettingData(unsigned short id, BalanceBusiness
   if (recordedWrites.count(id) == 0 || value == nullptr) return IMP_SettingAccess_C::SetUserSettingData(id, value);
   BalanceBusiness::SYS_CallRecorder::Record("SetUserSettingData " + std::to_string(id) + " " +
                                             std::to_string(value->bytes[0]));
-  if (writeResult == 0) return 0;
-  items[id] = std::vector<uint8_t>(value->bytes, value->bytes + 16);
+  if (writeResult == 0 || refusedWrites.count(id) != 0) return 0;
+  items[id] = std::vector<uint8_t>(value->bytes, value->bytes + sizeof value->bytes);
   return writeResult;
+}
+
+int ScriptedSettingAccess::GetSettingDataByOffset(unsigned short id, BalanceBusiness::BALArrayTypes* entries,
+                                                  unsigned short offset, unsigned short count) {
+  const auto array = arrays.find(id);
+  if (array == arrays.end()) return IMP_SettingAccess_C::GetSettingDataByOffset(id, entries, offset, count);
+  if (entries == nullptr || size_t{offset} + count > array->second.size()) return 0;
+  for (unsigned short k = 0; k < count; ++k) {
+    const std::vector<uint8_t>& entry = array->second[offset + k];
+    std::memset(entries[k].bytes, 0, sizeof entries[k].bytes);
+    std::memcpy(entries[k].bytes, entry.data(), std::min(entry.size(), sizeof entries[k].bytes));
+  }
+  return 1;
 }
 
 bool ScriptedSettingAccess::GetSystemDateTime(BalanceInterface::SystemDateTime_ST& dateTime) {
@@ -234,7 +251,10 @@ void AccessDoubles::Reset() {
   settings.singlePublish.reset();
   settings.automaticTareVisible.reset();
   settings.recordedWrites.clear();
+  settings.refusedWrites.clear();
+  settings.refusedReads.clear();
   settings.writeResult = 1;
+  settings.arrays.clear();
   std::vector<uint8_t> general(13, 0);
   general[12] = 1;  // communication on
   settings.items[60027] = general;

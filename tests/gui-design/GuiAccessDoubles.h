@@ -124,12 +124,20 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   std::optional<bool> singlePublish;
   std::optional<bool> automaticTareVisible;
   // Items whose writes are recorded ("SetUserSettingData <id> <first byte>") and kept in
-  // items instead of the store; a write answers writeResult (0: refused, nothing kept).
+  // items (the whole value) instead of the store; a write answers writeResult (0:
+  // refused, nothing kept), or 0 for an item in refusedWrites.
   std::set<uint16_t> recordedWrites;
+  std::set<uint16_t> refusedWrites;
+  // Items whose reads fail (0).
+  std::set<uint16_t> refusedReads;
   int writeResult{1};
+  // Array items answered from here: entry k's first bytes as given, the rest zero.
+  std::map<uint16_t, std::vector<std::vector<uint8_t>>> arrays;
 
   int GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) override;
   int SetUserSettingData(unsigned short id, BalanceBusiness::BALTypes* value) override;
+  int GetSettingDataByOffset(unsigned short id, BalanceBusiness::BALArrayTypes* entries, unsigned short offset,
+                             unsigned short count) override;
   uint32_t GetOperatingMode() override { return operatingMode; }
   uint32_t GetLevelingStatus() override { return levelingStatus; }
   bool GetSystemDateTime(BalanceInterface::SystemDateTime_ST& dateTime) override;

@@ -76,9 +76,9 @@ TEST_F(SnapshotManager, LevelsLoadFromTheStoreAndFromTheLevelBelow) {
 
   // Another area deletes every level and loads level 0 of the new one.
   calls.Clear();
-  manager->setParameterSnapshotType(HMI::SettingsType_E_RoutineTest);
+  manager->setParameterSnapshotType(HMI::SettingsType_E_Unused5);
   EXPECT_EQ(manager->getCurrentSnapshotLevel(), 0);
-  EXPECT_EQ(Filled(), std::vector<int>{});  // the routine-test row is empty
+  EXPECT_EQ(Filled(), std::vector<int>{});  // area 5 has no snapshot
   EXPECT_EQ(calls.Starting("snap1 drop"), Strings{});
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The records of the test weights and of the routine-test points: the settings keep
 // them, the tests store them in their results, and the publish record carries them as
-// bytes that the printouts read back.
+// bytes that the printouts read back. Also the settings records of the routine tests
+// and adjustments (user data 61113 to 61117), in their stored layout.
 
 #include <cstddef>
 #include <cstdint>
 
+#include "balance/applications/APP_ApplicationRecords.h"
 #include "system/SYS_Clock.h"
 #include "weighing/qz-rpc-client/WP_Weight.h"
 
@@ -58,9 +60,168 @@ struct CFG_TestPoint_Param_ST {
   uint8_t reserved58[2];
   uint32_t limitUnit;  // 27 percent
 };
-static_assert(sizeof(CFG_TestPoint_Param_ST) == 64 && offsetof(CFG_TestPoint_Param_ST, testWeightIndex) == 24 &&
+static_assert(sizeof(CFG_TestPoint_Param_ST) == 64 && offsetof(CFG_TestPoint_Param_ST, nominalUnit) == 16 &&
+              offsetof(CFG_TestPoint_Param_ST, weightClass) == 20 &&
+              offsetof(CFG_TestPoint_Param_ST, testWeightIndex) == 24 &&
+              offsetof(CFG_TestPoint_Param_ST, warningLimitOn) == 25 &&
+              offsetof(CFG_TestPoint_Param_ST, warningLimit) == 26 &&
               offsetof(CFG_TestPoint_Param_ST, controlLimit) == 42 &&
               offsetof(CFG_TestPoint_Param_ST, limitUnit) == 60);
+
+// How often a scheduled routine test falls due.
+enum SchedulingFrequency : uint32_t {
+  SCHEDULING_FREQUENCY_DAILY = 0,
+  SCHEDULING_FREQUENCY_WEEKLY = 1,
+  SCHEDULING_FREQUENCY_TWO_WEEKS = 2,
+  SCHEDULING_FREQUENCY_MONTHLY = 3,
+  SCHEDULING_FREQUENCY_TWO_MONTHS = 4,
+  SCHEDULING_FREQUENCY_QUARTERLY = 5,
+  SCHEDULING_FREQUENCY_HALF_YEARLY = 6,
+  SCHEDULING_FREQUENCY_YEARLY = 7,
+};
+// The preferred day of a monthly schedule: 0 none, 1 to 7 a weekday.
+enum WeekDayType : int32_t { WEEKDAY_TYPE_NONE = 0 };
+// Which of the month's preferred days: 0 the first to 3 the fourth.
+enum WeekDayOccurrence : int32_t {
+  WEEKDAY_OCCURRENCE_FIRST = 0,
+  WEEKDAY_OCCURRENCE_SECOND = 1,
+  WEEKDAY_OCCURRENCE_THIRD = 2,
+  WEEKDAY_OCCURRENCE_FOURTH = 3,
+};
+
+// A routine test's schedule (28 bytes, inside the test's settings).
+struct CFG_Schedule_Frequence_Setting_ST {
+  uint8_t planned;
+  uint8_t reserved1[3];
+  uint32_t frequency;  // SchedulingFrequency
+  Utilities::SYS_Time_ST startTime;
+  int32_t preferredDay;  // WeekDayType
+  int32_t occurrence;    // WeekDayOccurrence
+  uint8_t weekdays;      // bit 0 Monday ... bit 6 Sunday
+  uint8_t reserved21;
+  uint16_t reminderHours;  // the notice's lead time
+  uint16_t interval;       // hours between two notices
+  uint8_t reserved26[2];
+};
+static_assert(sizeof(CFG_Schedule_Frequence_Setting_ST) == 28 &&
+              offsetof(CFG_Schedule_Frequence_Setting_ST, frequency) == 4 &&
+              offsetof(CFG_Schedule_Frequence_Setting_ST, startTime) == 8 &&
+              offsetof(CFG_Schedule_Frequence_Setting_ST, preferredDay) == 12 &&
+              offsetof(CFG_Schedule_Frequence_Setting_ST, occurrence) == 16 &&
+              offsetof(CFG_Schedule_Frequence_Setting_ST, weekdays) == 20 &&
+              offsetof(CFG_Schedule_Frequence_Setting_ST, reminderHours) == 22 &&
+              offsetof(CFG_Schedule_Frequence_Setting_ST, interval) == 24);
+
+// What a failed routine test does: block the balance (with user management) and how
+// many retries it allows.
+struct CFG_TestFailureHandling_ST {
+  uint8_t on;
+  uint8_t times;
+};
+
+// The sensitivity test's settings (user data 61113, 316 bytes).
+struct CFG_SensitivityTest_Setting_ST {
+  APP_GeneralSetting_ST general;
+  CFG_TestPoint_Param_ST testPoint1;
+  uint8_t testPoint2On;
+  uint8_t reserved217[3];
+  CFG_TestPoint_Param_ST testPoint2;
+  CFG_TestFailureHandling_ST failureHandling;
+  uint8_t tareContainerOn;
+  uint8_t reserved287;
+  CFG_Schedule_Frequence_Setting_ST schedule;
+};
+static_assert(sizeof(CFG_SensitivityTest_Setting_ST) == 316 &&
+              offsetof(CFG_SensitivityTest_Setting_ST, testPoint1) == 152 &&
+              offsetof(CFG_SensitivityTest_Setting_ST, testPoint2On) == 216 &&
+              offsetof(CFG_SensitivityTest_Setting_ST, testPoint2) == 220 &&
+              offsetof(CFG_SensitivityTest_Setting_ST, failureHandling) == 284 &&
+              offsetof(CFG_SensitivityTest_Setting_ST, tareContainerOn) == 286 &&
+              offsetof(CFG_SensitivityTest_Setting_ST, schedule) == 288);
+
+// The repeatability test's settings (user data 61115, 252 bytes).
+struct CFG_RepeatabilityTest_Setting_ST {
+  APP_GeneralSetting_ST general;
+  uint8_t numberOfRepetitions;
+  uint8_t tareContainerOn;
+  uint8_t reserved154[2];
+  CFG_TestPoint_Param_ST testPoint;
+  CFG_TestFailureHandling_ST failureHandling;
+  uint8_t reserved222[2];
+  CFG_Schedule_Frequence_Setting_ST schedule;
+};
+static_assert(sizeof(CFG_RepeatabilityTest_Setting_ST) == 252 &&
+              offsetof(CFG_RepeatabilityTest_Setting_ST, numberOfRepetitions) == 152 &&
+              offsetof(CFG_RepeatabilityTest_Setting_ST, tareContainerOn) == 153 &&
+              offsetof(CFG_RepeatabilityTest_Setting_ST, testPoint) == 156 &&
+              offsetof(CFG_RepeatabilityTest_Setting_ST, failureHandling) == 220 &&
+              offsetof(CFG_RepeatabilityTest_Setting_ST, schedule) == 224);
+
+// The eccentricity test's settings (user data 61114, 248 bytes).
+struct CFG_EccentricityTest_Setting_ST {
+  APP_GeneralSetting_ST general;
+  CFG_TestPoint_Param_ST testPoint;
+  CFG_TestFailureHandling_ST failureHandling;
+  uint8_t reserved218[2];
+  CFG_Schedule_Frequence_Setting_ST schedule;
+};
+static_assert(sizeof(CFG_EccentricityTest_Setting_ST) == 248 &&
+              offsetof(CFG_EccentricityTest_Setting_ST, testPoint) == 152 &&
+              offsetof(CFG_EccentricityTest_Setting_ST, failureHandling) == 216 &&
+              offsetof(CFG_EccentricityTest_Setting_ST, schedule) == 220);
+
+#pragma pack(push, 1)
+// The planning of the automatic internal adjustment (21 bytes without gaps).
+struct CFG_Automatic_Adjustment_Setting_ST {
+  struct StartTime {
+    uint8_t on;
+    Utilities::SYS_Time_ST time;
+  };
+  uint8_t planned;
+  uint8_t onTemperature;
+  uint8_t onLevelling;
+  uint8_t onPowerOn;
+  uint8_t scheduled;
+  StartTime starts[3];
+  uint8_t weekdays;  // bit 0 Monday ... bit 6 Sunday
+};
+#pragma pack(pop)
+static_assert(sizeof(CFG_Automatic_Adjustment_Setting_ST) == 21);
+
+// The internal adjustment's settings (user data 61116, 212 bytes); the limits are
+// percentages as decimal texts.
+struct CFG_InternalAdjustment_Setting_ST {
+  APP_GeneralSetting_ST general;
+  uint8_t asFoundOn;
+  uint8_t asLeftOn;
+  uint8_t controlLimitOn;
+  uint8_t warningLimitOn;
+  char warningLimit[16];
+  char controlLimit[16];
+  uint8_t errorManagementOn;
+  CFG_Automatic_Adjustment_Setting_ST automaticAdjustment;
+  uint8_t reserved210[2];
+};
+static_assert(sizeof(CFG_InternalAdjustment_Setting_ST) == 212 &&
+              offsetof(CFG_InternalAdjustment_Setting_ST, asFoundOn) == 152 &&
+              offsetof(CFG_InternalAdjustment_Setting_ST, warningLimitOn) == 155 &&
+              offsetof(CFG_InternalAdjustment_Setting_ST, warningLimit) == 156 &&
+              offsetof(CFG_InternalAdjustment_Setting_ST, controlLimit) == 172 &&
+              offsetof(CFG_InternalAdjustment_Setting_ST, errorManagementOn) == 188 &&
+              offsetof(CFG_InternalAdjustment_Setting_ST, automaticAdjustment) == 189);
+
+// The external adjustment's settings (user data 61117, 176 bytes).
+struct CFG_ExternalAdjustment_Setting_ST {
+  APP_GeneralSetting_ST general;
+  uint8_t selectedTestWeightIndex;  // an entry of the test-weight list
+  char nominalWeight[16];
+  uint8_t reserved169[3];
+  uint32_t nominalUnit;
+};
+static_assert(sizeof(CFG_ExternalAdjustment_Setting_ST) == 176 &&
+              offsetof(CFG_ExternalAdjustment_Setting_ST, selectedTestWeightIndex) == 152 &&
+              offsetof(CFG_ExternalAdjustment_Setting_ST, nominalWeight) == 153 &&
+              offsetof(CFG_ExternalAdjustment_Setting_ST, nominalUnit) == 172);
 
 // The result of one test point, measurement or position of a routine test (240 bytes).
 struct ADP_TestPoint_Result_ST {

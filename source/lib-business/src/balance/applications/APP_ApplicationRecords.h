@@ -1,12 +1,14 @@
 #pragma once
-// Records that the weighing applications keep and hand to their printouts: target and
-// tolerances, identifications, and the stored samples and steps of a series. Texts are
-// zero-terminated UTF-8 in fixed fields. The applications fill them; printouts only
-// read the fields declared here.
+// Records that the weighing applications keep and hand to their printouts: their
+// settings (general weighing settings, target and tolerances, preset tare, each
+// application's own part), identifications, and the stored samples and steps of a
+// series. Texts are zero-terminated UTF-8 in fixed fields. The applications fill them;
+// printouts only read the fields declared here.
 
 #include <cstddef>
 #include <cstdint>
 
+#include "balance/applications/piececounting/APP_PieceReference.h"
 #include "system/SYS_Clock.h"
 #include "weighing/qz-rpc-client/WP_Weight.h"
 
@@ -14,12 +16,14 @@ namespace BalanceBusiness {
 
 // Target and tolerances of weighing, check weighing and piece counting (72 bytes);
 // weights in grams, pieces in piece counting, percentages in percent. Each on byte
-// has a companion byte in the padding beside it, set to 1 together with it.
+// has a companion byte in the padding beside it, set to 1 together with it by the host
+// commands; the settings screens keep it as the value's "empty" flag.
 struct APP_TargetTolerancesData_ST {
   bool targetWeightOn{false};
   uint8_t targetCompanion{0};
   double targetWeight{0};
   bool toleranceSymmetric{false};
+  uint8_t toleranceSymmetricCompanion{0};
   double tolerance{0};
   bool toleranceInPercent{false};
   bool toleranceUpperOn{false};
@@ -34,11 +38,212 @@ struct APP_TargetTolerancesData_ST {
 static_assert(sizeof(APP_TargetTolerancesData_ST) == 72 &&
               offsetof(APP_TargetTolerancesData_ST, targetCompanion) == 1 &&
               offsetof(APP_TargetTolerancesData_ST, targetWeight) == 8 &&
+              offsetof(APP_TargetTolerancesData_ST, toleranceSymmetric) == 16 &&
+              offsetof(APP_TargetTolerancesData_ST, toleranceSymmetricCompanion) == 17 &&
+              offsetof(APP_TargetTolerancesData_ST, tolerance) == 24 &&
+              offsetof(APP_TargetTolerancesData_ST, toleranceInPercent) == 32 &&
+              offsetof(APP_TargetTolerancesData_ST, toleranceUpper) == 40 &&
+              offsetof(APP_TargetTolerancesData_ST, toleranceUpperInPercent) == 48 &&
+              offsetof(APP_TargetTolerancesData_ST, toleranceLow) == 56 &&
               offsetof(APP_TargetTolerancesData_ST, toleranceUpperOn) == 33 &&
               offsetof(APP_TargetTolerancesData_ST, toleranceUpperCompanion) == 34 &&
               offsetof(APP_TargetTolerancesData_ST, toleranceLowCompanion) == 50 &&
               offsetof(APP_TargetTolerancesData_ST, toleranceLowOn) == 49 &&
               offsetof(APP_TargetTolerancesData_ST, toleranceLowInPercent) == 64);
+
+// The general weighing settings that begin every application's settings record (152
+// bytes); the application's own settings follow them.
+struct APP_GeneralSetting_ST {
+  int32_t weighingProfileIndex;  // the entry of the weighing-profile list (60032), 0 to 2
+  uint8_t reserved4[92];
+  uint32_t mainUnit;  // Utilities::WP_UNIT_tUnit
+  uint32_t secondaryUnit;
+  uint8_t reserved104;
+  uint8_t secondaryUnitOn;
+  uint8_t statisticsManualMode;
+  uint8_t reserved107[5];
+  uint32_t captureMode;  // APP_CaptureMode_E
+  uint8_t automaticZeroOn;
+  uint8_t automaticZeroEmpty;
+  char automaticZeroValue[18];  // a decimal text; the settings screens keep 14 bytes
+  uint32_t automaticZeroUnit;
+  uint8_t automaticTareOn;
+  uint8_t recallWeightOn;
+  uint8_t recallWeightAutomatic;
+  uint8_t measurementSeriesOn;
+  uint8_t statisticsOn;
+  uint8_t reserved145;
+  uint16_t statisticsAcceptanceRange;  // percent
+  uint8_t statisticsRangeOn;
+  uint8_t reserved149[3];
+};
+static_assert(sizeof(APP_GeneralSetting_ST) == 152 && offsetof(APP_GeneralSetting_ST, mainUnit) == 96 &&
+              offsetof(APP_GeneralSetting_ST, secondaryUnit) == 100 &&
+              offsetof(APP_GeneralSetting_ST, secondaryUnitOn) == 105 &&
+              offsetof(APP_GeneralSetting_ST, statisticsManualMode) == 106 &&
+              offsetof(APP_GeneralSetting_ST, captureMode) == 112 &&
+              offsetof(APP_GeneralSetting_ST, automaticZeroOn) == 116 &&
+              offsetof(APP_GeneralSetting_ST, automaticZeroEmpty) == 117 &&
+              offsetof(APP_GeneralSetting_ST, automaticZeroValue) == 118 &&
+              offsetof(APP_GeneralSetting_ST, automaticZeroUnit) == 136 &&
+              offsetof(APP_GeneralSetting_ST, automaticTareOn) == 140 &&
+              offsetof(APP_GeneralSetting_ST, recallWeightOn) == 141 &&
+              offsetof(APP_GeneralSetting_ST, recallWeightAutomatic) == 142 &&
+              offsetof(APP_GeneralSetting_ST, measurementSeriesOn) == 143 &&
+              offsetof(APP_GeneralSetting_ST, statisticsOn) == 144 &&
+              offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange) == 146 &&
+              offsetof(APP_GeneralSetting_ST, statisticsRangeOn) == 148);
+
+// An application's preset tare (user data 61200 to 61207, 24 bytes).
+struct APP_GeneralSetting_PresetTare_ST {
+  uint8_t presetTareOn;
+  uint8_t presetTareEmpty;
+  uint8_t reserved2[2];
+  uint32_t unit;   // Utilities::WP_UNIT_tUnit
+  char value[16];  // a decimal text; the settings screens keep 14 bytes
+};
+static_assert(sizeof(APP_GeneralSetting_PresetTare_ST) == 24 &&
+              offsetof(APP_GeneralSetting_PresetTare_ST, presetTareEmpty) == 1 &&
+              offsetof(APP_GeneralSetting_PresetTare_ST, unit) == 4 &&
+              offsetof(APP_GeneralSetting_PresetTare_ST, value) == 8);
+
+// Basic weighing's settings (user data 61102, 232 bytes).
+struct APP_BasicWeighingData_ST {
+  APP_GeneralSetting_ST general;
+  APP_TargetTolerancesData_ST targetTolerance;
+  uint16_t publishInterval;  // seconds between two captures in the continuous mode
+  uint8_t reserved226[6];
+};
+static_assert(sizeof(APP_BasicWeighingData_ST) == 232 && offsetof(APP_BasicWeighingData_ST, targetTolerance) == 152 &&
+              offsetof(APP_BasicWeighingData_ST, publishInterval) == 224);
+
+// Check weighing's settings (user data 61100, 232 bytes).
+struct APP_CheckWeighingData_ST {
+  APP_GeneralSetting_ST general;
+  APP_TargetTolerancesData_ST targetTolerance;
+  uint8_t thresholdOn;
+  uint8_t thresholdEmpty;
+  uint8_t reserved226[2];
+  int32_t threshold;  // percent
+};
+static_assert(sizeof(APP_CheckWeighingData_ST) == 232 && offsetof(APP_CheckWeighingData_ST, targetTolerance) == 152 &&
+              offsetof(APP_CheckWeighingData_ST, thresholdOn) == 224 &&
+              offsetof(APP_CheckWeighingData_ST, thresholdEmpty) == 225 &&
+              offsetof(APP_CheckWeighingData_ST, threshold) == 228);
+
+// How piece counting's reference is obtained.
+enum APP_ReferenceGetWay_E : int32_t {
+  APP_REFERENCE_BY_COUNTING = 0,
+  APP_REFERENCE_MANUAL_PIECE_WEIGHT = 1,
+  APP_REFERENCE_PIECE_WEIGHT = 2,
+};
+
+// Piece counting's settings (user data 61104, 264 bytes); the target is in pieces.
+struct APP_PieceCountingData_ST {
+  APP_GeneralSetting_ST general;
+  APP_TargetTolerancesData_ST targetTolerance;
+  uint8_t reserved224[4];
+  APP_CountingReferenceInfo_ST reference;
+  uint8_t reserved260[4];
+};
+static_assert(sizeof(APP_PieceCountingData_ST) == 264 && offsetof(APP_PieceCountingData_ST, targetTolerance) == 152 &&
+              offsetof(APP_PieceCountingData_ST, reference) == 228);
+
+// Density's settings (user data 61109, 288 bytes): temperatures in degrees Celsius,
+// densities in g/cm3; the first pair belongs to distilled water, the second to any
+// other auxiliary liquid.
+struct APP_DensityData_ST {
+  APP_GeneralSetting_ST general;
+  int32_t determinationType;    // 0 solid, else liquid
+  int32_t decimalPlaces;        // of the density result
+  int32_t auxiliaryLiquidType;  // 1 distilled water
+  char auxiliaryLiquidName[92];
+  double temperature;
+  double auxiliaryLiquidDensity;
+  double customTemperature;
+  double customAuxiliaryLiquidDensity;
+};
+static_assert(sizeof(APP_DensityData_ST) == 288 && offsetof(APP_DensityData_ST, determinationType) == 152 &&
+              offsetof(APP_DensityData_ST, decimalPlaces) == 156 &&
+              offsetof(APP_DensityData_ST, auxiliaryLiquidType) == 160 &&
+              offsetof(APP_DensityData_ST, auxiliaryLiquidName) == 164 &&
+              offsetof(APP_DensityData_ST, temperature) == 256 &&
+              offsetof(APP_DensityData_ST, auxiliaryLiquidDensity) == 264 &&
+              offsetof(APP_DensityData_ST, customTemperature) == 272 &&
+              offsetof(APP_DensityData_ST, customAuxiliaryLiquidDensity) == 280);
+
+enum APP_DynamicWeighingStartMode_E : int32_t {
+  APP_DYNAMIC_START_MANUAL = 0,
+  APP_DYNAMIC_START_AUTOMATIC = 1,  // 3 seconds after a sample is placed
+};
+
+// Dynamic weighing's settings (user data 61107, 164 bytes).
+struct APP_DynamicWeighingData_ST {
+  APP_GeneralSetting_ST general;
+  uint16_t measureDuration;  // seconds
+  uint8_t reserved154[2];
+  int32_t startMode;  // APP_DynamicWeighingStartMode_E
+  uint8_t sampleTare;
+  uint8_t reserved161[3];
+};
+static_assert(sizeof(APP_DynamicWeighingData_ST) == 164 &&
+              offsetof(APP_DynamicWeighingData_ST, measureDuration) == 152 &&
+              offsetof(APP_DynamicWeighingData_ST, startMode) == 156 &&
+              offsetof(APP_DynamicWeighingData_ST, sampleTare) == 160);
+
+// The decimal places of a percentage difference.
+enum APP_ApplDecimalPlaces_E : int32_t {
+  APP_DECIMAL_PLACES_0 = 0,
+  APP_DECIMAL_PLACES_1 = 1,
+  APP_DECIMAL_PLACES_2 = 2,
+  APP_DECIMAL_PLACES_3 = 3,
+  APP_DECIMAL_PLACES_4 = 4,
+  APP_DECIMAL_PLACES_5 = 5,
+};
+
+// Back weighing's settings (user data 61111, 164 bytes).
+struct APP_BackWeighingData_ST {
+  APP_GeneralSetting_ST general;
+  uint8_t tareContainer;
+  uint8_t differenceUnit;  // the set of difference units (APP_BackWeighingDiffUnit_E)
+  uint8_t reserved154[2];
+  int32_t decimalPlaces;    // APP_ApplDecimalPlaces_E
+  int32_t differenceValue;  // APP_BackWeighingDiffValue_E
+};
+static_assert(sizeof(APP_BackWeighingData_ST) == 164 && offsetof(APP_BackWeighingData_ST, tareContainer) == 152 &&
+              offsetof(APP_BackWeighingData_ST, differenceUnit) == 153 &&
+              offsetof(APP_BackWeighingData_ST, decimalPlaces) == 156 &&
+              offsetof(APP_BackWeighingData_ST, differenceValue) == 160);
+
+enum APP_DifferentialWeighingSequence_E : int32_t {
+  APP_DIFFERENTIAL_INITIAL_WEIGHTS_FIRST = 0,
+  APP_DIFFERENTIAL_SAMPLE_BY_SAMPLE = 1,
+};
+
+// Differential weighing's settings (user data 61112, 172 bytes).
+struct APP_DifferentialWeighingData_ST {
+  APP_GeneralSetting_ST general;
+  uint8_t sampleNumber;
+  uint8_t backWeighingNumber;  // per sample, 1 to 3
+  uint8_t reserved154[2];
+  int32_t weighSequence;  // APP_DifferentialWeighingSequence_E
+  uint8_t tareContainer;
+  uint8_t spillCorrection;
+  uint8_t differenceUnit;  // the set of difference units, as back weighing's
+  uint8_t reserved163;
+  int32_t decimalPlaces;    // APP_ApplDecimalPlaces_E
+  uint8_t differenceValue;  // non-zero: signed
+  uint8_t reserved169[3];
+};
+static_assert(sizeof(APP_DifferentialWeighingData_ST) == 172 &&
+              offsetof(APP_DifferentialWeighingData_ST, sampleNumber) == 152 &&
+              offsetof(APP_DifferentialWeighingData_ST, backWeighingNumber) == 153 &&
+              offsetof(APP_DifferentialWeighingData_ST, weighSequence) == 156 &&
+              offsetof(APP_DifferentialWeighingData_ST, tareContainer) == 160 &&
+              offsetof(APP_DifferentialWeighingData_ST, spillCorrection) == 161 &&
+              offsetof(APP_DifferentialWeighingData_ST, differenceUnit) == 162 &&
+              offsetof(APP_DifferentialWeighingData_ST, decimalPlaces) == 164 &&
+              offsetof(APP_DifferentialWeighingData_ST, differenceValue) == 168);
 
 // One identification: IDs 2 to 4 are entries 0 to 2, ID 1 (the sample ID) entry 3.
 struct APP_AppIdentification_ST {

@@ -14,10 +14,10 @@ namespace BalanceBusiness {
 struct APP_CountingReferenceInfo_ST {
   uint16_t pieces;  // 0 counts as 1
   uint8_t reserved2[2];
-  int32_t referenceMode;  // 1 manual piece weight, 2 piece weight, else by counting
-  uint8_t reserved8;
-  char pieceWeight[19];  // a decimal text, not necessarily terminated
-  uint32_t unit;         // business unit of that text
+  int32_t referenceMode;     // 1 manual piece weight, 2 piece weight, else by counting
+  uint8_t pieceWeightEmpty;  // kept by the settings screens; 1: no piece weight entered
+  char pieceWeight[19];      // a decimal text, not necessarily terminated
+  uint32_t unit;             // business unit of that text
 };
 static_assert(sizeof(APP_CountingReferenceInfo_ST) == 32 &&
               offsetof(APP_CountingReferenceInfo_ST, referenceMode) == 4 &&

@@ -16,24 +16,6 @@
 
 namespace BalanceBusiness {
 
-#pragma pack(push, 1)
-// The planning of the automatic internal adjustment (21 bytes without gaps).
-struct CFG_Automatic_Adjustment_Setting_ST {
-  struct StartTime {
-    uint8_t on;
-    Utilities::SYS_Time_ST time;
-  };
-  uint8_t planned;
-  uint8_t onTemperature;
-  uint8_t onLevelling;
-  uint8_t onPowerOn;
-  uint8_t scheduled;
-  StartTime starts[3];
-  uint8_t weekdays;  // bit 0 Monday ... bit 6 Sunday
-};
-#pragma pack(pop)
-static_assert(sizeof(CFG_Automatic_Adjustment_Setting_ST) == 21);
-
 class PUB_PrinterFormatContextualSetting_C {
  public:
   using Lines = PUB_PrinterFormatter_C::Lines;

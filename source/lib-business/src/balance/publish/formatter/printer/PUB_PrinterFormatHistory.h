@@ -32,23 +32,6 @@ enum BAL_Tolerance_Profile_Color_E : int32_t {};
 // Adjustment strategy: 0 none, 1 internal, 2 external.
 enum APP_AdjustmentConfig_E : uint8_t {};
 
-// A routine test's schedule (28 bytes).
-struct CFG_Schedule_Frequence_Setting_ST {
-  uint8_t planned;
-  uint8_t reserved1[3];
-  uint32_t frequency;  // 0 daily ... 7 yearly
-  Utilities::SYS_Time_ST startTime;
-  int32_t preferredDay;
-  int32_t occurrence;
-  uint8_t weekdays;  // bit 0 Monday ... bit 6 Sunday
-  uint8_t reserved21;
-  uint16_t reminderHours;
-  uint8_t reserved24[4];
-};
-static_assert(sizeof(CFG_Schedule_Frequence_Setting_ST) == 28 &&
-              offsetof(CFG_Schedule_Frequence_Setting_ST, preferredDay) == 12 &&
-              offsetof(CFG_Schedule_Frequence_Setting_ST, weekdays) == 20);
-
 class PUB_PrinterFormatHistory_C {
  public:
   using Lines = PUB_PrinterFormatter_C::Lines;
