@@ -167,7 +167,23 @@ bool RecordingBalanceAccess::GetApplicationResult(BalanceBusiness::BALApplicatio
   if (!script.resultSamples) return IMP_BalanceAccess_C::GetApplicationResult(result, type);
   result = BalanceBusiness::BALApplicationResult{};
   result.sampleCount = *script.resultSamples;
+  result.finishedCount = script.resultFinished;
+  std::strncpy(result.sum, script.resultSum.c_str(), sizeof result.sum - 1);
   SYS_CallRecorder::Record("GetApplicationResult", type);
+  return true;
+}
+
+bool RecordingBalanceAccess::GetSpecifiedErrorSourceEvent(const BalanceBusiness::SYS_GeneralErrorCode_E& code,
+                                                          unsigned int& source, unsigned int& event) const {
+  SYS_CallRecorder::Record("GetSpecifiedErrorSourceEvent", code);
+  const auto known = script.errorDetails.find(code);
+  if (known == script.errorDetails.end()) {
+    source = 0;
+    event = 1;
+    return false;
+  }
+  source = known->second.first;
+  event = known->second.second;
   return true;
 }
 

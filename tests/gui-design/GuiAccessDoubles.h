@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "balance/applications/APP_StateData.h"
@@ -59,8 +60,14 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     std::optional<std::string> resolution;  // of every range and unit
     // The running application's settings record, its first bytes; the rest zero.
     std::optional<std::vector<uint8_t>> appSettings;
-    // The sample count of the application's result.
+    // The sample count of the application's result, with its finished samples and its
+    // total text.
     std::optional<uint16_t> resultSamples;
+    uint16_t resultFinished{0};
+    std::string resultSum;
+    // The source and event numbers of the general errors the error handler knows; any
+    // other code is unknown (source 0, event 1).
+    std::map<uint32_t, std::pair<unsigned, unsigned>> errorDetails;
   };
   Script script;
 
@@ -105,6 +112,9 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   uint32_t BuildResolutionString(unsigned short digits, Unit unit, char* out, unsigned int length) override;
   bool GetAPPGeneralSettingData(BalanceBusiness::BALTypes& settings) override;
   bool GetApplicationResult(BalanceBusiness::BALApplicationResult& result, AppType type) override;
+  // Recorded.
+  bool GetSpecifiedErrorSourceEvent(const BalanceBusiness::SYS_GeneralErrorCode_E& code, unsigned int& source,
+                                    unsigned int& event) const override;
 
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;

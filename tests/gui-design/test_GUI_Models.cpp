@@ -27,6 +27,7 @@
 #include "models/GUI_BusinessMessageDispatch.h"
 #include "models/GUI_ModelManager.h"
 #include "screens/basescreen/SCR_BasePresenter.h"
+#include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
@@ -55,6 +56,9 @@ class Models : public testing::Test {
   }
   // What reached the screen and the GUI manager after raise ran on a business thread.
   Strings Raise(const std::function<void()>& raise) {
+    // The system error an earlier case raised would hold back every later code.
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    HMI::SCR_MessagePresenter_C::Instance()->setSystemErrorVisible(false);
     calls.Clear();
     auto* notify = HMI::SCR_NotificationDataHandler_C::Instance();
     notify->saveNotificationIconType(80, false);

@@ -26,6 +26,7 @@
 #include "common/GUI_StubPresenter.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
+#include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
@@ -438,10 +439,17 @@ TEST_F(ScreenPaths, ClosingTheServiceInformationShowsTheSavedSystemErrorAgain) {
     QSignalSpy closed(manager, &GUI_ScreenManager_C::serviceContactScreenVisibleChanged);
     Strings expected{"HidePopUpScreen 1"};
     expected.insert(expected.end(), row.shown.begin(), row.shown.end());
-    EXPECT_EQ(Effects([&] { manager->hideServiceInfoScreen(); }), expected);
+    // The message raised keeps the pop-up state of its own levels (the presenter's tests).
+    Strings effects;
+    for (const auto& effect : Effects([&] { manager->hideServiceInfoScreen(); })) {
+      if (effect == "HidePopUpScreen 1" || effect.rfind("SCR_MessagePresenter_C::", 0) == 0) effects.push_back(effect);
+    }
+    EXPECT_EQ(effects, expected);
     EXPECT_FALSE(manager->getServiceInfoScreenIsVisible());
     ASSERT_EQ(closed.count(), 1);
     EXPECT_FALSE(closed.at(0).at(0).toBool());
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    HMI::SCR_MessagePresenter_C::Instance()->setSystemErrorVisible(false);
   }
   maintenance->setSavedSystemErrorMessage({});
 }

@@ -230,7 +230,7 @@ TEST_F(MessagePresenter, AKeyClosesOnlyTheHighestLevelUntilTheAnswersAreBuilt) {
 
 TEST_F(MessagePresenter, MessagesNotBuiltYetShowNothing) {
   Presenter().showSoftwareChangedScreen();
-  Presenter().showSystemErrorInterruptScreen(1, 2, BalanceBusiness::SYS_GENERAL_ERROR_NONE);
+  Presenter().showBlockBalanceWarningScreen();
   Presenter().showConfirmDiscardMessageScreen(1, false);
   EXPECT_FALSE(Presenter().isVisible());
   EXPECT_EQ(Seen(), Visibility{});
@@ -244,11 +244,7 @@ TEST_F(MessagePresenter, TheWorkScreensMessagesNotBuiltYetLogTheirNameAndRecordT
     std::function<void()> raise;
     std::string call;
   } cases[] = {
-      {[] { Presenter().showTotalingSeriesStopWarning(); }, "showTotalingSeriesStopWarning"},
-      {[] { Presenter().showBackWeighingDeleteLastValueWarning(true, "1 g", "2 g", "3 g"); },
-       "showBackWeighingDeleteLastValueWarning 1"},
-      {[] { Presenter().showDifferentialWeighingDeleteLastValueWarning(false, "a", "b", "c", 4); },
-       "showDifferentialWeighingDeleteLastValueWarning 0 4"},
+      {[] { Presenter().showBackWeighingStopMeasurementWarning(); }, "showBackWeighingStopMeasurementWarning"},
       {[] { Presenter().showCancelDynamicMessageScreen_By_Overload_Underload(656, 4); },
        "showCancelDynamicMessageScreen_By_Overload_Underload 656 4"},
       {[] { Presenter().showConfirmCancelAdjustmentMessageScreen(true); },

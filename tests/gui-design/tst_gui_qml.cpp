@@ -96,6 +96,10 @@ class MessageTest : public QObject {
     presenter->setActionBarInfo(bar, info, HMI::kMsgLevelMiddle);
     presenter->show(HMI::kMsgLevelMiddle);
   }
+  // The catalogue's message of an operation, with its arguments.
+  Q_INVOKABLE void raise(const QString& operation, const QVariantList& arguments) {
+    HMI::SCR_MessagePresenter_C::Instance()->showCatalogueMessage(operation.toStdString(), arguments);
+  }
   Q_INVOKABLE bool isVisible() const { return HMI::SCR_MessagePresenter_C::Instance()->isVisible(); }
   Q_INVOKABLE void hideAll() { HMI::SCR_MessagePresenter_C::Instance()->hideAll(); }
 

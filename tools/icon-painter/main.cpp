@@ -30,6 +30,27 @@ QPen Stroke(const QColor& color, double width = 3.0) {
 
 using Painter = std::function<void(QPainter&)>;
 
+void WarningMark(QPainter& p, const QColor& color) {
+  QPainterPath path;
+  path.moveTo(24, 6);
+  path.lineTo(43, 40);
+  path.lineTo(5, 40);
+  path.closeSubpath();
+  p.setPen(Stroke(color));
+  p.drawPath(path);
+  p.setPen(Stroke(color, 4));
+  p.drawLine(QPointF(24, 17), QPointF(24, 28));
+  p.drawPoint(QPointF(24, 34));
+}
+
+void InformationMark(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  p.drawEllipse(QPointF(24, 24), 18, 18);
+  p.setPen(Stroke(color, 4));
+  p.drawLine(QPointF(24, 21), QPointF(24, 33));
+  p.drawPoint(QPointF(24, 14));
+}
+
 void Gear(QPainter& p, const QColor& color) {
   p.setPen(Stroke(color));
   QPainterPath path;
@@ -213,6 +234,61 @@ const std::map<std::string, Painter>& Icons() {
          p.setPen(Stroke(kWhite, 4));
          p.drawLine(QPointF(17, 17), QPointF(31, 31));
          p.drawLine(QPointF(31, 17), QPointF(17, 31));
+       }},
+      // The message screens: title icons, white on the dark title bar.
+      {"message_warning_header_dark_message", [](QPainter& p) { WarningMark(p, kWhite); }},
+      {"message_information_header_dark_message", [](QPainter& p) { InformationMark(p, kWhite); }},
+      {"message_critical_header_dark_message",
+       [](QPainter& p) {
+         QPainterPath octagon;
+         for (int i = 0; i < 8; ++i) {
+           const double a = M_PI / 8 + M_PI * i / 4;
+           const QPointF corner(24 + 19 * std::cos(a), 24 + 19 * std::sin(a));
+           if (i == 0)
+             octagon.moveTo(corner);
+           else
+             octagon.lineTo(corner);
+         }
+         octagon.closeSubpath();
+         p.setPen(Stroke(kWhite));
+         p.drawPath(octagon);
+         p.setPen(Stroke(kWhite, 4));
+         p.drawLine(QPointF(24, 14), QPointF(24, 27));
+         p.drawPoint(QPointF(24, 34));
+       }},
+      // The message screens: centre buttons and rows, on white.
+      {"information_support_action_center_1",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawArc(QRectF(10, 8, 28, 28), 0, 180 * 16);
+         p.drawRoundedRect(QRectF(7, 21, 7, 12), 2, 2);
+         p.drawRoundedRect(QRectF(34, 21, 7, 12), 2, 2);
+         p.drawArc(QRectF(18, 26, 20, 14), 270 * 16, 90 * 16);
+         p.drawLine(QPointF(28, 40), QPointF(22, 40));
+       }},
+      {"reset_red_action_center_22",
+       [](QPainter& p) {
+         p.setPen(Stroke(kRed, 4));
+         p.drawArc(QRectF(9, 9, 30, 30), 60 * 16, 300 * 16);
+         p.drawLine(QPointF(31, 6), QPointF(32, 12));
+         p.drawLine(QPointF(32, 12), QPointF(26, 14));
+       }},
+      {"save_header",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawLine(QPointF(24, 6), QPointF(24, 30));
+         p.drawLine(QPointF(15, 21), QPointF(24, 30));
+         p.drawLine(QPointF(33, 21), QPointF(24, 30));
+         p.drawLine(QPointF(8, 30), QPointF(8, 40));
+         p.drawLine(QPointF(8, 40), QPointF(40, 40));
+         p.drawLine(QPointF(40, 40), QPointF(40, 30));
+       }},
+      {"message_information_header", [](QPainter& p) { InformationMark(p, kBlue); }},
+      {"results_header_bright_an",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawRoundedRect(QRectF(10, 6, 28, 36), 3, 3);
+         for (int y : {16, 24, 32}) p.drawLine(QPointF(16, y), QPointF(32, y));
        }},
       {"sample_visual",
        [](QPainter& p) {

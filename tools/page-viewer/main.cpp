@@ -1,13 +1,16 @@
 // belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>]
-// [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]: starts the
+// [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]
+// [--raise <operation> <arguments>]: starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or a list page with one row of every kind scrolled to the position 0.0 to
 // 1.0 (--list) or with panels (--panel), or the date picker in a date format (--date)
 // or the 12-hour time picker (--time12) on a page of the viewer's own, or a keyboard
 // page with sample texts (--keyboard); optionally raises a sample middle-level message
-// over it (--message), sets the balance menu's label-list type and bottom bar (--menu)
-// in place of the logged-in user's, and writes the window's picture.
+// over it (--message) or the message catalogue's message of an operation with its
+// arguments as a JSON array (--raise showSystemErrorInterruptScreen '[7,9,250]'), sets
+// the balance menu's label-list type and bottom bar (--menu) in place of the logged-in
+// user's, and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
 // nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT.
@@ -15,6 +18,8 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -64,7 +69,7 @@ void RaiseSampleMessage() {
 int Usage() {
   std::fprintf(stderr,
                "usage: belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>] [--panel]"
-               " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]\n");
+               " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]\n");
   return 2;
 }
 
@@ -79,6 +84,8 @@ int main(int argc, char* argv[]) {
   int dateFormat = 0;
   int menuType = -1;
   int menuBar = -1;
+  const char* raiseOperation = nullptr;
+  QVariantList raiseArguments;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -99,6 +106,12 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(argv[i], "--menu") == 0 && i + 2 < argc) {
       menuType = std::atoi(argv[++i]);
       menuBar = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--raise") == 0 && i + 2 < argc) {
+      raiseOperation = argv[++i];
+      QJsonParseError error{};
+      const QJsonDocument arguments = QJsonDocument::fromJson(QByteArray(argv[++i]), &error);
+      if (error.error != QJsonParseError::NoError || !arguments.isArray()) return Usage();
+      raiseArguments = arguments.array().toVariantList();
     } else {
       return Usage();
     }
@@ -162,6 +175,8 @@ int main(int argc, char* argv[]) {
   }
 
   if (message) RaiseSampleMessage();
+  if (raiseOperation != nullptr)
+    HMI::SCR_MessagePresenter_C::Instance()->showCatalogueMessage(raiseOperation, raiseArguments);
   if (menuType >= 0) {
     HMI::SCR_UserManagerDataHandler_C::Instance()->set_balanceMenuLabelListType(menuType);
     HMI::SCR_UserManagerDataHandler_C::Instance()->set_balanceMenuWorkactionButtonState(menuBar);

@@ -4,7 +4,10 @@
 set(GUI_ICONS
   arrow_right_list block_menu colon_input_bar dash_en_input_bar dot_input_bar edit_list error_status history_menu
   info_menu leveling_menu logout_menu maintenance_menu menu_header_dark network_list ok_status printer_list
-  settings_menu slash_input_bar usb_list usermanagement_menu warning_status)
+  settings_menu slash_input_bar usb_list usermanagement_menu warning_status
+  information_support_action_center_1 message_critical_header_dark_message message_information_header
+  message_information_header_dark_message message_warning_header_dark_message reset_red_action_center_22
+  results_header_bright_an save_header)
 set(GUI_ICON_FILES)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)

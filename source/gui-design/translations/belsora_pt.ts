@@ -562,17 +562,6 @@
     </message>
 </context>
 <context>
-    <name>HMI::SCR_MessagePresenter_C</name>
-    <message>
-        <source>Saving failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>HMI::SCR_RegularScreenDataHandler_C</name>
     <message>
         <source>MAC address</source>
@@ -965,6 +954,445 @@
     </message>
     <message>
         <source>Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SCR_MessagePresenter_C</name>
+    <message>
+        <source>Please contact your service representative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the error persists, please contact your service representative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source %1, Event %2&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-critical error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery backup lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type data damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The instrument will reset and restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check date and time settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data memory defect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong cell data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No standard adjustment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program memory defect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature sensor defect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong load cell brand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong type data set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong legally relevant authentication.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication with weighing bridge is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected startup problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred while starting the balance. Some data could not be read correctly from memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication with draft shield is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User data damaged. Some user setting could not be read correctly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draft shield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draft shield Error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong user data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User data damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some user data could not be read correctly from database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not power off the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait for 10 minutes, then restart the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After restart, check date and time settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart the balance.&lt;br&gt;&lt;/br&gt;After restarting, the software subsystem will be reloaded automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source %1, Event %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save support file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ongoing %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1/%2 completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back-weighings %1 completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All final weights values %1 have been collected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proceed with the final weighings %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level of the balance cannot be determined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please power the balance off and on again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leveling status unknow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start power-saving mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete last value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the last measured value?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A system error has occured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart or reset the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are unsaved changes. Starting power-saving mode is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to discard your changes and start power-saving mode?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All your changes will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting power-saving mode is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-saving mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting power-saving mode, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed power-saving mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to enable power-saving mode
+please check whether the USB flash drive is in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing profile in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is currently used by the following activities (ongoing measurements):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved changes will be applied as soon as all measurements have been completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset all measured weight values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all measured weight values of the selected samples?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After reset, the samples can be measured again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop formulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to stop the current formulation?&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;Notice: Your added results will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop totaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to stop the current totaling?&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;Notice: Your added results will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop differential weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to stop the current differential weighing measurement?&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;Notice: Your collected values will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leveling process incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some leveling steps have not been perfomed completely.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please level the balance as indicated and/or proceed with the finishing instructions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeatability test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eccentricity test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unkown test or adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differential weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unkown process</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

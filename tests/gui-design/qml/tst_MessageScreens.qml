@@ -111,6 +111,84 @@ TestCase {
         verify(!findChild(part("messageScreen"), "bottomButton").visible)
     }
 
+    // The delegates a Repeater made inside item, in order.
+    function rows(item) {
+        const found = []
+        for (let i = 0; i < item.children.length; ++i) {
+            if (item.children[i].visible && item.children[i].height > 0)
+                found.push(item.children[i])
+        }
+        return found
+    }
+
+    function texts(item) {
+        const found = []
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.visible && child.text !== undefined)
+                found.push(child.text)
+        }
+        return found
+    }
+
+    function test_theSystemErrorShowsItsTwoRowsOnTheDarkTitle() {
+        MessageTest.raise("showSystemErrorInterruptScreen", [7, 9, 250])
+        const message = part("topMessageScreen")
+        verify(message.visible)
+        compare(String(findChild(message, "titleBar").color), "#001366")
+        const clickRows = findChild(message, "clickRows")
+        verify(clickRows.visible)
+        const shown = rows(clickRows)
+        compare(shown.length, 2)
+        compare(texts(shown[0])[0], "Save support file")
+        compare(texts(shown[1])[0], "Error details")
+        verify(!findChild(message, "topText").visible)
+        verify(findChild(message, "bottomText").text.startsWith("A system error has occured."))
+        compare(findChild(message, "bottomLabel").text, "Restart")
+    }
+
+    function test_aProfileNamedWithMarkupShowsLiterally() {
+        MessageTest.raise("showWeighingProfileNotAppliedMessageScreen", [["<b>A</b>"], 1])
+        const message = part("bottomMessageScreen")
+        verify(message.visible)
+        const text = findChild(message, "topText")
+        const used = "is currently used by the following activities (ongoing measurements):"
+        compare(text.text, "\"&lt;b&gt;A&lt;/b&gt;\" " + used)
+        const literal = Qt.createQmlObject("import QtQuick; Text { textFormat: Text.PlainText; font.pixelSize: 20 }",
+                                           testCase)
+        literal.text = "\"<b>A</b>\" " + used
+        const drawn = Qt.createQmlObject("import QtQuick; Text { textFormat: Text.RichText; font.pixelSize: 20 }",
+                                         testCase)
+        drawn.text = text.text
+        compare(Math.round(drawn.contentWidth), Math.round(literal.contentWidth))
+        literal.destroy()
+        drawn.destroy()
+        const lines = rows(findChild(message, "centerRows"))
+        compare(lines.length, 1)
+        compare(texts(lines[0])[0], "\"Weighing\"")
+    }
+
+    function test_theSampleResetShowsThreeColumnsInRed() {
+        MessageTest.raise("showDifferentialWeighingResetConfirm",
+                          [[{"number": 7, "id": "S-7", "values": "Tare"}, {"number": 2, "id": "S-2", "values": "Initial"}]])
+        const message = part("bottomMessageScreen")
+        const lines = rows(findChild(message, "centerRows"))
+        compare(lines.length, 2)
+        compare(texts(lines[0]), ["2", "S-2", "Initial"])
+        compare(texts(lines[1]), ["7", "S-7", "Tare"])
+        compare(String(lines[0].children[0].color), "#e6223a")
+    }
+
+    function test_theDeletedValueIsTheRedLine() {
+        MessageTest.raise("showBackWeighingDeleteLastValueWarning", [true, "1 g", "5 g", "---"])
+        const lines = rows(findChild(part("bottomMessageScreen"), "centerRows"))
+        compare(lines.length, 3)
+        compare(String(lines[0].children[0].color), "#001366")
+        compare(String(lines[1].children[0].color), "#e6223a")
+        compare(String(lines[2].children[0].color), "#001366")
+        verify(!lines[0].children[2].visible)
+    }
+
     function test_theLevelsStackBottomMiddleServiceTop() {
         const order = ["bottomMessageScreen", "messageScreen", "serviceInfoScreen", "topMessageScreen"]
         const items = root.contentItem.children

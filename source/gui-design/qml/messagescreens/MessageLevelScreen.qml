@@ -13,12 +13,36 @@ Rectangle {
     readonly property int topType: screen.read("MessageScreenActionBarTopType")
     readonly property int barType: screen.read("MessageScreenActionBarType")
     readonly property int bottomType: screen.read("MessageScreenActionBarBottomType")
+    readonly property int showFormat: screen.read("MessageShowFormatType")
+    readonly property bool threeColumns: showFormat === QMLTypeDefinition.MsgScreenShow_ThreeColumnsWithoutBorder
+    readonly property bool bordered: showFormat === QMLTypeDefinition.MsgScreenShow_TwoColumnsWithBorder_Bottom
+                                     || showFormat === QMLTypeDefinition.MsgScreenShow_TwoColumnsWithBorderAndIcon_Bottom
+    readonly property bool lineColours: showFormat === QMLTypeDefinition.MsgScreenShow_TwoColumnsWithColor
+    readonly property bool clickRows: showFormat === QMLTypeDefinition.MsgScreenShow_TwoClickRowAndContext
+    readonly property bool busy: showFormat === QMLTypeDefinition.MsgScreenShow_CanncelBusyIndicatorScreen
+                                 || showFormat === QMLTypeDefinition.MsgScreenShow_Top_CenterWithoutBorder_BottomWithBusyIcon
+    readonly property var lineRed: screen.read("MessageTextCenterLineColorIsRed")
+    readonly property string columnIcon: showFormat === QMLTypeDefinition.MsgScreenShow_TwoColumnsWithBorderAndIcon_Bottom
+                                         ? screen.read("MessageColumn1IconSource") : ""
     readonly property color textColor: "#001366"
     readonly property color redColor: "#E6223A"
 
     // The property of this level by its middle-level name.
     function read(name) {
         return NotifyScreenData[screen.prefix + name]
+    }
+
+    // A label or value list of this level; the bottom level names its own.
+    function readList(name) {
+        if (screen.level === 2)
+            return NotifyScreenData[name === "MessageLabelTextList" ? "BottomLabelTextList" : "BottomValueTextList"]
+        return screen.read(name)
+    }
+
+    function lineColor(index) {
+        const red = screen.read("MessageCenterColorIsRed")
+                  || (screen.lineColours && index < screen.lineRed.length && screen.lineRed[index])
+        return red ? screen.redColor : screen.textColor
     }
 
     // Label, style ("general", "green", "red") and key of the answer button by bottom type.
@@ -227,6 +251,7 @@ Rectangle {
         Text {
             objectName: "topText"
             width: parent.width
+            visible: text !== ""
             wrapMode: Text.WordWrap
             textFormat: Text.RichText
             font.pixelSize: 20
@@ -234,44 +259,178 @@ Rectangle {
             text: screen.read("MessageTextTop")
         }
 
-        Repeater {
-            objectName: "centerRows"
-            model: screen.read("MessageTextCenterColum1")
+        // The two rows of the system-error message: picture and text.
+        Column {
+            objectName: "clickRows"
+            width: parent.width
+            visible: screen.clickRows
 
-            Row {
-                id: centerRow
+            Repeater {
+                model: screen.clickRows ? screen.readList("MessageValueTextList") : []
 
-                required property int index
-                required property string modelData
+                Rectangle {
+                    id: clickRow
 
-                width: content.width
-                spacing: 12
+                    required property int index
+                    required property string modelData
 
-                Text {
-                    width: content.width / 2 - 6
-                    wrapMode: Text.WordWrap
-                    textFormat: Text.RichText
-                    font.pixelSize: 18
-                    color: screen.read("MessageCenterColorIsRed") ? screen.redColor : screen.textColor
-                    text: centerRow.modelData
+                    width: content.width
+                    height: 64
+                    color: "transparent"
+                    border.color: "#C0C8D8"
+
+                    Image {
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 40
+                        height: 40
+                        source: {
+                            const images = screen.readList("MessageLabelTextList")
+                            return clickRow.index < images.length ? images[clickRow.index] : ""
+                        }
+                    }
+
+                    Text {
+                        x: 64
+                        width: parent.width - x - 40
+                        anchors.verticalCenter: parent.verticalCenter
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        font.pixelSize: 20
+                        color: screen.textColor
+                        text: clickRow.modelData
+                    }
+
+                    Text {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: 28
+                        color: screen.textColor
+                        text: "\u203A"
+                    }
                 }
+            }
+        }
 
-                Text {
-                    readonly property var column: screen.read("MessageTextCenterColum2")
+        // The centre columns, framed and with their picture in the bordered layouts.
+        Rectangle {
+            objectName: "centerArea"
+            width: parent.width
+            height: centerRows.height + (screen.bordered ? 24 : 0)
+            visible: screen.read("MessageTextCenterColum1").length > 0
+            color: "transparent"
+            border.width: screen.bordered ? 1 : 0
+            border.color: "#C0C8D8"
 
-                    width: content.width / 2 - 6
-                    wrapMode: Text.WordWrap
-                    textFormat: Text.RichText
-                    font.pixelSize: 18
-                    color: screen.read("MessageCenterColorIsRed") ? screen.redColor : screen.textColor
-                    text: centerRow.index < column.length ? column[centerRow.index] : ""
+            Image {
+                id: columnIcon
+
+                objectName: "columnIcon"
+                x: 12
+                y: 12
+                width: 32
+                height: 32
+                visible: screen.columnIcon !== ""
+                source: screen.columnIcon
+            }
+
+            Column {
+                id: centerRows
+
+                objectName: "centerRows"
+                x: (columnIcon.visible ? 56 : 0) + (screen.bordered && !columnIcon.visible ? 12 : 0)
+                y: screen.bordered ? 12 : 0
+                width: parent.width - x - (screen.bordered ? 12 : 0)
+                spacing: 6
+
+                Repeater {
+                    model: screen.read("MessageTextCenterColum1")
+
+                    Row {
+                        id: centerRow
+
+                        required property int index
+                        required property string modelData
+
+                        readonly property real firstWidth: screen.threeColumns ? centerRows.width * 0.15
+                                                                               : centerRows.width / 2 - 6
+
+                        width: centerRows.width
+                        spacing: 12
+
+                        Text {
+                            width: centerRow.firstWidth
+                            wrapMode: Text.WordWrap
+                            textFormat: Text.RichText
+                            font.pixelSize: 18
+                            color: screen.lineColor(centerRow.index)
+                            text: centerRow.modelData
+                        }
+
+                        Text {
+                            readonly property var column: screen.read("MessageTextCenterColum2")
+
+                            width: screen.threeColumns ? centerRows.width * 0.35 : centerRows.width / 2 - 6
+                            wrapMode: Text.WordWrap
+                            textFormat: Text.RichText
+                            font.pixelSize: 18
+                            color: screen.lineColor(centerRow.index)
+                            text: centerRow.index < column.length ? column[centerRow.index] : ""
+                        }
+
+                        Text {
+                            readonly property var column: screen.read("MessageTextCenterColum3")
+
+                            visible: screen.threeColumns
+                            width: centerRows.width - centerRow.firstWidth - centerRows.width * 0.35 - 24
+                            wrapMode: Text.WordWrap
+                            textFormat: Text.RichText
+                            font.pixelSize: 18
+                            color: screen.lineColor(centerRow.index)
+                            text: centerRow.index < column.length ? column[centerRow.index] : ""
+                        }
+                    }
                 }
+            }
+        }
+
+        // A process under way: the message waits for it.
+        Item {
+            objectName: "busyIndicator"
+            width: 48
+            height: 48
+            visible: screen.busy
+
+            Repeater {
+                model: 8
+
+                Rectangle {
+                    required property int index
+
+                    x: 20 + 18 * Math.cos(index * Math.PI / 4)
+                    y: 20 + 18 * Math.sin(index * Math.PI / 4)
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: screen.textColor
+                    opacity: 0.2 + index * 0.1
+                }
+            }
+
+            RotationAnimation on rotation {
+                running: screen.busy && screen.visible
+                from: 0
+                to: 360
+                duration: 1200
+                loops: Animation.Infinite
             }
         }
 
         Text {
             objectName: "bottomText"
             width: parent.width
+            visible: text !== ""
             wrapMode: Text.WordWrap
             textFormat: Text.RichText
             font.pixelSize: 20

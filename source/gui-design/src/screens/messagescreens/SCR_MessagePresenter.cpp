@@ -23,7 +23,6 @@ constexpr int kBarTypeTwoIconCenter = 3;
 constexpr int kManagementIcon = 6;
 constexpr int kOutOfLevelSerial = 37;
 constexpr int kCancelSaveProcessingSerial = 168;
-constexpr int kSettingsNotSavedSerial = 189;
 constexpr int kMaintenancePage = 362;
 const auto kPopUpMessage = static_cast<BalanceBusiness::CFG_PopUpScreenType_E>(0);
 
@@ -288,10 +287,6 @@ void SCR_MessagePresenter_C::showWeighingWithIDOutOfRangeConfirm(bool zero) {
   StandIn("showWeighingWithIDOutOfRangeConfirm", {zero});
 }
 
-void SCR_MessagePresenter_C::showTotalingSeriesStopWarning() { StandIn("showTotalingSeriesStopWarning"); }
-
-void SCR_MessagePresenter_C::showFormulationSeriesStopWarning() { StandIn("showFormulationSeriesStopWarning"); }
-
 void SCR_MessagePresenter_C::showConfirmCancelFillUpMessageScreen() { StandIn("showConfirmCancelFillUpMessageScreen"); }
 
 void SCR_MessagePresenter_C::showBackWeighingCompleteMeasurementWarning() {
@@ -300,24 +295,6 @@ void SCR_MessagePresenter_C::showBackWeighingCompleteMeasurementWarning() {
 
 void SCR_MessagePresenter_C::showBackWeighingStopMeasurementWarning() {
   StandIn("showBackWeighingStopMeasurementWarning");
-}
-
-void SCR_MessagePresenter_C::showBackWeighingDeleteLastValueWarning(bool tareContainer, const QString& /*tareWeight*/,
-                                                                    const QString& /*initialWeight*/,
-                                                                    const QString& /*finalWeight*/) {
-  StandIn("showBackWeighingDeleteLastValueWarning", {tareContainer});
-}
-
-void SCR_MessagePresenter_C::showDifferentialWeighingStopMeasurementWarning() {
-  StandIn("showDifferentialWeighingStopMeasurementWarning");
-}
-
-void SCR_MessagePresenter_C::showDifferentialWeighingDeleteLastValueWarning(bool tareContainer,
-                                                                            const QString& /*tareText*/,
-                                                                            const QString& /*initialText*/,
-                                                                            const QString& /*finalText*/,
-                                                                            unsigned char backWeighingNumber) {
-  StandIn("showDifferentialWeighingDeleteLastValueWarning", {tareContainer, backWeighingNumber});
 }
 
 void SCR_MessagePresenter_C::showDifferentialWeighingCompleteMeasurementWarning() {
@@ -330,10 +307,6 @@ void SCR_MessagePresenter_C::showDifferentialWeighingSamplesCompletedScreen() {
 
 void SCR_MessagePresenter_C::showDifferentialWeighingSpillFailedScreen() {
   StandIn("showDifferentialWeighingSpillFailedScreen");
-}
-
-void SCR_MessagePresenter_C::showDifferentialWeighingBackWeighingsCompletedScreen(unsigned char backWeighings) {
-  StandIn("showDifferentialWeighingBackWeighingsCompletedScreen", {backWeighings});
 }
 
 void SCR_MessagePresenter_C::showConfirmCancelDensityMessageScreen() {
@@ -392,10 +365,6 @@ void SCR_MessagePresenter_C::showTestWeightExpBlockMessageScreen(const QString& 
 
 void SCR_MessagePresenter_C::showLevelingIncompleteMessageScreen() { StandIn("showLevelingIncompleteMessageScreen"); }
 
-void SCR_MessagePresenter_C::showLevelingIncompleteAndExitMessageScreen() {
-  StandIn("showLevelingIncompleteAndExitMessageScreen");
-}
-
 void SCR_MessagePresenter_C::showLevelingAdjustmentConfirmCancelAdjustment(short variant) {
   StandIn("showLevelingAdjustmentConfirmCancelAdjustment", {variant});
 }
@@ -422,18 +391,6 @@ void SCR_MessagePresenter_C::showTestBlockedMessageScreen(uint32_t application, 
   StandIn("showTestBlockedMessageScreen", {application, blocked.date.year, blocked.date.month, blocked.date.day, test});
 }
 
-void SCR_MessagePresenter_C::showLevelNotificationWarningMessageScreen(int action) {
-  StandIn("showLevelNotificationWarningMessageScreen", {action});
-}
-
-void SCR_MessagePresenter_C::showLevelNotificationErrorMessageScreen(int action) {
-  StandIn("showLevelNotificationErrorMessageScreen", {action});
-}
-
-void SCR_MessagePresenter_C::showLevelNotificationInfoMessageScreen(int action) {
-  StandIn("showLevelNotificationInfoMessageScreen", {action});
-}
-
 void SCR_MessagePresenter_C::showCalibrationDueBlockedMessageScreen(unsigned char profile, int action) {
   StandIn("showCalibrationDueBlockedMessageScreen", {profile, action});
 }
@@ -447,10 +404,6 @@ void SCR_MessagePresenter_C::showExternalAdjustmentFailMessageScreen(int page) {
 }
 
 void SCR_MessagePresenter_C::showBalanceBlockedManually() { StandIn("showBalanceBlockedManually"); }
-
-void SCR_MessagePresenter_C::showGeneralErrorScreen(uint32_t code, int action, bool blocking) {
-  StandIn("showGeneralErrorScreen", {code, action, blocking});
-}
 
 void SCR_MessagePresenter_C::showSchedulerDueMessageScreen(int notification, int action) {
   StandIn("showSchedulerDueMessageScreen", {notification, action});
@@ -508,42 +461,12 @@ void SCR_MessagePresenter_C::showBalanceOutLevelNotificationMessageScreen(int ty
 
 void SCR_MessagePresenter_C::showBlockBalanceWarningScreen() { StandIn("showBlockBalanceWarningScreen"); }
 
-void SCR_MessagePresenter_C::showCheckStartPowerSavingModeScreen() { StandIn("showCheckStartPowerSavingModeScreen"); }
-
-void SCR_MessagePresenter_C::showCheckStartPowerSavingModeFailedConfirmScreen() {
-  StandIn("showCheckStartPowerSavingModeFailedConfirmScreen");
-}
-
-void SCR_MessagePresenter_C::showPowerSavingModeForbideByUnsaveDataScreen() {
-  StandIn("showPowerSavingModeForbideByUnsaveDataScreen");
-}
-
-void SCR_MessagePresenter_C::showPowerSavingModeForbideByOngoingProcessScreen(
-    BalanceInterface::OngoingProcessType_E process) {
-  StandIn("showPowerSavingModeForbideByOngoingProcessScreen", {process});
-}
-
 void SCR_MessagePresenter_C::showConfirmDiscardMessageScreen(int page, bool keep) {
   StandIn("showConfirmDiscardMessageScreen", {page, keep});
 }
 
 void SCR_MessagePresenter_C::showConfirmDiscardToHomeMessageScreen() {
   StandIn("showConfirmDiscardToHomeMessageScreen");
-}
-
-void SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen() {
-  constexpr int kWarningIcon = 2;
-  setTitleTopIcon(kWarningIcon, kMsgLevelBottom);
-  setContentText(tr("Saving failed"), tr("The settings could not be saved."), {}, {}, QString(), kMsgLevelBottom);
-  setContentTextColor(false, false, false, kMsgLevelBottom);
-  MsgScreenActionBarInfo_ST bar{};
-  bar.topType = GUI_QMLDefinitions_C::QML_MsgActionBarTop_E_NoAction;
-  bar.barType = GUI_QMLDefinitions_C::QML_MsgActionBarType_E_NoneIconCenter;
-  bar.bottomType = GUI_QMLDefinitions_C::QML_MsgActionBarBottom_Confirm;
-  MsgScreenActionInfo_ST info{1, false, 3, 1, 0, false, 55, 0, kSettingsNotSavedSerial};
-  setActionBarInfo(bar, info, kMsgLevelBottom);
-  Data()->set_BottomLevelMessageShowFormatType(0);
-  show(kMsgLevelBottom);
 }
 
 void SCR_MessagePresenter_C::showEnterServiceModeFailedByNoAccessRightMessageScreen() {
@@ -610,18 +533,5 @@ void SCR_MessagePresenter_C::showPublishProblemExportSpecificNotEnoughFreeMemory
 void SCR_MessagePresenter_C::showSoftwareChangedScreen() { StandIn("showSoftwareChangedScreen"); }
 
 void SCR_MessagePresenter_C::showSoftwareVersionWarningdScreen() { StandIn("showSoftwareVersionWarningdScreen"); }
-
-void SCR_MessagePresenter_C::showSystemErrorInterruptScreen(unsigned source, unsigned event,
-                                                            BalanceBusiness::SYS_GeneralErrorCode_E code) {
-  StandIn("showSystemErrorInterruptScreen", {source, event, code});
-}
-
-void SCR_MessagePresenter_C::showSystemErrorCommonDetailScreen(unsigned source, unsigned event) {
-  StandIn("showSystemErrorCommonDetailScreen", {source, event});
-}
-
-void SCR_MessagePresenter_C::showSystemErrorCodeDetailScreen(BalanceBusiness::SYS_GeneralErrorCode_E code) {
-  StandIn("showSystemErrorCodeDetailScreen", {code});
-}
 
 }  // namespace HMI

@@ -7,8 +7,12 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <array>
 #include <cstdint>
+#include <list>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "balance/system/device/SYS_DeviceSettings.h"
@@ -25,6 +29,10 @@ using MsgScreenLevel_E = int;
 using MessageTitleTopTop_E = int;
 // The serial number of a message, 2 to 231.
 using MessageScreenSerialNumber_E = int;
+// Where a reminder or notice was opened from; picks its top-right key: 0 and 4 the
+// notification handling (Cancel), 1 the notifications list (Back), 2 the scheduler group
+// list, 3 a work page's status bar (Close).
+using ReminderActionTopType_E = int;
 
 inline constexpr MsgScreenLevel_E kMsgLevelTop = 0;
 inline constexpr MsgScreenLevel_E kMsgLevelMiddle = 1;
@@ -55,6 +63,13 @@ struct MsgScreenActionInfo_ST {
   uint32_t applicationType;
   int32_t publishLogicalType;
   MessageScreenSerialNumber_E msgScreenSerialNumber;
+};
+
+// One sample chosen for the reset of its measured values.
+struct DifferentialWeighingSampleResetInfo_ST {
+  uint16_t sampleNumber{0};
+  QString sampleIdText;
+  QString measuredValuesText;
 };
 
 class SCR_MessagePresenter_C : public QObject {
@@ -95,9 +110,30 @@ class SCR_MessagePresenter_C : public QObject {
   void setCriticalErrorMessageShown(MsgScreenLevel_E level);
   MessageScreenSerialNumber_E getMsgScreenSerialNumber() const;
   int32_t getMsgScreenPublishLogicalType() const;
-  uint8_t getCurrentWeighingProfileIndex() const { return m_weighingProfileIndex; }
-  void setCurrentWeighingProfileIndex(uint8_t index) { m_weighingProfileIndex = index; }
   static int getRoutineTestType(uint32_t application);
+
+  // The system error the system-error message last showed, for its answers.
+  void keepSystemError(BalanceBusiness::SYS_GeneralErrorCode_E code, unsigned source, unsigned event);
+  BalanceBusiness::SYS_GeneralErrorCode_E getSystemErrorCode() const { return m_systemErrorCode; }
+  unsigned getSystemErrorSource() const { return m_systemErrorSource; }
+  unsigned getSystemErrorEvent() const { return m_systemErrorEvent; }
+  // The sample numbers the last sample-reset question lists, for its confirmation.
+  void keepResetSampleNumbers(std::list<uint16_t> numbers) { m_resetSampleNumbers = std::move(numbers); }
+  const std::list<uint16_t>& getResetSampleNumbers() const { return m_resetSampleNumbers; }
+
+  // The tab of the weighing profile the last calibration reminder named: 21 to 23 for
+  // profiles 0 to 2; other values are ignored.
+  void setCurrentWeighingProfileIndex(unsigned char index);
+  uint8_t getCurrentWeighingProfileIndex() const { return m_weighingProfileIndex; }
+  // The names the messages put into their texts, translated when asked.
+  static QString getTestAndAdjustmentName(BalanceBusiness::APP_ApplicationType_E type);
+  static QString getApplicationName(BalanceBusiness::APP_ApplicationType_E type);
+  static QString getOnGoingProcessName(BalanceInterface::OngoingProcessType_E process);
+
+  // Raises the catalogue's message of that operation with its arguments (numbers, texts,
+  // text lists, lists of records as maps), as the operation's own member does; an
+  // operation the catalogue does not know is logged and shows nothing.
+  void showCatalogueMessage(std::string_view operation, const QVariantList& arguments);
   // The answer record of a level as setActionBarInfo left it.
   const MsgScreenActionInfo_ST& actionInfo(MsgScreenLevel_E level) const;
 
@@ -123,21 +159,12 @@ class SCR_MessagePresenter_C : public QObject {
   void showWeighingWithIDOutOfRangeConfirm(bool zero);
   // The series, back-weighing, density, test, levelling, publishing and service messages of
   // the work screens; their confirmations come with the answers.
-  void showTotalingSeriesStopWarning();
-  void showFormulationSeriesStopWarning();
   void showConfirmCancelFillUpMessageScreen();
   void showBackWeighingCompleteMeasurementWarning();
   void showBackWeighingStopMeasurementWarning();
-  void showBackWeighingDeleteLastValueWarning(bool tareContainer, const QString& tareWeight,
-                                              const QString& initialWeight, const QString& finalWeight);
-  void showDifferentialWeighingStopMeasurementWarning();
-  void showDifferentialWeighingDeleteLastValueWarning(bool tareContainer, const QString& tareText,
-                                                      const QString& initialText, const QString& finalText,
-                                                      unsigned char backWeighingNumber);
   void showDifferentialWeighingCompleteMeasurementWarning();
   void showDifferentialWeighingSamplesCompletedScreen();
   void showDifferentialWeighingSpillFailedScreen();
-  void showDifferentialWeighingBackWeighingsCompletedScreen(unsigned char backWeighings);
   void showConfirmCancelDensityMessageScreen();
   void showConfirmCancelDynamicMessageScreen();
   void showCancelDynamicMessageScreen_By_Overload_Underload(BalanceInterface::BalanceEvent_E event,
@@ -155,7 +182,6 @@ class SCR_MessagePresenter_C : public QObject {
                                                   bool blocking);
   void showTestWeightExpBlockMessageScreen(const QString& name, const Utilities::SYS_Date_ST& date);
   void showLevelingIncompleteMessageScreen();
-  void showLevelingIncompleteAndExitMessageScreen();
   void showLevelingAdjustmentConfirmCancelAdjustment(short variant);
   void showConfirmCancelPublishMessageScreen(const QString& name);
   void showConfirmDisconnectPiveMessageScreen();
@@ -164,14 +190,10 @@ class SCR_MessagePresenter_C : public QObject {
   // The notifications' own messages, opened from the status-information bar.
   void showTestFailMessageScreen(uint32_t application, int failType, unsigned char retries, int page);
   void showTestBlockedMessageScreen(uint32_t application, const Utilities::SYS_Clock_ST& blocked, bool test);
-  void showLevelNotificationWarningMessageScreen(int action);
-  void showLevelNotificationErrorMessageScreen(int action);
-  void showLevelNotificationInfoMessageScreen(int action);
   void showCalibrationDueBlockedMessageScreen(unsigned char profile, int action);
   void showInternalAdjustmentFailMessageScreen(int page);
   void showExternalAdjustmentFailMessageScreen(int page);
   void showBalanceBlockedManually();
-  void showGeneralErrorScreen(uint32_t code, int action, bool blocking);
   void showSchedulerDueMessageScreen(int notification, int action);
   void showCalibrationDueWillBlockMessageScreen(unsigned char profile);
   void showCalibrationExpiredMessageScreen(unsigned char profile, int action);
@@ -189,14 +211,8 @@ class SCR_MessagePresenter_C : public QObject {
   void showAutomaticInternalCalIsProcessing();
   void showBalanceOutLevelNotificationMessageScreen(int type);
   void showBlockBalanceWarningScreen();
-  void showCheckStartPowerSavingModeScreen();
-  void showCheckStartPowerSavingModeFailedConfirmScreen();
-  void showPowerSavingModeForbideByUnsaveDataScreen();
-  void showPowerSavingModeForbideByOngoingProcessScreen(BalanceInterface::OngoingProcessType_E process);
   void showConfirmDiscardMessageScreen(int page, bool keep);
   void showConfirmDiscardToHomeMessageScreen();
-  // A setting commit the business layer refused; Confirm closes it.
-  void showSettingsNotSavedMessageScreen();
   void showEnterServiceModeFailedByNoAccessRightMessageScreen();
   void showEnterServiceModeFailedByOngoingWorkMessageScreen();
   void showPiveConnectionFailByNoAccessRightMessageScreen();
@@ -216,9 +232,38 @@ class SCR_MessagePresenter_C : public QObject {
   void showPublishProblemExportSpecificNotEnoughFreeMemory();
   void showSoftwareChangedScreen();
   void showSoftwareVersionWarningdScreen();
-  void showSystemErrorInterruptScreen(unsigned source, unsigned event, BalanceBusiness::SYS_GeneralErrorCode_E code);
-  void showSystemErrorCommonDetailScreen(unsigned source, unsigned event);
+
+  // The catalogue's messages: each hands its arguments to its row (SCR_MessageCatalogue.cpp).
+  // General and system errors.
+  void showGeneralErrorScreen(BalanceBusiness::SYS_GeneralErrorCode_E code, ReminderActionTopType_E type,
+                              bool critical);
+  void showRestartErrorScreen(BalanceBusiness::SYS_GeneralErrorCode_E code, ReminderActionTopType_E type,
+                              bool critical);
   void showSystemErrorCodeDetailScreen(BalanceBusiness::SYS_GeneralErrorCode_E code);
+  void showSystemErrorCommonDetailScreen(unsigned source, unsigned event);
+  void showSystemErrorInterruptScreen(unsigned source, unsigned event, BalanceBusiness::SYS_GeneralErrorCode_E code);
+  // Levelling and power saving.
+  void showLevelNotificationInfoMessageScreen(ReminderActionTopType_E type);
+  void showLevelNotificationWarningMessageScreen(ReminderActionTopType_E type);
+  void showLevelNotificationErrorMessageScreen(ReminderActionTopType_E type);
+  void showPowerSavingModeForbideByUnsaveDataScreen();
+  void showPowerSavingModeForbideByOngoingProcessScreen(BalanceInterface::OngoingProcessType_E process);
+  void showCheckStartPowerSavingModeScreen();
+  void showCheckStartPowerSavingModeFailedConfirmScreen();
+  // Weighing profiles and measurements.
+  void showWeighingProfileNotAppliedMessageScreen(const QList<QString>& profiles, quint64 activities);
+  void showDifferentialWeighingResetConfirm(const std::list<DifferentialWeighingSampleResetInfo_ST>& samples);
+  void showFormulationSeriesStopWarning();
+  void showTotalingSeriesStopWarning();
+  void showDifferentialWeighingStopMeasurementWarning();
+  void showBackWeighingDeleteLastValueWarning(bool withTare, const QString& tare, const QString& initial,
+                                              const QString& final);
+  void showDifferentialWeighingDeleteLastValueWarning(bool withTare, const QString& tare, const QString& initial,
+                                                      const QString& final, unsigned char finalIndex);
+  void showDifferentialWeighingBackWeighingsCompletedScreen(unsigned char backWeightIndex);
+  void showLevelingIncompleteAndExitMessageScreen();
+  // A setting commit the business layer refused; Confirm closes it.
+  void showSettingsNotSavedMessageScreen();
 
  private:
   SCR_MessagePresenter_C() = default;
@@ -232,8 +277,12 @@ class SCR_MessagePresenter_C : public QObject {
   std::array<bool, 3> m_visible{};
   std::array<MsgScreenActionInfo_ST, 3> m_actionInfo{};
   bool m_systemErrorVisible{false};
+  BalanceBusiness::SYS_GeneralErrorCode_E m_systemErrorCode{};
+  unsigned m_systemErrorSource{0};
+  unsigned m_systemErrorEvent{0};
   int m_criticalErrorLevel{-1};
   uint8_t m_weighingProfileIndex{0};
+  std::list<uint16_t> m_resetSampleNumbers;
 };
 
 }  // namespace HMI

@@ -166,6 +166,7 @@ void SCR_WorkPresenter_C::handleStatusInfoBarNotifcation() {
   static constexpr uint32_t kErrors17[] = {4, 5, 6, 7, 9, 16, 17};
   static constexpr uint32_t kErrors42[] = {100, 102, 203, 204, 101, 103, 201};
   constexpr int kNoticeAction = 3;
+  const auto error = [](uint32_t code) { return static_cast<BalanceBusiness::SYS_GeneralErrorCode_E>(code); };
   if (type >= 0 && type <= 2) {
     messages->showTestFailMessageScreen(kTests[type], 1, 3, 1);
   } else if (type >= 3 && type <= 5) {
@@ -187,11 +188,11 @@ void SCR_WorkPresenter_C::handleStatusInfoBarNotifcation() {
   } else if (type == 16) {
     messages->showBalanceBlockedManually();
   } else if (type >= 17 && type <= 23) {
-    messages->showGeneralErrorScreen(kErrors17[type - 17], kNoticeAction, true);
+    messages->showGeneralErrorScreen(error(kErrors17[type - 17]), kNoticeAction, true);
   } else if (type == 24 || type == 25) {
-    messages->showGeneralErrorScreen(type == 24 ? 104 : 105, kNoticeAction, false);
+    messages->showGeneralErrorScreen(error(type == 24 ? 104 : 105), kNoticeAction, false);
   } else if (type == 26) {
-    messages->showGeneralErrorScreen(202, 1, true);
+    messages->showGeneralErrorScreen(error(202), 1, true);
   } else if (type >= 31 && type <= 33) {
     messages->showSchedulerDueMessageScreen(type, kNoticeAction);
   } else if (type >= 34 && type <= 36) {
@@ -203,9 +204,9 @@ void SCR_WorkPresenter_C::handleStatusInfoBarNotifcation() {
   } else if (type == 41) {
     messages->showTimeSynchronizationFail_DueNoticeMessageScreen(kNoticeAction);
   } else if (type >= 42 && type <= 48) {
-    messages->showGeneralErrorScreen(kErrors42[type - 42], kNoticeAction, false);
+    messages->showGeneralErrorScreen(error(kErrors42[type - 42]), kNoticeAction, false);
   } else if (type == 49) {
-    messages->showGeneralErrorScreen(106, 1, true);
+    messages->showGeneralErrorScreen(error(106), 1, true);
   } else if (type == 61) {
     messages->showNextServiceDueMessageScreen(false);
   } else if (type == 62) {

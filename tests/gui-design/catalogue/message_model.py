@@ -1,0 +1,147 @@
+"""What raising one catalogue message writes, as the fixture expects it: the properties
+of "NotifyScreenData" in the steps every message follows, the levels shown and hidden,
+the answer record of the level and the business calls recorded on the way.
+
+A case is a dict:
+  operation  the presenter's member
+  arguments  its arguments as JSON (numbers, texts, lists; records as objects; a
+             64-bit mask as a hexadecimal text)
+  doubles    what the access doubles answer: "mode" (operating mode), "errors"
+             ({code: [source, event]}; codes not listed are unknown), "result"
+             ({"samples", "completed", "sum"} of the running application)
+  expect     shown (level signals: "+2" shown, "-0" hidden), calls, level, answer,
+             state (the presenter's kept values), properties ({name: value}); a name
+             lookup expects "result" instead.
+"""
+
+# What the program words itself (the document leaves it to us); the C++ catalogue
+# holds the same texts.
+SUPPORT = "Please contact your service representative."
+SUPPORT_PERSISTING = "If the error persists, please contact your service representative."
+
+
+def plain(text):
+    """Outside text as the presenter escapes it before it embeds it (QString::toHtmlEscaped)."""
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
+
+
+class Message:
+    """One message as a row and its arguments make it."""
+
+    def __init__(self, document, row, **values):
+        self.document = document
+        self.row = row
+        self.level = values.pop("level", row.level)
+        self.icon = values.pop("icon", row.icon)
+        self.title = values.pop("title", row.title or "")
+        self.text = values.pop("text", "")
+        self.column1 = values.pop("column1", [])
+        self.column2 = values.pop("column2", [])
+        self.bottom = values.pop("bottom", "")
+        self.red = values.pop("red", (False, False, False))
+        self.title_type = values.pop("title_type", None)
+        bar = row.bar()
+        self.top = values.pop("top", bar["top"])
+        self.bar = bar
+        self.answer = values.pop("answer", row.answer())
+        self.show_format = values.pop("show_format", row.show_format)
+        # (stage, middle name, value); stages "icon" (before the title icon), "bar"
+        # (between the colours and the action bar), "after" (after the action bar).
+        self.extra = values.pop("extra", [])
+        self.hide_all_first = values.pop("hide_all_first", False)
+        if values:
+            raise ValueError("unknown values " + ", ".join(values))
+
+    def properties(self):
+        doc, level = self.document, self.level
+        written = {}
+
+        def put(middle, value, on=level):
+            written[doc.property_name(on, middle)] = value
+
+        if self.hide_all_first:
+            # Our hideAll closes every level as hide closes the highest one.
+            for every in (0, 1, 2):
+                put("MessageScreenActionBarBottomType", doc.bottom_types["None"], every)
+                put("MessageScreenTitleType", doc.title_types["DarkBlue"], every)
+        for stage, middle, value in self.extra:
+            if stage == "icon":
+                put(middle, value)
+        images = doc.title_icons.get(self.icon, [])
+        put("MessageScreenTitleBarTopIcon", doc.image(images[0]) if images else "")
+        put("MessageScreenTitleBarTopBottomIcon", doc.image(images[1]) if len(images) > 1 else "")
+        put("MessageScreenContentTitleDisplayIcon", len(images) > 1)
+        put("MessageContentTitleText", self.title)
+        put("MessageTextTop", self.text)
+        put("MessageTextCenterColum1", list(self.column1))
+        put("MessageTextCenterColum2", list(self.column2))
+        put("MessageTextBottom", self.bottom)
+        put("MessageTopColorIsRed", self.red[0])
+        put("MessageCenterColorIsRed", self.red[1])
+        put("MessageBottomColorIsRed", self.red[2])
+        if self.title_type is not None:
+            put("MessageScreenTitleType", doc.title_types[self.title_type])
+        for stage, middle, value in self.extra:
+            if stage == "bar":
+                put(middle, value)
+        bar_type = doc.bar_types[self.bar["bar"]]
+        put("MessageScreenActionBarTopType", doc.top_types[self.top])
+        put("MessageScreenActionBarType", bar_type)
+        put("MessageScreenActionBarBottomIconState", 0)
+        put("MessageScreenActionBarBottomType", doc.bottom_types[self.bar["bottom"]])
+        centres = self.bar["centres"]
+        if bar_type == doc.bar_types["OneIconCenter"]:
+            put("MessageScreenActionBarOneCenterIconSource", doc.image(centres[0][1]))
+            put("MessageScreenActionBarOneCenterIconState", 0)
+            put("MsgScreenActionBarCenterFirstButtonEvent", doc.keys[centres[0][0]])
+        elif bar_type == doc.bar_types["TwoIconCenter"]:
+            put("MessageScreenActionBarTwoCenter21IconSource", doc.image(centres[0][1]))
+            put("MessageScreenActionBarTwoCenter21IconState", 0)
+            put("MessageScreenActionBarTwoCenter22IconSource", doc.image(centres[1][1]))
+            put("MessageScreenActionBarTwoCenter22IconState", 0)
+            put("MsgScreenActionBarCenterFirstButtonEvent", doc.keys[centres[0][0]])
+            put("MsgScreenActionBarCenterSecondButtonEvent", doc.keys[centres[1][0]])
+        for stage, middle, value in self.extra:
+            if stage == "after":
+                put(middle, value)
+        put("MessageShowFormatType", self.show_format)
+        return written
+
+    def shown(self):
+        return (["-0", "-1", "-2"] if self.hide_all_first else []) + [f"+{self.level}"]
+
+
+def default_state():
+    return {"critical": False, "systemErrorVisible": False, "systemError": [0, 0, 0], "resetSamples": []}
+
+
+def recorded(operation, arguments):
+    """The call the presenter records when an operation raises its message: its name
+    and the numbers among its arguments."""
+    numbers = []
+    for argument in arguments:
+        if isinstance(argument, bool):
+            numbers.append("1" if argument else "0")
+        elif isinstance(argument, int):
+            numbers.append(str(argument))
+    return " ".join(["SCR_MessagePresenter_C::" + operation] + numbers)
+
+
+def case(operation, arguments, message, doubles=None, calls=None, state=None, name=None):
+    """A case that raises message (or, with message None, shows nothing)."""
+    expect = {
+        "shown": message.shown() if message else [],
+        "calls": [recorded(operation, arguments)] + (calls or []),
+        "level": message.level if message else None,
+        "answer": message.answer if message else None,
+        "state": {**default_state(), **(state or {})},
+        "properties": message.properties() if message else {},
+    }
+    found = {"operation": operation, "arguments": arguments, "doubles": doubles or {}, "expect": expect}
+    if name:
+        found["name"] = name
+    return found
+
+
+def lookup(operation, argument, result):
+    return {"operation": operation, "arguments": [argument], "doubles": {}, "expect": {"result": result}}
