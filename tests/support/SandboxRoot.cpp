@@ -29,6 +29,15 @@ std::string SandboxParent() {
     return "/dev/shm";
   return fs::temp_directory_path().string();
 }
+
+// The PDF reports load Noto Sans from the device's font folder; Debian keeps the faces
+// a folder lower. Without the machine's faces the links dangle, as a missing font.
+void LinkReportFonts(const std::string& root) {
+  std::error_code ec;
+  fs::create_directories(root + "/usr/share/fonts", ec);
+  for (const char* face : {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf"})
+    fs::create_symlink(std::string("/usr/share/fonts/truetype/noto/") + face, root + "/usr/share/fonts/" + face, ec);
+}
 }  // namespace
 
 SandboxRoot::SandboxRoot() {
@@ -39,6 +48,7 @@ SandboxRoot::SandboxRoot() {
   std::string base = SandboxParent() + "/belsora-test-XXXXXX";
   if (::mkdtemp(base.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   m_folder = base;
+  LinkReportFonts(m_folder);
   m_scanner = std::make_unique<SecretScanner>(m_folder);
   ::setenv("BELSORA_ROOT", m_folder.c_str(), 1);
 }

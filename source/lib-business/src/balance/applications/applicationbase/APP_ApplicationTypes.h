@@ -77,4 +77,11 @@ enum APP_LevelingStatus_E : uint32_t {
   APP_LevelingStatus_Level = 2,
 };
 
+// How a net weight lies against the weighing profile's smallest net weight.
+enum APP_SmallestResultState_E : uint32_t {
+  APP_SmallestResultState_NotDefined = 0,
+  APP_SmallestResultState_OK = 1,
+  APP_SmallestResultState_Below = 2,
+};
+
 }  // namespace BalanceBusiness

@@ -1,0 +1,69 @@
+#pragma once
+// The PDF report tests: a recorder that keeps every drawing call of a document, a
+// document with its drawing object and faces open to the tests, a sandbox root with the
+// report fonts linked in, and the poppler tools that read a saved file back.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SandboxRoot.h"
+#include "balance/publish/formatter/pdf/utilities/FMT_PDFUtils.h"
+#include "balance/publish/formatter/pdf/utilities/PDF_A4Document.h"
+
+namespace PdfTest {
+
+class CallLog : public BalanceBusiness::FMT_PDFDrawRecorder_I {
+ public:
+  void onDrawCall(const BalanceBusiness::FMT_PDFDrawCall_ST& call) override;
+
+  const std::vector<BalanceBusiness::FMT_PDFDrawCall_ST>& calls() const { return m_calls; }
+  // The calls as text lines (Format), all of them or those of one page (1-based).
+  std::vector<std::string> lines() const;
+  std::vector<std::string> lines(int page) const;
+  // The texts shown (TextOut, ShowText) on a page, in drawing order.
+  std::vector<BalanceBusiness::FMT_PDFDrawCall_ST> texts(int page) const;
+  // 1-based, in the order the pages were added; 0 for a page not added while recording.
+  int pageNumber(HPDF_Page page) const;
+  void clear() { m_calls.clear(); }
+
+ private:
+  std::vector<BalanceBusiness::FMT_PDFDrawCall_ST> m_calls;
+  std::vector<HPDF_Page> m_pages;
+};
+
+// "Operation a1 a2 ..." with three decimals; SetFontAndSize names its face first, texts
+// follow in quotes.
+std::string Format(const BalanceBusiness::FMT_PDFDrawCall_ST& call);
+std::string Num(float value);
+
+class TestDocument : public BalanceBusiness::PDF_A4Document_C {
+ public:
+  BalanceBusiness::FMT_PDFUtils_C& utils() { return m_pdfUtils; }
+  HPDF_Font regular() const { return m_regularFont; }
+  HPDF_Font bold() const { return m_boldFont; }
+};
+
+// A program run with an argument vector (no shell); its standard output.
+std::string RunProgram(const std::vector<std::string>& argv, int* status = nullptr);
+// pdftotext -layout, one text per page.
+std::vector<std::string> PdfPageTexts(const std::string& path);
+
+class PdfFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A file path in a folder of the sandbox (the folder made).
+  std::string reportPath(const std::string& name) const;
+  // A document with the recorder attached.
+  std::unique_ptr<TestDocument> newDocument();
+  static BalanceBusiness::Pdf_Header_Footer_Info_ST fullInfo();
+
+  std::unique_ptr<TestSupport::SandboxRoot> m_root;
+  CallLog m_log;
+};
+
+}  // namespace PdfTest
