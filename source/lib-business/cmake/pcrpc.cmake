@@ -1,6 +1,6 @@
-# The PC RPC service's wire: the records that cross the PC connection and the four
+# The PC RPC service's wire: the records that cross the PC connection, the four
 # interfaces generated from the definition files in src/balance/qz-rpc-server/bindings
-# with the weighing-module bindings' generator.
+# with the weighing-module bindings' generator, and the served implementations.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(PCRPC_DIR ${CMAKE_CURRENT_LIST_DIR}/../src/balance/qz-rpc-server)
 set(PCRPC_OUT ${CMAKE_CURRENT_BINARY_DIR}/generated)
@@ -31,4 +31,8 @@ target_sources(business PRIVATE
   ${PCRPC_DIR}/bindings/BalanceUsageInformation.cpp
   ${PCRPC_DIR}/bindings/BalanceUserInformation.cpp
   ${PCRPC_DIR}/bindings/BalanceLastAdjustmentInformation.cpp
+  ${PCRPC_DIR}/implemented/application_server.cpp
+  ${PCRPC_DIR}/implemented/applicationcallback_server.cpp
+  ${PCRPC_DIR}/implemented/balanceinformationprovider_server.cpp
+  ${PCRPC_DIR}/implemented/balanceinformationprovidercallback_server.cpp
 )
