@@ -61,6 +61,15 @@ class ProcArgsSerializer {
     WriteByte(static_cast<std::uint8_t>(N));
     for (const T& value : values) WritePayload(value);
   }
+  // The same with only the first count elements (at most N) after the count byte.
+  template <typename T, std::size_t N>
+  void WritePrefix(const std::array<T, N>& values, std::size_t count) {
+    static_assert(N <= 255, "the count of an array is one byte");
+    if (count > N) count = N;
+    WriteByte(static_cast<std::uint8_t>(kArrayTag | TagOf<T>()));
+    WriteByte(static_cast<std::uint8_t>(count));
+    for (std::size_t i = 0; i < count; ++i) WritePayload(values[i]);
+  }
   template <typename T>
   requires SerializableStruct<T>
   void Write(const T& value) { value.Serialize(*this); }

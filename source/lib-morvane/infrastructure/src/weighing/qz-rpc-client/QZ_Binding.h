@@ -10,6 +10,8 @@
 // is invisible to the thread sanitizer, which then reports its reference count as
 // a race.
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <future>
 #include <memory>
@@ -18,6 +20,7 @@
 #include <variant>
 
 #include "qzrpc/ProcArgsDeserializer.h"
+#include "qzrpc/ProcArgsSerializer.h"
 #include "qzrpc/Proxy.h"
 #include "qzrpc/RequestResult.h"
 #include "qzrpc/Sequence.h"
@@ -160,6 +163,14 @@ class QZ_ProxyBase : public ovet::lib::qzrpc::ProxyBase {
     }
   }
 };
+
+// A byte array holding a text: sent as its bytes before the first zero byte (all N
+// when it holds none), so a short text does not cost the whole array on the line.
+template <std::size_t N>
+void QZ_WriteCountedPrefix(ovet::lib::qzrpc::ProcArgsSerializer& writer, const std::array<unsigned char, N>& bytes) {
+  const auto end = std::find(bytes.begin(), bytes.end(), static_cast<unsigned char>(0));
+  writer.WritePrefix(bytes, static_cast<std::size_t>(end - bytes.begin()));
+}
 
 // The response to request, with its sequence number, the interface id and the
 // procedure index, carrying the argument bytes.

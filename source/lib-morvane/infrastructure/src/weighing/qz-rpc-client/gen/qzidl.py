@@ -8,11 +8,15 @@ Definition file, one statement per line, '#' starts a comment:
     namespace <ns>                  C++ namespace of the generated classes
     generate proxy|stub ...         the sides to generate
     enum <Name>                     a 16-bit enumeration (declared in PlatformCore)
+    enum <Name> "<header>"          a 16-bit enumeration of PlatformCore declared in the header
+                                    (one that several interfaces share)
     struct <Name> "<header>"        a structure of PlatformCore with Serialize/Deserialize
     <index> <Name>(<type> <name>, ...) =|         a one-way procedure
     <index> <Name>(<type> <name>, ...) => <reply>  a two-way procedure
-Types: uint8 uint16 uint32 double bool string, an enum or struct name, or
-<element>[N] for a fixed array; a reply is void, a type or (type, type, ...).
+Types: uint8 uint16 uint32 double bool string, an enum or struct name,
+<element>[N] for a fixed array, or prefix[N]: N bytes in memory, sent as the bytes
+before the first zero byte (all N without one) and read as a uint8[N]; a reply is
+void, a type or (type, type, ...).
 """
 
 import argparse
@@ -39,12 +43,17 @@ class DefinitionError(Exception):
 class Type:
     def __init__(self, text, iface):
         self.text = text
+        self.prefix = False
         m = re.fullmatch(r"(\w+)\[(\d+)\]", text)
         if m:
             element, count = m.group(1), int(m.group(2))
             if count > 255:
                 raise DefinitionError("array of more than 255 elements: " + text)
-            if element in SCALARS and element != "string":
+            if element == "prefix":
+                self.cpp = "std::array<unsigned char, %d>" % count
+                self.size = 2 + count
+                self.prefix = True
+            elif element in SCALARS and element != "string":
                 self.cpp = "std::array<%s, %d>" % (SCALARS[element][0], count)
                 self.size = 2 + count * ELEMENT_WIDTH[element]
             elif element in iface.enums:
@@ -96,6 +105,7 @@ class Interface:
         self.namespace = None
         self.sides = set()
         self.enums = []
+        self.enum_headers = {}
         self.structs = {}
         self.procs = []
 
@@ -130,7 +140,12 @@ def parse_line(iface, line):
         if not iface.sides <= {"proxy", "stub"}:
             raise DefinitionError("generate proxy and/or stub")
     elif words[0] == "enum":
-        iface.enums.append(words[1])
+        m = re.fullmatch(r'enum\s+(\w+)(?:\s+"([^"]+)")?', line)
+        if not m:
+            raise DefinitionError("enum <Name> [\"<header>\"]")
+        iface.enums.append(m.group(1))
+        if m.group(2):
+            iface.enum_headers[m.group(1)] = m.group(2)
     elif words[0] == "struct":
         m = re.fullmatch(r'struct\s+(\w+)\s+"([^"]+)"', line)
         if not m:
@@ -158,11 +173,17 @@ def parse_line(iface, line):
         iface.procs.append(Procedure(int(m.group(1)), m.group(2), args, twoway, reply))
 
 
+def write(expression, t, indent):
+    if t.prefix:
+        return "%sQZ_WriteCountedPrefix(writer, %s);" % (indent, expression)
+    return "%swriter.Write(%s);" % (indent, expression)
+
+
 def writes(value, types, indent="  "):
     """Serializer calls for value (an expression) of the given types."""
     if len(types) == 1:
-        return ["%swriter.Write(%s);" % (indent, value)]
-    return ["%swriter.Write(std::get<%d>(%s));" % (indent, i, value) for i in range(len(types))]
+        return [write(value, types[0], indent)]
+    return [write("std::get<%d>(%s)" % (i, value), t, indent) for i, t in enumerate(types)]
 
 
 def reads(value, types, indent="  "):
@@ -181,7 +202,7 @@ def header(iface, include_name):
     for s in std:
         w("#include %s" % s)
     w("")
-    for h in sorted(set(iface.structs.values())):
+    for h in sorted(set(iface.structs.values()) | set(iface.enum_headers.values())):
         w('#include "%s"' % h)
     w('#include "qzrpc/Proxy.h"')
     w('#include "qzrpc/RequestResult.h"')
@@ -189,11 +210,12 @@ def header(iface, include_name):
     w('#include "qzrpc/common/Mutex.h"')
     w('#include "weighing/qz-rpc-client/QZ_Binding.h"')
     w("")
-    if iface.enums:
+    inline_enums = [e for e in iface.enums if e not in iface.enum_headers]
+    if inline_enums:
         w("namespace PlatformCore {")
         w("")
         w("// Held in 16 bits in memory and on the wire; the values are the peer's.")
-        for e in iface.enums:
+        for e in inline_enums:
             w("enum %s : std::uint16_t {};" % e)
         w("")
         w("}  // namespace PlatformCore")
