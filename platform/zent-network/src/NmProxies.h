@@ -19,16 +19,12 @@ inline constexpr const char* kNmService = "org.freedesktop.NetworkManager";
 using ChangedProperties = std::map<std::string, sdbus::Variant>;
 
 // One proxy class over a generated NetworkManager interface and the standard
-// properties interface; registers in the constructor, unregisters first in the
-// destructor.
+// properties interface. It is registered by NmRegistered, once the whole object exists.
 template <typename Generated>
 class NmSimpleProxy : public sdbus::ProxyInterfaces<Generated, sdbus::Properties_proxy> {
  public:
   NmSimpleProxy(sdbus::IConnection& connection, std::string path)
-      : sdbus::ProxyInterfaces<Generated, sdbus::Properties_proxy>(connection, kNmService, std::move(path)) {
-    this->registerProxy();
-  }
-  ~NmSimpleProxy() { this->unregisterProxy(); }
+      : sdbus::ProxyInterfaces<Generated, sdbus::Properties_proxy>(connection, kNmService, std::move(path)) {}
   NmSimpleProxy(const NmSimpleProxy&) = delete;
   NmSimpleProxy& operator=(const NmSimpleProxy&) = delete;
 
@@ -41,23 +37,22 @@ class NmSimpleProxy : public sdbus::ProxyInterfaces<Generated, sdbus::Properties
   }
 };
 
-class NmDeviceWiredProxy final : public NmSimpleProxy<org::freedesktop::NetworkManager::Device::Wired_proxy> {
-  using NmSimpleProxy::NmSimpleProxy;
-};
-class NmDeviceBridgeProxy final : public NmSimpleProxy<org::freedesktop::NetworkManager::Device::Bridge_proxy> {
-  using NmSimpleProxy::NmSimpleProxy;
-};
-class NmDeviceGenericProxy final : public NmSimpleProxy<org::freedesktop::NetworkManager::Device::Generic_proxy> {
-  using NmSimpleProxy::NmSimpleProxy;
-};
-class NmDeviceDummyProxy final : public NmSimpleProxy<org::freedesktop::NetworkManager::Device::Dummy_proxy> {
-  using NmSimpleProxy::NmSimpleProxy;
-};
-class NmAccessPointProxy final : public NmSimpleProxy<org::freedesktop::NetworkManager::AccessPoint_proxy> {
-  using NmSimpleProxy::NmSimpleProxy;
+// The proxy that is registered: only after every part of it is made, and unregistered
+// before any part goes. A signal that came while a derived part was still being made,
+// or was already destroyed, would call that part's handler through a vtable without it
+// ("pure virtual method called", an abort).
+template <typename Proxy>
+class NmRegistered final : public Proxy {
+ public:
+  NmRegistered(sdbus::IConnection& connection, std::string path) : Proxy(connection, std::move(path)) {
+    this->registerProxy();
+  }
+  ~NmRegistered() { this->unregisterProxy(); }
 };
 
-class NmDeviceWirelessProxy final : public NmSimpleProxy<org::freedesktop::NetworkManager::Device::Wireless_proxy> {
+namespace detail {
+
+class NmDeviceWirelessHandlers : public NmSimpleProxy<org::freedesktop::NetworkManager::Device::Wireless_proxy> {
  public:
   using NmSimpleProxy::NmSimpleProxy;
 
@@ -66,7 +61,7 @@ class NmDeviceWirelessProxy final : public NmSimpleProxy<org::freedesktop::Netwo
   void onAccessPointRemoved(const sdbus::ObjectPath&) override {}
 };
 
-class NmSettingsProxy final : public NmSimpleProxy<org::freedesktop::NetworkManager::Settings_proxy> {
+class NmSettingsHandlers : public NmSimpleProxy<org::freedesktop::NetworkManager::Settings_proxy> {
  public:
   using NmSimpleProxy::NmSimpleProxy;
 
@@ -75,7 +70,7 @@ class NmSettingsProxy final : public NmSimpleProxy<org::freedesktop::NetworkMana
   void onConnectionRemoved(const sdbus::ObjectPath&) override {}
 };
 
-class NmSettingsConnectionProxy final
+class NmSettingsConnectionHandlers
     : public NmSimpleProxy<org::freedesktop::NetworkManager::Settings::Connection_proxy> {
  public:
   using NmSimpleProxy::NmSimpleProxy;
@@ -84,6 +79,17 @@ class NmSettingsConnectionProxy final
   void onUpdated() override {}
   void onRemoved() override {}
 };
+
+}  // namespace detail
+
+using NmDeviceWiredProxy = NmRegistered<NmSimpleProxy<org::freedesktop::NetworkManager::Device::Wired_proxy>>;
+using NmDeviceBridgeProxy = NmRegistered<NmSimpleProxy<org::freedesktop::NetworkManager::Device::Bridge_proxy>>;
+using NmDeviceGenericProxy = NmRegistered<NmSimpleProxy<org::freedesktop::NetworkManager::Device::Generic_proxy>>;
+using NmDeviceDummyProxy = NmRegistered<NmSimpleProxy<org::freedesktop::NetworkManager::Device::Dummy_proxy>>;
+using NmAccessPointProxy = NmRegistered<NmSimpleProxy<org::freedesktop::NetworkManager::AccessPoint_proxy>>;
+using NmDeviceWirelessProxy = NmRegistered<detail::NmDeviceWirelessHandlers>;
+using NmSettingsProxy = NmRegistered<detail::NmSettingsHandlers>;
+using NmSettingsConnectionProxy = NmRegistered<detail::NmSettingsConnectionHandlers>;
 
 class NmConnectionActiveProxy final
     : public sdbus::ProxyInterfaces<org::freedesktop::NetworkManager::Connection::Active_proxy,
