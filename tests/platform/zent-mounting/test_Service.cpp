@@ -4,6 +4,7 @@
 // libmount, and the real worker refuses to act under the sandbox root.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netdb.h>
 #include <sdbus-c++/sdbus-c++.h>
 #include <sys/socket.h>
 
@@ -292,6 +293,15 @@ TEST(MountingProbe, ListsTheRealPartitionsOfADiskImage) {
 }
 
 TEST(MountingResolver, OnlyLocalhostReachesTheRealResolver) {
+  // The machine's own resolver answers this one; every installed system names localhost
+  // in /etc/hosts, a bare chroot or container may not.
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  addrinfo* found = nullptr;
+  const int rc = ::getaddrinfo("localhost", nullptr, &hints, &found);
+  if (found != nullptr) ::freeaddrinfo(found);
+  ASSERT_EQ(rc, 0) << "this machine cannot resolve \"localhost\" (" << ::gai_strerror(rc)
+                   << "): /etc/hosts needs the line \"127.0.0.1 localhost\"";
   EXPECT_EQ(ResolveHost("localhost"), "127.0.0.1");
   EXPECT_EQ(ResolveSmbUrl("smb://localhost/x"), "smb://127.0.0.1/x");
   EXPECT_EQ(ResolveSmbUrl("//192.168.1.20/x"), "//192.168.1.20/x");
