@@ -1,7 +1,5 @@
-# The service read-outs of the histories, their line framing and the text splitter
-# they share with the import and export.
+# The service read-outs of the histories and their line framing.
 target_sources(business PRIVATE
-  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/importexport/EXP_ImportExportCommonHandlers.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_LineTransfer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_HistoryLine.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_HistoryCommands.cpp

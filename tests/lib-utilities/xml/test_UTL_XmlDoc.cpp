@@ -110,6 +110,32 @@ TEST_F(XmlDocTest, OneEditedAttributeFailsVerification) {
   EXPECT_EQ(users.GetCountByName("User"), 2u);
 }
 
+TEST_F(XmlDocTest, ContentReadIntoMemoryVerifiesAsTheFileDoes) {
+  UTL_XmlDoc_C doc;
+  buildSettings(doc);
+  ASSERT_TRUE(doc.saveFile(file("a.xml"), true));
+  std::string text = TestSupport::readWholeFile(file("a.xml"));
+  ASSERT_EQ(text.substr(0, 3), kBom);
+
+  UTL_XmlDoc_C loaded;
+  EXPECT_TRUE(loaded.loadContent(text, true));
+  UTL_XmlNode_C root;
+  ASSERT_TRUE(loaded.GetRootNode(root));
+  EXPECT_EQ(root.getName(), "Settings");
+
+  text.replace(text.find("Anna"), 4, "Anne");
+  bool ok = true;
+  std::string log = logged([&] { ok = loaded.loadContent(text, true); });
+  EXPECT_FALSE(ok);
+  EXPECT_NE(log.find("checksum error"), std::string::npos) << log;
+  EXPECT_TRUE(loaded.loadContent(text, false));
+
+  log = logged([&] { ok = loaded.loadContent("<Settings><open></Settings>", false); });
+  EXPECT_FALSE(ok);
+  EXPECT_NE(log.find("can not load xml content"), std::string::npos) << log;
+  EXPECT_FALSE(loaded.GetRootNode(root));
+}
+
 TEST_F(XmlDocTest, DocumentWithoutChecksumLoadsOnlyWithoutVerification) {
   UTL_XmlDoc_C doc;
   buildSettings(doc);

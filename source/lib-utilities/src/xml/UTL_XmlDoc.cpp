@@ -142,7 +142,21 @@ bool UTL_XmlDoc_C::loadFile(const std::string& path, bool verify) {
     m_doc->reset();
     return false;
   }
-  if (!verify) return true;
+  return !verify || verifyChecksum();
+}
+
+bool UTL_XmlDoc_C::loadContent(const std::string& text, bool verify) {
+  m_doc->reset();
+  pugi::xml_parse_result parsed = m_doc->load_buffer(text.data(), text.size(), pugi::parse_full, pugi::encoding_auto);
+  if (!parsed) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "can not load xml content: %s", parsed.description());
+    m_doc->reset();
+    return false;
+  }
+  return !verify || verifyChecksum();
+}
+
+bool UTL_XmlDoc_C::verifyChecksum() {
   std::string stored = getChecksum();
   if (stored.empty()) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "no checksum exist");

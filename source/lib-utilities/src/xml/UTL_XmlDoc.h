@@ -51,9 +51,13 @@ class UTL_XmlDoc_C {
   // "checksum error", "no checksum exist"). A document that fails verification
   // stays loaded, without its "checksum" attribute, for the caller to judge.
   [[nodiscard]] bool loadFile(const std::string& path, bool verify);
+  // The same for a document already read into memory (a file read once, its size
+  // checked first).
+  [[nodiscard]] bool loadContent(const std::string& text, bool verify);
 
  private:
   void replaceChecksum();
+  bool verifyChecksum();
 
   std::unique_ptr<pugi::xml_document> m_doc;
 };

@@ -20,6 +20,9 @@ TEST(Splitstr, NonEmptyPiecesInOrder) {
       {"word", ' ', {"word"}},
       {";x;;y;", ';', {"x", "y"}},
       {"a b", ';', {"a b"}},
+      // The settings file's version texts are split at the dot.
+      {"..a..b", '.', {"a", "b"}},
+      {"1..2.", '.', {"1", "2"}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(EXP_ImportExportCommonHandlers_C::splitstr(c.text, c.separator), c.pieces) << c.text;

@@ -1,0 +1,100 @@
+// Times of the settings file's export and import with the groups built so far (user
+// management with all 21 users in use; the other groups are empty shells): the export
+// with its save and flush, the inspection, and the import until the imported items
+// have reached storage. Storage in a temporary sandbox root, the stick always there.
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "BenchSandbox.h"
+#include "balance/importexport/EXP_ImportExport.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "balanceinterface/IMP_SettingAccess.h"
+#include "balanceinterface/UI_InterfaceProvider.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
+#include "system/SYS_Debug.h"
+#include "system/exception/SYS_Exception.h"
+
+using namespace BalanceBusiness;
+
+namespace {
+
+class PresentStorage final : public BalanceInterface::IMP_SettingAccess_C {
+ public:
+  bool isExistUSBStorage() override { return true; }
+  bool isAvailableFileServer() override { return true; }
+};
+
+void FillUsers() {
+  CFG_UserList_ST users{};
+  (void)SYS_MemStorageMngr_C::ResetUserManagementUserList(users);
+  for (size_t slot = 0; slot < 21; ++slot) {
+    uint8_t* record = users.users[slot];
+    record[0] = 1;
+    record[1] = 1;
+    std::snprintf(reinterpret_cast<char*>(record + 2), 89, "user%02zu", slot + 1);
+    std::snprintf(reinterpret_cast<char*>(record + 91), 89, "First name %zu", slot + 1);
+    std::snprintf(reinterpret_cast<char*>(record + 180), 89, "Last name %zu", slot + 1);
+    std::memset(record + 269, 'h', 60);
+    const int32_t group = static_cast<int32_t>(slot % 4);
+    std::memcpy(record + 332, &group, sizeof group);
+  }
+  (void)UTL_DataOwner_C::Instance()->SetUserDataAs(60222, users);
+}
+
+template <typename F>
+double MillisecondsPerRun(int rounds, F run) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < rounds; ++i) run();
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  return took.count() / rounds;
+}
+
+}  // namespace
+
+int main() {
+  const std::string root = bench::MakeSandbox("belsora-bench-settings");
+  if (root.empty()) return 1;
+  Utilities::SYS_DEBUG_SetSilent(true);
+  (void)PlatformCore::SYS_Exception_C::Instance()->Init();
+  if (!PlatformCore::DEV_NVMemoryStorage_I::Init()) {
+    std::printf("storage did not start\n");
+    return 1;
+  }
+  SYS_MemStorageMngr_C::Instance()->isImportStart(false);
+  SYS_BalanceExecute_C::Instance()->Init();
+  (void)UTL_DataOwner_C::Instance()->Init();
+  PresentStorage storage;
+  BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&storage);
+  FillUsers();
+  (void)SYS_BalanceExecute_C::Instance()->Flush();
+
+  const std::string path = root + "/settings.vke";
+  constexpr int kRounds = 20;
+  const double exported = MillisecondsPerRun(
+      kRounds, [&] { (void)EXP_ImportExport_C::exportSettings(CFG_STORAGE_USB, true, true, true, true, path); });
+  std::printf("settings file: %ju bytes, user management with 21 users\n",
+              static_cast<uintmax_t>(std::filesystem::file_size(path)));
+  std::printf("  %-44s %8.2f ms\n", "export (save and flush included)", exported);
+  CFG_ImportExportSettingsFileInfo_ST info;
+  const double inspected =
+      MillisecondsPerRun(kRounds, [&] { (void)EXP_ImportExport_C::getImportFileInfo(path, info); });
+  std::printf("  %-44s %8.2f ms\n", "inspection", inspected);
+  // Each round imports the same file again: the items are stored again every time.
+  const double imported = MillisecondsPerRun(
+      kRounds, [&] { (void)EXP_ImportExport_C::importSettings(CFG_STORAGE_USB, true, true, true, true, path); });
+  std::printf("  %-44s %8.2f ms\n", "import (until the items are in storage)", imported);
+
+  BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(nullptr);
+  SYS_BalanceExecute_C::Instance()->Uninit();
+  PlatformCore::DEV_NVMemoryStorage_I::Uninit();
+  PlatformCore::SYS_Exception_C::Uninit();
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
+  return 0;
+}

@@ -1,0 +1,127 @@
+// Imports random settings files into a sandboxed user-data store, after both
+// inspections of the file. Half of the inputs are given a valid checksum first, so
+// that the group readers see them.
+//
+// Input: byte 0 bit 0 set: the rest is parsed and saved again with its checksum
+// (when it parses); clear: the rest is the file as it is. Checked besides the
+// sanitizers: a file that does not verify stores nothing, and every text field of
+// the imported users and groups keeps its terminating zero.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "QuietLog.h"
+#include "balance/importexport/EXP_ImportExport.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "balanceinterface/IMP_SettingAccess.h"
+#include "balanceinterface/UI_InterfaceProvider.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
+#include "system/exception/SYS_Exception.h"
+#include "xml/UTL_XmlDoc.h"
+
+namespace {
+
+using namespace BalanceBusiness;
+
+constexpr uint16_t kItems[] = {60027, 60220, 60221, 60222};
+
+// The stick is always there.
+class PresentStorage final : public BalanceInterface::IMP_SettingAccess_C {
+ public:
+  bool isExistUSBStorage() override { return true; }
+  bool isAvailableFileServer() override { return true; }
+};
+
+std::string g_root;
+std::string g_file;
+PresentStorage* g_storage = nullptr;
+
+std::vector<std::vector<uint8_t>> Items() {
+  std::vector<std::vector<uint8_t>> items;
+  auto value = std::make_unique<BALTypes>();
+  for (uint16_t id : kItems) {
+    uint32_t length = 0;
+    (void)UTL_DataOwner_C::Instance()->GetUserData(id, *value, length);
+    items.emplace_back(value->bytes, value->bytes + length);
+  }
+  return items;
+}
+
+void CheckTerminated(const std::vector<std::vector<uint8_t>>& items) {
+  const std::vector<uint8_t>& groups = items[2];
+  const std::vector<uint8_t>& users = items[3];
+  if (groups.size() != sizeof(CFG_UserGroupList_ST) || users.size() != sizeof(CFG_UserList_ST)) __builtin_trap();
+  for (size_t g = 0; g < 4; ++g)
+    if (groups[g * sizeof(CFG_UserGroup_ST) + 88] != 0) __builtin_trap();
+  for (size_t u = 0; u < 21; ++u) {
+    const uint8_t* record = users.data() + u * 432;
+    for (size_t end : {90u, 179u, 268u, 329u})
+      if (record[end] != 0) __builtin_trap();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  std::string folder = "/tmp/belsora-fuzz-settings-XXXXXX";
+  if (::mkdtemp(folder.data()) == nullptr) std::abort();
+  g_root = folder;
+  std::filesystem::create_directories(g_root + "/dev");
+  std::filesystem::create_directories(g_root + "/stick");
+  g_file = g_root + "/stick/settings.vke";
+  ::setenv("BELSORA_ROOT", g_root.c_str(), 1);
+  (void)PlatformCore::SYS_Exception_C::Instance()->Init();
+  if (!PlatformCore::DEV_NVMemoryStorage_I::Init()) std::abort();
+  SYS_MemStorageMngr_C::Instance()->isImportStart(false);
+  (void)UTL_DataOwner_C::Instance()->Init();
+  g_storage = new PresentStorage;
+  BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(g_storage);
+  // No business message thread: the imported items stay in the store's cache, and the
+  // import does not wait for their write to storage.
+  EXP_ImportExport_C::SetDrainForTest([](std::chrono::milliseconds) { return true; });
+  std::atexit([] {
+    PlatformCore::DEV_NVMemoryStorage_I::Uninit();
+    std::error_code ec;
+    std::filesystem::remove_all(g_root, ec);
+  });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  std::string content(reinterpret_cast<const char*>(data + 1), size - 1);
+  if ((data[0] & 1) != 0) {
+    // As the file would be saved, without the file-system flush of a save.
+    Utilities::UTL_XmlDoc_C doc;
+    if (doc.loadContent(content, false)) (void)doc.saveToContent(content, true);
+  }
+  {
+    std::ofstream out(g_file, std::ios::binary | std::ios::trunc);
+    out << content;
+  }
+  Utilities::UTL_XmlDoc_C check;
+  const bool verifies = check.loadContent(content, true);
+
+  CFG_ImportExportSettingsFileInfo_ST info;
+  CFG_ImportExportDataSettingsType_ST types;
+  const int inspected = EXP_ImportExport_C::getImportFileInfo(g_file, info);
+  if (inspected != 0 && inspected != 6 && inspected != 7 && inspected != 8) __builtin_trap();
+  if ((inspected == 6) == verifies) __builtin_trap();
+  (void)EXP_ImportExport_C::getImportDataTypeInfo(g_file, types);
+
+  const std::vector<std::vector<uint8_t>> before = Items();
+  if (EXP_ImportExport_C::importSettings(CFG_STORAGE_USB, true, true, true, true, g_file)) __builtin_trap();
+  const std::vector<std::vector<uint8_t>> after = Items();
+  if (!verifies && after != before) __builtin_trap();
+  CheckTerminated(after);
+  return 0;
+}
