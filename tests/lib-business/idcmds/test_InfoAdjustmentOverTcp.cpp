@@ -618,10 +618,18 @@ TEST_F(InfoAdjustmentOverTcp, InternalStartsGoToTheTriggeredAdjustment) {
         << word;
     EXPECT_TRUE(recorder.Has("TriggeredAdjustment::Init 10")) << word;
   }
-  // Cancel reaches the triggered adjustment as well as the application.
+  // Cancel reaches the triggered adjustment as well as the application. The starts may
+  // still answer meanwhile: under load their replies can come after the cancel is sent.
   recorder.Clear();
-  (void)client.UntilQuiet(500ms);
-  EXPECT_EQ(client.Command("C"), (Lines{"C B ", "C A "}));
+  client.Send("C");
+  Lines cancel;
+  std::string next;
+  while (client.Line(next, 10s)) {
+    if (next.rfind("C3 ", 0) == 0 || next.rfind("C1 ", 0) == 0) continue;
+    cancel.push_back(next);
+    if (next.rfind("C B ", 0) != 0) break;
+  }
+  EXPECT_EQ(cancel, (Lines{"C B ", "C A "}));
   EXPECT_TRUE(recorder.Has("TriggeredAdjustment::ExecuteProcessingEvent 2"));
 }
 
