@@ -1,12 +1,15 @@
-// Times of the settings file's export and import with the groups built so far (user
-// management with all 21 users in use; the other groups are empty shells): the export
-// with its save and flush, the inspection, and the import until the imported items
-// have reached storage. Storage in a temporary sandbox root, the stick always there.
+// Times of the settings file's export and import with the groups built so far (the
+// balance settings with a printer, manual addresses and a file share with its
+// password; user management with all 21 users in use; the other groups are empty
+// shells): the export with its save and flush, the inspection, and the import until
+// the imported items have reached storage. Storage in a temporary sandbox root, the
+// stick always there.
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "BenchSandbox.h"
@@ -47,6 +50,39 @@ void FillUsers() {
   (void)UTL_DataOwner_C::Instance()->SetUserDataAs(60222, users);
 }
 
+// The balance settings as a configured laboratory balance has them: every part of the
+// group written, the password with three blocks.
+void FillBalanceSettings() {
+  auto value = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  const auto put = [&](uint16_t id, const auto& change) {
+    (void)UTL_DataOwner_C::Instance()->GetUserData(id, *value, length);
+    change(value->bytes);
+    (void)UTL_DataOwner_C::Instance()->SetUserData(id, value.get());
+  };
+  put(60230, [](uint8_t* b) {
+    b[0] = 1, b[1] = 0, b[91] = 1;
+    std::snprintf(reinterpret_cast<char*>(b + 2), 16, "10.1.2.3");
+    std::snprintf(reinterpret_cast<char*>(b + 34), 16, "10.1.0.53");
+    std::snprintf(reinterpret_cast<char*>(b + 66), 25, "zelvo-lab-07");
+  });
+  put(60025, [](uint8_t* b) {
+    const int32_t network = 2;
+    const int32_t printer = 1;
+    b[8] = 1;
+    std::memcpy(b + 12, &network, 4);
+    std::memcpy(b + 16, &printer, 4);
+    std::snprintf(reinterpret_cast<char*>(b + 28), 16, "10.1.2.40");
+  });
+  put(50110, [](uint8_t* b) {
+    b[36] = 1, b[304] = 1;
+    std::snprintf(reinterpret_cast<char*>(b + 37), 89, "files.lab.example");
+    std::snprintf(reinterpret_cast<char*>(b + 126), 178, "Balances/Lab 7");
+    std::snprintf(reinterpret_cast<char*>(b + 394), 89, "balance7");
+    std::snprintf(reinterpret_cast<char*>(b + 483), 89, "a password of forty characters, not one");
+  });
+}
+
 template <typename F>
 double MillisecondsPerRun(int rounds, F run) {
   const auto start = std::chrono::steady_clock::now();
@@ -72,13 +108,14 @@ int main() {
   PresentStorage storage;
   BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&storage);
   FillUsers();
+  FillBalanceSettings();
   (void)SYS_BalanceExecute_C::Instance()->Flush();
 
   const std::string path = root + "/settings.vke";
   constexpr int kRounds = 20;
   const double exported = MillisecondsPerRun(
       kRounds, [&] { (void)EXP_ImportExport_C::exportSettings(CFG_STORAGE_USB, true, true, true, true, path); });
-  std::printf("settings file: %ju bytes, user management with 21 users\n",
+  std::printf("settings file: %ju bytes, balance settings and user management with 21 users\n",
               static_cast<uintmax_t>(std::filesystem::file_size(path)));
   std::printf("  %-44s %8.2f ms\n", "export (save and flush included)", exported);
   CFG_ImportExportSettingsFileInfo_ST info;

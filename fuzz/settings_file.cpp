@@ -4,8 +4,10 @@
 //
 // Input: byte 0 bit 0 set: the rest is parsed and saved again with its checksum
 // (when it parses); clear: the rest is the file as it is. Checked besides the
-// sanitizers: a file that does not verify stores nothing, and every text field of
-// the imported users and groups keeps its terminating zero.
+// sanitizers: a file that does not verify stores nothing; every text field of the
+// imported users, groups and balance settings keeps its terminating zero; no text that
+// goes into a configuration or a command line holds a control character; and the
+// brightness steps stay within 0 to 9.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +33,22 @@ namespace {
 
 using namespace BalanceBusiness;
 
-constexpr uint16_t kItems[] = {60027, 60220, 60221, 60222};
+// The user-management items, then the balance settings.
+constexpr uint16_t kItems[] = {60027, 60220, 60221, 60222, 60240, 60241, 60024, 60023, 60230, 60025, 50110};
+
+struct Field {
+  size_t item;  // index into kItems
+  size_t at;
+  size_t size;
+  bool checked;  // goes into a configuration or a command line
+};
+// The balance settings' texts the import writes.
+constexpr Field kBalanceTexts[] = {
+    {7, 21, 33, true},   {7, 54, 33, true},    {7, 87, 33, true},  {7, 120, 33, true},   {7, 153, 32, true},
+    {8, 2, 16, true},    {8, 18, 16, true},    {8, 34, 16, true},  {8, 50, 16, true},    {8, 66, 25, true},
+    {8, 94, 25, false},  {9, 28, 16, false},   {10, 37, 89, true}, {10, 126, 178, true}, {10, 305, 89, true},
+    {10, 394, 89, true}, {10, 483, 89, false},
+};
 
 // The stick is always there.
 class PresentStorage final : public BalanceInterface::IMP_SettingAccess_C {
@@ -53,6 +70,20 @@ std::vector<std::vector<uint8_t>> Items() {
     items.emplace_back(value->bytes, value->bytes + length);
   }
   return items;
+}
+
+void CheckBalanceSettings(const std::vector<std::vector<uint8_t>>& items) {
+  for (const Field& field : kBalanceTexts) {
+    const std::vector<uint8_t>& item = items[field.item];
+    if (item.size() < field.at + field.size) __builtin_trap();
+    if (item[field.at + field.size - 1] != 0) __builtin_trap();
+    if (!field.checked) continue;
+    for (size_t i = field.at; i < field.at + field.size && item[i] != 0; ++i)
+      if (item[i] < 0x20 || item[i] == 0x7F) __builtin_trap();
+  }
+  const std::vector<uint8_t>& system = items[6];
+  if (system.size() != 20 || system[0] > 9 || system[16] > 9) __builtin_trap();
+  if (system[1] < 10 || system[1] > 100 || system[1] % 10 != 0) __builtin_trap();
 }
 
 void CheckTerminated(const std::vector<std::vector<uint8_t>>& items) {
@@ -123,5 +154,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::vector<uint8_t>> after = Items();
   if (!verifies && after != before) __builtin_trap();
   CheckTerminated(after);
+  CheckBalanceSettings(after);
   return 0;
 }

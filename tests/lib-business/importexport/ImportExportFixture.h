@@ -36,11 +36,15 @@
 namespace BusinessTest {
 
 // The storage checks of the settings file: present for the next presentChecks checks
-// (-1: always), then gone.
+// (-1: always), then gone. The balance clock is the fixture's.
 class ScriptedStorage final : public BalanceInterface::IMP_SettingAccess_C {
  public:
   bool isExistUSBStorage() override { return Check(); }
   bool isAvailableFileServer() override { return Check(); }
+  bool GetSystemDateTime(BalanceInterface::SystemDateTime_ST& dateTime) override {
+    (void)IMP_SettingAccess_C::GetSystemDateTime(dateTime);
+    return BalanceBusiness::SYS_ClockSource_C::GetActualClock(dateTime.clock);
+  }
   std::atomic<int> presentChecks{-1};
   std::atomic<int> checks{0};
 
@@ -153,12 +157,13 @@ class ImportExportFixture : public BusinessFixture {
   }
   static void Flush() { ASSERT_TRUE(BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush(10000)); }
 
-  // The four user-management items and every file of the store's folder, after the
-  // write-behind.
+  // The user-management and balance-settings items and every file of the store's
+  // folder, after the write-behind.
   std::map<std::string, std::string> Snapshot() {
     Flush();
     std::map<std::string, std::string> snapshot;
-    for (uint16_t id : {kGeneral, kLogout, kGroups, kUsers}) {
+    for (uint16_t id : {kGeneral, kLogout, kGroups, kUsers, uint16_t{60240}, uint16_t{60241}, uint16_t{60024},
+                        uint16_t{60023}, uint16_t{60230}, uint16_t{60025}, uint16_t{50110}}) {
       const std::vector<uint8_t> bytes = Item(id);
       snapshot["item " + std::to_string(id)] = std::string(bytes.begin(), bytes.end());
     }

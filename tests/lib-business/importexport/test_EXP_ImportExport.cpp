@@ -47,10 +47,13 @@ class SettingsFile : public ImportExportFixture {
       ASSERT_EQ(BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(id, value.get()), 1);
     }
   }
-  // The file without the parts that differ between two exports of the same settings.
+  // The file without the parts that differ between two exports of the same settings:
+  // the checksum and the clock (the export's time and the balance settings' date and
+  // time).
   static std::string WithoutTimeAndChecksum(const std::string& path) {
     std::string text = TestSupport::readWholeFile(path);
     text = std::regex_replace(text, std::regex(" checksum=\"[0-9a-f]+\""), "");
+    text = std::regex_replace(text, std::regex("<(Date|Time)>[^<]*</(Date|Time)>"), "<$1/>");
     return std::regex_replace(text, std::regex("<ExportDateTime>[^<]*</ExportDateTime>"), "<ExportDateTime/>");
   }
   int Inspect(const std::string& path, CFG_ImportExportSettingsFileInfo_ST& info) {
@@ -90,8 +93,10 @@ TEST_F(SettingsFile, ExportImportExportGivesTheSameFileButForTheTimeAndTheChecks
   const std::string second = Export("second.vke", true, true, true, true);
   EXPECT_NE(TestSupport::readWholeFile(first), TestSupport::readWholeFile(second));
   EXPECT_EQ(WithoutTimeAndChecksum(first), WithoutTimeAndChecksum(second));
-  EXPECT_NE(TestSupport::readWholeFile(second).find("<ExportDateTime>2025-01-02T13:14:15</ExportDateTime>"),
-            std::string::npos);
+  const std::string text = TestSupport::readWholeFile(second);
+  EXPECT_NE(text.find("<ExportDateTime>2025-01-02T13:14:15</ExportDateTime>"), std::string::npos);
+  EXPECT_NE(text.find("<Date>2025-01-02</Date>"), std::string::npos);
+  EXPECT_NE(text.find("<Time>13:14</Time>"), std::string::npos);
 }
 
 TEST_F(SettingsFile, TheImportedUserDataReachTheStorageBeforeTheImportEnds) {
@@ -141,6 +146,10 @@ TEST_F(SettingsFile, TheStorageGoneBetweenGroupsStoresNothing) {
   SeedUserManagement();
   const std::string path = Export("a.vke", true, true, true, true);
   DefaultUserManagement();
+  // The balance settings of the file differ from the store's too.
+  auto system = Record<std::array<uint8_t, 20>>(60024);
+  system[0] = 2;
+  Store(60024, system);
   const auto before = Snapshot();
   m_events.Take();
   // Present at the start and after the balance settings; gone once the users are read.
@@ -257,14 +266,14 @@ TEST_F(SettingsFile, ExportEventsAndFailures) {
   EXPECT_TRUE(m_events.Take().empty());
 }
 
-TEST_F(SettingsFile, TheImportLogsItsChoiceAndTheGroupsNotBuiltYet) {
+TEST_F(SettingsFile, TheImportLogsItsChoiceAndTheGroupsMissingFromTheFile) {
   const std::string path = Export("a.vke", false, true, false, false);
   const std::string log = Captured([&] { (void)IE::importSettings(kUsb, true, true, false, true, path); });
   EXPECT_NE(
       log.find("isBalanceSettings 1 isUserManagement 1 isApplicationSettings 0 isQualitySettings 1 fileName=" + path),
       std::string::npos)
       << log;
-  EXPECT_NE(log.find("BalanceSettings: not available yet"), std::string::npos) << log;
+  EXPECT_EQ(log.find("BalanceSettings: not available yet"), std::string::npos) << log;
   EXPECT_NE(log.find("import balance settings error"), std::string::npos) << log;
   EXPECT_EQ(log.find("import User Management error"), std::string::npos) << log;
 }

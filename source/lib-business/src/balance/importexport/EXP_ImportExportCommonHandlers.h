@@ -37,6 +37,14 @@ class EXP_ImportExportCommonHandlers_C {
   // Its text in the file: 24 characters for up to 16 bytes, up to 128 for 88, and a zero.
   static constexpr size_t kEncryptedCodeSize = 129;
   static constexpr size_t kTestWeightCount = 10;
+  // The comment before every language number of the file: the user languages and the
+  // balance's own.
+  static constexpr const char* kLanguageComment =
+      "Language 0:English;1:German;2:French;3:Spanish Spanisch;4:Italian Italienisch;5:Russian Russisch;6:Japanese;"
+      "7:English(United States);8:Polish Polnisch;10:Czech Tschechisch;11:Hungarian Ungarisch;12:Slovak Slowakisch;"
+      "13:Slovene Slowenisch;14:Dutch Niederländisch;15:Portuguese Portugiesisch;16:Chinese Chinesisch;"
+      "17:Japanese (Nihongo) Japanisch (Nihongo);18:Korean Koreanisch;19:Portuguese (Brazil) Portugiesisch (Brasilien);"
+      "20:Danish Dänisch;21:Turkish Türkisch";
 
   // true only for the exact text "1".
   static bool stringValueToBool(const std::string& text);

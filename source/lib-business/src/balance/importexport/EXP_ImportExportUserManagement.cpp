@@ -68,12 +68,6 @@ static_assert(kGroupValid == 111 && sizeof(CFG_UserGroup_ST) == 112);
 
 constexpr const char* kAssignedGroupComment =
     "AssignedGroup 0:Administrator;1:LabManager;2:QualityManagers;3:Operators";
-constexpr const char* kLanguageComment =
-    "Language 0:English;1:German;2:French;3:Spanish Spanisch;4:Italian Italienisch;5:Russian Russisch;6:Japanese;"
-    "7:English(United States);8:Polish Polnisch;10:Czech Tschechisch;11:Hungarian Ungarisch;12:Slovak Slowakisch;"
-    "13:Slovene Slowenisch;14:Dutch Niederländisch;15:Portuguese Portugiesisch;16:Chinese Chinesisch;"
-    "17:Japanese (Nihongo) Japanisch (Nihongo);18:Korean Koreanisch;19:Portuguese (Brazil) Portugiesisch (Brasilien);"
-    "20:Danish Dänisch;21:Turkish Türkisch";
 
 int32_t I32(const uint8_t* bytes, size_t at) {
   int32_t value = 0;
@@ -230,7 +224,7 @@ bool EXP_ImportExportUserManagement_C::createUserListStructure(UTL_XmlNode_C& gr
     (void)user.BuildStringNode("LastName", Handlers::fieldText(record + kLastName, kNameSize));
     (void)user.BuildComment(kAssignedGroupComment);
     (void)user.BuildIntNode("AssignedGroup", I32(record, kAssignedGroup));
-    (void)user.BuildComment(kLanguageComment);
+    (void)user.BuildComment(Handlers::kLanguageComment);
     (void)user.BuildIntNode("UserLanguage", I32(record, kUserLanguage));
     (void)user.BuildStringNodeWithSimpleAttribute("PassWord",
                                                   Handlers::fieldText(record + kPasswordHash, kPasswordHashSize),
