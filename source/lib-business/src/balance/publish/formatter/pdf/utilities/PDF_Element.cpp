@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -285,12 +286,14 @@ void PDF_Element_I::addSectionIntermediateVerticalDividingLineSeriesON(float y1,
   drawRule(118.0f, y1, 118.0f, y2, PDFColor_Grey, 0.1f);
 }
 
+// An empty list counts as one line: the head of a block that has neither difference
+// lines nor identifications measures its first group, a one-line group.
 float PDF_Element_I::calculateDifferenceSectionHeight(const std::list<LabelValueLine_ST>& lines) const {
-  return (static_cast<float>(lines.size()) - 1.0f) * 3.75f + 4.5f + 2.5f;
+  return groupHeight(std::max<size_t>(lines.size(), 1));
 }
 
 float PDF_Element_I::calculateDifferenceSectionHeight(const std::list<LabelThreeValueLine_ST>& lines) const {
-  return (static_cast<float>(lines.size()) - 1.0f) * 3.75f + 4.5f + 2.5f;
+  return groupHeight(std::max<size_t>(lines.size(), 1));
 }
 
 void PDF_Element_I::drawRule(float x1, float y1, float x2, float y2, const PDFColor_C& colour, float width) {
