@@ -93,6 +93,22 @@ TEST_F(PdfLines, AdditionLinesAreRegularAndEmptyTextsAreLeftOut) {
   EXPECT_TRUE(take().empty());
 }
 
+// Record texts may hold any bytes: a NUL or a broken sequence becomes "?" and the text
+// is drawn, and right-aligned, whole.
+TEST_F(PdfLines, ARecordTextWithANulOrABrokenByteIsDrawnWhole) {
+  const std::string nul("S-1\0tail", 8);
+  const WeightInfo_ST line{nul, "bad \xFF", std::string("100\0 g", 6)};
+  (void)m_doc->addMainResultLineSeriesOFF("Result", line, 100);
+  EXPECT_EQ(take(), (Lines{LayoutText(true, 9, "black", 22, 95.5f, "S-1?tail"),
+                           LayoutText(false, 9, "black", 74, 95.5f, "bad ?"),
+                           LayoutRightText(true, 9, "black", 176, 95.5f, "100? g")}));
+  (void)m_doc->addSeriesIdentificationsBlock({"Series identifications", {{nul, nul}}}, 100);
+  const Lines ids = take();
+  ASSERT_GE(ids.size(), 4u);
+  EXPECT_EQ(ids[2], LayoutText(false, 9, "black", 22, 95.5f, "S-1?tail"));
+  EXPECT_EQ(ids[3], LayoutText(false, 9, "black", 74, 95.5f, "S-1?tail", true));
+}
+
 TEST_F(PdfLines, ToleranceAndExcludedLines) {
   struct Row {
     CheckWeighingToleranceInfo_ST line;

@@ -211,6 +211,11 @@ class PDF_Element_I {
   HPDF_Font loadFont(const char* path, const char* fileName, const char*& registeredName);
   void drawRule(float x1, float y1, float x2, float y2, const PDFColor_C& colour, float width);
   void drawRightAligned(const std::string& text, HPDF_Font font, float size, float rightEdge, float y);
+  // A text of a record at a point, made valid UTF-8 first: a NUL in it becomes "?"
+  // instead of ending it.
+  static FMT_PDFTextArea_C textArea(float x, float y, const std::string& text);
+  // Where a text starts that ends at the right edge, measured whole.
+  float rightAligned(const std::string& text, HPDF_Font font, float size, float rightEdge);
 
   // The line and block layout (PDF_ElementLines.cpp, PDF_ElementBlocks.cpp).
   using Item = std::optional<uint32_t>;  // the item number of a SeriesON group

@@ -22,8 +22,6 @@ constexpr float kIdValueWidth = 102.0f;
 constexpr float kIdValueWidthOn = 94.0f;
 constexpr float kQualityWidth = 34.0f;  // quality values beside the details, broken between words
 constexpr float kQualityWidthOn = 32.0f;
-
-FMT_PDFTextArea_C Area(float x, float y, const std::string& text) { return FMT_PDFTextArea_C({x, y}, text.c_str()); }
 }  // namespace
 
 float PDF_Element_I::groupHeight(size_t lines) {
@@ -41,9 +39,9 @@ float PDF_Element_I::resultLine(const std::string& title, Item item, const Weigh
   const float base = startGroup(title, item, y, kOneLine);
   const float x = item ? 30.0f : 22.0f;
   HPDF_Font strong = bold ? m_boldFont : m_regularFont;
-  if (!line.name.empty()) m_pdfUtils.drawText(Area(x, base, line.name), strong, kSize, PDFColor_Black);
+  if (!line.name.empty()) m_pdfUtils.drawText(textArea(x, base, line.name), strong, kSize, PDFColor_Black);
   if (!line.dateTime.empty())
-    m_pdfUtils.drawText(Area(x + 52.0f, base, line.dateTime), m_regularFont, kSize, PDFColor_Black);
+    m_pdfUtils.drawText(textArea(x + 52.0f, base, line.dateTime), m_regularFont, kSize, PDFColor_Black);
   if (!line.value.empty()) drawRightAligned(line.value, strong, kSize, kRight, base);
   return base;
 }
@@ -70,8 +68,8 @@ float PDF_Element_I::toleranceLine(const std::string& title, Item item, const Ch
                                    float y) {
   const float base = startGroup(title, item, y, kOneLine);
   if (!line.text.empty())
-    m_pdfUtils.drawText(Area(item ? 30.0f : 22.0f, base, line.text), line.isBold ? m_boldFont : m_regularFont, kSize,
-                        fontColor(line.fontColorIndex));
+    m_pdfUtils.drawText(textArea(item ? 30.0f : 22.0f, base, line.text), line.isBold ? m_boldFont : m_regularFont,
+                        kSize, fontColor(line.fontColorIndex));
   return base;
 }
 
@@ -88,7 +86,7 @@ float PDF_Element_I::addCheckWeighingToleranceInfoLineSeriesON(const std::string
 float PDF_Element_I::addExcludedFromStatisticsLineSeriesON(const std::string& title, uint32_t item,
                                                            const std::string& text, float y) {
   const float base = startGroup(title, item, y, kOneLine);
-  if (!text.empty()) m_pdfUtils.drawText(Area(30.0f, base, text), m_boldFont, kSize, PDFColor_Grey);
+  if (!text.empty()) m_pdfUtils.drawText(textArea(30.0f, base, text), m_boldFont, kSize, PDFColor_Grey);
   return base;
 }
 
@@ -97,8 +95,8 @@ float PDF_Element_I::addLabelValueLines(const std::list<LabelValueLine_ST>& line
   float base = y + kStep;
   for (const LabelValueLine_ST& line : lines) {
     base -= kStep;
-    if (!line.label.empty()) areas.push_back(Area(22.0f, base, line.label));
-    if (!line.value.empty()) areas.push_back(Area(74.0f, base, line.value));
+    if (!line.label.empty()) areas.push_back(textArea(22.0f, base, line.label));
+    if (!line.value.empty()) areas.push_back(textArea(74.0f, base, line.value));
   }
   if (!areas.empty()) m_pdfUtils.drawTexts(std::move(areas), m_regularFont, kSize, PDFColor_Black);
   return base;
@@ -109,11 +107,10 @@ float PDF_Element_I::labelRightValueLines(const std::list<LabelValueLine_ST>& li
   float base = y + kStep;
   for (const LabelValueLine_ST& line : lines) {
     base -= kStep;
-    if (!line.label.empty()) areas.push_back(Area(labelX, base, line.label));
+    if (!line.label.empty()) areas.push_back(textArea(labelX, base, line.label));
     if (!line.value.empty()) {
-      const float x =
-          m_pdfUtils.calculateTextRightAlignmentStartPosition(line.value.c_str(), m_regularFont, kSize, kRight);
-      areas.push_back(Area(x, base, line.value));
+      const float x = rightAligned(line.value, m_regularFont, kSize, kRight);
+      areas.push_back(textArea(x, base, line.value));
     }
   }
   if (!areas.empty()) m_pdfUtils.drawTexts(std::move(areas), m_regularFont, kSize, PDFColor_Black);
@@ -134,13 +131,14 @@ float PDF_Element_I::qualityLines(const std::list<LabelValueRichLine_ST>& lines,
   float base = y;
   float last = y + kStep;
   for (const LabelValueRichLine_ST& line : lines) {
-    if (!line.label.empty()) m_pdfUtils.drawText(Area(labelX, base, line.label), m_regularFont, kSize, PDFColor_Black);
+    if (!line.label.empty())
+      m_pdfUtils.drawText(textArea(labelX, base, line.label), m_regularFont, kSize, PDFColor_Black);
     const std::vector<std::string> pieces =
         wrap ? wrapWords(line.value, on ? kQualityWidthOn : kQualityWidth) : std::vector<std::string>{line.value};
     std::vector<FMT_PDFTextArea_C> areas;
     float piece = base;
     for (const std::string& text : pieces) {
-      if (!text.empty()) areas.push_back(Area(valueX, piece, text));
+      if (!text.empty()) areas.push_back(textArea(valueX, piece, text));
       last = piece;
       piece -= kStep;
     }
@@ -240,7 +238,7 @@ float PDF_Element_I::identificationLines(const std::list<LabelValueLine_ST>& lin
     const auto place = [&](const std::vector<std::string>& pieces, float x) {
       float piece = base;
       for (const std::string& text : pieces) {
-        if (!text.empty()) areas.push_back(Area(x, piece, text));
+        if (!text.empty()) areas.push_back(textArea(x, piece, text));
         lowest = std::min(lowest, piece);
         piece -= kStep;
       }
@@ -284,10 +282,8 @@ float PDF_Element_I::backWeighingDifferences(const std::string& title, Item item
   for (const LabelValueLine_ST& line : lines) {
     std::vector<FMT_PDFTextArea_C>& areas = isFirst ? bold : regular;
     HPDF_Font font = isFirst ? m_boldFont : m_regularFont;
-    if (!line.label.empty()) areas.push_back(Area(labelX, base, line.label));
-    if (!line.value.empty())
-      areas.push_back(Area(m_pdfUtils.calculateTextRightAlignmentStartPosition(line.value.c_str(), font, kSize, kRight),
-                           base, line.value));
+    if (!line.label.empty()) areas.push_back(textArea(labelX, base, line.label));
+    if (!line.value.empty()) areas.push_back(textArea(rightAligned(line.value, font, kSize, kRight), base, line.value));
     last = base;
     base -= kStep;
     isFirst = false;
@@ -327,13 +323,12 @@ float PDF_Element_I::addDifferentialWeighingDifferenceLinesSeriesON(const std::s
   for (const LabelThreeValueLine_ST& line : lines) {
     std::vector<FMT_PDFTextArea_C>& areas = isFirst ? bold : regular;
     HPDF_Font font = isFirst ? m_boldFont : m_regularFont;
-    if (!line.label.empty()) areas.push_back(Area(30.0f, base, line.label));
+    if (!line.label.empty()) areas.push_back(textArea(30.0f, base, line.label));
     const std::string* values[] = {&line.value1, &line.value2, &line.value3};
     for (size_t k = 0; k < columns; ++k) {
       const std::string& value = *values[k];
       if (value.empty()) continue;
-      areas.push_back(
-          Area(m_pdfUtils.calculateTextRightAlignmentStartPosition(value.c_str(), font, kSize, ends[k]), base, value));
+      areas.push_back(textArea(rightAligned(value, font, kSize, ends[k]), base, value));
     }
     last = base;
     base -= kStep;
