@@ -1,6 +1,7 @@
-# The PDF reports: the drawing primitives, the A4 document with its fonts and page
-# furniture, the builder bases and the report texts, on libharu. Debian's libharu has
-# no pkg-config file; it stays private to the business layer.
+# The PDF reports: the drawing primitives, the A4 document with its fonts, page
+# furniture, report lines and blocks, the builder bases and the report texts, on
+# libharu. Debian's libharu has no pkg-config file; it stays private to the business
+# layer.
 find_path(HPDF_INCLUDE_DIR hpdf.h REQUIRED)
 find_library(HPDF_LIBRARY hpdf REQUIRED)
 if(NOT TARGET belsora::hpdf)
@@ -17,4 +18,6 @@ target_sources(business PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/FMT_PDFTextArea.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/FMT_PDFUtils.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/PDF_Element.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/PDF_ElementLines.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/PDF_ElementBlocks.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/PDF_A4Document.cpp)

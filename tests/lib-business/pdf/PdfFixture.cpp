@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -55,6 +56,91 @@ std::string Format(const FMT_PDFDrawCall_ST& call) {
   for (float arg : call.args) line += " " + Num(arg);
   if (call.operation == "TextOut" || call.operation == "ShowText") line += " \"" + call.text + "\"";
   return line;
+}
+
+namespace {
+const char* ColourName(const PDFColor_C& colour) {
+  const std::pair<PDFColor_C, const char*> names[] = {
+      {PDFColor_Black, "black"}, {PDFColor_Grey, "grey"},     {PDFColor_Red, "red"},     {PDFColor_Green, "green"},
+      {PDFColor_Blue, "blue"},   {PDFColor_Yellow, "yellow"}, {PDFColor_White, "white"},
+  };
+  for (const auto& [c, name] : names)
+    if (c == colour) return name;
+  return "other";
+}
+
+std::string Size(float size) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(size));
+  return buffer;
+}
+}  // namespace
+
+std::string Mm(float value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
+  return std::string(buffer) == "-0.00" ? "0.00" : buffer;
+}
+
+std::string LayoutText(bool bold, float size, const std::string& colour, float x, float y, const std::string& text,
+                       bool continued) {
+  return std::string(continued ? "+" : "") + "text " + (bold ? "bold " : "regular ") + Size(size) + " " + colour + " " +
+         Mm(x) + " " + Mm(y) + " \"" + text + "\"";
+}
+
+std::string LayoutRightText(bool bold, float size, const std::string& colour, float right, float y,
+                            const std::string& text, bool continued) {
+  return std::string(continued ? "+" : "") + "text " + (bold ? "bold " : "regular ") + Size(size) + " " + colour +
+         " >" + Mm(right) + " " + Mm(y) + " \"" + text + "\"";
+}
+
+std::string LayoutRule(const std::string& colour, float width, float x1, float y1, float x2, float y2) {
+  return "rule " + colour + " " + Mm(width) + " " + Mm(x1) + " " + Mm(y1) + " " + Mm(x2) + " " + Mm(y2);
+}
+
+std::vector<std::string> LayoutTitle(const std::string& title, float y) {
+  return {LayoutText(true, 12, "black", 22, y + 2.75f, title), LayoutRule("black", 0.3f, 22, y, 176, y)};
+}
+
+std::vector<std::string> Layout(const CallLog& log, TestDocument& document) {
+  constexpr float k = 2.8346477f;
+  std::vector<std::string> out;
+  bool continued = false;  // a TextOut after another in the same text object
+  float lineWidth = 0.0f;
+  HPDF_Point from{0, 0};
+  HPDF_Point to{0, 0};
+  for (const FMT_PDFDrawCall_ST& call : log.calls()) {
+    const std::string& op = call.operation;
+    if (op == "AddPage") {
+      out.emplace_back("page");
+    } else if (op == "BeginText") {
+      continued = false;
+    } else if (op == "TextOut") {
+      const bool bold = call.face.find("Bold") != std::string::npos;
+      const float x = call.args[0] / k - 20.0f;
+      const float y = call.args[1] / k - 21.5f;
+      std::string at = Mm(x);
+      if (std::fabs(x * 4.0f - std::round(x * 4.0f)) > 0.004f) {
+        const float width =
+            document.utils().getTextWidth(call.text.c_str(), bold ? document.bold() : document.regular(), call.size);
+        at = ">" + Mm(x + width);
+      }
+      out.push_back(std::string(continued ? "+" : "") + "text " + (bold ? "bold " : "regular ") + Size(call.size) +
+                    " " + ColourName(call.colour) + " " + at + " " + Mm(y) + " \"" + call.text + "\"");
+      continued = true;
+    } else if (op == "SetLineWidth") {
+      lineWidth = call.args[0] / k;
+    } else if (op == "MoveTo") {
+      from = {call.args[0] / k - 20.0f, call.args[1] / k - 21.5f};
+      to = from;
+    } else if (op == "LineTo") {
+      to = {call.args[0] / k - 20.0f, call.args[1] / k - 21.5f};
+    } else if (op == "Stroke") {
+      out.push_back("rule " + std::string(ColourName(call.colour)) + " " + Mm(lineWidth) + " " + Mm(from.x) + " " +
+                    Mm(from.y) + " " + Mm(to.x) + " " + Mm(to.y));
+    }
+  }
+  return out;
 }
 
 std::string RunProgram(const std::vector<std::string>& argv, int* status) {

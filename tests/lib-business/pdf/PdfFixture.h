@@ -46,6 +46,23 @@ class TestDocument : public BalanceBusiness::PDF_A4Document_C {
   HPDF_Font bold() const { return m_boldFont; }
 };
 
+// The drawing calls as layout lines in local millimetres, for the golden logs of the
+// report lines and blocks: "page" for each new page (its bars left out),
+// "text <bold|regular> <size> <colour> <x> <y> \"text\"" with x as ">right" for a text
+// that does not start on the layout's 0.25 mm grid (a right-aligned one) and a leading
+// "+" for a text that continues the text object of the one before, and
+// "rule <colour> <width> <x1> <y1> <x2> <y2>".
+std::vector<std::string> Layout(const CallLog& log, TestDocument& document);
+// Expected layout lines.
+std::string Mm(float value);  // two decimals
+std::string LayoutText(bool bold, float size, const std::string& colour, float x, float y, const std::string& text,
+                       bool continued = false);
+std::string LayoutRightText(bool bold, float size, const std::string& colour, float right, float y,
+                            const std::string& text, bool continued = false);
+std::string LayoutRule(const std::string& colour, float width, float x1, float y1, float x2, float y2);
+// A section title with its rule at y.
+std::vector<std::string> LayoutTitle(const std::string& title, float y);
+
 // A program run with an argument vector (no shell); its standard output.
 std::string RunProgram(const std::vector<std::string>& argv, int* status = nullptr);
 // pdftotext -layout, one text per page.

@@ -255,6 +255,8 @@ TEST_F(FmtPdfUtils, AlignmentOfAnEmptyTextReturnsItsEdgeAndOfATextItsMeasuredSta
   EXPECT_FLOAT_EQ(utils().calculateTextRightAlignmentStartPosition("Signature", bold, 10, 176), 176.0f - width);
   EXPECT_FLOAT_EQ(utils().calculateTextCenterAlignmentStartPosition("Signature", bold, 10, 88), 88.0f - 0.5f * width);
   EXPECT_FLOAT_EQ(utils().getTextWidth("Signature", bold, 20), 2 * width) << "width scales with the size";
+  // A text is measured as it is drawn: a broken byte as its "?".
+  EXPECT_FLOAT_EQ(utils().getTextWidth("Sig\xFFnature", bold, 10), utils().getTextWidth("Sig?nature", bold, 10));
   EXPECT_TRUE(m_log.calls().empty()) << "measuring draws nothing";
 }
 
@@ -335,7 +337,10 @@ TEST(PdfUtf8, EveryByteThatStartsNoWholeCharacterBecomesAQuestionMark) {
        "abc",
        "?abc"},
   };
-  for (const Row& row : rows) EXPECT_EQ(PDF_ValidUtf8(row.in), row.out);
+  for (const Row& row : rows) {
+    EXPECT_EQ(PDF_ValidUtf8(row.in), row.out);
+    EXPECT_EQ(PDF_IsValidUtf8(row.in), row.in == row.out);
+  }
 }
 
 TEST(PdfUtf8, CutsFallBetweenWholeCharacters) {

@@ -257,10 +257,14 @@ float FMT_PDFUtils_C::measure(const std::string& text) { return HPDF_Page_TextWi
 
 float FMT_PDFUtils_C::measureMm(const char* text, HPDF_Font font, float size) {
   if (!ready()) return 0.0f;
-  const std::string valid = PDF_ValidUtf8(text != nullptr ? text : "");
+  const std::string_view given = text != nullptr ? text : "";
+  // The wrapping measures pieces of texts made valid already: those are measured as
+  // they stand, without a copy.
+  std::string valid;
+  if (!PDF_IsValidUtf8(given)) valid = PDF_ValidUtf8(given);
   (void)HPDF_Page_GSave(m_page);
   (void)HPDF_Page_SetFontAndSize(m_page, font, size);
-  const float width = measure(valid);
+  const float width = HPDF_Page_TextWidth(m_page, valid.empty() ? given.data() : valid.c_str());
   (void)HPDF_Page_GRestore(m_page);
   return width / kPdfPointsPerMm;
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -162,8 +163,8 @@ void PDF_Element_I::addLeftQZBar() {
 
 void PDF_Element_I::addLeftAppBar(const std::string& text) {
   m_pdfUtils.drawSolidRect(10.0f, 0.0f, 2.0f, 254.0f, PDFColor_Blue);
-  const float y = m_pdfUtils.calculateTextRightAlignmentStartPosition(text.c_str(), m_regularFont, 12.0f, 254.0f);
-  m_pdfUtils.drawVerticalText(FMT_PDFTextArea_C({6.25f, y}, text.c_str()), m_regularFont, 12.0f, PDFColor_Black);
+  const float y = rightAligned(text, m_regularFont, 12.0f, 254.0f);
+  m_pdfUtils.drawVerticalText(textArea(6.25f, y, text), m_regularFont, 12.0f, PDFColor_Black);
 }
 
 void PDF_Element_I::addHeaderInfo(const std::string& title, const std::string& line2, const std::string& line3) {
@@ -251,12 +252,12 @@ std::vector<std::string> PDF_Element_I::wrapCharacters(const std::string& text, 
 }
 
 void PDF_Element_I::addSectionTitleAndDividingLine(const std::string& title, float y) {
-  m_pdfUtils.drawText(FMT_PDFTextArea_C({22.0f, y + 2.75f}, title.c_str()), m_boldFont, 12.0f, PDFColor_Black);
+  m_pdfUtils.drawText(textArea(22.0f, y + 2.75f, title), m_boldFont, 12.0f, PDFColor_Black);
   drawRule(22.0f, y, 176.0f, y, PDFColor_Black, 0.3f);
 }
 
 void PDF_Element_I::addResultsItemLeftNumber(const std::string& text, float y) {
-  m_pdfUtils.drawText(FMT_PDFTextArea_C({22.0f, y - 4.5f}, text.c_str()), m_boldFont, 9.0f, PDFColor_Black);
+  m_pdfUtils.drawText(textArea(22.0f, y - 4.5f, text), m_boldFont, 9.0f, PDFColor_Black);
 }
 
 void PDF_Element_I::addSectionTopDividingLine(float y) { drawRule(22.0f, y, 176.0f, y, PDFColor_Black, 0.3f); }
@@ -285,12 +286,14 @@ void PDF_Element_I::addSectionIntermediateVerticalDividingLineSeriesON(float y1,
   drawRule(118.0f, y1, 118.0f, y2, PDFColor_Grey, 0.1f);
 }
 
+// An empty list counts as one line: the head of a block that has neither difference
+// lines nor identifications measures its first group, a one-line group.
 float PDF_Element_I::calculateDifferenceSectionHeight(const std::list<LabelValueLine_ST>& lines) const {
-  return (static_cast<float>(lines.size()) - 1.0f) * 3.75f + 4.5f + 2.5f;
+  return groupHeight(std::max<size_t>(lines.size(), 1));
 }
 
 float PDF_Element_I::calculateDifferenceSectionHeight(const std::list<LabelThreeValueLine_ST>& lines) const {
-  return (static_cast<float>(lines.size()) - 1.0f) * 3.75f + 4.5f + 2.5f;
+  return groupHeight(std::max<size_t>(lines.size(), 1));
 }
 
 void PDF_Element_I::drawRule(float x1, float y1, float x2, float y2, const PDFColor_C& colour, float width) {
@@ -298,8 +301,19 @@ void PDF_Element_I::drawRule(float x1, float y1, float x2, float y2, const PDFCo
 }
 
 void PDF_Element_I::drawRightAligned(const std::string& text, HPDF_Font font, float size, float rightEdge, float y) {
-  const float x = m_pdfUtils.calculateTextRightAlignmentStartPosition(text.c_str(), font, size, rightEdge);
-  m_pdfUtils.drawText(FMT_PDFTextArea_C({x, y}, text.c_str()), font, size, PDFColor_Black);
+  m_pdfUtils.drawText(textArea(rightAligned(text, font, size, rightEdge), y, text), font, size, PDFColor_Black);
+}
+
+FMT_PDFTextArea_C PDF_Element_I::textArea(float x, float y, const std::string& text) {
+  FMT_PDFTextArea_C area;
+  area.setPosition({x, y});
+  area.setText(PDF_ValidUtf8(text));
+  return area;
+}
+
+float PDF_Element_I::rightAligned(const std::string& text, HPDF_Font font, float size, float rightEdge) {
+  const std::string valid = PDF_ValidUtf8(text);
+  return m_pdfUtils.calculateTextRightAlignmentStartPosition(valid.c_str(), font, size, rightEdge);
 }
 
 }  // namespace BalanceBusiness

@@ -9,16 +9,25 @@
 // writes the file) and makes one file. It fails as a whole: the first libharu error
 // (logged once) stops all drawing, and the save then writes nothing. A face that cannot
 // be loaded is logged and replaced by the other one; without either the report fails.
+//
+// Report content is made of line groups inside titled blocks. A group applies the
+// page-break rule to itself: when the baseline y minus the height it needs is below
+// 21.5 it starts a new page, repeats the section title at 241.5 (an item of a series
+// also its number) and begins at 237; otherwise it begins at y - 4.5. A group is never
+// split; one taller than a page runs below 21.5. Every line and block operation takes
+// the current y and returns the y the next one goes on from.
 
 #include <hpdf.h>
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "balance/publish/formatter/pdf/utilities/FMT_PDFUtils.h"
 #include "balance/publish/formatter/pdf/utilities/PDFColor.h"
+#include "balance/publish/formatter/pdf/utilities/PDF_BlockRecords.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_LineRecords.h"
 
 namespace BalanceBusiness {
@@ -93,9 +102,86 @@ class PDF_Element_I {
   void addSectionIntermediateVerticalDividingLineSeriesOFF(float y1, float y2);
   void addSectionIntermediateVerticalDividingLineSeriesON(float y1, float y2);
   float calculateResultsOneLineSectionHeight() const { return 7.0f; }
-  // (n - 1) x 3.75 + 4.5 + 2.5 for n lines.
+  // (n - 1) x 3.75 + 4.5 + 2.5 for n lines; an empty list counts as one line.
   float calculateDifferenceSectionHeight(const std::list<LabelValueLine_ST>& lines) const;
   float calculateDifferenceSectionHeight(const std::list<LabelThreeValueLine_ST>& lines) const;
+
+  // One-line groups (height 7.0): each returns its baseline. The texts of a result line
+  // are the name (bold), the date and time and the value (bold, right-aligned to 176);
+  // the Addition forms draw all three regular.
+  float addMainResultLineSeriesOFF(const std::string& title, const WeightInfo_ST& line, float y);
+  float addMainResultLineSeriesON(const std::string& title, uint32_t item, const WeightInfo_ST& line, float y);
+  float addMainResultLineAdditionSeriesOFF(const std::string& title, const WeightInfo_ST& line, float y);
+  float addMainResultLineAdditionSeriesON(const std::string& title, uint32_t item, const WeightInfo_ST& line, float y);
+  float addCheckWeighingToleranceInfoLineSeriesOFF(const std::string& title, const CheckWeighingToleranceInfo_ST& line,
+                                                   float y);
+  float addCheckWeighingToleranceInfoLineSeriesON(const std::string& title, uint32_t item,
+                                                  const CheckWeighingToleranceInfo_ST& line, float y);
+  float addExcludedFromStatisticsLineSeriesON(const std::string& title, uint32_t item, const std::string& text,
+                                              float y);
+
+  // Lines without a page break of their own (the group around them has applied it): y
+  // is the first baseline, the lines stand 3.75 apart, and each returns its last
+  // baseline (for an empty list y + 3.75, the baseline before the first).
+  float addLabelValueLines(const std::list<LabelValueLine_ST>& lines, float y);
+  float addResultDetailsInfoLinesSeriesOFF(const std::list<LabelValueLine_ST>& lines, float y);
+  float addResultDetailsInfoLinesSeriesON(const std::list<LabelValueLine_ST>& lines, float y);
+  // With wrap the values are broken between words into the narrow quality column.
+  float addQualityInfoLinesSeriesOFF(const std::list<LabelValueRichLine_ST>& lines, bool wrap, float y);
+  float addQualityInfoLinesSeriesON(const std::list<LabelValueRichLine_ST>& lines, bool wrap, float y);
+
+  // The quality information beside the result details, with a grey rule between them;
+  // returns the lower of the two columns' last baselines.
+  float calculateQualityAndResultDetailsInfoSectionHeightSeriesOFF(const std::list<LabelValueRichLine_ST>& quality,
+                                                                   const std::list<LabelValueLine_ST>& details);
+  float calculateQualityAndResultDetailsInfoSectionHeightSeriesON(const std::list<LabelValueRichLine_ST>& quality,
+                                                                  const std::list<LabelValueLine_ST>& details);
+  float addSampleQualityAndResultDetailsInfoLinesSeriesOFF(const std::string& title,
+                                                           const std::list<LabelValueRichLine_ST>& quality,
+                                                           const std::list<LabelValueLine_ST>& details, float y);
+  float addSampleQualityAndResultDetailsInfoLinesSeriesON(const std::string& title, uint32_t item,
+                                                          const std::list<LabelValueRichLine_ST>& quality,
+                                                          const std::list<LabelValueLine_ST>& details, float y);
+
+  // Sample identifications, labels and values broken between characters; the height
+  // counts every row drawn. Returns the lowest baseline.
+  float calculateSampleIDSectionHeightSeriesOFF(const std::list<LabelValueLine_ST>& lines);
+  float calculateSampleIDSectionHeightSeriesON(const std::list<LabelValueLine_ST>& lines);
+  float addSampleIDLinesSeriesOFF(const std::string& title, const std::list<LabelValueLine_ST>& lines, float y);
+  float addSampleIDLinesSeriesON(const std::string& title, uint32_t item, const std::list<LabelValueLine_ST>& lines,
+                                 float y);
+
+  // Difference lines, the first one bold. Differential weighing takes its one, two or
+  // three value columns from the first line. Return the last baseline.
+  float addBackWeighingDifferenceLinesSeriesOFF(const std::string& title, const std::list<LabelValueLine_ST>& lines,
+                                                float y);
+  float addBackWeighingDifferenceLinesSeriesON(const std::string& title, uint32_t item,
+                                               const std::list<LabelValueLine_ST>& lines, float y);
+  float addDifferentialWeighingDifferenceLinesSeriesON(const std::string& title, uint32_t item,
+                                                       const std::list<LabelThreeValueLine_ST>& lines, float y);
+
+  // Report blocks. The title rule goes at y; each returns the y of its closing rule, or
+  // y unchanged when it has nothing to draw. A simple block (balance, settings,
+  // statistics, summary, series identifications) that does not fit above 21.5 starts
+  // on a new page with its title.
+  float addBalanceInfoBlock(const BalanceInfo_ST& block, float y);
+  float addAppSettingsBlock(const GeneralBlockInfo_ST& block, float y);
+  float addResultsStatisticsBlock(const GeneralBlockInfo_ST& block, float y);
+  float addResultsSummaryBlock(const GeneralBlockInfo_ST& block, float y);
+  float addSeriesIdentificationsBlock(const GeneralBlockInfo_ST& block, float y);
+  // A single result over the full width.
+  float addResultBlock(const ApplicationResultInfo_ST& block, float y);
+  float addResultBlock(const CheckWeighingResultInfo_ST& block, float y);
+  float addResultBlock(const DensityResultInfo_ST& block, float y);
+  float addResultBlock(const BackWeighingResultInfo_ST& block, float y);
+  // One item of a series, its number in the column at x 22; closed by a heavy rule, or
+  // a thin one after the last item.
+  float addResultsSamplesBlock(const ApplicationResultInfo_ST& block, float y);
+  float addResultsSamplesBlock(const CheckWeighingResultInfo_ST& block, float y);
+  float addResultsSamplesBlock(const FormulationResultInfo_ST& block, float y);
+  float addResultsSamplesBlock(const DensityResultInfo_ST& block, float y);
+  float addResultsSamplesBlock(const BackWeighingResultInfo_ST& block, float y);
+  float addResultsSamplesBlock(const DifferentialWeighingResultInfo_ST& block, float y);
 
   // Every drawing call goes to the recorder too (tests); null for none.
   void setDrawRecorder(FMT_PDFDrawRecorder_I* recorder) { m_pdfUtils.setRecorder(recorder); }
@@ -125,6 +211,60 @@ class PDF_Element_I {
   HPDF_Font loadFont(const char* path, const char* fileName, const char*& registeredName);
   void drawRule(float x1, float y1, float x2, float y2, const PDFColor_C& colour, float width);
   void drawRightAligned(const std::string& text, HPDF_Font font, float size, float rightEdge, float y);
+  // A text of a record at a point, made valid UTF-8 first: a NUL in it becomes "?"
+  // instead of ending it.
+  static FMT_PDFTextArea_C textArea(float x, float y, const std::string& text);
+  // Where a text starts that ends at the right edge, measured whole.
+  float rightAligned(const std::string& text, HPDF_Font font, float size, float rightEdge);
+
+  // The line and block layout (PDF_ElementLines.cpp, PDF_ElementBlocks.cpp).
+  using Item = std::optional<uint32_t>;  // the item number of a SeriesON group
+  // 4.5 to the first of n lines, 3.75 to each further one and 2.5 to the closing rule.
+  static float groupHeight(size_t lines);
+  // The page-break rule of a group: its first baseline.
+  float startGroup(const std::string& title, Item item, float y, float height);
+  // A simple block's title at y, or on a new page when the block does not fit; the y
+  // its title stands at.
+  float startSimpleBlock(const std::string& title, float y, float height);
+  float resultLine(const std::string& title, Item item, const WeightInfo_ST& line, bool bold, float y);
+  float toleranceLine(const std::string& title, Item item, const CheckWeighingToleranceInfo_ST& line, float y);
+  float labelRightValueLines(const std::list<LabelValueLine_ST>& lines, float labelX, float y);
+  float qualityLines(const std::list<LabelValueRichLine_ST>& lines, bool wrap, bool on, float y);
+  float qualityAndDetailsHeight(const std::list<LabelValueRichLine_ST>& quality,
+                                const std::list<LabelValueLine_ST>& details, bool on);
+  float qualityAndDetails(const std::string& title, Item item, const std::list<LabelValueRichLine_ST>& quality,
+                          const std::list<LabelValueLine_ST>& details, float y);
+  size_t identificationRows(const std::list<LabelValueLine_ST>& lines, float valueWidth);
+  // Wrapped labels and values in one text object from the first baseline; the lowest
+  // baseline (first + 3.75 for no line).
+  float identificationLines(const std::list<LabelValueLine_ST>& lines, float labelX, float valueX, float valueWidth,
+                            float first);
+  float sampleIdLines(const std::string& title, Item item, const std::list<LabelValueLine_ST>& lines, float y);
+  float backWeighingDifferences(const std::string& title, Item item, const std::list<LabelValueLine_ST>& lines,
+                                float y);
+  float valueLinesBlock(const GeneralBlockInfo_ST& block, float y);
+  // The head of a result block: the title unless its first group opens a new page, and
+  // the sample identifications with their rule.
+  float resultHead(const std::string& title, const std::list<LabelValueLine_ST>& sampleIds, float firstHeight, float y);
+  // The main result line, then the quality and details when there are any.
+  float mainResult(const std::string& title, Item item, const WeightInfo_ST& result,
+                   const std::list<LabelValueRichLine_ST>& quality, const std::list<LabelValueLine_ST>& details,
+                   float y);
+  // The three steps of a density result, up to the last one's quality and details.
+  float densitySteps(const DensityResultInfo_ST& block, Item item, float y);
+  // The head of an item: the title (when it opens the section) and the number unless its
+  // first group opens a new page, then the excluded line and the identifications.
+  float itemHead(const std::string& title, uint32_t item, bool showTitle, const std::string& excludedText,
+                 const std::list<LabelValueLine_ST>& sampleIds, float firstHeight, float y);
+  // A weighing of back or differential weighing: its addition line when present, its
+  // quality and details when there are any.
+  float weighingGroup(const std::string& title, Item item, const WeightInfo_ST& weight,
+                      const std::list<LabelValueRichLine_ST>& quality, const std::list<LabelValueLine_ST>& details,
+                      float y);
+  float closeItem(bool isLastItem, float y);
+  // The black and the grey rule of the block's kind (an item of a series is indented).
+  void blackRule(Item item, float y);
+  void greyRule(Item item, float y);
 
   PDF_ErrorState_ST m_error;  // libharu's error callback writes it
   bool m_numbered{false};     // the page numbers are drawn once, at the first save

@@ -54,6 +54,15 @@ std::string PDF_ValidUtf8(std::string_view text) {
   return out;
 }
 
+bool PDF_IsValidUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = SequenceLength(text, i);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
 size_t PDF_Utf8CharLength(std::string_view text, size_t at) {
   if (at >= text.size()) return 0;
   size_t k = 1;

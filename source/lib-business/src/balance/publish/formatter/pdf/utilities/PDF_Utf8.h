@@ -13,6 +13,8 @@ namespace BalanceBusiness {
 // and every NUL, replaced by "?" (one per byte: the next byte may start a good one), as
 // in the other result files.
 std::string PDF_ValidUtf8(std::string_view text);
+// Whether PDF_ValidUtf8 would leave the text as it is.
+bool PDF_IsValidUtf8(std::string_view text);
 // The length in bytes of the character that starts at `at` of a valid text (1 for a
 // byte that starts none, 0 at the end).
 size_t PDF_Utf8CharLength(std::string_view text, size_t at);
