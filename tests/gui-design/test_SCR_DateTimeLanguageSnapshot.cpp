@@ -335,6 +335,22 @@ TEST_F(SCR_DateTimeLanguageSnapshot, TheAccessorsKeepTheirWidthsAndFlags) {
   EXPECT_EQ(count, 0x0F);
 }
 
+TEST_F(SCR_DateTimeLanguageSnapshot, ALevelEnteredAgainForgetsADateEditedBefore) {
+  Answer(kItem, DateTime(1, 1));
+  auto* snapshot = OpenDateTime();
+  ASSERT_NE(snapshot, nullptr);
+  snapshot->setBalanceDate(Utilities::SYS_Date_ST{4, 3, 2031});
+  Manager()->decreaseSnapshotLevel();
+  Manager()->increaseSnapshotLevel();  // the same slot, read again
+  ASSERT_EQ(At<Snapshot>(1), snapshot);
+  EXPECT_FALSE(snapshot->isModified());
+  snapshot->setTimeZoneType("UTC");
+  EXPECT_EQ(Commit(), HMI::SaveResult_E_Saved);
+  EXPECT_EQ(Writes(), Strings{"SetUserSettingData 60023 2"});
+  // The date read again is today's: setting it would put the clock back by the wait.
+  EXPECT_EQ(ClockCalls(), Strings{});
+}
+
 TEST_F(SCR_DateTimeLanguageSnapshot, TheItemRoundTripsOnTheStoreWithOneFieldEdited) {
   // The pattern has the zone and synchronisation on: the commit is the store alone.
   const Bytes before = Pattern(kItem, kSize);
