@@ -1,6 +1,7 @@
 #include "GuiAccessDoubles.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -227,6 +228,65 @@ bool ScriptedSettingAccess::GetSystemDateTime(BalanceInterface::SystemDateTime_S
   return read;
 }
 
+bool ScriptedSettingAccess::GetBalanceId(char* buffer, unsigned char size) {
+  return !balanceIdUnreadable && IMP_SettingAccess_C::GetBalanceId(buffer, size);
+}
+
+bool ScriptedSettingAccess::UpdateDateTimeSettings(const BalanceBusiness::BALTypes& record) {
+  if (recordClock) {
+    SYS_CallRecorder::Record("UpdateDateTimeSettings " + std::to_string(record.bytes[16] != 0) + " " +
+                             std::to_string(record.bytes[17] != 0));
+  }
+  return IMP_SettingAccess_C::UpdateDateTimeSettings(record);
+}
+
+bool ScriptedSettingAccess::SetSystemDateTime(const BalanceInterface::SystemDateTime_ST& dateTime, bool record,
+                                              bool async) {
+  if (recordClock) {
+    const Utilities::SYS_Clock_ST& c = dateTime.clock;
+    char text[64];
+    std::snprintf(text, sizeof text, "SetSystemDateTime %04d-%02d-%02d %02d:%02d:%02d %d %d %d %d", c.date.year,
+                  c.date.month, c.date.day, c.time.hour, c.time.minute, c.time.second,
+                  static_cast<int>(dateTime.dateFormat), static_cast<int>(dateTime.timeFormat), record, async);
+    SYS_CallRecorder::Record(text);
+  }
+  return IMP_SettingAccess_C::SetSystemDateTime(dateTime, record, async);
+}
+
+namespace {
+// Recorded as "<name> <value>" and answered true when recording; else the real call.
+template <typename Real>
+bool Peripheral(bool recording, const char* name, unsigned int value, Real real) {
+  if (!recording) return real();
+  SYS_CallRecorder::Record(std::string(name) + " " + std::to_string(value));
+  return true;
+}
+}  // namespace
+
+bool ScriptedSettingAccess::SetScreenBrightness(unsigned int level) {
+  return Peripheral(recordPeripherals, "SetScreenBrightness", level,
+                    [&] { return IMP_SettingAccess_C::SetScreenBrightness(level); });
+}
+bool ScriptedSettingAccess::SetWeighingChamberLightBrightness(unsigned int percent) {
+  return Peripheral(recordPeripherals, "SetWeighingChamberLightBrightness", percent,
+                    [&] { return IMP_SettingAccess_C::SetWeighingChamberLightBrightness(percent); });
+}
+bool ScriptedSettingAccess::SetBeepsVolume(unsigned int volume) {
+  return Peripheral(recordPeripherals, "SetBeepsVolume", volume,
+                    [&] { return IMP_SettingAccess_C::SetBeepsVolume(volume); });
+}
+bool ScriptedSettingAccess::SetGlimbarOnOff(bool on) {
+  return Peripheral(recordPeripherals, "SetGlimbarOnOff", on, [&] { return IMP_SettingAccess_C::SetGlimbarOnOff(on); });
+}
+bool ScriptedSettingAccess::SetGlimbarBrightness(unsigned int level) {
+  return Peripheral(recordPeripherals, "SetGlimbarBrightness", level,
+                    [&] { return IMP_SettingAccess_C::SetGlimbarBrightness(level); });
+}
+bool ScriptedSettingAccess::SetGlimbarGreenOnOff(bool on) {
+  return Peripheral(recordPeripherals, "SetGlimbarGreenOnOff", on,
+                    [&] { return IMP_SettingAccess_C::SetGlimbarGreenOnOff(on); });
+}
+
 uint32_t ScriptedSettingAccess::GetLevelingHardwareStatus() {
   return levelingHardware ? *levelingHardware : IMP_SettingAccess_C::GetLevelingHardwareStatus();
 }
@@ -271,6 +331,9 @@ void AccessDoubles::Reset() {
   settings.refusedReads.clear();
   settings.writeResult = 1;
   settings.arrays.clear();
+  settings.recordClock = false;
+  settings.recordPeripherals = false;
+  settings.balanceIdUnreadable = false;
   std::vector<uint8_t> general(13, 0);
   general[12] = 1;  // communication on
   settings.items[60027] = general;

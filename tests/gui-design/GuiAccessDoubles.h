@@ -143,6 +143,16 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   int writeResult{1};
   // Array items answered from here: entry k's first bytes as given, the rest zero.
   std::map<uint16_t, std::vector<std::vector<uint8_t>>> arrays;
+  // The clock calls recorded, on the thread that makes them, before the real ones run
+  // (through the time manager and the network-time service): "UpdateDateTimeSettings
+  // <zone on> <sync on>" and "SetSystemDateTime <yyyy-mm-dd hh:mm:ss> <date format>
+  // <time format> <record> <async>".
+  bool recordClock{false};
+  // The peripheral setters recorded ("SetScreenBrightness 5") and answered true instead
+  // of reaching the drivers.
+  bool recordPeripherals{false};
+  // The balance ID answers false, as without balance information.
+  bool balanceIdUnreadable{false};
 
   int GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) override;
   int SetUserSettingData(unsigned short id, BalanceBusiness::BALTypes* value) override;
@@ -151,6 +161,15 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   uint32_t GetOperatingMode() override { return operatingMode; }
   uint32_t GetLevelingStatus() override { return levelingStatus; }
   bool GetSystemDateTime(BalanceInterface::SystemDateTime_ST& dateTime) override;
+  bool GetBalanceId(char* buffer, unsigned char size) override;
+  bool UpdateDateTimeSettings(const BalanceBusiness::BALTypes& record) override;
+  bool SetSystemDateTime(const BalanceInterface::SystemDateTime_ST& dateTime, bool record, bool async) override;
+  bool SetScreenBrightness(unsigned int level) override;
+  bool SetWeighingChamberLightBrightness(unsigned int percent) override;
+  bool SetBeepsVolume(unsigned int volume) override;
+  bool SetGlimbarOnOff(bool on) override;
+  bool SetGlimbarBrightness(unsigned int level) override;
+  bool SetGlimbarGreenOnOff(bool on) override;
   uint32_t GetLevelingHardwareStatus() override;
   bool IsPublishIconShowInScreen() override;
   bool isSingleWeighingPublishEnable() override;

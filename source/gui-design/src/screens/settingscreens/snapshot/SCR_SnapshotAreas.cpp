@@ -8,6 +8,12 @@
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_AdjustmentTestSettingSnapshot.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_TestSettingSnapshot.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_DateTimeLanguageSnapshot.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_GeneralSnapshot.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_MaintenanceSnapshot.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_PublishingSettingSnapshot.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_QuickSettingSnapshot.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_VoshServiceSettingSnapshot.h"
 
 namespace HMI {
 
@@ -24,8 +30,8 @@ std::array<SnapshotCreator_F, kSettingsTypeCount>& SnapshotAreaTable() {
   static std::array<SnapshotCreator_F, kSettingsTypeCount> table = {
       nullptr,  // 0 none
       &Make<SCR_ApplicationSettingSnapshot_C>,  // 1 application settings
-      nullptr,  // 2 quick settings
-      nullptr,  // 3 general
+      &Make<SCR_QuickSettingSnapshot_C>,  // 2 quick settings
+      &Make<SCR_GeneralSnapshot_C>,  // 3 general
       nullptr,  // 4 weighing options
       nullptr,  // 5 none
       nullptr,  // 6 none
@@ -33,12 +39,12 @@ std::array<SnapshotCreator_F, kSettingsTypeCount>& SnapshotAreaTable() {
       &Make<SCR_AdjustmentTestSettingSnapshot_C>,  // 8 adjustment tests
       nullptr,  // 9 none: the system area has no snapshot
       nullptr,  // 10 user management
-      nullptr,  // 11 date, time and language
+      &Make<SCR_DateTimeLanguageSnapshot_C>,  // 11 date, time and language
       nullptr,  // 12 devices
-      nullptr,  // 13 maintenance
+      &Make<SCR_MaintenanceSnapshot_C>,  // 13 maintenance
       nullptr,  // 14 interfaces
-      nullptr,  // 15 publishing
-      nullptr,  // 16 host services
+      &Make<SCR_PublishingSettingSnapshot_C>,  // 15 publishing
+      &Make<SCR_VoshServiceSettingSnapshot_C>,  // 16 host services
   };
   // clang-format on
   return table;

@@ -118,6 +118,66 @@ struct SYS_ServiceChannelSettings_ST {
   int32_t characterSet{0};
 };
 
+// User data 50110 as stored (620 bytes): the host services. The device manager reads
+// it through SYS_DecodeServiceSettings; the settings screens edit it whole.
+struct CFG_VoshServices_All_ST {
+  static constexpr size_t kSize = 620;
+  static constexpr size_t kTextField = 89;    // 88 bytes of text and the terminator
+  static constexpr size_t kShareField = 178;  // 177 and the terminator
+
+  uint8_t kvelOn;
+  uint8_t reserved1;
+  uint16_t kvelPort;
+  int32_t kvelInterface;     // CFG_DeviceInterfaceType_E
+  int32_t kvelCommandSet;    // ServicesCommandSet_E
+  int32_t kvelBaudrate;      // CFG_DeviceBaudrate_E
+  int32_t kvelBitsParity;    // CFG_DeviceBitsParity_E
+  int32_t kvelDataflow;      // CFG_DeviceDataFlow_E
+  int32_t kvelStopBit;       // CFG_DeviceStopBit_E
+  int32_t kvelLineEnd;       // CFG_DeviceLineEnd_E
+  int32_t kvelCharacterSet;  // CFG_DeviceCharacter_E
+  uint8_t fileShareOn;
+  char fileServerName[kTextField];
+  char fileShareName[kShareField];
+  uint8_t credentialsOn;
+  char domainName[kTextField];
+  char userName[kTextField];
+  char password[kTextField];
+  uint8_t trovanelleOn;
+  uint8_t reserved573;
+  uint16_t trovanellePort;
+  int32_t trovanelleInterface;
+  int32_t trovanelleBaudrate;
+  int32_t trovanelleBitsParity;
+  int32_t trovanelleDataflow;
+  int32_t trovanelleStopBit;
+  int32_t trovanelleLineEnd;
+  int32_t trovanelleCharacterSet;
+  uint8_t voshOn;
+  uint8_t reserved605;
+  uint16_t voshPort;
+  int32_t voshCommandSet;  // ServicesCommandSet_E
+  uint8_t dropToCursorOn;
+  uint8_t reserved613[3];
+  int32_t dropToCursorInterface;  // CFG_DeviceInterfaceType_E
+};
+static_assert(
+    offsetof(CFG_VoshServices_All_ST, kvelPort) == 2 && offsetof(CFG_VoshServices_All_ST, kvelInterface) == 4 &&
+    offsetof(CFG_VoshServices_All_ST, kvelCharacterSet) == 32 && offsetof(CFG_VoshServices_All_ST, fileShareOn) == 36 &&
+    offsetof(CFG_VoshServices_All_ST, fileServerName) == 37 &&
+    offsetof(CFG_VoshServices_All_ST, fileShareName) == 126 &&
+    offsetof(CFG_VoshServices_All_ST, credentialsOn) == 304 && offsetof(CFG_VoshServices_All_ST, domainName) == 305 &&
+    offsetof(CFG_VoshServices_All_ST, userName) == 394 && offsetof(CFG_VoshServices_All_ST, password) == 483 &&
+    offsetof(CFG_VoshServices_All_ST, trovanelleOn) == 572 &&
+    offsetof(CFG_VoshServices_All_ST, trovanellePort) == 574 &&
+    offsetof(CFG_VoshServices_All_ST, trovanelleInterface) == 576 &&
+    offsetof(CFG_VoshServices_All_ST, trovanelleCharacterSet) == 600 &&
+    offsetof(CFG_VoshServices_All_ST, voshOn) == 604 && offsetof(CFG_VoshServices_All_ST, voshPort) == 606 &&
+    offsetof(CFG_VoshServices_All_ST, voshCommandSet) == 608 &&
+    offsetof(CFG_VoshServices_All_ST, dropToCursorOn) == 612 &&
+    offsetof(CFG_VoshServices_All_ST, dropToCursorInterface) == 616 &&
+    sizeof(CFG_VoshServices_All_ST) == CFG_VoshServices_All_ST::kSize);
+
 // User data 50110.
 struct SYS_ServiceSettings_ST {
   static constexpr size_t kSize = 620;

@@ -1,0 +1,384 @@
+#include "screens/settingscreens/snapshot/mainsettings/SCR_DateTimeLanguageSnapshot.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstring>
+
+#include "balance/system/core/SYS_SettingsRecords.h"
+#include "balance/system/core/SYS_UserDataTypes.h"
+#include "managers/GUI_TranslatorManager.h"
+#include "models/GUI_UserManagement.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_ItemFields.h"
+#include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
+#include "system/SYS_Debug.h"
+#include "time/SYS_TimeManager_C.h"
+
+namespace HMI {
+
+using BalanceBusiness::BALTypes;
+using BalanceBusiness::CFG_DateTimeLanguage_ST;
+using BalanceInterface::SystemDateTime_ST;
+using Record = CFG_DateTimeLanguage_ST;
+namespace F = ItemFields;
+
+namespace {
+
+constexpr const char* kSrc =
+    "./source/gui-design/src/screens/settingscreens/snapshot/mainsettings/SCR_DateTimeLanguageSnapshot.cpp";
+using Utilities::SYS_DEBUG_FAIL;
+using Utilities::SYS_DEBUG_INFO;
+using Utilities::SYS_DEBUG_Message;
+
+constexpr size_t kDateFormat = offsetof(Record, dateFormat);
+constexpr size_t kDateCount = offsetof(Record, dateFormatCount);
+constexpr size_t kTimeFormat = offsetof(Record, timeFormat);
+constexpr size_t kTimeCount = offsetof(Record, timeFormatCount);
+constexpr size_t kWidget = offsetof(Record, dateTimeWidgetOn);
+constexpr size_t kLanguage = offsetof(Record, language);
+constexpr size_t kZoneOn = offsetof(Record, timeZoneOn);
+constexpr size_t kSyncOn = offsetof(Record, timeSyncOn);
+constexpr size_t kSelected = offsetof(Record, serverSelected);
+constexpr size_t kServerNames = offsetof(Record, serverName);
+constexpr size_t kZone = offsetof(Record, timeZone);
+constexpr size_t kRegionScroll = offsetof(Record, regionScrollPosition);
+constexpr size_t kZoneScroll = offsetof(Record, zoneScrollPosition);
+
+std::atomic<SCR_DateTimeLanguageSnapshot_C::MonotonicNow> g_monotonicNow{nullptr};
+
+std::chrono::steady_clock::time_point Now() {
+  const auto now = g_monotonicNow.load();
+  return now != nullptr ? now() : std::chrono::steady_clock::now();
+}
+
+// clock plus elapsed, through the time manager's calendar (local time, as read).
+Utilities::SYS_Clock_ST Later(const Utilities::SYS_Clock_ST& clock, std::chrono::steady_clock::duration elapsed) {
+  auto* time = PlatformCore::SYS_TimeManager_C::Instance();
+  const auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 10;
+  const long long total = clock.time.hundredths + (hundredths > 0 ? hundredths : 0);
+  Utilities::SYS_Clock_ST later{};
+  time->SecondsToClock(time->ClockToSeconds(&clock) + static_cast<unsigned int>(total / 100), later);
+  later.time.hundredths = static_cast<uint8_t>(total % 100);
+  return later;
+}
+
+void Fail(int line, const char* what, const char* function) {
+  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_FAIL, "%s failed, function: %s", what, function);
+}
+
+}  // namespace
+
+struct SCR_DateTimeLanguageSnapshot_C::Commit {
+  BalanceInterface::UI_SettingAccess_I* access{nullptr};
+  BALTypes record{};
+  bool modified{false};
+  bool dateChanged{false};
+  bool timeChanged{false};
+  bool timeZoneChanged{false};
+  bool timeSyncChanged{false};
+  Utilities::SYS_Date_ST date{};
+  Utilities::SYS_Time_ST time{};
+};
+
+SCR_DateTimeLanguageSnapshot_C::SCR_DateTimeLanguageSnapshot_C() : m_record(std::make_unique<BALTypes>()) {
+  std::memset(m_record->bytes, 0, sizeof m_record->bytes);
+}
+
+SCR_DateTimeLanguageSnapshot_C::~SCR_DateTimeLanguageSnapshot_C() = default;
+
+void SCR_DateTimeLanguageSnapshot_C::SetMonotonicNowForTest(MonotonicNow now) { g_monotonicNow = now; }
+
+// ---- Snapshot operations ----
+
+void SCR_DateTimeLanguageSnapshot_C::dropSnapshot() {
+  m_timeZoneChanged = false;
+  m_timeSyncChanged = false;
+  SCR_BasicSnapshot_C::dropSnapshot();
+}
+
+void SCR_DateTimeLanguageSnapshot_C::loadSnapshot() { (void)loadSnapshot(nullptr); }
+
+int SCR_DateTimeLanguageSnapshot_C::loadSnapshot(SCR_BasicSnapshot_C* source) {
+  m_isModified = false;
+  m_isTimeSyncModified = false;
+  if (source == nullptr) {
+    // The copy now is what is stored: an edit flag left from an earlier visit of this
+    // level would set the clock to the time of this read.
+    m_dateChanged = m_timeChanged = m_timeZoneChanged = m_timeSyncChanged = false;
+    m_loaded = false;
+    if (m_settingAccess == nullptr) {
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", "loadSnapshot");
+      return -1;
+    }
+    if (m_settingAccess->GetUserSettingData(kItem, *m_record) == 0) {
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "GetUserSettingData failed, function: %s, id: %d",
+                        "loadSnapshot", static_cast<int>(kItem));
+      return -1;
+    }
+    m_loaded = true;
+    if (!m_settingAccess->GetSystemDateTime(m_clock)) Fail(__LINE__, "GetSystemDateTime", "loadSnapshot");
+    return 1;
+  }
+  auto* from = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(source);
+  if (from == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "loadSnapshot");
+    return -1;
+  }
+  *m_record = *from->m_record;
+  m_clock = from->m_clock;
+  m_dateChanged = from->m_dateChanged;
+  m_timeChanged = from->m_timeChanged;
+  m_timeZoneChanged = from->m_timeZoneChanged;
+  m_timeSyncChanged = from->m_timeSyncChanged;
+  m_loaded = from->m_loaded;
+  return 2;
+}
+
+void SCR_DateTimeLanguageSnapshot_C::overwriteSnapshot(SCR_BasicSnapshot_C* changed) {
+  if (changed == nullptr) {
+    SCR_BasicSnapshot_C::overwriteSnapshot(changed);  // logs and changes nothing
+    return;
+  }
+  auto* from = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(changed);
+  if (from == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "overwriteSnapshot");
+    return;
+  }
+  *m_record = *from->m_record;
+  m_clock = from->m_clock;
+  m_dateChanged = from->m_dateChanged;
+  m_timeChanged = from->m_timeChanged;
+  m_timeZoneChanged = from->m_timeZoneChanged;
+  m_timeSyncChanged = from->m_timeSyncChanged;
+  m_loaded = from->m_loaded;
+  SCR_BasicSnapshot_C::overwriteSnapshot(changed);
+}
+
+std::shared_ptr<const SCR_DateTimeLanguageSnapshot_C::Commit> SCR_DateTimeLanguageSnapshot_C::makeCommit() const {
+  auto commit = std::make_shared<Commit>();
+  commit->access = m_settingAccess;
+  commit->record = *m_record;
+  commit->modified = m_isModified;
+  commit->dateChanged = m_dateChanged;
+  commit->timeChanged = m_timeChanged;
+  commit->timeZoneChanged = m_timeZoneChanged;
+  commit->timeSyncChanged = m_timeSyncChanged;
+  commit->date = m_clock.clock.date;
+  commit->time = m_clock.clock.time;
+  return commit;
+}
+
+SCR_BasicSnapshot_C::ApplyJob SCR_DateTimeLanguageSnapshot_C::takeApplyJob() {
+  // The manager then applies on its own thread, which refuses as below.
+  if (m_settingAccess == nullptr || !m_loaded) return {};
+  return [commit = makeCommit()] { return RunCommit(*commit); };
+}
+
+int SCR_DateTimeLanguageSnapshot_C::applySnapshot() {
+  if (m_settingAccess == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", "applySnapshot");
+    return 0;
+  }
+  if (!m_loaded) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "snapshot was not loaded, function: %s", "applySnapshot");
+    return 0;
+  }
+  return RunCommit(*makeCommit());
+}
+
+int SCR_DateTimeLanguageSnapshot_C::RunCommit(const Commit& commit) {
+  if (!commit.modified) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Not applying unmodified snapshot");
+    return 1;
+  }
+  auto* access = commit.access;
+  SystemDateTime_ST first{};
+  const auto started = Now();
+  if (!access->GetSystemDateTime(first)) {
+    Fail(__LINE__, "GetSystemDateTime", "applySnapshot");
+    return 0;
+  }
+  auto value = std::make_unique<BALTypes>(commit.record);
+  if (access->SetUserSettingData(kItem, value.get()) == 0) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "SetUserSettingData failed, function: %s, id: %d",
+                      "applySnapshot", static_cast<int>(kItem));
+    return 0;
+  }
+  const BALTypes& record = commit.record;
+  auto updateTimeSettings = [&] {
+    if (access->UpdateDateTimeSettings(record)) return true;
+    Fail(__LINE__, "UpdateDateTimeSettings", "applySnapshot");
+    return false;
+  };
+  SystemDateTime_ST second{};
+  if (commit.dateChanged || commit.timeChanged) {
+    if ((commit.timeZoneChanged || commit.timeSyncChanged) && !updateTimeSettings()) return 0;
+    if (!access->GetSystemDateTime(second)) {
+      Fail(__LINE__, "GetSystemDateTime", "applySnapshot");
+      return 0;
+    }
+    if (commit.dateChanged) {
+      second.clock.date = commit.date;
+      second.dateFormat = static_cast<BalanceInterface::DateFormat_E>(F::Get<uint16_t>(record, kDateFormat));
+    }
+    if (commit.timeChanged) {
+      second.clock.time = commit.time;
+      second.timeFormat = static_cast<BalanceInterface::TimeFormat_E>(F::Get<uint16_t>(record, kTimeFormat));
+    }
+    if (!access->SetSystemDateTime(second, true, false)) {
+      Fail(__LINE__, "SetSystemDateTime", "applySnapshot");
+      return 0;
+    }
+    return 1;
+  }
+  if (F::Switch(record, kSyncOn) && F::Switch(record, kZoneOn)) return 1;
+  if (!updateTimeSettings()) return 0;
+  if (!access->GetSystemDateTime(second)) {
+    Fail(__LINE__, "GetSystemDateTime", "applySnapshot");
+    return 0;
+  }
+  // The date and time the user saw, moved on by the time this commit took.
+  second.clock = Later(first.clock, Now() - started);
+  if (!access->SetSystemDateTime(second, false, false)) {
+    Fail(__LINE__, "SetSystemDateTime", "applySnapshot");
+    return 0;
+  }
+  return 1;
+}
+
+void SCR_DateTimeLanguageSnapshot_C::restoreAfterDrop() {
+  if (m_settingAccess == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", "restoreAfterDrop");
+    return;
+  }
+  auto stored = std::make_unique<BALTypes>();
+  if (m_settingAccess->GetUserSettingData(kItem, *stored) == 0) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "GetUserSettingData failed, function: %s, id: %d",
+                      "restoreAfterDrop", static_cast<int>(kItem));
+    return;
+  }
+  const auto language = F::Get<int32_t>(*stored, kLanguage);
+  if (language == F::Get<int32_t>(*m_record, kLanguage)) return;
+  // With user management on, the logged-in user's language is on screen.
+  if (GUI_UserManagement_C::Instance()->isActived()) return;
+  GUI_TranslatorManager_C::Instance()->updateLanguage(
+      static_cast<BalanceBusiness::SYS_MUTIL_LANGUAGE_TYPE_E>(language));
+  SCR_ActivityAreaDataHandler_C::Instance()->UpdateAllApps();
+}
+
+// ---- Accessors ----
+
+void SCR_DateTimeLanguageSnapshot_C::getBalanceDate(Utilities::SYS_Date_ST& date) const { date = m_clock.clock.date; }
+void SCR_DateTimeLanguageSnapshot_C::setBalanceDate(const Utilities::SYS_Date_ST& date) {
+  m_clock.clock.date = date;
+  m_isModified = true;
+  m_dateChanged = true;
+}
+void SCR_DateTimeLanguageSnapshot_C::getBalanceTime(Utilities::SYS_Time_ST& time) const { time = m_clock.clock.time; }
+void SCR_DateTimeLanguageSnapshot_C::setBalanceTime(const Utilities::SYS_Time_ST& time) {
+  m_clock.clock.time = Utilities::SYS_Time_ST{time.hour, time.minute, 0, 0};
+  m_isModified = true;
+  m_timeChanged = true;
+}
+
+void SCR_DateTimeLanguageSnapshot_C::getDateTimeWidgetOnOff(bool& on) const { on = F::Switch(*m_record, kWidget); }
+void SCR_DateTimeLanguageSnapshot_C::setDateTimeWidgetOnOff(const bool& on) {
+  F::PutSwitch(*m_record, kWidget, on);
+  m_isModified = true;
+}
+
+void SCR_DateTimeLanguageSnapshot_C::getDateFormat(BalanceInterface::DateFormat_E& format) const {
+  format = static_cast<BalanceInterface::DateFormat_E>(F::Get<uint16_t>(*m_record, kDateFormat));
+}
+void SCR_DateTimeLanguageSnapshot_C::setDateFormat(const BalanceInterface::DateFormat_E& format) {
+  F::Put(*m_record, kDateFormat, static_cast<uint16_t>(format));
+  m_isModified = true;
+}
+void SCR_DateTimeLanguageSnapshot_C::getDateCount(unsigned short& count) const {
+  count = F::Get<uint16_t>(*m_record, kDateCount);
+}
+void SCR_DateTimeLanguageSnapshot_C::getTimeFormat(BalanceInterface::TimeFormat_E& format) const {
+  format = static_cast<BalanceInterface::TimeFormat_E>(F::Get<uint16_t>(*m_record, kTimeFormat));
+}
+void SCR_DateTimeLanguageSnapshot_C::setTimeFormat(const BalanceInterface::TimeFormat_E& format) {
+  F::Put(*m_record, kTimeFormat, static_cast<uint16_t>(format));
+  m_isModified = true;
+}
+void SCR_DateTimeLanguageSnapshot_C::getTimeCount(unsigned short& count) const {
+  count = F::Get<uint16_t>(*m_record, kTimeCount);
+}
+
+void SCR_DateTimeLanguageSnapshot_C::getTimeZoneOnOff(bool& on) const { on = F::Switch(*m_record, kZoneOn); }
+void SCR_DateTimeLanguageSnapshot_C::setTimeZoneOnOff(const bool& on) {
+  F::PutSwitch(*m_record, kZoneOn, on);
+  m_isModified = true;
+  m_timeZoneChanged = true;
+}
+void SCR_DateTimeLanguageSnapshot_C::getTimeSyncOnOff(bool& on) const { on = F::Switch(*m_record, kSyncOn); }
+void SCR_DateTimeLanguageSnapshot_C::setTimeSyncOnOff(const bool& on) {
+  F::PutSwitch(*m_record, kSyncOn, on);
+  markTimeSync();
+  m_timeSyncChanged = true;
+}
+
+void SCR_DateTimeLanguageSnapshot_C::setServerSelected(size_t server, bool selected) {
+  F::PutSwitch(*m_record, kSelected + server, selected);
+  markTimeSync();
+}
+void SCR_DateTimeLanguageSnapshot_C::getTimeSync1IsSeleced(bool& selected) const {
+  selected = F::Switch(*m_record, kSelected);
+}
+void SCR_DateTimeLanguageSnapshot_C::setTimeSync1IsSeleced(const bool& selected) { setServerSelected(0, selected); }
+void SCR_DateTimeLanguageSnapshot_C::getTimeSync2IsSeleced(bool& selected) const {
+  selected = F::Switch(*m_record, kSelected + 1);
+}
+void SCR_DateTimeLanguageSnapshot_C::setTimeSync2IsSeleced(const bool& selected) { setServerSelected(1, selected); }
+void SCR_DateTimeLanguageSnapshot_C::getTimeSync3IsSeleced(bool& selected) const {
+  selected = F::Switch(*m_record, kSelected + 2);
+}
+void SCR_DateTimeLanguageSnapshot_C::setTimeSync3IsSeleced(const bool& selected) { setServerSelected(2, selected); }
+
+void SCR_DateTimeLanguageSnapshot_C::getTimeSyncServerName(int server, std::string& name) const {
+  name.clear();
+  if (server < 0 || static_cast<size_t>(server) >= Record::kServers) return;
+  name = F::Text(*m_record, kServerNames + static_cast<size_t>(server) * Record::kServerField, Record::kServerField);
+}
+void SCR_DateTimeLanguageSnapshot_C::setTimeSyncServerName(int server, const std::string& name) {
+  if (server >= 0 && static_cast<size_t>(server) < Record::kServers) {
+    F::PutText(*m_record, kServerNames + static_cast<size_t>(server) * Record::kServerField, Record::kServerField, name,
+               Record::kServerField - 1);
+  }
+  markTimeSync();
+}
+
+std::string SCR_DateTimeLanguageSnapshot_C::getTimeZoneType() const {
+  return F::Text(*m_record, kZone, Record::kZoneField);
+}
+void SCR_DateTimeLanguageSnapshot_C::setTimeZoneType(const std::string& zone) {
+  F::PutText(*m_record, kZone, Record::kZoneField, zone, Record::kZoneField - 1);
+  m_isModified = true;
+}
+
+double SCR_DateTimeLanguageSnapshot_C::getRegionScrollPosition() const {
+  return F::Get<double>(*m_record, kRegionScroll);
+}
+void SCR_DateTimeLanguageSnapshot_C::setRegionScrollPosition(const double& position) {
+  F::Put(*m_record, kRegionScroll, position);
+}
+double SCR_DateTimeLanguageSnapshot_C::getZoneScrollPosition() const { return F::Get<double>(*m_record, kZoneScroll); }
+void SCR_DateTimeLanguageSnapshot_C::setZoneScrollPosition(const double& position) {
+  F::Put(*m_record, kZoneScroll, position);
+}
+
+BalanceBusiness::SYS_MUTIL_LANGUAGE_TYPE_E SCR_DateTimeLanguageSnapshot_C::getLanguageMode() const {
+  const auto language = F::Get<int32_t>(*m_record, kLanguage);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "@ getLanguageMode, languageType = %d", language);
+  return static_cast<BalanceBusiness::SYS_MUTIL_LANGUAGE_TYPE_E>(language);
+}
+void SCR_DateTimeLanguageSnapshot_C::setLanguageMode(BalanceBusiness::SYS_MUTIL_LANGUAGE_TYPE_E language) {
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "@ setLanguageMode, languageType = %d",
+                    static_cast<int32_t>(language));
+  F::Put(*m_record, kLanguage, static_cast<int32_t>(language));
+  m_isModified = true;
+}
+
+}  // namespace HMI
