@@ -188,6 +188,39 @@ bool RecordingBalanceAccess::GetSpecifiedErrorSourceEvent(const BalanceBusiness:
   return true;
 }
 
+uint32_t RecordingBalanceAccess::getInteradjustmentTriggerType() {
+  return script.triggerType ? *script.triggerType : IMP_BalanceAccess_C::getInteradjustmentTriggerType();
+}
+
+uint32_t RecordingBalanceAccess::getInteradjustmentTriggerTimer() {
+  return script.triggerTime ? BalanceInterface::PackTriggerTime(*script.triggerTime)
+                            : IMP_BalanceAccess_C::getInteradjustmentTriggerTimer();
+}
+
+bool RecordingBalanceAccess::GetServiceDueInfo(BalanceInterface::ServiceDueInfo_ST& info) {
+  if (!script.serviceDue) return IMP_BalanceAccess_C::GetServiceDueInfo(info);
+  info = *script.serviceDue;
+  return true;
+}
+
+int RecordingBalanceAccess::getTestWeightInfo(unsigned char index, BalanceBusiness::BALArrayTypes& entry) {
+  if (script.testWeights.empty()) return IMP_BalanceAccess_C::getTestWeightInfo(index, entry);
+  const auto weight = script.testWeights.find(index);
+  if (weight == script.testWeights.end()) return 0;
+  std::memset(entry.bytes, 0, sizeof entry.bytes);
+  if (!weight->second.empty())
+    std::memcpy(entry.bytes, weight->second.data(), std::min(weight->second.size(), sizeof entry.bytes));
+  return 1;
+}
+
+bool RecordingBalanceAccess::GetAdjustmentTestWeightRange(char* low, char* high) {
+  if (!script.testWeightRange) return IMP_BalanceAccess_C::GetAdjustmentTestWeightRange(low, high);
+  constexpr size_t kLimit = 30;
+  std::memcpy(low, script.testWeightRange->first.data(), std::min(script.testWeightRange->first.size(), kLimit));
+  std::memcpy(high, script.testWeightRange->second.data(), std::min(script.testWeightRange->second.size(), kLimit));
+  return true;
+}
+
 int ScriptedSettingAccess::GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) {
   if (refusedReads.count(id) != 0) {
     std::memset(value.bytes, 0, sizeof value.bytes);
@@ -196,7 +229,8 @@ int ScriptedSettingAccess::GetUserSettingData(unsigned short id, BalanceBusiness
   const auto item = items.find(id);
   if (item == items.end()) return IMP_SettingAccess_C::GetUserSettingData(id, value);
   std::memset(value.bytes, 0, sizeof value.bytes);
-  std::memcpy(value.bytes, item->second.data(), std::min(item->second.size(), sizeof value.bytes));
+  if (!item->second.empty())
+    std::memcpy(value.bytes, item->second.data(), std::min(item->second.size(), sizeof value.bytes));
   return 1;
 }
 
@@ -217,7 +251,7 @@ int ScriptedSettingAccess::GetSettingDataByOffset(unsigned short id, BalanceBusi
   for (unsigned short k = 0; k < count; ++k) {
     const std::vector<uint8_t>& entry = array->second[offset + k];
     std::memset(entries[k].bytes, 0, sizeof entries[k].bytes);
-    std::memcpy(entries[k].bytes, entry.data(), std::min(entry.size(), sizeof entries[k].bytes));
+    if (!entry.empty()) std::memcpy(entries[k].bytes, entry.data(), std::min(entry.size(), sizeof entries[k].bytes));
   }
   return 1;
 }

@@ -68,6 +68,16 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     // The source and event numbers of the general errors the error handler knows; any
     // other code is unknown (source 0, event 1).
     std::map<uint32_t, std::pair<unsigned, unsigned>> errorDetails;
+    // The messages' answers; unset: the real implementation's.
+    std::optional<uint32_t> triggerType;
+    std::optional<Utilities::SYS_Time_ST> triggerTime;
+    std::optional<BalanceInterface::ServiceDueInfo_ST> serviceDue;
+    // The test weights' records by index, their first bytes; the rest zero. A weight not
+    // listed cannot be read (0), unless none is listed: the real implementation's then.
+    std::map<uint8_t, std::vector<uint8_t>> testWeights;
+    // The two 30-byte limit texts of the adjustment test weight, copied as given
+    // (without a terminator when 30 long).
+    std::optional<std::pair<std::string, std::string>> testWeightRange;
   };
   Script script;
 
@@ -115,6 +125,12 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   // Recorded.
   bool GetSpecifiedErrorSourceEvent(const BalanceBusiness::SYS_GeneralErrorCode_E& code, unsigned int& source,
                                     unsigned int& event) const override;
+  // Scripted where the script says so.
+  uint32_t getInteradjustmentTriggerType() override;
+  uint32_t getInteradjustmentTriggerTimer() override;
+  bool GetServiceDueInfo(BalanceInterface::ServiceDueInfo_ST& info) override;
+  int getTestWeightInfo(unsigned char index, BalanceBusiness::BALArrayTypes& entry) override;
+  bool GetAdjustmentTestWeightRange(char* low, char* high) override;
 
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;

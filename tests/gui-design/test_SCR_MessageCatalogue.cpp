@@ -4,7 +4,8 @@
 // "NotifyScreenData" the message wrote, the levels shown and hidden, the business calls,
 // the level's answer record and the presenter's kept values must be the fixture's. A
 // property counts as written when its value after the message is the same whatever the
-// data object held before: each case runs twice, over two different fillings.
+// data object held before: each case runs twice, over two different fillings. The user
+// rights of a case are those of a logged-in user in the business fixture's store.
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,24 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "BusinessFixture.h"
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
+#include "SnapshotFake.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "common/GUI_QMLDefinitions.h"
 #include "managers/GUI_ScreenManager.h"
+#include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessageCatalogue.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
+#include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 
 namespace {
 
@@ -49,6 +57,21 @@ QStringList Texts(const QJsonValue& value) {
   QStringList texts;
   for (const QJsonValue& text : value.toArray()) texts << text.toString();
   return texts;
+}
+
+uint32_t U32(const QJsonValue& value) { return static_cast<uint32_t>(value.toInteger()); }
+unsigned char U8(const QJsonValue& value) { return static_cast<unsigned char>(value.toInteger()); }
+
+// A date of three arguments from at: year, month, day.
+Utilities::SYS_Date_ST Date(const QJsonArray& a, int at) {
+  return Utilities::SYS_Date_ST{U8(a[at + 2]), U8(a[at + 1]), static_cast<uint16_t>(a[at].toInteger())};
+}
+
+QList<HMI::TestWeight_ST> TestWeights(const QJsonValue& value) {
+  QList<HMI::TestWeight_ST> weights;
+  for (const QJsonValue& weight : value.toArray())
+    weights.append({weight["name"].toString(), weight["nominal"].toString()});
+  return weights;
 }
 
 // --- the operations, by their fixture name -------------------------------------------------------
@@ -127,6 +150,139 @@ const std::map<std::string, Raise>& Operations() {
       {"showLevelingIncompleteAndExitMessageScreen",
        [](const QJsonArray&) { Presenter().showLevelingIncompleteAndExitMessageScreen(); }},
       {"showSettingsNotSavedMessageScreen", [](const QJsonArray&) { Presenter().showSettingsNotSavedMessageScreen(); }},
+      // Test weights and routine tests.
+      {"showTotalWeightTooLargeMessageScreen",
+       [](const QJsonArray&) { Presenter().showTotalWeightTooLargeMessageScreen(); }},
+      {"showNoSuitableTestWeightMessageScreen",
+       [](const QJsonArray& a) { Presenter().showNoSuitableTestWeightMessageScreen(a[0].toBool()); }},
+      {"showWrongTestWeightMessageScreen",
+       [](const QJsonArray& a) { Presenter().showWrongTestWeightMessageScreen(Text(a[0]), Text(a[1]), U32(a[2])); }},
+      {"showNoEnoughTestWeightMessageScreen",
+       [](const QJsonArray&) { Presenter().showNoEnoughTestWeightMessageScreen(); }},
+      {"showSelectinTestWeightNotPossibleMessageScreen",
+       [](const QJsonArray&) { Presenter().showSelectinTestWeightNotPossibleMessageScreen(); }},
+      {"showNoEnoughTestWeightForClassMessageScreen",
+       [](const QJsonArray&) { Presenter().showNoEnoughTestWeightForClassMessageScreen(); }},
+      {"showTestWeightExistingNameMessageScreen",
+       [](const QJsonArray& a) { Presenter().showTestWeightExistingNameMessageScreen(Text(a[0]), a[1].toBool()); }},
+      {"showTestOngoingMessageScreen",
+       [](const QJsonArray& a) {
+         Presenter().showTestOngoingMessageScreen(static_cast<BalanceInterface::OngoingProcessType_E>(U32(a[0])));
+       }},
+      {"setStabilityTimeoutNotificationMessageScreen",
+       [](const QJsonArray& a) {
+         Presenter().setStabilityTimeoutNotificationMessageScreen(U32(a[0]), U32(a[1]), a[2].toBool());
+       }},
+      {"showConfirmCancelTestMessageScreen",
+       [](const QJsonArray&) { Presenter().showConfirmCancelTestMessageScreen(); }},
+      {"showConfirmCancelTestNoResultMessageScreen",
+       [](const QJsonArray&) { Presenter().showConfirmCancelTestNoResultMessageScreen(); }},
+      // Login, blocking and access rights.
+      {"showUsernamePasswordCheckFailScreen",
+       [](const QJsonArray&) { Presenter().showUsernamePasswordCheckFailScreen(); }},
+      {"showBlockBalanceWarningScreen", [](const QJsonArray&) { Presenter().showBlockBalanceWarningScreen(); }},
+      {"showBalanceIsBlockedWarningScreen", [](const QJsonArray&) { Presenter().showBalanceIsBlockedWarningScreen(); }},
+      {"showUnblockBalanceWarningScreen", [](const QJsonArray&) { Presenter().showUnblockBalanceWarningScreen(); }},
+      {"showResetPasswordWarningScreen",
+       [](const QJsonArray& a) { Presenter().showResetPasswordWarningScreen(a[0].toBool(), a[1].toBool()); }},
+      {"showEnterServiceModeFailedByNoAccessRightMessageScreen",
+       [](const QJsonArray&) { Presenter().showEnterServiceModeFailedByNoAccessRightMessageScreen(); }},
+      {"showConfirmDisconnectPiveMessageScreen",
+       [](const QJsonArray&) { Presenter().showConfirmDisconnectPiveMessageScreen(); }},
+      {"showPiveConnectionFailByNoAccessRightMessageScreen",
+       [](const QJsonArray&) { Presenter().showPiveConnectionFailByNoAccessRightMessageScreen(); }},
+      // Adjustments.
+      {"showAdjustmentCanceledMessageScreen",
+       [](const QJsonArray& a) { Presenter().showAdjustmentCanceledMessageScreen(Text(a[0])); }},
+      {"showConfirmCancelAdjustmentMessageScreen",
+       [](const QJsonArray& a) { Presenter().showConfirmCancelAdjustmentMessageScreen(a[0].toBool()); }},
+      {"showConfirmCancelTriggerAdjustmentMessageScreen",
+       [](const QJsonArray&) { Presenter().showConfirmCancelTriggerAdjustmentMessageScreen(); }},
+      {"showExternalAdjustmentWrongTestWeightDetectedNotification",
+       [](const QJsonArray& a) {
+         Presenter().showExternalAdjustmentWrongTestWeightDetectedNotification(Text(a[0]), Text(a[1]));
+       }},
+      {"showExternalAdjustmentConfirmCancelAdjustment",
+       [](const QJsonArray&) { Presenter().showExternalAdjustmentConfirmCancelAdjustment(); }},
+      {"showAutomaticInternalCalIsProcessing",
+       [](const QJsonArray&) { Presenter().showAutomaticInternalCalIsProcessing(); }},
+      // Due and failed adjustments, failed tests.
+      {"showAdjustmentDueNoticeMessageScreen",
+       [](const QJsonArray& a) { Presenter().showAdjustmentDueNoticeMessageScreen(a[0].toInt()); }},
+      {"showTimeSynchronizationFail_DueNoticeMessageScreen",
+       [](const QJsonArray& a) { Presenter().showTimeSynchronizationFail_DueNoticeMessageScreen(a[0].toInt()); }},
+      {"showInternalAdjustmentFailMessageScreen",
+       [](const QJsonArray& a) { Presenter().showInternalAdjustmentFailMessageScreen(a[0].toInt()); }},
+      {"showExternalAdjustmentFailMessageScreen",
+       [](const QJsonArray& a) { Presenter().showExternalAdjustmentFailMessageScreen(a[0].toInt()); }},
+      {"showTestFailMessageScreen",
+       [](const QJsonArray& a) {
+         Presenter().showTestFailMessageScreen(U32(a[0]), a[1].toInt(), U8(a[2]), a[3].toInt());
+       }},
+      {"showTestFailiurHandlingOffMessageScreen",
+       [](const QJsonArray& a) { Presenter().showTestFailiurHandlingOffMessageScreen(U32(a[0]), a[1].toInt()); }},
+      {"showTestFailiurHandlingOnMessageScreen",
+       [](const QJsonArray& a) { Presenter().showTestFailiurHandlingOnMessageScreen(U32(a[0]), U8(a[1])); }},
+      // The balance blocked.
+      {"showBalanceBlockedManually", [](const QJsonArray&) { Presenter().showBalanceBlockedManually(); }},
+      {"showTestBlockedMessageScreen",
+       [](const QJsonArray& a) {
+         const Utilities::SYS_Clock_ST clock{Date(a, 1), {U8(a[4]), U8(a[5]), U8(a[6]), U8(a[7])}};
+         Presenter().showTestBlockedMessageScreen(U32(a[0]), clock, a[8].toBool());
+       }},
+      {"setBalanceBlockedNotificationMessageScreen",
+       [](const QJsonArray& a) { Presenter().setBalanceBlockedNotificationMessageScreen(U32(a[0]), U8(a[1])); }},
+      // Expired test weights, test-weight and weighing-profile notes.
+      {"showTestWeightExpBlockMessageScreen",
+       [](const QJsonArray& a) { Presenter().showTestWeightExpBlockMessageScreen(Text(a[0]), Date(a, 1)); }},
+      {"showExternalTestWeightExpiredMessageScreen",
+       [](const QJsonArray& a) {
+         Presenter().showExternalTestWeightExpiredMessageScreen(Text(a[0]), Date(a, 1), a[4].toBool());
+       }},
+      {"showTestWeightExpiredMessageScreen",
+       [](const QJsonArray& a) {
+         Presenter().showTestWeightExpiredMessageScreen(U32(a[0]), Text(a[1]), Date(a, 2), a[5].toBool());
+       }},
+      {"showTestWeightInUseMessageScreen",
+       [](const QJsonArray& a) { Presenter().showTestWeightInUseMessageScreen(TestWeights(a[0])); }},
+      {"showDeleteTestWeightConfirmMessageScreen",
+       [](const QJsonArray& a) {
+         Presenter().showDeleteTestWeightConfirmMessageScreen(TestWeights(a[0]), a[1].toBool());
+       }},
+      {"showTestWeightNominalInUseMessageScreen",
+       [](const QJsonArray& a) {
+         QMap<QString, QString> combined;
+         const QJsonObject object = a[0].toObject();
+         for (auto it = object.begin(); it != object.end(); ++it) combined.insert(it.key(), it.value().toString());
+         Presenter().showTestWeightNominalInUseMessageScreen(combined, a[1].toBool());
+       }},
+      {"showTestWeightClassInUseMessageScreen",
+       [](const QJsonArray& a) {
+         QMap<QString, std::pair<QString, QString>> classes;
+         const QJsonObject object = a[0].toObject();
+         for (auto it = object.begin(); it != object.end(); ++it)
+           classes.insert(it.key(), {it.value()[0].toString(), it.value()[1].toString()});
+         Presenter().showTestWeightClassInUseMessageScreen(classes);
+       }},
+      {"showWeighingProfileInUseMessageScreen",
+       [](const QJsonArray& a) {
+         Presenter().showWeighingProfileInUseMessageScreen(Text(a[0]), a[1].toString().toULongLong(nullptr, 16));
+       }},
+      // Calibration, test-weight and service reminders.
+      {"showCalibrationReminderMessageScreen",
+       [](const QJsonArray& a) { Presenter().showCalibrationReminderMessageScreen(U8(a[0]), a[1].toBool()); }},
+      {"showCalibrationExpiredMessageScreen",
+       [](const QJsonArray& a) { Presenter().showCalibrationExpiredMessageScreen(U8(a[0]), a[1].toInt()); }},
+      {"showCalibrationDueWillBlockMessageScreen",
+       [](const QJsonArray& a) { Presenter().showCalibrationDueWillBlockMessageScreen(U8(a[0])); }},
+      {"showCalibrationDueBlockedMessageScreen",
+       [](const QJsonArray& a) { Presenter().showCalibrationDueBlockedMessageScreen(U8(a[0]), a[1].toInt()); }},
+      {"showTestWeightReminderMessageScreen",
+       [](const QJsonArray& a) { Presenter().showTestWeightReminderMessageScreen(U8(a[0]), a[1].toBool()); }},
+      {"showNextServiceDueMessageScreen",
+       [](const QJsonArray& a) { Presenter().showNextServiceDueMessageScreen(a[0].toBool()); }},
+      {"showServiceIntervalReachedMessageScreen",
+       [](const QJsonArray& a) { Presenter().showServiceIntervalReachedMessageScreen(a[0].toBool()); }},
   };
   return operations;
 }
@@ -215,6 +371,81 @@ QVariant Filling(const QMetaProperty& property, int which) {
   }
 }
 
+// A value patched into the bytes of a record: [[offset, text or bytes], ...].
+std::vector<uint8_t> Bytes(const QJsonValue& patches) {
+  std::vector<uint8_t> bytes;
+  for (const QJsonValue& patch : patches.toArray()) {
+    const auto offset = static_cast<size_t>(patch[0].toInteger());
+    QByteArray value;
+    if (patch[1].isString()) {
+      value = patch[1].toString().toUtf8();
+    } else {
+      for (const QJsonValue& byte : patch[1].toArray()) value.append(static_cast<char>(byte.toInt()));
+    }
+    if (bytes.size() < offset + static_cast<size_t>(value.size())) bytes.resize(offset + value.size());
+    std::copy(value.begin(), value.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+  }
+  return bytes;
+}
+
+// Bytes given as a list of numbers, or a text as Latin-1.
+std::string Raw(const QJsonValue& value) {
+  if (value.isString()) return value.toString().toLatin1().toStdString();
+  std::string raw;
+  for (const QJsonValue& byte : value.toArray()) raw.push_back(static_cast<char>(byte.toInt()));
+  return raw;
+}
+
+// The rights the store holds now, as the case that set them wrote them; cleared when a
+// test starts with a fresh store.
+std::string g_rights;
+
+// Without rights, user management is off (every right); with them "tester" is logged in,
+// of a group with the rights given (adjustments, tests, quality management).
+void ApplyRights(const QJsonValue& rights) {
+  const std::string key = rights.isObject()
+                              ? QJsonDocument(rights.toObject()).toJson(QJsonDocument::Compact).toStdString()
+                              : std::string("off");
+  if (key == g_rights) return;
+  g_rights = key;
+  auto* users = HMI::GUI_UserManagement_C::Instance();
+  users->Init();
+  auto* store = BalanceBusiness::UTL_DataOwner_C::Instance();
+  auto general = std::make_unique<BalanceBusiness::BALTypes>();
+  uint32_t length = 0;
+  (void)store->GetUserData(60027, *general, length);
+  ASSERT_GT(length, 13u);
+  general->bytes[13] = rights.isObject() ? 1 : 0;  // the user-management switch
+  ASSERT_EQ(store->SetUserData(60027, general.get()), 1);
+  if (!rights.isObject()) return;
+  auto list = std::make_unique<BalanceBusiness::CFG_UserList_ST>();
+  ASSERT_TRUE(users->getUserListData(*list));
+  uint8_t* record = list->users[1];
+  std::memset(record, 0, 432);
+  record[0] = 1;
+  std::memcpy(record + 2, "tester", 6);
+  ASSERT_TRUE(users->setUserListData(*list));
+  auto groups = std::make_unique<BalanceBusiness::CFG_UserGroupList_ST>();
+  ASSERT_EQ(BalanceBusiness::SYS_MemStorageMngr_C::ResetUserManagementGroupList(*groups), 1);
+  auto* group = reinterpret_cast<uint8_t*>(&groups->groups[0]);
+  group[90] = rights["adjustments"].toBool() ? 1 : 0;
+  group[91] = rights["tests"].toBool() ? 1 : 0;
+  group[94] = rights["quality"].toBool() ? 1 : 0;
+  ASSERT_TRUE(users->setGroupListData(*groups));
+  users->InitCurrentUser();
+  ASSERT_TRUE(users->setCurrentUser("tester"));
+}
+
+// The date and time formats of every case: year-month-day and 24 hours with colons.
+constexpr uint16_t kDateTimeSettings = 60023;
+const std::vector<uint8_t> kDateTimeFormats{4, 0, 0, 0, 0, 0};
+
+// Kept values of the presenter, the snapshot manager and the screen manager are set to
+// these before a case runs.
+constexpr uint8_t kProfileIndexBefore = 22;
+constexpr int kTestWeightIndexBefore = -1;
+constexpr int kRollbackPageBefore = -1;
+
 struct Outcome {
   QJsonArray shown;
   QJsonArray calls;
@@ -241,6 +472,59 @@ Outcome RunOnce(const Case& c, int filling, GuiTest::Calls& calls) {
     doubles.balance.script.resultFinished = static_cast<uint16_t>(result["completed"].toInt());
     doubles.balance.script.resultSum = result["sum"].toString().toStdString();
   }
+  doubles.settings.items[kDateTimeSettings] = kDateTimeFormats;
+  if (script.contains("state"))
+    doubles.balance.script.state = static_cast<BalanceBusiness::SYS_SystemState_E>(script["state"].toInt());
+  if (script.contains("process")) {
+    doubles.balance.script.ongoing = true;
+    doubles.balance.script.process = static_cast<BalanceInterface::OngoingProcessType_E>(script["process"].toInt());
+  }
+  if (script.contains("trigger")) {
+    const QJsonObject trigger = script["trigger"].toObject();
+    doubles.balance.script.triggerType = U32(trigger["type"]);
+    const QJsonArray time = trigger["time"].toArray();
+    doubles.balance.script.triggerTime = Utilities::SYS_Time_ST{U8(time[0]), U8(time[1]), U8(time[2]), U8(time[3])};
+  }
+  const QJsonArray retry = script["retry"].toArray();
+  for (qsizetype i = 0; i < retry.size() && i < 6; ++i)
+    doubles.balance.script.adjustmentRetry.flags[i] = static_cast<uint8_t>(retry[i].toInt());
+  if (script.contains("service")) {
+    const QJsonObject service = script["service"].toObject();
+    const QJsonArray next = service["next"].toArray();
+    doubles.balance.script.serviceDue = BalanceInterface::ServiceDueInfo_ST{U32(service["hours"]), Date(next, 0)};
+  }
+  const QJsonObject weights = script["testWeights"].toObject();
+  for (auto it = weights.begin(); it != weights.end(); ++it)
+    doubles.balance.script.testWeights[static_cast<uint8_t>(it.key().toUInt())] = Bytes(it.value());
+  if (script.contains("range")) {
+    const QJsonArray range = script["range"].toArray();
+    doubles.balance.script.testWeightRange = std::make_pair(Raw(range[0]), Raw(range[1]));
+  }
+  const QJsonObject items = script["items"].toObject();
+  for (auto it = items.begin(); it != items.end(); ++it)
+    doubles.settings.items[static_cast<uint16_t>(it.key().toUInt())] = Bytes(it.value());
+  const QJsonObject arrays = script["arrays"].toObject();
+  for (auto it = arrays.begin(); it != arrays.end(); ++it) {
+    std::vector<std::vector<uint8_t>>& entries = doubles.settings.arrays[static_cast<uint16_t>(it.key().toUInt())];
+    const QJsonObject byIndex = it.value().toObject();
+    for (auto entry = byIndex.begin(); entry != byIndex.end(); ++entry) {
+      const size_t index = entry.key().toUInt();
+      if (entries.size() <= index) entries.resize(index + 1);
+      entries[index] = Bytes(entry.value());
+    }
+  }
+  for (const QJsonValue& id : script["refused"].toArray())
+    doubles.settings.refusedReads.insert(static_cast<uint16_t>(id.toInt()));
+  ApplyRights(script["rights"]);
+  // Settings being edited with unsaved changes.
+  std::optional<GuiTest::FakeArea> edit;
+  if (script["modified"].toBool()) {
+    edit.emplace();
+    edit->OpenLevelOne(true);
+  }
+  Presenter().setCurrentWeighingProfileIndex(kProfileIndexBefore);
+  HMI::SCR_SnapshotManager_C::Instance()->setCurrentTestWeightIndex(kTestWeightIndexBefore);
+  HMI::GUI_ScreenManager_C::Instance()->setTestWeightTopShortcutRollbackScreenId(kRollbackPageBefore);
 
   Presenter().hideAll();
   Presenter().setSystemErrorVisible(false);
@@ -284,6 +568,9 @@ Outcome RunOnce(const Case& c, int filling, GuiTest::Calls& calls) {
                                  static_cast<qint64>(Presenter().getSystemErrorSource()),
                                  static_cast<qint64>(Presenter().getSystemErrorEvent())}},
       {"resetSamples", samples},
+      {"profileIndex", Presenter().getCurrentWeighingProfileIndex()},
+      {"testWeightIndex", HMI::SCR_SnapshotManager_C::Instance()->getCurrentTestWeightIndex()},
+      {"rollbackPage", HMI::GUI_ScreenManager_C::Instance()->getTestWeightTopShortcutRollbackScreenId()},
   };
   Presenter().hideAll();
   return outcome;
@@ -331,12 +618,18 @@ std::vector<std::string> Differences(const QJsonObject& expect, const QJsonObjec
   return found;
 }
 
-class MessageCatalogue : public testing::Test {
+class MessageCatalogue : public BusinessTest::BusinessFixture {
  public:
-  void SetUp() override { (void)GuiTest::Doubles(); }
+  void SetUp() override {
+    BusinessFixture::SetUp();
+    g_rights.clear();
+    (void)GuiTest::Doubles();
+  }
   void TearDown() override {
     Presenter().hideAll();
     GuiTest::Doubles().Reset();
+    HMI::GUI_UserManagement_C::Instance()->InitCurrentUser();
+    BusinessFixture::TearDown();
   }
 
   GuiTest::Calls calls;
@@ -468,6 +761,262 @@ TEST_F(MessageCatalogue, BackWeighingsOutsideOneAndTwoAreLoggedAndShowNothing) {
     EXPECT_NE(log.find(std::string("FAIL SCR_MessageCatalogue.cpp")), std::string::npos) << log;
     EXPECT_NE(log.find(c.line), std::string::npos) << log;
     EXPECT_FALSE(Presenter().isVisible());
+  }
+}
+
+// The edges the test, adjustment, blocking and reminder messages are known by, with the
+// values written out here rather than taken from the catalogue document.
+TEST_F(MessageCatalogue, TheEdgesOfTheTestAdjustmentBlockingAndReminderMessages) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  auto& doubles = GuiTest::Doubles();
+  auto& script = doubles.balance.script;
+  const auto rights = [](bool adjustments, bool tests, bool quality) {
+    ApplyRights(QJsonObject{{"adjustments", adjustments}, {"tests", tests}, {"quality", quality}});
+  };
+  const auto property = [](const char* name) { return Data()->property(name); };
+  const auto profiles = [&] {
+    doubles.settings.arrays[60032] = {std::vector<uint8_t>(300, 0), std::vector<uint8_t>(300, 0),
+                                      std::vector<uint8_t>(300, 0)};
+  };
+  const QString unblock = QStringLiteral(
+      "User with access right \"Quality management\" can log in and unblock the balance. All other user cannot access "
+      "the balance.");
+  const struct {
+    const char* name;
+    std::function<void()> arrange;
+    std::function<void()> raise;
+    std::function<void()> check;
+  } edges[] = {
+      {"no application leaves both range buffers zero", [] {},
+       [] { Presenter().showNoSuitableTestWeightMessageScreen(false); },
+       [&] {
+         EXPECT_EQ(property("BottomLevelMessageTextBottom").toString(),
+                   QStringLiteral("Note: Nominal weight range: \u2026<br></br>The actual weight must be defined."));
+       }},
+      {"a range of thirty characters is taken whole",
+       [&] { script.testWeightRange = std::make_pair(std::string(30, 'a'), std::string(30, 'b')); },
+       [] { Presenter().showNoSuitableTestWeightMessageScreen(false); },
+       [&] {
+         EXPECT_TRUE(property("BottomLevelMessageTextBottom")
+                         .toString()
+                         .startsWith(QStringLiteral("Note: Nominal weight range: ") + QString(30, 'a') + QChar(0x2026) +
+                                     QString(30, 'b') + QStringLiteral("<br></br>")));
+       }},
+      {"without the quality right the centre button is inactive and has no image", [&] { rights(true, true, false); },
+       [] { Presenter().showNoSuitableTestWeightMessageScreen(true); },
+       [&] {
+         EXPECT_EQ(property("BottomLevelMessageScreenActionBarOneCenterIconState").toInt(), K::State_IN);
+         EXPECT_EQ(property("BottomLevelMessageScreenActionBarOneCenterIconSource").toString(), QString());
+         EXPECT_FALSE(property("BottomLevelMessageTextTop").toString().contains("Go to the settings area"));
+       }},
+      {"no process gives empty texts", [] {},
+       [] { Presenter().showTestOngoingMessageScreen(BalanceInterface::ONGOING_PROCESS_NONE); },
+       [&] {
+         EXPECT_EQ(property("BottomLevelMessageContentTitleText").toString(), QString());
+         EXPECT_EQ(property("BottomLevelMessageTextTop").toString(), QString());
+       }},
+      {"an unknown event names no action", [] {},
+       [] { Presenter().setStabilityTimeoutNotificationMessageScreen(99, 55, false); },
+       [&] { EXPECT_EQ(property("BottomLevelMessageTextTop").toString(), QStringLiteral(" has failed.<br></br>")); }},
+      {"a retry of application 40 opens no test page", [] {},
+       [] { Presenter().setStabilityTimeoutNotificationMessageScreen(14, 40, true); },
+       [&] {
+         const HMI::MsgScreenActionInfo_ST& info = Presenter().actionInfo(HMI::kMsgLevelBottom);
+         EXPECT_EQ(info.confirmAction, 0);
+         EXPECT_EQ(info.confirmParam, 1);
+         EXPECT_EQ(info.applicationType, 40u);
+       }},
+      {"no such user", [] {}, [] { Presenter().showResetPasswordWarningScreen(true, true); },
+       [&] {
+         EXPECT_EQ(property("MessageTextTop").toString(),
+                   QStringLiteral("The user specified by this name does not exist."));
+       }},
+      {"no password", [] {}, [] { Presenter().showResetPasswordWarningScreen(false, true); },
+       [&] {
+         EXPECT_EQ(property("MessageTextTop").toString(),
+                   QStringLiteral("The user specified by this name has no password."));
+       }},
+      {"no permission", [] {}, [] { Presenter().showResetPasswordWarningScreen(false, false); },
+       [&] {
+         EXPECT_EQ(property("MessageTextTop").toString(),
+                   QStringLiteral("The user specified by this name has no permission to mantain user "
+                                  "management.<br></br><br></br>An authorized user must log in to perform this."));
+       }},
+      {"the failed login keeps its blank", [] {}, [] { Presenter().showUsernamePasswordCheckFailScreen(); },
+       [&] {
+         EXPECT_EQ(property("MessageTextTop").toString(),
+                   QStringLiteral("User name or password are not valid.<br></br><br></br> Please try again."));
+       }},
+      {"trigger type 3 shows nothing", [&] { script.triggerType = 3; },
+       [] { Presenter().showAdjustmentDueNoticeMessageScreen(3); }, [] { EXPECT_FALSE(Presenter().isVisible()); }},
+      {"start times 1 and 3 equal: the last counts",
+       [&] {
+         script.triggerType = 4;
+         script.triggerTime = Utilities::SYS_Time_ST{8, 30, 0, 0};
+         std::vector<uint8_t> settings(212, 0);
+         for (size_t at : {194u, 204u}) {
+           settings[at] = 1;
+           settings[at + 1] = 8;
+           settings[at + 2] = 30;
+         }
+         doubles.settings.items[61116] = settings;
+       },
+       [] { Presenter().showAdjustmentDueNoticeMessageScreen(3); },
+       [&] { EXPECT_TRUE(property("MessageTextTop").toString().endsWith(QStringLiteral("Start time 3: 08:30"))); }},
+      {"without the right GreenConfirm stays enabled while a process runs",
+       [&] {
+         rights(false, true, true);
+         script.triggerType = 1;
+         script.ongoing = true;
+         script.process = BalanceInterface::ONGOING_PROCESS_SENSITIVITY_TEST;
+       },
+       [] { Presenter().showAdjustmentDueNoticeMessageScreen(3); },
+       [&] {
+         EXPECT_EQ(property("MessageScreenActionBarBottomType").toInt(), K::QML_MsgActionBarBottom_GreenConfirm);
+         EXPECT_EQ(property("MessageScreenActionBarBottomIconState").toInt(), K::State_AE);
+       }},
+      {"an external adjustment running disables Retry",
+       [&] {
+         script.ongoing = true;
+         script.process = BalanceInterface::ONGOING_PROCESS_EXTERNAL_ADJUSTMENT;
+       },
+       [] { Presenter().showInternalAdjustmentFailMessageScreen(1); },
+       [&] {
+         EXPECT_EQ(property("MessageTextTop").toString(),
+                   QStringLiteral("The Internal adjustment has already failed.<br></br><br></br>The adjustment has "
+                                  "already started."));
+         EXPECT_EQ(property("MessageScreenActionBarBottomType").toInt(), K::QML_MsgActionBarBottom_Retry);
+         EXPECT_EQ(property("MessageScreenActionBarBottomIconState").toInt(), K::State_IN);
+       }},
+      {"the error state disables the button", [&] { script.state = BalanceBusiness::SYS_SystemState_E{5}; },
+       [] { Presenter().showExternalAdjustmentFailMessageScreen(1); },
+       [&] { EXPECT_EQ(property("MessageScreenActionBarBottomIconState").toInt(), K::State_IN); }},
+      {"the agreement state disables the button", [&] { script.state = BalanceBusiness::SYS_SystemState_E{8}; },
+       [] { Presenter().showInternalAdjustmentFailMessageScreen(361); },
+       [&] {
+         EXPECT_EQ(property("MessageScreenActionBarBottomIconState").toInt(), K::State_IN);
+         EXPECT_EQ(property("MessageScreenActionBarTopType").toInt(), K::QML_MsgActionBarTop_E_Back);
+       }},
+      {"two retries left: the number and the Block key", [] {},
+       [] { Presenter().showTestFailMessageScreen(29, 0, 2, 1); },
+       [&] {
+         EXPECT_EQ(property("MessageContentTitleText").toString(), QStringLiteral("Test failed - Possible retries: 2"));
+         EXPECT_EQ(property("MsgScreenActionBarCenterFirstButtonEvent").toInt(), K::QML_MessageKey_E_Block);
+         EXPECT_EQ(Presenter().getMsgScreenSerialNumber(), 18);
+       }},
+      {"no retry left: Confirm blocks", [] {}, [] { Presenter().showTestFailMessageScreen(30, 0, 0, 1); },
+       [&] {
+         EXPECT_EQ(property("MessageScreenActionBarBottomType").toInt(), K::QML_MsgActionBarBottom_Confirm);
+         EXPECT_EQ(Presenter().actionInfo(HMI::kMsgLevelMiddle).confirmPage, 219);
+       }},
+      {"blocked, with the test right: GreenConfirm", [&] { script.state = BalanceBusiness::SYS_SystemState_E{6}; },
+       [] { Presenter().showTestFailMessageScreen(29, 1, 3, 1); },
+       [&] {
+         EXPECT_EQ(property("MessageScreenActionBarBottomType").toInt(), K::QML_MsgActionBarBottom_GreenConfirm);
+         EXPECT_EQ(property("MessageScreenActionBarBottomIconState").toInt(), K::State_AE);
+         EXPECT_EQ(Presenter().getMsgScreenSerialNumber(), 19);
+       }},
+      {"logged out, without the test right: GreenConfirm enabled",
+       [&] {
+         rights(true, false, true);
+         script.state = BalanceBusiness::SYS_SystemState_E{7};
+       },
+       [] { Presenter().showTestFailMessageScreen(31, 1, 3, 1); },
+       [&] {
+         EXPECT_EQ(property("MessageScreenActionBarBottomType").toInt(), K::QML_MsgActionBarBottom_GreenConfirm);
+         EXPECT_EQ(property("MessageScreenActionBarBottomIconState").toInt(), K::State_AE);
+         EXPECT_EQ(property("MessageTextTop").toString(),
+                   QStringLiteral("The \"Eccentricity test\" has failed.<br></br><br></br>"));
+       }},
+      {"the internal adjustment's own title", [] {},
+       [] { Presenter().showTestBlockedMessageScreen(41, Utilities::SYS_Clock_ST{}, true); },
+       [&] {
+         EXPECT_EQ(property("MessageContentTitleText").toString(),
+                   QStringLiteral("Ajustment failed - Balance blocked"));
+       }},
+      {"an empty block record", [&] { doubles.settings.items[50224] = {}; },
+       [] { Presenter().showBalanceBlockedManually(); },
+       [&] {
+         EXPECT_EQ(
+             property("MessageTextTop").toString(),
+             QStringLiteral("The balance has been blocked manually.<br></br><br></br>User name: <br></br>Blocking "
+                            "date: 0-00-00 - 00:00:00<br></br><br></br>") +
+                 unblock);
+       }},
+      {"the last day of a month expires on the first of the next", [] {},
+       [] {
+         Presenter().showTestWeightExpBlockMessageScreen(QStringLiteral("W"), Utilities::SYS_Date_ST{29, 2, 2024});
+       },
+       [&] { EXPECT_TRUE(property("MessageTextTop").toString().contains(QStringLiteral("Expiry date: 2024-03-01"))); }},
+      {"two classes give six rows", [] {},
+       [] {
+         Presenter().showTestWeightClassInUseMessageScreen(
+             {{QStringLiteral("A"), {QStringLiteral("M1"), QStringLiteral("F2")}},
+              {QStringLiteral("B"), {QStringLiteral("F1"), QStringLiteral("E2")}}});
+       },
+       [&] {
+         EXPECT_EQ(property("BottomLevelMessageTextCenterColum1").toStringList(),
+                   (QStringList{"A", "Minimum weight class", "", "B", "Minimum weight class", ""}));
+         EXPECT_EQ(property("BottomLevelMessageTextCenterColum2").toStringList(),
+                   (QStringList{"M1", "F2", "", "F1", "E2", ""}));
+       }},
+      {"bits above 54 stand for no activity", [] {},
+       [] { Presenter().showWeighingProfileInUseMessageScreen(QStringLiteral("P"), 1ULL << 55 | 1ULL << 63); },
+       [&] { EXPECT_EQ(property("BottomLevelMessageTextCenterColum1").toStringList(), QStringList{}); }},
+      {"deleting with the flag goes to page 320", [] {},
+       [] { Presenter().showDeleteTestWeightConfirmMessageScreen({}, true); },
+       [&] { EXPECT_EQ(Presenter().actionInfo(HMI::kMsgLevelBottom).confirmPage, 320); }},
+      {"deleting without the flag goes to page 340", [] {},
+       [] { Presenter().showDeleteTestWeightConfirmMessageScreen({}, false); },
+       [&] { EXPECT_EQ(Presenter().actionInfo(HMI::kMsgLevelBottom).confirmPage, 340); }},
+      {"the profile's availability flag takes the quality right away",
+       [&] {
+         profiles();
+         doubles.settings.items[40063] = {0, 0, 0, 1};
+       },
+       [] { Presenter().showCalibrationReminderMessageScreen(1, false); },
+       [&] {
+         EXPECT_EQ(property("MessageScreenActionBarBottomType").toInt(), K::QML_MsgActionBarBottom_GreenConfirm);
+         EXPECT_EQ(property("MessageTextBottom").toString(),
+                   QStringLiteral("The calibration certificate will expire soon. The balance must be calibrated."));
+       }},
+      {"from the scheduler group list", profiles, [] { Presenter().showCalibrationExpiredMessageScreen(0, 2); },
+       [&] { EXPECT_EQ(property("MessageScreenActionBarTopType").toInt(), K::QML_MsgActionBarTop_E_BackToGroupList); }},
+      {"from the notification handling without the quality right",
+       [&] {
+         profiles();
+         rights(true, true, false);
+       },
+       [] { Presenter().showCalibrationExpiredMessageScreen(0, 0); },
+       [&] { EXPECT_EQ(property("MessageScreenActionBarTopType").toInt(), K::QML_MsgActionBarTop_E_NoAction); }},
+      {"an empty weight set",
+       [&] {
+         script.testWeights[0] = {0, 1, 1, 0, 'W'};
+       },
+       [] { Presenter().showTestWeightReminderMessageScreen(0, true); },
+       [&] {
+         EXPECT_EQ(property("MessageTextCenterColum2").toStringList(), (QStringList{"W", "---", "0-00-00"}));
+       }},
+      {"modified settings disable the reminder without the right", [&] { rights(true, true, false); },
+       [] {
+         GuiTest::FakeArea edit;
+         edit.OpenLevelOne(true);
+         Presenter().showTestWeightReminderMessageScreen(0, false);
+       },
+       [&] {
+         EXPECT_EQ(property("MessageScreenActionBarBottomType").toInt(), K::QML_MsgActionBarBottom_GreenConfirm);
+         EXPECT_EQ(property("MessageScreenActionBarBottomIconState").toInt(), K::State_IN);
+       }},
+  };
+  for (const auto& edge : edges) {
+    SCOPED_TRACE(edge.name);
+    Presenter().hideAll();
+    doubles.Reset();
+    doubles.settings.items[kDateTimeSettings] = kDateTimeFormats;
+    ApplyRights(QJsonValue());
+    edge.arrange();
+    edge.raise();
+    edge.check();
   }
 }
 

@@ -230,7 +230,7 @@ TEST_F(MessagePresenter, AKeyClosesOnlyTheHighestLevelUntilTheAnswersAreBuilt) {
 
 TEST_F(MessagePresenter, MessagesNotBuiltYetShowNothing) {
   Presenter().showSoftwareChangedScreen();
-  Presenter().showBlockBalanceWarningScreen();
+  Presenter().showSoftwareVersionWarningdScreen();
   Presenter().showConfirmDiscardMessageScreen(1, false);
   EXPECT_FALSE(Presenter().isVisible());
   EXPECT_EQ(Seen(), Visibility{});
@@ -239,7 +239,6 @@ TEST_F(MessagePresenter, MessagesNotBuiltYetShowNothing) {
 
 TEST_F(MessagePresenter, TheWorkScreensMessagesNotBuiltYetLogTheirNameAndRecordTheirNumbers) {
   GuiTest::Calls calls;
-  const Utilities::SYS_Date_ST expiry{.day = 9, .month = 3, .year = 2027};
   const struct {
     std::function<void()> raise;
     std::string call;
@@ -247,12 +246,8 @@ TEST_F(MessagePresenter, TheWorkScreensMessagesNotBuiltYetLogTheirNameAndRecordT
       {[] { Presenter().showBackWeighingStopMeasurementWarning(); }, "showBackWeighingStopMeasurementWarning"},
       {[] { Presenter().showCancelDynamicMessageScreen_By_Overload_Underload(656, 4); },
        "showCancelDynamicMessageScreen_By_Overload_Underload 656 4"},
-      {[] { Presenter().showConfirmCancelAdjustmentMessageScreen(true); },
-       "showConfirmCancelAdjustmentMessageScreen 1"},
-      {[&] { Presenter().showTestWeightExpiredMessageScreen(28, "W1", expiry, true); },
-       "showTestWeightExpiredMessageScreen 28 2027 3 9 1"},
-      {[&] { Presenter().showTestWeightExpBlockMessageScreen("W1", expiry); },
-       "showTestWeightExpBlockMessageScreen 2027 3 9"},
+      {[] { Presenter().showWeightOutOfZeroTareMessageScreen(true, false); },
+       "showWeightOutOfZeroTareMessageScreen 1 0"},
       {[] { Presenter().showLevelingAdjustmentConfirmCancelAdjustment(-1); },
        "showLevelingAdjustmentConfirmCancelAdjustment -1"},
       {[] { Presenter().showConfirmCancelPublishMessageScreen("<b>x</b>"); }, "showConfirmCancelPublishMessageScreen"},

@@ -238,6 +238,13 @@ const std::map<std::string, Painter>& Icons() {
       // The message screens: title icons, white on the dark title bar.
       {"message_warning_header_dark_message", [](QPainter& p) { WarningMark(p, kWhite); }},
       {"message_information_header_dark_message", [](QPainter& p) { InformationMark(p, kWhite); }},
+      // A value out of its range: the warning mark over a bar.
+      {"value_warning_header_dark_message",
+       [](QPainter& p) {
+         WarningMark(p, kWhite);
+         p.setPen(Stroke(kWhite));
+         p.drawLine(QPointF(8, 45), QPointF(40, 45));
+       }},
       {"message_critical_header_dark_message",
        [](QPainter& p) {
          QPainterPath octagon;
@@ -265,6 +272,37 @@ const std::map<std::string, Painter>& Icons() {
          p.drawRoundedRect(QRectF(34, 21, 7, 12), 2, 2);
          p.drawArc(QRectF(18, 26, 20, 14), 270 * 16, 90 * 16);
          p.drawLine(QPointF(28, 40), QPointF(22, 40));
+       }},
+      // Test weights: a weight with its handle.
+      {"weights_generic_action_center_1",
+       [](QPainter& p) {
+         QPainterPath body;
+         body.moveTo(14, 18);
+         body.lineTo(34, 18);
+         body.lineTo(40, 40);
+         body.lineTo(8, 40);
+         body.closeSubpath();
+         p.setPen(Stroke(kBlue));
+         p.drawPath(body);
+         p.drawEllipse(QPointF(24, 12), 5, 5);
+       }},
+      // Block the balance: a closed padlock.
+      {"block_action_center_1",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawRoundedRect(QRectF(10, 22, 28, 20), 3, 3);
+         p.drawArc(QRectF(15, 8, 18, 24), 0, 180 * 16);
+         p.drawLine(QPointF(15, 20), QPointF(15, 22));
+         p.drawLine(QPointF(33, 20), QPointF(33, 22));
+         p.drawLine(QPointF(24, 30), QPointF(24, 35));
+       }},
+      // Retry: a circular arrow.
+      {"retry_action_center_1",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue, 4));
+         p.drawArc(QRectF(9, 9, 30, 30), 60 * 16, 300 * 16);
+         p.drawLine(QPointF(31, 6), QPointF(32, 12));
+         p.drawLine(QPointF(32, 12), QPointF(26, 14));
        }},
       {"reset_red_action_center_22",
        [](QPainter& p) {

@@ -1,6 +1,7 @@
 // belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>]
 // [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]
-// [--raise <operation> <arguments>]: starts the
+// [--raise <operation> <arguments>] [--item <id>[/<index>] <offset> <text>]
+// [--item-hex <id>[/<index>] <offset> <hex>]: starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or a list page with one row of every kind scrolled to the position 0.0 to
@@ -10,7 +11,9 @@
 // over it (--message) or the message catalogue's message of an operation with its
 // arguments as a JSON array (--raise showSystemErrorInterruptScreen '[7,9,250]'), sets
 // the balance menu's label-list type and bottom bar (--menu) in place of the logged-in
-// user's, and writes the window's picture.
+// user's, seeds user data the screens read (--item: a UTF-8 text, --item-hex: bytes, at
+// the offset of an item or, with an index, of an entry of an array item; the rest of the
+// record zero, the store untouched), and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
 // nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT.
@@ -32,6 +35,8 @@
 
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
+#include "SeededSettings.h"
+#include "balanceinterface/UI_InterfaceProvider.h"
 #include "common/GUI_StubPresenter.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
@@ -69,8 +74,27 @@ void RaiseSampleMessage() {
 int Usage() {
   std::fprintf(stderr,
                "usage: belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>] [--panel]"
-               " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]\n");
+               " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
+               " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]\n");
   return 2;
+}
+
+// "<id>" or "<id>/<index>" and a decimal offset; false for anything else.
+bool ParseTarget(const char* target, const char* at, uint16_t& id, int& index, size_t& offset) {
+  const QList<QByteArray> parts = QByteArray(target).split('/');
+  bool ok = parts.size() == 1 || parts.size() == 2;
+  const uint value = ok ? parts[0].toUInt(&ok) : 0;
+  ok = ok && value <= 0xFFFF;
+  id = static_cast<uint16_t>(value);
+  index = -1;
+  if (ok && parts.size() == 2) {
+    const uint entry = parts[1].toUInt(&ok);
+    ok = ok && entry <= 0xFFFF;
+    index = static_cast<int>(entry);
+  }
+  bool offsetOk = false;
+  offset = QByteArray(at).toUInt(&offsetOk);
+  return ok && offsetOk;
 }
 
 }  // namespace
@@ -86,6 +110,7 @@ int main(int argc, char* argv[]) {
   int menuBar = -1;
   const char* raiseOperation = nullptr;
   QVariantList raiseArguments;
+  Viewer::SeededSettings* seeded = nullptr;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -112,6 +137,16 @@ int main(int argc, char* argv[]) {
       const QJsonDocument arguments = QJsonDocument::fromJson(QByteArray(argv[++i]), &error);
       if (error.error != QJsonParseError::NoError || !arguments.isArray()) return Usage();
       raiseArguments = arguments.array().toVariantList();
+    } else if ((std::strcmp(argv[i], "--item") == 0 || std::strcmp(argv[i], "--item-hex") == 0) && i + 3 < argc) {
+      const bool hex = std::strcmp(argv[i], "--item-hex") == 0;
+      uint16_t id = 0;
+      int index = -1;
+      size_t offset = 0;
+      if (!ParseTarget(argv[i + 1], argv[i + 2], id, index, offset)) return Usage();
+      const QByteArray value = hex ? QByteArray::fromHex(argv[i + 3]) : QByteArray(argv[i + 3]);
+      i += 3;
+      if (seeded == nullptr) seeded = new Viewer::SeededSettings;  // the screens keep it for the run
+      if (!seeded->seed(id, index, offset, value)) return Usage();
     } else {
       return Usage();
     }
@@ -127,6 +162,7 @@ int main(int argc, char* argv[]) {
   QTemporaryDir root;
   if (std::getenv("BELSORA_ROOT") == nullptr) qputenv("BELSORA_ROOT", root.path().toLocal8Bit());
 
+  if (seeded != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(seeded);
   QGuiApplication application(argc, argv);
   Utilities::SYS_FixNumericLocale();
   QGuiApplication::setFont(

@@ -1395,5 +1395,647 @@ please check whether the USB flash drive is in use.</source>
         <source>Unkown process</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Log in with an authorized user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User with access right &quot;Quality management&quot; can log in and unblock the balance. All other user cannot access the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will be logged out and the balance will be blocked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; has failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocking date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The adjustment cannot be started. Complete, pause or quit the ongoing process before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can still work with the balance but any result collected/published will be marked as &quot;invalid&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please place the correct test weight:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ongoing adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no suitable test weight available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test cannot be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The adjustment cannot be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Nominal weight range: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The actual weight must be defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the settings area &quot;Test weights&quot; and add a test weight fullfilling the current test configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the settings area &quot;Test weights&quot; and add a test weight fullfilling the current adjustment configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal weight:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A %1 weight with this name exists already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ongoing test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete or quit the &quot;External adjustment&quot; before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete or quit the &quot;Internal adjustment&quot; before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ongoing capture weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete or quit the &quot;Capture weight&quot; before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ongoing zeroing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete or quit the &quot;Zeroing&quot; before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ongoing init zeroing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete or quit the &quot;Init Zeroing&quot; before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ongoing taring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete or quit the &quot;Taring&quot; before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete or quit the sensitivity test before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete or quit the repeatability test before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete or quit the eccentricity test before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete or quit the &quot;Adjustment&quot; before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ongoing level center adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete or quit the &quot;Level center adjustment&quot; before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capturing weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial zeroing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name or password are not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user specified by this name does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user specified by this name has no password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user specified by this name has no permission to mantain user management.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An authorized user must log in to perform this.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User with access right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can activate service mode. All other users cannot perform this action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can connect to PIVE. All other users cannot perform this action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time 3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Internal adjustment is due.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start condition:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The adjustment has already started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As found&apos; test failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As left&apos; test failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Internal adjustment has failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The External adjustment has failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Internal adjustment has already failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test has already started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test cannot be started. Complete, pause or quit the ongoing process before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test failed - Possible retries: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When all retries have failed you will be logged out
+
+and the balance will be blocked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance has been blocked manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustment failed - Balance blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance has been blocked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has failed %2 times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No retries possible anymore. You have been logged out and the balance is blocked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test weight must be calibrated and should not longer be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test cannot proceed and will fail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test weight used by this test has expired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expiry date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test weight must be calibrated and should not longer be used.The test cannot be retried.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User with access right &quot;Quality management&quot; can log in and unblock the balance.All other user cannot access the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test weight used by this external adjustment has expired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The adjustment will be canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test will be canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing profile name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration certificate ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next calibration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When done go to the weighing profile settings area and update/verify the calibration dates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration certificate has expired. The balance must be calibrated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration certificate will expire soon. The balance must be calibrated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete, pause or quit the ongoing process before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration certificate has expired. The balance must be calibrated and has been blocked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocking date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight set ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test weight need to be calibrated. Test weights cannot be used after the defined next calibration date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When done go to the test weight settings area and update the next calibration date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next service date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours since last service: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong test weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough test weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combined weights requires a minimum of two and a maximum of three test weights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to cancel the test?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to cancel the adjustment?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please contact your QUORBEL PRALDE service representative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total weight too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total weight of tare container and nominal weight is too large, the maximal load will be exceeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please use a lighter tare container or adapt the nominal weight.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No suitable test weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are not enough test weights available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecting test weight not possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three test weights are already selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are not enough test weights available for the defined minimum weight class.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please define at least 2 &quot;Simple weights&quot; with the same or better weight class or select a different minimum weight class.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existing name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unstable weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test will fail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to block the balance?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To unblock the balance an authorized user must then log in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance is blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unblock balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to unblock the balance?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unauthorized user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activation not possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect PIVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect PIVE?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIVE connection not possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The adjustment has been canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please do not touch the balance.&lt;br&gt;&lt;/br&gt;Please wait until the adjustment has finished or cancel it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time synchronization failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time could not be synchronized with the time server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check network connection state and time server configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test failed - Balance will be blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test failed - Balance blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight expired - Balance will be blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following test weight(s) are used by one or more combined weight(s) and cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete test weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected test weights from the list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This test weight is used by one or more combined weights. If you change the nominal weight, the weight of the combined test weights will be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes will be applied immediately and saved on leaving the test weight area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This test weight is used by one or more combined weight. The selected test class is lower than the minimum weight class required and cannot be selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is currently used by the following activities and cannot be turned OFF:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you still want to turn this weighing profile OFF please go to the contextual settings of the mentioned activities and select a different one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance calibration due soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance calibration due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance calibration due - Balance will be blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance calibration due - Balance blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight need to be calibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next service is due.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service interval is reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

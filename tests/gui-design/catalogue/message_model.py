@@ -8,7 +8,19 @@ A case is a dict:
              64-bit mask as a hexadecimal text)
   doubles    what the access doubles answer: "mode" (operating mode), "errors"
              ({code: [source, event]}; codes not listed are unknown), "result"
-             ({"samples", "completed", "sum"} of the running application)
+             ({"samples", "completed", "sum"} of the running application),
+             "state" (the balance state), "process" (a process is ongoing, of this
+             kind), "rights" ({"adjustments", "tests", "quality"} of a logged-in user;
+             without, user management is off), "modified" (settings being edited are
+             changed), "trigger" ({"type", "time": [h, m, s, hundredths]} of the due
+             internal adjustment), "retry" (the adjustment retry record's flag bytes),
+             "service" ({"hours", "next": [year, month, day]}), "range" (the two
+             30-byte limit texts of the adjustment test weight, as byte lists),
+             "items" ({id: [[offset, text or bytes], ...]}: user data items, the rest
+             zero), "arrays" ({id: {index: [[offset, value], ...]}}), "testWeights"
+             ({index: [[offset, value], ...]}: the test weights' records), "refused"
+             (items whose reads fail). Dates and times are formatted year-month-day
+             and 24 hours with colons.
   expect     shown (level signals: "+2" shown, "-0" hidden), calls, level, answer,
              state (the presenter's kept values), properties ({name: value}); a name
              lookup expects "result" instead.
@@ -40,13 +52,18 @@ class Message:
         self.bottom = values.pop("bottom", "")
         self.red = values.pop("red", (False, False, False))
         self.title_type = values.pop("title_type", None)
-        bar = row.bar()
+        # A row whose keys its builder chooses gives them here: top, bar type, centre
+        # buttons [(key name or None, image)] and bottom type name.
+        bar = values.pop("bar", None) or row.bar()
         self.top = values.pop("top", bar["top"])
         self.bar = bar
-        self.answer = values.pop("answer", row.answer())
+        self.bottom_state = values.pop("bottom_state", 0)
+        self.centre_state = values.pop("centre_state", 0)
+        self.answer = values.pop("answer", None) or row.answer()
         self.show_format = values.pop("show_format", row.show_format)
-        # (stage, middle name, value); stages "icon" (before the title icon), "bar"
-        # (between the colours and the action bar), "after" (after the action bar).
+        # (stage, middle name, value[, level]); stages "icon" (before the title icon),
+        # "bar" (between the colours and the action bar), "after" (after the action
+        # bar); the level, when given, is another than the message's.
         self.extra = values.pop("extra", [])
         self.hide_all_first = values.pop("hide_all_first", False)
         if values:
@@ -64,9 +81,9 @@ class Message:
             for every in (0, 1, 2):
                 put("MessageScreenActionBarBottomType", doc.bottom_types["None"], every)
                 put("MessageScreenTitleType", doc.title_types["DarkBlue"], every)
-        for stage, middle, value in self.extra:
+        for stage, middle, value, *on in self.extra:
             if stage == "icon":
-                put(middle, value)
+                put(middle, value, *on)
         images = doc.title_icons.get(self.icon, [])
         put("MessageScreenTitleBarTopIcon", doc.image(images[0]) if images else "")
         put("MessageScreenTitleBarTopBottomIcon", doc.image(images[1]) if len(images) > 1 else "")
@@ -81,19 +98,19 @@ class Message:
         put("MessageBottomColorIsRed", self.red[2])
         if self.title_type is not None:
             put("MessageScreenTitleType", doc.title_types[self.title_type])
-        for stage, middle, value in self.extra:
+        for stage, middle, value, *on in self.extra:
             if stage == "bar":
-                put(middle, value)
+                put(middle, value, *on)
         bar_type = doc.bar_types[self.bar["bar"]]
         put("MessageScreenActionBarTopType", doc.top_types[self.top])
         put("MessageScreenActionBarType", bar_type)
-        put("MessageScreenActionBarBottomIconState", 0)
+        put("MessageScreenActionBarBottomIconState", self.bottom_state)
         put("MessageScreenActionBarBottomType", doc.bottom_types[self.bar["bottom"]])
         centres = self.bar["centres"]
         if bar_type == doc.bar_types["OneIconCenter"]:
             put("MessageScreenActionBarOneCenterIconSource", doc.image(centres[0][1]))
-            put("MessageScreenActionBarOneCenterIconState", 0)
-            put("MsgScreenActionBarCenterFirstButtonEvent", doc.keys[centres[0][0]])
+            put("MessageScreenActionBarOneCenterIconState", self.centre_state)
+            put("MsgScreenActionBarCenterFirstButtonEvent", doc.keys[centres[0][0]] if centres[0][0] else 0)
         elif bar_type == doc.bar_types["TwoIconCenter"]:
             put("MessageScreenActionBarTwoCenter21IconSource", doc.image(centres[0][1]))
             put("MessageScreenActionBarTwoCenter21IconState", 0)
@@ -101,9 +118,9 @@ class Message:
             put("MessageScreenActionBarTwoCenter22IconState", 0)
             put("MsgScreenActionBarCenterFirstButtonEvent", doc.keys[centres[0][0]])
             put("MsgScreenActionBarCenterSecondButtonEvent", doc.keys[centres[1][0]])
-        for stage, middle, value in self.extra:
+        for stage, middle, value, *on in self.extra:
             if stage == "after":
-                put(middle, value)
+                put(middle, value, *on)
         put("MessageShowFormatType", self.show_format)
         return written
 
@@ -112,7 +129,18 @@ class Message:
 
 
 def default_state():
-    return {"critical": False, "systemErrorVisible": False, "systemError": [0, 0, 0], "resetSamples": []}
+    """The presenter's kept values after a case, as the test sets them before it; the
+    profile tab, the test weight of the calibration-date page and the rollback page of
+    the test-weight shortcut start as 22, -1 and -1."""
+    return {
+        "critical": False,
+        "systemErrorVisible": False,
+        "systemError": [0, 0, 0],
+        "resetSamples": [],
+        "profileIndex": 22,
+        "testWeightIndex": -1,
+        "rollbackPage": -1,
+    }
 
 
 def recorded(operation, arguments):
@@ -128,7 +156,8 @@ def recorded(operation, arguments):
 
 
 def case(operation, arguments, message, doubles=None, calls=None, state=None, name=None):
-    """A case that raises message (or, with message None, shows nothing)."""
+    """A case that raises message (or, with message None, shows nothing); calls are what
+    is recorded after the operation itself."""
     expect = {
         "shown": message.shown() if message else [],
         "calls": [recorded(operation, arguments)] + (calls or []),

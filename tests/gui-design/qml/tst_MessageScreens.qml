@@ -106,6 +106,35 @@ TestCase {
         verify(!MessageTest.isVisible())
     }
 
+    function test_aDisabledAnswerButtonIsDimmedAndSendsNothing() {
+        MessageTest.raiseUserMessage("Ann", QMLTypeDefinition.QML_MsgActionBarBottom_Retry)
+        const message = part("messageScreen")
+        const button = findChild(message, "bottomButton")
+        compare(button.opacity, 1)
+        NotifyScreenData.MessageScreenActionBarBottomIconState = QMLTypeDefinition.State_IN
+        verify(button.opacity < 1)
+        mouseClick(findChild(message, "bottomArea"))
+        verify(MessageTest.isVisible())
+        NotifyScreenData.MessageScreenActionBarBottomIconState = QMLTypeDefinition.State_AE
+        mouseClick(findChild(message, "bottomArea"))
+        verify(!MessageTest.isVisible())
+    }
+
+    function test_anInactiveCentreButtonSendsNothing() {
+        // A middle-level reminder with the support key in the centre.
+        MessageTest.raise("showCalibrationDueWillBlockMessageScreen", [0])
+        const centre = findChild(part("messageScreen"), "centerButton1")
+        verify(centre !== null)
+        verify(centre.usable)
+        NotifyScreenData.MessageScreenActionBarOneCenterIconState = QMLTypeDefinition.State_IN
+        verify(!centre.usable)
+        mouseClick(centre)
+        verify(MessageTest.isVisible())
+        NotifyScreenData.MessageScreenActionBarOneCenterIconState = QMLTypeDefinition.State_AE
+        mouseClick(centre)
+        verify(!MessageTest.isVisible())
+    }
+
     function test_noAnswerButtonForNone() {
         MessageTest.raiseUserMessage("Ann", QMLTypeDefinition.QML_MsgActionBarBottom_None)
         verify(!findChild(part("messageScreen"), "bottomButton").visible)

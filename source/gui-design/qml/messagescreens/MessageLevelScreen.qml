@@ -24,6 +24,8 @@ Rectangle {
     readonly property var lineRed: screen.read("MessageTextCenterLineColorIsRed")
     readonly property string columnIcon: showFormat === QMLTypeDefinition.MsgScreenShow_TwoColumnsWithBorderAndIcon_Bottom
                                          ? screen.read("MessageColumn1IconSource") : ""
+    // An inactive bottom button is drawn dimmed and sends nothing.
+    readonly property bool bottomEnabled: screen.read("MessageScreenActionBarBottomIconState") !== QMLTypeDefinition.State_IN
     readonly property color textColor: "#001366"
     readonly property color redColor: "#E6223A"
 
@@ -136,9 +138,17 @@ Rectangle {
         return name + (screen.titleType === QMLTypeDefinition.MessageScreenTitleType_DarkBlue ? "_message" : "")
     }
 
+    // The display state of a centre button (index 0 or 1) of this level.
+    function centerState(index) {
+        if (screen.barType === QMLTypeDefinition.QML_MsgActionBarType_E_OneIconCenter)
+            return screen.read("MessageScreenActionBarOneCenterIconState")
+        return screen.read(index === 0 ? "MessageScreenActionBarTwoCenter21IconState"
+                                       : "MessageScreenActionBarTwoCenter22IconState")
+    }
+
     function pressBottom() {
         const key = screen.bottomButton(screen.bottomType)[2]
-        if (key < 0)
+        if (key < 0 || !screen.bottomEnabled)
             return
         // A reset already under way must not be started twice.
         if (screen.bottomType === QMLTypeDefinition.QML_MsgActionBarBottom_BalanceReset
@@ -466,17 +476,20 @@ Rectangle {
                     id: centerButton
 
                     required property int index
+                    readonly property bool usable: screen.centerState(centerButton.index) !== QMLTypeDefinition.State_IN
 
+                    objectName: "centerButton" + (centerButton.index + 1)
                     width: actionBar.width
                     height: screen.barType === QMLTypeDefinition.QML_MsgActionBarType_E_TwoIconCenter
                             ? actionBar.height / 2 - bottomButton.height / 2 : actionBar.height - bottomButton.height
-                    color: centerArea.pressed ? "#C8D0E0" : "transparent"
+                    color: centerArea.pressed && centerButton.usable ? "#C8D0E0" : "transparent"
                     border.color: "#C0C8D8"
 
                     Image {
                         anchors.centerIn: parent
                         width: 48
                         height: 48
+                        opacity: centerButton.usable ? 1 : 0.35
                         source: screen.read(screen.barType === QMLTypeDefinition.QML_MsgActionBarType_E_OneIconCenter
                                             ? "MessageScreenActionBarOneCenterIconSource"
                                             : (centerButton.index === 0 ? "MessageScreenActionBarTwoCenter21IconSource"
@@ -487,6 +500,7 @@ Rectangle {
                         id: centerArea
 
                         anchors.fill: parent
+                        enabled: centerButton.usable
                         onClicked: ScreenManager.onMessageScreenKeyPress(
                                        screen.read(centerButton.index === 0 ? "MsgScreenActionBarCenterFirstButtonEvent"
                                                                             : "MsgScreenActionBarCenterSecondButtonEvent"))
@@ -504,7 +518,7 @@ Rectangle {
             height: 96
             visible: actionBar.hasButtons && actionBar.answer[1] !== "none"
             color: actionBar.answer[1] === "green" ? "#2E9E3E" : (actionBar.answer[1] === "red" ? "#E6223A" : "#001366")
-            opacity: bottomArea.pressed ? 0.7 : 1
+            opacity: !screen.bottomEnabled ? 0.4 : (bottomArea.pressed ? 0.7 : 1)
 
             Text {
                 objectName: "bottomLabel"
@@ -519,6 +533,7 @@ Rectangle {
 
                 objectName: "bottomArea"
                 anchors.fill: parent
+                enabled: screen.bottomEnabled
                 onClicked: screen.pressBottom()
             }
         }

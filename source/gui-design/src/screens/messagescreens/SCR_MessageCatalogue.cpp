@@ -4,13 +4,21 @@
 #include <QVariantMap>
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <unordered_map>
 
+#include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/applications/APP_StateData.h"
+#include "balance/system/core/SYS_UserDataTypes.h"
+#include "balance/system/reminders/SYS_ReminderCalendar.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "common/GUI_QMLDefinitions.h"
 #include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
+#include "models/GUI_UserManagement.h"
+#include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -436,6 +444,874 @@ bool BuildLevelingIncomplete(SCR_MessagePresenter_C&, const MessageArguments&, M
   return true;
 }
 
+// --- test weights, tests, adjustments, blocking and reminders ---------------------------------
+
+constexpr int kIconValueWarning = 0;
+constexpr int kStateWorking = 2;
+constexpr int kStateStandby = 3;
+constexpr int kStateBlocked = 6;
+constexpr int kStateLoggedOut = 7;
+constexpr int kStateAgreement = 8;
+constexpr int kNotificationsListPage = 361;
+constexpr int kProfileSettingsPage = 319;
+constexpr int kTestWeightCalibrationPage = 338;
+constexpr int kLoginPage = 219;
+constexpr int kNoPage = 1;
+// The tab of weighing profile 0 on the profile settings page.
+constexpr unsigned char kFirstProfileTab = 21;
+
+// The block record, user data 50224: the blocking user's name and the clock.
+constexpr uint16_t kBlockRecord = 50224;
+constexpr size_t kBlockUser = 8;
+constexpr size_t kBlockUserSize = 89;
+constexpr size_t kBlockClock = 98;
+// The internal adjustment settings, user data 61116: start times 1 to 3, five bytes
+// each (on flag, hour, minute, second, hundredths).
+constexpr uint16_t kInternalAdjustmentSettings = 61116;
+constexpr size_t kFirstStartTime = 194;
+constexpr size_t kStartTimeSize = 5;
+// The weighing profiles (user data 60032) and their availability flags (40063, two bytes
+// a profile, the flag second).
+constexpr uint16_t kProfiles = 60032;
+constexpr size_t kProfileName = 28;
+constexpr size_t kProfileNameSize = 89;
+constexpr size_t kProfileCertificate = 125;
+constexpr size_t kProfileCertificateSize = 129;
+constexpr size_t kProfileNextCalibration = 258;
+constexpr uint16_t kProfileAvailability = 40063;
+// A range text of "no suitable test weight".
+constexpr size_t kRangeSize = 30;
+
+QString Paragraph() { return QString::fromLatin1(kMsgParagraph); }
+QString Line() { return QString::fromLatin1(kMsgLine); }
+QString Plain(const QString& text) { return SCR_MessagePresenter_C::plainText(text); }
+QString TextArgument(const MessageArguments& arguments, int at) { return arguments.value(at).toString(); }
+bool FlagArgument(const MessageArguments& arguments, int at) { return arguments.value(at).toBool(); }
+
+// A date as three arguments from at: year, month, day.
+Utilities::SYS_Date_ST DateArgument(const MessageArguments& arguments, int at) {
+  return Utilities::SYS_Date_ST{static_cast<uint8_t>(Number(arguments, at + 2)),
+                                static_cast<uint8_t>(Number(arguments, at + 1)),
+                                static_cast<uint16_t>(Number(arguments, at))};
+}
+
+// A clock as seven arguments from at: the date's three, hour, minute, second, hundredths.
+Utilities::SYS_Clock_ST ClockArgument(const MessageArguments& arguments, int at) {
+  return Utilities::SYS_Clock_ST{DateArgument(arguments, at),
+                                 Utilities::SYS_Time_ST{static_cast<uint8_t>(Number(arguments, at + 3)),
+                                                        static_cast<uint8_t>(Number(arguments, at + 4)),
+                                                        static_cast<uint8_t>(Number(arguments, at + 5)),
+                                                        static_cast<uint8_t>(Number(arguments, at + 6))}};
+}
+
+// A text field of a record: up to its first zero byte, never past the field.
+QString FieldText(const uint8_t* bytes, size_t size) {
+  const auto* text = reinterpret_cast<const char*>(bytes);
+  return QString::fromUtf8(text, static_cast<qsizetype>(::strnlen(text, size)));
+}
+
+template <typename T>
+T FieldAt(const uint8_t* bytes, size_t offset) {
+  T value{};
+  std::memcpy(&value, bytes + offset, sizeof value);
+  return value;
+}
+
+// A user data item; zeros when it cannot be read.
+std::unique_ptr<BalanceBusiness::BALTypes> ReadItem(uint16_t id, bool* read = nullptr) {
+  auto record = std::make_unique<BalanceBusiness::BALTypes>();
+  std::memset(record->bytes, 0, sizeof record->bytes);
+  auto* settings = Settings();
+  const bool done = settings != nullptr && settings->GetUserSettingData(id, *record) != 0;
+  if (read != nullptr) *read = done;
+  return record;
+}
+
+struct Process {
+  bool ongoing{false};
+  uint32_t type{0};
+};
+
+Process OngoingProcess() {
+  Process process;
+  if (auto* balance = Balance()) {
+    BalanceInterface::OngoingProcessType_E type{};
+    process.ongoing = balance->GetOngoingProcessInfo(type);
+    process.type = type;
+  }
+  return process;
+}
+
+uint32_t BalanceState() {
+  auto* balance = Balance();
+  return balance != nullptr ? static_cast<uint32_t>(balance->GetCurrentBalanceState()) : 0;
+}
+
+bool IsOneOf(uint32_t value, std::initializer_list<uint32_t> values) {
+  return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// Working, standby or logged out: the states in which a reminder's work may start.
+bool ReminderState(uint32_t state) { return IsOneOf(state, {kStateWorking, kStateStandby, kStateLoggedOut}); }
+
+GUI_UserManagement_C* Users() { return GUI_UserManagement_C::Instance(); }
+
+// The top-right key of a reminder: Back from the notifications list, else Close.
+int TopFromList(bool fromList) { return fromList ? Q::QML_MsgActionBarTop_E_Back : Q::QML_MsgActionBarTop_E_Close; }
+
+// The top-right key of a failure notice by the page it was opened on.
+int TopFromPage(int page) {
+  return page == kNotificationsListPage ? Q::QML_MsgActionBarTop_E_Back : Q::QML_MsgActionBarTop_E_Close;
+}
+
+// As TopKeyFrom, with the scheduler group list's own key.
+int TopKeyWithGroupList(ReminderActionTopType_E type) {
+  return type == 2 ? Q::QML_MsgActionBarTop_E_BackToGroupList : TopKeyFrom(type);
+}
+
+void OneEmptyRow(MessageContent& content) {
+  content.column1 = QStringList{QString()};
+  content.column2 = QStringList{QString()};
+}
+
+constexpr const char* kLogInAuthorized = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Log in with an authorized user.");
+constexpr const char* kUnblockSentence = QT_TRANSLATE_NOOP(
+    "SCR_MessagePresenter_C",
+    "User with access right \"Quality management\" can log in and unblock the balance. All other user cannot access "
+    "the balance.");
+constexpr const char* kWillBeBlocked =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "You will be logged out and the balance will be blocked.");
+constexpr const char* kHasFailedQuoted = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The \"%1\" has failed.");
+constexpr const char* kBlockingDate = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Blocking date: %1");
+constexpr const char* kCannotStartOngoing = QT_TRANSLATE_NOOP(
+    "SCR_MessagePresenter_C",
+    "The adjustment cannot be started. Complete, pause or quit the ongoing process before proceeding.");
+constexpr const char* kResultsInvalid = QT_TRANSLATE_NOOP(
+    "SCR_MessagePresenter_C",
+    "You can still work with the balance but any result collected/published will be marked as \"invalid\".");
+
+// --- test weights and routine tests
+
+constexpr const char* kPlaceCorrectTestWeight =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please place the correct test weight:");
+constexpr const char* kOngoingAdjustment = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Ongoing adjustment");
+
+bool BuildNoSuitableTestWeight(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const bool forTest = FlagArgument(arguments, 0);
+  auto* screens = GUI_ScreenManager_C::Instance();
+  screens->setTestWeightTopShortcutRollbackScreenId(screens->getCurrentScreenID());
+  const bool quality = Users()->canConfigureQualityManagement();
+  content.text =
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "There is no suitable test weight available.")) + Line();
+  if (forTest) {
+    content.text += MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The test cannot be started.")) + Paragraph();
+  } else {
+    content.text +=
+        MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The adjustment cannot be started.")) + Paragraph();
+    // Each limit up to its first zero byte or all of its bytes.
+    char low[kRangeSize]{};
+    char high[kRangeSize]{};
+    if (auto* balance = Balance()) (void)balance->GetAdjustmentTestWeightRange(low, high);  // none: both empty
+    const auto limit = [](const char* text) {
+      return QString::fromLatin1(text, static_cast<qsizetype>(::strnlen(text, kRangeSize)));
+    };
+    content.bottom = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Note: Nominal weight range: ")) +
+                     limit(low) + QChar(0x2026) + limit(high) + Line() +
+                     MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The actual weight must be defined."));
+  }
+  if (quality) {
+    content.text += forTest ? MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                                          "Go to the settings area \"Test weights\" and add a test "
+                                                          "weight fullfilling the current test configuration."))
+                            : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                                          "Go to the settings area \"Test weights\" and add a test "
+                                                          "weight fullfilling the current adjustment configuration."));
+    content.bar.centerFirstButtonEvent = Q::QML_MessageKey_E_Weights;
+    content.bar.centerIcon1Source = Image("weights_generic_action_center_1");
+    content.bar.centerIcon1State = Q::State_AE;
+  } else {
+    content.bar.centerIcon1State = Q::State_IN;
+  }
+  return true;
+}
+
+bool BuildWrongTestWeight(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.text = MessageTr(kPlaceCorrectTestWeight) + Paragraph() +
+                 MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Nominal weight:")) + QLatin1Char(' ') +
+                 Plain(TextArgument(arguments, 0)) + Line() +
+                 MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test weight name:")) + QLatin1Char(' ') +
+                 Plain(TextArgument(arguments, 1)) + Line();
+  content.info.applicationType = static_cast<uint32_t>(Number(arguments, 2));
+  return true;
+}
+
+bool BuildExistingName(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  // The kind of weight stays English in every language.
+  content.text = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A %1 weight with this name exists already."))
+                     .arg(FlagArgument(arguments, 1) ? QStringLiteral("test") : QStringLiteral("combined"));
+  return true;
+}
+
+bool BuildTestOngoing(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  constexpr const char* kOngoingTest = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Ongoing test");
+  static constexpr struct {
+    uint32_t process;
+    const char* title;
+    const char* text;
+  } kProcesses[] = {
+      {1, kOngoingAdjustment,
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                         "Please complete or quit the \"External adjustment\" before proceeding.")},
+      {2, kOngoingAdjustment,
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                         "Please complete or quit the \"Internal adjustment\" before proceeding.")},
+      {9, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Ongoing capture weight"),
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                         "Please complete or quit the \"Capture weight\" before proceeding.")},
+      {10, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Ongoing zeroing"),
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please complete or quit the \"Zeroing\" before proceeding.")},
+      {11, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Ongoing init zeroing"),
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please complete or quit the \"Init Zeroing\" before proceeding.")},
+      {12, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Ongoing taring"),
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please complete or quit the \"Taring\" before proceeding.")},
+      {13, kOngoingTest,
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please complete or quit the sensitivity test before proceeding.")},
+      {14, kOngoingTest,
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                         "Please complete or quit the repeatability test before proceeding.")},
+      {15, kOngoingTest,
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please complete or quit the eccentricity test before proceeding.")},
+      {16, kOngoingAdjustment,
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please complete or quit the \"Adjustment\" before proceeding.")},
+      {17, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Ongoing level center adjustment"),
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                         "Please complete or quit the \"Level center adjustment\" before proceeding.")},
+  };
+  const auto process = static_cast<uint32_t>(Number(arguments, 0));
+  for (const auto& row : kProcesses) {
+    if (row.process != process) continue;
+    content.title = MessageTr(row.title);
+    content.text = MessageTr(row.text);
+  }
+  return true;
+}
+
+bool BuildStabilityTimeout(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  constexpr const char* kCapturing = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Capturing weight");
+  const auto event = static_cast<uint32_t>(Number(arguments, 0));
+  QString action;
+  if (event == 3)
+    action = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Initial zeroing"));
+  else if (event == 8)
+    action = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Taring"));
+  else if (event == 14)
+    action = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Zeroing"));
+  else if (IsOneOf(event, {16, 17, 22, 25}))
+    action = MessageTr(kCapturing);
+  content.text = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "%1 has failed.")).arg(action) + Line();
+  content.info.applicationType = static_cast<uint32_t>(Number(arguments, 1));
+  if (FlagArgument(arguments, 2)) {
+    // Confirm opens the failure and retry page of the test.
+    content.info.confirmAction = 0;
+    content.info.confirmPage = 0;
+    content.info.confirmParam = 1;
+  }
+  return true;
+}
+
+// --- login, blocking and access rights
+
+bool BuildLoginFailed(SCR_MessagePresenter_C&, const MessageArguments&, MessageContent& content) {
+  content.text = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "User name or password are not valid.")) +
+                 Paragraph() + QLatin1Char(' ') +
+                 MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please try again."));
+  return true;
+}
+
+bool BuildResetPasswordRefused(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  if (FlagArgument(arguments, 0))
+    content.text =
+        MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The user specified by this name does not exist."));
+  else if (FlagArgument(arguments, 1))
+    content.text =
+        MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The user specified by this name has no password."));
+  else
+    content.text =
+        MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                    "The user specified by this name has no permission to mantain user "
+                                    "management.")) +
+        Paragraph() +
+        MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "An authorized user must log in to perform this."));
+  return true;
+}
+
+// The refusals for a user without the right: the right's name and the row's closing sentence.
+bool AccessRefused(MessageContent& content, const char* closing) {
+  content.text = MessageTr(kLogInAuthorized) + Paragraph() +
+                 MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "User with access right")) +
+                 QStringLiteral(" \"") + MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "General")) +
+                 QStringLiteral("\" ") + MessageTr(closing);
+  // The middle level's layout is reset too, whatever it shows.
+  content.properties.push_back(
+      {MessageStage::AfterBar, "MessageShowFormatType", Q::MsgScreenShow_Top_CenterWithoutBorder_Bottom, kMiddle});
+  return true;
+}
+
+bool BuildServiceModeRefused(SCR_MessagePresenter_C&, const MessageArguments&, MessageContent& content) {
+  return AccessRefused(content, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                                  "can activate service mode. All other users cannot perform this "
+                                                  "action."));
+}
+
+bool BuildPiveRefused(SCR_MessagePresenter_C&, const MessageArguments&, MessageContent& content) {
+  return AccessRefused(content, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                                  "can connect to PIVE. All other users cannot perform this action."));
+}
+
+// --- adjustments
+
+bool BuildAdjustmentCanceled(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.title = TextArgument(arguments, 0);  // drawn as plain text
+  return true;
+}
+
+bool BuildConfirmCancelAdjustment(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.bar.bottomType = FlagArgument(arguments, 0) ? Q::QML_MsgActionBarBottom_TriggerConfirmCancel
+                                                      : Q::QML_MsgActionBarBottom_ConfirmCancelTest;
+  return true;
+}
+
+bool BuildExternalWrongTestWeight(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.bottom = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Nominal weight:")) +
+                   Plain(TextArgument(arguments, 0)) + Line() +
+                   MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test weight name:")) +
+                   Plain(TextArgument(arguments, 1));
+  return true;
+}
+
+// --- due and failed adjustments
+
+bool BuildAdjustmentDue(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const bool rights = Users()->canRunAdjustments();
+  const Process process = OngoingProcess();
+  auto* balance = Balance();
+  const uint32_t trigger = balance != nullptr ? balance->getInteradjustmentTriggerType() : 0;
+  QString condition;
+  if (trigger == 2) {
+    condition = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Temperature change"));
+  } else if (trigger == 1) {
+    condition = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Start-up"));
+  } else if (trigger == 4) {
+    static constexpr const char* kStartTimes[] = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Start time 1:"),
+                                                  QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Start time 2:"),
+                                                  QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Start time 3:")};
+    Utilities::SYS_Time_ST triggered = BalanceInterface::UnpackTriggerTime(balance->getInteradjustmentTriggerTimer());
+    const QByteArray time = GUI_ScreenUtility_C::formatTimeString(triggered).toUtf8();
+    const auto settings = ReadItem(kInternalAdjustmentSettings);
+    for (size_t i = 0; i < std::size(kStartTimes); ++i) {
+      const uint8_t* entry = settings->bytes + kFirstStartTime + i * kStartTimeSize;
+      Utilities::SYS_Time_ST start{entry[1], entry[2], entry[3], entry[4]};
+      // The texts as shown decide; the last equal start time counts.
+      if (GUI_ScreenUtility_C::formatTimeString(start).toUtf8() == time)
+        condition = MessageTr(kStartTimes[i]) + QLatin1Char(' ') + QString::fromUtf8(time);
+    }
+  } else {
+    return false;
+  }
+  const QByteArray source = condition.toUtf8();
+  content.text = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The Internal adjustment is due.")) +
+                 Paragraph() + MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Start condition:")) + Line() +
+                 MessageTr(source.constData());
+  if (rights && process.ongoing) content.text += Paragraph() + MessageTr(kCannotStartOngoing);
+  OneEmptyRow(content);
+  const uint32_t state = BalanceState();
+  content.bar.topType = TopKeyWithGroupList(static_cast<ReminderActionTopType_E>(Number(arguments, 0)));
+  content.bar.bottomType = rights ? Q::QML_MsgActionBarBottom_Start : Q::QML_MsgActionBarBottom_GreenConfirm;
+  content.bar.bottomIconState = rights && (process.ongoing || !ReminderState(state)) ? Q::State_IN : Q::State_AE;
+  content.info.confirmPage =
+      IsOneOf(state, {kStateBlocked, kStateLoggedOut, kStateAgreement}) ? kNoPage : kNotificationsListPage;
+  return true;
+}
+
+bool BuildTimeSynchronizationFailed(SCR_MessagePresenter_C&, const MessageArguments& arguments,
+                                    MessageContent& content) {
+  const bool fromList = Number(arguments, 0) == 1;
+  content.bar.topType = TopFromList(fromList);
+  content.info.confirmPage = fromList ? kNotificationsListPage : kNoPage;
+  OneEmptyRow(content);
+  return true;
+}
+
+// The bottom key of a failure notice: Retry with the right (no navigation), else
+// GreenConfirm, which only closes.
+void RetryOrClose(MessageContent& content, bool rights, bool enabled) {
+  content.bar.bottomType = rights ? Q::QML_MsgActionBarBottom_Retry : Q::QML_MsgActionBarBottom_GreenConfirm;
+  content.bar.bottomIconState = enabled ? Q::State_AE : Q::State_IN;
+  content.info.confirmAction = rights ? 0 : 3;
+  content.info.confirmPage = rights ? 0 : kNoPage;
+}
+
+bool AdjustmentFailed(const MessageArguments& arguments, MessageContent& content, bool internal) {
+  const Process process = OngoingProcess();
+  const bool rights = Users()->canRunAdjustments();
+  const bool adjusting = process.ongoing && (process.type == 1 || process.type == 2);
+  const QString alreadyStarted =
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The adjustment has already started."));
+  QString prefix = Paragraph();
+  if (internal) {
+    BalanceBusiness::CFG_AdjustmentRetry_ST retry{};
+    if (auto* balance = Balance()) (void)balance->getAdjustmentRetryInfo(retry);  // unread: no test failed
+    if (retry.flags[2] != 0)
+      prefix = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "'As found' test failed.")) + Paragraph();
+    else if (retry.flags[3] != 0)
+      prefix = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "'As left' test failed.")) + Paragraph();
+    else
+      prefix = Line();
+  }
+  const uint32_t state = BalanceState();
+  const QString failed =
+      internal ? MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The Internal adjustment has failed.")) + Line()
+               : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The External adjustment has failed."));
+  if (process.ongoing) {
+    if (internal && adjusting)
+      content.text =
+          MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The Internal adjustment has already failed.")) +
+          Line() + prefix + alreadyStarted;
+    else
+      content.text = failed + prefix + (adjusting ? alreadyStarted : MessageTr(kCannotStartOngoing));
+    // Without the right an internal failure can still be closed from its key.
+    RetryOrClose(content, rights, internal && !rights);
+  } else {
+    const bool blockedOrOut = IsOneOf(state, {kStateBlocked, kStateLoggedOut});
+    content.text = failed + prefix + (blockedOrOut ? QString() : MessageTr(kResultsInvalid));
+    RetryOrClose(content, rights, IsOneOf(state, {kStateWorking, kStateBlocked, kStateLoggedOut}));
+  }
+  content.bar.topType = TopFromPage(static_cast<int>(Number(arguments, 0)));
+  OneEmptyRow(content);
+  return true;
+}
+
+bool BuildInternalAdjustmentFailed(SCR_MessagePresenter_C&, const MessageArguments& arguments,
+                                   MessageContent& content) {
+  return AdjustmentFailed(arguments, content, true);
+}
+
+bool BuildExternalAdjustmentFailed(SCR_MessagePresenter_C&, const MessageArguments& arguments,
+                                   MessageContent& content) {
+  return AdjustmentFailed(arguments, content, false);
+}
+
+// --- failed routine tests
+
+bool BuildTestFail(SCR_MessagePresenter_C& presenter, const MessageArguments& arguments, MessageContent&) {
+  const qint64 kind = Number(arguments, 1);
+  if (kind == 0)
+    presenter.showCatalogueMessage("showTestFailiurHandlingOnMessageScreen", {arguments.value(0), arguments.value(2)});
+  else if (kind == 1)
+    presenter.showCatalogueMessage("showTestFailiurHandlingOffMessageScreen", {arguments.value(0), arguments.value(3)});
+  return false;  // the chosen message is shown by its own row
+}
+
+QString TestHasFailed(uint32_t application) {
+  return MessageTr(kHasFailedQuoted)
+      .arg(SCR_MessagePresenter_C::getTestAndAdjustmentName(
+          static_cast<BalanceBusiness::APP_ApplicationType_E>(application)));
+}
+
+// The application of an ongoing process, 55 for a process that is none of the tests and
+// adjustments.
+uint32_t ApplicationOfProcess(uint32_t type) {
+  switch (type) {
+    case 1:
+      return 40;
+    case 2:
+      return 41;
+    case 13:
+      return 29;
+    case 14:
+      return 30;
+    case 15:
+      return 31;
+    default:
+      return kNoApplication;
+  }
+}
+
+bool BuildTestFailHandlingOff(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const auto application = static_cast<uint32_t>(Number(arguments, 0));
+  const Process process = OngoingProcess();
+  const uint32_t state = BalanceState();
+  const bool rights = Users()->canRunRountineAndOtherTests();
+  QString closing;
+  if (process.ongoing) {
+    closing = ApplicationOfProcess(process.type) == application
+                  ? MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The test has already started."))
+                  : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                                "The test cannot be started. Complete, pause or quit the ongoing "
+                                                "process before proceeding."));
+    RetryOrClose(content, rights, false);
+  } else if (state == kStateBlocked) {
+    RetryOrClose(content, false, true);
+  } else if (state == kStateLoggedOut) {
+    RetryOrClose(content, rights, true);
+  } else {
+    closing = MessageTr(kResultsInvalid);
+    RetryOrClose(content, rights, state == kStateWorking);
+  }
+  content.text = TestHasFailed(application) + Paragraph() + closing;
+  content.bar.topType = TopFromPage(static_cast<int>(Number(arguments, 1)));
+  content.info.applicationType = application;
+  OneEmptyRow(content);
+  return true;
+}
+
+bool BuildTestFailHandlingOn(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const auto application = static_cast<uint32_t>(Number(arguments, 0));
+  const auto retries = static_cast<unsigned>(Number(arguments, 1)) & 0xFFu;
+  content.info.applicationType = application;
+  if (retries > 0) {
+    content.title = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test failed - Possible retries: %1"))
+                        .arg(QString::number(retries));
+    content.text = TestHasFailed(application) + Paragraph() +
+                   MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                               "When all retries have failed you will be logged out\n\nand the "
+                                               "balance will be blocked."));
+    content.bar.barType = Q::QML_MsgActionBarType_E_OneIconCenter;
+    content.bar.centerFirstButtonEvent = Q::QML_MessageKey_E_Block;
+    content.bar.centerIcon1Source = Image("block_action_center_1");
+    content.bar.centerIcon1State = Q::State_AE;
+    RetryOrClose(content, Users()->canRunRountineAndOtherTests(), true);
+  } else {
+    content.text = TestHasFailed(application) + Paragraph() + MessageTr(kWillBeBlocked) + Paragraph() +
+                   MessageTr(kUnblockSentence);
+    content.bar.barType = Q::QML_MsgActionBarType_E_NoneIconCenter;
+    content.bar.bottomType = Q::QML_MsgActionBarBottom_Confirm;
+    content.info.confirmAction = 3;
+    content.info.confirmPage = kLoginPage;
+  }
+  OneEmptyRow(content);
+  return true;
+}
+
+// --- the balance blocked
+
+bool BuildBlockedManually(SCR_MessagePresenter_C&, const MessageArguments&, MessageContent& content) {
+  const auto record = ReadItem(kBlockRecord);
+  const QString user = FieldText(record->bytes + kBlockUser, kBlockUserSize);
+  const auto clock = FieldAt<Utilities::SYS_Clock_ST>(record->bytes, kBlockClock);
+  content.text = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The balance has been blocked manually.")) +
+                 Paragraph() +
+                 MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "User name: %1")).arg(Plain(user)) + Line() +
+                 MessageTr(kBlockingDate).arg(GUI_ScreenUtility_C::formatClockString(clock)) + Paragraph() +
+                 MessageTr(kUnblockSentence);
+  OneEmptyRow(content);
+  return true;
+}
+
+bool BuildTestBlocked(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const auto application = static_cast<uint32_t>(Number(arguments, 0));
+  const Utilities::SYS_Clock_ST blocked = ClockArgument(arguments, 1);
+  if (application == BalanceBusiness::APP_TYPE_INTERNAL_ADJUSTMENT)
+    content.title = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Ajustment failed - Balance blocked"));
+  content.text = TestHasFailed(application) + Paragraph() +
+                 MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The balance has been blocked.")) + Line() +
+                 MessageTr(kBlockingDate).arg(GUI_ScreenUtility_C::formatClockString(blocked)) + Paragraph() +
+                 MessageTr(kUnblockSentence);
+  content.bar.topType = FlagArgument(arguments, 8) ? Q::QML_MsgActionBarTop_E_Close : Q::QML_MsgActionBarTop_E_Back;
+  OneEmptyRow(content);
+  return true;
+}
+
+bool BuildBlockedNotification(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const auto application = static_cast<uint32_t>(Number(arguments, 0));
+  QString name;
+  if (application == 29)
+    name = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Sensitivity test"));
+  else if (application == 30)
+    name = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Repeatability test"));
+  else if (application == 31)
+    name = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Eccentricity test"));
+  const auto count = static_cast<unsigned>(Number(arguments, 1)) & 0xFFu;
+  content.text = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "%1 has failed %2 times."))
+                     .arg(name, QString::number(count)) +
+                 Line() +
+                 MessageTr(QT_TRANSLATE_NOOP(
+                     "SCR_MessagePresenter_C",
+                     "No retries possible anymore. You have been logged out and the balance is blocked.")) +
+                 Line() + MessageTr(kUnblockSentence);
+  content.info.applicationType = application;
+  OneEmptyRow(content);
+  return true;
+}
+
+// --- expired test weights and the test-weight and weighing-profile notes
+
+constexpr const char* kMustBeCalibrated =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The test weight must be calibrated and should not longer be used.");
+constexpr const char* kCannotProceed =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The test cannot proceed and will fail.");
+constexpr const char* kUsedByThisTest =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The test weight used by this test has expired.");
+
+// The first sentence, the name line and the expiry date (the day after the given date).
+QString ExpiredHead(const char* first, const QString& name, Utilities::SYS_Date_ST date) {
+  GUI_ScreenUtility_C::IncreaseSeveralDays(date, 1);
+  return MessageTr(first) + Paragraph() + MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test weight name:")) +
+         QLatin1Char(' ') + Plain(name) + Line() +
+         MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Expiry date:")) + QLatin1Char(' ') +
+         GUI_ScreenUtility_C::formatDateString(date) + Paragraph();
+}
+
+bool BuildTestWeightExpBlock(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.text = ExpiredHead(kUsedByThisTest, TextArgument(arguments, 0), DateArgument(arguments, 1)) +
+                 MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                             "The test weight must be calibrated and should not longer be used.The "
+                                             "test cannot be retried.")) +
+                 Paragraph() + MessageTr(kWillBeBlocked) + Paragraph() +
+                 MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                             "User with access right \"Quality management\" can log in and unblock "
+                                             "the balance.All other user cannot access the balance.")) +
+                 Paragraph();
+  OneEmptyRow(content);
+  return true;
+}
+
+bool BuildExternalTestWeightExpired(SCR_MessagePresenter_C&, const MessageArguments& arguments,
+                                    MessageContent& content) {
+  content.text = ExpiredHead(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                               "The test weight used by this external adjustment has expired."),
+                             TextArgument(arguments, 0), DateArgument(arguments, 1)) +
+                 MessageTr(kMustBeCalibrated) + QLatin1Char(' ') +
+                 (FlagArgument(arguments, 4)
+                      ? MessageTr(kCannotProceed)
+                      : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The adjustment will be canceled.")));
+  OneEmptyRow(content);
+  return true;
+}
+
+bool BuildTestWeightExpired(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.text = ExpiredHead(kUsedByThisTest, TextArgument(arguments, 1), DateArgument(arguments, 2)) +
+                 MessageTr(kMustBeCalibrated) + QLatin1Char(' ') +
+                 (FlagArgument(arguments, 5)
+                      ? MessageTr(kCannotProceed)
+                      : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The test will be canceled.")));
+  content.info.applicationType = static_cast<uint32_t>(Number(arguments, 0));
+  OneEmptyRow(content);
+  return true;
+}
+
+// The rows of a list of test weights: names and nominal weights.
+void TestWeightRows(const MessageArguments& arguments, MessageContent& content) {
+  for (const QVariant& weight : arguments.value(0).toList()) {
+    const QVariantMap record = weight.toMap();
+    content.column1 << Plain(record.value(QStringLiteral("name")).toString());
+    content.column2 << Plain(record.value(QStringLiteral("nominal")).toString());
+  }
+}
+
+bool BuildTestWeightInUse(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  TestWeightRows(arguments, content);
+  return true;
+}
+
+bool BuildDeleteTestWeights(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  constexpr int kSimpleWeightsList = 320;
+  constexpr int kTestWeightsList = 340;
+  TestWeightRows(arguments, content);
+  content.info.confirmPage = FlagArgument(arguments, 1) ? kSimpleWeightsList : kTestWeightsList;
+  return true;
+}
+
+bool BuildNominalInUse(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  constexpr int kCombinedWeight = 341;
+  constexpr int kSimpleWeight = 321;
+  // A map's keys in ascending order.
+  const QVariantMap combined = arguments.value(0).toMap();
+  for (auto it = combined.cbegin(); it != combined.cend(); ++it) {
+    content.column1 << Plain(it.key());
+    content.column2 << Plain(it.value().toString());
+  }
+  content.info.confirmPage = FlagArgument(arguments, 1) ? kCombinedWeight : kSimpleWeight;
+  return true;
+}
+
+bool BuildClassInUse(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const QString minimum = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Minimum weight class"));
+  const QVariantMap classes = arguments.value(0).toMap();
+  for (auto it = classes.cbegin(); it != classes.cend(); ++it) {
+    const QStringList pair = it.value().toStringList();
+    content.column1 << Plain(it.key()) << minimum << QString();
+    content.column2 << Plain(pair.value(0)) << Plain(pair.value(1)) << QString();
+  }
+  return true;
+}
+
+bool BuildProfileInUse(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.text = Quoted(TextArgument(arguments, 0)) + QLatin1Char(' ') + content.text;
+  const quint64 activities = arguments.value(1).toULongLong();
+  for (int bit = 0; bit < kActivityBits; ++bit) {
+    if ((activities >> bit & 1U) == 0) continue;
+    content.column1 << Quoted(
+        GUI_ScreenUtility_C::getApplicationName(static_cast<BalanceBusiness::APP_ApplicationType_E>(bit)));
+    content.column2 << QString();
+  }
+  return true;
+}
+
+// --- calibration, test-weight and service reminders
+
+// The three rows of a weighing profile: name, certificate and next calibration date.
+void ProfileRows(unsigned char profile, MessageContent& content, Utilities::SYS_Date_ST* next = nullptr) {
+  auto record = std::make_unique<BalanceBusiness::BALArrayTypes>();
+  std::memset(record->bytes, 0, sizeof record->bytes);
+  if (auto* settings = Settings()) (void)settings->GetSettingDataByOffset(kProfiles, record.get(), profile, 1);
+  const auto date = FieldAt<Utilities::SYS_Date_ST>(record->bytes, kProfileNextCalibration);
+  if (next != nullptr) *next = date;
+  content.column1 = QStringList{MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Weighing profile name")),
+                                MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Calibration certificate ID")),
+                                MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Next calibration date"))};
+  content.column2 = QStringList{Plain(FieldText(record->bytes + kProfileName, kProfileNameSize)),
+                                Plain(FieldText(record->bytes + kProfileCertificate, kProfileCertificateSize)),
+                                GUI_ScreenUtility_C::formatDateString(date)};
+}
+
+// The quality-management right, which a profile whose availability flag is set takes away.
+bool ProfileQualityRights(unsigned char profile) {
+  if (!Users()->canConfigureQualityManagement()) return false;
+  bool read = false;
+  const auto flags = ReadItem(kProfileAvailability, &read);
+  return !(read && flags->bytes[2 * size_t{profile} + 1] != 0);
+}
+
+constexpr const char* kUpdateCalibrationDates =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                      "When done go to the weighing profile settings area and update/verify the calibration dates.");
+constexpr const char* kCertificateExpired = QT_TRANSLATE_NOOP(
+    "SCR_MessagePresenter_C", "The calibration certificate has expired. The balance must be calibrated.");
+
+// The bottom key of a calibration reminder: Profile with the right, else GreenConfirm.
+void ProfileKey(MessageContent& content, bool quality, bool disabled) {
+  content.bar.bottomType = quality ? Q::QML_MsgActionBarBottom_Profile : Q::QML_MsgActionBarBottom_GreenConfirm;
+  content.bar.bottomIconState = quality && disabled ? Q::State_IN : Q::State_AE;
+  content.info.confirmPage = quality ? kProfileSettingsPage : kNoPage;
+}
+
+bool BuildCalibrationReminder(SCR_MessagePresenter_C& presenter, const MessageArguments& arguments,
+                              MessageContent& content) {
+  const auto profile = static_cast<unsigned char>(Number(arguments, 0));
+  const bool quality = ProfileQualityRights(profile);
+  const bool busy = OngoingProcess().ongoing || SCR_SnapshotManager_C::Instance()->isSnapshotDataModified();
+  ProfileRows(profile, content);
+  content.bottom = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                               "The calibration certificate will expire soon. The balance must be "
+                                               "calibrated."));
+  if (quality) content.bottom += Paragraph() + MessageTr(kUpdateCalibrationDates);
+  content.bar.topType = TopFromList(FlagArgument(arguments, 1));
+  ProfileKey(content, quality, busy || !ReminderState(BalanceState()));
+  presenter.setCurrentWeighingProfileIndex(static_cast<unsigned char>(kFirstProfileTab + profile));
+  return true;
+}
+
+bool BuildCalibrationExpired(SCR_MessagePresenter_C& presenter, const MessageArguments& arguments,
+                             MessageContent& content) {
+  const auto profile = static_cast<unsigned char>(Number(arguments, 0));
+  const auto from = static_cast<ReminderActionTopType_E>(Number(arguments, 1));
+  const bool quality = ProfileQualityRights(profile);
+  const bool ongoing = OngoingProcess().ongoing;
+  ProfileRows(profile, content);
+  content.bottom = MessageTr(kCertificateExpired);
+  if (quality) content.bottom += Paragraph() + MessageTr(kUpdateCalibrationDates);
+  if (ongoing)
+    content.bottom += Paragraph() + MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                                                "Complete, pause or quit the ongoing process before "
+                                                                "proceeding."));
+  if (from == 0 || from == 4)
+    content.bar.topType = quality ? Q::QML_MsgActionBarTop_E_Cancel : Q::QML_MsgActionBarTop_E_NoAction;
+  else
+    content.bar.topType = TopKeyWithGroupList(from);
+  ProfileKey(content, quality, ongoing || !ReminderState(BalanceState()));
+  presenter.setCurrentWeighingProfileIndex(static_cast<unsigned char>(kFirstProfileTab + profile));
+  return true;
+}
+
+bool BuildCalibrationWillBlock(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  ProfileRows(static_cast<unsigned char>(Number(arguments, 0)), content);
+  content.bottom = MessageTr(kCertificateExpired) + Paragraph() + MessageTr(kWillBeBlocked) + Paragraph() +
+                   MessageTr(kUnblockSentence);
+  return true;
+}
+
+bool BuildCalibrationBlocked(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  ProfileRows(static_cast<unsigned char>(Number(arguments, 0)), content);
+  const auto record = ReadItem(kBlockRecord);
+  const auto blocked = FieldAt<Utilities::SYS_Clock_ST>(record->bytes, kBlockClock);
+  content.bottom = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                               "The calibration certificate has expired. The balance must be "
+                                               "calibrated and has been blocked.")) +
+                   Line() + MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Blocking date:")) +
+                   QLatin1Char(' ') + GUI_ScreenUtility_C::formatDateString(blocked.date) + QLatin1Char('.') +
+                   Paragraph() + MessageTr(kUnblockSentence);
+  const auto from = static_cast<ReminderActionTopType_E>(Number(arguments, 1));
+  content.bar.topType = from == 3   ? Q::QML_MsgActionBarTop_E_Close
+                        : from == 2 ? Q::QML_MsgActionBarTop_E_BackToGroupList
+                                    : Q::QML_MsgActionBarTop_E_Back;
+  return true;
+}
+
+bool BuildTestWeightReminder(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const auto index = static_cast<unsigned char>(Number(arguments, 0));
+  const bool quality = Users()->canConfigureQualityManagement();
+  const bool busy = OngoingProcess().ongoing || SCR_SnapshotManager_C::Instance()->isSnapshotDataModified();
+  auto record = std::make_unique<BalanceBusiness::BALArrayTypes>();
+  std::memset(record->bytes, 0, sizeof record->bytes);
+  if (auto* balance = Balance()) (void)balance->getTestWeightInfo(index, *record);  // unread: an empty weight
+  BalanceBusiness::CFG_Test_Weight_ST weight{};
+  static_assert(sizeof weight <= sizeof record->bytes);
+  std::memcpy(static_cast<void*>(&weight), record->bytes, sizeof weight);
+  const QString set = FieldText(reinterpret_cast<const uint8_t*>(weight.setNumber), sizeof weight.setNumber);
+  content.column1 = QStringList{MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Weight name")),
+                                MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Weight set ID")),
+                                MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Next calibration date"))};
+  content.column2 =
+      QStringList{Plain(FieldText(reinterpret_cast<const uint8_t*>(weight.weightName), sizeof weight.weightName)),
+                  set.isEmpty() ? QStringLiteral("---") : Plain(set),
+                  GUI_ScreenUtility_C::formatDateString(weight.calibrationDate)};
+  content.bottom = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                               "The test weight need to be calibrated. Test weights cannot be used "
+                                               "after the defined next calibration date."));
+  if (quality)
+    content.bottom += Paragraph() + MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                                                "When done go to the test weight settings area and "
+                                                                "update the next calibration date."));
+  content.bar.topType = TopFromList(FlagArgument(arguments, 1));
+  content.bar.bottomType = quality ? Q::QML_MsgActionBarBottom_Weight : Q::QML_MsgActionBarBottom_GreenConfirm;
+  content.bar.bottomIconState = busy || !ReminderState(BalanceState()) ? Q::State_IN : Q::State_AE;
+  content.info.confirmPage = quality ? kTestWeightCalibrationPage : kNoPage;
+  // The calibration-date page opens on this weight.
+  SCR_SnapshotManager_C::Instance()->setCurrentTestWeightIndex(index);
+  return true;
+}
+
+BalanceInterface::ServiceDueInfo_ST ServiceDue() {
+  BalanceInterface::ServiceDueInfo_ST info{};
+  if (auto* balance = Balance()) (void)balance->GetServiceDueInfo(info);  // unread: zeros
+  return info;
+}
+
+bool BuildNextServiceDue(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.column1 = QStringList{MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Next service date: %1"))
+                                    .arg(GUI_ScreenUtility_C::formatDateString(ServiceDue().nextDue))};
+  content.bar.topType = TopFromList(FlagArgument(arguments, 0));
+  return true;
+}
+
+bool BuildServiceIntervalReached(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.column1 = QStringList{MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Hours since last service: %1"))
+                                    .arg(QString::number(ServiceDue().hours))};
+  content.bar.topType = TopFromList(FlagArgument(arguments, 0));
+  return true;
+}
+
 // --- the table -------------------------------------------------------------------------------
 
 constexpr MessageBarRow kSupportBar{.top = Q::QML_MsgActionBarTop_E_Cancel,
@@ -460,6 +1336,35 @@ constexpr MessagePieces kDeleteLastValueText{
 constexpr MessageBarRow kCancelRedConfirm{.top = Q::QML_MsgActionBarTop_E_Cancel,
                                           .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
                                           .bottom = Q::QML_MsgActionBarBottom_RedConfirm};
+
+constexpr MessageBarRow kConfirmOnly{.top = Q::QML_MsgActionBarTop_E_NoAction,
+                                     .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+                                     .bottom = Q::QML_MsgActionBarBottom_Confirm};
+constexpr MessageBarRow kCancelConfirmCancelTest{.top = Q::QML_MsgActionBarTop_E_Cancel,
+                                                 .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+                                                 .bottom = Q::QML_MsgActionBarBottom_ConfirmCancelTest};
+// The support key in the centre; the top and bottom keys are the builder's.
+constexpr MessageBarRow kSupportCentre{.bar = Q::QML_MsgActionBarType_E_OneIconCenter,
+                                       .firstEvent = Q::QML_MessageKey_E_Service,
+                                       .firstImage = kSupportImage};
+constexpr const char* kWrongTestWeight = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Wrong test weight");
+constexpr const char* kNotEnoughTestWeights = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Not enough test weights");
+constexpr const char* kCombinedWeightsCount = QT_TRANSLATE_NOOP(
+    "SCR_MessagePresenter_C", "Combined weights requires a minimum of two and a maximum of three test weights.");
+constexpr const char* kCancelTest = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Cancel test");
+constexpr const char* kReallyCancelTest =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Do you really want to cancel the test?");
+constexpr const char* kCancelAdjustment = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Cancel adjustment");
+constexpr const char* kReallyCancelAdjustment =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Do you really want to cancel the adjustment?");
+constexpr const char* kAdjustmentFailed = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Adjustment failed");
+constexpr const char* kBalanceBlocked = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Balance blocked");
+constexpr const char* kTestWeightExpired = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test weight expired");
+constexpr const char* kTestWeightInUse = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test weight in use");
+constexpr const char* kWeighingProfileInUse = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Weighing profile in use");
+constexpr const char* kServiceDue = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Service due");
+constexpr const char* kContactServiceRepresentative =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please contact your QUORBEL PRALDE service representative.");
 
 const MessageRow kRows[] = {
     // General and system errors.
@@ -722,6 +1627,506 @@ const MessageRow kRows[] = {
              .bottom = Q::QML_MsgActionBarBottom_Confirm},
      .answer = kStay,
      .serial = 189},
+
+    // Test weights and routine tests.
+    {.operation = "showTotalWeightTooLargeMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Total weight too large"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "The total weight of tare container and nominal weight is too large, the maximal load "
+                                "will be exceeded."),
+              kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Please use a lighter tare container or adapt the nominal weight.")},
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 1, 0, false, BalanceBusiness::APP_TYPE_SENSITIVITY_TEST, 0},
+     .serial = 3},
+    {.operation = "showNoSuitableTestWeightMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "No suitable test weight"),
+     .build = BuildNoSuitableTestWeight,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_OneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_Confirm},
+     .answer = kStay,
+     .serial = 8},
+    {.operation = "showWrongTestWeightMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kWrongTestWeight,
+     .build = BuildWrongTestWeight,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 9},
+    {.operation = "showNoEnoughTestWeightMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kNotEnoughTestWeights,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "There are not enough test weights available."),
+              kMsgParagraph, kCombinedWeightsCount},
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 11},
+    {.operation = "showSelectinTestWeightNotPossibleMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Selecting test weight not possible"),
+     .text = {kCombinedWeightsCount, kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Three test weights are already selected.")},
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 12},
+    {.operation = "showNoEnoughTestWeightForClassMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kNotEnoughTestWeights,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "There are not enough test weights available for the defined minimum weight class."),
+              kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Please define at least 2 \"Simple weights\" with the same or better weight class or "
+                                "select a different minimum weight class.")},
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 13},
+    {.operation = "showTestWeightExistingNameMessageScreen",
+     .level = kBottom,
+     .icon = kIconValueWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Existing name"),
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please enter a different name.")},
+     .build = BuildExistingName,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 24},
+    {.operation = "showTestOngoingMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .build = BuildTestOngoing,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 25},
+    {.operation = "setStabilityTimeoutNotificationMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Unstable weight"),
+     .build = BuildStabilityTimeout,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 35},
+    {.operation = "showConfirmCancelTestMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kCancelTest,
+     .text = {kReallyCancelTest},
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The test will fail.")},
+     .red = kRedBottom,
+     .bar = kCancelConfirmCancelTest,
+     .answer = kStay,
+     .serial = 38},
+    {.operation = "showConfirmCancelTestNoResultMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kCancelTest,
+     .text = {kReallyCancelTest},
+     .bar = kCancelConfirmCancelTest,
+     .answer = kStay,
+     .serial = 39},
+
+    // Login, blocking and access rights.
+    {.operation = "showUsernamePasswordCheckFailScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Authentication failed"),
+     .build = BuildLoginFailed,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 43},
+    {.operation = "showBlockBalanceWarningScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Block balance"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Do you want to block the balance?"), kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "To unblock the balance an authorized user must then log in."),
+              kMsgParagraph, kUnblockSentence},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Cancel,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_Block},
+     .answer = kStay,
+     .serial = 44},
+    {.operation = "showBalanceIsBlockedWarningScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The balance is blocked"),
+     .text = {kLogInAuthorized, kMsgParagraph, kUnblockSentence},
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 45},
+    {.operation = "showUnblockBalanceWarningScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Unblock balance"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Do you want to unblock the balance?")},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Cancel,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_Unblock},
+     .answer = kStay,
+     .serial = 46},
+    {.operation = "showResetPasswordWarningScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Unauthorized user"),
+     .build = BuildResetPasswordRefused,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 47},
+    {.operation = "showEnterServiceModeFailedByNoAccessRightMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Activation not possible"),
+     .build = BuildServiceModeRefused,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 63},
+    {.operation = "showConfirmDisconnectPiveMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Disconnect PIVE"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Do you want to disconnect PIVE?")},
+     .red = kRedBottom,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Cancel,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_Confirm},
+     .answer = {1, false, 0, 1, 4, false, kNoApplication, 0},
+     .serial = 71},
+    {.operation = "showPiveConnectionFailByNoAccessRightMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "PIVE connection not possible"),
+     .build = BuildPiveRefused,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 78},
+
+    // Adjustments.
+    {.operation = "showAdjustmentCanceledMessageScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The adjustment has been canceled.")},
+     .build = BuildAdjustmentCanceled,
+     .bar = kConfirmOnly,
+     .answer = {1, false, 0, 1, 0, false, kNoApplication, 0},
+     .serial = 52},
+    {.operation = "showConfirmCancelAdjustmentMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kCancelAdjustment,
+     .text = {kReallyCancelAdjustment},
+     .red = kRedBottom,
+     .build = BuildConfirmCancelAdjustment,
+     .bar = kCancelConfirmCancelTest,
+     .answer = kStay,
+     .serial = 53},
+    {.operation = "showConfirmCancelTriggerAdjustmentMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kCancelAdjustment,
+     .text = {kReallyCancelAdjustment},
+     .red = kRedBottom,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_BackToOngoing,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_TriggerConfirmCancel},
+     .answer = kStay,
+     .serial = 54},
+    {.operation = "showExternalAdjustmentWrongTestWeightDetectedNotification",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kWrongTestWeight,
+     .text = {kPlaceCorrectTestWeight},
+     .build = BuildExternalWrongTestWeight,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 59},
+    {.operation = "showExternalAdjustmentConfirmCancelAdjustment",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kCancelAdjustment,
+     .text = {kReallyCancelAdjustment},
+     .red = kRedBottom,
+     .bar = kCancelConfirmCancelTest,
+     .answer = kStay,
+     .serial = 60},
+    {.operation = "showAutomaticInternalCalIsProcessing",
+     .level = kTop,
+     .icon = kIconInformation,
+     .title = kOngoingAdjustment,
+     .text = {QT_TRANSLATE_NOOP(
+         "SCR_MessagePresenter_C",
+         "Please do not touch the balance.<br></br>Please wait until the adjustment has finished "
+         "or cancel it.")},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_CancelProcess},
+     .answer = kStay,
+     .showFormat = Q::MsgScreenShow_CanncelBusyIndicatorScreen,
+     .serial = 61},
+
+    // Due and failed adjustments.
+    {.operation = "showAdjustmentDueNoticeMessageScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Adjustment due"),
+     .build = BuildAdjustmentDue,
+     .bar = {.bar = Q::QML_MsgActionBarType_E_NoneIconCenter, .bottom = Q::QML_MsgActionBarBottom_Start},
+     .answer = {1, false, 3, kNotificationsListPage, 0, false, BalanceBusiness::APP_TYPE_INTERNAL_ADJUSTMENT, 0},
+     .serial = 58},
+    {.operation = "showTimeSynchronizationFail_DueNoticeMessageScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Time synchronization failed"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The time could not be synchronized with the time server."),
+              kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Check network connection state and time server configuration.")},
+     .build = BuildTimeSynchronizationFailed,
+     .bar = {.bar = Q::QML_MsgActionBarType_E_NoneIconCenter, .bottom = Q::QML_MsgActionBarBottom_GreenConfirm},
+     .answer = kStay,
+     .serial = 57},
+    {.operation = "showInternalAdjustmentFailMessageScreen",
+     .level = kMiddle,
+     .icon = kIconCritical,
+     .title = kAdjustmentFailed,
+     .build = BuildInternalAdjustmentFailed,
+     .bar = {.bar = Q::QML_MsgActionBarType_E_NoneIconCenter, .bottom = Q::QML_MsgActionBarBottom_Retry},
+     .answer = {0, false, 0, 0, 0, false, BalanceBusiness::APP_TYPE_INTERNAL_ADJUSTMENT, 0},
+     .serial = 56},
+    {.operation = "showExternalAdjustmentFailMessageScreen",
+     .level = kMiddle,
+     .icon = kIconCritical,
+     .title = kAdjustmentFailed,
+     .build = BuildExternalAdjustmentFailed,
+     .bar = {.bar = Q::QML_MsgActionBarType_E_NoneIconCenter, .bottom = Q::QML_MsgActionBarBottom_Retry},
+     .answer = {0, false, 0, 0, 0, false, BalanceBusiness::APP_TYPE_EXTERNAL_ADJUSTMENT, 0},
+     .serial = 55},
+
+    // Failed routine tests: the entry picks one of the two failure-handling messages.
+    {.operation = "showTestFailMessageScreen", .level = kMiddle, .icon = kIconCritical, .build = BuildTestFail},
+    {.operation = "showTestFailiurHandlingOffMessageScreen",
+     .level = kMiddle,
+     .icon = kIconCritical,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test failed"),
+     .build = BuildTestFailHandlingOff,
+     .bar = {.bar = Q::QML_MsgActionBarType_E_NoneIconCenter, .bottom = Q::QML_MsgActionBarBottom_Retry},
+     .answer = {0, false, 0, 0, 0, false, 0, 0},
+     .serial = 19},
+    {.operation = "showTestFailiurHandlingOnMessageScreen",
+     .level = kMiddle,
+     .icon = kIconCritical,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test failed - Balance will be blocked"),
+     .build = BuildTestFailHandlingOn,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_Retry},
+     .answer = {0, false, 0, 0, 0, false, 0, 0},
+     .serial = 18},
+
+    // The balance blocked.
+    {.operation = "showBalanceBlockedManually",
+     .level = kMiddle,
+     .icon = kIconCritical,
+     .title = kBalanceBlocked,
+     .build = BuildBlockedManually,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Back,
+             .bar = Q::QML_MsgActionBarType_E_OneIconCenter,
+             .firstEvent = Q::QML_MessageKey_E_Service,
+             .firstImage = kSupportImage,
+             .bottom = Q::QML_MsgActionBarBottom_GreenConfirm},
+     .answer = {0, false, 3, 1, 0, false, kNoApplication, 0},
+     .serial = 17},
+    {.operation = "showTestBlockedMessageScreen",
+     .level = kMiddle,
+     .icon = kIconCritical,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test failed - Balance blocked"),
+     .build = BuildTestBlocked,
+     .bar = {.bar = Q::QML_MsgActionBarType_E_OneIconCenter,
+             .firstEvent = Q::QML_MessageKey_E_Service,
+             .firstImage = kSupportImage,
+             .bottom = Q::QML_MsgActionBarBottom_GreenConfirm},
+     .answer = {0, false, 3, 1, 0, false, kNoApplication, 0},
+     .serial = 16},
+    {.operation = "setBalanceBlockedNotificationMessageScreen",
+     .level = kMiddle,
+     .icon = kIconCritical,
+     .title = kBalanceBlocked,
+     .build = BuildBlockedNotification,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_OneIconCenter,
+             .firstEvent = Q::QML_MessageKey_E_Retry,
+             .firstImage = "retry_action_center_1",
+             .bottom = Q::QML_MsgActionBarBottom_Confirm},
+     .answer = {1, false, 3, 57, 0, false, 0, 0},
+     .serial = 36},
+
+    // Expired test weights; the test-weight and weighing-profile notes of the settings.
+    {.operation = "showTestWeightExpBlockMessageScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test weight expired - Balance will be blocked"),
+     .build = BuildTestWeightExpBlock,
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, kLoginPage, 0, false, 0, 0},
+     .serial = 7},
+    {.operation = "showExternalTestWeightExpiredMessageScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = kTestWeightExpired,
+     .build = BuildExternalTestWeightExpired,
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 1, 3, false, BalanceBusiness::APP_TYPE_EXTERNAL_ADJUSTMENT, 0},
+     .serial = 6},
+    {.operation = "showTestWeightExpiredMessageScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = kTestWeightExpired,
+     .build = BuildTestWeightExpired,
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 1, 3, false, 0, 0},
+     .serial = 5},
+    {.operation = "showTestWeightInUseMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kTestWeightInUse,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "The following test weight(s) are used by one or more combined weight(s) and cannot "
+                                "be deleted.")},
+     .build = BuildTestWeightInUse,
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 1, 0, false, 0, 0},
+     .serial = 21},
+    {.operation = "showDeleteTestWeightConfirmMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Delete test weights"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Do you really want to delete the selected test weights from the list?")},
+     .red = kRedCenter,
+     .build = BuildDeleteTestWeights,
+     .bar = kCancelRedConfirm,
+     .answer = {1, false, 3, 0, 0, true, 0, 0},
+     .serial = 20},
+    {.operation = "showTestWeightNominalInUseMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kTestWeightInUse,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "This test weight is used by one or more combined weights. If you change the nominal "
+                                "weight, the weight of the combined test weights will be updated.")},
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "The changes will be applied immediately and saved on leaving the test weight "
+                                  "area.")},
+     .build = BuildNominalInUse,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Cancel,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_Confirm},
+     .answer = {1, false, 3, 0, 0, true, kNoApplication, 0},
+     .serial = 22},
+    {.operation = "showTestWeightClassInUseMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kTestWeightInUse,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "This test weight is used by one or more combined weight. The selected test class is "
+                                "lower than the minimum weight class required and cannot be selected.")},
+     .build = BuildClassInUse,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 23},
+    {.operation = "showWeighingProfileInUseMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kWeighingProfileInUse,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "is currently used by the following activities and cannot be turned OFF:")},
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "If you still want to turn this weighing profile OFF please go to the contextual "
+                                  "settings of the mentioned activities and select a different one.")},
+     .build = BuildProfileInUse,
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 1, 0, false, 0, 0},
+     .serial = 50},
+
+    // Calibration, test-weight and service reminders.
+    {.operation = "showCalibrationReminderMessageScreen",
+     .level = kMiddle,
+     .icon = kIconInformation,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Balance calibration due soon"),
+     .build = BuildCalibrationReminder,
+     .bar = kSupportCentre,
+     .answer = kStay,
+     .showFormat = Q::MsgScreenShow_TwoColumnsWithBorder_Bottom,
+     .serial = 31},
+    {.operation = "showCalibrationExpiredMessageScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Balance calibration due"),
+     .build = BuildCalibrationExpired,
+     .bar = kSupportCentre,
+     .answer = kStay,
+     .showFormat = Q::MsgScreenShow_TwoColumnsWithBorder_Bottom,
+     .serial = 32},
+    {.operation = "showCalibrationDueWillBlockMessageScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Balance calibration due - Balance will be blocked"),
+     .build = BuildCalibrationWillBlock,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_OneIconCenter,
+             .firstEvent = Q::QML_MessageKey_E_Service,
+             .firstImage = kSupportImage,
+             .bottom = Q::QML_MsgActionBarBottom_Confirm},
+     .answer = {1, false, 3, kLoginPage, 0, false, kNoApplication, 0},
+     .showFormat = Q::MsgScreenShow_TwoColumnsWithBorder_Bottom,
+     .serial = 33},
+    {.operation = "showCalibrationDueBlockedMessageScreen",
+     .level = kMiddle,
+     .icon = kIconCritical,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Balance calibration due - Balance blocked"),
+     .build = BuildCalibrationBlocked,
+     .bar = {.bar = Q::QML_MsgActionBarType_E_NoneIconCenter, .bottom = Q::QML_MsgActionBarBottom_Service},
+     .answer = {1, false, 0, 0, 0, false, 0, 0},
+     .showFormat = Q::MsgScreenShow_TwoColumnsWithBorder_Bottom,
+     .serial = 34},
+    {.operation = "showTestWeightReminderMessageScreen",
+     .level = kMiddle,
+     .icon = kIconInformation,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test weight need to be calibrated"),
+     .build = BuildTestWeightReminder,
+     .bar = kSupportCentre,
+     .answer = kStay,
+     .showFormat = Q::MsgScreenShow_TwoColumnsWithBorder_Bottom,
+     .serial = 27},
+    {.operation = "showNextServiceDueMessageScreen",
+     .level = kMiddle,
+     .icon = kIconInformation,
+     .title = kServiceDue,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The next service is due.")},
+     .bottom = {kContactServiceRepresentative},
+     .build = BuildNextServiceDue,
+     .bar = {.bar = Q::QML_MsgActionBarType_E_NoneIconCenter, .bottom = Q::QML_MsgActionBarBottom_Service},
+     .answer = kStay,
+     .serial = 41},
+    {.operation = "showServiceIntervalReachedMessageScreen",
+     .level = kMiddle,
+     .icon = kIconInformation,
+     .title = kServiceDue,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The service interval is reached.")},
+     .bottom = {kContactServiceRepresentative},
+     .build = BuildServiceIntervalReached,
+     .bar = {.bar = Q::QML_MsgActionBarType_E_NoneIconCenter, .bottom = Q::QML_MsgActionBarBottom_Service},
+     .answer = kStay,
+     .serial = 40},
 };
 
 }  // namespace

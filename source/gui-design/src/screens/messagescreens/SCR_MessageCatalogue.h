@@ -36,11 +36,13 @@ QString MessageTr(const char* source, int count);
 // the colours and the action bar, or after the action bar (before the show format).
 enum class MessageStage { BeforeIcon, BeforeBar, AfterBar };
 
-// A property of the message's level by its middle-level name ("MessageTextCenterColum3").
+// A property of the message's level (or of the level given) by its middle-level name
+// ("MessageTextCenterColum3").
 struct MessageProperty {
   MessageStage stage;
   const char* name;
   QVariant value;
+  int level{-1};  // -1: the message's level
 };
 
 // Everything one message writes: the row's values, changed by its builder.

@@ -46,7 +46,8 @@ void RecordRaised(std::string_view operation, const QVariantList& arguments) {
 void WriteProperties(const MessageContent& content, MessageStage stage) {
   for (const MessageProperty& property : content.properties) {
     if (property.stage == stage)
-      (void)SCR_NotificationDataHandler_C::Instance()->setLevelProperty(content.level, property.name, property.value);
+      (void)SCR_NotificationDataHandler_C::Instance()->setLevelProperty(
+          property.level >= 0 ? property.level : content.level, property.name, property.value);
   }
 }
 
@@ -203,6 +204,263 @@ void SCR_MessagePresenter_C::showLevelingIncompleteAndExitMessageScreen() {
 
 void SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen() {
   showCatalogueMessage("showSettingsNotSavedMessageScreen", {});
+}
+
+// --- test weights and routine tests ----------------------------------------------------------
+
+namespace {
+
+uint Unsigned(uint32_t value) { return static_cast<uint>(value); }
+
+// A date as the catalogue takes it: year, month, day.
+QVariantList Date(const Utilities::SYS_Date_ST& date) {
+  return {static_cast<uint>(date.year), static_cast<uint>(date.month), static_cast<uint>(date.day)};
+}
+
+// A clock: the date's three numbers, then hour, minute, second and hundredths.
+QVariantList Clock(const Utilities::SYS_Clock_ST& clock) {
+  return Date(clock.date) + QVariantList{static_cast<uint>(clock.time.hour), static_cast<uint>(clock.time.minute),
+                                         static_cast<uint>(clock.time.second),
+                                         static_cast<uint>(clock.time.hundredths)};
+}
+
+QVariantList TestWeights(const QList<TestWeight_ST>& weights) {
+  QVariantList records;
+  for (const TestWeight_ST& weight : weights)
+    records << QVariantMap{{QStringLiteral("name"), weight.name}, {QStringLiteral("nominal"), weight.nominal}};
+  return records;
+}
+
+}  // namespace
+
+void SCR_MessagePresenter_C::showTotalWeightTooLargeMessageScreen() {
+  showCatalogueMessage("showTotalWeightTooLargeMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showNoSuitableTestWeightMessageScreen(bool forTest) {
+  showCatalogueMessage("showNoSuitableTestWeightMessageScreen", {forTest});
+}
+
+void SCR_MessagePresenter_C::showWrongTestWeightMessageScreen(const QString& nominal, const QString& name,
+                                                              uint32_t application) {
+  showCatalogueMessage("showWrongTestWeightMessageScreen", {nominal, name, Unsigned(application)});
+}
+
+void SCR_MessagePresenter_C::showNoEnoughTestWeightMessageScreen() {
+  showCatalogueMessage("showNoEnoughTestWeightMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showSelectinTestWeightNotPossibleMessageScreen() {
+  showCatalogueMessage("showSelectinTestWeightNotPossibleMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showNoEnoughTestWeightForClassMessageScreen() {
+  showCatalogueMessage("showNoEnoughTestWeightForClassMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showTestWeightExistingNameMessageScreen(const QString& name, bool single) {
+  showCatalogueMessage("showTestWeightExistingNameMessageScreen", {name, single});
+}
+
+void SCR_MessagePresenter_C::showTestOngoingMessageScreen(BalanceInterface::OngoingProcessType_E process) {
+  showCatalogueMessage("showTestOngoingMessageScreen", {static_cast<uint>(process)});
+}
+
+void SCR_MessagePresenter_C::setStabilityTimeoutNotificationMessageScreen(BalanceInterface::BalanceEvent_E event,
+                                                                          uint32_t application, bool retry) {
+  showCatalogueMessage("setStabilityTimeoutNotificationMessageScreen", {Unsigned(event), Unsigned(application), retry});
+}
+
+void SCR_MessagePresenter_C::showConfirmCancelTestMessageScreen() {
+  showCatalogueMessage("showConfirmCancelTestMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showConfirmCancelTestNoResultMessageScreen() {
+  showCatalogueMessage("showConfirmCancelTestNoResultMessageScreen", {});
+}
+
+// --- login, blocking and access rights ------------------------------------------------------
+
+void SCR_MessagePresenter_C::showUsernamePasswordCheckFailScreen() {
+  showCatalogueMessage("showUsernamePasswordCheckFailScreen", {});
+}
+
+void SCR_MessagePresenter_C::showBlockBalanceWarningScreen() {
+  showCatalogueMessage("showBlockBalanceWarningScreen", {});
+}
+
+void SCR_MessagePresenter_C::showBalanceIsBlockedWarningScreen() {
+  showCatalogueMessage("showBalanceIsBlockedWarningScreen", {});
+}
+
+void SCR_MessagePresenter_C::showUnblockBalanceWarningScreen() {
+  showCatalogueMessage("showUnblockBalanceWarningScreen", {});
+}
+
+void SCR_MessagePresenter_C::showResetPasswordWarningScreen(bool noSuchUser, bool noPassword) {
+  showCatalogueMessage("showResetPasswordWarningScreen", {noSuchUser, noPassword});
+}
+
+void SCR_MessagePresenter_C::showEnterServiceModeFailedByNoAccessRightMessageScreen() {
+  showCatalogueMessage("showEnterServiceModeFailedByNoAccessRightMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showConfirmDisconnectPiveMessageScreen() {
+  showCatalogueMessage("showConfirmDisconnectPiveMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showPiveConnectionFailByNoAccessRightMessageScreen() {
+  showCatalogueMessage("showPiveConnectionFailByNoAccessRightMessageScreen", {});
+}
+
+// --- adjustments ---------------------------------------------------------------------------
+
+void SCR_MessagePresenter_C::showAdjustmentCanceledMessageScreen(const QString& title) {
+  showCatalogueMessage("showAdjustmentCanceledMessageScreen", {title});
+}
+
+void SCR_MessagePresenter_C::showConfirmCancelAdjustmentMessageScreen(bool triggered) {
+  showCatalogueMessage("showConfirmCancelAdjustmentMessageScreen", {triggered});
+}
+
+void SCR_MessagePresenter_C::showConfirmCancelTriggerAdjustmentMessageScreen() {
+  showCatalogueMessage("showConfirmCancelTriggerAdjustmentMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showExternalAdjustmentWrongTestWeightDetectedNotification(const QString& nominal,
+                                                                                       const QString& name) {
+  showCatalogueMessage("showExternalAdjustmentWrongTestWeightDetectedNotification", {nominal, name});
+}
+
+void SCR_MessagePresenter_C::showExternalAdjustmentConfirmCancelAdjustment() {
+  showCatalogueMessage("showExternalAdjustmentConfirmCancelAdjustment", {});
+}
+
+void SCR_MessagePresenter_C::showAutomaticInternalCalIsProcessing() {
+  showCatalogueMessage("showAutomaticInternalCalIsProcessing", {});
+}
+
+// --- due and failed adjustments, failed tests -------------------------------------------------
+
+void SCR_MessagePresenter_C::showAdjustmentDueNoticeMessageScreen(ReminderActionTopType_E from) {
+  showCatalogueMessage("showAdjustmentDueNoticeMessageScreen", {from});
+}
+
+void SCR_MessagePresenter_C::showTimeSynchronizationFail_DueNoticeMessageScreen(ReminderActionTopType_E from) {
+  showCatalogueMessage("showTimeSynchronizationFail_DueNoticeMessageScreen", {from});
+}
+
+void SCR_MessagePresenter_C::showInternalAdjustmentFailMessageScreen(int page) {
+  showCatalogueMessage("showInternalAdjustmentFailMessageScreen", {page});
+}
+
+void SCR_MessagePresenter_C::showExternalAdjustmentFailMessageScreen(int page) {
+  showCatalogueMessage("showExternalAdjustmentFailMessageScreen", {page});
+}
+
+void SCR_MessagePresenter_C::showTestFailMessageScreen(uint32_t application, int kind, unsigned char retries,
+                                                       int page) {
+  showCatalogueMessage("showTestFailMessageScreen", {Unsigned(application), kind, static_cast<uint>(retries), page});
+}
+
+void SCR_MessagePresenter_C::showTestFailiurHandlingOffMessageScreen(uint32_t application, int page) {
+  showCatalogueMessage("showTestFailiurHandlingOffMessageScreen", {Unsigned(application), page});
+}
+
+void SCR_MessagePresenter_C::showTestFailiurHandlingOnMessageScreen(uint32_t application, unsigned char retries) {
+  showCatalogueMessage("showTestFailiurHandlingOnMessageScreen", {Unsigned(application), static_cast<uint>(retries)});
+}
+
+// --- the balance blocked -----------------------------------------------------------------------
+
+void SCR_MessagePresenter_C::showBalanceBlockedManually() { showCatalogueMessage("showBalanceBlockedManually", {}); }
+
+void SCR_MessagePresenter_C::showTestBlockedMessageScreen(uint32_t application,
+                                                          const Utilities::SYS_Clock_ST& blockTime, bool close) {
+  showCatalogueMessage("showTestBlockedMessageScreen",
+                       QVariantList{Unsigned(application)} + Clock(blockTime) + QVariantList{close});
+}
+
+void SCR_MessagePresenter_C::setBalanceBlockedNotificationMessageScreen(uint32_t application, unsigned char count) {
+  showCatalogueMessage("setBalanceBlockedNotificationMessageScreen", {Unsigned(application), static_cast<uint>(count)});
+}
+
+// --- expired test weights, test-weight and weighing-profile notes -------------------------------
+
+void SCR_MessagePresenter_C::showTestWeightExpBlockMessageScreen(const QString& name,
+                                                                 const Utilities::SYS_Date_ST& date) {
+  showCatalogueMessage("showTestWeightExpBlockMessageScreen", QVariantList{name} + Date(date));
+}
+
+void SCR_MessagePresenter_C::showExternalTestWeightExpiredMessageScreen(const QString& name,
+                                                                        const Utilities::SYS_Date_ST& date,
+                                                                        bool willFail) {
+  showCatalogueMessage("showExternalTestWeightExpiredMessageScreen",
+                       QVariantList{name} + Date(date) + QVariantList{willFail});
+}
+
+void SCR_MessagePresenter_C::showTestWeightExpiredMessageScreen(uint32_t application, const QString& name,
+                                                                const Utilities::SYS_Date_ST& date, bool willFail) {
+  showCatalogueMessage("showTestWeightExpiredMessageScreen",
+                       QVariantList{Unsigned(application), name} + Date(date) + QVariantList{willFail});
+}
+
+void SCR_MessagePresenter_C::showTestWeightInUseMessageScreen(const QList<TestWeight_ST>& weights) {
+  showCatalogueMessage("showTestWeightInUseMessageScreen", QVariantList{QVariant(TestWeights(weights))});
+}
+
+void SCR_MessagePresenter_C::showDeleteTestWeightConfirmMessageScreen(const QList<TestWeight_ST>& weights, bool flag) {
+  showCatalogueMessage("showDeleteTestWeightConfirmMessageScreen", {QVariant(TestWeights(weights)), flag});
+}
+
+void SCR_MessagePresenter_C::showTestWeightNominalInUseMessageScreen(const QMap<QString, QString>& combined,
+                                                                     bool flag) {
+  QVariantMap map;
+  for (auto it = combined.cbegin(); it != combined.cend(); ++it) map.insert(it.key(), it.value());
+  showCatalogueMessage("showTestWeightNominalInUseMessageScreen", {QVariant(map), flag});
+}
+
+void SCR_MessagePresenter_C::showTestWeightClassInUseMessageScreen(
+    const QMap<QString, std::pair<QString, QString>>& classes) {
+  QVariantMap map;
+  for (auto it = classes.cbegin(); it != classes.cend(); ++it)
+    map.insert(it.key(), QStringList{it.value().first, it.value().second});
+  showCatalogueMessage("showTestWeightClassInUseMessageScreen", QVariantList{QVariant(map)});
+}
+
+void SCR_MessagePresenter_C::showWeighingProfileInUseMessageScreen(const QString& profile, quint64 activities) {
+  showCatalogueMessage("showWeighingProfileInUseMessageScreen", {profile, static_cast<qulonglong>(activities)});
+}
+
+// --- calibration, test-weight and service reminders --------------------------------------------
+
+void SCR_MessagePresenter_C::showCalibrationReminderMessageScreen(unsigned char profile, bool fromList) {
+  showCatalogueMessage("showCalibrationReminderMessageScreen", {static_cast<uint>(profile), fromList});
+}
+
+void SCR_MessagePresenter_C::showCalibrationExpiredMessageScreen(unsigned char profile, ReminderActionTopType_E from) {
+  showCatalogueMessage("showCalibrationExpiredMessageScreen", {static_cast<uint>(profile), from});
+}
+
+void SCR_MessagePresenter_C::showCalibrationDueWillBlockMessageScreen(unsigned char profile) {
+  showCatalogueMessage("showCalibrationDueWillBlockMessageScreen", {static_cast<uint>(profile)});
+}
+
+void SCR_MessagePresenter_C::showCalibrationDueBlockedMessageScreen(unsigned char profile,
+                                                                    ReminderActionTopType_E from) {
+  showCatalogueMessage("showCalibrationDueBlockedMessageScreen", {static_cast<uint>(profile), from});
+}
+
+void SCR_MessagePresenter_C::showTestWeightReminderMessageScreen(unsigned char weight, bool fromList) {
+  showCatalogueMessage("showTestWeightReminderMessageScreen", {static_cast<uint>(weight), fromList});
+}
+
+void SCR_MessagePresenter_C::showNextServiceDueMessageScreen(bool fromList) {
+  showCatalogueMessage("showNextServiceDueMessageScreen", {fromList});
+}
+
+void SCR_MessagePresenter_C::showServiceIntervalReachedMessageScreen(bool fromList) {
+  showCatalogueMessage("showServiceIntervalReachedMessageScreen", {fromList});
 }
 
 }  // namespace HMI

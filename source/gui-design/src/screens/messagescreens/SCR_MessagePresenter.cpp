@@ -260,25 +260,12 @@ void SCR_MessagePresenter_C::showWeightOutOfZeroTareMessageScreen(bool tare, boo
   StandIn("showWeightOutOfZeroTareMessageScreen", {tare, above});
 }
 
-void SCR_MessagePresenter_C::setStabilityTimeoutNotificationMessageScreen(BalanceInterface::BalanceEvent_E event,
-                                                                          uint32_t application, bool retry) {
-  StandIn("setStabilityTimeoutNotificationMessageScreen", {event, application, retry});
-}
-
 void SCR_MessagePresenter_C::showWeighingStoragelimitreachedWarning(bool reached) {
   StandIn("showWeighingStoragelimitreachedWarning", {reached});
 }
 
 void SCR_MessagePresenter_C::showApprovedBalanceWeighUnderZeroScreen() {
   StandIn("showApprovedBalanceWeighUnderZeroScreen");
-}
-
-void SCR_MessagePresenter_C::showNoSuitableTestWeightMessageScreen(bool external) {
-  StandIn("showNoSuitableTestWeightMessageScreen", {external});
-}
-
-void SCR_MessagePresenter_C::showTestOngoingMessageScreen(BalanceInterface::OngoingProcessType_E process) {
-  StandIn("showTestOngoingMessageScreen", {process});
 }
 
 void SCR_MessagePresenter_C::showWeighingWithIDstopButtonWarning() { StandIn("showWeighingWithIDstopButtonWarning"); }
@@ -322,47 +309,6 @@ void SCR_MessagePresenter_C::showCancelDynamicMessageScreen_By_Overload_Underloa
   StandIn("showCancelDynamicMessageScreen_By_Overload_Underload", {event, application});
 }
 
-void SCR_MessagePresenter_C::showTotalWeightTooLargeMessageScreen() { StandIn("showTotalWeightTooLargeMessageScreen"); }
-
-void SCR_MessagePresenter_C::showConfirmCancelTestMessageScreen() { StandIn("showConfirmCancelTestMessageScreen"); }
-
-void SCR_MessagePresenter_C::showConfirmCancelTestNoResultMessageScreen() {
-  StandIn("showConfirmCancelTestNoResultMessageScreen");
-}
-
-void SCR_MessagePresenter_C::showConfirmCancelAdjustmentMessageScreen(bool autoTrigger) {
-  StandIn("showConfirmCancelAdjustmentMessageScreen", {autoTrigger});
-}
-
-void SCR_MessagePresenter_C::showExternalAdjustmentConfirmCancelAdjustment() {
-  StandIn("showExternalAdjustmentConfirmCancelAdjustment");
-}
-
-void SCR_MessagePresenter_C::showAdjustmentCanceledMessageScreen(const QString& /*text*/) {
-  StandIn("showAdjustmentCanceledMessageScreen");
-}
-
-void SCR_MessagePresenter_C::showWrongTestWeightMessageScreen(const QString& /*expected*/, const QString& /*name*/,
-                                                              uint32_t application) {
-  StandIn("showWrongTestWeightMessageScreen", {application});
-}
-
-void SCR_MessagePresenter_C::showTestWeightExpiredMessageScreen(uint32_t application, const QString& /*name*/,
-                                                                const Utilities::SYS_Date_ST& date, bool blocking) {
-  StandIn("showTestWeightExpiredMessageScreen", {application, date.year, date.month, date.day, blocking});
-}
-
-void SCR_MessagePresenter_C::showExternalTestWeightExpiredMessageScreen(const QString& /*name*/,
-                                                                        const Utilities::SYS_Date_ST& date,
-                                                                        bool blocking) {
-  StandIn("showExternalTestWeightExpiredMessageScreen", {date.year, date.month, date.day, blocking});
-}
-
-void SCR_MessagePresenter_C::showTestWeightExpBlockMessageScreen(const QString& /*name*/,
-                                                                 const Utilities::SYS_Date_ST& date) {
-  StandIn("showTestWeightExpBlockMessageScreen", {date.year, date.month, date.day});
-}
-
 void SCR_MessagePresenter_C::showLevelingIncompleteMessageScreen() { StandIn("showLevelingIncompleteMessageScreen"); }
 
 void SCR_MessagePresenter_C::showLevelingAdjustmentConfirmCancelAdjustment(short variant) {
@@ -373,76 +319,16 @@ void SCR_MessagePresenter_C::showConfirmCancelPublishMessageScreen(const QString
   StandIn("showConfirmCancelPublishMessageScreen");
 }
 
-void SCR_MessagePresenter_C::showConfirmDisconnectPiveMessageScreen() {
-  StandIn("showConfirmDisconnectPiveMessageScreen");
-}
-
 void SCR_MessagePresenter_C::showSluvorTestMessageScreen() { StandIn("showSluvorTestMessageScreen"); }
 
 void SCR_MessagePresenter_C::showProductionSoftwareUpdateWaning() { StandIn("showProductionSoftwareUpdateWaning"); }
-
-void SCR_MessagePresenter_C::showTestFailMessageScreen(uint32_t application, int failType, unsigned char retries,
-                                                       int page) {
-  StandIn("showTestFailMessageScreen", {application, failType, retries, page});
-}
-
-void SCR_MessagePresenter_C::showTestBlockedMessageScreen(uint32_t application, const Utilities::SYS_Clock_ST& blocked,
-                                                          bool test) {
-  StandIn("showTestBlockedMessageScreen", {application, blocked.date.year, blocked.date.month, blocked.date.day, test});
-}
-
-void SCR_MessagePresenter_C::showCalibrationDueBlockedMessageScreen(unsigned char profile, int action) {
-  StandIn("showCalibrationDueBlockedMessageScreen", {profile, action});
-}
-
-void SCR_MessagePresenter_C::showInternalAdjustmentFailMessageScreen(int page) {
-  StandIn("showInternalAdjustmentFailMessageScreen", {page});
-}
-
-void SCR_MessagePresenter_C::showExternalAdjustmentFailMessageScreen(int page) {
-  StandIn("showExternalAdjustmentFailMessageScreen", {page});
-}
-
-void SCR_MessagePresenter_C::showBalanceBlockedManually() { StandIn("showBalanceBlockedManually"); }
 
 void SCR_MessagePresenter_C::showSchedulerDueMessageScreen(int notification, int action) {
   StandIn("showSchedulerDueMessageScreen", {notification, action});
 }
 
-void SCR_MessagePresenter_C::showCalibrationDueWillBlockMessageScreen(unsigned char profile) {
-  StandIn("showCalibrationDueWillBlockMessageScreen", {profile});
-}
-
-void SCR_MessagePresenter_C::showCalibrationExpiredMessageScreen(unsigned char profile, int action) {
-  StandIn("showCalibrationExpiredMessageScreen", {profile, action});
-}
-
-void SCR_MessagePresenter_C::showAdjustmentDueNoticeMessageScreen(int action) {
-  StandIn("showAdjustmentDueNoticeMessageScreen", {action});
-}
-
-void SCR_MessagePresenter_C::showTimeSynchronizationFail_DueNoticeMessageScreen(int action) {
-  StandIn("showTimeSynchronizationFail_DueNoticeMessageScreen", {action});
-}
-
-void SCR_MessagePresenter_C::showNextServiceDueMessageScreen(bool reminder) {
-  StandIn("showNextServiceDueMessageScreen", {reminder});
-}
-
-void SCR_MessagePresenter_C::showServiceIntervalReachedMessageScreen(bool reminder) {
-  StandIn("showServiceIntervalReachedMessageScreen", {reminder});
-}
-
 void SCR_MessagePresenter_C::showSchedulerReminderMessageScreen(int notification, int action) {
   StandIn("showSchedulerReminderMessageScreen", {notification, action});
-}
-
-void SCR_MessagePresenter_C::showCalibrationReminderMessageScreen(unsigned char profile, bool reminder) {
-  StandIn("showCalibrationReminderMessageScreen", {profile, reminder});
-}
-
-void SCR_MessagePresenter_C::showTestWeightReminderMessageScreen(unsigned char weight, bool reminder) {
-  StandIn("showTestWeightReminderMessageScreen", {weight, reminder});
 }
 
 void SCR_MessagePresenter_C::showEulaReminderMessageScreen(bool reminder) {
@@ -453,13 +339,9 @@ void SCR_MessagePresenter_C::showEulaReminderMessageScreen(bool reminder) {
 
 void SCR_MessagePresenter_C::contentItemClicked(int itemIndex) { StandIn("contentItemClicked", {itemIndex}); }
 
-void SCR_MessagePresenter_C::showAutomaticInternalCalIsProcessing() { StandIn("showAutomaticInternalCalIsProcessing"); }
-
 void SCR_MessagePresenter_C::showBalanceOutLevelNotificationMessageScreen(int type) {
   StandIn("showBalanceOutLevelNotificationMessageScreen", {type});
 }
-
-void SCR_MessagePresenter_C::showBlockBalanceWarningScreen() { StandIn("showBlockBalanceWarningScreen"); }
 
 void SCR_MessagePresenter_C::showConfirmDiscardMessageScreen(int page, bool keep) {
   StandIn("showConfirmDiscardMessageScreen", {page, keep});
@@ -469,16 +351,8 @@ void SCR_MessagePresenter_C::showConfirmDiscardToHomeMessageScreen() {
   StandIn("showConfirmDiscardToHomeMessageScreen");
 }
 
-void SCR_MessagePresenter_C::showEnterServiceModeFailedByNoAccessRightMessageScreen() {
-  StandIn("showEnterServiceModeFailedByNoAccessRightMessageScreen");
-}
-
 void SCR_MessagePresenter_C::showEnterServiceModeFailedByOngoingWorkMessageScreen() {
   StandIn("showEnterServiceModeFailedByOngoingWorkMessageScreen");
-}
-
-void SCR_MessagePresenter_C::showPiveConnectionFailByNoAccessRightMessageScreen() {
-  StandIn("showPiveConnectionFailByNoAccessRightMessageScreen");
 }
 
 void SCR_MessagePresenter_C::showPiveConnectionFailByOngoingWorkMessageScreen() {

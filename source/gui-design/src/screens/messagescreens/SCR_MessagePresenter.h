@@ -4,6 +4,8 @@
 // screen manager and the business layer when a level comes or goes. Not a QML object.
 // GUI thread only; requests from other threads arrive as queued calls. Never destroyed.
 
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -63,6 +65,12 @@ struct MsgScreenActionInfo_ST {
   uint32_t applicationType;
   int32_t publishLogicalType;
   MessageScreenSerialNumber_E msgScreenSerialNumber;
+};
+
+// One test weight of a message's list: its name and its nominal weight with unit.
+struct TestWeight_ST {
+  QString name;
+  QString nominal;
 };
 
 // One sample chosen for the reset of its measured values.
@@ -149,12 +157,8 @@ class SCR_MessagePresenter_C : public QObject {
   // shows nothing.
   void showWeightOutOfInitZeroMessageScreen(bool above);
   void showWeightOutOfZeroTareMessageScreen(bool tare, bool above);
-  void setStabilityTimeoutNotificationMessageScreen(BalanceInterface::BalanceEvent_E event, uint32_t application,
-                                                    bool retry);
   void showWeighingStoragelimitreachedWarning(bool reached);
   void showApprovedBalanceWeighUnderZeroScreen();
-  void showNoSuitableTestWeightMessageScreen(bool external);
-  void showTestOngoingMessageScreen(BalanceInterface::OngoingProcessType_E process);
   void showWeighingWithIDstopButtonWarning();
   void showWeighingWithIDOutOfRangeConfirm(bool zero);
   // The series, back-weighing, density, test, levelling, publishing and service messages of
@@ -169,53 +173,22 @@ class SCR_MessagePresenter_C : public QObject {
   void showConfirmCancelDynamicMessageScreen();
   void showCancelDynamicMessageScreen_By_Overload_Underload(BalanceInterface::BalanceEvent_E event,
                                                             uint32_t application);
-  void showTotalWeightTooLargeMessageScreen();
-  void showConfirmCancelTestMessageScreen();
-  void showConfirmCancelTestNoResultMessageScreen();
-  void showConfirmCancelAdjustmentMessageScreen(bool autoTrigger);
-  void showExternalAdjustmentConfirmCancelAdjustment();
-  void showAdjustmentCanceledMessageScreen(const QString& text);
-  void showWrongTestWeightMessageScreen(const QString& expected, const QString& name, uint32_t application);
-  void showTestWeightExpiredMessageScreen(uint32_t application, const QString& name, const Utilities::SYS_Date_ST& date,
-                                          bool blocking);
-  void showExternalTestWeightExpiredMessageScreen(const QString& name, const Utilities::SYS_Date_ST& date,
-                                                  bool blocking);
-  void showTestWeightExpBlockMessageScreen(const QString& name, const Utilities::SYS_Date_ST& date);
   void showLevelingIncompleteMessageScreen();
   void showLevelingAdjustmentConfirmCancelAdjustment(short variant);
   void showConfirmCancelPublishMessageScreen(const QString& name);
-  void showConfirmDisconnectPiveMessageScreen();
   void showSluvorTestMessageScreen();
   void showProductionSoftwareUpdateWaning();
   // The notifications' own messages, opened from the status-information bar.
-  void showTestFailMessageScreen(uint32_t application, int failType, unsigned char retries, int page);
-  void showTestBlockedMessageScreen(uint32_t application, const Utilities::SYS_Clock_ST& blocked, bool test);
-  void showCalibrationDueBlockedMessageScreen(unsigned char profile, int action);
-  void showInternalAdjustmentFailMessageScreen(int page);
-  void showExternalAdjustmentFailMessageScreen(int page);
-  void showBalanceBlockedManually();
   void showSchedulerDueMessageScreen(int notification, int action);
-  void showCalibrationDueWillBlockMessageScreen(unsigned char profile);
-  void showCalibrationExpiredMessageScreen(unsigned char profile, int action);
-  void showAdjustmentDueNoticeMessageScreen(int action);
-  void showTimeSynchronizationFail_DueNoticeMessageScreen(int action);
-  void showNextServiceDueMessageScreen(bool reminder);
-  void showServiceIntervalReachedMessageScreen(bool reminder);
   void showSchedulerReminderMessageScreen(int notification, int action);
-  void showCalibrationReminderMessageScreen(unsigned char profile, bool reminder);
-  void showTestWeightReminderMessageScreen(unsigned char weight, bool reminder);
   void showEulaReminderMessageScreen(bool reminder);
 
   // The messages the screens raise. Until their texts are built each one logs its
   // name and shows nothing.
-  void showAutomaticInternalCalIsProcessing();
   void showBalanceOutLevelNotificationMessageScreen(int type);
-  void showBlockBalanceWarningScreen();
   void showConfirmDiscardMessageScreen(int page, bool keep);
   void showConfirmDiscardToHomeMessageScreen();
-  void showEnterServiceModeFailedByNoAccessRightMessageScreen();
   void showEnterServiceModeFailedByOngoingWorkMessageScreen();
-  void showPiveConnectionFailByNoAccessRightMessageScreen();
   void showPiveConnectionFailByOngoingWorkMessageScreen();
   void showFileServerVerifyProblemMessageScreen(int kind);
   void showLevelingAdjustmentCannotStartWarning();
@@ -262,6 +235,73 @@ class SCR_MessagePresenter_C : public QObject {
                                                       const QString& final, unsigned char finalIndex);
   void showDifferentialWeighingBackWeighingsCompletedScreen(unsigned char backWeightIndex);
   void showLevelingIncompleteAndExitMessageScreen();
+  // Test weights and routine tests.
+  void showTotalWeightTooLargeMessageScreen();
+  // forTest: a test (else an adjustment) cannot start.
+  void showNoSuitableTestWeightMessageScreen(bool forTest);
+  void showWrongTestWeightMessageScreen(const QString& nominal, const QString& name, uint32_t application);
+  void showNoEnoughTestWeightMessageScreen();
+  void showSelectinTestWeightNotPossibleMessageScreen();
+  void showNoEnoughTestWeightForClassMessageScreen();
+  // single: a test weight, else a combined weight; the name is not shown.
+  void showTestWeightExistingNameMessageScreen(const QString& name, bool single);
+  void showTestOngoingMessageScreen(BalanceInterface::OngoingProcessType_E process);
+  void setStabilityTimeoutNotificationMessageScreen(BalanceInterface::BalanceEvent_E event, uint32_t application,
+                                                    bool retry);
+  void showConfirmCancelTestMessageScreen();
+  void showConfirmCancelTestNoResultMessageScreen();
+  // Login, blocking and access rights.
+  void showUsernamePasswordCheckFailScreen();
+  void showBlockBalanceWarningScreen();
+  void showBalanceIsBlockedWarningScreen();
+  void showUnblockBalanceWarningScreen();
+  void showResetPasswordWarningScreen(bool noSuchUser, bool noPassword);
+  void showEnterServiceModeFailedByNoAccessRightMessageScreen();
+  void showConfirmDisconnectPiveMessageScreen();
+  void showPiveConnectionFailByNoAccessRightMessageScreen();
+  // Adjustments.
+  // title: shown as given (the caller translates it).
+  void showAdjustmentCanceledMessageScreen(const QString& title);
+  // triggered: the automatically triggered internal adjustment.
+  void showConfirmCancelAdjustmentMessageScreen(bool triggered);
+  void showConfirmCancelTriggerAdjustmentMessageScreen();
+  void showExternalAdjustmentWrongTestWeightDetectedNotification(const QString& nominal, const QString& name);
+  void showExternalAdjustmentConfirmCancelAdjustment();
+  void showAutomaticInternalCalIsProcessing();
+  // Due and failed adjustments; page 361 (the notifications list) gives Back, else Close.
+  void showAdjustmentDueNoticeMessageScreen(ReminderActionTopType_E from);
+  void showTimeSynchronizationFail_DueNoticeMessageScreen(ReminderActionTopType_E from);
+  void showInternalAdjustmentFailMessageScreen(int page);
+  void showExternalAdjustmentFailMessageScreen(int page);
+  // Failed routine tests: kind 0 the failure handling on, 1 off, any other nothing.
+  void showTestFailMessageScreen(uint32_t application, int kind, unsigned char retries, int page);
+  void showTestFailiurHandlingOffMessageScreen(uint32_t application, int page);
+  void showTestFailiurHandlingOnMessageScreen(uint32_t application, unsigned char retries);
+  // The balance blocked; close: Close, else Back.
+  void showBalanceBlockedManually();
+  void showTestBlockedMessageScreen(uint32_t application, const Utilities::SYS_Clock_ST& blockTime, bool close);
+  void setBalanceBlockedNotificationMessageScreen(uint32_t application, unsigned char count);
+  // Expired test weights (date: the next calibration date) and the test-weight and
+  // weighing-profile notes of the settings.
+  void showTestWeightExpBlockMessageScreen(const QString& name, const Utilities::SYS_Date_ST& date);
+  void showExternalTestWeightExpiredMessageScreen(const QString& name, const Utilities::SYS_Date_ST& date,
+                                                  bool willFail);
+  void showTestWeightExpiredMessageScreen(uint32_t application, const QString& name, const Utilities::SYS_Date_ST& date,
+                                          bool willFail);
+  void showTestWeightInUseMessageScreen(const QList<TestWeight_ST>& weights);
+  void showDeleteTestWeightConfirmMessageScreen(const QList<TestWeight_ST>& weights, bool flag);
+  void showTestWeightNominalInUseMessageScreen(const QMap<QString, QString>& combined, bool flag);
+  void showTestWeightClassInUseMessageScreen(const QMap<QString, std::pair<QString, QString>>& classes);
+  void showWeighingProfileInUseMessageScreen(const QString& profile, quint64 activities);
+  // Calibration, test-weight and service reminders; fromList: opened from the
+  // notifications list (Back), else from the status bar (Close).
+  void showCalibrationReminderMessageScreen(unsigned char profile, bool fromList);
+  void showCalibrationExpiredMessageScreen(unsigned char profile, ReminderActionTopType_E from);
+  void showCalibrationDueWillBlockMessageScreen(unsigned char profile);
+  void showCalibrationDueBlockedMessageScreen(unsigned char profile, ReminderActionTopType_E from);
+  void showTestWeightReminderMessageScreen(unsigned char weight, bool fromList);
+  void showNextServiceDueMessageScreen(bool fromList);
+  void showServiceIntervalReachedMessageScreen(bool fromList);
   // A setting commit the business layer refused; Confirm closes it.
   void showSettingsNotSavedMessageScreen();
 
