@@ -42,9 +42,12 @@ class Sequence final : public BalanceBusiness::SYS_CallRecorder_I, public Balanc
     std::lock_guard<std::mutex> lock(m_mutex);
     return std::exchange(m_lines, {});
   }
+  // Called with each line before it is recorded, on the thread that makes it.
+  std::function<void(const std::string&)> beforeLine;
 
  private:
   void Add(std::string line) {
+    if (beforeLine) beforeLine(line);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_lines.push_back(std::move(line));
   }

@@ -272,6 +272,23 @@ TEST_F(PublishCycles, ADoneWhileALaterChannelIsOfferedStillEndsTheCycle) {
   EXPECT_FALSE(M()->IsInPublishing());
 }
 
+// A channel done right after the offers, as the start is raised: the end of the cycle
+// still comes after its start (the start came last, and a busy page never closed).
+TEST_F(PublishCycles, ADoneAsTheStartIsRaisedEndsTheCycleAfterTheStart) {
+  Proxy(kPrinter).accepts = true;
+  bool done = false;
+  sequence.beforeLine = [&](const std::string& line) {
+    if (line != "event 132" || done) return;
+    done = true;
+    std::thread worker([] { M()->pulishIsDone(kPrinter); });
+    worker.join();
+  };
+  M()->PublishFormatResultData(PUB_TYPE_BASIC_SAMPLE, PUB_FormatUnion{});
+  sequence.beforeLine = nullptr;
+  EXPECT_EQ(sequence.Take(), (Lines{"report 0", "event 132", "event 133", "beep", "finish", "report 1"}));
+  EXPECT_FALSE(M()->IsInPublishing());
+}
+
 TEST_F(PublishCycles, HistoryPrintoutsGoToThePrinterOnly) {
   Proxy(kPrinter).accepts = false;
   Proxy(kUsb).accepts = true;

@@ -176,8 +176,8 @@ BalanceInterface::PublishInfo_ST PUB_PublishManage_C::InfoOf(PUB_PublishType_E t
   return info;
 }
 
-void PUB_PublishManage_C::AfterOffers(bool accepted, bool endedMeanwhile, PUB_PublishType_E type,
-                                      const PUB_FormatUnion& record, bool resultNumbers) {
+void PUB_PublishManage_C::AfterOffers(bool accepted, PUB_PublishType_E type, const PUB_FormatUnion& record,
+                                      bool resultNumbers) {
   if (accepted) {
     {
       std::lock_guard<std::mutex> lock(m_listMutex);
@@ -191,7 +191,12 @@ void PUB_PublishManage_C::AfterOffers(bool accepted, bool endedMeanwhile, PUB_Pu
         m_info.applicationType = record.adjustmentResult.kind == 1 ? 41 : 40;
       }
     }
+    // Still offering: a channel done by now leaves the end of its cycle to the offers, so
+    // the end never comes before the start.
     Event(kEventStarted);
+  }
+  const bool endedMeanwhile = EndOffers();
+  if (accepted) {
     if (endedMeanwhile) {
       bool errors = false;
       {
@@ -242,7 +247,7 @@ void PUB_PublishManage_C::PublishFormatResultData(PUB_PublishType_E type, const 
   }
   bool accepted = false;
   for (const auto& proxy : m_proxies) accepted = Offer(proxy, type, record, owner, true) || accepted;
-  AfterOffers(accepted, EndOffers(), type, record, true);
+  AfterOffers(accepted, type, record, true);
 
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "PublishFormatResultData start checkerror...");
   QZ_DEVICE_LogicalType_E errorType{};
@@ -270,7 +275,7 @@ void PUB_PublishManage_C::PublishSettingData(PUB_PublishType_E type) {
     const bool taken = Offer(proxy, type, empty, {}, printer);
     accepted = (printer && taken) || accepted;
   }
-  AfterOffers(accepted, EndOffers(), type, empty, false);
+  AfterOffers(accepted, type, empty, false);
   QZ_DEVICE_LogicalType_E errorType{};
   QZ_Publish_ErrorCode_E code{};
   if (CheckErrorCode(errorType, code) && errorType == QZ_DEVICE_LOGICAL_PRINTER) Event(kEventProblem);
@@ -297,7 +302,7 @@ void PUB_PublishManage_C::PublishHistoryData(PUB_PublishType_E type, const CFG_H
   for (const auto& proxy : m_proxies)
     if (proxy->GetLogicType() == QZ_DEVICE_LOGICAL_PRINTER)
       accepted = Offer(proxy, type, record, owner, true) || accepted;
-  AfterOffers(accepted, EndOffers(), type, record, false);
+  AfterOffers(accepted, type, record, false);
   QZ_DEVICE_LogicalType_E errorType{};
   QZ_Publish_ErrorCode_E code{};
   if (CheckErrorCode(errorType, code) && errorType == QZ_DEVICE_LOGICAL_PRINTER) Event(kEventProblem);
@@ -390,9 +395,9 @@ void PUB_PublishManage_C::RetryPublishData(PUB_PublishType_E type, QZ_DEVICE_Log
     accepted = true;
     problem = problem || proxy->GetErrorCode() != QZ_PUBLISH_ERROR_NONE;
   }
+  if (accepted) Event(kEventStarted);  // before the offers end, as above
   const bool ended = EndOffers();
   if (!accepted) return;
-  Event(kEventStarted);
   if (problem) Event(kEventProblem);
   if (ended) {
     bool errors = false;

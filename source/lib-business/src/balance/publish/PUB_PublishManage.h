@@ -117,9 +117,9 @@ class PUB_PublishManage_C final : public SYS_DeviceConnectionObserver_I {
              bool track);
   // Ends the offers; true when every accepting proxy reported done meanwhile.
   bool EndOffers();
-  // 132 with the publish info when accepted, else 133, PublishFinish and report 2.
-  void AfterOffers(bool accepted, bool endedMeanwhile, PUB_PublishType_E type, const PUB_FormatUnion& record,
-                   bool resultNumbers);
+  // 132 with the publish info when accepted, then ends the offers; else 133, PublishFinish and
+  // report 2.
+  void AfterOffers(bool accepted, PUB_PublishType_E type, const PUB_FormatUnion& record, bool resultNumbers);
   // 133, beep, 134 with errors, PublishFinish, report 1.
   void EndCycle(bool errors);
   ProxyPtr FirstOfType(PlatformCore::QZ_DEVICE_LogicalType_E type) const;
