@@ -81,7 +81,6 @@ Item {
             // A long press shows the forms of the letter; choosing one types it, and left
             // alone the bar goes after its interval.
             KeyboardTest.useText(data.page, 8)
-            page.suggestionInterval = 100
             KeyBoardData.onKeyBoardAlphaKeyLongPressed("e")
             verify(KeyBoardData.latinInputSuggestionBarVisible)
             verify(part(page, "suggestionBar").visible)
@@ -90,6 +89,8 @@ Item {
             compare(KeyboardTest.value(), "\u00E9")
             verify(!KeyBoardData.latinInputSuggestionBarVisible)
             verify(!part(page, "suggestionTimer").running)
+            // A short interval only now: under load the choice above could outlast it.
+            page.suggestionInterval = 100
             KeyBoardData.onKeyBoardAlphaKeyLongPressed("a")
             verify(part(page, "suggestionBar").visible)
             tryVerify(() => !KeyBoardData.latinInputSuggestionBarVisible, 5000)
