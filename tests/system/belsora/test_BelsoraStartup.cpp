@@ -357,7 +357,15 @@ TEST_F(BelsoraLocale, UnderGermanTheHostSeesPointsAndItsSettingsReadBackUnderC) 
     kvel_test::LineClient host;
     StartWorking("C.UTF-8", port, host);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(One(host, "A10 0"), target);
+    // As above: the application takes the host's words once it has started ("I" until then).
+    (void)StartedWeight(host);
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    std::string read = One(host, "A10 0");
+    while (read == "A10 I" && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(200ms);
+      read = One(host, "A10 0");
+    }
+    EXPECT_EQ(read, target);
     Stop();
   }
 }
