@@ -260,6 +260,38 @@ TEST_F(WorkPresenter, TheDateAndTimeFollowTheClockEachSecondWhereTheyAreShown) {
   doubles.settings.operatingMode = 0;
 }
 
+// A work page kept under another page runs no repeating timer until it shows again.
+TEST_F(WorkPresenter, AWorkPageHiddenUnderAnotherRunsNoRepeatingTimer) {
+  std::vector<uint8_t> dateTime(16, 0);
+  dateTime[8] = 1;  // shown
+  doubles.settings.items[60023] = dateTime;
+  doubles.settings.clock = Clock(5);
+  manager->showScreen(24, true);
+  GuiTest::Flush();
+  auto* presenter = dynamic_cast<HMI::SCR_WorkPresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(presenter, nullptr);
+  auto repeating = [presenter] {
+    int count = 0;
+    for (const QTimer* timer : presenter->findChildren<QTimer*>())
+      if (timer->isActive() && !timer->isSingleShot()) ++count;
+    return count;
+  };
+  ASSERT_EQ(repeating(), 1);  // the clock
+  manager->showScreen(171, true);
+  GuiTest::Flush();
+  ASSERT_EQ(manager->getCurrentScreenID(), 171);
+  ASSERT_EQ(manager->stackedPages(), (std::vector<int>{171, 24}));
+  EXPECT_EQ(repeating(), 0);
+  manager->showScreen(24, true);
+  GuiTest::Flush();
+  ASSERT_EQ(manager->getCurrentScreenPresenter(), presenter);
+  EXPECT_EQ(repeating(), 1);
+  doubles.settings.clock = Clock(8);
+  QSignalSpy texts(work, &HMI::SCR_WorkScreenDataHandler_C::systemDateTimeTextChanged);
+  EXPECT_TRUE(texts.wait(5000));
+  EXPECT_EQ(work->getSystemDateTimeText().right(5), QStringLiteral("14:08"));
+}
+
 TEST_F(WorkPresenter, TheSettingAndIdentificationKeysOpenTheirPages) {
   BalanceBusiness::APP_AppIdentificationsData_ST ids{};
   std::strcpy(ids.entries[1].value, "Batch 7");

@@ -322,6 +322,19 @@ TEST_F(Sleep, StartUpAndTheErrorStateHoldTheCountdownBack) {
   }
 }
 
+// The second tick counts only while automatic sleep is on; off, no timer runs for it.
+TEST_F(Sleep, TheInactivityTickRunsOnlyWhileAutomaticSleepIsOn) {
+  EXPECT_TRUE(sleep()->IsTimerRunning());
+  WriteBytes(60027, {{0, 0}});
+  sleep()->On_NVDataChange(60027);
+  EXPECT_FALSE(sleep()->Watch().IsEnabled());
+  EXPECT_FALSE(sleep()->IsTimerRunning());
+  WriteBytes(60027, {{0, 1}});
+  sleep()->EnableAutoSleep();
+  EXPECT_TRUE(sleep()->IsTimerRunning());
+  EXPECT_EQ(sleep()->Watch().GetCounter(), 60u);
+}
+
 TEST_F(Sleep, NotBeforeInit) {
   SYS_SleepMode_C::Uninit();
   sleep()->EnterStandBy(false);

@@ -302,6 +302,36 @@ TEST_F(SchedulerThread, WithoutTimersTheThreadSleepsUntilTheFirstIsStarted) {
   EXPECT_LE(after, 2500u);
 }
 
+// The thread sleeps until the tick at which a timer expires: a timer due in 10 s
+// costs no wake-up before then, while one due in 300 ms started after it still fires.
+TEST_F(SchedulerThread, ATimerDueInTenSecondsCausesNoWakeUpBeforeIt) {
+  auto* scheduler = SYS_TimerScheduler_C::Instance();
+  Signal farSignal;
+  Signal nearSignal;
+  SYS_Timer_C far(&farSignal);
+  SYS_Timer_C near(&nearSignal);
+  const uint64_t before = scheduler->GetWakeCount();
+  far.Start(10000, false);
+  near.Start(300, false);
+  ASSERT_TRUE(nearSignal.waitFor(1, std::chrono::seconds(10)));
+  // At most one wake-up for each start and one for the near timer's tick; the 50 ms
+  // clock checks of a fixed tick would have been six or more.
+  EXPECT_LE(scheduler->GetWakeCount() - before, 3u);
+  EXPECT_TRUE(far.IsRunning());
+  EXPECT_FALSE(farSignal.waitFor(1, std::chrono::milliseconds(0)));
+}
+
+// Restarts leave stopped subscriptions behind; while the thread sleeps they wake it
+// now and then to be removed, and the one live subscription still fires once.
+TEST_F(SchedulerThread, ManyRestartsWhileTheThreadSleepsLeaveOneLiveSubscription) {
+  Signal signal;
+  SYS_Timer_C timer(&signal);
+  for (int i = 0; i < 640; ++i) timer.Start(10000, false);
+  timer.Start(200, false);
+  ASSERT_TRUE(signal.waitFor(1, std::chrono::seconds(10)));
+  EXPECT_FALSE(signal.waitFor(2, std::chrono::milliseconds(400)));
+}
+
 TEST_F(SchedulerThread, TimersStartedAndStoppedFromManyThreadsWhileTicking) {
   Signal signal;
   constexpr int kThreads = 4;

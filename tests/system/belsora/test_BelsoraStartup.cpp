@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -191,6 +192,76 @@ TEST_F(Belsora, FirstRunReachesWorkingWithTheFirstWeight) {
   EXPECT_NE(Find(output, "Weight value update(g/n-t:["), std::string::npos) << output;
   EXPECT_EQ(Find(output, "change to new system state-- 5"), std::string::npos) << "an error state\n" << output;
   EXPECT_EQ(Find(output, "Type data set is not valid."), std::string::npos) << output;
+}
+
+// Voluntary context switches of each thread of the process, by task id: how often each
+// slept and came back. The name of each task beside.
+std::map<long, std::pair<std::string, long>> ThreadSwitches(pid_t pid) {
+  std::map<long, std::pair<std::string, long>> tasks;
+  std::error_code ec;
+  const std::filesystem::path base = "/proc/" + std::to_string(pid) + "/task";
+  for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+    std::string name;
+    std::getline(std::ifstream(entry.path() / "comm"), name);
+    std::ifstream status(entry.path() / "status");
+    long switches = 0;
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0) switches = std::stol(line.substr(24));
+    tasks[std::stol(entry.path().filename().string())] = {name, switches};
+  }
+  return tasks;
+}
+
+// With its work screen up and one weight a second from the paced module, nothing
+// touched, the program sleeps between the weights: its threads wake up at most 25
+// times a second all together (the figure of the benchmark at rest).
+TEST_F(Belsora, AtRestTheWholeProgramWakesAtMostTwentyFiveTimesASecond) {
+  SeedFirstRun();
+  if (HasFatalFailure()) return;
+  const std::string root = std::getenv("BELSORA_ROOT");
+  for (const char* colour : {"red", "green", "blue"}) {
+    const std::string led = root + "/sys/class/leds/led::" + colour;
+    std::filesystem::create_directories(led);
+    std::ofstream(led + "/brightness") << "0\n";
+    std::ofstream(led + "/max_brightness") << "255\n";
+  }
+  ASSERT_TRUE(seriallink_test::SimProcess::Ok(sim.Call("set_pacing", R"("on": true)")));
+  ASSERT_TRUE(seriallink_test::SimProcess::Ok(sim.Call("set_stream", R"("period_ms": 1000)")));
+  ASSERT_TRUE(seriallink_test::SimProcess::Ok(sim.Call("set_leveling", R"("data": "07000020400000")")));
+  const std::string probe = root + "/probe.qml";
+  std::ofstream(probe) << Probe(0, 240000);  // the test ends it sooner
+  ::setenv("BELSORA_TEST_QML", probe.c_str(), 1);
+  auto& program = bus.startProgram(BELSORA_PROGRAM);
+  ::unsetenv("BELSORA_TEST_QML");
+  const auto end = std::chrono::steady_clock::now() + 120s;
+  const auto working = [&] {
+    output = program.outputText();
+    return Find(output, "change to new system state-- 2") != std::string::npos &&
+           Find(output, "Weight value update(g/n-t:[") != std::string::npos;
+  };
+  while (!working() && program.running() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(working()) << output << program.errorText();
+  std::this_thread::sleep_for(5s);  // past the last steps of the start-up
+  const auto before = ThreadSwitches(program.pid());
+  const auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(10s);  // the window measured
+  const auto after = ThreadSwitches(program.pid());
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const bool stillRunning = program.running();
+  program.stop();
+  ASSERT_TRUE(stillRunning) << program.outputText() << program.errorText();
+  long total = 0;
+  std::map<std::string, long> byName;
+  for (const auto& [task, entry] : after) {
+    const auto earlier = before.find(task);
+    const long switches = entry.second - (earlier != before.end() ? earlier->second.second : 0);
+    total += switches;
+    byName[entry.first] += switches;
+  }
+  std::string figures;
+  for (const auto& [name, switches] : byName)
+    if (switches != 0) figures += name + ": " + std::to_string(static_cast<double>(switches) / seconds) + "/s\n";
+  EXPECT_LE(static_cast<double>(total) / seconds, 25.0) << figures;
 }
 
 // Quitting while the module link is busy (registration, the parameter dump, weights):

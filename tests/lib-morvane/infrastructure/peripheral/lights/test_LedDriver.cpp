@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,6 +24,22 @@ using Led = DEV_LedDriver_I;
 const char* const kFolders[3] = {"/sys/class/leds/led::red/", "/sys/class/leds/led::green/",
                                  "/sys/class/leds/led::blue/"};
 
+// Voluntary context switches of the threads with this kernel name: how often they slept.
+long WakeUpsOfThreadsNamed(const std::string& name) {
+  long total = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(entry.path() / "comm");
+    std::string text;
+    std::getline(comm, text);
+    if (text != name) continue;
+    std::ifstream status(entry.path() / "status");
+    std::string line;
+    while (std::getline(status, line))
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0) total += std::stol(line.substr(24));
+  }
+  return total;
+}
+
 class Status : public testing::Test {
  protected:
   void SetUp() override {
@@ -30,6 +50,12 @@ class Status : public testing::Test {
   }
   void TearDown() override { Led::Shutdown(); }
   std::string Written(Led::LedID_E led) { return root.readFile(std::string(kFolders[led]) + "brightness"); }
+  // Polls the LED's file until it holds text, for at most 10 s.
+  bool WaitWritten(Led::LedID_E led, const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (Written(led) != text && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+    return Written(led) == text;
+  }
   // One cycle of the thread, without its wait: the levels each LED was set to.
   std::vector<unsigned> Cycle() {
     std::vector<unsigned> levels;
@@ -162,6 +188,71 @@ TEST_F(Status, TheThreadChangesTheFilesAndStops) {
   while (Written(Led::LED_RED) != "204" && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(20ms);
   EXPECT_EQ(Written(Led::LED_RED), "204");
+}
+
+// The thread steps only while the light fades or blinks: a solid light at its level,
+// or a blinking one switched off, leaves it asleep until a setter changes something.
+TEST_F(Status, TheThreadRestsOnceTheLightStandsStill) {
+  ASSERT_TRUE(led_.Open());
+  ASSERT_TRUE(led_.SetBrightness(9));
+  ASSERT_TRUE(led_.SetLedColor(LED_COLOR_RED, LED_STATUS_SOLID));
+  ASSERT_TRUE(WaitWritten(Led::LED_RED, "204"));
+  struct Phase {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Phase phases[] = {
+      {"solid red at its level", [] {}},
+      {"blinking green switched off",
+       [this] {
+         ASSERT_TRUE(led_.SetLedColor(LED_COLOR_GREEN, LED_STATUS_BLINK));
+         ASSERT_TRUE(led_.SetEnabled(false));
+         ASSERT_TRUE(WaitWritten(Led::LED_RED, "0"));
+       }},
+  };
+  for (const auto& phase : phases) {
+    SCOPED_TRACE(phase.name);
+    phase.change();
+    std::this_thread::sleep_for(100ms);  // the last cycle's wait
+    const long before = WakeUpsOfThreadsNamed("Led service");
+    std::this_thread::sleep_for(600ms);
+    // Stepping on would be ten cycles of 58 ms here.
+    EXPECT_LT(WakeUpsOfThreadsNamed("Led service") - before, 3);
+  }
+  ASSERT_TRUE(led_.SetEnabled(true));  // a setter wakes it again: the blink starts and goes on
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (Written(Led::LED_GREEN) == "0" && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(10ms);
+  const std::string first = Written(Led::LED_GREEN);
+  ASSERT_NE(first, "0");
+  while (Written(Led::LED_GREEN) == first && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(10ms);
+  EXPECT_NE(Written(Led::LED_GREEN), first);
+}
+
+// A failed write leaves the LED's level as it was, and the next cycle tries again,
+// also when the level it failed to reach is where the light would come to rest.
+TEST_F(Status, AFailedWriteIsTriedAgainOnALaterCycle) {
+  ASSERT_TRUE(led_.Open());
+  ASSERT_TRUE(led_.SetBrightness(9));
+  ASSERT_TRUE(led_.SetLedColor(LED_COLOR_RED, LED_STATUS_SOLID));
+  ASSERT_TRUE(WaitWritten(Led::LED_RED, "204"));
+  ASSERT_TRUE(WaitWritten(Led::LED_GREEN, "9"));
+  // A directory in place of the red LED's file: opening it for writing fails.
+  const std::string red = root.path(std::string(kFolders[Led::LED_RED]) + "brightness");
+  std::filesystem::remove(red);
+  std::filesystem::create_directory(red);
+  LogCapture log;
+  (void)led_.SetLedColor(LED_COLOR_OFF, LED_STATUS_SOLID);
+  // Green follows red in each cycle: once it is dark, red's write has failed.
+  const bool greenDark = WaitWritten(Led::LED_GREEN, "0");
+  std::filesystem::remove(red);
+  root.writeFile(std::string(kFolders[Led::LED_RED]) + "brightness", "204");
+  const bool redRewritten = WaitWritten(Led::LED_RED, "0");
+  const std::string console = log.Take();
+  EXPECT_TRUE(greenDark);
+  EXPECT_TRUE(redRewritten);
+  EXPECT_TRUE(Contains(console, "SetIntValue failed")) << console;
 }
 
 }  // namespace

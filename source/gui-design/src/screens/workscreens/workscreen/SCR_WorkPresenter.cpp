@@ -158,6 +158,8 @@ void SCR_WorkPresenter_C::initializeData() {
     connect(m_dateTimeTimer, &QTimer::timeout, this, &SCR_WorkPresenter_C::updateSystemDateTime);
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "QTimer startfunction: %s", "initializeData");
     m_dateTimeTimer->start(kDateTimeInterval);
+  } else if (!m_dateTimeTimer->isActive()) {
+    m_dateTimeTimer->start(kDateTimeInterval);  // shown again after it was hidden
   }
   connect(&m_cancelCaptureTimer, &QTimer::timeout, this, &SCR_WorkPresenter_C::showWorkActionButtonCenterCancelCapture,
           Qt::UniqueConnection);
@@ -166,6 +168,16 @@ void SCR_WorkPresenter_C::initializeData() {
   m_workScreen->set_isRecallOn(false);
   m_workScreen->set_isMainUnitEditable(true);
   setIgnoreApprovalBracketsFlag();
+}
+
+void SCR_WorkPresenter_C::destoryContainerObject() {
+  // A stacked work page stays alive under the page shown on top of it; its clock and
+  // the delayed cancel button would wake the GUI thread for a page nobody sees. Showing
+  // it again sets it up anew (initializeData, setupScreen), which restarts what it needs.
+  // The postponed notifications still come once: they are meant for whatever shows.
+  if (m_dateTimeTimer != nullptr) m_dateTimeTimer->stop();
+  m_cancelCaptureTimer.stop();
+  SCR_BasePresenter_C::destoryContainerObject();
 }
 
 void SCR_WorkPresenter_C::setIgnoreApprovalBracketsFlag() { m_workScreen->set_ignoreApprovalText(false); }

@@ -39,6 +39,8 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // The page-level hooks of the presenter root.
   void initializeData() override;
   void setupScreen() override;
+  // The page is hidden under another or released: its clock stops until it shows again.
+  void destoryContainerObject() override;
   void handleCustomEvent(int type) override;
   void handleKeyEvent(QML_KeyEvent_E key) override;
   void handleHomeKey() override;

@@ -112,7 +112,12 @@ void SYS_SleepMode_C::UpdateAutoSleepMode() {
                                enabled ? "m_isAutoSleepModeEnabled is true." : "m_isAutoSleepModeEnabled is false.");
   m_watch.SetMinutes(Byte(kBalanceSettings, 1));
   m_watch.Reload();
-  m_timer.Start(1000, true);
+  // The inactivity tick counts only while automatic sleep is on; off, it would only
+  // wake the timer thread every second.
+  if (enabled)
+    m_timer.Start(1000, true);
+  else
+    m_timer.Stop();
 }
 
 void SYS_SleepMode_C::DisableAutoSleep() {

@@ -29,11 +29,15 @@ class SYS_TimerProps_C {
   void SetLastMilliseconds(uint32_t ms) { m_lastMilliseconds = ms; }
   COR_TimerSubscriberStatus_E GetTimerSubscribeStatus() const { return m_status.load(); }
   void SetTimerSubscribeStatus(COR_TimerSubscriberStatus_E status) { m_status.store(status); }
+  // Monotonic milliseconds at which the subscription was made; set before it is listed.
+  uint64_t GetStartedAt() const { return m_startedAt; }
+  void SetStartedAt(uint64_t ms) { m_startedAt = ms; }
 
  private:
   SYS_TimerObserver_I* m_observer{nullptr};
   SYS_Timer_C* m_timer{nullptr};
   uint32_t m_lastMilliseconds{0};  // touched by the ticking thread only
+  uint64_t m_startedAt{0};
   // Written by any thread (unsubscribe), read by the ticking thread without the list lock.
   std::atomic<COR_TimerSubscriberStatus_E> m_status{COR_TIMER_SUBSCRIBER_NEW};
 };

@@ -1,5 +1,7 @@
 #include "system/timer/SYS_TimerScheduler.h"
 
+#include <algorithm>
+
 #include "system/SYS_Debug.h"
 #include "system/timer/SYS_TimeMeasure.h"
 #include "system/timer/SYS_Timer.h"
@@ -10,7 +12,10 @@ namespace PlatformCore {
 namespace {
 constexpr const char* kSrc = "source/lib-morvane/core/src/system/timer/SYS_TimerScheduler_C";
 constexpr uint32_t kTickMs = 100;
-constexpr unsigned kClockCheckMs = 50;
+// Stopped subscriptions wait in the list for the next tick; so many of them wake the
+// thread to remove them, so that a timer restarted often while the thread sleeps
+// cannot make the list grow without bound.
+constexpr unsigned kRetiredWake = 64;
 
 std::mutex& instanceMutex() {
   static std::mutex mutex;
@@ -26,7 +31,7 @@ struct TickScope {
   const SYS_TimerScheduler_C* previous;
 };
 
-uint32_t nowMs() { return static_cast<uint32_t>(SYS_TimeMeasure_C::GetTimeInMSeconds()); }
+uint64_t nowMs() { return SYS_TimeMeasure_C::GetTimeInMSeconds(); }
 }  // namespace
 
 SYS_TimerScheduler_C::SYS_TimerScheduler_C() : runnable("Scheduler") {}
@@ -87,66 +92,76 @@ bool SYS_TimerScheduler_C::Init() {
   return Start(this, attributes);
 }
 
+void SYS_TimerScheduler_C::WakeUnlessTicking() {
+  // On the thread itself the next sleep is planned after the tick anyway.
+  if (t_ticking != this) m_wake.Set();
+}
+
 void SYS_TimerScheduler_C::Subscribe(SYS_TimerObserver_I* observer, SYS_Timer_C* timer) {
   auto* props = new SYS_TimerProps_C(observer, timer);
   props->SetLastMilliseconds(0);
   props->SetTimerSubscribeStatus(COR_TIMER_SUBSCRIBER_SUBSCRIBED);
+  const uint64_t now = nowMs();
+  props->SetStartedAt(now);
+  const uint64_t interval = timer != nullptr ? timer->GetTimerInterval() : 0;
+  bool wake = true;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_props.push_front(props);
+    // The sleeping thread needs to know only of a timer that expires before the tick
+    // it waits for.
+    if (m_plannedTick != kNever && now >= m_epoch) wake = GridCeil(now + interval) < m_plannedTick;
   }
-  // A scheduler without timers sleeps until the first one comes.
-  m_wake.Set();
+  if (wake) WakeUnlessTicking();
 }
 
-bool SYS_TimerScheduler_C::HasSubscriptions() {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  return !m_props.empty();
+bool SYS_TimerScheduler_C::RetireLocked(SYS_TimerProps_C* props) {
+  if (props->GetTimerSubscribeStatus() == COR_TIMER_SUBSCRIBER_UNSUBSCRIBED) return false;
+  props->SetTimerSubscribeStatus(COR_TIMER_SUBSCRIBER_UNSUBSCRIBED);
+  return ++m_retired == kRetiredWake;
 }
 
 void SYS_TimerScheduler_C::Unsubscribe(SYS_TimerObserver_I* observer, SYS_Timer_C* timer) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  for (SYS_TimerProps_C* props : m_props) {
-    if (props != nullptr && props->getTimerObserver() == observer && props->getTimer() == timer)
-      props->SetTimerSubscribeStatus(COR_TIMER_SUBSCRIBER_UNSUBSCRIBED);
+  bool wake = false;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (SYS_TimerProps_C* props : m_props) {
+      if (props != nullptr && props->getTimerObserver() == observer && props->getTimer() == timer)
+        wake = RetireLocked(props) || wake;
+    }
   }
+  if (wake) WakeUnlessTicking();
 }
 
 void SYS_TimerScheduler_C::Unsubscribe(SYS_Timer_C* timer) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  for (SYS_TimerProps_C* props : m_props) {
-    if (props != nullptr && props->getTimer() == timer)
-      props->SetTimerSubscribeStatus(COR_TIMER_SUBSCRIBER_UNSUBSCRIBED);
-  }
-}
-
-void SYS_TimerScheduler_C::TimerHandler(unsigned elapsed) {
-  const TickScope scope(this);
-  // Subscriptions are only removed below, on this thread, so the pointers taken
-  // here stay valid through the first pass; one made meanwhile waits for the next tick.
-  m_pass.clear();
+  bool wake = false;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_pass.assign(m_props.begin(), m_props.end());
-  }
-  for (SYS_TimerProps_C* props : m_pass) {
-    if (props == nullptr || props->GetTimerSubscribeStatus() != COR_TIMER_SUBSCRIBER_SUBSCRIBED) continue;
-    SYS_Timer_C* timer = props->getTimer();
-    if (timer == nullptr) continue;
-    uint32_t total = props->GetLastMilliseconds() + (elapsed == 0 ? kTickMs : elapsed);
-    if (total < timer->GetTimerInterval()) {
-      props->SetLastMilliseconds(total);
-      continue;
+    for (SYS_TimerProps_C* props : m_props) {
+      if (props != nullptr && props->getTimer() == timer) wake = RetireLocked(props) || wake;
     }
-    if (timer->IsRepeatable()) {
-      props->SetLastMilliseconds(0);  // the excess is dropped
-    } else if (!timer->ExpireOneShot(props)) {
-      continue;
-    }
-    if (SYS_TimerObserver_I* observer = props->getTimerObserver()) observer->On_Timer(timer);
   }
+  if (wake) WakeUnlessTicking();
+}
 
-  std::lock_guard<std::mutex> lock(m_mutex);
+void SYS_TimerScheduler_C::Advance(SYS_TimerProps_C* props, uint32_t elapsed) {
+  if (props == nullptr || props->GetTimerSubscribeStatus() != COR_TIMER_SUBSCRIBER_SUBSCRIBED) return;
+  SYS_Timer_C* timer = props->getTimer();
+  if (timer == nullptr) return;
+  const uint64_t total = static_cast<uint64_t>(props->GetLastMilliseconds()) + elapsed;
+  if (total < timer->GetTimerInterval()) {
+    props->SetLastMilliseconds(static_cast<uint32_t>(total));
+    return;
+  }
+  if (timer->IsRepeatable()) {
+    props->SetLastMilliseconds(0);  // the excess is dropped
+  } else if (!timer->ExpireOneShot(props)) {
+    return;
+  }
+  if (SYS_TimerObserver_I* observer = props->getTimerObserver()) observer->On_Timer(timer);
+}
+
+void SYS_TimerScheduler_C::RemoveUnsubscribedLocked() {
   for (auto it = m_props.begin(); it != m_props.end();) {
     if (*it == nullptr) {
       Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
@@ -159,31 +174,103 @@ void SYS_TimerScheduler_C::TimerHandler(unsigned elapsed) {
       ++it;
     }
   }
+  m_retired = 0;
 }
 
-int SYS_TimerScheduler_C::run(void*) {
-  uint32_t t0 = nowMs();
-  while (!m_stop.load()) {
-    if (!HasSubscriptions()) {
-      // Nothing to advance: no clock checks until a timer is subscribed (or the stop).
-      // Its time counts from then on.
-      (void)m_wake.Wait(COR_Event_C::kInfinite);
-      t0 = nowMs();
-      continue;
-    }
-    uint32_t t = nowMs();
-    uint32_t elapsed = t - t0;  // unsigned: the wrap of the low word is harmless
-    if (elapsed < kTickMs) {
-      (void)m_wake.Wait(kClockCheckMs);
-      continue;
-    }
+void SYS_TimerScheduler_C::TimerHandler(unsigned elapsed) {
+  const TickScope scope(this);
+  // Subscriptions are only removed below, on this thread, so the pointers taken
+  // here stay valid through the first pass; one made meanwhile waits for the next tick.
+  m_pass.clear();
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pass.assign(m_props.begin(), m_props.end());
+  }
+  for (SYS_TimerProps_C* props : m_pass) Advance(props, elapsed == 0 ? kTickMs : elapsed);
+  std::lock_guard<std::mutex> lock(m_mutex);
+  RemoveUnsubscribedLocked();
+}
+
+uint64_t SYS_TimerScheduler_C::GridFloor(uint64_t ms) const { return m_epoch + (ms - m_epoch) / kTickMs * kTickMs; }
+
+uint64_t SYS_TimerScheduler_C::GridCeil(uint64_t ms) const {
+  return m_epoch + (ms - m_epoch + kTickMs - 1) / kTickMs * kTickMs;
+}
+
+uint64_t SYS_TimerScheduler_C::CountedFrom(const SYS_TimerProps_C* props) const {
+  // From the start itself, not from the grid point before it: a timer never fires
+  // before its interval has passed, and at most one grid step after.
+  return std::max(m_lastTick, props->GetStartedAt());
+}
+
+void SYS_TimerScheduler_C::Tick() {
+  const TickScope scope(this);
+  m_pass.clear();
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pass.assign(m_props.begin(), m_props.end());
+  }
+  // Read after the list: every subscription in the pass started before this instant.
+  const uint64_t tick = GridFloor(nowMs());
+  for (SYS_TimerProps_C* props : m_pass) {
+    if (props == nullptr) continue;
+    const uint64_t from = CountedFrom(props);
+    const uint64_t elapsed = tick > from ? tick - from : 0;
     try {
-      TimerHandler(elapsed);
+      Advance(props, static_cast<uint32_t>(std::min<uint64_t>(elapsed, UINT32_MAX)));
     } catch (...) {
       Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "On_Timer threw an exception.");
     }
-    t0 = t;
   }
+  std::lock_guard<std::mutex> lock(m_mutex);
+  RemoveUnsubscribedLocked();
+  m_lastTick = tick;
+}
+
+uint64_t SYS_TimerScheduler_C::NextTickLocked() const {
+  uint64_t earliest = kNever;
+  for (const SYS_TimerProps_C* props : m_props) {
+    if (props == nullptr || props->GetTimerSubscribeStatus() != COR_TIMER_SUBSCRIBER_SUBSCRIBED) continue;
+    // Alive while its subscription is listed as subscribed: a timer's destructor
+    // unsubscribes under the list mutex held here.
+    const SYS_Timer_C* timer = props->getTimer();
+    if (timer == nullptr) continue;
+    const uint32_t counted = props->GetLastMilliseconds();
+    const uint32_t interval = timer->GetTimerInterval();
+    earliest = std::min(earliest, CountedFrom(props) + (interval > counted ? interval - counted : 0));
+  }
+  if (earliest == kNever) return kNever;
+  return GridCeil(std::max(earliest, m_lastTick + 1));
+}
+
+int SYS_TimerScheduler_C::run(void*) {
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_epoch = nowMs();
+    m_lastTick = m_epoch;
+  }
+  while (!m_stop.load()) {
+    uint64_t planned = kNever;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      if (m_retired != 0) RemoveUnsubscribedLocked();
+      planned = NextTickLocked();
+      m_plannedTick = planned;
+    }
+    const uint64_t now = nowMs();
+    if (planned == kNever || now < planned) {
+      // Until the tick, or until a timer that expires earlier, the purge or the stop.
+      const unsigned ms = planned == kNever
+                              ? COR_Event_C::kInfinite
+                              : static_cast<unsigned>(std::min<uint64_t>(planned - now, COR_Event_C::kInfinite - 1));
+      (void)m_wake.Wait(ms);
+      m_wakeCount.fetch_add(1);
+      continue;
+    }
+    Tick();
+  }
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_plannedTick = kNever;
   return 1;
 }
 

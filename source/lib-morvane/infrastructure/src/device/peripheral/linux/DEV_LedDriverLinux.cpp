@@ -94,7 +94,12 @@ DEV_LedDriver_I::~DEV_LedDriver_I() {
 }
 
 void DEV_LedDriver_I::Changed() {
-  m_changed.store(true);
+  {
+    // Under the wait's mutex, so that the thread cannot miss it between its check and
+    // its sleep; the thread holds it only for that instant.
+    std::lock_guard<std::mutex> lock(m_waitMutex);
+    m_changed.store(true);
+  }
   m_wake.notify_one();
 }
 
@@ -226,14 +231,15 @@ bool DEV_LedDriver_I::GetLedRGBColor(unsigned& red, unsigned& green, unsigned& b
   return true;
 }
 
-bool DEV_LedDriver_I::getTargetBrightness(LedID_E led, unsigned& level) {
+unsigned DEV_LedDriver_I::SolidLevel() const {
   const uint32_t color = m_color.load();
-  if (!m_enabled.load() || color == LED_COLOR_OFF || (!m_greenEnabled.load() && color == LED_COLOR_GREEN)) {
-    level = 0;
-    return true;
-  }
-  const unsigned brightness = m_brightness.load() > 100 ? 100 : m_brightness.load();
-  if (m_status.load() == LED_STATUS_SOLID) {
+  if (!m_enabled.load() || color == LED_COLOR_OFF || (!m_greenEnabled.load() && color == LED_COLOR_GREEN)) return 0;
+  return m_brightness.load() > 100 ? 100 : m_brightness.load();
+}
+
+bool DEV_LedDriver_I::getTargetBrightness(LedID_E led, unsigned& level) {
+  const unsigned brightness = SolidLevel();
+  if (brightness == 0 || m_status.load() == LED_STATUS_SOLID) {
     level = brightness;
     return true;
   }
@@ -292,28 +298,43 @@ bool DEV_LedDriver_I::SetLed(LedID_E led, unsigned percent) {
   return true;
 }
 
-void DEV_LedDriver_I::WaitCycle(bool untilChanged) {
+void DEV_LedDriver_I::WaitForChange() {
   std::unique_lock<std::mutex> lock(m_waitMutex);
-  m_wake.wait_for(lock, kCycle, [&] { return m_stopping.load() || (untilChanged && m_changed.load()); });
+  m_wake.wait(lock, [&] { return m_stopping.load() || m_changed.load(); });
+}
+
+void DEV_LedDriver_I::WaitCycle() {
+  std::unique_lock<std::mutex> lock(m_waitMutex);
+  m_wake.wait_for(lock, kCycle, [&] { return m_stopping.load(); });
+}
+
+bool DEV_LedDriver_I::Settled() const {
+  // A blinking light steps on by itself, unless it is switched off and dark.
+  const unsigned target = SolidLevel();
+  if (m_status.load() != LED_STATUS_SOLID && target != 0) return false;
+  for (const auto& level : m_current)
+    if (level.load() != target) return false;
+  return true;
 }
 
 int DEV_LedDriver_I::run(void*) {
   for (;;) {
     if (m_stopping.load()) return 1;
     if (!m_changed.load()) {
-      // Nothing to do: wake for a setter or stop, at the latest after one cycle.
-      WaitCycle(true);
+      // At rest: nothing to step until a setter changes something, or the stop.
+      WaitForChange();
       continue;
     }
     m_changed.store(false);
+    bool written = true;
     for (LedID_E led : {LED_RED, LED_GREEN, LED_BLUE}) {
       unsigned value = 0;
-      if (GetLedAction(led, value)) {
-        (void)SetLed(led, value);
-        m_changed.store(true);
-      }
+      if (GetLedAction(led, value) && !SetLed(led, value)) written = false;
     }
-    WaitCycle(false);
+    // Stepping goes on while the light fades or blinks, and after a failed write, which
+    // the next cycle tries again. A setter that ran meanwhile has set the flag itself.
+    if (!written || !Settled()) m_changed.store(true);
+    WaitCycle();
   }
 }
 

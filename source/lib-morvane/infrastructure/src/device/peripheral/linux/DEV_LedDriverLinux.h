@@ -1,7 +1,8 @@
 #pragma once
 // The status light: an RGB LED of three sysfs LED devices. A thread, "Led service",
 // fades it toward the requested colour and brightness in 58 ms steps and, when
-// blinking, ramps it up and down; callers only set values (no lock, never block).
+// blinking, ramps it up and down; a solid light at its level leaves the thread asleep
+// until a setter changes something. Callers only set values and never wait.
 
 #include <atomic>
 #include <condition_variable>
@@ -58,8 +59,15 @@ class DEV_LedDriver_I : public runnable, public COR_Thread_C {
 
  private:
   void Changed();
-  // Waits up to one cycle, or until stop; with untilChanged also until a setter ran.
-  void WaitCycle(bool untilChanged);
+  // Waits until a setter ran, or the stop.
+  void WaitForChange();
+  // Waits one cycle, or until the stop.
+  void WaitCycle();
+  // A solid light at its level on every LED, or a dark one: further cycles would only
+  // write the same values again.
+  bool Settled() const;
+  // The level a solid light moves to: 0 when it shows nothing, else the brightness.
+  unsigned SolidLevel() const;
 
   std::atomic<bool> m_stopping{true};
   std::atomic<bool> m_enabled{true};
@@ -71,7 +79,7 @@ class DEV_LedDriver_I : public runnable, public COR_Thread_C {
   std::atomic<bool> m_rising{true};
   std::atomic<uint32_t> m_current[3]{};
   std::atomic<int32_t> m_max[3]{};
-  std::mutex m_waitMutex;  // only for the thread's wait
+  std::mutex m_waitMutex;  // the thread's wait, and the changed flag's store beside it
   std::condition_variable m_wake;
 };
 
