@@ -288,17 +288,34 @@ TEST_F(Adapters, BeepsServiceDatesAndRevision) {
   std::string revision = "x";
   EXPECT_FALSE(System::GetToleranceRevisionNumber(revision));
   EXPECT_EQ(revision, "");
-  Utilities::WP_WEIGHT_tWeight weight{};
-  weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
-  EXPECT_FALSE(Weighing::IsWeightStable(weight));  // not sealed
-  Utilities::WP_WEIGHT_Seal(weight);
-  EXPECT_TRUE(Weighing::IsWeightStable(weight));
-  weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(4);
-  Utilities::WP_WEIGHT_Seal(weight);
-  EXPECT_FALSE(Weighing::IsWeightStable(weight));
   EXPECT_TRUE(Weighing::SetServiceCounterData(12));
   PlatformCore::WP_DataParameterMngr_C::SetParameterValid(323, true);
   EXPECT_EQ(Weighing::GetServiceCounter(), 12);
+}
+
+// A weight is stable when its record is sealed, its stable flag is set and its status
+// is 5 or 6 (6: below the minimum weight).
+TEST_F(Adapters, AStableWeightIsSealedFlaggedStableAndInStatusFiveOrSix) {
+  struct Row {
+    bool sealed;
+    uint32_t stable;
+    int status;
+    bool expected;
+  };
+  constexpr Row kRows[] = {
+      {true, 1, 5, true},  {true, 1, 6, true},  {true, 0, 5, false}, {true, 0, 6, false},  {true, 1, 4, false},
+      {true, 1, 3, false}, {true, 1, 1, false}, {true, 1, 0, false}, {false, 1, 5, false},  // a record that fails its
+                                                                                            // seal is never stable
+  };
+  for (const Row& row : kRows) {
+    Utilities::WP_WEIGHT_tWeight weight{};
+    weight.netWeight = 12.5;
+    weight.stable = row.stable;
+    weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(row.status);
+    if (row.sealed) Utilities::WP_WEIGHT_Seal(weight);
+    EXPECT_EQ(Weighing::IsWeightStable(weight), row.expected)
+        << "sealed " << row.sealed << " stable " << row.stable << " status " << row.status;
+  }
 }
 
 TEST_F(Adapters, ModuleCallsWithoutALinkReportFailure) {
