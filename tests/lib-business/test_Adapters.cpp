@@ -10,6 +10,7 @@
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/utils/UTL_SampleResult.h"
+#include "balance/utils/UTL_Usage.h"
 #include "common/UTL_Type.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_BalanceInfo.h"
@@ -433,19 +434,38 @@ TEST_F(Adapters, LoadsAndServiceValuesOfTheWeighingParameters) {
   }
   EXPECT_FALSE(Weighing::GetWtRangeMinLoad(load, 3));
   EXPECT_EQ(load, 0);
-  const uint16_t interval = 500;
-  TestSupport::PutSimple(348, 0, &interval, 2);
-  uint16_t hours16 = 0;
-  EXPECT_TRUE(System::GetServiceInterval(hours16));
-  EXPECT_EQ(hours16, 500);
-  const uint32_t since = 1234;
-  TestSupport::PutSimple(372, 0, &since, 4);
-  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(372, false);
-  uint32_t hours = 0;
-  EXPECT_FALSE(System::GetOperatingHoursSinceLastService(hours));
+}
+
+// Parameters 348 and 372 are the masks of the allowed weighing modes and value releases:
+// neither the service interval nor the operating time at the last service comes from
+// them. The operating time is the one the last-service snapshot took of the module's
+// counter; the interval has no source and is not available.
+TEST_F(Adapters, ServiceTimesDoNotComeFromTheModeAndReleaseMasks) {
+  const uint16_t modes = 0x007F;
+  const uint32_t releases = 0x1F;
+  TestSupport::PutSimple(348, 0, &modes, 2);
+  TestSupport::PutSimple(372, 0, &releases, 4);
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(348, true);
   PlatformCore::WP_DataParameterMngr_C::SetParameterValid(372, true);
-  EXPECT_TRUE(System::GetOperatingHoursSinceLastService(hours));
-  EXPECT_EQ(hours, 1234u);
+  uint16_t interval = 9;
+  EXPECT_FALSE(System::GetServiceInterval(interval));
+  EXPECT_EQ(interval, 0);
+  uint32_t atService = 9;
+  EXPECT_FALSE(System::GetOperatingHoursSinceLastService(atService)) << "no service recorded yet";
+  EXPECT_EQ(atService, 0u);
+
+  CFG_LastServiceUsage_ST snapshot{};
+  snapshot.param11017 = 77;
+  snapshot.param11018 = 7 * 3600 + 12;
+  snapshot.param11020 = 5;
+  ASSERT_EQ(Storage::WriteNVSystemData(40122, &snapshot, sizeof snapshot, nullptr), 0);
+  ASSERT_TRUE(System::GetOperatingHoursSinceLastService(atService));
+  EXPECT_EQ(atService, 7u * 3600 + 12);
+  const uint32_t otherReleases = 0x3;
+  TestSupport::PutSimple(372, 0, &otherReleases, 4);
+  ASSERT_TRUE(System::GetOperatingHoursSinceLastService(atService));
+  EXPECT_EQ(atService, 7u * 3600 + 12);
+  EXPECT_FALSE(System::GetServiceInterval(interval));
 }
 
 // A balance whose first range shows ten digits per step of its finer range: the
