@@ -10,6 +10,7 @@
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/utils/UTL_SampleResult.h"
+#include "balance/utils/UTL_Usage.h"
 #include "common/UTL_Type.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_BalanceInfo.h"
@@ -288,17 +289,34 @@ TEST_F(Adapters, BeepsServiceDatesAndRevision) {
   std::string revision = "x";
   EXPECT_FALSE(System::GetToleranceRevisionNumber(revision));
   EXPECT_EQ(revision, "");
-  Utilities::WP_WEIGHT_tWeight weight{};
-  weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
-  EXPECT_FALSE(Weighing::IsWeightStable(weight));  // not sealed
-  Utilities::WP_WEIGHT_Seal(weight);
-  EXPECT_TRUE(Weighing::IsWeightStable(weight));
-  weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(4);
-  Utilities::WP_WEIGHT_Seal(weight);
-  EXPECT_FALSE(Weighing::IsWeightStable(weight));
   EXPECT_TRUE(Weighing::SetServiceCounterData(12));
   PlatformCore::WP_DataParameterMngr_C::SetParameterValid(323, true);
   EXPECT_EQ(Weighing::GetServiceCounter(), 12);
+}
+
+// A weight is stable when its record is sealed, its stable flag is set and its status
+// is 5 or 6 (6: below the minimum weight).
+TEST_F(Adapters, AStableWeightIsSealedFlaggedStableAndInStatusFiveOrSix) {
+  struct Row {
+    bool sealed;
+    uint32_t stable;
+    int status;
+    bool expected;
+  };
+  constexpr Row kRows[] = {
+      {true, 1, 5, true},  {true, 1, 6, true},  {true, 0, 5, false}, {true, 0, 6, false},  {true, 1, 4, false},
+      {true, 1, 3, false}, {true, 1, 1, false}, {true, 1, 0, false}, {false, 1, 5, false},  // a record that fails its
+                                                                                            // seal is never stable
+  };
+  for (const Row& row : kRows) {
+    Utilities::WP_WEIGHT_tWeight weight{};
+    weight.netWeight = 12.5;
+    weight.stable = row.stable;
+    weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(row.status);
+    if (row.sealed) Utilities::WP_WEIGHT_Seal(weight);
+    EXPECT_EQ(Weighing::IsWeightStable(weight), row.expected)
+        << "sealed " << row.sealed << " stable " << row.stable << " status " << row.status;
+  }
 }
 
 TEST_F(Adapters, ModuleCallsWithoutALinkReportFailure) {
@@ -416,19 +434,38 @@ TEST_F(Adapters, LoadsAndServiceValuesOfTheWeighingParameters) {
   }
   EXPECT_FALSE(Weighing::GetWtRangeMinLoad(load, 3));
   EXPECT_EQ(load, 0);
-  const uint16_t interval = 500;
-  TestSupport::PutSimple(348, 0, &interval, 2);
-  uint16_t hours16 = 0;
-  EXPECT_TRUE(System::GetServiceInterval(hours16));
-  EXPECT_EQ(hours16, 500);
-  const uint32_t since = 1234;
-  TestSupport::PutSimple(372, 0, &since, 4);
-  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(372, false);
-  uint32_t hours = 0;
-  EXPECT_FALSE(System::GetOperatingHoursSinceLastService(hours));
+}
+
+// Parameters 348 and 372 are the masks of the allowed weighing modes and value releases:
+// neither the service interval nor the operating time at the last service comes from
+// them. The operating time is the one the last-service snapshot took of the module's
+// counter; the interval has no source and is not available.
+TEST_F(Adapters, ServiceTimesDoNotComeFromTheModeAndReleaseMasks) {
+  const uint16_t modes = 0x007F;
+  const uint32_t releases = 0x1F;
+  TestSupport::PutSimple(348, 0, &modes, 2);
+  TestSupport::PutSimple(372, 0, &releases, 4);
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(348, true);
   PlatformCore::WP_DataParameterMngr_C::SetParameterValid(372, true);
-  EXPECT_TRUE(System::GetOperatingHoursSinceLastService(hours));
-  EXPECT_EQ(hours, 1234u);
+  uint16_t interval = 9;
+  EXPECT_FALSE(System::GetServiceInterval(interval));
+  EXPECT_EQ(interval, 0);
+  uint32_t atService = 9;
+  EXPECT_FALSE(System::GetOperatingHoursSinceLastService(atService)) << "no service recorded yet";
+  EXPECT_EQ(atService, 0u);
+
+  CFG_LastServiceUsage_ST snapshot{};
+  snapshot.param11017 = 77;
+  snapshot.param11018 = 7 * 3600 + 12;
+  snapshot.param11020 = 5;
+  ASSERT_EQ(Storage::WriteNVSystemData(40122, &snapshot, sizeof snapshot, nullptr), 0);
+  ASSERT_TRUE(System::GetOperatingHoursSinceLastService(atService));
+  EXPECT_EQ(atService, 7u * 3600 + 12);
+  const uint32_t otherReleases = 0x3;
+  TestSupport::PutSimple(372, 0, &otherReleases, 4);
+  ASSERT_TRUE(System::GetOperatingHoursSinceLastService(atService));
+  EXPECT_EQ(atService, 7u * 3600 + 12);
+  EXPECT_FALSE(System::GetServiceInterval(interval));
 }
 
 // A balance whose first range shows ten digits per step of its finer range: the

@@ -105,7 +105,8 @@ TEST_F(BalanceAccessSystem, KeyPressesReachTheStoredCountOnTheThirtyFirst) {
 TEST_F(BalanceAccessSystem, ServiceDueWithoutAStoredDateIsTheFirstOfJanuary1970) {
   BalanceInterface::ServiceDueInfo_ST info{};
   info.hours = 99;
-  (void)IMP_BalanceAccess_C::Instance()->GetServiceDueInfo(info);
+  // No module answers: its operating time, and so the hours, are not available.
+  EXPECT_FALSE(IMP_BalanceAccess_C::Instance()->GetServiceDueInfo(info));
   EXPECT_EQ(info.nextDue.day, 1);
   EXPECT_EQ(info.nextDue.month, 1);
   EXPECT_EQ(info.nextDue.year, 1970);

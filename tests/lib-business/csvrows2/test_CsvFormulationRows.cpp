@@ -50,7 +50,8 @@ class CsvFormulationRows : public CsvRowsFixture {
     s.weight = Weight(spec.value, 0, 0, false);
     s.weight.grossRange = 1;
     s.weight.tareRange = 1;
-    if (i % 3 != 1) Utilities::WP_WEIGHT_Seal(s.weight);  // sealed after the ranges: stable
+    s.weight.stable = i % 3 != 1 ? 1 : 0;  // every third component moving
+    Utilities::WP_WEIGHT_Seal(s.weight);   // sealed after the ranges
     s.kind = spec.kind;
     (spec.kind == 3 ? s.tare : spec.kind == 1 ? s.gross : s.net) = spec.value;
     s.netValid = spec.netValid;

@@ -3,7 +3,8 @@
 // the module's stability waits ending the captures; every captured weight is published
 // with the simulator's weight, and the series with its differences. Initial weights
 // first with spill correction: a residue left on the pan comes off the initial weight
-// and the module is zeroed at once.
+// and the module is zeroed at once. A capture in stable mode waits while the module
+// reports the load moving.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "balance/applications/differentialweighing/APP_DifferentialWeighingAppl.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/system/core/SYS_WeightMngr.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "weighing/qz-rpc-client/WP_Weight.h"
 
@@ -150,6 +152,33 @@ TEST_F(DifferentialSim, InitialWeightsFirstWithASpillCorrectionZeroesTheModule) 
   Event(44);
   EXPECT_TRUE(notices.WaitFor("OnBalanceEvent 665")) << "all initial weights taken";
   EXPECT_EQ(app->GetStateData().sampleNumber, 1);
+}
+
+// The module reports the 10 g moving (status 5, the stable flag clear): the stable
+// mode's capture keeps waiting through its weights and takes the load once it settles.
+TEST_F(DifferentialSim, AStableCaptureWaitsWhileTheLoadMoves) {
+  ConfigureDifferential({.mode = 0, .samples = 1, .backWeighings = 1, .sequence = 1});
+  ActivateDifferential();
+  Load(0, 0.0005);
+  Event(13);
+  ASSERT_TRUE(WaitSampleState(APP_DIFF_SAMPLE_PLACE)) << "state " << SampleState();
+  Load(10.0, 0.0005);
+  ASSERT_TRUE(WaitSampleState(APP_DIFF_SAMPLE_ON)) << "state " << SampleState();
+  SimCall("set_unstable", "\"on\": true");
+  ASSERT_TRUE(BusinessTest::Eventually([] { return SYS_WeightMngr_C::Instance()->GetLastWeight().stable == 0; }))
+      << "the module never reported the load moving";
+  Event(27);
+  ASSERT_TRUE(WaitSampleState(APP_DIFF_SAMPLE_CAPTURE_INITIAL)) << "state " << SampleState();
+  notices.Clear();
+  ASSERT_TRUE(BusinessTest::Eventually([&] { return notices.Records().size() >= 5; }))
+      << "no moving weights reached the application";
+  EXPECT_EQ(SampleState(), APP_DIFF_SAMPLE_CAPTURE_INITIAL) << "a moving weight was taken";
+  EXPECT_EQ(SYS_WeightMngr_C::Instance()->GetLastWeight().stable, 0u);
+  SimCall("set_unstable", "\"on\": false");
+  ASSERT_TRUE(WaitSampleState(APP_DIFF_SAMPLE_REMOVE)) << "state " << SampleState();
+  const auto sample = app->GetCurrentSample();
+  EXPECT_NE(sample.initial.weight.stable, 0u) << "the initial weight is a stable one";
+  EXPECT_NEAR(sample.initial.weight.netWeight, 10.0, 0.0005);
 }
 
 }  // namespace

@@ -372,12 +372,14 @@ TEST_F(BalanceInformationService, TheServiceIsDueOnAndAfterItsDueDate) {
   }
 }
 
-TEST_F(BalanceInformationService, TheServiceIntervalIsTheWeighingParameterWidened) {
-  const uint16_t hours = 0xFFF4;
-  TestSupport::PutSimple(348, 0, &hours, sizeof hours);
+// No weighing parameter carries the service interval: parameter 348 is the mask of the
+// allowed weighing modes. The interval is not available and goes out as 0.
+TEST_F(BalanceInformationService, TheServiceIntervalIsNotTheWeighingModeMask) {
+  const uint16_t modes = 0xFFF4;
+  TestSupport::PutSimple(348, 0, &modes, sizeof modes);
   Console console;
-  EXPECT_EQ(m_served.Information(5), "0df4ff0000");
-  EXPECT_TRUE(Has(LogTexts(console.Take(), "INFO"), "[RPC server] ServiceInterval: 65524"));
+  EXPECT_EQ(m_served.Information(5), "0d00000000");
+  EXPECT_TRUE(Has(LogTexts(console.Take(), "INFO"), "[RPC server] ServiceInterval: 0"));
 }
 
 class ClockSetting : public BalanceInformationService {

@@ -15,6 +15,7 @@
 #include "WeighingFixture.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
 #include "balance/publish/printer/PUB_PrinterPrintouts.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_Utilities.h"
@@ -385,6 +386,57 @@ TEST_F(PrinterAdjustment, TestWeightMembers) {
   lines.clear();
   Formatter::FormatTestWeights(*combined, lines);
   EXPECT_TRUE(lines.empty());
+}
+
+// The test-weight list as the balance leaves the factory, taken through the store: entry
+// 0 ("Weight 1") is in use, entry 3 is not but keeps its index in its first byte. The
+// test-weight block of both printouts follows the in-use flag.
+TEST_F(PrinterAdjustment, TheTestWeightBlockFollowsTheStoredInUseFlag) {
+  auto* store = UTL_DataOwner_C::Instance();
+  for (const uint16_t index : {uint16_t{0}, uint16_t{3}}) {
+    auto entry = std::make_unique<BALArrayTypes>();
+    ASSERT_NE(SYS_MemStorageMngr_C::GetDefaultNVUserDataArray(UTL_DataOwner_C::kTestWeights, entry->bytes, index, 1),
+              0);
+    ASSERT_EQ(store->UpdateArrayUserData(UTL_DataOwner_C::kTestWeights, index, entry.get()), 1) << index;
+  }
+  const auto stored = [&](uint16_t index) {
+    auto entry = std::make_unique<BALArrayTypes>();
+    uint32_t length = 0;
+    EXPECT_EQ(store->GetUserDataByOffset(UTL_DataOwner_C::kTestWeights, entry.get(), length, index, 1), 1) << index;
+    return entry;
+  };
+  const auto count = [](const Lines& lines, const std::string& label) {
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(label, 0) == 0; });
+  };
+
+  // A sensitivity test on entry 0 at its first point and on entry 3 at its second.
+  m_standIns.runningType.store(29);
+  auto test = RoutineTest(6, 2);
+  ADP_TestPoint_Result_ST point1 = Point(Sample(200.0), 0, "0 g");
+  point1.param = Param(0, false, "0.1", "0.2", 27);
+  ADP_TestPoint_Result_ST point2 = Point(Sample(100.0), 0, "0 g");
+  point2.param = Param(3, false, "0.1", "0.3", 27);
+  PUB_PutRecordPart(test->sensitivity.point1, point1);
+  PUB_PutRecordPart(test->sensitivity.point2, point2);
+  const Lines routine = Build(App::FormatRoutineTestResult, *test);
+  const auto first = std::find(routine.begin(), routine.end(), "SENSITIVITY TEST - 1 TP ");
+  const auto second = std::find(routine.begin(), routine.end(), "SENSITIVITY TEST - 2 TP ");
+  ASSERT_NE(first, routine.end());
+  ASSERT_NE(second, routine.end());
+  EXPECT_EQ(*(first + 1), Pair("Test weight", "Weight 1"));
+  EXPECT_EQ(*(first + 2), Pair("Weight class", "Own"));
+  EXPECT_EQ(count(routine, "Test weight"), 1) << "entry 3 is not in use";
+  EXPECT_EQ(*(second + 1), Pair("Control", "+/-0.3 %")) << "its limits without a test weight";
+
+  // An external adjustment with the stored entry as its test weight.
+  m_standIns.runningType.store(40);
+  for (const uint16_t index : {uint16_t{0}, uint16_t{3}}) {
+    auto adjustment = Adjustment(2, 0);
+    std::memcpy(adjustment->testWeights, stored(index)->bytes, sizeof adjustment->testWeights);
+    const Lines lines = Build(App::FormatAdjustmentResult, *adjustment);
+    EXPECT_EQ(count(lines, "Test weight"), index == 0 ? 1 : 0) << index;
+    EXPECT_EQ(count(lines, "Nominal"), index == 0 ? 1 : 0) << index;
+  }
 }
 
 // The printer's table hands the queued record's bytes to the builders: what a producer

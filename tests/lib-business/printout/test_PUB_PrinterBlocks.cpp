@@ -100,7 +100,8 @@ class PrinterBlocks : public PrintoutFixture {
     weight.grossWeight = net + tare;
     weight.tareMode = tareKind;
     weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
-    if (stable) Utilities::WP_WEIGHT_Seal(weight);  // an unsealed record is not stable
+    weight.stable = stable ? 1 : 0;  // a sealed record in range, moving or not
+    Utilities::WP_WEIGHT_Seal(weight);
     return weight;
   }
 

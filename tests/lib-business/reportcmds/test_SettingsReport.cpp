@@ -126,17 +126,17 @@ TEST(SettingsReportBuilders, EachKindGivesTheRowsOfItsChangedFields) {
     EXPECT_EQ(Rows(changed)[2], (Row{"\"User 3\"", "User language", "Deutsch", ""}));
   }
   {
-    CFG_ActivityTestWeightBlock_ST before{};
-    before.single = 1;
-    Put(before.name, "W1");
+    CFG_Test_Weight_ST before{};
+    before.isSingle = 1;
+    Put(before.weightName, "W1");
     Put(before.nominal, "200");
     before.nominalUnit = 0;
     before.weightClass = 2;
-    CFG_ActivityTestWeightBlock_ST after = before;
+    CFG_Test_Weight_ST after = before;
     Put(after.nominal, "500");
     after.weightClass = 18;  // unknown: empty
-    after.nextCalibrationInUse = 1;
-    after.nextCalibration = {1, 6, 2026};
+    after.calibrationDateOn = 1;
+    after.calibrationDate = {1, 6, 2026};
     Entry changed(1, 3, 0);
     changed.blocks(before, after);
     EXPECT_EQ(Rows(changed),
@@ -145,10 +145,10 @@ TEST(SettingsReportBuilders, EachKindGivesTheRowsOfItsChangedFields) {
                                 {"\"Test weight 1\"", "Next calibration date state", "Inactive", "Active"},
                                 {"\"Test weight 1\"", "Next calibration date", "---", "01 06 2026"}}));
     Entry added(1, 2, 0);
-    added.blocks(CFG_ActivityTestWeightBlock_ST{}, before);
+    added.blocks(CFG_Test_Weight_ST{}, before);
     EXPECT_EQ(Rows(added), (std::vector<Row>{{"\"Test weight 1\"", "Number of test weight", "W1 off", "W1 on"}}));
     Entry removed(1, 4, 0);
-    removed.blocks(before, CFG_ActivityTestWeightBlock_ST{});
+    removed.blocks(before, CFG_Test_Weight_ST{});
     EXPECT_EQ(Rows(removed), (std::vector<Row>{{"\"Test weight 1\"", "Number of test weight", "W1 on", "W1 off"}}));
     // A unit number above 31 gives an empty unit text.
     after = before;
@@ -162,13 +162,13 @@ TEST(SettingsReportBuilders, EachKindGivesTheRowsOfItsChangedFields) {
   }
   {
     // A combined weight: its own name and nominal, the member names joined.
-    CFG_ActivityTestWeightBlock_ST before{};
+    CFG_Test_Weight_ST before{};
     Put(before.combinedName, "Set A");
     Put(before.combinedNominal, "300");
-    before.members = 0x3;
-    CFG_ActivityTestWeightBlock_ST after = before;
-    after.members = 0x5;
-    after.combinedClass = 1;
+    before.memberMask = 0x3;
+    CFG_Test_Weight_ST after = before;
+    after.memberMask = 0x5;
+    after.combinedWeightClass = 1;
     Entry e(1, 3, 3);
     e.blocks(before, after);
     std::vector<CFG_HistoryUnions_U> list(1);

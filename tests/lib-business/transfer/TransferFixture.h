@@ -66,7 +66,7 @@ class TransferFixture : public BusinessFixture {
     weight.tareMode = tareKind;
     weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(status);
     weight.stable = stable ? 1 : 0;
-    if (stable) Utilities::WP_WEIGHT_Seal(weight);  // an unsealed record is not stable
+    Utilities::WP_WEIGHT_Seal(weight);
     return weight;
   }
 };

@@ -44,6 +44,7 @@ Weight Grams(double grams) {
   w.netWeight = grams;
   w.grossWeight = grams;
   w.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+  w.stable = 1;
   Utilities::WP_WEIGHT_Seal(w);
   return w;
 }

@@ -43,6 +43,7 @@ Weight Grams(double net, double tare = 0, uint32_t tareKind = 0) {
   w.grossWeight = net + tare;
   w.tareMode = tareKind;
   w.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+  w.stable = 1;
   Utilities::WP_WEIGHT_Seal(w);
   return w;
 }

@@ -1,6 +1,7 @@
 // Against the weighing-module simulator: basic weighing publishes a sample of the 100 g
 // on the pan and the result of a three-sample series; the captured records give the
-// printout lines and the TXT files of their golden files.
+// printout lines and the TXT files of their golden files. A sample taken while the
+// module reports the load moving is marked unstable in the printout and every export.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppBench.h"
@@ -24,9 +26,12 @@
 #include "RecordingSystemServices.h"
 #include "SimHarness.h"
 #include "balance/applications/weighing/APP_WeighingAppl.h"
+#include "balance/publish/formatter/csv/PUB_CsvFormatApplication.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
+#include "balance/publish/formatter/qtv/PUB_XmlFormatter_QTV_Network.h"
 #include "balance/publish/formatter/txt/PUB_TxtFormatApplication.h"
+#include "balance/publish/formatter/xml/PUB_XmlFormatApplication.h"
 #include "balance/publish/printer/PUB_PrinterPrintouts.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/command/SYS_KVELCommandMngr.h"
@@ -205,6 +210,102 @@ TEST_F(PrintoutSim, TheSampleOfTheLoadOnThePan) {
   ASSERT_EQ(PUB_TxtFormatApplication_C::PublishBasicWeighingWeight(sample.record->singleSample, path), 1);
   EXPECT_EQ(GoldenText::Read(path), golden);
   app->PublishFinish();
+}
+
+// The cell under a column heading of a CSV file (UTF-16LE, tab-separated, a heading row
+// and one value row); "<none>" when the file has no such column.
+std::string CsvCell(const std::string& path, const std::string& heading) {
+  const std::string bytes = GoldenText::Read(path);
+  std::vector<std::vector<std::string>> rows;
+  std::string cell;
+  std::vector<std::string> row;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    if (bytes[i + 1] != 0) continue;  // the byte-order mark and characters beyond ASCII
+    const char c = bytes[i];
+    if (c == '\t') {
+      row.push_back(std::exchange(cell, {}));
+    } else if (c == '\r' || c == '\n') {
+      if (!cell.empty()) row.push_back(std::exchange(cell, {}));
+      if (!row.empty()) rows.push_back(std::exchange(row, {}));
+    } else {
+      cell += c;
+    }
+  }
+  if (rows.size() < 2) return "<none>";
+  for (size_t i = 0; i < rows[0].size() && i < rows[1].size(); ++i)
+    if (rows[0][i] == heading) return rows[1][i];
+  return "<none>";
+}
+
+// A sample taken while the module reports the 100 g moving (sealed, status 5, the
+// stable flag clear): the printout's weight carries the "D" mark, the CSV file, the XML
+// file and the PC software's document say it is not stable. The same load settled
+// prints and exports as stable.
+TEST_F(PrintoutSim, AMovingSampleIsMarkedUnstableInThePrintoutAndTheExports) {
+  Start(false);
+  Load(100);
+  Report();
+  struct Taken {
+    PUB_SingleSample_ST sample;
+    std::string printout, csv, xml, document;
+  };
+  const auto take = [&](const std::string& name) {
+    Taken taken{};
+    (void)capture->Take();
+    Event(41);
+    const PublishRequest published = WaitFor(PUB_TYPE_BASIC_SAMPLE);
+    if (published.record == nullptr) return taken;
+    taken.sample = published.record->singleSample;
+    std::vector<std::string> lines;
+    PUB_PrinterPrintout(PUB_TYPE_BASIC_SAMPLE, published.record->bytes, sizeof published.record->bytes, lines);
+    taken.printout = Text(lines);
+    const std::string csv = Root() + "/" + name + ".csv";
+    EXPECT_NE(PUB_CsvFormatApplication_C::PublishBasicWeighingWeight(taken.sample, csv), 0);
+    taken.csv = CsvCell(csv, "Stable");
+    const std::string xml = Root() + "/" + name + ".xml";
+    EXPECT_NE(PUB_XmlFormatApplication_C::PublishBasicWeighingWeight(taken.sample, xml), 0);
+    taken.xml = GoldenText::Read(xml);
+    auto entry = std::make_unique<PUB_PUBLISHQUEUE_ST>();
+    entry->type = PUB_TYPE_BASIC_SAMPLE;
+    entry->record = *published.record;
+    Utilities::UTL_XmlDoc_C doc;
+    EXPECT_TRUE(PUB_XmlFormatter_QTV_Network_C::generate_QTV_xml_file_string("", doc, entry->record.singleSample,
+                                                                             APP_TYPE_WEIGHING, entry.get()));
+    (void)doc.saveToContent(taken.document, false);
+    app->PublishFinish();
+    return taken;
+  };
+
+  ASSERT_TRUE(SimProcess::Ok(sim.Call("set_unstable", "\"on\": true")));
+  ASSERT_TRUE(BusinessTest::Eventually([] {
+    const auto last = SYS_WeightMngr_C::Instance()->GetLastWeight();
+    return last.stable == 0 && std::fabs(last.netWeight - 100) < 0.005;
+  })) << "no moving weight of the load";
+  const Taken moving = take("moving");
+  EXPECT_EQ(moving.sample.weight.stable, 0u);
+  EXPECT_EQ(static_cast<uint32_t>(moving.sample.weight.status), 5u);
+  EXPECT_TRUE(Utilities::WP_WEIGHT_VerifySeal(moving.sample.weight)) << "the module's record, as it came";
+  std::string marked = Golden("sim_sample_100g.txt");
+  ASSERT_FALSE(marked.empty());
+  const std::string weightLine = "                100.00 g\n";
+  ASSERT_NE(marked.find(weightLine), std::string::npos);
+  marked.replace(marked.find(weightLine), weightLine.size(), "              D 100.00 g\n");
+  EXPECT_EQ(moving.printout, marked);
+  EXPECT_EQ(moving.csv, "FALSE");
+  EXPECT_NE(moving.xml.find("<Stability>false</Stability>"), std::string::npos) << moving.xml;
+  EXPECT_NE(moving.document.find("<Stable>false</Stable>"), std::string::npos) << moving.document;
+
+  ASSERT_TRUE(SimProcess::Ok(sim.Call("set_unstable", "\"on\": false")));
+  ASSERT_TRUE(BusinessTest::Eventually([] { return SYS_WeightMngr_C::Instance()->GetLastWeight().stable != 0; }))
+      << "the load never settled";
+  const Taken settled = take("settled");
+  EXPECT_NE(settled.sample.weight.stable, 0u);
+  std::string plain = Golden("sim_sample_100g.txt");
+  plain.replace(plain.find("S1"), 2, "S2");  // the second sample of the run
+  EXPECT_EQ(settled.printout, plain);
+  EXPECT_EQ(settled.csv, "TRUE");
+  EXPECT_NE(settled.xml.find("<Stability>true</Stability>"), std::string::npos) << settled.xml;
+  EXPECT_NE(settled.document.find("<Stable>true</Stable>"), std::string::npos) << settled.document;
 }
 
 TEST_F(PrintoutSim, TheResultOfAThreeSampleSeries) {

@@ -66,6 +66,7 @@ class ResultPrintouts : public PrintoutFixture {
     s.weight.grossWeight = grams;
     s.weight.tareMode = tareMode;
     s.weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+    s.weight.stable = 1;
     Utilities::WP_WEIGHT_Seal(s.weight);
     s.clock = ClockOf(2026, 1, 2, 3, 4);
     s.excluded = excluded;

@@ -52,6 +52,7 @@ class SamplePrintouts : public PrintoutFixture {
     s.weight.netWeight = 2.5;
     s.weight.grossWeight = 2.5;
     s.weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+    s.weight.stable = 1;
     Utilities::WP_WEIGHT_Seal(s.weight);
     PUB_Identification_ST& id = s.identifications.entries[3];
     std::strcpy(id.description, "ID1");

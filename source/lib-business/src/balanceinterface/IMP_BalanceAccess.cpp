@@ -584,11 +584,12 @@ bool IMP_BalanceAccess_C::GetNextDueInfo(BalanceBusiness::CFG_RoutineTestType_E 
 bool IMP_BalanceAccess_C::GetServiceDueInfo(ServiceDueInfo_ST& info) {
   using BalanceBusiness::ADP_SystemParameter_I;
   if (!ADP_SystemParameter_I::GetNextServiceDueDate(info.nextDue)) info.nextDue = Utilities::SYS_Date_ST{1, 1, 1970};
-  uint32_t sinceService = 0;
+  // Both counters count seconds; without a last-service snapshot the time counts from 0.
+  uint32_t atLastService = 0;
   uint32_t total = 0;
-  (void)ADP_SystemParameter_I::GetOperatingHoursSinceLastService(sinceService);
+  (void)ADP_SystemParameter_I::GetOperatingHoursSinceLastService(atLastService);
   const bool ok = ADP_SystemParameter_I::GetTotalOperatingHours(total);
-  info.hours = total >= sinceService ? (total - sinceService) / 3600 : 0;
+  info.hours = ok && total >= atLastService ? (total - atLastService) / 3600 : 0;
   return ok;
 }
 

@@ -78,7 +78,10 @@ constexpr Utilities::SYS_Time_ST UnpackTriggerTime(uint32_t packed) {
                                 static_cast<uint8_t>(packed >> 8), static_cast<uint8_t>(packed)};
 }
 
-// Hours since the last service and the date the next one is due.
+// Hours since the last service and the date the next one is due (1 January 1970 when
+// none is stored). GetServiceDueInfo answers false when the module did not report its
+// operating time: the hours are then not available (0), which the screens show as
+// "Not available".
 struct ServiceDueInfo_ST {
   uint32_t hours{0};
   Utilities::SYS_Date_ST nextDue{};

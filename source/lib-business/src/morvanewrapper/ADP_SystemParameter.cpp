@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/utils/UTL_Usage.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_WeighingRecord.h"
 #include "qz-rpc/srv/RPC_Setup.h"
@@ -15,6 +16,7 @@
 namespace BalanceBusiness {
 namespace {
 using Storage = PlatformCore::DEV_NVMemoryStorage_I;
+constexpr uint16_t kLastServiceSnapshot = 40122;
 
 // A typed parameter unpacked into its native record.
 bool ReadTyped(uint16_t id, void* record, const char* type) {
@@ -354,13 +356,18 @@ uint16_t ADP_SystemParameter_I::GetWeightRecordingTimeoutData() {
 }
 
 bool ADP_SystemParameter_I::GetServiceInterval(uint16_t& value) {
-  value = ADP_Record::Read<uint16_t>(ADP_Record::kServiceInterval);
-  return true;
+  value = 0;
+  return false;
 }
 
 bool ADP_SystemParameter_I::GetOperatingHoursSinceLastService(uint32_t& value) {
-  value = ADP_Record::Read<uint32_t>(ADP_Record::kHoursSinceService);
-  return ADP_Record::IsValid(ADP_Record::kHoursSinceService);
+  CFG_LastServiceUsage_ST snapshot{};
+  if (Storage::ReadNVSystemData(kLastServiceSnapshot, &snapshot, sizeof snapshot, nullptr) != 0) {
+    value = 0;
+    return false;
+  }
+  value = snapshot.param11018;
+  return true;
 }
 
 bool ADP_SystemParameter_I::GetTotalOperatingHours(uint32_t& value) {

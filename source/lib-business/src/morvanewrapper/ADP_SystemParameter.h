@@ -81,12 +81,15 @@ class ADP_SystemParameter_I {
   // Parameter 12100, or 12101 when 12100 cannot be read.
   static bool GetToleranceRevisionNumber(std::string& text);
   static uint16_t GetWeightRecordingTimeoutData();
-  // The service interval of the weighing parameters; always there.
+  // The service interval: no weighing parameter or system data carries it, so it is
+  // never available (0 and false). Parameter 348 is the weighing-mode mask.
   static bool GetServiceInterval(uint16_t& value);
-  // Hours since the last service from the weighing parameters; false (and the
-  // record's value) while the module has not reported it.
+  // The module's operating-time counter (its parameter 11018) as the last-service
+  // snapshot (system data 40122) took it when the last service was recorded; 0 and
+  // false when no snapshot is stored. GetTotalOperatingHours minus this is the
+  // operating time since the last service.
   static bool GetOperatingHoursSinceLastService(uint32_t& value);
-  // The module's count of operating hours; false when the module did not answer.
+  // The module's operating-time counter now; false when the module did not answer.
   static bool GetTotalOperatingHours(uint32_t& value);
   // Sends the clock to the module's own clock.
   static void setActualClockToRTC(const Utilities::SYS_Clock_ST& clock);

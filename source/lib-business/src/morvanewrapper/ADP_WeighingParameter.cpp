@@ -174,7 +174,9 @@ bool ADP_WeighingParameter_I::SetServiceCounterData(uint16_t value) {
 }
 
 bool ADP_WeighingParameter_I::IsWeightStable(const Utilities::WP_WEIGHT_tWeight& weight) {
-  return Utilities::WP_WEIGHT_VerifySeal(weight) && PlatformCore::WP_WeightMngr_C::IsAvailable(weight.status);
+  // Status 5 or 6 only says the value lies in the weighing range; a moving load keeps
+  // that status and clears the stable flag.
+  return Utilities::WP_WEIGHT_VerifySeal(weight) && PlatformCore::WP_WeightMngr_C::IsWgtSigStable(&weight);
 }
 
 bool ADP_WeighingParameter_I::IsBrevoltEnabled() {

@@ -57,7 +57,7 @@ class ADP_WeighingParameter_I {
   static uint16_t GetServiceCounter();
   // Stores weighing parameter 323; false when the platform refuses it.
   static bool SetServiceCounterData(uint16_t value);
-  // A valid record whose stability state is 5 or 6.
+  // A sealed record with its stable flag set and a weight status of 5 or 6.
   static bool IsWeightStable(const Utilities::WP_WEIGHT_tWeight& weight);
   static bool IsBrevoltEnabled();
   static bool IsAutoZeroMenuEnabled();

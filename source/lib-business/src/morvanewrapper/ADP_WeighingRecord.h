@@ -27,20 +27,18 @@ inline constexpr Field kWeighingMode{41001, 0};
 inline constexpr Field kEnvironment{41002, 0};
 inline constexpr Field kAutoZero{41003, 0};
 inline constexpr Field kValueRelease{41029, 0};
-inline constexpr Field kOperatingMode{11008, 0};    // 16-bit: 0 user, 1 production, 2 service
-inline constexpr Field kMaxLoad{339, 8};            // 32-bit float: the capacity, the upper limit of range 0
-inline constexpr Field kServiceInterval{348, 0};    // 16-bit, hours
-inline constexpr Field kHoursSinceService{372, 0};  // 32-bit
-inline constexpr Field kUnit1Default{320, 4};       // signed 16-bit platform unit of the first selection
-inline constexpr Field kUnit2Default{321, 4};       // signed 16-bit platform unit of the second selection
-inline constexpr Field kWeighingModeMask{348, 0};   // 16-bit mask of the allowed weighing modes
-inline constexpr Field kEnvironmentMask{371, 0};    // 32-bit mask of the allowed environments
-inline constexpr Field kValueReleaseMask{372, 0};   // 32-bit mask of the allowed value releases
-inline constexpr Field kPresetTareLow{902, 0};      // 32-bit float
-inline constexpr Field kPresetTareHigh{902, 4};     // 32-bit float
-inline constexpr Field kKorbSeriesCount{947, 0};    // 16-bit: adjustments after switch-on
-inline constexpr Field kKorbSeriesHours{947, 2};    // 16-bit: hours they are spread over
-inline constexpr Field kKorbTemperature{948, 0};    // 32-bit float: temperature change that triggers
+inline constexpr Field kOperatingMode{11008, 0};   // 16-bit: 0 user, 1 production, 2 service
+inline constexpr Field kMaxLoad{339, 8};           // 32-bit float: the capacity, the upper limit of range 0
+inline constexpr Field kUnit1Default{320, 4};      // signed 16-bit platform unit of the first selection
+inline constexpr Field kUnit2Default{321, 4};      // signed 16-bit platform unit of the second selection
+inline constexpr Field kWeighingModeMask{348, 0};  // 16-bit mask of the allowed weighing modes
+inline constexpr Field kEnvironmentMask{371, 0};   // 32-bit mask of the allowed environments
+inline constexpr Field kValueReleaseMask{372, 0};  // 32-bit mask of the allowed value releases
+inline constexpr Field kPresetTareLow{902, 0};     // 32-bit float
+inline constexpr Field kPresetTareHigh{902, 4};    // 32-bit float
+inline constexpr Field kKorbSeriesCount{947, 0};   // 16-bit: adjustments after switch-on
+inline constexpr Field kKorbSeriesHours{947, 2};   // 16-bit: hours they are spread over
+inline constexpr Field kKorbTemperature{948, 0};   // 32-bit float: temperature change that triggers
 // 32-bit floats, one element per weighing range 0 to 2.
 inline constexpr uint16_t kMinLoads = 329;
 inline constexpr uint16_t kRanges = 3;

@@ -13,38 +13,48 @@
 
 namespace BalanceBusiness {
 
-// One entry of the test-weight list (user data 60031, ten entries of 1360 bytes).
+// One entry of the test-weight list (user data 60031, ten entries of 1360 bytes), as it
+// is stored: every reader of an entry (printouts, reminders, the store, the activity log,
+// screens and settings files) takes its fields from here. The store copies the fields up
+// to memberMask; what follows belongs to the activity log.
 struct CFG_Test_Weight_ST {
+  uint8_t index;  // the entry's own place in the list, 0 to 9
   uint8_t isUsed;
-  uint8_t reserved1;
-  uint8_t isSingle;
+  uint8_t isSingle;  // 0: a combined weight
   uint8_t reserved3;
-  char weightName[89];
+  char weightName[89];  // a single weight's name, its key in the list
   char weightId[89];
   char setNumber[89];
   char nominal[17];
   uint32_t nominalUnit;
   int32_t weightClass;
-  char actual[16];
+  char actual[16];  // empty when only the nominal value is known
   uint32_t actualUnit;
-  Utilities::SYS_Date_ST calibrationDate;
+  Utilities::SYS_Date_ST calibrationDate;  // the next calibration
   uint8_t calibrationDateOn;
   uint8_t reserved321[3];
-  char combinedName[89];
+  char combinedName[89];  // a combined weight's name, its key in the list
   char combinedNominal[19];
   uint32_t combinedNominalUnit;
-  char combinedActual[16];
+  char combinedActual[16];  // grams
   int32_t combinedWeightClass;
-  uint16_t memberMask;
+  uint16_t memberMask;  // bit i: entry i belongs to the combined weight
+  // The activity log's copy: the member names, each from the slot's second byte on.
   char memberNames[3][90];
   uint8_t reserved728[632];
 };
-static_assert(sizeof(CFG_Test_Weight_ST) == 1360 && offsetof(CFG_Test_Weight_ST, weightName) == 4 &&
-              offsetof(CFG_Test_Weight_ST, nominal) == 271 && offsetof(CFG_Test_Weight_ST, nominalUnit) == 288 &&
-              offsetof(CFG_Test_Weight_ST, actual) == 296 && offsetof(CFG_Test_Weight_ST, calibrationDate) == 316 &&
+static_assert(sizeof(CFG_Test_Weight_ST) == 1360 && offsetof(CFG_Test_Weight_ST, index) == 0 &&
+              offsetof(CFG_Test_Weight_ST, isUsed) == 1 && offsetof(CFG_Test_Weight_ST, isSingle) == 2 &&
+              offsetof(CFG_Test_Weight_ST, weightName) == 4 && offsetof(CFG_Test_Weight_ST, weightId) == 93 &&
+              offsetof(CFG_Test_Weight_ST, setNumber) == 182 && offsetof(CFG_Test_Weight_ST, nominal) == 271 &&
+              offsetof(CFG_Test_Weight_ST, nominalUnit) == 288 && offsetof(CFG_Test_Weight_ST, weightClass) == 292 &&
+              offsetof(CFG_Test_Weight_ST, actual) == 296 && offsetof(CFG_Test_Weight_ST, actualUnit) == 312 &&
+              offsetof(CFG_Test_Weight_ST, calibrationDate) == 316 &&
               offsetof(CFG_Test_Weight_ST, calibrationDateOn) == 320 &&
+              offsetof(CFG_Test_Weight_ST, combinedName) == 324 &&
               offsetof(CFG_Test_Weight_ST, combinedNominal) == 413 &&
               offsetof(CFG_Test_Weight_ST, combinedNominalUnit) == 432 &&
+              offsetof(CFG_Test_Weight_ST, combinedActual) == 436 &&
               offsetof(CFG_Test_Weight_ST, combinedWeightClass) == 452 &&
               offsetof(CFG_Test_Weight_ST, memberMask) == 456 && offsetof(CFG_Test_Weight_ST, memberNames) == 458);
 

@@ -170,9 +170,9 @@ std::string StoredWeightName(unsigned n) {
   if (UTL_DataOwner_C::Instance()->GetUserDataByOffset(UTL_DataOwner_C::kTestWeights, entry.get(), length,
                                                        static_cast<uint16_t>(n), 1) != 1)
     return std::string();
-  CFG_ActivityTestWeightBlock_ST weight{};
+  CFG_Test_Weight_ST weight{};
   std::memcpy(&weight, entry->bytes, sizeof weight);
-  return Field(weight.single != 0 ? weight.name : weight.combinedName);
+  return Field(weight.isSingle != 0 ? weight.weightName : weight.combinedName);
 }
 
 // The row under construction of one entry.
@@ -255,11 +255,11 @@ class Builder {
   }
 
   void TestWeight() {
-    const auto before = UTL_ActivityBlock<CFG_ActivityTestWeightBlock_ST>(m_entry.oldValue);
-    const auto after = UTL_ActivityBlock<CFG_ActivityTestWeightBlock_ST>(m_entry.newValue);
+    const auto before = UTL_ActivityBlock<CFG_Test_Weight_ST>(m_entry.oldValue);
+    const auto after = UTL_ActivityBlock<CFG_Test_Weight_ST>(m_entry.newValue);
     Subject("Test weight " + Number());
-    const auto nameOf = [](const CFG_ActivityTestWeightBlock_ST& w) {
-      return Field(w.single != 0 ? w.name : w.combinedName);
+    const auto nameOf = [](const CFG_Test_Weight_ST& w) {
+      return Field(w.isSingle != 0 ? w.weightName : w.combinedName);
     };
     switch (m_entry.action) {
       case 2:
@@ -274,24 +274,27 @@ class Builder {
         return;
     }
     Compare("Test weight name", nameOf(before), nameOf(after));
-    if (after.single != 0) {
-      Compare("Test weight ID", OrDashes(Field(before.id)), OrDashes(Field(after.id)));
-      Compare("Weight set ID", OrDashes(Field(before.setId)), OrDashes(Field(after.setId)));
+    if (after.isSingle != 0) {
+      Compare("Test weight ID", OrDashes(Field(before.weightId)), OrDashes(Field(after.weightId)));
+      Compare("Weight set ID", OrDashes(Field(before.setNumber)), OrDashes(Field(after.setNumber)));
       Compare("Nominal weight", WeightText(Field(before.nominal), before.nominalUnit, __func__),
               WeightText(Field(after.nominal), after.nominalUnit, __func__));
       Compare("Actual weight", WeightText(Field(before.actual), before.actualUnit, __func__),
               WeightText(Field(after.actual), after.actualUnit, __func__));
-      Compare("Weight class", WeightClass(before.weightClass), WeightClass(after.weightClass));
-      Compare("Next calibration date state", ActiveText(before.nextCalibrationInUse != 0),
-              ActiveText(after.nextCalibrationInUse != 0));
-      Compare("Next calibration date", OptionalDate(before.nextCalibrationInUse != 0, before.nextCalibration),
-              OptionalDate(after.nextCalibrationInUse != 0, after.nextCalibration));
+      Compare("Weight class", WeightClass(static_cast<uint32_t>(before.weightClass)),
+              WeightClass(static_cast<uint32_t>(after.weightClass)));
+      Compare("Next calibration date state", ActiveText(before.calibrationDateOn != 0),
+              ActiveText(after.calibrationDateOn != 0));
+      Compare("Next calibration date", OptionalDate(before.calibrationDateOn != 0, before.calibrationDate),
+              OptionalDate(after.calibrationDateOn != 0, after.calibrationDate));
       return;
     }
-    Compare("Nominal weight", WeightText(Field(before.combinedNominal), before.combinedUnit, __func__),
-            WeightText(Field(after.combinedNominal), after.combinedUnit, __func__));
-    Compare("Minimum weight class", WeightClass(before.combinedClass), WeightClass(after.combinedClass));
-    if (before.members != after.members) Add("Test weights", Members(before.members), Members(after.members));
+    Compare("Nominal weight", WeightText(Field(before.combinedNominal), before.combinedNominalUnit, __func__),
+            WeightText(Field(after.combinedNominal), after.combinedNominalUnit, __func__));
+    Compare("Minimum weight class", WeightClass(static_cast<uint32_t>(before.combinedWeightClass)),
+            WeightClass(static_cast<uint32_t>(after.combinedWeightClass)));
+    if (before.memberMask != after.memberMask)
+      Add("Test weights", Members(before.memberMask), Members(after.memberMask));
   }
   static std::string WeightClass(uint32_t weightClass) {
     return weightClass > 17 ? std::string()

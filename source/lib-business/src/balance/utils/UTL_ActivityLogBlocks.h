@@ -35,37 +35,6 @@ static_assert(offsetof(CFG_ActivityUserBlock_ST, group) == 332);
 static_assert(offsetof(CFG_ActivityUserBlock_ST, groupName) == 336);
 static_assert(offsetof(CFG_ActivityUserBlock_ST, language) == 428);
 
-// Kind 1: one entry of the test-weight list.
-struct CFG_ActivityTestWeightBlock_ST {
-  uint8_t index;
-  uint8_t inUse;
-  uint8_t single;  // 0: a combined weight
-  uint8_t gap;
-  char name[89];
-  char id[89];
-  char setId[89];
-  char nominal[17];
-  uint32_t nominalUnit;
-  uint32_t weightClass;
-  char actual[16];
-  uint32_t actualUnit;
-  Utilities::SYS_Date_ST nextCalibration;
-  uint8_t nextCalibrationInUse;
-  uint8_t gap2[3];
-  char combinedName[89];
-  char combinedNominal[19];
-  uint32_t combinedUnit;
-  char combinedActual[16];
-  uint32_t combinedClass;
-  uint16_t members;  // bit i: entry i belongs to it
-};
-static_assert(offsetof(CFG_ActivityTestWeightBlock_ST, nominal) == 271);
-static_assert(offsetof(CFG_ActivityTestWeightBlock_ST, weightClass) == 292);
-static_assert(offsetof(CFG_ActivityTestWeightBlock_ST, nextCalibration) == 316);
-static_assert(offsetof(CFG_ActivityTestWeightBlock_ST, combinedName) == 324);
-static_assert(offsetof(CFG_ActivityTestWeightBlock_ST, combinedUnit) == 432);
-static_assert(offsetof(CFG_ActivityTestWeightBlock_ST, members) == 456);
-
 // Kind 12: the user-management settings; byte 13 switches the management on.
 struct CFG_ActivityUserManagementBlock_ST {
   uint8_t other[13];
@@ -205,7 +174,9 @@ static_assert(offsetof(CFG_ActivityEccentricityBlock_ST, errorManagementOn) == 2
 static_assert(offsetof(CFG_ActivityEccentricityBlock_ST, schedule) == 220);
 #pragma pack(pop)
 
-// Kind 14 holds one group record (CFG_UserGroup_ST) of the group list.
+// Kind 1 holds one entry of the test-weight list (CFG_Test_Weight_ST) whole, kind 14
+// one group record (CFG_UserGroup_ST) of the group list.
+static_assert(sizeof(CFG_Test_Weight_ST) == sizeof(CFG_Activitylog_ST::oldValue));
 static_assert(offsetof(CFG_UserGroup_ST, rights) == 89);
 static_assert(sizeof(CFG_UserGroup_ST) <= sizeof(CFG_Activitylog_ST::oldValue));
 static_assert(sizeof(CFG_ActivityUserBlock_ST) <= sizeof(CFG_Activitylog_ST::oldValue));

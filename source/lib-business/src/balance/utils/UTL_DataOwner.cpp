@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/utils/UTL_HistoryMngr.h"
@@ -36,15 +37,25 @@ bool SameKey(const uint8_t* a, const uint8_t* b) {
   return std::strncmp(reinterpret_cast<const char*>(a), reinterpret_cast<const char*>(b), kKeyLength) == 0;
 }
 
-// The unique key of a test weight: its name for a single weight, else the combined name.
-const uint8_t* TestWeightKey(const uint8_t* entry) { return entry[2] != 0 ? entry + 4 : entry + 324; }
+using TestWeight = CFG_Test_Weight_ST;
+static_assert(sizeof(TestWeight) == UTL_DataOwner_C::kTestWeightSize);
+constexpr size_t kTestWeightIndex = offsetof(TestWeight, index);
+constexpr size_t kTestWeightInUse = offsetof(TestWeight, isUsed);
 
-// The fields of a test weight the store copies: the gaps at 3 and 321 to 323 and
-// everything from 458 on stay as the slot has them.
+// The unique key of a test weight: its name for a single weight, else the combined name.
+const uint8_t* TestWeightKey(const uint8_t* entry) {
+  return entry + (entry[offsetof(TestWeight, isSingle)] != 0 ? offsetof(TestWeight, weightName)
+                                                             : offsetof(TestWeight, combinedName));
+}
+
+// The fields of a test weight the store copies: the index is the slot's own, and the
+// gaps and everything after the member mask stay as the slot has them.
 constexpr struct {
   size_t from;
   size_t to;
-} kTestWeightFields[] = {{1, 3}, {4, 321}, {324, 458}};
+} kTestWeightFields[] = {{kTestWeightInUse, offsetof(TestWeight, reserved3)},
+                         {offsetof(TestWeight, weightName), offsetof(TestWeight, reserved321)},
+                         {offsetof(TestWeight, combinedName), offsetof(TestWeight, memberNames)}};
 
 uint32_t U32(const uint8_t* b, size_t at) {
   uint32_t v = 0;
@@ -77,7 +88,7 @@ int UTL_DataOwner_C::Init() {
     for (uint16_t i = 0; i < kTestWeightSlots; ++i) {
       m_testWeights[i].fill(0);
       (void)storage->ReadEntries(kTestWeights, m_testWeights[i].data(), i, 1);
-      m_testWeights[i][0] = static_cast<uint8_t>(i);
+      m_testWeights[i][kTestWeightIndex] = static_cast<uint8_t>(i);
     }
     for (uint16_t i = 0; i < kProfileSlots; ++i) {
       m_profiles[i].fill(0);
@@ -327,7 +338,7 @@ int UTL_DataOwner_C::DelArrayUserData(uint16_t id, uint16_t index) {
 uint16_t UTL_DataOwner_C::FindKeyLocked(const char* key) const {
   for (uint16_t i = 0; i < kTestWeightSlots; ++i) {
     const uint8_t* slot = m_testWeights[i].data();
-    if (slot[1] != 0 && SameKey(TestWeightKey(slot), reinterpret_cast<const uint8_t*>(key))) return i;
+    if (slot[kTestWeightInUse] != 0 && SameKey(TestWeightKey(slot), reinterpret_cast<const uint8_t*>(key))) return i;
   }
   return kTestWeightSlots;
 }
@@ -348,7 +359,7 @@ int UTL_DataOwner_C::AddUpdateTestWeights(uint16_t index, const BALArrayTypes* e
     if (found != kTestWeightSlots) return 0;
     slot = kTestWeightSlots;
     for (uint16_t i = 0; i < kTestWeightSlots && slot == kTestWeightSlots; ++i)
-      if (m_testWeights[i][1] == 0) slot = i;
+      if (m_testWeights[i][kTestWeightInUse] == 0) slot = i;
     if (slot == kTestWeightSlots) return 0;
   } else if (found != kTestWeightSlots && found != index) {
     return 0;
@@ -356,7 +367,7 @@ int UTL_DataOwner_C::AddUpdateTestWeights(uint16_t index, const BALArrayTypes* e
   Slot updated = m_testWeights[slot];
   for (const auto& field : kTestWeightFields)
     std::memcpy(updated.data() + field.from, in + field.from, field.to - field.from);
-  updated[0] = static_cast<uint8_t>(slot);
+  updated[kTestWeightIndex] = static_cast<uint8_t>(slot);
   if (updated != m_testWeights[slot])
     CacheActivityLogArray(kTestWeights, slot, m_testWeights[slot].data(), updated.data(), kTestWeightSize);
   m_testWeights[slot] = updated;

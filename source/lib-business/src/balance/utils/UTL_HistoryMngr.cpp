@@ -600,8 +600,10 @@ void UTL_HistoryMngr_C::On_NVArrayDataChange(uint16_t id, uint16_t index) {
   auto entry = std::make_unique<CFG_Activitylog_ST>();
   if (!TakePending(type, index, *entry)) return;
   if (std::memcmp(entry->oldValue, entry->newValue, kValue) == 0) return;
-  const bool wasOn = entry->oldValue[1] != 0;
-  const bool isOn = entry->newValue[1] != 0;
+  // The in-use byte of a profile entry and of a test weight (1 in both).
+  const size_t inUse = type == 0 ? size_t{1} : offsetof(CFG_Test_Weight_ST, isUsed);
+  const bool wasOn = entry->oldValue[inUse] != 0;
+  const bool isOn = entry->newValue[inUse] != 0;
   if (!wasOn && !isOn) return;
   if (type == 0)
     entry->action = !wasOn ? 0u : (!isOn ? 1u : 3u);

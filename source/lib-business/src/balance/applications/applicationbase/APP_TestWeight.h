@@ -1,12 +1,12 @@
 #pragma once
-// One entry of the test-weight list (user data 60031) read by its stored byte
-// positions. Entries come from storage or an import: every text is read bounded.
+// One entry of the test-weight list (user data 60031) read through its stored record.
+// Entries come from storage or an import: every text is read bounded.
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 
-#include "balance/system/core/SYS_ClockTypes.h"
+#include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 
 namespace BalanceBusiness {
@@ -17,44 +17,35 @@ class APP_TestWeightView {
   static constexpr uint8_t kCount = 10;
   static constexpr uint8_t kNone = 10;
 
-  explicit APP_TestWeightView(const BALArrayTypes& entry) { std::memcpy(m_bytes, entry.bytes, sizeof m_bytes); }
+  explicit APP_TestWeightView(const BALArrayTypes& entry) : APP_TestWeightView(static_cast<const void*>(entry.bytes)) {}
   // An entry of the stored size at bytes.
-  explicit APP_TestWeightView(const void* bytes) { std::memcpy(m_bytes, bytes, sizeof m_bytes); }
+  explicit APP_TestWeightView(const void* bytes) { std::memcpy(static_cast<void*>(&m_entry), bytes, sizeof m_entry); }
 
-  uint8_t Index() const { return m_bytes[0]; }
-  bool InUse() const { return m_bytes[1] != 0; }
-  bool IsSingle() const { return m_bytes[2] != 0; }
-  std::string Name() const { return IsSingle() ? Text(4, 89) : Text(324, 89); }
-  std::string SecondText() const { return Text(93, 89); }
-  std::string Nominal() const { return IsSingle() ? Text(271, 17) : Text(413, 19); }
-  uint32_t NominalUnit() const { return Word(IsSingle() ? 288 : 432); }
+  uint8_t Index() const { return m_entry.index; }
+  bool InUse() const { return m_entry.isUsed != 0; }
+  bool IsSingle() const { return m_entry.isSingle != 0; }
+  std::string Name() const { return IsSingle() ? Text(m_entry.weightName) : Text(m_entry.combinedName); }
+  std::string SecondText() const { return Text(m_entry.weightId); }
+  std::string Nominal() const { return IsSingle() ? Text(m_entry.nominal) : Text(m_entry.combinedNominal); }
+  uint32_t NominalUnit() const { return IsSingle() ? m_entry.nominalUnit : m_entry.combinedNominalUnit; }
   // The certified weight; empty when only the nominal value is known.
-  std::string Actual() const { return IsSingle() ? Text(296, 16) : Text(436, 16); }
-  uint32_t ActualUnit() const { return Word(IsSingle() ? 312 : 432); }
-  uint32_t WeightClass() const { return Word(IsSingle() ? 292 : 452); }
-  Utilities::SYS_Date_ST CalibrationDate() const {
-    Utilities::SYS_Date_ST date{};
-    std::memcpy(&date, m_bytes + 316, sizeof date);
-    return date;
+  std::string Actual() const { return IsSingle() ? Text(m_entry.actual) : Text(m_entry.combinedActual); }
+  uint32_t ActualUnit() const { return IsSingle() ? m_entry.actualUnit : m_entry.combinedNominalUnit; }
+  uint32_t WeightClass() const {
+    return static_cast<uint32_t>(IsSingle() ? m_entry.weightClass : m_entry.combinedWeightClass);
   }
-  bool CalibrationCheckOn() const { return m_bytes[320] != 0; }
-  uint16_t MemberMask() const {
-    uint16_t mask = 0;
-    std::memcpy(&mask, m_bytes + 456, sizeof mask);
-    return mask;
-  }
+  Utilities::SYS_Date_ST CalibrationDate() const { return m_entry.calibrationDate; }
+  bool CalibrationCheckOn() const { return m_entry.calibrationDateOn != 0; }
+  uint16_t MemberMask() const { return m_entry.memberMask; }
 
  private:
-  std::string Text(size_t offset, size_t width) const {
-    const char* start = reinterpret_cast<const char*>(m_bytes + offset);
-    return std::string(start, strnlen(start, width));
+  template <size_t N>
+  static std::string Text(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
   }
-  uint32_t Word(size_t offset) const {
-    uint32_t value = 0;
-    std::memcpy(&value, m_bytes + offset, sizeof value);
-    return value;
-  }
-  uint8_t m_bytes[BALArrayTypes::kSize]{};
+
+  CFG_Test_Weight_ST m_entry{};
 };
+static_assert(sizeof(CFG_Test_Weight_ST) == BALArrayTypes::kSize);
 
 }  // namespace BalanceBusiness

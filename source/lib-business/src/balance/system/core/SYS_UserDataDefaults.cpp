@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "common/UTL_Type.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
@@ -290,15 +291,16 @@ std::string SeriesValue(double limit) {
 }
 
 void TestWeightEntry(uint16_t index, uint8_t* e) {
-  e[0] = static_cast<uint8_t>(index);
+  using Weight = CFG_Test_Weight_ST;
+  e[offsetof(Weight, index)] = static_cast<uint8_t>(index);
   if (index > 2) return;
   double capacity = 0;
   (void)ADP_WeighingParameter_I::GetWtRangeUpperLimit(capacity, 0);
   static const double kDivisor[3] = {20.0, 3.0, 1.0};
-  e[1] = 1;
-  e[2] = 1;
-  PutText(e, 4, 89, "Weight " + std::to_string(index + 1));
-  PutText(e, 271, 17, SeriesValue(capacity / kDivisor[index]));
+  e[offsetof(Weight, isUsed)] = 1;
+  e[offsetof(Weight, isSingle)] = 1;
+  PutText(e, offsetof(Weight, weightName), sizeof Weight::weightName, "Weight " + std::to_string(index + 1));
+  PutText(e, offsetof(Weight, nominal), sizeof Weight::nominal, SeriesValue(capacity / kDivisor[index]));
 }
 
 void ServiceProfileEntry(uint16_t index, uint8_t* e) {

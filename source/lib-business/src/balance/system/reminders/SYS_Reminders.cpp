@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/system/device/SYS_TrovanelleNetMngr.h"
@@ -344,7 +345,10 @@ void SYS_TestWeightsReminder_C::Init(bool calibrationReminder) {
 void SYS_TestWeightsReminder_C::UpdateContextualSetting(bool calibrationReminder) {
   auto entry = std::make_unique<BALArrayTypes>();
   const bool read = ReadEntry(UTL_DataOwner_C::kTestWeights, m_index, *entry);
-  m_inUse = read && entry->bytes[1] != 0 && entry->bytes[2] != 0 && entry->bytes[320] != 0;
+  static_assert(sizeof(CFG_Test_Weight_ST) == BALArrayTypes::kSize);
+  auto weight = std::make_unique<CFG_Test_Weight_ST>();
+  std::memcpy(static_cast<void*>(weight.get()), entry->bytes, sizeof *weight);
+  m_inUse = read && weight->isUsed != 0 && weight->isSingle != 0 && weight->calibrationDateOn != 0;
   m_flag = calibrationReminder;
   m_hoursLeft = 0;
   if (!m_inUse) {
@@ -354,7 +358,7 @@ void SYS_TestWeightsReminder_C::UpdateContextualSetting(bool calibrationReminder
   }
   SYS_Clock_ST now{};
   if (!m_host.Now(now)) return;
-  const SYS_Date_ST date = DateAt(entry->bytes + 316);
+  const SYS_Date_ST date = weight->calibrationDate;
   if (!Cal::IsValidDate(date)) {
     StopTimer();
     m_inUse = false;
