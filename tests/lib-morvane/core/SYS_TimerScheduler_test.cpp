@@ -201,6 +201,49 @@ TEST_F(ScriptedScheduler, TimerDestroyedInsideItsOwnCallbackIsSafe) {
   EXPECT_EQ(recorder.ticksOf(&other).size(), 3u);
 }
 
+// A timer destroyed on another thread while the scheduler handles its expiry: the
+// destruction waits for the callback, which still uses the timer (it freed the timer
+// under the callback's feet, a use after free).
+TEST_F(ScriptedScheduler, TimerDestroyedOnAnotherThreadWaitsForItsRunningCallback) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool entered = false, open = false, destroyed = false, doneBeforeDestroyed = false;
+  std::atomic<bool> callbackDone{false};
+  auto timer = std::make_unique<SYS_Timer_C>(&recorder);
+  recorder.onTimer = [&](const SYS_Timer_C* fired) {
+    std::unique_lock<std::mutex> lock(mutex);
+    entered = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return open; });
+    EXPECT_EQ(fired->GetTimerInterval(), 100u);  // the timer is still there
+    callbackDone = true;
+  };
+  timer->Start(100, true);
+  std::thread scheduler([&] { ticks(1); });
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return entered; }));
+  }
+  std::thread destroyer([&] {
+    timer.reset();
+    std::lock_guard<std::mutex> lock(mutex);
+    destroyed = true;
+    doneBeforeDestroyed = callbackDone.load();
+    changed.notify_all();
+  });
+  {
+    // Without the wait the destruction ends at once, before the callback goes on.
+    std::unique_lock<std::mutex> lock(mutex);
+    (void)changed.wait_for(lock, std::chrono::seconds(1), [&] { return destroyed; });
+    open = true;
+    changed.notify_all();
+  }
+  destroyer.join();
+  scheduler.join();
+  EXPECT_TRUE(destroyed);
+  EXPECT_TRUE(doneBeforeDestroyed) << "the timer went before its callback ended";
+}
+
 TEST_F(ScriptedScheduler, ReleaseInsideACallbackIsRefusedAndTheTickGoesOn) {
   SYS_Timer_C first(&recorder);
   SYS_Timer_C second(&recorder);

@@ -10,8 +10,14 @@ constexpr const char* kSrc = "source/lib-morvane/core/src/system/timer/SYS_Timer
 }
 
 SYS_Timer_C::~SYS_Timer_C() {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  StopLocked();
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    StopLocked();
+  }
+  // An expiry the scheduler is handling on its thread still uses this timer (and calls
+  // its observer): it ends before the timer goes. Waited for without this timer's lock,
+  // which the expiry takes.
+  if (SYS_TimerScheduler_C* scheduler = SYS_TimerScheduler_C::Existing()) scheduler->WaitUntilNotFiring(this);
 }
 
 void SYS_Timer_C::Start(unsigned ms, bool repeat) {

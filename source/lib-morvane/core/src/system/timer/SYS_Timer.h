@@ -1,8 +1,9 @@
 #pragma once
 // A one-shot or repeating software timer, fired by the process-wide scheduler thread
 // with a resolution of about 100 ms. Start, Stop and Reset may be called from any
-// thread, also from inside On_Timer. Destroy a timer only on the scheduler thread,
-// inside its own callback, or when it cannot be firing.
+// thread, also from inside On_Timer. Destroying a timer on another thread waits for an
+// expiry of it that the scheduler is handling, so hold no lock there that its observer's
+// On_Timer takes.
 
 #include <atomic>
 #include <cstdint>

@@ -145,9 +145,26 @@ void SYS_TimerScheduler_C::Unsubscribe(SYS_Timer_C* timer) {
 }
 
 void SYS_TimerScheduler_C::Advance(SYS_TimerProps_C* props, uint32_t elapsed) {
-  if (props == nullptr || props->GetTimerSubscribeStatus() != COR_TIMER_SUBSCRIBER_SUBSCRIBED) return;
-  SYS_Timer_C* timer = props->getTimer();
-  if (timer == nullptr) return;
+  SYS_Timer_C* timer = nullptr;
+  {
+    // Checked with the mark set under one lock: a timer destroyed on another thread
+    // either unsubscribed before (and is left alone here) or waits for the mark to go.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (props == nullptr || props->GetTimerSubscribeStatus() != COR_TIMER_SUBSCRIBER_SUBSCRIBED) return;
+    timer = props->getTimer();
+    if (timer == nullptr) return;
+    m_firing = timer;
+  }
+  struct Fired {
+    SYS_TimerScheduler_C* scheduler;
+    ~Fired() {
+      {
+        std::lock_guard<std::mutex> lock(scheduler->m_mutex);
+        scheduler->m_firing = nullptr;
+      }
+      scheduler->m_fired.notify_all();
+    }
+  } fired{this};
   const uint64_t total = static_cast<uint64_t>(props->GetLastMilliseconds()) + elapsed;
   if (total < timer->GetTimerInterval()) {
     props->SetLastMilliseconds(static_cast<uint32_t>(total));
@@ -159,6 +176,12 @@ void SYS_TimerScheduler_C::Advance(SYS_TimerProps_C* props, uint32_t elapsed) {
     return;
   }
   if (SYS_TimerObserver_I* observer = props->getTimerObserver()) observer->On_Timer(timer);
+}
+
+void SYS_TimerScheduler_C::WaitUntilNotFiring(const SYS_Timer_C* timer) {
+  if (t_ticking == this) return;
+  std::unique_lock<std::mutex> lock(m_mutex);
+  m_fired.wait(lock, [&] { return m_firing != timer; });
 }
 
 void SYS_TimerScheduler_C::RemoveUnsubscribedLocked() {

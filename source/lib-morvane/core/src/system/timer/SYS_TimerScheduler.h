@@ -11,6 +11,7 @@
 // and leave the thread unstarted (Instance without Init).
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <list>
 #include <mutex>
@@ -51,6 +52,9 @@ class SYS_TimerScheduler_C : public runnable, public COR_Thread_C {
   // The instance if there is one; never creates it.
   static SYS_TimerScheduler_C* Existing();
   void Unsubscribe(SYS_Timer_C* timer);
+  // Returns once no expiry of the timer is being handled, unless called from a tick
+  // (a callback may destroy a timer). For the timer's destructor, after it unsubscribed.
+  void WaitUntilNotFiring(const SYS_Timer_C* timer);
   // Marks one subscription for removal; true when the thread should come to remove them.
   bool RetireLocked(SYS_TimerProps_C* props);
   void StopThread();
@@ -80,6 +84,8 @@ class SYS_TimerScheduler_C : public runnable, public COR_Thread_C {
   uint64_t m_lastTick{0};                 // grid point of the thread's last tick; its own
   uint64_t m_plannedTick{kNever};         // what the sleeping thread waits for
   unsigned m_retired{0};                  // subscriptions marked for removal, not yet removed
+  const SYS_Timer_C* m_firing{nullptr};   // the timer whose expiry a tick handles (under m_mutex)
+  std::condition_variable m_fired;
   std::atomic<uint64_t> m_wakeCount{0};
 };
 
