@@ -39,12 +39,19 @@ bool RPCDiscoverPort::Open() {
   std::unique_lock<std::mutex> lock(m_mutex);
   if (m_socket && m_socket->GetCurrentState() == DEV_STATE_CONNECTED) return true;
   auto socket = std::make_shared<DEV_SocketUDPServer_C>("QTVDiscoveryServer", m_portNumber);
-  (void)socket->Init();
-  (void)socket->OpenDevice();
+  if (!socket->Init() || !socket->OpenDevice()) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Create DEV_SocketUDPServer_C fail.");
+    return false;
+  }
   m_socket = std::move(socket);
   lock.unlock();
   m_opened.notify_all();
   return true;
+}
+
+uint16_t RPCDiscoverPort::LocalPort() const {
+  const auto socket = Socket();
+  return socket && socket->GetCurrentState() == DEV_STATE_CONNECTED ? socket->LocalPort() : 0;
 }
 
 void RPCDiscoverPort::Close() {

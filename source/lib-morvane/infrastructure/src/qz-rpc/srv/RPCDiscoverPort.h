@@ -35,7 +35,8 @@ class RPCDiscoverPort : public ovet::lib::qzrpc::port::PortI {
   void SetProperties(uint16_t port);
   // One datagram to the last sender; true (nothing is sent before a sender is known).
   [[nodiscard]] bool SendData(std::unique_ptr<ovet::lib::qzrpc::data::DataI> data) override;
-  // A new socket unless the current one is open; true whatever the open reported.
+  // A new socket unless the current one is open; false (FAIL log) when it cannot be
+  // bound, the port staying closed.
   [[nodiscard]] bool Open() override;
   // Forgets both observers and closes the socket (the object stays), after a receive
   // in progress has ended.
@@ -53,6 +54,8 @@ class RPCDiscoverPort : public ovet::lib::qzrpc::port::PortI {
   [[nodiscard]] ovet::lib::qzrpc::data::DataObserverI* GetDataObserver() override {
     return m_observers.GetDataObserver();
   }
+  // The bound UDP port while open (the system's choice for port 0), else 0.
+  [[nodiscard]] uint16_t LocalPort() const;
   // "a.b.c.d:port" of the last sender, empty before the first datagram.
   [[nodiscard]] std::string GetPeerAddress() const override;
 
