@@ -50,6 +50,7 @@ bool RPCDiscover::Start(unsigned short port) {
   // The name is what a 129-byte buffer holds up to its terminator.
   name = name.substr(0, std::min(name.find('\0'), kNameBuffer - 1));
   ReleaseNode();
+  m_stopping.store(false);
   m_node = std::make_unique<ovet::lib::qzrpc::ServerNode>(m_nodeId, *m_observer, port, name);
   auto* udp = PlatformCore::RPCDiscoverPort::Instance();
   udp->SetProperties(g_udpPort.load());
@@ -73,8 +74,9 @@ void RPCDiscover::Stop() {
   std::lock_guard<std::mutex> lock(m_mutex);
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "%s", "QZ-RPC discover stop.");
   if (!m_node) return;
+  m_stopping.store(true);
+  // Closing ends the receive under way, so the thread ends after its pass.
   m_node->Stop();
-  // Ends after the pass under way: a receive waits at most a second.
   (void)m_thread.Stop();
   ReleaseNode();
 }
@@ -89,7 +91,7 @@ void RPCDiscover::ReleaseNode() {
 }
 
 int RPCDiscover::run(void*) {
-  PlatformCore::RPCDiscoverPort::Instance()->HandleReceiveData();
+  if (!m_stopping.load()) PlatformCore::RPCDiscoverPort::Instance()->HandleReceiveData();
   return 0;
 }
 

@@ -5,6 +5,7 @@
 // per pass. Start and Stop run on their callers' threads, serialised by the mutex; a
 // port is closed before its node is released or replaced.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -56,6 +57,8 @@ class RPCDiscover final : public PlatformCore::runnable {
   mutable std::mutex m_mutex;
   std::unique_ptr<DiscoverNodeObserver> m_observer;
   const std::byte m_nodeId{kNodeId};
+  // Set by Stop before it closes the port: a pass starting then does not wait.
+  std::atomic<bool> m_stopping{false};
 };
 
 }  // namespace BalanceBusiness

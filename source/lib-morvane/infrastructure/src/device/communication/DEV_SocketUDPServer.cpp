@@ -100,6 +100,12 @@ bool DEV_SocketUDPServer_C::SendDataTo(const char* data, unsigned length, const 
   return n > 0;
 }
 
+void DEV_SocketUDPServer_C::Interrupt() {
+  // On a datagram socket shutdown() only wakes the receivers (it reports ENOTCONN).
+  const int fd = m_socket.load();
+  if (fd >= 0) (void)::shutdown(fd, SHUT_RDWR);
+}
+
 unsigned short DEV_SocketUDPServer_C::LocalPort() const {
   const int fd = m_socket.load();
   if (fd < 0) return 0;

@@ -56,8 +56,15 @@ uint16_t RPCDiscoverPort::LocalPort() const {
 
 void RPCDiscoverPort::Close() {
   m_observers.Clear();
-  const auto socket = Socket();
+  std::shared_ptr<DEV_SocketUDPServer_C> socket;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_closes;
+    socket = m_socket;
+  }
+  m_opened.notify_all();
   if (!socket) return;
+  socket->Interrupt();
   // Not under a receive: its descriptor could be reused while the receive waits.
   std::lock_guard<std::mutex> receiving(m_receiveMutex);
   (void)socket->CloseDevice();
@@ -93,7 +100,9 @@ void RPCDiscoverPort::HandleReceiveData() {
     std::unique_lock<std::mutex> lock(m_mutex);
     auto open = [this] { return m_socket && m_socket->GetCurrentState() == DEV_STATE_CONNECTED; };
     // A closed port gives the calling loop a pause instead of an empty return.
-    if (!open() && !m_opened.wait_for(lock, kClosedWait, open)) return;
+    const unsigned closes = m_closes;
+    if (!open() && !m_opened.wait_for(lock, kClosedWait, [&] { return open() || m_closes != closes; })) return;
+    if (!open()) return;
     socket = m_socket;
   }
   char buffer[kReceiveSize] = {};

@@ -38,8 +38,8 @@ class RPCDiscoverPort : public ovet::lib::qzrpc::port::PortI {
   // A new socket unless the current one is open; false (FAIL log) when it cannot be
   // bound, the port staying closed.
   [[nodiscard]] bool Open() override;
-  // Forgets both observers and closes the socket (the object stays), after a receive
-  // in progress has ended.
+  // Forgets both observers and closes the socket (the object stays); a receive in
+  // progress, or a wait for the port to open, ends first, at once.
   void Close() override;
   [[nodiscard]] bool IsOpen() override;
   void SetPortObserver(ovet::lib::qzrpc::port::PortObserverI& observer) override {
@@ -59,17 +59,18 @@ class RPCDiscoverPort : public ovet::lib::qzrpc::port::PortI {
   // "a.b.c.d:port" of the last sender, empty before the first datagram.
   [[nodiscard]] std::string GetPeerAddress() const override;
 
-  // Receives one datagram (waits up to 1 s, also while the port is closed) and
-  // delivers its packet on the calling thread.
+  // Receives one datagram (waits up to 1 s, also while the port is closed, unless
+  // Close ends the wait) and delivers its packet on the calling thread.
   void HandleReceiveData();
 
  private:
   RPCDiscoverPort() = default;
   [[nodiscard]] std::shared_ptr<DEV_SocketUDPServer_C> Socket() const;
 
-  mutable std::mutex m_mutex;  // socket, port number and sender
-  std::mutex m_receiveMutex;   // held across a receive; Close waits for it (up to 1 s)
-  std::condition_variable m_opened;
+  mutable std::mutex m_mutex;        // socket, port number and sender
+  std::mutex m_receiveMutex;         // held across a receive; Close waits for it (up to 1 s)
+  std::condition_variable m_opened;  // also told of every Close
+  unsigned m_closes{0};
   // Shared with a receive in progress, so that Open may replace it meanwhile.
   std::shared_ptr<DEV_SocketUDPServer_C> m_socket;
   uint16_t m_portNumber{kDefaultPort};
