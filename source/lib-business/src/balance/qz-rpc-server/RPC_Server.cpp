@@ -70,8 +70,7 @@ void RPCServer::SetLivenessTimeout(unsigned milliseconds) { g_livenessMs.store(m
 
 bool RPCServer::Start(int connectionId) {
   std::lock_guard<std::mutex> run(m_runMutex);
-  std::unique_ptr<ovet::lib::qzrpc::ServerNode> previous;
-  bool started = false;
+  std::shared_ptr<ovet::lib::qzrpc::ServerNode> previous;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_state.load() != kStopped) {
@@ -80,51 +79,57 @@ bool RPCServer::Start(int connectionId) {
     }
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "%s", "QZ-RPC server start.");
     m_state.store(kStarting);
-    // A node left by a failed start goes once the lock is released; its port
-    // reference was cut when it failed.
+    // A node left by a failed start is replaced; its port reference was cut then.
     previous = std::move(m_node);
-    m_node = std::make_unique<ovet::lib::qzrpc::ServerNode>(m_nodeId, *m_observer);
-    if (const unsigned liveness = g_livenessMs.load()) m_node->SetLivenessTimeout(liveness);
-    auto* port = PlatformCore::RPCServerPort::Instance();
-    port->SetProperties(connectionId);
-    auto ref = std::make_unique<RPC_PortRef>(*port);
-    m_portRef = ref.get();
-    m_node->SetPort(std::move(ref));
-    m_connection = connectionId;
-    addStubs();
-    started = m_node->Start();
-    if (started) {
-      m_state.store(kRunning);
-    } else {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s", "Failed to start QZ-RPC server node");
-      m_state.store(kStopped);
-    }
   }
-  if (!started) {
-    // The port forgets the node before it can ever be replaced; it is not routed any
-    // line while its connection id is -1.
-    m_portRef->Close();
-    m_portRef->Detach();
+  // The node is wired outside the server lock: the port's delivery lock, which a
+  // registration holds while it waits for the server lock, is taken here.
+  auto node = std::make_shared<ovet::lib::qzrpc::ServerNode>(m_nodeId, *m_observer);
+  if (const unsigned liveness = g_livenessMs.load()) node->SetLivenessTimeout(liveness);
+  auto* port = PlatformCore::RPCServerPort::Instance();
+  auto ref = std::make_unique<RPC_PortRef>(*port);
+  RPC_PortRef* portRef = ref.get();
+  node->SetPort(std::move(ref));
+  addStubs(*node);
+  {
+    // Published before any line is routed to the port: a registration finds it.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_node = node;
+    m_portRef = portRef;
+    m_connection = connectionId;
+  }
+  port->SetProperties(connectionId);
+  const bool started = node->Start();
+  if (started) {
+    m_state.store(kRunning);
+  } else {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s", "Failed to start QZ-RPC server node");
+    m_state.store(kStopped);
+    // The port forgets the node before it can ever be replaced; no line is routed to
+    // it while its connection id is -1.
+    portRef->Close();
+    portRef->Detach();
   }
   previous.reset();
   return started;
 }
 
-void RPCServer::addStubs() {
+void RPCServer::addStubs(ovet::lib::qzrpc::ServerNode& node) {
+  // The stubs replaced here are referenced only by a node that receives nothing more.
   m_applicationStub = std::make_unique<PlatformCore::application::Stub>(*m_application);
-  m_node->AddStub(*m_applicationStub);
+  node.AddStub(*m_applicationStub);
   m_applicationCallbackStub = std::make_unique<PlatformCore::applicationcallback::Stub>(*m_applicationCallback);
-  m_node->AddStub(*m_applicationCallbackStub);
+  node.AddStub(*m_applicationCallbackStub);
   m_informationStub = std::make_unique<PlatformCore::balanceinformationprovider::Stub>(*m_information);
-  m_node->AddStub(*m_informationStub);
+  node.AddStub(*m_informationStub);
   m_informationCallbackStub =
       std::make_unique<PlatformCore::balanceinformationprovidercallback::Stub>(*m_informationCallback);
-  m_node->AddStub(*m_informationCallbackStub);
+  node.AddStub(*m_informationCallbackStub);
 }
 
 void RPCServer::Stop() {
   std::lock_guard<std::mutex> run(m_runMutex);
-  std::unique_ptr<ovet::lib::qzrpc::ServerNode> node;
+  std::shared_ptr<ovet::lib::qzrpc::ServerNode> node;
   RPC_PortRef* portRef = nullptr;
   std::array<std::shared_ptr<NodeProxies>, kSlots> released;
   {
@@ -148,7 +153,8 @@ void RPCServer::Stop() {
   for (const auto& proxies : released)
     if (proxies) DetachProxies(*node, *proxies);
   portRef->Detach();
-  // Waits for the liveness timer's thread, which may be reporting a loss.
+  // Waits for the liveness timer's thread unless a loss it reports holds the node;
+  // the node then goes when that report is done.
   node.reset();
 }
 
@@ -166,7 +172,8 @@ void RPCServer::HandleRPCNodeRegister(std::byte node) {
   int connection = -1;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_state.load() != kRunning || !m_node) {
+    // Starting counts: the node is published before its port is routed any line.
+    if (m_state.load() == kStopped || !m_node) {
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "%s", "QZ-RPC server: _server_node has been released");
       return;
     }
@@ -217,16 +224,14 @@ bool RPCServer::addRegistedNode(std::byte node) {
 }
 
 void RPCServer::HandleRPCNodeDisconnect(std::byte node) {
-  ovet::lib::qzrpc::ServerNode* current = nullptr;
+  std::shared_ptr<ovet::lib::qzrpc::ServerNode> current;
   std::shared_ptr<NodeProxies> proxies;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     proxies = removeDisconnectedNode(node);
-    current = m_node.get();
+    if (proxies) current = m_node;
   }
-  // The node lives on at least until this returns: releasing it waits for the
-  // liveness timer's thread, which reports the loss.
-  if (proxies && current != nullptr) DetachProxies(*current, *proxies);
+  if (proxies && current) DetachProxies(*current, *proxies);
 }
 
 std::shared_ptr<RPCServer::NodeProxies> RPCServer::removeDisconnectedNode(std::byte node) {

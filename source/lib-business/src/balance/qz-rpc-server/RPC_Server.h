@@ -9,14 +9,14 @@
 // (the device manager's), loss of the PC node on the node's liveness timer thread;
 // notifications run on any thread and never wait for the PC.
 //
-// Locks, outermost first: the run lock (Start and Stop only); the server lock (state,
-// slots, the node); the node's dispatcher lock; the proxy lock, shared while a
-// notification sends, exclusive only to swap a slot's proxies. Nothing waits for a
-// callback under the server lock: the port is closed, proxies are removed from the
-// node and a node is destroyed after it is released, and the registration and loss
-// callbacks find out then that the server no longer runs. The request path never
-// takes the server lock. The state and the slot ids are atomic, so IsRunning and
-// IsRPCNodeRegisted take no lock.
+// Locks, outermost first: the run lock (Start and Stop only); the port's delivery
+// lock (held by a registration); the server lock (state, slots, the node); the node's
+// dispatcher lock; the proxy lock, shared while a notification sends, exclusive only
+// to swap a slot's proxies. Nothing touches the port under the server lock: a node is
+// wired and its port opened or closed, proxies are removed from it and it is
+// destroyed outside, and the registration and loss callbacks find out under the lock
+// whether the server still runs. The request path never takes the server lock. The
+// state and the slot ids are atomic, so IsRunning and IsRPCNodeRegisted take no lock.
 
 #include <array>
 #include <atomic>
@@ -112,7 +112,7 @@ class RPCServer {
  private:
   RPCServer();
 
-  void addStubs();
+  void addStubs(ovet::lib::qzrpc::ServerNode& node);
   void removeStubs() {}
   [[nodiscard]] bool addRegistedNode(std::byte node);
   // Takes the node's slot and proxies out under the server lock; the proxies are then
@@ -125,7 +125,9 @@ class RPCServer {
   void ForEachNode(Call call);
 
   std::unique_ptr<ServerNodeObserver> m_observer;
-  std::unique_ptr<ovet::lib::qzrpc::ServerNode> m_node;
+  // Shared with a loss being reported, which removes its proxies from the node after
+  // the server lock: a Stop meanwhile leaves the last reference to that report.
+  std::shared_ptr<ovet::lib::qzrpc::ServerNode> m_node;
   RPC_PortRef* m_portRef{nullptr};  // owned by m_node
   std::atomic<int> m_state{kStopped};
   const std::byte m_nodeId{kNodeId};
