@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -178,6 +179,9 @@ class PcLink final : public PlatformCore::DEV_HostChannelPath_I {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_packages.clear();
   }
+  // Registration replies and routable packages the balance sent on the connection.
+  size_t RegistrationReplies() const { return m_registrationReplies.load(); }
+  size_t Routables() const { return m_routables.load(); }
   // What happened on the PC side, in order ("request 208.0 seq 3", "registered", ...).
   EventLog& Events() { return m_observer.log; }
 
@@ -185,7 +189,10 @@ class PcLink final : public PlatformCore::DEV_HostChannelPath_I {
   bool SendDataAndEOL(int connection, const std::string& text) override {
     if (connection != kConnection) return false;
     const auto wire = WireOf(text);
-    if (!wire) return true;
+    if (!wire || wire->empty()) return true;
+    const unsigned type = std::to_integer<unsigned>(wire->front());
+    if (type == 2) ++m_registrationReplies;  // RegNodeRep
+    if (type == 0) ++m_routables;
     std::lock_guard<std::mutex> lock(m_nodeMutex);
     if (m_pcPort != nullptr) m_pcPort->Inject(*wire);
     return true;
@@ -304,6 +311,8 @@ class PcLink final : public PlatformCore::DEV_HostChannelPath_I {
   std::mutex m_nodeMutex;  // the PC port while the node is replaced
   PcPort* m_pcPort{nullptr};
   std::unique_ptr<qz::Node> m_node;
+  std::atomic<size_t> m_registrationReplies{0};
+  std::atomic<size_t> m_routables{0};
 };
 
 // The PC's reply to a request of the balance: a response with these argument bytes,
