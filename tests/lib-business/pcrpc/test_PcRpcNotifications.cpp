@@ -11,6 +11,7 @@
 #include "PcServerFixture.h"
 #include "balance/qz-rpc-server/RPC_ServiceLink.h"
 #include "balance/qz-rpc-server/implemented/balanceinformationprovider_server.h"
+#include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/device/SYS_TrovanelleNetMngr.h"
 
 namespace PcRpcTest {
@@ -127,6 +128,11 @@ TEST_F(PcNotifications, TheAdjustmentAndServiceStateAreTheServedRecords) {
   EXPECT_EQ(Hx(link->PackagesOf(kInformationCallback, 1).at(0).args),
             Encoded(balanceinformationprovider::LastAdjustmentInformation()));
   EXPECT_EQ(Hx(link->PackagesOf(kInformationCallback, 2).at(0).args), "060000") << "no due date stored";
+
+  // The levelling manager's call once a changed levelling state has settled.
+  link->ClearPackages();
+  SYS_PendingCalls::NotifyAdjustmentState();
+  EXPECT_TRUE(link->WaitPackages(kInformationCallback, 1, 1));
 }
 
 TEST_F(PcNotifications, WithoutARegisteredPcNothingIsSentAndAllSucceed) {
