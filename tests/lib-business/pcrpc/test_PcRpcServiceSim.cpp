@@ -121,6 +121,8 @@ class PcServiceSim : public AppTest::AppSimFixture {
   void TearDown() override {
     peer.reset();
     RPC_ServiceLink::Shutdown();
+    // A service reset still queued runs before the device manager goes.
+    (void)SYS_BalanceExecute_C::Instance()->Flush();
     SYS_TrovanelleNetMngr_C::Instance()->UpdateRegisterToSendResult(false);
     SYS_TrovanelleNetMngr_C::Instance()->Uninit();
     SYS_DeviceManager_C::DestroyInstance();

@@ -508,8 +508,10 @@ void SYS_System_C::TearDown() {
   if (!m_initialised.exchange(false)) return;
   if (auto* link = PlatformCore::DEV_LoadCellDevice_C::Instance()) link->SetSluvorObserver(nullptr);
   // While the device manager and the RPC library's threads still run: the server's
-  // node ends on them.
+  // node ends on them. A service reset the PC's loss queued runs before the device
+  // manager goes (without a server it starts nothing).
   RPC_ServiceLink::Shutdown();
+  (void)SYS_BalanceExecute_C::Instance()->Flush();
   SYS_TrovanelleNetMngr_C::Instance()->Uninit();
   SYS_PeripheralMngr_C::Instance()->Uninit();
   SYS_ELevelingMngr_C::Uninit();
