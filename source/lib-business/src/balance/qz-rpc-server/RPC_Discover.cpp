@@ -1,5 +1,6 @@
 #include "balance/qz-rpc-server/RPC_Discover.h"
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 
