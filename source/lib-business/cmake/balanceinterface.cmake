@@ -2,11 +2,10 @@
 target_sources(business PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../src/balanceinterface/UI_InterfaceProvider.cpp
 )
-# The main-system update through the firmware-update client, and the stand-ins of the
-# module update and of the PC software's RPC server.
+# The main-system update through the firmware-update client, and the stand-in of the
+# module update.
 target_sources(business PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../src/balanceinterface/IMP_MaintenanceUpdateSom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/balanceinterface/IMP_UpdateSubmodule.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../src/balance/qz-rpc-server/RPCServer.cpp
 )
 target_link_libraries(business PRIVATE zent-firmware-update)

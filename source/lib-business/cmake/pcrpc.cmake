@@ -1,6 +1,7 @@
-# The PC RPC service's wire: the records that cross the PC connection, the four
-# interfaces generated from the definition files in src/balance/qz-rpc-server/bindings
-# with the weighing-module bindings' generator, and the served implementations.
+# The PC RPC service: the records that cross the PC connection, the four interfaces
+# generated from the definition files in src/balance/qz-rpc-server/bindings with the
+# weighing-module bindings' generator, the served implementations, the server node
+# with its proxies and notifications, and the discovery node.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(PCRPC_DIR ${CMAKE_CURRENT_LIST_DIR}/../src/balance/qz-rpc-server)
 set(PCRPC_OUT ${CMAKE_CURRENT_BINARY_DIR}/generated)
@@ -35,4 +36,9 @@ target_sources(business PRIVATE
   ${PCRPC_DIR}/implemented/applicationcallback_server.cpp
   ${PCRPC_DIR}/implemented/balanceinformationprovider_server.cpp
   ${PCRPC_DIR}/implemented/balanceinformationprovidercallback_server.cpp
+  ${PCRPC_DIR}/RPC_Server.cpp
+  ${PCRPC_DIR}/RPC_Discover.cpp
+  ${PCRPC_DIR}/RPC_ServiceLink.cpp
+  ${PCRPC_DIR}/ServerNodeObserver.cpp
+  ${PCRPC_DIR}/DiscoverNodeObserver.cpp
 )

@@ -17,6 +17,7 @@
 #include "RaucMock.h"
 #include "SRecords.h"
 #include "SubmoduleSim.h"
+#include "balance/qz-rpc-server/RPC_Server.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/device/SYS_ConnectionMngr.h"
 #include "balance/system/device/SYS_DeviceManager.h"
@@ -227,7 +228,7 @@ TEST_F(UpdateOverTcp, ThePcSoftwareChannel) {
   ASSERT_GE(id, 0);
   EXPECT_EQ(client.Command("ZZ139 1"), Lines{"ZZ139 A"});
   EXPECT_EQ(CHT_CmdZZ139_C::HeldChannel(), id);
-  EXPECT_THAT(calls.Of("RPCServer::Start"), ElementsAre("RPCServer::Start " + std::to_string(id)));
+  EXPECT_TRUE(RPCServer::Instance()->IsRunning());
   size_t created = 0;
   for (const auto& event : recorder.events()) created += event.rfind("created " + std::to_string(id) + " 6 ", 0) == 0;
   EXPECT_EQ(created, 1u);
@@ -235,13 +236,18 @@ TEST_F(UpdateOverTcp, ThePcSoftwareChannel) {
       PlatformCore::DEV_CommDeviceMngr_C::Instance()->GetDevicePointer(id));
   ASSERT_TRUE(server);
   kvel_test::LineClient pc;
-  EXPECT_TRUE(pc.Connect(server->GetPort())) << "the channel listens";
+  ASSERT_TRUE(pc.Connect(server->GetPort())) << "the channel listens";
+  // The PC registers as node 20 with the server on that channel.
+  pc.Send("RPC AQEU");
+  EXPECT_EQ(pc.Count(1), Lines{"RPC AgEU"});
+  EXPECT_TRUE(Eventually([] { return RPCServer::Instance()->IsRPCNodeRegisted(); }));
   pc.Close();
 
   EXPECT_EQ(client.Command("ZZ139 0"), Lines{"ZZ139 A"});
   EXPECT_EQ(CHT_CmdZZ139_C::HeldChannel(), -1);
   EXPECT_FALSE(PlatformCore::DEV_CommDeviceMngr_C::Instance()->GetDevicePointer(id));
-  EXPECT_THAT(calls.Of("RPCServer::Stop"), ElementsAre("RPCServer::Stop"));
+  EXPECT_FALSE(RPCServer::Instance()->IsRunning());
+  EXPECT_FALSE(RPCServer::Instance()->IsRPCNodeRegisted());
   SYS_ConnectionMngr_C::Instance()->Unsubscribe(&recorder);
 }
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "balance/qz-rpc-server/RPCServer.h"
+#include "balance/qz-rpc-server/RPC_Server.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/device/SYS_DeviceManager.h"
@@ -447,7 +447,7 @@ int CHT_CmdZZ139_C::WriteData() {
       return CMD_REPLY_I;
     }
     g_pcChannel.store(id);
-    RPCServer::Instance()->Start(id);
+    (void)RPCServer::Instance()->Start(id);  // the answer is A whatever the server does
   }
   return CMD_REPLY_A;
 }

@@ -4,6 +4,7 @@
 
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/system/core/SYS_CurrentUser.h"
+#include "balance/system/device/SYS_TrovanelleNetMngr.h"
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
 #include "balance/system/standby/SYS_LogoutMode.h"
@@ -60,7 +61,8 @@ void SYS_CallRecorder::Record(const char* name, int64_t arg) {
 
 void SYS_CallRecorder::Record(const char* name, int64_t arg1, int64_t arg2) {
   InFlight_C inFlight;
-  if (inFlight.recorder) inFlight.recorder->Record(std::string(name) + " " + std::to_string(arg1) + " " + std::to_string(arg2));
+  if (inFlight.recorder)
+    inFlight.recorder->Record(std::string(name) + " " + std::to_string(arg1) + " " + std::to_string(arg2));
 }
 
 void SYS_CallRecorder::RecordData(const char* name, const void* data, size_t size) {
@@ -143,7 +145,10 @@ void enterInLevel() {
   SYS_CallRecorder::Record("enterInLevel");
   if (SYS_InternalAdjustmentTrigger_C* trigger = SYS_InternalAdjustmentTrigger_C::Existing()) trigger->enterInLevel();
 }
-void NotifyAdjustmentState() { SYS_CallRecorder::Record("NotifyAdjustmentState"); }
+void NotifyAdjustmentState() {
+  SYS_CallRecorder::Record("NotifyAdjustmentState");
+  SYS_TrovanelleNetMngr_C::Instance()->NotifyAdjustmentState();  // sends only to a connected PC
+}
 void StoreErrorLog(const CFG_ErrorLog_ST& record) {
   if (!SYS_CallRecorder::IsSet()) return;
   SYS_CallRecorder::Record("StoreErrorLog " + std::to_string(record.category) + " " +

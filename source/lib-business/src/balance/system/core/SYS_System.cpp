@@ -16,6 +16,7 @@
 #include "balance/publish/transfer/PUB_DropToCursorProxy.h"
 #include "balance/publish/transfer/PUB_QZKVELProxy.h"
 #include "balance/publish/transfer/PUB_TrovanelleProxy.h"
+#include "balance/qz-rpc-server/RPC_ServiceLink.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/command/SYS_FootSwitchCommandMngr.h"
@@ -232,6 +233,8 @@ void SYS_System_C::On_BusinessLayer_Init() {
   PUB_PublishManage_C::SetProxyFactory(MakeProxy);
   PUB_PublishManage_C::Instance()->Init();
   PUB_CaptureManage_C::Instance()->Init();
+  // Before the device manager: its PC-software service starts the server.
+  RPC_ServiceLink::Install();
   SYS_DeviceManager_C::Instance()->Init();
   SYS_ELevelingMngr_C::Instance()->Init();
   SYS_PeripheralMngr_C::Instance()->Init();
@@ -504,6 +507,11 @@ void SYS_System_C::TearDown() {
   StopWorker();
   if (!m_initialised.exchange(false)) return;
   if (auto* link = PlatformCore::DEV_LoadCellDevice_C::Instance()) link->SetSluvorObserver(nullptr);
+  // While the device manager and the RPC library's threads still run: the server's
+  // node ends on them. A service reset the PC's loss queued runs before the device
+  // manager goes (without a server it starts nothing).
+  RPC_ServiceLink::Shutdown();
+  (void)SYS_BalanceExecute_C::Instance()->Flush();
   SYS_TrovanelleNetMngr_C::Instance()->Uninit();
   SYS_PeripheralMngr_C::Instance()->Uninit();
   SYS_ELevelingMngr_C::Uninit();

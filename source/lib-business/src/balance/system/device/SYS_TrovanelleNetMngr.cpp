@@ -93,7 +93,10 @@ bool SYS_TrovanelleNetMngr_C::IsNodeConnected() {
 }
 
 bool SYS_TrovanelleNetMngr_C::SendXMLResultData(uint32_t type, const std::string& text) {
-  if (!IsRegisterToSendResult()) return false;
+  // Without a registered PC node every block would go nowhere and the result still
+  // count as sent.
+  SYS_PcRpcServer_I* registered = Server();
+  if (!IsRegisterToSendResult() || registered == nullptr || !registered->IsRPCNodeRegisted()) return false;
   std::string body = text;
   while (!body.empty() && (body.back() == '\r' || body.back() == '\n')) body.pop_back();
   if (body.empty()) return false;

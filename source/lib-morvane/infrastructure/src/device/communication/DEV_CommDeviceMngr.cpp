@@ -16,6 +16,7 @@
 #include "command/CMD_DazudorezCommandMngr.h"
 #include "command/CMD_FootSwitchCommandMngr.h"
 #include "device/communication/DEV_LoadCellDevice.h"
+#include "device/communication/DEV_SocketTCPServer.h"
 #include "qz-rpc/srv/RPCServerPort.h"
 #include "rtos/linux/COR_Thread.h"
 #include "system/SYS_Debug.h"
@@ -740,6 +741,11 @@ bool DEV_CommDeviceMngr_C::HostPath::SendDataAndEOL(int connection, const std::s
 
 bool DEV_CommDeviceMngr_C::HostPath::SendRawData(int connection, const char* data, int length) {
   return m_owner.SendRawData(connection, data, length);
+}
+
+std::string DEV_CommDeviceMngr_C::HostPath::PeerAddress(int connection) {
+  const auto server = std::dynamic_pointer_cast<DEV_SocketTCPServer_C>(m_owner.GetDevicePointer(connection));
+  return server ? server->GetPeerAddress() : std::string();
 }
 
 // ---------------------------------------------------------------- lines

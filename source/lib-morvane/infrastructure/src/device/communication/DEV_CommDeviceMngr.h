@@ -164,6 +164,7 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
     explicit HostPath(DEV_CommDeviceMngr_C& owner) : m_owner(owner) {}
     bool SendDataAndEOL(int connection, const std::string& text) override;
     bool SendRawData(int connection, const char* data, int length) override;
+    std::string PeerAddress(int connection) override;
 
    private:
     DEV_CommDeviceMngr_C& m_owner;

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "device/communication/DEV_CommDeviceMngr.h"
+#include "device/communication/DEV_SocketTCPServer.h"
 
 namespace PlatformCore {
 namespace {
@@ -15,6 +16,11 @@ class CommDeviceMngrPath final : public DEV_HostChannelPath_I {
   }
   bool SendRawData(int connection, const char* data, int length) override {
     return DEV_CommDeviceMngr_C::Instance()->SendRawData(connection, data, length);
+  }
+  std::string PeerAddress(int connection) override {
+    const auto server = std::dynamic_pointer_cast<DEV_SocketTCPServer_C>(
+        DEV_CommDeviceMngr_C::Instance()->GetDevicePointer(connection));
+    return server ? server->GetPeerAddress() : std::string();
   }
 };
 

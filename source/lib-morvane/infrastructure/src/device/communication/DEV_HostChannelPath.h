@@ -13,6 +13,9 @@ class DEV_HostChannelPath_I {
   // Adds the connection's own end of line.
   virtual bool SendDataAndEOL(int connection, const std::string& text) = 0;
   virtual bool SendRawData(int connection, const char* data, int length) = 0;
+  // Who is at the far end of the connection ("a.b.c.d:port" of a TCP client); empty
+  // when not known.
+  [[nodiscard]] virtual std::string PeerAddress(int /*connection*/) { return {}; }
 };
 
 // Not owned; nullptr goes back to the default path. The path must stay alive until

@@ -100,6 +100,7 @@ bool DEV_SocketTCPServer_C::CloseDevice() {
   std::lock_guard<std::mutex> lock(m_mutex);
   int client = m_clientSocket.exchange(-1);
   if (client >= 0) ::close(client);
+  SetPeer({});
   int listener = m_listenSocket.exchange(-1);
   if (listener >= 0) ReleaseListener(listener);
   SetState(DEV_STATE_NOT_CONNECTED);
@@ -131,6 +132,9 @@ bool DEV_SocketTCPServer_C::ConnectDevice() {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Accept error");
     return false;
   }
+  char peerText[INET_ADDRSTRLEN] = {};
+  ::inet_ntop(AF_INET, &peer.sin_addr, peerText, sizeof peerText);
+  SetPeer(std::string(peerText) + ":" + std::to_string(ntohs(peer.sin_port)));
   // Replies go out as text and line end, two small writes: without this the line end
   // would wait for the host's delayed acknowledgement (40 ms and more per reply).
   int noDelay = 1;
@@ -172,6 +176,7 @@ void DEV_SocketTCPServer_C::DropClient() {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Disconnect client socket");
   int client = m_clientSocket.exchange(-1);
   if (client >= 0) ::close(client);
+  SetPeer({});
   SetState(DEV_STATE_NOT_CONNECTED);
 }
 
@@ -191,6 +196,16 @@ int DEV_SocketTCPServer_C::ReceiveData(char* buffer, unsigned size) {
   if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
   DropClient();
   return 0;
+}
+
+std::string DEV_SocketTCPServer_C::GetPeerAddress() const {
+  std::lock_guard<std::mutex> lock(m_peerMutex);
+  return m_peer;
+}
+
+void DEV_SocketTCPServer_C::SetPeer(std::string peer) {
+  std::lock_guard<std::mutex> lock(m_peerMutex);
+  m_peer = std::move(peer);
 }
 
 int DEV_SocketTCPServer_C::GetPollDescriptor() const {

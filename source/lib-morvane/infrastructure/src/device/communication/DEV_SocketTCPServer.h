@@ -41,16 +41,21 @@ class DEV_SocketTCPServer_C : public DEV_DeviceBase_C {
   bool setTimeouts(unsigned readTotal, unsigned readPerByte, unsigned writeTotal, unsigned writePerByte) override;
   // The listening port; the system's choice after Init when 0 was given.
   [[nodiscard]] unsigned short GetPort() const { return m_port.load(); }
+  // "a.b.c.d:port" of the connected client; empty while none is.
+  [[nodiscard]] std::string GetPeerAddress() const;
 
  private:
   bool SendToClient(const char* data, size_t length);
   void DropClient();
+  void SetPeer(std::string peer);
 
   std::atomic<int> m_listenSocket{-1};
   std::atomic<int> m_clientSocket{-1};
   std::atomic<unsigned short> m_port{0};
   const std::string m_bindAddress;
   std::mutex m_mutex;
+  mutable std::mutex m_peerMutex;  // m_peer only
+  std::string m_peer;
 };
 
 }  // namespace PlatformCore

@@ -100,4 +100,19 @@ bool DEV_SocketUDPServer_C::SendDataTo(const char* data, unsigned length, const 
   return n > 0;
 }
 
+void DEV_SocketUDPServer_C::Interrupt() {
+  // On a datagram socket shutdown() only wakes the receivers (it reports ENOTCONN).
+  const int fd = m_socket.load();
+  if (fd >= 0) (void)::shutdown(fd, SHUT_RDWR);
+}
+
+unsigned short DEV_SocketUDPServer_C::LocalPort() const {
+  const int fd = m_socket.load();
+  if (fd < 0) return 0;
+  sockaddr_in address{};
+  socklen_t length = sizeof address;
+  if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return 0;
+  return ntohs(address.sin_port);
+}
+
 }  // namespace PlatformCore

@@ -34,6 +34,10 @@ class DEV_SocketUDPServer_C : public DEV_DeviceBase_C {
   // One datagram, cut to length bytes; waits at most 1 s. The count, 0 on none.
   unsigned ReceiveDataFrom(char* buffer, unsigned length, sockaddr_in& from);
   bool SendDataTo(const char* data, unsigned length, const sockaddr_in& to);
+  // Ends a receive under way at once (it returns 0); the socket stays until closed.
+  void Interrupt();
+  // The bound port (the system's choice when 0 was given); 0 while not bound.
+  [[nodiscard]] unsigned short LocalPort() const;
 
  private:
   std::atomic<int> m_socket{-1};

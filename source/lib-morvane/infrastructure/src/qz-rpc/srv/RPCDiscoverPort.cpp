@@ -39,18 +39,32 @@ bool RPCDiscoverPort::Open() {
   std::unique_lock<std::mutex> lock(m_mutex);
   if (m_socket && m_socket->GetCurrentState() == DEV_STATE_CONNECTED) return true;
   auto socket = std::make_shared<DEV_SocketUDPServer_C>("QTVDiscoveryServer", m_portNumber);
-  (void)socket->Init();
-  (void)socket->OpenDevice();
+  if (!socket->Init() || !socket->OpenDevice()) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Create DEV_SocketUDPServer_C fail.");
+    return false;
+  }
   m_socket = std::move(socket);
   lock.unlock();
   m_opened.notify_all();
   return true;
 }
 
+uint16_t RPCDiscoverPort::LocalPort() const {
+  const auto socket = Socket();
+  return socket && socket->GetCurrentState() == DEV_STATE_CONNECTED ? socket->LocalPort() : 0;
+}
+
 void RPCDiscoverPort::Close() {
   m_observers.Clear();
-  const auto socket = Socket();
+  std::shared_ptr<DEV_SocketUDPServer_C> socket;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_closes;
+    socket = m_socket;
+  }
+  m_opened.notify_all();
   if (!socket) return;
+  socket->Interrupt();
   // Not under a receive: its descriptor could be reused while the receive waits.
   std::lock_guard<std::mutex> receiving(m_receiveMutex);
   (void)socket->CloseDevice();
@@ -86,7 +100,9 @@ void RPCDiscoverPort::HandleReceiveData() {
     std::unique_lock<std::mutex> lock(m_mutex);
     auto open = [this] { return m_socket && m_socket->GetCurrentState() == DEV_STATE_CONNECTED; };
     // A closed port gives the calling loop a pause instead of an empty return.
-    if (!open() && !m_opened.wait_for(lock, kClosedWait, open)) return;
+    const unsigned closes = m_closes;
+    if (!open() && !m_opened.wait_for(lock, kClosedWait, [&] { return open() || m_closes != closes; })) return;
+    if (!open()) return;
     socket = m_socket;
   }
   char buffer[kReceiveSize] = {};

@@ -35,10 +35,11 @@ class RPCDiscoverPort : public ovet::lib::qzrpc::port::PortI {
   void SetProperties(uint16_t port);
   // One datagram to the last sender; true (nothing is sent before a sender is known).
   [[nodiscard]] bool SendData(std::unique_ptr<ovet::lib::qzrpc::data::DataI> data) override;
-  // A new socket unless the current one is open; true whatever the open reported.
+  // A new socket unless the current one is open; false (FAIL log) when it cannot be
+  // bound, the port staying closed.
   [[nodiscard]] bool Open() override;
-  // Forgets both observers and closes the socket (the object stays), after a receive
-  // in progress has ended.
+  // Forgets both observers and closes the socket (the object stays); a receive in
+  // progress, or a wait for the port to open, ends first, at once.
   void Close() override;
   [[nodiscard]] bool IsOpen() override;
   void SetPortObserver(ovet::lib::qzrpc::port::PortObserverI& observer) override {
@@ -53,20 +54,23 @@ class RPCDiscoverPort : public ovet::lib::qzrpc::port::PortI {
   [[nodiscard]] ovet::lib::qzrpc::data::DataObserverI* GetDataObserver() override {
     return m_observers.GetDataObserver();
   }
+  // The bound UDP port while open (the system's choice for port 0), else 0.
+  [[nodiscard]] uint16_t LocalPort() const;
   // "a.b.c.d:port" of the last sender, empty before the first datagram.
   [[nodiscard]] std::string GetPeerAddress() const override;
 
-  // Receives one datagram (waits up to 1 s, also while the port is closed) and
-  // delivers its packet on the calling thread.
+  // Receives one datagram (waits up to 1 s, also while the port is closed, unless
+  // Close ends the wait) and delivers its packet on the calling thread.
   void HandleReceiveData();
 
  private:
   RPCDiscoverPort() = default;
   [[nodiscard]] std::shared_ptr<DEV_SocketUDPServer_C> Socket() const;
 
-  mutable std::mutex m_mutex;  // socket, port number and sender
-  std::mutex m_receiveMutex;   // held across a receive; Close waits for it (up to 1 s)
-  std::condition_variable m_opened;
+  mutable std::mutex m_mutex;        // socket, port number and sender
+  std::mutex m_receiveMutex;         // held across a receive; Close waits for it (up to 1 s)
+  std::condition_variable m_opened;  // also told of every Close
+  unsigned m_closes{0};
   // Shared with a receive in progress, so that Open may replace it meanwhile.
   std::shared_ptr<DEV_SocketUDPServer_C> m_socket;
   uint16_t m_portNumber{kDefaultPort};

@@ -1,0 +1,1 @@
+"""A PC test client of the balance's PC RPC service."""
