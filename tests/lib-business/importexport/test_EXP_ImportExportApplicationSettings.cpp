@@ -595,7 +595,7 @@ TEST_F(ApplicationSettingsGroup, AutomaticZeroAndPresetTare) {
   };
   // Stored before each: switch on, empty flag off, grams, "0.5" and "1.5".
   const Row rows[] = {
-      {"kilograms", {"1", "1", "kg"}, "0.5", true, "500", true, "500"},
+      {"kilograms", {"1", "0", "kg"}, "0.5", true, "500", true, "500"},
       {"above the range", {"0", "1", "kg"}, "220.5", false, "", false, "1.5"},
       {"empty", {"0", "1", "mg"}, "", true, "0", true, "0"},
       {"six digits", {"1", "0", "g"}, "0.000123456", true, "0", true, "0"},
