@@ -32,7 +32,6 @@ namespace {
 constexpr const char* kSrc = "source/lib-business/src/balance/importexport/EXP_ImportExportApplicationSettings";
 
 using C = EXP_ImportExportApplicationSettings_C;
-using Utilities::UTL_Attribute_ST;
 using Utilities::UTL_XmlNode_C;
 using namespace ApplicationForms;
 
