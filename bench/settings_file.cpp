@@ -1,9 +1,10 @@
 // Times of the settings file's export and import with the groups built so far (the
 // balance settings with a printer, manual addresses and a file share with its
-// password; user management with all 21 users in use; the other groups are empty
-// shells): the export with its save and flush, the inspection, and the import until
-// the imported items have reached storage. Storage in a temporary sandbox root, the
-// stick always there.
+// password; user management with all 21 users in use; basic weighing, piece counting
+// and check weighing configured with targets, identifications and report layouts; the
+// quality settings are still an empty shell): the export with its save and flush, the
+// inspection, and the import until the imported items have reached storage. Storage in
+// a temporary sandbox root, the stick always there.
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "BenchSandbox.h"
+#include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/importexport/EXP_ImportExport.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -83,6 +85,53 @@ void FillBalanceSettings() {
   });
 }
 
+// The three applications with a target as a laboratory sets them up: every field the
+// file carries set, long identification texts.
+void FillApplications() {
+  auto* store = UTL_DataOwner_C::Instance();
+  const auto general = [](APP_GeneralSetting_ST& g) {
+    g.secondaryUnit = 1;
+    g.secondaryUnitOn = 1;
+    g.automaticZeroOn = 1;
+    std::snprintf(g.automaticZeroValue, sizeof g.automaticZeroValue, "0.5");
+    g.measurementSeriesOn = 1;
+    g.statisticsOn = 1;
+    g.statisticsAcceptanceRange = 25;
+    g.statisticsRangeOn = 1;
+  };
+  const auto targets = [](APP_TargetTolerancesData_ST& t, double target) {
+    t.targetWeightOn = true;
+    t.targetWeight = target;
+    t.toleranceSymmetric = true;
+    t.tolerance = 2.5;
+  };
+  APP_BasicWeighingData_ST basic{};
+  general(basic.general);
+  targets(basic.targetTolerance, 100);
+  APP_CheckWeighingData_ST check{};
+  general(check.general);
+  targets(check.targetTolerance, 50);
+  check.thresholdOn = 1;
+  check.threshold = -5;
+  APP_PieceCountingData_ST counting{};
+  general(counting.general);
+  targets(counting.targetTolerance, 150);
+  counting.reference.pieces = 10;
+  std::snprintf(counting.reference.pieceWeight, sizeof counting.reference.pieceWeight, "0.5");
+  (void)store->SetUserDataAs(61102, basic);
+  (void)store->SetUserDataAs(61100, check);
+  (void)store->SetUserDataAs(61104, counting);
+  for (uint16_t id : {61300, 61301, 61302}) {
+    APP_AppIdentificationsData_ST ids{};
+    for (size_t n = 0; n < 4; ++n) {
+      std::snprintf(ids.entries[n].label, sizeof ids.entries[n].label, "Identification %zu", n + 1);
+      std::memset(ids.entries[n].value, 'v', 400);
+      ids.entries[n].active = 1;
+    }
+    (void)store->SetUserDataAs(id, ids);
+  }
+}
+
 template <typename F>
 double MillisecondsPerRun(int rounds, F run) {
   const auto start = std::chrono::steady_clock::now();
@@ -109,13 +158,14 @@ int main() {
   BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&storage);
   FillUsers();
   FillBalanceSettings();
+  FillApplications();
   (void)SYS_BalanceExecute_C::Instance()->Flush();
 
   const std::string path = root + "/settings.vke";
   constexpr int kRounds = 20;
   const double exported = MillisecondsPerRun(
       kRounds, [&] { (void)EXP_ImportExport_C::exportSettings(CFG_STORAGE_USB, true, true, true, true, path); });
-  std::printf("settings file: %ju bytes, balance settings and user management with 21 users\n",
+  std::printf("settings file: %ju bytes, balance settings, user management with 21 users, three applications\n",
               static_cast<uintmax_t>(std::filesystem::file_size(path)));
   std::printf("  %-44s %8.2f ms\n", "export (save and flush included)", exported);
   CFG_ImportExportSettingsFileInfo_ST info;

@@ -6,8 +6,10 @@
 // (when it parses); clear: the rest is the file as it is. Checked besides the
 // sanitizers: a file that does not verify stores nothing; every text field of the
 // imported users, groups and balance settings keeps its terminating zero; no text that
-// goes into a configuration or a command line holds a control character; and the
-// brightness steps stay within 0 to 9.
+// goes into a configuration or a command line holds a control character; the
+// brightness steps stay within 0 to 9; and the applications' texts stay within what
+// the file may carry of them (title 96 bytes, label 100, default value 800, automatic
+// zero and preset tare 14, piece weight 15), each with its terminating zero.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "QuietLog.h"
+#include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/importexport/EXP_ImportExport.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -33,8 +36,12 @@ namespace {
 
 using namespace BalanceBusiness;
 
-// The user-management items, then the balance settings.
-constexpr uint16_t kItems[] = {60027, 60220, 60221, 60222, 60240, 60241, 60024, 60023, 60230, 60025, 50110};
+// The user-management items, the balance settings, then the applications' settings,
+// reports, identifications and preset tares (basic weighing, piece counting, check
+// weighing).
+constexpr uint16_t kItems[] = {60027, 60220, 60221, 60222, 60240, 60241, 60024, 60023, 60230, 60025, 50110, 61102,
+                               61104, 61100, 61600, 61603, 61601, 61300, 61302, 61301, 61200, 61202, 61201};
+constexpr size_t kFirstApplication = 11;
 
 struct Field {
   size_t item;  // index into kItems
@@ -99,6 +106,47 @@ void CheckTerminated(const std::vector<std::vector<uint8_t>>& items) {
   }
 }
 
+// Zero from byte at to the end of the field.
+bool ZeroFrom(const uint8_t* field, size_t at, size_t size) {
+  for (size_t i = at; i < size; ++i)
+    if (field[i] != 0) return false;
+  return true;
+}
+
+void CheckApplications(const std::vector<std::vector<uint8_t>>& items) {
+  const size_t a = kFirstApplication;
+  const size_t settingsSizes[] = {sizeof(APP_BasicWeighingData_ST), sizeof(APP_PieceCountingData_ST),
+                                  sizeof(APP_CheckWeighingData_ST)};
+  for (size_t n = 0; n < 3; ++n) {
+    const std::vector<uint8_t>& settings = items[a + n];
+    const std::vector<uint8_t>& reports = items[a + 3 + n];
+    const std::vector<uint8_t>& ids = items[a + 6 + n];
+    const std::vector<uint8_t>& preset = items[a + 9 + n];
+    if (settings.size() != settingsSizes[n] || reports.size() != sizeof(APP_ReportsContextualData_ST) ||
+        ids.size() != sizeof(APP_AppIdentificationsData_ST) ||
+        preset.size() != sizeof(APP_GeneralSetting_PresetTare_ST))
+      __builtin_trap();
+    APP_GeneralSetting_ST general{};
+    std::memcpy(&general, settings.data(), sizeof general);
+    if (!ZeroFrom(reinterpret_cast<const uint8_t*>(general.automaticZeroValue), 14, sizeof general.automaticZeroValue))
+      __builtin_trap();
+    APP_GeneralSetting_PresetTare_ST tare{};
+    std::memcpy(&tare, preset.data(), sizeof tare);
+    if (!ZeroFrom(reinterpret_cast<const uint8_t*>(tare.value), 14, sizeof tare.value)) __builtin_trap();
+    if (!ZeroFrom(reports.data(), 96, 97)) __builtin_trap();
+    APP_AppIdentificationsData_ST identifications{};
+    std::memcpy(&identifications, ids.data(), sizeof identifications);
+    for (const APP_AppIdentification_ST& e : identifications.entries) {
+      if (e.label[sizeof e.label - 1] != 0 || e.value[sizeof e.value - 1] != 0) __builtin_trap();
+    }
+  }
+  APP_PieceCountingData_ST counting{};
+  std::memcpy(&counting, items[a + 1].data(), sizeof counting);
+  if (!ZeroFrom(reinterpret_cast<const uint8_t*>(counting.reference.pieceWeight), 15,
+                sizeof counting.reference.pieceWeight))
+    __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -155,5 +203,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!verifies && after != before) __builtin_trap();
   CheckTerminated(after);
   CheckBalanceSettings(after);
+  CheckApplications(after);
   return 0;
 }

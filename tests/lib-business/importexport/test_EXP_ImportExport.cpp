@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ApplicationSettingsRecords.h"
 #include "Hold.h"
 #include "ImportExportFixture.h"
 #include "UserManagementRecords.h"
@@ -75,6 +76,13 @@ TEST_F(SettingsFile, GoldenFileOfTheUserManagementGroup) {
 
 TEST_F(SettingsFile, ExportImportExportGivesTheSameFileButForTheTimeAndTheChecksum) {
   SeedUserManagement();
+  // Applications whose values read back as they are written (a default store's empty
+  // automatic zero comes back as 0).
+  for (const auto& [id, bytes] : SeededApplicationItems()) {
+    auto value = std::make_unique<BalanceBusiness::BALTypes>();
+    std::memcpy(value->bytes, bytes.data(), bytes.size());
+    ASSERT_EQ(BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(id, value.get()), 1) << id;
+  }
   const std::string first = Export("first.vke", true, true, true, true);
   EXPECT_EQ(m_events.Take(), (std::vector<uint32_t>{90, 93}));
   DefaultUserManagement();

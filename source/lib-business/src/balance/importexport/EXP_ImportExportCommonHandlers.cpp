@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <type_traits>
@@ -47,9 +48,8 @@ Handlers::ExportKey g_exportKey = kDefaultExportKey;
 std::atomic<int32_t> g_fileDecimalPlaces{0};
 
 // Piece counting settings (user data 61104): target and tolerances, the reference.
-constexpr size_t kTargetTolerance = 152;
-constexpr size_t kCountingReference = 228;
-static_assert(kCountingReference + sizeof(APP_CountingReferenceInfo_ST) <= 264);
+constexpr size_t kTargetTolerance = offsetof(APP_PieceCountingData_ST, targetTolerance);
+constexpr size_t kCountingReference = offsetof(APP_PieceCountingData_ST, reference);
 
 constexpr size_t kRoundedTestWeightLength = 15;
 

@@ -4,10 +4,12 @@
 // application's lock, so a weight never sees half a settings or profile change.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_TestWeight.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
@@ -40,18 +42,18 @@ constexpr uint32_t kPieces = 26;
 constexpr uint32_t kEventTargetTolerance = 129;
 
 // Settings positions.
-constexpr size_t kProfileIndex = 0;
-constexpr size_t kMainUnit = 96;
-constexpr size_t kInfoUnit = 100;
-constexpr size_t kInfoWeightOn = 105;
-constexpr size_t kAutoZeroOn = 116;
+constexpr size_t kProfileIndex = offsetof(APP_GeneralSetting_ST, weighingProfileIndex);
+constexpr size_t kMainUnit = offsetof(APP_GeneralSetting_ST, mainUnit);
+constexpr size_t kInfoUnit = offsetof(APP_GeneralSetting_ST, secondaryUnit);
+constexpr size_t kInfoWeightOn = offsetof(APP_GeneralSetting_ST, secondaryUnitOn);
+constexpr size_t kAutoZeroOn = offsetof(APP_GeneralSetting_ST, automaticZeroOn);
 // 117 is the "threshold empty" flag; the threshold text follows it.
-constexpr size_t kAutoZeroText = 118;
-constexpr size_t kAutoZeroTextWidth = 18;
-constexpr size_t kAutoZeroUnit = 136;
-constexpr size_t kAutoTareOn = 140;
-constexpr size_t kSeriesOn = 143;
-constexpr size_t kTargetTolerance = 152;
+constexpr size_t kAutoZeroText = offsetof(APP_GeneralSetting_ST, automaticZeroValue);
+constexpr size_t kAutoZeroTextWidth = sizeof(APP_GeneralSetting_ST::automaticZeroValue);
+constexpr size_t kAutoZeroUnit = offsetof(APP_GeneralSetting_ST, automaticZeroUnit);
+constexpr size_t kAutoTareOn = offsetof(APP_GeneralSetting_ST, automaticTareOn);
+constexpr size_t kSeriesOn = offsetof(APP_GeneralSetting_ST, measurementSeriesOn);
+constexpr size_t kTargetTolerance = offsetof(APP_BasicWeighingData_ST, targetTolerance);
 // Profile positions.
 constexpr size_t kProfileDefined = 1;
 constexpr size_t kMinWeightOn = 3;

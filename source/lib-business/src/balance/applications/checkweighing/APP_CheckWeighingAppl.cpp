@@ -1,10 +1,12 @@
 #include "balance/applications/checkweighing/APP_CheckWeighingAppl.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -39,14 +41,14 @@ constexpr uint16_t kPublishSettings = 60240;
 // The series record, the backed-up samples and their partition.
 constexpr APP_SeriesStore_ST kSeriesStore{51401, 51501, 14};
 // Settings positions.
-constexpr size_t kProfileIndex = 0;
-constexpr size_t kCaptureMode = 112;
-constexpr size_t kAutoTare = 140;
-constexpr size_t kStatisticsOn = 144;
-constexpr size_t kRange = 146;
-constexpr size_t kRangeOn = 148;
-constexpr size_t kThresholdOn = 224;
-constexpr size_t kThreshold = 228;
+constexpr size_t kProfileIndex = offsetof(APP_GeneralSetting_ST, weighingProfileIndex);
+constexpr size_t kCaptureMode = offsetof(APP_GeneralSetting_ST, captureMode);
+constexpr size_t kAutoTare = offsetof(APP_GeneralSetting_ST, automaticTareOn);
+constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
+constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange);
+constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
+constexpr size_t kThresholdOn = offsetof(APP_CheckWeighingData_ST, thresholdOn);
+constexpr size_t kThreshold = offsetof(APP_CheckWeighingData_ST, threshold);
 // Balance events.
 constexpr uint32_t kEventOutOfRange = 109;
 constexpr uint32_t kEventFull = 123;

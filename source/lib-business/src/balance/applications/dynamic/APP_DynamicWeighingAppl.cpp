@@ -1,11 +1,13 @@
 #include "balance/applications/dynamic/APP_DynamicWeighingAppl.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
 
+#include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/applicationbase/APP_TimerPool.h"
 #include "balance/applications/applicationbase/APP_WeightStatistics.h"
 #include "balance/publish/PUB_FormatUnion.h"
@@ -42,18 +44,18 @@ constexpr uint16_t kReports = 61606;
 constexpr uint16_t kProfiles = 60032;
 constexpr uint16_t kPublishSettings = 60240;
 // Settings positions.
-constexpr size_t kProfileIndex = 0;
-constexpr size_t kInfoUnit = 100;
-constexpr size_t kAutoZeroOn = 116;
-constexpr size_t kAutoZeroText = 118;
-constexpr size_t kAutoZeroTextWidth = 18;
-constexpr size_t kAutoZeroUnit = 136;
-constexpr size_t kAutoTare = 140;
-constexpr size_t kStatisticsOn = 144;
-constexpr size_t kRange = 146;
-constexpr size_t kRangeOn = 148;
-constexpr size_t kDuration = 152;
-constexpr size_t kStartMode = 156;
+constexpr size_t kProfileIndex = offsetof(APP_GeneralSetting_ST, weighingProfileIndex);
+constexpr size_t kInfoUnit = offsetof(APP_GeneralSetting_ST, secondaryUnit);
+constexpr size_t kAutoZeroOn = offsetof(APP_GeneralSetting_ST, automaticZeroOn);
+constexpr size_t kAutoZeroText = offsetof(APP_GeneralSetting_ST, automaticZeroValue);
+constexpr size_t kAutoZeroTextWidth = sizeof(APP_GeneralSetting_ST::automaticZeroValue);
+constexpr size_t kAutoZeroUnit = offsetof(APP_GeneralSetting_ST, automaticZeroUnit);
+constexpr size_t kAutoTare = offsetof(APP_GeneralSetting_ST, automaticTareOn);
+constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
+constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange);
+constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
+constexpr size_t kDuration = offsetof(APP_DynamicWeighingData_ST, measureDuration);
+constexpr size_t kStartMode = offsetof(APP_DynamicWeighingData_ST, startMode);
 constexpr size_t kSampleTare = 160;
 // Balance events.
 constexpr uint32_t kEventOutOfRange = 109;

@@ -1,10 +1,12 @@
 #include "balance/applications/weighing/APP_WeighingAppl.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/applicationbase/APP_WeightStatistics.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
@@ -45,14 +47,14 @@ constexpr uint16_t kProfiles = 60032;
 constexpr APP_SeriesStore_ST kSeriesStore{51400, 51500, 12};
 constexpr uint16_t kPublishSettings = 60240;
 // Settings positions.
-constexpr size_t kCaptureMode = 112;
-constexpr size_t kAutoTare = 140;
-constexpr size_t kStatisticsOn = 144;
-constexpr size_t kRange = 146;
-constexpr size_t kRangeOn = 148;
-constexpr size_t kInterval = 224;
-constexpr size_t kProfileIndex = 0;
-constexpr size_t kMainUnit = 96;
+constexpr size_t kCaptureMode = offsetof(APP_GeneralSetting_ST, captureMode);
+constexpr size_t kAutoTare = offsetof(APP_GeneralSetting_ST, automaticTareOn);
+constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
+constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange);
+constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
+constexpr size_t kInterval = offsetof(APP_BasicWeighingData_ST, publishInterval);
+constexpr size_t kProfileIndex = offsetof(APP_GeneralSetting_ST, weighingProfileIndex);
+constexpr size_t kMainUnit = offsetof(APP_GeneralSetting_ST, mainUnit);
 // Balance events.
 constexpr uint32_t kEventOutOfRange = 109;
 constexpr uint32_t kEventFull = 123;
