@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -428,6 +429,44 @@ TEST_F(MaintenanceFileJobs, TheHistoryCopyGoesIntoTheExportFolderOfTheStick) {
   m_devices.stickPathKnown = false;
   EXPECT_FALSE(m_access.copyHistoryDB("A"));
   EXPECT_THAT(m_events.Take(), ElementsAre(102));
+}
+
+// A link on the stick or the share could lead a job's read or write anywhere on the
+// balance: the jobs refuse it as they refuse a name that climbs out.
+TEST_F(MaintenanceFileJobs, ALinkOnTheMediumIsNeverFollowed) {
+  const std::string secret = m_root->path("/mnt/data/security/secret.key");
+  fs::create_directories(fs::path(secret).parent_path());
+  WriteText(secret, "0123456789abcdef");
+  MakeBackup("L", {{"a.vke", ""}});
+  fs::create_symlink(secret, Backup("L") + "/a_history.db");
+  fs::create_directory_symlink(fs::path(secret).parent_path(), Backup("M"));
+  fs::create_symlink(secret, File("s.vke"));
+  fs::create_symlink(secret, File("A_history.db"));
+  m_log.Clear();
+  (void)m_events.Take();
+
+  Info info{};
+  CFG_ImportExportDataSettingsType_ST groups{};
+  const std::vector<std::pair<const char*, std::function<bool()>>> jobs = {
+      {"restore through a linked file", [&] { return m_access.restoreRepairDataFromFile(kStick, "L") == 1; }},
+      {"inspect a linked file", [&] { return m_access.getRestoreFileInfo(kStick, "L", info) == 1; }},
+      {"restore a linked folder", [&] { return m_access.restoreRepairDataFromFile(kStick, "M") == 1; }},
+      {"back up into a linked folder", [&] { return m_access.backupRepairDataToFile(kStick, "M", "f.vke") == 1; }},
+      {"export onto a link", [&] { return m_access.exportSettingsToFile(kStick, 1, 1, 1, 1, "s.vke") == 1; }},
+      {"import a link", [&] { return m_access.importSettingsFromFile(kStick, 1, 1, 1, 1, "s.vke") == 1; }},
+      {"inspect a link", [&] { return m_access.getImportFileInfo(kStick, "s.vke", info) == 1; }},
+      {"list a link's groups", [&] { return m_access.getImportDataInfo(kStick, "s.vke", groups) == 1; }},
+      {"copy the history onto a link", [&] { return !m_access.copyHistoryDB("A"); }},
+  };
+  for (const auto& [what, job] : jobs) {
+    SCOPED_TRACE(what);
+    EXPECT_TRUE(job());
+    EXPECT_THAT(m_events.Take(), ElementsAre(102));
+  }
+  EXPECT_THAT(JobCalls(), IsEmpty());  // no remount, no service
+  EXPECT_EQ(TestSupport::readWholeFile(secret), "0123456789abcdef");
+  const fs::path linked = fs::path(secret).parent_path();
+  EXPECT_EQ(std::distance(fs::directory_iterator(linked), fs::directory_iterator{}), 1);  // nothing written there
 }
 
 // The services themselves: the history database leaves closed and whole, and comes

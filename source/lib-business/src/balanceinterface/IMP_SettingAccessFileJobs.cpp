@@ -4,6 +4,7 @@
 // worker and blocks it; one job at a time.
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <initializer_list>
 #include <mutex>
 #include <string>
@@ -25,6 +26,7 @@ using Info = CFG_ImportExportSettingsFileInfo_ST;
 using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 using Utilities::SYS_DEBUG_WARN;
+namespace fs = std::filesystem;
 
 constexpr const char* kSrc = "source/lib-business/src/balanceinterface/IMP_SettingAccessFileJobs";
 
@@ -139,11 +141,31 @@ std::string Below(const std::string& folder, const std::string& name) {
   return path;
 }
 
-// The files of a backup folder, in name order; false when it cannot be listed.
-bool BackupFiles(const std::string& folder, std::vector<std::string>& files) {
+// True when no folder or file of the path below the storage's root is a symbolic
+// link: a link on a stick or a share could lead a read or a write anywhere on the
+// balance. Parts that do not exist yet are no links.
+bool Unlinked(const std::string& root, const std::string& path) {
+  fs::path walked(root);
+  for (const fs::path& part : fs::path(path).lexically_relative(root)) {
+    walked /= part;
+    std::error_code error;
+    if (fs::symlink_status(walked, error).type() != fs::file_type::symlink) continue;
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "a link on the storage is refused: %s", walked.string());
+    return false;
+  }
+  return true;
+}
+
+// The files of a backup folder, in name order; false when it cannot be listed or holds
+// a link.
+bool BackupFiles(const std::string& root, const std::string& folder, std::vector<std::string>& files) {
+  if (!Unlinked(root, folder)) return false;
   if (!Utilities::getFileNameList(folder, "", files)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "get file name list error %s", folder);
     return false;
+  }
+  for (const std::string& file : files) {
+    if (Utilities::is_plain_name(file) && !Unlinked(root, folder + "/" + file)) return false;
   }
   std::sort(files.begin(), files.end());
   return true;
@@ -182,7 +204,12 @@ bool IMP_SettingAccess_C::copyHistoryDB(const std::string& fileName) {
     return false;
   }
   const std::string folder = IMP_DiskPath(mount) + kExportFolder;
-  if (!Utilities::copy(Utilities::root_path(kHistoryDatabase), Below(folder, name))) {
+  const std::string target = Below(folder, name);
+  if (!Unlinked(IMP_DiskPath(mount), target)) {
+    Raise(kEventStorageFailed);
+    return false;
+  }
+  if (!Utilities::copy(Utilities::root_path(kHistoryDatabase), target)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "copy file failed!, save_path: %s, fileName: %s", folder,
                       fileName);
     Raise(kEventStorageFailed);
@@ -207,15 +234,16 @@ int IMP_SettingAccess_C::exportSettingsToFile(Storage storage, bool balance, boo
   IMP_StorageDevices_I& devices = Devices();
   StorageRoot root;
   if (!ResolveRoot(devices, storage, "exportSettingsToFile", "export_path.empty()", root)) return Failed();
+  const std::string folder = root.disk + kExportFolder;
+  const std::string target = Below(folder, fileName);
+  if (!Unlinked(root.disk, target)) return Failed();
   WritableStick stick(devices, storage, root.mount);
   if (!stick.Open()) return Failed();
-  const std::string folder = root.disk + kExportFolder;
   if (!Utilities::create_directory(folder)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Create directory error %s", folder);
     return Failed();
   }
-  const bool failed =
-      Services().exportSettings(storage, balance, users, applications, quality, Below(folder, fileName));
+  const bool failed = Services().exportSettings(storage, balance, users, applications, quality, target);
   if (!stick.Close()) return Failed();
   return failed ? 1 : 0;
 }
@@ -236,7 +264,9 @@ int IMP_SettingAccess_C::importSettingsFromFile(Storage storage, bool balance, b
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Not a directory %s", folder);
     return Failed();
   }
-  return Services().importSettings(storage, balance, users, applications, quality, Below(folder, fileName)) ? 1 : 0;
+  const std::string path = Below(folder, fileName);
+  if (!Unlinked(root.disk, path)) return Failed();
+  return Services().importSettings(storage, balance, users, applications, quality, path) ? 1 : 0;
 }
 
 int IMP_SettingAccess_C::getImportFileInfo(Storage storage, const std::string& fileName, Info& info) {
@@ -251,7 +281,9 @@ int IMP_SettingAccess_C::getImportFileInfo(Storage storage, const std::string& f
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Not a directory %s", folder);
     return 1;
   }
-  return Services().getImportFileInfo(Below(folder, fileName), info);
+  const std::string path = Below(folder, fileName);
+  if (!Unlinked(root.disk, path)) return Failed();
+  return Services().getImportFileInfo(path, info);
 }
 
 int IMP_SettingAccess_C::getImportDataInfo(Storage storage, const std::string& fileName,
@@ -267,7 +299,9 @@ int IMP_SettingAccess_C::getImportDataInfo(Storage storage, const std::string& f
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Not a directory %s", folder);
     return 1;
   }
-  return Services().getImportDataTypeInfo(Below(folder, fileName), info);
+  const std::string path = Below(folder, fileName);
+  if (!Unlinked(root.disk, path)) return Failed();
+  return Services().getImportDataTypeInfo(path, info);
 }
 
 // The two lists the screens offer. An empty list tells a failure; no events.
@@ -326,18 +360,20 @@ int IMP_SettingAccess_C::backupRepairDataToFile(Storage storage, const std::stri
   IMP_StorageDevices_I& devices = Devices();
   StorageRoot root;
   if (!ResolveRoot(devices, storage, "backupRepairDataToFile", "export_path.empty()", root)) return Failed();
+  const std::string backups = root.disk + kBackupFolder;
+  const std::string folder = Below(backups, folderName);
+  const std::string target = Below(folder, fileName);
+  if (!Unlinked(root.disk, target)) return Failed();
   WritableStick stick(devices, storage, root.mount);
   if (!stick.Open()) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Failed to remount USB disk as wirtable and readable! ");
     return Failed();
   }
-  const std::string backups = root.disk + kBackupFolder;
   if (!Utilities::create_directory(backups)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Create directory error %s", backups);
     return Failed();
   }
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "folderName %s", folderName);
-  const std::string folder = Below(backups, folderName);
   if (!Utilities::create_directory(folder)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Create directory error %s", folder);
     return Failed();
@@ -345,7 +381,7 @@ int IMP_SettingAccess_C::backupRepairDataToFile(Storage storage, const std::stri
   IMP_FileJobServices_I& services = Services();
   if (services.backupRepairData(storage, folder) != 0) return Failed();
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "backupRepairDataToFile********************");
-  if (services.exportSettings(storage, true, true, true, true, Below(folder, fileName))) return Failed();
+  if (services.exportSettings(storage, true, true, true, true, target)) return Failed();
   if (!stick.Close()) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Failed to remount USB disk as readOnly! ");
     return Failed();
@@ -367,7 +403,7 @@ int IMP_SettingAccess_C::getRestoreFileInfo(Storage storage, const std::string& 
   }
   const std::string folder = Below(backups, folderName);
   std::vector<std::string> files;
-  if (!BackupFiles(folder, files)) return Failed();
+  if (!BackupFiles(root.disk, folder, files)) return Failed();
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "get size  %d", static_cast<int>(files.size()));
   if (files.size() > kMostBackupFiles) return Failed();
 
@@ -415,7 +451,7 @@ int IMP_SettingAccess_C::restoreRepairDataFromFile(Storage storage, const std::s
   }
   const std::string folder = Below(backups, folderName);
   std::vector<std::string> files;
-  if (!BackupFiles(folder, files)) return Failed();
+  if (!BackupFiles(root.disk, folder, files)) return Failed();
 
   // Every file is checked before the first is restored: a malformed backup changes nothing.
   std::vector<IMP_RestoreStep_ST> steps;
