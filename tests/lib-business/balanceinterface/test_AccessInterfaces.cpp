@@ -86,17 +86,11 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
          b->restartServiceTestIdleTimer();
          return true;
        }},
-      // setting access: the stand-ins that remain, the file jobs answering 1
+      // setting access: the stand-ins that remain
       {"UpdateTouchFirmware", [s] { return !s->UpdateTouchFirmware(); }},
       {"isPublishPrinterExist", [s] { return !s->isPublishPrinterExist(); }},
-      {"exportSettingsToFile",
-       [s] { return s->exportSettingsToFile(BalanceBusiness::CFG_STORAGE_USB, true, true, true, true, "x") == 1; }},
-      {"getRestoreFileName",
-       [s] {
-         std::vector<std::string> names;
-         return s->getRestoreFileName(BalanceBusiness::CFG_STORAGE_FILE_SHARE, names) == 1 && names.empty();
-       }},
-      {"copyHistoryDB", [s] { return !s->copyHistoryDB("history"); }},
+      {"saveSupportFileToFile",
+       [s] { return !s->saveSupportFileToFile(BalanceBusiness::CFG_STORAGE_USB, "folder", "support"); }},
       {"DisableQZPRCForWeighingModuleUpdate", [s] { return !s->DisableQZPRCForWeighingModuleUpdate(); }},
   };
   for (const auto& c : cases) {

@@ -49,6 +49,47 @@ TEST(Path, NameParts) {
   EXPECT_EQ(app_basepath(), basepath(exe));
 }
 
+// Names a screen typed or a listing gave, before they are joined below a folder.
+TEST(Path, PlainNamesAreJoinedBelowTheirFolderAndNothingElseIs) {
+  struct {
+    std::string name;
+    bool plain;
+  } cases[] = {
+      {"2024.05.01.vke", true},
+      {"2024.05.01_history.db", true},
+      {"SN0012345678_Zelvo ZB 220i_2024-05-01", true},
+      {"..x", true},
+      {".hidden", true},
+      {"W\xc3\xa4gung", true},  // UTF-8 passes
+      {std::string(255, 'a'), true},
+      {std::string(256, 'a'), false},
+      {"", false},
+      {".", false},
+      {"..", false},
+      {"../x", false},
+      {"a/b", false},
+      {"/abs", false},
+      {"x/", false},
+      {std::string("a\0b", 3), false},
+      {"tab\tname", false},
+      {"line\n", false},
+      {"del\x7f", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.name));
+    EXPECT_EQ(is_plain_name(c.name), c.plain);
+    std::string joined = "untouched";
+    EXPECT_EQ(join_name("/media/sda1/QUORBEL PRALDE/Backup", c.name, joined), c.plain);
+    EXPECT_EQ(joined, c.plain ? "/media/sda1/QUORBEL PRALDE/Backup/" + c.name : "untouched");
+  }
+  std::string joined;
+  ASSERT_TRUE(join_name("/base/", "file", joined));
+  EXPECT_EQ(joined, "/base/file");
+  ASSERT_TRUE(join_name("rel/../base", "file", joined));
+  EXPECT_EQ(joined, "rel/../base/file");
+  EXPECT_FALSE(join_name("", "file", joined));
+}
+
 TEST(Path, ExistsAndKinds) {
   TestSupport::SandboxRoot root;
   root.writeFile("/a/file", "abc");

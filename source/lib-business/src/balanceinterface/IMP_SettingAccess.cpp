@@ -1,12 +1,8 @@
 #include "balanceinterface/IMP_SettingAccess.h"
 
-#include <sys/statvfs.h>
-
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -24,7 +20,6 @@
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balance/utils/UTL_HistoryRecords.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
-#include "device/communication/DEV_FileServer.h"
 #include "device/network/linux/DEV_NetworkOperationLinux.h"
 #include "device/peripheral/linux/DEV_BuzzerDriverLinux.h"
 #include "device/peripheral/linux/DEV_CoolingDriver.h"
@@ -71,7 +66,6 @@ constexpr size_t kNoPcPublishing = 143;
 constexpr BalanceEvent_E kEventDateTimeChanged = 127;
 constexpr BalanceEvent_E kEventPairingFailed = 75;
 constexpr BalanceEvent_E kEventPairingDone = 76;
-constexpr BalanceEvent_E kEventStickWriteProtected = 101;
 constexpr const char* kPairableName = "Quorbel-Pralde";
 constexpr int kPairingAttempts = 3;
 constexpr uint32_t kBusinessNoUnit = 25;
@@ -155,7 +149,10 @@ IMP_SettingAccess_C* IMP_SettingAccess_C::Instance() {
   return &instance;
 }
 
+void IMP_SettingAccess_C::Release() { Instance()->JoinFileServerTask(); }
+
 IMP_SettingAccess_C::~IMP_SettingAccess_C() {
+  JoinFileServerTask();
   std::lock_guard<std::mutex> lock(m_dateTimeMutex);
   if (m_dateTimeTask.valid()) m_dateTimeTask.wait();
 }
@@ -772,8 +769,7 @@ bool IMP_SettingAccess_C::DisableQZPRCForWeighingModuleUpdate() {
   return false;
 }
 
-// The publish manager's queries, and the storage, file-share, backup, export and
-// support-file jobs: their services come later.
+// The publish manager's queries and the support file: their services come later.
 
 bool IMP_SettingAccess_C::isPublishChannelAvailable(PlatformCore::QZ_DEVICE_LogicalType_E /*type*/) {
   NotBuilt(__LINE__, "isPublishChannelAvailable");
@@ -815,194 +811,9 @@ bool IMP_SettingAccess_C::isPublishServiceExist(BalanceBusiness::BAL_PublishTran
   return false;
 }
 
-bool IMP_SettingAccess_C::servicePortIsAvailable(BalanceBusiness::VoshServicesItem_E /*item*/,
-                                                 unsigned short /*port*/) {
-  NotBuilt(__LINE__, "servicePortIsAvailable");
-  return false;
-}
-
-bool IMP_SettingAccess_C::deviceOrServiceInterfaceIsAvailable(BalanceBusiness::CFG_DeviceAndServiceType_E /*who*/,
-                                                              BalanceBusiness::CFG_DeviceInterfaceType_E /*interface*/,
-                                                              BalanceBusiness::CFG_DeviceAndServiceType_E& /*user*/) {
-  NotBuilt(__LINE__, "deviceOrServiceInterfaceIsAvailable");
-  return false;
-}
-
 bool IMP_SettingAccess_C::saveSupportFileToFile(Storage /*storage*/, const std::string& /*folderName*/,
                                                 const std::string& /*fileName*/) {
   NotBuilt(__LINE__, "saveSupportFileToFile");
-  return false;
-}
-
-bool IMP_SettingAccess_C::copyHistoryDB(const std::string& /*fileName*/) {
-  NotBuilt(__LINE__, "copyHistoryDB");
-  return false;
-}
-
-int IMP_SettingAccess_C::exportSettingsToFile(Storage /*storage*/, bool /*balance*/, bool /*users*/,
-                                              bool /*applications*/, bool /*quality*/,
-                                              const std::string& /*fileName*/) {
-  NotBuilt(__LINE__, "exportSettingsToFile");
-  return 1;
-}
-
-int IMP_SettingAccess_C::importSettingsFromFile(Storage /*storage*/, bool /*balance*/, bool /*users*/,
-                                                bool /*applications*/, bool /*quality*/,
-                                                const std::string& /*fileName*/) {
-  NotBuilt(__LINE__, "importSettingsFromFile");
-  return 1;
-}
-
-int IMP_SettingAccess_C::backupRepairDataToFile(Storage /*storage*/, const std::string& /*folderName*/,
-                                                const std::string& /*fileName*/) {
-  NotBuilt(__LINE__, "backupRepairDataToFile");
-  return 1;
-}
-
-int IMP_SettingAccess_C::restoreRepairDataFromFile(Storage /*storage*/, const std::string& /*folderName*/) {
-  NotBuilt(__LINE__, "restoreRepairDataFromFile");
-  return 1;
-}
-
-bool IMP_SettingAccess_C::isExistUSBStorage() {
-  NotBuilt(__LINE__, "isExistUSBStorage");
-  return false;
-}
-
-bool IMP_SettingAccess_C::isAvailableFileServer() {
-  NotBuilt(__LINE__, "isAvailableFileServer");
-  return false;
-}
-
-namespace {
-std::mutex g_storageSeamMutex;
-IMP_SettingAccess_C::FreeSpaceQuery g_freeSpace;
-IMP_SettingAccess_C::FileServerWait g_fileServerWait;
-constexpr std::chrono::milliseconds kFileServerWait{5000};
-
-std::string FileServerFolder() { return Utilities::root_path(PlatformCore::DEV_FileServer_C::kMountPoint); }
-
-bool StatvfsFreeSpace(const std::string& path, unsigned long long& freeBytes) {
-  struct statvfs info {};
-  if (::statvfs(path.c_str(), &info) != 0) return false;
-  freeBytes = static_cast<unsigned long long>(info.f_bavail) * info.f_frsize;
-  return true;
-}
-
-// A file written, flushed and removed again in the folder.
-bool TestWrite(const std::string& folder) {
-  const std::string path = folder + "/.belsora-write-test";
-  bool written = false;
-  {
-    std::ofstream file(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    file << "test";
-    file.flush();
-    written = static_cast<bool>(file);
-  }
-  std::error_code error;
-  std::filesystem::remove(path, error);
-  return written;
-}
-}  // namespace
-
-void IMP_SettingAccess_C::SetFreeSpaceQuery(FreeSpaceQuery query) {
-  std::lock_guard<std::mutex> lock(g_storageSeamMutex);
-  g_freeSpace = std::move(query);
-}
-
-void IMP_SettingAccess_C::SetFileServerWait(FileServerWait wait) {
-  std::lock_guard<std::mutex> lock(g_storageSeamMutex);
-  g_fileServerWait = std::move(wait);
-}
-
-// The share has no connection state of its own yet: it counts as connected when its
-// mount folder is there.
-bool IMP_SettingAccess_C::checkFileServerStateIsConnected(bool reconnect, bool check, bool testStorage) {
-  FileServerWait wait;
-  {
-    std::lock_guard<std::mutex> lock(g_storageSeamMutex);
-    wait = g_fileServerWait;
-  }
-  const std::string folder = FileServerFolder();
-  const char* reason = nullptr;
-  if (reconnect && !(wait ? wait(kFileServerWait) : Utilities::is_directory(folder)))
-    reason = "not connected in time";
-  else if (check && !Utilities::is_directory(folder))
-    reason = "storage path missing";
-  else if (testStorage && !TestWrite(folder))
-    reason = "test write failed";
-  if (reason == nullptr) {
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "%s",
-                                 "File server check state is connected.");
-    return true;
-  }
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s",
-                               "File server check state is disconnected.");
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "file server: %s", reason);
-  return false;
-}
-
-bool IMP_SettingAccess_C::verifyFileServerIsAvailable(bool /*testWrite*/, bool /*reconnect*/, bool /*shortWait*/) {
-  NotBuilt(__LINE__, "verifyFileServerIsAvailable");
-  return false;
-}
-
-bool IMP_SettingAccess_C::stopVerifyFileServer() {
-  NotBuilt(__LINE__, "stopVerifyFileServer");
-  return false;
-}
-
-int IMP_SettingAccess_C::getImportFileInfo(Storage /*storage*/, const std::string& /*fileName*/,
-                                           BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST& /*info*/) {
-  NotBuilt(__LINE__, "getImportFileInfo");
-  return 1;
-}
-
-int IMP_SettingAccess_C::getImportDataInfo(Storage /*storage*/, const std::string& /*fileName*/,
-                                           BalanceBusiness::CFG_ImportExportDataSettingsType_ST& /*info*/) {
-  NotBuilt(__LINE__, "getImportDataInfo");
-  return 1;
-}
-
-int IMP_SettingAccess_C::getImportFileName(Storage /*storage*/, std::vector<std::string>& /*names*/) {
-  NotBuilt(__LINE__, "getImportFileName");
-  return 1;
-}
-
-int IMP_SettingAccess_C::getRestoreFileInfo(Storage /*storage*/, const std::string& /*folderName*/,
-                                            BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST& /*info*/) {
-  NotBuilt(__LINE__, "getRestoreFileInfo");
-  return 1;
-}
-
-int IMP_SettingAccess_C::getRestoreFileName(Storage /*storage*/, std::vector<std::string>& /*names*/) {
-  NotBuilt(__LINE__, "getRestoreFileName");
-  return 1;
-}
-
-bool IMP_SettingAccess_C::USBStorageWriteProtected() {
-  const bool writeProtected = BalanceBusiness::SYS_DeviceManager_C::Instance()->getUSBStorageDetails();
-  if (writeProtected) Raise(kEventStickWriteProtected);
-  return writeProtected;
-}
-
-bool IMP_SettingAccess_C::haveEnoughFreeMemoryForPublish(unsigned long long mebibytes) {
-  std::string mountPoint;
-  if (!BalanceBusiness::SYS_DeviceManager_C::Instance()->getUSBStoragePath(mountPoint) || mountPoint.empty())
-    return false;
-  FreeSpaceQuery query;
-  {
-    std::lock_guard<std::mutex> lock(g_storageSeamMutex);
-    query = g_freeSpace;
-  }
-  unsigned long long freeBytes = 0;
-  const std::string path = Utilities::root_path(mountPoint);
-  if (!(query ? query(path, freeBytes) : StatvfsFreeSpace(path, freeBytes))) return false;
-  return freeBytes > mebibytes * 1024ULL * 1024ULL;
-}
-
-bool IMP_SettingAccess_C::haveEnoughFreeMemory(unsigned long long /*mebibytes*/) {
-  NotBuilt(__LINE__, "haveEnoughFreeMemory");
   return false;
 }
 

@@ -1,37 +1,42 @@
 #pragma once
 // The setting access: thin forwarders to the business and platform services, plus the
 // clock change, the selectable units and applications, the publishing decisions, the
-// Bluetooth pairing retry and the continuous-mode switch. No lock of its own beyond
-// the one that orders the asynchronous clock changes; callable from any thread. The
-// file jobs, the storage and file-share queries, the touch panel, the publish
-// manager's queries and the module update answer their failure value with one WARN
-// line until their services exist.
+// Bluetooth pairing retry and the continuous-mode switch, the storage, file-share and
+// interface checks and the maintenance file jobs (export, import, backup, restore and
+// the history copy). Callable from any thread. Its own locks order the asynchronous
+// clock changes, the file-share state task (one at a time, on a thread of its own) and
+// the file jobs (one at a time). The touch panel, the publish manager's queries, the
+// support file and the module update answer their failure value with one WARN line until
+// their services exist.
 
 #include <atomic>
-#include <chrono>
+#include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <future>
 #include <mutex>
+#include <thread>
 
+#include "balance/system/device/SYS_DeviceSettings.h"
 #include "balanceinterface/UI_SettingAccess.h"
 
 namespace BalanceInterface {
+
+class IMP_StorageDevices_I;
+class IMP_FileJobServices_I;
 
 // Not final: tests derive scripted stand-ins from it.
 class IMP_SettingAccess_C : public UI_SettingAccess_I {
  public:
   static IMP_SettingAccess_C* Instance();
-  // The object lives to the end of the program (business threads may still use it),
-  // so releasing it changes nothing.
-  static void Release() {}
-  // How free space is measured below a path (statvfs unless replaced; empty restores it).
-  using FreeSpaceQuery = std::function<bool(const std::string& path, unsigned long long& freeBytes)>;
-  static void SetFreeSpaceQuery(FreeSpaceQuery query);
-  // Whether the file share reported connected within the time (its mount folder exists
-  // unless replaced; empty restores it).
-  using FileServerWait = std::function<bool(std::chrono::milliseconds)>;
-  static void SetFileServerWait(FileServerWait wait);
+  // The object lives to the end of the program (business threads may still use it);
+  // releasing it joins the file-share state task.
+  static void Release();
+
+  // The device manager and the services behind the storage checks and the file jobs;
+  // tests put scripted ones in, nullptr gives the real ones back. Not while a check or
+  // a job runs.
+  void SetStorageDevices(IMP_StorageDevices_I* devices);
+  void SetFileJobServices(IMP_FileJobServices_I* services);
 
   bool FormatDateToString(std::string& out, const Utilities::SYS_Date_ST& date, DateFormat_E format) override;
   bool FormatTimeToString(std::string& out, const Utilities::SYS_Time_ST& time, TimeFormat_E format,
@@ -194,7 +199,19 @@ class IMP_SettingAccess_C : public UI_SettingAccess_I {
   IMP_SettingAccess_C() = default;
   ~IMP_SettingAccess_C() override;
 
+  // The file share's state, waiting at most timeoutMs for the state task (started here
+  // unless one runs already); 4 when the wait ends first or a stop is asked. 0 or less
+  // answers the last known state.
+  BalanceBusiness::CFG_ServiceStatus_E getFileServerStateEx(bool reconnect, long timeoutMs);
+  // Waits for a running state task to end and joins its thread.
+  void JoinFileServerTask();
+
  private:
+  void updateFileServerStateProc(bool reconnect, std::promise<BalanceBusiness::CFG_ServiceStatus_E> result);
+  IMP_StorageDevices_I& Devices() const;
+  IMP_FileJobServices_I& Services() const;
+  // haveEnoughFreeMemory and haveEnoughFreeMemoryForPublish; events only when raise is set.
+  bool EnoughFreeMemory(unsigned long long mebibytes, bool raise);
   bool setSysDateTimeProc(const SystemDateTime_ST& dateTime, bool record);
   // The result of the pending task, which is dropped; a task's exception is logged
   // and counts as a failure. With m_dateTimeMutex held.
@@ -205,6 +222,23 @@ class IMP_SettingAccess_C : public UI_SettingAccess_I {
   // Serialises the asynchronous clock changes: the next one waits for the last.
   std::mutex m_dateTimeMutex;
   std::future<bool> m_dateTimeTask;
+
+  std::atomic<IMP_StorageDevices_I*> m_devices{nullptr};    // not owned; nullptr: the device manager
+  std::atomic<IMP_FileJobServices_I*> m_services{nullptr};  // not owned; nullptr: the real services
+
+  // The file-share state task. The running flag is set by the caller that starts the
+  // task (compare-exchange under m_fileServerMutex) and cleared by the task under it;
+  // waiters wait on m_fileServerChanged for the task's end, their deadline or a stop.
+  std::mutex m_fileServerMutex;
+  std::condition_variable m_fileServerChanged;
+  std::thread m_fileServerThread;  // joined by the next start, by Release and on destruction
+  std::future<BalanceBusiness::CFG_ServiceStatus_E> m_fileServerTask;
+  std::atomic<bool> m_fileServerUpdating{false};
+  std::atomic<int32_t> m_fileServerState{BalanceBusiness::CFG_SERVICE_STATUS_ERROR};
+  std::atomic<bool> m_stopVerifyFileServer{false};
+
+  // One file job at a time: a job's writable window on the stick is its own.
+  std::mutex m_fileJobMutex;
 };
 
 }  // namespace BalanceInterface

@@ -42,6 +42,14 @@ bool getFileNameList(const std::string& folder, const std::string& extension, st
 bool getFolderNameList(std::string folder, std::vector<std::string>& names);
 void sync();
 
+// The check of a name that a screen typed or a folder listing gave before it becomes a
+// path component: not empty, at most 255 bytes, no "/", no NUL or other control
+// character, and neither "." nor "..".
+[[nodiscard]] bool is_plain_name(std::string_view name);
+// folder (without its trailing "/") + "/" + name when the name is plain and the joined
+// path lies directly below the folder; false, with joined left as it was, otherwise.
+[[nodiscard]] bool join_name(std::string_view folder, std::string_view name, std::string& joined);
+
 // True for the paths that remove and remove_directory must never touch.
 bool is_protected_path(const std::string& path);
 

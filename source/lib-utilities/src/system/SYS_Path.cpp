@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "system/SYS_Command.h"
@@ -246,5 +247,32 @@ bool getFolderNameList(std::string folder, std::vector<std::string>& names) {
 }
 
 void sync() { ::sync(); }
+
+bool is_plain_name(std::string_view name) {
+  constexpr size_t kNameMax = 255;  // NAME_MAX of the file systems a stick or share carries
+  if (name.empty() || name.size() > kNameMax || name == "." || name == "..") return false;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '/' || byte < 0x20 || byte == 0x7F) return false;
+  }
+  return true;
+}
+
+bool join_name(std::string_view folder, std::string_view name, std::string& joined) {
+  if (folder.empty() || !is_plain_name(name)) return false;
+  std::string base(folder);
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  std::string path = base;
+  if (path.back() != '/') path.push_back('/');
+  path.append(name);
+  // The name alone cannot climb out; the result is compared with the folder all the
+  // same, so that it holds however the caller wrote the folder.
+  const fs::path relative = fs::path(path).lexically_normal().lexically_relative(fs::path(base).lexically_normal());
+  auto first = relative.begin();
+  if (first == relative.end() || std::next(first) != relative.end() || *first != fs::path(std::string(name)))
+    return false;
+  joined = std::move(path);
+  return true;
+}
 
 }  // namespace Utilities
