@@ -67,6 +67,14 @@ Utilities::SYS_Date_ST Date(const QJsonArray& a, int at) {
   return Utilities::SYS_Date_ST{U8(a[at + 2]), U8(a[at + 1]), static_cast<uint16_t>(a[at].toInteger())};
 }
 
+BalanceBusiness::CFG_ImportExportStorageType_E Storage(const QJsonValue& value) {
+  return static_cast<BalanceBusiness::CFG_ImportExportStorageType_E>(value.toInt());
+}
+
+PlatformCore::QZ_DEVICE_LogicalType_E Channel(const QJsonValue& value) {
+  return static_cast<PlatformCore::QZ_DEVICE_LogicalType_E>(value.toInt());
+}
+
 QList<HMI::TestWeight_ST> TestWeights(const QJsonValue& value) {
   QList<HMI::TestWeight_ST> weights;
   for (const QJsonValue& weight : value.toArray())
@@ -283,6 +291,126 @@ const std::map<std::string, Raise>& Operations() {
        [](const QJsonArray& a) { Presenter().showNextServiceDueMessageScreen(a[0].toBool()); }},
       {"showServiceIntervalReachedMessageScreen",
        [](const QJsonArray& a) { Presenter().showServiceIntervalReachedMessageScreen(a[0].toBool()); }},
+      // Export, import, restore, backup and reset.
+      {"showCancelExportMessageScreen", [](const QJsonArray&) { Presenter().showCancelExportMessageScreen(); }},
+      {"showImportFileNotSuitedMessageScreen",
+       [](const QJsonArray&) { Presenter().showImportFileNotSuitedMessageScreen(); }},
+      {"showRestoreFileNotSuitedMessageScreen",
+       [](const QJsonArray&) { Presenter().showRestoreFileNotSuitedMessageScreen(); }},
+      {"showImportFilePartiallySuitedMessageScreen",
+       [](const QJsonArray& a) { Presenter().showImportFilePartiallySuitedMessageScreen(a[0].toInt(), a[1].toInt()); }},
+      {"showRestoreFilePartiallySuitedMessageScreen",
+       [](const QJsonArray& a) { Presenter().showRestoreFilePartiallySuitedMessageScreen(a[0].toInt()); }},
+      {"showEthernetSpecificProblemMessageScreen",
+       [](const QJsonArray& a) {
+         Presenter().showEthernetSpecificProblemMessageScreen(
+             a[0].toInt(), static_cast<BalanceBusiness::CFG_ImportExportStatus_E>(a[1].toInt()));
+       }},
+      {"showBackupWriteProtectedMessageScreen",
+       [](const QJsonArray& a) { Presenter().showBackupWriteProtectedMessageScreen(Storage(a[0])); }},
+      {"showExportSaveGenericProblemMessageScreen",
+       [](const QJsonArray& a) { Presenter().showExportSaveGenericProblemMessageScreen(a[0].toInt(), Storage(a[1])); }},
+      {"showBackupGenericProblemMessegeScreen",
+       [](const QJsonArray& a) { Presenter().showBackupGenericProblemMessegeScreen(Storage(a[0])); }},
+      {"showImportFileCannotReadMessageScreen",
+       [](const QJsonArray&) { Presenter().showImportFileCannotReadMessageScreen(); }},
+      {"showRestoreFileCannotReadMessageScreen",
+       [](const QJsonArray&) { Presenter().showRestoreFileCannotReadMessageScreen(); }},
+      {"showImportGenericProblemMessageScreen",
+       [](const QJsonArray&) { Presenter().showImportGenericProblemMessageScreen(); }},
+      {"showRestoreGenericProblemMessageScreen",
+       [](const QJsonArray&) { Presenter().showRestoreGenericProblemMessageScreen(); }},
+      {"showNotEnoughFreeMemoryMessageScreen",
+       [](const QJsonArray& a) { Presenter().showNotEnoughFreeMemoryMessageScreen(a[0].toInt()); }},
+      {"showBackupNotEnoughFreeMemoryMessageScreen",
+       [](const QJsonArray&) { Presenter().showBackupNotEnoughFreeMemoryMessageScreen(); }},
+      {"showNoUserManagementSelectedMessageScreen",
+       [](const QJsonArray&) { Presenter().showNoUserManagementSelectedMessageScreen(); }},
+      {"showUserManagementSelectedMessageScreen",
+       [](const QJsonArray&) { Presenter().showUserManagementSelectedMessageScreen(); }},
+      {"showConfirmResetBalanceMessageScreen",
+       [](const QJsonArray&) { Presenter().showConfirmResetBalanceMessageScreen(); }},
+      {"showConfirmCancelSaveMessageScreen",
+       [](const QJsonArray&) { Presenter().showConfirmCancelSaveMessageScreen(); }},
+      // Software updates.
+      {"showSoftwareUpdateInstallWarningMessageScreen",
+       [](const QJsonArray& a) { Presenter().showSoftwareUpdateInstallWarningMessageScreen(a[0].toBool()); }},
+      {"showSoftwareUpdateFileNotSuitedMessageScreen",
+       [](const QJsonArray&) { Presenter().showSoftwareUpdateFileNotSuitedMessageScreen(); }},
+      {"showSoftwareUpdateFileNotAllowedMessageScreen",
+       [](const QJsonArray&) { Presenter().showSoftwareUpdateFileNotAllowedMessageScreen(); }},
+      {"showSoftwAreUpdateMainSystemFail", [](const QJsonArray&) { Presenter().showSoftwAreUpdateMainSystemFail(); }},
+      {"showSoftwareUpdateSubSystemFail",
+       [](const QJsonArray& a) { Presenter().showSoftwareUpdateSubSystemFail(U32(a[0])); }},
+      {"showSoftwareUpdateSubSystemFailAgain",
+       [](const QJsonArray& a) { Presenter().showSoftwareUpdateSubSystemFailAgain(U32(a[0])); }},
+      {"showSoftwareUpdateRestoreFail", [](const QJsonArray&) { Presenter().showSoftwareUpdateRestoreFail(); }},
+      {"showSoftwareDowngradeWarning", [](const QJsonArray&) { Presenter().showSoftwareDowngradeWarning(); }},
+      {"showSoftwareUpdateNoStorageDeviceWaning",
+       [](const QJsonArray&) { Presenter().showSoftwareUpdateNoStorageDeviceWaning(); }},
+      {"showTipForProductModeSoftwareUpdating",
+       [](const QJsonArray&) { Presenter().showTipForProductModeSoftwareUpdating(); }},
+      // Publishing problems.
+      {"showPublishProblemExportSpecificNotEnoughFreeMemory",
+       [](const QJsonArray&) { Presenter().showPublishProblemExportSpecificNotEnoughFreeMemory(); }},
+      {"showPublishProblemPrintSpecificGenericProblem",
+       [](const QJsonArray&) { Presenter().showPublishProblemPrintSpecificGenericProblem(); }},
+      {"showPublishProblemTransferSpecificGenericProblem",
+       [](const QJsonArray& a) {
+         Presenter().showPublishProblemTransferSpecificGenericProblem(Storage(a[0]), Channel(a[1]));
+       }},
+      {"showPublishProblemConfirmCancelPublishing",
+       [](const QJsonArray& a) { Presenter().showPublishProblemConfirmCancelPublishing(Text(a[0]), Channel(a[1])); }},
+      // Software, maintenance and file-server messages.
+      {"showCancelBackupMessageScreen", [](const QJsonArray&) { Presenter().showCancelBackupMessageScreen(); }},
+      {"showPublishExportProblemWriteProtected",
+       [](const QJsonArray& a) { Presenter().showPublishExportProblemWriteProtected(Storage(a[0]), a[1].toInt()); }},
+      {"showCancelSaveProcessing", [](const QJsonArray&) { Presenter().showCancelSaveProcessing(); }},
+      {"showTouchscreenUpdateWarningScreen",
+       [](const QJsonArray&) { Presenter().showTouchscreenUpdateWarningScreen(); }},
+      {"showFileServerExportTestFailedScreen",
+       [](const QJsonArray&) { Presenter().showFileServerExportTestFailedScreen(); }},
+      {"showFileServerVerifyProblemMessageScreen",
+       [](const QJsonArray& a) { Presenter().showFileServerVerifyProblemMessageScreen(a[0].toInt()); }},
+      {"showFileServer_Verification_Problem_MessageScreen",
+       [](const QJsonArray&) { Presenter().showFileServer_Verification_Problem_MessageScreen(); }},
+      {"showFileServerNetworkInactive", [](const QJsonArray&) { Presenter().showFileServerNetworkInactive(); }},
+      {"showConfirmCancelPublishMessageScreen",
+       [](const QJsonArray& a) { Presenter().showConfirmCancelPublishMessageScreen(Text(a[0])); }},
+      {"showProductionSoftwareUpdateWaning",
+       [](const QJsonArray&) { Presenter().showProductionSoftwareUpdateWaning(); }},
+      {"showProductionSoftwareUpdateProcessing",
+       [](const QJsonArray&) { Presenter().showProductionSoftwareUpdateProcessing(); }},
+      {"showProductionSoftwareUpdateWaning#text",
+       [](const QJsonArray& a) { Presenter().showProductionSoftwareUpdateWaning(Text(a[0]), a[1].toInt()); }},
+      {"showSoftwareChangedScreen", [](const QJsonArray&) { Presenter().showSoftwareChangedScreen(); }},
+      {"showSoftwAreUpdateDataMigrationFail",
+       [](const QJsonArray&) { Presenter().showSoftwAreUpdateDataMigrationFail(); }},
+      {"showSoftwareVersionWarningdScreen", [](const QJsonArray&) { Presenter().showSoftwareVersionWarningdScreen(); }},
+      // Users, connections and storage.
+      {"showConfirmDeleteUserScreen", [](const QJsonArray& a) { Presenter().showConfirmDeleteUserScreen(Text(a[0])); }},
+      {"showExistingNameMessageScreen",
+       [](const QJsonArray& a) { Presenter().showExistingNameMessageScreen(Text(a[0]), a[1].toBool()); }},
+      {"showUserResetPasswordConfirmMessage",
+       [](const QJsonArray&) { Presenter().showUserResetPasswordConfirmMessage(); }},
+      {"showUserResetPasswordOffConfirmMessage",
+       [](const QJsonArray&) { Presenter().showUserResetPasswordOffConfirmMessage(); }},
+      {"showUserPasswordChangedScreen",
+       [](const QJsonArray& a) { Presenter().showUserPasswordChangedScreen(a[0].toBool(), a[1].toBool()); }},
+      {"showBluetoothConnectionRequestScreen",
+       [](const QJsonArray& a) { Presenter().showBluetoothConnectionRequestScreen(a[0].toInt()); }},
+      {"showNoStorageSeviceFoundMessageScreen",
+       [](const QJsonArray& a) { Presenter().showNoStorageSeviceFoundMessageScreen(a[0].toInt()); }},
+      {"showPublishExportFileServerProblemMessageScreen",
+       [](const QJsonArray& a) { Presenter().showPublishExportFileServerProblemMessageScreen(a[0].toInt()); }},
+      {"showStorageOrFolderWriteProtectedMessageScreen",
+       [](const QJsonArray& a) {
+         Presenter().showStorageOrFolderWriteProtectedMessageScreen(a[0].toInt(), Storage(a[1]), a[2].toInt());
+       }},
+      {"showPublishProblemExportSpecificGenericProblem",
+       [](const QJsonArray& a) {
+         Presenter().showPublishProblemExportSpecificGenericProblem(Storage(a[0]), Channel(a[1]));
+       }},
   };
   return operations;
 }
