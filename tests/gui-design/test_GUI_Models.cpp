@@ -371,13 +371,21 @@ TEST(Dispatcher, WarnsAtTheFirstPassThirtyMinutesOnFollowsTheIntervalAndStops) {
 }
 
 // The warning of the dispatcher's thread reaches the message presenter as a queued call:
-// nothing happens on the dispatcher's thread, the presenter runs it on the GUI thread.
+// nothing happens on the dispatcher's thread, the presenter shows the reminder on the GUI
+// thread, which alone writes the data object.
 TEST(Dispatcher, TheSoftwareVersionWarningRunsOnTheGuiThread) {
   GuiTest::Calls calls;
   std::atomic<QThread*> ranOn{nullptr};
+  std::atomic<QThread*> wroteOn{nullptr};
   calls.SetHook([&](const std::string& call) {
     if (call == "SCR_MessagePresenter_C::showSoftwareVersionWarningdScreen") ranOn = QThread::currentThread();
   });
+  auto* data = HMI::SCR_NotificationDataHandler_C::Instance();
+  HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+  data->set_TopLevelMessageContentTitleText(QString());
+  const QMetaObject::Connection written = QObject::connect(
+      data, &HMI::SCR_NotificationDataHandler_C::TopLevelMessageContentTitleTextChanged, data,
+      [&] { wroteOn = QThread::currentThread(); }, Qt::DirectConnection);
   SteppingClock clock;
   std::atomic<int> passes{0};
   HMI::GUI_BusinessMessageDispatch_C dispatch([&] { return clock(); },
@@ -394,6 +402,12 @@ TEST(Dispatcher, TheSoftwareVersionWarningRunsOnTheGuiThread) {
   EXPECT_EQ(ranOn.load(), QCoreApplication::instance()->thread());
   EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showSoftwareVersionWarningdScreen").size(), 1u);
   dispatch.Stop();
+  QObject::disconnect(written);
+  EXPECT_EQ(wroteOn.load(), QCoreApplication::instance()->thread());
+  EXPECT_TRUE(HMI::SCR_MessagePresenter_C::Instance()->isLevelVisible(HMI::kMsgLevelTop));
+  EXPECT_EQ(data->TopLevelMessageContentTitleText(), QString::fromUtf8("软件版本提示"));
+  EXPECT_EQ(HMI::SCR_MessagePresenter_C::Instance()->getMsgScreenSerialNumber(), 231);
+  HMI::SCR_MessagePresenter_C::Instance()->hideAll();
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "GuiTestSupport.h"
 #include "SnapshotFake.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/usercommands/CHT_BuildConstants.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "common/GUI_QMLDefinitions.h"
 #include "managers/GUI_ScreenManager.h"
@@ -65,6 +66,14 @@ unsigned char U8(const QJsonValue& value) { return static_cast<unsigned char>(va
 // A date of three arguments from at: year, month, day.
 Utilities::SYS_Date_ST Date(const QJsonArray& a, int at) {
   return Utilities::SYS_Date_ST{U8(a[at + 2]), U8(a[at + 1]), static_cast<uint16_t>(a[at].toInteger())};
+}
+
+BalanceBusiness::CFG_ImportExportStorageType_E Storage(const QJsonValue& value) {
+  return static_cast<BalanceBusiness::CFG_ImportExportStorageType_E>(value.toInt());
+}
+
+PlatformCore::QZ_DEVICE_LogicalType_E Channel(const QJsonValue& value) {
+  return static_cast<PlatformCore::QZ_DEVICE_LogicalType_E>(value.toInt());
 }
 
 QList<HMI::TestWeight_ST> TestWeights(const QJsonValue& value) {
@@ -283,6 +292,126 @@ const std::map<std::string, Raise>& Operations() {
        [](const QJsonArray& a) { Presenter().showNextServiceDueMessageScreen(a[0].toBool()); }},
       {"showServiceIntervalReachedMessageScreen",
        [](const QJsonArray& a) { Presenter().showServiceIntervalReachedMessageScreen(a[0].toBool()); }},
+      // Export, import, restore, backup and reset.
+      {"showCancelExportMessageScreen", [](const QJsonArray&) { Presenter().showCancelExportMessageScreen(); }},
+      {"showImportFileNotSuitedMessageScreen",
+       [](const QJsonArray&) { Presenter().showImportFileNotSuitedMessageScreen(); }},
+      {"showRestoreFileNotSuitedMessageScreen",
+       [](const QJsonArray&) { Presenter().showRestoreFileNotSuitedMessageScreen(); }},
+      {"showImportFilePartiallySuitedMessageScreen",
+       [](const QJsonArray& a) { Presenter().showImportFilePartiallySuitedMessageScreen(a[0].toInt(), a[1].toInt()); }},
+      {"showRestoreFilePartiallySuitedMessageScreen",
+       [](const QJsonArray& a) { Presenter().showRestoreFilePartiallySuitedMessageScreen(a[0].toInt()); }},
+      {"showEthernetSpecificProblemMessageScreen",
+       [](const QJsonArray& a) {
+         Presenter().showEthernetSpecificProblemMessageScreen(
+             a[0].toInt(), static_cast<BalanceBusiness::CFG_ImportExportStatus_E>(a[1].toInt()));
+       }},
+      {"showBackupWriteProtectedMessageScreen",
+       [](const QJsonArray& a) { Presenter().showBackupWriteProtectedMessageScreen(Storage(a[0])); }},
+      {"showExportSaveGenericProblemMessageScreen",
+       [](const QJsonArray& a) { Presenter().showExportSaveGenericProblemMessageScreen(a[0].toInt(), Storage(a[1])); }},
+      {"showBackupGenericProblemMessegeScreen",
+       [](const QJsonArray& a) { Presenter().showBackupGenericProblemMessegeScreen(Storage(a[0])); }},
+      {"showImportFileCannotReadMessageScreen",
+       [](const QJsonArray&) { Presenter().showImportFileCannotReadMessageScreen(); }},
+      {"showRestoreFileCannotReadMessageScreen",
+       [](const QJsonArray&) { Presenter().showRestoreFileCannotReadMessageScreen(); }},
+      {"showImportGenericProblemMessageScreen",
+       [](const QJsonArray&) { Presenter().showImportGenericProblemMessageScreen(); }},
+      {"showRestoreGenericProblemMessageScreen",
+       [](const QJsonArray&) { Presenter().showRestoreGenericProblemMessageScreen(); }},
+      {"showNotEnoughFreeMemoryMessageScreen",
+       [](const QJsonArray& a) { Presenter().showNotEnoughFreeMemoryMessageScreen(a[0].toInt()); }},
+      {"showBackupNotEnoughFreeMemoryMessageScreen",
+       [](const QJsonArray&) { Presenter().showBackupNotEnoughFreeMemoryMessageScreen(); }},
+      {"showNoUserManagementSelectedMessageScreen",
+       [](const QJsonArray&) { Presenter().showNoUserManagementSelectedMessageScreen(); }},
+      {"showUserManagementSelectedMessageScreen",
+       [](const QJsonArray&) { Presenter().showUserManagementSelectedMessageScreen(); }},
+      {"showConfirmResetBalanceMessageScreen",
+       [](const QJsonArray&) { Presenter().showConfirmResetBalanceMessageScreen(); }},
+      {"showConfirmCancelSaveMessageScreen",
+       [](const QJsonArray&) { Presenter().showConfirmCancelSaveMessageScreen(); }},
+      // Software updates.
+      {"showSoftwareUpdateInstallWarningMessageScreen",
+       [](const QJsonArray& a) { Presenter().showSoftwareUpdateInstallWarningMessageScreen(a[0].toBool()); }},
+      {"showSoftwareUpdateFileNotSuitedMessageScreen",
+       [](const QJsonArray&) { Presenter().showSoftwareUpdateFileNotSuitedMessageScreen(); }},
+      {"showSoftwareUpdateFileNotAllowedMessageScreen",
+       [](const QJsonArray&) { Presenter().showSoftwareUpdateFileNotAllowedMessageScreen(); }},
+      {"showSoftwAreUpdateMainSystemFail", [](const QJsonArray&) { Presenter().showSoftwAreUpdateMainSystemFail(); }},
+      {"showSoftwareUpdateSubSystemFail",
+       [](const QJsonArray& a) { Presenter().showSoftwareUpdateSubSystemFail(U32(a[0])); }},
+      {"showSoftwareUpdateSubSystemFailAgain",
+       [](const QJsonArray& a) { Presenter().showSoftwareUpdateSubSystemFailAgain(U32(a[0])); }},
+      {"showSoftwareUpdateRestoreFail", [](const QJsonArray&) { Presenter().showSoftwareUpdateRestoreFail(); }},
+      {"showSoftwareDowngradeWarning", [](const QJsonArray&) { Presenter().showSoftwareDowngradeWarning(); }},
+      {"showSoftwareUpdateNoStorageDeviceWaning",
+       [](const QJsonArray&) { Presenter().showSoftwareUpdateNoStorageDeviceWaning(); }},
+      {"showTipForProductModeSoftwareUpdating",
+       [](const QJsonArray&) { Presenter().showTipForProductModeSoftwareUpdating(); }},
+      // Publishing problems.
+      {"showPublishProblemExportSpecificNotEnoughFreeMemory",
+       [](const QJsonArray&) { Presenter().showPublishProblemExportSpecificNotEnoughFreeMemory(); }},
+      {"showPublishProblemPrintSpecificGenericProblem",
+       [](const QJsonArray&) { Presenter().showPublishProblemPrintSpecificGenericProblem(); }},
+      {"showPublishProblemTransferSpecificGenericProblem",
+       [](const QJsonArray& a) {
+         Presenter().showPublishProblemTransferSpecificGenericProblem(Storage(a[0]), Channel(a[1]));
+       }},
+      {"showPublishProblemConfirmCancelPublishing",
+       [](const QJsonArray& a) { Presenter().showPublishProblemConfirmCancelPublishing(Text(a[0]), Channel(a[1])); }},
+      // Software, maintenance and file-server messages.
+      {"showCancelBackupMessageScreen", [](const QJsonArray&) { Presenter().showCancelBackupMessageScreen(); }},
+      {"showPublishExportProblemWriteProtected",
+       [](const QJsonArray& a) { Presenter().showPublishExportProblemWriteProtected(Storage(a[0]), a[1].toInt()); }},
+      {"showCancelSaveProcessing", [](const QJsonArray&) { Presenter().showCancelSaveProcessing(); }},
+      {"showTouchscreenUpdateWarningScreen",
+       [](const QJsonArray&) { Presenter().showTouchscreenUpdateWarningScreen(); }},
+      {"showFileServerExportTestFailedScreen",
+       [](const QJsonArray&) { Presenter().showFileServerExportTestFailedScreen(); }},
+      {"showFileServerVerifyProblemMessageScreen",
+       [](const QJsonArray& a) { Presenter().showFileServerVerifyProblemMessageScreen(a[0].toInt()); }},
+      {"showFileServer_Verification_Problem_MessageScreen",
+       [](const QJsonArray&) { Presenter().showFileServer_Verification_Problem_MessageScreen(); }},
+      {"showFileServerNetworkInactive", [](const QJsonArray&) { Presenter().showFileServerNetworkInactive(); }},
+      {"showConfirmCancelPublishMessageScreen",
+       [](const QJsonArray& a) { Presenter().showConfirmCancelPublishMessageScreen(Text(a[0])); }},
+      {"showProductionSoftwareUpdateWaning",
+       [](const QJsonArray&) { Presenter().showProductionSoftwareUpdateWaning(); }},
+      {"showProductionSoftwareUpdateProcessing",
+       [](const QJsonArray&) { Presenter().showProductionSoftwareUpdateProcessing(); }},
+      {"showProductionSoftwareUpdateWaning#text",
+       [](const QJsonArray& a) { Presenter().showProductionSoftwareUpdateWaning(Text(a[0]), a[1].toInt()); }},
+      {"showSoftwareChangedScreen", [](const QJsonArray&) { Presenter().showSoftwareChangedScreen(); }},
+      {"showSoftwAreUpdateDataMigrationFail",
+       [](const QJsonArray&) { Presenter().showSoftwAreUpdateDataMigrationFail(); }},
+      {"showSoftwareVersionWarningdScreen", [](const QJsonArray&) { Presenter().showSoftwareVersionWarningdScreen(); }},
+      // Users, connections and storage.
+      {"showConfirmDeleteUserScreen", [](const QJsonArray& a) { Presenter().showConfirmDeleteUserScreen(Text(a[0])); }},
+      {"showExistingNameMessageScreen",
+       [](const QJsonArray& a) { Presenter().showExistingNameMessageScreen(Text(a[0]), a[1].toBool()); }},
+      {"showUserResetPasswordConfirmMessage",
+       [](const QJsonArray&) { Presenter().showUserResetPasswordConfirmMessage(); }},
+      {"showUserResetPasswordOffConfirmMessage",
+       [](const QJsonArray&) { Presenter().showUserResetPasswordOffConfirmMessage(); }},
+      {"showUserPasswordChangedScreen",
+       [](const QJsonArray& a) { Presenter().showUserPasswordChangedScreen(a[0].toBool(), a[1].toBool()); }},
+      {"showBluetoothConnectionRequestScreen",
+       [](const QJsonArray& a) { Presenter().showBluetoothConnectionRequestScreen(a[0].toInt()); }},
+      {"showNoStorageSeviceFoundMessageScreen",
+       [](const QJsonArray& a) { Presenter().showNoStorageSeviceFoundMessageScreen(a[0].toInt()); }},
+      {"showPublishExportFileServerProblemMessageScreen",
+       [](const QJsonArray& a) { Presenter().showPublishExportFileServerProblemMessageScreen(a[0].toInt()); }},
+      {"showStorageOrFolderWriteProtectedMessageScreen",
+       [](const QJsonArray& a) {
+         Presenter().showStorageOrFolderWriteProtectedMessageScreen(a[0].toInt(), Storage(a[1]), a[2].toInt());
+       }},
+      {"showPublishProblemExportSpecificGenericProblem",
+       [](const QJsonArray& a) {
+         Presenter().showPublishProblemExportSpecificGenericProblem(Storage(a[0]), Channel(a[1]));
+       }},
   };
   return operations;
 }
@@ -1018,6 +1147,271 @@ TEST_F(MessageCatalogue, TheEdgesOfTheTestAdjustmentBlockingAndReminderMessages)
     edge.raise();
     edge.check();
   }
+}
+
+// The edges the maintenance, update, publishing and storage messages are known by, with
+// the values written out here rather than taken from the catalogue document.
+TEST_F(MessageCatalogue, TheEdgesOfTheMaintenanceUpdatePublishingAndStorageMessages) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const auto text = [](const char* name) { return Data()->property(name).toString(); };
+  const auto number = [](const char* name) { return Data()->property(name).toInt(); };
+  const auto bottom = [] { return Presenter().actionInfo(HMI::kMsgLevelBottom); };
+  const auto storage = [](int value) { return static_cast<BalanceBusiness::CFG_ImportExportStorageType_E>(value); };
+  const auto channel = [](int value) { return static_cast<PlatformCore::QZ_DEVICE_LogicalType_E>(value); };
+  const struct {
+    const char* name;
+    std::function<void()> raise;
+    std::function<void()> check;
+  } edges[] = {
+      {"a software-version difference keeps the settings paragraph out",
+       [] { Presenter().showImportFilePartiallySuitedMessageScreen(2, 3); },
+       [&] {
+         EXPECT_EQ(
+             text("BottomLevelMessageTextTop"),
+             QStringLiteral("The import file is from a balance with a different software version.<br></br><br></br>"
+                            "Do you still want to import?"));
+       }},
+      {"an unknown settings kind leaves its placeholder empty",
+       [] { Presenter().showImportFilePartiallySuitedMessageScreen(1, 4); },
+       [&] {
+         EXPECT_EQ(text("BottomLevelMessageTextTop"),
+                   QStringLiteral("The import file is from a balance with a different serial number.<br></br><br></br>"
+                                  "One or more  cannot be imported.<br></br><br></br>Do you still want to import?"));
+       }},
+      {"status 0 names no Ethernet state",
+       [] {
+         Presenter().showEthernetSpecificProblemMessageScreen(
+             1, static_cast<BalanceBusiness::CFG_ImportExportStatus_E>(0));
+       },
+       [&] {
+         EXPECT_TRUE(text("BottomLevelMessageTextTop")
+                         .startsWith(QStringLiteral("Ethernet . The connection to Ethernet has been lost.")));
+         EXPECT_EQ(text("BottomLevelMessageContentTitleText"), QStringLiteral("Import problem"));
+       }},
+      {"the support file is exported again",
+       [] {
+         Presenter().showEthernetSpecificProblemMessageScreen(
+             3, static_cast<BalanceBusiness::CFG_ImportExportStatus_E>(3));
+       },
+       [&] {
+         EXPECT_EQ(
+             text("BottomLevelMessageTextTop"),
+             QStringLiteral("Ethernet cable disconnected. The connection to Ethernet has been lost.<br></br><br></br>"
+                            "\"Save support file\" is not possible.<br></br><br></br>Please check all connections "
+                            "and try to export again."));
+         EXPECT_EQ(text("BottomLevelMessageContentTitleText"), QStringLiteral("Save problem"));
+       }},
+      {"the support file's memory message confirms to page 363 and has no cancel key",
+       [] { Presenter().showNotEnoughFreeMemoryMessageScreen(3); },
+       [&] {
+         EXPECT_EQ(bottom().confirmPage, 363);
+         EXPECT_EQ(bottom().cancelPage, 362);
+         EXPECT_EQ(number("BottomLevelMessageScreenActionBarTopType"), K::QML_MsgActionBarTop_E_NoAction);
+       }},
+      {"any other job's memory message confirms to page 374",
+       [] { Presenter().showNotEnoughFreeMemoryMessageScreen(0); }, [&] { EXPECT_EQ(bottom().confirmPage, 374); }},
+      {"the sub-system failure falls back without a period", [] { Presenter().showSoftwareUpdateSubSystemFail(616); },
+       [&] {
+         EXPECT_TRUE(text("BottomLevelMessageTextBottom")
+                         .startsWith(QStringLiteral("Unknow event was reported!<br></br><br></br>")));
+         EXPECT_EQ(number("BottomLevelMessageScreenActionBarBottomType"), K::QML_MsgActionBarBottom_SwUpdateRestore);
+       }},
+      {"the repeated failure falls back with one", [] { Presenter().showSoftwareUpdateSubSystemFailAgain(619); },
+       [&] {
+         EXPECT_TRUE(text("BottomLevelMessageTextBottom")
+                         .startsWith(QStringLiteral("Unknow event was reported!.<br></br><br></br>")));
+       }},
+      {"the installation warning without Cancel keeps its cancel page",
+       [] { Presenter().showSoftwareUpdateInstallWarningMessageScreen(false); },
+       [&] {
+         EXPECT_EQ(number("BottomLevelMessageScreenActionBarTopType"), K::QML_MsgActionBarTop_E_NoAction);
+         EXPECT_EQ(bottom().cancelPage, 384);
+         EXPECT_EQ(bottom().confirmPage, 385);
+       }},
+      {"the transfer problem keeps its channel",
+       [&] { Presenter().showPublishProblemTransferSpecificGenericProblem(storage(5), channel(3)); },
+       [&] {
+         EXPECT_EQ(Presenter().getMsgScreenPublishLogicalType(), 3);
+         EXPECT_TRUE(text("BottomLevelMessageTextTop").contains(QStringLiteral("Data transfer to \"Drop to cursor\"")));
+       }},
+      {"the PC software's transfer problem",
+       [&] { Presenter().showPublishProblemTransferSpecificGenericProblem(storage(4), channel(6)); },
+       [&] {
+         EXPECT_EQ(Presenter().getMsgScreenPublishLogicalType(), 6);
+         EXPECT_TRUE(
+             text("BottomLevelMessageTextTop").contains(QStringLiteral("Data transfer to \"Trovanelle Balance\"")));
+       }},
+      {"the print and memory problems keep their own channels",
+       [] { Presenter().showPublishProblemPrintSpecificGenericProblem(); },
+       [&] {
+         EXPECT_EQ(Presenter().getMsgScreenPublishLogicalType(), 1);
+         Presenter().hideAll();
+         Presenter().showPublishProblemExportSpecificNotEnoughFreeMemory();
+         EXPECT_EQ(Presenter().getMsgScreenPublishLogicalType(), 2);
+       }},
+      {"a count from the caller shows literally",
+       [&] { Presenter().showPublishProblemConfirmCancelPublishing(QStringLiteral("<b>2</b>"), channel(1)); },
+       [&] {
+         EXPECT_EQ(text("MessageTextTop"),
+                   QStringLiteral("Are you sure you want to cancel publishing &lt;b&gt;2&lt;/b&gt; results?"));
+         EXPECT_EQ(Presenter().getMsgScreenPublishLogicalType(), 1);
+       }},
+      {"the write-protected export of another storage takes the generic line",
+       [&] { Presenter().showPublishExportProblemWriteProtected(storage(2), 24); },
+       [&] {
+         EXPECT_EQ(
+             text("BottomLevelMessageTextTop"),
+             QStringLiteral("The storage device is possibly write-protected.<br></br><br></br>File export to "
+                            "storage device is not possible.<br></br><br></br>Please check storage and folder and "
+                            "try to publish again."));
+         EXPECT_EQ(bottom().confirmPage, 24);
+         EXPECT_EQ(text("MessageRetryTextTip"), QStringLiteral("Retrying export, please wait..."));
+       }},
+      {"the touch-screen warning carries cancel page 289", [] { Presenter().showTouchscreenUpdateWarningScreen(); },
+       [&] {
+         EXPECT_EQ(bottom().cancelPage, 289);
+         EXPECT_EQ(bottom().confirmPage, 1);
+         EXPECT_EQ(number("BottomLevelMessageScreenActionBarTopType"), K::QML_MsgActionBarTop_E_Cancel);
+       }},
+      {"the production warning of another kind stays", [] { Presenter().showProductionSoftwareUpdateWaning("t", 5); },
+       [&] { EXPECT_EQ(Presenter().actionInfo(HMI::kMsgLevelMiddle).confirmPage, 1); }},
+      {"the software-changed message names the program's version", [] { Presenter().showSoftwareChangedScreen(); },
+       [&] {
+         EXPECT_TRUE(text("TopLevelMessageTextTop")
+                         .contains(QStringLiteral("The software has been downgraded to previous version(") +
+                                   QString::fromLatin1(BalanceBusiness::kCHT_ApplicationVersion) + ')'));
+         EXPECT_EQ(number("TopLevelMessageScreenTitleType"), K::MessageScreenTitleType_DarkBlue);
+       }},
+      {"a user name shows literally", [] { Presenter().showConfirmDeleteUserScreen(QStringLiteral("<b>x</b>")); },
+       [&] {
+         EXPECT_EQ(Data()->BottomLevelMessageTextCenterColum2(), QStringList{QStringLiteral("&lt;b&gt;x&lt;/b&gt;")});
+         EXPECT_TRUE(Data()->BottomLevelMessageCenterColorIsRed());
+       }},
+      {"an existing group name in double quotes",
+       [] { Presenter().showExistingNameMessageScreen(QStringLiteral("A&B"), false); },
+       [&] {
+         EXPECT_EQ(Data()->BottomLevelMessageTextCenterColum1(), QStringList{QStringLiteral("\"A&amp;B\"")});
+         EXPECT_EQ(text("BottomLevelMessageTextTop"), QStringLiteral("A group with this name exists already."));
+       }},
+      {"a password defined for a user being added confirms to page 236",
+       [] { Presenter().showUserPasswordChangedScreen(true, false); },
+       [&] {
+         EXPECT_EQ(text("MessageContentTitleText"), QStringLiteral("Password defined"));
+         EXPECT_EQ(Presenter().actionInfo(HMI::kMsgLevelMiddle).confirmPage, 236);
+       }},
+      {"a password changed of a user confirms to page 226",
+       [] { Presenter().showUserPasswordChangedScreen(false, true); },
+       [&] {
+         EXPECT_EQ(text("MessageContentTitleText"), QStringLiteral("Password changed"));
+         EXPECT_EQ(Presenter().actionInfo(HMI::kMsgLevelMiddle).confirmPage, 226);
+         EXPECT_TRUE(Presenter().actionInfo(HMI::kMsgLevelMiddle).confirmPageKeep);
+       }},
+      {"the save-support-file page's storage message only closes",
+       [] { Presenter().showNoStorageSeviceFoundMessageScreen(3); },
+       [&] {
+         EXPECT_EQ(bottom().confirmPage, 0);
+         EXPECT_EQ(text("BottomLevelMessageTextTop"), QStringLiteral("Connect an USB storage device."));
+       }},
+      {"the file server's export problem has no retry tip and the plain layout",
+       [&] {
+         Presenter().setRetryPublishTip(QStringLiteral("before"));
+         Presenter().showPublishProblemExportSpecificGenericProblem(storage(1), channel(5));
+       },
+       [&] {
+         EXPECT_EQ(text("MessageRetryTextTip"), QStringLiteral("before"));
+         EXPECT_EQ(number("BottomLevelMessageShowFormatType"), K::MsgScreenShow_Top_CenterWithoutBorder_Bottom);
+         EXPECT_EQ(number("BottomLevelMessageScreenActionBarBottomType"), K::QML_MsgActionBarBottom_Confirm);
+         EXPECT_EQ(Presenter().getMsgScreenPublishLogicalType(), 5);
+       }},
+      {"the stick's export problem retries in the busy layout",
+       [&] { Presenter().showPublishProblemExportSpecificGenericProblem(storage(0), channel(2)); },
+       [&] {
+         EXPECT_EQ(text("MessageRetryTextTip"), QStringLiteral("Retrying export, please wait..."));
+         EXPECT_EQ(number("BottomLevelMessageShowFormatType"),
+                   K::MsgScreenShow_Top_CenterWithoutBorder_BottomWithBusyIcon);
+         EXPECT_EQ(number("BottomLevelMessageScreenActionBarBottomType"), K::QML_MsgActionBarBottom_CancelProcess);
+       }},
+  };
+  for (const auto& edge : edges) {
+    SCOPED_TRACE(edge.name);
+    Presenter().hideAll();
+    GuiTest::Doubles().Reset();
+    edge.raise();
+    EXPECT_TRUE(Presenter().isVisible());
+    edge.check();
+  }
+}
+
+// What the Parts refuse shows nothing and changes no level; the refusals with a line of
+// their own log it.
+TEST_F(MessageCatalogue, RefusedKindsTypesAndStoragesShowNothing) {
+  const auto storage = [](int value) { return static_cast<BalanceBusiness::CFG_ImportExportStorageType_E>(value); };
+  const auto channel = [](int value) { return static_cast<PlatformCore::QZ_DEVICE_LogicalType_E>(value); };
+  const struct {
+    const char* name;
+    std::function<void()> raise;
+    const char* line;  // null: nothing logged
+  } refusals[] = {
+      {"verification kind 7", [] { Presenter().showFileServerVerifyProblemMessageScreen(7); }, nullptr},
+      {"verification kind -1", [] { Presenter().showFileServerVerifyProblemMessageScreen(-1); }, nullptr},
+      {"no storage type 0", [] { Presenter().showNoStorageSeviceFoundMessageScreen(0); },
+       "SCR_MessagePresenter_C::showNoStorageSeviceFoundMessageScreen, unknow type: 0"},
+      {"no storage type 4", [] { Presenter().showNoStorageSeviceFoundMessageScreen(4); },
+       "SCR_MessagePresenter_C::showNoStorageSeviceFoundMessageScreen, unknow type: 4"},
+      {"file-server type 3", [] { Presenter().showPublishExportFileServerProblemMessageScreen(3); },
+       "SCR_MessagePresenter_C::showFileServerProblemMessageScreen, unknow type: 3"},
+      {"write-protected storage 2",
+       [&] { Presenter().showStorageOrFolderWriteProtectedMessageScreen(1, storage(2), 374); },
+       "unknow storageType: 2"},
+      {"export problem storage 2",
+       [&] { Presenter().showPublishProblemExportSpecificGenericProblem(storage(2), channel(2)); },
+       "unknow storageType: 2"},
+  };
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    Presenter().hideAll();
+    Presenter().setRetryPublishTip(QStringLiteral("kept"));
+    Data()->set_BottomLevelMessageContentTitleText(QStringLiteral("kept"));
+    Data()->set_MessageContentTitleText(QStringLiteral("kept"));
+    QSignalSpy visible(HMI::GUI_ScreenManager_C::Instance(), &HMI::GUI_ScreenManager_C::messageScreenVisibleChanged);
+    testing::internal::CaptureStdout();
+    refusal.raise();
+    const std::string log = testing::internal::GetCapturedStdout();
+    if (refusal.line != nullptr) {
+      EXPECT_NE(log.find(std::string("WARN SCR_MessageCatalogue.cpp")), std::string::npos) << log;
+      EXPECT_NE(log.find(refusal.line), std::string::npos) << log;
+    } else {
+      EXPECT_EQ(log.find("SCR_MessageCatalogue.cpp"), std::string::npos) << log;
+    }
+    EXPECT_EQ(visible.count(), 0);
+    EXPECT_FALSE(Presenter().isVisible());
+    EXPECT_EQ(Data()->MessageRetryTextTip(), QStringLiteral("kept"));
+    EXPECT_EQ(Data()->BottomLevelMessageContentTitleText(), QStringLiteral("kept"));
+    EXPECT_EQ(Data()->MessageContentTitleText(), QStringLiteral("kept"));
+  }
+}
+
+// A publishing problem switches a bottom message shown in another layout to the busy one
+// with one change signal; the same problem again writes neither layout nor tip.
+TEST_F(MessageCatalogue, ThePublishingProblemsSwitchTheBottomLayoutOnce) {
+  Presenter().showCancelExportMessageScreen();
+  ASSERT_EQ(Data()->BottomLevelMessageShowFormatType(), 0);
+  QSignalSpy layout(Data(), &SCR_NotificationDataHandler_C::BottomLevelMessageShowFormatTypeChanged);
+  QSignalSpy tip(Data(), &SCR_NotificationDataHandler_C::MessageRetryTextTipChanged);
+  Presenter().showPublishProblemPrintSpecificGenericProblem();
+  EXPECT_EQ(layout.count(), 1);
+  EXPECT_EQ(Data()->BottomLevelMessageShowFormatType(),
+            HMI::GUI_QMLDefinitions_C::MsgScreenShow_Top_CenterWithoutBorder_BottomWithBusyIcon);
+  EXPECT_EQ(Data()->MessageRetryTextTip(), QStringLiteral("Retrying print, please wait..."));
+  const int tipSignals = tip.count();
+  EXPECT_LE(tipSignals, 1);
+  Presenter().showPublishProblemPrintSpecificGenericProblem();
+  EXPECT_EQ(layout.count(), 1);
+  EXPECT_EQ(tip.count(), tipSignals);
+  // The USB storage problem writes its own tip into the same property; the layout stays.
+  Presenter().showPublishProblemExportSpecificNotEnoughFreeMemory();
+  EXPECT_EQ(layout.count(), 1);
+  EXPECT_EQ(Data()->MessageRetryTextTip(), QStringLiteral("Retrying export, please wait..."));
 }
 
 }  // namespace

@@ -229,8 +229,8 @@ TEST_F(MessagePresenter, AKeyClosesOnlyTheHighestLevelUntilTheAnswersAreBuilt) {
 }
 
 TEST_F(MessagePresenter, MessagesNotBuiltYetShowNothing) {
-  Presenter().showSoftwareChangedScreen();
-  Presenter().showSoftwareVersionWarningdScreen();
+  Presenter().showSluvorTestMessageScreen();
+  Presenter().showDeviceNotRecognizedMessageScreen();
   Presenter().showConfirmDiscardMessageScreen(1, false);
   EXPECT_FALSE(Presenter().isVisible());
   EXPECT_EQ(Seen(), Visibility{});
@@ -250,8 +250,8 @@ TEST_F(MessagePresenter, TheWorkScreensMessagesNotBuiltYetLogTheirNameAndRecordT
        "showWeightOutOfZeroTareMessageScreen 1 0"},
       {[] { Presenter().showLevelingAdjustmentConfirmCancelAdjustment(-1); },
        "showLevelingAdjustmentConfirmCancelAdjustment -1"},
-      {[] { Presenter().showConfirmCancelPublishMessageScreen("<b>x</b>"); }, "showConfirmCancelPublishMessageScreen"},
-      {[] { Presenter().showProductionSoftwareUpdateWaning(); }, "showProductionSoftwareUpdateWaning"},
+      {[] { Presenter().showConfirmCancelDensityMessageScreen(); }, "showConfirmCancelDensityMessageScreen"},
+      {[] { Presenter().showSluvorTestMessageScreen(); }, "showSluvorTestMessageScreen"},
   };
   for (const auto& c : cases) {
     calls.Clear();

@@ -2032,5 +2032,685 @@ and the balance will be blocked.</source>
         <source>The service interval is reached.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Import problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough free memory space on the USB storage device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The storage device is possibly write-protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred while exporting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrying export, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>software version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial number and software version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import file is from a balance with a different %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>applications settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quality settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>application settings and quality settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One or more %1 cannot be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you still want to import?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore file is from a balance with a different %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some data and settings may be reset to default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you still want to restore?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cable disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connection problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethernet %1. The connection to Ethernet has been lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check all connections and try to %1 again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exporting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred while %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check all connections and try to export again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please connect another USB storage and try to export again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Export data and settings&quot; is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Save support file&quot; is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please connect another USB storage and try to save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The software update has failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance must be restored to the previous software version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknow event was reported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknow event was reported!.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance can not be restored to the previous software version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check all connections and try to publish again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QZ-KVEL service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trovanelle Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop to cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred while transferring data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data transfer to &quot;%1&quot; is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel publishing %1 results?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File export to USB storage device is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File export to file server is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File export to storage device is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check storage and folder and try to publish again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel publishing %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export file to file server is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the defined credentials, all connections and try to publish again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the defined credentials, all connections and try to export again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred while importing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import file from file server is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the defined credentials, all connections and try to import again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred while saving.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save file to file server is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the defined credentials, all connections and try to save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred while backing up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup to file server is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the defined credentials, all connections and try to backup again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred while restoring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore from file server is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the defined credentials, all connections and try to restore again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can keep the downgraded software, update the software to a different version or contact your service representative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unexpected software problem has occured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The software has been downgraded to previous version(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A user with this name exists already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A group with this name exists already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Device BT ID]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect an USB storage device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect an USB storage device or activate the service &quot;File server&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file server can not be detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file server can not be accessed with the defined credentials.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to USB storage device is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to file server is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the storage device and try to %1 again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export file to %1 is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Backup repair data&quot; is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance will restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: After import the balance will restart, which may take some time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not remove the USB storage device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not disconnect the power.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance restarts automatically during the update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software update problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software update failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred while updating.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No storage device found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check configuration and connection state of the file server and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password reset changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password will be active after saving.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel exporting data and settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import file is not compatible with this balance and cannot be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a suitable file and try to import again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore file is not compatible with this balance and cannot be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a suitable file and try to restore again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the storage device and try to backup again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred during backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check all connections and try to backup again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import file is possibly corrupt and cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the file and try to import again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore file is possibly corrupt and cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the file and try to restore again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect another USB storage device and try to backup again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All users - including the current active user - could be replaced or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the balance, delete all user data and set the configuration back to factory settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel saving support file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The software update file is not compatible with this balance and cannot be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a suitable file and try to update again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected software update is not allowed for this balance and cannot be installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select another file and try to update the software again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong, gahhh!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The software restore has failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can try to run a software update again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software downgrade warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have choosen to downgrade the software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the settings and data are lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you still want to downgrade?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please connect an USB storage device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software updating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software updating......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export file to USB storage is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please connect another USB storage and try to publish again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred while printing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrying print, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrying transfer, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel backup repair data?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceling, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch screen udpate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export test failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files cannot be exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file server settings cannot be verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Ethernet ON if you want to save the file server settings and work with the service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software downgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred while migrating data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the user?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password will be inactive after saving.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth connection request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A device would like to connect with the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the pairing code and start the connection process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check configuration and connection state of the file server.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -145,6 +145,10 @@ class Document:
             siblings = []
             for cells in table.rows:
                 row = OperationRow(self, cells, previous)
+                if row.name in self.operations:
+                    # A second row of an overloaded operation: named after its first parameter.
+                    first = row.parameters.split(",")[0].split()
+                    row.name += "#" + (first[-1] if first else "")
                 row.siblings = siblings
                 siblings.append(row)
                 self.operations[row.name] = row

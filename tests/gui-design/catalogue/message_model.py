@@ -152,7 +152,8 @@ def recorded(operation, arguments):
             numbers.append("1" if argument else "0")
         elif isinstance(argument, int):
             numbers.append(str(argument))
-    return " ".join(["SCR_MessagePresenter_C::" + operation] + numbers)
+    # The second row of an overloaded operation records the operation's own name.
+    return " ".join(["SCR_MessagePresenter_C::" + operation.split("#")[0]] + numbers)
 
 
 def case(operation, arguments, message, doubles=None, calls=None, state=None, name=None):

@@ -218,6 +218,70 @@ TestCase {
         verify(!lines[0].children[2].visible)
     }
 
+    function test_aRetryingChannelShowsItsTipBesideTheBusyIndicator() {
+        MessageTest.raise("showPublishProblemPrintSpecificGenericProblem", [])
+        const message = part("bottomMessageScreen")
+        verify(findChild(message, "busyRow").visible)
+        const tip = findChild(message, "retryTip")
+        verify(tip.visible)
+        compare(tip.text, "Retrying print, please wait...")
+        compare(tip.textFormat, Text.PlainText)
+        compare(findChild(message, "bottomLabel").text, "Cancel")
+        // The layout of the next message decides: the tip stays in the data object, unshown.
+        MessageTest.raise("showCancelExportMessageScreen", [])
+        verify(!findChild(message, "busyRow").visible)
+        compare(NotifyScreenData.MessageRetryTextTip, "Retrying print, please wait...")
+    }
+
+    function test_aBusyMessageWithoutRetriesShowsNoTip() {
+        MessageTest.raise("showPublishProblemPrintSpecificGenericProblem", [])
+        MessageTest.raise("showProductionSoftwareUpdateProcessing", [])
+        const message = part("messageScreen")
+        verify(findChild(message, "busyRow").visible)
+        verify(!findChild(message, "retryTip").visible)
+        verify(!findChild(message, "bottomButton").visible)
+    }
+
+    function test_theBilingualWarningBreaksItsLine() {
+        MessageTest.raise("showProductionSoftwareUpdateWaning", [])
+        const text = findChild(part("messageScreen"), "topText")
+        compare(text.text, "\u662f\u5426\u8fdb\u884c\u8f6f\u4ef6\u5347\u7ea7\u3002<br/>Whether to perform software upgrade.")
+        // Rich text has no line count: two lines stand twice as high as one.
+        const line = Qt.createQmlObject("import QtQuick; Text { textFormat: Text.RichText; font.pixelSize: 20 }",
+                                        testCase)
+        line.text = "Whether to perform software upgrade."
+        verify(text.contentHeight > 1.5 * line.contentHeight, text.contentHeight + " " + line.contentHeight)
+        verify(text.contentHeight < 2.5 * line.contentHeight)
+        line.destroy()
+    }
+
+    function test_aDeletedUserNamedWithMarkupShowsLiterally() {
+        MessageTest.raise("showConfirmDeleteUserScreen", ["<b>x</b>"])
+        const lines = rows(findChild(part("bottomMessageScreen"), "centerRows"))
+        compare(lines.length, 1)
+        compare(texts(lines[0]), ["User name", "&lt;b&gt;x&lt;/b&gt;"])
+        const drawn = Qt.createQmlObject("import QtQuick; Text { textFormat: Text.RichText; font.pixelSize: 18 }",
+                                         testCase)
+        drawn.text = lines[0].children[1].text
+        const literal = Qt.createQmlObject("import QtQuick; Text { textFormat: Text.PlainText; font.pixelSize: 18 }",
+                                           testCase)
+        literal.text = "<b>x</b>"
+        compare(Math.round(drawn.contentWidth), Math.round(literal.contentWidth))
+        literal.destroy()
+        drawn.destroy()
+        compare(String(lines[0].children[0].color), "#e6223a")
+    }
+
+    function test_theBluetoothRequestShowsItsPlaceholdersInAPanel() {
+        MessageTest.raise("showBluetoothConnectionRequestScreen", [3])
+        const message = part("messageScreen")
+        compare(findChild(message, "centerArea").border.width, 1)
+        const lines = rows(findChild(message, "centerRows"))
+        compare(texts(lines[0]), ["Device identification", "[Device BT ID]"])
+        compare(texts(lines[1]), ["Pairing code", "[nnnnnn]"])
+        compare(findChild(message, "bottomLabel").text, "Connect")
+    }
+
     function test_theLevelsStackBottomMiddleServiceTop() {
         const order = ["bottomMessageScreen", "messageScreen", "serviceInfoScreen", "topMessageScreen"]
         const items = root.contentItem.children

@@ -17,10 +17,13 @@ Rectangle {
     readonly property bool threeColumns: showFormat === QMLTypeDefinition.MsgScreenShow_ThreeColumnsWithoutBorder
     readonly property bool bordered: showFormat === QMLTypeDefinition.MsgScreenShow_TwoColumnsWithBorder_Bottom
                                      || showFormat === QMLTypeDefinition.MsgScreenShow_TwoColumnsWithBorderAndIcon_Bottom
+                                     || showFormat === QMLTypeDefinition.MsgScreenShow_ContentPanelStyle
     readonly property bool lineColours: showFormat === QMLTypeDefinition.MsgScreenShow_TwoColumnsWithColor
     readonly property bool clickRows: showFormat === QMLTypeDefinition.MsgScreenShow_TwoClickRowAndContext
     readonly property bool busy: showFormat === QMLTypeDefinition.MsgScreenShow_CanncelBusyIndicatorScreen
                                  || showFormat === QMLTypeDefinition.MsgScreenShow_Top_CenterWithoutBorder_BottomWithBusyIcon
+    // A publishing channel retrying: the tip stands beside the busy indicator.
+    readonly property bool retrying: showFormat === QMLTypeDefinition.MsgScreenShow_Top_CenterWithoutBorder_BottomWithBusyIcon
     readonly property var lineRed: screen.read("MessageTextCenterLineColorIsRed")
     readonly property string columnIcon: showFormat === QMLTypeDefinition.MsgScreenShow_TwoColumnsWithBorderAndIcon_Bottom
                                          ? screen.read("MessageColumn1IconSource") : ""
@@ -32,6 +35,11 @@ Rectangle {
     // The property of this level by its middle-level name.
     function read(name) {
         return NotifyScreenData[screen.prefix + name]
+    }
+
+    // A message text as rich text: a newline of a source text breaks the line there.
+    function rich(text) {
+        return text.replace(/\n/g, "<br/>")
     }
 
     // A label or value list of this level; the bottom level names its own.
@@ -266,7 +274,7 @@ Rectangle {
             textFormat: Text.RichText
             font.pixelSize: 20
             color: screen.read("MessageTopColorIsRed") ? screen.redColor : screen.textColor
-            text: screen.read("MessageTextTop")
+            text: screen.rich(screen.read("MessageTextTop"))
         }
 
         // The two rows of the system-error message: picture and text.
@@ -405,38 +413,6 @@ Rectangle {
             }
         }
 
-        // A process under way: the message waits for it.
-        Item {
-            objectName: "busyIndicator"
-            width: 48
-            height: 48
-            visible: screen.busy
-
-            Repeater {
-                model: 8
-
-                Rectangle {
-                    required property int index
-
-                    x: 20 + 18 * Math.cos(index * Math.PI / 4)
-                    y: 20 + 18 * Math.sin(index * Math.PI / 4)
-                    width: 8
-                    height: 8
-                    radius: 4
-                    color: screen.textColor
-                    opacity: 0.2 + index * 0.1
-                }
-            }
-
-            RotationAnimation on rotation {
-                running: screen.busy && screen.visible
-                from: 0
-                to: 360
-                duration: 1200
-                loops: Animation.Infinite
-            }
-        }
-
         Text {
             objectName: "bottomText"
             width: parent.width
@@ -445,7 +421,60 @@ Rectangle {
             textFormat: Text.RichText
             font.pixelSize: 20
             color: screen.read("MessageBottomColorIsRed") ? screen.redColor : screen.textColor
-            text: screen.read("MessageTextBottom")
+            text: screen.rich(screen.read("MessageTextBottom"))
+        }
+
+        // A process under way: the message waits for it, with the retry tip while a
+        // publishing channel retries.
+        Row {
+            objectName: "busyRow"
+            width: parent.width
+            spacing: 16
+            visible: screen.busy
+
+            Item {
+                id: busyIndicator
+
+                objectName: "busyIndicator"
+                width: 48
+                height: 48
+
+                Repeater {
+                    model: 8
+
+                    Rectangle {
+                        required property int index
+
+                        x: 20 + 18 * Math.cos(index * Math.PI / 4)
+                        y: 20 + 18 * Math.sin(index * Math.PI / 4)
+                        width: 8
+                        height: 8
+                        radius: 4
+                        color: screen.textColor
+                        opacity: 0.2 + index * 0.1
+                    }
+                }
+
+                RotationAnimation on rotation {
+                    running: screen.busy && screen.visible
+                    from: 0
+                    to: 360
+                    duration: 1200
+                    loops: Animation.Infinite
+                }
+            }
+
+            Text {
+                objectName: "retryTip"
+                width: parent.width - busyIndicator.width - parent.spacing
+                anchors.verticalCenter: busyIndicator.verticalCenter
+                visible: screen.retrying && text !== ""
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                font.pixelSize: 20
+                color: screen.textColor
+                text: NotifyScreenData.MessageRetryTextTip
+            }
         }
     }
 

@@ -13,6 +13,7 @@
 #include "balance/applications/APP_StateData.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/system/reminders/SYS_ReminderCalendar.h"
+#include "balance/usercommands/CHT_BuildConstants.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "common/GUI_QMLDefinitions.h"
 #include "common/GUI_ScreenUtility.h"
@@ -57,11 +58,13 @@ BalanceInterface::UI_SettingAccess_I* Settings() {
 
 QString Image(const char* name) { return GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(name)); }
 
-QString Pieces(const MessagePieces& pieces) {
+QString Pieces(const MessagePieces& pieces, bool translate = true) {
   QString text;
   for (const char* piece : pieces) {
     if (piece == nullptr) break;
-    if (piece == kMsgParagraph || piece == kMsgParagraphShort || piece == kMsgLine)
+    if (!translate)
+      text += QString::fromUtf8(piece);
+    else if (piece == kMsgParagraph || piece == kMsgParagraphShort || piece == kMsgLine)
       text += QString::fromLatin1(piece);
     else
       text += MessageTr(piece);
@@ -1312,6 +1315,432 @@ bool BuildServiceIntervalReached(SCR_MessagePresenter_C&, const MessageArguments
   return true;
 }
 
+// --- export, import, restore, backup and reset --------------------------------------------------
+
+constexpr const char* kImportProblem = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Import problem");
+constexpr const char* kRestoreProblem = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Restore problem");
+constexpr const char* kExportProblem = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Export problem");
+constexpr const char* kSaveProblem = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Save problem");
+constexpr const char* kBackupProblem = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Backup problem");
+constexpr const char* kExportDataAndSettings = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Export data and settings");
+constexpr const char* kSaveSupportFile = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Save support file");
+constexpr const char* kExportVerb = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "export");
+constexpr const char* kIsNotPossibleQuoted = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "\"%1\" is not possible.");
+constexpr const char* kNotEnoughMemory =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "There is not enough free memory space on the USB storage device.");
+constexpr const char* kWriteProtected =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The storage device is possibly write-protected.");
+constexpr const char* kProblemWhileExporting =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A problem occurred while exporting.");
+constexpr const char* kRetryingExport = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Retrying export, please wait...");
+constexpr int kMaintenancePage = 362;
+constexpr int kSupportFilePage = 363;
+constexpr int kExportStoragePage = 374;
+constexpr int kStorageUsb = 0;
+constexpr int kStorageFileServer = 1;
+
+// What differs between the balance a file comes from and this one.
+QString DifferenceText(qint64 difference) {
+  if (difference == 1) return MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "serial number"));
+  if (difference == 2) return MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "software version"));
+  if (difference == 3)
+    return MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "serial number and software version"));
+  return {};
+}
+
+bool BuildImportPartiallySuited(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const qint64 difference = Number(arguments, 0);
+  const qint64 settings = Number(arguments, 1);
+  content.text =
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The import file is from a balance with a different %1."))
+          .arg(DifferenceText(difference));
+  // Only a serial-number difference keeps settings from being imported.
+  if ((difference == 1 || difference == 3) && settings != 0) {
+    QString kind;
+    if (settings == 1)
+      kind = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "applications settings"));
+    else if (settings == 2)
+      kind = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "quality settings"));
+    else if (settings == 3)
+      kind = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "application settings and quality settings"));
+    content.text +=
+        Paragraph() +
+        MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "One or more %1 cannot be imported.")).arg(kind);
+  }
+  content.text += Paragraph() + MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Do you still want to import?"));
+  return true;
+}
+
+bool BuildRestorePartiallySuited(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.text =
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The restore file is from a balance with a different %1."))
+          .arg(DifferenceText(Number(arguments, 0))) +
+      Paragraph() +
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Some data and settings may be reset to default.")) +
+      Paragraph() + MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Do you still want to restore?"));
+  return true;
+}
+
+bool BuildEthernetProblem(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const qint64 operation = Number(arguments, 0);
+  const qint64 status = Number(arguments, 1);
+  const char* title = kSaveProblem;
+  const char* name = kSaveSupportFile;
+  // The support file too is "exported" in the last sentence.
+  const char* verb = kExportVerb;
+  if (operation == 1) {
+    title = kImportProblem;
+    name = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Import data and settings");
+    verb = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "import");
+  } else if (operation == 2) {
+    title = kExportProblem;
+    name = kExportDataAndSettings;
+  }
+  QString state;
+  if (status == 3)
+    state = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "cable disconnected"));
+  else if (status == 4)
+    state = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "connection problem"));
+  content.title = MessageTr(title);
+  content.text =
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Ethernet %1. The connection to Ethernet has been lost."))
+          .arg(state) +
+      Paragraph() + MessageTr(kIsNotPossibleQuoted).arg(MessageTr(name)) + Paragraph() +
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please check all connections and try to %1 again."))
+          .arg(MessageTr(verb));
+  return true;
+}
+
+bool BuildExportSaveProblem(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const qint64 operation = Number(arguments, 0);
+  const char* saving = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "saving");
+  content.title = MessageTr(operation == 1 ? kExportProblem : kSaveProblem);
+  const char* activity = operation == 1 ? QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "exporting") : saving;
+  const char* name = operation == 1   ? kExportDataAndSettings
+                     : operation == 3 ? kSaveSupportFile
+                                      : QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Save file");
+  content.text =
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A problem occurred while %1.")).arg(MessageTr(activity)) +
+      Paragraph() + MessageTr(kIsNotPossibleQuoted).arg(MessageTr(name)) + Paragraph() +
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please check all connections and try to export again."));
+  return true;
+}
+
+bool BuildNotEnoughMemory(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const qint64 operation = Number(arguments, 0);
+  const char* exportAgain =
+      QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please connect another USB storage and try to export again.");
+  const char* middle = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Save");
+  const char* last = exportAgain;
+  content.title = MessageTr(operation == 1 ? kExportProblem : kSaveProblem);
+  if (operation == 1) {
+    middle = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "\"Export data and settings\" is not possible.");
+  } else if (operation == 3) {
+    middle = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "\"Save support file\" is not possible.");
+    last = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please connect another USB storage and try to save again.");
+    content.info.confirmPage = kSupportFilePage;
+  }
+  content.text = MessageTr(kNotEnoughMemory) + Paragraph() + MessageTr(middle) + Paragraph() + MessageTr(last);
+  return true;
+}
+
+// --- software updates ----------------------------------------------------------------------------
+
+constexpr const char* kUpdateFailed = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The software update has failed.");
+constexpr const char* kMustRestore =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The balance must be restored to the previous software version.");
+
+bool BuildInstallWarning(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  // Without Cancel the stored cancel page is never used.
+  content.bar.topType =
+      FlagArgument(arguments, 0) ? Q::QML_MsgActionBarTop_E_Cancel : Q::QML_MsgActionBarTop_E_NoAction;
+  return true;
+}
+
+bool BuildSubSystemFail(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const auto event = static_cast<uint32_t>(Number(arguments, 0));
+  // Spelled as the translations know it.
+  content.bottom = (IsOneOf(event, {619, 623, 627})
+                        ? MessageTr(kUpdateFailed)
+                        : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Unknow event was reported!"))) +
+                   Paragraph() + MessageTr(kMustRestore);
+  return true;
+}
+
+bool BuildSubSystemFailAgain(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const auto event = static_cast<uint32_t>(Number(arguments, 0));
+  // A key of its own, with the final period.
+  content.bottom = (IsOneOf(event, {620, 624, 628})
+                        ? MessageTr(kUpdateFailed)
+                        : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Unknow event was reported!."))) +
+                   Paragraph() +
+                   MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                               "The balance can not be restored to the previous software version."));
+  return true;
+}
+
+// --- publishing problems -------------------------------------------------------------------------
+
+constexpr const char* kTryToPublishAgain =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please check all connections and try to publish again.");
+
+bool BuildTransferProblem(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const qint64 service = Number(arguments, 0);
+  const char* name = service == 3   ? QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "QZ-KVEL service")
+                     : service == 4 ? QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Trovanelle Balance")
+                                    : QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Drop to cursor");
+  content.text = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A problem occurred while transferring data.")) +
+                 Paragraph() +
+                 MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Data transfer to \"%1\" is not possible."))
+                     .arg(MessageTr(name)) +
+                 Paragraph() + MessageTr(kTryToPublishAgain);
+  // CancelProcess cancels this very channel.
+  content.info.publishLogicalType = static_cast<int32_t>(Number(arguments, 1));
+  return true;
+}
+
+bool BuildConfirmCancelPublishing(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.text =
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Are you sure you want to cancel publishing %1 results?"))
+          .arg(Plain(TextArgument(arguments, 0)));
+  content.info.publishLogicalType = static_cast<int32_t>(Number(arguments, 1));
+  return true;
+}
+
+// --- software, maintenance and file-server messages ----------------------------------------------
+
+bool BuildPublishWriteProtected(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const qint64 storage = Number(arguments, 0);
+  const char* line =
+      storage == kStorageUsb
+          ? QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "File export to USB storage device is not possible.")
+      : storage == kStorageFileServer
+          ? QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "File export to file server is not possible.")
+          : QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "File export to storage device is not possible.");
+  content.text = MessageTr(kWriteProtected) + Paragraph() + MessageTr(line) + Paragraph() +
+                 MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                             "Please check storage and folder and try to publish again."));
+  content.info.confirmPage = static_cast<int>(Number(arguments, 1));
+  return true;
+}
+
+bool BuildConfirmCancelPublish(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.text =
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Are you sure you want to cancel publishing %1?"))
+          .arg(Plain(TextArgument(arguments, 0)));
+  return true;
+}
+
+bool BuildFileServerVerifyProblem(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  constexpr const char* kExportToFileServer =
+      QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Export file to file server is not possible.");
+  constexpr const char* kTryToPublish = QT_TRANSLATE_NOOP(
+      "SCR_MessagePresenter_C", "Check the defined credentials, all connections and try to publish again.");
+  static constexpr struct {
+    const char* title;
+    const char* problem;
+    const char* impossible;
+    const char* retry;
+    int cancelPage;
+    int confirmPage;
+  } kKinds[] = {
+      {kExportProblem, kProblemWhileExporting, kExportToFileServer, kTryToPublish, kNoPage, kMaintenancePage},
+      {kExportProblem, kProblemWhileExporting, kExportToFileServer,
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                         "Check the defined credentials, all connections and try to export again."),
+       kExportStoragePage, kMaintenancePage},
+      {kImportProblem, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A problem occurred while importing."),
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Import file from file server is not possible."),
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                         "Check the defined credentials, all connections and try to import again."),
+       376, kMaintenancePage},
+      {kSaveProblem, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A problem occurred while saving."),
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Save file to file server is not possible."),
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                         "Check the defined credentials, all connections and try to save again."),
+       kSupportFilePage, kMaintenancePage},
+      {kBackupProblem, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A problem occurred while backing up."),
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Backup to file server is not possible."),
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                         "Check the defined credentials, all connections and try to backup again."),
+       365, kMaintenancePage},
+      {kRestoreProblem, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A problem occurred while restoring."),
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Restore from file server is not possible."),
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                         "Check the defined credentials, all connections and try to restore again."),
+       468, kMaintenancePage},
+      // The publishing problems of the balance.
+      {kExportProblem, kProblemWhileExporting, kExportToFileServer, kTryToPublish, kNoPage, kNoPage},
+  };
+  const qint64 kind = Number(arguments, 0);
+  if (kind < 0 || kind >= static_cast<qint64>(std::size(kKinds))) return false;
+  const auto& row = kKinds[kind];
+  content.title = MessageTr(row.title);
+  content.text = MessageTr(row.problem) + Paragraph() + MessageTr(row.impossible);
+  content.bottom = MessageTr(row.retry);
+  content.info.cancelPage = row.cancelPage;
+  content.info.confirmPage = row.confirmPage;
+  return true;
+}
+
+bool BuildProductionUpdateWarningText(SCR_MessagePresenter_C&, const MessageArguments& arguments,
+                                      MessageContent& content) {
+  constexpr int kProductionWorkPage = 38;
+  // The caller's own text, shown as it comes.
+  content.text = TextArgument(arguments, 0);
+  content.info.confirmPage = Number(arguments, 1) == 1 ? kProductionWorkPage : kNoPage;
+  return true;
+}
+
+bool BuildProductionUpdateProcessing(SCR_MessagePresenter_C&, const MessageArguments&, MessageContent& content) {
+  content.bar.centerIcon1State = Q::State_IN;
+  return true;
+}
+
+// Our wording of what the operator may do after the downgrade.
+constexpr const char* kDowngradeChoices =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                      "You can keep the downgraded software, update the software to a different version or contact "
+                      "your service representative.");
+
+bool BuildSoftwareChanged(SCR_MessagePresenter_C&, const MessageArguments&, MessageContent& content) {
+  content.text =
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "An unexpected software problem has occured.")) +
+      QStringLiteral("<br/>") +
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The software has been downgraded to previous version(%1)"))
+          .arg(QString::fromLatin1(BalanceBusiness::kCHT_ApplicationVersion)) +
+      QString::fromLatin1(kMsgParagraphShort) + MessageTr(kDowngradeChoices);
+  return true;
+}
+
+// --- user, connection and storage messages -------------------------------------------------------
+
+bool BuildDeleteUser(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.column1 = QStringList{MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "User name"))};
+  content.column2 = QStringList{Plain(TextArgument(arguments, 0))};
+  return true;
+}
+
+bool BuildExistingUserOrGroupName(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.text = FlagArgument(arguments, 1)
+                     ? MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A user with this name exists already."))
+                     : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A group with this name exists already."));
+  content.column1 = QStringList{
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "\"%1\"")).arg(Plain(TextArgument(arguments, 0)))};
+  return true;
+}
+
+bool BuildOneEmptyRow(SCR_MessagePresenter_C&, const MessageArguments&, MessageContent& content) {
+  OneEmptyRow(content);
+  return true;
+}
+
+bool BuildPasswordChanged(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  constexpr int kUserBeingAdded = 236;
+  constexpr int kUserScreen = 226;
+  content.title = FlagArgument(arguments, 1)
+                      ? MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Password changed"))
+                      : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Password defined"));
+  content.info.confirmPage = FlagArgument(arguments, 0) ? kUserBeingAdded : kUserScreen;
+  OneEmptyRow(content);
+  return true;
+}
+
+bool BuildBluetoothRequest(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.bar.topType = Number(arguments, 0) == 3 ? Q::QML_MsgActionBarTop_E_Close : Q::QML_MsgActionBarTop_E_Back;
+  content.column1 = QStringList{MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Device identification")),
+                                MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Pairing code"))};
+  // Placeholders as they stand: nothing raises the request with a device yet.
+  content.column2 =
+      QStringList{MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "[Device BT ID]")), QStringLiteral("[nnnnnn]")};
+  return true;
+}
+
+bool BuildNoStorageDevice(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const qint64 type = Number(arguments, 0);
+  if (type == 1 || type == 3) {
+    content.text = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Connect an USB storage device."));
+  } else if (type == 2) {
+    content.text = MessageTr(QT_TRANSLATE_NOOP(
+        "SCR_MessagePresenter_C", "Connect an USB storage device or activate the service \"File server\"."));
+  } else {
+    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                      "SCR_MessagePresenter_C::showNoStorageSeviceFoundMessageScreen, unknow type: %d",
+                      static_cast<int>(type));
+    return false;
+  }
+  // From the save-support-file page the screen stays as it is.
+  if (type == 3) content.info.confirmPage = 0;
+  return true;
+}
+
+bool BuildFileServerProblem(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const qint64 type = Number(arguments, 0);
+  if (type == 1) {
+    content.text = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The file server can not be detected."));
+  } else if (type == 2) {
+    content.text = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                               "The file server can not be accessed with the defined credentials."));
+  } else {
+    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                      "SCR_MessagePresenter_C::showFileServerProblemMessageScreen, unknow type: %d",
+                      static_cast<int>(type));
+    return false;
+  }
+  return true;
+}
+
+// A storage other than the stick and the file server: logged, no message.
+bool KnownStorage(qint64 storage) {
+  if (storage == kStorageUsb || storage == kStorageFileServer) return true;
+  SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "unknow storageType: %d", static_cast<int>(storage));
+  return false;
+}
+
+bool BuildStorageWriteProtected(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const bool exporting = Number(arguments, 0) == 1;
+  const qint64 storage = Number(arguments, 1);
+  if (!KnownStorage(storage)) return false;
+  content.title = MessageTr(exporting ? kExportProblem : kSaveProblem);
+  const QString name = MessageTr(exporting ? kExportDataAndSettings : kSaveSupportFile);
+  const QString verb = MessageTr(exporting ? kExportVerb : QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "save"));
+  const char* sentence =
+      storage == kStorageUsb
+          ? QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "\"%1\" to USB storage device is not possible.")
+          : QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "\"%1\" to file server is not possible.");
+  content.text =
+      MessageTr(kWriteProtected) + Paragraph() + MessageTr(sentence).arg(name) + Paragraph() +
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please check the storage device and try to %1 again."))
+          .arg(verb);
+  content.info.confirmPage = static_cast<int>(Number(arguments, 2));
+  return true;
+}
+
+bool BuildExportGenericProblem(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const qint64 storage = Number(arguments, 0);
+  if (!KnownStorage(storage)) return false;
+  const bool usb = storage == kStorageUsb;
+  content.text =
+      MessageTr(kProblemWhileExporting) + Paragraph() +
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Export file to %1 is not possible."))
+          .arg(usb ? MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "USB storage"))
+                   : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "file server"))) +
+      Paragraph() +
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "Check the defined credentials, all connections and try to publish again."));
+  // The stick is retried while the message stands; the file server is not.
+  if (usb) {
+    content.retryTip = MessageTr(kRetryingExport);
+    content.bar.bottomType = Q::QML_MsgActionBarBottom_CancelProcess;
+    content.showFormat = Q::MsgScreenShow_Top_CenterWithoutBorder_BottomWithBusyIcon;
+  } else {
+    content.bar.bottomType = Q::QML_MsgActionBarBottom_Confirm;
+    content.showFormat = Q::MsgScreenShow_Top_CenterWithoutBorder_Bottom;
+  }
+  content.info.publishLogicalType = static_cast<int32_t>(Number(arguments, 1));
+  return true;
+}
+
 // --- the table -------------------------------------------------------------------------------
 
 constexpr MessageBarRow kSupportBar{.top = Q::QML_MsgActionBarTop_E_Cancel,
@@ -1365,6 +1794,52 @@ constexpr const char* kWeighingProfileInUse = QT_TRANSLATE_NOOP("SCR_MessagePres
 constexpr const char* kServiceDue = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Service due");
 constexpr const char* kContactServiceRepresentative =
     QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please contact your QUORBEL PRALDE service representative.");
+
+// The maintenance, update, publishing and user messages.
+constexpr int kIconConfirmation = 7;
+constexpr int kBackupStoragePage = 365;
+constexpr int kImportingPage = 379;
+constexpr int kSoftwareSelectionPage = 386;
+constexpr MessageBarRow kCancelGreenConfirm{.top = Q::QML_MsgActionBarTop_E_Cancel,
+                                            .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+                                            .bottom = Q::QML_MsgActionBarBottom_GreenConfirm};
+constexpr MessageBarRow kCancelProcess{.top = Q::QML_MsgActionBarTop_E_NoAction,
+                                       .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+                                       .bottom = Q::QML_MsgActionBarBottom_CancelProcess};
+constexpr MessageBarRow kSupportRestore{.top = Q::QML_MsgActionBarTop_E_NoAction,
+                                        .bar = Q::QML_MsgActionBarType_E_OneIconCenter,
+                                        .firstEvent = Q::QML_MessageKey_E_Service,
+                                        .firstImage = kSupportImage,
+                                        .bottom = Q::QML_MsgActionBarBottom_SwUpdateRestore};
+// Confirm restarts the balance (confirm parameter 6).
+constexpr MessageAnswerRow kRestartAfterConfirm{1, false, 0, 1, 6, false, kNoApplication, 0};
+constexpr MessageAnswerRow kBackToMaintenanceKept{kSoftwareSelectionPage, false, 3, kMaintenancePage, 0, true,
+                                                  kNoApplication,         0};
+constexpr MessageAnswerRow kToUserBeingAdded{1, false, 3, 236, 0, true, kNoApplication, 0};
+constexpr const char* kBackupNotPossible =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "\"Backup repair data\" is not possible.");
+constexpr const char* kBalanceWillRestart = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The balance will restart.");
+constexpr const char* kImportDataAndSettings = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Import data and settings");
+constexpr const char* kRestartAfterImport = QT_TRANSLATE_NOOP(
+    "SCR_MessagePresenter_C", "Note: After import the balance will restart, which may take some time.");
+constexpr const char* kCancelSave = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Cancel save");
+constexpr const char* kCancelPublish = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Cancel publish");
+constexpr const char* kDoNotRemoveStick =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Do not remove the USB storage device.");
+constexpr const char* kDoNotDisconnectPower =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Do not disconnect the power.");
+constexpr const char* kRestartsDuringUpdate =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The balance restarts automatically during the update.");
+constexpr const char* kSoftwareUpdateProblem = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Software update problem");
+constexpr const char* kSoftwareUpdateFailed = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Software update failed");
+constexpr const char* kProblemWhileUpdating =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A problem occurred while updating.");
+constexpr const char* kNoStorageDeviceFound = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "No storage device found");
+constexpr const char* kCheckFileServerAndRetry = QT_TRANSLATE_NOOP(
+    "SCR_MessagePresenter_C", "Check configuration and connection state of the file server and try again.");
+constexpr const char* kPasswordResetChanged = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Password reset changed");
+constexpr const char* kActiveAfterSaving =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "New password will be active after saving.");
 
 const MessageRow kRows[] = {
     // General and system errors.
@@ -2127,6 +2602,587 @@ const MessageRow kRows[] = {
      .bar = {.bar = Q::QML_MsgActionBarType_E_NoneIconCenter, .bottom = Q::QML_MsgActionBarBottom_Service},
      .answer = kStay,
      .serial = 40},
+    // Export, import, restore, backup and reset.
+    {.operation = "showCancelExportMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Cancel export"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Are you sure you want to cancel exporting data and settings?")},
+     .bar = kCancelRedConfirm,
+     .answer = {1, false, 3, kMaintenancePage, 0, true, kNoApplication, 0},
+     .serial = 82},
+    {.operation = "showImportFileNotSuitedMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = kImportProblem,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "The import file is not compatible with this balance and cannot be imported."),
+              kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please select a suitable file and try to import again.")},
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 377, 0, false, kNoApplication, 0},
+     .serial = 83},
+    {.operation = "showRestoreFileNotSuitedMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = kRestoreProblem,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "The restore file is not compatible with this balance and cannot be imported."),
+              kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please select a suitable file and try to restore again.")},
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 84},
+    {.operation = "showImportFilePartiallySuitedMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = kImportProblem,
+     .build = BuildImportPartiallySuited,
+     .bar = kCancelGreenConfirm,
+     .answer = {1, false, 3, 378, 0, false, kNoApplication, 0},
+     .serial = 85},
+    {.operation = "showRestoreFilePartiallySuitedMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = kRestoreProblem,
+     .build = BuildRestorePartiallySuited,
+     .bar = kCancelGreenConfirm,
+     .answer = {1, false, 3, 369, 0, false, kNoApplication, 0},
+     .serial = 86},
+    {.operation = "showEthernetSpecificProblemMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .build = BuildEthernetProblem,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 87},
+    {.operation = "showBackupWriteProtectedMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kBackupProblem,
+     .text = {kWriteProtected, kMsgParagraph, kBackupNotPossible, kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Check the storage device and try to backup again.")},
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, kBackupStoragePage, 0, false, kNoApplication, 0},
+     .serial = 89},
+    {.operation = "showExportSaveGenericProblemMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .build = BuildExportSaveProblem,
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, kMaintenancePage, 0, false, kNoApplication, 0},
+     .serial = 90},
+    {.operation = "showBackupGenericProblemMessegeScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kBackupProblem,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A problem occurred during backup."), kMsgParagraph,
+              kBackupNotPossible, kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Check all connections and try to backup again.")},
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, kMaintenancePage, 0, false, kNoApplication, 0},
+     .serial = 91},
+    {.operation = "showImportFileCannotReadMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kImportProblem,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The import file is possibly corrupt and cannot be read."),
+              kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please check the file and try to import again.")},
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 92},
+    {.operation = "showRestoreFileCannotReadMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kRestoreProblem,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The restore file is possibly corrupt and cannot be read."),
+              kMsgParagraph, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Check the file and try to restore again.")},
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 93},
+    {.operation = "showImportGenericProblemMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kImportProblem,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A problem occurred while importing."), kMsgParagraph,
+              kBalanceWillRestart},
+     .bar = kConfirmOnly,
+     .answer = kRestartAfterConfirm,
+     .serial = 94},
+    {.operation = "showRestoreGenericProblemMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kRestoreProblem,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A problem occurred while restoring."), kMsgParagraph,
+              kBalanceWillRestart},
+     .bar = kConfirmOnly,
+     .answer = kRestartAfterConfirm,
+     .serial = 95},
+    {.operation = "showNotEnoughFreeMemoryMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .build = BuildNotEnoughMemory,
+     .bar = kConfirmOnly,
+     .answer = {kMaintenancePage, false, 3, kExportStoragePage, 0, false, kNoApplication, 0},
+     .serial = 96},
+    {.operation = "showBackupNotEnoughFreeMemoryMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kBackupProblem,
+     .text = {kNotEnoughMemory, kMsgParagraph, kBackupNotPossible, kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Connect another USB storage device and try to backup again.")},
+     .bar = kConfirmOnly,
+     .answer = {kBackupStoragePage, false, 3, kBackupStoragePage, 0, false, kNoApplication, 0},
+     .serial = 97},
+    {.operation = "showNoUserManagementSelectedMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = kImportDataAndSettings,
+     .text = {kRestartAfterImport},
+     .bar = kCancelGreenConfirm,
+     .answer = {1, false, 3, kImportingPage, 0, false, kNoApplication, 0},
+     .serial = 98},
+    {.operation = "showUserManagementSelectedMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kImportDataAndSettings,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "All users - including the current active user - could be replaced or removed."),
+              kMsgParagraph, kRestartAfterImport},
+     .bar = kCancelGreenConfirm,
+     .answer = {1, false, 3, kImportingPage, 0, false, kNoApplication, 0},
+     .serial = 99},
+    {.operation = "showConfirmResetBalanceMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Reset balance"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Are you sure you want to reset the balance, delete all user data and set the "
+                                "configuration back to factory settings?")},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Cancel,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_BalanceReset},
+     .answer = {kMaintenancePage, false, 3, 1, 9, false, kNoApplication, 0},
+     .serial = 100},
+    {.operation = "showConfirmCancelSaveMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kCancelSave,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Are you sure you want to cancel saving support file?")},
+     .red = kRedBottom,
+     .bar = kCancelRedConfirm,
+     .answer = {1, false, 0, 1, 5, false, kNoApplication, 0},
+     .serial = 166},
+
+    // Software updates.
+    {.operation = "showSoftwareUpdateInstallWarningMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Installation warning"),
+     .text = {kDoNotRemoveStick},
+     .bottom = {kDoNotDisconnectPower, kMsgParagraph, kRestartsDuringUpdate},
+     .build = BuildInstallWarning,
+     .bar = kConfirmOnly,
+     .answer = {384, false, 3, 385, 0, false, kNoApplication, 0},
+     .serial = 108},
+    {.operation = "showSoftwareUpdateFileNotSuitedMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = kSoftwareUpdateProblem,
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "The software update file is not compatible with this balance and cannot be "
+                                  "copied."),
+                kMsgParagraph,
+                QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please select a suitable file and try to update again.")},
+     .bar = kConfirmOnly,
+     .answer = {kSoftwareSelectionPage, false, 3, kSoftwareSelectionPage, 0, false, kNoApplication, 0},
+     .serial = 109},
+    {.operation = "showSoftwareUpdateFileNotAllowedMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = kSoftwareUpdateProblem,
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "The selected software update is not allowed for this balance and cannot be "
+                                  "installed."),
+                kMsgParagraph,
+                QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "Select another file and try to update the software again.")},
+     .bar = kConfirmOnly,
+     .answer = {kSoftwareSelectionPage, false, 3, kSoftwareSelectionPage, 0, false, kNoApplication, 0},
+     .serial = 110},
+    {.operation = "showSoftwAreUpdateMainSystemFail",
+     .level = kBottom,
+     .icon = kIconCritical,
+     .title = kSoftwareUpdateFailed,
+     .text = {kProblemWhileUpdating},
+     .bottom = {kUpdateFailed},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_OneIconCenter,
+             .firstEvent = Q::QML_MessageKey_E_Service,
+             .firstImage = kSupportImage,
+             .bottom = Q::QML_MsgActionBarBottom_Confirm},
+     .answer = kBackToMaintenanceKept,
+     .serial = 111},
+    {.operation = "showSoftwareUpdateSubSystemFail",
+     .level = kBottom,
+     .icon = kIconCritical,
+     .title = kSoftwareUpdateFailed,
+     .text = {kProblemWhileUpdating},
+     .build = BuildSubSystemFail,
+     .bar = kSupportRestore,
+     .answer = kBackToMaintenanceKept,
+     .serial = 112},
+    {.operation = "showSoftwareUpdateSubSystemFailAgain",
+     .level = kBottom,
+     .icon = kIconCritical,
+     .title = kSoftwareUpdateFailed,
+     .text = {kProblemWhileUpdating},
+     .build = BuildSubSystemFailAgain,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_Service},
+     .answer = kBackToMaintenanceKept,
+     .serial = 113},
+    {.operation = "showSoftwareUpdateRestoreFail",
+     .level = kBottom,
+     .icon = kIconCritical,
+     .title = kSoftwareUpdateFailed,
+     // Spelled as the translations know it.
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Something went wrong, gahhh!")},
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The software restore has failed."), kMsgParagraph,
+                QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "You can try to run a software update again.")},
+     .bar = kSupportBar,
+     .answer = {kMaintenancePage, false, 3, kMaintenancePage, 0, true, kNoApplication, 0},
+     .serial = 114},
+    {.operation = "showSoftwareDowngradeWarning",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Software downgrade warning"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "You have choosen to downgrade the software.")},
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "All the settings and data are lost."), kMsgParagraph,
+                QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Do you still want to downgrade?")},
+     .bar = kCancelGreenConfirm,
+     .answer = {kSoftwareSelectionPage, false, 3, 383, 0, false, kNoApplication, 0},
+     .serial = 115},
+    {.operation = "showSoftwareUpdateNoStorageDeviceWaning",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kNoStorageDeviceFound,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please connect an USB storage device.")},
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, kMaintenancePage, 0, true, kNoApplication, 0},
+     .serial = 165},
+    {.operation = "showTipForProductModeSoftwareUpdating",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Software updating"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Software updating......")},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_None},
+     .answer = {0, false, 0, 0, 0, false, kNoApplication, 0},
+     .serial = 130},
+
+    // Publishing problems, in the busy layout while the channel retries.
+    {.operation = "showPublishProblemExportSpecificNotEnoughFreeMemory",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kExportProblem,
+     .text = {kNotEnoughMemory, kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Export file to USB storage is not possible."), kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Please connect another USB storage and try to publish again.")},
+     .retryTip = kRetryingExport,
+     .bar = kCancelProcess,
+     .answer = {0, false, 0, 1, 0, false, kNoApplication, PlatformCore::QZ_DEVICE_LOGICAL_USB_STORAGE},
+     .showFormat = Q::MsgScreenShow_Top_CenterWithoutBorder_BottomWithBusyIcon,
+     .serial = 125},
+    {.operation = "showPublishProblemPrintSpecificGenericProblem",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Print problem"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A problem occurred while printing."), kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Print is not possible."), kMsgParagraph, kTryToPublishAgain},
+     .retryTip = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Retrying print, please wait..."),
+     .bar = kCancelProcess,
+     .answer = {0, false, 0, 1, 0, false, kNoApplication, PlatformCore::QZ_DEVICE_LOGICAL_PRINTER},
+     .showFormat = Q::MsgScreenShow_Top_CenterWithoutBorder_BottomWithBusyIcon,
+     .serial = 127},
+    {.operation = "showPublishProblemTransferSpecificGenericProblem",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Transfer problem"),
+     .retryTip = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Retrying transfer, please wait..."),
+     .build = BuildTransferProblem,
+     .bar = kCancelProcess,
+     .answer = {0, false, 0, 1, 0, false, kNoApplication, 0},
+     .showFormat = Q::MsgScreenShow_Top_CenterWithoutBorder_BottomWithBusyIcon,
+     .serial = 128},
+    {.operation = "showPublishProblemConfirmCancelPublishing",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = kCancelPublish,
+     .build = BuildConfirmCancelPublishing,
+     .bar = kCancelRedConfirm,
+     .answer = {0, false, 0, 0, 0, false, kNoApplication, 0},
+     .serial = 129},
+
+    // Software, maintenance and file-server messages.
+    {.operation = "showCancelBackupMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Cancel backup"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Are you sure you want to cancel backup repair data?")},
+     .bar = kCancelRedConfirm,
+     .answer = {1, false, 3, kMaintenancePage, 0, true, kNoApplication, 0},
+     .serial = 137},
+    {.operation = "showPublishExportProblemWriteProtected",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kExportProblem,
+     .retryTip = kRetryingExport,
+     .build = BuildPublishWriteProtected,
+     .bar = kCancelProcess,
+     .answer = {1, false, 3, 0, 0, false, kNoApplication, PlatformCore::QZ_DEVICE_LOGICAL_USB_STORAGE},
+     .showFormat = Q::MsgScreenShow_Top_CenterWithoutBorder_BottomWithBusyIcon,
+     .serial = 139},
+    {.operation = "showCancelSaveProcessing",
+     .level = kTop,
+     .icon = kIconWarning,
+     .title = kCancelSave,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Canceling, please wait...")},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_None,
+             .bottomState = Q::State_IN},
+     .answer = {1, false, 3, kSupportFilePage, 0, false, kNoApplication, 0},
+     .showFormat = Q::MsgScreenShow_CanncelBusyIndicatorScreen,
+     .serial = 168},
+    {.operation = "showTouchscreenUpdateWarningScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     // Spelled as the translations know it.
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Touch screen udpate"),
+     .text = {kDoNotRemoveStick, kMsgParagraph, kDoNotDisconnectPower},
+     .bottom = {kRestartsDuringUpdate},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Cancel,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_Confirm},
+     // The cancel key has its own answer; the cancel page is not used.
+     .answer = {289, false, 3, 1, 0, false, kNoApplication, 0},
+     .serial = 167},
+    {.operation = "showFileServerExportTestFailedScreen",
+     .level = kMiddle,
+     .icon = kIconCritical,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Export test failed"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Files cannot be exported.")},
+     .bottom = {kCheckFileServerAndRetry},
+     .bar = kConfirmOnly,
+     .answer = {0, false, 0, 0, 0, false, 0, 0},
+     .serial = 207},
+    {.operation = "showFileServerVerifyProblemMessageScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .build = BuildFileServerVerifyProblem,
+     .bar = kConfirmOnly,
+     .answer = {0, false, 3, 0, 0, false, 0, PlatformCore::QZ_DEVICE_LOGICAL_FILE_SHARE},
+     .serial = 220},
+    {.operation = "showFileServer_Verification_Problem_MessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Verification problem"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The file server settings cannot be verified.")},
+     .bottom = {kCheckFileServerAndRetry},
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 206},
+    {.operation = "showFileServerNetworkInactive",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Network inactive"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Turn Ethernet ON if you want to save the file server settings and work with the "
+                                "service.")},
+     .red = kRedBottom,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 221},
+    {.operation = "showConfirmCancelPublishMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kCancelPublish,
+     .red = kRedBottom,
+     .build = BuildConfirmCancelPublish,
+     .bar = kCancelRedConfirm,
+     .answer = kStay,
+     .serial = 210},
+    // The production mode's texts stand in two languages, untranslated.
+    {.operation = "showProductionSoftwareUpdateWaning",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .fixed = true,
+     .title = "Software upgrade",
+     .text = {"是否进行软件升级。\nWhether to perform software upgrade."},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Cancel,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_Confirm},
+     .answer = {1, false, 3, 38, 0, false, kNoApplication, 0},
+     .serial = 147},
+    {.operation = "showProductionSoftwareUpdateProcessing",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .fixed = true,
+     .title = "Software update",
+     .text = {"正在升级中 。。。\n Upgrading..."},
+     .build = BuildProductionUpdateProcessing,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_None,
+             .bottomState = Q::State_IN},
+     .answer = {0, false, 0, 0, 0, false, kNoApplication, 0},
+     .showFormat = Q::MsgScreenShow_CanncelBusyIndicatorScreen,
+     .serial = 148},
+    {.operation = "showProductionSoftwareUpdateWaning#text",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .fixed = true,
+     .title = "Update warning",
+     .build = BuildProductionUpdateWarningText,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 149},
+    {.operation = "showSoftwareChangedScreen",
+     .level = kTop,
+     .icon = kIconCritical,
+     .titleType = Q::MessageScreenTitleType_DarkBlue,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Software downgrade"),
+     .build = BuildSoftwareChanged,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_OneIconCenter,
+             .firstEvent = Q::QML_MessageKey_E_Service,
+             .firstImage = kSupportImage,
+             .bottom = Q::QML_MsgActionBarBottom_GreenConfirm},
+     .answer = {0, false, 3, 1, 0, false, kNoApplication, 0},
+     .serial = 217},
+    {.operation = "showSoftwAreUpdateDataMigrationFail",
+     .level = kBottom,
+     .icon = kIconCritical,
+     .title = kSoftwareUpdateFailed,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A problem occurred while migrating data.")},
+     .bottom = {kUpdateFailed, kMsgParagraph, kMustRestore},
+     .bar = kSupportRestore,
+     .answer = kBackToMaintenanceKept,
+     .serial = 230},
+    // Our wording; it names the service representative in general terms.
+    {.operation = "showSoftwareVersionWarningdScreen",
+     .level = kTop,
+     .icon = kIconCritical,
+     .titleType = Q::MessageScreenTitleType_DarkBlue,
+     .fixed = true,
+     .title = "软件版本提示",
+     .text = {"当前软件版本需要更新，请尽快将软件升级到可用的版本，或联系您的服务代表。<br/>"},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_GreenConfirm},
+     .answer = {0, false, 3, 1, 0, false, kNoApplication, 0},
+     .serial = 231},
+
+    // Users, connections and storage.
+    {.operation = "showConfirmDeleteUserScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Delete user"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Do you really want to delete the user?")},
+     .red = kRedCenter,
+     .build = BuildDeleteUser,
+     .bar = kCancelRedConfirm,
+     .answer = {1, false, 3, 218, 0, false, kNoApplication, 0},
+     .serial = 105},
+    {.operation = "showExistingNameMessageScreen",
+     .level = kBottom,
+     .icon = kIconValueWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Existing name"),
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please enter a different name.")},
+     .build = BuildExistingUserOrGroupName,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 106},
+    {.operation = "showUserResetPasswordConfirmMessage",
+     .level = kMiddle,
+     .icon = kIconConfirmation,
+     .title = kPasswordResetChanged,
+     .text = {kActiveAfterSaving},
+     .build = BuildOneEmptyRow,
+     .bar = kConfirmOnly,
+     .answer = kToUserBeingAdded,
+     .serial = 200},
+    {.operation = "showUserResetPasswordOffConfirmMessage",
+     .level = kMiddle,
+     .icon = kIconConfirmation,
+     .title = kPasswordResetChanged,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Password will be inactive after saving.")},
+     .build = BuildOneEmptyRow,
+     .bar = kConfirmOnly,
+     .answer = kToUserBeingAdded,
+     .serial = 201},
+    {.operation = "showUserPasswordChangedScreen",
+     .level = kMiddle,
+     .icon = kIconConfirmation,
+     .text = {kActiveAfterSaving},
+     .build = BuildPasswordChanged,
+     .bar = kConfirmOnly,
+     .answer = kToUserBeingAdded,
+     .serial = 104},
+    {.operation = "showBluetoothConnectionRequestScreen",
+     .level = kMiddle,
+     .icon = kIconInformation,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Bluetooth connection request"),
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A device would like to connect with the balance."),
+                kMsgParagraph,
+                QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "Please check the pairing code and start the connection process.")},
+     .build = BuildBluetoothRequest,
+     .bar = {.bar = Q::QML_MsgActionBarType_E_NoneIconCenter, .bottom = Q::QML_MsgActionBarBottom_Connect},
+     .answer = {1, false, 0, 0, 0, false, 0, 0},
+     .showFormat = Q::MsgScreenShow_ContentPanelStyle,
+     .serial = 150},
+    {.operation = "showNoStorageSeviceFoundMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kNoStorageDeviceFound,
+     .build = BuildNoStorageDevice,
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, kMaintenancePage, 0, true, kNoApplication, 0},
+     .serial = 81},
+    {.operation = "showPublishExportFileServerProblemMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kExportProblem,
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "Check configuration and connection state of the file server.")},
+     .build = BuildFileServerProblem,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 215},
+    {.operation = "showStorageOrFolderWriteProtectedMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .build = BuildStorageWriteProtected,
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 0, 0, false, kNoApplication, 0},
+     .serial = 88},
+    // The builder picks the key and the layout by the storage.
+    {.operation = "showPublishProblemExportSpecificGenericProblem",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kExportProblem,
+     .build = BuildExportGenericProblem,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction, .bar = Q::QML_MsgActionBarType_E_NoneIconCenter},
+     .answer = {0, false, 0, 0, 0, false, kNoApplication, 0},
+     .serial = 126},
 };
 
 }  // namespace
@@ -2154,9 +3210,10 @@ MessageContent MessageRowContent(const MessageRow& row) {
   content.level = row.level;
   content.icon = row.icon;
   content.titleType = row.titleType;
-  if (row.title != nullptr) content.title = MessageTr(row.title);
-  content.text = Pieces(row.text);
-  content.bottom = Pieces(row.bottom);
+  if (row.title != nullptr) content.title = row.fixed ? QString::fromUtf8(row.title) : MessageTr(row.title);
+  content.text = Pieces(row.text, !row.fixed);
+  content.bottom = Pieces(row.bottom, !row.fixed);
+  if (row.retryTip != nullptr) content.retryTip = MessageTr(row.retryTip);
   content.topRed = (row.red & kRedTop) != 0;
   content.centerRed = (row.red & kRedCenter) != 0;
   content.bottomRed = (row.red & kRedBottom) != 0;

@@ -12,6 +12,7 @@
 #include <QVariantList>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,8 @@ struct MessageContent {
   QStringList column1;
   QStringList column2;
   QString bottom;
+  // Written through setRetryPublishTip right after the texts when set.
+  std::optional<QString> retryTip;
   bool topRed{false};
   bool centerRed{false};
   bool bottomRed{false};
@@ -106,9 +109,13 @@ struct MessageRow {
   int level{0};
   int icon{0};
   int titleType{0};  // 0: not written
+  // The title and texts are used as written, untranslated.
+  bool fixed{false};
   const char* title{nullptr};
   MessagePieces text{};
   MessagePieces bottom{};
+  // The retry tip of the busy layout, a source text.
+  const char* retryTip{nullptr};
   uint8_t red{kRedNone};
   MessageBuilder build{nullptr};
   MessageBarRow bar{};

@@ -26,7 +26,8 @@ constexpr unsigned char kLastProfileTab = 23;
 // the arguments in their order; texts, lists and 64-bit masks are left out.
 void RecordRaised(std::string_view operation, const QVariantList& arguments) {
   if (!BalanceBusiness::SYS_CallRecorder::IsSet()) return;
-  std::string call = "SCR_MessagePresenter_C::" + std::string(operation);
+  // A second row of an overloaded operation carries "#" and a tag after its name.
+  std::string call = "SCR_MessagePresenter_C::" + std::string(operation.substr(0, operation.find('#')));
   for (const QVariant& argument : arguments) {
     switch (argument.typeId()) {
       case QMetaType::Bool:
@@ -74,6 +75,7 @@ void SCR_MessagePresenter_C::showCatalogueMessage(std::string_view operation, co
   WriteProperties(content, MessageStage::BeforeIcon);
   setTitleTopIcon(content.icon, level);
   setContentText(content.title, content.text, content.column1, content.column2, content.bottom, level);
+  if (content.retryTip) setRetryPublishTip(*content.retryTip);
   setContentTextColor(content.topRed, content.centerRed, content.bottomRed, level);
   if (content.titleType != 0) setTitleType(content.titleType, level);
   WriteProperties(content, MessageStage::BeforeBar);
@@ -461,6 +463,260 @@ void SCR_MessagePresenter_C::showNextServiceDueMessageScreen(bool fromList) {
 
 void SCR_MessagePresenter_C::showServiceIntervalReachedMessageScreen(bool fromList) {
   showCatalogueMessage("showServiceIntervalReachedMessageScreen", {fromList});
+}
+
+// --- export, import, restore, backup and reset -------------------------------------------------
+
+namespace {
+
+int Storage(BalanceBusiness::CFG_ImportExportStorageType_E storage) { return static_cast<int>(storage); }
+int Channel(PlatformCore::QZ_DEVICE_LogicalType_E channel) { return static_cast<int>(channel); }
+
+}  // namespace
+
+void SCR_MessagePresenter_C::showCancelExportMessageScreen() {
+  showCatalogueMessage("showCancelExportMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showImportFileNotSuitedMessageScreen() {
+  showCatalogueMessage("showImportFileNotSuitedMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showRestoreFileNotSuitedMessageScreen() {
+  showCatalogueMessage("showRestoreFileNotSuitedMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showImportFilePartiallySuitedMessageScreen(int difference, int settings) {
+  showCatalogueMessage("showImportFilePartiallySuitedMessageScreen", {difference, settings});
+}
+
+void SCR_MessagePresenter_C::showRestoreFilePartiallySuitedMessageScreen(int difference) {
+  showCatalogueMessage("showRestoreFilePartiallySuitedMessageScreen", {difference});
+}
+
+void SCR_MessagePresenter_C::showEthernetSpecificProblemMessageScreen(
+    int operation, BalanceBusiness::CFG_ImportExportStatus_E status) {
+  showCatalogueMessage("showEthernetSpecificProblemMessageScreen", {operation, static_cast<int>(status)});
+}
+
+void SCR_MessagePresenter_C::showBackupWriteProtectedMessageScreen(
+    BalanceBusiness::CFG_ImportExportStorageType_E storage) {
+  showCatalogueMessage("showBackupWriteProtectedMessageScreen", {Storage(storage)});
+}
+
+void SCR_MessagePresenter_C::showExportSaveGenericProblemMessageScreen(
+    int operation, BalanceBusiness::CFG_ImportExportStorageType_E storage) {
+  showCatalogueMessage("showExportSaveGenericProblemMessageScreen", {operation, Storage(storage)});
+}
+
+void SCR_MessagePresenter_C::showBackupGenericProblemMessegeScreen(
+    BalanceBusiness::CFG_ImportExportStorageType_E storage) {
+  showCatalogueMessage("showBackupGenericProblemMessegeScreen", {Storage(storage)});
+}
+
+void SCR_MessagePresenter_C::showImportFileCannotReadMessageScreen() {
+  showCatalogueMessage("showImportFileCannotReadMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showRestoreFileCannotReadMessageScreen() {
+  showCatalogueMessage("showRestoreFileCannotReadMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showImportGenericProblemMessageScreen() {
+  showCatalogueMessage("showImportGenericProblemMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showRestoreGenericProblemMessageScreen() {
+  showCatalogueMessage("showRestoreGenericProblemMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showNotEnoughFreeMemoryMessageScreen(int operation) {
+  showCatalogueMessage("showNotEnoughFreeMemoryMessageScreen", {operation});
+}
+
+void SCR_MessagePresenter_C::showBackupNotEnoughFreeMemoryMessageScreen() {
+  showCatalogueMessage("showBackupNotEnoughFreeMemoryMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showNoUserManagementSelectedMessageScreen() {
+  showCatalogueMessage("showNoUserManagementSelectedMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showUserManagementSelectedMessageScreen() {
+  showCatalogueMessage("showUserManagementSelectedMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showConfirmResetBalanceMessageScreen() {
+  showCatalogueMessage("showConfirmResetBalanceMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showConfirmCancelSaveMessageScreen() {
+  showCatalogueMessage("showConfirmCancelSaveMessageScreen", {});
+}
+
+// --- software updates ------------------------------------------------------------------------
+
+void SCR_MessagePresenter_C::showSoftwareUpdateInstallWarningMessageScreen(bool withCancel) {
+  showCatalogueMessage("showSoftwareUpdateInstallWarningMessageScreen", {withCancel});
+}
+
+void SCR_MessagePresenter_C::showSoftwareUpdateFileNotSuitedMessageScreen() {
+  showCatalogueMessage("showSoftwareUpdateFileNotSuitedMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showSoftwareUpdateFileNotAllowedMessageScreen() {
+  showCatalogueMessage("showSoftwareUpdateFileNotAllowedMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showSoftwAreUpdateMainSystemFail() {
+  showCatalogueMessage("showSoftwAreUpdateMainSystemFail", {});
+}
+
+void SCR_MessagePresenter_C::showSoftwareUpdateSubSystemFail(BalanceInterface::BalanceEvent_E event) {
+  showCatalogueMessage("showSoftwareUpdateSubSystemFail", {Unsigned(event)});
+}
+
+void SCR_MessagePresenter_C::showSoftwareUpdateSubSystemFailAgain(BalanceInterface::BalanceEvent_E event) {
+  showCatalogueMessage("showSoftwareUpdateSubSystemFailAgain", {Unsigned(event)});
+}
+
+void SCR_MessagePresenter_C::showSoftwareUpdateRestoreFail() {
+  showCatalogueMessage("showSoftwareUpdateRestoreFail", {});
+}
+
+void SCR_MessagePresenter_C::showSoftwareDowngradeWarning() {
+  showCatalogueMessage("showSoftwareDowngradeWarning", {});
+}
+
+void SCR_MessagePresenter_C::showSoftwareUpdateNoStorageDeviceWaning() {
+  showCatalogueMessage("showSoftwareUpdateNoStorageDeviceWaning", {});
+}
+
+void SCR_MessagePresenter_C::showTipForProductModeSoftwareUpdating() {
+  showCatalogueMessage("showTipForProductModeSoftwareUpdating", {});
+}
+
+// --- publishing problems -------------------------------------------------------------------------
+
+void SCR_MessagePresenter_C::showPublishProblemExportSpecificNotEnoughFreeMemory() {
+  showCatalogueMessage("showPublishProblemExportSpecificNotEnoughFreeMemory", {});
+}
+
+void SCR_MessagePresenter_C::showPublishProblemPrintSpecificGenericProblem() {
+  showCatalogueMessage("showPublishProblemPrintSpecificGenericProblem", {});
+}
+
+void SCR_MessagePresenter_C::showPublishProblemTransferSpecificGenericProblem(
+    BalanceBusiness::CFG_ImportExportStorageType_E service, PlatformCore::QZ_DEVICE_LogicalType_E channel) {
+  showCatalogueMessage("showPublishProblemTransferSpecificGenericProblem", {Storage(service), Channel(channel)});
+}
+
+void SCR_MessagePresenter_C::showPublishProblemConfirmCancelPublishing(const QString& count,
+                                                                       PlatformCore::QZ_DEVICE_LogicalType_E channel) {
+  showCatalogueMessage("showPublishProblemConfirmCancelPublishing", {count, Channel(channel)});
+}
+
+// --- software, maintenance and file-server messages ----------------------------------------------
+
+void SCR_MessagePresenter_C::showCancelBackupMessageScreen() {
+  showCatalogueMessage("showCancelBackupMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showPublishExportProblemWriteProtected(
+    BalanceBusiness::CFG_ImportExportStorageType_E storage, int returnPage) {
+  showCatalogueMessage("showPublishExportProblemWriteProtected", {Storage(storage), returnPage});
+}
+
+void SCR_MessagePresenter_C::showCancelSaveProcessing() { showCatalogueMessage("showCancelSaveProcessing", {}); }
+
+void SCR_MessagePresenter_C::showTouchscreenUpdateWarningScreen() {
+  showCatalogueMessage("showTouchscreenUpdateWarningScreen", {});
+}
+
+void SCR_MessagePresenter_C::showFileServerExportTestFailedScreen() {
+  showCatalogueMessage("showFileServerExportTestFailedScreen", {});
+}
+
+void SCR_MessagePresenter_C::showFileServerVerifyProblemMessageScreen(int kind) {
+  showCatalogueMessage("showFileServerVerifyProblemMessageScreen", {kind});
+}
+
+void SCR_MessagePresenter_C::showFileServer_Verification_Problem_MessageScreen() {
+  showCatalogueMessage("showFileServer_Verification_Problem_MessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showFileServerNetworkInactive() {
+  showCatalogueMessage("showFileServerNetworkInactive", {});
+}
+
+void SCR_MessagePresenter_C::showConfirmCancelPublishMessageScreen(const QString& what) {
+  showCatalogueMessage("showConfirmCancelPublishMessageScreen", {what});
+}
+
+void SCR_MessagePresenter_C::showProductionSoftwareUpdateWaning() {
+  showCatalogueMessage("showProductionSoftwareUpdateWaning", {});
+}
+
+void SCR_MessagePresenter_C::showProductionSoftwareUpdateProcessing() {
+  showCatalogueMessage("showProductionSoftwareUpdateProcessing", {});
+}
+
+void SCR_MessagePresenter_C::showProductionSoftwareUpdateWaning(const QString& text, int kind) {
+  showCatalogueMessage("showProductionSoftwareUpdateWaning#text", {text, kind});
+}
+
+void SCR_MessagePresenter_C::showSoftwareChangedScreen() { showCatalogueMessage("showSoftwareChangedScreen", {}); }
+
+void SCR_MessagePresenter_C::showSoftwAreUpdateDataMigrationFail() {
+  showCatalogueMessage("showSoftwAreUpdateDataMigrationFail", {});
+}
+
+void SCR_MessagePresenter_C::showSoftwareVersionWarningdScreen() {
+  showCatalogueMessage("showSoftwareVersionWarningdScreen", {});
+}
+
+// --- users, connections and storage ------------------------------------------------------------
+
+void SCR_MessagePresenter_C::showConfirmDeleteUserScreen(const QString& userName) {
+  showCatalogueMessage("showConfirmDeleteUserScreen", {userName});
+}
+
+void SCR_MessagePresenter_C::showExistingNameMessageScreen(const QString& name, bool isUser) {
+  showCatalogueMessage("showExistingNameMessageScreen", {name, isUser});
+}
+
+void SCR_MessagePresenter_C::showUserResetPasswordConfirmMessage() {
+  showCatalogueMessage("showUserResetPasswordConfirmMessage", {});
+}
+
+void SCR_MessagePresenter_C::showUserResetPasswordOffConfirmMessage() {
+  showCatalogueMessage("showUserResetPasswordOffConfirmMessage", {});
+}
+
+void SCR_MessagePresenter_C::showUserPasswordChangedScreen(bool addingUser, bool passwordChanged) {
+  showCatalogueMessage("showUserPasswordChangedScreen", {addingUser, passwordChanged});
+}
+
+void SCR_MessagePresenter_C::showBluetoothConnectionRequestScreen(ReminderActionTopType_E type) {
+  showCatalogueMessage("showBluetoothConnectionRequestScreen", {type});
+}
+
+void SCR_MessagePresenter_C::showNoStorageSeviceFoundMessageScreen(int type) {
+  showCatalogueMessage("showNoStorageSeviceFoundMessageScreen", {type});
+}
+
+void SCR_MessagePresenter_C::showPublishExportFileServerProblemMessageScreen(int type) {
+  showCatalogueMessage("showPublishExportFileServerProblemMessageScreen", {type});
+}
+
+void SCR_MessagePresenter_C::showStorageOrFolderWriteProtectedMessageScreen(
+    int kind, BalanceBusiness::CFG_ImportExportStorageType_E storage, int page) {
+  showCatalogueMessage("showStorageOrFolderWriteProtectedMessageScreen", {kind, Storage(storage), page});
+}
+
+void SCR_MessagePresenter_C::showPublishProblemExportSpecificGenericProblem(
+    BalanceBusiness::CFG_ImportExportStorageType_E storage, PlatformCore::QZ_DEVICE_LogicalType_E channel) {
+  showCatalogueMessage("showPublishProblemExportSpecificGenericProblem", {Storage(storage), Channel(channel)});
 }
 
 }  // namespace HMI

@@ -315,13 +315,7 @@ void SCR_MessagePresenter_C::showLevelingAdjustmentConfirmCancelAdjustment(short
   StandIn("showLevelingAdjustmentConfirmCancelAdjustment", {variant});
 }
 
-void SCR_MessagePresenter_C::showConfirmCancelPublishMessageScreen(const QString& /*name*/) {
-  StandIn("showConfirmCancelPublishMessageScreen");
-}
-
 void SCR_MessagePresenter_C::showSluvorTestMessageScreen() { StandIn("showSluvorTestMessageScreen"); }
-
-void SCR_MessagePresenter_C::showProductionSoftwareUpdateWaning() { StandIn("showProductionSoftwareUpdateWaning"); }
 
 void SCR_MessagePresenter_C::showSchedulerDueMessageScreen(int notification, int action) {
   StandIn("showSchedulerDueMessageScreen", {notification, action});
@@ -359,10 +353,6 @@ void SCR_MessagePresenter_C::showPiveConnectionFailByOngoingWorkMessageScreen() 
   StandIn("showPiveConnectionFailByOngoingWorkMessageScreen");
 }
 
-void SCR_MessagePresenter_C::showFileServerVerifyProblemMessageScreen(int kind) {
-  StandIn("showFileServerVerifyProblemMessageScreen", {kind});
-}
-
 void SCR_MessagePresenter_C::showLevelingAdjustmentCannotStartWarning() {
   StandIn("showLevelingAdjustmentCannotStartWarning");
 }
@@ -372,40 +362,5 @@ void SCR_MessagePresenter_C::showPlugAlreadyDeviceMessageScreen(BalanceBusiness:
 }
 
 void SCR_MessagePresenter_C::showDeviceNotRecognizedMessageScreen() { StandIn("showDeviceNotRecognizedMessageScreen"); }
-
-void SCR_MessagePresenter_C::showProductionSoftwareUpdateProcessing() {
-  StandIn("showProductionSoftwareUpdateProcessing");
-}
-
-void SCR_MessagePresenter_C::showProductionSoftwareUpdateWaning(const QString& /*text*/, int kind) {
-  StandIn("showProductionSoftwareUpdateWaning", {kind});
-}
-
-void SCR_MessagePresenter_C::showPublishProblemPrintSpecificGenericProblem() {
-  StandIn("showPublishProblemPrintSpecificGenericProblem");
-}
-
-void SCR_MessagePresenter_C::showPublishProblemExportSpecificGenericProblem(
-    BalanceBusiness::CFG_ImportExportStorageType_E storage, PlatformCore::QZ_DEVICE_LogicalType_E channel) {
-  StandIn("showPublishProblemExportSpecificGenericProblem", {storage, channel});
-}
-
-void SCR_MessagePresenter_C::showPublishProblemTransferSpecificGenericProblem(
-    BalanceBusiness::CFG_ImportExportStorageType_E storage, PlatformCore::QZ_DEVICE_LogicalType_E channel) {
-  StandIn("showPublishProblemTransferSpecificGenericProblem", {storage, channel});
-}
-
-void SCR_MessagePresenter_C::showPublishExportProblemWriteProtected(
-    BalanceBusiness::CFG_ImportExportStorageType_E storage, int returnPage) {
-  StandIn("showPublishExportProblemWriteProtected", {storage, returnPage});
-}
-
-void SCR_MessagePresenter_C::showPublishProblemExportSpecificNotEnoughFreeMemory() {
-  StandIn("showPublishProblemExportSpecificNotEnoughFreeMemory");
-}
-
-void SCR_MessagePresenter_C::showSoftwareChangedScreen() { StandIn("showSoftwareChangedScreen"); }
-
-void SCR_MessagePresenter_C::showSoftwareVersionWarningdScreen() { StandIn("showSoftwareVersionWarningdScreen"); }
 
 }  // namespace HMI

@@ -23,6 +23,12 @@
 #include "balanceinterface/UI_Observers.h"
 #include "balanceinterface/UI_SettingAccess.h"
 
+namespace BalanceBusiness {
+// The outcome of an import, export or backup job; 3 cable disconnected, 4 connection
+// problem.
+enum CFG_ImportExportStatus_E : int32_t;
+}  // namespace BalanceBusiness
+
 namespace HMI {
 
 // 0 top, 1 middle, 2 bottom: a higher level covers a lower one.
@@ -175,9 +181,7 @@ class SCR_MessagePresenter_C : public QObject {
                                                             uint32_t application);
   void showLevelingIncompleteMessageScreen();
   void showLevelingAdjustmentConfirmCancelAdjustment(short variant);
-  void showConfirmCancelPublishMessageScreen(const QString& name);
   void showSluvorTestMessageScreen();
-  void showProductionSoftwareUpdateWaning();
   // The notifications' own messages, opened from the status-information bar.
   void showSchedulerDueMessageScreen(int notification, int action);
   void showSchedulerReminderMessageScreen(int notification, int action);
@@ -190,21 +194,9 @@ class SCR_MessagePresenter_C : public QObject {
   void showConfirmDiscardToHomeMessageScreen();
   void showEnterServiceModeFailedByOngoingWorkMessageScreen();
   void showPiveConnectionFailByOngoingWorkMessageScreen();
-  void showFileServerVerifyProblemMessageScreen(int kind);
   void showLevelingAdjustmentCannotStartWarning();
   void showPlugAlreadyDeviceMessageScreen(BalanceBusiness::CFG_DeviceType_E device);
   void showDeviceNotRecognizedMessageScreen();
-  void showProductionSoftwareUpdateProcessing();
-  void showProductionSoftwareUpdateWaning(const QString& text, int kind);
-  void showPublishProblemPrintSpecificGenericProblem();
-  void showPublishProblemExportSpecificGenericProblem(BalanceBusiness::CFG_ImportExportStorageType_E storage,
-                                                      PlatformCore::QZ_DEVICE_LogicalType_E channel);
-  void showPublishProblemTransferSpecificGenericProblem(BalanceBusiness::CFG_ImportExportStorageType_E storage,
-                                                        PlatformCore::QZ_DEVICE_LogicalType_E channel);
-  void showPublishExportProblemWriteProtected(BalanceBusiness::CFG_ImportExportStorageType_E storage, int returnPage);
-  void showPublishProblemExportSpecificNotEnoughFreeMemory();
-  void showSoftwareChangedScreen();
-  void showSoftwareVersionWarningdScreen();
 
   // The catalogue's messages: each hands its arguments to its row (SCR_MessageCatalogue.cpp).
   // General and system errors.
@@ -304,6 +296,86 @@ class SCR_MessagePresenter_C : public QObject {
   void showServiceIntervalReachedMessageScreen(bool fromList);
   // A setting commit the business layer refused; Confirm closes it.
   void showSettingsNotSavedMessageScreen();
+  // Export, import, restore, backup and reset. operation: 1 import, 2 export, else the
+  // support file (Ethernet); 1 export, 3 the support file, else a file (generic, memory).
+  // The storage arguments change nothing.
+  void showCancelExportMessageScreen();
+  void showImportFileNotSuitedMessageScreen();
+  void showRestoreFileNotSuitedMessageScreen();
+  // difference: 1 serial number, 2 software version, 3 both; settings: 1 application,
+  // 2 quality, 3 both.
+  void showImportFilePartiallySuitedMessageScreen(int difference, int settings);
+  void showRestoreFilePartiallySuitedMessageScreen(int difference);
+  void showEthernetSpecificProblemMessageScreen(int operation, BalanceBusiness::CFG_ImportExportStatus_E status);
+  void showBackupWriteProtectedMessageScreen(BalanceBusiness::CFG_ImportExportStorageType_E storage);
+  void showExportSaveGenericProblemMessageScreen(int operation, BalanceBusiness::CFG_ImportExportStorageType_E storage);
+  void showBackupGenericProblemMessegeScreen(BalanceBusiness::CFG_ImportExportStorageType_E storage);
+  void showImportFileCannotReadMessageScreen();
+  void showRestoreFileCannotReadMessageScreen();
+  void showImportGenericProblemMessageScreen();
+  void showRestoreGenericProblemMessageScreen();
+  void showNotEnoughFreeMemoryMessageScreen(int operation);
+  void showBackupNotEnoughFreeMemoryMessageScreen();
+  void showNoUserManagementSelectedMessageScreen();
+  void showUserManagementSelectedMessageScreen();
+  void showConfirmResetBalanceMessageScreen();
+  void showConfirmCancelSaveMessageScreen();
+  // Software updates; event: the balance event the update job reported.
+  void showSoftwareUpdateInstallWarningMessageScreen(bool withCancel);
+  void showSoftwareUpdateFileNotSuitedMessageScreen();
+  void showSoftwareUpdateFileNotAllowedMessageScreen();
+  void showSoftwAreUpdateMainSystemFail();
+  void showSoftwareUpdateSubSystemFail(BalanceInterface::BalanceEvent_E event);
+  void showSoftwareUpdateSubSystemFailAgain(BalanceInterface::BalanceEvent_E event);
+  void showSoftwareUpdateRestoreFail();
+  void showSoftwareDowngradeWarning();
+  void showSoftwareUpdateNoStorageDeviceWaning();
+  void showTipForProductModeSoftwareUpdating();
+  // Publishing problems: the channel they name is the one CancelProcess cancels.
+  // service: 3 the host command service, 4 the PC software, else drop to cursor.
+  void showPublishProblemExportSpecificNotEnoughFreeMemory();
+  void showPublishProblemPrintSpecificGenericProblem();
+  void showPublishProblemTransferSpecificGenericProblem(BalanceBusiness::CFG_ImportExportStorageType_E service,
+                                                        PlatformCore::QZ_DEVICE_LogicalType_E channel);
+  // count: shown as plain text.
+  void showPublishProblemConfirmCancelPublishing(const QString& count, PlatformCore::QZ_DEVICE_LogicalType_E channel);
+  // Software, maintenance and file-server messages. kind: the maintenance job 0 to 6;
+  // another kind shows nothing.
+  void showCancelBackupMessageScreen();
+  void showPublishExportProblemWriteProtected(BalanceBusiness::CFG_ImportExportStorageType_E storage, int returnPage);
+  void showCancelSaveProcessing();
+  void showTouchscreenUpdateWarningScreen();
+  void showFileServerExportTestFailedScreen();
+  void showFileServerVerifyProblemMessageScreen(int kind);
+  void showFileServer_Verification_Problem_MessageScreen();
+  void showFileServerNetworkInactive();
+  // what: shown as plain text.
+  void showConfirmCancelPublishMessageScreen(const QString& what);
+  void showProductionSoftwareUpdateWaning();
+  void showProductionSoftwareUpdateProcessing();
+  // text: shown as given; kind 1 returns to the production work page on confirm.
+  void showProductionSoftwareUpdateWaning(const QString& text, int kind);
+  void showSoftwareChangedScreen();
+  void showSoftwAreUpdateDataMigrationFail();
+  // Requested every 30 minutes by the business message dispatch thread, which hands
+  // the call to the GUI thread.
+  void showSoftwareVersionWarningdScreen();
+  // Users, connections and storage. A storage other than 0 (the stick) and 1 (the file
+  // server) and an unknown type are logged and show nothing; names show as plain text.
+  void showConfirmDeleteUserScreen(const QString& userName);
+  void showExistingNameMessageScreen(const QString& name, bool isUser);
+  void showUserResetPasswordConfirmMessage();
+  void showUserResetPasswordOffConfirmMessage();
+  void showUserPasswordChangedScreen(bool addingUser, bool passwordChanged);
+  void showBluetoothConnectionRequestScreen(ReminderActionTopType_E type);
+  // type: 1 and 3 the stick (3 from the save-support-file page), 2 stick or file server.
+  void showNoStorageSeviceFoundMessageScreen(int type);
+  void showPublishExportFileServerProblemMessageScreen(int type);
+  // kind 1 export, else the support file.
+  void showStorageOrFolderWriteProtectedMessageScreen(int kind, BalanceBusiness::CFG_ImportExportStorageType_E storage,
+                                                      int page);
+  void showPublishProblemExportSpecificGenericProblem(BalanceBusiness::CFG_ImportExportStorageType_E storage,
+                                                      PlatformCore::QZ_DEVICE_LogicalType_E channel);
 
  private:
   SCR_MessagePresenter_C() = default;

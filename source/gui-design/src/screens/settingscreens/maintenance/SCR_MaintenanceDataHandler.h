@@ -3,11 +3,15 @@
 // Stands in for the data object until its screens are built: QML finds it by its
 // context property name, and it keeps the two software-update states the key routing
 // reads (1 while that update runs) and whether a maintenance flow was entered from a
-// message screen, with that message's serial, which the list screens' tab clicks read.
+// message screen, with that message's serial, which the list screens' tab clicks read;
+// the maintenance messages' answers set whether the screen's changes are discarded and
+// read the storage of the running job.
 // A process-wide singleton, never destroyed.
 
 #include <QObject>
 #include <cstdint>
+
+#include "balanceinterface/UI_SettingAccess.h"
 
 namespace HMI {
 
@@ -41,6 +45,12 @@ class SCR_MaintenanceDataHandler : public QObject {
   void setSavedSystemErrorMessage(const SCR_SavedSystemErrorMessage_ST& message) {
     m_savedSystemErrorMessage = message;
   }
+  // Set when the operator confirmed leaving a maintenance job: its changes are dropped.
+  bool confirmToDiscardChanges() const { return m_confirmToDiscardChanges; }
+  void setConfirmToDiscardChanges(const bool& discard) { m_confirmToDiscardChanges = discard; }
+  // The storage of the export, import or backup under way: the stick or the file share.
+  BalanceBusiness::CFG_ImportExportStorageType_E getStorageType() const { return m_storageType; }
+  void setStorageType(BalanceBusiness::CFG_ImportExportStorageType_E storage) { m_storageType = storage; }
 
  public slots:
   void set_systemUpdateState(int state);
@@ -62,6 +72,8 @@ class SCR_MaintenanceDataHandler : public QObject {
   bool m_isFromMessageScreenEnter{false};
   int m_messageScreenSerialNumber{0};
   SCR_SavedSystemErrorMessage_ST m_savedSystemErrorMessage;
+  bool m_confirmToDiscardChanges{false};
+  BalanceBusiness::CFG_ImportExportStorageType_E m_storageType{BalanceBusiness::CFG_STORAGE_USB};
 };
 
 }  // namespace HMI
