@@ -3,13 +3,15 @@
 // captures start for the types that have them, the ongoing process comes from the
 // procedure or the application, unit texts go through the business-to-platform unit
 // mapping, results of another type come back cleared, preset tare and pause settings
-// are read from the real user-data store, and the settings copies stay valid while
-// another thread replaces the application.
+// are read from the real user-data store, the settings copies stay valid while
+// another thread replaces the application, and the setting access hands new next
+// identifications to the running application.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -24,6 +26,7 @@
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
+#include "balanceinterface/IMP_SettingAccess.h"
 #include "common/UTL_Format.h"
 #include "weighing/WP_WeighingUnit_I.h"
 
@@ -341,6 +344,32 @@ TEST_F(BalanceAccessApps, ASingleSampleNeedsARunningApplicationAndIsClearedFirst
     EXPECT_EQ(got.answer, c.answer);
     EXPECT_TRUE(AllZero(got.record));
   }
+}
+
+TEST_F(BalanceAccessApps, NewNextIdentificationsFromTheSettingAccessReachTheRunningApplication) {
+  auto* settings = BalanceInterface::IMP_SettingAccess_C::Instance();
+  auto ids = std::make_unique<APP_AppIdentificationsData_ST>();
+  std::memset(ids.get(), 0, sizeof *ids);
+  std::snprintf(ids->entries[1].label, sizeof ids->entries[1].label, "%s", "Sample");
+  std::snprintf(ids->entries[1].value, sizeof ids->entries[1].value, "%s", "S-0042");
+  ids->entries[1].active = 1;
+  ids->entries[1].type = 1;
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(settings->nextSampleIdDataChanged(*ids)) << "no application";
+  ASSERT_TRUE(access()->ActiveApplication(APP_TYPE_WEIGHING));
+  auto application = manager()->CurrentApplication();
+  ASSERT_TRUE(application);
+  EXPECT_TRUE(settings->nextSampleIdDataChanged(*ids));
+  const std::string console = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(console.find("not available yet"), std::string::npos) << console;
+  const APP_AppIdentificationsData_ST next = application->GetSampleIdData();
+  EXPECT_STREQ(next.entries[1].value, "S-0042");
+  EXPECT_STREQ(next.entries[1].label, "Sample");
+  EXPECT_EQ(next.entries[1].active, 1);
+  // A text without its terminator is ended within its field.
+  std::memset(ids->entries[1].value, 'x', sizeof ids->entries[1].value);
+  EXPECT_TRUE(settings->nextSampleIdDataChanged(*ids));
+  EXPECT_EQ(std::strlen(application->GetSampleIdData().entries[1].value), sizeof ids->entries[1].value - 1);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // command word and outcome (the weight request line when the module asks for the
 // weight), the host's test weight checked before anything reaches the module, a
 // catalogue run with its retry record and events, a combined weight stopped by one of
-// its members falling due, and the procedure-state registration of a replaced object.
-// The calibration start is answered by the test.
+// its members falling due, the procedure-state registration of a replaced object, and
+// the catalogue of adjustment test weights with the quick and automatic starts it
+// allows. The calibration start is answered by the test.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,9 @@
 
 #include "IntAdjBench.h"
 #include "balance/applications/ADP_StoredResults.h"
+#include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/applications/adjustments/APP_ExternalAdjustment.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/IMP_SystemStateNotifier.h"
 
 namespace AppTest {
@@ -129,6 +132,256 @@ class External : public IntAdj {
   }
   int connection{-1};
 };
+
+// A catalogue entry (user data 60031) through its record.
+struct Catalogued {
+  uint8_t index;
+  const char* name;
+  const char* nominal;
+  uint32_t unit{0};
+  const char* actual{nullptr};  // the nominal value when not given
+  bool used{true};
+  bool due{false};
+  uint16_t members{0};  // a combined weight of these entries
+};
+
+CFG_Test_Weight_ST Record(const Catalogued& w) {
+  CFG_Test_Weight_ST r{};
+  r.index = w.index;
+  r.isUsed = w.used ? 1 : 0;
+  r.isSingle = w.members == 0 ? 1 : 0;
+  const char* actual = w.actual != nullptr ? w.actual : w.nominal;
+  if (w.members == 0) {
+    std::snprintf(r.weightName, sizeof r.weightName, "%s", w.name);
+    std::snprintf(r.weightId, sizeof r.weightId, "ID-%s", w.name);
+    std::snprintf(r.nominal, sizeof r.nominal, "%s", w.nominal);
+    r.nominalUnit = w.unit;
+    std::snprintf(r.actual, sizeof r.actual, "%s", actual);
+    r.actualUnit = w.unit;
+    r.weightClass = 3;
+    r.calibrationDate = {1, 1, static_cast<uint16_t>(w.due ? 2000 : 2200)};
+    r.calibrationDateOn = 1;
+  } else {
+    std::snprintf(r.combinedName, sizeof r.combinedName, "%s", w.name);
+    std::snprintf(r.combinedNominal, sizeof r.combinedNominal, "%s", w.nominal);
+    r.combinedNominalUnit = w.unit;
+    std::snprintf(r.combinedActual, sizeof r.combinedActual, "%s", actual);
+    r.combinedWeightClass = 4;
+    r.memberMask = w.members;
+  }
+  return r;
+}
+
+void Catalogue(const Catalogued& w) {
+  auto entry = std::make_unique<BALArrayTypes>();
+  const CFG_Test_Weight_ST r = Record(w);
+  std::memcpy(entry->bytes, &r, sizeof r);
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->UpdateArrayUserData(60031, w.index, entry.get()), 1);
+}
+
+uint8_t StoredSelection() {
+  auto value = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  (void)UTL_DataOwner_C::Instance()->GetUserData(61117, *value, length);
+  return value->bytes[152];
+}
+
+// "index name*" per offered weight, * on the one marked.
+std::string Offered(const std::vector<APP_TestSupportTestWeightData_ST>& list) {
+  std::string out;
+  for (const auto& w : list) {
+    if (!out.empty()) out += ", ";
+    out += std::to_string(w.index) + " " + w.name + (w.selected != 0 ? "*" : "");
+  }
+  return out;
+}
+
+// Custom units 28 and 29 (the module's custom units 3 and 4): factor 0 and 2 per gram.
+void CustomUnits() {
+  const double zero = 0;
+  const double two = 2;
+  const uint16_t multiplying = 1;
+  TestSupport::PutElement(41022, 2, 0, &multiplying, sizeof multiplying);
+  TestSupport::PutElement(41022, 2, 8, &zero, sizeof zero);
+  TestSupport::PutElement(41022, 3, 0, &multiplying, sizeof multiplying);
+  TestSupport::PutElement(41022, 3, 8, &two, sizeof two);
+}
+
+TEST_F(External, ACatalogueEntryServesAnAdjustmentOnlyInRangeInUseAndWithKnownUnits) {
+  CustomUnits();
+  struct Row {
+    const char* what;
+    Catalogued weight;
+    bool usable;
+    double grams;
+  } rows[] = {
+      {"grams", {0, "W", "200", 0, "200.0001"}, true, 200},
+      {"kilograms", {0, "W", "0.05", 1}, true, 50},
+      {"milligrams", {0, "W", "100000", 3}, true, 100},
+      {"at the lower limit", {0, "W", "0.5"}, true, 0.5},
+      {"at the upper limit", {0, "W", "220"}, true, 220},
+      {"combined", {0, "Set", "150", 0, nullptr, true, false, 0b11}, true, 150},
+      {"custom unit, 2 per gram", {0, "W", "200", 29}, true, 100},
+      {"above the range", {0, "W", "220.01"}, false, 0},
+      {"below the range", {0, "W", "0.4"}, false, 0},
+      {"not in use", {0, "W", "100", 0, nullptr, false}, false, 0},
+      {"custom unit of factor 0", {0, "W", "100", 28}, false, 0},
+      {"no such unit", {0, "W", "100", 40}, false, 0},
+      {"pieces", {0, "W", "100", 26}, false, 0},
+      {"no actual weight", {0, "W", "100", 0, ""}, false, 0},
+      {"an actual weight that is no number", {0, "W", "100", 0, "abc"}, false, 0},
+      {"a nominal weight that is no number", {0, "W", "1x0", 0, "100"}, false, 0},
+      {"a negative nominal weight", {0, "W", "-100", 0, "100"}, false, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    double grams = -1;
+    EXPECT_EQ(APP_UserApplBase_C::IsAdjustmentTestWeight(Record(row.weight), 0.5, 220, grams), row.usable);
+    EXPECT_NEAR(grams, row.grams, 1e-9);
+  }
+}
+
+TEST_F(External, TheCatalogueOffersTheUsableWeightsAndMarksTheStoredOrTheLightest) {
+  CustomUnits();
+  const Catalogued weights[] = {
+      {0, "W0", "200", 0, "200.0001"},
+      {1, "W1", "0.05", 1},                      // 50 g
+      {2, "W2", "500", 0},                       // above the range
+      {3, "W3", "100", 0, nullptr, false},       // not in use
+      {4, "W4", "100", 0, nullptr, true, true},  // due
+      {5, "W5", "100", 28},                      // its unit has factor 0
+      {6, "W6", "100000", 3},                    // 100 g
+      {7, "Set7", "150", 0, nullptr, true, false, 0b11},
+      {8, "A8", "50"},                                       // 50 g as W1: first by name
+      {9, "Set9", "100", 0, nullptr, true, false, 0b10001},  // a due member
+  };
+  for (const auto& w : weights) Catalogue(w);
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  manager()->ActivateApplication(APP_TYPE_WEIGHING, APP_START_NORMAL);
+  auto app = manager()->CurrentApplication();
+  ASSERT_TRUE(app);
+  struct Row {
+    uint8_t stored;  // byte 152 of 61117 before
+    const char* offered;
+    uint8_t after;
+  } rows[] = {
+      {10, "8 A8*, 1 W1, 6 W6, 7 Set7, 0 W0", 8}, {7, "0 W0, 1 W1, 6 W6, 7 Set7*, 8 A8", 7},
+      {0, "0 W0*, 1 W1, 6 W6, 7 Set7, 8 A8", 0},  {2, "8 A8*, 1 W1, 6 W6, 7 Set7, 0 W0", 8},  // stored, but not offered
+      {4, "8 A8*, 1 W1, 6 W6, 7 Set7, 0 W0", 8},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(static_cast<int>(row.stored));
+    WriteBytes(61117, {{152, row.stored}});
+    std::vector<APP_TestSupportTestWeightData_ST> list;
+    ASSERT_TRUE(app->getAdjustmentTestWeights(list));
+    EXPECT_EQ(Offered(list), row.offered);
+    EXPECT_EQ(StoredSelection(), row.after);
+  }
+  // What a list element carries.
+  std::vector<APP_TestSupportTestWeightData_ST> list;
+  ASSERT_TRUE(app->getAdjustmentTestWeights(list));
+  ASSERT_EQ(list.size(), 5u);
+  const auto& w6 = list[2];
+  EXPECT_STREQ(w6.name, "W6");
+  EXPECT_STREQ(w6.text, "ID-W6");
+  EXPECT_STREQ(w6.nominal, "100000");
+  EXPECT_EQ(w6.unit, 3u);
+  EXPECT_EQ(w6.single, 1);
+  EXPECT_EQ(w6.weightClass, 3u);
+  EXPECT_EQ(list[3].single, 0);
+  EXPECT_EQ(list[3].weightClass, 4u);
+  // None usable: false, an empty list, and the stored selection left alone.
+  for (const uint8_t i : {0, 1, 6, 7, 8, 9}) Catalogue({i, "X", "100", 0, nullptr, false});
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  WriteBytes(61117, {{152, 7}});
+  list.resize(3);
+  EXPECT_FALSE(app->getAdjustmentTestWeights(list));
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(StoredSelection(), 7);
+  // Without the module's range nothing is offered.
+  Catalogue({0, "W0", "200"});
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(324, false);
+  EXPECT_FALSE(app->getAdjustmentTestWeights(list));
+  EXPECT_TRUE(list.empty());
+}
+
+TEST_F(External, EventTwelveStartsTheAdjustmentWithTheMarkedWeight) {
+  Catalogue({2, "W2", "100", 0, "100.0002"});
+  Catalogue({5, "W5", "50", 0, "50.0001"});
+  Catalogue({6, "W6", "500"});
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  WriteBytes(61117, {{152, 6}});  // out of range: the lightest is taken
+  manager()->ActivateApplication(APP_TYPE_WEIGHING, APP_START_NORMAL);
+  auto weighing = manager()->CurrentApplication();
+  ASSERT_TRUE(weighing);
+  Feed(0);
+  m_notices.Clear();
+  weighing->ExecuteProcessingEvent(APP_OperationEvent_E_StartExternalAdjustment);
+  weighing.reset();
+  EXPECT_EQ(m_notices.Count("OnBalanceEvent 610"), 0u);
+  ASSERT_EQ(manager()->GetActiveApplicationType(), APP_TYPE_EXTERNAL_ADJUSTMENT);
+  auto app = std::dynamic_pointer_cast<BenchExternal>(manager()->CurrentApplication());
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(app->GetState(), APP_ExternalAdjustmentState_E_Ready) << "started by the quick start";
+  EXPECT_EQ(StoredSelection(), 5);
+  Feed(0);
+  EXPECT_EQ(app->Calibrations(), std::vector<std::string>{"calibrate 50.0001"}) << "the actual value of W5";
+  EndCalibration(*app, SYS_PROCEDURE_STATE_DONE, 1.00001);
+  EXPECT_EQ(app->GetResult().result, 0);
+  const auto history = LatestHistory();
+  EXPECT_EQ(history.category, 1u);
+  EXPECT_EQ(history.kind, 2u);
+}
+
+TEST_F(External, AnAutomaticStartTakesTheWeightTheCatalogueStoredAndNoneWithoutOne) {
+  Catalogue({1, "W1", "100", 0, "100.0003"});
+  Catalogue({4, "W4", "500"});
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  WriteBytes(61117, {{152, 4}});
+  Feed(0);
+  manager()->ActivateApplication(APP_TYPE_EXTERNAL_ADJUSTMENT, APP_START_AUTOMATIC);
+  auto app = std::dynamic_pointer_cast<BenchExternal>(manager()->CurrentApplication());
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(app->GetState(), APP_ExternalAdjustmentState_E_Ready);
+  Feed(0);
+  EXPECT_EQ(app->Calibrations(), std::vector<std::string>{"calibrate 100.0003"}) << "not the stored 500 g of W4";
+  app.reset();
+  manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+  // Nothing usable: the automatic start does not begin.
+  Catalogue({1, "W1", "100", 0, "100.0003", false});
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  manager()->ActivateApplication(APP_TYPE_EXTERNAL_ADJUSTMENT, APP_START_AUTOMATIC);
+  app = std::dynamic_pointer_cast<BenchExternal>(manager()->CurrentApplication());
+  ASSERT_NE(app, nullptr);
+  Feed(0);
+  EXPECT_EQ(app->GetState(), APP_ExternalAdjustmentState_E_Idle);
+  EXPECT_TRUE(app->Calibrations().empty());
+}
+
+TEST_F(External, TheBalanceAccessHandsOutTheRangeAndTheCatalogueOfTheRunningApplication) {
+  auto* access = BalanceInterface::IMP_BalanceAccess_C::Instance();
+  char low[APP_UserApplBase_C::kRangeTextSize];
+  char high[APP_UserApplBase_C::kRangeTextSize];
+  std::memset(low, 'x', sizeof low);
+  std::memset(high, 'x', sizeof high);
+  manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+  EXPECT_FALSE(access->GetAdjustmentTestWeightRange(low, high));
+  EXPECT_EQ(low[0], 'x') << "left alone without an application";
+  Catalogue({3, "W3", "100"});
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  manager()->ActivateApplication(APP_TYPE_WEIGHING, APP_START_NORMAL);
+  ASSERT_TRUE(access->GetAdjustmentTestWeightRange(low, high));
+  EXPECT_STREQ(low, "0.5000 g");
+  EXPECT_STREQ(high, "220.0000 g");
+  std::vector<APP_TestSupportTestWeightData_ST> list;
+  ASSERT_TRUE(access->GetAdjustmentTestWeights(list));
+  EXPECT_EQ(Offered(list), "3 W3*");
+  EXPECT_EQ(StoredSelection(), 3) << "stored in the settings never saved before";
+  PlatformCore::WP_DataParameterMngr_C::SetParameterValid(324, false);
+  EXPECT_TRUE(access->GetAdjustmentTestWeightRange(low, high));
+  EXPECT_STREQ(low, "") << "no range to tell";
+  EXPECT_STREQ(high, "");
+}
 
 TEST_F(External, TheHostHearsTheStartTheWeightRequestAndTheOutcome) {
   OpenHost();

@@ -1,12 +1,14 @@
 // The internal adjustment against the weighing-module simulator (0.0001 g x 220 g,
 // noise 0, verification factor 1.00015): the steps reach the module as internal
 // adjustment starts with their process numbers, the live weights step the run on, and
-// the module's ends decide the result.
+// the module's ends decide the result; the external adjustment started from basic
+// weighing with the catalogue's lightest usable weight.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -20,9 +22,11 @@
 #include "SimHarness.h"
 #include "StateFixture.h"
 #include "balance/applications/ADP_StoredResults.h"
+#include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/applications/adjustments/APP_ExternalAdjustment.h"
 #include "balance/applications/adjustments/APP_InternalAdjustment.h"
 #include "balance/applications/adjustments/APP_TriggerInternalAdjustment.h"
+#include "balance/applications/weighing/APP_WeighingAppl.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/command/SYS_KVELCommandMngr.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
@@ -31,6 +35,8 @@
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_HistoryMngr.h"
+#include "balance/utils/UTL_HistoryRecords.h"
 #include "command/CMD_AccessRight.h"
 #include "utilities/PLX_Process_C.h"
 
@@ -63,11 +69,12 @@ class Startup final : public PlatformCore::PLX_BusinessLayerInit_I {
 class IntAdjSim : public testing::Test {
  protected:
   void SetUp() override {
-    // 0.0001 g x 220 g, the built-in weight's preload limit 50 g, creation limit 0.5 %.
+    // 0.0001 g x 220 g, the built-in weight's preload limit 50 g, creation limit 0.5 %,
+    // external adjustment weights from 0.5 g to 220 g.
     SimCall("set_params",
             "\"values\": [{\"ident\": 339, \"hex\": \"040000000000008000005c4301000000\"},"
             " {\"ident\": 943, \"hex\": \"00004842\"}, {\"ident\": 956, \"hex\": \"0500\"},"
-            " {\"ident\": 955, \"hex\": \"1e00\"}]");
+            " {\"ident\": 955, \"hex\": \"1e00\"}, {\"ident\": 324, \"hex\": \"0000003f00005c43\"}]");
     SimCall("set_noise", "\"sd\": 0");
     SimCall("configure", "\"verification_factor\": 1.00015");
     auto* process = PlatformCore::PLX_Process_C::Instance();
@@ -230,6 +237,71 @@ TEST_F(IntAdjSim, AnExternalAdjustmentWithACatalogueWeightPassesWhenThePanIsLoad
   EXPECT_EQ(app->GetResult().result, 0);
   EXPECT_STREQ(app->GetResult().correction, "0.015 %");
   EXPECT_TRUE(notices.WaitFor("OnBalanceEvent 120"));
+  SimCall("set_load", "\"grams\": 0, \"settle_ms\": 0");
+}
+
+TEST_F(IntAdjSim, EventTwelveOnBasicWeighingAdjustsWithTheLightestUsableCatalogueWeight) {
+  // 500 g lies beyond the module's range and 50 g is not in use: 200 g is offered alone.
+  struct Weight {
+    uint8_t index;
+    const char* name;
+    const char* value;
+    bool used;
+  } weights[] = {{0, "W500", "500", true}, {1, "W200", "200.0000", true}, {2, "W50", "50", false}};
+  for (const auto& w : weights) {
+    CFG_Test_Weight_ST r{};
+    r.index = w.index;
+    r.isUsed = w.used ? 1 : 0;
+    r.isSingle = 1;
+    std::snprintf(r.weightName, sizeof r.weightName, "%s", w.name);
+    std::snprintf(r.nominal, sizeof r.nominal, "%s", w.value);
+    std::snprintf(r.actual, sizeof r.actual, "%s", w.value);
+    auto entry = std::make_unique<BALArrayTypes>();
+    std::memcpy(entry->bytes, &r, sizeof r);
+    ASSERT_EQ(UTL_DataOwner_C::Instance()->UpdateArrayUserData(60031, w.index, entry.get()), 1);
+  }
+  auto settings = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  (void)UTL_DataOwner_C::Instance()->GetUserData(61117, *settings, length);
+  settings->bytes[152] = 10;  // none chosen
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(61117, settings.get()), 1);
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  // The business layer's root installs basic weighing.
+  ASSERT_TRUE(
+      APP_ApplicationProvider_C::SetFactory(APP_TYPE_WEIGHING, [] { return std::make_shared<APP_WeighingAppl_C>(); }));
+  EXPECT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_WEIGHING << 16) | APP_START_NORMAL));
+  ASSERT_TRUE(notices.WaitFor("On_ApplicationSwitched 0"));
+  ASSERT_TRUE(BusinessTest::Eventually([] { return SYS_WeightMngr_C::Instance()->GetLastWeight().status == 5; }));
+  const long mark = Mark();
+  EXPECT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(SYS_BalanceExecute_C::kKeyEvent,
+                                                                12u | (APP_TYPE_WEIGHING << 16)));
+  ASSERT_TRUE(notices.WaitFor("On_ApplicationSwitched 40"));
+  EXPECT_EQ(notices.Count("OnBalanceEvent 610"), 0u);
+  auto app =
+      std::dynamic_pointer_cast<APP_ExternalAdjustment_C>(APP_ApplicationManager_C::Instance()->CurrentApplication());
+  ASSERT_TRUE(app);
+  EXPECT_TRUE(SimProcess::Ok(sim.Call("wait_for",
+                                      "\"pattern\": {\"dir\": \"in\", \"intf\": 272, \"proc\": 7, \"method\": 2, "
+                                      "\"weight\": 200.0}, \"since\": " +
+                                          std::to_string(mark) + ", \"timeout\": 20",
+                                      30000)))
+      << "method 2 with W200";
+  SimCall("set_load", "\"grams\": 200, \"settle_ms\": 0");
+  ASSERT_TRUE(BusinessTest::Eventually([&] { return app->GetState() == APP_ExternalAdjustmentState_E_Finished; }))
+      << "state " << app->GetState();
+  EXPECT_EQ(app->GetResult().result, 0);
+  EXPECT_TRUE(notices.WaitFor("OnBalanceEvent 120"));
+  // The record is stored once the run's lock is released.
+  std::vector<CFG_HistoryUnions_U> history;
+  ASSERT_TRUE(BusinessTest::Eventually(
+      [&] { return UTL_HistoryMngr_C::Instance()->GetLatestHistory(history, CFG_HISTORY_ADJUSTMENT) == 1; }));
+  ASSERT_FALSE(history.empty());
+  EXPECT_EQ(history.front().adjustment.category, 1u) << "external";
+  EXPECT_EQ(history.front().adjustment.kind, 2u);
+  auto stored = std::make_unique<ADP_ExternalAdjustmentResult_ST>();
+  std::memcpy(stored.get(), history.front().adjustment.result, sizeof *stored);
+  EXPECT_STREQ(stored->testWeight.weightName, "W200");
+  EXPECT_EQ(stored->result, 0);
   SimCall("set_load", "\"grams\": 0, \"settle_ms\": 0");
 }
 

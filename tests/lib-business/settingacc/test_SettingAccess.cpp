@@ -311,6 +311,20 @@ TEST_F(SettingAccess, ContinuousModeIsWrittenOnlyWhenItChanges) {
   SYS_MemStorageMngr_C::Instance()->Unsubscribe(&writes);
 }
 
+TEST_F(SettingAccess, TheRs232DefaultsComeFromTheStoreWhichKeepsNone) {
+  // The record's layout is the store's: handed in as bytes, it must come back untouched.
+  alignas(8) uint8_t bytes[256];
+  for (size_t i = 0; i < sizeof bytes; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 1);
+  uint8_t before[sizeof bytes];
+  std::memcpy(before, bytes, sizeof bytes);
+  auto& record = *reinterpret_cast<BalanceBusiness::CFG_RS232DefaultValue_ST*>(bytes);
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(m_access.GetRS232DefaultValues(CFG_DEVICE_PRINTER, static_cast<CFG_ServiceType_E>(0), record));
+  const std::string console = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(console.find("not available yet"), std::string::npos) << console;
+  EXPECT_EQ(std::memcmp(bytes, before, sizeof bytes), 0);
+}
+
 TEST_F(SettingAccess, TheServiceCounterWrapsAfter9999) {
   using Parameters = PlatformCore::WP_DataParameterMngr_C;
   Parameters::SetParameterValid(323, true);

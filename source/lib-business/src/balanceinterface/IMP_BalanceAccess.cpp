@@ -498,9 +498,11 @@ bool IMP_BalanceAccess_C::GetAdjustmentTestWeights(
   return true;
 }
 
-bool IMP_BalanceAccess_C::GetAdjustmentTestWeightRange(char* /*low*/, char* /*high*/) {
-  NotBuilt(__LINE__, "GetAdjustmentTestWeightRange");
-  return false;
+bool IMP_BalanceAccess_C::GetAdjustmentTestWeightRange(char* low, char* high) {
+  auto application = Current();
+  if (!application) return false;
+  (void)application->getAdjustmentTestWeightRange(low, high);  // an unreadable range leaves both empty
+  return true;
 }
 
 bool IMP_BalanceAccess_C::GetSupportTestWeights(char* nominal, Unit unit, Utilities::WP_WEIGHT_SYSTEM_CLASS weightClass,

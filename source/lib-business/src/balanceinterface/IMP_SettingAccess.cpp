@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/publish/PUB_DateTimeFormat.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -702,9 +704,11 @@ bool IMP_SettingAccess_C::setContinusModeStart(bool start) {
   return SetUserSettingData(kPublishSettings, record.get()) == 1;
 }
 
-bool IMP_SettingAccess_C::nextSampleIdDataChanged(const BalanceBusiness::APP_AppIdentificationsData_ST& /*ids*/) {
-  NotBuilt(__LINE__, "nextSampleIdDataChanged");
-  return false;
+bool IMP_SettingAccess_C::nextSampleIdDataChanged(const BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
+  auto application = BalanceBusiness::APP_ApplicationManager_C::Instance()->CurrentApplication();
+  if (!application) return false;
+  application->ChangeNextSampleIdData(ids);
+  return true;
 }
 
 // Bluetooth.
@@ -749,12 +753,10 @@ bool IMP_SettingAccess_C::isAutomaticSleepVisible() {
 bool IMP_SettingAccess_C::isAutomaticTareVisible() { return (UTL_DataOwner_C::Instance()->GetXA1009Value() & 2u) != 0; }
 bool IMP_SettingAccess_C::isAutomaticZeroVisible() { return (UTL_DataOwner_C::Instance()->GetXA1009Value() & 4u) != 0; }
 
-// The store keeps no RS-232 defaults yet, and their record has no layout here.
-bool IMP_SettingAccess_C::GetRS232DefaultValues(BalanceBusiness::CFG_DeviceType_E /*device*/,
-                                                BalanceBusiness::CFG_ServiceType_E /*service*/,
-                                                BalanceBusiness::CFG_RS232DefaultValue_ST& /*values*/) {
-  NotBuilt(__LINE__, "GetRS232DefaultValues");
-  return false;
+bool IMP_SettingAccess_C::GetRS232DefaultValues(BalanceBusiness::CFG_DeviceType_E device,
+                                                BalanceBusiness::CFG_ServiceType_E service,
+                                                BalanceBusiness::CFG_RS232DefaultValue_ST& values) {
+  return UTL_DataOwner_C::Instance()->GetRS232DefaultValues(device, service, values) != 0;
 }
 
 bool IMP_SettingAccess_C::IsDeviceSettingFinished() {

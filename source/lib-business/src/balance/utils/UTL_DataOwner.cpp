@@ -574,6 +574,6 @@ uint32_t UTL_DataOwner_C::GetErrorCurrentEvent(SYS_GeneralErrorCode_E code) {
   return SYS_ErrorHandler_C::Instance()->GetCurrentEventOfGeneralError(code);
 }
 
-int UTL_DataOwner_C::GetRS232DefaultValues(uint32_t, uint32_t, std::vector<uint8_t>&) { return 0; }
+int UTL_DataOwner_C::GetRS232DefaultValues(CFG_DeviceType_E, CFG_ServiceType_E, CFG_RS232DefaultValue_ST&) { return 0; }
 
 }  // namespace BalanceBusiness

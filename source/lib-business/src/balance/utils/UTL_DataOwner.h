@@ -26,6 +26,10 @@
 
 namespace BalanceBusiness {
 
+enum CFG_DeviceType_E : int32_t;
+enum CFG_ServiceType_E : int32_t;
+struct CFG_RS232DefaultValue_ST;
+
 struct APP_ReportsContextualData_ST {
   uint8_t bytes[126];
 };
@@ -148,7 +152,8 @@ class UTL_DataOwner_C {
   SYS_Leveling_Error_Status_E GetLastLevelingErrorStatus() const { return m_levelingStatus.load(); }
   void SetLastLevelingErrorStatus(SYS_Leveling_Error_Status_E status) { m_levelingStatus.store(status); }
   uint16_t GetXA1009Value() const { return m_xa1009.load(); }
-  int GetRS232DefaultValues(uint32_t device, uint32_t service, std::vector<uint8_t>& values);
+  // The store keeps no RS-232 defaults: 0, the record left as it is.
+  int GetRS232DefaultValues(CFG_DeviceType_E device, CFG_ServiceType_E service, CFG_RS232DefaultValue_ST& values);
 
  private:
   using Slot = std::array<uint8_t, kTestWeightSize>;

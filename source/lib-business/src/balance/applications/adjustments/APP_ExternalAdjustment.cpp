@@ -26,7 +26,6 @@
 #include "balanceinterface/IMP_SettingAccess.h"
 #include "balanceinterface/IMP_SystemStateNotifier.h"
 #include "common/UTL_Math.h"
-#include "common/UTL_Parse.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
@@ -139,7 +138,11 @@ void APP_ExternalAdjustment_C::Init(APP_StartMode_E mode) {
   if (HaveBeenDestructed()) return;
   if (mode == APP_START_QUICK_1 || mode == APP_START_AUTOMATIC) {
     std::vector<APP_TestSupportTestWeightData_ST> list;
-    if (getAdjustmentTestWeights(list) && !list.empty()) (void)On_Start();
+    if (getAdjustmentTestWeights(list) && !list.empty()) {
+      // The catalogue may have stored another selection: the run takes that weight.
+      AppContextualDataUpdated();
+      (void)On_Start();
+    }
   } else if (mode == APP_START_HOST_COMMAND) {
     PrepareFromSettings();  // the weight then comes from the host's record
   }
@@ -169,19 +172,8 @@ bool APP_ExternalAdjustment_C::ReadHostWeight(std::string& text, uint32_t& unit)
 bool APP_ExternalAdjustment_C::TestWeightInGrams(const char* text, size_t width, uint32_t unit, bool checkRange,
                                                  double& grams) {
   grams = 0;
-  char bounded[40] = {};
-  std::memcpy(bounded, text, std::min(strnlen(text, width), sizeof bounded - 1));
-  const char* cursor = bounded;
-  double value = 0;
-  if (Utilities::UTL_PARSE_Double(&cursor, &value) != 1 || !std::isfinite(value)) return false;
-  while (*cursor == ' ') ++cursor;
-  if (*cursor != '\0' || !(value > 0)) return false;
-  uint32_t platform = 0;
-  if (!ADP_WeighingParameter_I::ToPlatformUnit(unit, platform)) return false;
-  const double factor = PlatformCore::WP_WeighingUnit_I::GetUnitFactor(static_cast<Utilities::WP_UNIT_tUnit>(platform));
-  if (!(factor > 0) || !std::isfinite(factor)) return false;
-  const double inGrams = value / factor;
-  if (!std::isfinite(inGrams) || !(inGrams > 0)) return false;
+  double inGrams = 0;
+  if (!APP_UserApplBase_C::TestWeightInGrams(text, width, unit, inGrams)) return false;
   if (checkRange) {
     if (!ADP_Record::IsValid(kExternalRangeLower)) return false;
     const double lower = ADP_Record::Read<float>(kExternalRangeLower);

@@ -86,7 +86,13 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   void ExecuteProcessingEvent(APP_OperationEvent_E event) override;
   void onUserManagementOnOff() override {}
   APP_WeighingInfo_ST getWeighingInfo(uint16_t& multiplier) override;
+  // The catalogue weights an external adjustment may use, the one 61117 selects (or
+  // the lightest, then stored there) marked; false when none is usable.
   virtual bool getAdjustmentTestWeights(std::vector<APP_TestSupportTestWeightData_ST>& list);
+  // The module's adjustment-weight range as two texts in grams with the unit, each in a
+  // buffer of kRangeTextSize bytes; false, both emptied, when the range is not readable.
+  virtual bool getAdjustmentTestWeightRange(char* low, char* high);
+  static constexpr size_t kRangeTextSize = 30;
   virtual bool getSupportTestWeights(char* nominal, Utilities::WP_UNIT_tUnit unit, uint32_t weightClass,
                                      std::vector<APP_TestSupportTestWeightData_ST>& list, int point);
   virtual APP_TargetTolerancesInfo_ST GetTargetTolerancesInfo();
@@ -139,6 +145,14 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   int32_t getMaxMinRangeDp(uint16_t a, uint16_t b);
   // The value as the record's net value converted to the main unit.
   double ConvertToMainUnit(const Utilities::WP_WEIGHT_tWeight& weight, double value);
+  // A test-weight value text (within width bytes) in a business unit, in grams; false
+  // when the text is not a number above 0 or the unit's factor is unknown or not above 0.
+  [[nodiscard]] static bool TestWeightInGrams(const char* text, size_t width, uint32_t unit, double& grams);
+  // Whether a catalogue entry can serve an external adjustment, the due check aside: in
+  // use, its nominal value within the module's adjustment-weight range [lower, upper]
+  // (grams) and its actual value usable; nominalGrams is the nominal value in grams.
+  [[nodiscard]] static bool IsAdjustmentTestWeight(const CFG_Test_Weight_ST& entry, double lower, double upper,
+                                                   double& nominalGrams);
   // The contextual settings item of an application type.
   static uint16_t ContextualSettingItem(APP_ApplicationType_E type, bool& withTargetTolerance);
 

@@ -3,11 +3,15 @@
 // tracking and check, and the capacity indicator. Everything here runs under the
 // application's lock, so a weight never sees half a settings or profile change.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
@@ -23,9 +27,11 @@
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "balanceinterface/IMP_WeightNotifier.h"
 #include "common/UTL_Math.h"
+#include "common/UTL_Parse.h"
 #include "common/UTL_Type.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
+#include "morvanewrapper/ADP_WeighingRecord.h"
 #include "system/SYS_Debug.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
@@ -89,6 +95,19 @@ bool ToGrams(double value, uint32_t businessUnit, double& grams) {
   if (!ADP_WeighingParameter_I::ToPlatformUnit(businessUnit, unit)) return false;
   grams = PlatformCore::WP_WeightMngr_C::ConvertGramWeightFromUnitValue(value, unit);
   return true;
+}
+
+// Units per gram of a business unit; false when it has none: no platform unit, pieces,
+// a custom unit without its record, or a factor that is not a positive number.
+bool UnitFactor(uint32_t businessUnit, double& factor) {
+  uint32_t platform = 0;
+  if (businessUnit == kPieces || !ADP_WeighingParameter_I::ToPlatformUnit(businessUnit, platform)) return false;
+  const auto unit = static_cast<Utilities::WP_UNIT_tUnit>(platform);
+  // Without its record the platform answers 1 for a custom unit, as if it were grams.
+  if (unit >= Utilities::WP_UNIT_COUNT_STANDARD && PlatformCore::WP_WeighingUnit_I::GetCustomUnitSpecs(unit) == nullptr)
+    return false;
+  factor = PlatformCore::WP_WeighingUnit_I::GetUnitFactor(unit);
+  return std::isfinite(factor) && factor > 0;
 }
 
 // Grams rounded to the displayed resolution, through a weight record.
@@ -757,7 +776,9 @@ bool APP_UserApplBase_C::getSupportTestWeights(char* nominal, Utilities::WP_UNIT
   }
   if (item != 0 && point != 1 && point != 2) return false;
   double wanted = 0;
-  if (!ParseNumber(reinterpret_cast<const uint8_t*>(nominal), 16, wanted) || !ToGrams(wanted, unit, wanted))
+  double factor = 0;
+  if (!ParseNumber(reinterpret_cast<const uint8_t*>(nominal), 16, wanted) || !UnitFactor(unit, factor) ||
+      !ToGrams(wanted, unit, wanted))
     return false;
   auto* store = UTL_DataOwner_C::Instance();
   auto* manager = APP_ApplicationManager_C::Instance();
@@ -774,7 +795,7 @@ bool APP_UserApplBase_C::getSupportTestWeights(char* nominal, Utilities::WP_UNIT
     double grams = 0;
     const std::string text = weight.Nominal();
     if (!ParseNumber(reinterpret_cast<const uint8_t*>(text.c_str()), text.size(), grams) ||
-        !ToGrams(grams, weight.NominalUnit(), grams) || !EQ(grams, wanted))
+        !UnitFactor(weight.NominalUnit(), factor) || !ToGrams(grams, weight.NominalUnit(), grams) || !EQ(grams, wanted))
       continue;
     if (!APP_ApplicationManager_C::checkWeightClassIsValid(weightClass, weight.WeightClass())) continue;
     APP_TestSupportTestWeightData_ST offered{};
@@ -815,11 +836,149 @@ bool APP_UserApplBase_C::getSupportTestWeights(char* nominal, Utilities::WP_UNIT
 }  // namespace BalanceBusiness
 
 namespace BalanceBusiness {
-// The module's adjustment-weight range is not readable from the platform's parameter
-// record yet: no weight can be checked against it, so none is offered.
+namespace {
+constexpr uint16_t kExternalAdjustmentSettings = 61117;
+constexpr size_t kSelectedTestWeight = 152;
+// The module's adjustment-weight range: its lower and upper limit in grams, two floats.
+constexpr ADP_Record::Field kAdjustmentRangeLower{324, 0};
+constexpr ADP_Record::Field kAdjustmentRangeUpper{324, 4};
+// Equal nominal values, in grams, are ordered by name.
+constexpr double kSameNominal = 1e-5;
+
+bool AdjustmentRange(double& lower, double& upper) {
+  if (!ADP_Record::IsValid(kAdjustmentRangeLower)) return false;
+  lower = ADP_Record::Read<float>(kAdjustmentRangeLower);
+  upper = ADP_Record::Read<float>(kAdjustmentRangeUpper);
+  return std::isfinite(lower) && std::isfinite(upper) && lower <= upper;
+}
+
+struct Offered {
+  APP_TestSupportTestWeightData_ST weight;
+  double grams;
+};
+
+// Lighter first, equal nominal values by name; the tolerance makes this no strict weak
+// order, so the ten entries at most are sorted by insertion.
+bool Before(const Offered& a, const Offered& b) {
+  if (std::fabs(a.grams - b.grams) <= kSameNominal) return std::strcmp(a.weight.name, b.weight.name) < 0;
+  return a.grams < b.grams;
+}
+
+APP_TestSupportTestWeightData_ST ListElement(uint8_t index, const APP_TestWeightView& weight) {
+  APP_TestSupportTestWeightData_ST element{};
+  element.index = index;
+  std::snprintf(element.name, sizeof element.name, "%s", weight.Name().c_str());
+  element.single = weight.IsSingle() ? 1 : 0;
+  std::snprintf(element.text, sizeof element.text, "%s", weight.SecondText().c_str());
+  std::snprintf(element.nominal, sizeof element.nominal, "%s", weight.Nominal().c_str());
+  element.unit = weight.NominalUnit();
+  element.weightClass = weight.WeightClass();
+  return element;
+}
+}  // namespace
+
+bool APP_UserApplBase_C::TestWeightInGrams(const char* text, size_t width, uint32_t unit, double& grams) {
+  grams = 0;
+  if (text == nullptr) return false;
+  char bounded[40] = {};
+  std::memcpy(bounded, text, std::min(strnlen(text, width), sizeof bounded - 1));
+  const char* cursor = bounded;
+  double value = 0;
+  if (Utilities::UTL_PARSE_Double(&cursor, &value) != 1 || !std::isfinite(value)) return false;
+  while (*cursor == ' ') ++cursor;
+  if (*cursor != '\0' || !(value > 0)) return false;
+  double factor = 0;
+  if (!UnitFactor(unit, factor)) return false;
+  const double inGrams = value / factor;
+  if (!std::isfinite(inGrams) || !(inGrams > 0)) return false;
+  grams = inGrams;
+  return true;
+}
+
+bool APP_UserApplBase_C::IsAdjustmentTestWeight(const CFG_Test_Weight_ST& entry, double lower, double upper,
+                                                double& nominalGrams) {
+  nominalGrams = 0;
+  const APP_TestWeightView weight(static_cast<const void*>(&entry));
+  if (!weight.InUse()) return false;
+  const std::string nominal = weight.Nominal();
+  double grams = 0;
+  if (!TestWeightInGrams(nominal.c_str(), nominal.size(), weight.NominalUnit(), grams)) return false;
+  if (!Utilities::UTL_CompGE(grams, lower) || !Utilities::UTL_CompLE(grams, upper)) return false;
+  // The adjustment takes the actual value: a weight without one cannot run it.
+  const std::string actual = weight.Actual();
+  double actualGrams = 0;
+  if (!TestWeightInGrams(actual.c_str(), actual.size(), weight.NominalUnit(), actualGrams)) return false;
+  nominalGrams = grams;
+  return true;
+}
+
 bool APP_UserApplBase_C::getAdjustmentTestWeights(std::vector<APP_TestSupportTestWeightData_ST>& list) {
+  Entry entry(*this);
   list.clear();
-  return false;
+  double lower = 0;
+  double upper = 0;
+  if (!AdjustmentRange(lower, upper)) {
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "the adjustment-weight range is not readable, no test weight offered");
+    return false;
+  }
+  auto* store = UTL_DataOwner_C::Instance();
+  auto* manager = APP_ApplicationManager_C::Instance();
+  std::vector<Offered> offered;
+  auto element = std::make_unique<BALArrayTypes>();
+  for (uint8_t i = 0; i < APP_TestWeightView::kCount; ++i) {
+    uint32_t length = 0;
+    *element = BALArrayTypes{};
+    if (store->GetUserDataByOffset(APP_TestWeightView::kItem, element.get(), length, i, 1) != 1) continue;
+    const auto& record = *reinterpret_cast<const CFG_Test_Weight_ST*>(element->bytes);
+    double grams = 0;
+    if (!IsAdjustmentTestWeight(record, lower, upper, grams)) continue;
+    if (manager->checkTestWeightIsDue(record) != APP_TestWeightView::kNone) continue;
+    offered.push_back({ListElement(i, APP_TestWeightView(*element)), grams});
+  }
+  if (offered.empty()) return false;
+  // Never saved (the item has no factory default yet): a cleared record takes the choice.
+  auto settings = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  const bool saved = store->GetUserData(kExternalAdjustmentSettings, *settings, length) == 1;
+  if (!saved) *settings = BALTypes{};
+  const uint8_t stored = saved ? settings->bytes[kSelectedTestWeight] : APP_TestWeightView::kNone;
+  bool marked = false;
+  for (auto& candidate : offered) {
+    if (candidate.weight.index != stored) continue;
+    candidate.weight.selected = 1;
+    marked = true;
+  }
+  if (!marked) {
+    for (size_t i = 1; i < offered.size(); ++i) {
+      for (size_t j = i; j > 0 && Before(offered[j], offered[j - 1]); --j) std::swap(offered[j], offered[j - 1]);
+    }
+    offered.front().weight.selected = 1;
+  }
+  for (const auto& candidate : offered) list.push_back(candidate.weight);
+  if (marked) return true;
+  // The adjustment reads its weight from the settings: the marked one must be stored there.
+  settings->bytes[kSelectedTestWeight] = offered.front().weight.index;
+  if (store->SetUserData(kExternalAdjustmentSettings, settings.get()) != 1) {
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "the selected adjustment test weight could not be stored");
+    list.clear();
+    return false;
+  }
+  return true;
+}
+
+bool APP_UserApplBase_C::getAdjustmentTestWeightRange(char* low, char* high) {
+  if (low == nullptr || high == nullptr) return false;
+  low[0] = '\0';
+  high[0] = '\0';
+  double lower = 0;
+  double upper = 0;
+  if (!AdjustmentRange(lower, upper)) return false;
+  const char* unit = PlatformCore::WP_WeighingUnit_I::GetUnitText(0);
+  for (auto [value, text] : {std::pair<double, char*>{lower, low}, std::pair<double, char*>{upper, high}}) {
+    const int decimals = static_cast<int>(getWeightDp(value, 0));
+    std::snprintf(text, kRangeTextSize, "%.*f %s", decimals, value + 0.0, unit != nullptr ? unit : "g");
+  }
+  return true;
 }
 }  // namespace BalanceBusiness
 
