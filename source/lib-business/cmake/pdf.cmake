@@ -1,7 +1,7 @@
 # The PDF reports: the drawing primitives, the A4 document with its fonts, page
-# furniture, report lines and blocks, the builder bases and the report texts, on
-# libharu. Debian's libharu has no pkg-config file; it stays private to the business
-# layer.
+# furniture, report lines and blocks, the builder bases, the application reports, the
+# report texts and the report entry, on libharu. Debian's libharu has no pkg-config
+# file; it stays private to the business layer.
 find_path(HPDF_INCLUDE_DIR hpdf.h REQUIRED)
 find_library(HPDF_LIBRARY hpdf REQUIRED)
 if(NOT TARGET belsora::hpdf)
@@ -14,6 +14,8 @@ target_sources(business PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/PUB_PdfFormatApplication.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/base/PDF_BuilderBase.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/base/PDF_ApplicationBuilder.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_BasicWeighing_Builder.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_CheckWeighing_Builder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/PDF_Utf8.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/FMT_PDFTextArea.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/FMT_PDFUtils.cpp

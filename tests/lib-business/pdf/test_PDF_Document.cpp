@@ -507,6 +507,8 @@ TEST_F(PdfDocument, ASavedReportReplacesAnOlderFileWhole) {
 
 class TestBuilder : public PDF_ApplicationBuilder_C {
  public:
+  TestBuilder() : PDF_ApplicationBuilder_C(A4, APP_TYPE_WEIGHING) {}
+  float AddPdfContent() override { return 0; }
   bool GeneratePdfFile(const std::string& path) override {
     m_pdfDoc->initHeaderAndFooter({});
     return m_pdfDoc->SaveToFile(path);

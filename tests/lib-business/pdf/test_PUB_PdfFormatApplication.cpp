@@ -18,11 +18,13 @@ namespace {
 using namespace BalanceBusiness;
 using Texts = PUB_PdfFormatApplication_C;
 
-// A builder with only its series switch, as the report entry would hold it.
+// A builder with only its application and series switch, as the report entry would
+// hold it.
 class SeriesBuilder : public PDF_ApplicationBuilder_C {
  public:
-  explicit SeriesBuilder(bool series) { m_bSeriesOn = series; }
+  SeriesBuilder(APP_ApplicationType_E type, bool series) : PDF_ApplicationBuilder_C(A4, type) { m_bSeriesOn = series; }
   bool GeneratePdfFile(const std::string&) override { return false; }
+  float AddPdfContent() override { return 0; }
 };
 
 class PdfTexts : public AppTest::AppBench {
@@ -253,7 +255,7 @@ TEST_F(PdfTexts, ASeriesReportIsAMeasurementSeriesButNotForTheAlwaysSeriesApplic
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.type) + (row.series ? " series" : " single"));
     Run(row.type);
-    SeriesBuilder builder(row.series);
+    SeriesBuilder builder(row.type, row.series);
     Texts::m_pAppBuilder = &builder;
     EXPECT_EQ(Texts::getText(12100), row.word);
     EXPECT_EQ(Texts::getApplicationMeasurementName(), row.name);
@@ -293,14 +295,30 @@ TEST_F(PdfTexts, AnApplicationWithoutANameOrNoneRunningHasAnEmptyName) {
   EXPECT_NE(log.find("unknow appType, function: getApplicationMeasurementName, appType: 28"), std::string::npos) << log;
   EXPECT_NE(log.find("FAIL"), std::string::npos) << log;
   manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
-  SeriesBuilder builder(true);
-  Texts::m_pAppBuilder = &builder;
   testing::internal::CaptureStdout();
   EXPECT_EQ(Texts::getApplicationMeasurementName(), "");
   EXPECT_EQ(Texts::getText(12036), "");
   EXPECT_FALSE(Texts::IsAlwasySeriesApplication());
   log = testing::internal::GetCapturedStdout();
   EXPECT_NE(log.find("nullptr == currentApp"), std::string::npos) << log;
+}
+
+// A record is built into its file on the channel's worker, seconds after it was
+// published: the report names its own application, whatever runs by then.
+TEST_F(PdfTexts, TheReportsApplicationNamesItWhateverRuns) {
+  Run(APP_TYPE_WEIGHING);
+  SeriesBuilder check(APP_TYPE_CHECK_WEIGHING, true);
+  Texts::m_pAppBuilder = &check;
+  EXPECT_EQ(Texts::getText(12036), "Check weighing measurement series");
+  SeriesBuilder totaling(APP_TYPE_TOTALING, true);
+  Texts::m_pAppBuilder = &totaling;
+  EXPECT_TRUE(Texts::IsAlwasySeriesApplication());
+  EXPECT_EQ(Texts::getText(12036), "Totaling measurement");
+  manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+  SeriesBuilder basic(APP_TYPE_WEIGHING, false);
+  Texts::m_pAppBuilder = &basic;
+  EXPECT_EQ(Texts::getText(12036), "Weighing measurement");
+  Texts::m_pAppBuilder = nullptr;
 }
 
 TEST_F(PdfTexts, FormulationDifferentialWeighingAndTotalingAreAlwaysSeries) {

@@ -1,11 +1,16 @@
 #include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <memory>
+#include <mutex>
 
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/publish/PUB_FormatUnion.h"
+#include "balance/publish/formatter/pdf/applications/PDF_BasicWeighing_Builder.h"
+#include "balance/publish/formatter/pdf/applications/PDF_CheckWeighing_Builder.h"
 #include "balance/publish/formatter/pdf/base/PDF_ApplicationBuilder.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_LineRecords.h"
 #include "system/SYS_Debug.h"
@@ -214,6 +219,80 @@ std::shared_ptr<APP_UserApplBase_C> RunningApplication() {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "nullptr == currentApp");
   return application;
 }
+
+// The application a report is about: the builder's while one is built (the record may
+// come from an application that no longer runs), else the running one.
+bool ReportApplicationType(uint32_t& type) {
+  if (PUB_PdfFormatApplication_C::m_pAppBuilder != nullptr) {
+    type = PUB_PdfFormatApplication_C::m_pAppBuilder->ApplicationType();
+    return true;
+  }
+  const auto application = RunningApplication();
+  if (application == nullptr) return false;
+  type = application->GetApplicationType();
+  return true;
+}
+
+// Held from a builder's creation to its deletion: the report state is process-wide, and
+// both file channels may build at once while the export target changes.
+std::mutex& ReportLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+PUB_PdfFormatApplication_C::BuilderFactory& Factory() {
+  static PUB_PdfFormatApplication_C::BuilderFactory factory;  // under ReportLock
+  return factory;
+}
+
+using Setter = std::function<void(PDF_ApplicationBuilder_C&)>;
+
+bool Report(const char* function, APP_ApplicationType_E type, const std::string& path, const Setter& set,
+            bool timed = false) {
+  using Entry = PUB_PdfFormatApplication_C;
+  if (timed)
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                                 " start time =================================>>>, function: %s", function);
+  bool ret = false;
+  {
+    std::lock_guard<std::mutex> lock(ReportLock());
+    std::unique_ptr<PDF_ApplicationBuilder_C> builder;
+    try {
+      builder = Factory() ? Factory()(type) : Entry::CreateBuilder(type);
+      if (builder == nullptr) {
+        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                     "no PDF report for application %d, fun: %s", static_cast<int>(type), function);
+      } else {
+        Entry::m_pAppBuilder = builder.get();
+        set(*builder);
+        ret = builder->GeneratePdfFile(path);
+      }
+    } catch (const std::exception& e) {
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "PDF report failed: %s, fun: %s",
+                                   e.what(), function);
+      ret = false;
+    } catch (...) {
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "PDF report failed, fun: %s", function);
+      ret = false;
+    }
+    builder.reset();
+    Entry::m_pAppBuilder = nullptr;
+  }
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "ret: %d, fun: %s", ret ? 1 : 0, function);
+  if (timed)
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                                 " end time <<<=================================, function: %s", function);
+  return ret;
+}
+
+template <typename Record>
+Setter SingleSample(const Record& record) {
+  return [&record](PDF_ApplicationBuilder_C& builder) { builder.SetSingleSampleSeriesOff(record); };
+}
+template <typename Record>
+Setter SeriesResult(const Record& record) {
+  return [&record](PDF_ApplicationBuilder_C& builder) { builder.setResultsSamplesSeriesOn(record); };
+}
 }  // namespace
 
 PUB_PdfFormatApplication_C::PUB_PdfFormatApplication_C() { m_pAppBuilder = nullptr; }
@@ -233,9 +312,8 @@ std::string PUB_PdfFormatApplication_C::getText(uint16_t id) {
 }
 
 std::string PUB_PdfFormatApplication_C::getApplicationMeasurementName() {
-  const auto application = RunningApplication();
-  if (application == nullptr) return "";
-  const uint32_t type = application->GetApplicationType();
+  uint32_t type = 0;
+  if (!ReportApplicationType(type)) return "";
   for (const MeasurementName& entry : kMeasurementNames)
     if (entry.type == type) return std::string(entry.name) + " " + getText(12100);
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "unknow appType, function: %s, appType: %d",
@@ -244,9 +322,8 @@ std::string PUB_PdfFormatApplication_C::getApplicationMeasurementName() {
 }
 
 bool PUB_PdfFormatApplication_C::IsAlwasySeriesApplication() {
-  const auto application = RunningApplication();
-  if (application == nullptr) return false;
-  const uint32_t type = application->GetApplicationType();
+  uint32_t type = 0;
+  if (!ReportApplicationType(type)) return false;
   return type == APP_TYPE_FORMULATION || type == APP_TYPE_DIFFERENTIAL_WEIGHING || type == APP_TYPE_TOTALING;
 }
 
@@ -300,6 +377,105 @@ std::string PUB_PdfFormatApplication_C::convertSmallestNetWeightStateToString(AP
 std::string PUB_PdfFormatApplication_C::getTemperatureUnit() {
   return " \xC2\xB0"
          "C";
+}
+
+// ---- The report entry ----
+
+std::unique_ptr<PDF_ApplicationBuilder_C> PUB_PdfFormatApplication_C::CreateBuilder(APP_ApplicationType_E type) {
+  switch (type) {
+    case APP_TYPE_WEIGHING:
+      return std::make_unique<PDF_BasicWeighing_Builder_C>(PDF_BuilderBase_C::A4);
+    case APP_TYPE_CHECK_WEIGHING:
+      return std::make_unique<PDF_CheckWeighing_Builder_C>(PDF_BuilderBase_C::A4);
+    default:
+      return nullptr;
+  }
+}
+
+void PUB_PdfFormatApplication_C::SetBuilderFactory(BuilderFactory factory) {
+  std::lock_guard<std::mutex> lock(ReportLock());
+  Factory() = std::move(factory);
+}
+
+bool PUB_PdfFormatApplication_C::PublishBasicWeighingWeight(const PUB_SingleSample_ST& record,
+                                                            const std::string& path) {
+  return Report("PublishBasicWeighingWeight", APP_TYPE_WEIGHING, path, SingleSample(record), true);
+}
+
+bool PUB_PdfFormatApplication_C::PublishCheckWeighingWeight(const PUB_SingleSample_ST& record,
+                                                            const std::string& path) {
+  return Report("PublishCheckWeighingWeight", APP_TYPE_CHECK_WEIGHING, path, SingleSample(record));
+}
+
+bool PUB_PdfFormatApplication_C::PublishPieceCountingWeight(const PUB_SingleSample_ST& record,
+                                                            const std::string& path) {
+  return Report("PublishPieceCountingWeight", APP_TYPE_PIECE_COUNTING, path, SingleSample(record));
+}
+
+bool PUB_PdfFormatApplication_C::PublishDynamicWeight(const PUB_SingleSample_ST& record, const std::string& path) {
+  return Report("PublishDynamicWeight", APP_TYPE_DYNAMIC_WEIGHING, path, SingleSample(record));
+}
+
+bool PUB_PdfFormatApplication_C::PublishDensityWeight(const PUB_DensityResultData_ST& record, const std::string& path) {
+  return Report("PublishDensityWeight", APP_TYPE_DENSITY, path, SingleSample(record));
+}
+
+bool PUB_PdfFormatApplication_C::PublishBackweighingWeight(const PUB_BackWeighingResultData_ST& record,
+                                                           const std::string& path) {
+  return Report("PublishBackweighingWeight", APP_TYPE_BACK_WEIGHING, path,
+                [&record](PDF_ApplicationBuilder_C& builder) {
+                  m_isInterMediate = record.intermediate != 0;
+                  builder.SetSingleSampleSeriesOff(record);
+                });
+}
+
+bool PUB_PdfFormatApplication_C::PublishBasicWeighResult(const PUB_ApplicationResultData_ST& record,
+                                                         const std::string& path) {
+  return Report("PublishBasicWeighResult", APP_TYPE_WEIGHING, path, SeriesResult(record), true);
+}
+
+bool PUB_PdfFormatApplication_C::PublishCheckWeighingResult(const PUB_ApplicationResultData_ST& record,
+                                                            const std::string& path) {
+  return Report("PublishCheckWeighingResult", APP_TYPE_CHECK_WEIGHING, path, SeriesResult(record));
+}
+
+bool PUB_PdfFormatApplication_C::PublishPieceCountingResult(const PUB_ApplicationResultData_ST& record,
+                                                            const std::string& path) {
+  return Report("PublishPieceCountingResult", APP_TYPE_PIECE_COUNTING, path, SeriesResult(record));
+}
+
+bool PUB_PdfFormatApplication_C::PublishDynamicResult(const PUB_ApplicationResultData_ST& record,
+                                                      const std::string& path) {
+  return Report("PublishDynamicResult", APP_TYPE_DYNAMIC_WEIGHING, path, SeriesResult(record));
+}
+
+bool PUB_PdfFormatApplication_C::PublishDensityResult(const PUB_ApplicationResultData_ST& record,
+                                                      const std::string& path) {
+  return Report("PublishDensityResult", APP_TYPE_DENSITY, path, SeriesResult(record));
+}
+
+bool PUB_PdfFormatApplication_C::PublishDiffWeighResult(const PUB_ApplicationResultData_ST& record,
+                                                        const std::string& path) {
+  return Report("PublishDiffWeighResult", APP_TYPE_DIFFERENTIAL_WEIGHING, path, SeriesResult(record));
+}
+
+bool PUB_PdfFormatApplication_C::PublishBackweighingResult(const PUB_ApplicationResultData_ST& record,
+                                                           const std::string& path) {
+  return Report("PublishBackweighingResult", APP_TYPE_BACK_WEIGHING, path,
+                [&record](PDF_ApplicationBuilder_C& builder) {
+                  m_isInterMediate = false;
+                  builder.setResultsSamplesSeriesOn(record);
+                });
+}
+
+bool PUB_PdfFormatApplication_C::PublishFormulationResult(const PUB_FormulationResultData_ST& record,
+                                                          const std::string& path) {
+  return Report("PublishFormulationResult", APP_TYPE_FORMULATION, path, SeriesResult(record));
+}
+
+bool PUB_PdfFormatApplication_C::PublishTotalingResult(const PUB_TotalingResultData_ST& record,
+                                                       const std::string& path) {
+  return Report("PublishTotalingResult", APP_TYPE_TOTALING, path, SeriesResult(record));
 }
 
 }  // namespace BalanceBusiness

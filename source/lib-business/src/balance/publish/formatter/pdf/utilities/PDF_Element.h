@@ -64,7 +64,9 @@ class PDF_Element_I {
   PDF_Element_I& operator=(const PDF_Element_I&) = delete;
 
   // Keeps the texts and creates the first page; once per report, before any content.
-  void initHeaderAndFooter(const Pdf_Header_Footer_Info_ST& info);
+  // It, the save and the blocks are virtual so that tests can see what a report builder
+  // hands over.
+  virtual void initHeaderAndFooter(const Pdf_Header_Footer_Info_ST& info);
   // Creates, selects and furnishes a new page; its index (0 for the first), -1 when no
   // page could be added.
   int addNewPage();
@@ -74,7 +76,7 @@ class PDF_Element_I {
   float changePage(const std::string& sectionTitle);
   // Numbers the pages and writes the file beside the path, then renames it: a failed
   // save leaves no file at the path. False once the document failed.
-  [[nodiscard]] bool SaveToFile(const std::string& path);
+  [[nodiscard]] virtual bool SaveToFile(const std::string& path);
 
   // The page furniture.
   void addLeftQZBar();
@@ -164,24 +166,24 @@ class PDF_Element_I {
   // y unchanged when it has nothing to draw. A simple block (balance, settings,
   // statistics, summary, series identifications) that does not fit above 21.5 starts
   // on a new page with its title.
-  float addBalanceInfoBlock(const BalanceInfo_ST& block, float y);
-  float addAppSettingsBlock(const GeneralBlockInfo_ST& block, float y);
-  float addResultsStatisticsBlock(const GeneralBlockInfo_ST& block, float y);
-  float addResultsSummaryBlock(const GeneralBlockInfo_ST& block, float y);
-  float addSeriesIdentificationsBlock(const GeneralBlockInfo_ST& block, float y);
+  virtual float addBalanceInfoBlock(const BalanceInfo_ST& block, float y);
+  virtual float addAppSettingsBlock(const GeneralBlockInfo_ST& block, float y);
+  virtual float addResultsStatisticsBlock(const GeneralBlockInfo_ST& block, float y);
+  virtual float addResultsSummaryBlock(const GeneralBlockInfo_ST& block, float y);
+  virtual float addSeriesIdentificationsBlock(const GeneralBlockInfo_ST& block, float y);
   // A single result over the full width.
-  float addResultBlock(const ApplicationResultInfo_ST& block, float y);
-  float addResultBlock(const CheckWeighingResultInfo_ST& block, float y);
-  float addResultBlock(const DensityResultInfo_ST& block, float y);
-  float addResultBlock(const BackWeighingResultInfo_ST& block, float y);
+  virtual float addResultBlock(const ApplicationResultInfo_ST& block, float y);
+  virtual float addResultBlock(const CheckWeighingResultInfo_ST& block, float y);
+  virtual float addResultBlock(const DensityResultInfo_ST& block, float y);
+  virtual float addResultBlock(const BackWeighingResultInfo_ST& block, float y);
   // One item of a series, its number in the column at x 22; closed by a heavy rule, or
   // a thin one after the last item.
-  float addResultsSamplesBlock(const ApplicationResultInfo_ST& block, float y);
-  float addResultsSamplesBlock(const CheckWeighingResultInfo_ST& block, float y);
-  float addResultsSamplesBlock(const FormulationResultInfo_ST& block, float y);
-  float addResultsSamplesBlock(const DensityResultInfo_ST& block, float y);
-  float addResultsSamplesBlock(const BackWeighingResultInfo_ST& block, float y);
-  float addResultsSamplesBlock(const DifferentialWeighingResultInfo_ST& block, float y);
+  virtual float addResultsSamplesBlock(const ApplicationResultInfo_ST& block, float y);
+  virtual float addResultsSamplesBlock(const CheckWeighingResultInfo_ST& block, float y);
+  virtual float addResultsSamplesBlock(const FormulationResultInfo_ST& block, float y);
+  virtual float addResultsSamplesBlock(const DensityResultInfo_ST& block, float y);
+  virtual float addResultsSamplesBlock(const BackWeighingResultInfo_ST& block, float y);
+  virtual float addResultsSamplesBlock(const DifferentialWeighingResultInfo_ST& block, float y);
 
   // Every drawing call goes to the recorder too (tests); null for none.
   void setDrawRecorder(FMT_PDFDrawRecorder_I* recorder) { m_pdfUtils.setRecorder(recorder); }

@@ -148,7 +148,8 @@ float PDF_Element_I::addResultBlock(const ApplicationResultInfo_ST& block, float
 }
 
 float PDF_Element_I::addResultBlock(const CheckWeighingResultInfo_ST& block, float y) {
-  y = addResultBlock(static_cast<const ApplicationResultInfo_ST&>(block), y);
+  // Not through the virtual slot: the check weighing result is one block.
+  y = PDF_Element_I::addResultBlock(static_cast<const ApplicationResultInfo_ST&>(block), y);
   y = toleranceLine(block.title, std::nullopt, block.tolerance, y) - kGap;
   blackRule(std::nullopt, y);
   return y;
