@@ -212,6 +212,12 @@ class ExportFixture : public BusinessTest::BusinessFixture {
     // The channels see the change before the test goes on.
     ASSERT_TRUE(BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush());
   }
+  // The PDF reports cannot load their fonts: every PDF export fails.
+  void RemoveReportFonts() {
+    std::error_code error;
+    for (const char* face : {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf"})
+      fs::remove(m_root->path(std::string("/usr/share/fonts/") + face), error);
+  }
   std::vector<std::string> Files(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;

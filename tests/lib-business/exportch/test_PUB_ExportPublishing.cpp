@@ -98,7 +98,8 @@ class UsbPublishing : public ExportFixture {
 // free, a worker that fails before the caller's check makes that check report the
 // failure too, and then anywhere inside the cycle's end.
 TEST_F(UsbPublishing, AFailedExportEndsTheCycleWithTheProblemEvent) {
-  Settings(0, 0);  // no PDF writer: the export fails
+  Settings(0, 0);
+  RemoveReportFonts();  // no PDF report can be made: the export fails
   spaceGate.Close();
   Manager()->PublishFormatResultData(BalanceBusiness::PUB_TYPE_BASIC_SAMPLE, PUB_FormatUnion{});
   ASSERT_TRUE(spaceGate.WaitForWaiting(1));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "ExportFixture.h"
+#include "PdfFixture.h"
 #include "balance/publish/export/PUB_FileServerProxy.h"
 
 using namespace ExportTest;
@@ -141,6 +142,18 @@ TEST_F(ShareChannel, QuickRecordsShareOneCheckAndAreAllWrittenInOrder) {
                           "0012345678_Weighing_2025-03-04T140509.xml"));
   EXPECT_EQ(proxy->GetPublishStatus(), PUB_FileServerProxy_C::PublishStatus_E_Done);
   EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_NONE);
+}
+
+TEST_F(ShareChannel, APdfRecordIsAReportOnTheShare) {
+  Settings(1, 0);
+  proxy->On_NVDataChange(60240);
+  ASSERT_TRUE(Publish());
+  ASSERT_TRUE(WaitForDone(1));
+  EXPECT_EQ(proxy->GetPublishStatus(), PUB_FileServerProxy_C::PublishStatus_E_Done);
+  ASSERT_THAT(Files(folder), ElementsAre("0012345678_Weighing_2025-03-04T140509.pdf"));
+  const auto pages = PdfTest::PdfPageTexts(folder + "/0012345678_Weighing_2025-03-04T140509.pdf");
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_NE(pages[0].find("Weighing measurement"), std::string::npos) << pages[0];
 }
 
 TEST_F(ShareChannel, RefusedTypesAndSettingsSetTheirStatus) {

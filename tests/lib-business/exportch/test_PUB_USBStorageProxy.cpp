@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "ExportFixture.h"
+#include "PdfFixture.h"
 #include "balance/publish/export/PUB_USBStorageProxy.h"
 
 using namespace ExportTest;
@@ -110,6 +111,32 @@ TEST_F(UsbChannel, EveryXmlRecordGetsAFileOfItsOwn) {
               ElementsAre("0012345678_Weighing_2025-03-04T140509-0.xml", "0012345678_Weighing_2025-03-04T140509.xml"));
 }
 
+// A PDF report per record, made on the channel's worker; a record whose application
+// has no report yet fails and leaves no empty file.
+TEST_F(UsbChannel, EveryPdfRecordIsAReportOfItsOwn) {
+  Settings(0, 0);
+  proxy->On_NVDataChange(60240);
+  ASSERT_TRUE(Publish());
+  ASSERT_TRUE(Publish(BalanceBusiness::PUB_TYPE_CHECK_SAMPLE));
+  ASSERT_TRUE(WaitForRemounts(5));
+  ASSERT_TRUE(WaitForDone(1));
+  EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_NONE);
+  const auto files = Files(folder);
+  ASSERT_THAT(files,
+              ElementsAre("0012345678_Weighing_2025-03-04T140509-0.pdf", "0012345678_Weighing_2025-03-04T140509.pdf"));
+  const auto first = PdfTest::PdfPageTexts(folder + "/" + files[1]);
+  const auto second = PdfTest::PdfPageTexts(folder + "/" + files[0]);
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_NE(first[0].find("Weighing measurement"), std::string::npos) << first[0];
+  EXPECT_NE(second[0].find("Check weighing measurement"), std::string::npos) << second[0];
+
+  ASSERT_TRUE(Publish(BalanceBusiness::PUB_TYPE_DENSITY_SAMPLE));
+  ASSERT_TRUE(WaitForDone(2));
+  EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_USB_NOT_CONNECTED);
+  EXPECT_EQ(Files(folder), files);
+}
+
 TEST_F(UsbChannel, ASerialWithPathPartsStillWritesBelowTheResultsFolder) {
   Serial("../../x");
   ASSERT_TRUE(Publish());
@@ -185,11 +212,12 @@ TEST_F(UsbChannel, AFailedExportIsReportedOnceTheQueueIsEmpty) {
     size_t remounts;
   };
   const Case cases[] = {
-      {"the PDF writer is not there", 0, false, 3},
+      {"the PDF report cannot be made", 0, false, 3},
       {"the writable remount fails", 2, true, 2},
   };
   size_t remounts = 1;
   int done = 0;
+  RemoveReportFonts();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Settings(0, c.fileType);

@@ -1,10 +1,13 @@
 #include "balance/publish/export/PUB_ExportWriters.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "balance/publish/formatter/csv/PUB_CsvFormatApplication.h"
+#include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
 #include "balance/publish/formatter/txt/PUB_TxtFormatApplication.h"
 #include "balance/publish/formatter/xml/PUB_XmlFormatApplication.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
@@ -29,8 +32,43 @@ int32_t Word(const uint8_t* bytes) {
   return value;
 }
 
-// PDF reports are not available: a PDF export fails.
-int PdfWriter() { return 0; }
+bool Pdf(uint32_t type, const PUB_FormatUnion& r, const std::string& path) {
+  using W = PUB_PdfFormatApplication_C;
+  switch (type) {
+    case PUB_TYPE_BASIC_SAMPLE:
+      return W::PublishBasicWeighingWeight(r.singleSample, path);
+    case PUB_TYPE_PIECE_SAMPLE:
+      return W::PublishPieceCountingWeight(r.singleSample, path);
+    case PUB_TYPE_CHECK_SAMPLE:
+      return W::PublishCheckWeighingWeight(r.singleSample, path);
+    case PUB_TYPE_DENSITY_SAMPLE:
+      return W::PublishDensityWeight(r.densityResult, path);
+    case PUB_TYPE_DYNAMIC_SAMPLE:
+      return W::PublishDynamicWeight(r.singleSample, path);
+    case PUB_TYPE_BACK_WEIGHING_SAMPLE:
+      return W::PublishBackweighingWeight(r.backWeighingResult, path);
+    case PUB_TYPE_BASIC_RESULT:
+      return W::PublishBasicWeighResult(r.applicationResult, path);
+    case PUB_TYPE_PIECE_RESULT:
+      return W::PublishPieceCountingResult(r.applicationResult, path);
+    case PUB_TYPE_CHECK_RESULT:
+      return W::PublishCheckWeighingResult(r.applicationResult, path);
+    case PUB_TYPE_DYNAMIC_RESULT:
+      return W::PublishDynamicResult(r.applicationResult, path);
+    case PUB_TYPE_BACK_WEIGHING_RESULT:
+      return W::PublishBackweighingResult(r.applicationResult, path);
+    case PUB_TYPE_DENSITY_RESULT:
+      return W::PublishDensityResult(r.applicationResult, path);
+    case PUB_TYPE_FORMULATION_RESULT:
+      return W::PublishFormulationResult(r.formulationResult, path);
+    case PUB_TYPE_TOTALING_RESULT:
+      return W::PublishTotalingResult(r.totalingResult, path);
+    case PUB_TYPE_DIFFERENTIAL_RESULT:
+      return W::PublishDiffWeighResult(r.applicationResult, path);
+    default:
+      return false;
+  }
+}
 
 int Csv(uint32_t type, const PUB_FormatUnion& r, const std::string& path) {
   using W = PUB_CsvFormatApplication_C;
@@ -194,13 +232,16 @@ std::string PUB_ExportResultsFolder(const std::string& mountPoint) {
 
 bool PUB_WriteExportRecord(const char* source, uint32_t type, int32_t fileType, const PUB_FormatUnion& record,
                            const std::string& folder) {
-  // No PDF writer here: no empty report file is left behind.
-  if (fileType == BAL_PUBLISH_FILE_PDF) return PdfWriter() != 0;
   const std::string path = UTL_Utilities_C::Instance()->getExportFilepath(folder);
   Utilities::SYS_DEBUG_Message(source, __LINE__, Utilities::SYS_DEBUG_INFO, "file_name---------- = %s,%d", path,
                                static_cast<int>(fileType));
   if (path.empty()) return false;
   switch (fileType) {
+    case BAL_PUBLISH_FILE_PDF:
+      // One new file per report: a report that is not saved leaves no empty file.
+      if (Pdf(type, record, path)) return true;
+      (void)::unlink(path.c_str());
+      return false;
     case BAL_PUBLISH_FILE_XML:
       return Xml(type, record, path) != 0;
     case BAL_PUBLISH_FILE_CSV:
