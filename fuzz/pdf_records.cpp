@@ -1,0 +1,237 @@
+// Published records of the fifteen kinds as arbitrary bytes (texts without terminators,
+// broken UTF-8, any states, tare kinds and counters), with arbitrary application
+// settings and report layout and up to three series samples (listed with the result or
+// in the stored series), through the PDF report entry with the drawing calls recorded:
+// no crash, no read past a record or its list, every drawn text valid UTF-8, and the
+// reports that are built are saved.
+//
+// Input: a selector byte (the operation), a list byte (the count 0 to 3 in bits 0 and 1;
+// bit 2: the samples go to the application's stored series, with its state record, and
+// the record carries no list), the report layout (126 bytes), the application settings
+// (232 bytes, for basic and check weighing alike), then the record's bytes and the
+// samples' bytes, each zero-filled to its size.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "QuietLog.h"
+#include "balance/applications/APP_ApplicationRecords.h"
+#include "balance/publish/PUB_FormatUnion.h"
+#include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
+#include "balance/publish/formatter/pdf/applications/PDF_BasicWeighing_Builder.h"
+#include "balance/publish/formatter/pdf/applications/PDF_CheckWeighing_Builder.h"
+#include "balance/publish/formatter/pdf/utilities/PDF_Element.h"
+#include "balance/publish/formatter/pdf/utilities/PDF_Utf8.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
+#include "system/exception/SYS_Exception.h"
+
+using namespace BalanceBusiness;
+using Entry = PUB_PdfFormatApplication_C;
+
+namespace {
+
+std::string g_root;
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+class Sink : public FMT_PDFDrawRecorder_I {
+ public:
+  void onDrawCall(const FMT_PDFDrawCall_ST& call) override {
+    if (call.operation == "TextOut" || call.operation == "ShowText") Require(PDF_ValidUtf8(call.text) == call.text);
+    ++calls;
+  }
+  size_t calls{0};
+};
+Sink g_sink;
+
+// The application's real report, drawing into the sink as well.
+template <typename Builder>
+class Recorded : public Builder {
+ public:
+  Recorded() : Builder(PDF_BuilderBase_C::A4) { this->m_pdfDoc->setDrawRecorder(&g_sink); }
+};
+
+template <typename T>
+void Take(T& value, const uint8_t*& data, size_t& size) {
+  const size_t n = size < sizeof value ? size : sizeof value;
+  std::memset(static_cast<void*>(&value), 0, sizeof value);
+  std::memcpy(static_cast<void*>(&value), data, n);
+  data += n;
+  size -= n;
+}
+
+void TakeBytes(uint8_t* to, size_t length, const uint8_t*& data, size_t& size) {
+  const size_t n = std::min(size, length);
+  std::memset(to, 0, length);
+  std::memcpy(to, data, n);
+  data += n;
+  size -= n;
+}
+
+// Exactly count entries: a read past the list ends under AddressSanitizer.
+template <typename E>
+std::unique_ptr<E[]> Entries(size_t count, const uint8_t*& data, size_t& size) {
+  auto entries = std::make_unique<E[]>(count == 0 ? 1 : count);
+  for (size_t i = 0; i < count; ++i) Take(entries[i], data, size);
+  return entries;
+}
+
+// Writes the samples to the stored series of the state record; the record then
+// carries no list.
+template <typename E>
+const void* Listed(bool stored, const E* entries, size_t count, uint16_t state, uint16_t array) {
+  if (!stored) return count == 0 ? nullptr : entries;
+  std::vector<uint8_t> element(std::max<size_t>(SYS_MemStorageMngr_C::GetNVUserDataSize(array), sizeof(E)));
+  for (size_t i = 0; i < count; ++i) {
+    std::memset(element.data(), 0, element.size());
+    std::memcpy(element.data(), &entries[i], sizeof(E));
+    (void)SYS_MemStorageMngr_C::Instance()->WriteNVUserData(array, element.data(), static_cast<uint16_t>(i), 1,
+                                                            static_cast<uint16_t>(element.size()), false);
+  }
+  auto record = std::make_unique<BALTypes>();
+  std::memset(record->bytes, 0, sizeof record->bytes);
+  record->bytes[0] = 1;
+  const auto n = static_cast<uint16_t>(count);
+  std::memcpy(record->bytes + 2, &n, sizeof n);
+  UTL_DataOwner_C::Instance()->CacheUserData(state, record.get(), SYS_MemStorageMngr_C::GetNVUserDataSize(state));
+  return nullptr;
+}
+
+void CacheSettings(uint16_t id, const uint8_t* bytes) {
+  auto value = std::make_unique<BALTypes>();
+  std::memset(value->bytes, 0, sizeof value->bytes);
+  std::memcpy(value->bytes, bytes, 232);
+  UTL_DataOwner_C::Instance()->CacheUserData(id, value.get(), SYS_MemStorageMngr_C::GetNVUserDataSize(id));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::quietLog();
+  std::string folder = "/tmp/belsora-fuzz-pdfrecords-XXXXXX";
+  if (::mkdtemp(folder.data()) == nullptr) std::abort();
+  g_root = folder;
+  std::filesystem::create_directories(g_root + "/dev");
+  std::filesystem::create_directories(g_root + "/usr/share/fonts");
+  for (const char* face : {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf"})
+    std::filesystem::create_symlink(std::string("/usr/share/fonts/truetype/noto/") + face,
+                                    g_root + "/usr/share/fonts/" + face);
+  ::setenv("BELSORA_ROOT", g_root.c_str(), 1);
+  (void)PlatformCore::SYS_Exception_C::Instance()->Init();
+  if (!PlatformCore::DEV_NVMemoryStorage_I::Init()) std::abort();
+  SYS_MemStorageMngr_C::Instance()->isImportStart(false);
+  (void)UTL_DataOwner_C::Instance()->Init();
+  Entry::SetBuilderFactory([](APP_ApplicationType_E type) -> std::unique_ptr<PDF_ApplicationBuilder_C> {
+    if (type == APP_TYPE_WEIGHING) return std::make_unique<Recorded<PDF_BasicWeighing_Builder_C>>();
+    if (type == APP_TYPE_CHECK_WEIGHING) return std::make_unique<Recorded<PDF_CheckWeighing_Builder_C>>();
+    return nullptr;
+  });
+  std::atexit([] {
+    Entry::SetBuilderFactory({});
+    PlatformCore::DEV_NVMemoryStorage_I::Uninit();
+    std::error_code ec;
+    std::filesystem::remove_all(g_root, ec);
+  });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2 || size > 40000) return 0;
+  const uint8_t selector = data[0] % 15;
+  const size_t count = data[1] % 4;
+  const bool stored = (data[1] & 4) != 0;
+  data += 2;
+  size -= 2;
+  APP_ReportsContextualData_ST layout{};
+  TakeBytes(layout.bytes, sizeof layout.bytes, data, size);
+  UTL_DataOwner_C::Instance()->UpdatePrintParam(61600, layout);
+  uint8_t settings[232];
+  TakeBytes(settings, sizeof settings, data, size);
+  CacheSettings(61102, settings);
+  CacheSettings(61100, settings);
+
+  const std::string path = g_root + "/report.pdf";
+  auto record = std::make_unique<PUB_FormatUnion>();
+  bool built = false;  // the operation has a report
+  bool saved = false;
+  switch (selector) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: {
+      Take(record->singleSample, data, size);
+      bool (*const publish[])(const PUB_SingleSample_ST&, const std::string&) = {
+          Entry::PublishBasicWeighingWeight, Entry::PublishCheckWeighingWeight, Entry::PublishPieceCountingWeight,
+          Entry::PublishDynamicWeight};
+      saved = publish[selector](record->singleSample, path);
+      built = selector < 2;
+      break;
+    }
+    case 4:
+      Take(record->densityResult, data, size);
+      saved = Entry::PublishDensityWeight(record->densityResult, path);
+      break;
+    case 5:
+      Take(record->backWeighingResult, data, size);
+      saved = Entry::PublishBackweighingWeight(record->backWeighingResult, path);
+      break;
+    case 6:
+    case 7:
+    case 8:
+    case 9: {
+      auto& r = record->applicationResult;
+      Take(r, data, size);
+      auto entries = Entries<ADP_ApplicationSamples_ST>(count, data, size);
+      const uint16_t states[] = {51400, 51401, 51402, 51405};
+      const uint16_t state = states[selector - 6];
+      r.samples = Listed(stored, entries.get(), count, state, static_cast<uint16_t>(state + 100));
+      r.resultNumber = static_cast<uint16_t>(count);
+      bool (*const publish[])(const PUB_ApplicationResultData_ST&, const std::string&) = {
+          Entry::PublishBasicWeighResult, Entry::PublishCheckWeighingResult, Entry::PublishPieceCountingResult,
+          Entry::PublishDynamicResult};
+      saved = publish[selector - 6](r, path);
+      built = selector < 8;
+      break;
+    }
+    case 10:
+    case 11:
+    case 12: {
+      auto& r = record->applicationResult;
+      Take(r, data, size);
+      r.samples = nullptr;
+      r.resultNumber = 0;
+      bool (*const publish[])(const PUB_ApplicationResultData_ST&, const std::string&) = {
+          Entry::PublishDensityResult, Entry::PublishDiffWeighResult, Entry::PublishBackweighingResult};
+      saved = publish[selector - 10](r, path);
+      break;
+    }
+    case 13:
+      Take(record->formulationResult, data, size);
+      record->formulationResult.components = nullptr;
+      record->formulationResult.componentCount = 0;
+      saved = Entry::PublishFormulationResult(record->formulationResult, path);
+      break;
+    default:
+      Take(record->totalingResult, data, size);
+      record->totalingResult.samples = nullptr;
+      saved = Entry::PublishTotalingResult(record->totalingResult, path);
+      break;
+  }
+  Require(saved == built);
+  Require(Entry::m_pAppBuilder == nullptr);
+  if (saved) (void)::unlink(path.c_str());
+  return 0;
+}
