@@ -1,6 +1,6 @@
 // Time per exported record by export file type on a sandbox folder, as the USB stick
 // and file share channels write them: CSV and TXT records appended to one file, XML
-// records (and the PDF slot) one file each; and of one free-space query of the folder.
+// records and PDF reports one file each; and of one free-space query of the folder.
 
 #include <sys/statvfs.h>
 
@@ -56,6 +56,10 @@ double Micros(std::chrono::steady_clock::duration d) { return std::chrono::durat
 int main() {
   const std::string root = bench::MakeSandbox("belsora-bench-export");
   if (root.empty()) return 1;
+  std::filesystem::create_directories(root + "/usr/share/fonts");
+  for (const char* face : {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf"})
+    std::filesystem::create_symlink(std::string("/usr/share/fonts/truetype/noto/") + face,
+                                    root + "/usr/share/fonts/" + face);
   Utilities::SYS_DEBUG_SetSilent(true);
   (void)PlatformCore::SYS_Exception_C::Instance()->Init();
   if (!PlatformCore::DEV_NVMemoryStorage_I::Init()) {
@@ -81,7 +85,7 @@ int main() {
   const Kind kinds[] = {{"CSV append", BAL_PUBLISH_FILE_CSV, 500},
                         {"TXT append", BAL_PUBLISH_FILE_TXT, 500},
                         {"XML file", BAL_PUBLISH_FILE_XML, 200},
-                        {"PDF slot", BAL_PUBLISH_FILE_PDF, 200}};
+                        {"PDF report", BAL_PUBLISH_FILE_PDF, 50}};
   std::printf("export record writes below %s\n", folder.c_str());
   for (const Kind& kind : kinds) {
     Publishing(kind.fileType);
