@@ -389,6 +389,13 @@ TEST_F(ReportBase, StatisticsOnlyForOneTo999Samples) {
   EXPECT_THAT(log, HasSubstr("m_generalSetting->isStatisticsOn == false, fun: AddBlockResultsStatistics"));
 }
 
+// A profile list never saved is the storage's defaults: the first profile has a name.
+TEST_F(ReportBase, AProfileListNeverSavedNamesTheDefaultProfile) {
+  SetReport({PUB_REPORT_WEIGHING_PROFILE_ON});
+  ASSERT_TRUE(Build());
+  EXPECT_THAT(m_blocks.Block("balance"), ElementsAre("quality Weighing profile name: General"));
+}
+
 // The settings of a report are read whole when it is built; a texts field that fills its
 // whole width ends there.
 TEST_F(ReportBase, TextsThatFillTheirFieldEndAtIt) {

@@ -236,11 +236,12 @@ void PDF_ApplicationBuilder_C::GetContextualData(BALTypes& settings) {
     return;
   }
   // The index is stored as the import gives it: only one of the three profiles is read.
+  // A storage that has none yet hands out the defaults; one in power save reads
+  // nothing and leaves the zeros.
   const int32_t index = m_general.weighingProfileIndex;
-  if (index >= 0 && index < kProfileCount &&
-      SYS_MemStorageMngr_C::Instance()->ReadNVUserData(kProfiles, m_weighingProfile.bytes, static_cast<uint16_t>(index),
-                                                       1) != 1)
-    std::memset(m_weighingProfile.bytes, 0, sizeof m_weighingProfile.bytes);
+  if (index >= 0 && index < kProfileCount)
+    (void)SYS_MemStorageMngr_C::Instance()->ReadNVUserData(kProfiles, m_weighingProfile.bytes,
+                                                           static_cast<uint16_t>(index), 1);
 }
 
 void PDF_ApplicationBuilder_C::initApplicationName() {
