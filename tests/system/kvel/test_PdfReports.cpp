@@ -1,0 +1,269 @@
+// PDF reports end to end, against the weighing-module simulator: basic weighing and
+// check weighing capture the load on the pan, the publish manager hands the records to
+// the USB stick channel with the export file type PDF, and the reports land in the
+// stick's results folder, one file per record. The pages are kept as PNG for a
+// reviewer.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KvelSystem.h"
+#include "PdfFixture.h"
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/applicationbase/APP_ApplicationProvider.h"
+#include "balance/applications/checkweighing/APP_CheckWeighingAppl.h"
+#include "balance/applications/weighing/APP_WeighingAppl.h"
+#include "balance/publish/PUB_PublishManage.h"
+#include "balance/publish/export/PUB_USBStorageProxy.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_Utilities.h"
+#include "device/communication/DEV_CommDeviceMngr.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
+#include "publish/PublishChannels.h"
+#include "publish/PublishFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace BalanceBusiness;
+namespace fs = std::filesystem;
+
+// No printer, no host service.
+class Devices final : public SYS_DevicePort_I {
+ public:
+  bool HasDeviceOfKind(uint32_t) override { return false; }
+  bool findServiceSetting(uint32_t) override { return false; }
+};
+
+std::vector<fs::path> PdfFiles() {
+  std::vector<fs::path> files;
+  std::error_code error;
+  const fs::path media = fs::path(std::getenv("BELSORA_ROOT")) / "media";
+  for (auto it = fs::recursive_directory_iterator(media, error); !error && it != fs::recursive_directory_iterator();
+       it.increment(error))
+    if (it->path().extension() == ".pdf") files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string Text(const fs::path& file) {
+  std::string text;
+  for (const std::string& page : PdfTest::PdfPageTexts(file.string())) text += page;
+  return text;
+}
+
+class PdfReports : public kvel_test::KvelSystem {
+ protected:
+  void SetUp() override {
+    KvelSystem::SetUp();
+    if (HasFatalFailure()) return;
+    SYS_CallRecorder::Set(&sequence);
+    SYS_BusinessPorts::SetApplication(&APP_ApplicationManager_C::Port());
+    SYS_BusinessPorts::SetDevice(&devices);
+    SYS_BalanceExecute_C::Instance()->Init();
+    (void)UTL_DataOwner_C::Instance()->Init();
+    UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
+    SYS_WeightMngr_C::Instance()->Init();
+    SYS_BalanceProcedureMngr_C::Instance()->Init();
+    APP_ApplicationManager_C::Instance()->Reset();
+    ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_WEIGHING,
+                                                      [] { return std::make_shared<APP_WeighingAppl_C>(); }));
+    ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_CHECK_WEIGHING,
+                                                      [] { return std::make_shared<APP_CheckWeighingAppl_C>(); }));
+    char serial[13] = "0012345678";
+    ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::WriteNVSystemData(304, serial, 0, "s12"), 0);
+    PublishTest::SetUpPrintoutAndExport();
+    PublishTest::EditSetting(60240, [](uint8_t* b) {
+      b[0] = 0;  // no printout
+      b[1] = 1;  // export on
+      const int32_t stick = 0;
+      const int32_t pdf = 0;
+      std::memcpy(b + 8, &stick, 4);
+      std::memcpy(b + 12, &pdf, 4);
+    });
+    // Check weighing: target 12 g, 1 g either side.
+    PublishTest::EditSetting(61100, [](uint8_t* b) {
+      const uint32_t immediate = 1;
+      std::memcpy(b + 112, &immediate, sizeof immediate);
+      b[143] = 0;
+      APP_TargetTolerancesData_ST tt{};
+      tt.targetWeightOn = true;
+      tt.targetWeight = 12.0;
+      tt.toleranceSymmetric = true;
+      tt.tolerance = 1.0;
+      std::memcpy(b + 152, &tt, sizeof tt);
+    });
+    // Every report item on in the report settings of both applications, which they hand
+    // over when they start.
+    for (const uint16_t item : {61600, 61601})
+      PublishTest::EditSetting(item, [](uint8_t* b) {
+        std::memset(b, 0, sizeof(APP_ReportsContextualData_ST));
+        std::memcpy(b, "Laboratory 3", 12);
+        for (size_t at = PUB_REPORT_HEADER_TITLE_ON; at <= PUB_REPORT_RESULT_DATE_TIME_ON; ++at) b[at] = 1;
+      });
+    UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
+
+    checks.writeProtected = [] { return false; };
+    checks.enoughFreeSpace = [](unsigned long long) { return true; };
+    checks.fileServerConnected = [] { return std::optional<bool>(true); };
+    PUB_PublishManage_C::SetSinks(&sequence);
+    PUB_PublishManage_C::SetProxyFactory(
+        [this](PlatformCore::QZ_DEVICE_LogicalType_E type) -> PUB_PublishManage_C::ProxyPtr {
+          if (type == PlatformCore::QZ_DEVICE_LOGICAL_USB_STORAGE)
+            return std::make_shared<PUB_USBStorageProxy_C>(checks);
+          return nullptr;
+        });
+    Manager()->Init();
+    PublishTest::InsertStick(stickId);
+  }
+  void TearDown() override {
+    app.reset();
+    APP_ApplicationManager_C::Instance()->Reset();
+    APP_ApplicationProvider_C::ResetFactories();
+    Manager()->Release();
+    PUB_PublishManage_C::SetProxyFactory({});
+    PUB_PublishManage_C::SetSinks(nullptr);
+    if (stickId >= 0) (void)PlatformCore::DEV_CommDeviceMngr_C::Instance()->closeDevice(stickId);
+    SYS_ELevelingMngr_C::Uninit();
+    SYS_BalanceProcedureMngr_C::Instance()->Release();
+    SYS_WeightMngr_C::Instance()->Release();
+    UTL_DataOwner_C::Instance()->SetWorkScreenFlag(false);
+    (void)SYS_BalanceExecute_C::Instance()->Flush();
+    SYS_BalanceExecute_C::Instance()->Uninit();
+    SYS_BusinessPorts::SetDevice(nullptr);
+    SYS_BusinessPorts::SetApplication(nullptr);
+    SYS_CallRecorder::Set(nullptr);
+    KvelSystem::TearDown();
+  }
+  static PUB_PublishManage_C* Manager() { return PUB_PublishManage_C::Instance(); }
+  void Activate(APP_ApplicationType_E type) {
+    ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (type << 16) | APP_START_NORMAL));
+    ASSERT_TRUE(PrinterTest::WaitFor([&] {
+      app = APP_ApplicationManager_C::Instance()->CurrentApplication();
+      return app != nullptr && app->GetApplicationType() == type;
+    })) << "application "
+        << type << " never started";
+    ASSERT_TRUE(PrinterTest::WaitFor([] {
+      return UTL_DataOwner_C::Instance()->GetCurrentPrintParam().bytes[0] == 'L';
+    })) << "the report settings were not handed over";
+  }
+  void Load(double grams) {
+    SimCall("set_load", "\"grams\": " + std::to_string(grams) + ", \"settle_ms\": 0");
+    ASSERT_TRUE(PrinterTest::WaitFor(
+        [&] { return std::fabs(SYS_WeightMngr_C::Instance()->GetLastStableWeight().netWeight - grams) < 0.005; }, 20s))
+        << "no stable " << grams << " g";
+  }
+  void Event(int event) { app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(event)); }
+  // Waits for count PDF files whose writes ended (the channel's cycle is done).
+  std::vector<fs::path> WaitForReports(size_t count) {
+    EXPECT_TRUE(PrinterTest::WaitFor(
+        [&] {
+          const auto files = PdfFiles();
+          if (files.size() < count) return false;
+          for (const auto& file : files)
+            if (Text(file).empty()) return false;
+          return true;
+        },
+        30s))
+        << "PDF files: " << PdfFiles().size();
+    return PdfFiles();
+  }
+  // The pages of a report as PNG under the build tree's test artefacts.
+  static void KeepPages(const fs::path& file, const std::string& name) {
+    const std::string folder = std::string(BELSORA_BINARY_DIR) + "/test-artefacts/pdf-system";
+    fs::create_directories(folder);
+    fs::copy_file(file, folder + "/" + name + ".pdf", fs::copy_options::overwrite_existing);
+    int status = -1;
+    (void)PdfTest::RunProgram({"pdftoppm", "-png", "-r", "72", file.string(), folder + "/" + name}, &status);
+    EXPECT_EQ(status, 0) << name;
+  }
+
+  Devices devices;
+  PublishTest::Sequence sequence;
+  PUB_ExportChecks_ST checks;
+  std::shared_ptr<APP_UserApplBase_C> app;
+  int stickId{-1};
+};
+
+TEST_F(PdfReports, ASampleAndASeriesOfThreeGiveTwoReportsAndACheckSampleItsToleranceLine) {
+  Activate(APP_TYPE_WEIGHING);
+  if (HasFatalFailure()) return;
+  Load(12.34);
+  Event(41);
+  auto files = WaitForReports(1);
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].parent_path().filename(), "Results");
+  EXPECT_EQ(files[0].filename().string().rfind("0012345678_Weighing_", 0), 0u) << files[0];
+  const std::string single = Text(files[0]);
+  EXPECT_NE(single.find("Weighing measurement"), std::string::npos) << single;
+  EXPECT_EQ(single.find("Weighing measurement series"), std::string::npos) << single;
+  EXPECT_NE(single.find("12.34 g"), std::string::npos) << single;
+  KeepPages(files[0], "weighing-sample");
+
+  // A series of three, then its result.
+  PublishTest::EditSetting(61102, [](uint8_t* b) {
+    b[143] = 1;  // measurement series
+    b[144] = 1;  // statistics
+  });
+  Activate(APP_TYPE_CHECK_WEIGHING);
+  if (HasFatalFailure()) return;
+  Activate(APP_TYPE_WEIGHING);
+  if (HasFatalFailure()) return;
+  Load(0);
+  Event(41);  // the series starts
+  for (double grams : {10.0, 20.0, 30.0}) {
+    Load(grams);
+    Event(41);
+    ASSERT_TRUE(PrinterTest::WaitFor([&] {
+      BALApplicationResult result{};
+      (void)app->getApplicationResult(result);
+      return result.sampleCount == static_cast<uint16_t>(grams / 10);
+    })) << grams;
+  }
+  ASSERT_TRUE(APP_ApplicationManager_C::Port().PrintResults());  // the series' result, as the screen asks for it
+  const fs::path first = files[0];
+  files = WaitForReports(2);
+  ASSERT_EQ(files.size(), 2u);
+  const fs::path seriesFile = files[0] == first ? files[1] : files[0];
+  const std::string series = Text(seriesFile);
+  for (const char* part : {"Weighing measurement series", "Results - Statistics", "Results - Samples", "10.00 g",
+                           "20.00 g", "30.00 g", "Average x", "Standard deviation"})
+    EXPECT_NE(series.find(part), std::string::npos) << part << "\n" << series;
+  KeepPages(seriesFile, "weighing-series");
+
+  // Check weighing: 12.34 g lies within 12 g +/- 1 g.
+  Event(34);  // the series ends
+  PublishTest::EditSetting(61102, [](uint8_t* b) { b[143] = 0; });
+  Activate(APP_TYPE_CHECK_WEIGHING);
+  if (HasFatalFailure()) return;
+  Load(12.34);
+  Event(41);
+  files = WaitForReports(3);
+  ASSERT_EQ(files.size(), 3u);
+  std::string check;
+  for (const auto& file : files) {
+    const std::string text = Text(file);
+    if (text.find("Check weighing measurement") == std::string::npos) continue;
+    check = text;
+    KeepPages(file, "check-weighing-sample");
+  }
+  EXPECT_NE(check.find("In tolerance (+ 0.34 g)"), std::string::npos) << check;
+  EXPECT_NE(check.find("Check threshold"), std::string::npos) << check;
+}
+
+}  // namespace
