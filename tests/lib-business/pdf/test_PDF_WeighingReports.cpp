@@ -106,6 +106,17 @@ TEST_F(WeighingReports, ASeriesListsItsThreeSamplesAndOnlyTheThirdClosesTheSecti
   EXPECT_EQ(titles, 1);
 }
 
+// A series holds 999 samples at most: a longer list stops there, its 999th item closing
+// the section.
+TEST_F(WeighingReports, AListLongerThan999StopsAtThe999th) {
+  SeriesWith(std::vector<ADP_ApplicationSamples_ST>(1000, Sample(1.0)), true);
+  (void)Build<PDF_BasicWeighing_Builder_C>(APP_TYPE_WEIGHING, result);
+  const auto items = Items();
+  ASSERT_EQ(items.size(), 999u);
+  EXPECT_EQ(items.back(), "item 999 last");
+  EXPECT_EQ(items[997], "item 998");
+}
+
 TEST_F(WeighingReports, AResultWithoutAListTakesTheStoredSeriesWhileItIsOpen) {
   const auto samples = ThreeSamples();
   for (uint16_t i = 0; i < samples.size(); ++i) StoreSample(APP_TYPE_WEIGHING, i, samples[i]);
