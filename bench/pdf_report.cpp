@@ -26,6 +26,7 @@
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "system/SYS_Debug.h"
 #include "system/exception/SYS_Exception.h"
+#include "weighing/qz-rpc-client/WP_Weight.h"
 
 using namespace BalanceBusiness;
 
@@ -70,6 +71,8 @@ Utilities::WP_WEIGHT_tWeight Weight(double net, double tare) {
   weight.grossWeight = net + tare;
   weight.tareMode = 1;
   weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+  weight.stable = 1;
+  Utilities::WP_WEIGHT_Seal(weight);
   return weight;
 }
 

@@ -324,7 +324,8 @@ Utilities::WP_WEIGHT_tWeight ReportData::Weight(double net, double tare, uint32_
   weight.grossWeight = net + tare;
   weight.tareMode = tareKind;
   weight.status = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
-  if (stable) Utilities::WP_WEIGHT_Seal(weight);  // an unsealed record is not stable
+  weight.stable = stable ? 1 : 0;
+  Utilities::WP_WEIGHT_Seal(weight);  // as the platform hands it on
   return weight;
 }
 
