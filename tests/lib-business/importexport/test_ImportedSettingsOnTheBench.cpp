@@ -20,8 +20,8 @@
 #include "balance/applications/weighing/APP_WeighingAppl.h"
 #include "balance/importexport/EXP_ImportExport.h"
 #include "balance/publish/PUB_FormatUnion.h"
-#include "balance/publish/export/PUB_ExportWriters.h"
 #include "balance/publish/formatter/csv/PUB_CsvFormatApplication.h"
+#include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatContextualSetting.h"
 #include "balance/publish/formatter/txt/PUB_TxtFormatApplication.h"
@@ -132,8 +132,8 @@ class ImportedSettingsOnTheBench : public AppTest::AppBench {
 
 // Weighing profile 7 and capture mode 99: stored as the file gives them, and every user
 // of them bounds them: the application keeps the profile it has and waits for stability,
-// the printouts show no profile name and no mode, the files are written, and a PDF
-// export leaves no file.
+// the printouts show no profile name and no mode, and the files are written (a PDF
+// report where the application has one).
 TEST_F(ImportedSettingsOnTheBench, AProfileAndACaptureModeBeyondTheirListsRunPrintAndExport) {
   for (const Application& a : kBench) {
     SCOPED_TRACE(a.items.element);
@@ -182,14 +182,17 @@ TEST_F(ImportedSettingsOnTheBench, AProfileAndACaptureModeBeyondTheirListsRunPri
                                                    : &PUB_TxtFormatApplication_C::PublishCheckWeighingWeight;
       EXPECT_EQ(txt(sample, folder + "/sample.txt"), 1);
     }
-    // The PDF reports are not built yet: the export fails and leaves nothing behind.
-    EXPECT_FALSE(PUB_WriteExportRecord("test", a.sample, BAL_PUBLISH_FILE_PDF, *samples[0].record, folder));
+    // Basic and check weighing have their PDF report; piece counting's is not built
+    // yet: it fails and leaves nothing behind.
+    const bool report = a.type != APP_TYPE_PIECE_COUNTING;
+    const auto pdf = a.type == APP_TYPE_WEIGHING         ? &PUB_PdfFormatApplication_C::PublishBasicWeighingWeight
+                     : a.type == APP_TYPE_CHECK_WEIGHING ? &PUB_PdfFormatApplication_C::PublishCheckWeighingWeight
+                                                         : &PUB_PdfFormatApplication_C::PublishPieceCountingWeight;
+    EXPECT_EQ(pdf(sample, folder + "/sample.pdf"), report);
+    EXPECT_EQ(std::filesystem::exists(folder + "/sample.pdf"), report);
     size_t files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      EXPECT_NE(entry.path().extension(), ".pdf");
-      ++files;
-    }
-    EXPECT_EQ(files, a.type == APP_TYPE_PIECE_COUNTING ? 2u : 3u);
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
+    EXPECT_EQ(files, report ? 4u : 2u);
     manager()->CurrentApplication()->PublishFinish();
     manager()->Reset();
   }
