@@ -178,6 +178,7 @@ TEST_F(SCR_UserManagermentSnapshot, ANameOfNoUserGivesIndex21WhichEveryUserOpera
   EXPECT_EQ(snapshot->getClickedUserIndex("Administrator"), 0);
   std::string log = BusinessTest::Captured([&] { EXPECT_EQ(snapshot->getClickedUserIndex("Ops"), 21); });
   EXPECT_NE(log.find("Can not find user Ops in user list."), std::string::npos) << log;
+  EXPECT_EQ(snapshot->getClickedUserIndex(""), 21);  // not the first free slot
 
   using Operation = std::function<void(Snapshot&, int)>;
   struct Row {

@@ -103,7 +103,7 @@ Snapshot::SCR_UserManagermentSnapshot_C()
 }
 
 Snapshot::~SCR_UserManagermentSnapshot_C() {
-  // The hashes are not secrets, but no copy of a user record needs to linger.
+  // No copy of the users' password hashes lingers in freed memory.
   explicit_bzero(m_users->bytes, sizeof m_users->bytes);
 }
 
@@ -264,7 +264,8 @@ int Snapshot::getFreeUserIndex() const {
 }
 
 int Snapshot::getClickedUserIndex(const std::string& name) const {
-  for (int i = 0; i < kUsers; ++i) {
+  // An empty name is no user's: a free slot has it.
+  for (int i = 0; i < kUsers && !name.empty(); ++i) {
     if (F::Text(*m_users, userAt(i) + kUserName, kText) == name) return i;
   }
   // Not 0: that would be the administrator's record.
