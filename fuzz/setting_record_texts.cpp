@@ -1,11 +1,11 @@
-// The text fields of the general settings records as the settings snapshots read and
-// write them, over any stored bytes (an import or a host command may have written
+// The text fields of the general, device, interface and user-management records as
+// the settings snapshots read and write them, over any stored bytes (an import or a host command may have written
 // them): a read never goes past its field, a write changes nothing outside the field,
 // clears the rest of it and keeps a prefix of at most the kept width that ends on a
 // character boundary of the text.
 //
 // Input: one byte choosing the field, one byte of length of the text, the text, then
-// the stored record (up to 620 bytes; missing bytes are zero).
+// the stored record (up to the user list's 9076 bytes; missing bytes are zero).
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include <string>
 
 #include "QuietLog.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_SettingsRecords.h"
 #include "balance/system/device/SYS_DeviceSettings.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_ItemFields.h"
@@ -31,6 +32,10 @@ struct Field {
 };
 using DateTime = CFG_DateTimeLanguage_ST;
 using Services = CFG_VoshServices_All_ST;
+using Devices = CFG_DeviceSettings_All_ST;
+using Device = CFG_DeviceInfo_ST;
+using Interfaces = CFG_InterfaceSettings_All_ST;
+using User = CFG_UserManagement_User_ST;
 const Field kFields[] = {
     {offsetof(DateTime, serverName), DateTime::kServerField, DateTime::kServerField - 1},
     {offsetof(DateTime, serverName) + 3 * DateTime::kServerField, DateTime::kServerField, DateTime::kServerField - 1},
@@ -42,8 +47,24 @@ const Field kFields[] = {
     {offsetof(Services, domainName), Services::kTextField, Services::kTextField - 1},
     {offsetof(Services, userName), Services::kTextField, Services::kTextField - 1},
     {offsetof(Services, password), Services::kTextField, Services::kTextField - 1},
+    // Device entries 0 and 3.
+    {offsetof(Devices, entries) + offsetof(Device, ipAddress), sizeof(Device::ipAddress), 15},
+    {offsetof(Devices, entries) + offsetof(Device, bluetoothId), sizeof(Device::bluetoothId), 31},
+    {offsetof(Devices, entries) + 3 * sizeof(Device) + offsetof(Device, bluetoothAddress),
+     sizeof(Device::bluetoothAddress), 17},
+    {offsetof(Devices, entries) + 3 * sizeof(Device) + offsetof(Device, bluetoothPairingCode),
+     sizeof(Device::bluetoothPairingCode), 15},
+    {offsetof(Interfaces, dnsServer), Interfaces::kAddressField, Interfaces::kAddressField - 1},
+    {offsetof(Interfaces, hostName), Interfaces::kNameField, Interfaces::kNameField - 1},
+    {offsetof(Interfaces, bluetoothName), Interfaces::kNameField, Interfaces::kNameField - 1},
+    // Users 0 and 20, group 3.
+    {offsetof(User, userName), User::kTextField, User::kTextField - 1},
+    {20 * sizeof(User) + offsetof(User, lastName), User::kTextField, User::kTextField - 1},
+    {20 * sizeof(User) + offsetof(User, passwordHash), User::kHashField, User::kHashField - 1},
+    {3 * sizeof(CFG_UserManagement_Group_ST) + offsetof(CFG_UserManagement_Group_ST, name),
+     sizeof(CFG_UserManagement_Group_ST::name), sizeof(CFG_UserManagement_Group_ST::name) - 1},
 };
-constexpr size_t kRecord = Services::kSize;
+constexpr size_t kRecord = sizeof(CFG_UserManagement_UserList_ST);
 
 bool Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 

@@ -239,6 +239,10 @@ int ScriptedSettingAccess::SetUserSettingData(unsigned short id, BalanceBusiness
   BalanceBusiness::SYS_CallRecorder::Record("SetUserSettingData " + std::to_string(id) + " " +
                                             std::to_string(value->bytes[0]));
   if (writeResult == 0 || refusedWrites.count(id) != 0) return 0;
+  if (const auto left = writesBeforeRefusal.find(id); left != writesBeforeRefusal.end()) {
+    if (left->second == 0) return 0;
+    --left->second;
+  }
   items[id] = std::vector<uint8_t>(value->bytes, value->bytes + sizeof value->bytes);
   return writeResult;
 }
@@ -362,6 +366,7 @@ void AccessDoubles::Reset() {
   settings.automaticTareVisible.reset();
   settings.recordedWrites.clear();
   settings.refusedWrites.clear();
+  settings.writesBeforeRefusal.clear();
   settings.refusedReads.clear();
   settings.writeResult = 1;
   settings.arrays.clear();

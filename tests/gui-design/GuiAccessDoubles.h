@@ -151,9 +151,12 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   std::optional<bool> automaticTareVisible;
   // Items whose writes are recorded ("SetUserSettingData <id> <first byte>") and kept in
   // items (the whole value) instead of the store; a write answers writeResult (0:
-  // refused, nothing kept), or 0 for an item in refusedWrites.
+  // refused, nothing kept), or 0 for an item in refusedWrites or past its
+  // writesBeforeRefusal.
   std::set<uint16_t> recordedWrites;
   std::set<uint16_t> refusedWrites;
+  // Recorded items whose writes are accepted only so many more times, then refused.
+  std::map<uint16_t, unsigned> writesBeforeRefusal;
   // Items whose reads fail (0).
   std::set<uint16_t> refusedReads;
   int writeResult{1};

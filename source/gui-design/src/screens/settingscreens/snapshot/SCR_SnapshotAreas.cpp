@@ -9,10 +9,13 @@
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_TestSettingSnapshot.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_DateTimeLanguageSnapshot.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_DeviceSettingSnapshot.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_GeneralSnapshot.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_InterfaceSettingSnapshot.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_MaintenanceSnapshot.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_PublishingSettingSnapshot.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_QuickSettingSnapshot.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_UserManagermentSnapshot.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_VoshServiceSettingSnapshot.h"
 
 namespace HMI {
@@ -38,11 +41,11 @@ std::array<SnapshotCreator_F, kSettingsTypeCount>& SnapshotAreaTable() {
       &Make<SCR_TestSettingSnapshot_C>,  // 7 routine tests
       &Make<SCR_AdjustmentTestSettingSnapshot_C>,  // 8 adjustment tests
       nullptr,  // 9 none: the system area has no snapshot
-      nullptr,  // 10 user management
+      &Make<SCR_UserManagermentSnapshot_C>,  // 10 user management
       &Make<SCR_DateTimeLanguageSnapshot_C>,  // 11 date, time and language
-      nullptr,  // 12 devices
+      &Make<SCR_DeviceSettingSnapshot_C>,  // 12 devices
       &Make<SCR_MaintenanceSnapshot_C>,  // 13 maintenance
-      nullptr,  // 14 interfaces
+      &Make<SCR_InterfaceSettingSnapshot_C>,  // 14 interfaces
       &Make<SCR_PublishingSettingSnapshot_C>,  // 15 publishing
       &Make<SCR_VoshServiceSettingSnapshot_C>,  // 16 host services
   };

@@ -5,6 +5,7 @@
 // as a failure. Observers run on the writing thread with no store lock held.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -34,6 +35,49 @@ struct CFG_UserList_ST {
   uint32_t check;
 };
 static_assert(sizeof(CFG_UserList_ST) == 9076);
+
+// The group a user belongs to: the index of a group of the group list. Groups are
+// named by their users; these are the factory names.
+enum SYS_USER_GROUP_E : int32_t {
+  SYS_USER_GROUP_ADMINISTRATOR = 0,
+  SYS_USER_GROUP_LAB_MANAGER = 1,
+  SYS_USER_GROUP_QUALITY_MANAGER = 2,
+  SYS_USER_GROUP_OPERATOR = 3,
+  SYS_USER_GROUP_NONE = 4,
+};
+
+// One record of the user list. The password data is the bcrypt text of the password,
+// never the password itself.
+struct CFG_UserManagement_User_ST {
+  static constexpr size_t kTextField = 89;  // 88 bytes of text and the terminator
+  static constexpr size_t kHashField = 61;
+
+  uint8_t active;
+  uint8_t passwordOn;
+  char userName[kTextField];
+  char firstName[kTextField];
+  char lastName[kTextField];
+  char passwordHash[kHashField];
+  uint8_t reserved330[2];
+  uint32_t group;              // SYS_USER_GROUP_E
+  char groupName[kTextField];  // kept by the activity log's change records
+  uint8_t reserved425[3];
+  uint32_t language;  // SYS_MUTIL_LANGUAGE_TYPE_E
+};
+static_assert(offsetof(CFG_UserManagement_User_ST, userName) == 2 &&
+              offsetof(CFG_UserManagement_User_ST, firstName) == 91 &&
+              offsetof(CFG_UserManagement_User_ST, lastName) == 180 &&
+              offsetof(CFG_UserManagement_User_ST, passwordHash) == 269 &&
+              offsetof(CFG_UserManagement_User_ST, group) == 332 &&
+              offsetof(CFG_UserManagement_User_ST, groupName) == 336 &&
+              offsetof(CFG_UserManagement_User_ST, language) == 428 &&
+              sizeof(CFG_UserManagement_User_ST) == sizeof(CFG_UserList_ST::users[0]));
+static_assert(offsetof(CFG_UserGroup_ST, rights) == 89 && offsetof(CFG_UserGroup_ST, valid) == 111 &&
+              offsetof(CFG_UserGroupList_ST, check) == 448 && offsetof(CFG_UserList_ST, check) == 9072);
+
+using CFG_UserManagement_Group_ST = CFG_UserGroup_ST;
+using CFG_UserManagement_GroupList_ST = CFG_UserGroupList_ST;
+using CFG_UserManagement_UserList_ST = CFG_UserList_ST;
 
 // The weighing module's copies of the three weighing profiles (array system data,
 // entry n for profile n). 11110: the settings with the readability.

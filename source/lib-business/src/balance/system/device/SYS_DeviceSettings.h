@@ -72,6 +72,35 @@ static_assert(offsetof(CFG_DeviceInfo_ST, ipAddress) == 20 && offsetof(CFG_Devic
 static_assert(offsetof(CFG_DeviceInfo_ST, bluetoothAddress) == 96 && offsetof(CFG_DeviceInfo_ST, diskName) == 136);
 static_assert(offsetof(CFG_DeviceInfo_ST, diskValues) == 152 && offsetof(CFG_DeviceInfo_ST, footSwitchOn) == 244);
 
+// What the foot switch does (60025 bytes 0 to 3).
+enum CFG_DeviceFootswitchFeature_E : int32_t {
+  CFG_FOOTSWITCH_ZERO = 0,
+  CFG_FOOTSWITCH_TARE = 1,
+  CFG_FOOTSWITCH_PUBLISH_START_PROCEED = 2,
+};
+
+// User data 60025 as stored (1000 bytes): the foot-switch header and four device
+// entries. The device manager reads it through SYS_DecodeDeviceSettings; the settings
+// screens edit it whole.
+struct CFG_DeviceSettings_All_ST {
+  static constexpr size_t kSize = 1000;
+  static constexpr size_t kEntries = 4;
+
+  int32_t footSwitchFeature;  // CFG_DeviceFootswitchFeature_E
+  uint8_t footSwitchOn;
+  uint8_t reserved5[3];
+  CFG_DeviceInfo_ST entries[kEntries];
+};
+static_assert(offsetof(CFG_DeviceSettings_All_ST, footSwitchOn) == 4 &&
+              offsetof(CFG_DeviceSettings_All_ST, entries) == 8 &&
+              sizeof(CFG_DeviceSettings_All_ST) == CFG_DeviceSettings_All_ST::kSize);
+static_assert(offsetof(CFG_DeviceInfo_ST, interfaceType) == 4 && offsetof(CFG_DeviceInfo_ST, deviceType) == 8 &&
+              offsetof(CFG_DeviceInfo_ST, printerModel) == 16 && offsetof(CFG_DeviceInfo_ST, baudRate) == 40 &&
+              offsetof(CFG_DeviceInfo_ST, bitsParity) == 44 && offsetof(CFG_DeviceInfo_ST, dataFlow) == 48 &&
+              offsetof(CFG_DeviceInfo_ST, stopBit) == 52 && offsetof(CFG_DeviceInfo_ST, lineEnd) == 56 &&
+              offsetof(CFG_DeviceInfo_ST, characterSet) == 60 && offsetof(CFG_DeviceInfo_ST, bluetoothId) == 64 &&
+              offsetof(CFG_DeviceInfo_ST, bluetoothPairingCode) == 114);
+
 // A live device.
 struct SYS_Device_ST {
   CFG_DeviceInterfaceType_E interfaceType{CFG_INTERFACE_USB};
@@ -196,6 +225,37 @@ struct SYS_ServiceSettings_ST {
   bool dropToCursorEnabled{false};
   int32_t dropToCursorInterface{0};
 };
+
+// User data 60230 as stored (119 bytes): Ethernet and Bluetooth of the terminal. The
+// device manager reads it through SYS_DecodeInterfaceSettings; the settings screens
+// edit it whole.
+struct CFG_InterfaceSettings_All_ST {
+  static constexpr size_t kSize = 119;
+  static constexpr size_t kAddressField = 16;  // 15 bytes of text and the terminator
+  static constexpr size_t kNameField = 25;     // 24 and the terminator
+
+  uint8_t ethernetOn;
+  uint8_t dhcpOn;
+  char ipAddress[kAddressField];
+  char subnetMask[kAddressField];
+  char dnsServer[kAddressField];
+  char gateway[kAddressField];
+  char hostName[kNameField];
+  uint8_t dnsOn;
+  uint8_t reserved92;
+  uint8_t bluetoothOn;
+  char bluetoothName[kNameField];
+};
+static_assert(offsetof(CFG_InterfaceSettings_All_ST, dhcpOn) == 1 &&
+              offsetof(CFG_InterfaceSettings_All_ST, ipAddress) == 2 &&
+              offsetof(CFG_InterfaceSettings_All_ST, subnetMask) == 18 &&
+              offsetof(CFG_InterfaceSettings_All_ST, dnsServer) == 34 &&
+              offsetof(CFG_InterfaceSettings_All_ST, gateway) == 50 &&
+              offsetof(CFG_InterfaceSettings_All_ST, hostName) == 66 &&
+              offsetof(CFG_InterfaceSettings_All_ST, dnsOn) == 91 &&
+              offsetof(CFG_InterfaceSettings_All_ST, bluetoothOn) == 93 &&
+              offsetof(CFG_InterfaceSettings_All_ST, bluetoothName) == 94 &&
+              sizeof(CFG_InterfaceSettings_All_ST) == CFG_InterfaceSettings_All_ST::kSize);
 
 // User data 60230, as far as the network configuration goes.
 struct SYS_InterfaceSettings_ST {
