@@ -33,6 +33,7 @@
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_System.h"
 #include "balance/system/reminders/SYS_ReminderCalendar.h"
+#include "balance/system/standby/SYS_SleepMode.h"
 #include "balance/system/startup/SYS_StartupStep.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/system/time/SYS_ClockSource.h"
@@ -455,7 +456,7 @@ TEST_P(Updates, DecideWhetherTheBusinessLayerStarts) {
   }
   ASSERT_TRUE(WaitUntil([&] { return !SYS_System_C::Instance()->IsWorkerRunning(); })) << "the worker goes on";
   EXPECT_TRUE(States().empty());
-  EXPECT_EQ(notices.Count("SYS_SleepMode_C::Init"), 0U) << "managers started up";
+  EXPECT_EQ(SYS_SleepMode_C::Existing(), nullptr) << "managers started up";
   EXPECT_EQ(SYS_StateMachine_C::Instance()->GetSystemState(), SYS_STATE_NONE);
 }
 
