@@ -60,7 +60,8 @@ void SYS_CallRecorder::Record(const char* name, int64_t arg) {
 
 void SYS_CallRecorder::Record(const char* name, int64_t arg1, int64_t arg2) {
   InFlight_C inFlight;
-  if (inFlight.recorder) inFlight.recorder->Record(std::string(name) + " " + std::to_string(arg1) + " " + std::to_string(arg2));
+  if (inFlight.recorder)
+    inFlight.recorder->Record(std::string(name) + " " + std::to_string(arg1) + " " + std::to_string(arg2));
 }
 
 void SYS_CallRecorder::RecordData(const char* name, const void* data, size_t size) {
@@ -83,11 +84,6 @@ void DestroyCurrentApplication() {
   SYS_CallRecorder::Record("DestroyCurrentApplication");
   APP_ApplicationManager_C::Instance()->DestroyCurrentApplication();
 }
-void doEnableAllProxyTimer(bool on) { SYS_CallRecorder::Record("doEnableAllProxyTimer", on ? 1 : 0); }
-void SetGlimbarOnOff(bool on) { SYS_CallRecorder::Record("SetGlimbarOnOff", on ? 1 : 0); }
-void SetGlimbarBrightness(uint32_t level) { SYS_CallRecorder::Record("SetGlimbarBrightness", level); }
-void DoCancel() { SYS_CallRecorder::Record("DoCancel"); }
-void AbortBalanceProcedure() { SYS_CallRecorder::Record("AbortBalanceProcedure"); }
 // Logout, standby and power saving: recorded, then passed on once they exist.
 void DisableAutoSleep() {
   SYS_CallRecorder::Record("DisableAutoSleep");
@@ -142,13 +138,6 @@ void SetAutomaticTareIsEnable(bool on) {
 void enterInLevel() {
   SYS_CallRecorder::Record("enterInLevel");
   if (SYS_InternalAdjustmentTrigger_C* trigger = SYS_InternalAdjustmentTrigger_C::Existing()) trigger->enterInLevel();
-}
-void NotifyAdjustmentState() { SYS_CallRecorder::Record("NotifyAdjustmentState"); }
-void StoreErrorLog(const CFG_ErrorLog_ST& record) {
-  if (!SYS_CallRecorder::IsSet()) return;
-  SYS_CallRecorder::Record("StoreErrorLog " + std::to_string(record.category) + " " +
-                           std::to_string(record.errorNumber) + " " + std::to_string(record.detail1) + " " +
-                           std::to_string(record.detail2) + " " + record.userName);
 }
 void StartStartupManager() {
   SYS_CallRecorder::Record("StartupManager::Start");
