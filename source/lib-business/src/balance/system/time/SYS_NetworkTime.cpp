@@ -55,10 +55,13 @@ SYS_NetworkTime_C* SYS_NetworkTime_C::Instance() {
   return g_instance;
 }
 
+// Never deleted: the user interface's dispatch thread may be in its check while the
+// business layer goes down. Uninit leaves the instance as a new one.
 void SYS_NetworkTime_C::Uninit() {
   std::lock_guard<std::mutex> lock(g_instanceMutex);
-  delete g_instance;
-  g_instance = nullptr;
+  if (!g_instance) return;
+  g_instance->Release();
+  g_instance->m_clockWritten.store(false);
 }
 
 void SYS_NetworkTime_C::SetPort(SYS_NetworkTimePort_I* port) { g_port.store(port ? port : &g_defaultPort); }

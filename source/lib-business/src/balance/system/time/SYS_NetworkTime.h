@@ -45,7 +45,8 @@ class SYS_NetworkTime_C : public SYS_NVDataObserver_I {
   static constexpr size_t kRecordSize = 208;
 
   static SYS_NetworkTime_C* Instance();
-  // Drops the instance (program end, tests); nobody may be calling it.
+  // Program end and tests: unsubscribes and forgets the clock write; the instance
+  // stays, since the dispatch thread may still be checking.
   static void Uninit();
   // nullptr goes back to the platform driver. Set before Init.
   static void SetPort(SYS_NetworkTimePort_I* port);
