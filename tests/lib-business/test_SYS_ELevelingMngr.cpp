@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "StateFixture.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/system/device/SYS_TrovanelleNetMngr.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "weighing/WP_WeightMngr_C.h"
@@ -15,6 +17,26 @@ using namespace BalanceBusiness;
 using namespace BusinessTest;
 
 namespace {
+
+// The PC software's RPC server with a PC registered: notes the adjustment-state change.
+class RegisteredPc final : public SYS_PcRpcServer_I {
+ public:
+  explicit RegisteredPc(CallLog& log) : m_log(log) {}
+  bool Start(int32_t) override { return true; }
+  void Stop() override {}
+  bool IsRunning() override { return true; }
+  bool IsRPCNodeRegisted() override { return true; }
+  bool DiscoverStart(uint16_t) override { return true; }
+  void DiscoverStop() override {}
+  void SendApplicationResultData(uint32_t, const std::string&, uint16_t, uint16_t) override {}
+  void ChangeCurrentApplication(uint32_t) override {}
+  void ChangeLastAdjustemntStatus() override { m_log.Record("ChangeLastAdjustemntStatus"); }
+  void ChangeServiceStatus() override {}
+  void ChangeBalanceUser(bool, const std::string&) override {}
+
+ private:
+  CallLog& m_log;
+};
 
 class Leveling : public StateFixture {
  protected:
@@ -26,12 +48,24 @@ class Leveling : public StateFixture {
     Restriction(0, 0);
     Sensor(true);
     ASSERT_TRUE(SYS_StateMachine_C::Instance()->ChangeSystemState(SYS_STATE_WORKING));
+    SYS_TrovanelleNetMngr_C::SetServer(&m_pc);
+    SYS_TrovanelleNetMngr_C::Instance()->UpdateRegisterToSendResult(true);
     m_log.Clear();
   }
   void TearDown() override {
     SYS_ELevelingMngr_C::Uninit();
+    procedures()->On_BalanceOperatingStateChanged(1);
+    SYS_TrovanelleNetMngr_C::Instance()->UpdateRegisterToSendResult(false);
+    SYS_TrovanelleNetMngr_C::SetServer(nullptr);
     UTL_DataOwner_C::Instance()->SetLastLevelingErrorStatus(SYS_LEVELING_ERROR_NONE);
     StateFixture::TearDown();
+  }
+  static SYS_BalanceProcedureMngr_C* procedures() { return SYS_BalanceProcedureMngr_C::Instance(); }
+  // The module runs a zero of its own until it is told to stop.
+  void ZeroRuns() {
+    procedures()->On_BalanceOperatingStateChanged(3);
+    ASSERT_TRUE(procedures()->IsProcedureInProgress());
+    m_log.Clear();
   }
   static SYS_ELevelingMngr_C* leveling() { return SYS_ELevelingMngr_C::Instance(); }
   static void Sensor(bool level) {
@@ -73,6 +107,8 @@ class Leveling : public StateFixture {
     Ticks(4);
     m_log.Clear();
   }
+
+  RegisteredPc m_pc{m_log};
 };
 
 TEST_F(Leveling, AStateIsReportedAfterFiveEqualReadings) {
@@ -83,11 +119,12 @@ TEST_F(Leveling, AStateIsReportedAfterFiveEqualReadings) {
   EXPECT_EQ(events(), std::vector<std::string>{"OnBalanceEvent 30"});
   EXPECT_EQ(leveling()->GetLevelingStatus(), 1u);
   EXPECT_EQ(m_log.Calls("enterInLevel").size(), 1u);
-  EXPECT_EQ(m_log.Calls("NotifyAdjustmentState").size(), 1u);
+  EXPECT_EQ(m_log.Calls("ChangeLastAdjustemntStatus").size(), 1u) << "the PC software was not told";
 }
 
 TEST_F(Leveling, AChangeThatFlipsBackIsNeverReported) {
   Settled();
+  ZeroRuns();
   Sensor(false);
   Ticks(4);
   Sensor(true);
@@ -98,7 +135,9 @@ TEST_F(Leveling, AChangeThatFlipsBackIsNeverReported) {
   EXPECT_TRUE(positionEvents().empty());
   Ticks(1);
   EXPECT_EQ(positionEvents(), std::vector<std::string>{"OnBalanceEvent 31"});
-  EXPECT_TRUE(m_log.Calls("DoCancel").empty());  // restriction off
+  // Restriction off: the zero goes on.
+  EXPECT_TRUE(m_log.Calls("On_BalanceProcedureStateChanged").empty());
+  EXPECT_TRUE(procedures()->IsProcedureInProgress());
 }
 
 TEST_F(Leveling, BlockingRestrictionCancelsAndSwitchesAutomaticTare) {
@@ -106,14 +145,17 @@ TEST_F(Leveling, BlockingRestrictionCancelsAndSwitchesAutomaticTare) {
   EXPECT_EQ(leveling()->GetELevelingRestrictionSetting(), 2u);
   Settled();
   leveling()->UpdateAutomaticTare(true);
+  ZeroRuns();
   Sensor(false);
   Ticks(5);
-  EXPECT_EQ(own(), (std::vector<std::string>{"DoCancel", "SetAutomaticTareIsEnable 0", "OnBalanceEvent 31",
-                                             "NotifyAdjustmentState"}));
+  // The running zero is cancelled (its cancel step 18 reaches the screens) before the
+  // out-of-level event.
+  EXPECT_EQ(own(), (std::vector<std::string>{"On_BalanceProcedureStateChanged 3 18", "SetAutomaticTareIsEnable 0",
+                                             "OnBalanceEvent 31", "ChangeLastAdjustemntStatus"}));
   m_log.Clear();
   Sensor(true);
   Ticks(5);
-  EXPECT_EQ(own(), (std::vector<std::string>{"OnBalanceEvent 30", "NotifyAdjustmentState", "enterInLevel",
+  EXPECT_EQ(own(), (std::vector<std::string>{"OnBalanceEvent 30", "ChangeLastAdjustemntStatus", "enterInLevel",
                                              "SetAutomaticTareIsEnable 1"}));
 }
 

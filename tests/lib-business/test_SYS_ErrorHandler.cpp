@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "StateFixture.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_HistoryMngr.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "system/exception/SYS_Exception.h"
 
@@ -15,14 +18,34 @@ class ErrorHandler : public StateFixture {
   void SetUp() override {
     StateFixture::SetUp();
     if (HasFatalFailure()) return;
+    History()->Init();
     errors()->ResumeExceptionProcessing();
     m_log.Clear();
   }
+  void TearDown() override {
+    // The handler's thread ends first: it may still be storing.
+    SYS_ErrorHandler_C::Uninit();
+    History()->Release();
+    StateFixture::TearDown();
+  }
   static SYS_ErrorHandler_C* errors() { return SYS_ErrorHandler_C::Instance(); }
+  static UTL_HistoryMngr_C* History() { return UTL_HistoryMngr_C::Instance(); }
   static uint32_t post(unsigned code, unsigned subCode) {
     return PlatformCore::SYS_Exception_C::Instance()->PostException(code, subCode);
   }
-  std::vector<std::string> logs() { return m_log.Calls("StoreErrorLog"); }
+  // The error-log history as stored, oldest first: "kind detail source sub-code user".
+  static std::vector<std::string> logs() {
+    std::vector<CFG_HistoryUnions_U> records;
+    EXPECT_EQ(History()->LoadAllHistoryList(records, CFG_HISTORY_ERROR), 1);
+    std::vector<std::string> lines;
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+      const CFG_ErrorLog_ST& r = it->error;
+      lines.push_back(std::to_string(r.category) + " " + std::to_string(r.errorNumber) + " " +
+                      std::to_string(r.detail1) + " " + std::to_string(r.detail2) + " " + r.userName);
+    }
+    return lines;
+  }
+  static void ClearLogs() { ASSERT_EQ(History()->ClearHistory(CFG_HISTORY_ERROR), 1); }
   std::vector<std::string> events() { return m_log.Calls("OnBalanceEvent"); }
   static uint32_t lastError(uint32_t& detail1, uint32_t& detail2) {
     return UTL_DataOwner_C::Instance()->GetLastErrorCode(detail1, detail2);
@@ -33,7 +56,13 @@ TEST_F(ErrorHandler, LinkFailureIsCritical) {
   ASSERT_EQ(post(121, 1), 0u);
   ASSERT_TRUE(m_log.WaitFor("OnBalanceEvent 641"));
   EXPECT_EQ(errors()->GetStatus(), SYS_ERROR_HANDLER_CRITICAL);
-  EXPECT_EQ(logs(), std::vector<std::string>{"StoreErrorLog 4 29 121 1 ---"});
+  EXPECT_EQ(logs(), std::vector<std::string>{"4 29 121 1 ---"});
+  // The newest record as the history screens page it, stamped with the clock.
+  std::vector<CFG_HistoryUnions_U> latest;
+  ASSERT_EQ(History()->GetLatestHistory(latest, CFG_HISTORY_ERROR), 1);
+  ASSERT_EQ(latest.size(), 1u);
+  EXPECT_EQ(latest[0].error.errorNumber, 29u);
+  EXPECT_GE(latest[0].error.clock.date.year, 2024);
   uint32_t detail1 = 0, detail2 = 0;
   EXPECT_EQ(lastError(detail1, detail2), 105u);
   EXPECT_EQ(detail1, 121u);
@@ -52,7 +81,7 @@ TEST_F(ErrorHandler, LostClockIsResetTo2020) {
   EXPECT_EQ(m_clock.Writes(), (std::vector<std::string>{"system 2020-01-01 00:00:00", "module 2020-01-01 00:00:00"}));
   EXPECT_EQ(events(), (std::vector<std::string>{"OnBalanceEvent 127", "OnBalanceEvent 640"}));
   EXPECT_EQ(m_log.Calls("HandleDateTimeChange").size(), 1u);
-  EXPECT_EQ(logs(), std::vector<std::string>{"StoreErrorLog 5 9 64 1 ---"});
+  EXPECT_EQ(logs(), std::vector<std::string>{"5 9 64 1 ---"});
   EXPECT_EQ(errors()->GetStatus(), SYS_ERROR_HANDLER_WARNING);
 }
 
@@ -66,7 +95,7 @@ TEST_F(ErrorHandler, LevellingErrorSetThenClearedIsLoggedOnce) {
   // A second levelling error after the clear is logged again.
   ASSERT_EQ(post(1407, 1), 0u);
   ASSERT_TRUE(Eventually([] { return UTL_DataOwner_C::Instance()->GetLastLevelingErrorStatus() == 1; }));
-  EXPECT_EQ(logs(), (std::vector<std::string>{"StoreErrorLog 4 4 1407 1 ---", "StoreErrorLog 4 4 1407 1 ---"}));
+  EXPECT_EQ(logs(), (std::vector<std::string>{"4 4 1407 1 ---", "4 4 1407 1 ---"}));
   EXPECT_TRUE(events().empty());
 }
 
@@ -84,12 +113,12 @@ TEST_F(ErrorHandler, UnknownExceptionIsFatal) {
 TEST_F(ErrorHandler, ModuleStartupErrorsFatalAndWarning) {
   ASSERT_EQ(post(1424, 1), 0u);
   ASSERT_TRUE(m_log.WaitFor("OnBalanceEvent 640"));
-  EXPECT_EQ(logs(), std::vector<std::string>{"StoreErrorLog 4 30 1424 1 ---"});
+  EXPECT_EQ(logs(), std::vector<std::string>{"4 30 1424 1 ---"});
   errors()->SetStatus(SYS_ERROR_HANDLER_NONE);
   ASSERT_EQ(post(1423, 1), 0u);
   ASSERT_TRUE(m_log.WaitFor("On_SystemStateChanges 5"));
   EXPECT_EQ(errors()->GetStatus(), SYS_ERROR_HANDLER_FATAL);
-  EXPECT_EQ(logs().back(), "StoreErrorLog 4 0 1423 1 ---");
+  EXPECT_EQ(logs().back(), "4 0 1423 1 ---");
 }
 
 TEST_F(ErrorHandler, ErrorThreadDoesNotEnterErrorAgain) {
@@ -97,7 +126,7 @@ TEST_F(ErrorHandler, ErrorThreadDoesNotEnterErrorAgain) {
   errors()->ResumeExceptionProcessing();  // as if Error had been left and resumed elsewhere
   m_log.Clear();
   ASSERT_EQ(post(999, 1), 0u);
-  ASSERT_TRUE(m_log.WaitFor("StoreErrorLog 4 0 999 1 ---"));
+  ASSERT_TRUE(Eventually([] { return logs() == std::vector<std::string>{"4 0 999 1 ---"}; }));
   ASSERT_TRUE(Eventually([] { return errors()->GetStatus() == SYS_ERROR_HANDLER_FATAL; }));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_TRUE(m_log.Calls("On_SystemStateChanges").empty());
@@ -112,18 +141,14 @@ struct DirectCase {
 
 TEST_F(ErrorHandler, DirectCodesOfTheStartupChecks) {
   const DirectCase cases[] = {
-      {4, 2, "StoreErrorLog 4 6 63 1 ---"},
-      {6, 2, "StoreErrorLog 4 26 0 0 ---"},
-      {16, 2, "StoreErrorLog 4 24 0 0 ---"},
-      {17, 2, "StoreErrorLog 4 25 0 0 ---"},
-      {9, 2, "StoreErrorLog 4 27 77 1 ---"},
-      {106, 1, "StoreErrorLog 6 0 0 0 ---"},
-      {100, 1, nullptr},
+      {4, 2, "4 6 63 1 ---"},  {6, 2, "4 26 0 0 ---"},  {16, 2, "4 24 0 0 ---"}, {17, 2, "4 25 0 0 ---"},
+      {9, 2, "4 27 77 1 ---"}, {106, 1, "6 0 0 0 ---"}, {100, 1, nullptr},
   };
   for (const DirectCase& c : cases) {
     SCOPED_TRACE(c.code);
     errors()->SetStatus(SYS_ERROR_HANDLER_NONE);
     m_log.Clear();
+    ClearLogs();
     errors()->HandleErrorCode(c.code, 1, 0);
     EXPECT_EQ(errors()->GetStatus(), c.level);
     EXPECT_EQ(logs(), c.log ? std::vector<std::string>{c.log} : std::vector<std::string>{});
@@ -139,7 +164,7 @@ TEST_F(ErrorHandler, CalibrationSettingErrorMarksSystemData) {
   uint16_t flag = 0;
   ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::ReadNVSystemData(40067, &flag, sizeof flag, nullptr), 0);
   EXPECT_EQ(flag, 1u);
-  EXPECT_EQ(logs(), std::vector<std::string>{"StoreErrorLog 4 7 0 0 ---"});
+  EXPECT_EQ(logs(), std::vector<std::string>{"4 7 0 0 ---"});
 }
 
 TEST_F(ErrorHandler, StateArgumentOverridesTheLevel) {
@@ -194,9 +219,10 @@ TEST_F(ErrorHandler, SuspendedWithoutDiscardingRaisesOnResume) {
     errors()->SetStatus(SYS_ERROR_HANDLER_NONE);
     errors()->SuspendExceptionProcessing(false);
     m_log.Clear();
+    ClearLogs();
     ASSERT_EQ(post(c.code, c.subCode), 0u);
     // Still stored while suspended.
-    ASSERT_TRUE(Eventually([&] { return !m_log.Calls("StoreErrorLog").empty(); }));
+    ASSERT_TRUE(Eventually([&] { return !logs().empty(); }));
     ASSERT_TRUE(Eventually([&] { return errors()->GetStatus() == c.status; }));
     EXPECT_TRUE(events().empty());
     EXPECT_TRUE(m_log.Calls("On_SystemStateChanges").empty());

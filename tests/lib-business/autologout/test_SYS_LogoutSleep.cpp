@@ -18,6 +18,7 @@
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
 #include "balance/system/standby/SYS_LogoutMode.h"
 #include "balance/system/standby/SYS_SleepMode.h"
+#include "command/CMD_CommonCommandMngr.h"
 #include "publish/PublishFixture.h"
 #include "system/exception/SYS_Exception.h"
 
@@ -143,6 +144,13 @@ TEST_F(Logout, EachConditionOnItsOwnReloadsTheCounter) {
       {"an excluded state", [] { State(SYS_STATE_BLOCK); }, [] { State(SYS_STATE_WORKING); }},
       {"an interruptive error", [] { InterruptiveError(true); }, [] { InterruptiveError(false); }},
       {"publishing", [] { OpenPublishing::Start(); }, [] { OpenPublishing::End(); }},
+      // The host's SIR itself is a line; here only the repeated replies it started run.
+      {"a host streaming weights (SIR)",
+       [&] {
+         PlatformCore::CMD_CommonCommandMngr_C::Instance()->SetWeightRequest(SecurityCore::CMD_REQUEST_SIR, 0, host,
+                                                                             SecurityCore::CMD_COMMANDSET_KVEL);
+       },
+       [] { PlatformCore::CMD_CommonCommandMngr_C::Instance()->StopAllWeightRequest(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -274,6 +274,26 @@ TEST_F(NetworkTime, NoCheckWhileSyncIsNotWanted) {
   EXPECT_TRUE(m_port.Calls().empty());
 }
 
+// The user interface checks from the program's start: before the business layer has
+// started network time, and after it went down, nothing is read or asked.
+TEST_F(NetworkTime, NoCheckBeforeInitOrAfterUninit) {
+  Write(Settings{});
+  Flush();
+  Status(1);
+  EXPECT_EQ(Check(60000), 60000u);
+  EXPECT_TRUE(m_port.Calls().empty());
+  SYS_NetworkTime_C::Instance()->Init();
+  SYS_NetworkTime_C::Uninit();
+  m_port.Clear();
+  m_log.Clear();
+  EXPECT_EQ(Check(60000), 60000u);
+  EXPECT_TRUE(Events().empty());
+  EXPECT_TRUE(m_port.Calls().empty());
+  EXPECT_EQ(SYS_NetworkTime_C::PreviousPacketCount(), 0u);
+  Start(Settings{});
+  EXPECT_EQ(Check(60000), 64000u) << "the check works once started again";
+}
+
 TEST_F(NetworkTime, AFailedQueryIsNotSynchronisedAndKeepsTheCount) {
   Start(Settings{});
   Status(1);

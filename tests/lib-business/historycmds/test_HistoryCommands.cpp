@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "AdjustmentRecord.h"
 #include "CommandFixture.h"
+#include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/usercommands/CHT_HistoryCommands.h"
+#include "system/exception/SYS_Exception.h"
 
 using namespace BalanceBusiness;
 using namespace HistoryTest;
@@ -119,6 +123,32 @@ TEST_F(HistoryCommands, XM0064TotalsAndDigestsEveryEncodedLine) {
   EXPECT_EQ(lines[1], "XM0064 G 17 \"RXhwb3J0IGZhaWxlZCAtIEdlbmVyaWMgcHJvYmxlbTogRXhwb3J0IHRvIFVTQiBmYWlsZWQ=\"");
   EXPECT_EQ(lines[2], "XM0064 G 17 \"U291cmNlIDEsIEV2ZW50IDI=\"");
   EXPECT_EQ(lines[3], "XM0064 H 044e15017b2ad9e1ec9aa54b7f86a939");
+}
+
+// A failing weighing-module link reported by the platform (exception 121, 1): the
+// error handler's record is what the host reads out as a hardware error.
+TEST_F(HistoryCommands, TheErrorHandlersRecordOfALinkFailureIsReadOut) {
+  struct Handler {
+    Handler() {
+      SYS_ErrorHandler_C::Instance()->Init();
+      SYS_ErrorHandler_C::Instance()->Startup();
+      SYS_ErrorHandler_C::Instance()->ResumeExceptionProcessing();
+    }
+    ~Handler() { SYS_ErrorHandler_C::Uninit(); }
+  } handler;
+  ASSERT_EQ(PlatformCore::SYS_Exception_C::Instance()->PostException(121, 1), 0u);
+  // Stored on the handler's thread.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (Info(CFG_HISTORY_ERROR).count == 0 && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(Info(CFG_HISTORY_ERROR).count, 1u);
+  EXPECT_EQ(Send("XM0063 18"), Lines{"XM0063 A 18 \"Error Log HW errors\" 1 \"TXT\""});
+  const Lines lines = Send("XM0064 18");
+  ASSERT_EQ(lines.size(), 3u);
+  // "Unexpected failed - Communication with weighing bridge is not possible"
+  EXPECT_EQ(lines[1],
+            "XM0064 G 18 "
+            "\"VW5leHBlY3RlZCBmYWlsZWQgLSBDb21tdW5pY2F0aW9uIHdpdGggd2VpZ2hpbmcgYnJpZGdlIGlzIG5vdCBwb3NzaWJsZQ==\"");
 }
 
 }  // namespace

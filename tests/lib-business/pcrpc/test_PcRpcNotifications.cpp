@@ -128,11 +128,6 @@ TEST_F(PcNotifications, TheAdjustmentAndServiceStateAreTheServedRecords) {
   EXPECT_EQ(Hx(link->PackagesOf(kInformationCallback, 1).at(0).args),
             Encoded(balanceinformationprovider::LastAdjustmentInformation()));
   EXPECT_EQ(Hx(link->PackagesOf(kInformationCallback, 2).at(0).args), "060000") << "no due date stored";
-
-  // The levelling manager's call once a changed levelling state has settled.
-  link->ClearPackages();
-  SYS_PendingCalls::NotifyAdjustmentState();
-  EXPECT_TRUE(link->WaitPackages(kInformationCallback, 1, 1));
 }
 
 TEST_F(PcNotifications, WithoutARegisteredPcNothingIsSentAndAllSucceed) {

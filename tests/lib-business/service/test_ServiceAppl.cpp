@@ -16,6 +16,7 @@
 #include "balance/applications/APP_StateData.h"
 #include "balance/applications/service/APP_ServiceAppl.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "system/timer/SYS_TimerScheduler.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
 #include "weighing/WP_BalanceMngr_C.h"
@@ -243,6 +244,25 @@ TEST_F(ServiceBench, TheIdleTimerEndsServiceModeOnlyInServiceMode) {
     Tick(APP_ServiceAppl_C::kServiceIdleTimeMs);
     EXPECT_EQ(log.Take().find("Exit service mode failed"), std::string::npos) << "the idle timer runs once";
   }
+}
+
+// The screens report every key press through the balance access: in service mode it
+// moves the idle expiry two hours on, so service mode ends two hours after the last key.
+TEST_F(ServiceBench, AKeyPressInServiceModeMovesTheIdleExpiry) {
+  Mode(Utilities::WP_OPERATING_SERVICE);
+  Activate(APP_TYPE_SERVICE);
+  auto* access = BalanceInterface::IMP_BalanceAccess_C::Instance();
+  BusinessTest::RunLog log;
+  log.Start();
+  Tick(APP_ServiceAppl_C::kServiceIdleTimeMs - 1000);
+  access->restartServiceIdleTimer();
+  Tick(1000);
+  Tick(APP_ServiceAppl_C::kServiceIdleTimeMs - 2000);
+  EXPECT_EQ(log.Take().find("Exit service mode failed"), std::string::npos) << "ended although a key was pressed";
+  log.Start();
+  Tick(1000);
+  // On the bench the module link is missing, so leaving service mode stops at its log line.
+  EXPECT_NE(log.Take().find("Exit service mode failed"), std::string::npos) << "no end two hours after the key";
 }
 
 TEST_F(ServiceBench, TheServiceProfileIsStoredInTheModuleAndAChangeOfItIsApplied) {

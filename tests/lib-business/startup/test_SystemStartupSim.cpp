@@ -33,6 +33,7 @@
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_System.h"
 #include "balance/system/reminders/SYS_ReminderCalendar.h"
+#include "balance/system/standby/SYS_SleepMode.h"
 #include "balance/system/startup/SYS_StartupStep.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/system/time/SYS_ClockSource.h"
@@ -371,7 +372,15 @@ struct CheckCase {
   friend void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class Checks : public StartupSim, public testing::WithParamInterface<CheckCase> {};
+class Checks : public StartupSim, public testing::WithParamInterface<CheckCase> {
+ protected:
+  // The records of the error-log history.
+  static size_t ErrorLogs() {
+    CFG_HistoryNumberData_ST info{};
+    (void)UTL_HistoryMngr_C::Instance()->GetHistoryInfo(CFG_HISTORY_ERROR, info);
+    return info.count;
+  }
+};
 
 TEST_P(Checks, ReportTheirCodesAndTheChainEnds) {
   const CheckCase& c = GetParam();
@@ -386,13 +395,12 @@ TEST_P(Checks, ReportTheirCodesAndTheChainEnds) {
   // The error log and the last code may follow the state change: wait for them.
   if (c.code != 0) {
     EXPECT_TRUE(WaitUntil([&] {
-      return !notices.Calls("StoreErrorLog ").empty() &&
-             static_cast<uint32_t>(UTL_DataOwner_C::Instance()->GetLastErrorCode()) == c.code;
+      return ErrorLogs() > 0 && static_cast<uint32_t>(UTL_DataOwner_C::Instance()->GetLastErrorCode()) == c.code;
     }));
   }
   (void)SYS_ErrorHandler_C::Instance()->WaitUntilClassified(10s);
   EXPECT_EQ(notices.Count("StartErrorExecption 500"), 1U);
-  EXPECT_EQ(notices.Calls("StoreErrorLog ").size(), c.code == 0 ? 0U : 1U);
+  EXPECT_EQ(ErrorLogs(), c.code == 0 ? 0U : 1U);
   EXPECT_EQ(static_cast<uint32_t>(UTL_DataOwner_C::Instance()->GetLastErrorCode()), c.code);
   EXPECT_EQ(SYS_StateMachine_C::Instance()->GetSystemState(), c.code == 0 ? SYS_STATE_WORKING : SYS_STATE_ERROR);
 }
@@ -448,7 +456,7 @@ TEST_P(Updates, DecideWhetherTheBusinessLayerStarts) {
   }
   ASSERT_TRUE(WaitUntil([&] { return !SYS_System_C::Instance()->IsWorkerRunning(); })) << "the worker goes on";
   EXPECT_TRUE(States().empty());
-  EXPECT_EQ(notices.Count("SYS_SleepMode_C::Init"), 0U) << "managers started up";
+  EXPECT_EQ(SYS_SleepMode_C::Existing(), nullptr) << "managers started up";
   EXPECT_EQ(SYS_StateMachine_C::Instance()->GetSystemState(), SYS_STATE_NONE);
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,8 @@
 #include "SimHarness.h"
 #include "StateFixture.h"
 #include "WeightsFixture.h"
+#include "balance/publish/PUB_PublishManage.h"
+#include "balance/publish/transfer/PUB_QZKVELProxy.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/command/SYS_KVELCommandMngr.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
@@ -199,6 +202,28 @@ class ProceduresSim : public testing::Test {
   bool BackToWeighing() {
     return BusinessTest::Eventually(
         [] { return !procedures()->IsProcedureInProgress() && procedures()->GetCurrentProcedure() == nullptr; });
+  }
+  // One value into a user-data item, written through to the storage.
+  template <typename T>
+  static void Put(uint16_t item, size_t offset, T value) {
+    auto record = std::make_unique<BalanceBusiness::BALTypes>();
+    uint32_t length = 0;
+    (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(item, *record, length);
+    std::memcpy(record->bytes + offset, &value, sizeof value);
+    ASSERT_EQ(BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(item, record.get()), 1);
+    ASSERT_TRUE(BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush());
+  }
+  static bool ChangeState(BalanceBusiness::SYS_SystemState_E state) {
+    return BalanceBusiness::SYS_StateMachine_C::Instance()->ChangeSystemState(state);
+  }
+  // The value of the next continuous weight line the host receives ("S S" or "S D", ten
+  // columns and the unit); NaN when none comes.
+  double NextWeightLine() {
+    for (;;) {
+      const std::string line = Next(5s);
+      if (line == "<none>") return std::nan("");
+      if (line.rfind("S S ", 0) == 0 || line.rfind("S D ", 0) == 0) return std::strtod(line.c_str() + 4, nullptr);
+    }
   }
 
   TestSupport::DbusTestBus bus;
@@ -393,6 +418,82 @@ TEST_F(ProceduresSim, AnAdjustmentTheModuleStartsItselfIsStoredAsAServiceAdjustm
   BalanceBusiness::UTL_HistoryMngr_C::Instance()->Release();
 }
 
+// Block ends a tare the module is running: the module is told to stop, and the
+// requester hears of the end once (cancelled by the module's answer or, when Block's
+// own finish comes first, failed).
+TEST_F(ProceduresSim, EnteringBlockDuringATareCancelsItAtTheModuleAndEndsIt) {
+  Load(100);
+  SimCall("set_outcome", "\"proc\": 2, \"mode\": \"never\"");
+  ASSERT_TRUE(ChangeState(BalanceBusiness::SYS_STATE_WORKING));
+  ProcedureObserver tare;
+  ASSERT_TRUE(procedures()->ExecuteTareProcess(&tare, false));
+  ASSERT_TRUE(tare.WaitFor("start 2"));
+  ASSERT_TRUE(BusinessTest::Eventually([] { return procedures()->IsProcedureInProgress(); }));
+  const long mark = Mark();
+  ASSERT_TRUE(ChangeState(BalanceBusiness::SYS_STATE_BLOCK));
+  EXPECT_FALSE(procedures()->IsProcedureInProgress()) << "Block left the tare running";
+  EXPECT_TRUE(WaitSince(mark, "\"dir\": \"in\", \"intf\": 272, \"proc\": 9"))
+      << "the tare was not cancelled at the module";
+  // Back to weighing: the module's answers to the cancel have been taken, and found the
+  // tare ended.
+  EXPECT_TRUE(BackToWeighing());
+  const auto calls = tare.Calls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_TRUE(calls[1] == "finish 2 2" || calls[1] == "finish 2 3") << calls[1];
+}
+
+// The host channel's continuous output runs on a publishing timer: power saving pauses
+// it and Working resumes it, with the lines made from the module's weights. Power
+// saving refuses every store access, so only Working's own switch reads the settings
+// back; the module's node is left alone.
+TEST_F(ProceduresSim, PowerSavePausesThePublishingTimersAndWorkingResumesThem) {
+  BusinessTest::FakeNode node;
+  auto* states = BalanceBusiness::SYS_StateMachine_C::Instance();
+  states->SetModuleNodeControl(&node);
+  Put<uint8_t>(60241, 0, 1);   // transfer on
+  Put<int32_t>(60241, 8, 1);   // to the host command service
+  Put<uint8_t>(60241, 1, 1);   // continuous output started
+  Put<uint8_t>(60241, 2, 5);   // five lines a second
+  Put<int32_t>(60241, 36, 1);  // continuous mode
+  Put<int32_t>(50110, 8, 0);   // the balance's own command set
+  using BalanceBusiness::PUB_PublishManage_C;
+  std::shared_ptr<BalanceBusiness::PUB_QZKVELProxy_C> host;
+  PUB_PublishManage_C::SetProxyFactory([&host](PlatformCore::QZ_DEVICE_LogicalType_E type) {
+    if (type != PlatformCore::QZ_DEVICE_LOGICAL_HOST_COMMAND) return PUB_PublishManage_C::ProxyPtr{};
+    host = std::make_shared<BalanceBusiness::PUB_QZKVELProxy_C>();
+    return PUB_PublishManage_C::ProxyPtr(host);
+  });
+  // The host command service is set up on the channel.
+  BalanceBusiness::SYS_BusinessPorts::SetDevice(&application);
+  auto* publishing = PUB_PublishManage_C::Instance();
+  publishing->Init();
+  ASSERT_NE(host, nullptr);
+  publishing->On_ConnectionCreated(connection, PlatformCore::QZ_DEVICE_LOGICAL_HOST_COMMAND,
+                                   PlatformCore::QZ_DEVICE_TYPE_SERIAL);
+  publishing->On_ConnectionConnected(connection, PlatformCore::QZ_DEVICE_TYPE_SERIAL);
+  Load(12.3);
+
+  ASSERT_TRUE(ChangeState(BalanceBusiness::SYS_STATE_WORKING));
+  EXPECT_TRUE(host->IsContinuousRunning());
+  EXPECT_NEAR(NextWeightLine(), 12.3, 0.05);
+  ASSERT_TRUE(ChangeState(BalanceBusiness::SYS_STATE_POWERSAVE));
+  EXPECT_FALSE(host->IsContinuousRunning()) << "power saving left the publishing timer running";
+  ASSERT_TRUE(ChangeState(BalanceBusiness::SYS_STATE_WORKING));
+  EXPECT_TRUE(host->IsContinuousRunning()) << "Working did not resume the publishing timer";
+  // Lines come again; the first may have been on its way before the pause.
+  Load(45.6);
+  bool resumed = false;
+  for (int n = 0; n < 20 && !resumed; ++n) resumed = std::abs(NextWeightLine() - 45.6) < 0.05;
+  EXPECT_TRUE(resumed) << "no continuous line after Working";
+
+  publishing->Release();
+  PUB_PublishManage_C::SetProxyFactory({});
+  BalanceBusiness::SYS_BusinessPorts::SetDevice(nullptr);
+  states->WaitModuleNodeIdle();
+  states->Release();
+  states->SetModuleNodeControl(nullptr);
+}
+
 // The levelling manager on the bytes the simulator sends with its weights; its commands
 // and the automatic-tare switch reach the simulator.
 TEST_F(ProceduresSim, LevelingFollowsTheModulesBytesAndCommandsReachIt) {
@@ -421,6 +522,12 @@ TEST_F(ProceduresSim, LevelingFollowsTheModulesBytesAndCommandsReachIt) {
   ticks(4);
   EXPECT_EQ(log.Calls("OnBalanceEvent 3"), std::vector<std::string>{"OnBalanceEvent 30"});
   leveling->UpdateAutomaticTare(true);
+  // A zero the module keeps running until it is told to stop.
+  SimCall("set_outcome", "\"proc\": 4, \"mode\": \"never\"");
+  ProcedureObserver zero;
+  ASSERT_TRUE(procedures()->ExecuteZeroProcess(&zero, false));
+  ASSERT_TRUE(zero.WaitFor("start 3"));
+  const long mark = Mark();
   log.Clear();
   SimCall("set_leveling", "\"data\": \"01090807060504\"");
   ASSERT_TRUE(reaches(0x01));
@@ -428,7 +535,10 @@ TEST_F(ProceduresSim, LevelingFollowsTheModulesBytesAndCommandsReachIt) {
   // on its own): the change is reported once.
   ticks(5);
   EXPECT_EQ(log.Calls("OnBalanceEvent 3"), std::vector<std::string>{"OnBalanceEvent 31"});
-  EXPECT_EQ(log.Calls("DoCancel").size(), 1u);
+  EXPECT_TRUE(WaitSince(mark, "\"dir\": \"in\", \"intf\": 272, \"proc\": 9"))
+      << "the zero was not cancelled at the module";
+  EXPECT_TRUE(zero.WaitFor("finish 3 3")) << "the module's cancel did not end the zero";
+  EXPECT_TRUE(BackToWeighing());
   EXPECT_TRUE(sim.WaitFor("\"dir\": \"in\", \"intf\": 272, \"proc\": 26, \"args\": \"0700\"", 10))
       << "automatic tare was not switched off at the module";
   SimCall("set_leveling", "\"data\": \"03090807060504\"");

@@ -1,6 +1,9 @@
 #include "models/GUI_BusinessMessageDispatch.h"
 
-#include "balance/system/core/SYS_CallRecorder.h"
+#include <algorithm>
+#include <limits>
+
+#include "balance/system/time/SYS_NetworkTime.h"
 #include "common/GUI_HandOver.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "system/SYS_Command.h"
@@ -15,8 +18,9 @@ constexpr uint32_t kIntervalMs = 60000;
 GUI_BusinessMessageDispatch_C::GUI_BusinessMessageDispatch_C(Clock clock, NetworkTimeCheck check, Warning warning)
     : m_clock(clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); })),
       m_check(check ? std::move(check) : NetworkTimeCheck([](uint32_t& interval) {
-        // The business layer's network time check is not built yet.
-        BalanceBusiness::SYS_CallRecorder::Record("SYS_NetworkTime_C::On_NTPStatusTriger", interval);
+        uint64_t wide = interval;
+        BalanceBusiness::SYS_NetworkTime_C::Instance()->On_NTPStatusTriger(wide);
+        interval = static_cast<uint32_t>(std::min<uint64_t>(wide, std::numeric_limits<uint32_t>::max()));
       })),
       m_warning(warning ? std::move(warning) : Warning([] {
         // Queued to the GUI thread: the presenter

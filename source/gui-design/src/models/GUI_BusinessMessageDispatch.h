@@ -22,8 +22,8 @@ class GUI_BusinessMessageDispatch_C : public QThread {
   using NetworkTimeCheck = std::function<void(uint32_t& intervalMs)>;
   using Warning = std::function<void()>;
 
-  // The defaults: the steady clock, the recorded network time check and a queued call
-  // to the message presenter.
+  // The defaults: the steady clock, the business layer's network time check and a
+  // queued call to the message presenter.
   explicit GUI_BusinessMessageDispatch_C(Clock clock = {}, NetworkTimeCheck check = {}, Warning warning = {});
   ~GUI_BusinessMessageDispatch_C() override;
 

@@ -15,6 +15,7 @@
 
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/applications/service/APP_ServiceAppl.h"
 #include "balance/importexport/MAN_PIVEConnection.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/capture/PUB_CaptureManage.h"
@@ -55,6 +56,7 @@
 #include "system/SYS_Command.h"
 #include "system/SYS_Debug.h"
 #include "system/SYS_Path.h"
+#include "utilities/PLX_BalanceStateMngr_C.h"
 #include "utilities/PLX_SubmoduleBase.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
@@ -250,8 +252,22 @@ void IMP_BalanceAccess_C::restartPive3IdleTimer() {
   BalanceBusiness::SYS_CallRecorder::Record("restartPive3IdleTimer");
 }
 
+// Every key press in service mode: the service application's two hours start over.
 void IMP_BalanceAccess_C::restartServiceIdleTimer() {
   BalanceBusiness::SYS_CallRecorder::Record("restartServiceIdleTimer");
+  if (PlatformCore::PLX_BalanceStateMngr_C::Instance()->GetOperatingMode(false) != Utilities::WP_OPERATING_SERVICE)
+    return;
+  const auto application = BalanceBusiness::APP_ApplicationManager_C::Instance()->CurrentApplication();
+  if (!application || application->HaveBeenDestructed() ||
+      application->GetApplicationType() != BalanceBusiness::APP_TYPE_SERVICE)
+    return;
+  auto* service = dynamic_cast<BalanceBusiness::APP_ServiceAppl_C*>(application.get());
+  if (service == nullptr) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
+                                 "restartServiceIdleTimer");
+    return;
+  }
+  service->RestartServiceIdleTimer();
 }
 
 bool IMP_BalanceAccess_C::ServiceTestCommandName(const BalanceBusiness::ServiceTest_ST& test, std::string& name) {

@@ -10,6 +10,7 @@
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/system/time/SYS_ClockSource.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_HistoryMngr.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
@@ -532,7 +533,7 @@ void SYS_ErrorHandler_C::Store(uint32_t kind, uint32_t detail, uint32_t code, ui
   const size_t length = std::min<size_t>(user.size(), sizeof record.userName - 1);
   std::memcpy(record.userName, user.data(), length);
   SetCurrentErrorLog(record);
-  SYS_PendingCalls::StoreErrorLog(record);
+  (void)UTL_HistoryMngr_C::Instance()->StoreErrorLog(record);  // a failed write is logged there
 }
 
 }  // namespace BalanceBusiness

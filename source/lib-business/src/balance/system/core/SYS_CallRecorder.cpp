@@ -4,7 +4,6 @@
 
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/system/core/SYS_CurrentUser.h"
-#include "balance/system/device/SYS_TrovanelleNetMngr.h"
 #include "balance/system/reminders/SYS_InternalAdjustmentTrigger.h"
 #include "balance/system/reminders/SYS_ReminderScheduler.h"
 #include "balance/system/standby/SYS_LogoutMode.h"
@@ -85,11 +84,6 @@ void DestroyCurrentApplication() {
   SYS_CallRecorder::Record("DestroyCurrentApplication");
   APP_ApplicationManager_C::Instance()->DestroyCurrentApplication();
 }
-void doEnableAllProxyTimer(bool on) { SYS_CallRecorder::Record("doEnableAllProxyTimer", on ? 1 : 0); }
-void SetGlimbarOnOff(bool on) { SYS_CallRecorder::Record("SetGlimbarOnOff", on ? 1 : 0); }
-void SetGlimbarBrightness(uint32_t level) { SYS_CallRecorder::Record("SetGlimbarBrightness", level); }
-void DoCancel() { SYS_CallRecorder::Record("DoCancel"); }
-void AbortBalanceProcedure() { SYS_CallRecorder::Record("AbortBalanceProcedure"); }
 // Logout, standby and power saving: recorded, then passed on once they exist.
 void DisableAutoSleep() {
   SYS_CallRecorder::Record("DisableAutoSleep");
@@ -144,16 +138,6 @@ void SetAutomaticTareIsEnable(bool on) {
 void enterInLevel() {
   SYS_CallRecorder::Record("enterInLevel");
   if (SYS_InternalAdjustmentTrigger_C* trigger = SYS_InternalAdjustmentTrigger_C::Existing()) trigger->enterInLevel();
-}
-void NotifyAdjustmentState() {
-  SYS_CallRecorder::Record("NotifyAdjustmentState");
-  SYS_TrovanelleNetMngr_C::Instance()->NotifyAdjustmentState();  // sends only to a connected PC
-}
-void StoreErrorLog(const CFG_ErrorLog_ST& record) {
-  if (!SYS_CallRecorder::IsSet()) return;
-  SYS_CallRecorder::Record("StoreErrorLog " + std::to_string(record.category) + " " +
-                           std::to_string(record.errorNumber) + " " + std::to_string(record.detail1) + " " +
-                           std::to_string(record.detail2) + " " + record.userName);
 }
 void StartStartupManager() {
   SYS_CallRecorder::Record("StartupManager::Start");

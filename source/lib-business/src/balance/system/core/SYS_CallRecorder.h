@@ -1,14 +1,12 @@
 #pragma once
-// Calls of the business layer into parts that are built later, and the balance
-// interface's own calls: each is handed, as one text line ("Name arg ..."), to the
-// recorder a test installs, and otherwise does nothing. The parts' own bodies
-// replace them one by one.
+// A test seam: calls of the business layer and of the balance interface are handed,
+// as one text line ("Name arg ..."), to the recorder a test installs; without one
+// nothing is built. Recording never replaces a call: each one below is passed on to
+// its manager as well (to one that exists, where the manager is made elsewhere).
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-#include "balance/utils/UTL_HistoryRecords.h"
 
 namespace BalanceBusiness {
 
@@ -34,21 +32,13 @@ class SYS_CallRecorder {
   static void RecordData(const char* name, const void* data, size_t size);
 };
 
-// The stand-ins: one call per operation the state machine and the error handler use.
+// The calls the state machine, the error handler and the modes make through the seam.
 namespace SYS_PendingCalls {
 // Application manager
 void ResumeApplicationManager();
 void SuspendApplicationManager();
 bool IsApplicationManagerSuspended();
 void DestroyCurrentApplication();
-// Publishing
-void doEnableAllProxyTimer(bool on);
-// Key control and peripherals
-void SetGlimbarOnOff(bool on);
-void SetGlimbarBrightness(uint32_t level);
-// Balance procedures
-void DoCancel();
-void AbortBalanceProcedure();
 // Logout, standby and power saving
 void DisableAutoSleep();
 void DisableAutoLogout();
@@ -68,10 +58,6 @@ void HandleDateTimeChange();
 void SetLevelingCommand(uint16_t command);
 void SetAutomaticTareIsEnable(bool on);
 void enterInLevel();  // recorded, then passed to the trigger if it exists
-void NotifyAdjustmentState();
-// Device manager: the PC-software service on an interface closed and opened again
-// Histories
-void StoreErrorLog(const CFG_ErrorLog_ST& record);
 // Start-up chain (it ends in a further state change): recorded, then run when the
 // business root has created it.
 void StartStartupManager();

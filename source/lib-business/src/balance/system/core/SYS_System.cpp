@@ -52,6 +52,7 @@
 #include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "balanceinterface/IMP_SettingAccess.h"
 #include "device/communication/DEV_LoadCellDevice.h"
+#include "device/network/linux/DEV_NetworkOperationLinux.h"
 #include "morvanewrapper/ADP_BalanceInfo.h"
 #include "system/SYS_Debug.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
@@ -82,9 +83,6 @@ constexpr uint32_t kActivitySwitchOn = 24;
 // A classification of the reports still queued never takes longer unless the error
 // handler hangs; the start-up then goes on rather than wait for ever.
 constexpr std::chrono::milliseconds kClassifyLimit{10000};
-
-// Managers of other parts that are not built yet: their start-up calls are recorded.
-void Pending(const char* call) { SYS_CallRecorder::Record(call); }
 
 bool ReadItem(uint16_t id, BALTypes& value) {
   uint32_t length = 0;
@@ -305,9 +303,7 @@ int SYS_System_C::run(void*) {
 void SYS_System_C::Startup() {
   SYS_ConnectionMngr_C::Instance()->StartUp();
   SYS_DeviceManager_C::Instance()->StartUp();
-  // The platform's network operation has nothing to start yet (its StartUp is empty).
-  Pending("DEV_NetworkOperation_C::StartUp");
-  Pending("SYS_NetworkTime_C::Init");
+  PlatformCore::device::DEV_NetworkOperation_C::Instance()->StartUp();
   SYS_NetworkTime_C::Instance()->Init();
 
   const Utilities::SYS_Clock_ST now = Now();
@@ -326,11 +322,8 @@ void SYS_System_C::Startup() {
       static_cast<int>(now.time.hour), static_cast<int>(now.time.minute), static_cast<int>(now.time.second));
 
   Errors()->ResumeExceptionProcessing();
-  Pending("SYS_SleepMode_C::Init");
   SYS_SleepMode_C::Instance()->Init();
-  Pending("SYS_PowerSavingMode_C::Init");
   SYS_PowerSavingMode_C::Instance()->Init();
-  Pending("SYS_LogoutMode_C::Init");
   SYS_LogoutMode_C::Instance()->Init();
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "%s", "startup business layer!");
   SYS_ReminderScheduler_C::Instance()->Init();
@@ -515,7 +508,6 @@ void SYS_System_C::TearDown() {
   SYS_TrovanelleNetMngr_C::Instance()->Uninit();
   SYS_PeripheralMngr_C::Instance()->Uninit();
   SYS_ELevelingMngr_C::Uninit();
-  Pending("SYS_LogoutMode_C::Uninit");
   SYS_StartupManager_C::Destroy();
   SYS_StateMachine_C::Instance()->Release();
   APP_ApplicationManager_C::Instance()->Reset();

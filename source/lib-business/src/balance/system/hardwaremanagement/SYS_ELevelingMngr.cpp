@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "balance/applications/applicationbase/APP_TimerPool.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/device/SYS_TrovanelleNetMngr.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
@@ -74,9 +76,7 @@ void SYS_ELevelingMngr_C::Uninit() {
 
 void SYS_ELevelingMngr_C::Release() { Uninit(); }
 
-SYS_ELevelingMngr_C::~SYS_ELevelingMngr_C() {
-  APP_TimerPool_C::Instance().Return(m_timer);
-}
+SYS_ELevelingMngr_C::~SYS_ELevelingMngr_C() { APP_TimerPool_C::Instance().Return(m_timer); }
 
 void SYS_ELevelingMngr_C::Init() {
   {
@@ -195,10 +195,11 @@ void SYS_ELevelingMngr_C::UpdateNotificationStatus(bool force) {
       m_hardwareStatus = 0;
     }
   }
-  if (actions.cancel) SYS_PendingCalls::DoCancel();
+  // Asks the module to end the procedure; its end comes on the balance-state thread.
+  if (actions.cancel) SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
   if (actions.automaticTare == 0) SYS_PendingCalls::SetAutomaticTareIsEnable(false);
   for (uint32_t event : actions.events) Event(event);
-  if (actions.adjustmentState) SYS_PendingCalls::NotifyAdjustmentState();
+  if (actions.adjustmentState) SYS_TrovanelleNetMngr_C::Instance()->NotifyAdjustmentState();
   if (actions.enterInLevel) SYS_PendingCalls::enterInLevel();
   if (actions.automaticTare == 1) SYS_PendingCalls::SetAutomaticTareIsEnable(true);
 }

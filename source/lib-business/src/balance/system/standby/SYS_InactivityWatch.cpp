@@ -9,13 +9,16 @@
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_Weight.h"
+#include "command/CMD_CommonCommandMngr.h"
 #include "common/UTL_Math.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
 
 namespace BalanceBusiness {
 namespace {
-// A repeated weight reply runs: the host command interface does not report it yet.
-bool IsWeightRequestProcessing() { return false; }
+// A host streams weights (SIR and the other repeated replies) or waits for one.
+bool IsWeightRequestProcessing() {
+  return PlatformCore::CMD_CommonCommandMngr_C::Instance()->IsWeightRequestProcessing();
+}
 
 bool AdjustmentTriggerActive() {
   SYS_InternalAdjustmentTrigger_C* trigger = SYS_InternalAdjustmentTrigger_C::Existing();

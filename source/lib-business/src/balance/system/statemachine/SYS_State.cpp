@@ -1,6 +1,8 @@
 #include "balance/system/statemachine/SYS_State.h"
 
+#include "balance/publish/PUB_PublishManage.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
@@ -31,10 +33,19 @@ void Power(PlatformCore::ADP_PowerState_E state) {
 bool ImmediateOpen(int mode) { return mode != 0 || !ADP_SystemParameter_I::IsApproved(); }
 
 void StatusLightOn() {
-  SYS_PendingCalls::SetGlimbarOnOff(true);
-  SYS_PendingCalls::SetGlimbarBrightness(5);
+  SYS_PeripheralDrivers_I* drivers = SYS_PeripheralMngr_C::Drivers();
+  (void)drivers->LedSetEnabled(true);
+  (void)drivers->LedSetBrightness(5);
   SYS_PeripheralMngr_C::Instance()->ShowSolidLight(0);
 }
+
+// The publishing channels' timers (the host channel's continuous output).
+void PublishingTimers(bool on) { PUB_PublishManage_C::Instance()->doEnableAllProxyTimer(on); }
+
+// Asks the module to end the running procedure; never waits for it. The end comes on
+// the platform's balance-state thread and takes the procedure mutex, not the state
+// lock held here.
+void CancelProcedure() { SYS_BalanceProcedureMngr_C::Instance()->DoCancel(); }
 
 SYS_ErrorHandler_C* Errors() { return SYS_ErrorHandler_C::Instance(); }
 
@@ -67,14 +78,14 @@ class SYS_WorkingState_C final : public SYS_ActiveState_C {
       BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(kEventWorking);
     }
     if (mode == 1 || mode == 2) StatusLightOn();
-    SYS_PendingCalls::doEnableAllProxyTimer(true);
+    PublishingTimers(true);
     // Timers the trigger stopped in an error or power save run again.
     if (SYS_InternalAdjustmentTrigger_C* trigger = SYS_InternalAdjustmentTrigger_C::Existing())
       trigger->On_WorkingStateEntered();
   }
   void Leave(const SYS_SystemState_E&) override {
     SYS_PendingCalls::SuspendApplicationManager();
-    SYS_PendingCalls::doEnableAllProxyTimer(false);
+    PublishingTimers(false);
   }
 };
 
@@ -84,7 +95,7 @@ class SYS_StandbyState_C final : public SYS_State_C {
     SYS_State_C::Enter(state);
     Errors()->SuspendExceptionProcessing(false);
     Power(PlatformCore::ADP_POWER_STANDBY);
-    SYS_PendingCalls::doEnableAllProxyTimer(false);
+    PublishingTimers(false);
   }
   void Leave(const SYS_SystemState_E& next) override {
     Mark();
@@ -92,7 +103,7 @@ class SYS_StandbyState_C final : public SYS_State_C {
       Errors()->ResumeExceptionProcessing();
       if (Superseded()) return;
     }
-    SYS_PendingCalls::doEnableAllProxyTimer(true);
+    PublishingTimers(true);
     if (next != SYS_STATE_POWERSAVE) SYS_StateMachine_C::Instance()->RequestModuleNode(true);
   }
   void SetKvelAccessRights() override { GrantAccessRights(kResting); }
@@ -105,7 +116,7 @@ class SYS_PowerSaveState_C final : public SYS_State_C {
     SYS_KeyControlMngr_C::GetInstance()->ResetMode();
     SYS_State_C::Enter(state);
     (void)SYS_PeripheralMngr_C::Drivers()->LedSetEnabled(false);
-    SYS_PendingCalls::DoCancel();
+    CancelProcedure();
     SYS_PendingCalls::DisableAutoSleep();
     SYS_PendingCalls::DisableAutoLogout();
     SYS_PendingCalls::setPauseTrigger(true);
@@ -114,14 +125,14 @@ class SYS_PowerSaveState_C final : public SYS_State_C {
     Power(PlatformCore::ADP_POWER_STANDBY);
     SYS_PendingCalls::SuspendApplicationManager();
     PlatformCore::CMD_CommonCommandMngr_C::Instance()->StopAllWeightRequest();
-    SYS_PendingCalls::doEnableAllProxyTimer(false);
+    PublishingTimers(false);
   }
   void Leave(const SYS_SystemState_E&) override {
     Mark();
     Errors()->ResumeExceptionProcessing();
     if (Superseded()) return;
     SYS_PendingCalls::ResumeApplicationManager();
-    SYS_PendingCalls::doEnableAllProxyTimer(true);
+    PublishingTimers(true);
     SYS_StateMachine_C::Instance()->RequestModuleNode(true);
   }
   void SetKvelAccessRights() override { GrantAccessRights(kResting); }
@@ -139,11 +150,11 @@ class SYS_ErrorState_C final : public SYS_ErrorEulaRights_C {
   void Enter(const SYS_SystemState_E& state) override {
     SYS_State_C::Enter(state);
     Errors()->SuspendExceptionProcessing(false);
-    SYS_PendingCalls::DoCancel();
+    CancelProcedure();
     Power(PlatformCore::ADP_POWER_BY_LINE);
     SYS_PendingCalls::DisableAutoLogout();
     SYS_PendingCalls::DisablePowerSaveModeByForce();
-    SYS_PendingCalls::doEnableAllProxyTimer(false);
+    PublishingTimers(false);
   }
   void Leave(const SYS_SystemState_E&) override {
     Mark();
@@ -159,13 +170,15 @@ class SYS_BlockState_C final : public SYS_ActiveState_C {
  public:
   void Enter(const SYS_SystemState_E& state) override {
     SYS_State_C::Enter(state);
-    SYS_PendingCalls::DoCancel();
-    SYS_PendingCalls::AbortBalanceProcedure();
+    CancelProcedure();
+    // Finished at once, whatever the module answers later: the application hears of
+    // the end before it is destroyed below.
+    SYS_BalanceProcedureMngr_C::Instance()->AbortBalanceProcedure();
     Errors()->Startup();
     Errors()->SuspendExceptionProcessing(false);
     SYS_PendingCalls::DestroyCurrentApplication();
     Power(PlatformCore::ADP_POWER_BY_LINE);
-    SYS_PendingCalls::doEnableAllProxyTimer(false);
+    PublishingTimers(false);
   }
   void Leave(const SYS_SystemState_E&) override {}
 };
@@ -178,9 +191,9 @@ class SYS_LogoutState_C final : public SYS_ActiveState_C {
     Errors()->SuspendExceptionProcessing(false);
     SYS_PendingCalls::DestroyCurrentApplication();
     Power(PlatformCore::ADP_POWER_BY_LINE);
-    SYS_PendingCalls::doEnableAllProxyTimer(false);
+    PublishingTimers(false);
   }
-  void Leave(const SYS_SystemState_E&) override { SYS_PendingCalls::doEnableAllProxyTimer(true); }
+  void Leave(const SYS_SystemState_E&) override { PublishingTimers(true); }
 };
 
 class SYS_EULAState_C final : public SYS_ErrorEulaRights_C {
@@ -194,9 +207,9 @@ class SYS_EULAState_C final : public SYS_ErrorEulaRights_C {
       if (Superseded()) return;
     }
     if (mode == 1 || mode == 2) StatusLightOn();
-    SYS_PendingCalls::doEnableAllProxyTimer(true);
+    PublishingTimers(true);
   }
-  void Leave(const SYS_SystemState_E&) override { SYS_PendingCalls::doEnableAllProxyTimer(false); }
+  void Leave(const SYS_SystemState_E&) override { PublishingTimers(false); }
 };
 
 }  // namespace

@@ -4,10 +4,12 @@
 // run or rest in it.
 //
 // Lock order: this state lock, then the application lock, the procedure mutex, the
-// user-data mutex. ChangeSystemState holds the state lock (recursive) across Leave,
-// the notification and Enter, so that changes are seen in order and none slips in
-// between a Leave and its Enter; a change requested from inside an Enter or a Leave on
-// the same thread completes at once.
+// user-data mutex, the activity list. ChangeSystemState holds the state lock
+// (recursive) across Leave, the notification and Enter, so that changes are seen in
+// order and none slips in between a Leave and its Enter; a change requested from
+// inside an Enter or a Leave on the same thread completes at once. No state waits for
+// a procedure it cancels: the cancel only asks the module, whose answer ends the
+// procedure on the balance-state thread.
 
 #include <atomic>
 #include <condition_variable>

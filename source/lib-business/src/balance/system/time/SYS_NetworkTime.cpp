@@ -55,10 +55,16 @@ SYS_NetworkTime_C* SYS_NetworkTime_C::Instance() {
   return g_instance;
 }
 
+// Never deleted: the user interface's dispatch thread may be in its check while the
+// business layer goes down. Uninit leaves the instance as a new one.
 void SYS_NetworkTime_C::Uninit() {
   std::lock_guard<std::mutex> lock(g_instanceMutex);
-  delete g_instance;
-  g_instance = nullptr;
+  if (!g_instance) return;
+  g_instance->m_started.store(false);
+  // A check under way ends first: the store it reads is closed next.
+  { std::lock_guard<std::mutex> check(g_instance->m_checkMutex); }
+  g_instance->Release();
+  g_instance->m_clockWritten.store(false);
 }
 
 void SYS_NetworkTime_C::SetPort(SYS_NetworkTimePort_I* port) { g_port.store(port ? port : &g_defaultPort); }
@@ -70,6 +76,7 @@ void SYS_NetworkTime_C::Init() {
   m_clockWritten.store(false);
   updateDateTimeSettings();
   if (!m_subscribed.exchange(true)) SYS_MemStorageMngr_C::Instance()->Subscribe(this);
+  m_started.store(true);
 }
 
 void SYS_NetworkTime_C::Release() {
@@ -148,6 +155,11 @@ void SYS_NetworkTime_C::Apply(const uint8_t* record, bool ethernet) {
 }
 
 void SYS_NetworkTime_C::On_NTPStatusTriger(uint64_t& interval) {
+  std::lock_guard<std::mutex> check(m_checkMutex);
+  // The dispatch thread checks from the program's start: before the business layer has
+  // started this (and after it went down) the store is not there to read, and a read
+  // would keep the items' defaults in the user-data cache.
+  if (!m_started.load()) return;
   uint8_t record[kRecordSize] = {};
   bool ethernet = false;
   if (!ReadSettings(record, ethernet) || !SyncWanted(record, ethernet)) return;

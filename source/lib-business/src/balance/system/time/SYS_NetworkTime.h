@@ -6,9 +6,11 @@
 //
 // Threads: the check runs on the user interface's dispatch thread, the apply on the
 // settings writer's; the clock-written flag and the previous packet count are atomics.
+// Uninit waits for a check under way (it may wait for the time service's answer).
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +47,8 @@ class SYS_NetworkTime_C : public SYS_NVDataObserver_I {
   static constexpr size_t kRecordSize = 208;
 
   static SYS_NetworkTime_C* Instance();
-  // Drops the instance (program end, tests); nobody may be calling it.
+  // Program end and tests: unsubscribes and forgets the clock write; the instance
+  // stays, since the dispatch thread may still be checking.
   static void Uninit();
   // nullptr goes back to the platform driver. Set before Init.
   static void SetPort(SYS_NetworkTimePort_I* port);
@@ -56,7 +59,7 @@ class SYS_NetworkTime_C : public SYS_NVDataObserver_I {
   void updateDateTimeSettings();
   // record: an edited 60023 (kRecordSize bytes are read).
   void updateDateTimeSettings(const uint8_t* record);
-  // interval in milliseconds, in and out.
+  // interval in milliseconds, in and out; left as it is between Uninit and Init.
   void On_NTPStatusTriger(uint64_t& interval);
 
   // Names that may reach the time daemon's configuration and timedated.
@@ -77,6 +80,8 @@ class SYS_NetworkTime_C : public SYS_NVDataObserver_I {
 
   std::atomic<bool> m_clockWritten{false};
   std::atomic<bool> m_subscribed{false};
+  std::atomic<bool> m_started{false};  // Init ran, Uninit not since
+  std::mutex m_checkMutex;             // a status check under way
   static std::atomic<uint64_t> s_previousCount;
 };
 
