@@ -1,6 +1,6 @@
-// The application-settings group: basic weighing, piece counting and check weighing in
-// the file, what an import makes of a file that says otherwise, the sub-structures they
-// share, and the applications a paused series or a failed check keeps.
+// The application-settings group: the nine applications in the file, what an import
+// makes of a file that says otherwise, the sub-structures they share, and the
+// applications a paused series or a failed check keeps.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,14 @@ size_t Count(const std::string& text, const std::string& part) {
   return n;
 }
 
+// Where two items differ, for the failure message.
+std::string DifferentBytes(const Bytes& a, const Bytes& b) {
+  std::string at = ", bytes differ at";
+  for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    if (a[i] != b[i]) at += " " + std::to_string(i);
+  return at;
+}
+
 // The value an import writes for a text of grams: six significant digits.
 std::string Canonical(const std::string& text) {
   char buffer[32];
@@ -82,11 +90,23 @@ class ApplicationSettingsGroup : public ImportExportFixture {
     change(record);
     PutRecord(id, record);
   }
+  static std::vector<uint16_t> Ids(const ApplicationItems& a) {
+    std::vector<uint16_t> ids = {a.settings, a.reports, a.identifications};
+    if (a.presetTare != 0) ids.push_back(a.presetTare);
+    return ids;
+  }
   static std::vector<uint16_t> AllIds() {
     std::vector<uint16_t> ids;
-    for (const ApplicationItems& a : kApplications)
-      ids.insert(ids.end(), {a.settings, a.reports, a.identifications, a.presetTare});
+    for (const ApplicationItems& a : kAllApplications) {
+      const std::vector<uint16_t> own = Ids(a);
+      ids.insert(ids.end(), own.begin(), own.end());
+    }
     return ids;
+  }
+  static Items Of(const ApplicationItems& a) {
+    Items items;
+    for (uint16_t id : Ids(a)) items[id] = Item(id);
+    return items;
   }
   static Items All() {
     Items items;
@@ -208,7 +228,7 @@ class ApplicationSettingsGroup : public ImportExportFixture {
   // every application that passes its check.
   static Items Expected(const Items& source, const Items& scrambled, bool approved, bool userManagement) {
     Items expected = scrambled;
-    for (const ApplicationItems& a : kApplications) {
+    for (const ApplicationItems& a : kAllApplications) {
       const bool counting = a.settings == kCounting.settings;
       const auto general = FromBytes<BalanceBusiness::APP_GeneralSetting_ST>(source.at(a.settings));
       if (counting) {
@@ -219,23 +239,28 @@ class ApplicationSettingsGroup : public ImportExportFixture {
       auto CopyAll = [&](uint16_t id, const std::vector<Carried>& carried) {
         CopyCarried(expected.at(id), source.at(id), carried);
       };
-      std::vector<Carried> settings = GeneralBytes(general, approved, Offered(general.mainUnit) && !counting);
-      const std::vector<Carried> targets = TargetBytes();
-      settings.insert(settings.end(), targets.begin(), targets.end());
-      if (a.settings == kBasic.settings && general.captureMode == 4) settings.push_back({224, 2});
-      if (a.settings == kCheck.settings) settings.insert(settings.end(), {{224, 2}, {228, 4}});
-      if (counting) settings.insert(settings.end(), {{228, 2}, {232, 4}, {237, 19}, {256, 4}});
+      std::vector<Carried> settings = GeneralBytes(general, approved, Offered(general.mainUnit) && !counting, a.shape);
+      const std::vector<Carried> own = OwnBytes(a, source.at(a.settings));
+      settings.insert(settings.end(), own.begin(), own.end());
+      if (std::any_of(std::begin(kTargetApplications), std::end(kTargetApplications),
+                      [&](const ApplicationItems& t) { return t.settings == a.settings; })) {
+        const std::vector<Carried> targets = TargetBytes();
+        settings.insert(settings.end(), targets.begin(), targets.end());
+      }
       CopyAll(a.settings, settings);
-      CopyAll(a.reports, ReportBytes(FromBytes<APP_ReportsContextualData_ST>(source.at(a.reports)), userManagement));
+      CopyAll(a.reports,
+              ReportBytes(FromBytes<APP_ReportsContextualData_ST>(source.at(a.reports)), userManagement, a.shape));
       CopyAll(a.identifications,
               IdentificationBytes(FromBytes<APP_AppIdentificationsData_ST>(source.at(a.identifications)),
                                   FromBytes<APP_AppIdentificationsData_ST>(scrambled.at(a.identifications))));
-      CopyAll(a.presetTare, PresetTareBytes());
-      // The values come back in their general notation.
-      auto preset = FromBytes<APP_GeneralSetting_PresetTare_ST>(expected.at(a.presetTare));
-      SetText(preset.value, Canonical(TextOf(preset.value)));
-      expected.at(a.presetTare) = AsBytes(preset);
-      if (!approved) {
+      if (a.presetTare != 0) {
+        CopyAll(a.presetTare, PresetTareBytes());
+        // The values come back in their general notation.
+        auto preset = FromBytes<APP_GeneralSetting_PresetTare_ST>(expected.at(a.presetTare));
+        SetText(preset.value, Canonical(TextOf(preset.value)));
+        expected.at(a.presetTare) = AsBytes(preset);
+      }
+      if (a.shape.automaticZero && !approved) {
         Bytes& s = expected.at(a.settings);
         auto g = FromBytes<BalanceBusiness::APP_GeneralSetting_ST>(s);
         SetText(g.automaticZeroValue, Canonical(TextOf(general.automaticZeroValue)));
@@ -253,12 +278,15 @@ TEST_F(ApplicationSettingsGroup, GoldenFileOfTheApplicationSettingsGroup) {
   const std::string golden = TestSupport::readWholeFile(SETTINGS_GOLDEN_DIR "/application_settings.vke");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(TestSupport::readWholeFile(path), golden);
-  EXPECT_EQ(Names(path, ""), (std::vector<std::string>{"Weighing", "PieceCounting", "CheckWeighing"}));
+  std::vector<std::string> names;
+  for (const ApplicationItems& a : kAllApplications) names.emplace_back(a.element);
+  EXPECT_EQ(Names(path, ""), names);
 }
 
-// Export, every byte of the store changed, import: the items hold the source's values in
-// every field the file carries and the changed ones in the others; the piece counting of
-// a default store, without a piece weight, fails its check and keeps every byte.
+// Export, every byte of the store changed, import: the items of the nine applications
+// hold the source's values in every field the file carries and the changed ones in the
+// others; the piece counting of a default store, without a piece weight, fails its check
+// and keeps every byte.
 TEST_F(ApplicationSettingsGroup, ARoundTripGivesBackEveryFieldTheFileCarries) {
   struct Row {
     const char* what;
@@ -282,14 +310,16 @@ TEST_F(ApplicationSettingsGroup, ARoundTripGivesBackEveryFieldTheFileCarries) {
     const std::string log = Captured([&] { Import(path); });
     const Items expected = Expected(source, scrambled, row.approved, row.userManagement);
     const Items imported = All();
-    for (uint16_t id : AllIds()) EXPECT_EQ(imported.at(id), expected.at(id)) << id;
+    for (uint16_t id : AllIds())
+      EXPECT_EQ(imported.at(id), expected.at(id)) << id << DifferentBytes(imported.at(id), expected.at(id));
     EXPECT_EQ(Count(log, std::string(kInRangeBasic) + " 1"), 2u) << log;
     EXPECT_EQ(Count(log, std::string(kInRangeCounting) + (row.seeded ? " 1" : " 0")), 1u) << log;
     EXPECT_EQ(Count(log, "refused"), 0u) << log;
   }
 }
 
-// Each application stages its items in its own order, all four or none.
+// Each application stages its items in its own order; one with a target all four or
+// none, the others the identification format first.
 TEST_F(ApplicationSettingsGroup, EachApplicationStagesItsItemsInItsOrder) {
   Seed();
   const std::string path = ExportGroup();
@@ -300,21 +330,34 @@ TEST_F(ApplicationSettingsGroup, EachApplicationStagesItsItemsInItsOrder) {
   ASSERT_TRUE(doc.GetRootNode(root));
   BalanceBusiness::EXP_ImportStage_C stage;
   EXPECT_EQ(BalanceBusiness::EXP_ImportExportApplicationSettings_C::importSettings(root, stage), 0);
-  EXPECT_EQ(stage.GetStagedItems(), (std::vector<uint16_t>{61300, 61600, 61102, 61200, 61302, 61202, 61603, 61104}));
+  EXPECT_EQ(stage.GetStagedItems(), (std::vector<uint16_t>{61300, 61600, 61102, 61200,     // basic weighing
+                                                           61302, 61202, 61603, 61104,     // piece counting
+                                                           61303, 61109, 61608,            // density
+                                                           61304, 61108, 61607,            // formulation
+                                                           61305, 61204, 61107, 61606,     // dynamic weighing
+                                                           61306, 61205, 61111, 61609,     // back weighing
+                                                           61307, 61206, 61103, 61602,     // totaling
+                                                           61308, 61207, 61112, 61610}));  // differential weighing
   Utilities::UTL_XmlNode_C none;
   ASSERT_TRUE(doc.setRootNode("Export", "1.0", none));
   EXPECT_EQ(BalanceBusiness::EXP_ImportExportApplicationSettings_C::importSettings(none, stage), 1);
 }
 
-TEST_F(ApplicationSettingsGroup, TheFileIsTheSameUnderAGermanLocale) {
+// Export, import, export: the same group, and the same under a locale with a decimal
+// comma.
+TEST_F(ApplicationSettingsGroup, ExportImportExportGivesTheSameGroupInAnyLocale) {
   Seed();
   const std::string path = ExportGroup();
   const std::string english = TestSupport::readWholeFile(path);
+  const Items before = All();
+  Import(path);
+  EXPECT_EQ(All(), before);
+  EXPECT_EQ(TestSupport::readWholeFile(ExportGroup()), english);
+
   ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is not generated";
   char decimal[8];
   std::snprintf(decimal, sizeof decimal, "%.1f", 0.5);
   ASSERT_STREQ(decimal, "0,5") << "the locale takes its decimal comma";
-  const Items before = All();
   Import(path);
   EXPECT_EQ(All(), before);
   const std::string german = ExportGroup();
@@ -408,13 +451,13 @@ TEST_F(ApplicationSettingsGroup, BasicWeighingIntervalTargetAndRounding) {
   EXPECT_EQ(settings.targetTolerance.targetCompanion, 0);
 }
 
-TEST_F(ApplicationSettingsGroup, WithoutItsReportLayoutAnApplicationChangesNothingAndSaysNothing) {
-  for (const ApplicationItems& a : kApplications) {
+TEST_F(ApplicationSettingsGroup, WithoutItsReportLayoutAnApplicationWithATargetChangesNothingAndSaysNothing) {
+  for (const ApplicationItems& a : kTargetApplications) {
     SCOPED_TRACE(a.element);
     Seed();
     const Items before = All();
     const std::string log = RoundTrip([&](pugi::xml_node g) {
-      for (const ApplicationItems& each : kApplications) {
+      for (const ApplicationItems& each : kTargetApplications) {
         Set(g, std::string(each.element) + "/WeighingConfiguration/WeighingProfile", "2");
       }
       Remove(g, std::string(a.element) + "/ReportsConfiguration");
@@ -422,7 +465,7 @@ TEST_F(ApplicationSettingsGroup, WithoutItsReportLayoutAnApplicationChangesNothi
     for (uint16_t id : {a.settings, a.reports, a.identifications, a.presetTare})
       EXPECT_EQ(Item(id), before.at(id)) << id;
     EXPECT_EQ(Count(log, "inRange"), 2u) << log;
-    for (const ApplicationItems& other : kApplications)
+    for (const ApplicationItems& other : kTargetApplications)
       if (other.settings != a.settings)
         EXPECT_EQ(Get<BalanceBusiness::APP_GeneralSetting_ST>(other.settings).weighingProfileIndex, 2) << other.element;
   }
@@ -505,7 +548,7 @@ TEST_F(ApplicationSettingsGroup, APieceCountingReferenceUnitBeyondTheTableEndsTh
   EXPECT_EQ(Names(path, "PieceCounting"), (std::vector<std::string>{"MainConfiguration"}));
   EXPECT_EQ(Names(path, "PieceCounting/MainConfiguration/Reference"),
             (std::vector<std::string>{"Reference", "ReferencePCS", "ReferenceAverageWeight"}));
-  EXPECT_EQ(Names(path, "").size(), 3u) << "the others are written";
+  EXPECT_EQ(Names(path, "").size(), 9u) << "the others are written";
 
   Seed();
   const Items before = All();
@@ -638,10 +681,12 @@ TEST_F(ApplicationSettingsGroup, AutomaticZeroAndPresetTare) {
   // writes and reads.
   SetApproved(true);
   const std::string path = ExportGroup();
-  for (const ApplicationItems& a : kApplications) {
+  for (const ApplicationItems& a : kAllApplications) {
+    if (a.settings == kDensity.settings) continue;  // no automation at all
     EXPECT_FALSE(Has(path, std::string(a.element) + "/Automation/AutomaticZero")) << a.element;
-    EXPECT_TRUE(Has(path, std::string(a.element) + "/Automation/PresetTare")) << a.element;
+    EXPECT_EQ(Has(path, std::string(a.element) + "/Automation/PresetTare"), a.presetTare != 0) << a.element;
   }
+  EXPECT_EQ(Names(path, "Formulation/Automation"), std::vector<std::string>{}) << "empty, but there";
   EditFile(path, [](pugi::xml_node g) {
     pugi::xml_node automation = Node(g, "Weighing/Automation");
     pugi::xml_node zero = automation.prepend_child("AutomaticZero");
@@ -873,7 +918,7 @@ TEST_F(ApplicationSettingsGroup, UnitsBeyondTheTableAreNeverWritten) {
     EXPECT_EQ(Count(log, "unit is invalid, fun: " + row.function), 1u) << log;
     EXPECT_EQ(Names(path, "Weighing"), row.weighing);
     EXPECT_EQ(Names(path, "Weighing/Automation"), row.automation);
-    EXPECT_EQ(Names(path, "").size(), 3u);
+    EXPECT_EQ(Names(path, "").size(), 9u);
   }
   Seed();
   Change<APP_BasicWeighingData_ST>(kBasic.settings, [](auto& s) { s.general.mainUnit = 32; });
@@ -883,18 +928,21 @@ TEST_F(ApplicationSettingsGroup, UnitsBeyondTheTableAreNeverWritten) {
 }
 
 TEST_F(ApplicationSettingsGroup, APausedApplicationKeepsItsSettings) {
-  Seed();
-  SetPaused(kCounting, true);
-  const Items before = All();
-  const std::string log = RoundTrip([](pugi::xml_node g) {
-    for (const ApplicationItems& a : kApplications)
-      Set(g, std::string(a.element) + "/ReportsConfiguration/HeaderAndFooter/Header/Title", "Imported");
-  });
-  for (uint16_t id : {kCounting.settings, kCounting.reports, kCounting.identifications, kCounting.presetTare})
-    EXPECT_EQ(Item(id), before.at(id)) << id;
-  EXPECT_EQ(log.find(kInRangeCounting), std::string::npos) << log;
-  for (const ApplicationItems& a : {kBasic, kCheck}) EXPECT_EQ(Title(a.reports), "Imported") << a.element;
-  SetPaused(kCounting, false);
+  for (const ApplicationItems& paused : {kCounting, kDifferential}) {
+    SCOPED_TRACE(paused.element);
+    Seed();
+    SetPaused(paused, true);
+    const Items before = All();
+    const std::string log = RoundTrip([](pugi::xml_node g) {
+      for (const ApplicationItems& a : kAllApplications)
+        Set(g, std::string(a.element) + "/ReportsConfiguration/HeaderAndFooter/Header/Title", "Imported");
+    });
+    for (uint16_t id : Ids(paused)) EXPECT_EQ(Item(id), before.at(id)) << id;
+    EXPECT_EQ(log.find(kInRangeCounting) == std::string::npos, paused.settings == kCounting.settings) << log;
+    for (const ApplicationItems& a : kAllApplications)
+      if (a.settings != paused.settings) EXPECT_EQ(Title(a.reports), "Imported") << a.element;
+    SetPaused(paused, false);
+  }
 }
 
 TEST_F(ApplicationSettingsGroup, AFileWithoutTheGroupChangesNoApplication) {
