@@ -1,10 +1,10 @@
 // Times of the settings file's export and import with the groups built so far (the
 // balance settings with a printer, manual addresses and a file share with its
-// password; user management with all 21 users in use; basic weighing, piece counting
-// and check weighing configured with targets, identifications and report layouts; the
-// quality settings are still an empty shell): the export with its save and flush, the
-// inspection, and the import until the imported items have reached storage. Storage in
-// a temporary sandbox root, the stick always there.
+// password; user management with all 21 users in use; the nine applications configured
+// with their own values, targets where they have them, identifications and report
+// layouts; the quality settings are still an empty shell): the export with its save
+// and flush, the inspection, and the import until the imported items have reached
+// storage. Storage in a temporary sandbox root, the stick always there.
 
 #include <chrono>
 #include <cstdio>
@@ -85,8 +85,8 @@ void FillBalanceSettings() {
   });
 }
 
-// The three applications with a target as a laboratory sets them up: every field the
-// file carries set, long identification texts.
+// The nine applications as a laboratory sets them up: every field the file carries set,
+// long identification texts.
 void FillApplications() {
   auto* store = UTL_DataOwner_C::Instance();
   const auto general = [](APP_GeneralSetting_ST& g) {
@@ -118,10 +118,44 @@ void FillApplications() {
   targets(counting.targetTolerance, 150);
   counting.reference.pieces = 10;
   std::snprintf(counting.reference.pieceWeight, sizeof counting.reference.pieceWeight, "0.5");
+  APP_DensityData_ST density{};
+  general(density.general);
+  density.determinationType = 1;
+  density.decimalPlaces = 4;
+  density.auxiliaryLiquidType = 2;
+  std::snprintf(density.auxiliaryLiquidName, sizeof density.auxiliaryLiquidName, "Ethanol 96 %%");
+  density.temperature = 20;
+  density.auxiliaryLiquidDensity = 0.9982;
+  density.customTemperature = 21.5;
+  density.customAuxiliaryLiquidDensity = 0.78945;
+  APP_GeneralSetting_ST formulation{};
+  general(formulation);
+  APP_DynamicWeighingData_ST dynamic{};
+  general(dynamic.general);
+  dynamic.measureDuration = 30;
+  dynamic.startMode = 1;
+  APP_BackWeighingData_ST back{};
+  general(back.general);
+  back.differenceUnit = 0x1e;
+  back.decimalPlaces = 2;
+  APP_GeneralSetting_ST totaling{};
+  general(totaling);
+  APP_DifferentialWeighingData_ST differential{};
+  general(differential.general);
+  differential.sampleNumber = 12;
+  differential.backWeighingNumber = 2;
+  differential.differenceUnit = 0x06;
+  differential.decimalPlaces = 2;
   (void)store->SetUserDataAs(61102, basic);
   (void)store->SetUserDataAs(61100, check);
   (void)store->SetUserDataAs(61104, counting);
-  for (uint16_t id : {61300, 61301, 61302}) {
+  (void)store->SetUserDataAs(61109, density);
+  (void)store->SetUserDataAs(61108, formulation);
+  (void)store->SetUserDataAs(61107, dynamic);
+  (void)store->SetUserDataAs(61111, back);
+  (void)store->SetUserDataAs(61103, totaling);
+  (void)store->SetUserDataAs(61112, differential);
+  for (uint16_t id : {61300, 61301, 61302, 61303, 61304, 61305, 61306, 61307, 61308}) {
     APP_AppIdentificationsData_ST ids{};
     for (size_t n = 0; n < 4; ++n) {
       std::snprintf(ids.entries[n].label, sizeof ids.entries[n].label, "Identification %zu", n + 1);
@@ -165,7 +199,7 @@ int main() {
   constexpr int kRounds = 20;
   const double exported = MillisecondsPerRun(
       kRounds, [&] { (void)EXP_ImportExport_C::exportSettings(CFG_STORAGE_USB, true, true, true, true, path); });
-  std::printf("settings file: %ju bytes, balance settings, user management with 21 users, three applications\n",
+  std::printf("settings file: %ju bytes, balance settings, user management with 21 users, nine applications\n",
               static_cast<uintmax_t>(std::filesystem::file_size(path)));
   std::printf("  %-44s %8.2f ms\n", "export (save and flush included)", exported);
   CFG_ImportExportSettingsFileInfo_ST info;

@@ -7,9 +7,11 @@
 // sanitizers: a file that does not verify stores nothing; every text field of the
 // imported users, groups and balance settings keeps its terminating zero; no text that
 // goes into a configuration or a command line holds a control character; the
-// brightness steps stay within 0 to 9; and the applications' texts stay within what
-// the file may carry of them (title 96 bytes, label 100, default value 800, automatic
-// zero and preset tare 14, piece weight 15), each with its terminating zero.
+// brightness steps stay within 0 to 9; and the texts of the nine applications stay
+// within what the file may carry of them (title 96 bytes, label 100, default value 800,
+// automatic zero and preset tare 14, piece weight 15, liquid name 91), each with its
+// terminating zero.
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -36,12 +38,41 @@ namespace {
 
 using namespace BalanceBusiness;
 
-// The user-management items, the balance settings, then the applications' settings,
-// reports, identifications and preset tares (basic weighing, piece counting, check
-// weighing).
-constexpr uint16_t kItems[] = {60027, 60220, 60221, 60222, 60240, 60241, 60024, 60023, 60230, 60025, 50110, 61102,
-                               61104, 61100, 61600, 61603, 61601, 61300, 61302, 61301, 61200, 61202, 61201};
+// The items of an application: settings (of its size), reports, identifications and
+// preset tare (0: none).
+struct Application {
+  uint16_t settings;
+  size_t size;
+  uint16_t reports;
+  uint16_t ids;
+  uint16_t preset;
+};
+constexpr Application kApplications[] = {
+    {61102, sizeof(APP_BasicWeighingData_ST), 61600, 61300, 61200},
+    {61104, sizeof(APP_PieceCountingData_ST), 61603, 61302, 61202},
+    {61109, sizeof(APP_DensityData_ST), 61608, 61303, 0},
+    {61100, sizeof(APP_CheckWeighingData_ST), 61601, 61301, 61201},
+    {61108, sizeof(APP_GeneralSetting_ST), 61607, 61304, 0},
+    {61107, sizeof(APP_DynamicWeighingData_ST), 61606, 61305, 61204},
+    {61111, sizeof(APP_BackWeighingData_ST), 61609, 61306, 61205},
+    {61103, sizeof(APP_GeneralSetting_ST), 61602, 61307, 61206},
+    {61112, sizeof(APP_DifferentialWeighingData_ST), 61610, 61308, 61207},
+};
+
+// The user-management items, the balance settings, then the applications' items.
 constexpr size_t kFirstApplication = 11;
+constexpr auto kItems = [] {
+  std::array<uint16_t, kFirstApplication + 4 * std::size(kApplications)> ids{60027, 60220, 60221, 60222, 60240, 60241,
+                                                                             60024, 60023, 60230, 60025, 50110};
+  size_t at = kFirstApplication;
+  for (const Application& a : kApplications) {
+    ids[at++] = a.settings;
+    ids[at++] = a.reports;
+    ids[at++] = a.ids;
+    ids[at++] = a.preset != 0 ? a.preset : a.settings;  // read twice when there is none
+  }
+  return ids;
+}();
 
 struct Field {
   size_t item;  // index into kItems
@@ -114,25 +145,26 @@ bool ZeroFrom(const uint8_t* field, size_t at, size_t size) {
 }
 
 void CheckApplications(const std::vector<std::vector<uint8_t>>& items) {
-  const size_t a = kFirstApplication;
-  const size_t settingsSizes[] = {sizeof(APP_BasicWeighingData_ST), sizeof(APP_PieceCountingData_ST),
-                                  sizeof(APP_CheckWeighingData_ST)};
-  for (size_t n = 0; n < 3; ++n) {
-    const std::vector<uint8_t>& settings = items[a + n];
-    const std::vector<uint8_t>& reports = items[a + 3 + n];
-    const std::vector<uint8_t>& ids = items[a + 6 + n];
-    const std::vector<uint8_t>& preset = items[a + 9 + n];
-    if (settings.size() != settingsSizes[n] || reports.size() != sizeof(APP_ReportsContextualData_ST) ||
-        ids.size() != sizeof(APP_AppIdentificationsData_ST) ||
-        preset.size() != sizeof(APP_GeneralSetting_PresetTare_ST))
+  for (size_t n = 0; n < std::size(kApplications); ++n) {
+    const Application& a = kApplications[n];
+    const size_t at = kFirstApplication + 4 * n;
+    const std::vector<uint8_t>& settings = items[at];
+    const std::vector<uint8_t>& reports = items[at + 1];
+    const std::vector<uint8_t>& ids = items[at + 2];
+    const std::vector<uint8_t>& preset = items[at + 3];
+    if (settings.size() != a.size || reports.size() != sizeof(APP_ReportsContextualData_ST) ||
+        ids.size() != sizeof(APP_AppIdentificationsData_ST))
       __builtin_trap();
     APP_GeneralSetting_ST general{};
     std::memcpy(&general, settings.data(), sizeof general);
     if (!ZeroFrom(reinterpret_cast<const uint8_t*>(general.automaticZeroValue), 14, sizeof general.automaticZeroValue))
       __builtin_trap();
-    APP_GeneralSetting_PresetTare_ST tare{};
-    std::memcpy(&tare, preset.data(), sizeof tare);
-    if (!ZeroFrom(reinterpret_cast<const uint8_t*>(tare.value), 14, sizeof tare.value)) __builtin_trap();
+    if (a.preset != 0) {
+      if (preset.size() != sizeof(APP_GeneralSetting_PresetTare_ST)) __builtin_trap();
+      APP_GeneralSetting_PresetTare_ST tare{};
+      std::memcpy(&tare, preset.data(), sizeof tare);
+      if (!ZeroFrom(reinterpret_cast<const uint8_t*>(tare.value), 14, sizeof tare.value)) __builtin_trap();
+    }
     if (!ZeroFrom(reports.data(), 96, 97)) __builtin_trap();
     APP_AppIdentificationsData_ST identifications{};
     std::memcpy(&identifications, ids.data(), sizeof identifications);
@@ -141,9 +173,13 @@ void CheckApplications(const std::vector<std::vector<uint8_t>>& items) {
     }
   }
   APP_PieceCountingData_ST counting{};
-  std::memcpy(&counting, items[a + 1].data(), sizeof counting);
+  std::memcpy(&counting, items[kFirstApplication + 4].data(), sizeof counting);
   if (!ZeroFrom(reinterpret_cast<const uint8_t*>(counting.reference.pieceWeight), 15,
                 sizeof counting.reference.pieceWeight))
+    __builtin_trap();
+  APP_DensityData_ST density{};
+  std::memcpy(&density, items[kFirstApplication + 8].data(), sizeof density);
+  if (!ZeroFrom(reinterpret_cast<const uint8_t*>(density.auxiliaryLiquidName), 91, sizeof density.auxiliaryLiquidName))
     __builtin_trap();
 }
 

@@ -8,4 +8,5 @@ target_sources(business PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/importexport/EXP_ImportExportBalanceSettings.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/importexport/EXP_ImportExportApplicationSettings.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/importexport/EXP_ImportExportApplicationTargets.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/importexport/EXP_ImportExportApplicationUnchecked.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/importexport/EXP_ImportExportQualitySettings.cpp)

@@ -1,8 +1,7 @@
 #pragma once
-// The items of basic weighing, piece counting and check weighing as the store keeps
-// them: a seeded balance that sets every field the settings file carries to a value of
-// its own (in the form an import writes it back), and which bytes of each item an
-// export and an import carry.
+// The items of the nine applications as the store keeps them: a seeded balance that sets
+// every field the settings file carries to a value of its own (in the form an import
+// writes it back), and which bytes of each item an export and an import carry.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,18 +18,105 @@ namespace BusinessTest {
 
 using Bytes = std::vector<uint8_t>;
 
+// What an application's element carries of the structures the applications share.
+struct Shape {
+  bool infoWeight = false;
+  bool captureMode = false;
+  bool measurementSeries = false;
+  bool statistics = false;  // statistical calculations and acceptance range
+  bool automaticZero = false;
+  bool automaticTare = false;
+  bool recall = false;
+  // The report switches beyond those every application carries.
+  bool toleranceState = false;
+  bool applicationSettings = false;
+  bool measurementDetails = false;
+  bool resultInfoWeight = false;
+};
+constexpr Shape kTargetShape{.infoWeight = true,
+                             .captureMode = true,
+                             .measurementSeries = true,
+                             .statistics = true,
+                             .automaticZero = true,
+                             .automaticTare = true,
+                             .recall = true,
+                             .toleranceState = true,
+                             .applicationSettings = true,
+                             .resultInfoWeight = true};
+
 struct ApplicationItems {
   const char* element;
   uint16_t settings;
   uint16_t reports;
   uint16_t identifications;
-  uint16_t presetTare;
-  uint16_t pause;  // the stored series state, its first byte the pause flag
+  uint16_t presetTare;  // 0: none
+  uint16_t pause;       // the stored series state, its first byte the pause flag
+  Shape shape;
 };
-constexpr ApplicationItems kBasic{"Weighing", 61102, 61600, 61300, 61200, 51400};
-constexpr ApplicationItems kCounting{"PieceCounting", 61104, 61603, 61302, 61202, 51402};
-constexpr ApplicationItems kCheck{"CheckWeighing", 61100, 61601, 61301, 61201, 51401};
-constexpr ApplicationItems kApplications[] = {kBasic, kCounting, kCheck};
+constexpr ApplicationItems kBasic{"Weighing", 61102, 61600, 61300, 61200, 51400, kTargetShape};
+constexpr ApplicationItems kCounting{"PieceCounting", 61104, 61603, 61302, 61202, 51402, kTargetShape};
+constexpr ApplicationItems kCheck{"CheckWeighing", 61100, 61601, 61301, 61201, 51401, kTargetShape};
+constexpr ApplicationItems kDensity{"Density",
+                                    61109,
+                                    61608,
+                                    61303,
+                                    0,
+                                    51403,
+                                    Shape{.captureMode = true,
+                                          .measurementSeries = true,
+                                          .statistics = true,
+                                          .applicationSettings = true,
+                                          .measurementDetails = true}};
+constexpr ApplicationItems kFormulation{
+    "Formulation", 61108, 61607, 61304, 0, 51404, Shape{.captureMode = true, .automaticZero = true}};
+constexpr ApplicationItems kDynamic{"DynamicWeighing",
+                                    61107,
+                                    61606,
+                                    61305,
+                                    61204,
+                                    51405,
+                                    Shape{.infoWeight = true,
+                                          .measurementSeries = true,
+                                          .statistics = true,
+                                          .automaticZero = true,
+                                          .automaticTare = true,
+                                          .applicationSettings = true,
+                                          .resultInfoWeight = true}};
+constexpr ApplicationItems kBack{"BackWeighing",
+                                 61111,
+                                 61609,
+                                 61306,
+                                 61205,
+                                 51406,
+                                 Shape{.captureMode = true,
+                                       .measurementSeries = true,
+                                       .statistics = true,
+                                       .automaticZero = true,
+                                       .applicationSettings = true,
+                                       .measurementDetails = true,
+                                       .resultInfoWeight = true}};
+constexpr ApplicationItems kTotaling{"Totaling",
+                                     61103,
+                                     61602,
+                                     61307,
+                                     61206,
+                                     51407,
+                                     Shape{.captureMode = true, .automaticZero = true, .automaticTare = true}};
+constexpr ApplicationItems kDifferential{"DifferentialWeighing",
+                                         61112,
+                                         61610,
+                                         61308,
+                                         61207,
+                                         51408,
+                                         Shape{.captureMode = true,
+                                               .statistics = true,
+                                               .automaticZero = true,
+                                               .applicationSettings = true,
+                                               .measurementDetails = true}};
+// The applications with a target, whose readers check it; all nine in the group's order.
+constexpr ApplicationItems kTargetApplications[] = {kBasic, kCounting, kCheck};
+constexpr ApplicationItems kAllApplications[] = {kBasic,   kCounting, kDensity,  kCheck,       kFormulation,
+                                                 kDynamic, kBack,     kTotaling, kDifferential};
 
 template <typename T>
 Bytes AsBytes(const T& record) {
@@ -162,21 +248,105 @@ inline BalanceBusiness::APP_PieceCountingData_ST SeedCounting() {
   return s;
 }
 
-// Every item of the three applications seeded, in the form an import writes it back.
+// Densities of five decimals and temperatures of one, as the file writes them.
+inline BalanceBusiness::APP_DensityData_ST SeedDensity() {
+  BalanceBusiness::APP_DensityData_ST s{};
+  SeedGeneral(s.general, 2, 1);
+  s.determinationType = 1;
+  s.decimalPlaces = 4;
+  s.auxiliaryLiquidType = 2;
+  SetText(s.auxiliaryLiquidName, "\xC3\x84thanol 96 %");
+  s.temperature = 20;
+  s.auxiliaryLiquidDensity = 0.9982;
+  s.customTemperature = 21.5;
+  s.customAuxiliaryLiquidDensity = 0.78945;
+  return s;
+}
+
+inline BalanceBusiness::APP_GeneralSetting_ST SeedFormulation() {
+  BalanceBusiness::APP_GeneralSetting_ST g{};
+  SeedGeneral(g, 1, 1);
+  return g;
+}
+
+inline BalanceBusiness::APP_DynamicWeighingData_ST SeedDynamic() {
+  BalanceBusiness::APP_DynamicWeighingData_ST s{};
+  SeedGeneral(s.general, 0, 0);
+  s.measureDuration = 30;
+  s.startMode = 1;
+  s.sampleTare = 1;
+  return s;
+}
+
+inline BalanceBusiness::APP_BackWeighingData_ST SeedBack() {
+  BalanceBusiness::APP_BackWeighingData_ST s{};
+  SeedGeneral(s.general, 1, 2);
+  s.tareContainer = 1;
+  s.differenceUnit = 0x1e;
+  s.decimalPlaces = 3;
+  s.differenceValue = 1;
+  return s;
+}
+
+inline BalanceBusiness::APP_GeneralSetting_ST SeedTotaling() {
+  BalanceBusiness::APP_GeneralSetting_ST g{};
+  SeedGeneral(g, 2, 2);
+  return g;
+}
+
+inline BalanceBusiness::APP_DifferentialWeighingData_ST SeedDifferential() {
+  BalanceBusiness::APP_DifferentialWeighingData_ST s{};
+  SeedGeneral(s.general, 0, 1);
+  s.sampleNumber = 12;
+  s.backWeighingNumber = 2;
+  s.weighSequence = 0;
+  s.tareContainer = 1;
+  s.spillCorrection = 1;
+  s.differenceUnit = 0x06;
+  s.decimalPlaces = 2;
+  s.differenceValue = 1;
+  return s;
+}
+
+// Every item of the nine applications seeded, in the form an import writes it back.
 inline std::vector<std::pair<uint16_t, Bytes>> SeededApplicationItems() {
   return {
       {kBasic.settings, AsBytes(SeedBasic())},
       {kCounting.settings, AsBytes(SeedCounting())},
       {kCheck.settings, AsBytes(SeedCheck())},
+      {kDensity.settings, AsBytes(SeedDensity())},
+      {kFormulation.settings, AsBytes(SeedFormulation())},
+      {kDynamic.settings, AsBytes(SeedDynamic())},
+      {kBack.settings, AsBytes(SeedBack())},
+      {kTotaling.settings, AsBytes(SeedTotaling())},
+      {kDifferential.settings, AsBytes(SeedDifferential())},
       {kBasic.reports, AsBytes(SeedReports("W\xC3\xA4geprotokoll", 3))},
       {kCounting.reports, AsBytes(SeedReports("Counting report", 4))},
       {kCheck.reports, AsBytes(SeedReports("Check report", 5))},
+      {kDensity.reports, AsBytes(SeedReports("Dichtebestimmung", 6))},
+      {kFormulation.reports, AsBytes(SeedReports("Formulation report", 7))},
+      {kDynamic.reports, AsBytes(SeedReports("Dynamic report", 8))},
+      {kBack.reports, AsBytes(SeedReports("R\xC3\xBC"
+                                          "ckw\xC3\xA4gung",
+                                          9))},
+      {kTotaling.reports, AsBytes(SeedReports("Totaling report", 10))},
+      {kDifferential.reports, AsBytes(SeedReports("Differential report", 11))},
       {kBasic.identifications, AsBytes(SeedIdentifications("Basic"))},
       {kCounting.identifications, AsBytes(SeedIdentifications("Counting"))},
       {kCheck.identifications, AsBytes(SeedIdentifications("Check"))},
+      {kDensity.identifications, AsBytes(SeedIdentifications("Density"))},
+      {kFormulation.identifications, AsBytes(SeedIdentifications("Formulation"))},
+      {kDynamic.identifications, AsBytes(SeedIdentifications("Dynamic"))},
+      {kBack.identifications, AsBytes(SeedIdentifications("Back"))},
+      {kTotaling.identifications, AsBytes(SeedIdentifications("Totaling"))},
+      {kDifferential.identifications, AsBytes(SeedIdentifications("Differential"))},
       {kBasic.presetTare, AsBytes(SeedPresetTare("1.5"))},
       {kCounting.presetTare, AsBytes(SeedPresetTare("2.25"))},
       {kCheck.presetTare, AsBytes(SeedPresetTare("0.75"))},
+      {kDynamic.presetTare, AsBytes(SeedPresetTare("3.5"))},
+      {kBack.presetTare, AsBytes(SeedPresetTare("0.25"))},
+      {kTotaling.presetTare, AsBytes(SeedPresetTare("10"))},
+      {kDifferential.presetTare, AsBytes(SeedPresetTare("0.12"))},
   };
 }
 
@@ -185,25 +355,25 @@ struct Carried {
   size_t size;
 };
 
-// The general settings the file carries; without the automatic zero on an approved
-// balance. Units come back only as standard units, the main unit only when it is
-// offered as first display unit.
+// The general settings the file carries of an application of this shape; without the
+// automatic zero on an approved balance. Units come back only as standard units, the
+// main unit only when it is offered as first display unit.
 inline std::vector<Carried> GeneralBytes(const BalanceBusiness::APP_GeneralSetting_ST& g, bool approved,
-                                         bool mainUnitOffered) {
+                                         bool mainUnitOffered, const Shape& shape) {
   using G = BalanceBusiness::APP_GeneralSetting_ST;
-  std::vector<Carried> c = {{offsetof(G, weighingProfileIndex), 4},
-                            {offsetof(G, secondaryUnitOn), 1},
-                            {offsetof(G, captureMode), 4},
-                            {offsetof(G, automaticTareOn), 1},
-                            {offsetof(G, recallWeightOn), 1},
-                            {offsetof(G, recallWeightAutomatic), 1},
-                            {offsetof(G, measurementSeriesOn), 1},
-                            {offsetof(G, statisticsOn), 1},
-                            {offsetof(G, statisticsAcceptanceRange), 2},
-                            {offsetof(G, statisticsRangeOn), 1}};
+  std::vector<Carried> c = {{offsetof(G, weighingProfileIndex), 4}};
+  if (shape.captureMode) c.push_back({offsetof(G, captureMode), 4});
+  if (shape.automaticTare) c.push_back({offsetof(G, automaticTareOn), 1});
+  if (shape.recall) c.insert(c.end(), {{offsetof(G, recallWeightOn), 1}, {offsetof(G, recallWeightAutomatic), 1}});
+  if (shape.measurementSeries) c.push_back({offsetof(G, measurementSeriesOn), 1});
+  if (shape.statistics)
+    c.insert(c.end(), {{offsetof(G, statisticsOn), 1},
+                       {offsetof(G, statisticsAcceptanceRange), 2},
+                       {offsetof(G, statisticsRangeOn), 1}});
   if (mainUnitOffered) c.push_back({offsetof(G, mainUnit), 4});
-  if (g.secondaryUnit <= 21) c.push_back({offsetof(G, secondaryUnit), 4});
-  if (!approved) {
+  if (shape.infoWeight) c.push_back({offsetof(G, secondaryUnitOn), 1});
+  if (shape.infoWeight && g.secondaryUnit <= 21) c.push_back({offsetof(G, secondaryUnit), 4});
+  if (shape.automaticZero && !approved) {
     c.insert(c.end(), {{offsetof(G, automaticZeroOn), 1},
                        {offsetof(G, automaticZeroEmpty), 1},
                        {offsetof(G, automaticZeroValue), sizeof g.automaticZeroValue}});
@@ -223,11 +393,17 @@ inline std::vector<Carried> TargetBytes() {
           {b + offsetof(T, toleranceLowInPercent), 1}};
 }
 
-inline std::vector<Carried> ReportBytes(const BalanceBusiness::APP_ReportsContextualData_ST& r, bool userManagement) {
+inline std::vector<Carried> ReportBytes(const BalanceBusiness::APP_ReportsContextualData_ST& r, bool userManagement,
+                                        const Shape& shape) {
   using namespace BalanceBusiness;
   std::vector<Carried> c = {{PUB_REPORT_HEADER_TITLE_ON, 2},          {PUB_REPORT_FOOTER_DATE_TIME_ON, 3},
                             {PUB_REPORT_FOOTER_EMPTY_LINE_NUMBER, 2}, {PUB_REPORT_BALANCE_TYPE_ON, 8},
-                            {PUB_REPORT_LEVEL_STATE_ON, 4},           {PUB_REPORT_TARE_GROSS_WEIGHT_ON, 3}};
+                            {PUB_REPORT_LEVEL_STATE_ON, 2},           {PUB_REPORT_TARE_GROSS_WEIGHT_ON, 1},
+                            {PUB_REPORT_RESULT_DATE_TIME_ON, 1}};
+  if (shape.toleranceState) c.push_back({PUB_REPORT_TOLERANCE_STATE_ON, 1});
+  if (shape.applicationSettings) c.push_back({PUB_REPORT_APP_SETTINGS_ON, 1});
+  if (shape.measurementDetails) c.push_back({PUB_REPORT_MEASUREMENT_DETAILS_ON, 1});
+  if (shape.resultInfoWeight) c.push_back({PUB_REPORT_INFO_WEIGHT_ON, 1});
   if (r.bytes[0] != 0) c.push_back({PUB_REPORT_HEADER_TITLE, 97});
   if (userManagement) c.push_back({PUB_REPORT_HEADER_USER_ON, 1});
   return c;
@@ -251,6 +427,37 @@ inline std::vector<Carried> IdentificationBytes(const BalanceBusiness::APP_AppId
       c.push_back({b + offsetof(E, value), sizeof ids.entries[n].value});
   }
   return c;
+}
+
+// The application's own part of its settings item, by what the source holds.
+inline std::vector<Carried> OwnBytes(const ApplicationItems& a, const Bytes& source) {
+  using namespace BalanceBusiness;
+  switch (a.settings) {
+    case kBasic.settings:
+      // The interval only with the continuous mode.
+      if (FromBytes<APP_BasicWeighingData_ST>(source).general.captureMode == 4) return {{224, 2}};
+      return {};
+    case kCheck.settings:
+      return {{224, 2}, {228, 4}};
+    case kCounting.settings:
+      return {{228, 2}, {232, 4}, {237, 19}, {256, 4}};
+    case kDensity.settings:
+      return {{152, 12}, {164, 92}, {256, 32}};
+    case kDynamic.settings:
+      return {{152, 2}, {156, 5}};
+    case kBack.settings: {
+      std::vector<Carried> c = {{152, 2}, {160, 4}};
+      if (FromBytes<APP_BackWeighingData_ST>(source).differenceUnit > 1) c.push_back({156, 4});
+      return c;
+    }
+    case kDifferential.settings: {
+      std::vector<Carried> c = {{152, 2}, {156, 7}, {168, 1}};
+      if (FromBytes<APP_DifferentialWeighingData_ST>(source).differenceUnit > 1) c.push_back({164, 4});
+      return c;
+    }
+    default:
+      return {};
+  }
 }
 
 inline std::vector<Carried> PresetTareBytes() {

@@ -1,6 +1,6 @@
-// The application-settings group: basic weighing, piece counting and check weighing in
-// the file, what an import makes of a file that says otherwise, the sub-structures they
-// share, and the applications a paused series or a failed check keeps.
+// The application-settings group: the nine applications in the file, what an import
+// makes of a file that says otherwise, the sub-structures they share, and the
+// applications a paused series or a failed check keeps.
 
 #include <gtest/gtest.h>
 
@@ -14,237 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "ApplicationSettingsRecords.h"
-#include "ImportExportFixture.h"
+#include "ApplicationSettingsFixture.h"
 #include "balance/importexport/EXP_ImportExportApplicationSettings.h"
 #include "balance/importexport/EXP_ImportStage.h"
-#include "balance/system/core/SYS_UserDataTypes.h"
-#include "balance/utils/UTL_StaticTables.h"
-#include "weighing/WP_BalanceMngr_C.h"
 
 namespace BusinessTest {
 namespace {
-
-using BalanceBusiness::APP_AppIdentificationsData_ST;
-using BalanceBusiness::APP_BasicWeighingData_ST;
-using BalanceBusiness::APP_CheckWeighingData_ST;
-using BalanceBusiness::APP_GeneralSetting_PresetTare_ST;
-using BalanceBusiness::APP_PieceCountingData_ST;
-using BalanceBusiness::APP_ReportsContextualData_ST;
-using Items = std::map<uint16_t, Bytes>;
-using Edit = std::function<void(pugi::xml_node group)>;
-
-constexpr const char* kInRangeBasic = "inRangeXXXXXXXXXXXXXXXXXXX";
-constexpr const char* kInRangeCounting = "inRangeYYYYYYYYYYYYYYYYYYYYYY";
-
-size_t Count(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-  return n;
-}
-
-// The value an import writes for a text of grams: six significant digits.
-std::string Canonical(const std::string& text) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", text.empty() ? 0.0 : std::stod(text));
-  return buffer;
-}
-
-class ApplicationSettingsGroup : public ImportExportFixture {
- protected:
-  void TearDown() override {
-    SetApproved(false);
-    std::setlocale(LC_ALL, "C");
-    ImportExportFixture::TearDown();
-  }
-
-  // The legal-for-trade mode as the weighing module reports it: 2 is an approved one.
-  static void SetApproved(bool approved) {
-    PlatformCore::WP_BalanceMngr_C::Instance()->BalanceStateHandler(
-        static_cast<uint16_t>((1 << 8) | (approved ? 2 : 0)));
-  }
-  static void Put(uint16_t id, const Bytes& bytes) {
-    auto value = std::make_unique<BalanceBusiness::BALTypes>();
-    std::memcpy(value->bytes, bytes.data(), bytes.size());
-    ASSERT_EQ(BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(id, value.get()), 1) << id;
-  }
-  template <typename T>
-  static void PutRecord(uint16_t id, const T& record) {
-    Put(id, AsBytes(record));
-  }
-  template <typename T>
-  static T Get(uint16_t id) {
-    return FromBytes<T>(Item(id));
-  }
-  template <typename T>
-  static void Change(uint16_t id, const std::function<void(T&)>& change) {
-    T record = Get<T>(id);
-    change(record);
-    PutRecord(id, record);
-  }
-  static std::vector<uint16_t> AllIds() {
-    std::vector<uint16_t> ids;
-    for (const ApplicationItems& a : kApplications)
-      ids.insert(ids.end(), {a.settings, a.reports, a.identifications, a.presetTare});
-    return ids;
-  }
-  static Items All() {
-    Items items;
-    for (uint16_t id : AllIds()) items[id] = Item(id);
-    return items;
-  }
-  static void Seed() {
-    for (const auto& [id, bytes] : SeededApplicationItems()) Put(id, bytes);
-  }
-  // Every byte of every item another than before.
-  static Items Scramble() {
-    Items items = All();
-    for (auto& [id, bytes] : items) {
-      for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(bytes[i] ^ (0x5A + i * 7 + id));
-      Put(id, bytes);
-    }
-    return items;
-  }
-  static void SetUserManagement(bool on) {
-    Bytes general = Item(kGeneral);
-    general.at(13) = on ? 1 : 0;
-    Put(kGeneral, general);
-  }
-  static void SetPaused(const ApplicationItems& application, bool paused) {
-    Bytes state = Item(application.pause);
-    state.at(0) = paused ? 1 : 0;
-    Put(application.pause, state);
-  }
-  // Whether the first display unit may be set to this unit's name.
-  static bool Offered(uint32_t unit) {
-    std::vector<BalanceInterface::WeightUnits_ST> units;
-    (void)SettingAccess()->GetSelectableWeightUnits(units, 2);
-    for (const auto& u : units)
-      if (u.unit == unit && u.text == BalanceBusiness::UTL_StaticTables::UnitName(unit)) return true;
-    return false;
-  }
-  static std::string Title(uint16_t reports) {
-    const auto record = Get<APP_ReportsContextualData_ST>(reports);
-    const char* title = reinterpret_cast<const char*>(record.bytes);
-    return std::string(title, strnlen(title, 97));
-  }
-  static BalanceInterface::UI_SettingAccess_I* SettingAccess() {
-    return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
-  }
-
-  std::string ExportGroup() { return Export("applications.vke", false, false, true, false); }
-  void Import(const std::string& path, bool users = false) {
-    m_events.Take();
-    ASSERT_FALSE(IE::importSettings(kUsb, false, users, true, false, path));
-    ASSERT_EQ(m_events.Take().back(), 94u);
-    Flush();
-  }
-  static void EditFile(const std::string& path, const Edit& edit) {
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_file(path.c_str()));
-    pugi::xml_node group = doc.child("Export").child("ApplicationSettings");
-    ASSERT_TRUE(group);
-    edit(group);
-    ASSERT_TRUE(doc.save_file(path.c_str()));
-    Utilities::UTL_XmlDoc_C checked;
-    ASSERT_TRUE(checked.loadFile(path, false));
-    ASSERT_TRUE(checked.saveFile(path, true));
-  }
-  // Export, edit, import; the import's log.
-  std::string RoundTrip(const Edit& edit, const std::function<void()>& between = {}) {
-    const std::string path = ExportGroup();
-    EditFile(path, edit);
-    if (between) between();
-    return Captured([&] { Import(path); });
-  }
-  static pugi::xml_node Node(pugi::xml_node group, const std::string& path) {
-    pugi::xml_node node = group.first_element_by_path(path.c_str());
-    EXPECT_TRUE(node) << path;
-    return node;
-  }
-  static void Set(pugi::xml_node group, const std::string& path, const std::string& text) {
-    (void)Node(group, path).text().set(text.c_str());
-  }
-  static void Attribute(pugi::xml_node group, const std::string& path, size_t position, const std::string& value) {
-    pugi::xml_attribute a = Node(group, path).first_attribute();
-    for (size_t i = 0; i < position && a; ++i) a = a.next_attribute();
-    ASSERT_TRUE(a) << path << " " << position;
-    (void)a.set_value(value.c_str());
-  }
-  static void Remove(pugi::xml_node group, const std::string& path) {
-    pugi::xml_node node = Node(group, path);
-    (void)node.parent().remove_child(node);
-  }
-  static void Add(pugi::xml_node group, const std::string& parent, const std::string& name, const std::string& text) {
-    (void)Node(group, parent).append_child(name.c_str()).text().set(text.c_str());
-  }
-  static pugi::xml_node Load(pugi::xml_document& doc, const std::string& file, const std::string& path) {
-    EXPECT_TRUE(doc.load_file(file.c_str()));
-    return doc.first_element_by_path(("Export/ApplicationSettings/" + path).c_str());
-  }
-  static std::vector<std::string> Names(const std::string& file, const std::string& path) {
-    pugi::xml_document doc;
-    std::vector<std::string> names;
-    for (pugi::xml_node child : Load(doc, file, path).children())
-      if (child.type() == pugi::node_element) names.emplace_back(child.name());
-    return names;
-  }
-  static bool Has(const std::string& file, const std::string& path) {
-    pugi::xml_document doc;
-    return static_cast<bool>(Load(doc, file, path));
-  }
-  static std::string Text(const std::string& file, const std::string& path) {
-    pugi::xml_document doc;
-    return Load(doc, file, path).text().get();
-  }
-  static std::vector<std::string> Attributes(const std::string& file, const std::string& path) {
-    pugi::xml_document doc;
-    std::vector<std::string> names;
-    for (pugi::xml_attribute a : Load(doc, file, path).attributes())
-      names.emplace_back(std::string(a.name()) + "=" + a.value());
-    return names;
-  }
-  // The expected items after an import of source into scrambled: the carried bytes of
-  // every application that passes its check.
-  static Items Expected(const Items& source, const Items& scrambled, bool approved, bool userManagement) {
-    Items expected = scrambled;
-    for (const ApplicationItems& a : kApplications) {
-      const bool counting = a.settings == kCounting.settings;
-      const auto general = FromBytes<BalanceBusiness::APP_GeneralSetting_ST>(source.at(a.settings));
-      if (counting) {
-        const auto record = FromBytes<APP_PieceCountingData_ST>(source.at(a.settings));
-        // An empty piece weight counts nothing: the check fails.
-        if (record.reference.pieceWeight[0] == 0) continue;
-      }
-      auto CopyAll = [&](uint16_t id, const std::vector<Carried>& carried) {
-        CopyCarried(expected.at(id), source.at(id), carried);
-      };
-      std::vector<Carried> settings = GeneralBytes(general, approved, Offered(general.mainUnit) && !counting);
-      const std::vector<Carried> targets = TargetBytes();
-      settings.insert(settings.end(), targets.begin(), targets.end());
-      if (a.settings == kBasic.settings && general.captureMode == 4) settings.push_back({224, 2});
-      if (a.settings == kCheck.settings) settings.insert(settings.end(), {{224, 2}, {228, 4}});
-      if (counting) settings.insert(settings.end(), {{228, 2}, {232, 4}, {237, 19}, {256, 4}});
-      CopyAll(a.settings, settings);
-      CopyAll(a.reports, ReportBytes(FromBytes<APP_ReportsContextualData_ST>(source.at(a.reports)), userManagement));
-      CopyAll(a.identifications,
-              IdentificationBytes(FromBytes<APP_AppIdentificationsData_ST>(source.at(a.identifications)),
-                                  FromBytes<APP_AppIdentificationsData_ST>(scrambled.at(a.identifications))));
-      CopyAll(a.presetTare, PresetTareBytes());
-      // The values come back in their general notation.
-      auto preset = FromBytes<APP_GeneralSetting_PresetTare_ST>(expected.at(a.presetTare));
-      SetText(preset.value, Canonical(TextOf(preset.value)));
-      expected.at(a.presetTare) = AsBytes(preset);
-      if (!approved) {
-        Bytes& s = expected.at(a.settings);
-        auto g = FromBytes<BalanceBusiness::APP_GeneralSetting_ST>(s);
-        SetText(g.automaticZeroValue, Canonical(TextOf(general.automaticZeroValue)));
-        std::memcpy(s.data(), &g, sizeof g);
-      }
-    }
-    return expected;
-  }
-};
 
 TEST_F(ApplicationSettingsGroup, GoldenFileOfTheApplicationSettingsGroup) {
   Seed();
@@ -253,12 +28,15 @@ TEST_F(ApplicationSettingsGroup, GoldenFileOfTheApplicationSettingsGroup) {
   const std::string golden = TestSupport::readWholeFile(SETTINGS_GOLDEN_DIR "/application_settings.vke");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(TestSupport::readWholeFile(path), golden);
-  EXPECT_EQ(Names(path, ""), (std::vector<std::string>{"Weighing", "PieceCounting", "CheckWeighing"}));
+  std::vector<std::string> names;
+  for (const ApplicationItems& a : kAllApplications) names.emplace_back(a.element);
+  EXPECT_EQ(Names(path, ""), names);
 }
 
-// Export, every byte of the store changed, import: the items hold the source's values in
-// every field the file carries and the changed ones in the others; the piece counting of
-// a default store, without a piece weight, fails its check and keeps every byte.
+// Export, every byte of the store changed, import: the items of the nine applications
+// hold the source's values in every field the file carries and the changed ones in the
+// others; the piece counting of a default store, without a piece weight, fails its check
+// and keeps every byte.
 TEST_F(ApplicationSettingsGroup, ARoundTripGivesBackEveryFieldTheFileCarries) {
   struct Row {
     const char* what;
@@ -282,14 +60,16 @@ TEST_F(ApplicationSettingsGroup, ARoundTripGivesBackEveryFieldTheFileCarries) {
     const std::string log = Captured([&] { Import(path); });
     const Items expected = Expected(source, scrambled, row.approved, row.userManagement);
     const Items imported = All();
-    for (uint16_t id : AllIds()) EXPECT_EQ(imported.at(id), expected.at(id)) << id;
+    for (uint16_t id : AllIds())
+      EXPECT_EQ(imported.at(id), expected.at(id)) << id << DifferentBytes(imported.at(id), expected.at(id));
     EXPECT_EQ(Count(log, std::string(kInRangeBasic) + " 1"), 2u) << log;
     EXPECT_EQ(Count(log, std::string(kInRangeCounting) + (row.seeded ? " 1" : " 0")), 1u) << log;
     EXPECT_EQ(Count(log, "refused"), 0u) << log;
   }
 }
 
-// Each application stages its items in its own order, all four or none.
+// Each application stages its items in its own order; one with a target all four or
+// none, the others the identification format first.
 TEST_F(ApplicationSettingsGroup, EachApplicationStagesItsItemsInItsOrder) {
   Seed();
   const std::string path = ExportGroup();
@@ -300,21 +80,34 @@ TEST_F(ApplicationSettingsGroup, EachApplicationStagesItsItemsInItsOrder) {
   ASSERT_TRUE(doc.GetRootNode(root));
   BalanceBusiness::EXP_ImportStage_C stage;
   EXPECT_EQ(BalanceBusiness::EXP_ImportExportApplicationSettings_C::importSettings(root, stage), 0);
-  EXPECT_EQ(stage.GetStagedItems(), (std::vector<uint16_t>{61300, 61600, 61102, 61200, 61302, 61202, 61603, 61104}));
+  EXPECT_EQ(stage.GetStagedItems(), (std::vector<uint16_t>{61300, 61600, 61102, 61200,     // basic weighing
+                                                           61302, 61202, 61603, 61104,     // piece counting
+                                                           61303, 61109, 61608,            // density
+                                                           61304, 61108, 61607,            // formulation
+                                                           61305, 61204, 61107, 61606,     // dynamic weighing
+                                                           61306, 61205, 61111, 61609,     // back weighing
+                                                           61307, 61206, 61103, 61602,     // totaling
+                                                           61308, 61207, 61112, 61610}));  // differential weighing
   Utilities::UTL_XmlNode_C none;
   ASSERT_TRUE(doc.setRootNode("Export", "1.0", none));
   EXPECT_EQ(BalanceBusiness::EXP_ImportExportApplicationSettings_C::importSettings(none, stage), 1);
 }
 
-TEST_F(ApplicationSettingsGroup, TheFileIsTheSameUnderAGermanLocale) {
+// Export, import, export: the same group, and the same under a locale with a decimal
+// comma.
+TEST_F(ApplicationSettingsGroup, ExportImportExportGivesTheSameGroupInAnyLocale) {
   Seed();
   const std::string path = ExportGroup();
   const std::string english = TestSupport::readWholeFile(path);
+  const Items before = All();
+  Import(path);
+  EXPECT_EQ(All(), before);
+  EXPECT_EQ(TestSupport::readWholeFile(ExportGroup()), english);
+
   ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is not generated";
   char decimal[8];
   std::snprintf(decimal, sizeof decimal, "%.1f", 0.5);
   ASSERT_STREQ(decimal, "0,5") << "the locale takes its decimal comma";
-  const Items before = All();
   Import(path);
   EXPECT_EQ(All(), before);
   const std::string german = ExportGroup();
@@ -408,13 +201,13 @@ TEST_F(ApplicationSettingsGroup, BasicWeighingIntervalTargetAndRounding) {
   EXPECT_EQ(settings.targetTolerance.targetCompanion, 0);
 }
 
-TEST_F(ApplicationSettingsGroup, WithoutItsReportLayoutAnApplicationChangesNothingAndSaysNothing) {
-  for (const ApplicationItems& a : kApplications) {
+TEST_F(ApplicationSettingsGroup, WithoutItsReportLayoutAnApplicationWithATargetChangesNothingAndSaysNothing) {
+  for (const ApplicationItems& a : kTargetApplications) {
     SCOPED_TRACE(a.element);
     Seed();
     const Items before = All();
     const std::string log = RoundTrip([&](pugi::xml_node g) {
-      for (const ApplicationItems& each : kApplications) {
+      for (const ApplicationItems& each : kTargetApplications) {
         Set(g, std::string(each.element) + "/WeighingConfiguration/WeighingProfile", "2");
       }
       Remove(g, std::string(a.element) + "/ReportsConfiguration");
@@ -422,7 +215,7 @@ TEST_F(ApplicationSettingsGroup, WithoutItsReportLayoutAnApplicationChangesNothi
     for (uint16_t id : {a.settings, a.reports, a.identifications, a.presetTare})
       EXPECT_EQ(Item(id), before.at(id)) << id;
     EXPECT_EQ(Count(log, "inRange"), 2u) << log;
-    for (const ApplicationItems& other : kApplications)
+    for (const ApplicationItems& other : kTargetApplications)
       if (other.settings != a.settings)
         EXPECT_EQ(Get<BalanceBusiness::APP_GeneralSetting_ST>(other.settings).weighingProfileIndex, 2) << other.element;
   }
@@ -505,7 +298,7 @@ TEST_F(ApplicationSettingsGroup, APieceCountingReferenceUnitBeyondTheTableEndsTh
   EXPECT_EQ(Names(path, "PieceCounting"), (std::vector<std::string>{"MainConfiguration"}));
   EXPECT_EQ(Names(path, "PieceCounting/MainConfiguration/Reference"),
             (std::vector<std::string>{"Reference", "ReferencePCS", "ReferenceAverageWeight"}));
-  EXPECT_EQ(Names(path, "").size(), 3u) << "the others are written";
+  EXPECT_EQ(Names(path, "").size(), 9u) << "the others are written";
 
   Seed();
   const Items before = All();
@@ -638,10 +431,12 @@ TEST_F(ApplicationSettingsGroup, AutomaticZeroAndPresetTare) {
   // writes and reads.
   SetApproved(true);
   const std::string path = ExportGroup();
-  for (const ApplicationItems& a : kApplications) {
+  for (const ApplicationItems& a : kAllApplications) {
+    if (a.settings == kDensity.settings) continue;  // no automation at all
     EXPECT_FALSE(Has(path, std::string(a.element) + "/Automation/AutomaticZero")) << a.element;
-    EXPECT_TRUE(Has(path, std::string(a.element) + "/Automation/PresetTare")) << a.element;
+    EXPECT_EQ(Has(path, std::string(a.element) + "/Automation/PresetTare"), a.presetTare != 0) << a.element;
   }
+  EXPECT_EQ(Names(path, "Formulation/Automation"), std::vector<std::string>{}) << "empty, but there";
   EditFile(path, [](pugi::xml_node g) {
     pugi::xml_node automation = Node(g, "Weighing/Automation");
     pugi::xml_node zero = automation.prepend_child("AutomaticZero");
@@ -873,7 +668,7 @@ TEST_F(ApplicationSettingsGroup, UnitsBeyondTheTableAreNeverWritten) {
     EXPECT_EQ(Count(log, "unit is invalid, fun: " + row.function), 1u) << log;
     EXPECT_EQ(Names(path, "Weighing"), row.weighing);
     EXPECT_EQ(Names(path, "Weighing/Automation"), row.automation);
-    EXPECT_EQ(Names(path, "").size(), 3u);
+    EXPECT_EQ(Names(path, "").size(), 9u);
   }
   Seed();
   Change<APP_BasicWeighingData_ST>(kBasic.settings, [](auto& s) { s.general.mainUnit = 32; });
@@ -883,18 +678,21 @@ TEST_F(ApplicationSettingsGroup, UnitsBeyondTheTableAreNeverWritten) {
 }
 
 TEST_F(ApplicationSettingsGroup, APausedApplicationKeepsItsSettings) {
-  Seed();
-  SetPaused(kCounting, true);
-  const Items before = All();
-  const std::string log = RoundTrip([](pugi::xml_node g) {
-    for (const ApplicationItems& a : kApplications)
-      Set(g, std::string(a.element) + "/ReportsConfiguration/HeaderAndFooter/Header/Title", "Imported");
-  });
-  for (uint16_t id : {kCounting.settings, kCounting.reports, kCounting.identifications, kCounting.presetTare})
-    EXPECT_EQ(Item(id), before.at(id)) << id;
-  EXPECT_EQ(log.find(kInRangeCounting), std::string::npos) << log;
-  for (const ApplicationItems& a : {kBasic, kCheck}) EXPECT_EQ(Title(a.reports), "Imported") << a.element;
-  SetPaused(kCounting, false);
+  for (const ApplicationItems& paused : {kCounting, kDifferential}) {
+    SCOPED_TRACE(paused.element);
+    Seed();
+    SetPaused(paused, true);
+    const Items before = All();
+    const std::string log = RoundTrip([](pugi::xml_node g) {
+      for (const ApplicationItems& a : kAllApplications)
+        Set(g, std::string(a.element) + "/ReportsConfiguration/HeaderAndFooter/Header/Title", "Imported");
+    });
+    for (uint16_t id : Ids(paused)) EXPECT_EQ(Item(id), before.at(id)) << id;
+    EXPECT_EQ(log.find(kInRangeCounting) == std::string::npos, paused.settings == kCounting.settings) << log;
+    for (const ApplicationItems& a : kAllApplications)
+      if (a.settings != paused.settings) EXPECT_EQ(Title(a.reports), "Imported") << a.element;
+    SetPaused(paused, false);
+  }
 }
 
 TEST_F(ApplicationSettingsGroup, AFileWithoutTheGroupChangesNoApplication) {

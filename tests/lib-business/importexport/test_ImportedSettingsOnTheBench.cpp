@@ -1,7 +1,9 @@
 // Settings a file may carry that no settings screen would store: a weighing profile
 // past the three and a capture mode past the five, imported for basic weighing, piece
-// counting and check weighing, and then the application on the application bench,
-// started, a sample captured, printed and exported in every file type.
+// counting and check weighing; numbers of samples and back-weighings and difference
+// decimal places out of their ranges, imported for differential and back weighing. Then
+// the application on the application bench, started, a sample captured, printed and
+// exported in every file type.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,8 @@
 #include "PublishCapture.h"
 #include "WeightsFixture.h"
 #include "balance/applications/applicationbase/APP_ApplicationProvider.h"
+#include "balance/applications/backweighing/APP_BackWeighingAppl.h"
+#include "balance/applications/differentialweighing/APP_DifferentialWeighingAppl.h"
 #include "balance/applications/weighing/APP_WeighingAppl.h"
 #include "balance/importexport/EXP_ImportExport.h"
 #include "balance/publish/PUB_FormatUnion.h"
@@ -27,6 +31,7 @@
 #include "balance/publish/formatter/txt/PUB_TxtFormatApplication.h"
 #include "balance/publish/formatter/xml/PUB_XmlFormatApplication.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
 #include "balanceinterface/IMP_SettingAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "xml/UTL_XmlDoc.h"
@@ -66,6 +71,12 @@ const Application kBench[] = {
      &PUB_CsvFormatApplication_C::PublishCheckWeighingSample, &PUB_XmlFormatApplication_C::PublishCheckWeighingWeight},
 };
 
+// A printer to publish to, as the device manager reports it.
+struct Printer : SYS_DevicePort_I {
+  bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
+  bool findServiceSetting(uint32_t) override { return false; }
+};
+
 class ImportedSettingsOnTheBench : public AppTest::AppBench {
  protected:
   void SetUp() override {
@@ -79,6 +90,7 @@ class ImportedSettingsOnTheBench : public AppTest::AppBench {
   }
   void TearDown() override {
     manager()->Reset();
+    SYS_BusinessPorts::SetDevice(nullptr);
     BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(nullptr);
     AppBench::TearDown();
   }
@@ -120,6 +132,46 @@ class ImportedSettingsOnTheBench : public AppTest::AppBench {
   void Event(uint32_t event) {
     manager()->CurrentApplication()->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(event));
   }
+  // Results go to the printer: the publishing settings' printer and series switches.
+  void PublishResults() {
+    SYS_BusinessPorts::SetDevice(&m_printer);
+    auto value = std::make_unique<BALTypes>();
+    uint32_t length = 0;
+    (void)UTL_DataOwner_C::Instance()->GetUserData(60240, *value, length);
+    value->bytes[0] = 1;
+    value->bytes[2] = 1;
+    ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(60240, value.get()), 1);
+    // Through to storage before the application starts, as on a balance at rest: a
+    // change delivered to the application while it writes a sample under its lock waits
+    // for that lock, and the writer for the delivery.
+    ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush(10000));
+  }
+  // Written as CSV, XML and TXT; the PDF reports are not built yet: that export fails
+  // and leaves nothing behind.
+  template <typename Record>
+  void ExportAll(PUB_PublishType_E type, const PUB_FormatUnion& union_, const Record& record,
+                 int (*csv)(const Record&, const std::string&), int (*xml)(const Record&, const std::string&),
+                 int (*txt)(const Record&, const std::string&), const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(csv(record, folder + "/result.csv"), 1);
+    EXPECT_EQ(xml(record, folder + "/result.xml"), 1);
+    EXPECT_EQ(txt(record, folder + "/result.txt"), 1);
+    EXPECT_FALSE(PUB_WriteExportRecord("test", type, BAL_PUBLISH_FILE_PDF, union_, folder));
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      EXPECT_NE(entry.path().extension(), ".pdf");
+      ++files;
+    }
+    EXPECT_EQ(files, 3u);
+  }
+  // A series the previous round left open would keep the application's settings.
+  static void CloseSeries(uint16_t state) {
+    auto value = std::make_unique<BALTypes>();
+    uint32_t length = 0;
+    (void)UTL_DataOwner_C::Instance()->GetUserData(state, *value, length);
+    std::memset(value->bytes, 0, length);
+    ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(state, value.get()), 1);
+  }
   std::vector<AppTest::PublishRequest> Published(PUB_PublishType_E type) {
     std::vector<AppTest::PublishRequest> found;
     for (auto& r : m_publish->Take())
@@ -128,6 +180,7 @@ class ImportedSettingsOnTheBench : public AppTest::AppBench {
   }
 
   PresentStorage m_storage;
+  Printer m_printer;
 };
 
 // Weighing profile 7 and capture mode 99: stored as the file gives them, and every user
@@ -194,6 +247,150 @@ TEST_F(ImportedSettingsOnTheBench, AProfileAndACaptureModeBeyondTheirListsRunPri
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
     EXPECT_EQ(files, report ? 4u : 2u);
     manager()->CurrentApplication()->PublishFinish();
+    manager()->Reset();
+  }
+}
+
+// Samples 0 and 255 and back-weighings 9 are stored as the file gives them; differential
+// weighing runs 1 and 200 samples of 3 back-weighings. Decimal places -3 and 40 are
+// stored too, and every difference is shown with 0 and 12. One sample weighed with all
+// its back-weighings, the series result printed with its settings and exported.
+TEST_F(ImportedSettingsOnTheBench, DifferentialWeighingWithSampleCountsAndDecimalPlacesBeyondTheirRanges) {
+  struct Row {
+    std::string samples;
+    std::string decimals;
+    size_t running;
+    std::string percent;  // the first back-weighing's difference in percent
+  };
+  const Row rows[] = {{"0", "-3", 1, "-5 %"}, {"255", "40", 200, "-5.000000000000 %"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.samples);
+    CloseSeries(kDifferential.pause);
+    ImportHostile(kDifferential.element, {{"IDFormat/TaskID3/InputPrompt", "0"},
+                                          {"MainConfiguration/Samples", row.samples},
+                                          {"MainConfiguration/Backweighings", "9"},
+                                          {"MainConfiguration/WeighingSequence", "1"},
+                                          {"MainConfiguration/SpillCorrection", "0"},
+                                          {"MainConfiguration/TareContainer", "0"},
+                                          {"MainConfiguration/DifferenceUnit", "30"},
+                                          {"MainConfiguration/DecimalPlaces", row.decimals},
+                                          {"WeighingConfiguration/WeightCaptureMode", "1"}});
+    auto value = std::make_unique<BALTypes>();
+    uint32_t length = 0;
+    (void)UTL_DataOwner_C::Instance()->GetUserData(kDifferential.settings, *value, length);
+    APP_DifferentialWeighingData_ST stored{};
+    std::memcpy(&stored, value->bytes, sizeof stored);
+    ASSERT_EQ(stored.sampleNumber, static_cast<uint8_t>(std::stoi(row.samples)));
+    ASSERT_EQ(stored.backWeighingNumber, 9);
+    ASSERT_EQ(stored.decimalPlaces, std::stoi(row.decimals));
+
+    PublishResults();
+    Feed(0);
+    manager()->ActivateApplication(APP_TYPE_DIFFERENTIAL_WEIGHING, APP_START_NORMAL);
+    auto app = std::dynamic_pointer_cast<APP_DifferentialWeighingAppl_C>(manager()->CurrentApplication());
+    ASSERT_NE(app, nullptr);
+    ASSERT_EQ(app->GetSamples().size(), row.running);
+    Event(13);
+    (void)m_publish->Take();
+    // The initial weight, then three back-weighings, the most the application allows;
+    // the operator confirms each back-weighing after the first.
+    struct Step {
+      double grams;
+      int32_t after;
+    };
+    const Step steps[] = {{10, APP_DIFF_SAMPLE_REMOVE},
+                          {9.5, APP_DIFF_SAMPLE_REMOVE_1},
+                          {9.25, APP_DIFF_SAMPLE_REMOVE_2},
+                          {9, APP_DIFF_SAMPLE_CHECK_RESULT}};
+    for (const Step& step : steps) {
+      if (step.after > APP_DIFF_SAMPLE_REMOVE_1) Event(27);
+      Feed(0);
+      Feed(step.grams);
+      Event(27);
+      Feed(step.grams);
+      ASSERT_EQ(app->GetCurrentSample().state, step.after) << step.grams;
+    }
+    const auto sample = app->GetSamples().at(0);
+    EXPECT_EQ(sample.finalCount, 3);
+    EXPECT_STREQ(sample.finals[0].differencePercent, row.percent.c_str());
+    EXPECT_STREQ(sample.finals[2].difference, "-1.00 g");
+    EXPECT_EQ(Published(PUB_TYPE_TRANSFER_SAMPLE).size(), 4u) << "one per captured weight";
+    Event(33);
+    const auto results = Published(PUB_TYPE_DIFFERENTIAL_RESULT);
+    ASSERT_EQ(results.size(), 1u);
+    const PUB_FormatUnion& record = *results[0].record;
+    EXPECT_EQ(record.applicationResult.resultNumber, row.running);
+
+    Lines printed;
+    PUB_PrinterFormatApplication_C::PrintingDifferentialWeighingResult(record.applicationResult, printed);
+    EXPECT_FALSE(printed.empty());
+    Lines settings;
+    PUB_PrinterFormatContextualSetting_C::FormatDifferentialWeighingSetting(settings);
+    EXPECT_FALSE(settings.empty());
+    ExportAll(PUB_TYPE_DIFFERENTIAL_RESULT, record, record.applicationResult,
+              &PUB_CsvFormatApplication_C::PublishDiffWeighResult, &PUB_XmlFormatApplication_C::PublishDiffWeighResult,
+              &PUB_TxtFormatApplication_C::PublishDiffWeighResult,
+              m_root->folder() + "/export/differential-" + row.samples);
+    app.reset();
+    manager()->Reset();
+  }
+}
+
+// Decimal places -3 and 40: back weighing shows its percentages with 0 and 12.
+TEST_F(ImportedSettingsOnTheBench, BackWeighingWithDecimalPlacesBeyondTheirRange) {
+  struct Row {
+    std::string decimals;
+    std::string percent;
+    std::string atroDry;
+  };
+  const Row rows[] = {{"-3", "5 %", "105 %"}, {"40", "5.000000000000 %", "105.263157894737 %"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.decimals);
+    CloseSeries(kBack.pause);
+    ImportHostile(kBack.element, {{"MainConfiguration/TareContainer", "0"},
+                                  {"MainConfiguration/DifferenceUnit", "30"},
+                                  {"MainConfiguration/DecimalPlaces", row.decimals},
+                                  {"WeighingConfiguration/WeightCaptureMode", "1"},
+                                  {"WeighingConfiguration/SeriesStatistics/MeasurementSeries", "0"}});
+    auto value = std::make_unique<BALTypes>();
+    uint32_t length = 0;
+    (void)UTL_DataOwner_C::Instance()->GetUserData(kBack.settings, *value, length);
+    APP_BackWeighingData_ST stored{};
+    std::memcpy(&stored, value->bytes, sizeof stored);
+    ASSERT_EQ(stored.decimalPlaces, std::stoi(row.decimals));
+
+    PublishResults();
+    Feed(0);
+    manager()->ActivateApplication(APP_TYPE_BACK_WEIGHING, APP_START_NORMAL);
+    auto app = std::dynamic_pointer_cast<APP_BackWeighingAppl_C>(manager()->CurrentApplication());
+    ASSERT_NE(app, nullptr);
+    Event(13);
+    (void)m_publish->Take();
+    for (double grams : {10.0, 9.5}) {
+      Feed(0);
+      Feed(grams);
+      Event(14);
+    }
+    ASSERT_EQ(app->GetState(), APP_BACKWEIGHING_BOTH_TAKEN);
+    Event(14);
+    const auto samples = Published(PUB_TYPE_BACK_WEIGHING_SAMPLE);
+    ASSERT_EQ(samples.size(), 1u);
+    const PUB_FormatUnion& record = *samples[0].record;
+    EXPECT_STREQ(record.backWeighingResult.differencePercent, row.percent.c_str());
+    EXPECT_STREQ(record.backWeighingResult.atroAD, row.atroDry.c_str());
+
+    Lines printed;
+    PUB_PrinterFormatApplication_C::PrintingBackWeighingWeight(record.backWeighingResult, printed);
+    EXPECT_FALSE(printed.empty());
+    Lines settings;
+    PUB_PrinterFormatContextualSetting_C::FormatBackWeighingSetting(settings);
+    EXPECT_FALSE(settings.empty());
+    ExportAll(PUB_TYPE_BACK_WEIGHING_SAMPLE, record, record.backWeighingResult,
+              &PUB_CsvFormatApplication_C::PublishBackWeight, &PUB_XmlFormatApplication_C::PublishBackweighingWeight,
+              &PUB_TxtFormatApplication_C::PublishBackWeighingWeight,
+              m_root->folder() + "/export/back-" + row.decimals);
+    Event(7);
+    app.reset();
     manager()->Reset();
   }
 }

@@ -31,6 +31,12 @@ struct Items {
 inline constexpr Items kBasicWeighing{61102, 61600, 61300, 61200};
 inline constexpr Items kCheckWeighing{61100, 61601, 61301, 61201};
 inline constexpr Items kPieceCounting{61104, 61603, 61302, 61202};
+inline constexpr Items kDensity{61109, 61608, 61303, 0};
+inline constexpr Items kFormulation{61108, 61607, 61304, 0};
+inline constexpr Items kDynamicWeighing{61107, 61606, 61305, 61204};
+inline constexpr Items kBackWeighing{61111, 61609, 61306, 61205};
+inline constexpr Items kTotaling{61103, 61602, 61307, 61206};
+inline constexpr Items kDifferentialWeighing{61112, 61610, 61308, 61207};
 
 // The store's value, or its default when none is stored; false when it cannot answer.
 template <typename T>
@@ -49,6 +55,9 @@ inline constexpr size_t kDefaultValueBytes = 800;
 inline constexpr size_t kTitleBytes = 96;
 inline constexpr size_t kValueBytes = 14;  // automatic zero and preset tare
 inline constexpr size_t kPieceWeightBytes = 15;
+inline constexpr size_t kLiquidNameBytes = 91;
+// The temperatures and densities of density, as formatted texts.
+inline constexpr size_t kDensityNumberChars = 9;
 
 // The attribute at a position (from 0), whatever its name; null when there is none.
 inline const std::string* At(const Attributes& attributes, size_t position) {
@@ -82,6 +91,11 @@ inline std::string Digit(uint8_t value) { return std::to_string(value); }
 // follows it (a fraction) ignored; false, with the same line, for a text without one or
 // beyond 32 bits.
 [[nodiscard]] bool ReadLeadingInt(const std::string& text, const char* name, int32_t& value);
+// A text that is a finite decimal number and nothing else (white space around it
+// allowed), correctly rounded; false, value unchanged, for any other.
+[[nodiscard]] bool ParseDecimal(const std::string& text, double& value);
+// The same, saying a refused text with the element's name (never the text).
+[[nodiscard]] bool ReadDoubleText(const std::string& text, const char* name, double& value);
 
 // Copies at most maxBytes of text into a field of size bytes, cut at a whole UTF-8
 // character, and zeroes the rest of the field.
@@ -102,5 +116,8 @@ std::string Text(const char (&field)[N]) {
 // Six significant digits, fixed or exponent form as the shorter, without trailing zeros
 // (12.5, 0.001, 1.23457e+06), whatever the locale; at most 14 characters.
 std::string GeneralNotation(double value);
+// Fixed notation with so many decimals, whatever the locale, cut to its first
+// kDensityNumberChars characters ("12345.67800" gives "12345.678").
+std::string FixedNotation(double value, int decimals);
 
 }  // namespace BalanceBusiness::ApplicationForms

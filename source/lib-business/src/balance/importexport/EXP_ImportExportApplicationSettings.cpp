@@ -154,6 +154,27 @@ bool ReadLeadingInt(const std::string& text, const char* name, int32_t& value) {
   return true;
 }
 
+bool ParseDecimal(const std::string& text, double& value) {
+  size_t first = 0;
+  size_t last = text.size();
+  while (first < last && IsXmlSpace(text[first])) ++first;
+  while (last > first && IsXmlSpace(text[last - 1])) --last;
+  // from_chars takes a "-" but no "+"; it rounds correctly and never looks at the locale.
+  if (last - first > 1 && text[first] == '+' && text[first + 1] != '-') ++first;
+  double parsed = 0;
+  const char* end = text.data() + last;
+  const auto [stop, error] = std::from_chars(text.data() + first, end, parsed, std::chars_format::general);
+  if (first == last || error != std::errc{} || stop != end || !std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+bool ReadDoubleText(const std::string& text, const char* name, double& value) {
+  if (ParseDecimal(text, value)) return true;
+  Refused(__LINE__, name);
+  return false;
+}
+
 void PutText(char* field, size_t size, size_t maxBytes, const std::string& text) {
   std::memset(field, 0, size);
   Handlers::copyText(field, std::min(size, maxBytes + 1), text);
@@ -176,6 +197,15 @@ std::string GeneralNotation(double value) {
   const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
   std::string result = error == std::errc{} ? std::string(text, end) : std::string("0");
   if (result.size() > kValueBytes) result.resize(kValueBytes);
+  return result;
+}
+
+std::string FixedNotation(double value, int decimals) {
+  // Room for the largest double written out in full.
+  char text[400];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  std::string result = error == std::errc{} ? std::string(text, end) : std::string("0");
+  if (result.size() > kDensityNumberChars) result.resize(kDensityNumberChars);
   return result;
 }
 
@@ -202,20 +232,6 @@ int C::importSettings(const UTL_XmlNode_C& root, EXP_ImportStage_C& stage) {
   }
   return 0;
 }
-
-// Filled by their own sources as they come.
-void C::createDensityApplicationStructure(UTL_XmlNode_C&) {}
-void C::readDensityApplicationStructure(const UTL_XmlNode_C&, EXP_ImportStage_C&) {}
-void C::createFormulationApplicationStructure(UTL_XmlNode_C&) {}
-void C::readFormulationApplicationStructure(const UTL_XmlNode_C&, EXP_ImportStage_C&) {}
-void C::createDynamicWeighingApplicationStructure(UTL_XmlNode_C&) {}
-void C::readDynamicWeighingApplicationStructure(const UTL_XmlNode_C&, EXP_ImportStage_C&) {}
-void C::createBackWeighingApplicationStructure(UTL_XmlNode_C&) {}
-void C::readBackWeighingApplicationStructure(const UTL_XmlNode_C&, EXP_ImportStage_C&) {}
-void C::createTotalingApplicationStructure(UTL_XmlNode_C&) {}
-void C::readTotalingApplicationStructure(const UTL_XmlNode_C&, EXP_ImportStage_C&) {}
-void C::createDifferentialWeighingApplicationStructure(UTL_XmlNode_C&) {}
-void C::readDifferentialWeighingApplicationStructure(const UTL_XmlNode_C&, EXP_ImportStage_C&) {}
 
 // ---- main unit, target and tolerances ----
 
@@ -407,33 +423,37 @@ bool C::writeWeighingConfiguration(UTL_XmlNode_C& configuration, const APP_Gener
   return true;
 }
 
-void C::writeSeriesStatistics(UTL_XmlNode_C& configuration, const APP_GeneralSetting_ST& general) {
+void C::writeSeriesStatistics(UTL_XmlNode_C& configuration, const APP_GeneralSetting_ST& general,
+                              bool measurementSeries) {
   UTL_XmlNode_C series;
   if (!configuration.BuildEmptyNode(series, "SeriesStatistics")) return;
-  createMeasurementSeriesStructure(series, general.measurementSeriesOn != 0);
+  if (measurementSeries) createMeasurementSeriesStructure(series, general.measurementSeriesOn != 0);
   createStatisticalCalculationsStructure(series, general.statisticsOn != 0);
   createAcceptanceRangeStructure(series, general.statisticsRangeOn != 0, general.statisticsAcceptanceRange);
 }
 
-bool C::readWeighingConfiguration(const UTL_XmlNode_C& configuration, APP_GeneralSetting_ST& general, int32_t& mode) {
+bool C::readWeighingConfiguration(const UTL_XmlNode_C& configuration, APP_GeneralSetting_ST& general, int32_t& mode,
+                                  ConfigurationParts parts) {
+  // What the application does not write it does not read either.
   std::string text;
   Attributes attributes;
-  if (configuration.GetValueWithAttributeByName("InfoWeight", text, attributes)) {
+  if (parts.infoWeight && configuration.GetValueWithAttributeByName("InfoWeight", text, attributes)) {
     ReadFlag(attributes, 0, general.secondaryUnitOn);
     if (!text.empty()) general.secondaryUnit = PlatformCore::WP_WeighingUnit_I::ParseUnit(text.c_str());
   }
   int32_t value = 0;
   if (ReadInt(configuration, "WeighingProfile", value)) general.weighingProfileIndex = value;
-  const bool modeRead = ReadInt(configuration, "WeightCaptureMode", mode);
+  const bool modeRead = parts.captureMode && ReadInt(configuration, "WeightCaptureMode", mode);
   if (modeRead) general.captureMode = static_cast<uint32_t>(mode);
-  readSeriesStatistics(configuration, general);
+  if (parts.seriesStatistics) readSeriesStatistics(configuration, general, parts.measurementSeries);
   return modeRead;
 }
 
-void C::readSeriesStatistics(const UTL_XmlNode_C& configuration, APP_GeneralSetting_ST& general) {
+void C::readSeriesStatistics(const UTL_XmlNode_C& configuration, APP_GeneralSetting_ST& general,
+                             bool measurementSeries) {
   UTL_XmlNode_C series;
   if (!configuration.GetNodeByName(series, "SeriesStatistics")) return;
-  ReadBool(series, "MeasurementSeries", general.measurementSeriesOn);
+  if (measurementSeries) ReadBool(series, "MeasurementSeries", general.measurementSeriesOn);
   ReadBool(series, "StatisticalCalculations", general.statisticsOn);
   std::string text;
   Attributes attributes;
@@ -500,28 +520,33 @@ void C::createRecallStructure(UTL_XmlNode_C& node, const APP_GeneralSetting_ST& 
                                                 Flag(record.recallWeightOn));
 }
 
-void C::writeAutomation(UTL_XmlNode_C& application, const APP_GeneralSetting_ST& general, uint16_t presetTareItem) {
+void C::writeAutomation(UTL_XmlNode_C& application, const APP_GeneralSetting_ST& general, uint16_t presetTareItem,
+                        AutomationParts parts, const uint8_t* sampleTare) {
   UTL_XmlNode_C automation;
   if (!application.BuildEmptyNode(automation, "Automation")) return;
+  if (sampleTare != nullptr) (void)automation.BuildBoolNode("SampleTare", *sampleTare != 0);
   createAutomaticZeroStructure(automation, general);
-  (void)automation.BuildComment(kAutomaticTareComment);
-  (void)automation.BuildBoolNode("AutomaticTare", general.automaticTareOn != 0);
+  if (parts.automaticTare) {
+    (void)automation.BuildComment(kAutomaticTareComment);
+    (void)automation.BuildBoolNode("AutomaticTare", general.automaticTareOn != 0);
+  }
   APP_GeneralSetting_PresetTare_ST presetTare{};
   if (presetTareItem != 0 && Current(presetTareItem, presetTare)) createPresetTareStructure(automation, presetTare);
-  createRecallStructure(automation, general);
+  if (parts.recall) createRecallStructure(automation, general);
 }
 
 void C::readAutomation(const UTL_XmlNode_C& application, APP_GeneralSetting_ST& general,
-                       APP_GeneralSetting_PresetTare_ST& presetTare) {
+                       APP_GeneralSetting_PresetTare_ST* presetTare, AutomationParts parts, uint8_t* sampleTare) {
   UTL_XmlNode_C automation;
   if (!application.GetNodeByName(automation, "Automation")) return;
+  if (sampleTare != nullptr) ReadBool(automation, "SampleTare", *sampleTare);
   // An approved balance keeps its automatic zero whatever a file says.
   if (!ADP_SystemParameter_I::IsApproved()) readAutomaticZeroStructure(automation, general);
-  ReadBool(automation, "AutomaticTare", general.automaticTareOn);
-  readPresetTareStructure(automation, presetTare);
+  if (parts.automaticTare) ReadBool(automation, "AutomaticTare", general.automaticTareOn);
+  if (presetTare != nullptr) readPresetTareStructure(automation, *presetTare);
   std::string text;
   Attributes attributes;
-  if (automation.GetValueWithAttributeByName("Recall", text, attributes)) {
+  if (parts.recall && automation.GetValueWithAttributeByName("Recall", text, attributes)) {
     ReadFlag(attributes, 0, general.recallWeightOn);
     if (!text.empty()) general.recallWeightAutomatic = Handlers::stringValueToBool(text) ? 1 : 0;
   }
@@ -603,7 +628,7 @@ void C::writeReports(UTL_XmlNode_C& application, uint16_t item, ReportFlags flag
   createHeaderAndFooterStructure(reports, record);
   createBalanceInformationStructure(reports, record);
   createQualityInformationStructure(reports, record, flags.toleranceState);
-  createTaskInformationStructure(reports, record, flags.measurementDetails);
+  if (flags.taskInformation) createTaskInformationStructure(reports, record, flags.measurementDetails);
   createResultDetailInformationStructure(reports, record, flags.infoWeight);
 }
 
@@ -655,7 +680,7 @@ bool C::readReports(const UTL_XmlNode_C& application, APP_ReportsContextualData_
       if (flags.toleranceState) ReadBool(part, "ToleranceState", b[PUB_REPORT_TOLERANCE_STATE_ON]);
     }
   }
-  if (reports.GetNodeByName(element, "TaskInformation")) {
+  if (flags.taskInformation && reports.GetNodeByName(element, "TaskInformation")) {
     ReadBool(element, "ApplicationSettings", b[PUB_REPORT_APP_SETTINGS_ON]);
     if (flags.measurementDetails) ReadBool(element, "MeasurementDetails", b[PUB_REPORT_MEASUREMENT_DETAILS_ON]);
   }

@@ -4,12 +4,18 @@
 // layout, and the sub-structures the applications share. Static; runs on the export or
 // import thread, one at a time.
 //
-// An application whose series is open (its pause flag set) keeps its settings. Each
-// reader stages its items only when its element holds a report layout and its target
-// and tolerances (piece counting: also its reference) fit the weighing range, so an
-// application is imported whole or not at all. Texts are cut to their fields at a whole
-// character; a unit of 32 or more is never written. Weighing profile, capture mode and
-// acceptance range are stored as the file gives them: their users bound them.
+// An application whose series is open (its pause flag set) keeps its settings. The
+// applications with a target (basic weighing, piece counting, check weighing) stage
+// their items only when their element holds a report layout and the target and
+// tolerances (piece counting: also the reference) fit the weighing range, so each is
+// imported whole or not at all. The others check no range and stage as they read, each
+// in its own order: the identification format at once, then density and formulation
+// their settings before the report layout, dynamic weighing and totaling their
+// settings only with a report layout, back and differential weighing their settings in
+// every case. Texts are cut to their fields at a whole character; a unit of 32 or more
+// is never written. Weighing profile, capture mode, acceptance range, numbers of
+// samples and back-weighings and decimal places are stored as the file gives them:
+// their users bound them.
 
 #include <cstdint>
 #include <string>
@@ -101,11 +107,26 @@ class EXP_ImportExportApplicationSettings_C {
   // How a target text reads: a weight (rounded to the balance when the file shows more
   // decimal places) or a whole number of pieces.
   enum class TargetForm { kWeight, kPieces };
-  // The report switches that an application writes beyond the common ones.
+  // The report switches that an application writes (or reads) beyond the common ones;
+  // formulation and totaling have no task information at all.
   struct ReportFlags {
     bool toleranceState;
     bool measurementDetails;
     bool infoWeight;
+    bool taskInformation = true;
+  };
+  // What an application's weighing configuration holds besides the weighing profile.
+  struct ConfigurationParts {
+    bool infoWeight;
+    bool captureMode;
+    bool seriesStatistics;
+    bool measurementSeries;  // within the series statistics
+  };
+  static constexpr ConfigurationParts kWholeConfiguration{true, true, true, true};
+  // What an application's automation holds besides the automatic zero.
+  struct AutomationParts {
+    bool automaticTare;
+    bool recall;
   };
 
   // Writing what the applications write alike: the identification item, the weighing
@@ -115,9 +136,11 @@ class EXP_ImportExportApplicationSettings_C {
   [[nodiscard]] static bool writeWeighingConfiguration(Utilities::UTL_XmlNode_C& configuration,
                                                        const APP_GeneralSetting_ST& general, int variant,
                                                        const char* function);
-  static void writeSeriesStatistics(Utilities::UTL_XmlNode_C& configuration, const APP_GeneralSetting_ST& general);
+  static void writeSeriesStatistics(Utilities::UTL_XmlNode_C& configuration, const APP_GeneralSetting_ST& general,
+                                    bool measurementSeries = true);
+  // presetTareItem 0: none; sampleTare, dynamic weighing's switch, first when given.
   static void writeAutomation(Utilities::UTL_XmlNode_C& application, const APP_GeneralSetting_ST& general,
-                              uint16_t presetTareItem);
+                              uint16_t presetTareItem, AutomationParts parts, const uint8_t* sampleTare = nullptr);
   static void writeReports(Utilities::UTL_XmlNode_C& application, uint16_t item, ReportFlags flags);
 
   // Reading it: the target and tolerances below node; the weighing configuration, with
@@ -126,10 +149,13 @@ class EXP_ImportExportApplicationSettings_C {
   static void readTargetTolerancesStructure(const Utilities::UTL_XmlNode_C& node, APP_TargetTolerancesData_ST& record,
                                             TargetForm form);
   static bool readWeighingConfiguration(const Utilities::UTL_XmlNode_C& configuration, APP_GeneralSetting_ST& general,
-                                        int32_t& mode);
-  static void readSeriesStatistics(const Utilities::UTL_XmlNode_C& configuration, APP_GeneralSetting_ST& general);
+                                        int32_t& mode, ConfigurationParts parts = kWholeConfiguration);
+  static void readSeriesStatistics(const Utilities::UTL_XmlNode_C& configuration, APP_GeneralSetting_ST& general,
+                                   bool measurementSeries = true);
+  // presetTare and sampleTare null: the application has none.
   static void readAutomation(const Utilities::UTL_XmlNode_C& application, APP_GeneralSetting_ST& general,
-                             APP_GeneralSetting_PresetTare_ST& presetTare);
+                             APP_GeneralSetting_PresetTare_ST* presetTare, AutomationParts parts,
+                             uint8_t* sampleTare = nullptr);
   [[nodiscard]] static bool readReports(const Utilities::UTL_XmlNode_C& application,
                                         APP_ReportsContextualData_ST& record, ReportFlags flags,
                                         const EXP_ImportStage_C& stage);

@@ -52,7 +52,7 @@ void C::createBasicWeighingApplicationStructure(UTL_XmlNode_C& group) {
   if (settings.general.captureMode == APP_CAPTURE_MODE_CONTINUOUS)
     (void)configuration.BuildIntNode("IntervalSeconds", settings.publishInterval);
   writeSeriesStatistics(configuration, settings.general);
-  writeAutomation(application, settings.general, kBasicWeighing.presetTare);
+  writeAutomation(application, settings.general, kBasicWeighing.presetTare, {true, true});
   writeReports(application, kBasicWeighing.reports, {true, false, true});
 }
 
@@ -76,7 +76,7 @@ void C::readBasicWeighingApplicationStructure(const UTL_XmlNode_C& group, EXP_Im
   APP_GeneralSetting_PresetTare_ST presetTare{};
   APP_ReportsContextualData_ST reports{};
   if (!stage.GetUserDataAs(kBasicWeighing.presetTare, presetTare)) return;
-  readAutomation(application, settings.general, presetTare);
+  readAutomation(application, settings.general, &presetTare, {true, true});
   if (!stage.GetUserDataAs(kBasicWeighing.reports, reports) ||
       !readReports(application, reports, {true, false, true}, stage))
     return;
@@ -113,7 +113,7 @@ void C::createPieceCountingApplicationStructure(UTL_XmlNode_C& group) {
   if (!writeWeighingConfiguration(configuration, settings.general, 4, "createPieceCountingApplicationStructure"))
     return;
   writeSeriesStatistics(configuration, settings.general);
-  writeAutomation(application, settings.general, kPieceCounting.presetTare);
+  writeAutomation(application, settings.general, kPieceCounting.presetTare, {true, true});
   writeReports(application, kPieceCounting.reports, {true, false, true});
 }
 
@@ -144,7 +144,7 @@ void C::readPieceCountingApplicationStructure(const UTL_XmlNode_C& group, EXP_Im
   APP_GeneralSetting_PresetTare_ST presetTare{};
   APP_ReportsContextualData_ST reports{};
   if (!stage.GetUserDataAs(kPieceCounting.presetTare, presetTare)) return;
-  readAutomation(application, settings.general, presetTare);
+  readAutomation(application, settings.general, &presetTare, {true, true});
   if (!stage.GetUserDataAs(kPieceCounting.reports, reports) ||
       !readReports(application, reports, {true, false, true}, stage))
     return;
@@ -180,7 +180,7 @@ void C::createCheckWeighingApplicationStructure(UTL_XmlNode_C& group) {
   if (!writeWeighingConfiguration(configuration, settings.general, 4, "createCheckWeighingApplicationStructure"))
     return;
   writeSeriesStatistics(configuration, settings.general);
-  writeAutomation(application, settings.general, kCheckWeighing.presetTare);
+  writeAutomation(application, settings.general, kCheckWeighing.presetTare, {true, true});
   writeReports(application, kCheckWeighing.reports, {true, false, true});
 }
 
@@ -209,7 +209,7 @@ void C::readCheckWeighingApplicationStructure(const UTL_XmlNode_C& group, EXP_Im
   APP_GeneralSetting_PresetTare_ST presetTare{};
   APP_ReportsContextualData_ST reports{};
   if (!stage.GetUserDataAs(kCheckWeighing.presetTare, presetTare)) return;
-  readAutomation(application, settings.general, presetTare);
+  readAutomation(application, settings.general, &presetTare, {true, true});
   if (!stage.GetUserDataAs(kCheckWeighing.reports, reports) ||
       !readReports(application, reports, {true, false, true}, stage))
     return;
