@@ -1,8 +1,9 @@
 #pragma once
-// Scripted stand-ins behind the setting access's storage checks and file jobs: a device
-// manager whose answers the test sets and whose calls it records (the file-share state
-// query can be held), and repair-data services with scripted 0/1 results and events,
-// handing the settings file to the real one unless told to fail.
+// Stand-ins behind the setting access's storage checks and file jobs: a device manager
+// whose answers the test sets and whose calls it records (the file-share state query
+// can be held), and the file services recorded on their way to the real ones: the
+// settings file unless told to fail, the history's backup, restore and inspection
+// always.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "balance/importexport/EXP_BackupRestore.h"
 #include "balance/importexport/EXP_ImportExport.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "balanceinterface/IMP_SettingAccess.h"
@@ -177,9 +179,9 @@ class FakeDevices final : public BalanceInterface::IMP_StorageDevices_I {
   int m_stateQueries{0};
 };
 
-// The repair-data services scripted (results, events, flags), the settings file real
-// unless told to fail. Every call is recorded with its arguments, paths relative to the
-// sandbox root.
+// The file services, real unless the settings file is told to fail (or its inspection
+// to answer given flags). Every call is recorded with its arguments, paths relative to
+// the sandbox root.
 class FakeServices final : public BalanceInterface::IMP_FileJobServices_I {
  public:
   explicit FakeServices(CallLog& log) : m_log(log) {}
@@ -222,27 +224,21 @@ class FakeServices final : public BalanceInterface::IMP_FileJobServices_I {
   int backupRepairData(Storage storage, const std::string& folder) override {
     Record("backupRepairData " + std::to_string(storage) + " " + Relative(folder));
     if (onBackup) onBackup();
-    Raise(backupResult == 0 ? 90 : 102);
-    return backupResult;
+    return BalanceBusiness::EXP_BackupRestore_C::backupRepairData(storage, folder) ? 1 : 0;
   }
   int getRestoreFileInfo(const std::string& folderName,
                          BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST& info) override {
     Record("getRestoreFileInfo " + folderName);
-    info = restoreInfo;
-    return 0;
+    return BalanceBusiness::EXP_BackupRestore_C::getRestoreFileInfo(folderName, info);
   }
   int restoreRepairData(Storage storage, const std::string& folder, const std::string& fileName) override {
     Record("restoreRepairData " + std::to_string(storage) + " " + Relative(folder) + " " + fileName);
-    Raise(restoreResult == 0 ? 91 : 102);
-    return restoreResult;
+    return BalanceBusiness::EXP_BackupRestore_C::restoreRepairData(storage, folder, fileName) ? 1 : 0;
   }
 
-  std::function<void()> onBackup;  // runs inside the backup, on the job's thread
-  int backupResult{0};
-  int restoreResult{0};
+  std::function<void()> onBackup;  // runs inside the backup, on the job's thread, before the copy
   bool failExport{false};
   bool failImport{false};
-  BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST restoreInfo{true, true, true, true, true, true, true, true};
   // When set, the settings file's inspection answers these flags instead of the real one.
   std::optional<BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST> importInfo;
 

@@ -1,8 +1,8 @@
 #pragma once
-// The setting access of a test, on the settings-file fixture (a balance of the series,
-// a fixed clock, the balance events as they come): its device manager and repair-data
-// services scripted, the settings file real; the stick at "/stick" and the share at
-// "/share", folders of the sandbox root.
+// The setting access of a test, on the backup fixture (a balance of the series, a fixed
+// clock, the balance events as they come, the history manager started): its device
+// manager scripted, its file services recorded on their way to the real ones; the stick
+// at "/stick" and the share at "/share", folders of the sandbox root.
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,16 @@
 #include "MaintenanceFakes.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
-#include "importexport/ImportExportFixture.h"
+#include "importexport/BackupRestoreFixture.h"
 
 namespace MaintenanceTest {
 
 namespace fs = std::filesystem;
 
-class MaintenanceFixture : public BusinessTest::ImportExportFixture {
+class MaintenanceFixture : public BusinessTest::BackupRestoreFixture {
  protected:
   void SetUp() override {
-    ImportExportFixture::SetUp();
+    BackupRestoreFixture::SetUp();
     if (HasFatalFailure()) return;
     m_services.SetRoot(m_root->folder());
     m_access.SetStorageDevices(&m_devices);
@@ -34,7 +34,7 @@ class MaintenanceFixture : public BusinessTest::ImportExportFixture {
   void TearDown() override {
     m_devices.Release();
     m_access.JoinFileServerTask();
-    ImportExportFixture::TearDown();
+    BackupRestoreFixture::TearDown();
   }
 
   // A record of the store changed by edit and written back.

@@ -9,11 +9,11 @@
 #include <future>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "MaintenanceFixture.h"
-#include "device/storage/DEV_DatabaseManage.h"
 #include "system/SYS_Path.h"
 
 namespace MaintenanceTest {
@@ -62,7 +62,6 @@ class MaintenanceFileJobs : public MaintenanceFixture {
   bool Raised(uint32_t event, const std::vector<uint32_t>& events) {
     return std::find(events.begin(), events.end(), event) != events.end();
   }
-  std::string Backup(const std::string& name) const { return m_root->path("/stick/QUORBEL PRALDE/Backup/" + name); }
   // A backup folder holding files of the names given: a settings file written by the
   // real export for each ".vke" (unless its text is given), the text itself otherwise.
   void MakeBackup(const std::string& folder, const std::map<std::string, std::string>& files) {
@@ -77,6 +76,15 @@ class MaintenanceFileJobs : public MaintenanceFixture {
     }
     m_log.Clear();
     (void)m_events.Take();
+  }
+  // The live history database copied into a backup folder under the name a backup
+  // gives it; the name.
+  std::string HistoryCopy(const std::string& folder) {
+    const std::string bytes = Read(Live());
+    const std::string name = CopyName(bytes);
+    fs::create_directories(Backup(folder));
+    WriteText(Backup(folder) + "/" + name, bytes);
+    return name;
   }
   // Every file below the stick and the share with its content.
   std::map<std::string, std::string> Media() {
@@ -158,11 +166,11 @@ TEST_F(MaintenanceFileJobs, ABackupMakesItsFolderCopiesTheHistoryAndExportsEvery
     Storage storage;
     bool failWritable;
     bool failReadOnly;
-    int backupResult;
+    bool failCopy;
     bool failExport;
     int result;
     std::vector<std::string> calls;
-    bool folder;  // the backup folder was made
+    std::vector<std::string> files;  // in the backup folder: "copy" for the history copy
   };
   const std::string folder = "/stick/QUORBEL PRALDE/Backup/SN1_Zelvo_2024-05-01";
   const std::string backup = "backupRepairData 0 " + folder;
@@ -171,20 +179,29 @@ TEST_F(MaintenanceFileJobs, ABackupMakesItsFolderCopiesTheHistoryAndExportsEvery
   const std::string ro = "remount ro /stick";
   const std::string shareFolder = "/share/QUORBEL PRALDE/Backup/SN1_Zelvo_2024-05-01";
   const Row rows[] = {
-      {"on the stick", kStick, false, false, 0, false, 0, {rw, backup, exported, ro}, true},
-      {"the history copy fails", kStick, false, false, 1, false, 1, {rw, backup, ro}, true},
-      {"the settings export fails", kStick, false, false, 0, true, 1, {rw, backup, exported, ro}, true},
-      {"the stick stays read-only", kStick, true, false, 0, false, 1, {rw}, false},
-      {"the stick stays writable", kStick, false, true, 0, false, 1, {rw, backup, exported, ro}, true},
+      {"on the stick", kStick, false, false, false, false, 0, {rw, backup, exported, ro}, {"2024.05.01.vke", "copy"}},
+      // No settings file goes into a folder without its history.
+      {"the history copy fails", kStick, false, false, true, false, 1, {rw, backup, ro}, {}},
+      {"the settings export fails", kStick, false, false, false, true, 1, {rw, backup, exported, ro}, {"copy"}},
+      {"the stick stays read-only", kStick, true, false, false, false, 1, {rw}, {}},
+      {"the stick stays writable",
+       kStick,
+       false,
+       true,
+       false,
+       false,
+       1,
+       {rw, backup, exported, ro},
+       {"2024.05.01.vke", "copy"}},
       {"on the share",
        kShare,
        false,
        false,
-       0,
+       false,
        false,
        0,
        {"backupRepairData 1 " + shareFolder, "exportSettings 1 BUAQ " + shareFolder + "/2024.05.01.vke"},
-       false},
+       {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -192,14 +209,21 @@ TEST_F(MaintenanceFileJobs, ABackupMakesItsFolderCopiesTheHistoryAndExportsEvery
     m_log.Clear();
     m_devices.failWritable = row.failWritable;
     m_devices.failReadOnly = row.failReadOnly;
-    m_services.backupResult = row.backupResult;
     m_services.failExport = row.failExport;
+    BR::SetCopyForTest(row.failCopy ? BR::Copy([](const std::string&, const std::string&) { return false; })
+                                    : BR::Copy());
+    const std::string live = Read(Live());
     EXPECT_EQ(m_access.backupRepairDataToFile(row.storage, "SN1_Zelvo_2024-05-01", "2024.05.01.vke"), row.result);
     EXPECT_EQ(JobCalls(), row.calls);
-    EXPECT_EQ(fs::is_directory(m_root->path(folder)), row.folder);
+    std::vector<std::string> files;
+    for (const std::string& file : row.files) files.push_back(file == "copy" ? CopyName(live) : file);
+    std::sort(files.begin(), files.end());
+    if (row.storage == kStick) EXPECT_EQ(Files(m_root->path(folder)), files);
+    EXPECT_EQ(fs::is_directory(m_root->path(folder)), row.storage == kStick && !row.failWritable);
     EXPECT_EQ(Raised(102, m_events.Take()), row.result != 0);
+    EXPECT_TRUE(HistoryOpen());
   }
-  EXPECT_TRUE(fs::is_regular_file(m_root->path(shareFolder + "/2024.05.01.vke")));
+  EXPECT_THAT(Files(m_root->path(shareFolder)), ElementsAre("2024.05.01.vke", CopyName(Read(Live()))));
 }
 
 // A second job waits for the first: the first's writable window is its own.
@@ -272,10 +296,15 @@ TEST_F(MaintenanceFileJobs, TheListsHoldTheSettingsFilesAndTheBackupFolders) {
 }
 
 TEST_F(MaintenanceFileJobs, TheBackupInspectionDeniesTheFirstFlagThatEitherSourceDenies) {
+  const std::string own = "0123456789_Zelvo ZB 220i_2024-05-01";
+  const std::string other = "9876543210_Zelvo ZB 220i_2024-05-01";
+  const std::string foreign = "9876543210_Borvo 220_2024-05-01";
   MakeBackup("three", {{"a.vke", ""}, {"a_history.db", "db"}, {"extra.txt", "x"}});
-  MakeBackup("history", {{"a_history.db", "db"}});
-  MakeBackup("both", {{"2024.05.01.vke", ""}, {"2024.05.01_history.db", "db"}});
   MakeBackup("noext", {{"README", "x"}, {"a_history.db", "db"}});
+  MakeBackup("history", {{"a_history.db", "db"}});
+  for (const std::string& folder : {own, other, foreign, std::string("backup")})
+    MakeBackup(folder, {{"2024.05.01.vke", ""}, {"2024.05.01_history.db", "db"}});
+  MakeBackup(own + "x", {{"a_history.db", "db"}});
 
   Info info{};
   EXPECT_EQ(m_access.getRestoreFileInfo(kStick, "three", info), 1);
@@ -286,58 +315,58 @@ TEST_F(MaintenanceFileJobs, TheBackupInspectionDeniesTheFirstFlagThatEitherSourc
 
   // The settings file as this balance wrote it: readable, suited, same balance and version.
   Info real{};
-  EXPECT_EQ(m_access.getRestoreFileInfo(kStick, "both", real), 0);
+  EXPECT_EQ(m_access.getRestoreFileInfo(kStick, own, real), 0);
   EXPECT_TRUE(real.isReadable && real.isSuited && real.isSameBalance && real.isSameSoftwareVersion);
   EXPECT_TRUE(real.hasUserManagementSettings);
 
   const Info allTrue{true, true, true, true, true, true, true, true};
-  Info otherBalance = allTrue;
-  otherBalance.isSameBalance = false;
-  Info notSuited = otherBalance;
-  notSuited.isSuited = false;
   Info noUsers = allTrue;
   noUsers.hasUserManagementSettings = false;
-  Info noQuality = allTrue;
-  noQuality.hasQualitySettings = false;
+  Info unreadable = allTrue;
+  unreadable.isReadable = false;
   struct Row {
     const char* what;
-    const char* folder;
-    Info byName;    // what the repair-data service tells from the folder's name
-    Info settings;  // what the settings file's inspection tells
+    std::string folder;            // its name tells the balance that wrote it
+    std::optional<Info> settings;  // what the settings file's inspection tells, when not the real one
     std::vector<bool> flags;
   };
   const Row rows[] = {
-      {"only the history copy", "history", allTrue, allTrue, AllBut({7})},
-      {"both files, nothing denied", "both", allTrue, allTrue, AllBut({})},
-      {"written by another balance", "both", otherBalance, allTrue, AllBut({0})},
-      {"not suited, and by another balance", "both", notSuited, allTrue, AllBut({6})},
-      {"the settings file lacks a group", "both", allTrue, noUsers, AllBut({3})},
-      {"the name denies before the file", "both", otherBalance, noUsers, AllBut({0})},
-      {"the file denies before the name", "both", noQuality, noUsers, AllBut({3})},
+      {"only the history copy", own + "x", std::nullopt, AllBut({7})},
+      {"both files, nothing denied", own, allTrue, AllBut({})},
+      {"written by another balance", other, std::nullopt, AllBut({0})},
+      {"by a balance of another series", foreign, allTrue, AllBut({6})},
+      {"a name of one part", "backup", allTrue, AllBut({7})},
+      {"the settings file lacks a group", own, noUsers, AllBut({3})},
+      {"the name denies before the file", other, noUsers, AllBut({0})},
+      {"the file denies before the name", other, unreadable, AllBut({7})},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    m_services.restoreInfo = row.byName;
     m_services.importInfo = row.settings;
     Info got{};
     EXPECT_EQ(m_access.getRestoreFileInfo(kStick, row.folder, got), 0);
     EXPECT_EQ(Flags(got), row.flags);
     EXPECT_THAT(m_events.Take(), IsEmpty());
   }
-  EXPECT_THAT(m_log.Calls({"getRestoreFileInfo"}), Contains("getRestoreFileInfo both"));
+  EXPECT_THAT(m_log.Calls({"getRestoreFileInfo"}), Contains("getRestoreFileInfo " + other));
 }
 
 TEST_F(MaintenanceFileJobs, ARestoreChecksEveryFileBeforeItRestoresOne) {
-  MakeBackup("both", {{"2024.05.01.vke", ""}, {"2024.05.01_history.db", "db"}});
+  const std::string copy = HistoryCopy("both");
+  const std::string backedUp = Read(Live());
+  MakeBackup("both", {{"2024.05.01.vke", ""}});
+  ASSERT_EQ(StoreError(1), 1);  // the live database moves on
   const std::string folder = "/stick/QUORBEL PRALDE/Backup/both";
   EXPECT_EQ(m_access.restoreRepairDataFromFile(kStick, "both"), 0);
   EXPECT_THAT(JobCalls(), ElementsAre("getImportFileInfo " + folder + "/2024.05.01.vke",
                                       "importSettings 0 BUAQ " + folder + "/2024.05.01.vke",
-                                      "restoreRepairData 0 " + folder + " 2024.05.01_history.db"));
+                                      "restoreRepairData 0 " + folder + " " + copy));
   const std::vector<uint32_t> events = m_events.Take();
   EXPECT_THAT(events, Contains(94));
   EXPECT_THAT(events, Contains(91));
   EXPECT_THAT(events, Not(Contains(102)));
+  EXPECT_TRUE(Read(Live()) == backedUp) << "the history copy was not restored";
+  EXPECT_EQ(ErrorCount(), 0);
 
   struct Row {
     const char* what;
@@ -364,11 +393,14 @@ TEST_F(MaintenanceFileJobs, ARestoreChecksEveryFileBeforeItRestoresOne) {
   EXPECT_EQ(m_access.restoreRepairDataFromFile(kStick, "missing"), 1);
   EXPECT_THAT(m_events.Take(), ElementsAre(102));
 
+  // A history copy that does not match its name stops the restore, the database as it was.
   fs::remove_all(Backup("row"));
   MakeBackup("row", {{"a_history.db", "db"}});
-  m_services.restoreResult = 1;
+  const std::string before = Read(Live());
   EXPECT_EQ(m_access.restoreRepairDataFromFile(kStick, "row"), 1);
   EXPECT_THAT(JobCalls(), ElementsAre("restoreRepairData 0 /stick/QUORBEL PRALDE/Backup/row a_history.db"));
+  EXPECT_THAT(m_events.Take(), ElementsAre(91, 92, 102));
+  EXPECT_TRUE(Read(Live()) == before) << "the database changed";
 }
 
 TEST_F(MaintenanceFileJobs, TypedNamesThatAreNoPlainComponentAreRefusedAndNothingChanges) {
@@ -469,26 +501,26 @@ TEST_F(MaintenanceFileJobs, ALinkOnTheMediumIsNeverFollowed) {
   EXPECT_EQ(std::distance(fs::directory_iterator(linked), fs::directory_iterator{}), 1);  // nothing written there
 }
 
-// The services themselves: the history database leaves closed and whole, and comes
-// back in its place, open again afterwards.
+// The services themselves: the history database leaves closed and whole under its
+// checksum, and comes back in its place, open again afterwards.
 TEST_F(MaintenanceFileJobs, TheRealServicesCopyTheHistoryOutAndBack) {
-  using PlatformCore::DEV_DatabaseManage_C;
   m_access.SetFileJobServices(nullptr);
-  const std::string live = m_root->path("/mnt/data/app-data/history.db");
-  ASSERT_TRUE(fs::is_regular_file(live));
+  const std::string backedUp = Read(Live());
   ASSERT_EQ(m_access.backupRepairDataToFile(kStick, "F", "f.vke"), 0);
-  EXPECT_EQ(TestSupport::readWholeFile(Backup("F") + "/history.db"), TestSupport::readWholeFile(live));
-  EXPECT_TRUE(fs::is_regular_file(Backup("F") + "/f.vke"));
+  EXPECT_THAT(Files(Backup("F")), ElementsAre("f.vke", CopyName(backedUp)));
+  EXPECT_TRUE(Read(Backup("F") + "/" + CopyName(backedUp)) == backedUp) << "the copy is not the database";
   EXPECT_THAT(m_events.Take(), Contains(90));
-  EXPECT_TRUE(DEV_DatabaseManage_C::Instance()->IsDatabaseOpen(PlatformCore::DB_HISTORY));
+  EXPECT_TRUE(HistoryOpen());
 
+  ASSERT_EQ(StoreError(1), 1);
   EXPECT_EQ(m_access.restoreRepairDataFromFile(kStick, "F"), 0);
   const std::vector<uint32_t> events = m_events.Take();
   EXPECT_THAT(events, Contains(91));
   EXPECT_THAT(events, Contains(94));
   EXPECT_THAT(events, Not(Contains(102)));
-  EXPECT_TRUE(DEV_DatabaseManage_C::Instance()->IsDatabaseOpen(PlatformCore::DB_HISTORY));
-  EXPECT_FALSE(fs::exists(live + ".restore"));
+  EXPECT_TRUE(HistoryOpen());
+  EXPECT_TRUE(Read(Live()) == backedUp) << "the history copy was not restored";
+  EXPECT_FALSE(fs::exists(Live() + ".restore"));
 }
 
 }  // namespace

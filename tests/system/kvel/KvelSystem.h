@@ -142,7 +142,13 @@ class LineClient {
 // The business layer's start-up as far as the host commands need it.
 class BusinessStartup final : public PlatformCore::PLX_BusinessLayerInit_I {
  public:
-  void On_BusinessLayer_Init() override { BalanceBusiness::SYS_KVELCommandMngr_C::Instance()->Init(); }
+  void On_BusinessLayer_Init() override {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_started = false;  // a platform started again starts the business layer again
+    }
+    BalanceBusiness::SYS_KVELCommandMngr_C::Instance()->Init();
+  }
   void On_BusinessLayer_Startup() override {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_started = true;

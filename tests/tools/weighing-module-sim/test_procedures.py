@@ -128,6 +128,14 @@ class Replies(Started):
         count = rd.u8()
         values, n = rd.array(8, 8)
         self.assertEqual((count, n, struct.unpack("<3d", values[:24])), (3, 8, (1.0, 2.0, 3.0)))
+        # One input answers for itself, the others keep the default.
+        self.sim.set_signal_inputs(ident=9, count=1, values=[-0.5])
+        self.sim.set_signal_inputs(ident=16, count=0, values=[])
+        for ident, expected in ((9, (1, -0.5)), (16, (0, 0.0)), (2, (3, 1.0))):
+            rd = ArgReader(self.call(41, ArgWriter().u16(ident).bytes()).args)
+            count = rd.u8()
+            values, _ = rd.array(8, 8)
+            self.assertEqual((count, struct.unpack("<d", values[:8])[0]), expected, ident)
 
 
 class BalanceProcedures(Started):

@@ -176,8 +176,14 @@ class Commands:
             raise CommandError("counters are 11017 to 11020")
         self.sim.counters[ident] = float(value) if ident == 11019 else int(value)
 
-    def set_signal_inputs(self, count, values):
-        self.sim.signal_inputs = (int(count), [float(v) for v in values])
+    def set_signal_inputs(self, count, values, ident=None):
+        """The answer to procedure 41: for one input number when ident is given, else
+        for every input that has none of its own."""
+        inputs = (int(count), [float(v) for v in values])
+        if ident is None:
+            self.sim.signal_inputs = inputs
+        else:
+            self.sim.signal_inputs_by_ident[int(ident)] = inputs
 
     def set_leveling_tags(self, tags):
         self.sim.leveling_tags = [(str(a), str(b)) for a, b in tags]

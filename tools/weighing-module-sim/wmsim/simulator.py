@@ -208,6 +208,7 @@ class Simulator:
         self.command_values = {}
         self.counters = {11017: 0, 11018: 0, 11019: 0.0, 11020: 0}
         self.signal_inputs = (8, [0.0] * 8)
+        self.signal_inputs_by_ident = {}  # ident -> (count, values), before the default
         self.leveling_tags = []
         self.clock_offset = 0.0
         self.periodic_ts_timer = None
@@ -1262,8 +1263,9 @@ class Simulator:
         return codec.weight_data_args(rec, 78)
 
     def _p41(self, pkt, rd, ev):
-        ev["ident"] = rd.u16()
-        count, values = self.signal_inputs
+        ident = rd.u16()
+        ev["ident"] = ident
+        count, values = self.signal_inputs_by_ident.get(ident, self.signal_inputs)
         values = (list(values) + [0.0] * 8)[:8]
         return ArgWriter().u8(count).f64_array(values).bytes()
 

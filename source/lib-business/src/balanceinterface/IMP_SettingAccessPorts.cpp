@@ -70,14 +70,14 @@ class BusinessFileJobServices final : public IMP_FileJobServices_I {
     return IE::getImportDataTypeInfo(path, dataTypes);
   }
   int backupRepairData(Storage storage, const std::string& folder) override {
-    return BR::backupRepairData(storage, folder);
+    return BR::backupRepairData(storage, folder) ? 1 : 0;
   }
   int getRestoreFileInfo(const std::string& folderName,
                          BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST& info) override {
     return BR::getRestoreFileInfo(folderName, info);
   }
   int restoreRepairData(Storage storage, const std::string& folder, const std::string& fileName) override {
-    return BR::restoreRepairData(storage, folder, fileName);
+    return BR::restoreRepairData(storage, folder, fileName) ? 1 : 0;
   }
 };
 }  // namespace

@@ -2,7 +2,8 @@
 // The settings file: one checksummed XML document ("Export") with an information block
 // about the balance that wrote it and up to four settings groups (balance settings,
 // user management, application settings, quality settings). Export, the two
-// inspections the screens make before an import, and the import itself.
+// inspections the screens make before an import, and the import itself; and the
+// support file's XML content, which carries the same four groups.
 //
 // Static and without state of its own; runs on the calling maintenance worker thread
 // and blocks it, the import for up to a minute while the imported user data reach
@@ -72,6 +73,15 @@ class EXP_ImportExport_C {
   static int getImportDataTypeInfo(const std::string& path, CFG_ImportExportDataSettingsType_ST& dataTypes);
   // 0 suited, 8 suited with differences, 7 not suited, 6 cannot be read.
   static int getImportFileInfo(const std::string& path, CFG_ImportExportSettingsFileInfo_ST& info);
+
+  // The support file's XML content written to path: the balance's identification, all
+  // four groups as in a settings file, the module's adjustment state and the balance
+  // information. true when the file was written. Asks the module once per input,
+  // each within the module's answer time: without a module it takes half a minute.
+  [[nodiscard]] static bool saveSupportFile(const std::string& path);
+  // The element of one signal-processing input (1, 32, 7, 8, 9 or 16) below node; true
+  // when the module reported values for it.
+  static bool saveSupportFileAdjustmentStatus(Utilities::UTL_XmlNode_C& node, uint16_t input);
 
   // The storage is there; a missing one raises event 102.
   [[nodiscard]] static bool anomalyCheck(CFG_ImportExportStorageType_E storage);

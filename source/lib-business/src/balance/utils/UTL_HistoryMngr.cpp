@@ -78,22 +78,24 @@ UTL_HistoryMngr_C* UTL_HistoryMngr_C::Instance() {
   return instance;
 }
 
-void UTL_HistoryMngr_C::Init() {
-  for (uint32_t kind = 0; kind < CFG_HISTORY_KINDS; ++kind) {
-    const UTL_HistoryKind_ST* k = UTL_HistoryKind(kind);
-    auto value = std::make_unique<BALTypes>();
-    std::memset(value->bytes, 0, sizeof value->bytes);
-    CFG_HistoryNumberData_ST info{};
-    if (Storage::Instance()->ReadItem(k->infoId, value.get()) == Storage::Result::kDone)
-      std::memcpy(&info, value->bytes, sizeof info);
-    if (!UTL_HistoryInfoValid(kind, info)) {
-      SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
-                        "History info of type %d is invalid (counter:%d, index:%d), taken as empty!",
-                        static_cast<int>(kind), static_cast<int>(info.count), static_cast<int>(info.next));
-      info = {};
-    }
-    SetInfo(kind, info);
+CFG_HistoryNumberData_ST UTL_HistoryMngr_C::StoredInfo(uint32_t kind) {
+  const UTL_HistoryKind_ST* k = UTL_HistoryKind(kind);
+  auto value = std::make_unique<BALTypes>();
+  std::memset(value->bytes, 0, sizeof value->bytes);
+  CFG_HistoryNumberData_ST info{};
+  if (Storage::Instance()->ReadItem(k->infoId, value.get()) == Storage::Result::kDone)
+    std::memcpy(&info, value->bytes, sizeof info);
+  if (!UTL_HistoryInfoValid(kind, info)) {
+    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                      "History info of type %d is invalid (counter:%d, index:%d), taken as empty!",
+                      static_cast<int>(kind), static_cast<int>(info.count), static_cast<int>(info.next));
+    info = {};
   }
+  return info;
+}
+
+void UTL_HistoryMngr_C::Init() {
+  for (uint32_t kind = 0; kind < CFG_HISTORY_KINDS; ++kind) SetInfo(kind, StoredInfo(kind));
   {
     std::lock_guard<std::mutex> lock(m_pendingMutex);
     m_cachedActivityLogs.clear();
@@ -107,6 +109,17 @@ void UTL_HistoryMngr_C::Release() {
   m_active.store(false);
   std::lock_guard<std::mutex> lock(m_pendingMutex);
   m_cachedActivityLogs.clear();
+}
+
+bool UTL_HistoryMngr_C::ReplaceHistories(const std::function<bool()>& replace) {
+  // Every ring in kind order; a writer takes only its own, so no writer waits for one
+  // held here while holding another.
+  std::array<std::unique_lock<std::mutex>, CFG_HISTORY_KINDS> held;
+  for (uint32_t kind = 0; kind < CFG_HISTORY_KINDS; ++kind)
+    held[kind] = std::unique_lock<std::mutex>(m_rings[kind].mutex);
+  if (!replace()) return false;  // the database the counters came from is still there, or none is open
+  for (uint32_t kind = 0; kind < CFG_HISTORY_KINDS; ++kind) SetInfo(kind, StoredInfo(kind));
+  return true;
 }
 
 void UTL_HistoryMngr_C::SetRecordWriter(RecordWriter writer) {

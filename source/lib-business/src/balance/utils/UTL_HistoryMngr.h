@@ -38,6 +38,10 @@ class UTL_HistoryMngr_C : public SYS_NVDataObserver_I {
 
   void Init();
   void Release();
+  // Runs replace with every history's writers held and, when it answers true, reads the
+  // histories' counters from the store again: for replace swapping the history
+  // database under them. replace's result.
+  bool ReplaceHistories(const std::function<bool()>& replace);
   void SetRecordWriter(RecordWriter writer);
 
   int StoreRoutineTestHistory(const CFG_RoutineTestHistory_ST& record);
@@ -106,6 +110,8 @@ class UTL_HistoryMngr_C : public SYS_NVDataObserver_I {
   };
 
   CFG_HistoryNumberData_ST Snapshot(uint32_t kind);
+  // The counters as stored; empty when they cannot be trusted.
+  static CFG_HistoryNumberData_ST StoredInfo(uint32_t kind);
   bool ReadEntry(uint32_t kind, uint16_t position, CFG_HistoryUnions_U& record);
   bool WriteEntry(uint32_t kind, const uint8_t* record, uint16_t position);
   int StoreLocked(uint32_t kind, const uint8_t* record);

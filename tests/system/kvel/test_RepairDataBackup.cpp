@@ -1,0 +1,261 @@
+// A repair-data backup and its restore end to end, against the weighing-module
+// simulator with a host on TCP: the balance zeroes and adjusts (the module starts the
+// adjustment itself, which the adjustment history records) before, during and after a
+// backup into a folder of a stick in the sandbox; the folder restores through the
+// maintenance job, and after a restart of the platform and the business layer in the
+// same root the histories and the settings are the backed-up ones.
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KvelSystem.h"
+#include "StateFixture.h"
+#include "balance/importexport/EXP_BackupRestore.h"
+#include "balance/importexport/EXP_ImportExport.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_HistoryMngr.h"
+#include "balanceinterface/IMP_SettingAccess.h"
+#include "balanceinterface/IMP_SettingAccessPorts.h"
+#include "balanceinterface/UI_InterfaceProvider.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
+#include "system/SYS_Path.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace BalanceBusiness;
+namespace fs = std::filesystem;
+using Logout = std::array<uint8_t, 2>;
+
+constexpr uint16_t kLogout = 60220;
+constexpr const char* kFolder = "0123456789_Zelvo ZB 220i_2024-05-01 10-00";
+constexpr const char* kSettingsFile = "2024.05.01 10-00.vke";
+
+// The stick at "/stick" of the sandbox root, always there and writable; nothing else.
+class Stick final : public BalanceInterface::IMP_StorageDevices_I {
+ public:
+  bool getDeviceStatus(CFG_DeviceType_E, CFG_DeviceStatus_E& status) override {
+    status = CFG_DEVICE_STATUS_CONNECTED;
+    return true;
+  }
+  bool getServiceStatus(CFG_ServiceType_E, CFG_ServiceStatus_E& status) override {
+    status = CFG_SERVICE_STATUS_ERROR;
+    return true;
+  }
+  bool getUSBStoragePath(std::string& path) override {
+    path = "/stick";
+    return true;
+  }
+  bool getFileServerStoragePath(std::string&) override { return false; }
+  bool getUSBStorageDetails() override { return false; }
+  bool remountMountPoint(const std::string&, bool) override { return true; }
+  bool removeServices(int32_t, bool, bool) override { return true; }
+  bool addSerivces(int32_t, PlatformCore::QZ_USBDEVICE_Node_Type_E, const std::string&, const std::string&, bool,
+                   bool) override {
+    return true;
+  }
+  bool fileServerTest(bool) override { return false; }
+  bool fileSystemSize(const std::string&, unsigned long long& total, unsigned long long& available) override {
+    total = 8ULL << 30;
+    available = 4ULL << 30;
+    return true;
+  }
+};
+
+// The setting access of the test.
+class Access final : public BalanceInterface::IMP_SettingAccess_C {};
+
+class RepairDataBackup : public kvel_test::KvelSystem {
+ protected:
+  void SetUp() override {
+    KvelSystem::SetUp();
+    if (HasFatalFailure()) return;
+    StartBusiness();
+    char type[19] = "Zelvo ZB 220i";
+    char serial[13] = "0123456789";
+    ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::WriteNVSystemData(301, type, 0, "s18"), 0);
+    ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::WriteNVSystemData(304, serial, 0, "s12"), 0);
+    access.SetStorageDevices(&stick);
+    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&access);
+    fs::create_directories(Utilities::root_path("/stick"));
+  }
+  void TearDown() override {
+    EXP_BackupRestore_C::SetCopyForTest({});
+    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(nullptr);
+    StopBusiness();
+    KvelSystem::TearDown();
+  }
+  // The parts of the business layer the test drives, in the order of its start-up.
+  void StartBusiness() {
+    SYS_CallRecorder::Set(&log);
+    SYS_BusinessPorts::SetApplication(&application);
+    SYS_BusinessPorts::SetSystemState(&application);  // working
+    SYS_BalanceExecute_C::Instance()->Init();
+    (void)UTL_DataOwner_C::Instance()->Init();
+    UTL_HistoryMngr_C::Instance()->Init();
+    SYS_WeightMngr_C::Instance()->Init();
+    SYS_BalanceProcedureMngr_C::Instance()->Init();
+    // A zero answers on the host's connection, on a stable empty pan.
+    application.runningType.store(0);
+    SYS_BalanceProcedureMngr_C::Instance()->setConnectionId(connection);
+    SimCall("set_load", "\"grams\": 0, \"settle_ms\": 0");
+    ASSERT_TRUE(BusinessTest::Eventually([] {
+      return SYS_WeightMngr_C::Instance()->GetLastStableWeight().stable != 0;
+    })) << "no stable weight";
+  }
+  void StopBusiness() {
+    SYS_BalanceProcedureMngr_C::Instance()->Release();
+    SYS_WeightMngr_C::Instance()->Release();
+    UTL_HistoryMngr_C::Instance()->Release();
+    // The write-behind ends before the platform closes the storage under it.
+    (void)SYS_BalanceExecute_C::Instance()->Flush();
+    SYS_BalanceExecute_C::Instance()->Uninit();
+    SYS_BusinessPorts::SetSystemState(nullptr);
+    SYS_BusinessPorts::SetApplication(nullptr);
+    SYS_CallRecorder::Set(nullptr);
+  }
+  // The platform and the business layer stopped and started again in the same root,
+  // as at a restart of the balance; the simulator stays.
+  void Restart() {
+    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(nullptr);
+    StopBusiness();
+    KvelSystem::TearDown();
+    auto* process = PlatformCore::PLX_Process_C::Instance();
+    ASSERT_TRUE(process->Init(&business));
+    process->EnableQZRPC();
+    // The module restarts with the balance and announces itself.
+    SimCall("send_restart_line");
+    ASSERT_TRUE(business.WaitStarted(60s)) << "the business start-up never came again";
+    SecurityCore::CMD_EnableAccessRight(Rights());
+    server = std::make_shared<PlatformCore::DEV_SocketTCPServer_C>("ethernet", 0, true);
+    ASSERT_TRUE(server->Init());
+    auto* devices = PlatformCore::DEV_CommDeviceMngr_C::Instance();
+    connection = devices->AddDevice(PlatformCore::QZ_DEVICE_TYPE_NETWORK, "ethernet", server);
+    ASSERT_GT(connection, 0);
+    ASSERT_TRUE(devices->openDevice(connection, PlatformCore::QZ_DEVICE_EOL_CRLF, SecurityCore::CMD_COMMANDSET_KVEL));
+    ASSERT_TRUE(client.Connect(server->GetPort()));
+    StartBusiness();
+    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&access);
+  }
+
+  // The module adjusts on its own (method 2); true once the adjustment history was
+  // asked to store it.
+  bool ModuleAdjusts(double verificationFactor) {
+    log.Clear();
+    for (const std::string& args : {std::string("\"word\": 770"), std::string("\"word\": 516"),
+                                    "\"word\": 1025, \"verification_factor\": " + std::to_string(verificationFactor) +
+                                        ", \"internal_weight\": 200.0"}) {
+      if (!seriallink_test::SimProcess::Ok(sim.Call("send_state", args))) return false;
+    }
+    const bool stored = log.WaitFor("autoTriggerDone 0");
+    return seriallink_test::SimProcess::Ok(sim.Call("send_state", "\"word\": 513")) && stored && Weighing();
+  }
+  void Zero() {
+    ASSERT_TRUE(SYS_BalanceProcedureMngr_C::Instance()->DoZero());
+    std::string reply;
+    ASSERT_TRUE(client.Line(reply, 20s));
+    EXPECT_EQ(reply, "Z A");
+    ASSERT_TRUE(Weighing());
+  }
+  // No procedure runs any more.
+  static bool Weighing() {
+    return BusinessTest::Eventually([] {
+      auto* procedures = SYS_BalanceProcedureMngr_C::Instance();
+      return !procedures->IsProcedureInProgress() && procedures->GetCurrentProcedure() == nullptr;
+    });
+  }
+  // The deviations of the adjustment history, newest first.
+  static std::vector<std::string> Adjustments() {
+    std::vector<CFG_HistoryUnions_U> list;
+    EXPECT_EQ(UTL_HistoryMngr_C::Instance()->LoadAllHistoryList(list, CFG_HISTORY_ADJUSTMENT), 1);
+    std::vector<std::string> deviations;
+    for (const CFG_HistoryUnions_U& record : list) {
+      ADP_ServiceAdjustmentResult_ST values{};
+      std::memcpy(&values, record.adjustment.result, sizeof values);
+      deviations.emplace_back(values.deviation);
+    }
+    return deviations;
+  }
+  static void SetLogout(Logout logout) {
+    auto record = std::make_unique<BALTypes>();
+    uint32_t length = 0;
+    (void)UTL_DataOwner_C::Instance()->GetUserData(kLogout, *record, length);  // 0 for the default
+    std::memcpy(record->bytes, logout.data(), logout.size());
+    ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(kLogout, record.get()), 1);
+    ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush(10000));
+  }
+  // As stored, not as the store's cache holds it.
+  static Logout StoredLogout() {
+    auto record = std::make_unique<BALTypes>();
+    EXPECT_EQ(SYS_MemStorageMngr_C::Instance()->ReadItem(kLogout, record.get()), SYS_MemStorageMngr_C::Result::kDone);
+    return {record->bytes[0], record->bytes[1]};
+  }
+
+  BusinessTest::CallLog log;
+  BusinessTest::StandIns application;
+  Stick stick;
+  Access access;
+};
+
+TEST_F(RepairDataBackup, TheBalanceWorksDuringTheBackupAndARestoredFolderIsBackAfterARestart) {
+  ASSERT_TRUE(ModuleAdjusts(1.0001));  // +0.010 %
+  SetLogout({1, 15});
+  Zero();
+
+  // The balance zeroes and adjusts while the history is copied: the adjustment finds the
+  // history database closed and is refused with a log line.
+  EXP_BackupRestore_C::SetCopyForTest([this](const std::string& from, const std::string& to) {
+    Zero();
+    EXPECT_TRUE(ModuleAdjusts(1.0002));
+    return Utilities::copy(from, to);
+  });
+  testing::internal::CaptureStdout();
+  const int backedUp = access.backupRepairDataToFile(BalanceBusiness::CFG_STORAGE_USB, kFolder, kSettingsFile);
+  const std::string console = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(backedUp, 0);
+  EXP_BackupRestore_C::SetCopyForTest({});
+  EXPECT_THAT(console, testing::HasSubstr("Failed to store balance history, type is 1!"));
+  const std::string folder = Utilities::root_path("/stick/QUORBEL PRALDE/Backup/") + kFolder;
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files.front(), kSettingsFile);
+  EXPECT_THAT(files.back(), testing::MatchesRegex("history_[0-9A-F]{8}\\.db"));
+  EXPECT_THAT(Adjustments(), testing::ElementsAre("0.010 %"));
+
+  // The balance goes on after the backup.
+  Zero();
+  ASSERT_TRUE(ModuleAdjusts(0.9997));  // -0.030 %
+  SetLogout({0, 5});
+  EXPECT_THAT(Adjustments(), testing::ElementsAre("-0.030 %", "0.010 %"));
+
+  CFG_ImportExportSettingsFileInfo_ST info{};
+  ASSERT_EQ(access.getRestoreFileInfo(BalanceBusiness::CFG_STORAGE_USB, kFolder, info), 0);
+  EXPECT_TRUE(info.isReadable && info.isSuited && info.isSameBalance);
+  ASSERT_EQ(access.restoreRepairDataFromFile(BalanceBusiness::CFG_STORAGE_USB, kFolder), 0);
+  EXPECT_THAT(Adjustments(), testing::ElementsAre("0.010 %"));
+
+  Restart();
+  if (HasFatalFailure()) return;
+  EXPECT_THAT(Adjustments(), testing::ElementsAre("0.010 %"));
+  EXPECT_EQ(StoredLogout(), (Logout{1, 15}));
+  // And the balance records again after the restart.
+  ASSERT_TRUE(ModuleAdjusts(1.0004));
+  EXPECT_THAT(Adjustments(), testing::ElementsAre("0.040 %", "0.010 %"));
+}
+
+}  // namespace
