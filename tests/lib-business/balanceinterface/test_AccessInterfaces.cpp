@@ -54,11 +54,6 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
   auto* s = m_setting;
   const std::vector<NotBuiltCase> cases = {
       // balance access: a spread of result types
-      {"getVersionSubFromBundle",
-       [b] {
-         std::string weighing, leveling, cooling;
-         return !b->getVersionSubFromBundle(weighing, leveling, cooling);
-       }},
       {"SetIdsInfoByIndex",
        [b] {
          auto ids = std::make_unique<BalanceBusiness::APP_AppIdentificationsData_ST>();
@@ -71,16 +66,6 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
        }},
       {"cancelCurrentHandlingFile", [b] { return !b->cancelCurrentHandlingFile(); }},
       {"copyFile", [b] { return !b->copyFile("a", "b"); }},
-      {"getVersionAPPFromBundle",
-       [b] {
-         std::string version;
-         return !b->getVersionAPPFromBundle(version);
-       }},
-      {"isDowngradePackage",
-       [b] {
-         std::string name = "x";
-         return !b->isDowngradePackage(name);
-       }},
       {"restartServiceTestIdleTimer",
        [b] {
          b->restartServiceTestIdleTimer();

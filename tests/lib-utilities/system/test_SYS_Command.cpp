@@ -116,7 +116,9 @@ TEST_F(SystemCommandTest, CmdProcessWithAnEmptyCommandLogsAndCallsNoService) {
 }
 
 TEST_F(SystemCommandTest, CmdProcessRunsTheLineThroughTheServiceBeforeItReturns) {
-  const std::string console = consoleOf([] { Utilities::CmdProcess("echo hi", false); });
+  bool done = false;
+  const std::string console = consoleOf([&] { done = Utilities::CmdProcess("echo hi", false); });
+  EXPECT_TRUE(done);
   EXPECT_THAT(m_service.commands(), ElementsAre("echo hi"));
   EXPECT_THAT(logTexts(console, "INFO"), ElementsAre("command process!!, command: echo hi, bRunInNewThread: 0"));
   EXPECT_THAT(logTexts(console, "FAIL"), IsEmpty());
@@ -124,7 +126,9 @@ TEST_F(SystemCommandTest, CmdProcessRunsTheLineThroughTheServiceBeforeItReturns)
 
 TEST_F(SystemCommandTest, CmdProcessLogsAFailedCommandAndReturns) {
   m_service.setCommandResponder([](const std::string&) { return -1; });
-  const std::string console = consoleOf([] { Utilities::CmdProcess("false", false); });
+  bool done = true;
+  const std::string console = consoleOf([&] { done = Utilities::CmdProcess("false", false); });
+  EXPECT_FALSE(done) << "a failed command is no success";
   EXPECT_THAT(logTexts(console, "FAIL"), ElementsAre(std::string("Command process failed because: ") + kVukoPrefix +
                                                      "Failed to excute command, command: false"));
 }

@@ -14,6 +14,7 @@
 
 #include "balance/system/core/SYS_System.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
+#include "balanceinterface/IMP_MaintenanceUpdateSom.h"
 #include "common/GUI_QtApplication.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_GuiManager.h"
@@ -107,6 +108,8 @@ int GUI_RunProgram(int& argc, char** argv, const GUI_ProgramOptions& options) {
   if (options.started) options.started(*engine);
 
   const int code = QGuiApplication::exec();
+  // The software update's worker reads and writes the stores that end below.
+  BalanceInterface::IMP_MaintenanceUpdateSom_C::Instance()->Release();
   // The platform's threads may still be handling the module's packets; they end here,
   // not while the statics they use are being destroyed.
   BalanceBusiness::SYS_System_C::Instance()->Uninitialize();

@@ -25,6 +25,7 @@
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/core/SYS_DataMigration.h"
 #include "balance/system/core/SYS_System.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/system/device/SYS_DeviceManager.h"
@@ -1055,8 +1056,7 @@ bool IMP_BalanceAccess_C::ClearHistory(BalanceBusiness::CFG_HistoryAndLogType_E 
 }
 
 bool IMP_BalanceAccess_C::SwUpdateDataHandling() {
-  NotBuilt(__LINE__, "SwUpdateDataHandling");
-  return false;
+  return BalanceBusiness::SYS_DataMigration_C::Instance()->dataMigrationProcess() != 0;
 }
 
 bool IMP_BalanceAccess_C::RestoreLastApplicationAfterQuickAdjustment() {
@@ -1076,6 +1076,7 @@ bool IMP_BalanceAccess_C::getUpdateFileNameList(std::vector<std::string>& names)
 
 bool IMP_BalanceAccess_C::FindLastSwUpgradeFileFromUsbStorage(std::string& name) {
   static const std::regex kBundle(R"(^SN\d{8}[A-Z]{0,2}_Zelvo_V(\d*)[.](\d*)[.](\d*).raucb)");
+  if (!IMP_SettingAccess_C::Instance()->isExistUSBStorage()) return false;
   std::vector<std::string> names;
   if (!getUpdateFileNameList(names)) return false;
   for (const auto& candidate : names) {
@@ -1086,35 +1087,45 @@ bool IMP_BalanceAccess_C::FindLastSwUpgradeFileFromUsbStorage(std::string& name)
   return false;
 }
 
-bool IMP_BalanceAccess_C::getVersionSubFromBundle(std::string& /*weighing*/, std::string& /*leveling*/,
-                                                  std::string& /*cooling*/) {
-  NotBuilt(__LINE__, "getVersionSubFromBundle");
+bool IMP_BalanceAccess_C::getVersionSubFromBundle(std::string& weighing, std::string& leveling, std::string& cooling) {
+  if (IMP_MaintenanceUpdateSom_C::Instance()->GetVersionSubFromBundle(weighing, leveling, cooling)) return true;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "--Get submodule version information fail!");
   return false;
 }
 
-bool IMP_BalanceAccess_C::getVersionAPPFromBundle(std::string& /*version*/) {
-  NotBuilt(__LINE__, "getVersionAPPFromBundle");
+bool IMP_BalanceAccess_C::getVersionAPPFromBundle(std::string& version) {
+  if (IMP_MaintenanceUpdateSom_C::Instance()->GetVersionAPPFromBundle(version)) return true;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "--Failed to get version of application!");
   return false;
 }
 
-bool IMP_BalanceAccess_C::startUpgradeDowngradeProcess(std::string& /*name*/) {
-  NotBuilt(__LINE__, "startUpgradeDowngradeProcess");
-  return false;
+// Both jobs start only on a bundle Init took: after a failed Init (event 616 raised)
+// the client still holds the bundle of an earlier one.
+bool IMP_BalanceAccess_C::startUpgradeDowngradeProcess(std::string& name) {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "Selected updgrade or downgrade filename = %s", name);
+  BalanceBusiness::SYS_PendingCalls::setPauseTrigger(true);
+  auto* update = IMP_MaintenanceUpdateSom_C::Instance();
+  if (update->Init(name, IMP_MaintenanceUpdateSom_C::kNoChannel)) update->Start(true);
+  return true;
 }
 
-bool IMP_BalanceAccess_C::startAnalyzeBundleProcess(std::string& /*name*/) {
-  NotBuilt(__LINE__, "startAnalyzeBundleProcess");
-  return false;
+bool IMP_BalanceAccess_C::startAnalyzeBundleProcess(std::string& name) {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "Selected updgrade or downgrade filename to prase= %s", name);
+  auto* update = IMP_MaintenanceUpdateSom_C::Instance();
+  if (update->Init(name, IMP_MaintenanceUpdateSom_C::kNoChannel)) update->Start(false);
+  return true;
 }
 
-bool IMP_BalanceAccess_C::isDowngradePackage(std::string& /*name*/) {
-  NotBuilt(__LINE__, "isDowngradePackage");
-  return false;
+bool IMP_BalanceAccess_C::isDowngradePackage(std::string& name) {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "adjust file is donwgrade package = %s",
+                               name);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::checkUpgradeTestPrecondition() {
-  NotBuilt(__LINE__, "checkUpgradeTestPrecondition");
-  return false;
+  return IMP_MaintenanceUpdateSom_C::checkSwUpgradeTestPrecondition();
 }
 
 bool IMP_BalanceAccess_C::restartBalance(bool longDelay) {

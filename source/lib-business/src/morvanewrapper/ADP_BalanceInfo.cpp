@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "balance/usercommands/CHT_BuildConstants.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
@@ -57,7 +58,7 @@ bool ADP_BalanceInfo_I::GetSerialNumber(std::string& text) { return ReadText(304
 bool ADP_BalanceInfo_I::GetBrandDesignation(std::string& text) { return ReadText(332, "s18", 18, text); }
 
 bool ADP_BalanceInfo_I::GetSwVersion(std::string& text) {
-  text = "1.2.1";
+  text = kCHT_ApplicationVersion;
   return true;
 }
 

@@ -15,8 +15,10 @@ namespace Utilities {
 
 void Reboot();
 void QuitPlymouth();
-void CmdProcess(const std::string& command, bool runInNewThread);
-void CmdProcess_Run_InCurThread(const std::string& command);
+// On the calling thread: true when the service ran the line and it ended with exit
+// status 0. On a new thread: true when the line was handed to it.
+bool CmdProcess(const std::string& command, bool runInNewThread);
+bool CmdProcess_Run_InCurThread(const std::string& command);
 void CmdProcess_Run_InNewThread(const char* command);
 void run_command(const std::string& command);
 void delete_files_db();

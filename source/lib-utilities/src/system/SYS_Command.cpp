@@ -228,35 +228,36 @@ void QuitPlymouth() {
   }
 }
 
-void CmdProcess(const std::string& command, bool runInNewThread) {
+bool CmdProcess(const std::string& command, bool runInNewThread) {
   if (command.empty()) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "command process!!, command.empty() || command.length() == 0");
-    return;
+    return false;
   }
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "command process!!, command: %s, bRunInNewThread: %d",
                     forLog(command), runInNewThread ? 1 : 0);
-  if (!runInNewThread) {
-    CmdProcess_Run_InCurThread(command);
-    return;
-  }
+  if (!runInNewThread) return CmdProcess_Run_InCurThread(command);
   try {
     std::thread([copy = command] { CmdProcess_Run_InNewThread(copy.c_str()); }).detach();
+    return true;
   } catch (const std::system_error& e) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "pCmd process failed because: %s, command: %s", e.what(),
                       forLog(command));
+    return false;
   }
 }
 
-void CmdProcess_Run_InCurThread(const std::string& command) {
+bool CmdProcess_Run_InCurThread(const std::string& command) {
   if (command.empty()) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "command is empty!");
-    return;
+    return false;
   }
   try {
     qz::vuko::system::System::CmdProcess(command);
+    return true;
   } catch (const qz::vuko::system::OperationFailedException& e) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Command process failed because: %s, command: %s", e.what(),
                       forLog(command));
+    return false;
   }
 }
 
