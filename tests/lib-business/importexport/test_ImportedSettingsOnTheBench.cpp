@@ -24,6 +24,7 @@
 #include "balance/applications/weighing/APP_WeighingAppl.h"
 #include "balance/importexport/EXP_ImportExport.h"
 #include "balance/publish/PUB_FormatUnion.h"
+#include "balance/publish/export/PUB_ExportWriters.h"
 #include "balance/publish/formatter/csv/PUB_CsvFormatApplication.h"
 #include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
