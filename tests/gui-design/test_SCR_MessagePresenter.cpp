@@ -229,29 +229,25 @@ TEST_F(MessagePresenter, AKeyClosesOnlyTheHighestLevelUntilTheAnswersAreBuilt) {
 }
 
 TEST_F(MessagePresenter, MessagesNotBuiltYetShowNothing) {
-  Presenter().showSluvorTestMessageScreen();
-  Presenter().showDeviceNotRecognizedMessageScreen();
-  Presenter().showConfirmDiscardMessageScreen(1, false);
+  Presenter().showLevelingIncompleteMessageScreen();
+  Presenter().showSchedulerDueMessageScreen(31, 3);
+  Presenter().showBalanceOutLevelNotificationMessageScreen(1);
   EXPECT_FALSE(Presenter().isVisible());
   EXPECT_EQ(Seen(), Visibility{});
   EXPECT_FALSE(PopUpShown());
 }
 
-TEST_F(MessagePresenter, TheWorkScreensMessagesNotBuiltYetLogTheirNameAndRecordTheirNumbers) {
+TEST_F(MessagePresenter, MessagesNotBuiltYetLogTheirNameAndRecordTheirNumbers) {
   GuiTest::Calls calls;
   const struct {
     std::function<void()> raise;
     std::string call;
   } cases[] = {
-      {[] { Presenter().showBackWeighingStopMeasurementWarning(); }, "showBackWeighingStopMeasurementWarning"},
-      {[] { Presenter().showCancelDynamicMessageScreen_By_Overload_Underload(656, 4); },
-       "showCancelDynamicMessageScreen_By_Overload_Underload 656 4"},
-      {[] { Presenter().showWeightOutOfZeroTareMessageScreen(true, false); },
-       "showWeightOutOfZeroTareMessageScreen 1 0"},
-      {[] { Presenter().showLevelingAdjustmentConfirmCancelAdjustment(-1); },
-       "showLevelingAdjustmentConfirmCancelAdjustment -1"},
-      {[] { Presenter().showConfirmCancelDensityMessageScreen(); }, "showConfirmCancelDensityMessageScreen"},
-      {[] { Presenter().showSluvorTestMessageScreen(); }, "showSluvorTestMessageScreen"},
+      {[] { Presenter().showSchedulerDueMessageScreen(31, 3); }, "showSchedulerDueMessageScreen 31 3"},
+      {[] { Presenter().showSchedulerReminderMessageScreen(63, 0); }, "showSchedulerReminderMessageScreen 63 0"},
+      {[] { Presenter().showBalanceOutLevelNotificationMessageScreen(2); },
+       "showBalanceOutLevelNotificationMessageScreen 2"},
+      {[] { Presenter().showLevelingIncompleteMessageScreen(); }, "showLevelingIncompleteMessageScreen"},
   };
   for (const auto& c : cases) {
     calls.Clear();
