@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QList>
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -226,6 +227,23 @@ TEST_F(MessagePresenter, AKeyClosesOnlyTheHighestLevelUntilTheAnswersAreBuilt) {
   Presenter().actionBarKeyEvent(0);
   Presenter().actionBarKeyEvent(0);  // nothing left: no further signal
   EXPECT_EQ(Seen(), (Visibility{{false, 2}}));
+}
+
+// Every title icon the catalogue names has its picture in the icon set, and so has the
+// settings modifier drawn beside the management icon.
+TEST_F(MessagePresenter, EveryTitleIconHasItsPicture) {
+  const auto picture = [](const QString& source) {
+    return QFile::exists(QString(source).replace(QStringLiteral("qrc:///"), QStringLiteral(":/")));
+  };
+  for (int icon = 0; icon <= 9; ++icon) {
+    SCOPED_TRACE(icon);
+    Presenter().setTitleTopIcon(icon, 2);
+    const QString source = Data()->BottomLevelMessageScreenTitleBarTopIcon();
+    ASSERT_FALSE(source.isEmpty());
+    EXPECT_TRUE(picture(source)) << source.toStdString();
+    const QString second = Data()->BottomLevelMessageScreenTitleBarTopBottomIcon();
+    if (!second.isEmpty()) EXPECT_TRUE(picture(second)) << second.toStdString();
+  }
 }
 
 TEST_F(MessagePresenter, MessagesNotBuiltYetShowNothing) {
