@@ -28,6 +28,7 @@
 #include "BusinessFixture.h"
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
+#include "SecretScan.h"
 #include "SnapshotFake.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/usercommands/CHT_BuildConstants.h"
@@ -1953,6 +1954,8 @@ TEST_F(MessageCatalogue, RefusedDeviceAndOverloadMessagesChangeNothing) {
 // second change signal.
 TEST_F(MessageCatalogue, TheRequestCodeIsShownButNeverLogged) {
   const QString code = QStringLiteral("Q7X-4402-KZ91");
+  // The scan of every log and capture looks for it too, also in Base64 and hex.
+  TestSupport::RegisterSecret("password-reset request code", code.toStdString());
   auto* users = HMI::SCR_UserManagerDataHandler_C::Instance();
   users->set_userName(QStringLiteral("<b>Anna</b>"));
   users->set_passwordServiceCode(code);
