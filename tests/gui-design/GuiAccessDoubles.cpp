@@ -221,6 +221,14 @@ bool RecordingBalanceAccess::GetAdjustmentTestWeightRange(char* low, char* high)
   return true;
 }
 
+bool RecordingBalanceAccess::getStatisticMinMaxValue(char* min, char* max) {
+  if (!script.statisticRange) return IMP_BalanceAccess_C::getStatisticMinMaxValue(min, max);
+  constexpr size_t kLimit = 30;
+  std::memcpy(min, script.statisticRange->first.data(), std::min(script.statisticRange->first.size(), kLimit));
+  std::memcpy(max, script.statisticRange->second.data(), std::min(script.statisticRange->second.size(), kLimit));
+  return true;
+}
+
 int ScriptedSettingAccess::GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) {
   if (refusedReads.count(id) != 0) {
     std::memset(value.bytes, 0, sizeof value.bytes);
@@ -341,6 +349,10 @@ bool ScriptedSettingAccess::isAutomaticTareVisible() {
   return automaticTareVisible ? *automaticTareVisible : IMP_SettingAccess_C::isAutomaticTareVisible();
 }
 
+bool ScriptedSettingAccess::IsCommunicationActive() {
+  return communicationActive ? *communicationActive : IMP_SettingAccess_C::IsCommunicationActive();
+}
+
 bool ScriptedDeviceAccess::getDeviceSettings(Device type, BalanceBusiness::CFG_DeviceInfo_ST& info) {
   if (type != BalanceBusiness::CFG_DEVICE_BARCODE_READER || readerName.empty()) return false;
   constexpr size_t kName = 176;
@@ -373,6 +385,7 @@ void AccessDoubles::Reset() {
   settings.recordClock = false;
   settings.recordPeripherals = false;
   settings.balanceIdUnreadable = false;
+  settings.communicationActive.reset();
   std::vector<uint8_t> general(13, 0);
   general[12] = 1;  // communication on
   settings.items[60027] = general;

@@ -78,6 +78,8 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     // The two 30-byte limit texts of the adjustment test weight, copied as given
     // (without a terminator when 30 long).
     std::optional<std::pair<std::string, std::string>> testWeightRange;
+    // The two 30-byte limit texts of the statistics acceptance range, copied as given.
+    std::optional<std::pair<std::string, std::string>> statisticRange;
   };
   Script script;
 
@@ -131,6 +133,7 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool GetServiceDueInfo(BalanceInterface::ServiceDueInfo_ST& info) override;
   int getTestWeightInfo(unsigned char index, BalanceBusiness::BALArrayTypes& entry) override;
   bool GetAdjustmentTestWeightRange(char* low, char* high) override;
+  bool getStatisticMinMaxValue(char* min, char* max) override;
 
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;
@@ -172,6 +175,8 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool recordPeripherals{false};
   // The balance ID answers false, as without balance information.
   bool balanceIdUnreadable{false};
+  // Whether the device communication is active; unset: the real implementation's.
+  std::optional<bool> communicationActive;
 
   int GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) override;
   int SetUserSettingData(unsigned short id, BalanceBusiness::BALTypes* value) override;
@@ -193,6 +198,7 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool IsPublishIconShowInScreen() override;
   bool isSingleWeighingPublishEnable() override;
   bool isAutomaticTareVisible() override;
+  bool IsCommunicationActive() override;
 };
 
 class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {

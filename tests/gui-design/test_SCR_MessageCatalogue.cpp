@@ -28,17 +28,22 @@
 #include "BusinessFixture.h"
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
+#include "SecretScan.h"
 #include "SnapshotFake.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/usercommands/CHT_BuildConstants.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "common/GUI_QMLDefinitions.h"
+#include "managers/GUI_GuiManager.h"
 #include "managers/GUI_ScreenManager.h"
+#include "models/GUI_ModelManager.h"
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessageCatalogue.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
+#include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
+#include "system/SYS_Debug.h"
 
 namespace {
 
@@ -74,6 +79,10 @@ BalanceBusiness::CFG_ImportExportStorageType_E Storage(const QJsonValue& value) 
 
 PlatformCore::QZ_DEVICE_LogicalType_E Channel(const QJsonValue& value) {
   return static_cast<PlatformCore::QZ_DEVICE_LogicalType_E>(value.toInt());
+}
+
+BalanceBusiness::CFG_DeviceType_E Device(const QJsonValue& value) {
+  return static_cast<BalanceBusiness::CFG_DeviceType_E>(value.toInt());
 }
 
 QList<HMI::TestWeight_ST> TestWeights(const QJsonValue& value) {
@@ -412,6 +421,142 @@ const std::map<std::string, Raise>& Operations() {
        [](const QJsonArray& a) {
          Presenter().showPublishProblemExportSpecificGenericProblem(Storage(a[0]), Channel(a[1]));
        }},
+      // Passwords, user names and time synchronisation.
+      {"showWrongUserPasswordScreen", [](const QJsonArray&) { Presenter().showWrongUserPasswordScreen(); }},
+      {"showUserPasswordsMismatchScreen",
+       [](const QJsonArray& a) { Presenter().showUserPasswordsMismatchScreen(a[0].toBool()); }},
+      {"showUserNotAllowedNameMessageScreen",
+       [](const QJsonArray& a) { Presenter().showUserNotAllowedNameMessageScreen(Text(a[0])); }},
+      {"showTimeSynchronizationMessageScreen",
+       [](const QJsonArray&) { Presenter().showTimeSynchronizationMessageScreen(); }},
+      // Results, series and identifications.
+      {"showDeleteResultItemButtonWarning", [](const QJsonArray&) { Presenter().showDeleteResultItemButtonWarning(); }},
+      {"showWeighingWithIDstopButtonWarning",
+       [](const QJsonArray&) { Presenter().showWeighingWithIDstopButtonWarning(); }},
+      {"showIDoverviewResetbuttonConfirm", [](const QJsonArray&) { Presenter().showIDoverviewResetbuttonConfirm(); }},
+      {"showWeighingWithIDOutOfRangeConfirm",
+       [](const QJsonArray& a) { Presenter().showWeighingWithIDOutOfRangeConfirm(a[0].toBool()); }},
+      {"showWeighingStoragelimitreachedWarning",
+       [](const QJsonArray& a) { Presenter().showWeighingStoragelimitreachedWarning(a[0].toBool()); }},
+      {"showIDvalueAlreadyExistWarningScreen",
+       [](const QJsonArray& a) { Presenter().showIDvalueAlreadyExistWarningScreen(Text(a[0])); }},
+      // The level centre adjustment.
+      {"showLevelingAdjustmentCannotStartWarning",
+       [](const QJsonArray&) { Presenter().showLevelingAdjustmentCannotStartWarning(); }},
+      {"showLevelingAdjustmentProliminaryInformation",
+       [](const QJsonArray& a) { Presenter().showLevelingAdjustmentProliminaryInformation(a[0].toBool()); }},
+      {"showLevelingAdjustmentConfirmCancelAdjustment",
+       [](const QJsonArray& a) { Presenter().showLevelingAdjustmentConfirmCancelAdjustment(a[0].toInt()); }},
+      // Weighing applications.
+      {"showConfirmCancelDensityMessageScreen",
+       [](const QJsonArray&) { Presenter().showConfirmCancelDensityMessageScreen(); }},
+      {"showConfirmCancelFillUpMessageScreen",
+       [](const QJsonArray&) { Presenter().showConfirmCancelFillUpMessageScreen(); }},
+      {"showConfirmCancelDynamicMessageScreen",
+       [](const QJsonArray&) { Presenter().showConfirmCancelDynamicMessageScreen(); }},
+      {"showCancelDynamicMessageScreen_By_Overload_Underload",
+       [](const QJsonArray& a) {
+         Presenter().showCancelDynamicMessageScreen_By_Overload_Underload(U32(a[0]), U32(a[1]));
+       }},
+      {"showApprovedBalanceWeighUnderZeroScreen",
+       [](const QJsonArray&) { Presenter().showApprovedBalanceWeighUnderZeroScreen(); }},
+      {"showBackWeighingStopMeasurementWarning",
+       [](const QJsonArray&) { Presenter().showBackWeighingStopMeasurementWarning(); }},
+      {"showBackWeighingCompleteMeasurementWarning",
+       [](const QJsonArray&) { Presenter().showBackWeighingCompleteMeasurementWarning(); }},
+      {"showDifferentialWeighingSamplesCompletedScreen",
+       [](const QJsonArray&) { Presenter().showDifferentialWeighingSamplesCompletedScreen(); }},
+      {"showDifferentialWeighingCompleteMeasurementWarning",
+       [](const QJsonArray&) { Presenter().showDifferentialWeighingCompleteMeasurementWarning(); }},
+      {"showDifferentialWeighingSpillFailedScreen",
+       [](const QJsonArray&) { Presenter().showDifferentialWeighingSpillFailedScreen(); }},
+      {"showDifferentialWeighingSampleCompletedScreen",
+       [](const QJsonArray& a) {
+         Presenter().showDifferentialWeighingSampleCompletedScreen(static_cast<unsigned short>(a[0].toInt()),
+                                                                   static_cast<unsigned short>(a[1].toInt()));
+       }},
+      {"showAutomaticZeroActiveMessageScreen",
+       [](const QJsonArray&) { Presenter().showAutomaticZeroActiveMessageScreen(); }},
+      {"showSpillCorrectionActiveMessageScreen",
+       [](const QJsonArray&) { Presenter().showSpillCorrectionActiveMessageScreen(); }},
+      {"showDeactiveMeasurementSeriesWarning",
+       [](const QJsonArray&) { Presenter().showDeactiveMeasurementSeriesWarning(); }},
+      {"showDeactiveIntervalPublishWarning",
+       [](const QJsonArray&) { Presenter().showDeactiveIntervalPublishWarning(); }},
+      // Connections, access and editing.
+      {"showBluetoothConnectionFailedScreen",
+       [](const QJsonArray& a) { Presenter().showBluetoothConnectionFailedScreen(a[0].toInt()); }},
+      {"showSluvorTestMessageScreen", [](const QJsonArray&) { Presenter().showSluvorTestMessageScreen(); }},
+      {"showEulaReminderMessageScreen",
+       [](const QJsonArray& a) { Presenter().showEulaReminderMessageScreen(a[0].toBool()); }},
+      {"showPiveConnectionFailByOngoingWorkMessageScreen",
+       [](const QJsonArray&) { Presenter().showPiveConnectionFailByOngoingWorkMessageScreen(); }},
+      {"showEnterServiceModeFailedByOngoingWorkMessageScreen",
+       [](const QJsonArray&) { Presenter().showEnterServiceModeFailedByOngoingWorkMessageScreen(); }},
+      {"showUserResetPasswordMismatchConfirmPassword",
+       [](const QJsonArray&) { Presenter().showUserResetPasswordMismatchConfirmPassword(); }},
+      {"showConfirmDiscardIDPromptMessageScreen",
+       [](const QJsonArray&) { Presenter().showConfirmDiscardIDPromptMessageScreen(); }},
+      {"showConfirmDiscardToHomeMessageScreen",
+       [](const QJsonArray&) { Presenter().showConfirmDiscardToHomeMessageScreen(); }},
+      {"showAssignedGroupModificationInfo", [](const QJsonArray&) { Presenter().showAssignedGroupModificationInfo(); }},
+      // Discard and settings changes.
+      {"showConfirmDiscardMessageScreen",
+       [](const QJsonArray& a) { Presenter().showConfirmDiscardMessageScreen(a[0].toInt(), a[1].toBool()); }},
+      {"showFailureHandlingMgmtOffMessageScreen",
+       [](const QJsonArray&) { Presenter().showFailureHandlingMgmtOffMessageScreen(); }},
+      {"showNotImplementedFeatureMessageScreen",
+       [](const QJsonArray&) { Presenter().showNotImplementedFeatureMessageScreen(); }},
+      {"showUserManagementInactiveSettingMessageScreen",
+       [](const QJsonArray&) { Presenter().showUserManagementInactiveSettingMessageScreen(); }},
+      {"showCommunicationBlockedSettingMessageScreen",
+       [](const QJsonArray&) { Presenter().showCommunicationBlockedSettingMessageScreen(); }},
+      {"showUserManagementActiveSettingMessageScreen",
+       [](const QJsonArray&) { Presenter().showUserManagementActiveSettingMessageScreen(); }},
+      {"showCalibrationExpiredNotAvailiableScreen",
+       [](const QJsonArray&) { Presenter().showCalibrationExpiredNotAvailiableScreen(); }},
+      // Devices, interfaces and services.
+      {"showDeleteDeviceMessageScreen",
+       [](const QJsonArray& a) { Presenter().showDeleteDeviceMessageScreen(Device(a[0]), a[1].toBool()); }},
+      {"showPossibleDeviceDamageMessageScreen",
+       [](const QJsonArray&) { Presenter().showPossibleDeviceDamageMessageScreen(); }},
+      {"showPrintoutFailedMessageScreen", [](const QJsonArray&) { Presenter().showPrintoutFailedMessageScreen(); }},
+      {"showInterfaceInUseMessageScreen",
+       [](const QJsonArray& a) { Presenter().showInterfaceInUseMessageScreen(Text(a[0]), Texts(a[1])); }},
+      {"showServiceInUseMessageScreen",
+       [](const QJsonArray& a) {
+         Presenter().showServiceInUseMessageScreen(static_cast<BalanceBusiness::VoshServicesItem_E>(a[0].toInt()));
+       }},
+      {"showPortInUseMessageScreen", [](const QJsonArray& a) { Presenter().showPortInUseMessageScreen(Text(a[0])); }},
+      {"showRS232DeviceInterfaceInUseMessageScreen",
+       [](const QJsonArray& a) {
+         Presenter().showRS232DeviceInterfaceInUseMessageScreen(a[0].toInt(), Text(a[1]), a[2].toInt());
+       }},
+      {"showRS232ServiceInterfaceInUseMessageScreen",
+       [](const QJsonArray& a) {
+         Presenter().showRS232ServiceInterfaceInUseMessageScreen(a[0].toInt(), Text(a[1]), a[2].toInt());
+       }},
+      {"showUSBServiceInterfaceInUseMessageScreen",
+       [](const QJsonArray& a) { Presenter().showUSBServiceInterfaceInUseMessageScreen(Text(a[0])); }},
+      // Values, zero and tare ranges.
+      {"showValueOutOfRangeMessageScreen",
+       [](const QJsonArray& a) { Presenter().showValueOutOfRangeMessageScreen(Text(a[0])); }},
+      {"showWeightOutOfInitZeroMessageScreen",
+       [](const QJsonArray& a) { Presenter().showWeightOutOfInitZeroMessageScreen(a[0].toBool()); }},
+      {"showWeightOutOfZeroTareMessageScreen",
+       [](const QJsonArray& a) { Presenter().showWeightOutOfZeroTareMessageScreen(a[0].toBool(), a[1].toBool()); }},
+      // Devices and the password-reset request.
+      {"showAlreadyDeviceMessageScreen",
+       [](const QJsonArray& a) {
+         Presenter().showAlreadyDeviceMessageScreen(
+             static_cast<BalanceBusiness::CFG_DeviceInterfaceType_E>(a[0].toInt()), Device(a[1]));
+       }},
+      {"showPlugAlreadyDeviceMessageScreen",
+       [](const QJsonArray& a) { Presenter().showPlugAlreadyDeviceMessageScreen(Device(a[0])); }},
+      {"showDeviceNotRecognizedMessageScreen",
+       [](const QJsonArray&) { Presenter().showDeviceNotRecognizedMessageScreen(); }},
+      {"showResetPasswordServiceCodeMessageScreen",
+       [](const QJsonArray& a) { Presenter().showResetPasswordServiceCodeMessageScreen(a[0].toInt()); }},
   };
   return operations;
 }
@@ -565,6 +710,19 @@ void ApplyRights(const QJsonValue& rights) {
   ASSERT_TRUE(users->setCurrentUser("tester"));
 }
 
+// The application the app-switch model reports as current; the models run from the first
+// case that names one.
+void SwitchApplication(uint32_t application) {
+  auto* models = HMI::GUI_ModelManager_C::Instance();
+  if (models->GetAppSwitchModel() == nullptr) {
+    if (application == BalanceBusiness::APP_TYPE_NONE) return;
+    models->Initialize();
+  }
+  models->GetAppSwitchModel()->On_ApplicationSwitched(static_cast<BalanceBusiness::APP_ApplicationType_E>(application));
+  // What the switch announced is for no screen here.
+  QCoreApplication::removePostedEvents(HMI::GUI_GuiManager_C::Instance());
+}
+
 // The date and time formats of every case: year-month-day and 24 hours with colons.
 constexpr uint16_t kDateTimeSettings = 60023;
 const std::vector<uint8_t> kDateTimeFormats{4, 0, 0, 0, 0, 0};
@@ -608,6 +766,7 @@ Outcome RunOnce(const Case& c, int filling, GuiTest::Calls& calls) {
     doubles.balance.script.ongoing = true;
     doubles.balance.script.process = static_cast<BalanceInterface::OngoingProcessType_E>(script["process"].toInt());
   }
+  if (script.contains("ongoing")) doubles.balance.script.ongoing = script["ongoing"].toBool();
   if (script.contains("trigger")) {
     const QJsonObject trigger = script["trigger"].toObject();
     doubles.balance.script.triggerType = U32(trigger["type"]);
@@ -629,6 +788,15 @@ Outcome RunOnce(const Case& c, int filling, GuiTest::Calls& calls) {
     const QJsonArray range = script["range"].toArray();
     doubles.balance.script.testWeightRange = std::make_pair(Raw(range[0]), Raw(range[1]));
   }
+  if (script.contains("statistics")) {
+    const QJsonArray range = script["statistics"].toArray();
+    doubles.balance.script.statisticRange = std::make_pair(Raw(range[0]), Raw(range[1]));
+  }
+  if (script.contains("communication")) doubles.settings.communicationActive = script["communication"].toBool();
+  SwitchApplication(script.contains("application") ? U32(script["application"]) : BalanceBusiness::APP_TYPE_NONE);
+  const QJsonObject user = script["user"].toObject();
+  HMI::SCR_UserManagerDataHandler_C::Instance()->set_userName(user["name"].toString());
+  HMI::SCR_UserManagerDataHandler_C::Instance()->set_passwordServiceCode(user["code"].toString());
   const QJsonObject items = script["items"].toObject();
   for (auto it = items.begin(); it != items.end(); ++it)
     doubles.settings.items[static_cast<uint16_t>(it.key().toUInt())] = Bytes(it.value());
@@ -1412,6 +1580,407 @@ TEST_F(MessageCatalogue, ThePublishingProblemsSwitchTheBottomLayoutOnce) {
   Presenter().showPublishProblemExportSpecificNotEnoughFreeMemory();
   EXPECT_EQ(layout.count(), 1);
   EXPECT_EQ(Data()->MessageRetryTextTip(), QStringLiteral("Retrying export, please wait..."));
+}
+
+// The edges the password, result, levelling, application, connection, settings, device and
+// range messages are known by, with the values written out here rather than taken from the
+// catalogue document.
+TEST_F(MessageCatalogue, TheEdgesOfTheResultSettingDeviceAndRangeMessages) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  auto& doubles = GuiTest::Doubles();
+  const auto text = [](const char* name) { return Data()->property(name).toString(); };
+  const auto middle = [] { return Presenter().actionInfo(HMI::kMsgLevelMiddle); };
+  const auto bottom = [] { return Presenter().actionInfo(HMI::kMsgLevelBottom); };
+  const QString weightOut = QStringLiteral(
+      "The weight value is out of the defined acceptance range. The result was excluded from statistics.");
+  const QString resultOut = QStringLiteral(
+      "The result value is out of the defined acceptance range. The result was excluded from statistics.");
+  const QString sensor = QStringLiteral(
+      "Are you sure you want to cancel the level center adjustment?<br></br><br></br>The leveling sensor will be "
+      "reset to its previous state.");
+  const auto outOfRange = [&](uint32_t application, const QString& expected) {
+    return [&, application, expected] {
+      SwitchApplication(application);
+      Presenter().showWeighingWithIDOutOfRangeConfirm(false);
+      EXPECT_EQ(text("BottomLevelMessageTextTop"), expected) << application;
+    };
+  };
+  const auto cancelAdjustment = [&](int position, const QString& note) {
+    return [&, position, note] {
+      Presenter().showLevelingAdjustmentConfirmCancelAdjustment(position);
+      EXPECT_EQ(text("BottomLevelMessageTextTop"), sensor + note) << position;
+    };
+  };
+  const QString clamps = QStringLiteral(
+      "<br></br><br></br>Please turn the clamps back to the initial position as indicated before confirming cancel.");
+  const QString foot =
+      QStringLiteral("<br></br><br></br>Please turn the foot to the bottom position before confirming cancel.");
+  const struct {
+    const char* name;
+    std::function<void()> arrange;
+    std::function<void()> raise;
+  } edges[] = {
+      // Passwords, user names and time synchronisation.
+      {"the mismatch while adding returns to page 238 without keep", [] {},
+       [&] {
+         Presenter().showUserPasswordsMismatchScreen(true);
+         EXPECT_EQ(middle().confirmPage, 238);
+         EXPECT_FALSE(middle().confirmPageKeep);
+         EXPECT_EQ(middle().confirmAction, 3);
+       }},
+      {"the mismatch while changing returns to page 231 without keep", [] {},
+       [&] {
+         Presenter().showUserPasswordsMismatchScreen(false);
+         EXPECT_EQ(middle().confirmPage, 231);
+         EXPECT_FALSE(middle().confirmPageKeep);
+       }},
+      {"a not-allowed name is not shown", [] {},
+       [&] {
+         Presenter().showUserNotAllowedNameMessageScreen(QStringLiteral("Zed<b>"));
+         EXPECT_EQ(text("BottomLevelMessageTextTop"),
+                   QStringLiteral("\"Service\" and \"System\" are not allowed as user name."));
+         EXPECT_FALSE(text("BottomLevelMessageTextBottom").contains(QStringLiteral("Zed")));
+       }},
+      {"Back of the time synchronisation only closes", [] {},
+       [&] {
+         Presenter().showTimeSynchronizationMessageScreen();
+         EXPECT_EQ(Data()->BottomLevelMessageScreenActionBarTopType(), K::QML_MsgActionBarTop_E_Back);
+         EXPECT_EQ(bottom().confirmAction, 3);
+         EXPECT_EQ(bottom().confirmPage, 1);
+         EXPECT_TRUE(text("BottomLevelMessageTextTop").contains(QStringLiteral("<br></br><br></br> Turn Ethernet")));
+       }},
+      // Results, series and identifications.
+      {"weighing speaks of the weight value", [] {}, outOfRange(0, weightOut)},
+      {"check weighing speaks of the weight value", [] {}, outOfRange(11, weightOut)},
+      {"totaling speaks of the weight value", [] {}, outOfRange(19, weightOut)},
+      {"density speaks of the result value", [] {}, outOfRange(7, resultOut)},
+      {"a limit of thirty bytes without a zero byte is taken whole",
+       [&] {
+         doubles.balance.script.statisticRange = std::make_pair(std::string(30, '1'), std::string("9 g\0ignored", 11));
+       },
+       [&] {
+         Presenter().showWeighingWithIDOutOfRangeConfirm(true);
+         EXPECT_EQ(text("BottomLevelMessageTextBottom"),
+                   QStringLiteral("Acceptance range: ") + QString(30, '1') + QChar(0x2026) + QStringLiteral("9 g"));
+       }},
+      {"the counter text keeps its short break", [] {},
+       [&] {
+         Presenter().showIDoverviewResetbuttonConfirm();
+         EXPECT_EQ(text("BottomLevelMessageTextTop"),
+                   QStringLiteral("Do you really want to reset the identification counter to default?<br></br><br>The "
+                                  "counter value as defined in the application settings will be applied."));
+         EXPECT_EQ(bottom().cancelPage, 90);
+       }},
+      {"the existing value stands between its blanks, as plain text", [] {},
+       [&] {
+         Presenter().showIDvalueAlreadyExistWarningScreen(QStringLiteral("<i>x</i>"));
+         EXPECT_EQ(text("BottomLevelMessageTextTop"),
+                   QStringLiteral("A \"Sample ID\" with this value exists already.<br></br><br></br> "
+                                  "\"&lt;i&gt;x&lt;/i&gt;\" .<br></br><br></br>Please enter a different value."));
+       }},
+      // The level centre adjustment.
+      {"position 1 adds the clamps", [] {}, cancelAdjustment(1, clamps)},
+      {"position 2 adds nothing", [] {}, cancelAdjustment(2, QString())},
+      {"position 3 adds nothing", [] {}, cancelAdjustment(3, QString())},
+      {"position 4 adds the foot", [] {}, cancelAdjustment(4, foot)},
+      {"position 5 adds the foot", [] {}, cancelAdjustment(5, foot)},
+      {"position 6 adds nothing", [] {}, cancelAdjustment(6, QString())},
+      {"no process is the unknown process", [] {},
+       [&] {
+         Presenter().showLevelingAdjustmentCannotStartWarning();
+         EXPECT_TRUE(text("BottomLevelMessageTextTop").startsWith(QStringLiteral("The Unkown process is ongoing.")));
+       }},
+      {"the preliminary information without maintenance only closes on Back", [] {},
+       [&] {
+         Presenter().showLevelingAdjustmentProliminaryInformation(false);
+         EXPECT_EQ(bottom().confirmAction, 2);
+         EXPECT_EQ(bottom().confirmPage, 1);
+         EXPECT_EQ(bottom().confirmParam, 16);
+         EXPECT_EQ(Data()->BottomLevelMessageScreenActionBarBottomType(), K::QML_MsgActionBarBottom_Start);
+       }},
+      // Weighing applications.
+      {"two back-weighings keep the + button and the hint", [] {},
+       [&] {
+         Presenter().showDifferentialWeighingSampleCompletedScreen(2, 17);
+         EXPECT_EQ(Data()->BottomLevelMessageScreenActionBarType(), K::QML_MsgActionBarType_E_OneIconCenter);
+         EXPECT_EQ(Data()->BottomLevelMsgScreenActionBarCenterFirstButtonEvent(), K::QML_MessageKey_E_AddBackweighings);
+         EXPECT_TRUE(Data()->BottomLevelMessageScreenActionBarOneCenterIconSource().endsWith("plus_action_center_1"));
+         EXPECT_TRUE(text("BottomLevelMessageTextBottom").contains(QStringLiteral("tap \"+\"")));
+         EXPECT_EQ(Presenter().getBackWeighingSample(), 17);
+       }},
+      {"three have neither", [] {},
+       [&] {
+         Presenter().showDifferentialWeighingSampleCompletedScreen(3, 18);
+         EXPECT_EQ(Data()->BottomLevelMessageScreenActionBarType(), K::QML_MsgActionBarType_E_NoneIconCenter);
+         EXPECT_EQ(text("BottomLevelMessageTextBottom"), QString());
+         EXPECT_EQ(text("BottomLevelMessageTextTop"), QStringLiteral("All differences have been calculated (3/3)."));
+         EXPECT_EQ(Presenter().getBackWeighingSample(), 18);
+       }},
+      {"without a differential weighing the result is zero", [] {},
+       [&] {
+         Presenter().showDifferentialWeighingSamplesCompletedScreen();
+         EXPECT_TRUE(text("BottomLevelMessageTextTop").endsWith(QStringLiteral("(0/0 samples).")));
+         Presenter().showDifferentialWeighingCompleteMeasurementWarning();
+         EXPECT_TRUE(text("BottomLevelMessageTextTop").endsWith(QStringLiteral("(0/0 samples not completed).")));
+       }},
+      {"the underload names the application", [] {},
+       [&] {
+         Presenter().showCancelDynamicMessageScreen_By_Overload_Underload(656, 4);
+         EXPECT_EQ(text("BottomLevelMessageContentTitleText"), QStringLiteral("Weight underload"));
+         EXPECT_EQ(bottom().applicationType, 4u);
+         EXPECT_TRUE(
+             Data()->BottomLevelMessageScreenTitleBarTopIcon().endsWith("message_critical_header_dark_message"));
+       }},
+      // Connections, access and editing.
+      {"the two discard questions differ only in their serial", [] {},
+       [&] {
+         Presenter().showConfirmDiscardIDPromptMessageScreen();
+         const HMI::MsgScreenActionInfo_ST prompt = bottom();
+         const QString top = text("BottomLevelMessageTextTop");
+         Presenter().showConfirmDiscardToHomeMessageScreen();
+         EXPECT_EQ(prompt.msgScreenSerialNumber, 204);
+         EXPECT_EQ(bottom().msgScreenSerialNumber, 205);
+         EXPECT_EQ(top, text("BottomLevelMessageTextTop"));
+         EXPECT_EQ(prompt.confirmPage, bottom().confirmPage);
+         EXPECT_EQ(prompt.applicationType, bottom().applicationType);
+         EXPECT_TRUE(Data()->BottomLevelMessageBottomColorIsRed());
+       }},
+      {"the Bluetooth failure leaves every word but its serial at 0", [] {},
+       [&] {
+         Presenter().showBluetoothConnectionFailedScreen(3);
+         const HMI::MsgScreenActionInfo_ST info = middle();
+         EXPECT_EQ(info.cancelPage + info.confirmAction + info.confirmPage + info.confirmParam +
+                       static_cast<int>(info.applicationType) + info.publishLogicalType,
+                   0);
+         EXPECT_FALSE(info.cancelPageKeep || info.confirmPageKeep);
+         EXPECT_EQ(info.msgScreenSerialNumber, 157);
+       }},
+      {"the refusals because of ongoing work set the middle layout too",
+       [] { Data()->set_MessageShowFormatType(K::MsgScreenShow_LabelValueList); },
+       [&] {
+         Presenter().showEnterServiceModeFailedByOngoingWorkMessageScreen();
+         EXPECT_EQ(Data()->MessageShowFormatType(), 0);
+         EXPECT_FALSE(Presenter().isLevelVisible(HMI::kMsgLevelMiddle));
+       }},
+      // Discard and settings changes.
+      {"the discard question with page 1 keeps no page", [] {},
+       [&] {
+         Presenter().showConfirmDiscardMessageScreen(1, false);
+         EXPECT_EQ(bottom().confirmPage, 1);
+         EXPECT_FALSE(bottom().confirmPageKeep);
+         EXPECT_EQ(bottom().msgScreenSerialNumber, 2);
+         EXPECT_EQ(Data()->BottomLevelMessageScreenActionBarBottomType(), K::QML_MsgActionBarBottom_ConfirmDiscard);
+       }},
+      {"the discard question with another page keeps it with its flag", [] {},
+       [&] {
+         Presenter().showConfirmDiscardMessageScreen(172, true);
+         EXPECT_EQ(bottom().confirmPage, 172);
+         EXPECT_TRUE(bottom().confirmPageKeep);
+       }},
+      {"the communication note keeps its markup", [] {},
+       [&] {
+         Presenter().showCommunicationBlockedSettingMessageScreen();
+         EXPECT_TRUE(text("BottomLevelMessageTextTop").contains(QStringLiteral("<br></ br><br></ br>")));
+         EXPECT_EQ(bottom().cancelPage, 288);
+       }},
+      // Devices, interfaces and services.
+      {"ethernet in lower case cancels to the Bluetooth page", [] {},
+       [&] {
+         Presenter().showInterfaceInUseMessageScreen(QStringLiteral("ethernet"), {});
+         EXPECT_EQ(bottom().cancelPage, 251);
+         EXPECT_EQ(Data()->BottomLevelMessageTextCenterColum1(), QStringList{});
+         Presenter().showInterfaceInUseMessageScreen(QStringLiteral("Ethernet"), {QStringLiteral("<b>P</b>")});
+         EXPECT_EQ(bottom().cancelPage, 243);
+         EXPECT_EQ(Data()->BottomLevelMessageTextCenterColum1(), QStringList{QStringLiteral("&lt;b&gt;P&lt;/b&gt;")});
+       }},
+      {"device type 7 has no name and no page", [] {},
+       [&] {
+         Presenter().showDeleteDeviceMessageScreen(static_cast<BalanceBusiness::CFG_DeviceType_E>(7), false);
+         EXPECT_EQ(text("BottomLevelMessageTextTop"), QStringLiteral("Are you sure you want to delete the ?"));
+         EXPECT_EQ(bottom().confirmParam, 0);
+       }},
+      {"the USB storage keeps its capitals", [] {},
+       [&] {
+         Presenter().showDeleteDeviceMessageScreen(static_cast<BalanceBusiness::CFG_DeviceType_E>(2), false);
+         EXPECT_EQ(text("BottomLevelMessageTextTop"),
+                   QStringLiteral("Are you sure you want to delete the USB storage?"));
+         EXPECT_EQ(bottom().confirmParam, 11);
+       }},
+      {"service 4 has an empty content and no page", [] {},
+       [&] {
+         Presenter().showServiceInUseMessageScreen(static_cast<BalanceBusiness::VoshServicesItem_E>(4));
+         EXPECT_EQ(text("BottomLevelMessageTextTop"), QString());
+         EXPECT_EQ(bottom().confirmPage, 0);
+       }},
+      {"the service question names the converter in English", [] {},
+       [&] {
+         Presenter().showRS232ServiceInterfaceInUseMessageScreen(2, QStringLiteral("%3"), 1);
+         EXPECT_EQ(text("BottomLevelMessageTextTop"),
+                   QStringLiteral("%3 is already configured for the USB-RS232 converter interface.<br></br><br></br>If "
+                                  "you want to use the new service with the USB-RS232 converter interface please "
+                                  "reconfigure the existing service for another interface or deactivate it."));
+       }},
+      // Values, zero and tare ranges.
+      {"an empty range ends after the blank", [] {},
+       [&] {
+         Presenter().showValueOutOfRangeMessageScreen(QString());
+         EXPECT_EQ(text("BottomLevelMessageTextTop"),
+                   QStringLiteral("The value is out of range and cannot be accepted.<br></br><br></br>Valid range: "));
+       }},
+      {"the six sentence combinations", [] {},
+       [&] {
+         const struct {
+           int zero;  // -1: the initial zero range
+           bool above;
+           const char* title;
+           const char* text;
+         } combinations[] = {
+             {-1, true, "Weight out of initial zero range",
+              "Weight is above the initial zero range limit.<br></br><br></br>Zeroing is not "
+              "possible.<br></br><br></br>"
+              "Reduce the weight on the weighing pan."},
+             {-1, false, "Weight out of initial zero range",
+              "Weight is below the initial zero range limit.<br></br><br></br>Zeroing is not "
+              "possible.<br></br><br></br>"
+              "Increase the weight on the weighing pan."},
+             {1, true, "Weight out of zero range",
+              "Weight is above the zero range limit.<br></br><br></br>Zeroing is not possible.<br></br><br></br>Reduce "
+              "the weight on the weighing pan."},
+             {1, false, "Weight out of zero range",
+              "Weight is below the zero range limit.<br></br><br></br>Zeroing is not possible.<br></br><br></br>"
+              "Increase the weight on the weighing pan."},
+             {0, true, "Weight out of tare range",
+              "Weight is above the tare range limit.<br></br><br></br>Taring is not possible.<br></br><br></br>Reduce "
+              "the weight on the weighing pan."},
+             {0, false, "Weight out of tare range",
+              "Weight is below the tare range limit.<br></br><br></br>Taring is not possible.<br></br><br></br>"
+              "Increase the weight on the weighing pan."},
+         };
+         for (const auto& c : combinations) {
+           if (c.zero < 0)
+             Presenter().showWeightOutOfInitZeroMessageScreen(c.above);
+           else
+             Presenter().showWeightOutOfZeroTareMessageScreen(c.zero == 1, c.above);
+           EXPECT_EQ(text("BottomLevelMessageContentTitleText"), QString::fromUtf8(c.title));
+           EXPECT_EQ(text("BottomLevelMessageTextTop"), QString::fromUtf8(c.text));
+           EXPECT_EQ(Presenter().getMsgScreenSerialNumber(), c.zero < 0 ? 79 : 80);
+         }
+       }},
+      // Devices and the password-reset request.
+      {"interface type 5 confirms to the overview", [&] { doubles.settings.communicationActive = true; },
+       [&] {
+         Presenter().showAlreadyDeviceMessageScreen(static_cast<BalanceBusiness::CFG_DeviceInterfaceType_E>(5),
+                                                    static_cast<BalanceBusiness::CFG_DeviceType_E>(1));
+         EXPECT_EQ(bottom().confirmPage, 181);
+         EXPECT_TRUE(bottom().confirmPageKeep);
+         EXPECT_EQ(Data()->BottomLevelMessageTextCenterColum2(), QStringList{QStringLiteral("Printer")});
+       }},
+      {"an empty type name keeps both blanks", [&] { doubles.settings.communicationActive = true; },
+       [&] {
+         Presenter().showPlugAlreadyDeviceMessageScreen(static_cast<BalanceBusiness::CFG_DeviceType_E>(0));
+         EXPECT_TRUE(text("BottomLevelMessageTextBottom")
+                         .endsWith(QStringLiteral(
+                             "If you want to use the new  please disconnect both devices and reconnect the new one.")));
+       }},
+      {"an empty request code shows as it is",
+       [] {
+         HMI::SCR_UserManagerDataHandler_C::Instance()->set_userName(QStringLiteral("Anna"));
+         HMI::SCR_UserManagerDataHandler_C::Instance()->set_passwordServiceCode(QString());
+       },
+       [&] {
+         Presenter().showResetPasswordServiceCodeMessageScreen(220);
+         EXPECT_EQ(Data()->BottomValueTextList(), (QStringList{QStringLiteral("Anna"), QString()}));
+         EXPECT_EQ(Data()->BottomLabelTextList(),
+                   (QStringList{QStringLiteral("User name"), QStringLiteral("Service code")}));
+         EXPECT_EQ(Data()->BottomLevelMessageScreenTitleType(), K::MessageScreenTitleType_BrightBlue);
+         EXPECT_EQ(bottom().cancelPage, 220);
+       }},
+  };
+  for (const auto& edge : edges) {
+    SCOPED_TRACE(edge.name);
+    Presenter().hideAll();
+    doubles.Reset();
+    SwitchApplication(BalanceBusiness::APP_TYPE_NONE);
+    edge.arrange();
+    edge.raise();
+    EXPECT_TRUE(Presenter().isVisible());
+  }
+}
+
+// Without the device communication neither device-exists message shows, and nothing of
+// the levels changes; an overload event other than 655 and 656 shows nothing either.
+TEST_F(MessageCatalogue, RefusedDeviceAndOverloadMessagesChangeNothing) {
+  auto& doubles = GuiTest::Doubles();
+  const struct {
+    const char* name;
+    bool communication;
+    std::function<void()> raise;
+  } refusals[] = {
+      {"device configured", false,
+       [] {
+         Presenter().showAlreadyDeviceMessageScreen(static_cast<BalanceBusiness::CFG_DeviceInterfaceType_E>(2),
+                                                    static_cast<BalanceBusiness::CFG_DeviceType_E>(1));
+       }},
+      {"device plugged", false,
+       [] { Presenter().showPlugAlreadyDeviceMessageScreen(static_cast<BalanceBusiness::CFG_DeviceType_E>(1)); }},
+      {"event 654", true, [] { Presenter().showCancelDynamicMessageScreen_By_Overload_Underload(654, 4); }},
+      {"event 657", true, [] { Presenter().showCancelDynamicMessageScreen_By_Overload_Underload(657, 4); }},
+  };
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    Presenter().hideAll();
+    doubles.Reset();
+    doubles.settings.communicationActive = refusal.communication;
+    // A message on the middle level stays as it is.
+    Presenter().showWrongUserPasswordScreen();
+    Data()->set_BottomLevelMessageContentTitleText(QStringLiteral("kept"));
+    Data()->set_BottomLevelMessageShowFormatType(-1);
+    QSignalSpy visible(HMI::GUI_ScreenManager_C::Instance(), &HMI::GUI_ScreenManager_C::messageScreenVisibleChanged);
+    calls.Clear();
+    refusal.raise();
+    EXPECT_EQ(visible.count(), 0);
+    EXPECT_TRUE(Presenter().isLevelVisible(HMI::kMsgLevelMiddle));
+    EXPECT_FALSE(Presenter().isLevelVisible(HMI::kMsgLevelBottom));
+    EXPECT_EQ(Presenter().getMsgScreenSerialNumber(), 102);
+    EXPECT_EQ(Data()->BottomLevelMessageContentTitleText(), QStringLiteral("kept"));
+    EXPECT_EQ(Data()->BottomLevelMessageShowFormatType(), -1);
+    // Only the operation's own call is recorded: no pop-up was asked for.
+    EXPECT_EQ(calls.All().size(), 1u);
+  }
+}
+
+// The request code is shown as the user-management data object holds it, and no line of
+// the log and no recorded call carries it; a second request keeps the layout without a
+// second change signal.
+TEST_F(MessageCatalogue, TheRequestCodeIsShownButNeverLogged) {
+  const QString code = QStringLiteral("Q7X-4402-KZ91");
+  // The scan of every log and capture looks for it too, also in Base64 and hex.
+  TestSupport::RegisterSecret("password-reset request code", code.toStdString());
+  auto* users = HMI::SCR_UserManagerDataHandler_C::Instance();
+  users->set_userName(QStringLiteral("<b>Anna</b>"));
+  users->set_passwordServiceCode(code);
+  Data()->set_BottomLevelMessageShowFormatType(0);
+  QSignalSpy layout(Data(), &SCR_NotificationDataHandler_C::BottomLevelMessageShowFormatTypeChanged);
+  testing::internal::CaptureStdout();
+  Presenter().showResetPasswordServiceCodeMessageScreen(220);
+  Presenter().showResetPasswordServiceCodeMessageScreen(220);
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Data()->BottomValueTextList(), (QStringList{QStringLiteral("&lt;b&gt;Anna&lt;/b&gt;"), code}));
+  EXPECT_EQ(Data()->BottomLevelMessageShowFormatType(), HMI::GUI_QMLDefinitions_C::MsgScreenShow_LabelValueList);
+  EXPECT_EQ(layout.count(), 1);
+  EXPECT_NE(log.find("message screen 48 is showing!"), std::string::npos) << log;
+  EXPECT_EQ(log.find(code.toStdString()), std::string::npos) << log;
+  EXPECT_EQ(log.find("4402"), std::string::npos) << log;
+  for (const std::string& call : calls.All()) EXPECT_EQ(call.find("4402"), std::string::npos) << call;
+  // Nor does the log folder's file.
+  QDir folder(QString::fromStdString(Utilities::getLogFilePath()));
+  for (const QString& name : folder.entryList(QDir::Files)) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    EXPECT_FALSE(file.readAll().contains(code.toUtf8())) << name.toStdString();
+  }
+  users->set_userName(QString());
+  users->set_passwordServiceCode(QString());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QList>
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -228,30 +229,43 @@ TEST_F(MessagePresenter, AKeyClosesOnlyTheHighestLevelUntilTheAnswersAreBuilt) {
   EXPECT_EQ(Seen(), (Visibility{{false, 2}}));
 }
 
+// Every title icon the catalogue names has its picture in the icon set, and so has the
+// settings modifier drawn beside the management icon.
+TEST_F(MessagePresenter, EveryTitleIconHasItsPicture) {
+  const auto picture = [](const QString& source) {
+    return QFile::exists(QString(source).replace(QStringLiteral("qrc:///"), QStringLiteral(":/")));
+  };
+  for (int icon = 0; icon <= 9; ++icon) {
+    SCOPED_TRACE(icon);
+    Presenter().setTitleTopIcon(icon, 2);
+    const QString source = Data()->BottomLevelMessageScreenTitleBarTopIcon();
+    ASSERT_FALSE(source.isEmpty());
+    EXPECT_TRUE(picture(source)) << source.toStdString();
+    const QString second = Data()->BottomLevelMessageScreenTitleBarTopBottomIcon();
+    if (!second.isEmpty()) EXPECT_TRUE(picture(second)) << second.toStdString();
+  }
+}
+
 TEST_F(MessagePresenter, MessagesNotBuiltYetShowNothing) {
-  Presenter().showSluvorTestMessageScreen();
-  Presenter().showDeviceNotRecognizedMessageScreen();
-  Presenter().showConfirmDiscardMessageScreen(1, false);
+  Presenter().showLevelingIncompleteMessageScreen();
+  Presenter().showSchedulerDueMessageScreen(31, 3);
+  Presenter().showBalanceOutLevelNotificationMessageScreen(1);
   EXPECT_FALSE(Presenter().isVisible());
   EXPECT_EQ(Seen(), Visibility{});
   EXPECT_FALSE(PopUpShown());
 }
 
-TEST_F(MessagePresenter, TheWorkScreensMessagesNotBuiltYetLogTheirNameAndRecordTheirNumbers) {
+TEST_F(MessagePresenter, MessagesNotBuiltYetLogTheirNameAndRecordTheirNumbers) {
   GuiTest::Calls calls;
   const struct {
     std::function<void()> raise;
     std::string call;
   } cases[] = {
-      {[] { Presenter().showBackWeighingStopMeasurementWarning(); }, "showBackWeighingStopMeasurementWarning"},
-      {[] { Presenter().showCancelDynamicMessageScreen_By_Overload_Underload(656, 4); },
-       "showCancelDynamicMessageScreen_By_Overload_Underload 656 4"},
-      {[] { Presenter().showWeightOutOfZeroTareMessageScreen(true, false); },
-       "showWeightOutOfZeroTareMessageScreen 1 0"},
-      {[] { Presenter().showLevelingAdjustmentConfirmCancelAdjustment(-1); },
-       "showLevelingAdjustmentConfirmCancelAdjustment -1"},
-      {[] { Presenter().showConfirmCancelDensityMessageScreen(); }, "showConfirmCancelDensityMessageScreen"},
-      {[] { Presenter().showSluvorTestMessageScreen(); }, "showSluvorTestMessageScreen"},
+      {[] { Presenter().showSchedulerDueMessageScreen(31, 3); }, "showSchedulerDueMessageScreen 31 3"},
+      {[] { Presenter().showSchedulerReminderMessageScreen(63, 0); }, "showSchedulerReminderMessageScreen 63 0"},
+      {[] { Presenter().showBalanceOutLevelNotificationMessageScreen(2); },
+       "showBalanceOutLevelNotificationMessageScreen 2"},
+      {[] { Presenter().showLevelingIncompleteMessageScreen(); }, "showLevelingIncompleteMessageScreen"},
   };
   for (const auto& c : cases) {
     calls.Clear();

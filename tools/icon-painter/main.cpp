@@ -263,7 +263,68 @@ const std::map<std::string, Painter>& Icons() {
          p.drawLine(QPointF(24, 14), QPointF(24, 27));
          p.drawPoint(QPointF(24, 34));
        }},
+      // A confirmation: a tick in a circle.
+      {"message_confirmation_header_dark_message",
+       [](QPainter& p) {
+         p.setPen(Stroke(kWhite));
+         p.drawEllipse(QPointF(24, 24), 18, 18);
+         p.setPen(Stroke(kWhite, 4));
+         p.drawLine(QPointF(15, 25), QPointF(21, 31));
+         p.drawLine(QPointF(21, 31), QPointF(33, 18));
+       }},
+      // Quality functions: a rosette with its two ribbons.
+      {"settings_quality_header_dark",
+       [](QPainter& p) {
+         p.setPen(Stroke(kWhite));
+         p.drawEllipse(QPointF(24, 18), 12, 12);
+         p.drawEllipse(QPointF(24, 18), 5, 5);
+         p.drawLine(QPointF(17, 28), QPointF(13, 42));
+         p.drawLine(QPointF(13, 42), QPointF(19, 39));
+         p.drawLine(QPointF(31, 28), QPointF(35, 42));
+         p.drawLine(QPointF(35, 42), QPointF(29, 39));
+       }},
+      // Management: a person; the settings modifier drawn small beside it is a gear.
+      {"management_header_dark",
+       [](QPainter& p) {
+         p.setPen(Stroke(kWhite));
+         p.drawEllipse(QPointF(20, 15), 8, 8);
+         p.drawArc(QRectF(4, 28, 32, 26), 0, 180 * 16);
+       }},
+      {"settings_modifier_header_dark", [](QPainter& p) { Gear(p, kWhite); }},
+      // A reset: a circular arrow.
+      {"reset_header_dark",
+       [](QPainter& p) {
+         p.setPen(Stroke(kWhite, 4));
+         p.drawArc(QRectF(9, 9, 30, 30), 60 * 16, 300 * 16);
+         p.drawLine(QPointF(31, 6), QPointF(32, 12));
+         p.drawLine(QPointF(32, 12), QPointF(26, 14));
+       }},
+      // The level centre adjustment: the bubble of the level in its circle, off centre.
+      {"leveling_adjustment_header_dark",
+       [](QPainter& p) {
+         p.setPen(Stroke(kWhite));
+         p.drawEllipse(QPointF(24, 24), 18, 18);
+         p.drawEllipse(QPointF(24, 24), 7, 7);
+         p.setPen(Qt::NoPen);
+         p.setBrush(kWhite);
+         p.drawEllipse(QPointF(29, 20), 4, 4);
+       }},
+      // Date, time and language: a clock.
+      {"language_time_header_dark",
+       [](QPainter& p) {
+         p.setPen(Stroke(kWhite));
+         p.drawEllipse(QPointF(24, 24), 18, 18);
+         p.drawLine(QPointF(24, 13), QPointF(24, 24));
+         p.drawLine(QPointF(24, 24), QPointF(32, 29));
+       }},
       // The message screens: centre buttons and rows, on white.
+      // Add: a plus.
+      {"plus_action_center_1",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue, 4));
+         p.drawLine(QPointF(24, 10), QPointF(24, 38));
+         p.drawLine(QPointF(10, 24), QPointF(38, 24));
+       }},
       {"information_support_action_center_1",
        [](QPainter& p) {
          p.setPen(Stroke(kBlue));

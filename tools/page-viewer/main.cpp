@@ -1,7 +1,7 @@
 // belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>]
 // [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]
 // [--raise <operation> <arguments>] [--item <id>[/<index>] <offset> <text>]
-// [--item-hex <id>[/<index>] <offset> <hex>]: starts the
+// [--item-hex <id>[/<index>] <offset> <hex>] [--reset-request <user> <code>]: starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or a list page with one row of every kind scrolled to the position 0.0 to
@@ -13,7 +13,9 @@
 // the balance menu's label-list type and bottom bar (--menu) in place of the logged-in
 // user's, seeds user data the screens read (--item: a UTF-8 text, --item-hex: bytes, at
 // the offset of an item or, with an index, of an entry of an array item; the rest of the
-// record zero, the store untouched), and writes the window's picture.
+// record zero, the store untouched), puts a user name and a password-reset request code
+// into the user-management data object (--reset-request), and writes the window's
+// picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
 // nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT.
@@ -75,7 +77,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>] [--panel]"
                " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
-               " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]\n");
+               " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
+               " [--reset-request <user> <code>]\n");
   return 2;
 }
 
@@ -111,6 +114,8 @@ int main(int argc, char* argv[]) {
   const char* raiseOperation = nullptr;
   QVariantList raiseArguments;
   Viewer::SeededSettings* seeded = nullptr;
+  const char* resetUser = nullptr;
+  const char* resetCode = nullptr;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -147,6 +152,9 @@ int main(int argc, char* argv[]) {
       i += 3;
       if (seeded == nullptr) seeded = new Viewer::SeededSettings;  // the screens keep it for the run
       if (!seeded->seed(id, index, offset, value)) return Usage();
+    } else if (std::strcmp(argv[i], "--reset-request") == 0 && i + 2 < argc) {
+      resetUser = argv[++i];
+      resetCode = argv[++i];
     } else {
       return Usage();
     }
@@ -210,6 +218,10 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
+  if (resetUser != nullptr) {
+    HMI::SCR_UserManagerDataHandler_C::Instance()->set_userName(QString::fromLocal8Bit(resetUser));
+    HMI::SCR_UserManagerDataHandler_C::Instance()->set_passwordServiceCode(QString::fromLocal8Bit(resetCode));
+  }
   if (message) RaiseSampleMessage();
   if (raiseOperation != nullptr)
     HMI::SCR_MessagePresenter_C::Instance()->showCatalogueMessage(raiseOperation, raiseArguments);

@@ -8,7 +8,9 @@ set(GUI_ICONS
   information_support_action_center_1 message_critical_header_dark_message message_information_header
   message_information_header_dark_message message_warning_header_dark_message reset_red_action_center_22
   results_header_bright_an save_header value_warning_header_dark_message weights_generic_action_center_1
-  block_action_center_1 retry_action_center_1)
+  block_action_center_1 retry_action_center_1 message_confirmation_header_dark_message settings_quality_header_dark
+  management_header_dark settings_modifier_header_dark reset_header_dark leveling_adjustment_header_dark
+  language_time_header_dark plus_action_center_1)
 set(GUI_ICON_FILES)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)

@@ -10,7 +10,12 @@ A case is a dict:
              ({code: [source, event]}; codes not listed are unknown), "result"
              ({"samples", "completed", "sum"} of the running application),
              "state" (the balance state), "process" (a process is ongoing, of this
-             kind), "rights" ({"adjustments", "tests", "quality"} of a logged-in user;
+             kind; "ongoing" false: the kind is answered, the call says none runs),
+             "application" (the current application of the app-switch model),
+             "statistics" (the two 30-byte limit texts of the statistics acceptance
+             range, as byte lists), "communication" (whether the device communication
+             is active), "user" ({"name", "code"} of the user-management data
+             object's password reset), "rights" ({"adjustments", "tests", "quality"} of a logged-in user;
              without, user management is off), "modified" (settings being edited are
              changed), "trigger" ({"type", "time": [h, m, s, hundredths]} of the due
              internal adjustment), "retry" (the adjustment retry record's flag bytes),

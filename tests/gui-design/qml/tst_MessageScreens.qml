@@ -282,6 +282,43 @@ TestCase {
         compare(findChild(message, "bottomLabel").text, "Connect")
     }
 
+    function test_anExistingValueWithMarkupShowsLiterally() {
+        MessageTest.raise("showIDvalueAlreadyExistWarningScreen", ["<i>x</i>"])
+        const message = part("bottomMessageScreen")
+        const text = findChild(message, "topText")
+        compare(text.textFormat, Text.RichText)
+        verify(text.text.indexOf(" \"&lt;i&gt;x&lt;/i&gt;\" .") >= 0, text.text)
+        const drawn = Qt.createQmlObject("import QtQuick; Text { textFormat: Text.RichText; font.pixelSize: 20 }",
+                                         testCase)
+        // Rich text drops a leading blank, so the comparison starts at the quote.
+        drawn.text = "\"&lt;i&gt;x&lt;/i&gt;\" ."
+        const literal = Qt.createQmlObject("import QtQuick; Text { textFormat: Text.PlainText; font.pixelSize: 20 }",
+                                           testCase)
+        literal.text = "\"<i>x</i>\" ."
+        compare(Math.round(drawn.contentWidth), Math.round(literal.contentWidth))
+        literal.destroy()
+        drawn.destroy()
+    }
+
+    function test_theResetRequestListsUserAndCodeUnderTheBrightTitle() {
+        User_DataHandler.userName = "<b>Anna</b>"
+        User_DataHandler.passwordServiceCode = "7F3A-91C2"
+        MessageTest.raise("showResetPasswordServiceCodeMessageScreen", [220])
+        const message = part("bottomMessageScreen")
+        compare(String(findChild(message, "titleBar").color), "#0b6fd8")
+        const list = findChild(message, "labelValueRows")
+        verify(list.visible)
+        const shown = rows(list)
+        compare(shown.length, 2)
+        compare(texts(shown[0]), ["User name", "&lt;b&gt;Anna&lt;/b&gt;"])
+        compare(texts(shown[1]), ["Service code", "7F3A-91C2"])
+        verify(!findChild(message, "centerArea").visible)
+        verify(findChild(message, "bottomText").text.startsWith("Please give this code"))
+        compare(findChild(message, "bottomLabel").text, "Service")
+        User_DataHandler.userName = ""
+        User_DataHandler.passwordServiceCode = ""
+    }
+
     function test_theLevelsStackBottomMiddleServiceTop() {
         const order = ["bottomMessageScreen", "messageScreen", "serviceInfoScreen", "topMessageScreen"]
         const items = root.contentItem.children

@@ -205,6 +205,25 @@ TEST_F(WorkScreen, ShowsTheSimulatorsWeightAndZeroesAndTaresFromTheFrontKeys) {
     EXPECT_TRUE(sim.WaitFor(R"("dir": "in", "intf": 272, "proc": 4)", 20)) << "no zero at the simulator";
     EXPECT_TRUE(WaitUntil([&] { return seen.coachingTexts.contains("Weight out of zero range"); }, 30s))
         << seen.coachingTexts.join(" | ").toStdString();
+    // The refusal stands as a message until its OK; the keys zero and tare again after it.
+    const QQuickItem* refusal = OnGui([&]() -> const QQuickItem* {
+      return FindItem(HMI::GUI_ProgramWindow(engine)->contentItem(), "bottomMessageScreen");
+    });
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return refusal->isVisible(); }, 20s)) << "the zero-range refusal was not shown";
+    EXPECT_EQ(OnGui([&] {
+                const QQuickItem* title = FindItem(refusal, "titleText");
+                return title != nullptr ? title->property("text").toString() : QString();
+              }).toStdString(),
+              "Weight out of zero range");
+    EXPECT_TRUE(OnGui([&] {
+      const QQuickItem* ok = FindItem(refusal, "bottomArea");
+      if (ok == nullptr || !ok->isVisible()) return false;
+      const QPointF centre = ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2));
+      QTest::mouseClick(HMI::GUI_ProgramWindow(engine), Qt::LeftButton, {}, centre.toPoint());
+      return true;
+    })) << "the refusal has no OK";
+    EXPECT_TRUE(WaitUntil([&] { return !refusal->isVisible(); }, 20s)) << "OK did not close the refusal";
 
     // Within the range, while the weight moves: the procedure runs with its cancel offer,
     // and the screen returns to zero once the module is stable.

@@ -20,6 +20,7 @@ Rectangle {
                                      || showFormat === QMLTypeDefinition.MsgScreenShow_ContentPanelStyle
     readonly property bool lineColours: showFormat === QMLTypeDefinition.MsgScreenShow_TwoColumnsWithColor
     readonly property bool clickRows: showFormat === QMLTypeDefinition.MsgScreenShow_TwoClickRowAndContext
+    readonly property bool labelValues: showFormat === QMLTypeDefinition.MsgScreenShow_LabelValueList
     readonly property bool busy: showFormat === QMLTypeDefinition.MsgScreenShow_CanncelBusyIndicatorScreen
                                  || showFormat === QMLTypeDefinition.MsgScreenShow_Top_CenterWithoutBorder_BottomWithBusyIcon
     // A publishing channel retrying: the tip stands beside the busy indicator.
@@ -326,6 +327,50 @@ Rectangle {
                         font.pixelSize: 28
                         color: screen.textColor
                         text: "\u203A"
+                    }
+                }
+            }
+        }
+
+        // Labels with their values, one pair a row (a user and the code to pass on).
+        Column {
+            objectName: "labelValueRows"
+            width: parent.width
+            spacing: 8
+            visible: screen.labelValues
+
+            Repeater {
+                model: screen.labelValues ? screen.readList("MessageLabelTextList") : []
+
+                Row {
+                    id: labelValueRow
+
+                    required property int index
+                    required property string modelData
+
+                    width: content.width
+                    spacing: 16
+
+                    Text {
+                        width: content.width * 0.35
+                        wrapMode: Text.WordWrap
+                        textFormat: Text.RichText
+                        font.pixelSize: 20
+                        color: screen.textColor
+                        text: labelValueRow.modelData
+                    }
+
+                    Text {
+                        readonly property var values: screen.readList("MessageValueTextList")
+
+                        objectName: "value" + labelValueRow.index
+                        width: content.width * 0.65 - 16
+                        wrapMode: Text.WrapAnywhere
+                        textFormat: Text.RichText
+                        font.pixelSize: 20
+                        font.bold: true
+                        color: screen.textColor
+                        text: labelValueRow.index < values.length ? values[labelValueRow.index] : ""
                     }
                 }
             }

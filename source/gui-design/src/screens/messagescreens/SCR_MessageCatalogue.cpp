@@ -18,8 +18,10 @@
 #include "common/GUI_QMLDefinitions.h"
 #include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
+#include "models/GUI_ModelManager.h"
 #include "models/GUI_UserManagement.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
+#include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -64,7 +66,8 @@ QString Pieces(const MessagePieces& pieces, bool translate = true) {
     if (piece == nullptr) break;
     if (!translate)
       text += QString::fromUtf8(piece);
-    else if (piece == kMsgParagraph || piece == kMsgParagraphShort || piece == kMsgLine)
+    else if (piece == kMsgParagraph || piece == kMsgParagraphShort || piece == kMsgLine || piece == kMsgBlank ||
+             piece == kMsgParagraphBlank || piece == kMsgLineOpen)
       text += QString::fromLatin1(piece);
     else
       text += MessageTr(piece);
@@ -1741,6 +1744,449 @@ bool BuildExportGenericProblem(SCR_MessagePresenter_C&, const MessageArguments& 
   return true;
 }
 
+// --- passwords, user names and time synchronisation ----------------------------------------------
+
+constexpr int kUserEditPasswordPage = 231;
+constexpr int kUserAddPasswordPage = 238;
+
+bool BuildPasswordsMismatch(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.info.confirmPage = FlagArgument(arguments, 0) ? kUserAddPasswordPage : kUserEditPasswordPage;
+  return true;
+}
+
+// --- results, series and identifications ----------------------------------------------------------
+
+// The application last reported as current; none before the models run.
+uint32_t CurrentApplicationType() {
+  auto* apps = GUI_ModelManager_C::Instance()->GetAppSwitchModel();
+  return apps != nullptr ? apps->getCurrentApplication() : static_cast<uint32_t>(kNoApplication);
+}
+
+// A limit text of a 30-byte buffer: up to its first zero byte, or all of it, as Latin-1.
+QString LimitText(const char* buffer) {
+  return QString::fromLatin1(buffer, static_cast<qsizetype>(::strnlen(buffer, kRangeSize)));
+}
+
+bool BuildOutOfAcceptanceRange(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const bool zero = FlagArgument(arguments, 0);
+  // Piece counting, dynamic weighing, density, differential and back weighing have results,
+  // the others weights.
+  const bool result = IsOneOf(CurrentApplicationType(), {1, 4, 7, 9, 26});
+  const char* text = nullptr;
+  if (result)
+    text = zero ? QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                    "The result value \"zero\" is out of acceptance range. The result was excluded "
+                                    "from statistics.")
+                : QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                    "The result value is out of the defined acceptance range. The result was "
+                                    "excluded from statistics.");
+  else
+    text = zero ? QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                    "The weight value \"zero\" is out of acceptance range. The result was excluded "
+                                    "from statistics.")
+                : QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                    "The weight value is out of the defined acceptance range. The result was "
+                                    "excluded from statistics.");
+  content.text = MessageTr(text);
+  char low[kRangeSize]{};
+  char high[kRangeSize]{};
+  if (auto* balance = Balance()) (void)balance->getStatisticMinMaxValue(low, high);
+  // The limits carry the unit, which may be a custom unit's name.
+  content.bottom = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Acceptance range:")) + QLatin1Char(' ') +
+                   Plain(LimitText(low)) + QChar(0x2026) + Plain(LimitText(high));
+  return true;
+}
+
+bool BuildStorageLimitReached(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const bool results = FlagArgument(arguments, 0);
+  content.text = results ? MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "You have just added result 999."))
+                         : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "You have just added tare 999."));
+  content.bottom =
+      results ? MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The results storage limit has been reached."))
+              : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The tare storage limit has been reached."));
+  return true;
+}
+
+bool BuildExistingValue(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  // The value stands in its own paragraph, a blank before it and before the period; the
+  // paragraph is a source text of its own, so a translation may quote it its way.
+  content.text =
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A \"Sample ID\" with this value exists already.")) +
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "<br></br><br></br> \"%1\" ."))
+          .arg(Plain(TextArgument(arguments, 0))) +
+      Paragraph() + MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please enter a different value."));
+  return true;
+}
+
+// --- the level centre adjustment --------------------------------------------------------------
+
+bool BuildLevelingCannotStart(SCR_MessagePresenter_C&, const MessageArguments&, MessageContent& content) {
+  // The kind counts whatever the call answers: none is "Unkown process".
+  BalanceInterface::OngoingProcessType_E process{};
+  if (auto* balance = Balance()) (void)balance->GetOngoingProcessInfo(process);
+  content.text =
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The %1 is ongoing."))
+          .arg(SCR_MessagePresenter_C::getOnGoingProcessName(process)) +
+      Paragraph() +
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The automatic adjustment after leveling cannot start."));
+  return true;
+}
+
+bool BuildLevelingPreliminary(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.info.confirmPage = FlagArgument(arguments, 0) ? kMaintenancePage : kNoPage;
+  return true;
+}
+
+bool BuildLevelingConfirmCancel(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const qint64 position = Number(arguments, 0);
+  if (position == 1)
+    content.text += Paragraph() + MessageTr(QT_TRANSLATE_NOOP(
+                                      "SCR_MessagePresenter_C",
+                                      "Please turn the clamps back to the initial position as indicated before "
+                                      "confirming cancel."));
+  else if (position == 4 || position == 5)
+    content.text +=
+        Paragraph() + MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                                  "Please turn the foot to the bottom position before confirming "
+                                                  "cancel."));
+  return true;
+}
+
+// --- weighing applications ----------------------------------------------------------------------
+
+constexpr int kOverloadEvent = 655;
+constexpr int kUnderloadEvent = 656;
+
+bool BuildDynamicOverloadUnderload(SCR_MessagePresenter_C&, const MessageArguments& arguments,
+                                   MessageContent& content) {
+  const qint64 event = Number(arguments, 0);
+  if (event != kOverloadEvent && event != kUnderloadEvent) return false;
+  content.title = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Weight")) + QLatin1Char(' ') +
+                  (event == kOverloadEvent ? MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "overload"))
+                                           : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "underload")));
+  content.info.applicationType = static_cast<uint32_t>(Number(arguments, 1));
+  return true;
+}
+
+// The running differential weighing's samples and completed samples; zero without one.
+std::pair<int, int> DifferentialSamples() {
+  BalanceBusiness::BALApplicationResult result{};
+  if (auto* balance = Balance())
+    (void)balance->GetApplicationResult(result, BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING);
+  return {result.sampleCount, result.finishedCount};
+}
+
+bool BuildSamplesCompleted(SCR_MessagePresenter_C&, const MessageArguments&, MessageContent& content) {
+  const auto [samples, completed] = DifferentialSamples();
+  content.text = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "All differences have been calculated.")) +
+                 Line() +
+                 MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "(%1/%2 samples)."))
+                     .arg(QString::number(completed), QString::number(samples));
+  return true;
+}
+
+bool BuildCompleteDifferential(SCR_MessagePresenter_C&, const MessageArguments&, MessageContent& content) {
+  const auto [samples, completed] = DifferentialSamples();
+  content.text =
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Not all differences have been calculated yet.")) + Line() +
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "(%1/%2 samples not completed)."))
+          .arg(QString::number(samples - completed), QString::number(samples));
+  return true;
+}
+
+// Up to this count of back-weighings a sample may take another one.
+constexpr qint64 kMostBackWeighingsToAdd = 2;
+
+bool BuildSampleCompleted(SCR_MessagePresenter_C& presenter, const MessageArguments& arguments,
+                          MessageContent& content) {
+  const qint64 count = Number(arguments, 0);
+  presenter.keepBackWeighingSample(static_cast<uint16_t>(Number(arguments, 1)));
+  content.text = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "All differences have been calculated (%1/%1)."))
+                     .arg(QString::number(count));
+  if (count <= kMostBackWeighingsToAdd) {
+    content.bottom = MessageTr(
+        QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                          "When the sample needs further processing, tap \"+\" to add an additional back-weighing."));
+    content.bar.barType = Q::QML_MsgActionBarType_E_OneIconCenter;
+    content.bar.centerFirstButtonEvent = Q::QML_MessageKey_E_AddBackweighings;
+    content.bar.centerIcon1Source = Image("plus_action_center_1");
+    content.bar.centerIcon1State = Q::State_AE;
+  } else {
+    content.bar.barType = Q::QML_MsgActionBarType_E_NoneIconCenter;
+  }
+  return true;
+}
+
+// --- discard and settings changes ---------------------------------------------------------------
+
+bool BuildConfirmDiscard(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.info.confirmPage = static_cast<int>(Number(arguments, 0));
+  content.info.confirmPageKeep = FlagArgument(arguments, 1);
+  return true;
+}
+
+// --- connections, access and editing ----------------------------------------------------------
+
+// The refusals because of ongoing work set the middle level's layout as well as their own.
+bool BuildMiddleLayoutToo(SCR_MessagePresenter_C&, const MessageArguments&, MessageContent& content) {
+  content.properties.push_back({MessageStage::AfterBar, "MessageShowFormatType",
+                                static_cast<int>(Q::MsgScreenShow_Top_CenterWithoutBorder_Bottom), kMiddle});
+  return true;
+}
+
+// --- devices, interfaces and services -----------------------------------------------------------
+
+constexpr int kDeviceUsbStorage = 2;
+
+QString DeviceName(qint64 device) {
+  return GUI_ScreenUtility_C::getDeviceTypeName(static_cast<BalanceBusiness::CFG_DeviceType_E>(device));
+}
+
+bool BuildDeleteDevice(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const qint64 device = Number(arguments, 0);
+  const bool inUse = FlagArgument(arguments, 1);
+  // Only the USB storage keeps its capitals.
+  QString name = DeviceName(device);
+  if (device != kDeviceUsbStorage) name = name.toLower();
+  content.text = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Are you sure you want to delete the %1?"))
+                     .arg(Plain(name));
+  if (inUse) {
+    QString use;
+    QString function;
+    if (device == 1) {
+      use = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "printout"));
+      function = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Printout"));
+    } else if (device == kDeviceUsbStorage) {
+      use = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "exporting files"));
+      function = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Export file"));
+    }
+    content.text += Paragraph() +
+                    MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                                "The device is currently used for %1 on publishing time."))
+                        .arg(use) +
+                    Paragraph() +
+                    MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                                "If you remove the device the function \"%1\" will not be available."))
+                        .arg(function);
+  }
+  // The details page of the device whose delete handling the confirmation calls.
+  static constexpr std::pair<qint64, int> kDevicePages[] = {{1, 10}, {2, 11}, {3, 12}, {4, 14}, {5, 13}};
+  for (const auto& [type, page] : kDevicePages) {
+    if (type == device) content.info.confirmParam = page;
+  }
+  return true;
+}
+
+constexpr int kEthernetTopLevelPage = 243;
+constexpr int kBluetoothTopLevelPage = 251;
+
+bool BuildInterfaceInUse(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const QString interface = TextArgument(arguments, 0);
+  content.text = Plain(interface) + QLatin1Char(' ') + content.text;
+  for (const QString& user : arguments.value(1).toStringList()) content.column1 << Plain(user);
+  content.info.cancelPage = interface == QStringLiteral("Ethernet") ? kEthernetTopLevelPage : kBluetoothTopLevelPage;
+  return true;
+}
+
+bool BuildServiceInUse(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  constexpr const char* kTransferring =
+      QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "\"%1\" is currently used for transferring data on publishing time.");
+  constexpr const char* kTransferOff =
+      QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                        "If you turn the service OFF and save the changes, the function \"Transfer data\" will be "
+                        "turned OFF automatically.");
+  static constexpr struct {
+    qint64 service;
+    const char* name;
+    int page;
+    const char* first;
+    const char* second;
+  } kServices[] = {
+      {0, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "QZ-KVEL service"), 198, kTransferring, kTransferOff},
+      {1, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "File server"), 200,
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "\"%1\" is currently used for exporting files on publishing time."),
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                         "If you turn the service OFF and save the changes, the function \"Export file\" will be "
+                         "turned OFF automatically.")},
+      {2, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Trovanelle Balance"), 201, kTransferring, kTransferOff},
+      {3, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Drop to cursor"), 203, kTransferring, kTransferOff},
+  };
+  // Another service: an empty message whose Confirm only closes.
+  const qint64 service = Number(arguments, 0);
+  for (const auto& row : kServices) {
+    if (row.service != service) continue;
+    content.text = MessageTr(row.first).arg(Plain(MessageTr(row.name))) + Paragraph() + MessageTr(row.second);
+    content.info.confirmPage = row.page;
+  }
+  return true;
+}
+
+bool BuildPortInUse(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.text = MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                             "The port \"%1\" is currently used by another service and cannot be "
+                                             "accepted."))
+                     .arg(Plain(TextArgument(arguments, 0))) +
+                 Paragraph() +
+                 MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please enter a different number."));
+  return true;
+}
+
+constexpr const char* kRs232 = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "RS232");
+constexpr const char* kUsbRs232Converter = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "USB-RS232 converter");
+constexpr const char* kBluetooth = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Bluetooth");
+
+// The already-configured sentence and the reconfigure sentence of the RS232 questions; the
+// words and names are inserted in one pass, so no placeholder in them is filled again.
+bool InterfaceHeld(const MessageArguments& arguments, MessageContent& content, const QString& interface,
+                   const char* reconfigure) {
+  const bool device = Number(arguments, 0) == 1;
+  const QString holder = device ? MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "device"))
+                                : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "service"));
+  const QString action = device ? MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "delete"))
+                                : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "deactivate"));
+  content.text =
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "%1 is already configured for the %2 interface."))
+          .arg(Plain(TextArgument(arguments, 1)), Plain(interface)) +
+      Paragraph() + MessageTr(reconfigure).arg(Plain(interface), holder, action);
+  return true;
+}
+
+bool BuildRs232DeviceInterfaceInUse(SCR_MessagePresenter_C&, const MessageArguments& arguments,
+                                    MessageContent& content) {
+  const qint64 code = Number(arguments, 2);
+  const QString interface = MessageTr(code == 1 ? kRs232 : (code == 2 ? kUsbRs232Converter : kBluetooth));
+  return InterfaceHeld(arguments, content, interface,
+                       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                         "If you want to use the new device with the %1 interface please reconfigure "
+                                         "the existing %2 for another interface or %3 it."));
+}
+
+bool BuildRs232ServiceInterfaceInUse(SCR_MessagePresenter_C&, const MessageArguments& arguments,
+                                     MessageContent& content) {
+  const qint64 code = Number(arguments, 2);
+  // The converter's name stays English here in every language.
+  const QString interface =
+      code == 1 ? QString::fromLatin1(kUsbRs232Converter) : MessageTr(code == 2 ? kRs232 : kBluetooth);
+  return InterfaceHeld(arguments, content, interface,
+                       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                         "If you want to use the new service with the %1 interface please reconfigure "
+                                         "the existing %2 for another interface or %3 it."));
+}
+
+bool BuildUsbServiceInterfaceInUse(SCR_MessagePresenter_C&, const MessageArguments& arguments,
+                                   MessageContent& content) {
+  content.text =
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "%1 is already configured for the USB interface."))
+          .arg(Plain(TextArgument(arguments, 0))) +
+      Paragraph() +
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "If you want to use the new service with the USB interface please reconfigure the "
+                                  "existing service for another interface or deactivate it."));
+  return true;
+}
+
+// --- values, zero and tare ranges -------------------------------------------------------------
+
+constexpr const char* kZeroingNotPossible = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Zeroing is not possible.");
+constexpr const char* kReduceWeight =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Reduce the weight on the weighing pan.");
+constexpr const char* kIncreaseWeight =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Increase the weight on the weighing pan.");
+
+bool BuildValueOutOfRange(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  content.text += Plain(TextArgument(arguments, 0));
+  return true;
+}
+
+// Each sentence on its own, so the messages share them in the translations.
+void RangeSentences(MessageContent& content, const char* limit, const char* refusal, bool above) {
+  content.text = MessageTr(limit) + Paragraph() + MessageTr(refusal) + Paragraph() +
+                 MessageTr(above ? kReduceWeight : kIncreaseWeight);
+}
+
+bool BuildOutOfInitialZero(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const bool above = FlagArgument(arguments, 0);
+  RangeSentences(content,
+                 above ? QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Weight is above the initial zero range limit.")
+                       : QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Weight is below the initial zero range limit."),
+                 kZeroingNotPossible, above);
+  return true;
+}
+
+bool BuildOutOfZeroOrTare(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const bool zero = FlagArgument(arguments, 0);
+  const bool above = FlagArgument(arguments, 1);
+  content.title = zero ? MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Weight out of zero range"))
+                       : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Weight out of tare range"));
+  const char* limit = nullptr;
+  if (zero)
+    limit = above ? QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Weight is above the zero range limit.")
+                  : QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Weight is below the zero range limit.");
+  else
+    limit = above ? QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Weight is above the tare range limit.")
+                  : QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Weight is below the tare range limit.");
+  RangeSentences(content, limit,
+                 zero ? kZeroingNotPossible : QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Taring is not possible."),
+                 above);
+  return true;
+}
+
+// --- devices and the password-reset request ---------------------------------------------------
+
+constexpr const char* kTypeLabel = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Type");
+
+// The device-exists messages stand only while the device communication is active.
+bool CommunicationActive() {
+  auto* settings = Settings();
+  return settings != nullptr && settings->IsCommunicationActive();
+}
+
+bool BuildAlreadyDevice(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  if (!CommunicationActive()) return false;
+  content.column1 = QStringList{MessageTr(kTypeLabel)};
+  content.column2 = QStringList{Plain(DeviceName(Number(arguments, 1)))};
+  // Where the configuration goes on: the IP address, the Bluetooth authentication, else the
+  // overview of the devices to add.
+  const qint64 interface = Number(arguments, 0);
+  content.info.confirmPage = interface == 2 ? 190 : (interface == 3 ? 194 : 181);
+  return true;
+}
+
+bool BuildPlugAlreadyDevice(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  if (!CommunicationActive()) return false;
+  const QString name = Plain(DeviceName(Number(arguments, 0)));
+  content.column1 = QStringList{MessageTr(kTypeLabel)};
+  content.column2 = QStringList{name};
+  content.bottom =
+      MessageTr(
+          QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A device of same type is already connected and ready to use.")) +
+      Paragraph() +
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "If you want to use the new %1 please disconnect both devices and reconnect the new "
+                                  "one."))
+          .arg(name);
+  return true;
+}
+
+bool BuildDeviceNotRecognized(SCR_MessagePresenter_C&, const MessageArguments&, MessageContent& content) {
+  content.column1 = QStringList{MessageTr(kTypeLabel)};
+  content.column2 = QStringList{MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Unknown"))};
+  return true;
+}
+
+// The user and the request code as the user-management screens left them; the code is
+// neither computed, kept nor logged here.
+bool BuildPasswordResetRequest(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const auto* users = SCR_UserManagerDataHandler_C::Instance();
+  content.properties.push_back({MessageStage::BeforeBar, "MessageLabelTextList",
+                                QStringList{MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "User name")),
+                                            MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Service code"))}});
+  content.properties.push_back({MessageStage::BeforeBar, "MessageValueTextList",
+                                QStringList{Plain(users->userName()), Plain(users->passwordServiceCode())}});
+  content.info.cancelPage = static_cast<int>(Number(arguments, 0));
+  return true;
+}
+
 // --- the table -------------------------------------------------------------------------------
 
 constexpr MessageBarRow kSupportBar{.top = Q::QML_MsgActionBarTop_E_Cancel,
@@ -1840,6 +2286,44 @@ constexpr const char* kCheckFileServerAndRetry = QT_TRANSLATE_NOOP(
 constexpr const char* kPasswordResetChanged = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Password reset changed");
 constexpr const char* kActiveAfterSaving =
     QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "New password will be active after saving.");
+
+// The password, result, levelling, application, connection, settings, device and range
+// messages.
+constexpr int kIconQuality = 1;
+constexpr int kIconReset = 5;
+constexpr int kIconManagement = 6;
+constexpr int kIconLevelling = 8;
+constexpr int kIconLanguageTime = 9;
+constexpr MessageBarRow kCancelConfirm{.top = Q::QML_MsgActionBarTop_E_Cancel,
+                                       .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+                                       .bottom = Q::QML_MsgActionBarBottom_Confirm};
+constexpr MessageBarRow kBackConfirm{.top = Q::QML_MsgActionBarTop_E_Back,
+                                     .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+                                     .bottom = Q::QML_MsgActionBarBottom_Confirm};
+constexpr MessageBarRow kCancelConfirmDiscard{.top = Q::QML_MsgActionBarTop_E_Cancel,
+                                              .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+                                              .bottom = Q::QML_MsgActionBarBottom_ConfirmDiscard};
+constexpr const char* kPasswordsDontMatch = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Passwords don't match");
+constexpr const char* kPasswordsDontMatchText =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "New password and confirmed password don't match.");
+constexpr const char* kFunctionNotAvailable =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The function is not available.");
+constexpr const char* kTurnUserManagementOn = QT_TRANSLATE_NOOP(
+    "SCR_MessagePresenter_C", "Please turn User management ON if you want to work with the function.");
+constexpr const char* kAppliedAfterSavingGeneral =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The changes will be applied after saving the general settings area.");
+constexpr const char* kCancelMeasurement = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Cancel measurement");
+constexpr const char* kCompleteOngoingWork =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Complete or quit the ongoing work before proceeding.");
+constexpr const char* kDiscardChanges = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Discard changes");
+constexpr const char* kDiscardYourChanges =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Do you want to discard your changes?");
+constexpr const char* kChangesLost = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "All your changes will be lost.");
+constexpr const char* kInterfaceInUse = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Interface in use");
+constexpr const char* kDeviceAlreadyConfigured =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Device already configured");
+constexpr const char* kGiveCodeToService =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please give this code to the QUORBEL PRALDE service representative.");
 
 const MessageRow kRows[] = {
     // General and system errors.
@@ -3183,6 +3667,657 @@ const MessageRow kRows[] = {
      .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction, .bar = Q::QML_MsgActionBarType_E_NoneIconCenter},
      .answer = {0, false, 0, 0, 0, false, kNoApplication, 0},
      .serial = 126},
+
+    // Passwords, user names and time synchronisation.
+    {.operation = "showWrongUserPasswordScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Wrong password"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please enter a correct password.")},
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 232, 0, false, kNoApplication, 0},
+     .serial = 102},
+    {.operation = "showUserPasswordsMismatchScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = kPasswordsDontMatch,
+     .text = {kPasswordsDontMatchText},
+     .build = BuildPasswordsMismatch,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 103},
+    // The rejected name is not shown.
+    {.operation = "showUserNotAllowedNameMessageScreen",
+     .level = kBottom,
+     .icon = kIconValueWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Not allowed name"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "\"Service\" and \"System\" are not allowed as user name.")},
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please enter a different name.")},
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 107},
+    {.operation = "showTimeSynchronizationMessageScreen",
+     .level = kBottom,
+     .icon = kIconLanguageTime,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Time synchronization"),
+     .text = {kFunctionNotAvailable, kMsgParagraphBlank,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Turn Ethernet ON if you want to work with the function.")},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Back,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_GreenConfirm},
+     .answer = kStay,
+     .serial = 132},
+
+    // Results, series and identifications.
+    {.operation = "showDeleteResultItemButtonWarning",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Delete last result"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Are you sure you want to delete the last added result from the list?")},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Cancel,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_ConfirmDeleteResult},
+     .answer = {1, false, 3, 1, 0, false, 0, 0},
+     .serial = 118},
+    {.operation = "showWeighingWithIDstopButtonWarning",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Stop series"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Do you really want to stop the current series?")},
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Notice: Your added results will be lost.")},
+     .bar = kCancelRedConfirm,
+     .answer = {1, false, 3, 1, 18, false, 0, 0},
+     .serial = 119},
+    {.operation = "showIDoverviewResetbuttonConfirm",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Reset counter"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Do you really want to reset the identification counter to default?"),
+              kMsgLineOpen,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "The counter value as defined in the application settings will be applied.")},
+     .bar = kCancelRedConfirm,
+     .answer = {90, false, 3, 1, 0, false, 0, 0},
+     .serial = 120},
+    {.operation = "showWeighingWithIDOutOfRangeConfirm",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Value out of acceptance range"),
+     .build = BuildOutOfAcceptanceRange,
+     .bar = kConfirmOnly,
+     .answer = {1, false, 0, 1, 15, false, 0, 0},
+     .serial = 121},
+    {.operation = "showWeighingStoragelimitreachedWarning",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Storage limit reached"),
+     .build = BuildStorageLimitReached,
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 1, 0, false, 0, 0},
+     .serial = 122},
+    {.operation = "showIDvalueAlreadyExistWarningScreen",
+     .level = kBottom,
+     .icon = kIconValueWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Existing value"),
+     .build = BuildExistingValue,
+     .bar = kConfirmOnly,
+     .answer = {0, false, 0, 89, 17, false, 0, 0},
+     .serial = 131},
+
+    // The level centre adjustment.
+    {.operation = "showLevelingAdjustmentCannotStartWarning",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Adjustment cannot start"),
+     .build = BuildLevelingCannotStart,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 117},
+    // Nothing raises it at present.
+    {.operation = "showLevelingAdjustmentProliminaryInformation",
+     .level = kBottom,
+     .icon = kIconLevelling,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Level center adjustment"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "The level indicator center adjustment sets the exact center position of the level "
+                                "bubble and corrects any possible shifts."),
+              kMsgParagraph, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Follow the instructions carefully."),
+              kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Note: Run the adjustment only when the leveling aid does not function correctly.")},
+     .build = BuildLevelingPreliminary,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Back,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_Start},
+     .answer = {kMaintenancePage, false, 2, 0, 16, false, 54, 0},
+     .serial = 123},
+    {.operation = "showLevelingAdjustmentConfirmCancelAdjustment",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Cancel level center adjustment"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Are you sure you want to cancel the level center adjustment?"),
+              kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The leveling sensor will be reset to its previous state.")},
+     .build = BuildLevelingConfirmCancel,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Cancel,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_ConfirmDiscard},
+     .answer = {1, false, 2, 0, 16, false, 54, 0},
+     .serial = 124},
+
+    // Weighing applications. The cancel confirmations set the bottom text red, though they
+    // have none.
+    {.operation = "showConfirmCancelDensityMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kCancelMeasurement,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Do you really want to cancel the density measurement?")},
+     .red = kRedBottom,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Cancel,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_ConfirmCancelDensity},
+     .answer = kStay,
+     .serial = 138},
+    {.operation = "showConfirmCancelFillUpMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kCancelMeasurement,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Do you really want to cancel the fill up measurement?")},
+     .red = kRedBottom,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Cancel,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_ConfirmCancelFillUp},
+     .answer = {1, false, 3, 1, 0, false, 3, 0},
+     .serial = 143},
+    {.operation = "showConfirmCancelDynamicMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kCancelMeasurement,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Do you really want to cancel the dynamic weighing measurement?")},
+     .red = kRedBottom,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Cancel,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_ConfirmCancelDynamic},
+     .answer = kStay,
+     .serial = 151},
+    {.operation = "showCancelDynamicMessageScreen_By_Overload_Underload",
+     .level = kBottom,
+     .icon = kIconCritical,
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The dynamic weighing measurement has been canceled.")},
+     .build = BuildDynamicOverloadUnderload,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 152},
+    {.operation = "showApprovedBalanceWeighUnderZeroScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Negative weight"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Negative weight values cannot be published or added to the results."),
+              kMsgLine},
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 144},
+    {.operation = "showBackWeighingStopMeasurementWarning",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Stop measurement"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Do you really want to stop the current back-weighing measurement?")},
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Notice: Your collected values will be lost.")},
+     .bar = kCancelRedConfirm,
+     .answer = {1, false, 3, 1, 18, false, 26, 0},
+     .serial = 155},
+    {.operation = "showBackWeighingCompleteMeasurementWarning",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Complete measurement"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The difference has not been calculated yet.")},
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "Do you really want to complete the current back-weighing measurement?")},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Cancel,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_GreenComplete},
+     .answer = {1, false, 3, 1, 19, false, 26, 0},
+     .serial = 156},
+    {.operation = "showDifferentialWeighingSamplesCompletedScreen",
+     .level = kBottom,
+     .icon = kIconConfirmation,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Samples completed"),
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "Check the results and complete differential weighing.<br></br><br></br>If needed, "
+                                  "add additional samples or back-weighings to selected samples and proceed with the "
+                                  "weighing sequence.")},
+     .build = BuildSamplesCompleted,
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 1, 0, false, 9, 0},
+     .serial = 218},
+    {.operation = "showDifferentialWeighingCompleteMeasurementWarning",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Complete differential weighing"),
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "Do you really want to complete the current differential weighing "
+                                  "measurement?<br></br><br></br>Before completing:<br></br>Check the results. If "
+                                  "needed, add additional samples or back-weighings to selected samples and proceed "
+                                  "with the weighing sequence.")},
+     .build = BuildCompleteDifferential,
+     .bar = kCancelGreenConfirm,
+     .answer = {1, false, 3, 1, 19, false, 9, 0},
+     .serial = 219},
+    {.operation = "showDifferentialWeighingSpillFailedScreen",
+     .level = kBottom,
+     .icon = kIconCritical,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Spill correction failed"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Unstable weight.")},
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The initial weight could not be corrected.")},
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 1, 0, false, 9, 0},
+     .serial = 222},
+    // The builder chooses the centre button by the count.
+    {.operation = "showDifferentialWeighingSampleCompletedScreen",
+     .level = kBottom,
+     .icon = kIconConfirmation,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Sample completed"),
+     .build = BuildSampleCompleted,
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 1, 0, false, 9, 0},
+     .serial = 224},
+    {.operation = "showAutomaticZeroActiveMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Automatic zero active"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The function \"Automatic zero\" is currently active.")},
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "If you want to use the function \"Spill correction\" and proceed, the function "
+                                  "\"Automatic zero\" will be deactivated automatically.")},
+     .bar = kCancelGreenConfirm,
+     .answer = kStay,
+     .serial = 212},
+    {.operation = "showSpillCorrectionActiveMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Spill correction active"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The function \"Spill correction\" is currently active.")},
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "If you want to use the function \"Automatic zero\" and proceed, the function "
+                                  "\"Spill correction\" will be deactivated automatically.")},
+     .bar = kCancelGreenConfirm,
+     .answer = kStay,
+     .serial = 213},
+    {.operation = "showDeactiveMeasurementSeriesWarning",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Measurement series active"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The function \"Measurement series\" is currently active."),
+              kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "If you want to use the capture mode \"Continuous\" and proceed, the function "
+                                "\"Measurement series\" will be deactivated.")},
+     .bar = kCancelConfirm,
+     .answer = {1, false, 3, 0, 0, true, kNoApplication, 0},
+     .serial = 227},
+    {.operation = "showDeactiveIntervalPublishWarning",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Continuous mode selected"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "The weight capture mode \"Continuous\" is currently selected."),
+              kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "If you want to use the function \"Measurement series\" and proceed, the weight "
+                                "capture mode will be set to \"Stable\".")},
+     .bar = kCancelConfirm,
+     .answer = {1, false, 3, 0, 0, true, kNoApplication, 0},
+     .serial = 228},
+
+    // Connections, access and editing.
+    // Every word but the serial stays 0: only the serial's own answer acts.
+    {.operation = "showBluetoothConnectionFailedScreen",
+     .level = kMiddle,
+     .icon = kIconCritical,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Connection failed"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Pairing / connecting with the device is not possible.")},
+     .bar = kConfirmOnly,
+     .answer = {0, false, 0, 0, 0, false, 0, 0},
+     .serial = 157},
+    {.operation = "showSluvorTestMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Sluvor test"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The sluvor test is ongoing ..."), kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please restart balance when sluvor test finish !!!")},
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 160},
+    {.operation = "showEulaReminderMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "License agreement (EULA)"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "You have to accept the Quorbel-Pralde End User License Agreement (EULA) for software "
+                                "to use the balance.")},
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 161},
+    // The two refusals set the middle level's layout too.
+    {.operation = "showPiveConnectionFailByOngoingWorkMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "PIVE connection not possible"),
+     .text = {kCompleteOngoingWork},
+     .build = BuildMiddleLayoutToo,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 169},
+    {.operation = "showEnterServiceModeFailedByOngoingWorkMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Activation not possible"),
+     .text = {kCompleteOngoingWork},
+     .build = BuildMiddleLayoutToo,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 170},
+    {.operation = "showUserResetPasswordMismatchConfirmPassword",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = kPasswordsDontMatch,
+     .text = {kPasswordsDontMatchText},
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 460, 0, false, kNoApplication, 0},
+     .serial = 202},
+    {.operation = "showConfirmDiscardIDPromptMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kDiscardChanges,
+     .text = {kDiscardYourChanges},
+     .bottom = {kChangesLost},
+     .red = kRedBottom,
+     .bar = kCancelConfirmDiscard,
+     .answer = kStay,
+     .serial = 204},
+    {.operation = "showConfirmDiscardToHomeMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kDiscardChanges,
+     .text = {kDiscardYourChanges},
+     .bottom = {kChangesLost},
+     .red = kRedBottom,
+     .bar = kCancelConfirmDiscard,
+     .answer = kStay,
+     .serial = 205},
+    {.operation = "showAssignedGroupModificationInfo",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Assigned group modification"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "You're currently logged in and have modified your assigned group."),
+              kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "After saving the user settings, you will be logged out automatically."),
+              kMsgParagraph, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The changes will be applied after login.")},
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 0, 0, true, kNoApplication, 0},
+     .serial = 229},
+
+    // Discard and settings changes.
+    {.operation = "showConfirmDiscardMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kDiscardChanges,
+     .text = {kDiscardYourChanges},
+     .bottom = {kChangesLost},
+     .red = kRedBottom,
+     .build = BuildConfirmDiscard,
+     .bar = kCancelConfirmDiscard,
+     .answer = kStay,
+     .serial = 2},
+    {.operation = "showFailureHandlingMgmtOffMessageScreen",
+     .level = kBottom,
+     .icon = kIconManagement,
+     .titleType = Q::MessageScreenTitleType_BrightBlue,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Error management"),
+     .text = {kFunctionNotAvailable, kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "The function enables user with the access right \"Configure tests\" to define a "
+                                "number of allowed test failures before the balance is blocked automatically."),
+              kMsgParagraph, kTurnUserManagementOn},
+     .bar = kBackConfirm,
+     .answer = {1, false, 3, 1, 0, false, 29, 0},
+     .serial = 4},
+    // Only the top Back key answers.
+    {.operation = "showNotImplementedFeatureMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Not Implemented feature"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "This feature has not implemented yet! It will be implemented later.")},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Back,
+             .bar = Q::QML_MsgActionBarType_E_NoAction,
+             .bottom = Q::QML_MsgActionBarBottom_Confirm},
+     .answer = kStay,
+     .serial = 10},
+    {.operation = "showUserManagementInactiveSettingMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Deactivate user management"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "You will be logged out automatically."), kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "The \"block balance\" function will not be available anymore.")},
+     .bottom = {kAppliedAfterSavingGeneral},
+     .bar = kCancelConfirm,
+     .answer = {289, false, 3, 1, 0, false, kNoApplication, 0},
+     .serial = 28},
+    // One source text, with the markup as it stands in it.
+    {.operation = "showCommunicationBlockedSettingMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Block communication"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "All interfaces will be blocked and any connected device, service or external system "
+                                "will not be available for usage anymore.<br></ br><br></ br>All settings and "
+                                "functions related to balance communications will be hidden.")},
+     .bottom = {kAppliedAfterSavingGeneral},
+     .bar = kCancelConfirm,
+     .answer = {288, false, 3, 1, 0, false, kNoApplication, 0},
+     .serial = 29},
+    {.operation = "showUserManagementActiveSettingMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "User management active"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "You are now logged in as user \"Administrator\" and have access to all systems "
+                                "area.")},
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "The user management settings are available in the menu area. It is recommended to "
+                                  "define a password for the \"Administrator\" user.")},
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 1, 0, true, kNoApplication, 0},
+     .serial = 30},
+    {.operation = "showCalibrationExpiredNotAvailiableScreen",
+     .level = kBottom,
+     .icon = kIconQuality,
+     .titleType = Q::MessageScreenTitleType_BrightBlue,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Calibration expired"),
+     .text = {kFunctionNotAvailable, kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "The function will block the balance as soon as the balance calibration certificate "
+                                "is expired.")},
+     .bottom = {kTurnUserManagementOn},
+     .bar = kBackConfirm,
+     .answer = kStay,
+     .serial = 49},
+
+    // Devices, interfaces and services.
+    {.operation = "showDeleteDeviceMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Delete device"),
+     .build = BuildDeleteDevice,
+     .bar = kCancelRedConfirm,
+     .answer = {1, false, 3, 172, 0, true, kNoApplication, 0},
+     .serial = 64},
+    {.operation = "showPossibleDeviceDamageMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Possible device damage"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "If you select \"Second display\", first make sure that no other device is connected "
+                                "to the RS232 interface."),
+              kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Other devices could be damaged because of the voltage.")},
+     .bar = kCancelConfirm,
+     .answer = {1, false, 3, 181, 0, false, kNoApplication, 0},
+     .serial = 68},
+    {.operation = "showPrintoutFailedMessageScreen",
+     .level = kBottom,
+     .icon = kIconCritical,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Printout test failed"),
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The test page cannot be printed."), kMsgParagraph,
+                QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "Please check configuration and connection state of the printer and try again.")},
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 69},
+    {.operation = "showInterfaceInUseMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kInterfaceInUse,
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "is currently used by the following devices/services.")},
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "If you turn the interface OFF and save the changes the devices will be removed from "
+                                  "the list and the services will be deactivated automatically.")},
+     .build = BuildInterfaceInUse,
+     .bar = kCancelConfirm,
+     .answer = {0, false, 3, 172, 0, false, kNoApplication, 0},
+     .serial = 70},
+    {.operation = "showServiceInUseMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Service in use"),
+     .build = BuildServiceInUse,
+     .bar = kCancelConfirm,
+     .answer = {1, false, 3, 0, 0, false, kNoApplication, 0},
+     .serial = 72},
+    {.operation = "showPortInUseMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Port in use"),
+     .build = BuildPortInUse,
+     .bar = kCancelConfirm,
+     .answer = kStay,
+     .serial = 73},
+    {.operation = "showRS232DeviceInterfaceInUseMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kInterfaceInUse,
+     .build = BuildRs232DeviceInterfaceInUse,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 74},
+    {.operation = "showRS232ServiceInterfaceInUseMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kInterfaceInUse,
+     .build = BuildRs232ServiceInterfaceInUse,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 75},
+    {.operation = "showUSBServiceInterfaceInUseMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kInterfaceInUse,
+     .build = BuildUsbServiceInterfaceInUse,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .serial = 76},
+
+    // Values, zero and tare ranges.
+    {.operation = "showValueOutOfRangeMessageScreen",
+     .level = kBottom,
+     .icon = kIconValueWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Value out of range"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The value is out of range and cannot be accepted."),
+              kMsgParagraph, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Valid range:"), kMsgBlank},
+     .build = BuildValueOutOfRange,
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 1, 0, false, 0, 0},
+     .serial = 77},
+    {.operation = "showWeightOutOfInitZeroMessageScreen",
+     .level = kBottom,
+     .icon = kIconValueWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Weight out of initial zero range"),
+     .build = BuildOutOfInitialZero,
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 1, 0, false, 0, 0},
+     .serial = 79},
+    {.operation = "showWeightOutOfZeroTareMessageScreen",
+     .level = kBottom,
+     .icon = kIconValueWarning,
+     .build = BuildOutOfZeroOrTare,
+     .bar = kConfirmOnly,
+     .answer = {1, false, 3, 1, 0, false, 0, 0},
+     .serial = 80},
+
+    // Devices and the password-reset request.
+    {.operation = "showAlreadyDeviceMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kDeviceAlreadyConfigured,
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "A device of same type is already configured and ready to use."),
+                kMsgParagraph,
+                QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "If you want to use the new device please proceed with the configuration."),
+                kMsgParagraph,
+                QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "The new device will be ready to use after saving. The existing device will be "
+                                  "replaced automatically.")},
+     .build = BuildAlreadyDevice,
+     .bar = kCancelConfirm,
+     .answer = {1, false, 3, 0, 0, true, kNoApplication, 0},
+     .showFormat = Q::MsgScreenShow_TwoColumnsWithoutTopLine_Bottom,
+     .serial = 65},
+    {.operation = "showPlugAlreadyDeviceMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = kDeviceAlreadyConfigured,
+     .build = BuildPlugAlreadyDevice,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .showFormat = Q::MsgScreenShow_TwoColumnsWithoutTopLine_Bottom,
+     .serial = 66},
+    {.operation = "showDeviceNotRecognizedMessageScreen",
+     .level = kMiddle,
+     .icon = kIconInformation,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Device not recognized"),
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                  "The format of the connected device is not supported. The device cannot be used.")},
+     .build = BuildDeviceNotRecognized,
+     .bar = kConfirmOnly,
+     .answer = kStay,
+     .showFormat = Q::MsgScreenShow_TwoColumnsWithoutTopLine_Bottom,
+     .serial = 67},
+    {.operation = "showResetPasswordServiceCodeMessageScreen",
+     .level = kBottom,
+     .icon = kIconReset,
+     .titleType = Q::MessageScreenTitleType_BrightBlue,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Request reset password"),
+     .bottom = {kGiveCodeToService, kMsgParagraphShort,
+                QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "You will receive a temporary password."),
+                kMsgParagraphShort},
+     .build = BuildPasswordResetRequest,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_Cancel,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_Service},
+     .answer = kStay,
+     .showFormat = Q::MsgScreenShow_LabelValueList,
+     .serial = 48},
 };
 
 }  // namespace

@@ -28,6 +28,11 @@ inline constexpr char kMessageContext[] = "SCR_MessagePresenter_C";
 inline constexpr char kMsgParagraph[] = "<br></br><br></br>";
 inline constexpr char kMsgParagraphShort[] = "<br/><br/>";
 inline constexpr char kMsgLine[] = "<br></br>";
+// Markup pieces a few messages join with: a blank, a paragraph break followed by a blank,
+// and a line break followed by an open one.
+inline constexpr char kMsgBlank[] = " ";
+inline constexpr char kMsgParagraphBlank[] = "<br></br><br></br> ";
+inline constexpr char kMsgLineOpen[] = "<br></br><br>";
 
 // A source text of the catalogue in the current language; with a count, its plural form.
 QString MessageTr(const char* source);

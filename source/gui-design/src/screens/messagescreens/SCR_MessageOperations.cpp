@@ -719,4 +719,267 @@ void SCR_MessagePresenter_C::showPublishProblemExportSpecificGenericProblem(
   showCatalogueMessage("showPublishProblemExportSpecificGenericProblem", {Storage(storage), Channel(channel)});
 }
 
+// --- passwords, user names and time synchronisation -------------------------------------------
+
+void SCR_MessagePresenter_C::showWrongUserPasswordScreen() { showCatalogueMessage("showWrongUserPasswordScreen", {}); }
+
+void SCR_MessagePresenter_C::showUserPasswordsMismatchScreen(bool adding) {
+  showCatalogueMessage("showUserPasswordsMismatchScreen", {adding});
+}
+
+void SCR_MessagePresenter_C::showUserNotAllowedNameMessageScreen(const QString& name) {
+  showCatalogueMessage("showUserNotAllowedNameMessageScreen", {name});
+}
+
+void SCR_MessagePresenter_C::showTimeSynchronizationMessageScreen() {
+  showCatalogueMessage("showTimeSynchronizationMessageScreen", {});
+}
+
+// --- results, series and identifications -------------------------------------------------------
+
+void SCR_MessagePresenter_C::showDeleteResultItemButtonWarning() {
+  showCatalogueMessage("showDeleteResultItemButtonWarning", {});
+}
+
+void SCR_MessagePresenter_C::showWeighingWithIDstopButtonWarning() {
+  showCatalogueMessage("showWeighingWithIDstopButtonWarning", {});
+}
+
+void SCR_MessagePresenter_C::showIDoverviewResetbuttonConfirm() {
+  showCatalogueMessage("showIDoverviewResetbuttonConfirm", {});
+}
+
+void SCR_MessagePresenter_C::showWeighingWithIDOutOfRangeConfirm(bool zero) {
+  showCatalogueMessage("showWeighingWithIDOutOfRangeConfirm", {zero});
+}
+
+void SCR_MessagePresenter_C::showWeighingStoragelimitreachedWarning(bool results) {
+  showCatalogueMessage("showWeighingStoragelimitreachedWarning", {results});
+}
+
+void SCR_MessagePresenter_C::showIDvalueAlreadyExistWarningScreen(const QString& value) {
+  showCatalogueMessage("showIDvalueAlreadyExistWarningScreen", {value});
+}
+
+// --- the level centre adjustment ---------------------------------------------------------------
+
+void SCR_MessagePresenter_C::showLevelingAdjustmentCannotStartWarning() {
+  showCatalogueMessage("showLevelingAdjustmentCannotStartWarning", {});
+}
+
+void SCR_MessagePresenter_C::showLevelingAdjustmentProliminaryInformation(bool backToMaintenance) {
+  showCatalogueMessage("showLevelingAdjustmentProliminaryInformation", {backToMaintenance});
+}
+
+void SCR_MessagePresenter_C::showLevelingAdjustmentConfirmCancelAdjustment(int positionId) {
+  showCatalogueMessage("showLevelingAdjustmentConfirmCancelAdjustment", {positionId});
+}
+
+// --- weighing applications ---------------------------------------------------------------------
+
+void SCR_MessagePresenter_C::showConfirmCancelDensityMessageScreen() {
+  showCatalogueMessage("showConfirmCancelDensityMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showConfirmCancelFillUpMessageScreen() {
+  showCatalogueMessage("showConfirmCancelFillUpMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showConfirmCancelDynamicMessageScreen() {
+  showCatalogueMessage("showConfirmCancelDynamicMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showCancelDynamicMessageScreen_By_Overload_Underload(
+    BalanceInterface::BalanceEvent_E event, uint32_t application) {
+  showCatalogueMessage("showCancelDynamicMessageScreen_By_Overload_Underload",
+                       {Unsigned(event), Unsigned(application)});
+}
+
+void SCR_MessagePresenter_C::showApprovedBalanceWeighUnderZeroScreen() {
+  showCatalogueMessage("showApprovedBalanceWeighUnderZeroScreen", {});
+}
+
+void SCR_MessagePresenter_C::showBackWeighingStopMeasurementWarning() {
+  showCatalogueMessage("showBackWeighingStopMeasurementWarning", {});
+}
+
+void SCR_MessagePresenter_C::showBackWeighingCompleteMeasurementWarning() {
+  showCatalogueMessage("showBackWeighingCompleteMeasurementWarning", {});
+}
+
+void SCR_MessagePresenter_C::showDifferentialWeighingSamplesCompletedScreen() {
+  showCatalogueMessage("showDifferentialWeighingSamplesCompletedScreen", {});
+}
+
+void SCR_MessagePresenter_C::showDifferentialWeighingCompleteMeasurementWarning() {
+  showCatalogueMessage("showDifferentialWeighingCompleteMeasurementWarning", {});
+}
+
+void SCR_MessagePresenter_C::showDifferentialWeighingSpillFailedScreen() {
+  showCatalogueMessage("showDifferentialWeighingSpillFailedScreen", {});
+}
+
+void SCR_MessagePresenter_C::showDifferentialWeighingSampleCompletedScreen(unsigned short count,
+                                                                           unsigned short sample) {
+  showCatalogueMessage("showDifferentialWeighingSampleCompletedScreen",
+                       {static_cast<uint>(count), static_cast<uint>(sample)});
+}
+
+void SCR_MessagePresenter_C::showAutomaticZeroActiveMessageScreen() {
+  showCatalogueMessage("showAutomaticZeroActiveMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showSpillCorrectionActiveMessageScreen() {
+  showCatalogueMessage("showSpillCorrectionActiveMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showDeactiveMeasurementSeriesWarning() {
+  showCatalogueMessage("showDeactiveMeasurementSeriesWarning", {});
+}
+
+void SCR_MessagePresenter_C::showDeactiveIntervalPublishWarning() {
+  showCatalogueMessage("showDeactiveIntervalPublishWarning", {});
+}
+
+// --- connections, access and editing -----------------------------------------------------------
+
+void SCR_MessagePresenter_C::showBluetoothConnectionFailedScreen(BluetoothFailType_E reason) {
+  showCatalogueMessage("showBluetoothConnectionFailedScreen", {reason});
+}
+
+void SCR_MessagePresenter_C::showSluvorTestMessageScreen() { showCatalogueMessage("showSluvorTestMessageScreen", {}); }
+
+void SCR_MessagePresenter_C::showEulaReminderMessageScreen(bool fromList) {
+  showCatalogueMessage("showEulaReminderMessageScreen", {fromList});
+}
+
+void SCR_MessagePresenter_C::showPiveConnectionFailByOngoingWorkMessageScreen() {
+  showCatalogueMessage("showPiveConnectionFailByOngoingWorkMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showEnterServiceModeFailedByOngoingWorkMessageScreen() {
+  showCatalogueMessage("showEnterServiceModeFailedByOngoingWorkMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showUserResetPasswordMismatchConfirmPassword() {
+  showCatalogueMessage("showUserResetPasswordMismatchConfirmPassword", {});
+}
+
+void SCR_MessagePresenter_C::showConfirmDiscardIDPromptMessageScreen() {
+  showCatalogueMessage("showConfirmDiscardIDPromptMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showConfirmDiscardToHomeMessageScreen() {
+  showCatalogueMessage("showConfirmDiscardToHomeMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showAssignedGroupModificationInfo() {
+  showCatalogueMessage("showAssignedGroupModificationInfo", {});
+}
+
+// --- discard and settings changes ----------------------------------------------------------------
+
+void SCR_MessagePresenter_C::showConfirmDiscardMessageScreen(int page, bool push) {
+  showCatalogueMessage("showConfirmDiscardMessageScreen", {page, push});
+}
+
+void SCR_MessagePresenter_C::showFailureHandlingMgmtOffMessageScreen() {
+  showCatalogueMessage("showFailureHandlingMgmtOffMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showNotImplementedFeatureMessageScreen() {
+  showCatalogueMessage("showNotImplementedFeatureMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showUserManagementInactiveSettingMessageScreen() {
+  showCatalogueMessage("showUserManagementInactiveSettingMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showCommunicationBlockedSettingMessageScreen() {
+  showCatalogueMessage("showCommunicationBlockedSettingMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showUserManagementActiveSettingMessageScreen() {
+  showCatalogueMessage("showUserManagementActiveSettingMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showCalibrationExpiredNotAvailiableScreen() {
+  showCatalogueMessage("showCalibrationExpiredNotAvailiableScreen", {});
+}
+
+// --- devices, interfaces and services ----------------------------------------------------------
+
+void SCR_MessagePresenter_C::showDeleteDeviceMessageScreen(BalanceBusiness::CFG_DeviceType_E device, bool inUse) {
+  showCatalogueMessage("showDeleteDeviceMessageScreen", {static_cast<int>(device), inUse});
+}
+
+void SCR_MessagePresenter_C::showPossibleDeviceDamageMessageScreen() {
+  showCatalogueMessage("showPossibleDeviceDamageMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showPrintoutFailedMessageScreen() {
+  showCatalogueMessage("showPrintoutFailedMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showInterfaceInUseMessageScreen(const QString& interfaceName,
+                                                             const QList<QString>& users) {
+  showCatalogueMessage("showInterfaceInUseMessageScreen", {interfaceName, QStringList(users)});
+}
+
+void SCR_MessagePresenter_C::showServiceInUseMessageScreen(BalanceBusiness::VoshServicesItem_E service) {
+  showCatalogueMessage("showServiceInUseMessageScreen", {static_cast<int>(service)});
+}
+
+void SCR_MessagePresenter_C::showPortInUseMessageScreen(const QString& port) {
+  showCatalogueMessage("showPortInUseMessageScreen", {port});
+}
+
+void SCR_MessagePresenter_C::showRS232DeviceInterfaceInUseMessageScreen(int kind, const QString& existing,
+                                                                        int interfaceCode) {
+  showCatalogueMessage("showRS232DeviceInterfaceInUseMessageScreen", {kind, existing, interfaceCode});
+}
+
+void SCR_MessagePresenter_C::showRS232ServiceInterfaceInUseMessageScreen(int kind, const QString& existing,
+                                                                         int interfaceCode) {
+  showCatalogueMessage("showRS232ServiceInterfaceInUseMessageScreen", {kind, existing, interfaceCode});
+}
+
+void SCR_MessagePresenter_C::showUSBServiceInterfaceInUseMessageScreen(const QString& existing) {
+  showCatalogueMessage("showUSBServiceInterfaceInUseMessageScreen", {existing});
+}
+
+// --- values, zero and tare ranges --------------------------------------------------------------
+
+void SCR_MessagePresenter_C::showValueOutOfRangeMessageScreen(const QString& range) {
+  showCatalogueMessage("showValueOutOfRangeMessageScreen", {range});
+}
+
+void SCR_MessagePresenter_C::showWeightOutOfInitZeroMessageScreen(bool above) {
+  showCatalogueMessage("showWeightOutOfInitZeroMessageScreen", {above});
+}
+
+void SCR_MessagePresenter_C::showWeightOutOfZeroTareMessageScreen(bool zero, bool above) {
+  showCatalogueMessage("showWeightOutOfZeroTareMessageScreen", {zero, above});
+}
+
+// --- devices and the password-reset request ----------------------------------------------------
+
+void SCR_MessagePresenter_C::showAlreadyDeviceMessageScreen(BalanceBusiness::CFG_DeviceInterfaceType_E interfaceType,
+                                                            BalanceBusiness::CFG_DeviceType_E deviceType) {
+  showCatalogueMessage("showAlreadyDeviceMessageScreen",
+                       {static_cast<int>(interfaceType), static_cast<int>(deviceType)});
+}
+
+void SCR_MessagePresenter_C::showPlugAlreadyDeviceMessageScreen(BalanceBusiness::CFG_DeviceType_E deviceType) {
+  showCatalogueMessage("showPlugAlreadyDeviceMessageScreen", {static_cast<int>(deviceType)});
+}
+
+void SCR_MessagePresenter_C::showDeviceNotRecognizedMessageScreen() {
+  showCatalogueMessage("showDeviceNotRecognizedMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showResetPasswordServiceCodeMessageScreen(int page) {
+  showCatalogueMessage("showResetPasswordServiceCodeMessageScreen", {page});
+}
+
 }  // namespace HMI

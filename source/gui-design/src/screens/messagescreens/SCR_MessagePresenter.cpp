@@ -250,72 +250,11 @@ void SCR_MessagePresenter_C::actionBarKeyEvent(int key) {
   if (isVisible()) hide();
 }
 
-// --- the work screens' messages, not built yet ----------------------------------------------
+// --- messages whose rows are not built yet ------------------------------------------------
 
-void SCR_MessagePresenter_C::showWeightOutOfInitZeroMessageScreen(bool above) {
-  StandIn("showWeightOutOfInitZeroMessageScreen", {above});
-}
-
-void SCR_MessagePresenter_C::showWeightOutOfZeroTareMessageScreen(bool tare, bool above) {
-  StandIn("showWeightOutOfZeroTareMessageScreen", {tare, above});
-}
-
-void SCR_MessagePresenter_C::showWeighingStoragelimitreachedWarning(bool reached) {
-  StandIn("showWeighingStoragelimitreachedWarning", {reached});
-}
-
-void SCR_MessagePresenter_C::showApprovedBalanceWeighUnderZeroScreen() {
-  StandIn("showApprovedBalanceWeighUnderZeroScreen");
-}
-
-void SCR_MessagePresenter_C::showWeighingWithIDstopButtonWarning() { StandIn("showWeighingWithIDstopButtonWarning"); }
-
-void SCR_MessagePresenter_C::showWeighingWithIDOutOfRangeConfirm(bool zero) {
-  StandIn("showWeighingWithIDOutOfRangeConfirm", {zero});
-}
-
-void SCR_MessagePresenter_C::showConfirmCancelFillUpMessageScreen() { StandIn("showConfirmCancelFillUpMessageScreen"); }
-
-void SCR_MessagePresenter_C::showBackWeighingCompleteMeasurementWarning() {
-  StandIn("showBackWeighingCompleteMeasurementWarning");
-}
-
-void SCR_MessagePresenter_C::showBackWeighingStopMeasurementWarning() {
-  StandIn("showBackWeighingStopMeasurementWarning");
-}
-
-void SCR_MessagePresenter_C::showDifferentialWeighingCompleteMeasurementWarning() {
-  StandIn("showDifferentialWeighingCompleteMeasurementWarning");
-}
-
-void SCR_MessagePresenter_C::showDifferentialWeighingSamplesCompletedScreen() {
-  StandIn("showDifferentialWeighingSamplesCompletedScreen");
-}
-
-void SCR_MessagePresenter_C::showDifferentialWeighingSpillFailedScreen() {
-  StandIn("showDifferentialWeighingSpillFailedScreen");
-}
-
-void SCR_MessagePresenter_C::showConfirmCancelDensityMessageScreen() {
-  StandIn("showConfirmCancelDensityMessageScreen");
-}
-
-void SCR_MessagePresenter_C::showConfirmCancelDynamicMessageScreen() {
-  StandIn("showConfirmCancelDynamicMessageScreen");
-}
-
-void SCR_MessagePresenter_C::showCancelDynamicMessageScreen_By_Overload_Underload(
-    BalanceInterface::BalanceEvent_E event, uint32_t application) {
-  StandIn("showCancelDynamicMessageScreen_By_Overload_Underload", {event, application});
-}
+void SCR_MessagePresenter_C::contentItemClicked(int itemIndex) { StandIn("contentItemClicked", {itemIndex}); }
 
 void SCR_MessagePresenter_C::showLevelingIncompleteMessageScreen() { StandIn("showLevelingIncompleteMessageScreen"); }
-
-void SCR_MessagePresenter_C::showLevelingAdjustmentConfirmCancelAdjustment(short variant) {
-  StandIn("showLevelingAdjustmentConfirmCancelAdjustment", {variant});
-}
-
-void SCR_MessagePresenter_C::showSluvorTestMessageScreen() { StandIn("showSluvorTestMessageScreen"); }
 
 void SCR_MessagePresenter_C::showSchedulerDueMessageScreen(int notification, int action) {
   StandIn("showSchedulerDueMessageScreen", {notification, action});
@@ -325,42 +264,8 @@ void SCR_MessagePresenter_C::showSchedulerReminderMessageScreen(int notification
   StandIn("showSchedulerReminderMessageScreen", {notification, action});
 }
 
-void SCR_MessagePresenter_C::showEulaReminderMessageScreen(bool reminder) {
-  StandIn("showEulaReminderMessageScreen", {reminder});
-}
-
-// --- messages not built yet ---------------------------------------------------------------
-
-void SCR_MessagePresenter_C::contentItemClicked(int itemIndex) { StandIn("contentItemClicked", {itemIndex}); }
-
 void SCR_MessagePresenter_C::showBalanceOutLevelNotificationMessageScreen(int type) {
   StandIn("showBalanceOutLevelNotificationMessageScreen", {type});
 }
-
-void SCR_MessagePresenter_C::showConfirmDiscardMessageScreen(int page, bool keep) {
-  StandIn("showConfirmDiscardMessageScreen", {page, keep});
-}
-
-void SCR_MessagePresenter_C::showConfirmDiscardToHomeMessageScreen() {
-  StandIn("showConfirmDiscardToHomeMessageScreen");
-}
-
-void SCR_MessagePresenter_C::showEnterServiceModeFailedByOngoingWorkMessageScreen() {
-  StandIn("showEnterServiceModeFailedByOngoingWorkMessageScreen");
-}
-
-void SCR_MessagePresenter_C::showPiveConnectionFailByOngoingWorkMessageScreen() {
-  StandIn("showPiveConnectionFailByOngoingWorkMessageScreen");
-}
-
-void SCR_MessagePresenter_C::showLevelingAdjustmentCannotStartWarning() {
-  StandIn("showLevelingAdjustmentCannotStartWarning");
-}
-
-void SCR_MessagePresenter_C::showPlugAlreadyDeviceMessageScreen(BalanceBusiness::CFG_DeviceType_E device) {
-  StandIn("showPlugAlreadyDeviceMessageScreen", {device});
-}
-
-void SCR_MessagePresenter_C::showDeviceNotRecognizedMessageScreen() { StandIn("showDeviceNotRecognizedMessageScreen"); }
 
 }  // namespace HMI

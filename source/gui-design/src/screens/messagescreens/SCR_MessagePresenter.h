@@ -41,6 +41,8 @@ using MessageScreenSerialNumber_E = int;
 // notification handling (Cancel), 1 the notifications list (Back), 2 the scheduler group
 // list, 3 a work page's status bar (Close).
 using ReminderActionTopType_E = int;
+// Why a Bluetooth pairing or connection failed; the message is the same for every reason.
+using BluetoothFailType_E = int;
 
 inline constexpr MsgScreenLevel_E kMsgLevelTop = 0;
 inline constexpr MsgScreenLevel_E kMsgLevelMiddle = 1;
@@ -159,44 +161,13 @@ class SCR_MessagePresenter_C : public QObject {
   void actionBarKeyEvent(int key);
   void contentItemClicked(int itemIndex);
 
-  // The work screens' messages. Until their texts are built each one logs its name and
-  // shows nothing.
-  void showWeightOutOfInitZeroMessageScreen(bool above);
-  void showWeightOutOfZeroTareMessageScreen(bool tare, bool above);
-  void showWeighingStoragelimitreachedWarning(bool reached);
-  void showApprovedBalanceWeighUnderZeroScreen();
-  void showWeighingWithIDstopButtonWarning();
-  void showWeighingWithIDOutOfRangeConfirm(bool zero);
-  // The series, back-weighing, density, test, levelling, publishing and service messages of
-  // the work screens; their confirmations come with the answers.
-  void showConfirmCancelFillUpMessageScreen();
-  void showBackWeighingCompleteMeasurementWarning();
-  void showBackWeighingStopMeasurementWarning();
-  void showDifferentialWeighingCompleteMeasurementWarning();
-  void showDifferentialWeighingSamplesCompletedScreen();
-  void showDifferentialWeighingSpillFailedScreen();
-  void showConfirmCancelDensityMessageScreen();
-  void showConfirmCancelDynamicMessageScreen();
-  void showCancelDynamicMessageScreen_By_Overload_Underload(BalanceInterface::BalanceEvent_E event,
-                                                            uint32_t application);
+  // The messages whose rows are not built yet: each logs its name, records its numbers
+  // and shows nothing.
   void showLevelingIncompleteMessageScreen();
-  void showLevelingAdjustmentConfirmCancelAdjustment(short variant);
-  void showSluvorTestMessageScreen();
   // The notifications' own messages, opened from the status-information bar.
   void showSchedulerDueMessageScreen(int notification, int action);
   void showSchedulerReminderMessageScreen(int notification, int action);
-  void showEulaReminderMessageScreen(bool reminder);
-
-  // The messages the screens raise. Until their texts are built each one logs its
-  // name and shows nothing.
   void showBalanceOutLevelNotificationMessageScreen(int type);
-  void showConfirmDiscardMessageScreen(int page, bool keep);
-  void showConfirmDiscardToHomeMessageScreen();
-  void showEnterServiceModeFailedByOngoingWorkMessageScreen();
-  void showPiveConnectionFailByOngoingWorkMessageScreen();
-  void showLevelingAdjustmentCannotStartWarning();
-  void showPlugAlreadyDeviceMessageScreen(BalanceBusiness::CFG_DeviceType_E device);
-  void showDeviceNotRecognizedMessageScreen();
 
   // The catalogue's messages: each hands its arguments to its row (SCR_MessageCatalogue.cpp).
   // General and system errors.
@@ -376,6 +347,93 @@ class SCR_MessagePresenter_C : public QObject {
                                                       int page);
   void showPublishProblemExportSpecificGenericProblem(BalanceBusiness::CFG_ImportExportStorageType_E storage,
                                                       PlatformCore::QZ_DEVICE_LogicalType_E channel);
+  // Passwords, user names and time synchronisation. adding: a user being added (else a
+  // password changed); name: the rejected name, which the message does not show.
+  void showWrongUserPasswordScreen();
+  void showUserPasswordsMismatchScreen(bool adding);
+  void showUserNotAllowedNameMessageScreen(const QString& name);
+  void showTimeSynchronizationMessageScreen();
+  // Results, series and identifications. zero: the value out of the acceptance range is
+  // zero; results: the result storage is full, else the tare storage; value: shown as
+  // plain text.
+  void showDeleteResultItemButtonWarning();
+  void showWeighingWithIDstopButtonWarning();
+  void showIDoverviewResetbuttonConfirm();
+  void showWeighingWithIDOutOfRangeConfirm(bool zero);
+  void showWeighingStoragelimitreachedWarning(bool results);
+  void showIDvalueAlreadyExistWarningScreen(const QString& value);
+  // The level centre adjustment. positionId: where the levelling sensor stands (1 the
+  // clamps, 4 and 5 a foot, others need no note).
+  void showLevelingAdjustmentCannotStartWarning();
+  void showLevelingAdjustmentProliminaryInformation(bool backToMaintenance);
+  void showLevelingAdjustmentConfirmCancelAdjustment(int positionId);
+  // Weighing applications. event: 655 overload, 656 underload, any other shows nothing.
+  // sample: kept for the add-back-weighings key.
+  void showConfirmCancelDensityMessageScreen();
+  void showConfirmCancelFillUpMessageScreen();
+  void showConfirmCancelDynamicMessageScreen();
+  void showCancelDynamicMessageScreen_By_Overload_Underload(BalanceInterface::BalanceEvent_E event,
+                                                            uint32_t application);
+  void showApprovedBalanceWeighUnderZeroScreen();
+  void showBackWeighingStopMeasurementWarning();
+  void showBackWeighingCompleteMeasurementWarning();
+  void showDifferentialWeighingSamplesCompletedScreen();
+  void showDifferentialWeighingCompleteMeasurementWarning();
+  void showDifferentialWeighingSpillFailedScreen();
+  void showDifferentialWeighingSampleCompletedScreen(unsigned short count, unsigned short sample);
+  void showAutomaticZeroActiveMessageScreen();
+  void showSpillCorrectionActiveMessageScreen();
+  void showDeactiveMeasurementSeriesWarning();
+  void showDeactiveIntervalPublishWarning();
+  // Connections, access and editing; the reason and fromList change nothing.
+  void showBluetoothConnectionFailedScreen(BluetoothFailType_E reason);
+  void showSluvorTestMessageScreen();
+  void showEulaReminderMessageScreen(bool fromList);
+  void showPiveConnectionFailByOngoingWorkMessageScreen();
+  void showEnterServiceModeFailedByOngoingWorkMessageScreen();
+  void showUserResetPasswordMismatchConfirmPassword();
+  void showConfirmDiscardIDPromptMessageScreen();
+  void showConfirmDiscardToHomeMessageScreen();
+  void showAssignedGroupModificationInfo();
+  // Discard and settings-change questions and notes. page: shown after discarding, with
+  // push as its keep flag; 1 returns to the previous screen.
+  void showConfirmDiscardMessageScreen(int page, bool push);
+  void showFailureHandlingMgmtOffMessageScreen();
+  void showNotImplementedFeatureMessageScreen();
+  void showUserManagementInactiveSettingMessageScreen();
+  void showCommunicationBlockedSettingMessageScreen();
+  void showUserManagementActiveSettingMessageScreen();
+  void showCalibrationExpiredNotAvailiableScreen();
+  // Devices, interfaces and services; names, users and ports show as plain text. kind 1:
+  // a device holds the interface, else a service; interfaceCode: the interface, numbered
+  // differently by the device and the service question.
+  void showDeleteDeviceMessageScreen(BalanceBusiness::CFG_DeviceType_E device, bool inUse);
+  void showPossibleDeviceDamageMessageScreen();
+  void showPrintoutFailedMessageScreen();
+  void showInterfaceInUseMessageScreen(const QString& interfaceName, const QList<QString>& users);
+  void showServiceInUseMessageScreen(BalanceBusiness::VoshServicesItem_E service);
+  void showPortInUseMessageScreen(const QString& port);
+  void showRS232DeviceInterfaceInUseMessageScreen(int kind, const QString& existing, int interfaceCode);
+  void showRS232ServiceInterfaceInUseMessageScreen(int kind, const QString& existing, int interfaceCode);
+  void showUSBServiceInterfaceInUseMessageScreen(const QString& existing);
+  // Values, zero and tare ranges. range: the caller's text of the valid range, shown as
+  // plain text; zero: the zero range, else the tare range; above: above the limit.
+  void showValueOutOfRangeMessageScreen(const QString& range);
+  void showWeightOutOfInitZeroMessageScreen(bool above);
+  void showWeightOutOfZeroTareMessageScreen(bool zero, bool above);
+  // Devices and the password-reset request. The two device-exists messages show only while
+  // the device communication is active; the request shows the user name and the request
+  // code that the user-management data object holds, and never logs the code. page: the
+  // page Cancel returns to.
+  void showAlreadyDeviceMessageScreen(BalanceBusiness::CFG_DeviceInterfaceType_E interfaceType,
+                                      BalanceBusiness::CFG_DeviceType_E deviceType);
+  void showPlugAlreadyDeviceMessageScreen(BalanceBusiness::CFG_DeviceType_E deviceType);
+  void showDeviceNotRecognizedMessageScreen();
+  void showResetPasswordServiceCodeMessageScreen(int page);
+
+  // The sample the last sample-completed message named, for its add-back-weighings key.
+  void keepBackWeighingSample(uint16_t sample) { m_backWeighingSample = sample; }
+  uint16_t getBackWeighingSample() const { return m_backWeighingSample; }
 
  private:
   SCR_MessagePresenter_C() = default;
@@ -395,6 +453,7 @@ class SCR_MessagePresenter_C : public QObject {
   int m_criticalErrorLevel{-1};
   uint8_t m_weighingProfileIndex{0};
   std::list<uint16_t> m_resetSampleNumbers;
+  uint16_t m_backWeighingSample{0};
 };
 
 }  // namespace HMI

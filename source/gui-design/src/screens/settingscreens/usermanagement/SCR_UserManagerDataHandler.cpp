@@ -19,6 +19,12 @@ void SCR_UserManagerDataHandler_C::set_passWord(const QString& password) {
   emit passWordChanged();
 }
 
+void SCR_UserManagerDataHandler_C::set_passwordServiceCode(const QString& code) {
+  if (m_passwordServiceCode == code) return;
+  m_passwordServiceCode = code;
+  emit passwordServiceCodeChanged();
+}
+
 void SCR_UserManagerDataHandler_C::set_userLoginButtonState(bool active) {
   if (m_userLoginButtonState == active) return;
   m_userLoginButtonState = active;

@@ -13,6 +13,10 @@ class SCR_UserManagerDataHandler_C : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString userName READ userName WRITE set_userName NOTIFY userNameChanged)
   Q_PROPERTY(QString passWord READ passWord WRITE set_passWord NOTIFY passWordChanged)
+  // The request code of a password reset for userName, as the reset request computed it,
+  // to be passed on to the service organisation.
+  Q_PROPERTY(QString passwordServiceCode READ passwordServiceCode WRITE set_passwordServiceCode NOTIFY
+                 passwordServiceCodeChanged)
   Q_PROPERTY(bool userLoginButtonState READ userLoginButtonState WRITE set_userLoginButtonState NOTIFY
                  userLoginButtonStateChanged)
   // The balance menu: which optional entries are hidden (0 to 7) and the bottom bar
@@ -27,6 +31,7 @@ class SCR_UserManagerDataHandler_C : public QObject {
 
   QString userName() const { return m_userName; }
   QString passWord() const { return m_passWord; }
+  QString passwordServiceCode() const { return m_passwordServiceCode; }
   bool userLoginButtonState() const { return m_userLoginButtonState; }
   int balanceMenuLabelListType() const { return m_balanceMenuLabelListType; }
   int balanceMenuWorkactionButtonState() const { return m_balanceMenuWorkactionButtonState; }
@@ -34,6 +39,7 @@ class SCR_UserManagerDataHandler_C : public QObject {
  public slots:
   void set_userName(const QString& name);
   void set_passWord(const QString& password);
+  void set_passwordServiceCode(const QString& code);
   void set_userLoginButtonState(bool active);
   void set_balanceMenuLabelListType(int type);
   void set_balanceMenuWorkactionButtonState(int state);
@@ -41,6 +47,7 @@ class SCR_UserManagerDataHandler_C : public QObject {
  signals:
   void userNameChanged();
   void passWordChanged();
+  void passwordServiceCodeChanged();
   void userLoginButtonStateChanged();
   void balanceMenuLabelListTypeChanged();
   void balanceMenuWorkactionButtonStateChanged();
@@ -50,6 +57,7 @@ class SCR_UserManagerDataHandler_C : public QObject {
 
   QString m_userName;
   QString m_passWord;
+  QString m_passwordServiceCode;
   bool m_userLoginButtonState{false};
   int m_balanceMenuLabelListType{0};
   int m_balanceMenuWorkactionButtonState{0};
