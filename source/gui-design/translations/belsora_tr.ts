@@ -2712,5 +2712,737 @@ and the balance will be blocked.</source>
         <source>Check configuration and connection state of the file server.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The result value &quot;zero&quot; is out of acceptance range. The result was excluded from statistics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result value is out of the defined acceptance range. The result was excluded from statistics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weight value &quot;zero&quot; is out of acceptance range. The result was excluded from statistics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weight value is out of the defined acceptance range. The result was excluded from statistics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceptance range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have just added result 999.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have just added tare 999.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results storage limit has been reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tare storage limit has been reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &quot;Sample ID&quot; with this value exists already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt; &quot;%1&quot; .</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a different value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 is ongoing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The automatic adjustment after leveling cannot start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please turn the clamps back to the initial position as indicated before confirming cancel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please turn the foot to the bottom position before confirming cancel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>underload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All differences have been calculated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1/%2 samples).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not all differences have been calculated yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1/%2 samples not completed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All differences have been calculated (%1/%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the sample needs further processing, tap &quot;+&quot; to add an additional back-weighing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>printout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exporting files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is currently used for %1 on publishing time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you remove the device the function &quot;%1&quot; will not be available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is currently used for transferring data on publishing time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you turn the service OFF and save the changes, the function &quot;Transfer data&quot; will be turned OFF automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is currently used for exporting files on publishing time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you turn the service OFF and save the changes, the function &quot;Export file&quot; will be turned OFF automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port &quot;%1&quot; is currently used by another service and cannot be accepted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a different number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-RS232 converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deactivate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already configured for the %2 interface.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to use the new device with the %1 interface please reconfigure the existing %2 for another interface or %3 it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the %1 interface please reconfigure the existing %2 for another interface or %3 it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already configured for the USB interface.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing service for another interface or deactivate it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroing is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduce the weight on the weighing pan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase the weight on the weighing pan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight is above the initial zero range limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight is below the initial zero range limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of zero range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of tare range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight is above the zero range limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight is below the zero range limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight is above the tare range limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight is below the tare range limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taring is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A device of same type is already connected and ready to use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to use the new %1 please disconnect both devices and reconnect the new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords don&apos;t match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password and confirmed password don&apos;t match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The function is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please turn User management ON if you want to work with the function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes will be applied after saving the general settings area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete or quit the ongoing work before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to discard your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device already configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please give this code to the QUORBEL PRALDE service representative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a correct password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not allowed name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Service&quot; and &quot;System&quot; are not allowed as user name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Ethernet ON if you want to work with the function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete last result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the last added result from the list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to stop the current series?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice: Your added results will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to reset the identification counter to default?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The counter value as defined in the application settings will be applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value out of acceptance range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage limit reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existing value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment cannot start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level center adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level indicator center adjustment sets the exact center position of the level bubble and corrects any possible shifts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow the instructions carefully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Run the adjustment only when the leveling aid does not function correctly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel level center adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the level center adjustment?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The leveling sensor will be reset to its previous state.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to cancel the density measurement?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to cancel the fill up measurement?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to cancel the dynamic weighing measurement?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dynamic weighing measurement has been canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative weight values cannot be published or added to the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to stop the current back-weighing measurement?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice: Your collected values will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The difference has not been calculated yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to complete the current back-weighing measurement?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the results and complete differential weighing.&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;If needed, add additional samples or back-weighings to selected samples and proceed with the weighing sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete differential weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to complete the current differential weighing measurement?&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;Before completing:&lt;br&gt;&lt;/br&gt;Check the results. If needed, add additional samples or back-weighings to selected samples and proceed with the weighing sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spill correction failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unstable weight.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The initial weight could not be corrected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic zero active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The function &quot;Automatic zero&quot; is currently active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to use the function &quot;Spill correction&quot; and proceed, the function &quot;Automatic zero&quot; will be deactivated automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spill correction active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The function &quot;Spill correction&quot; is currently active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to use the function &quot;Automatic zero&quot; and proceed, the function &quot;Spill correction&quot; will be deactivated automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement series active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The function &quot;Measurement series&quot; is currently active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to use the capture mode &quot;Continuous&quot; and proceed, the function &quot;Measurement series&quot; will be deactivated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous mode selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weight capture mode &quot;Continuous&quot; is currently selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to use the function &quot;Measurement series&quot; and proceed, the weight capture mode will be set to &quot;Stable&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing / connecting with the device is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sluvor test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sluvor test is ongoing ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart balance when sluvor test finish !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License agreement (EULA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have to accept the Quorbel-Pralde End User License Agreement (EULA) for software to use the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigned group modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re currently logged in and have modified your assigned group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After saving the user settings, you will be logged out automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes will be applied after login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The function enables user with the access right &quot;Configure tests&quot; to define a number of allowed test failures before the balance is blocked automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Implemented feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This feature has not implemented yet! It will be implemented later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deactivate user management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will be logged out automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;block balance&quot; function will not be available anymore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All interfaces will be blocked and any connected device, service or external system will not be available for usage anymore.&lt;br&gt;&lt;/ br&gt;&lt;br&gt;&lt;/ br&gt;All settings and functions related to balance communications will be hidden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User management active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are now logged in as user &quot;Administrator&quot; and have access to all systems area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user management settings are available in the menu area. It is recommended to define a password for the &quot;Administrator&quot; user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The function will block the balance as soon as the balance calibration certificate is expired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Possible device damage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you select &quot;Second display&quot;, first make sure that no other device is connected to the RS232 interface.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other devices could be damaged because of the voltage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printout test failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test page cannot be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check configuration and connection state of the printer and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is currently used by the following devices/services.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you turn the interface OFF and save the changes the devices will be removed from the list and the services will be deactivated automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value is out of range and cannot be accepted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of initial zero range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A device of same type is already configured and ready to use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to use the new device please proceed with the configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new device will be ready to use after saving. The existing device will be replaced automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not recognized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The format of the connected device is not supported. The device cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request reset password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will receive a temporary password.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
