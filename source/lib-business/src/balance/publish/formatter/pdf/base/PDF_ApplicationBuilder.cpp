@@ -224,7 +224,10 @@ void PDF_ApplicationBuilder_C::GetContextualData(BALTypes& settings) {
     std::memcpy(&m_targetTolerances, settings.bytes + sizeof(APP_GeneralSetting_ST), sizeof m_targetTolerances);
     m_targetTolerancesData = &m_targetTolerances;
   }
-  m_bSeriesOn = m_general.measurementSeriesOn != 0;
+  // Formulation, differential weighing and totaling report nothing but series, and
+  // formulation has no series switch at all.
+  m_bSeriesOn = m_general.measurementSeriesOn != 0 || m_appType == APP_TYPE_FORMULATION ||
+                m_appType == APP_TYPE_DIFFERENTIAL_WEIGHING || m_appType == APP_TYPE_TOTALING;
   if (m_bSeriesOn) {
     // A series report names the profile in force when the series was recorded.
     auto series = std::make_unique<BALTypes>();
@@ -643,12 +646,15 @@ void PDF_ApplicationBuilder_C::AddInfoWeight(std::list<LabelValueLine_ST>& lines
 
 // ---- Series samples ----
 
-uint16_t PDF_ApplicationBuilder_C::ForEachSeriesSample(
-    const PUB_ApplicationResultData_ST* result,
-    const std::function<bool(const ADP_ApplicationSamples_ST&, uint16_t)>& each) {
-  const Items_ST items = ItemsOf(m_appType);
+uint16_t PDF_ApplicationBuilder_C::ForEachSeriesSample(const PUB_ApplicationResultData_ST* result,
+                                                       const EachSample& each) {
   const void* list = result != nullptr ? result->samples : nullptr;
   const uint16_t listed = result != nullptr ? PUB_ListedCount(*result) : 0;
+  return ForEachSeriesSample(list, listed, each);
+}
+
+uint16_t PDF_ApplicationBuilder_C::ForEachSeriesSample(const void* list, uint16_t listed, const EachSample& each) {
+  const Items_ST items = ItemsOf(m_appType);
   return PUB_ForEachSeriesSample<ADP_ApplicationSamples_ST>(list, listed, {items.series, items.samples}, each);
 }
 
