@@ -151,6 +151,26 @@ TEST_F(AppReports, CountingSettingsRowsFollowTheTargetAndTolerances) {
   EXPECT_EQ(pcs, "PCS");
 }
 
+// A settings file may hold any byte in a switch: any but 0 is on, and it is never read
+// as a bool of another value (the sanitizers stop at such a read).
+TEST_F(AppReports, ASwitchByteOtherThanOneCountsAsOn) {
+  SetReport({PUB_REPORT_APP_SETTINGS_ON});
+  const std::string pcs = Unit26();
+  settings.extra = [](uint8_t* b) {
+    constexpr size_t target = offsetof(APP_PieceCountingData_ST, targetTolerance);
+    b[target + offsetof(APP_TargetTolerancesData_ST, targetWeightOn)] = 138;
+    const double weight = 40;
+    std::memcpy(b + target + offsetof(APP_TargetTolerancesData_ST, targetWeight), &weight, sizeof weight);
+    b[target + offsetof(APP_TargetTolerancesData_ST, toleranceSymmetric)] = 0xFF;
+    b[target + offsetof(APP_TargetTolerancesData_ST, toleranceInPercent)] = 2;
+    Reference(b, 5, "1.5", 0);
+  };
+  PUB_SingleSample_ST sample = Published(20);
+  (void)Build<PDF_Counting_Builder_C>(APP_TYPE_PIECE_COUNTING, &sample);
+  EXPECT_THAT(m_blocks.Block("settings"), ElementsAre("Reference pieces: 5", "Reference average weight: 1.5 g",
+                                                      "Target weight: 40 " + pcs, "+/-Tolerances: 0.0 %"));
+}
+
 TEST_F(AppReports, CountingTareStandsInTheInfoUnitAndItsGrossIsNetPlusTareInGrams) {
   SetReport({PUB_REPORT_TARE_GROSS_WEIGHT_ON});
   ASSERT_EQ(PlatformCore::WP_WeighingUnit_I::SetActivateUnit(3, PlatformCore::WP_WeighingUnit_I::ParseUnit("mg")), 0);
