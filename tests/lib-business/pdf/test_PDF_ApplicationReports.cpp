@@ -308,6 +308,13 @@ TEST_F(FormulationReport, TheSummaryRowsFollowTheTareTotalAndTheTareGrossSwitch)
     (void)BuildIt();
     EXPECT_THAT(m_blocks.Block("summary"), ElementsAreArray(c.rows));
   }
+  // The application writes its totals with the unit: it stands once.
+  SetReport({PUB_REPORT_TARE_GROSS_WEIGHT_ON, PUB_REPORT_BALANCE_TYPE_ON});
+  std::strcpy(result.netTotal, "20.00 g");
+  std::strcpy(result.tareTotal, "12.50 g");
+  (void)BuildIt();
+  EXPECT_THAT(m_blocks.Block("summary"),
+              ElementsAre("Count: 2", "Net total: 20.00 g", "Tare total: 12.50 g", "Gross total: 32.50 g"));
   // Always a series: balance, identifications, summary, entries; no settings or
   // statistics even with the switches on.
   settings.general.statisticsOn = 1;

@@ -42,6 +42,16 @@ template <size_t N>
 std::string Field(const char (&field)[N]) {
   return std::string(field, ::strnlen(field, N));
 }
+
+// A total with the unit text (its blank in front). The application writes its totals
+// with the unit already: it is not added a second time.
+template <size_t N>
+std::string Total(const char (&field)[N], const std::string& unit) {
+  const std::string text = Field(field);
+  const bool hasUnit =
+      unit.size() > 1 && text.size() >= unit.size() && text.compare(text.size() - unit.size(), unit.size(), unit) == 0;
+  return hasUnit ? text : text + unit;
+}
 }  // namespace
 
 PDF_Formulation_Builder_C::PDF_Formulation_Builder_C(PaperSize_E paperSize)
@@ -71,12 +81,12 @@ float PDF_Formulation_Builder_C::AddBlockResultsSummary(float y) {
   block.lstLinesInfo.push_back({Texts::getText(13000), std::to_string(r.componentCount)});
   if (Utilities::UTL_CompEQ(r.totalTare, 0)) {
     // Nothing tared: the net total is the gross total.
-    block.lstLinesInfo.push_back({Texts::getText(12127), Field(r.netTotal) + unit});
+    block.lstLinesInfo.push_back({Texts::getText(12127), Total(r.netTotal, unit)});
   } else {
-    block.lstLinesInfo.push_back({Texts::getText(12126), Field(r.netTotal) + unit});
+    block.lstLinesInfo.push_back({Texts::getText(12126), Total(r.netTotal, unit)});
     if (ReportFlag(PUB_REPORT_TARE_GROSS_WEIGHT_ON)) {
-      block.lstLinesInfo.push_back({Texts::getText(12128), Field(r.tareTotal) + unit});
-      block.lstLinesInfo.push_back({Texts::getText(12127), Field(r.grossTotal) + unit});
+      block.lstLinesInfo.push_back({Texts::getText(12128), Total(r.tareTotal, unit)});
+      block.lstLinesInfo.push_back({Texts::getText(12127), Total(r.grossTotal, unit)});
     }
   }
   return m_pdfDoc->addResultsSummaryBlock(block, y != 0 ? y - kLargeGap : kFirstBlock);
