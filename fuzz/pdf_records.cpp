@@ -6,10 +6,11 @@
 // reports that are built are saved.
 //
 // Input: a selector byte (the operation), a list byte (the count 0 to 3 in bits 0 and 1;
-// bit 2: the samples go to the application's stored series, with its state record, and
-// the record carries no list), the report layout (126 bytes), the application settings
-// (232 bytes, for basic and check weighing alike), then the record's bytes and the
-// samples' bytes, each zero-filled to its size.
+// bit 2: the samples or formulation entries go to the application's stored series, with
+// its state record, and the record carries no list), the report layout (126 bytes), the
+// application settings (232 bytes, for every application alike; piece counting then
+// takes 32 more for its reference), then the record's bytes and the samples' bytes,
+// each zero-filled to its size.
 
 #include <unistd.h>
 
@@ -26,9 +27,14 @@
 #include "QuietLog.h"
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/publish/PUB_FormatUnion.h"
+#include "balance/publish/formatter/csv/PUB_CsvFormatApplication.h"
 #include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
 #include "balance/publish/formatter/pdf/applications/PDF_BasicWeighing_Builder.h"
 #include "balance/publish/formatter/pdf/applications/PDF_CheckWeighing_Builder.h"
+#include "balance/publish/formatter/pdf/applications/PDF_Counting_Builder.h"
+#include "balance/publish/formatter/pdf/applications/PDF_DynamicWeighing_Builder.h"
+#include "balance/publish/formatter/pdf/applications/PDF_Formulation_Builder.h"
+#include "balance/publish/formatter/pdf/applications/PDF_Totaling_Builder.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_Element.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_Utf8.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -110,10 +116,28 @@ const void* Listed(bool stored, const E* entries, size_t count, uint16_t state, 
   return nullptr;
 }
 
-void CacheSettings(uint16_t id, const uint8_t* bytes) {
+// Formulation keeps its entries in a layout of its own.
+const void* ListedEntries(bool stored, const ADP_FormulationSamples_ST* entries, size_t count) {
+  if (!stored) return count == 0 ? nullptr : entries;
+  std::vector<uint8_t> element(PUB_CsvFormatApplication_C::kStoredFormulationSize);
+  for (size_t i = 0; i < count; ++i) {
+    PUB_CsvFormatApplication_C::EncodeStoredFormulationSample(entries[i], element.data());
+    (void)SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51504, element.data(), static_cast<uint16_t>(i), 1,
+                                                            static_cast<uint16_t>(element.size()), false);
+  }
+  auto record = std::make_unique<BALTypes>();
+  std::memset(record->bytes, 0, sizeof record->bytes);
+  record->bytes[0] = 1;
+  const auto n = static_cast<uint16_t>(count);
+  std::memcpy(record->bytes + 2, &n, sizeof n);
+  UTL_DataOwner_C::Instance()->CacheUserData(51404, record.get(), SYS_MemStorageMngr_C::GetNVUserDataSize(51404));
+  return nullptr;
+}
+
+void CacheSettings(uint16_t id, const uint8_t* bytes, size_t length = 232) {
   auto value = std::make_unique<BALTypes>();
   std::memset(value->bytes, 0, sizeof value->bytes);
-  std::memcpy(value->bytes, bytes, 232);
+  std::memcpy(value->bytes, bytes, length);
   UTL_DataOwner_C::Instance()->CacheUserData(id, value.get(), SYS_MemStorageMngr_C::GetNVUserDataSize(id));
 }
 
@@ -137,6 +161,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Entry::SetBuilderFactory([](APP_ApplicationType_E type) -> std::unique_ptr<PDF_ApplicationBuilder_C> {
     if (type == APP_TYPE_WEIGHING) return std::make_unique<Recorded<PDF_BasicWeighing_Builder_C>>();
     if (type == APP_TYPE_CHECK_WEIGHING) return std::make_unique<Recorded<PDF_CheckWeighing_Builder_C>>();
+    if (type == APP_TYPE_PIECE_COUNTING) return std::make_unique<Recorded<PDF_Counting_Builder_C>>();
+    if (type == APP_TYPE_DYNAMIC_WEIGHING) return std::make_unique<Recorded<PDF_DynamicWeighing_Builder_C>>();
+    if (type == APP_TYPE_FORMULATION) return std::make_unique<Recorded<PDF_Formulation_Builder_C>>();
+    if (type == APP_TYPE_TOTALING) return std::make_unique<Recorded<PDF_Totaling_Builder_C>>();
     return nullptr;
   });
   std::atexit([] {
@@ -158,10 +186,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   APP_ReportsContextualData_ST layout{};
   TakeBytes(layout.bytes, sizeof layout.bytes, data, size);
   UTL_DataOwner_C::Instance()->UpdatePrintParam(61600, layout);
-  uint8_t settings[232];
-  TakeBytes(settings, sizeof settings, data, size);
-  CacheSettings(61102, settings);
-  CacheSettings(61100, settings);
+  uint8_t settings[264];
+  TakeBytes(settings, 232, data, size);
+  std::memset(settings + 232, 0, sizeof settings - 232);
+  if (selector == 2 || selector == 8) TakeBytes(settings + 232, sizeof settings - 232, data, size);
+  for (const uint16_t id : {61102, 61100, 61107, 61108, 61103}) CacheSettings(id, settings);
+  CacheSettings(61104, settings, sizeof settings);
 
   const std::string path = g_root + "/report.pdf";
   auto record = std::make_unique<PUB_FormatUnion>();
@@ -177,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           Entry::PublishBasicWeighingWeight, Entry::PublishCheckWeighingWeight, Entry::PublishPieceCountingWeight,
           Entry::PublishDynamicWeight};
       saved = publish[selector](record->singleSample, path);
-      built = selector < 2;
+      built = true;
       break;
     }
     case 4:
@@ -203,7 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           Entry::PublishBasicWeighResult, Entry::PublishCheckWeighingResult, Entry::PublishPieceCountingResult,
           Entry::PublishDynamicResult};
       saved = publish[selector - 6](r, path);
-      built = selector < 8;
+      built = true;
       break;
     }
     case 10:
@@ -218,17 +248,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       saved = publish[selector - 10](r, path);
       break;
     }
-    case 13:
-      Take(record->formulationResult, data, size);
-      record->formulationResult.components = nullptr;
-      record->formulationResult.componentCount = 0;
-      saved = Entry::PublishFormulationResult(record->formulationResult, path);
+    case 13: {
+      auto& r = record->formulationResult;
+      Take(r, data, size);
+      auto entries = Entries<ADP_FormulationSamples_ST>(count, data, size);
+      r.components = ListedEntries(stored, entries.get(), count);
+      if (r.components != nullptr) r.componentCount = static_cast<uint16_t>(count);
+      saved = Entry::PublishFormulationResult(r, path);
+      built = true;
       break;
-    default:
-      Take(record->totalingResult, data, size);
-      record->totalingResult.samples = nullptr;
-      saved = Entry::PublishTotalingResult(record->totalingResult, path);
+    }
+    default: {
+      auto& r = record->totalingResult;
+      Take(r, data, size);
+      auto entries = Entries<ADP_ApplicationSamples_ST>(count, data, size);
+      r.samples = Listed(stored, entries.get(), count, 51407, 51507);
+      if (r.samples != nullptr) r.sampleCount = static_cast<uint16_t>(count);
+      saved = Entry::PublishTotalingResult(r, path);
+      built = true;
       break;
+    }
   }
   Require(saved == built);
   Require(Entry::m_pAppBuilder == nullptr);

@@ -16,6 +16,10 @@ target_sources(business PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/base/PDF_ApplicationBuilder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_BasicWeighing_Builder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_CheckWeighing_Builder.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_Counting_Builder.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_DynamicWeighing_Builder.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_Formulation_Builder.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_Totaling_Builder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/PDF_Utf8.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/FMT_PDFTextArea.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/FMT_PDFUtils.cpp

@@ -4,18 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "BasicWeighBench.h"
 #include "PublishCapture.h"
+#include "ReportRecords.h"
 #include "WeighingFixture.h"
 #include "WeightsFixture.h"
 #include "balance/applications/formulation/APP_FormulationAppl.h"
 #include "balance/publish/PUB_FormatUnion.h"
+#include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
+#include "balance/publish/formatter/pdf/applications/PDF_Formulation_Builder.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
@@ -461,6 +468,88 @@ TEST_F(Formulation, TheResultIsPublishedWithByteTwoOnly) {
     EXPECT_TRUE(StartsWith(r.tareTotal, "50.")) << r.tareTotal;
     EXPECT_TRUE(StartsWith(r.grossTotal, "60.")) << r.grossTotal;
   }
+}
+
+// The channel builds the report on its own thread while the formulation goes on: the
+// report has the components of the published result, not those taken after it, even
+// once the formulation is closed (its own list gone) before the entries are drawn.
+TEST_F(Formulation, TheReportOfAPublishedResultKeepsItsComponentsWhileTheFormulationGoesOn) {
+  struct Printer : SYS_DevicePort_I {
+    bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
+    bool findServiceSetting(uint32_t) override { return false; }
+  } printer;
+  SYS_BusinessPorts::SetDevice(&printer);
+  EditItem(60240, [](uint8_t* b) {
+    b[0] = 1;  // printer
+    b[2] = 1;  // the result
+  });
+  PdfTest::ReportData::SetReport({PUB_REPORT_TARE_GROSS_WEIGHT_ON});
+  StartFormulation();
+  Tare(50);
+  Add(60, 50);
+  Add(75, 50);
+  (void)m_publish->Take();
+  Event(33);
+  auto results = Published(PUB_TYPE_FORMULATION_RESULT);
+  ASSERT_EQ(results.size(), 1u);
+  const AppTest::PublishRequest published = results[0];
+
+  // The builder stops before its entries until the application has moved on.
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool building = false;
+  bool movedOn = false;
+  struct Held : PdfTest::Recorded<PDF_Formulation_Builder_C> {
+    using Recorded::Recorded;
+    float AddBlockResultsSamples(float y) override {
+      if (beforeEntries) beforeEntries();
+      return PDF_Formulation_Builder_C::AddBlockResultsSamples(y);
+    }
+    std::function<void()> beforeEntries;
+  };
+  PdfTest::BlockLog blocks;
+  PUB_PdfFormatApplication_C::SetBuilderFactory([&](APP_ApplicationType_E) {
+    auto builder = std::make_unique<Held>(blocks);
+    builder->beforeEntries = [&] {
+      std::unique_lock<std::mutex> lock(mutex);
+      building = true;
+      changed.notify_all();
+      (void)changed.wait_for(lock, std::chrono::seconds(10), [&] { return movedOn; });
+    };
+    return builder;
+  });
+  bool saved = false;
+  const std::string path = m_root->folder() + "/formulation.pdf";
+  std::thread channel(
+      [&] { saved = PUB_PdfFormatApplication_C::PublishFormulationResult(published.record->formulationResult, path); });
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    EXPECT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return building; }));
+  }
+  Add(95, 50);  // the next component
+  Event(34);    // and the formulation closed
+  EXPECT_TRUE(app->GetEntries().empty());
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    movedOn = true;
+  }
+  changed.notify_all();
+  channel.join();
+  PUB_PdfFormatApplication_C::SetBuilderFactory({});
+  EXPECT_TRUE(saved);
+
+  std::vector<std::string> items;
+  std::vector<std::string> mainLines;
+  for (const auto& line : blocks.Lines()) {
+    if (line.rfind("formulation item", 0) == 0) items.push_back(line.substr(0, line.find(" @")));
+    if (line.rfind("  line ", 0) == 0) mainLines.push_back(line.substr(line.rfind("| ") + 2));
+  }
+  EXPECT_EQ(items, (std::vector<std::string>{"formulation item 1", "formulation item 1", "formulation item 2 last"}));
+  ASSERT_EQ(mainLines.size(), 3u);
+  EXPECT_EQ(mainLines[0].rfind("50.", 0), 0u) << mainLines[0];
+  EXPECT_EQ(mainLines[1].rfind("10.", 0), 0u) << mainLines[1];
+  EXPECT_EQ(mainLines[2].rfind("15.", 0), 0u) << mainLines[2];
+  EXPECT_EQ(blocks.Block("summary").front(), "Count: 3");
 }
 
 // The reminders call through the application port on their scheduler thread.

@@ -186,8 +186,8 @@ class ImportedSettingsOnTheBench : public AppTest::AppBench {
 
 // Weighing profile 7 and capture mode 99: stored as the file gives them, and every user
 // of them bounds them: the application keeps the profile it has and waits for stability,
-// the printouts show no profile name and no mode, and the files are written (a PDF
-// report where the application has one).
+// the printouts show no profile name and no mode, and the files are written, a PDF
+// report among them.
 TEST_F(ImportedSettingsOnTheBench, AProfileAndACaptureModeBeyondTheirListsRunPrintAndExport) {
   for (const Application& a : kBench) {
     SCOPED_TRACE(a.items.element);
@@ -236,17 +236,15 @@ TEST_F(ImportedSettingsOnTheBench, AProfileAndACaptureModeBeyondTheirListsRunPri
                                                    : &PUB_TxtFormatApplication_C::PublishCheckWeighingWeight;
       EXPECT_EQ(txt(sample, folder + "/sample.txt"), 1);
     }
-    // Basic and check weighing have their PDF report; piece counting's is not built
-    // yet: it fails and leaves nothing behind.
-    const bool report = a.type != APP_TYPE_PIECE_COUNTING;
+    // Every application of the bench has its PDF report.
     const auto pdf = a.type == APP_TYPE_WEIGHING         ? &PUB_PdfFormatApplication_C::PublishBasicWeighingWeight
                      : a.type == APP_TYPE_CHECK_WEIGHING ? &PUB_PdfFormatApplication_C::PublishCheckWeighingWeight
                                                          : &PUB_PdfFormatApplication_C::PublishPieceCountingWeight;
-    EXPECT_EQ(pdf(sample, folder + "/sample.pdf"), report);
-    EXPECT_EQ(std::filesystem::exists(folder + "/sample.pdf"), report);
+    EXPECT_TRUE(pdf(sample, folder + "/sample.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/sample.pdf"));
     size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
-    EXPECT_EQ(files, report ? 4u : 2u);
+    EXPECT_EQ(files, a.type == APP_TYPE_PIECE_COUNTING ? 3u : 4u);
     manager()->CurrentApplication()->PublishFinish();
     manager()->Reset();
   }

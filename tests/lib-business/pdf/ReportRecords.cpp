@@ -209,7 +209,14 @@ float RecordingDocument::addResultsSamplesBlock(const CheckWeighingResultInfo_ST
 }
 
 float RecordingDocument::addResultsSamplesBlock(const FormulationResultInfo_ST& block, float y) {
-  m_log.Add({"formulation item " + std::to_string(block.itemNumber) + " @" + Mm(y)});
+  std::vector<std::string> out{"formulation item " + std::to_string(block.itemNumber) +
+                               (block.isLastItem ? " last" : "") + " @" + Mm(y) +
+                               (block.showTitle ? " " + block.title : "")};
+  Lines(out, "id", block.sampleIds);
+  WeightLine(out, block.result);
+  Lines(out, block.qualityInfo);
+  Lines(out, "detail", block.resultDetails);
+  m_log.Add(out);
   return TestDocument::addResultsSamplesBlock(block, y);
 }
 
@@ -264,6 +271,7 @@ void ReportData::StoreSettings(APP_ApplicationType_E type, const Settings& s) {
     bytes[offsetof(APP_CheckWeighingData_ST, thresholdOn)] = s.thresholdOn ? 1 : 0;
     std::memcpy(bytes + offsetof(APP_CheckWeighingData_ST, threshold), &s.threshold, sizeof s.threshold);
   }
+  if (s.extra) s.extra(bytes);
   const uint16_t id = PDF_ApplicationBuilder_C::ItemsOf(type).settings;
   ASSERT_NE(id, 0) << type;
   Cache(id, bytes, SYS_MemStorageMngr_C::GetNVUserDataSize(id));

@@ -94,6 +94,8 @@ struct ReportData {
     BalanceBusiness::APP_TargetTolerancesData_ST target{};
     bool thresholdOn{false};
     int32_t threshold{0};
+    // The application's own part of the record, written last.
+    std::function<void(uint8_t*)> extra;
   };
   static Settings DefaultSettings();
   static void StoreSettings(BalanceBusiness::APP_ApplicationType_E type, const Settings& settings);

@@ -239,12 +239,14 @@ TEST_F(ReportEntry, ReportsNotBuiltYetFailWithAWarning) {
   EXPECT_THAT(log, HasSubstr("WARN"));
   EXPECT_THAT(log, HasSubstr("no PDF report for application 7, fun: PublishDensityWeight"));
   EXPECT_FALSE(std::filesystem::exists(path));
-  for (const auto type :
-       {APP_TYPE_PIECE_COUNTING, APP_TYPE_DYNAMIC_WEIGHING, APP_TYPE_DENSITY, APP_TYPE_DIFFERENTIAL_WEIGHING,
-        APP_TYPE_FORMULATION, APP_TYPE_TOTALING, APP_TYPE_BACK_WEIGHING})
+  for (const auto type : {APP_TYPE_DENSITY, APP_TYPE_DIFFERENTIAL_WEIGHING, APP_TYPE_BACK_WEIGHING})
     EXPECT_EQ(Entry::CreateBuilder(type), nullptr) << type;
-  EXPECT_NE(Entry::CreateBuilder(APP_TYPE_WEIGHING), nullptr);
-  EXPECT_NE(Entry::CreateBuilder(APP_TYPE_CHECK_WEIGHING), nullptr);
+  for (const auto type : {APP_TYPE_WEIGHING, APP_TYPE_CHECK_WEIGHING, APP_TYPE_PIECE_COUNTING,
+                          APP_TYPE_DYNAMIC_WEIGHING, APP_TYPE_FORMULATION, APP_TYPE_TOTALING}) {
+    const auto builder = Entry::CreateBuilder(type);
+    ASSERT_NE(builder, nullptr) << type;
+    EXPECT_EQ(builder->ApplicationType(), type);
+  }
 }
 
 // The channel builds a file seconds after the record was published: the application

@@ -1,7 +1,8 @@
-// PDF reports end to end, against the weighing-module simulator: basic weighing and
-// check weighing capture the load on the pan, the publish manager hands the records to
-// the USB stick channel with the export file type PDF, and the reports land in the
-// stick's results folder, one file per record. The pages are kept as PNG for a
+// PDF reports end to end, against the weighing-module simulator: basic weighing, check
+// weighing, piece counting and dynamic weighing capture the load on the pan, formulation
+// and totaling weigh their components and samples, the publish manager hands the
+// records to the USB stick channel with the export file type PDF, and the reports land
+// in the stick's results folder, one file per record. The pages are kept as PNG for a
 // reviewer.
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,10 @@
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_ApplicationProvider.h"
 #include "balance/applications/checkweighing/APP_CheckWeighingAppl.h"
+#include "balance/applications/dynamic/APP_DynamicWeighingAppl.h"
+#include "balance/applications/formulation/APP_FormulationAppl.h"
+#include "balance/applications/piececounting/APP_PieceCountingAppl.h"
+#include "balance/applications/totaling/APP_TotalingAppl.h"
 #include "balance/applications/weighing/APP_WeighingAppl.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/export/PUB_USBStorageProxy.h"
@@ -85,6 +91,14 @@ class PdfReports : public kvel_test::KvelSystem {
                                                       [] { return std::make_shared<APP_WeighingAppl_C>(); }));
     ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_CHECK_WEIGHING,
                                                       [] { return std::make_shared<APP_CheckWeighingAppl_C>(); }));
+    ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_PIECE_COUNTING,
+                                                      [] { return std::make_shared<APP_PieceCountingAppl_C>(); }));
+    ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_DYNAMIC_WEIGHING,
+                                                      [] { return std::make_shared<APP_DynamicWeighingAppl_C>(); }));
+    ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_FORMULATION,
+                                                      [] { return std::make_shared<APP_FormulationAppl_C>(); }));
+    ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_TOTALING,
+                                                      [] { return std::make_shared<APP_TotalingAppl_C>(); }));
     char serial[13] = "0012345678";
     ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::WriteNVSystemData(304, serial, 0, "s12"), 0);
     PublishTest::SetUpPrintoutAndExport();
@@ -108,9 +122,9 @@ class PdfReports : public kvel_test::KvelSystem {
       tt.tolerance = 1.0;
       std::memcpy(b + 152, &tt, sizeof tt);
     });
-    // Every report item on in the report settings of both applications, which they hand
+    // Every report item on in the report settings of the applications, which they hand
     // over when they start.
-    for (const uint16_t item : {61600, 61601})
+    for (const uint16_t item : {61600, 61601, 61602, 61603, 61606, 61607})
       PublishTest::EditSetting(item, [](uint8_t* b) {
         std::memset(b, 0, sizeof(APP_ReportsContextualData_ST));
         std::memcpy(b, "Laboratory 3", 12);
@@ -193,6 +207,19 @@ class PdfReports : public kvel_test::KvelSystem {
     EXPECT_EQ(status, 0) << name;
   }
 
+  // Waits for the report of one more record and returns its text, its pages kept.
+  std::string NextReport(std::vector<fs::path>& seen, const std::string& name) {
+    const auto files = WaitForReports(seen.size() + 1);
+    EXPECT_EQ(files.size(), seen.size() + 1) << name;
+    for (const auto& file : files) {
+      if (std::find(seen.begin(), seen.end(), file) != seen.end()) continue;
+      seen.push_back(file);
+      KeepPages(file, name);
+      return Text(file);
+    }
+    return std::string();
+  }
+
   Devices devices;
   PublishTest::Sequence sequence;
   PUB_ExportChecks_ST checks;
@@ -264,6 +291,118 @@ TEST_F(PdfReports, ASampleAndASeriesOfThreeGiveTwoReportsAndACheckSampleItsToler
   }
   EXPECT_NE(check.find("In tolerance (+ 0.34 g)"), std::string::npos) << check;
   EXPECT_NE(check.find("Check threshold"), std::string::npos) << check;
+}
+
+// Dynamic weighing averages the live weights of its measuring time: the module sends
+// them continuously.
+class PdfReportsOfSeries : public PdfReports {
+ protected:
+  void BeforeStart() override {
+    SimCall("set_params", "\"values\": [{\"ident\": 339, \"hex\": \"040000000000008000005c4301000000\"}]");
+  }
+  template <typename App>
+  std::shared_ptr<App> As() {
+    return std::dynamic_pointer_cast<App>(app);
+  }
+};
+
+TEST_F(PdfReportsOfSeries, PieceCountingDynamicWeighingFormulationAndTotalingGiveTheirReports) {
+  std::vector<fs::path> seen;
+  // Piece counting: 10 pieces of 0.5 g as the reference, 10 g on the pan.
+  PublishTest::EditSetting(61104, [](uint8_t* b) {
+    const uint32_t immediate = 1;
+    std::memcpy(b + 112, &immediate, sizeof immediate);
+    b[143] = 0;
+    const uint16_t pieces = 10;
+    std::memcpy(b + 228, &pieces, sizeof pieces);
+    std::memset(b + 237, 0, 19);
+    std::memcpy(b + 237, "0.5", 3);
+    const uint32_t grams = 0;
+    std::memcpy(b + 256, &grams, sizeof grams);
+  });
+  Activate(APP_TYPE_PIECE_COUNTING);
+  if (HasFatalFailure()) return;
+  Load(10);
+  Event(41);
+  const std::string counting = NextReport(seen, "piece-counting-sample");
+  for (const char* part : {"Counting measurement", "Reference pieces", "Reference average weight", "0.5 g"})
+    EXPECT_NE(counting.find(part), std::string::npos) << part << "\n" << counting;
+
+  // Dynamic weighing: a measurement of 2 s, started by hand.
+  PublishTest::EditSetting(61107, [](uint8_t* b) {
+    b[143] = 0;
+    const uint16_t seconds = 2;
+    std::memcpy(b + 152, &seconds, sizeof seconds);
+    const int32_t manual = 0;
+    std::memcpy(b + 156, &manual, sizeof manual);
+  });
+  Activate(APP_TYPE_DYNAMIC_WEIGHING);
+  if (HasFatalFailure()) return;
+  Load(20);
+  Event(41);
+  ASSERT_TRUE(PrinterTest::WaitFor(
+      [&] { return As<APP_DynamicWeighingAppl_C>()->GetState() == APP_DynamicWeighingState_E_Result; }, 30s))
+      << "no dynamic result";
+  ASSERT_TRUE(APP_ApplicationManager_C::Port().PrintResults());
+  const std::string dynamic = NextReport(seen, "dynamic-weighing-sample");
+  for (const char* part : {"Measurement duration", "Start mode", "Manual", "Unit"})
+    EXPECT_NE(dynamic.find(part), std::string::npos) << part << "\n" << dynamic;
+  // The average of about 20 g, marked (the simulator's noise moves the last digits).
+  EXPECT_TRUE(std::regex_search(dynamic, std::regex(R"(\* (19\.9|20\.0)[0-9]* g)"))) << dynamic;
+
+  // Formulation: a component of 10 g, then filled up by 3 g.
+  PublishTest::EditSetting(61108, [](uint8_t* b) {
+    const uint32_t immediate = 1;
+    std::memcpy(b + 112, &immediate, sizeof immediate);
+  });
+  Activate(APP_TYPE_FORMULATION);
+  if (HasFatalFailure()) return;
+  auto formulation = As<APP_FormulationAppl_C>();
+  Load(0);
+  Event(13);
+  ASSERT_EQ(formulation->GetState(), APP_FormulationState_E_Ready);
+  Load(10);
+  Event(32);
+  ASSERT_TRUE(PrinterTest::WaitFor([&] { return formulation->GetEntries().size() == 1; })) << "no component";
+  ASSERT_TRUE(PrinterTest::WaitFor([&] { return formulation->GetState() == APP_FormulationState_E_Ready; }));
+  Event(6);
+  Load(13);
+  ASSERT_TRUE(PrinterTest::WaitFor([&] { return formulation->GetState() == APP_FormulationState_E_FillUpLoaded; }));
+  Event(14);
+  ASSERT_TRUE(PrinterTest::WaitFor([&] { return formulation->GetEntries().size() == 2; })) << "no fill-up";
+  ASSERT_TRUE(APP_ApplicationManager_C::Port().PrintResults());
+  const std::string formulated = NextReport(seen, "formulation-result");
+  for (const char* part : {"Formulation measurement", "Results - Summary", "Count", "Gross total", "Results - Samples",
+                           "Gross weight", "Fill up weight"})
+    EXPECT_NE(formulated.find(part), std::string::npos) << part << "\n" << formulated;
+  EXPECT_EQ(formulated.find("g g"), std::string::npos) << formulated;
+  Event(34);
+
+  // Totaling: 10 g and 20 g, the run finished right after its result is asked for.
+  PublishTest::EditSetting(61103, [](uint8_t* b) {
+    const uint32_t immediate = 1;
+    std::memcpy(b + 112, &immediate, sizeof immediate);
+    b[140] = 0;
+  });
+  Activate(APP_TYPE_TOTALING);
+  if (HasFatalFailure()) return;
+  auto totaling = As<APP_TotalingAppl_C>();
+  Load(10);
+  Event(13);
+  ASSERT_EQ(totaling->GetState(), APP_ApplicationState_E_SeriesReady);
+  for (const double grams : {10.0, 20.0}) {
+    Load(grams);
+    Event(32);
+    ASSERT_TRUE(PrinterTest::WaitFor([&] { return totaling->GetSeries().size() == static_cast<size_t>(grams / 10); }))
+        << grams;
+  }
+  ASSERT_TRUE(APP_ApplicationManager_C::Port().PrintResults());
+  Event(34);  // the series is finished while the channel builds the report
+  const std::string totaled = NextReport(seen, "totaling-result");
+  for (const char* part : {"Totaling measurement", "Results - Summary", "Count", "Gross total", "Results - Samples"})
+    EXPECT_NE(totaled.find(part), std::string::npos) << part << "\n" << totaled;
+  // Both samples, though the run was finished before the report was built.
+  EXPECT_TRUE(std::regex_search(totaled, std::regex("Gross weight[^]*Gross weight"))) << totaled;
 }
 
 }  // namespace

@@ -562,6 +562,7 @@ struct ADP_FormulationSamples_ST {
   uint8_t tareValid;
   uint8_t grossValid;
   int32_t brevoltState;  // 1 passed, 2 failed, others not applicable
+  char grossText[32];    // as the application wrote it, like tareText (neither is read back from the store)
 };
 
 }  // namespace BalanceBusiness

@@ -318,6 +318,7 @@ ADP_FormulationSamples_ST APP_FormulationAppl_C::View(const Stored& s) {
   v.tareValid = s.tarePresent;
   v.grossValid = s.grossPresent;
   v.brevoltState = s.smallestNetState;
+  std::memcpy(v.grossText, s.grossText, sizeof s.grossText);
   return v;
 }
 

@@ -11,6 +11,10 @@
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/formatter/pdf/applications/PDF_BasicWeighing_Builder.h"
 #include "balance/publish/formatter/pdf/applications/PDF_CheckWeighing_Builder.h"
+#include "balance/publish/formatter/pdf/applications/PDF_Counting_Builder.h"
+#include "balance/publish/formatter/pdf/applications/PDF_DynamicWeighing_Builder.h"
+#include "balance/publish/formatter/pdf/applications/PDF_Formulation_Builder.h"
+#include "balance/publish/formatter/pdf/applications/PDF_Totaling_Builder.h"
 #include "balance/publish/formatter/pdf/base/PDF_ApplicationBuilder.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_LineRecords.h"
 #include "system/SYS_Debug.h"
@@ -387,6 +391,14 @@ std::unique_ptr<PDF_ApplicationBuilder_C> PUB_PdfFormatApplication_C::CreateBuil
       return std::make_unique<PDF_BasicWeighing_Builder_C>(PDF_BuilderBase_C::A4);
     case APP_TYPE_CHECK_WEIGHING:
       return std::make_unique<PDF_CheckWeighing_Builder_C>(PDF_BuilderBase_C::A4);
+    case APP_TYPE_PIECE_COUNTING:
+      return std::make_unique<PDF_Counting_Builder_C>(PDF_BuilderBase_C::A4);
+    case APP_TYPE_DYNAMIC_WEIGHING:
+      return std::make_unique<PDF_DynamicWeighing_Builder_C>(PDF_BuilderBase_C::A4);
+    case APP_TYPE_FORMULATION:
+      return std::make_unique<PDF_Formulation_Builder_C>(PDF_BuilderBase_C::A4);
+    case APP_TYPE_TOTALING:
+      return std::make_unique<PDF_Totaling_Builder_C>(PDF_BuilderBase_C::A4);
     default:
       return nullptr;
   }

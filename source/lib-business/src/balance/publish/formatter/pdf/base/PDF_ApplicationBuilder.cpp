@@ -101,6 +101,24 @@ std::string ToleranceText(double value, bool inPercent, uint32_t unit) {
   return inPercent ? PercentText(value) : WeightWithUnit(value, unit);
 }
 
+// The stored switches are bytes of any value (a settings file is outside input): each
+// becomes false or true before it is read as a bool.
+APP_TargetTolerancesData_ST TargetTolerancesOf(const uint8_t* bytes) {
+  uint8_t raw[sizeof(APP_TargetTolerancesData_ST)];
+  std::memcpy(raw, bytes, sizeof raw);
+  for (const size_t at : {offsetof(APP_TargetTolerancesData_ST, targetWeightOn),
+                          offsetof(APP_TargetTolerancesData_ST, toleranceSymmetric),
+                          offsetof(APP_TargetTolerancesData_ST, toleranceInPercent),
+                          offsetof(APP_TargetTolerancesData_ST, toleranceUpperOn),
+                          offsetof(APP_TargetTolerancesData_ST, toleranceUpperInPercent),
+                          offsetof(APP_TargetTolerancesData_ST, toleranceLowOn),
+                          offsetof(APP_TargetTolerancesData_ST, toleranceLowInPercent)})
+    raw[at] = raw[at] != 0 ? 1 : 0;
+  APP_TargetTolerancesData_ST t;
+  std::memcpy(static_cast<void*>(&t), raw, sizeof t);
+  return t;
+}
+
 template <typename T>
 T Read(const uint8_t* bytes) {
   T value;
@@ -221,10 +239,13 @@ void PDF_ApplicationBuilder_C::GetContextualData(BALTypes& settings) {
   std::memcpy(&m_general, settings.bytes, sizeof m_general);
   m_generalSetting = &m_general;
   if (m_appType == APP_TYPE_WEIGHING || m_appType == APP_TYPE_PIECE_COUNTING || m_appType == APP_TYPE_CHECK_WEIGHING) {
-    std::memcpy(&m_targetTolerances, settings.bytes + sizeof(APP_GeneralSetting_ST), sizeof m_targetTolerances);
+    m_targetTolerances = TargetTolerancesOf(settings.bytes + sizeof(APP_GeneralSetting_ST));
     m_targetTolerancesData = &m_targetTolerances;
   }
-  m_bSeriesOn = m_general.measurementSeriesOn != 0;
+  // Formulation, differential weighing and totaling report nothing but series, and
+  // formulation has no series switch at all.
+  m_bSeriesOn = m_general.measurementSeriesOn != 0 || m_appType == APP_TYPE_FORMULATION ||
+                m_appType == APP_TYPE_DIFFERENTIAL_WEIGHING || m_appType == APP_TYPE_TOTALING;
   if (m_bSeriesOn) {
     // A series report names the profile in force when the series was recorded.
     auto series = std::make_unique<BALTypes>();
@@ -643,12 +664,15 @@ void PDF_ApplicationBuilder_C::AddInfoWeight(std::list<LabelValueLine_ST>& lines
 
 // ---- Series samples ----
 
-uint16_t PDF_ApplicationBuilder_C::ForEachSeriesSample(
-    const PUB_ApplicationResultData_ST* result,
-    const std::function<bool(const ADP_ApplicationSamples_ST&, uint16_t)>& each) {
-  const Items_ST items = ItemsOf(m_appType);
+uint16_t PDF_ApplicationBuilder_C::ForEachSeriesSample(const PUB_ApplicationResultData_ST* result,
+                                                       const EachSample& each) {
   const void* list = result != nullptr ? result->samples : nullptr;
   const uint16_t listed = result != nullptr ? PUB_ListedCount(*result) : 0;
+  return ForEachSeriesSample(list, listed, each);
+}
+
+uint16_t PDF_ApplicationBuilder_C::ForEachSeriesSample(const void* list, uint16_t listed, const EachSample& each) {
+  const Items_ST items = ItemsOf(m_appType);
   return PUB_ForEachSeriesSample<ADP_ApplicationSamples_ST>(list, listed, {items.series, items.samples}, each);
 }
 

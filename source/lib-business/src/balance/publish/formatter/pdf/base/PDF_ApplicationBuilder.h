@@ -141,8 +141,10 @@ class PDF_ApplicationBuilder_C : public PDF_BuilderBase_C {
   // The samples of a series result in order, at most 999: those of the list it carries,
   // or the application's stored series when it carries none (nothing once the series
   // is closed). each returns false to stop; the number it was called for.
-  uint16_t ForEachSeriesSample(const PUB_ApplicationResultData_ST* result,
-                               const std::function<bool(const ADP_ApplicationSamples_ST&, uint16_t)>& each);
+  using EachSample = std::function<bool(const ADP_ApplicationSamples_ST&, uint16_t)>;
+  uint16_t ForEachSeriesSample(const PUB_ApplicationResultData_ST* result, const EachSample& each);
+  // The same for a list of listed entries (null: the stored series).
+  uint16_t ForEachSeriesSample(const void* list, uint16_t listed, const EachSample& each);
   // The item of a stored sample as every series report shows it: title, number,
   // identifications, result line, quality, details and, with the statistics on, the
   // excluded line.
@@ -151,10 +153,16 @@ class PDF_ApplicationBuilder_C : public PDF_BuilderBase_C {
   // fills it, draw(item, y) places it. Returns the position below the last item.
   template <typename Item, typename Fill, typename Draw>
   float AddSampleItems(float y, const PUB_ApplicationResultData_ST* result, Fill fill, Draw draw) {
+    const void* list = result != nullptr ? result->samples : nullptr;
+    const uint16_t listed = result != nullptr ? PUB_ListedCount(*result) : 0;
+    return AddSampleItems<Item>(y, list, listed, fill, draw);
+  }
+  template <typename Item, typename Fill, typename Draw>
+  float AddSampleItems(float y, const void* list, uint16_t listed, Fill fill, Draw draw) {
     // An item is placed once the next sample is known: a stored series may end early at
     // a sample the store refuses, and the last item drawn must still close the section.
     std::optional<Item> pending;
-    (void)ForEachSeriesSample(result, [&](const ADP_ApplicationSamples_ST& sample, uint16_t index) {
+    (void)ForEachSeriesSample(list, listed, [&](const ADP_ApplicationSamples_ST& sample, uint16_t index) {
       if (pending) y = draw(*pending, y);
       pending.emplace();
       fill(*pending, sample, index);
