@@ -169,6 +169,41 @@ TEST_F(ServiceToolOverTcp, OnlyTheToolsChannelEndsTheConnection) {
   EXPECT_FALSE(Tool()->GetPive3Connection());
 }
 
+// The challenge belongs to the connection that asked for it: the right answer on
+// another connection is refused like a wrong one and leaves the challenge to its asker.
+TEST_F(ServiceToolOverTcp, OnlyTheAskingConnectionAnswersItsChallenge) {
+  const unsigned short port = AddHostChannel();
+  ASSERT_NE(port, 0);
+  kvel_test::LineClient other;
+  ASSERT_TRUE(other.Connect(port));
+  EXPECT_EQ(client.Command("XM1070"), Lines{"XM1070 A \"M:03020100-0504-0706-0809-0A0B0C0D0E0F\""});
+  EXPECT_EQ(other.Command(std::string("XM1070 ") + kAnswer), Lines{"XM1070 L "});
+  EXPECT_FALSE(Tool()->GetPive3Connection());
+  EXPECT_EQ(client.Command(std::string("XM1070 ") + kAnswer), Lines{"XM1070 A "});
+  EXPECT_EQ(Tool()->GetPive3Channel(), connection);
+
+  // Connected: the tool asks again, the stranger's right answer meets the open connection.
+  EXPECT_EQ(client.Command("XM1070"), Lines{"XM1070 A \"M:03020100-0504-0706-0809-0A0B0C0D0E0F\""});
+  EXPECT_EQ(other.Command(std::string("XM1070 ") + kAnswer),
+            Lines{"XM1070 E 2 \"Please complete or cancel the current operation on the balance.\""});
+  EXPECT_EQ(Tool()->GetPive3Channel(), connection);
+  EXPECT_EQ(client.Command(std::string("XM1070 ") + kAnswer), Lines{"XM1070 A "});
+  EXPECT_EQ(Tool()->GetPive3Channel(), connection);
+}
+
+// A peer that leaves takes its challenge along: the next peer on the same channel
+// cannot answer it, and logs in with a challenge of its own.
+TEST_F(ServiceToolOverTcp, AChallengeEndsWithThePeerThatAskedForIt) {
+  EXPECT_EQ(client.Command("XM1070"), Lines{"XM1070 A \"M:03020100-0504-0706-0809-0A0B0C0D0E0F\""});
+  client.Close();
+  // The channel takes the next peer only once it has let the last one go.
+  ASSERT_TRUE(client.Connect(server->GetPort()));
+  EXPECT_EQ(client.Command(std::string("XM1070 ") + kAnswer), Lines{"XM1070 L "});
+  EXPECT_FALSE(Tool()->GetPive3Connection());
+  EXPECT_EQ(Connect(), Lines{"XM1070 A "});
+  EXPECT_EQ(Tool()->GetPive3Channel(), connection);
+}
+
 TEST_F(ServiceToolOverTcp, EachBlockReasonHasItsLine) {
   // Reason 5: a settings screen.
   UTL_DataOwner_C::Instance()->SetWorkScreenFlag(false);
