@@ -1253,7 +1253,7 @@ bool IMP_BalanceAccess_C::ActiveCurrentPresetTareValue() {
   if (item == 0) return false;
   auto value = std::make_unique<BalanceBusiness::BALTypes>();
   uint32_t length = 0;
-  if (BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(item, *value, length) != 1) return false;
+  if (!BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserDataOrDefault(item, *value, length)) return false;
   if (value->bytes[kPresetTareFlag] == 0) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Preset tare value must be on.");
     return false;
@@ -1314,7 +1314,7 @@ bool IMP_BalanceAccess_C::isApplicationShowPauseIcon(AppType type) {
   if (item == 0) return false;
   auto value = std::make_unique<BalanceBusiness::BALTypes>();
   uint32_t length = 0;
-  if (BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(item, *value, length) != 1) return false;
+  if (!BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserDataOrDefault(item, *value, length)) return false;
   return value->bytes[0] != 0;
 }
 
