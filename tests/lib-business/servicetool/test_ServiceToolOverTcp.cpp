@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "../RunLog.h"
 #include "KvelSystem.h"
+#include "SecretScan.h"
 #include "balance/importexport/MAN_PIVEConnection.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
@@ -54,6 +56,7 @@ class ServiceToolOverTcp : public kvel_test::KvelSystem {
     KvelSystem::SetUp();
     if (HasFatalFailure()) return;
     CHT_CmdXM1070_C::SetTokenSource(&CountingToken);
+    TestSupport::RegisterServiceToolAnswer(std::string(kAnswer + 1, std::strlen(kAnswer) - 2));
     InstallKey("000102030405060708090a0b0c0d0e0f\n", 0600);
     ASSERT_TRUE(SYS_StateMachine_C::Instance()->ChangeSystemState(SYS_STATE_WORKING));
     UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
@@ -69,6 +72,7 @@ class ServiceToolOverTcp : public kvel_test::KvelSystem {
   }
   static MAN_PIVEConnection_C* Tool() { return MAN_PIVEConnection_C::Instance(); }
   static void InstallKey(const std::string& text, std::filesystem::perms mode) {
+    TestSupport::RegisterServiceToolKey(text.substr(0, text.find_first_of("\r\n")));
     const std::filesystem::path path = Utilities::root_path(CHT_CmdXM1070_C::kKeyFile);
     std::filesystem::create_directories(path.parent_path());
     std::filesystem::remove(path);
@@ -80,6 +84,7 @@ class ServiceToolOverTcp : public kvel_test::KvelSystem {
   }
   // Query and answer on the main channel.
   Lines Connect(const std::string& answer = kAnswer) {
+    if (answer.size() > 6) TestSupport::RegisterServiceToolAnswer(answer.substr(1, answer.size() - 2));
     EXPECT_EQ(client.Command("XM1070"), Lines{"XM1070 A \"M:03020100-0504-0706-0809-0A0B0C0D0E0F\""});
     return client.Command("XM1070 " + answer);
   }
