@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BusinessFixture.h"
+#include "SecretScan.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_SettingAccess.h"
 #include "common/UTL_Password.h"
@@ -91,7 +92,10 @@ class UserManagement : public BusinessTest::BusinessFixture {
     std::memcpy(r + 332, &group, 4);
     std::memcpy(r + 428, &language, 4);
   }
+  // A user's password as stored: its hash; the password itself is registered with
+  // the secret scan.
   static std::string Hash(const char* password) {
+    TestSupport::RegisterUserPassword(password);
     std::string hash;
     EXPECT_EQ(Utilities::detail::hashPasswordWithCost(password, hash, 4), 1);
     return hash;
@@ -221,10 +225,10 @@ TEST_F(UserManagement, NameListPutsAdministratorFirstThenByteOrder) {
 
 TEST_F(UserManagement, PasswordCheckAgainstBcryptAndTheEmptyPasswordRule) {
   auto users = Users();
-  PutUser(*users, 1, true, "anna", 3, Hash("secret"));
+  PutUser(*users, 1, true, "anna", 3, Hash("anna-s3cret"));
   PutUser(*users, 2, true, "bert", 3);
   users->users[2][1] = 1;  // password switched on, no hash stored
-  PutUser(*users, 3, true, "carl", 3, Hash("old"));
+  PutUser(*users, 3, true, "carl", 3, Hash("carl-old-pw"));
   users->users[3][1] = 0;  // password switched off, hash left behind
   ASSERT_TRUE(um()->setUserListData(*users));
   const struct {
@@ -232,13 +236,14 @@ TEST_F(UserManagement, PasswordCheckAgainstBcryptAndTheEmptyPasswordRule) {
     const char* password;
     bool accepted;
   } rows[] = {
-      {"Administrator", "", true}, {"Administrator", "x", false},
-      {"anna", "secret", true},    {"anna", "", false},
-      {"anna", "Secret", false},   {"bert", "", true},
-      {"bert", "x", false},        {"carl", "", true},
-      {"carl", "old", false},      {"nobody", "", false},
+      {"Administrator", "", true},    {"Administrator", "x", false},
+      {"anna", "anna-s3cret", true},  {"anna", "", false},
+      {"anna", "Anna-s3cret", false}, {"bert", "", true},
+      {"bert", "x", false},           {"carl", "", true},
+      {"carl", "carl-old-pw", false}, {"nobody", "", false},
   };
   for (const auto& row : rows) {
+    if (std::strlen(row.password) > 1) TestSupport::RegisterUserPassword(row.password);
     EXPECT_EQ(um()->checkPassword(row.name, row.password), row.accepted) << row.name << " / " << row.password;
   }
   EXPECT_FALSE(um()->isEmptyPassword("anna"));
@@ -250,12 +255,12 @@ TEST_F(UserManagement, PasswordCheckAgainstBcryptAndTheEmptyPasswordRule) {
 TEST_F(UserManagement, LoginBindsToTheActiveRecordOfADuplicateName) {
   SetSwitch(true);
   auto users = Users();
-  PutUser(*users, 1, false, "dora", 0, "", 2);         // inactive, administrators, no password
-  PutUser(*users, 2, true, "dora", 3, Hash("pw"), 5);  // the one who logs in
+  PutUser(*users, 1, false, "dora", 0, "", 2);                // inactive, administrators, no password
+  PutUser(*users, 2, true, "dora", 3, Hash("dora-pw-5"), 5);  // the one who logs in
   ASSERT_TRUE(um()->setUserListData(*users));
   EXPECT_FALSE(um()->isEmptyPassword("dora"));
   EXPECT_FALSE(um()->checkPassword("dora", ""));
-  EXPECT_TRUE(um()->checkPassword("dora", "pw"));
+  EXPECT_TRUE(um()->checkPassword("dora", "dora-pw-5"));
   ASSERT_TRUE(um()->setCurrentUser("dora"));
   int32_t index = -1;
   EXPECT_TRUE(um()->getCurrentUserIndex(index));
@@ -311,9 +316,10 @@ class PasswordReset : public UserManagement {
   void SetUp() override {
     UserManagement::SetUp();
     auto users = Users();
-    PutUser(*users, 1, true, "anna", 3, Hash("forgotten"));
+    PutUser(*users, 1, true, "anna", 3, Hash("forg0tten-pw"));
     ASSERT_TRUE(um()->setUserListData(*users));
     for (uint8_t i = 0; i < 16; ++i) m_key[i] = i;
+    TestSupport::RegisterPasswordResetKey(std::string(reinterpret_cast<const char*>(m_key), 16));
     WriteKey(m_key, 16, 0600);
   }
   static std::string KeyPath() { return Utilities::root_path("/mnt/data/security/password-reset.key"); }
@@ -341,7 +347,9 @@ class PasswordReset : public UserManagement {
     Encrypt(x, mac);
     unsigned char text[32];
     EXPECT_EQ(EVP_EncodeBlock(text, mac, 16), 24);
-    return std::string(reinterpret_cast<char*>(text), 12);
+    const std::string answer(reinterpret_cast<char*>(text), 12);
+    TestSupport::RegisterTemporaryPassword(answer);
+    return answer;
   }
   void Encrypt(const uint8_t* in, uint8_t* out) const {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();

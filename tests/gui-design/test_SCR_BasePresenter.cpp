@@ -15,6 +15,7 @@
 #include "BusinessFixture.h"
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
+#include "SecretScan.h"
 #include "SnapshotFake.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -237,7 +238,8 @@ TEST_F(PresenterRoot, ALogoutDropsTheSettingsClearsTheUserSwitchesTheLanguageBac
   work->set_isNeedInactiveFlyin(false);
   auto* login = HMI::SCR_UserManagerDataHandler_C::Instance();
   login->set_userName(QStringLiteral("Administrator"));
-  login->set_passWord(QStringLiteral("secret"));
+  TestSupport::RegisterUserPassword("l0gin-Secret");
+  login->set_passWord(QStringLiteral("l0gin-Secret"));
   login->set_userLoginButtonState(true);
   QSignalSpy buttonChanges(login, &HMI::SCR_UserManagerDataHandler_C::userLoginButtonStateChanged);
   manager->showScreen(24, true);

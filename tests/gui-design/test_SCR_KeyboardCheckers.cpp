@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SecretScan.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardBase.h"
 
 namespace {
@@ -265,6 +266,7 @@ TEST(KeyboardCheckers, TextKeySequences) {
   // A 12-byte field takes four 3-byte characters and refuses a fifth.
   HMI::SCR_PasswordAlphaKeyboard_C wide(1, 12, "");
   const QString fourBytes = QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87\xe5\xad\x97\xe7\xac\xa6");
+  TestSupport::RegisterUserPassword(fourBytes.toStdString());  // typed on a password keyboard
   for (QChar c : fourBytes) ASSERT_TRUE(wide.AddOneCharacter(c, shown));
   EXPECT_FALSE(wide.AddOneCharacter(QChar(0x4e00), shown));
   EXPECT_EQ(shown, fourBytes);

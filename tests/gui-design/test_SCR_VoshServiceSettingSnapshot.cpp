@@ -113,7 +113,7 @@ TEST_F(SCR_VoshServiceSettingSnapshot, ASetterWithTheCurrentValueStillMarksItAnd
 
 TEST_F(SCR_VoshServiceSettingSnapshot, ThePasswordReachesNoLog) {
   const std::string password = "Kv8#pQ2-lab-share";
-  TestSupport::RegisterSecret("file-share password of the host services test", password);
+  TestSupport::RegisterFileSharePassword(password);
   auto* snapshot = OpenServices(2);
   ASSERT_NE(snapshot, nullptr);
   const std::string log = BusinessTest::Captured([&] {

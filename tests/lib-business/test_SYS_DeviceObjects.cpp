@@ -425,16 +425,17 @@ TEST_F(DeviceObjects, KvelOnUsbOpensWithCrLfThoughTabIsConfigured) {
 }
 
 TEST_F(DeviceObjects, SecondBluetoothPrinterIsRefused) {
+  TestSupport::RegisterBluetoothPin("5926");
   int first = -1;
   int second = -1;
-  ASSERT_TRUE(SYS_DevicePrinter_C::addBluetoothChannel(CFG_PRINTER_MODEL_RX20, 0, "00:11:22:33:44:55", "0000", first));
+  ASSERT_TRUE(SYS_DevicePrinter_C::addBluetoothChannel(CFG_PRINTER_MODEL_RX20, 0, "00:11:22:33:44:55", "5926", first));
   LogCapture log;
   EXPECT_FALSE(
-      SYS_DevicePrinter_C::addBluetoothChannel(CFG_PRINTER_MODEL_RX20, 0, "00:11:22:33:44:66", "0000", second));
+      SYS_DevicePrinter_C::addBluetoothChannel(CFG_PRINTER_MODEL_RX20, 0, "00:11:22:33:44:66", "5926", second));
   EXPECT_THAT(log.take(), HasSubstr("Printer create bluetooth channel error."));
   EXPECT_TRUE(SYS_ConnectionMngr_C::Instance()->findConnection(first));
   SYS_DevicePrinter_C::removeChannel(first);
-  EXPECT_TRUE(SYS_DevicePrinter_C::addBluetoothChannel(CFG_PRINTER_MODEL_RX20, 0, "00:11:22:33:44:66", "0000", second));
+  EXPECT_TRUE(SYS_DevicePrinter_C::addBluetoothChannel(CFG_PRINTER_MODEL_RX20, 0, "00:11:22:33:44:66", "5926", second));
 }
 
 // ---- the printer query ----

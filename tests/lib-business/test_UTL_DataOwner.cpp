@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "BusinessFixture.h"
 #include "Hold.h"
@@ -135,6 +137,51 @@ TEST_F(DataOwner, PowerSaveKeepsTheWriteAndNeverCachesARefusedRead) {
   EXPECT_EQ(Stored(60027, 1), 9);
   EXPECT_EQ(Store::Instance()->GetUnwrittenCount(), 0u);
   EXPECT_EQ(Cached(60240, 0), 1);  // now read, with its default
+}
+
+// An item the storage never held reads as its default: GetUserData says so with 0 the
+// first time (1 from the cache after), and the other readers take it as the value it
+// is. Only a refused read fails them.
+TEST_F(DataOwner, AnItemOnItsDefaultIsAValueNotAFailure) {
+  const auto defaults = [](uint16_t id) {
+    auto value = Value(0);
+    (void)Mem::GetDefaultNVUserData(id, value.get());
+    return std::vector<uint8_t>(value->bytes, value->bytes + Mem::GetNVUserDataSize(id));
+  };
+  const auto bytes = [](const BALTypes& value, uint16_t id) {
+    return std::vector<uint8_t>(value.bytes, value.bytes + Mem::GetNVUserDataSize(id));
+  };
+  for (uint16_t id : {60240, 60241, 60242}) ASSERT_EQ(Stored(id), -1) << id;
+  size_t cached = Store::Instance()->GetCachedItemCount();
+
+  auto value = Value(0xEE);
+  uint32_t len = 0;
+  EXPECT_EQ(Store::Instance()->GetUserData(60241, *value, len), 0);
+  EXPECT_EQ(len, Mem::GetNVUserDataSize(60241));
+  EXPECT_EQ(bytes(*value, 60241), defaults(60241));
+  EXPECT_EQ(Store::Instance()->GetUserData(60241, *value, len), 1);
+  EXPECT_EQ(Store::Instance()->GetCachedItemCount(), ++cached);
+
+  value = Value(0xEE);
+  EXPECT_TRUE(Store::Instance()->GetUserDataOrDefault(60242, *value, len));
+  EXPECT_EQ(len, Mem::GetNVUserDataSize(60242));
+  EXPECT_EQ(bytes(*value, 60242), defaults(60242));
+  EXPECT_EQ(Store::Instance()->GetCachedItemCount(), ++cached);
+
+  std::array<uint8_t, 24> record{};
+  record.fill(0xEE);
+  EXPECT_TRUE(Store::Instance()->GetUserDataAs(60240, record));
+  EXPECT_EQ(std::vector<uint8_t>(record.begin(), record.end()), defaults(60240));
+  EXPECT_EQ(Store::Instance()->GetCachedItemCount(), ++cached);
+
+  // Refused: nothing is read, and no reader takes it for a value.
+  EXPECT_FALSE(Store::Instance()->GetUserDataOrDefault(62500, *value, len));
+  enterPowerSave(true);
+  EXPECT_FALSE(Store::Instance()->GetUserDataOrDefault(60122, *value, len));
+  EXPECT_EQ(len, 0u);
+  EXPECT_FALSE(Store::Instance()->GetUserDataAs(60035, record));
+  enterPowerSave(false);
+  EXPECT_EQ(Store::Instance()->GetCachedItemCount(), cached);
 }
 
 TEST_F(DataOwner, AFailingWriteStaysPendingAndIsReportedOnce) {

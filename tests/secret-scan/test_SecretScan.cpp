@@ -53,6 +53,48 @@ TEST(SecretScan, FindsEveryFormAndNamesTheSecretWithoutItsValue) {
   }
 }
 
+TEST(SecretScan, TheSettingsFilesBuiltInKeyIsAlwaysRegistered) {
+  const auto names = TestSupport::RegisteredSecretNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), "default settings-file key"), names.end());
+  const auto hits = ScanTextForSecrets("f.log", "key 10939a38d07e9223962ed8518f766b5b");
+  ASSERT_EQ(hits.size(), 1u) << TestSupport::DescribeSecretHits(hits);
+  EXPECT_EQ(hits[0].form, "hex");
+}
+
+// Each kind of secret registers the forms a leak of it takes; the names are the kinds'.
+TEST(SecretScan, EachKindIsFoundInTheFormsItsLeakTakes) {
+  TestSupport::RegisterBluetoothPasskey(917);
+  TestSupport::RegisterServiceToolKey("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
+  TestSupport::RegisterFileSharePassword("Sh4re-Pass");
+  struct Row {
+    const char* text;
+    const char* secret;  // nullptr: no hit
+    const char* form;
+  };
+  const Row rows[] = {
+      {"DisplayPasskey 000917", "Bluetooth passkey", "as is"},
+      {"passkey=917", "Bluetooth passkey", "as is"},
+      {"port 9170", nullptr, nullptr},
+      {"key 0f1e2d3c4b5a69788796a5b4c3d2e1f0", "service-tool key", "as is"},
+      {"key 0F1E2D3C4B5A69788796A5B4C3D2E1F0", "service-tool key", "hex"},
+      {"key Dx4tPEtaaXiHlqW0w9Lh8A==", "service-tool key", "Base64"},
+      // Base64 without its padding, or run on into more text.
+      {"share U2g0cmUtUGFzcw", "file-share password", "Base64"},
+      {"share U2g0cmUtUGFzcw==", "file-share password", "Base64"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    const auto hits = ScanTextForSecrets("f.log", row.text);
+    if (row.secret == nullptr) {
+      EXPECT_TRUE(hits.empty()) << TestSupport::DescribeSecretHits(hits);
+      continue;
+    }
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits[0].secret, row.secret);
+    EXPECT_EQ(hits[0].form, row.form);
+  }
+}
+
 TEST(SecretScan, ReportsFileAndLineNumber) {
   const auto hits = ScanTextForSecrets("/logs/Zelvo1.log", "a\nb\nthe code 6383\nc\n", 10);
   ASSERT_EQ(hits.size(), 1u);

@@ -1,6 +1,8 @@
 #include "SandboxRoot.h"
 
 #include <gtest/gtest.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -9,9 +11,6 @@
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
-
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -70,14 +69,20 @@ void SandboxRoot::addCapturedOutput(std::string_view source, std::string_view te
 
 std::vector<SecretHit> SandboxRoot::scanForSecrets(bool final) { return m_scanner->ScanNew(final); }
 
+void ReportSecretHits(const std::vector<SecretHit>& hits) {
+  if (hits.empty()) return;
+  if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
+    ADD_FAILURE() << DescribeSecretHits(hits);
+  else
+    NoteSecretScanFailure(DescribeSecretHits(hits));
+}
+
+void ScanCapturedOutput(std::string_view source, std::string_view text) {
+  ReportSecretHits(ScanTextForSecrets(source, text));
+}
+
 SandboxRoot::~SandboxRoot() {
-  const auto hits = m_scanner->ScanNew(true);
-  if (!hits.empty()) {
-    if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
-      ADD_FAILURE() << DescribeSecretHits(hits);
-    else
-      NoteSecretScanFailure(DescribeSecretHits(hits));
-  }
+  ReportSecretHits(m_scanner->ScanNew(true));
   if (m_hadPrevious)
     ::setenv("BELSORA_ROOT", m_previous.c_str(), 1);
   else

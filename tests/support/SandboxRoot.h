@@ -40,6 +40,11 @@ class SandboxRoot {
 // Set once any scan outside a running test found a secret; the test program then fails.
 bool SecretScanFailed();
 void NoteSecretScanFailure(const std::string& message);
+// Fails the running test on a hit, or the program when no test runs.
+void ReportSecretHits(const std::vector<SecretHit>& hits);
+// Scans what a program outside every root wrote (a service's standard output or
+// error) at once.
+void ScanCapturedOutput(std::string_view source, std::string_view text);
 
 // Counts the lines of a file ("" when missing).
 size_t countLines(const std::string& path);

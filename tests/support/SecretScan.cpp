@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -51,12 +52,22 @@ std::string hex(std::string_view in, bool upper) {
   return out;
 }
 
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 // The built-in service access codes of the secure groups: a log never shows them.
 const std::pair<const char*, const char*> kDefaultSecrets[] = {
     {"default service access code XP", "6381"}, {"default service access code XM", "6382"},
     {"default service access code XA", "6383"}, {"default service access code XU", "6384"},
     {"default service access code ZZ", "6390"},
 };
+
+// The settings file's built-in key (its bytes), the same on every balance.
+constexpr char kDefaultExportKey[] = "\x10\x93\x9A\x38\xD0\x7E\x92\x23\x96\x2E\xD8\x51\x8F\x76\x6B\x5B";
 
 struct Registry {
   std::mutex mutex;
@@ -69,7 +80,10 @@ void add(Registry& registry, std::string_view name, std::string_view value) {
     if (s.name == name && !s.forms.empty() && s.forms[0].text == value) return;
   Secret secret{std::string(name), {{"as is", std::string(value)}}, true};
   secret.digitsOnly = std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
-  secret.forms.push_back({"Base64", base64(value)});
+  // Without its padding: a text cut after the data, or run on, still shows it.
+  std::string encoded = base64(value);
+  while (!encoded.empty() && encoded.back() == '=') encoded.pop_back();
+  secret.forms.push_back({"Base64", encoded});
   secret.forms.push_back({"hex", hex(value, false)});
   secret.forms.push_back({"hex", hex(value, true)});
   registry.secrets.push_back(std::move(secret));
@@ -79,6 +93,7 @@ Registry& registry() {
   static Registry* r = [] {
     auto* made = new Registry;  // outlives every static root
     for (const auto& [name, value] : kDefaultSecrets) add(*made, name, value);
+    add(*made, "default settings-file key", std::string_view(kDefaultExportKey, sizeof kDefaultExportKey - 1));
     return made;
   }();
   return *r;
@@ -113,6 +128,46 @@ void RegisterSecret(std::string_view name, std::string_view value) {
   std::lock_guard<std::mutex> lock(r.mutex);
   add(r, name, value);
 }
+
+void RegisterFileSharePassword(std::string_view password) { RegisterSecret("file-share password", password); }
+
+void RegisterBluetoothPin(std::string_view pin) { RegisterSecret("Bluetooth PIN", pin); }
+
+void RegisterBluetoothPasskey(uint32_t passkey) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%06u", static_cast<unsigned>(passkey));
+  RegisterSecret("Bluetooth passkey", digits);
+  RegisterSecret("Bluetooth passkey", std::to_string(passkey));
+}
+
+void RegisterTokenPin(std::string_view pin) { RegisterSecret("token PIN", pin); }
+
+void RegisterTokenSerialNumber(std::string_view serial) { RegisterSecret("token serial number", serial); }
+
+void RegisterServiceToolKey(std::string_view hexText) {
+  RegisterSecret("service-tool key", hexText);
+  // The key's bytes: their hex forms are the text in either case.
+  std::string bytes;
+  for (size_t i = 0; i + 1 < hexText.size(); i += 2) {
+    const int high = hexDigit(hexText[i]);
+    const int low = hexDigit(hexText[i + 1]);
+    if (high < 0 || low < 0) return;
+    bytes.push_back(static_cast<char>(high * 16 + low));
+  }
+  RegisterSecret("service-tool key", bytes);
+}
+
+void RegisterServiceToolAnswer(std::string_view answer) { RegisterSecret("service-tool answer", answer); }
+
+void RegisterUserPassword(std::string_view password) { RegisterSecret("user password", password); }
+
+void RegisterPasswordResetKey(std::string_view keyBytes) { RegisterSecret("password-reset key", keyBytes); }
+
+void RegisterTemporaryPassword(std::string_view password) { RegisterSecret("temporary password", password); }
+
+void RegisterAccessCode(std::string_view code) { RegisterSecret("service access code", code); }
+
+void RegisterAuthenticationKey(std::string_view key) { RegisterSecret("library authentication key", key); }
 
 std::vector<std::string> RegisteredSecretNames() {
   Registry& r = registry();

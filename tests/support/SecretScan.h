@@ -8,6 +8,7 @@
 // There is no switch to turn the scan off.
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -19,6 +20,34 @@ namespace TestSupport {
 // Registers a secret for the rest of the program: codes, passwords, PINs and keys a test
 // or fixture configures. The defaults of the settings that hold secrets are always there.
 void RegisterSecret(std::string_view name, std::string_view value);
+
+// The kinds of secret the system keeps, each under its kind's name and in the forms a
+// leak of it would take. A fixture that configures one registers it with its kind;
+// a screen or file that brings a new kind adds its function here.
+// The password of a file share (SMB), as the settings or the mount carry it.
+void RegisterFileSharePassword(std::string_view password);
+// A Bluetooth PIN code, as typed or shown.
+void RegisterBluetoothPin(std::string_view pin);
+// A Bluetooth passkey: the number as such and as the six digits a pairing shows.
+void RegisterBluetoothPasskey(uint32_t passkey);
+// A PIN of the certificate store's token (security officer or user), and the token
+// serial number that is half of each.
+void RegisterTokenPin(std::string_view pin);
+void RegisterTokenSerialNumber(std::string_view serial);
+// The service-tool key as its file holds it (32 hexadecimal digits): the text in both
+// cases and the 16 key bytes in every form.
+void RegisterServiceToolKey(std::string_view hexText);
+// An answer to the service tool's challenge, right or wrong.
+void RegisterServiceToolAnswer(std::string_view answer);
+// A user's password, and whatever was typed on a password keyboard.
+void RegisterUserPassword(std::string_view password);
+// The password-reset key (its bytes), and a temporary password it answers with.
+void RegisterPasswordResetKey(std::string_view keyBytes);
+void RegisterTemporaryPassword(std::string_view password);
+// A service access code other than the built-in ones.
+void RegisterAccessCode(std::string_view code);
+// The key of the legally relevant library's authentication data, as its file holds it.
+void RegisterAuthenticationKey(std::string_view key);
 // The registered secrets' names, for messages and the scan's own tests.
 std::vector<std::string> RegisteredSecretNames();
 

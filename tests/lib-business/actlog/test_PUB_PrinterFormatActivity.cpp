@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "PrintoutFixture.h"
+#include "SecretScan.h"
 #include "WeighingFixture.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"
 #include "balance/publish/printer/PUB_PrinterPrintouts.h"
@@ -179,6 +180,7 @@ CFG_TestPoint_Param_ST Point(const char* control, const char* warning, uint32_t 
 // ---- The whole log ----
 
 TEST_F(ActivityLog, GoldenLog) {
+  TestSupport::RegisterUserPassword("SECRET-OLD");
   uint8_t day = 1;
   auto next = [&day](Activity activity) {
     activity.When(At(day++, 9, 30));
@@ -317,6 +319,7 @@ TEST_F(ActivityLog, SimpleEntries) {
                             &H::FormatPowerOnActivity})
     EXPECT_EQ(Body(entry, Activity(21, 8).NewText(0, "x")), none);
   // The password data of both sides holds a marker that must never reach the lines.
+  TestSupport::RegisterUserPassword("MARKER");
   const Activity password =
       Activity(9).BothText(kUserName, "operator1").OldText(kPassword, "MARKER").NewText(kPassword, "MARKER2");
   const Lines lines = Body(&H::FormatMasterPasswordActivity, password);

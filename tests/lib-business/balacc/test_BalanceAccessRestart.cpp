@@ -9,14 +9,18 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AppBench.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
@@ -189,6 +193,59 @@ TEST_F(BalanceAccessRestore, ASuccessfulSwitchPutsTheCopiesInPlaceAndRestarts) {
   EXPECT_EQ(Bytes(m_paths[1]), m_backups[1]);
   EXPECT_FALSE(std::filesystem::exists(m_paths[0] + ".bak"));
   EXPECT_NE(GpioRecord().find("1 0"), std::string::npos) << GpioRecord();
+}
+
+// The user interface keeps changing a setting while the restore runs: the message
+// thread writes each change behind until the restore stops it, nothing of it reaches
+// the copies, and what the storage reads afterwards is the copy's value.
+TEST_F(BalanceAccessRestore, ARestoreWhileTheMessageThreadWritesPutsTheCopiesInPlace) {
+  constexpr uint16_t kGeneralSettings = 60027;
+  std::array<uint8_t, 14> settings{};
+  settings[0] = 0x5A;
+  auto* store = BalanceBusiness::UTL_DataOwner_C::Instance();
+  ASSERT_TRUE(store->SetUserDataAs(kGeneralSettings, settings));
+  ASSERT_TRUE(BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush());
+  for (size_t i = 0; i < m_paths.size(); ++i) {
+    std::filesystem::copy_file(m_paths[i], m_paths[i] + ".bak", std::filesystem::copy_options::overwrite_existing);
+    m_backups[i] = Bytes(m_paths[i] + ".bak");
+  }
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  int rounds = 0;
+  std::atomic<bool> stop{false};
+  std::thread writer([&] {
+    std::array<uint8_t, 14> edited{};
+    for (uint8_t n = 1; !stop.load(); ++n) {
+      edited[0] = n == 0x5A ? 0 : n;
+      (void)store->SetUserDataAs(kGeneralSettings, edited);
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++rounds;
+      }
+      changed.notify_all();
+    }
+  });
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(30), [&] { return rounds >= 200; }));
+  }
+  IMP_BalanceAccess_C::Instance()->SetSystemActions(std::make_shared<SlotSwitch>(true));
+  bool result = false;
+  const int code = RunInLoop([] { return IMP_BalanceAccess_C::Instance()->restoreBalance(); }, result);
+  stop.store(true);
+  writer.join();
+  EXPECT_EQ(code, 1);
+  EXPECT_TRUE(result);
+  EXPECT_EQ(BalanceBusiness::SYS_BalanceExecute_C::Instance()->GetThread(), nullptr)
+      << "the message thread still writes behind the copies";
+  EXPECT_EQ(Bytes(m_paths[0]), m_backups[0]);
+  EXPECT_EQ(Bytes(m_paths[1]), m_backups[1]);
+
+  ASSERT_TRUE(PlatformCore::DEV_NVMemoryStorage_I::OpenDataBase(m_paths[0]));
+  std::array<uint8_t, 14> read{};
+  ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::ReadNVUserData(kGeneralSettings, read.data(), read.size()), 0);
+  EXPECT_EQ(read[0], 0x5A);
 }
 
 }  // namespace

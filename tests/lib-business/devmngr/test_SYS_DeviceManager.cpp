@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "DeviceManagerFixture.h"
+#include "SecretScan.h"
 #include "balance/system/device/SYS_DeviceObjects.h"
 #include "balance/system/device/SYS_TrovanelleNetMngr.h"
 
@@ -408,6 +409,7 @@ TEST_F(FileShare, TwoCallersInOneSecondBothPass) {
 TEST_F(FileShare, SettingsThatWouldSplitAMountOptionAreRefusedAndNoLoginIsLogged) {
   start();
   manager()->OnNetWorkStatusChanged(true);
+  TestSupport::RegisterFileSharePassword("PASSWORDX");
   for (const char* server : {"srv,vers=1.0", "srv\"x", "srv\x01"}) {
     DevMngrTest::LogCapture capture;
     Change(50110, [&](uint8_t* b) {

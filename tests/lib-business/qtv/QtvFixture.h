@@ -93,11 +93,17 @@ class QtvFixture : public CsvRowsFixture {
     SystemText(301, "s18", "BT-220");
     SystemText(304, "s12", "0012345678");
     BalanceId("Lab-1");
-    uint8_t internal[212] = {};
-    CacheItem(61116, internal, sizeof internal);
+    if (SeedsInternalAdjustmentSettings()) {
+      uint8_t internal[212] = {};
+      CacheItem(61116, internal, sizeof internal);
+    }
     SetDelimiter(1);  // 60240 with automatic transfer (byte 2) off
     Profile(false);
   }
+
+  // False leaves the internal-adjustment settings (61116) as on a new balance: neither
+  // stored nor read yet.
+  virtual bool SeedsInternalAdjustmentSettings() const { return true; }
 
   static void SystemText(uint16_t id, const char* type, const std::string& text) {
     char buffer[32] = {};

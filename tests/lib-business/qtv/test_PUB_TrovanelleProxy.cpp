@@ -63,6 +63,26 @@ TEST_F(QtvChannel, ABasicWeighingSampleGoesOutInNumberedPiecesOfTheCanonicalDocu
   EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_NONE);
 }
 
+// A new balance: the internal-adjustment settings were never stored, so the document's
+// read of them is the store's first and answers "default used", which is a value.
+class QtvChannelFreshStore : public QtvChannel {
+ protected:
+  bool SeedsInternalAdjustmentSettings() const override { return false; }
+};
+
+TEST_F(QtvChannelFreshStore, TheFirstDocumentAfterStartReachesThePcSoftware) {
+  uint8_t stored[212] = {};
+  ASSERT_NE(PlatformCore::DEV_NVMemoryStorage_I::ReadNVUserData(61116, stored, sizeof stored), 0) << "stored already";
+  Connect();
+  ASSERT_TRUE(Publish(PUB_TYPE_BASIC_SAMPLE, SampleRecord()));
+  ASSERT_TRUE(WaitForDone(1));
+  EXPECT_EQ(proxy->GetPublishStatus(), Proxy::PublishStatus_E_Done);
+  EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_NONE);
+  const std::string document = server.Joined();
+  EXPECT_NE(document.find("<KORBStatus>"), std::string::npos) << document;
+  EXPECT_NE(document.find("</Balance>"), std::string::npos) << document;
+}
+
 TEST_F(QtvChannel, WithThePcNotRegisteredTheDocumentFailsUntilTheErrorIsCleared) {
   link()->UpdateRegisterToSendResult(false);
   Connect();

@@ -12,6 +12,7 @@
 
 #include "CommandCoreFixture.h"
 #include "RunLog.h"
+#include "SecretScan.h"
 #include "balance/usercommands/CHT_CertificateCommands.h"
 #include "balance/usercommands/CHT_LineTransfer.h"
 #include "certificate/certificate_botan.h"
@@ -80,6 +81,10 @@ class CertificateUploads : public BusinessTest::CommandCoreFixture<kXmAndZz> {
     CommandCoreFixture::SetUp();
     if (HasFatalFailure()) return;
     CHT_ResetCertificateUploads();
+    TestSupport::RegisterTokenPin("so-pin");
+    TestSupport::RegisterTokenPin("user-pin");
+    TestSupport::RegisterTokenSerialNumber("SER-HIDDEN");
+    if (!store.serial.empty()) TestSupport::RegisterTokenSerialNumber(store.serial);
     CHT_CertificateStore_I::Install(&store);
     std::filesystem::create_directories(Utilities::getCertificateFolderPath());
   }
@@ -244,6 +249,12 @@ class TokenCommands : public BusinessTest::CommandCoreFixture<kXmAndZz> {
     std::filesystem::create_directories(Utilities::getCertificateTokensFolderPath());
     std::filesystem::create_directories(Utilities::getCertificateFolderPath());
     m_root->writeFile("/sys/devices/soc0/serial_number", "7Q4KX92MZT5R\n");
+    // The serial number and the two PINs made of it.
+    TestSupport::RegisterTokenSerialNumber("7Q4KX92MZT5R");
+    std::string so, user;
+    CERTIFICATE::CertificateBotan::SerialNumberSplit("7Q4KX92MZT5R", so, user);
+    TestSupport::RegisterTokenPin(so);
+    TestSupport::RegisterTokenPin(user);
     const std::string conf = m_root->folder() + "/softhsm2.conf";
     std::ofstream(conf) << "directories.tokendir = " << Utilities::getCertificateTokensFolderPath() << "\n"
                         << "objectstore.backend = file\nlog.level = ERROR\nslots.removable = false\n";

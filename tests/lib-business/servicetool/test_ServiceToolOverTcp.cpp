@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "../RunLog.h"
 #include "KvelSystem.h"
+#include "SecretScan.h"
 #include "balance/importexport/MAN_PIVEConnection.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
@@ -54,6 +56,7 @@ class ServiceToolOverTcp : public kvel_test::KvelSystem {
     KvelSystem::SetUp();
     if (HasFatalFailure()) return;
     CHT_CmdXM1070_C::SetTokenSource(&CountingToken);
+    TestSupport::RegisterServiceToolAnswer(std::string(kAnswer + 1, std::strlen(kAnswer) - 2));
     InstallKey("000102030405060708090a0b0c0d0e0f\n", 0600);
     ASSERT_TRUE(SYS_StateMachine_C::Instance()->ChangeSystemState(SYS_STATE_WORKING));
     UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
@@ -69,6 +72,7 @@ class ServiceToolOverTcp : public kvel_test::KvelSystem {
   }
   static MAN_PIVEConnection_C* Tool() { return MAN_PIVEConnection_C::Instance(); }
   static void InstallKey(const std::string& text, std::filesystem::perms mode) {
+    TestSupport::RegisterServiceToolKey(text.substr(0, text.find_first_of("\r\n")));
     const std::filesystem::path path = Utilities::root_path(CHT_CmdXM1070_C::kKeyFile);
     std::filesystem::create_directories(path.parent_path());
     std::filesystem::remove(path);
@@ -80,6 +84,7 @@ class ServiceToolOverTcp : public kvel_test::KvelSystem {
   }
   // Query and answer on the main channel.
   Lines Connect(const std::string& answer = kAnswer) {
+    if (answer.size() > 6) TestSupport::RegisterServiceToolAnswer(answer.substr(1, answer.size() - 2));
     EXPECT_EQ(client.Command("XM1070"), Lines{"XM1070 A \"M:03020100-0504-0706-0809-0A0B0C0D0E0F\""});
     return client.Command("XM1070 " + answer);
   }
@@ -167,6 +172,41 @@ TEST_F(ServiceToolOverTcp, OnlyTheToolsChannelEndsTheConnection) {
             Lines{"XM1070 E 2 \"Please complete or cancel the current operation on the balance.\""});
   EXPECT_EQ(client.Command("XM1070 \"0\""), Lines{"XM1070 A "});
   EXPECT_FALSE(Tool()->GetPive3Connection());
+}
+
+// The challenge belongs to the connection that asked for it: the right answer on
+// another connection is refused like a wrong one and leaves the challenge to its asker.
+TEST_F(ServiceToolOverTcp, OnlyTheAskingConnectionAnswersItsChallenge) {
+  const unsigned short port = AddHostChannel();
+  ASSERT_NE(port, 0);
+  kvel_test::LineClient other;
+  ASSERT_TRUE(other.Connect(port));
+  EXPECT_EQ(client.Command("XM1070"), Lines{"XM1070 A \"M:03020100-0504-0706-0809-0A0B0C0D0E0F\""});
+  EXPECT_EQ(other.Command(std::string("XM1070 ") + kAnswer), Lines{"XM1070 L "});
+  EXPECT_FALSE(Tool()->GetPive3Connection());
+  EXPECT_EQ(client.Command(std::string("XM1070 ") + kAnswer), Lines{"XM1070 A "});
+  EXPECT_EQ(Tool()->GetPive3Channel(), connection);
+
+  // Connected: the tool asks again, the stranger's right answer meets the open connection.
+  EXPECT_EQ(client.Command("XM1070"), Lines{"XM1070 A \"M:03020100-0504-0706-0809-0A0B0C0D0E0F\""});
+  EXPECT_EQ(other.Command(std::string("XM1070 ") + kAnswer),
+            Lines{"XM1070 E 2 \"Please complete or cancel the current operation on the balance.\""});
+  EXPECT_EQ(Tool()->GetPive3Channel(), connection);
+  EXPECT_EQ(client.Command(std::string("XM1070 ") + kAnswer), Lines{"XM1070 A "});
+  EXPECT_EQ(Tool()->GetPive3Channel(), connection);
+}
+
+// A peer that leaves takes its challenge along: the next peer on the same channel
+// cannot answer it, and logs in with a challenge of its own.
+TEST_F(ServiceToolOverTcp, AChallengeEndsWithThePeerThatAskedForIt) {
+  EXPECT_EQ(client.Command("XM1070"), Lines{"XM1070 A \"M:03020100-0504-0706-0809-0A0B0C0D0E0F\""});
+  client.Close();
+  // The channel takes the next peer only once it has let the last one go.
+  ASSERT_TRUE(client.Connect(server->GetPort()));
+  EXPECT_EQ(client.Command(std::string("XM1070 ") + kAnswer), Lines{"XM1070 L "});
+  EXPECT_FALSE(Tool()->GetPive3Connection());
+  EXPECT_EQ(Connect(), Lines{"XM1070 A "});
+  EXPECT_EQ(Tool()->GetPive3Channel(), connection);
 }
 
 TEST_F(ServiceToolOverTcp, EachBlockReasonHasItsLine) {

@@ -127,6 +127,25 @@ TEST_F(SettingAccess, IdentityTextsAtTheirLongestFitTheirFieldsExactly) {
   }
 }
 
+// A screen opens on an item that still holds its default as on any other: the read
+// gives 1 and the defaults, the first time as every time after.
+TEST_F(SettingAccess, AnItemOnItsDefaultReadsLikeAStoredOne) {
+  constexpr uint16_t kId = 60230;
+  const uint32_t size = SYS_MemStorageMngr_C::GetNVUserDataSize(kId);
+  std::vector<uint8_t> stored(size);
+  ASSERT_NE(Storage::ReadNVSystemData(kId, stored.data(), size, nullptr), 0) << "stored already";
+  auto defaults = std::make_unique<BALTypes>();
+  std::memset(defaults->bytes, 0, sizeof defaults->bytes);
+  (void)SYS_MemStorageMngr_C::GetDefaultNVUserData(kId, defaults.get());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto record = std::make_unique<BALTypes>();
+    std::memset(record->bytes, 0xEE, sizeof record->bytes);
+    EXPECT_EQ(m_access.GetUserSettingData(kId, *record), 1);
+    EXPECT_EQ(std::memcmp(record->bytes, defaults->bytes, size), 0);
+  }
+}
+
 TEST_F(SettingAccess, SelectableUnitsAreBusinessUnitsAfterTheNoneEntry) {
   TestSupport::Balance balance;
   balance.displayMask = (1u << 0) | (1u << 1) | (1u << 5);  // g, kg, ct

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "CommandCoreFixture.h"
+#include "SecretScan.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_CurrentUser.h"
@@ -220,6 +221,7 @@ TEST_F(ZZCommands, UserQueryDeleteAndRefusals) {
 }
 
 TEST_F(ZZCommands, UserWriteHashesThePasswordAndNothingSecretIsLogged) {
+  for (const char* password : {"S3cret-pw", "S3cret-pX", "Other-pw9"}) TestSupport::RegisterUserPassword(password);
   const std::string log = BusinessTest::Captured([&] {
     EXPECT_EQ(Send("ZZ118 5 1 \"bob\" \"Bob C\" \"qc\" \"S3cret-pw\" 3 21"), Lines{"ZZ118 A"});
     // A parse error: the text with the password is not logged.
@@ -257,6 +259,7 @@ TEST_F(ZZCommands, FirstUserKeepsItsNameGroupAndPasswordWithoutANewOne) {
   admin[1] = 1;
   std::memcpy(admin + 2, "admin", 5);
   std::string hash;
+  TestSupport::RegisterUserPassword("old-pw");
   ASSERT_EQ(Utilities::detail::hashPasswordWithCost("old-pw", hash, 4), 1);
   std::memcpy(admin + 269, hash.data(), hash.size());
   const uint32_t group = 4;

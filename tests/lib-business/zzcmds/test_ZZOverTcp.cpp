@@ -18,6 +18,7 @@
 #include "../servicecmds/CoolingPeer.h"
 #include "../servicecmds/ServiceSim.h"
 #include "KvelSystem.h"
+#include "SecretScan.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -100,6 +101,7 @@ using ZZOverTcp = ZZOverTcpBase<2>;
 using ZZFivePlacesOverTcp = ZZOverTcpBase<5>;
 
 TEST_F(ZZOverTcp, GroupsUsersAndTheFlag) {
+  TestSupport::RegisterUserPassword("Pw-of-eve1");
   ::testing::internal::CaptureStdout();
   const Lines groups = client.Command("ZZ117");
   ASSERT_EQ(groups.size(), 4u);
@@ -235,6 +237,7 @@ class ZZWithAccessCodeOverTcp : public ZZOverTcpBase<2> {
 };
 
 TEST_F(ZZWithAccessCodeOverTcp, NoPasswordHashOrAccessCodeReachesTheLog) {
+  for (const char* password : {"Pw-of-eve1", "Pw-of-adm1", "Pw-refused"}) TestSupport::RegisterUserPassword(password);
   EXPECT_EQ(client.Command("ZZ117"), Lines{"ES"}) << "the group is closed";
   const std::string open = "ZZ00 " + SecurityCore::CMD_GetServiceAccessCode(SecurityCore::CMD_GROUP_ZZ);
   ASSERT_EQ(client.Command(open), Lines{"ZZ00 A"});

@@ -257,7 +257,7 @@ TEST(FootSwitchParser, NullDataRegistersNothing) {
 // scan checks the log files as well when the root goes away.
 TEST(CommandQueueLog, RefusedLinesAreLoggedWithTheCodeMasked) {
   TestSupport::SandboxRoot root;
-  TestSupport::RegisterSecret("access code typed in the queue test", "4711");
+  TestSupport::RegisterAccessCode("4711");
   Utilities::SYS_DEBUG_Init();
   struct Case {
     const char* name;

@@ -49,6 +49,7 @@ std::vector<std::pair<std::string, std::string>> listed(const std::vector<Privat
 class CertificateStore : public ::testing::Test {
  protected:
   void SetUp() override {
+    TestSupport::RegisterTokenSerialNumber(kSerial);
     std::filesystem::create_directories(m_root.path(kTokens));
     m_root.writeFile("/sys/devices/soc0/serial_number", std::string(kSerial) + "\n");
     const std::string conf = m_root.folder() + "/softhsm2.conf";
@@ -63,6 +64,8 @@ class CertificateStore : public ::testing::Test {
     m_store.reset();
     m_store = std::make_unique<CertificateBotan>(CertificateBotan::kModulePath);
     ASSERT_TRUE(m_store->GetTokenPins(m_so, m_user));
+    TestSupport::RegisterTokenPin(m_so);
+    TestSupport::RegisterTokenPin(m_user);
   }
   int create(const std::string& name, const std::string& purpose = "signing",
              const std::string& algorithm = "secp384r1") {
@@ -255,6 +258,8 @@ TEST_F(CertificateStore, AWrongPinIsThePkcs11Error) {
 
 TEST_F(CertificateStore, AProvisionedPinFileGivesThePinsOfNewTokens) {
   const std::string devicePath = CertificateBotan::kDefaultPinFile;
+  TestSupport::RegisterTokenPin("file-so-pin-1");
+  TestSupport::RegisterTokenPin("file-user-pin-2");
   m_root.writeFile(devicePath, "file-so-pin-1\nfile-user-pin-2\n");
   ASSERT_EQ(::chmod(m_root.path(devicePath).c_str(), 0600), 0);
   const std::string serialUser = m_user;

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "SecretScan.h"
 #include "common/UTL_Password.h"
 
 // Cost 4 keeps these tests quick; the one test at the real cost checks its form.
 TEST(UtlPassword, HashesVerifyAndWrongPasswordsDoNot) {
+  TestSupport::RegisterUserPassword("s3cret!");
+  TestSupport::RegisterUserPassword("s3cret?");
   std::string first, second;
   ASSERT_EQ(Utilities::detail::hashPasswordWithCost("s3cret!", first, 4), 1);
   ASSERT_EQ(Utilities::detail::hashPasswordWithCost("s3cret!", second, 4), 1);

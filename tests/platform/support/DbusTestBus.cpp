@@ -21,6 +21,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "SandboxRoot.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -289,9 +291,21 @@ DbusTestBus::DbusTestBus(DbusTestBusOptions options) : m_previousAddress(current
 DbusTestBus::~DbusTestBus() { stopAll(); }
 
 void DbusTestBus::stopAll() {
-  while (!m_processes.empty()) m_processes.pop_back();
+  // What each program wrote is searched for the registered secrets once it has ended.
+  const auto scanned = [](std::unique_ptr<ServiceProcess> process) {
+    if (!process) return;
+    (void)process->stop();
+    if (!process->m_ours) return;
+    ScanCapturedOutput(process->outputPath(), process->outputText());
+    ScanCapturedOutput(process->errorPath(), process->errorText());
+  };
+  while (!m_processes.empty()) {
+    std::unique_ptr<ServiceProcess> process = std::move(m_processes.back());
+    m_processes.pop_back();
+    scanned(std::move(process));
+  }
   m_watcher.reset();
-  m_daemon.reset();
+  scanned(std::move(m_daemon));
   // Never unset: back to the dead address (or an outer bus) of before.
   ::setenv(kAddressVariable, m_previousAddress.empty() ? kNoSystemBusAddress : m_previousAddress.c_str(), 1);
   if (!m_folder.empty() && !std::getenv("BELSORA_KEEP_SANDBOX")) {
@@ -418,6 +432,8 @@ ServiceProcess& DbusTestBus::startProgram(const std::string& program, const std:
   s.asUser = asUser;
   const pid_t pid = spawn(s);
   m_processes.emplace_back(new ServiceProcess(pid, s.outputPath, s.errorPath));
+  // Built by the project, not a stand-in of the machine's own services.
+  m_processes.back()->m_ours = program.rfind(BELSORA_BINARY_DIR, 0) == 0;
   return *m_processes.back();
 }
 

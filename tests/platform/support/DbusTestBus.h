@@ -28,7 +28,9 @@ namespace TestSupport {
 inline constexpr const char* kNoSystemBusAddress = "unix:path=/nonexistent/belsora-test/no-system-bus";
 
 // A program started by a DbusTestBus; ended (SIGTERM, then SIGKILL) when the bus goes
-// or by stop(). Its standard output and error go to files of the bus folder.
+// or by stop(). Its standard output and error go to files of the bus folder; those of
+// the project's own programs are scanned for the registered secrets when the bus goes
+// (the stand-ins of the system's services, dbus-daemon and python3-dbusmock, are not).
 class ServiceProcess {
  public:
   ~ServiceProcess();
@@ -39,6 +41,7 @@ class ServiceProcess {
   std::string outputText() const;
   std::string errorText() const;
   const std::string& outputPath() const { return m_outputPath; }
+  const std::string& errorPath() const { return m_errorPath; }
   bool running();
   // Waits for the program to end: its wait status, or nothing when the deadline passed.
   std::optional<int> waitForExit(std::chrono::milliseconds timeout);
@@ -54,6 +57,7 @@ class ServiceProcess {
   std::string m_outputPath;
   std::string m_errorPath;
   std::optional<int> m_status;
+  bool m_ours{false};
 };
 
 struct DbusTestBusOptions {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BluezMock.h"
+#include "SecretScan.h"
 #include "zent-bluetooth/AuthenticationAdaptor.h"
 #include "zent-bluetooth/Exception.h"
 
@@ -25,6 +26,13 @@ using TestSupport::DbusTestBus;
 namespace {
 
 constexpr const char* kDevice = "/org/bluez/hci0/dev_AA_BB_CC_DD_EE_FF";
+// The pairing secrets of the tests: the PIN and passkey the manager answers, and the
+// PIN, passkey and confirmation number BlueZ shows.
+constexpr const char* kPin = "8264";
+constexpr uint32_t kPasskey = 917356;
+constexpr const char* kShownPin = "3907";
+constexpr uint32_t kShownPasskey = 482913;
+constexpr uint32_t kConfirmed = 605142;
 
 // Records every request with the device's name and address; refuses on demand.
 class FakeManager : public bt::IAuthorizationManager {
@@ -34,14 +42,14 @@ class FakeManager : public bt::IAuthorizationManager {
   void OnRequestCancelled() override { Record("cancel"); }
   std::string OnPinCodeRequest(const bt::IDeviceInfo& info) override {
     Record("pin", info);
-    return "8264";
+    return kPin;
   }
   void OnShowPinCodeRequest(const bt::IDeviceInfo& info, const std::string& pin) override {
     Record("show-pin " + pin, info);
   }
   uint32_t OnPasskeyRequest(const bt::IDeviceInfo& info) override {
     Record("passkey", info);
-    return 917;
+    return kPasskey;
   }
   void OnShowPasskeyRequest(const bt::IDeviceInfo& info, unsigned passkey) override {
     Record("show-passkey " + std::to_string(passkey), info);
@@ -73,9 +81,9 @@ class FakeManager : public bt::IAuthorizationManager {
       case Refusal::None:
         return;
       case Refusal::Library:
-        throw bt::RequestRejectedException("wrong PIN 8264");
+        throw bt::RequestRejectedException(std::string("wrong PIN ") + kPin);
       case Refusal::Standard:
-        throw std::runtime_error("PIN 8264 out of range");
+        throw std::runtime_error(std::string("PIN ") + kPin + " out of range");
       case Refusal::Binding:
         throw sdbus::Error("org.bluez.Error.Canceled", "operator cancelled");
     }
@@ -99,6 +107,9 @@ std::string ErrorNameOf(const std::function<void()>& call) {
 class AgentTest : public ::testing::Test {
  protected:
   AgentTest() : bus(TestSupport::BluezBusOptions()), bluez(bus) {
+    TestSupport::RegisterBluetoothPin(kPin);
+    TestSupport::RegisterBluetoothPin(kShownPin);
+    for (uint32_t passkey : {kPasskey, kShownPasskey, kConfirmed}) TestSupport::RegisterBluetoothPasskey(passkey);
     bluez.AddAdapter("hci0");
     bluez.AddDevice("hci0", "AA:BB:CC:DD:EE:FF", "Strip printer");
   }
@@ -144,13 +155,13 @@ TEST_F(AgentTest, ForwardsTheNineRequestsWithTheDevicesNameAndAddress) {
   auto manager = std::make_shared<FakeManager>();
   agent.SetAuthorizationManager(manager);
 
-  EXPECT_EQ(bluez.CallAgent("RequestPinCode", "o", {Path(kDevice)}), "8264");
-  EXPECT_EQ(bluez.CallAgent("DisplayPinCode", "os", {Path(kDevice), sdbus::Variant(std::string("0000"))}), "");
-  EXPECT_EQ(bluez.CallAgent("RequestPasskey", "o", {Path(kDevice)}), "917");
+  EXPECT_EQ(bluez.CallAgent("RequestPinCode", "o", {Path(kDevice)}), kPin);
+  EXPECT_EQ(bluez.CallAgent("DisplayPinCode", "os", {Path(kDevice), sdbus::Variant(std::string(kShownPin))}), "");
+  EXPECT_EQ(bluez.CallAgent("RequestPasskey", "o", {Path(kDevice)}), std::to_string(kPasskey));
   EXPECT_EQ(bluez.CallAgent("DisplayPasskey", "ouq",
-                            {Path(kDevice), sdbus::Variant(uint32_t{1234}), sdbus::Variant(uint16_t{5})}),
+                            {Path(kDevice), sdbus::Variant(kShownPasskey), sdbus::Variant(uint16_t{5})}),
             "");
-  EXPECT_EQ(bluez.CallAgent("RequestConfirmation", "ou", {Path(kDevice), sdbus::Variant(uint32_t{42})}), "");
+  EXPECT_EQ(bluez.CallAgent("RequestConfirmation", "ou", {Path(kDevice), sdbus::Variant(kConfirmed)}), "");
   EXPECT_EQ(bluez.CallAgent("RequestAuthorization", "o", {Path(kDevice)}), "");
   EXPECT_EQ(bluez.CallAgent("AuthorizeService", "os",
                             {Path(kDevice), sdbus::Variant(std::string("00001101-0000-1000-8000-00805f9b34fb"))}),
@@ -158,8 +169,9 @@ TEST_F(AgentTest, ForwardsTheNineRequestsWithTheDevicesNameAndAddress) {
   EXPECT_EQ(bluez.CallAgent("Cancel", "", {}), "");
 
   const std::string device = " | Strip printer | AA:BB:CC:DD:EE:FF";
-  EXPECT_THAT(manager->seen(), ElementsAre("pin" + device, "show-pin 0000" + device, "passkey" + device,
-                                           "show-passkey 1234" + device, "confirm 42" + device, "authorize" + device,
+  EXPECT_THAT(manager->seen(), ElementsAre("pin" + device, std::string("show-pin ") + kShownPin + device,
+                                           "passkey" + device, "show-passkey " + std::to_string(kShownPasskey) + device,
+                                           "confirm " + std::to_string(kConfirmed) + device, "authorize" + device,
                                            "service 00001101-0000-1000-8000-00805f9b34fb" + device, "cancel"));
 }
 
@@ -175,7 +187,7 @@ TEST_F(AgentTest, RefusalsAndFailuresOfTheManagerAreRejectedWithoutThePin) {
       ADD_FAILURE() << "refusal answered";
     } catch (const sdbus::Error& e) {
       EXPECT_EQ(e.getName(), "org.bluez.Error.Rejected");
-      EXPECT_THAT(e.getMessage(), Not(HasSubstr("8264")));
+      EXPECT_THAT(e.getMessage(), Not(HasSubstr(kPin)));
     }
   }
   // The binding's own error reaches BlueZ as it is.
@@ -185,7 +197,7 @@ TEST_F(AgentTest, RefusalsAndFailuresOfTheManagerAreRejectedWithoutThePin) {
 
   // The agent lives on.
   manager->refusal = FakeManager::Refusal::None;
-  EXPECT_EQ(bluez.CallAgent("RequestPasskey", "o", {Path(kDevice)}), "917");
+  EXPECT_EQ(bluez.CallAgent("RequestPasskey", "o", {Path(kDevice)}), std::to_string(kPasskey));
 }
 
 TEST_F(AgentTest, WithoutAManagerOnlyTheHarmlessDefaultsAreAnswered) {
@@ -198,7 +210,7 @@ TEST_F(AgentTest, WithoutAManagerOnlyTheHarmlessDefaultsAreAnswered) {
   EXPECT_EQ(bluez.CallAgent("Cancel", "", {}), "");
   // An empty reply would grant these.
   EXPECT_EQ(ErrorNameOf([&] {
-              bluez.CallAgent("RequestConfirmation", "ou", {Path(kDevice), sdbus::Variant(uint32_t{42})});
+              bluez.CallAgent("RequestConfirmation", "ou", {Path(kDevice), sdbus::Variant(kConfirmed)});
             }),
             "org.bluez.Error.Rejected");
   EXPECT_EQ(ErrorNameOf([&] { bluez.CallAgent("RequestAuthorization", "o", {Path(kDevice)}); }),
@@ -258,7 +270,7 @@ TEST_F(AgentTest, AnAgentKnownToBluezAlreadyCountsAsRegistered) {
   // RegisterAgent now answers AlreadyExists; the default request goes through.
   agent.SetAuthorizationManager(std::make_shared<FakeManager>());
   EXPECT_THAT(bluez.mock().calls("RequestDefaultAgent"), testing::SizeIs(2));
-  EXPECT_EQ(bluez.CallAgent("RequestPasskey", "o", {Path(kDevice)}), "917");
+  EXPECT_EQ(bluez.CallAgent("RequestPasskey", "o", {Path(kDevice)}), std::to_string(kPasskey));
 }
 
 TEST_F(AgentTest, ConcurrentRequestsWhileTheManagerIsReplaced) {
@@ -286,7 +298,7 @@ TEST_F(AgentTest, ConcurrentRequestsWhileTheManagerIsReplaced) {
               .withArguments(std::string("RequestPinCode"), std::string("o"),
                              std::vector<sdbus::Variant>{Path(kDevice)})
               .storeResultsTo(answer);
-          if (answer == "8264" || answer.empty()) ++answered;
+          if (answer == kPin || answer.empty()) ++answered;
         }
       });
     }
@@ -298,5 +310,5 @@ TEST_F(AgentTest, ConcurrentRequestsWhileTheManagerIsReplaced) {
     for (auto& t : callers) t.join();
     EXPECT_GT(answered.load(), 0);
   }
-  EXPECT_THAT(testing::internal::GetCapturedStdout(), Not(HasSubstr("8264")));
+  EXPECT_THAT(testing::internal::GetCapturedStdout(), Not(HasSubstr(kPin)));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DbusTestBus.h"
+#include "SecretScan.h"
 #include "zent-mounting/Mounting.h"
 #include "zent-mounting/Serializer.h"
 
@@ -90,8 +91,12 @@ TEST_F(MountingClient, TwoArgumentMountSendsTheDefaultSettings) {
 
 TEST_F(MountingClient, SendsRemountAndUnmountWithTheirArguments) {
   Mounting mounting;
-  const Settings settings =
-      SettingsBuilder().SetReadOnly(true).SetPermissions(Permissions("750")).SetSmbCredential("dummy", "dummy").Build();
+  TestSupport::RegisterFileSharePassword("client-pw-8");
+  const Settings settings = SettingsBuilder()
+                                .SetReadOnly(true)
+                                .SetPermissions(Permissions("750"))
+                                .SetSmbCredential("dummy", "client-pw-8")
+                                .Build();
   mounting.Remount(MountPoint("/media/usb"), settings);
   mounting.Unmount(MountPoint("/media/usb"));
   const auto log = calls();

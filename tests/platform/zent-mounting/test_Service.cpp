@@ -187,6 +187,7 @@ TEST_F(MountingServiceTest, BuildsTheOptionTextAndFlagsOfEachRequest) {
   mount("/dev/sdb1", "/media/usb1", SettingsBuilder().SetReadOnly(true).Build());
   m_netdb->add("fileserver", AF_INET, "192.168.1.20");
   mount("smb://fileserver/public", "/media/share", SettingsBuilder().SetPermissions(Permissions("700")).Build());
+  TestSupport::RegisterFileSharePassword("dummypass");
   mount("smb://fileserver/public", "/media/share",
         SettingsBuilder().SetWriteCache(false).SetSmbCredential("dummyuser", "dummypass").Build());
   mount("smb://10.1.2.3/data/sub", "/media/share", Settings());
@@ -325,6 +326,7 @@ TEST(MountingRealWorker, RefusesARegularFileSourceAndActsOnNothingUnderASandboxR
 
 TEST(MountingServiceProgram, WritesOnlyItsStartLineAndNeverThePassword) {
   TestSupport::SandboxRoot root;
+  TestSupport::RegisterFileSharePassword("dummy-secret-42");
   root.writeFile(kConfigurationPath, "base-mount-paths=" + root.path("/media") + "\n");
   TestSupport::DbusTestBus bus;
   auto& service = bus.startService(ZENT_MOUNTING_SERVICE, "com.qz.zent.mounting", 10s);

@@ -1170,11 +1170,25 @@ bool IMP_BalanceAccess_C::restoreBalance() {
     IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(kRestoreFailed);
     return false;
   }
+  // Nothing may write into the databases once their copies are on the way: the
+  // business message thread ends what it has queued (the write-behind of user data
+  // and the activity log among it) and stops; what is changed later stays unwritten,
+  // as the balance restarts on the copies. Called on that thread itself, the
+  // messages after this one find the databases closed.
+  auto* messages = BalanceBusiness::SYS_BalanceExecute_C::Instance();
+  if (!messages->IsMessageThread()) {
+    if (!messages->Flush())
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "restore: message queue not drained");
+    messages->Uninit();
+  }
   // The copies replace the databases only once these are closed, and no journal of
-  // the running ones is left to be replayed into the copies.
-  PlatformCore::DEV_NVMemoryStorage_I::Uninit();
+  // the running ones is left to be replayed into the copies. Closing them under the
+  // storage's own lock keeps any other thread's late write out of the files, where
+  // ending the whole storage would pull it from under that thread.
   for (const char* database : kRestoredDatabases) {
     const std::string path = Utilities::root_path(database);
+    if (!PlatformCore::DEV_NVMemoryStorage_I::CloseDataBase(path))
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "restore: %s not closed", path);
     for (const char* journal : {"-journal", "-wal", "-shm"}) (void)::unlink((path + journal).c_str());
     if (std::rename((path + ".bak").c_str(), path.c_str()) != 0)
       Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "restore of %s failed: %s", path,
@@ -1266,7 +1280,7 @@ bool IMP_BalanceAccess_C::ActiveCurrentPresetTareValue() {
   if (item == 0) return false;
   auto value = std::make_unique<BalanceBusiness::BALTypes>();
   uint32_t length = 0;
-  if (BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(item, *value, length) != 1) return false;
+  if (!BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserDataOrDefault(item, *value, length)) return false;
   if (value->bytes[kPresetTareFlag] == 0) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Preset tare value must be on.");
     return false;
@@ -1327,7 +1341,7 @@ bool IMP_BalanceAccess_C::isApplicationShowPauseIcon(AppType type) {
   if (item == 0) return false;
   auto value = std::make_unique<BalanceBusiness::BALTypes>();
   uint32_t length = 0;
-  if (BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(item, *value, length) != 1) return false;
+  if (!BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserDataOrDefault(item, *value, length)) return false;
   return value->bytes[0] != 0;
 }
 

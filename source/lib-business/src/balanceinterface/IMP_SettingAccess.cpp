@@ -87,7 +87,7 @@ T ReadAt(const BALTypes& record, size_t offset) {
 std::unique_ptr<BALTypes> ReadRecord(uint16_t id) {
   auto record = std::make_unique<BALTypes>();
   uint32_t len = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(id, *record, len) != 1) return nullptr;
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, *record, len)) return nullptr;
   return record;
 }
 
@@ -405,9 +405,11 @@ bool IMP_SettingAccess_C::GetTemperKorbIsEnable() { return Record::Read<float>(R
 
 // The user-data store; sizes are not passed on.
 
+// 1 when value holds the item, stored or its default: the screens take 0 for an item
+// that cannot be read, and an item still on its default is readable.
 int IMP_SettingAccess_C::GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) {
   uint32_t len = 0;
-  return UTL_DataOwner_C::Instance()->GetUserData(id, value, len);
+  return UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, value, len) ? 1 : 0;
 }
 int IMP_SettingAccess_C::SetUserSettingData(unsigned short id, BalanceBusiness::BALTypes* value) {
   return UTL_DataOwner_C::Instance()->SetUserData(id, value);

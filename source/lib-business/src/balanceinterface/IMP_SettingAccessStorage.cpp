@@ -65,7 +65,7 @@ void Raise(BalanceEvent_E event) { IMP_BalanceEventNotifier_C::Instance()->OnBal
 bool ReadRecord(uint16_t id, std::unique_ptr<BALTypes>& record, uint32_t& length) {
   record = std::make_unique<BALTypes>();
   length = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(id, *record, length) == 1) return true;
+  if (UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, *record, length)) return true;
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "read user data %u failed", static_cast<unsigned>(id));
   return false;
 }

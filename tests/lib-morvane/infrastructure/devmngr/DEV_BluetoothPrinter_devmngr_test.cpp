@@ -108,6 +108,7 @@ TEST(BluetoothPrinterUnderTheDeviceManager, HostChannelIsAnsweredDuringALongConn
 
   PrinterObserver observer;
   testing::internal::CaptureStdout();
+  TestSupport::RegisterBluetoothPin("4711");
   auto printer = std::make_shared<PlatformCore::DEV_BluetoothPrinterDevice_C>(&observer, kPrinter, "4711", &driver);
   printer->Init();
   const int printerId = manager->AddDevice(PlatformCore::QZ_DEVICE_TYPE_SERIAL_PRINTER, "bluetooth", printer);

@@ -42,6 +42,7 @@ BluetoothDriverSettings ShortWaits() { return {1ms, 1ms, 10ms}; }
 class BluetoothDriverTest : public ::testing::Test {
  protected:
   BluetoothDriverTest() : bus(TestSupport::BluezBusOptions()), bluez(bus), service(kernel) {
+    TestSupport::RegisterBluetoothPin(kPin);
     bluez.AddAdapter("hci0");
     printerPath = bluez.AddDevice("hci0", kPrinter, "Strip printer");
     labelPath = bluez.AddDevice("hci0", kLabel, "Label printer");

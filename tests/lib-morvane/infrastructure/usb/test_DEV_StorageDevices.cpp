@@ -254,6 +254,7 @@ class FileShare : public ::testing::Test {
 
 TEST_F(FileShare, MountsWithQuotedWordsAndACredentialsFile) {
   const std::string password = "p'w\"d,$x;y";
+  TestSupport::RegisterFileSharePassword(password);
   DEV_FileServer_C share("fs", "fs1.example", "a\\b c", true, "LAB", "anna", password);
   bool ok = false;
   const std::string log = output([&] { ok = share.OpenDevice(); });
@@ -284,7 +285,9 @@ TEST_F(FileShare, MountsWithQuotedWordsAndACredentialsFile) {
 }
 
 TEST_F(FileShare, GuestLoginIgnoresTheConfiguredAccount) {
-  DEV_FileServer_C share("fs", "10.0.0.5", "results", false, "LAB", "anna", "secret");
+  TestSupport::RegisterFileSharePassword("anna-share-pw");
+  TestSupport::RegisterFileSharePassword("guest-pw");
+  DEV_FileServer_C share("fs", "10.0.0.5", "results", false, "LAB", "anna", "anna-share-pw");
   ASSERT_TRUE(share.OpenDevice());
   EXPECT_EQ(m_credentials, "username=Guest\npassword=\n");
 
@@ -347,6 +350,7 @@ TEST_F(FileShare, ValuesThatWouldChangeThePathOrTheCredentialsAreRefused) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    if (row.password.size() > 1) TestSupport::RegisterFileSharePassword(row.password);
     DEV_FileServer_C share("fs", row.server, "s", true, row.workgroup, row.user, row.password);
     bool ok = true;
     const std::string log = output([&] { ok = share.OpenDevice(); });

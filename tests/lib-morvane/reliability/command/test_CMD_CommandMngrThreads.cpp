@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CommandFixture.h"
+#include "SecretScan.h"
 #include "command/CMD_CommandBase.h"
 
 namespace ReliabilityTest {
@@ -42,6 +43,7 @@ class CheckingChannel : public CMD_ChannelManager_I {
 };
 
 TEST_F(TheCommandManagerUnderThreads, StaysConsistent) {
+  TestSupport::RegisterAccessCode("7319");
   constexpr int kRounds = 1500;
   CMD_SetOperatingModeAccess(true);
   CMD_EnableAccessRight(kWorkingMask);
@@ -95,7 +97,7 @@ TEST_F(TheCommandManagerUnderThreads, StaysConsistent) {
       CMD_SetPiveConnected(round % 3 == 0);
       CMD_SetIsApprovedBalance(round % 5 == 0);
       manager.ConnectionClosed(round % CMD_CONNECTION_COUNT);
-      (void)CMD_SetServiceAccessCode(CMD_GROUP_XA, round % 2 ? "6383" : "1111");
+      (void)CMD_SetServiceAccessCode(CMD_GROUP_XA, round % 2 ? "6383" : "7319");
       (void)CMD_GetServiceAccessCode(CMD_GROUP_XA);
       manager.InstallUserCommandHandler(round % 7 ? &user : nullptr);
     }

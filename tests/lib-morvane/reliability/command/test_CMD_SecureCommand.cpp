@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CommandFixture.h"
+#include "SecretScan.h"
 
 namespace ReliabilityTest {
 namespace {
@@ -169,6 +170,7 @@ TEST_F(ASecureCommand, UsesTheConfiguredAccessCodes) {
   for (const auto& secure : kSecure) EXPECT_EQ(CMD_GetServiceAccessCode(secure.group), secure.code);
   EXPECT_EQ(CMD_GetServiceAccessCode(CMD_GROUP_STANDARD), "");
 
+  TestSupport::RegisterAccessCode("0427");
   ASSERT_TRUE(CMD_SetServiceAccessCode(CMD_GROUP_XP, "0427"));
   EXPECT_EQ(CMD_GetServiceAccessCode(CMD_GROUP_XP), "0427");
   for (const char* bad : {"", "427", "04270", "04a7", " 427", "-427"}) {

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "RLB_LogSink.h"
+#include "SecretScan.h"
 
 namespace ReliabilityTest {
 namespace {
@@ -70,6 +71,10 @@ void LibraryFixture::SetUp() {
 
 void LibraryFixture::TearDown() { RLB_InstallLogSink(nullptr); }
 
-void LibraryFixture::writeKey(const std::string& key) const { m_root.writeFile(kKeyFile, key); }
+void LibraryFixture::writeKey(const std::string& key) const {
+  // Shorter contents are refused by the library and hold no key.
+  if (key.size() >= 16) TestSupport::RegisterAuthenticationKey(key);
+  m_root.writeFile(kKeyFile, key);
+}
 
 }  // namespace ReliabilityTest

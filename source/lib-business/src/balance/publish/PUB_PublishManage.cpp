@@ -40,7 +40,7 @@ PUB_PublishManage_C::ProxyFactory g_factory;
 uint8_t UserDataByte(uint16_t id, size_t offset) {
   auto value = std::make_unique<BALTypes>();
   uint32_t length = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(id, *value, length) != 1 || offset >= length) return 0;
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, *value, length) || offset >= length) return 0;
   return value->bytes[offset];
 }
 

@@ -8,8 +8,10 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 
 #include "command/CMD_CommandEntry.h"
+#include "command/CMD_CommandMngr.h"
 #include "common/UTL_Base64.h"
 #include "common/UTL_Type.h"
 #include "system/SYS_Debug.h"
@@ -48,6 +50,40 @@ void Wipe(void* data, size_t size) {
 void Wipe(std::string& text) {
   Wipe(text.data(), text.size());
   text.clear();
+}
+
+// The connection that asked for the current challenge, and which of its peers: the
+// challenge is answered there alone. Another query, on any connection, replaces it.
+struct Asker {
+  int connection{-1};
+  uint32_t session{0};
+};
+std::mutex g_askerMutex;
+Asker g_asker;
+
+uint32_t SessionOf(int connection) { return CMD_CommandMngr_C::Instance()->ConnectionSession(connection); }
+
+void NoteAsker(int connection) {
+  std::lock_guard<std::mutex> lock(g_askerMutex);
+  g_asker = {connection, SessionOf(connection)};
+}
+
+// Hands the challenge to its one comparison when this connection's present peer asked
+// for it. A challenge whose peer has gone is dropped; one asked on another connection
+// stays there, so a stranger's answer cannot use it up.
+bool TakeChallengeFor(int connection, MAN_PIVEConnection_C& tool, Token& token) {
+  std::lock_guard<std::mutex> lock(g_askerMutex);
+  if (g_asker.connection < 0) return false;
+  if (g_asker.session != SessionOf(g_asker.connection)) {
+    g_asker = {};
+    Token dropped{};
+    (void)tool.TakeCurrentRandomToken(dropped);
+    Wipe(dropped.data(), dropped.size());
+    return false;
+  }
+  if (g_asker.connection != connection) return false;
+  g_asker = {};
+  return tool.TakeCurrentRandomToken(token);
 }
 
 int HexValue(char c) {
@@ -140,6 +176,7 @@ int CHT_CmdXM1070_C::QueryData() {
   FormatQuotedString(ChallengeText(token).c_str());
   ReplyCommandEOL();
   tool->SetCurrentRandomToken(token);
+  NoteAsker(m_connection.load());
   Wipe(token.data(), token.size());
   return CMD_REPLY_NONE;
 }
@@ -167,9 +204,10 @@ int CHT_CmdXM1070_C::WriteData() {
     return tool->SetPive3Connection(false) ? Accept() : Refuse();
   }
 
-  // One comparison per challenge: a seen answer can never be replayed.
+  // One comparison per challenge, on the connection that asked for it: a seen answer
+  // can never be replayed, nor given on another connection or to a later peer.
   Token token{};
-  const bool hasToken = tool->TakeCurrentRandomToken(token);
+  const bool hasToken = TakeChallengeFor(connection, *tool, token);
   std::string expected;
   if (!hasToken) {
     SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "get random token error");

@@ -2,7 +2,9 @@
 // XM1070: the service tool opens its connection by challenge and answer. The query
 // hands out a fresh random token, the write takes the tool's answer: the token
 // encrypted with the service-tool key (AES-128, one block), in Base64 without its
-// padding. The write "0" from the tool's own channel ends the connection.
+// padding. Only the peer that asked may answer: on another connection, or once that
+// peer has gone, the right answer is refused as a wrong one. The write "0" from the
+// tool's own channel ends the connection.
 
 #include <string>
 

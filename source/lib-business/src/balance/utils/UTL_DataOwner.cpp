@@ -120,6 +120,7 @@ void UTL_DataOwner_C::CacheLocked(uint16_t id, const uint8_t* value, uint32_t le
 }
 
 int UTL_DataOwner_C::GetUserData(uint16_t id, BALTypes& value, uint32_t& len) {
+  len = 0;
   if (id > kMaxId) {
     Warn(__LINE__, "GetUserData fail,because id is error %d", id);
     return 0;
@@ -143,6 +144,11 @@ int UTL_DataOwner_C::GetUserData(uint16_t id, BALTypes& value, uint32_t& len) {
   CacheLocked(id, value.bytes, size);
   len = size;
   return result == SYS_MemStorageMngr_C::Result::kDone ? 1 : 0;
+}
+
+bool UTL_DataOwner_C::GetUserDataOrDefault(uint16_t id, BALTypes& value, uint32_t& len) {
+  // A default read fills in the item's length; a refused or failed one leaves it 0.
+  return GetUserData(id, value, len) == 1 || len > 0;
 }
 
 int UTL_DataOwner_C::SetUserData(uint16_t id, const BALTypes* value) {

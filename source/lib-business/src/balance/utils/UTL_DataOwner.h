@@ -69,18 +69,25 @@ class UTL_DataOwner_C {
   // Rebuilds the cache and the slots; the status of the XA1009 read.
   int Init();
 
+  // 1 when the value was cached or read from the storage; 0 when the id is refused,
+  // the storage could not be read (value zeros, len 0), or the item holds its default
+  // (value and len filled in: a valid value, not a failure).
   int GetUserData(uint16_t id, BALTypes& value, uint32_t& len);
+  // The same read, true whenever value holds the item, stored or its default; false
+  // only for a refused id or a storage that could not be read.
+  bool GetUserDataOrDefault(uint16_t id, BALTypes& value, uint32_t& len);
   int SetUserData(uint16_t id, const BALTypes* value);
-  // Typed forms: the record must have exactly the item's size.
+  // Typed forms: the record must have exactly the item's size. A read is true for a
+  // stored value and for the item's default.
   template <typename T>
   bool GetUserDataAs(uint16_t id, T& record) {
     static_assert(std::is_trivially_copyable_v<T>);
     if (!SYS_MemStorageMngr_C::CheckRecordSize(id, sizeof(T), "GetUserDataAs")) return false;
     auto value = std::make_unique<BALTypes>();
     uint32_t len = 0;
-    const int result = GetUserData(id, *value, len);
+    const bool read = GetUserDataOrDefault(id, *value, len);
     __builtin_memcpy(&record, value->bytes, sizeof(T));
-    return result == 1;
+    return read;
   }
   template <typename T>
   bool SetUserDataAs(uint16_t id, const T& record) {

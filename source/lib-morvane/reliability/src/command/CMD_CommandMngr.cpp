@@ -282,6 +282,12 @@ void CMD_CommandMngr_C::ConnectionClosed(int connection) {
   detail::CloseConnectionGroups(connection);
   ForgetWrongCodes(connection);
   m_replies[connection].Clear();
+  m_sessions[static_cast<size_t>(connection)].fetch_add(1);
+}
+
+uint32_t CMD_CommandMngr_C::ConnectionSession(int connection) const {
+  if (!CMD_IsValidConnection(connection)) return 0;
+  return m_sessions[static_cast<size_t>(connection)].load();
 }
 
 void CMD_CommandMngr_C::InstallLockoutClock(Clock_t now) { m_lockoutClock.store(now); }

@@ -69,6 +69,10 @@ class RELIABILITY_EXPORT CMD_CommandMngr_C {
   // opened on it and drops its unsent reply.
   // Also ends the connection's access-code lock-out.
   void ConnectionClosed(int connection);
+  // How often the connection has closed: what a command keeps for the peer of a
+  // connection (a challenge it asked for) is that peer's while the count stays the
+  // same. 0 for an id outside 0 to 11.
+  [[nodiscard]] uint32_t ConnectionSession(int connection) const;
 
   // The milliseconds clock of the access-code lock-out (a monotonic clock unless a
   // test installs its own); nullptr puts the monotonic clock back.
@@ -121,6 +125,7 @@ class RELIABILITY_EXPORT CMD_CommandMngr_C {
   std::mutex m_lockoutMutex;  // guards m_lockouts; taken alone
   std::array<CodeLockout, CMD_CONNECTION_COUNT> m_lockouts{};
   std::atomic<Clock_t> m_lockoutClock{nullptr};
+  std::array<std::atomic<uint32_t>, CMD_CONNECTION_COUNT> m_sessions{};
 };
 
 }  // namespace SecurityCore

@@ -765,7 +765,7 @@ bool APP_InternalAdjustment_C::PublishOffered() {
 bool APP_InternalAdjustment_C::PublishWanted() {
   auto value = std::make_unique<BALTypes>();
   uint32_t length = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(kPublishSettings, *value, length) != 1 || value->bytes[3] == 0)
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kPublishSettings, *value, length) || value->bytes[3] == 0)
     return false;
   return PublishOffered();
 }

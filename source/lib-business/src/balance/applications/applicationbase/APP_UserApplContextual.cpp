@@ -194,7 +194,8 @@ uint16_t APP_UserApplBase_C::ContextualSettingItem(APP_ApplicationType_E type, b
     case 53: {
       BALTypes value{};
       uint32_t length = 0;
-      if (UTL_DataOwner_C::Instance()->GetUserData(kLastRealApplication, value, length) == 1 && value.bytes[0] != 53)
+      if (UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kLastRealApplication, value, length) &&
+          value.bytes[0] != 53)
         return ContextualSettingItem(static_cast<APP_ApplicationType_E>(value.bytes[0]), withTargetTolerance);
       withTargetTolerance = true;
       return 61102;

@@ -112,7 +112,7 @@ void APP_UserApplBase_C::ReloadIdentifications(uint16_t item) {
   auto value = std::make_unique<BALTypes>();
   uint32_t length = 0;
   APP_AppIdentificationsData_ST stored{};
-  if (UTL_DataOwner_C::Instance()->GetUserData(item, *value, length) == 1)
+  if (UTL_DataOwner_C::Instance()->GetUserDataOrDefault(item, *value, length))
     std::memcpy(&stored, value->bytes, sizeof stored);
   const auto& after = stored.entries[3];
   if (before.active != 0 && before.timeStampDefault != 0 && after.active != 0 && after.timeStampDefault != 0 &&
@@ -135,7 +135,7 @@ void APP_UserApplBase_C::InitIdentificationsData() {
   auto value = std::make_unique<BALTypes>();
   uint32_t length = 0;
   std::memset(&m_storedIds, 0, sizeof m_storedIds);
-  if (UTL_DataOwner_C::Instance()->GetUserData(item, *value, length) == 1)
+  if (UTL_DataOwner_C::Instance()->GetUserDataOrDefault(item, *value, length))
     std::memcpy(&m_storedIds, value->bytes, sizeof m_storedIds);
   Terminate(m_storedIds);
   m_nextIds = m_storedIds;

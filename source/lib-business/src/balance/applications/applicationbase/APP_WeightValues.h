@@ -60,7 +60,7 @@ inline Utilities::SYS_Clock_ST Now() {
 inline uint8_t UserByte(uint16_t id, size_t offset) {
   auto value = std::make_unique<BALTypes>();
   uint32_t length = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(id, *value, length) != 1 || offset >= sizeof value->bytes) return 0;
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, *value, length) || offset >= sizeof value->bytes) return 0;
   return value->bytes[offset];
 }
 

@@ -123,7 +123,7 @@ void Put(char (&field)[N], const std::string& text) {
 uint8_t UserByte(uint16_t id, size_t offset) {
   auto value = std::make_unique<BALTypes>();
   uint32_t length = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(id, *value, length) != 1) return 0;
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, *value, length)) return 0;
   return value->bytes[offset];
 }
 
@@ -1429,7 +1429,7 @@ void APP_BackWeighingAppl_C::On_NVDataChange(uint16_t id) {
     uint32_t length = 0;
     auto stored = std::make_unique<APP_AppIdentificationsData_ST>();
     std::memset(static_cast<void*>(stored.get()), 0, sizeof *stored);
-    if (UTL_DataOwner_C::Instance()->GetUserData(kIdentifications, *value, length) == 1)
+    if (UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kIdentifications, *value, length))
       std::memcpy(static_cast<void*>(stored.get()), value->bytes, sizeof *stored);
     const auto& after = stored->entries[3];
     if (before.active != 0 && after.active != 0 && after.timeStampDefault != 0 &&

@@ -133,7 +133,7 @@ void FormatValue(char (&field)[N], double value, int decimals, Utilities::WP_UNI
 uint8_t UserByte(uint16_t id, size_t offset) {
   auto value = std::make_unique<BALTypes>();
   uint32_t length = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(id, *value, length) != 1) return 0;
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, *value, length)) return 0;
   return value->bytes[offset];
 }
 

@@ -1018,7 +1018,7 @@ void APP_PieceCountingAppl_C::On_NVDataChange(uint16_t id) {
     auto value = std::make_unique<BALTypes>();
     uint32_t length = 0;
     APP_AppIdentificationsData_ST stored{};
-    if (UTL_DataOwner_C::Instance()->GetUserData(kIdentifications, *value, length) == 1)
+    if (UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kIdentifications, *value, length))
       std::memcpy(&stored, value->bytes, sizeof stored);
     const auto& after = stored.entries[3];
     if (before.active != 0 && before.timeStampDefault != 0 && after.active != 0 && after.timeStampDefault != 0 &&

@@ -1021,7 +1021,7 @@ void APP_WeighingAppl_C::ActiveApprovalWeighingOption() {
   }
   (void)store->SetUserData(kSettings, settings.get());
   auto entries = std::make_unique<BALTypes>();
-  if (store->GetUserData(60035, *entries, length) == 1 && length >= 3) {
+  if (store->GetUserDataOrDefault(60035, *entries, length) && length >= 3) {
     const size_t entry = length / 3;
     entries->bytes[0] |= 1;
     entries->bytes[entry] &= static_cast<uint8_t>(~1u);

@@ -190,7 +190,7 @@ PUB_ExportSettings_ST PUB_ReadExportSettings() {
   auto value = std::make_unique<BALTypes>();
   uint32_t length = 0;
   PUB_ExportSettings_ST s;
-  if (UTL_DataOwner_C::Instance()->GetUserData(kPublishSettings, *value, length) != 1 || length < kDelimiterAt + 4)
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kPublishSettings, *value, length) || length < kDelimiterAt + 4)
     return s;
   s.read = true;
   s.exportOn = value->bytes[kExportOnAt] != 0;

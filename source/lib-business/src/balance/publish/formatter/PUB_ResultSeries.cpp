@@ -16,7 +16,7 @@ constexpr const char* kSrc = "source/lib-business/src/balance/publish/formatter/
 uint16_t PUB_StoredSeriesCount(uint16_t state) {
   auto record = std::make_unique<BALTypes>();
   uint32_t length = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(state, *record, length) != 1 || record->bytes[0] == 0) return 0;
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(state, *record, length) || record->bytes[0] == 0) return 0;
   uint16_t count = 0;
   std::memcpy(&count, record->bytes + 2, sizeof count);
   return count;

@@ -43,7 +43,7 @@ void Post() { (void)PlatformCore::SYS_Exception_C::Instance()->PostException(kTr
 int32_t ReadInterfaceMode() {
   auto record = std::make_unique<BALTypes>();
   uint32_t len = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(kHostServices, *record, len) != 1) return 0;
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kHostServices, *record, len)) return 0;
   return SYS_DecodeServiceSettings(record->bytes, len).trovanelle.interfaceType;
 }
 
@@ -182,7 +182,7 @@ bool PUB_TrovanelleProxy_C::IsQtvPublishEnableByWeighingSetting() const {
       if (id == 0) return false;
       auto record = std::make_unique<BALTypes>();
       uint32_t len = 0;
-      return UTL_DataOwner_C::Instance()->GetUserData(id, *record, len) == 1 && record->bytes[kSeriesOn] == 0;
+      return UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, *record, len) && record->bytes[kSeriesOn] == 0;
     }
   }
 }

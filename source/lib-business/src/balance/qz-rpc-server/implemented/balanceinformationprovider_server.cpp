@@ -149,7 +149,7 @@ BalanceLastAdjustmentInformation LastAdjustmentInformation() {
   auto settings = std::make_unique<BALTypes>();
   std::memset(settings->bytes, 0, sizeof settings->bytes);
   uint32_t length = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(kInternalAdjustmentSettings, *settings, length) == 1 &&
+  if (UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kInternalAdjustmentSettings, *settings, length) &&
       settings->bytes[kFullyAutomaticAdjustment] != 0) {
     // A trigger that was never made runs no adjustment; asking must not make one.
     SYS_InternalAdjustmentTrigger_C* trigger = SYS_InternalAdjustmentTrigger_C::Existing();

@@ -87,7 +87,7 @@ constexpr std::chrono::milliseconds kClassifyLimit{10000};
 bool ReadItem(uint16_t id, BALTypes& value) {
   uint32_t length = 0;
   std::memset(value.bytes, 0, sizeof value.bytes);
-  return UTL_DataOwner_C::Instance()->GetUserData(id, value, length) == 1;
+  return UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, value, length);
 }
 
 void ChangeState(SYS_SystemState_E state) { (void)SYS_StateMachine_C::Instance()->ChangeSystemState(state); }

@@ -34,7 +34,7 @@ constexpr size_t kGeneralSettingsRight = 89 + 6;  // right flag 6 after the 89-b
 bool ReadItem(uint16_t id, BALTypes& value) {
   uint32_t length = 0;
   std::memset(value.bytes, 0, sizeof value.bytes);
-  return UTL_DataOwner_C::Instance()->GetUserData(id, value, length) == 1;
+  return UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, value, length);
 }
 }  // namespace
 

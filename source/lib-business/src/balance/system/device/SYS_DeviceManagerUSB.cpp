@@ -70,11 +70,8 @@ SYS_Device_ST PrinterEntry(const CFG_DeviceInfo_ST& info, CFG_DeviceInterfaceTyp
 bool ReadSerials(std::unique_ptr<BALTypes>& record) {
   record = std::make_unique<BALTypes>();
   uint32_t length = 0;
-  auto* store = UTL_DataOwner_C::Instance();
-  if (store->GetUserData(50029, *record, length) == 1) return true;
-  // A list never written reads once as its default (all slots empty) and is then
-  // cached; a list that cannot be read stays unreadable.
-  return store->GetUserData(50029, *record, length) == 1;
+  // A list never written reads as its default (all slots empty).
+  return UTL_DataOwner_C::Instance()->GetUserDataOrDefault(50029, *record, length);
 }
 }  // namespace
 

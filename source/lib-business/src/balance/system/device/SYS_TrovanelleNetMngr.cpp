@@ -29,7 +29,7 @@ void Event(uint32_t event) { BalanceInterface::IMP_BalanceEventNotifier_C::Insta
 bool Read(uint16_t id, BALTypes& value) {
   std::memset(value.bytes, 0, sizeof value.bytes);
   uint32_t len = 0;
-  return UTL_DataOwner_C::Instance()->GetUserData(id, value, len) == 1;
+  return UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, value, len);
 }
 
 uint32_t Word(const BALTypes& value, size_t at) {

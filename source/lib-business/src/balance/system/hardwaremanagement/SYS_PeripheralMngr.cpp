@@ -139,7 +139,7 @@ void SYS_PeripheralMngr_C::ReadSettings() {
   auto value = std::make_unique<BALTypes>();
   std::memset(value->bytes, 0, sizeof value->bytes);
   uint32_t len = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(kSettings, *value, len) != 1)
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kSettings, *value, len))
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s", "peripheral settings not read");
   std::lock_guard<std::mutex> lock(m_settingsMutex);
   std::memcpy(m_settings.data(), value->bytes, m_settings.size());

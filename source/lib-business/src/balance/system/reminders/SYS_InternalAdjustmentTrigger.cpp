@@ -151,17 +151,17 @@ void SYS_InternalAdjustmentTrigger_C::ReadSettings(bool full, uint16_t id, Setti
   if (full || id == kStrategy) {
     std::memset(value->bytes, 0, sizeof value->bytes);
     settings.haveEnabled = true;
-    settings.enabled = owner->GetUserData(kStrategy, *value, len) == 1 && value->bytes[0] == 1;
+    settings.enabled = owner->GetUserDataOrDefault(kStrategy, *value, len) && value->bytes[0] == 1;
   }
   if (full || id == kLevelingRestriction) {
     std::memset(value->bytes, 0, sizeof value->bytes);
     settings.haveRestriction = true;
     settings.restrictionActive =
-        owner->GetUserData(kLevelingRestriction, *value, len) == 1 && value->bytes[0] != 0 && value->bytes[1] == 0;
+        owner->GetUserDataOrDefault(kLevelingRestriction, *value, len) && value->bytes[0] != 0 && value->bytes[1] == 0;
   }
   if (full || id == kAdjustmentSettings) {
     std::memset(value->bytes, 0, sizeof value->bytes);
-    if (owner->GetUserData(kAdjustmentSettings, *value, len) == 1) {
+    if (owner->GetUserDataOrDefault(kAdjustmentSettings, *value, len)) {
       settings.haveAdjustment = true;
       std::memcpy(settings.bytes.data(), value->bytes + kFirstByte, settings.bytes.size());
       double temperature = kNoTemperature;

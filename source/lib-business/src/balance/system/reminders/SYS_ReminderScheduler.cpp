@@ -118,7 +118,7 @@ bool SYS_ReminderScheduler_C::CalibrationReminderFlag() {
   auto value = std::make_unique<BALTypes>();
   uint32_t len = 0;
   std::memset(value->bytes, 0, sizeof value->bytes);
-  return UTL_DataOwner_C::Instance()->GetUserData(kCalibrationReminderOn, *value, len) == 1 && value->bytes[0] != 0;
+  return UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kCalibrationReminderOn, *value, len) && value->bytes[0] != 0;
 }
 
 void SYS_ReminderScheduler_C::Run(const std::function<void()>& work) {

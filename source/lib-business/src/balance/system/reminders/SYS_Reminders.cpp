@@ -38,7 +38,7 @@ constexpr uint16_t kServiceReminderOn = 60120;
 bool ReadItem(uint16_t id, BALTypes& value) {
   uint32_t len = 0;
   std::memset(value.bytes, 0, sizeof value.bytes);
-  return UTL_DataOwner_C::Instance()->GetUserData(id, value, len) == 1;
+  return UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, value, len);
 }
 
 bool ReadEntry(uint16_t id, uint16_t index, BALArrayTypes& entry) {

@@ -148,7 +148,7 @@ bool SYS_PowerSavingMode_C::ReadSettings() {
   auto value = std::make_unique<BALTypes>();
   uint32_t len = 0;
   std::memset(value->bytes, 0, sizeof value->bytes);
-  if (UTL_DataOwner_C::Instance()->GetUserData(kBalanceSettings, *value, len) != 1) return false;
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kBalanceSettings, *value, len)) return false;
   std::memcpy(m_settings, value->bytes, sizeof m_settings);
   return true;
 }

@@ -32,7 +32,7 @@ uint8_t Byte(uint16_t id, size_t at) {
   auto value = std::make_unique<BALTypes>();
   uint32_t len = 0;
   std::memset(value->bytes, 0, sizeof value->bytes);
-  if (UTL_DataOwner_C::Instance()->GetUserData(id, *value, len) != 1) return 0;
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, *value, len)) return 0;
   return value->bytes[at];
 }
 }  // namespace

@@ -91,10 +91,10 @@ bool SYS_NetworkTime_C::ReadSettings(uint8_t* record, bool& ethernet) {
   auto value = std::make_unique<BALTypes>();
   uint32_t len = 0;
   std::memset(value->bytes, 0, sizeof value->bytes);
-  if (UTL_DataOwner_C::Instance()->GetUserData(kDateTimeSettings, *value, len) != 1) return false;
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kDateTimeSettings, *value, len)) return false;
   std::memcpy(record, value->bytes, kRecordSize);
   std::memset(value->bytes, 0, sizeof value->bytes);
-  ethernet = UTL_DataOwner_C::Instance()->GetUserData(kInterfaceSettings, *value, len) == 1 && value->bytes[0] != 0;
+  ethernet = UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kInterfaceSettings, *value, len) && value->bytes[0] != 0;
   return true;
 }
 

@@ -80,7 +80,7 @@ int PUB_CsvFile_C::WriteSeries(const std::string& path, const Series_ST& series,
   } else {
     auto state = std::make_unique<BALTypes>();
     uint32_t len = 0;
-    if (UTL_DataOwner_C::Instance()->GetUserData(series.stateItem, *state, len) == 1 && state->bytes[0] != 0) {
+    if (UTL_DataOwner_C::Instance()->GetUserDataOrDefault(series.stateItem, *state, len) && state->bytes[0] != 0) {
       std::memcpy(&count, state->bytes + 2, sizeof count);
       count = std::min(count, App::kMaxSamples);
     }

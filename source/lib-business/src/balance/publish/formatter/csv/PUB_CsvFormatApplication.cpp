@@ -178,7 +178,7 @@ int PUB_CsvFormatApplication_C::PublishBasicWeighResult(const PUB_ApplicationRes
   } else {
     auto state = std::make_unique<BALTypes>();
     uint32_t len = 0;
-    if (UTL_DataOwner_C::Instance()->GetUserData(kSeriesState, *state, len) == 1 && state->bytes[0] != 0) {
+    if (UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kSeriesState, *state, len) && state->bytes[0] != 0) {
       std::memcpy(&count, state->bytes + 2, sizeof count);
       count = std::min(count, kMaxSamples);
     }

@@ -130,7 +130,7 @@ uint8_t BoundedCount(const PUB_RoutineTestResultData_ST& record, uint8_t room) {
 bool PUB_PrinterFormatter_C::UserManagementActive() {
   auto value = std::make_unique<BALTypes>();
   uint32_t len = 0;
-  return UTL_DataOwner_C::Instance()->GetUserData(kGeneralSettings, *value, len) == 1 && value->bytes[13] != 0;
+  return UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kGeneralSettings, *value, len) && value->bytes[13] != 0;
 }
 
 bool PUB_PrinterFormatter_C::ReadTestWeight(uint8_t index, CFG_Test_Weight_ST& weight) {
@@ -364,7 +364,7 @@ void PUB_PrinterFormatApplication_C::FormatTriggerAdjustmentResult(const PUB_Adj
   state.m_generalSetting = state.m_appSettingData.bytes;
   // An item the store cannot read prints on its default, never on the last printout's.
   auto report = std::make_unique<BALTypes>();
-  if (owner->GetUserData(kInternalAdjustmentReport, *report, len) != 1)
+  if (!owner->GetUserDataOrDefault(kInternalAdjustmentReport, *report, len))
     (void)SYS_MemStorageMngr_C::GetDefaultNVUserData(kInternalAdjustmentReport, report.get());
   std::memcpy(state.m_reportData.bytes, report->bytes, sizeof state.m_reportData.bytes);
   F::FormatHeader(lines, 33);

@@ -89,7 +89,7 @@ std::string TareLabel(const Weight& weight, const char* indent = "") {
 bool BracketsShown() {
   auto value = std::make_unique<BALTypes>();
   uint32_t len = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(kPublishSettings, *value, len) != 1) return false;
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kPublishSettings, *value, len)) return false;
   return value->bytes[kBracketsOn] != 0 && ADP_SystemParameter_I::IsApproved();
 }
 

@@ -647,7 +647,7 @@ void PUB_PrinterFormatContextualSetting_C::FormatWeighingProfile(Lines& lines) {
     std::memset(state->bytes, 0, sizeof state->bytes);
     uint32_t len = 0;
     // A run under way keeps the profile it started with.
-    if (UTL_DataOwner_C::Instance()->GetUserData(id, *state, len) == 1 && state->bytes[0] != 0)
+    if (UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, *state, len) && state->bytes[0] != 0)
       std::memcpy(entry.get(), state->bytes + copy, kProfileSize);
     else
       ReadListProfile(Setting<uint16_t>(0), entry.get());

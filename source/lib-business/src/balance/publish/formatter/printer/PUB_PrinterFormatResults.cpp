@@ -85,7 +85,7 @@ bool ForEachSample(const void* list, uint16_t listCount, uint32_t type, const st
   const Storage storage = StorageOf(type);
   auto state = std::make_unique<BALTypes>();
   uint32_t length = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(storage.state, *state, length) != 1) return false;
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(storage.state, *state, length)) return false;
   uint16_t count = 0;
   std::memcpy(&count, state->bytes + 2, sizeof count);
   if (state->bytes[0] == 0 || count == 0) return false;

@@ -36,7 +36,7 @@ bool PUB_QtvSeriesReader_I::SeriesOpen(const BALTypes& state, uint16_t& count) {
 
 bool PUB_QtvStoreReader_C::ReadState(uint16_t id, BALTypes& state) const {
   uint32_t len = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(id, state, len) == 1) return true;
+  if (UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, state, len)) return true;
   std::memset(state.bytes, 0, sizeof state.bytes);
   return false;
 }

@@ -549,7 +549,7 @@ bool PUB_XmlFormatter_QTV_Network_Base_C::createBalanceNode(UTL_XmlNode_C& heade
 
   auto internal = std::make_unique<BALTypes>();
   uint32_t len = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(kInternalAdjustmentSettings, *internal, len) != 1) {
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kInternalAdjustmentSettings, *internal, len)) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL,
                                  "GetUserData, USER_PARAM_ADJUSTMENT_INTERNAL_DATA failed.");
     return false;
@@ -588,7 +588,7 @@ bool PUB_XmlFormatter_QTV_Network_Base_C::createBalanceNode(UTL_XmlNode_C& heade
     case PUB_TYPE_TOTALING_RESULT:
     case PUB_TYPE_DIFFERENTIAL_RESULT: {
       auto publishing = std::make_unique<BALTypes>();
-      automatic = UTL_DataOwner_C::Instance()->GetUserData(kPublishSettings, *publishing, len) == 1 &&
+      automatic = UTL_DataOwner_C::Instance()->GetUserDataOrDefault(kPublishSettings, *publishing, len) &&
                   publishing->bytes[kAutomaticTransfer] != 0;
       break;
     }

@@ -211,11 +211,11 @@ bool PUB_XmlFormat_C::SetContext(PUB_XmlType_E kind) {
   uint32_t len = 0;
   // The store clears the buffer first: a refused read leaves zeros, never the
   // previous application's settings.
-  if (store->GetUserData(c.m_appID, c.m_appSettingData, len) != 1)
+  if (!store->GetUserDataOrDefault(c.m_appID, c.m_appSettingData, len))
     std::memset(c.m_appSettingData.bytes, 0, sizeof c.m_appSettingData.bytes);
   std::memset(c.m_presetTareData.bytes, 0, sizeof c.m_presetTareData.bytes);
   if (const uint16_t preset = PresetTareItem(c.m_appID); preset != 0) {
-    if (store->GetUserData(preset, c.m_presetTareData, len) != 1)
+    if (!store->GetUserDataOrDefault(preset, c.m_presetTareData, len))
       std::memset(c.m_presetTareData.bytes, 0, sizeof c.m_presetTareData.bytes);
   }
   return true;
@@ -290,7 +290,8 @@ bool PUB_XmlFormat_C::SeriesCount(uint16_t& count) {
   if (c.m_appStateID == 0) return false;
   auto state = std::make_unique<BALTypes>();
   uint32_t len = 0;
-  if (UTL_DataOwner_C::Instance()->GetUserData(c.m_appStateID, *state, len) != 1 || state->bytes[0] == 0) return false;
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(c.m_appStateID, *state, len) || state->bytes[0] == 0)
+    return false;
   count = std::min(Read<uint16_t>(state->bytes + 2), kMaxSamples);
   return count != 0;
 }
