@@ -268,6 +268,16 @@ int ScriptedSettingAccess::GetSettingDataByOffset(unsigned short id, BalanceBusi
   return 1;
 }
 
+int ScriptedSettingAccess::UpdateArraySettingData(unsigned short id, unsigned char index,
+                                                  BalanceBusiness::BALArrayTypes* entry) {
+  if (recordedArrayWrites.count(id) != 0 && entry != nullptr) {
+    SYS_CallRecorder::Record("UpdateArraySettingData " + std::to_string(id) + " " + std::to_string(index) + " " +
+                             std::to_string(entry->bytes[1]));
+  }
+  if (refusedArrayWrites.count({id, index}) != 0) return 0;
+  return IMP_SettingAccess_C::UpdateArraySettingData(id, index, entry);
+}
+
 bool ScriptedSettingAccess::GetSystemDateTime(BalanceInterface::SystemDateTime_ST& dateTime) {
   const bool read = IMP_SettingAccess_C::GetSystemDateTime(dateTime);  // the formats of item 60023
   if (clock) dateTime.clock = *clock;
@@ -382,6 +392,9 @@ void AccessDoubles::Reset() {
   settings.refusedReads.clear();
   settings.writeResult = 1;
   settings.arrays.clear();
+  settings.recordedArrayWrites.clear();
+  settings.refusedArrayWrites.clear();
+  settings.autoZeroSwitchable.reset();
   settings.recordClock = false;
   settings.recordPeripherals = false;
   settings.balanceIdUnreadable = false;

@@ -165,6 +165,13 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   int writeResult{1};
   // Array items answered from here: entry k's first bytes as given, the rest zero.
   std::map<uint16_t, std::vector<std::vector<uint8_t>>> arrays;
+  // Array items whose entry writes are recorded ("UpdateArraySettingData <id> <index>
+  // <second byte>", the second byte being the in-use switch of both arrays) before they
+  // reach the store; an entry in refusedArrayWrites is refused (0) without reaching it.
+  std::set<uint16_t> recordedArrayWrites;
+  std::set<std::pair<uint16_t, unsigned>> refusedArrayWrites;
+  // The zero-drift switch's availability; unset: the weighing module's.
+  std::optional<bool> autoZeroSwitchable;
   // The clock calls recorded, on the thread that makes them, before the real ones run
   // (through the time manager and the network-time service): "UpdateDateTimeSettings
   // <zone on> <sync on>" and "SetSystemDateTime <yyyy-mm-dd hh:mm:ss> <date format>
@@ -182,6 +189,10 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   int SetUserSettingData(unsigned short id, BalanceBusiness::BALTypes* value) override;
   int GetSettingDataByOffset(unsigned short id, BalanceBusiness::BALArrayTypes* entries, unsigned short offset,
                              unsigned short count) override;
+  int UpdateArraySettingData(unsigned short id, unsigned char index, BalanceBusiness::BALArrayTypes* entry) override;
+  bool IsAutoZeroSwitchable() override {
+    return autoZeroSwitchable ? *autoZeroSwitchable : IMP_SettingAccess_C::IsAutoZeroSwitchable();
+  }
   uint32_t GetOperatingMode() override { return operatingMode; }
   uint32_t GetLevelingStatus() override { return levelingStatus; }
   bool GetSystemDateTime(BalanceInterface::SystemDateTime_ST& dateTime) override;

@@ -17,6 +17,7 @@
 #include "screens/settingscreens/snapshot/mainsettings/SCR_QuickSettingSnapshot.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_UserManagermentSnapshot.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_VoshServiceSettingSnapshot.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_WeighingOptionsSettingSnapshot.h"
 
 namespace HMI {
 
@@ -35,7 +36,7 @@ std::array<SnapshotCreator_F, kSettingsTypeCount>& SnapshotAreaTable() {
       &Make<SCR_ApplicationSettingSnapshot_C>,  // 1 application settings
       &Make<SCR_QuickSettingSnapshot_C>,  // 2 quick settings
       &Make<SCR_GeneralSnapshot_C>,  // 3 general
-      nullptr,  // 4 weighing options
+      &Make<SCR_WeighingOptionsSettingSnapshot_C>,  // 4 weighing options
       nullptr,  // 5 none
       nullptr,  // 6 none
       &Make<SCR_TestSettingSnapshot_C>,  // 7 routine tests

@@ -49,10 +49,42 @@ struct APP_TargetTolerancesInfo_ST {
   char upper[20]{};
 };
 
-// One weighing profile (an entry of user data 60032), read by its stored positions.
+// One weighing profile (an entry of user data 60032), read by its stored positions:
+// switches are bytes (any non-zero byte is on), numbers unaligned, texts
+// zero-terminated UTF-8 in fields of the given widths.
 struct CFG_Tolerance_Profile_ST {
-  uint8_t bytes[288]{};
+  static constexpr size_t kSize = 288;
+  static constexpr size_t kActive = 1;
+  static constexpr size_t kSmallestNetWeightOn = 3;
+  static constexpr size_t kSmallestNetWeight = 4;  // text
+  static constexpr size_t kSmallestNetWeightField = 20;
+  static constexpr size_t kSmallestNetWeightUnit = 24;  // 32-bit Utilities::WP_UNIT_tUnit
+  static constexpr size_t kName = 28;
+  static constexpr size_t kNameField = 89;
+  static constexpr size_t kWeighingMode = 118;
+  static constexpr size_t kEnvironmentMode = 119;
+  static constexpr size_t kZeroDriftOn = 120;
+  static constexpr size_t kValueReleaseMode = 121;
+  static constexpr size_t kReadability = 122;  // 16-bit
+  static constexpr size_t kCalibrationId = 125;
+  static constexpr size_t kCalibrationIdField = 129;
+  static constexpr size_t kCalibrationDate = 254;      // Utilities::SYS_Date_ST
+  static constexpr size_t kNextCalibrationDate = 258;  // Utilities::SYS_Date_ST
+  static constexpr size_t kTagColor = 268;             // 32-bit BAL_Tolerance_Profile_Color_E
+  static constexpr size_t kTagName = 272;
+  static constexpr size_t kTagNameField = 14;
+  static constexpr size_t kTagOn = 286;
+  static constexpr size_t kCalibrationOn = 287;
+
+  uint8_t bytes[kSize]{};
 };
+static_assert(CFG_Tolerance_Profile_ST::kSmallestNetWeight + CFG_Tolerance_Profile_ST::kSmallestNetWeightField ==
+                  CFG_Tolerance_Profile_ST::kSmallestNetWeightUnit &&
+              CFG_Tolerance_Profile_ST::kCalibrationId + CFG_Tolerance_Profile_ST::kCalibrationIdField ==
+                  CFG_Tolerance_Profile_ST::kCalibrationDate &&
+              CFG_Tolerance_Profile_ST::kTagName + CFG_Tolerance_Profile_ST::kTagNameField ==
+                  CFG_Tolerance_Profile_ST::kTagOn &&
+              sizeof(CFG_Tolerance_Profile_ST) == CFG_Tolerance_Profile_ST::kSize);
 
 // APP_ToleranceResultState_E: how a weight lies against the target.
 enum APP_ToleranceResultState_E : uint32_t {

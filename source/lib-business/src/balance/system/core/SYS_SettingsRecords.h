@@ -1,11 +1,12 @@
 #pragma once
 // The stored layouts of the general settings items the settings screens edit whole:
 // date, time and language (60023), quick settings (60024), the general switches
-// (60027) and the maintenance choices (50111). Each is the leading part of the item's
-// value buffer; the bytes between and after the fields are kept as stored. Switches
-// are bytes (any non-zero byte is on), enumerations 32-bit, texts zero-terminated
-// UTF-8 in fixed fields. Readers copy fields out by their offsets: a buffer from the
-// store carries no promise about the values a field holds.
+// (60027), the maintenance choices (50111) and the levelling restriction (60123).
+// Each is the leading part of the item's value buffer; the bytes between and after
+// the fields are kept as stored. Switches are bytes (any non-zero byte is on),
+// enumerations 32-bit, texts zero-terminated UTF-8 in fixed fields. Readers copy
+// fields out by their offsets: a buffer from the store carries no promise about the
+// values a field holds.
 
 #include <cstddef>
 #include <cstdint>
@@ -125,5 +126,15 @@ static_assert(offsetof(CFG_MaintenanceSettings_ST, balanceDataSelected) == 8 &&
               offsetof(CFG_MaintenanceSettings_ST, selectedPackageName) == 16 &&
               offsetof(CFG_MaintenanceSettings_ST, backupRestoreStorage) == 116 &&
               sizeof(CFG_MaintenanceSettings_ST) == CFG_MaintenanceSettings_ST::kSize);
+
+// User data 60123 (2 bytes): what the balance does while it is out of level.
+struct CFG_LevelingRestrictions_ST {
+  static constexpr size_t kSize = 2;
+
+  uint8_t warningOn;  // the levelling warning shows
+  uint8_t optional;   // 1 levelling is optional, 0 weighing is blocked until levelled
+};
+static_assert(offsetof(CFG_LevelingRestrictions_ST, optional) == 1 &&
+              sizeof(CFG_LevelingRestrictions_ST) == CFG_LevelingRestrictions_ST::kSize);
 
 }  // namespace BalanceBusiness

@@ -1,0 +1,208 @@
+#include "screens/settingscreens/snapshot/mainsettings/SCR_TestWeightList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "common/UTL_Format.h"
+#include "common/UTL_Math.h"
+#include "common/UTL_Parse.h"
+#include "common/UTL_Text.h"
+#include "common/UTL_WeightString.h"
+
+namespace HMI::TestWeightList {
+
+namespace {
+
+// The name the store keys an entry by, compared over the whole field as the store does.
+const char* Key(const TestWeight& entry) { return IsSingle(entry) ? entry.weightName : entry.combinedName; }
+bool SameKey(const char* a, const char* b) { return std::strncmp(a, b, kNameField) == 0; }
+
+// An entry's nominal weight text in unit 0.
+std::string NominalInUnitZero(const TestWeight& entry) { return InUnitZero(NominalUnit(entry), NominalText(entry)); }
+
+int Sign(int value) { return (value > 0) - (value < 0); }
+
+}  // namespace
+
+std::string FieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
+
+std::string Name(const TestWeight& entry) { return FieldText(Key(entry), kNameField); }
+
+std::string NominalText(const TestWeight& entry) {
+  return IsSingle(entry) ? FieldText(entry.nominal, kWeightField) : FieldText(entry.combinedNominal, kWeightField);
+}
+
+uint32_t NominalUnit(const TestWeight& entry) {
+  return IsSingle(entry) ? entry.nominalUnit : entry.combinedNominalUnit;
+}
+
+std::string InUnitZero(uint32_t unit, const std::string& text) {
+  // The conversion leaves the result as it is when it cannot convert, and copies the
+  // text for a unit of the same scale.
+  std::string converted = text;
+  (void)Utilities::UTL_ConvertWeightString(unit, text, 0, converted);
+  return converted;
+}
+
+double Value(const std::string& text) {
+  const char* cursor = text.c_str();
+  double value = 0;
+  if (Utilities::UTL_PARSE_Double(&cursor, &value) != 1 || !std::isfinite(value)) return 0;
+  return value;
+}
+
+int Decimals(const std::string& text) {
+  const size_t point = text.rfind('.');
+  return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+std::string Format(double value, int decimals) {
+  char buffer[22] = {};
+  (void)Utilities::UTL_FORMAT_Double(buffer, std::min(decimals, kMostDecimals), sizeof buffer, value);
+  buffer[sizeof buffer - 1] = '\0';
+  return buffer;
+}
+
+int Compare(const TestWeight& a, const TestWeight& b) {
+  const double first = Value(NominalInUnitZero(a));
+  const double second = Value(NominalInUnitZero(b));
+  if (!Utilities::UTL_CompEQ(first, second)) return first < second ? -1 : 1;
+  char lowerA[kNameField + 1] = {};
+  char lowerB[kNameField + 1] = {};
+  std::memcpy(lowerA, Key(a), strnlen(Key(a), kNameField));
+  std::memcpy(lowerB, Key(b), strnlen(Key(b), kNameField));
+  (void)Utilities::UTL_String_to_lowercase(lowerA);
+  (void)Utilities::UTL_String_to_lowercase(lowerB);
+  const int lowered = std::strcmp(lowerA, lowerB);
+  if (lowered != 0) return Sign(lowered);
+  return Sign(std::strncmp(Key(a), Key(b), kNameField));
+}
+
+void Sorted(const List& list, std::vector<TestWeightWithIndex_ST>& sorted) {
+  sorted.clear();
+  for (int i = 0; i < kCount; ++i) {
+    if (InUse(list[i])) sorted.push_back({i, list[i]});
+  }
+  // Neighbours swap only when the first is larger: equal entries keep their order, and
+  // the comparison's tolerance needs no strict order.
+  for (size_t pass = 0; pass + 1 < sorted.size(); ++pass) {
+    bool swapped = false;
+    for (size_t k = 0; k + 1 < sorted.size() - pass; ++k) {
+      if (Compare(sorted[k].weight, sorted[k + 1].weight) > 0) {
+        std::swap(sorted[k], sorted[k + 1]);
+        swapped = true;
+      }
+    }
+    if (!swapped) break;
+  }
+}
+
+int MaxResolution(const List& list, uint16_t mask) {
+  int most = 0;
+  for (int i = 0; i < kCount; ++i) {
+    if ((mask & (1u << i)) == 0 || !InUse(list[i]) || !IsSingle(list[i])) continue;
+    most = std::max(most, Decimals(NominalInUnitZero(list[i])));
+  }
+  return most;
+}
+
+std::string SumOfActualWeights(const List& list, uint16_t mask) {
+  if ((mask & kMemberBits) == 0) return {};
+  double sum = 0;
+  int decimals = 0;
+  for (int i = 0; i < kCount; ++i) {
+    if ((mask & (1u << i)) == 0 || !InUse(list[i]) || !IsSingle(list[i])) continue;
+    const std::string actual = FieldText(list[i].actual, kWeightField);
+    if (actual.empty()) return {};
+    const std::string grams = InUnitZero(list[i].actualUnit, actual);
+    decimals = std::max(decimals, Decimals(grams));
+    sum += Value(grams);
+  }
+  return Format(sum, decimals);
+}
+
+bool SameNameTwice(const List& list, int& first, int& second) {
+  for (int i = 0; i < kCount; ++i) {
+    for (int j = i + 1; j < kCount; ++j) {
+      if (InUse(list[i]) && InUse(list[j]) && SameKey(Key(list[i]), Key(list[j]))) {
+        first = i;
+        second = j;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool WriteInOrder(const List& stored, const List& wanted, const std::function<bool(int, const TestWeight&)>& write) {
+  List current = stored;  // what the store holds after the writes so far
+  std::array<bool, kCount> pending;
+  pending.fill(true);
+  bool taken = true;
+  // Each entry is freed at most a few times; the bound only guards against a store that
+  // holds what it was not given.
+  int frees = 3 * kCount;
+  auto heldElsewhere = [&current](const char* key, int i) {
+    for (int j = 0; j < kCount; ++j) {
+      if (j != i && InUse(current[j]) && SameKey(Key(current[j]), key)) return j;
+    }
+    return -1;
+  };
+  auto put = [&](int i, const TestWeight& entry) {
+    if (!write(i, entry)) {
+      taken = false;
+      return false;
+    }
+    current[i] = entry;
+    return true;
+  };
+  for (;;) {
+    int next = -1;
+    for (const bool endsInUse : {false, true}) {
+      for (int i = 0; i < kCount && next < 0; ++i) {
+        if (pending[i] && InUse(wanted[i]) == endsInUse && heldElsewhere(Key(wanted[i]), i) < 0) next = i;
+      }
+      if (next >= 0) break;
+    }
+    if (next >= 0) {
+      pending[next] = false;
+      (void)put(next, wanted[next]);
+      continue;
+    }
+    const auto waiting = std::find(pending.begin(), pending.end(), true);
+    if (waiting == pending.end()) break;
+    // An entry the store holds as it is needs no write. This is the inactive entry that
+    // kept the name a later entry took: written, it would be refused, and freeing the
+    // name would take the other entry out of use for a moment at every commit.
+    bool unchanged = false;
+    for (int i = 0; i < kCount; ++i) {
+      if (pending[i] && std::memcmp(&current[i], &wanted[i], sizeof(TestWeight)) == 0) {
+        pending[i] = false;
+        unchanged = true;
+      }
+    }
+    if (unchanged) continue;
+    const int first = static_cast<int>(waiting - pending.begin());
+    // Every entry left waits for a name another one holds (names that go round): the
+    // holder lets go of it, inactive under its stored name, and is written again later.
+    const int holder = heldElsewhere(Key(wanted[first]), first);
+    if (frees-- > 0 && holder >= 0 && heldElsewhere(Key(current[holder]), holder) < 0) {
+      TestWeight freed = current[holder];
+      freed.isUsed = 0;
+      if (put(holder, freed)) {
+        pending[holder] = true;
+        continue;
+      }
+    }
+    for (int i = 0; i < kCount; ++i) {
+      if (!pending[i]) continue;
+      pending[i] = false;
+      (void)put(i, wanted[i]);
+    }
+    break;
+  }
+  return taken;
+}
+
+}  // namespace HMI::TestWeightList

@@ -1,0 +1,89 @@
+#pragma once
+// The list logic of the test-weight catalogue (user data 60031, ten entries), on the
+// entries as stored: the value of an entry in unit 0, the order the screens show, the
+// decimals and the sum of the single weights of a combination, and the order in which
+// a changed catalogue is written so that the store, which refuses an entry whose name
+// another entry in use still holds, takes every entry. Without Qt, so that a fuzzer
+// takes it alone; stateless, any thread.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "balance/applications/ADP_TestPointRecords.h"
+
+namespace HMI {
+
+// An entry of the sorted list: the entry's index and a copy of it.
+struct TestWeightWithIndex_ST {
+  int index{0};
+  BalanceBusiness::CFG_Test_Weight_ST weight{};
+};
+
+namespace TestWeightList {
+
+using TestWeight = BalanceBusiness::CFG_Test_Weight_ST;
+inline constexpr int kCount = 10;
+using List = std::array<TestWeight, kCount>;
+
+// Field widths in bytes of UTF-8, the terminator included.
+inline constexpr size_t kNameField = 89;
+inline constexpr size_t kWeightField = 16;
+// Bits 0 to 9 of a member mask name entries; the others are ignored.
+inline constexpr uint16_t kMemberBits = (1u << kCount) - 1;
+// The most decimals the number formatter writes.
+inline constexpr int kMostDecimals = 10;
+
+inline bool InUse(const TestWeight& entry) { return entry.isUsed != 0; }
+inline bool IsSingle(const TestWeight& entry) { return entry.isSingle != 0; }
+
+// A text field, which need not be terminated.
+std::string FieldText(const char* field, size_t width);
+// The name that identifies the entry: the single weight's name, or the combined name.
+std::string Name(const TestWeight& entry);
+// The nominal weight text and its unit: the single ones, or the combined ones.
+std::string NominalText(const TestWeight& entry);
+uint32_t NominalUnit(const TestWeight& entry);
+
+// The text in unit 0 when its unit converts to unit 0, else the text as it is (a unit
+// of no decimal scale takes part with its own value).
+std::string InUnitZero(uint32_t unit, const std::string& text);
+// The number a text starts with; 0 when it has none.
+double Value(const std::string& text);
+// The characters after the last '.', 0 without one.
+int Decimals(const std::string& text);
+// value with decimals places (at most kMostDecimals), as the screens show it.
+std::string Format(double value, int decimals);
+
+// -1, 0 or 1: by value in unit 0, equal values by their names lower-cased, then as
+// stored.
+int Compare(const TestWeight& a, const TestWeight& b);
+// The entries in use, with their indices, in the order of Compare; equal entries keep
+// their index order.
+void Sorted(const List& list, std::vector<TestWeightWithIndex_ST>& sorted);
+// The most decimals among the nominal weights, in unit 0, of the single weights in
+// use that mask names; 0 when there is none.
+int MaxResolution(const List& list, uint16_t mask);
+// The sum in unit 0 of the actual weights of the single weights in use that mask
+// names, with their most decimals; empty for mask 0 or when one of them has no
+// actual weight.
+std::string SumOfActualWeights(const List& list, uint16_t mask);
+
+// True, with the two indices, when two entries in use bear one name.
+bool SameNameTwice(const List& list, int& first, int& second);
+
+// Writes every entry of wanted over the store, whose entries are stored now: write(i,
+// entry) stores entry i and answers whether the store took it. An entry is written
+// only once no other entry in use holds its name: first those that end inactive, then
+// the others; when every entry left waits for a name another one holds, those the
+// store holds as they are stay unwritten, else the holder is first written inactive
+// under the name it holds, and later again. When no order is
+// left (the stored entries bear one name twice), the rest is written in index order.
+// True when every write was taken.
+bool WriteInOrder(const List& stored, const List& wanted, const std::function<bool(int, const TestWeight&)>& write);
+
+}  // namespace TestWeightList
+}  // namespace HMI
