@@ -9,6 +9,7 @@
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/publish/PUB_DateTimeFormat.h"
+#include "balance/publish/PUB_PublishManage.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -773,46 +774,38 @@ bool IMP_SettingAccess_C::DisableQZPRCForWeighingModuleUpdate() {
   return false;
 }
 
-// The publish manager's queries and the support file: their services come later.
+// The publish manager answers the channel queries; the support file comes later.
 
-bool IMP_SettingAccess_C::isPublishChannelAvailable(PlatformCore::QZ_DEVICE_LogicalType_E /*type*/) {
-  NotBuilt(__LINE__, "isPublishChannelAvailable");
-  return false;
+bool IMP_SettingAccess_C::isPublishChannelAvailable(PlatformCore::QZ_DEVICE_LogicalType_E type) {
+  return BalanceBusiness::PUB_PublishManage_C::Instance()->isAvailable(type);
 }
 
 bool IMP_SettingAccess_C::isPublishPrinterAvailable() {
-  NotBuilt(__LINE__, "isPublishPrinterAvailable");
-  return false;
+  return BalanceBusiness::PUB_PublishManage_C::Instance()->isPrinterAvailable();
 }
 
-bool IMP_SettingAccess_C::isPublishStorageAvailable(BalanceBusiness::BAL_PublishExportStorage_E /*storage*/) {
-  NotBuilt(__LINE__, "isPublishStorageAvailable");
-  return false;
+bool IMP_SettingAccess_C::isPublishStorageAvailable(BalanceBusiness::BAL_PublishExportStorage_E storage) {
+  return BalanceBusiness::PUB_PublishManage_C::Instance()->isStorageAvailable(storage);
 }
 
-bool IMP_SettingAccess_C::isPublishServiceAvailable(BalanceBusiness::BAL_PublishTransferServiceType_E /*service*/) {
-  NotBuilt(__LINE__, "isPublishServiceAvailable");
-  return false;
+bool IMP_SettingAccess_C::isPublishServiceAvailable(BalanceBusiness::BAL_PublishTransferServiceType_E service) {
+  return BalanceBusiness::PUB_PublishManage_C::Instance()->isServiceAvailable(service);
 }
 
-bool IMP_SettingAccess_C::isPublishChannelExist(PlatformCore::QZ_DEVICE_LogicalType_E /*type*/) {
-  NotBuilt(__LINE__, "isPublishChannelExist");
-  return false;
+bool IMP_SettingAccess_C::isPublishChannelExist(PlatformCore::QZ_DEVICE_LogicalType_E type) {
+  return BalanceBusiness::PUB_PublishManage_C::Instance()->isExist(type);
 }
 
 bool IMP_SettingAccess_C::isPublishPrinterExist() {
-  NotBuilt(__LINE__, "isPublishPrinterExist");
-  return false;
+  return BalanceBusiness::PUB_PublishManage_C::Instance()->isPrinterExist();
 }
 
-bool IMP_SettingAccess_C::isPublishStorageExist(BalanceBusiness::BAL_PublishExportStorage_E /*storage*/) {
-  NotBuilt(__LINE__, "isPublishStorageExist");
-  return false;
+bool IMP_SettingAccess_C::isPublishStorageExist(BalanceBusiness::BAL_PublishExportStorage_E storage) {
+  return BalanceBusiness::PUB_PublishManage_C::Instance()->isStorageExist(storage);
 }
 
-bool IMP_SettingAccess_C::isPublishServiceExist(BalanceBusiness::BAL_PublishTransferServiceType_E /*service*/) {
-  NotBuilt(__LINE__, "isPublishServiceExist");
-  return false;
+bool IMP_SettingAccess_C::isPublishServiceExist(BalanceBusiness::BAL_PublishTransferServiceType_E service) {
+  return BalanceBusiness::PUB_PublishManage_C::Instance()->isServiceExist(service);
 }
 
 bool IMP_SettingAccess_C::saveSupportFileToFile(Storage /*storage*/, const std::string& /*folderName*/,

@@ -12,7 +12,6 @@
 #include "balanceinterface/IMP_SettingAccess.h"
 #include "balanceinterface/IMP_SystemStateNotifier.h"
 #include "balanceinterface/IMP_WeightNotifier.h"
-#include "system/SYS_Debug.h"
 #include "time/DEV_NetworkTime_C.h"
 
 namespace BalanceInterface {
@@ -74,11 +73,8 @@ class IMP_KeyControlAccess_C final : public UI_KeyControlAccess_I {
 
 class IMP_SettingInterfaces_C final : public UI_SettingInterfaces_I {
  public:
-  // The network operation in use keeps no readable configuration yet.
-  bool GetIP4Configuration(PlatformCore::device::NetworkAdapterIPConfigurations&) override {
-    Utilities::SYS_DEBUG_Message("source/lib-business/src/balanceinterface/UI_InterfaceProvider", __LINE__,
-                                 Utilities::SYS_DEBUG_WARN, "function: %s, not available yet", "GetIP4Configuration");
-    return false;
+  bool GetIP4Configuration(PlatformCore::device::NetworkAdapterIPConfigurations& config) override {
+    return BalanceBusiness::SYS_NetworkOperation::Get()->GetIP4Configuration(config);
   }
   bool SaveIP4Configuration(const PlatformCore::device::NetworkAdapterIPConfigurations& config) override {
     return BalanceBusiness::SYS_NetworkOperation::Get()->SetIP4Configuration(config);
