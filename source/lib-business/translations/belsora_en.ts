@@ -1003,4 +1003,25 @@
         <translation>ZRT Approved state</translation>
     </message>
 </context>
+<context>
+    <name>PUB_PrinterFormatMainSetting_C</name>
+    <message>
+        <source>VeryStable</source>
+        <translation>Very Stable</translation>
+    </message>
+    <message>
+        <source>VeryUnstable</source>
+        <translation>Very Unstable</translation>
+    </message>
+</context>
+<context>
+    <name>PUB_PrinterUserManagerment_C</name>
+    <message numerus="yes">
+        <source>Wait %n minute(s)</source>
+        <translation>
+            <numerusform>Wait %n minute</numerusform>
+            <numerusform>Wait %n minutes</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

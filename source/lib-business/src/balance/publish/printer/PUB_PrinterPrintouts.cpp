@@ -8,6 +8,8 @@
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatContextualSetting.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatMainSetting.h"
+#include "balance/publish/formatter/printer/PUB_PrinterUserManagerment.h"
 #include "system/SYS_Debug.h"
 
 namespace BalanceBusiness {
@@ -53,6 +55,12 @@ void PUB_PrinterPrintout(uint32_t type, const uint8_t* record, size_t size, std:
   }
   using App = PUB_PrinterFormatApplication_C;
   switch (type) {
+    case 1:
+      PUB_PrinterFormatMainSetting_C::FormatMainSetting(lines);
+      return;
+    case 54:
+      PUB_PrinterUserManagerment_C::FormatUserManagerment(lines);
+      return;
     case 22:
       App::PrintingBasicWeighingWeight(*As<PUB_SingleSample_ST>(record, size), lines);
       return;
