@@ -28,6 +28,7 @@
 #include "BusinessFixture.h"
 #include "balance/publish/PUB_PrinterSend.h"
 #include "balance/publish/PUB_PublishManage.h"
+#include "balance/publish/printer/PUB_PrinterPrintouts.h"
 #include "balance/publish/printer/PUB_PrinterProxy.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -306,6 +307,10 @@ class PrinterFixture : public BusinessTest::BusinessFixture {
       hook = onFormat;
       formatted.push_back(type);
     }
+    if (realPrintouts.load()) {
+      lines.clear();
+      BalanceBusiness::PUB_PrinterPrintout(type, nullptr, 0, lines);
+    }
     if (hook) hook(type);
   }
   // What the manager did outside publishing since the last call, all of it.
@@ -337,6 +342,7 @@ class PrinterFixture : public BusinessTest::BusinessFixture {
   PublishTest::Sequence sequence;
   RecordingClock clock;
   std::atomic<bool> shown{false};
+  std::atomic<bool> realPrintouts{false};  // the printout table instead of the stub lines
   std::shared_ptr<SwitchablePrinter> printer;
   int id{-1};
   std::vector<PUB_PublishType_E> formatted;  // under m_formatMutex

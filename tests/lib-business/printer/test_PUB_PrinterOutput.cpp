@@ -13,6 +13,7 @@
 
 #include "LoopbackPeer.h"
 #include "PrinterFixture.h"
+#include "SecretScan.h"
 #include "device/communication/DEV_NetworkPrinterDevice.h"
 
 namespace PrinterTest {
@@ -149,6 +150,48 @@ TEST_F(PrinterOutput, WithoutAConfiguredPrinterNothingIsTaken) {
   EXPECT_THAT(log, HasSubstr("There is no Printer service setting"));
   EXPECT_EQ(IndexOf(Seen(), "event 132"), -1);
   EXPECT_TRUE(Formatted().empty());
+}
+
+// The settings and user printouts through the printout table: the stored share password
+// reaches neither the printer nor the log.
+TEST_F(PrinterOutput, TheSettingsAndUserPrintoutsReachThePrinter) {
+  constexpr const char* kPassword = "pty-Share-Pw7";
+  TestSupport::RegisterFileSharePassword(kPassword);
+  {
+    auto value = std::make_unique<BalanceBusiness::BALTypes>();
+    uint32_t length = 0;
+    (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(50110, *value, length);
+    BalanceBusiness::CFG_VoshServices_All_ST services;
+    std::memcpy(static_cast<void*>(&services), value->bytes, sizeof services);
+    services.fileShareOn = 1;
+    services.credentialsOn = 1;
+    std::strcpy(services.fileServerName, "srv");
+    std::strcpy(services.password, kPassword);
+    std::memcpy(value->bytes, &services, sizeof services);
+    ASSERT_EQ(BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(50110, value.get()), 1);
+  }
+  realPrintouts.store(true);
+  Connect(DEV_PRINTER_TYPE_RX20);
+  const auto printed = [this](const std::string& text) {
+    return WaitFor([&] { return m_peer->Bytes().find(text) != std::string::npos; });
+  };
+  const std::string log = BusinessTest::Captured([&] {
+    Publish(BalanceBusiness::PUB_TYPE_SYSTEM_SETTINGS);
+    EXPECT_TRUE(printed("SERVICES")) << testing::PrintToString(m_peer->Bytes());
+    Publish(BalanceBusiness::PUB_TYPE_USER_MANAGEMENT);
+    EXPECT_TRUE(printed("Groups")) << testing::PrintToString(m_peer->Bytes());
+    EXPECT_TRUE(WaitFor([] { return Sender()->isQueueEmpty(); }));
+  });
+  const std::string bytes = m_peer->Bytes();
+  for (const char* line : {"BALANCE SETTINGS\r\n", "Weighing / Quality", "Publishing", "Date/Time/Language",
+                           "Screen/Glimbar/Sound", "INTERFACES", "DEVICES / PRINTERS", "- Password",
+                           "USER MANAGEMENT SETTINGS\r\n", "General\r\n", "Users\r\n", "Groups\r\n"})
+    EXPECT_THAT(bytes, HasSubstr(line));
+  EXPECT_LT(bytes.find("BALANCE SETTINGS"), bytes.find("USER MANAGEMENT SETTINGS"));
+  EXPECT_EQ(bytes.find(kPassword), std::string::npos);
+  EXPECT_EQ(log.find(kPassword), std::string::npos);
+  EXPECT_EQ(Formatted(), (std::vector<PUB_PublishType_E>{BalanceBusiness::PUB_TYPE_SYSTEM_SETTINGS,
+                                                         BalanceBusiness::PUB_TYPE_USER_MANAGEMENT}));
 }
 
 TEST_F(PrinterOutput, ANetworkPrinterGetsTheLinesWithItsLineEnd) {
