@@ -290,28 +290,42 @@ TEST_F(SupportFile, ASavedFileOpensIntoTheFiveMembersWithoutTheSecrets) {
     const char* medium;
     std::vector<std::string> remounts;
     std::string xml;  // longer than the tar header's name field on the share
+    std::string support;
   };
   const Row rows[] = {
-      {"on the stick", CFG_STORAGE_USB, "/stick", {"remount rw /stick", "remount ro /stick"}, "Support_SN1.xml"},
-      {"on the share", CFG_STORAGE_FILE_SHARE, "/share", {}, std::string(150, 'n') + ".xml"},
+      {"on the stick",
+       CFG_STORAGE_USB,
+       "/stick",
+       {"remount rw /stick", "remount ro /stick"},
+       "Support_SN1.xml",
+       "Support_SN1.sup"},
+      {"on the share", CFG_STORAGE_FILE_SHARE, "/share", {}, std::string(150, 'n') + ".xml", "Support_SN1.sup"},
+      // Names the save's own files might have.
+      {"named as its own files",
+       CFG_STORAGE_USB,
+       "/stick",
+       {"remount rw /stick", "remount ro /stick"},
+       "copies",
+       "archive"},
   };
   const std::string liveBalance = TestSupport::readWholeFile(Data("balance.db"));
   ASSERT_THAT(liveBalance, HasSubstr(kSharePassword));
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
+    fs::remove_all(Exported(row.medium));
     m_log.Clear();
     BusinessTest::RunLog log;
     log.Start();
-    ASSERT_TRUE(m_access.saveSupportFileToFile(row.storage, row.xml, "Support_SN1.sup"));
+    ASSERT_TRUE(m_access.saveSupportFileToFile(row.storage, row.xml, row.support));
     const std::string logged = log.Take();
     EXPECT_THAT(logged, HasSubstr("IMP_SettingAccess_C::saveSupportFileToFile done"));
     EXPECT_THAT(logged, Not(HasSubstr(kPassword)));
     EXPECT_THAT(m_events.Take(), Contains(87u));
     EXPECT_EQ(Remounts(), row.remounts);
-    EXPECT_THAT(ExportFolder(row.medium), ElementsAre("Support_SN1.sup"));
+    EXPECT_THAT(ExportFolder(row.medium), ElementsAre(row.support));
     EXPECT_TRUE(Temporary().empty()) << ::testing::PrintToString(Temporary());
 
-    const std::string saved = Exported(row.medium) + "/Support_SN1.sup";
+    const std::string saved = Exported(row.medium) + "/" + row.support;
     EXPECT_TRUE(IsBase64(TestSupport::readWholeFile(saved)));
     const std::string archive = m_root->path("/support.tar.gz");
     ASSERT_FALSE(IMP_SettingAccess_C::decrypt_file_new(saved.c_str(), archive.c_str()));

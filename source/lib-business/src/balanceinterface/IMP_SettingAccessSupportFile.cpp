@@ -320,11 +320,13 @@ bool CopyBalanceDatabase(const std::string& live, const std::string& copy) {
   return ok;
 }
 
+// The archive below the private folder under the support file's name, beside the
+// folder of the balance database's copy (apart, whatever the name).
 bool BuildArchive(const std::string& folder, const std::string& archivePath, const std::string& xmlPath,
                   const std::string& xmlName) {
   const std::string copies = folder + "/copies";
-  if (::mkdir(copies.c_str(), 0700) != 0) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Create directory error %s", copies);
+  if (::mkdir(copies.c_str(), 0700) != 0 || ::mkdir((folder + "/archive").c_str(), 0700) != 0) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Create directory error %s", folder);
     return false;
   }
   const std::string data = Utilities::root_path(kDataFolder);
@@ -557,7 +559,7 @@ bool IMP_SettingAccess_C::saveSupportFileToFile(Storage storage, const std::stri
     Raise(kEventStorageFailed);
     return false;
   }
-  const std::string archive = work.Path() + "/" + supportFileName;
+  const std::string archive = work.Path() + "/archive/" + supportFileName;
   if (!BuildArchive(work.Path(), archive, xmlPath, xmlFileName)) {
     Raise(kEventStorageFailed);
     return false;
