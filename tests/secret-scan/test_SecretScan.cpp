@@ -56,6 +56,7 @@ TEST(SecretScan, FindsEveryFormAndNamesTheSecretWithoutItsValue) {
 TEST(SecretScan, TheSettingsFilesBuiltInKeyIsAlwaysRegistered) {
   const auto names = TestSupport::RegisteredSecretNames();
   EXPECT_NE(std::find(names.begin(), names.end(), "default settings-file key"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "support-file password"), names.end());
   const auto hits = ScanTextForSecrets("f.log", "key 10939a38d07e9223962ed8518f766b5b");
   ASSERT_EQ(hits.size(), 1u) << TestSupport::DescribeSecretHits(hits);
   EXPECT_EQ(hits[0].form, "hex");

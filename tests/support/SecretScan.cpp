@@ -94,6 +94,7 @@ Registry& registry() {
     auto* made = new Registry;  // outlives every static root
     for (const auto& [name, value] : kDefaultSecrets) add(*made, name, value);
     add(*made, "default settings-file key", std::string_view(kDefaultExportKey, sizeof kDefaultExportKey - 1));
+    add(*made, "support-file password", BELSORA_SUPPORT_FILE_PASSWORD);
     return made;
   }();
   return *r;

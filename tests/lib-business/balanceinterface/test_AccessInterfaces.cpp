@@ -73,8 +73,6 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
        }},
       // setting access: the stand-ins that remain
       {"UpdateTouchFirmware", [s] { return !s->UpdateTouchFirmware(); }},
-      {"saveSupportFileToFile",
-       [s] { return !s->saveSupportFileToFile(BalanceBusiness::CFG_STORAGE_USB, "folder", "support"); }},
       {"DisableQZPRCForWeighingModuleUpdate", [s] { return !s->DisableQZPRCForWeighingModuleUpdate(); }},
   };
   for (const auto& c : cases) {

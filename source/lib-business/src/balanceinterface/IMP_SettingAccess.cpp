@@ -808,10 +808,4 @@ bool IMP_SettingAccess_C::isPublishServiceExist(BalanceBusiness::BAL_PublishTran
   return BalanceBusiness::PUB_PublishManage_C::Instance()->isServiceExist(service);
 }
 
-bool IMP_SettingAccess_C::saveSupportFileToFile(Storage /*storage*/, const std::string& /*folderName*/,
-                                                const std::string& /*fileName*/) {
-  NotBuilt(__LINE__, "saveSupportFileToFile");
-  return false;
-}
-
 }  // namespace BalanceInterface

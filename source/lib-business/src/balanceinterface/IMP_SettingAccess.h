@@ -3,10 +3,10 @@
 // clock change, the selectable units and applications, the publishing decisions, the
 // Bluetooth pairing retry and the continuous-mode switch, the storage, file-share and
 // interface checks and the maintenance file jobs (export, import, backup, restore and
-// the history copy). Callable from any thread. Its own locks order the asynchronous
-// clock changes, the file-share state task (one at a time, on a thread of its own) and
-// the file jobs (one at a time). The touch panel, the publish manager's queries, the
-// support file and the module update answer their failure value with one WARN line until
+// the history copy) with the support file. Callable from any thread. Its own locks order
+// the asynchronous clock changes, the file-share state task (one at a time, on a thread
+// of its own) and the file jobs (one at a time). The touch panel, the publish manager's
+// queries and the module update answer their failure value with one WARN line until
 // their services exist.
 
 #include <atomic>
@@ -137,7 +137,10 @@ class IMP_SettingAccess_C : public UI_SettingAccess_I {
   bool deviceOrServiceInterfaceIsAvailable(BalanceBusiness::CFG_DeviceAndServiceType_E who,
                                            BalanceBusiness::CFG_DeviceInterfaceType_E interface,
                                            BalanceBusiness::CFG_DeviceAndServiceType_E& user) override;
-  bool saveSupportFileToFile(Storage storage, const std::string& folderName, const std::string& fileName) override;
+  // The XML file, the databases and the logs packed, encrypted and written to the
+  // export folder of the storage under supportFileName; true on success.
+  bool saveSupportFileToFile(Storage storage, const std::string& xmlFileName,
+                             const std::string& supportFileName) override;
   bool copyHistoryDB(const std::string& fileName) override;
   int exportSettingsToFile(Storage storage, bool balance, bool users, bool applications, bool quality,
                            const std::string& fileName) override;
@@ -190,6 +193,20 @@ class IMP_SettingAccess_C : public UI_SettingAccess_I {
   bool GetCellType(char* buffer, size_t size) override;
   bool GetSerialNumber(char* buffer, size_t size) override;
   bool GetTDNR(char* buffer, size_t size) override;
+
+  // The support file's encryption under the built-in password: Base64 of AES-256-CBC.
+  // The file operations answer false on success and leave no output on failure; the
+  // decryption is the service side's, for tests.
+  static bool encrypt_file_new(const char* inputPath, const char* outputPath);
+  static bool decrypt_file_new(const char* inputPath, const char* outputPath);
+  // The Base64 text; empty when the cipher cannot be set up, cut short when a later
+  // step fails.
+  static std::vector<unsigned char> aes_encrypt_new(std::vector<unsigned char> data, std::string password);
+  // The plain bytes; empty when the text does not decrypt.
+  static std::vector<unsigned char> aes_decrypt_new(std::vector<unsigned char> text, std::string password);
+  // Makes one step of the encryptions fail from now on: 1 the context, 2 its set-up,
+  // 3 the data, 4 the last block; 0 none. For tests.
+  static void SetCipherFaultForTest(int step);
 
   // Waits for a pending asynchronous clock change; its result, true when none was
   // pending. For orderly shutdown and tests.
