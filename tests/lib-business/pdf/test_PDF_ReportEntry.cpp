@@ -249,6 +249,15 @@ TEST_F(ReportEntry, EveryApplicationOfTheTableWritesItsReport) {
   EXPECT_TRUE(Entry::PublishBackweighingWeight(record.backWeighingResult, back));
   EXPECT_TRUE(Entry::PublishDiffWeighResult(record.applicationResult, differential));
   for (const auto& path : {density, back, differential}) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+
+  // A type without a builder fails with its warning and leaves no file.
+  Entry::SetBuilderFactory([](APP_ApplicationType_E) { return std::unique_ptr<PDF_ApplicationBuilder_C>(); });
+  const std::string none = Path("none.pdf");
+  bool ok = true;
+  const std::string log = BusinessTest::Captured([&] { ok = Entry::PublishDensityWeight(record.densityResult, none); });
+  EXPECT_FALSE(ok);
+  EXPECT_THAT(log, HasSubstr("no PDF report for application 7, fun: PublishDensityWeight"));
+  EXPECT_FALSE(std::filesystem::exists(none));
 }
 
 // The channel builds a file seconds after the record was published: the application
