@@ -9,8 +9,9 @@
 // bit 2: the samples or formulation entries go to the application's stored series, with
 // its state record, and the record carries no list), the report layout (126 bytes), the
 // application settings (232 bytes, for every application alike; piece counting then
-// takes 32 more for its reference), then the record's bytes and the samples' bytes,
-// each zero-filled to its size.
+// takes 32 more for its reference, density 56 more for its liquid), then the record's
+// bytes and the samples' bytes, each zero-filled to its size. Differential weighing's
+// samples are always listed: its report reads no stored series.
 
 #include <unistd.h>
 
@@ -29,9 +30,12 @@
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/formatter/csv/PUB_CsvFormatApplication.h"
 #include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
+#include "balance/publish/formatter/pdf/applications/PDF_BackWeighing_Builder.h"
 #include "balance/publish/formatter/pdf/applications/PDF_BasicWeighing_Builder.h"
 #include "balance/publish/formatter/pdf/applications/PDF_CheckWeighing_Builder.h"
 #include "balance/publish/formatter/pdf/applications/PDF_Counting_Builder.h"
+#include "balance/publish/formatter/pdf/applications/PDF_Density_Builder.h"
+#include "balance/publish/formatter/pdf/applications/PDF_DifferentialWeighing_Builder.h"
 #include "balance/publish/formatter/pdf/applications/PDF_DynamicWeighing_Builder.h"
 #include "balance/publish/formatter/pdf/applications/PDF_Formulation_Builder.h"
 #include "balance/publish/formatter/pdf/applications/PDF_Totaling_Builder.h"
@@ -165,6 +169,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (type == APP_TYPE_DYNAMIC_WEIGHING) return std::make_unique<Recorded<PDF_DynamicWeighing_Builder_C>>();
     if (type == APP_TYPE_FORMULATION) return std::make_unique<Recorded<PDF_Formulation_Builder_C>>();
     if (type == APP_TYPE_TOTALING) return std::make_unique<Recorded<PDF_Totaling_Builder_C>>();
+    if (type == APP_TYPE_DENSITY) return std::make_unique<Recorded<PDF_Density_Builder_C>>();
+    if (type == APP_TYPE_BACK_WEIGHING) return std::make_unique<Recorded<PDF_BackWeighing_Builder_C>>();
+    if (type == APP_TYPE_DIFFERENTIAL_WEIGHING) return std::make_unique<Recorded<PDF_DifferentialWeighing_Builder_C>>();
     return nullptr;
   });
   std::atexit([] {
@@ -186,16 +193,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   APP_ReportsContextualData_ST layout{};
   TakeBytes(layout.bytes, sizeof layout.bytes, data, size);
   UTL_DataOwner_C::Instance()->UpdatePrintParam(61600, layout);
-  uint8_t settings[264];
+  uint8_t settings[288];
   TakeBytes(settings, 232, data, size);
   std::memset(settings + 232, 0, sizeof settings - 232);
-  if (selector == 2 || selector == 8) TakeBytes(settings + 232, sizeof settings - 232, data, size);
-  for (const uint16_t id : {61102, 61100, 61107, 61108, 61103}) CacheSettings(id, settings);
-  CacheSettings(61104, settings, sizeof settings);
+  if (selector == 2 || selector == 8) TakeBytes(settings + 232, 32, data, size);
+  if (selector == 4 || selector == 10) TakeBytes(settings + 232, 56, data, size);
+  for (const uint16_t id : {61102, 61100, 61107, 61108, 61103, 61111, 61112}) CacheSettings(id, settings);
+  CacheSettings(61104, settings, 264);
+  CacheSettings(61109, settings, 288);
 
   const std::string path = g_root + "/report.pdf";
   auto record = std::make_unique<PUB_FormatUnion>();
-  bool built = false;  // the operation has a report
+  bool built = false;  // the operation has a report: all do
   bool saved = false;
   switch (selector) {
     case 0:
@@ -213,10 +222,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 4:
       Take(record->densityResult, data, size);
       saved = Entry::PublishDensityWeight(record->densityResult, path);
+      built = true;
       break;
     case 5:
       Take(record->backWeighingResult, data, size);
       saved = Entry::PublishBackweighingWeight(record->backWeighingResult, path);
+      built = true;
       break;
     case 6:
     case 7:
@@ -236,16 +247,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       built = true;
       break;
     }
-    case 10:
-    case 11:
+    case 10: {
+      auto& r = record->applicationResult;
+      Take(r, data, size);
+      auto entries = Entries<ADP_DensitySamples_ST>(count, data, size);
+      r.samples = Listed(stored, entries.get(), count, 51403, 51503);
+      r.resultNumber = static_cast<uint16_t>(count);
+      saved = Entry::PublishDensityResult(r, path);
+      built = true;
+      break;
+    }
+    case 11: {
+      auto& r = record->applicationResult;
+      Take(r, data, size);
+      auto entries = Entries<ADP_DifferentialWeighingSample_ST>(count, data, size);
+      r.samples = count == 0 ? nullptr : entries.get();
+      r.resultNumber = static_cast<uint16_t>(count);
+      saved = Entry::PublishDiffWeighResult(r, path);
+      built = true;
+      break;
+    }
     case 12: {
       auto& r = record->applicationResult;
       Take(r, data, size);
-      r.samples = nullptr;
-      r.resultNumber = 0;
-      bool (*const publish[])(const PUB_ApplicationResultData_ST&, const std::string&) = {
-          Entry::PublishDensityResult, Entry::PublishDiffWeighResult, Entry::PublishBackweighingResult};
-      saved = publish[selector - 10](r, path);
+      auto entries = Entries<ADP_BackWeighingSamples_ST>(count, data, size);
+      r.samples = Listed(stored, entries.get(), count, 51406, 51506);
+      r.resultNumber = static_cast<uint16_t>(count);
+      saved = Entry::PublishBackweighingResult(r, path);
+      built = true;
       break;
     }
     case 13: {

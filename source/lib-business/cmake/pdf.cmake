@@ -14,9 +14,12 @@ target_sources(business PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/PUB_PdfFormatApplication.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/base/PDF_BuilderBase.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/base/PDF_ApplicationBuilder.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_BackWeighing_Builder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_BasicWeighing_Builder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_CheckWeighing_Builder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_Counting_Builder.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_Density_Builder.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_DifferentialWeighing_Builder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_DynamicWeighing_Builder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_Formulation_Builder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_Totaling_Builder.cpp

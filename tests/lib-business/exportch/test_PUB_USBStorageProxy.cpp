@@ -3,6 +3,8 @@
 // write-protected or full stick, a failed write and a removed stick.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "ExportFixture.h"
 #include "PdfFixture.h"
 #include "balance/publish/export/PUB_USBStorageProxy.h"
@@ -111,8 +113,7 @@ TEST_F(UsbChannel, EveryXmlRecordGetsAFileOfItsOwn) {
               ElementsAre("0012345678_Weighing_2025-03-04T140509-0.xml", "0012345678_Weighing_2025-03-04T140509.xml"));
 }
 
-// A PDF report per record, made on the channel's worker; a record whose application
-// has no report yet fails and leaves no empty file.
+// A PDF report per record, made on the channel's worker, density's as well.
 TEST_F(UsbChannel, EveryPdfRecordIsAReportOfItsOwn) {
   Settings(0, 0);
   proxy->On_NVDataChange(60240);
@@ -133,8 +134,16 @@ TEST_F(UsbChannel, EveryPdfRecordIsAReportOfItsOwn) {
 
   ASSERT_TRUE(Publish(BalanceBusiness::PUB_TYPE_DENSITY_SAMPLE));
   ASSERT_TRUE(WaitForDone(2));
-  EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_USB_NOT_CONNECTED);
-  EXPECT_EQ(Files(folder), files);
+  EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_NONE);
+  const auto all = Files(folder);
+  ASSERT_EQ(all.size(), 3u);
+  std::string added;
+  for (const auto& file : all)
+    if (std::find(files.begin(), files.end(), file) == files.end()) added = file;
+  ASSERT_FALSE(added.empty());
+  const auto density = PdfTest::PdfPageTexts(folder + "/" + added);
+  ASSERT_EQ(density.size(), 1u);
+  EXPECT_NE(density[0].find("Density measurement"), std::string::npos) << density[0];
 }
 
 TEST_F(UsbChannel, ASerialWithPathPartsStillWritesBelowTheResultsFolder) {

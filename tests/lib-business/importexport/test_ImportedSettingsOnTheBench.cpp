@@ -24,7 +24,6 @@
 #include "balance/applications/weighing/APP_WeighingAppl.h"
 #include "balance/importexport/EXP_ImportExport.h"
 #include "balance/publish/PUB_FormatUnion.h"
-#include "balance/publish/export/PUB_ExportWriters.h"
 #include "balance/publish/formatter/csv/PUB_CsvFormatApplication.h"
 #include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
@@ -147,23 +146,24 @@ class ImportedSettingsOnTheBench : public AppTest::AppBench {
     // for that lock, and the writer for the delivery.
     ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush(10000));
   }
-  // Written as CSV, XML and TXT; the PDF reports are not built yet: that export fails
-  // and leaves nothing behind.
+  // Written as CSV, XML, TXT and PDF.
   template <typename Record>
-  void ExportAll(PUB_PublishType_E type, const PUB_FormatUnion& union_, const Record& record,
-                 int (*csv)(const Record&, const std::string&), int (*xml)(const Record&, const std::string&),
-                 int (*txt)(const Record&, const std::string&), const std::string& folder) {
+  void ExportAll(const Record& record, int (*csv)(const Record&, const std::string&),
+                 int (*xml)(const Record&, const std::string&), int (*txt)(const Record&, const std::string&),
+                 bool (*pdf)(const Record&, const std::string&), const std::string& folder) {
     std::filesystem::create_directories(folder);
     EXPECT_EQ(csv(record, folder + "/result.csv"), 1);
     EXPECT_EQ(xml(record, folder + "/result.xml"), 1);
     EXPECT_EQ(txt(record, folder + "/result.txt"), 1);
-    EXPECT_FALSE(PUB_WriteExportRecord("test", type, BAL_PUBLISH_FILE_PDF, union_, folder));
+    EXPECT_TRUE(pdf(record, folder + "/result.pdf"));
     size_t files = 0;
+    size_t pdfs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      EXPECT_NE(entry.path().extension(), ".pdf");
+      pdfs += entry.path().extension() == ".pdf" ? 1 : 0;
       ++files;
     }
-    EXPECT_EQ(files, 3u);
+    EXPECT_EQ(files, 4u);
+    EXPECT_EQ(pdfs, 1u);
   }
   // A series the previous round left open would keep the application's settings.
   static void CloseSeries(uint16_t state) {
@@ -326,9 +326,9 @@ TEST_F(ImportedSettingsOnTheBench, DifferentialWeighingWithSampleCountsAndDecima
     Lines settings;
     PUB_PrinterFormatContextualSetting_C::FormatDifferentialWeighingSetting(settings);
     EXPECT_FALSE(settings.empty());
-    ExportAll(PUB_TYPE_DIFFERENTIAL_RESULT, record, record.applicationResult,
-              &PUB_CsvFormatApplication_C::PublishDiffWeighResult, &PUB_XmlFormatApplication_C::PublishDiffWeighResult,
-              &PUB_TxtFormatApplication_C::PublishDiffWeighResult,
+    ExportAll(record.applicationResult, &PUB_CsvFormatApplication_C::PublishDiffWeighResult,
+              &PUB_XmlFormatApplication_C::PublishDiffWeighResult, &PUB_TxtFormatApplication_C::PublishDiffWeighResult,
+              &PUB_PdfFormatApplication_C::PublishDiffWeighResult,
               m_root->folder() + "/export/differential-" + row.samples);
     app.reset();
     manager()->Reset();
@@ -384,10 +384,10 @@ TEST_F(ImportedSettingsOnTheBench, BackWeighingWithDecimalPlacesBeyondTheirRange
     Lines settings;
     PUB_PrinterFormatContextualSetting_C::FormatBackWeighingSetting(settings);
     EXPECT_FALSE(settings.empty());
-    ExportAll(PUB_TYPE_BACK_WEIGHING_SAMPLE, record, record.backWeighingResult,
-              &PUB_CsvFormatApplication_C::PublishBackWeight, &PUB_XmlFormatApplication_C::PublishBackweighingWeight,
-              &PUB_TxtFormatApplication_C::PublishBackWeighingWeight,
-              m_root->folder() + "/export/back-" + row.decimals);
+    ExportAll(
+        record.backWeighingResult, &PUB_CsvFormatApplication_C::PublishBackWeight,
+        &PUB_XmlFormatApplication_C::PublishBackweighingWeight, &PUB_TxtFormatApplication_C::PublishBackWeighingWeight,
+        &PUB_PdfFormatApplication_C::PublishBackweighingWeight, m_root->folder() + "/export/back-" + row.decimals);
     Event(7);
     app.reset();
     manager()->Reset();

@@ -66,6 +66,54 @@ void Tolerance(std::vector<std::string>& out, const CheckWeighingToleranceInfo_S
                 (tolerance.fontColorIndex != 0 ? " [" + std::to_string(tolerance.fontColorIndex) + "]" : ""));
 }
 
+// The head of a multi-step block: kind, the item number for an item, the closing flag,
+// the position and the title.
+template <typename Block>
+std::vector<std::string> StepHead(const Block& block, float y, const std::string& kind) {
+  const bool item = kind.find("item") != std::string::npos;
+  std::vector<std::string> out{kind + (item ? " " + std::to_string(block.itemNumber) : "") +
+                               (block.isLastItem ? " last" : "") + " @" + Mm(y) + " " + block.title};
+  if (!block.excludedText.empty()) out.push_back("  excluded " + block.excludedText);
+  Lines(out, "id", block.sampleIds);
+  return out;
+}
+
+// A weighing line with its quality and details, left out when it was not filled.
+void Step(std::vector<std::string>& out, const WeightInfo_ST& line, const std::list<LabelValueRichLine_ST>& quality,
+          const std::list<LabelValueLine_ST>& details) {
+  if (line.name.empty() && line.value.empty() && quality.empty() && details.empty()) return;
+  WeightLine(out, line);
+  Lines(out, quality);
+  Lines(out, "detail", details);
+}
+
+std::vector<std::string> Steps(const DensityResultInfo_ST& block, float y, const std::string& kind) {
+  auto out = StepHead(block, y, kind);
+  Step(out, block.result, block.qualityInfo, {});
+  Step(out, block.result2, block.qualityInfo2, block.resultDetails2);
+  Step(out, block.result3, block.qualityInfo3, block.resultDetails3);
+  return out;
+}
+
+std::vector<std::string> Steps(const BackWeighingResultInfo_ST& block, float y, const std::string& kind) {
+  auto out = StepHead(block, y, kind);
+  Lines(out, "difference", block.differenceLines);
+  Step(out, block.initialWeight, block.qualityInfo1, block.resultDetails1);
+  Step(out, block.finalWeight, block.qualityInfo2, block.resultDetails2);
+  return out;
+}
+
+std::vector<std::string> Steps(const DifferentialWeighingResultInfo_ST& block, float y, const std::string& kind) {
+  auto out = StepHead(block, y, kind);
+  for (const auto& line : block.differenceLines)
+    out.push_back("  difference " + line.label + ": " + line.value1 + " | " + line.value2 + " | " + line.value3);
+  Step(out, block.weight1, block.qualityInfo1, block.resultDetails1);
+  Step(out, block.weight2, block.qualityInfo2, block.resultDetails2);
+  Step(out, block.weight3, block.qualityInfo3, block.resultDetails3);
+  Step(out, block.weight4, block.qualityInfo4, block.resultDetails4);
+  return out;
+}
+
 template <size_t N>
 void Put(char (&field)[N], const std::string& text) {
   std::memset(field, 0, N);
@@ -187,12 +235,12 @@ float RecordingDocument::addResultBlock(const CheckWeighingResultInfo_ST& block,
 }
 
 float RecordingDocument::addResultBlock(const DensityResultInfo_ST& block, float y) {
-  m_log.Add({"density result @" + Mm(y) + " " + block.title});
+  m_log.Add(Steps(block, y, "density result"));
   return TestDocument::addResultBlock(block, y);
 }
 
 float RecordingDocument::addResultBlock(const BackWeighingResultInfo_ST& block, float y) {
-  m_log.Add({"back weighing result @" + Mm(y) + " " + block.title});
+  m_log.Add(Steps(block, y, "back weighing result"));
   return TestDocument::addResultBlock(block, y);
 }
 
@@ -221,17 +269,17 @@ float RecordingDocument::addResultsSamplesBlock(const FormulationResultInfo_ST& 
 }
 
 float RecordingDocument::addResultsSamplesBlock(const DensityResultInfo_ST& block, float y) {
-  m_log.Add({"density item " + std::to_string(block.itemNumber) + " @" + Mm(y)});
+  m_log.Add(Steps(block, y, "density item"));
   return TestDocument::addResultsSamplesBlock(block, y);
 }
 
 float RecordingDocument::addResultsSamplesBlock(const BackWeighingResultInfo_ST& block, float y) {
-  m_log.Add({"back weighing item " + std::to_string(block.itemNumber) + " @" + Mm(y)});
+  m_log.Add(Steps(block, y, "back weighing item"));
   return TestDocument::addResultsSamplesBlock(block, y);
 }
 
 float RecordingDocument::addResultsSamplesBlock(const DifferentialWeighingResultInfo_ST& block, float y) {
-  m_log.Add({"differential item " + std::to_string(block.itemNumber) + " @" + Mm(y)});
+  m_log.Add(Steps(block, y, "differential item"));
   return TestDocument::addResultsSamplesBlock(block, y);
 }
 

@@ -230,23 +230,34 @@ TEST_F(ReportEntry, AnExceptionInsideAReportFailsIt) {
   EXPECT_FALSE(Entry::PublishBasicWeighResult(record.applicationResult, Path("y.pdf")));
 }
 
-TEST_F(ReportEntry, ReportsNotBuiltYetFailWithAWarning) {
-  PUB_FormatUnion record;
-  const std::string path = Path("density.pdf");
-  bool ok = true;
-  const std::string log = BusinessTest::Captured([&] { ok = Entry::PublishDensityWeight(record.densityResult, path); });
-  EXPECT_FALSE(ok);
-  EXPECT_THAT(log, HasSubstr("WARN"));
-  EXPECT_THAT(log, HasSubstr("no PDF report for application 7, fun: PublishDensityWeight"));
-  EXPECT_FALSE(std::filesystem::exists(path));
-  for (const auto type : {APP_TYPE_DENSITY, APP_TYPE_DIFFERENTIAL_WEIGHING, APP_TYPE_BACK_WEIGHING})
-    EXPECT_EQ(Entry::CreateBuilder(type), nullptr) << type;
+TEST_F(ReportEntry, EveryApplicationOfTheTableWritesItsReport) {
   for (const auto type : {APP_TYPE_WEIGHING, APP_TYPE_CHECK_WEIGHING, APP_TYPE_PIECE_COUNTING,
-                          APP_TYPE_DYNAMIC_WEIGHING, APP_TYPE_FORMULATION, APP_TYPE_TOTALING}) {
+                          APP_TYPE_DYNAMIC_WEIGHING, APP_TYPE_FORMULATION, APP_TYPE_TOTALING, APP_TYPE_DENSITY,
+                          APP_TYPE_DIFFERENTIAL_WEIGHING, APP_TYPE_BACK_WEIGHING}) {
     const auto builder = Entry::CreateBuilder(type);
     ASSERT_NE(builder, nullptr) << type;
     EXPECT_EQ(builder->ApplicationType(), type);
   }
+  EXPECT_EQ(Entry::CreateBuilder(static_cast<APP_ApplicationType_E>(12)), nullptr);
+  // The three last ones save a file of an empty record too.
+  PUB_FormatUnion record;
+  std::memset(static_cast<void*>(&record), 0, sizeof record);
+  const std::string density = Path("density.pdf");
+  const std::string back = Path("back.pdf");
+  const std::string differential = Path("differential.pdf");
+  EXPECT_TRUE(Entry::PublishDensityWeight(record.densityResult, density));
+  EXPECT_TRUE(Entry::PublishBackweighingWeight(record.backWeighingResult, back));
+  EXPECT_TRUE(Entry::PublishDiffWeighResult(record.applicationResult, differential));
+  for (const auto& path : {density, back, differential}) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+
+  // A type without a builder fails with its warning and leaves no file.
+  Entry::SetBuilderFactory([](APP_ApplicationType_E) { return std::unique_ptr<PDF_ApplicationBuilder_C>(); });
+  const std::string none = Path("none.pdf");
+  bool ok = true;
+  const std::string log = BusinessTest::Captured([&] { ok = Entry::PublishDensityWeight(record.densityResult, none); });
+  EXPECT_FALSE(ok);
+  EXPECT_THAT(log, HasSubstr("no PDF report for application 7, fun: PublishDensityWeight"));
+  EXPECT_FALSE(std::filesystem::exists(none));
 }
 
 // The channel builds a file seconds after the record was published: the application

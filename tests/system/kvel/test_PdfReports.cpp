@@ -1,6 +1,7 @@
 // PDF reports end to end, against the weighing-module simulator: basic weighing, check
 // weighing, piece counting and dynamic weighing capture the load on the pan, formulation
-// and totaling weigh their components and samples, the publish manager hands the
+// and totaling weigh their components and samples, density, back weighing and
+// differential weighing their steps, the publish manager hands the
 // records to the USB stick channel with the export file type PDF, and the reports land
 // in the stick's results folder, one file per record. The pages are kept as PNG for a
 // reviewer.
@@ -21,7 +22,10 @@
 #include "PdfFixture.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_ApplicationProvider.h"
+#include "balance/applications/backweighing/APP_BackWeighingAppl.h"
 #include "balance/applications/checkweighing/APP_CheckWeighingAppl.h"
+#include "balance/applications/density/APP_DensityAppl.h"
+#include "balance/applications/differentialweighing/APP_DifferentialWeighingAppl.h"
 #include "balance/applications/dynamic/APP_DynamicWeighingAppl.h"
 #include "balance/applications/formulation/APP_FormulationAppl.h"
 #include "balance/applications/piececounting/APP_PieceCountingAppl.h"
@@ -42,6 +46,7 @@
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "publish/PublishChannels.h"
 #include "publish/PublishFixture.h"
+#include "qz-rpc/srv/RPC_Setup.h"
 
 namespace {
 
@@ -99,6 +104,12 @@ class PdfReports : public kvel_test::KvelSystem {
                                                       [] { return std::make_shared<APP_FormulationAppl_C>(); }));
     ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_TOTALING,
                                                       [] { return std::make_shared<APP_TotalingAppl_C>(); }));
+    ASSERT_TRUE(
+        APP_ApplicationProvider_C::SetFactory(APP_TYPE_DENSITY, [] { return std::make_shared<APP_DensityAppl_C>(); }));
+    ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_BACK_WEIGHING,
+                                                      [] { return std::make_shared<APP_BackWeighingAppl_C>(); }));
+    ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(
+        APP_TYPE_DIFFERENTIAL_WEIGHING, [] { return std::make_shared<APP_DifferentialWeighingAppl_C>(); }));
     char serial[13] = "0012345678";
     ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::WriteNVSystemData(304, serial, 0, "s12"), 0);
     PublishTest::SetUpPrintoutAndExport();
@@ -124,7 +135,7 @@ class PdfReports : public kvel_test::KvelSystem {
     });
     // Every report item on in the report settings of the applications, which they hand
     // over when they start.
-    for (const uint16_t item : {61600, 61601, 61602, 61603, 61606, 61607})
+    for (const uint16_t item : {61600, 61601, 61602, 61603, 61606, 61607, 61608, 61609, 61610})
       PublishTest::EditSetting(item, [](uint8_t* b) {
         std::memset(b, 0, sizeof(APP_ReportsContextualData_ST));
         std::memcpy(b, "Laboratory 3", 12);
@@ -176,11 +187,13 @@ class PdfReports : public kvel_test::KvelSystem {
       return UTL_DataOwner_C::Instance()->GetCurrentPrintParam().bytes[0] == 'L';
     })) << "the report settings were not handed over";
   }
-  void Load(double grams) {
+  void Load(double grams) { Load(grams, grams); }
+  // The load on the pan and the stable net it gives (a tare taken off).
+  void Load(double grams, double net) {
     SimCall("set_load", "\"grams\": " + std::to_string(grams) + ", \"settle_ms\": 0");
     ASSERT_TRUE(PrinterTest::WaitFor(
-        [&] { return std::fabs(SYS_WeightMngr_C::Instance()->GetLastStableWeight().netWeight - grams) < 0.005; }, 20s))
-        << "no stable " << grams << " g";
+        [&] { return std::fabs(SYS_WeightMngr_C::Instance()->GetLastStableWeight().netWeight - net) < 0.005; }, 20s))
+        << "no stable " << net << " g";
   }
   void Event(int event) { app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(event)); }
   // Waits for count PDF files whose writes ended (the channel's cycle is done).
@@ -403,6 +416,158 @@ TEST_F(PdfReportsOfSeries, PieceCountingDynamicWeighingFormulationAndTotalingGiv
     EXPECT_NE(totaled.find(part), std::string::npos) << part << "\n" << totaled;
   // Both samples, though the run was finished before the report was built.
   EXPECT_TRUE(std::regex_search(totaled, std::regex("Gross weight[^]*Gross weight"))) << totaled;
+}
+
+TEST_F(PdfReportsOfSeries, DensityBackWeighingAndDifferentialWeighingGiveTheirReports) {
+  std::vector<fs::path> seen;
+  // Density of a solid in distilled water at 20.0 degrees, the kit of 5 g tared.
+  PublishTest::EditSetting(61109, [](uint8_t* b) {
+    const uint32_t immediate = 1;
+    std::memcpy(b + 112, &immediate, sizeof immediate);
+    b[143] = 0;
+    const int32_t solid = 0;
+    const int32_t decimals = 4;
+    const int32_t water = 1;
+    const double temperature = 20.0;
+    std::memcpy(b + 152, &solid, sizeof solid);
+    std::memcpy(b + 156, &decimals, sizeof decimals);
+    std::memcpy(b + 160, &water, sizeof water);
+    std::memcpy(b + 256, &temperature, sizeof temperature);
+  });
+  Activate(APP_TYPE_DENSITY);
+  if (HasFatalFailure()) return;
+  auto density = As<APP_DensityAppl_C>();
+  Load(5);
+  Event(13);
+  ASSERT_EQ(density->GetState(), APP_DensityState_E_Preparation);
+  Event(14);
+  ASSERT_TRUE(PrinterTest::WaitFor([&] { return density->GetState() == APP_DensityState_E_WaitForSampleInAir; }, 20s))
+      << "state " << density->GetState();
+  Load(15, 10);
+  ASSERT_TRUE(PrinterTest::WaitFor([&] { return density->GetState() == APP_DensityState_E_WaitForConfirmInAir; }))
+      << "state " << density->GetState();
+  Event(14);
+  Load(11, 6);
+  ASSERT_TRUE(PrinterTest::WaitFor([&] { return density->GetState() == APP_DensityState_E_WaitForConfirmInLiquid; }))
+      << "state " << density->GetState();
+  Event(14);
+  ASSERT_TRUE(PrinterTest::WaitFor([&] { return density->GetCurrentResult().density[0] != 0; })) << "no density";
+  ASSERT_TRUE(APP_ApplicationManager_C::Port().PrintResults());
+  const std::string determined = NextReport(seen, "density-sample");
+  for (const char* part : {"Density measurement", "Distilled water", "0.99820 g/cm3", "Weight in air (Net)",
+                           "Weight in liquid (Net)", "Sample volume"})
+    EXPECT_NE(determined.find(part), std::string::npos) << part << "\n" << determined;
+  Event(7);
+  // The kit's tare off the module again.
+  PlatformCore::RPCSetup::Instance()->GetWeighingVukoProxy().ClearTare();
+  ASSERT_TRUE(PrinterTest::WaitFor([] { return SYS_WeightMngr_C::Instance()->GetLastWeight().tareMode == 0; }));
+
+  // Back weighing: an intermediate result after the initial weight, then the final one.
+  PublishTest::EditSetting(61111, [](uint8_t* b) {
+    const uint32_t immediate = 1;
+    std::memcpy(b + 112, &immediate, sizeof immediate);
+    b[143] = 0;
+    b[152] = 0;
+    b[153] = 0x02;  // the percentage
+    const int32_t decimals = 2;
+    const int32_t unsignedValue = 1;
+    std::memcpy(b + 156, &decimals, sizeof decimals);
+    std::memcpy(b + 160, &unsignedValue, sizeof unsignedValue);
+  });
+  Activate(APP_TYPE_BACK_WEIGHING);
+  if (HasFatalFailure()) return;
+  auto back = As<APP_BackWeighingAppl_C>();
+  Load(0);
+  Event(13);
+  ASSERT_TRUE(PrinterTest::WaitFor([&] { return back->GetState() == APP_BACKWEIGHING_PLACE_SAMPLE; }))
+      << "state " << back->GetState();
+  Load(10);
+  ASSERT_TRUE(PrinterTest::WaitFor([&] { return back->GetState() == APP_BACKWEIGHING_SAMPLE_ON; }))
+      << "state " << back->GetState();
+  Event(14);
+  ASSERT_EQ(back->GetState(), APP_BACKWEIGHING_INITIAL_TAKEN);
+  ASSERT_TRUE(APP_ApplicationManager_C::Port().PrintInterMediate());
+  const std::string intermediate = NextReport(seen, "back-weighing-intermediate");
+  for (const char* part : {"Back weighing measurement", "Intermediate result", "Difference value", "Unsigned",
+                           "Initial weight", "Final weight"})
+    EXPECT_NE(intermediate.find(part), std::string::npos) << part << "\n" << intermediate;
+  Load(9.5);
+  ASSERT_TRUE(PrinterTest::WaitFor([&] { return back->GetState() == APP_BACKWEIGHING_TREATED_ON; }))
+      << "state " << back->GetState();
+  Event(14);
+  ASSERT_EQ(back->GetState(), APP_BACKWEIGHING_BOTH_TAKEN);
+  ASSERT_TRUE(APP_ApplicationManager_C::Port().PrintResults());
+  const std::string sample = NextReport(seen, "back-weighing-sample");
+  EXPECT_EQ(sample.find("Intermediate result"), std::string::npos) << sample;
+  for (const char* part : {"Result", "Difference weight", "Percentage", "Final weight"})
+    EXPECT_NE(sample.find(part), std::string::npos) << part << "\n" << sample;
+  Event(14);
+  Event(7);
+
+  // Differential weighing: three samples of two back-weighings each, sample by sample,
+  // and a third back-weighing added to the second sample.
+  PublishTest::EditSetting(61112, [](uint8_t* b) {
+    const uint32_t stable = 0;
+    std::memcpy(b + 112, &stable, sizeof stable);
+    b[143] = 1;  // series identifications and statistics
+    b[144] = 1;
+    b[152] = 3;
+    b[153] = 2;
+    const int32_t sampleBySample = 1;
+    std::memcpy(b + 156, &sampleBySample, sizeof sampleBySample);
+    b[160] = 0;
+    b[161] = 0;
+    b[162] = 0x02;
+    const int32_t decimals = 2;
+    std::memcpy(b + 164, &decimals, sizeof decimals);
+    b[168] = 1;
+  });
+  Activate(APP_TYPE_DIFFERENTIAL_WEIGHING);
+  if (HasFatalFailure()) return;
+  auto differential = As<APP_DifferentialWeighingAppl_C>();
+  auto state = [&] { return differential->GetCurrentSample().state; };
+  auto waitState = [&](int32_t wanted) { return PrinterTest::WaitFor([&] { return state() == wanted; }, 20s); };
+  // A capture is followed by the prompt to take the sample off, which an empty pan or
+  // the next load may pass at once.
+  auto waitPast = [&](int32_t from, int32_t to) {
+    return PrinterTest::WaitFor([&] { return state() >= from && state() <= to; }, 20s);
+  };
+  // The treated sample placed, its stable weight on the module, accepted and captured:
+  // the round ends with state after or the prompt to take it off.
+  auto weighFinal = [&](double grams, int32_t placed, int32_t after) {
+    Load(0);
+    Load(grams);
+    ASSERT_TRUE(waitState(placed)) << "state " << state();
+    Event(27);
+    ASSERT_TRUE(waitPast(after, after == APP_DIFF_SAMPLE_CHECK_RESULT ? after : placed + 3)) << "state " << state();
+  };
+  Load(0);
+  Event(13);
+  for (const double initial : {10.0, 20.0, 30.0}) {
+    SCOPED_TRACE(initial);
+    Load(0);
+    ASSERT_TRUE(waitState(APP_DIFF_SAMPLE_PLACE)) << "state " << state();
+    Load(initial);
+    ASSERT_TRUE(waitState(APP_DIFF_SAMPLE_ON)) << "state " << state();
+    Event(27);
+    ASSERT_TRUE(waitPast(APP_DIFF_SAMPLE_REMOVE, APP_DIFF_SAMPLE_TREATED_ON_1)) << "state " << state();
+    weighFinal(initial - 0.5, APP_DIFF_SAMPLE_TREATED_ON_1, APP_DIFF_SAMPLE_REMOVE_1);
+    if (state() == APP_DIFF_SAMPLE_REMOVE_1) Event(27);  // on to the next back-weighing
+    weighFinal(initial - 1.0, APP_DIFF_SAMPLE_TREATED_ON_2, APP_DIFF_SAMPLE_CHECK_RESULT);
+    Event(44);
+  }
+  ASSERT_TRUE(PrinterTest::WaitFor([&] { return differential->GetState() == APP_DIFFERENTIAL_FINISHED; }))
+      << "state " << differential->GetState();
+  ASSERT_TRUE(differential->addBackWeighings(2));
+  weighFinal(18.5, APP_DIFF_SAMPLE_TREATED_ON_3, APP_DIFF_SAMPLE_CHECK_RESULT);
+  Event(44);
+  ASSERT_EQ(differential->GetSamples().at(1).finalCount, 3);
+  ASSERT_TRUE(APP_ApplicationManager_C::Port().PrintResults());
+  const std::string series = NextReport(seen, "differential-weighing-result");
+  for (const char* part : {"Differential weighing measurement", "Back-weighings", "2 (1 added)", "Signed",
+                           "Results - Statistics", "Difference weight 1 | 2", "Difference weight 1 | 2 | 3",
+                           "Percentage", "Initial weight", "Final weight 2", "Final weight 3"})
+    EXPECT_NE(series.find(part), std::string::npos) << part << "\n" << series;
 }
 
 }  // namespace

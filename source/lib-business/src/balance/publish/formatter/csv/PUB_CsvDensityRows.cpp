@@ -38,6 +38,7 @@ constexpr size_t kLiquidDensity = 280;
 
 // Offsets in a stored density sample.
 constexpr size_t kEntryResultState = 4456;
+constexpr size_t kEntryExcluded = 4460;  // from the statistics
 constexpr size_t kEntryClock = 4462;
 constexpr size_t kEntryInAir = 4472;
 constexpr size_t kEntryInLiquid = 4728;
@@ -190,6 +191,7 @@ void PUB_CsvFormatApplication_C::DecodeStoredDensitySample(const uint8_t* entry,
   std::memset(static_cast<void*>(&sample), 0, sizeof sample);
   Get(entry, 0, sample.ids);
   Get(entry, kEntryResultState, sample.resultState);
+  Get(entry, kEntryExcluded, sample.excluded);
   Get(entry, kEntryClock, sample.clock);
   Get(entry, kEntryInAir, sample.inAir);
   Get(entry, kEntryInLiquid, sample.inLiquid);
@@ -201,6 +203,7 @@ void PUB_CsvFormatApplication_C::EncodeStoredDensitySample(const ADP_DensitySamp
   std::memset(entry, 0, kStoredDensitySize);
   Put(entry, 0, sample.ids);
   Put(entry, kEntryResultState, sample.resultState);
+  Put(entry, kEntryExcluded, sample.excluded);
   Put(entry, kEntryClock, sample.clock);
   Put(entry, kEntryInAir, sample.inAir);
   Put(entry, kEntryInLiquid, sample.inLiquid);

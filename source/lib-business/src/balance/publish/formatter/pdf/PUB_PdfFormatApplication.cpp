@@ -9,9 +9,12 @@
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/publish/PUB_FormatUnion.h"
+#include "balance/publish/formatter/pdf/applications/PDF_BackWeighing_Builder.h"
 #include "balance/publish/formatter/pdf/applications/PDF_BasicWeighing_Builder.h"
 #include "balance/publish/formatter/pdf/applications/PDF_CheckWeighing_Builder.h"
 #include "balance/publish/formatter/pdf/applications/PDF_Counting_Builder.h"
+#include "balance/publish/formatter/pdf/applications/PDF_Density_Builder.h"
+#include "balance/publish/formatter/pdf/applications/PDF_DifferentialWeighing_Builder.h"
 #include "balance/publish/formatter/pdf/applications/PDF_DynamicWeighing_Builder.h"
 #include "balance/publish/formatter/pdf/applications/PDF_Formulation_Builder.h"
 #include "balance/publish/formatter/pdf/applications/PDF_Totaling_Builder.h"
@@ -399,6 +402,12 @@ std::unique_ptr<PDF_ApplicationBuilder_C> PUB_PdfFormatApplication_C::CreateBuil
       return std::make_unique<PDF_Formulation_Builder_C>(PDF_BuilderBase_C::A4);
     case APP_TYPE_TOTALING:
       return std::make_unique<PDF_Totaling_Builder_C>(PDF_BuilderBase_C::A4);
+    case APP_TYPE_DENSITY:
+      return std::make_unique<PDF_Density_Builder_C>(PDF_BuilderBase_C::A4);
+    case APP_TYPE_BACK_WEIGHING:
+      return std::make_unique<PDF_BackWeighing_Builder_C>(PDF_BuilderBase_C::A4);
+    case APP_TYPE_DIFFERENTIAL_WEIGHING:
+      return std::make_unique<PDF_DifferentialWeighing_Builder_C>(PDF_BuilderBase_C::A4);
     default:
       return nullptr;
   }

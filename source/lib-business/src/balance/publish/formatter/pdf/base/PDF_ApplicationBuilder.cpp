@@ -242,10 +242,11 @@ void PDF_ApplicationBuilder_C::GetContextualData(BALTypes& settings) {
     m_targetTolerances = TargetTolerancesOf(settings.bytes + sizeof(APP_GeneralSetting_ST));
     m_targetTolerancesData = &m_targetTolerances;
   }
-  // Formulation, differential weighing and totaling report nothing but series, and
-  // formulation has no series switch at all.
-  m_bSeriesOn = m_general.measurementSeriesOn != 0 || m_appType == APP_TYPE_FORMULATION ||
-                m_appType == APP_TYPE_DIFFERENTIAL_WEIGHING || m_appType == APP_TYPE_TOTALING;
+  // Formulation and totaling report nothing but series, and formulation has no series
+  // switch at all. Differential weighing is reported as a series whatever its switch
+  // says, but the switch still keeps its identifications and statistics out.
+  m_bSeriesOn =
+      m_general.measurementSeriesOn != 0 || m_appType == APP_TYPE_FORMULATION || m_appType == APP_TYPE_TOTALING;
   if (m_bSeriesOn) {
     // A series report names the profile in force when the series was recorded.
     auto series = std::make_unique<BALTypes>();
