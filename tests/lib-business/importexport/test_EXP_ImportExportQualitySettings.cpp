@@ -413,6 +413,10 @@ TEST_F(QualitySettingsGroup, QualityAndStrategyAsTheFileSaysThem) {
     EXPECT_EQ(Item(kCalibrationReminder), Bytes{row.calibrationReminder});
     EXPECT_EQ(Item(kStrategy), Bytes{row.strategy});
   }
+  SetApproved(false);
+  const std::string log = RoundTrip([](pugi::xml_node g) { Set(g, "AdjustmentSetting/AdjustmentStrategy", "two"); });
+  EXPECT_NE(log.find("QualitySettings: AdjustmentStrategy refused, the stored value is kept"), std::string::npos)
+      << log;
 }
 
 // Only Quality in the file: the reminders are read, the strategy written back as it

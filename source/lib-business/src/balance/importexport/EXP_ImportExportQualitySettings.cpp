@@ -91,11 +91,24 @@ void Put(uint8_t* at, T value) {
   std::memcpy(at, &value, sizeof value);
 }
 
+// A decimal 32-bit integer; any other text leaves the value and says so with the
+// element's name (never the text: a file may hold anything).
+bool ReadGroupIntText(const std::string& text, const char* name, int32_t& value) {
+  if (Handlers::stringValueToInt(text, value)) return true;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s: %s refused, the stored value is kept",
+                               C::kGroupName, name);
+  return false;
+}
+bool ReadGroupInt(const UTL_XmlNode_C& node, const char* name, int32_t& value) {
+  std::string text;
+  return node.GetValueByName(name, text) && ReadGroupIntText(text, name, value);
+}
+
 // An integer element, cut to the field's width; a missing or refused one leaves it.
 template <typename T>
 void ReadNumber(const UTL_XmlNode_C& node, const char* name, T& field) {
   int32_t value = 0;
-  if (ReadInt(node, name, value)) field = static_cast<T>(value);
+  if (ReadGroupInt(node, name, value)) field = static_cast<T>(value);
 }
 template <typename T>
 void ReadNumberAt(const UTL_XmlNode_C& node, const char* name, uint8_t* at) {
@@ -226,7 +239,7 @@ void C::readAdjustmentStrategyStructure(const UTL_XmlNode_C& adjustmentSetting, 
     // three is stored as it is: its readers take it as no strategy.
     if (ADP_SystemParameter_I::IsApproved()) {
       value->bytes[0] = kInternalAdjustment;
-    } else if (ReadIntText(text, "AdjustmentStrategy", strategy)) {
+    } else if (ReadGroupIntText(text, "AdjustmentStrategy", strategy)) {
       value->bytes[0] = static_cast<uint8_t>(strategy);
     }
   }
@@ -288,7 +301,7 @@ void C::readReportsConfigurationStructure(const UTL_XmlNode_C& element, uint16_t
         ReadFlag(attributes, 0, b[PUB_REPORT_FOOTER_EMPTY_LINE_ON]);
         int32_t lines = 0;
         // The comment's 1 to 99 is not enforced: the printouts take up to 16 bits.
-        if (!text.empty() && ReadIntText(text, "EmptyLines", lines))
+        if (!text.empty() && ReadGroupIntText(text, "EmptyLines", lines))
           Put(b + PUB_REPORT_FOOTER_EMPTY_LINE_NUMBER, static_cast<uint16_t>(lines));
       }
     }
