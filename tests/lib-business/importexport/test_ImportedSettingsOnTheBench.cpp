@@ -1,9 +1,11 @@
 // Settings a file may carry that no settings screen would store: a weighing profile
 // past the three and a capture mode past the five, imported for basic weighing, piece
 // counting and check weighing; numbers of samples and back-weighings and difference
-// decimal places out of their ranges, imported for differential and back weighing. Then
-// the application on the application bench, started, a sample captured, printed and
-// exported in every file type.
+// decimal places out of their ranges, imported for differential and back weighing; a
+// profile colour, a test-weight number and combined-weight members past their lists,
+// imported with the quality settings. Then the application or routine test on the
+// application bench, started, a sample captured, printed and exported in every file
+// type.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include "balance/applications/applicationbase/APP_ApplicationProvider.h"
 #include "balance/applications/backweighing/APP_BackWeighingAppl.h"
 #include "balance/applications/differentialweighing/APP_DifferentialWeighingAppl.h"
+#include "balance/applications/tests/APP_SensitivityTest.h"
 #include "balance/applications/weighing/APP_WeighingAppl.h"
 #include "balance/importexport/EXP_ImportExport.h"
 #include "balance/publish/PUB_FormatUnion.h"
@@ -392,6 +395,97 @@ TEST_F(ImportedSettingsOnTheBench, BackWeighingWithDecimalPlacesBeyondTheirRange
     app.reset();
     manager()->Reset();
   }
+}
+
+// Indicator colour 9, test-weight number 40 and the members of a combined weight with
+// every bit set: stored as the file gives them; the settings printout, the adjustment
+// printout of the test weight and the sensitivity test started on it read them within
+// their lists.
+TEST_F(ImportedSettingsOnTheBench, QualitySettingsBeyondTheirListsPrintAndStartARoutineTest) {
+  // A single weight of 100 g and a combined weight made of it.
+  auto entry = std::make_unique<BALArrayTypes>();
+  CFG_Test_Weight_ST weight{};
+  weight.isUsed = 1;
+  weight.isSingle = 1;
+  std::strcpy(weight.weightName, "W100");
+  std::strcpy(weight.nominal, "100.00");
+  std::memcpy(entry->bytes, &weight, sizeof weight);
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->UpdateArrayUserData(60031, 0, entry.get()), 1);
+  weight = {};
+  weight.isUsed = 1;
+  std::strcpy(weight.combinedName, "C100");
+  std::strcpy(weight.combinedNominal, "100.00");
+  weight.memberMask = 1;
+  std::memcpy(entry->bytes, &weight, sizeof weight);
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->UpdateArrayUserData(60031, 1, entry.get()), 1);
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush(10000));
+
+  const std::string path = m_root->folder() + "/quality.vke";
+  ASSERT_FALSE(EXP_ImportExport_C::exportSettings(CFG_STORAGE_USB, false, false, false, true, path));
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_file(path.c_str()));
+  pugi::xml_node group = doc.child("Export").child("QualitySettings");
+  pugi::xml_node profile = group.child("WeighingProfiles").child("WeighingProfile1");
+  ASSERT_TRUE(profile);
+  profile.attribute("IsEnabled").set_value("1");
+  profile.child("Indicator").attribute("IsEnabled").set_value("1");
+  profile.child("Indicator").child("IndicatorColor").text().set("9");
+  pugi::xml_node list = group.child("TestWeightList");
+  ASSERT_TRUE(list.child("TestWeight1") && list.child("TestWeight2"));
+  list.child("TestWeight1").child("TestWeightSequno").text().set("40");
+  list.child("TestWeight2").child("TestWeightSequno").text().set("40");
+  list.child("TestWeight2").child("TestWeightSelectionList").text().set("65535");
+  ASSERT_TRUE(doc.save_file(path.c_str()));
+  Utilities::UTL_XmlDoc_C checked;
+  ASSERT_TRUE(checked.loadFile(path, false));
+  ASSERT_TRUE(checked.saveFile(path, true));
+  ASSERT_FALSE(EXP_ImportExport_C::importSettings(CFG_STORAGE_USB, false, false, false, true, path));
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush(10000));
+
+  uint32_t length = 0;
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->GetUserDataByOffset(60032, entry.get(), length, 0, 1), 1);
+  int32_t colour = 0;
+  std::memcpy(&colour, entry->bytes + CFG_Tolerance_Profile_ST::kTagColor, sizeof colour);
+  ASSERT_EQ(colour, 9);
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->GetUserDataByOffset(60031, entry.get(), length, 1, 1), 1);
+  std::memcpy(&weight, entry->bytes, sizeof weight);
+  ASSERT_EQ(weight.index, 40);
+  ASSERT_EQ(weight.memberMask, 0xFFFF);
+
+  // The sensitivity test on the combined weight, with the first profile.
+  auto value = std::make_unique<BALTypes>();
+  (void)UTL_DataOwner_C::Instance()->GetUserData(61113, *value, length);
+  CFG_SensitivityTest_Setting_ST sensitivity{};
+  std::memcpy(&sensitivity, value->bytes, sizeof sensitivity);
+  sensitivity.general.weighingProfileIndex = 0;
+  sensitivity.testPoint1.testWeightIndex = 1;
+  std::strcpy(sensitivity.testPoint1.nominal, "100.00");
+  std::strcpy(sensitivity.testPoint1.controlLimit, "0.5");
+  sensitivity.testPoint1.warningLimitOn = 0;
+  sensitivity.testPoint1.limitUnit = 0;
+  std::memcpy(value->bytes, &sensitivity, sizeof sensitivity);
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(61113, value.get()), 1);
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush(10000));
+
+  Lines settings;
+  PUB_PrinterFormatContextualSetting_C::FormatSensitivitySetting(settings);
+  EXPECT_FALSE(settings.empty());
+  Lines basic;
+  PUB_PrinterFormatContextualSetting_C::FormatBasicWeighingSetting(basic);
+  EXPECT_FALSE(basic.empty());
+
+  ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(APP_TYPE_SENSITIVITY_TEST,
+                                                    [] { return std::make_shared<APP_SensitivityTest_C>(); }));
+  Feed(0);
+  manager()->ActivateApplication(APP_TYPE_SENSITIVITY_TEST, APP_START_NORMAL);
+  ASSERT_NE(manager()->CurrentApplication(), nullptr);
+  Event(13);
+  Feed(0);
+  auto test = std::dynamic_pointer_cast<APP_SensitivityTest_C>(manager()->CurrentApplication());
+  ASSERT_NE(test, nullptr);
+  EXPECT_NE(test->GetState(), 0u) << "the test started on the combined weight";
+  test.reset();
+  manager()->Reset();
 }
 
 }  // namespace

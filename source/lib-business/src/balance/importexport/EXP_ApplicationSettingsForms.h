@@ -1,8 +1,8 @@
 #pragma once
-// The value forms of the application settings group, shared by the sources of
-// EXP_ImportExportApplicationSettings_C and nothing else: attributes taken by position,
-// flags, integers that the file may spell wrongly, texts cut to their fields, unit
-// names and the general notation of automatic zero and preset tare.
+// The value forms of the application and quality settings groups, shared by their
+// sources and nothing else: attributes taken by position, flags, integers that the
+// file may spell wrongly, texts cut to their fields, unit names and the general
+// notation of automatic zero and preset tare.
 
 #include <cstddef>
 #include <cstdint>

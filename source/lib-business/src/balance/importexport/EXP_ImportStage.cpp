@@ -63,7 +63,67 @@ bool EXP_ImportStage_C::Stage(uint16_t id, const uint8_t* bytes) {
   return true;
 }
 
+bool EXP_ImportStage_C::GetProfile(uint16_t index, Profile& profile) const {
+  profile.fill(0);
+  if (index >= kProfileCount) return false;
+  if (m_profiles[index]) {
+    profile = *m_profiles[index];
+    return true;
+  }
+  auto entry = std::make_unique<BALArrayTypes>();
+  uint32_t length = 0;
+  if (UTL_DataOwner_C::Instance()->GetUserDataByOffset(kProfiles, entry.get(), length, index, 1) == 0) return false;
+  std::memcpy(profile.data(), entry->bytes, kProfileSize);
+  return true;
+}
+
+bool EXP_ImportStage_C::StageProfile(uint16_t index, const Profile& profile) {
+  if (index >= kProfileCount) return false;
+  if (profile[kProfileExclusive] != 0) {
+    // The others as the commit will find them: the ones before this one are stored by
+    // then, the ones after it not yet.
+    for (uint16_t other = 0; other < kProfileCount; ++other) {
+      Profile seen{};
+      if (other == index || !GetProfile(other, seen)) continue;
+      if (seen[kProfileActive] != 0 && seen[kProfileExclusive] != 0) {
+        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL,
+                                     "weighing profile %u refused: profile %u is the exclusive one",
+                                     static_cast<unsigned>(index + 1), static_cast<unsigned>(other + 1));
+        return false;
+      }
+    }
+  }
+  m_profiles[index] = profile;
+  return true;
+}
+
+bool EXP_ImportStage_C::GetTestWeights(TestWeights& weights) const {
+  if (m_testWeights) {
+    weights = *m_testWeights;
+    return true;
+  }
+  auto entries = std::make_unique<BALArrayTypes[]>(kTestWeightCount);
+  uint32_t length = 0;
+  const bool read =
+      UTL_DataOwner_C::Instance()->GetUserDataByOffset(kTestWeights, entries.get(), length, 0, kTestWeightCount) != 0;
+  for (uint16_t i = 0; i < kTestWeightCount; ++i) {
+    if (read) {
+      std::memcpy(weights[i].data(), entries[i].bytes, kTestWeightSize);
+    } else {
+      weights[i].fill(0);
+    }
+  }
+  return read;
+}
+
+void EXP_ImportStage_C::StageTestWeights(const TestWeights& weights) {
+  if (!m_testWeights) m_testWeights = std::make_unique<TestWeights>();
+  *m_testWeights = weights;
+}
+
 bool EXP_ImportStage_C::IsStaged(uint16_t id) const {
+  if (id == kProfiles) return std::any_of(m_profiles.begin(), m_profiles.end(), [](const auto& p) { return p; });
+  if (id == kTestWeights) return m_testWeights != nullptr;
   return std::any_of(m_items.begin(), m_items.end(), [id](const Item& item) { return item.id == id; });
 }
 
@@ -71,6 +131,8 @@ std::vector<uint16_t> EXP_ImportStage_C::GetStagedItems() const {
   std::vector<uint16_t> ids;
   ids.reserve(m_items.size());
   for (const Item& item : m_items) ids.push_back(item.id);
+  if (IsStaged(kProfiles)) ids.push_back(kProfiles);
+  if (IsStaged(kTestWeights)) ids.push_back(kTestWeights);
   return ids;
 }
 
@@ -83,6 +145,30 @@ bool EXP_ImportStage_C::Commit() {
     if (UTL_DataOwner_C::Instance()->SetUserData(item.id, value.get()) != 1) all = false;
   }
   m_items.clear();
+  auto entry = std::make_unique<BALArrayTypes>();
+  for (uint16_t index = 0; index < kProfileCount; ++index) {
+    if (!m_profiles[index]) continue;
+    std::memset(entry->bytes, 0, sizeof entry->bytes);
+    std::memcpy(entry->bytes, m_profiles[index]->data(), kProfileSize);
+    if (UTL_DataOwner_C::Instance()->UpdateArrayUserData(kProfiles, index, entry.get()) != 1) all = false;
+    m_profiles[index].reset();
+  }
+  if (m_testWeights) {
+    // One write of all ten: a storage that fails keeps the old list whole. The cache
+    // follows only a written list, entry by entry so that the activity log sees each.
+    const SYS_MemStorageMngr_C::Result result =
+        SYS_MemStorageMngr_C::Instance()->WriteEntries(kTestWeights, m_testWeights->data(), 0, kTestWeightCount, true);
+    if (result == SYS_MemStorageMngr_C::Result::kDone) {
+      for (uint16_t i = 0; i < kTestWeightCount; ++i)
+        UTL_DataOwner_C::Instance()->CacheUserArrayData(kTestWeights, (*m_testWeights)[i].data(), kTestWeightSize, i,
+                                                        1);
+    } else {
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "wr---Write the data error ------- = %d",
+                                   static_cast<int>(result));
+      all = false;
+    }
+    m_testWeights.reset();
+  }
   return all;
 }
 

@@ -5,9 +5,16 @@
 // otherwise with the store's value, and Commit hands all of it to the store at once.
 // An import that stops before the commit stores nothing. Belongs to the import's
 // thread; not shared.
+//
+// The two array items are staged apart: the weighing profiles entry by entry, each
+// checked against the others as the store will check it, and the test-weight list as
+// a whole, written in one write so that a failing storage keeps the old list whole.
 
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -45,12 +52,35 @@ class EXP_ImportStage_C {
     return Stage(id, reinterpret_cast<const uint8_t*>(&record));
   }
 
+  // The weighing profiles (user data 60032, three entries of 288 bytes). A profile as
+  // the import sees it: staged, else the store's.
+  static constexpr uint16_t kProfiles = 60032;
+  static constexpr uint16_t kProfileCount = 3;
+  static constexpr size_t kProfileSize = 288;
+  static constexpr size_t kProfileActive = 1;
+  static constexpr size_t kProfileExclusive = 117;
+  using Profile = std::array<uint8_t, kProfileSize>;
+  [[nodiscard]] bool GetProfile(uint16_t index, Profile& profile) const;
+  // Refused (false, with a FAIL line, nothing staged) when its exclusive flag is set
+  // while another enabled profile carries it too: the store would refuse it.
+  [[nodiscard]] bool StageProfile(uint16_t index, const Profile& profile);
+
+  // The test-weight list (user data 60031, ten entries of 1360 bytes), whole.
+  static constexpr uint16_t kTestWeights = 60031;
+  static constexpr uint16_t kTestWeightCount = 10;
+  static constexpr size_t kTestWeightSize = 1360;
+  using TestWeights = std::array<std::array<uint8_t, kTestWeightSize>, kTestWeightCount>;
+  // false when the store cannot answer (the list zeroed).
+  [[nodiscard]] bool GetTestWeights(TestWeights& weights) const;
+  void StageTestWeights(const TestWeights& weights);
+
   bool IsStaged(uint16_t id) const;
   // The staged items in the order they were first staged.
   std::vector<uint16_t> GetStagedItems() const;
   // Hands every staged item to the store (UTL_DataOwner_C::SetUserData), in that
-  // order, and empties the stage; false when the store refused one (it goes on with
-  // the others).
+  // order, then the profiles in index order and the test-weight list in one write to
+  // the storage that then updates the store's cache, and empties the stage; false when
+  // the store refused one (it goes on with the others).
   [[nodiscard]] bool Commit();
 
  private:
@@ -63,6 +93,8 @@ class EXP_ImportStage_C {
   bool Stage(uint16_t id, const uint8_t* bytes);
 
   std::vector<Item> m_items;
+  std::array<std::optional<Profile>, kProfileCount> m_profiles;
+  std::unique_ptr<TestWeights> m_testWeights;
 };
 
 }  // namespace BalanceBusiness
