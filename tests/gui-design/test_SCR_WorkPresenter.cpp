@@ -8,6 +8,7 @@
 #include <QMetaProperty>
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -369,6 +370,18 @@ TEST_F(WorkPresenter, TheWeighAidAndTheProfileTagComeFromCopiesOfTheRunningAppli
   EXPECT_TRUE(work->tagIconOn());
   EXPECT_EQ(work->tagIconColor(), 3);
   EXPECT_EQ(work->tagIconName(), QString(14, QLatin1Char('T')));
+  // An imported colour beyond the palette reaches the data object as it is stored (the
+  // page takes it modulo its palette); a name filling its field is read within it.
+  for (const int32_t colour : {9, -7, INT32_MAX}) {
+    std::memcpy(profile.bytes + 268, &colour, sizeof colour);
+    std::memset(profile.bytes + 272, 'N', 14);
+    profile.bytes[286] = 1;
+    doubles.balance.script.profile = profile;
+    ASSERT_NE(Show(), nullptr);
+    EXPECT_TRUE(work->tagIconOn());
+    EXPECT_EQ(work->tagIconColor(), colour);
+    EXPECT_EQ(work->tagIconName(), QString(14, QLatin1Char('N')));
+  }
   // A profile without its tag, or no application at all: no tag.
   profile.bytes[286] = 0;
   doubles.balance.script.profile = profile;
