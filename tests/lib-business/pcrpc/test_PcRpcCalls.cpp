@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -90,27 +91,28 @@ TEST_F(PcCalls, ATwoWayCallEndsWithTheValueOrThePcsException) {
 }
 
 TEST_F(PcCalls, ASilentPcTimesTheCallOutWhileTheNextCallOfTheProcedureWaits) {
-  link->SetResponder([](const Received&) -> std::optional<std::unique_ptr<qz::data::DataI>> { return std::nullopt; });
-  PlatformCore::Applications current{};
-  auto first = std::async(std::launch::async, [&] {
-    const auto result = proxies->application.GetCurrentApplication(current);
-    link->Events().Add("first returned");
-    return Str(result);
+  // When each request reaches the PC. The first call's return and the second call's send
+  // both follow the release of the procedure, in either order, so the order is shown by
+  // time: the first call waits at least its time-out after its start before the second
+  // may go out.
+  std::mutex arrivalsMutex;
+  std::vector<std::chrono::steady_clock::time_point> arrivals;
+  link->SetResponder([&](const Received& request) -> std::optional<std::unique_ptr<qz::data::DataI>> {
+    std::lock_guard<std::mutex> lock(arrivalsMutex);
+    if (request.intf == kApplication) arrivals.push_back(std::chrono::steady_clock::now());
+    return std::nullopt;
   });
+  PlatformCore::Applications current{};
+  const auto started = std::chrono::steady_clock::now();
+  auto first = std::async(std::launch::async, [&] { return Str(proxies->application.GetCurrentApplication(current)); });
   ASSERT_TRUE(link->WaitPackages(kApplication, 1, 1));
   PlatformCore::Applications other{};
   auto second = std::async(std::launch::async, [&] { return Str(proxies->application.GetCurrentApplication(other)); });
   EXPECT_EQ(first.get(), "2/1");
   EXPECT_EQ(second.get(), "2/1");
-  // The second request went out only after the first call had ended.
-  const auto events = link->Events().Events();
-  std::vector<std::string> order;
-  for (const auto& e : events)
-    if (e == "first returned" || e.rfind("request 208.1 ", 0) == 0) order.push_back(e);
-  ASSERT_EQ(order.size(), 3u);
-  EXPECT_EQ(order[0].rfind("request 208.1 ", 0), 0u);
-  EXPECT_EQ(order[1], "first returned");
-  EXPECT_EQ(order[2].rfind("request 208.1 ", 0), 0u);
+  std::lock_guard<std::mutex> lock(arrivalsMutex);
+  ASSERT_EQ(arrivals.size(), 2u);
+  EXPECT_GE(arrivals[1] - started, 700ms) << "the second request went out while the first call still waited";
 }
 
 TEST_F(PcCalls, AReplyNobodyWaitsForIsLoggedAndDropped) {
