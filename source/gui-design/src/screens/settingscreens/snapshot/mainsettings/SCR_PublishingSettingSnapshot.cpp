@@ -27,7 +27,6 @@ namespace {
 constexpr const char* kSrc =
     "./source/gui-design/src/screens/settingscreens/snapshot/mainsettings/SCR_PublishingSettingSnapshot.cpp";
 using Utilities::SYS_DEBUG_FAIL;
-using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 
 using Print = BalanceBusiness::CFG_PublishPrintExport_ST;

@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kSrc =
     "./source/gui-design/src/screens/settingscreens/snapshot/mainsettings/SCR_QuickSettingSnapshot.cpp";
 using Utilities::SYS_DEBUG_FAIL;
-using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 
 constexpr size_t kScreen = offsetof(Record, screenBrightness);
