@@ -9,6 +9,7 @@
 #include "managers/GUI_TranslatorManager.h"
 #include "models/GUI_UserManagement.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_ItemFields.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_ItemSnapshot.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "system/SYS_Debug.h"
 #include "time/SYS_TimeManager_C.h"
@@ -20,6 +21,7 @@ using BalanceBusiness::CFG_DateTimeLanguage_ST;
 using BalanceInterface::SystemDateTime_ST;
 using Record = CFG_DateTimeLanguage_ST;
 namespace F = ItemFields;
+namespace I = ItemSnapshot;
 
 namespace {
 
@@ -100,57 +102,32 @@ void SCR_DateTimeLanguageSnapshot_C::loadSnapshot() { (void)loadSnapshot(nullptr
 int SCR_DateTimeLanguageSnapshot_C::loadSnapshot(SCR_BasicSnapshot_C* source) {
   m_isModified = false;
   m_isTimeSyncModified = false;
-  if (source == nullptr) {
-    // The copy now is what is stored: an edit flag left from an earlier visit of this
-    // level would set the clock to the time of this read.
-    m_dateChanged = m_timeChanged = m_timeZoneChanged = m_timeSyncChanged = false;
-    m_loaded = false;
-    if (m_settingAccess == nullptr) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", "loadSnapshot");
-      return -1;
-    }
-    if (m_settingAccess->GetUserSettingData(kItem, *m_record) == 0) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "GetUserSettingData failed, function: %s, id: %d",
-                        "loadSnapshot", static_cast<int>(kItem));
-      return -1;
-    }
-    m_loaded = true;
-    if (!m_settingAccess->GetSystemDateTime(m_clock)) Fail(__LINE__, "GetSystemDateTime", "loadSnapshot");
-    return 1;
+  if (source != nullptr) {
+    return I::LoadFrom<SCR_DateTimeLanguageSnapshot_C>(
+        source, {kSrc, __LINE__}, [this](const SCR_DateTimeLanguageSnapshot_C& from) { copyFrom(from); });
   }
-  auto* from = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(source);
-  if (from == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "loadSnapshot");
-    return -1;
-  }
-  *m_record = *from->m_record;
-  m_clock = from->m_clock;
-  m_dateChanged = from->m_dateChanged;
-  m_timeChanged = from->m_timeChanged;
-  m_timeZoneChanged = from->m_timeZoneChanged;
-  m_timeSyncChanged = from->m_timeSyncChanged;
-  m_loaded = from->m_loaded;
-  return 2;
+  // The copy now is what is stored: an edit flag left from an earlier visit of this
+  // level would set the clock to the time of this read.
+  m_dateChanged = m_timeChanged = m_timeZoneChanged = m_timeSyncChanged = false;
+  m_loaded = I::Read(m_settingAccess, {{kItem, m_record.get()}}, "loadSnapshot", {kSrc, __LINE__});
+  if (!m_loaded) return -1;
+  if (!m_settingAccess->GetSystemDateTime(m_clock)) Fail(__LINE__, "GetSystemDateTime", "loadSnapshot");
+  return 1;
+}
+
+void SCR_DateTimeLanguageSnapshot_C::copyFrom(const SCR_DateTimeLanguageSnapshot_C& other) {
+  *m_record = *other.m_record;
+  m_clock = other.m_clock;
+  m_dateChanged = other.m_dateChanged;
+  m_timeChanged = other.m_timeChanged;
+  m_timeZoneChanged = other.m_timeZoneChanged;
+  m_timeSyncChanged = other.m_timeSyncChanged;
+  m_loaded = other.m_loaded;
 }
 
 void SCR_DateTimeLanguageSnapshot_C::overwriteSnapshot(SCR_BasicSnapshot_C* changed) {
-  if (changed == nullptr) {
-    SCR_BasicSnapshot_C::overwriteSnapshot(changed);  // logs and changes nothing
-    return;
-  }
-  auto* from = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(changed);
-  if (from == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "overwriteSnapshot");
-    return;
-  }
-  *m_record = *from->m_record;
-  m_clock = from->m_clock;
-  m_dateChanged = from->m_dateChanged;
-  m_timeChanged = from->m_timeChanged;
-  m_timeZoneChanged = from->m_timeZoneChanged;
-  m_timeSyncChanged = from->m_timeSyncChanged;
-  m_loaded = from->m_loaded;
-  SCR_BasicSnapshot_C::overwriteSnapshot(changed);
+  I::Overwrite(*this, changed, {kSrc, __LINE__},
+               [this](const SCR_DateTimeLanguageSnapshot_C& from) { copyFrom(from); });
 }
 
 std::shared_ptr<const SCR_DateTimeLanguageSnapshot_C::Commit> SCR_DateTimeLanguageSnapshot_C::makeCommit() const {
@@ -198,11 +175,7 @@ int SCR_DateTimeLanguageSnapshot_C::RunCommit(const Commit& commit) {
     return 0;
   }
   auto value = std::make_unique<BALTypes>(commit.record);
-  if (access->SetUserSettingData(kItem, value.get()) == 0) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "SetUserSettingData failed, function: %s, id: %d",
-                      "applySnapshot", static_cast<int>(kItem));
-    return 0;
-  }
+  if (!I::Write(*access, {{kItem, value.get()}}, "applySnapshot", {kSrc, __LINE__})) return 0;
   const BALTypes& record = commit.record;
   auto updateTimeSettings = [&] {
     if (access->UpdateDateTimeSettings(record)) return true;
@@ -246,16 +219,8 @@ int SCR_DateTimeLanguageSnapshot_C::RunCommit(const Commit& commit) {
 }
 
 void SCR_DateTimeLanguageSnapshot_C::restoreAfterDrop() {
-  if (m_settingAccess == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", "restoreAfterDrop");
-    return;
-  }
   auto stored = std::make_unique<BALTypes>();
-  if (m_settingAccess->GetUserSettingData(kItem, *stored) == 0) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "GetUserSettingData failed, function: %s, id: %d",
-                      "restoreAfterDrop", static_cast<int>(kItem));
-    return;
-  }
+  if (!I::Read(m_settingAccess, {{kItem, stored.get()}}, "restoreAfterDrop", {kSrc, __LINE__})) return;
   const auto language = F::Get<int32_t>(*stored, kLanguage);
   if (language == F::Get<int32_t>(*m_record, kLanguage)) return;
   // With user management on, the logged-in user's language is on screen.

@@ -99,6 +99,7 @@ class SCR_DateTimeLanguageSnapshot_C : public SCR_BasicSnapshot_C {
 
  private:
   struct Commit;
+  void copyFrom(const SCR_DateTimeLanguageSnapshot_C& other);
   static int RunCommit(const Commit& commit);
   std::shared_ptr<const Commit> makeCommit() const;
   void setServerSelected(size_t server, bool selected);

@@ -6,6 +6,7 @@
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balanceinterface/UI_SettingAccess.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_ItemFields.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_ItemSnapshot.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -15,13 +16,13 @@ using BalanceBusiness::CFG_DeviceInfo_ST;
 using Record = BalanceBusiness::CFG_DeviceSettings_All_ST;
 using Snapshot = SCR_DeviceSettingSnapshot_C;
 namespace F = ItemFields;
+namespace I = ItemSnapshot;
 
 namespace {
 
 constexpr const char* kSrc =
     "./source/gui-design/src/screens/settingscreens/snapshot/mainsettings/SCR_DeviceSettingSnapshot.cpp";
 using Utilities::SYS_DEBUG_FAIL;
-using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 using Utilities::SYS_DEBUG_WARN;
 
@@ -65,64 +66,26 @@ void Snapshot::loadSnapshot() { (void)loadSnapshot(nullptr); }
 
 int Snapshot::loadSnapshot(SCR_BasicSnapshot_C* source) {
   m_isModified = false;
-  if (source == nullptr) {
-    m_loaded = false;
-    m_currentIndex = 0;
-    std::memset(m_record->bytes, 0, sizeof m_record->bytes);
-    if (m_settingAccess == nullptr) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", "loadSnapshot");
-      return -1;
-    }
-    if (m_settingAccess->GetUserSettingData(kItem, *m_record) == 0) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "GetUserSettingData failed, function: %s, id: %d",
-                        "loadSnapshot", static_cast<int>(kItem));
-      return -1;
-    }
-    m_loaded = true;
-    return 1;
-  }
-  auto* from = dynamic_cast<Snapshot*>(source);
-  if (from == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "loadSnapshot");
-    return -1;
-  }
-  *m_record = *from->m_record;
-  m_currentIndex = from->m_currentIndex;
-  m_loaded = from->m_loaded;
-  return 2;
+  if (source != nullptr)
+    return I::LoadFrom<Snapshot>(source, {kSrc, __LINE__}, [this](const Snapshot& from) { copyFrom(from); });
+  m_currentIndex = 0;
+  std::memset(m_record->bytes, 0, sizeof m_record->bytes);
+  m_loaded = I::Read(m_settingAccess, {{kItem, m_record.get()}}, "loadSnapshot", {kSrc, __LINE__});
+  return m_loaded ? 1 : -1;
+}
+
+void Snapshot::copyFrom(const Snapshot& other) {
+  *m_record = *other.m_record;
+  m_currentIndex = other.m_currentIndex;
+  m_loaded = other.m_loaded;
 }
 
 void Snapshot::overwriteSnapshot(SCR_BasicSnapshot_C* changed) {
-  if (changed == nullptr) {
-    SCR_BasicSnapshot_C::overwriteSnapshot(changed);  // logs and changes nothing
-    return;
-  }
-  auto* from = dynamic_cast<Snapshot*>(changed);
-  if (from == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "overwriteSnapshot");
-    return;
-  }
-  *m_record = *from->m_record;
-  m_currentIndex = from->m_currentIndex;
-  m_loaded = from->m_loaded;
-  SCR_BasicSnapshot_C::overwriteSnapshot(changed);
+  I::Overwrite(*this, changed, {kSrc, __LINE__}, [this](const Snapshot& from) { copyFrom(from); });
 }
 
 int Snapshot::applySnapshot() {
-  if (!m_isModified) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Not applying unmodified snapshot");
-    return 1;
-  }
-  if (m_settingAccess == nullptr || !m_loaded) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "snapshot was not loaded, function: %s", "applySnapshot");
-    return 0;
-  }
-  if (m_settingAccess->SetUserSettingData(kItem, m_record.get()) == 0) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "SetUserSettingData failed, function: %s, id: %d",
-                      "applySnapshot", static_cast<int>(kItem));
-    return 0;
-  }
-  return 1;
+  return I::Apply(m_isModified, m_settingAccess, m_loaded, {{kItem, m_record.get()}}, {kSrc, __LINE__});
 }
 
 // ---- The table ----

@@ -120,6 +120,7 @@ class SCR_DeviceSettingSnapshot_C : public SCR_BasicSnapshot_C {
   void setDeviceDefaultValues();
 
  private:
+  void copyFrom(const SCR_DeviceSettingSnapshot_C& other);
   // False, logged with "Device index error %d", for an index outside 0 to 3.
   bool entryIndexOk(int i, int line) const;
   size_t entryAt(int i) const;

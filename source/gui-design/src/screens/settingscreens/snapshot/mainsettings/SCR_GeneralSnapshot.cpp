@@ -6,6 +6,7 @@
 #include "balance/system/core/SYS_SettingsRecords.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_ItemFields.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_ItemSnapshot.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -13,6 +14,7 @@ namespace HMI {
 using BalanceBusiness::BALTypes;
 using Record = BalanceBusiness::CFG_GeneralSettings_ST;
 namespace F = ItemFields;
+namespace I = ItemSnapshot;
 
 namespace {
 
@@ -48,38 +50,24 @@ void SCR_GeneralSnapshot_C::loadSnapshot() { (void)loadSnapshot(nullptr); }
 
 int SCR_GeneralSnapshot_C::loadSnapshot(SCR_BasicSnapshot_C* source) {
   m_isModified = false;
-  if (source == nullptr) {
-    m_loaded = false;
-    m_balanceIdKnown = false;
-    std::memset(m_balanceId, 0, sizeof m_balanceId);
-    if (m_settingAccess == nullptr) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", "loadSnapshot");
-      return -1;
-    }
-    if (m_settingAccess->GetUserSettingData(kItem, *m_record) == 0) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "GetUserSettingData failed, function: %s, id: %d",
-                        "loadSnapshot", static_cast<int>(kItem));
-      return -1;
-    }
-    m_loaded = true;
-    m_origUserManagementOn = F::Switch(*m_record, kUserManagementOn);
-    // The whole buffer: an ID of 24 bytes needs its terminator too.
-    char id[kBalanceIdSize] = {};
-    if (m_settingAccess->GetBalanceId(id, sizeof id)) {
-      std::memcpy(m_balanceId, id, strnlen(id, kBalanceIdText));
-      m_balanceIdKnown = true;
-    } else {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "GetBalanceId failed, function: %s", "loadSnapshot");
-    }
-    return 1;
+  if (source != nullptr) {
+    return I::LoadFrom<SCR_GeneralSnapshot_C>(source, {kSrc, __LINE__},
+                                              [this](const SCR_GeneralSnapshot_C& from) { copyFrom(from); });
   }
-  auto* from = dynamic_cast<SCR_GeneralSnapshot_C*>(source);
-  if (from == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "loadSnapshot");
-    return -1;
+  m_balanceIdKnown = false;
+  std::memset(m_balanceId, 0, sizeof m_balanceId);
+  m_loaded = I::Read(m_settingAccess, {{kItem, m_record.get()}}, "loadSnapshot", {kSrc, __LINE__});
+  if (!m_loaded) return -1;
+  m_origUserManagementOn = F::Switch(*m_record, kUserManagementOn);
+  // The whole buffer: an ID of 24 bytes needs its terminator too.
+  char id[kBalanceIdSize] = {};
+  if (m_settingAccess->GetBalanceId(id, sizeof id)) {
+    std::memcpy(m_balanceId, id, strnlen(id, kBalanceIdText));
+    m_balanceIdKnown = true;
+  } else {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "GetBalanceId failed, function: %s", "loadSnapshot");
   }
-  copyFrom(*from);
-  return 2;
+  return 1;
 }
 
 void SCR_GeneralSnapshot_C::copyFrom(const SCR_GeneralSnapshot_C& other) {
@@ -91,33 +79,12 @@ void SCR_GeneralSnapshot_C::copyFrom(const SCR_GeneralSnapshot_C& other) {
 }
 
 void SCR_GeneralSnapshot_C::overwriteSnapshot(SCR_BasicSnapshot_C* changed) {
-  if (changed == nullptr) {
-    SCR_BasicSnapshot_C::overwriteSnapshot(changed);  // logs and changes nothing
-    return;
-  }
-  auto* from = dynamic_cast<SCR_GeneralSnapshot_C*>(changed);
-  if (from == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "overwriteSnapshot");
-    return;
-  }
-  copyFrom(*from);
-  SCR_BasicSnapshot_C::overwriteSnapshot(changed);
+  I::Overwrite(*this, changed, {kSrc, __LINE__}, [this](const SCR_GeneralSnapshot_C& from) { copyFrom(from); });
 }
 
 int SCR_GeneralSnapshot_C::applySnapshot() {
-  if (!m_isModified) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Not applying unmodified snapshot");
-    return 1;
-  }
-  if (m_settingAccess == nullptr || !m_loaded) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "snapshot was not loaded, function: %s", "applySnapshot");
-    return 0;
-  }
-  if (m_settingAccess->SetUserSettingData(kItem, m_record.get()) == 0) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "SetUserSettingData failed, function: %s, id: %d",
-                      "applySnapshot", static_cast<int>(kItem));
-    return 0;
-  }
+  if (const auto early = I::BeforeWrite(m_isModified, m_settingAccess, m_loaded, {kSrc, __LINE__})) return *early;
+  if (!I::Write(*m_settingAccess, {{kItem, m_record.get()}}, "applySnapshot", {kSrc, __LINE__})) return 0;
   if (!m_balanceIdKnown) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "balance id unknown, not written, function: %s", "applySnapshot");
     return 1;

@@ -8,6 +8,7 @@
 #include "balanceinterface/UI_SettingAccess.h"
 #include "device/network/linux/DEV_NetworkOperationLinux.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_ItemFields.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_ItemSnapshot.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -16,13 +17,12 @@ using BalanceBusiness::BALTypes;
 using Record = BalanceBusiness::CFG_InterfaceSettings_All_ST;
 using Snapshot = SCR_InterfaceSettingSnapshot_C;
 namespace F = ItemFields;
+namespace I = ItemSnapshot;
 
 namespace {
 
 constexpr const char* kSrc =
     "./source/gui-design/src/screens/settingscreens/snapshot/mainsettings/SCR_InterfaceSettingSnapshot.cpp";
-using Utilities::SYS_DEBUG_FAIL;
-using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 using Utilities::SYS_DEBUG_WARN;
 
@@ -63,64 +63,30 @@ int Snapshot::loadSnapshot(SCR_BasicSnapshot_C* source) {
   m_isModified = false;
   m_ethernetChanged = false;
   m_bluetoothChanged = false;
-  if (source == nullptr) {
-    m_loaded = false;
-    if (m_settingAccess == nullptr) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", "loadSnapshot");
-      return -1;
-    }
-    if (m_settingAccess->GetUserSettingData(kItem, *m_record) == 0) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "GetUserSettingData failed, function: %s, id: %d",
-                        "loadSnapshot", static_cast<int>(kItem));
-      return -1;
-    }
-    m_loaded = true;
-    return 1;
+  if (source != nullptr) {
+    return I::LoadFrom<Snapshot>(source, {kSrc, __LINE__}, [this](const Snapshot& from) {
+      *m_record = *from.m_record;
+      m_loaded = from.m_loaded;
+    });
   }
-  auto* from = dynamic_cast<Snapshot*>(source);
-  if (from == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "loadSnapshot");
-    return -1;
-  }
-  *m_record = *from->m_record;
-  m_loaded = from->m_loaded;
-  return 2;
+  m_loaded = I::Read(m_settingAccess, {{kItem, m_record.get()}}, "loadSnapshot", {kSrc, __LINE__});
+  return m_loaded ? 1 : -1;
 }
 
 void Snapshot::overwriteSnapshot(SCR_BasicSnapshot_C* changed) {
-  if (changed == nullptr) {
-    SCR_BasicSnapshot_C::overwriteSnapshot(changed);  // logs and changes nothing
-    return;
-  }
-  auto* from = dynamic_cast<Snapshot*>(changed);
-  if (from == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "overwriteSnapshot");
-    return;
-  }
-  *m_record = *from->m_record;
-  m_ethernetChanged = from->m_ethernetChanged;
-  m_bluetoothChanged = from->m_bluetoothChanged;
-  m_loaded = from->m_loaded;
-  SCR_BasicSnapshot_C::overwriteSnapshot(changed);
+  I::Overwrite(*this, changed, {kSrc, __LINE__}, [this](const Snapshot& from) {
+    *m_record = *from.m_record;
+    m_ethernetChanged = from.m_ethernetChanged;
+    m_bluetoothChanged = from.m_bluetoothChanged;
+    m_loaded = from.m_loaded;
+  });
 }
 
 int Snapshot::applySnapshot() {
-  if (!m_isModified) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Not applying unmodified snapshot");
-    return 1;
-  }
-  if (m_settingAccess == nullptr || !m_loaded) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "snapshot was not loaded, function: %s", "applySnapshot");
-    return 0;
-  }
+  if (const auto early = I::BeforeWrite(m_isModified, m_settingAccess, m_loaded, {kSrc, __LINE__})) return *early;
   // The same whole record each time: once for the network, once for Bluetooth.
   for (const bool part : {m_ethernetChanged, m_bluetoothChanged}) {
-    if (!part) continue;
-    if (m_settingAccess->SetUserSettingData(kItem, m_record.get()) == 0) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "SetUserSettingData failed, function: %s, id: %d",
-                        "applySnapshot", static_cast<int>(kItem));
-      return 0;
-    }
+    if (part && !I::Write(*m_settingAccess, {{kItem, m_record.get()}}, "applySnapshot", {kSrc, __LINE__})) return 0;
   }
   return 1;
 }

@@ -57,6 +57,8 @@ class SCR_MaintenanceSnapshot_C : public SCR_BasicSnapshot_C {
   void setSelectedPackageName(std::string name);
 
  private:
+  void copyFrom(const SCR_MaintenanceSnapshot_C& other);
+
   std::unique_ptr<BalanceBusiness::BALTypes> m_record;
   // The record was read whole: only then is it written back.
   bool m_loaded{false};

@@ -5,6 +5,7 @@
 
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_ItemFields.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_ItemSnapshot.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -19,13 +20,13 @@ using BalanceBusiness::BAL_PublishTransferOutputMode_E;
 using BalanceBusiness::BAL_PublishTransferServiceType_E;
 using BalanceBusiness::BALTypes;
 namespace F = ItemFields;
+namespace I = ItemSnapshot;
 
 namespace {
 
 constexpr const char* kSrc =
     "./source/gui-design/src/screens/settingscreens/snapshot/mainsettings/SCR_PublishingSettingSnapshot.cpp";
 using Utilities::SYS_DEBUG_FAIL;
-using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 
 using Print = BalanceBusiness::CFG_PublishPrintExport_ST;
@@ -77,13 +78,6 @@ constexpr int32_t kAnyValue = 0;
 constexpr int32_t kHostCommandService = 1;
 constexpr int32_t kPcSoftwareService = 2;
 
-bool Read(BalanceInterface::UI_SettingAccess_I* access, uint16_t id, BALTypes& record) {
-  if (access->GetUserSettingData(id, record) != 0) return true;
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "GetUserSettingData failed, function: %s, id: %d", "loadSnapshot",
-                    static_cast<int>(id));
-  return false;
-}
-
 // The record of a page's results switch; 0 for another page.
 size_t ResultsField(int page) {
   switch (page) {
@@ -113,7 +107,7 @@ SCR_PublishingSettingSnapshot_C::~SCR_PublishingSettingSnapshot_C() = default;
 // ---- Snapshot operations ----
 
 void SCR_PublishingSettingSnapshot_C::readInterfaces() {
-  if (!Read(m_settingAccess, kInterfaceItem, *m_interfaces))
+  if (!I::Read(m_settingAccess, {{kInterfaceItem, m_interfaces.get()}}, "loadSnapshot", {kSrc, __LINE__}))
     std::memset(m_interfaces->bytes, 0, sizeof m_interfaces->bytes);
 }
 
@@ -127,58 +121,34 @@ int SCR_PublishingSettingSnapshot_C::loadSnapshot(SCR_BasicSnapshot_C* source) {
     return -1;
   }
   if (source == nullptr) {
-    const bool print = Read(m_settingAccess, kPrintExportItem, *m_printExport);
-    const bool transfer = Read(m_settingAccess, kTransferItem, *m_transfer);
+    // Each record is read even when one before it fails.
+    const bool print =
+        I::Read(m_settingAccess, {{kPrintExportItem, m_printExport.get()}}, "loadSnapshot", {kSrc, __LINE__});
+    const bool transfer =
+        I::Read(m_settingAccess, {{kTransferItem, m_transfer.get()}}, "loadSnapshot", {kSrc, __LINE__});
     readInterfaces();
     m_loaded = print && transfer;
     return m_loaded ? 1 : -1;
   }
-  auto* from = dynamic_cast<SCR_PublishingSettingSnapshot_C*>(source);
-  if (from == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "loadSnapshot");
-    return -1;
-  }
-  *m_transfer = *from->m_transfer;
-  *m_printExport = *from->m_printExport;
-  m_loaded = from->m_loaded;
-  readInterfaces();
-  return 2;
+  return I::LoadFrom<SCR_PublishingSettingSnapshot_C>(source, {kSrc, __LINE__}, [this](const auto& from) {
+    *m_transfer = *from.m_transfer;
+    *m_printExport = *from.m_printExport;
+    m_loaded = from.m_loaded;
+    readInterfaces();
+  });
 }
 
 void SCR_PublishingSettingSnapshot_C::overwriteSnapshot(SCR_BasicSnapshot_C* changed) {
-  if (changed == nullptr) {
-    SCR_BasicSnapshot_C::overwriteSnapshot(changed);  // logs and changes nothing
-    return;
-  }
-  auto* from = dynamic_cast<SCR_PublishingSettingSnapshot_C*>(changed);
-  if (from == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "overwriteSnapshot");
-    return;
-  }
-  *m_printExport = *from->m_printExport;
-  *m_transfer = *from->m_transfer;
-  m_loaded = from->m_loaded;
-  SCR_BasicSnapshot_C::overwriteSnapshot(changed);
-}
-
-bool SCR_PublishingSettingSnapshot_C::write(uint16_t id, BALTypes& record) {
-  if (m_settingAccess->SetUserSettingData(id, &record) != 0) return true;
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "SetUserSettingData failed, function: %s, id: %d", "applySnapshot",
-                    static_cast<int>(id));
-  return false;
+  I::Overwrite(*this, changed, {kSrc, __LINE__}, [this](const SCR_PublishingSettingSnapshot_C& from) {
+    *m_printExport = *from.m_printExport;
+    *m_transfer = *from.m_transfer;
+    m_loaded = from.m_loaded;
+  });
 }
 
 int SCR_PublishingSettingSnapshot_C::applySnapshot() {
-  if (!m_isModified) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Not applying unmodified snapshot");
-    return 1;
-  }
-  if (m_settingAccess == nullptr || !m_loaded) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "snapshot was not loaded, function: %s", "applySnapshot");
-    return 0;
-  }
-  if (!write(kPrintExportItem, *m_printExport)) return 0;
-  return write(kTransferItem, *m_transfer) ? 1 : 0;
+  return I::Apply(m_isModified, m_settingAccess, m_loaded,
+                  {{kPrintExportItem, m_printExport.get()}, {kTransferItem, m_transfer.get()}}, {kSrc, __LINE__});
 }
 
 // ---- Setters on the edit copy ----
@@ -344,9 +314,7 @@ bool SCR_PublishingSettingSnapshot_C::storeAtOnce(uint16_t id, BALTypes& record,
   } else {
     F::PutSwitch(record, at, value != 0);
   }
-  if (m_settingAccess->SetUserSettingData(id, &record) != 0) return true;
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "SetUserSettingData failed, function: %s, id: %d", "storeAtOnce",
-                    static_cast<int>(id));
+  if (I::Write(*m_settingAccess, {{id, &record}}, "storeAtOnce", {kSrc, __LINE__})) return true;
   // The copy keeps showing what is stored.
   if (word) {
     F::Put(record, at, before);

@@ -126,7 +126,6 @@ class SCR_PublishingSettingSnapshot_C : public SCR_BasicSnapshot_C {
   // value replaces the field when it is below limit and new.
   void setChoice(BalanceBusiness::BALTypes& record, size_t at, int32_t value, int32_t limit);
   bool storeAtOnce(uint16_t id, BalanceBusiness::BALTypes& record, size_t at, int32_t value, bool word);
-  bool write(uint16_t id, BalanceBusiness::BALTypes& record);
   void readInterfaces();
 
   std::unique_ptr<BalanceBusiness::BALTypes> m_printExport;

@@ -6,6 +6,7 @@
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balanceinterface/UI_SettingAccess.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_ItemFields.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_ItemSnapshot.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -13,13 +14,13 @@ namespace HMI {
 using BalanceBusiness::BALTypes;
 using Record = BalanceBusiness::CFG_QuickSettings_ST;
 namespace F = ItemFields;
+namespace I = ItemSnapshot;
 
 namespace {
 
 constexpr const char* kSrc =
     "./source/gui-design/src/screens/settingscreens/snapshot/mainsettings/SCR_QuickSettingSnapshot.cpp";
 using Utilities::SYS_DEBUG_FAIL;
-using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 
 constexpr size_t kScreen = offsetof(Record, screenBrightness);
@@ -53,61 +54,26 @@ void SCR_QuickSettingSnapshot_C::loadSnapshot() { (void)loadSnapshot(nullptr); }
 
 int SCR_QuickSettingSnapshot_C::loadSnapshot(SCR_BasicSnapshot_C* source) {
   m_isModified = false;
-  if (source == nullptr) {
-    m_loaded = false;
-    if (m_settingAccess == nullptr) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", "loadSnapshot");
-      return -1;
-    }
-    if (m_settingAccess->GetUserSettingData(kItem, *m_edit) == 0) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "GetUserSettingData failed, function: %s, id: %d",
-                        "loadSnapshot", static_cast<int>(kItem));
-      return -1;
-    }
-    *m_loadedCopy = *m_edit;
-    m_loaded = true;
-    return 1;
+  if (source != nullptr) {
+    return I::LoadFrom<SCR_QuickSettingSnapshot_C>(source, {kSrc, __LINE__}, [this](const auto& from) {
+      *m_edit = *from.m_edit;
+      *m_loadedCopy = *m_edit;
+      m_loaded = from.m_loaded;
+    });
   }
-  auto* from = dynamic_cast<SCR_QuickSettingSnapshot_C*>(source);
-  if (from == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "loadSnapshot");
-    return -1;
-  }
-  *m_edit = *from->m_edit;
+  m_loaded = I::Read(m_settingAccess, {{kItem, m_edit.get()}}, "loadSnapshot", {kSrc, __LINE__});
+  if (!m_loaded) return -1;
   *m_loadedCopy = *m_edit;
-  m_loaded = from->m_loaded;
-  return 2;
+  return 1;
 }
 
 void SCR_QuickSettingSnapshot_C::overwriteSnapshot(SCR_BasicSnapshot_C* changed) {
-  if (changed == nullptr) {
-    SCR_BasicSnapshot_C::overwriteSnapshot(changed);  // logs and changes nothing
-    return;
-  }
-  auto* from = dynamic_cast<SCR_QuickSettingSnapshot_C*>(changed);
-  if (from == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "overwriteSnapshot");
-    return;
-  }
-  *m_edit = *from->m_edit;
-  SCR_BasicSnapshot_C::overwriteSnapshot(changed);
+  I::Overwrite(*this, changed, {kSrc, __LINE__},
+               [this](const SCR_QuickSettingSnapshot_C& from) { *m_edit = *from.m_edit; });
 }
 
 int SCR_QuickSettingSnapshot_C::applySnapshot() {
-  if (!m_isModified) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Not applying unmodified snapshot");
-    return 1;
-  }
-  if (m_settingAccess == nullptr || !m_loaded) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "snapshot was not loaded, function: %s", "applySnapshot");
-    return 0;
-  }
-  if (m_settingAccess->SetUserSettingData(kItem, m_edit.get()) == 0) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "SetUserSettingData failed, function: %s, id: %d",
-                      "applySnapshot", static_cast<int>(kItem));
-    return 0;
-  }
-  return 1;
+  return I::Apply(m_isModified, m_settingAccess, m_loaded, {{kItem, m_edit.get()}}, {kSrc, __LINE__});
 }
 
 void SCR_QuickSettingSnapshot_C::restoreAfterDrop() {

@@ -12,6 +12,7 @@
 #include "managers/GUI_TranslatorManager.h"
 #include "models/GUI_UserManagement.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_ItemFields.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_ItemSnapshot.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "system/SYS_Debug.h"
 
@@ -24,6 +25,7 @@ using BalanceBusiness::CFG_UserManagement_User_ST;
 using BalanceBusiness::CFG_UserManagement_UserList_ST;
 using Snapshot = SCR_UserManagermentSnapshot_C;
 namespace F = ItemFields;
+namespace I = ItemSnapshot;
 
 namespace {
 
@@ -113,69 +115,35 @@ void Snapshot::loadSnapshot() { (void)loadSnapshot(nullptr); }
 
 int Snapshot::loadSnapshot(SCR_BasicSnapshot_C* source) {
   m_isModified = false;
-  if (source == nullptr) {
-    m_loaded = false;
-    m_languageEditUserIndex = -1;
-    if (m_settingAccess == nullptr) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", "loadSnapshot");
-      return -1;
-    }
-    for (const auto& [id, item] : {std::pair{kAutoLogoutItem, m_autoLogout.get()},
-                                   std::pair{kGroupItem, m_groups.get()}, std::pair{kUserItem, m_users.get()}}) {
-      if (m_settingAccess->GetUserSettingData(id, *item) == 0) {
-        SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "GetUserSettingData failed, function: %s, id: %d",
-                          "loadSnapshot", static_cast<int>(id));
-        return -1;
-      }
-    }
-    m_loaded = true;
-    return 1;
-  }
-  auto* from = dynamic_cast<Snapshot*>(source);
-  if (from == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "loadSnapshot");
-    return -1;
-  }
-  *m_autoLogout = *from->m_autoLogout;
-  *m_groups = *from->m_groups;
-  *m_users = *from->m_users;
-  m_languageEditUserIndex = from->m_languageEditUserIndex;
-  m_loaded = from->m_loaded;
-  return 2;
+  if (source != nullptr)
+    return I::LoadFrom<Snapshot>(source, {kSrc, __LINE__}, [this](const Snapshot& from) { copyFrom(from); });
+  m_languageEditUserIndex = -1;
+  m_loaded = I::Read(m_settingAccess,
+                     {{kAutoLogoutItem, m_autoLogout.get()}, {kGroupItem, m_groups.get()}, {kUserItem, m_users.get()}},
+                     "loadSnapshot", {kSrc, __LINE__});
+  return m_loaded ? 1 : -1;
+}
+
+void Snapshot::copyFrom(const Snapshot& other) {
+  *m_autoLogout = *other.m_autoLogout;
+  *m_groups = *other.m_groups;
+  *m_users = *other.m_users;
+  m_languageEditUserIndex = other.m_languageEditUserIndex;
+  m_loaded = other.m_loaded;
 }
 
 void Snapshot::overwriteSnapshot(SCR_BasicSnapshot_C* changed) {
-  if (changed == nullptr) {
-    SCR_BasicSnapshot_C::overwriteSnapshot(changed);  // logs and changes nothing
-    return;
-  }
-  auto* from = dynamic_cast<Snapshot*>(changed);
-  if (from == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "overwriteSnapshot");
-    return;
-  }
-  *m_autoLogout = *from->m_autoLogout;
-  *m_groups = *from->m_groups;
-  *m_users = *from->m_users;
-  m_languageEditUserIndex = from->m_languageEditUserIndex;
-  m_loaded = from->m_loaded;
-  SCR_BasicSnapshot_C::overwriteSnapshot(changed);
+  I::Overwrite(*this, changed, {kSrc, __LINE__}, [this](const Snapshot& from) { copyFrom(from); });
 }
 
 int Snapshot::applySnapshot() {
+  // Unchanged, this area answers without a log line.
   if (!m_isModified) return 1;
-  if (m_settingAccess == nullptr || !m_loaded) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "snapshot was not loaded, function: %s", "applySnapshot");
+  if (const auto early = I::BeforeWrite(m_isModified, m_settingAccess, m_loaded, {kSrc, __LINE__})) return *early;
+  if (!I::Write(*m_settingAccess,
+                {{kGroupItem, m_groups.get()}, {kUserItem, m_users.get()}, {kAutoLogoutItem, m_autoLogout.get()}},
+                "applySnapshot", {kSrc, __LINE__}))
     return 0;
-  }
-  for (const auto& [id, item] : {std::pair{kGroupItem, m_groups.get()}, std::pair{kUserItem, m_users.get()},
-                                 std::pair{kAutoLogoutItem, m_autoLogout.get()}}) {
-    if (m_settingAccess->SetUserSettingData(id, item) == 0) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "SetUserSettingData failed, function: %s, id: %d",
-                        "applySnapshot", static_cast<int>(id));
-      return 0;
-    }
-  }
   // Stored now: a later discard has no language to put back. A failed commit keeps the
   // index, since its edits stay for the user to save or discard.
   m_languageEditUserIndex = -1;
@@ -188,16 +156,8 @@ void Snapshot::restoreAfterDrop() {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "m_languageEditUserIndex = %d", edited);
     return;
   }
-  if (m_settingAccess == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", "restoreAfterDrop");
-    return;
-  }
   auto stored = std::make_unique<BALTypes>();
-  if (m_settingAccess->GetUserSettingData(kUserItem, *stored) == 0) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "GetUserSettingData failed, function: %s, id: %d",
-                      "restoreAfterDrop", static_cast<int>(kUserItem));
-    return;
-  }
+  if (!I::Read(m_settingAccess, {{kUserItem, stored.get()}}, "restoreAfterDrop", {kSrc, __LINE__})) return;
   const auto language = F::Get<int32_t>(*stored, userAt(edited) + kLanguage);
   explicit_bzero(stored->bytes, sizeof stored->bytes);
   if (language == F::Get<int32_t>(*m_users, userAt(edited) + kLanguage)) return;

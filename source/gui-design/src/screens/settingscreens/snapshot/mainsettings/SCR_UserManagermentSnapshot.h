@@ -137,6 +137,7 @@ class SCR_UserManagermentSnapshot_C : public SCR_BasicSnapshot_C {
   void setAutoLogoutWaitTime(unsigned char minutes);
 
  private:
+  void copyFrom(const SCR_UserManagermentSnapshot_C& other);
   // False, logged with warning, for an index outside its table.
   static bool userIndexOk(int i, const char* warning, int line);
   static bool groupIndexOk(int g, int line);

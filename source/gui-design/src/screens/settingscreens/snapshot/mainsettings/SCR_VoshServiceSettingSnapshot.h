@@ -118,6 +118,7 @@ class SCR_VoshServiceSettingSnapshot_C : public SCR_BasicSnapshot_C {
   void setDropToCursorInterfaceType(Interface type);
 
  private:
+  void copyFrom(const SCR_VoshServiceSettingSnapshot_C& other);
   void setSwitch(size_t at, bool on);
   void setPort(size_t at, unsigned short port);
   void setWord(size_t at, int32_t value);

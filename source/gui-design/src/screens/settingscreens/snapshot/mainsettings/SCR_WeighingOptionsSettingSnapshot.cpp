@@ -9,6 +9,7 @@
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balanceinterface/UI_SettingAccess.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_SnapshotFields.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_ItemSnapshot.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -16,6 +17,7 @@ namespace HMI {
 using BalanceBusiness::BALArrayTypes;
 using BalanceBusiness::BALTypes;
 using Snapshot = SCR_WeighingOptionsSettingSnapshot_C;
+namespace I = ItemSnapshot;
 namespace L = TestWeightList;
 
 namespace {
@@ -87,15 +89,8 @@ void SCR_WeighingOptionsSettingSnapshot_C::loadSnapshot() { (void)loadSnapshot(n
 
 int SCR_WeighingOptionsSettingSnapshot_C::loadSnapshot(SCR_BasicSnapshot_C* source) {
   m_isModified = false;
-  if (source != nullptr) {
-    auto* from = dynamic_cast<SCR_WeighingOptionsSettingSnapshot_C*>(source);
-    if (from == nullptr) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "loadSnapshot");
-      return -1;
-    }
-    *m_data = *from->m_data;
-    return 2;
-  }
+  if (source != nullptr)
+    return I::LoadFrom<Snapshot>(source, {kSrc, __LINE__}, [this](const Snapshot& from) { *m_data = *from.m_data; });
   *m_data = Data{};
   if (m_settingAccess == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", "loadSnapshot");
@@ -145,19 +140,11 @@ int SCR_WeighingOptionsSettingSnapshot_C::loadSnapshot(SCR_BasicSnapshot_C* sour
 }
 
 void SCR_WeighingOptionsSettingSnapshot_C::overwriteSnapshot(SCR_BasicSnapshot_C* changed) {
-  if (changed == nullptr) {
-    SCR_BasicSnapshot_C::overwriteSnapshot(changed);  // logs and changes nothing
-    return;
-  }
-  auto* from = dynamic_cast<SCR_WeighingOptionsSettingSnapshot_C*>(changed);
-  if (from == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "overwriteSnapshot");
-    return;
-  }
-  const bool switchable = m_data->zeroDriftSwitchable;
-  *m_data = *from->m_data;
-  m_data->zeroDriftSwitchable = switchable;
-  SCR_BasicSnapshot_C::overwriteSnapshot(changed);
+  I::Overwrite(*this, changed, {kSrc, __LINE__}, [this](const Snapshot& from) {
+    const bool switchable = m_data->zeroDriftSwitchable;
+    *m_data = *from.m_data;
+    m_data->zeroDriftSwitchable = switchable;
+  });
 }
 
 int SCR_WeighingOptionsSettingSnapshot_C::applySnapshot() {
