@@ -7,34 +7,21 @@
 #include "balance/applications/backweighing/APP_BackWeighingResults.h"
 #include "balance/publish/formatter/PUB_ResultSeries.h"
 #include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
+#include "balance/publish/formatter/pdf/applications/PDF_BuilderShared.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_Element.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 #include "system/SYS_Debug.h"
 
 namespace BalanceBusiness {
 
+using namespace PdfShared;
+
 namespace {
 constexpr const char* kSrc =
     "source/lib-business/src/balance/publish/formatter/pdf/applications/PDF_BackWeighing_Builder";
-constexpr const char* kMissing = "---";
-constexpr float kFirstBlock = 219.5f;
-constexpr float kSmallGap = 12.0f;
-constexpr float kLargeGap = 24.0f;
-constexpr double kNoTare = 1e-8;
 constexpr int32_t kUnsigned = 1;
 
 using Texts = PUB_PdfFormatApplication_C;
-
-void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* format, const char* function) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, level, format, function);
-}
-
-template <size_t N>
-std::string Field(const char (&field)[N]) {
-  return std::string(field, ::strnlen(field, N));
-}
-
-bool HasTare(const Utilities::WP_WEIGHT_tWeight& weight) { return std::fabs(weight.tareWeight) > kNoTare; }
 
 // The difference forms after the difference weight, with their bits and labels.
 struct Form {
@@ -72,34 +59,13 @@ float PDF_BackWeighing_Builder_C::AddPdfContent() {
   m_bInterMediate = PUB_PdfFormatApplication_C::GetIsInterMediate();
   float y = AddBlockBalance(0, m_contextualData);
   y = AddBlockApplicationSettings(y);
-  if (m_bSeriesOn && !m_bInterMediate) {
-    if (m_pResultsSamples == nullptr) {
-      Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "m_pResultsSamples == nullptr, function: %s", "AddPdfContent");
-      return y;
-    }
-    y = AddBlockSeriesIdentifications(y, &m_pResultsSamples->series);
-    y = AddBlockResultsStatistics(y,
-                                  PUB_SeriesStatistics(m_pResultsSamples->sampleCount, m_pResultsSamples->statistics));
-    return AddBlockResultsSamples(y);
-  }
-  if (m_pSingleSample == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_pSingleSample == nullptr, function: %s", "AddPdfContent");
-    return y;
-  }
-  return AddBlockResultBackWeighing(y);
+  return AddResultBlocks(y, m_bSeriesOn && !m_bInterMediate, m_pResultsSamples, m_pSingleSample != nullptr,
+                         [this](float at) { return AddBlockResultBackWeighing(at); });
 }
 
 float PDF_BackWeighing_Builder_C::AddBlockApplicationSettings(float y) {
-  if (!ReportFlag(PUB_REPORT_APP_SETTINGS_ON)) return y;
-  GeneralBlockInfo_ST block;
-  GetBlockBackWeighingApplicationSettings(block);
-  if (block.lstLinesInfo.empty()) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "stuBlockInfo.lstLinesInfo.size() == 0, function: %s",
-        "AddBlockApplicationSettings");
-    return y;
-  }
-  block.title = Texts::getText(12086);
-  return m_pdfDoc->addAppSettingsBlock(block, y != 0 ? y - kSmallGap : kFirstBlock);
+  return AddApplicationSettingsBlock(
+      y, false, [this](GeneralBlockInfo_ST& block) { GetBlockBackWeighingApplicationSettings(block); });
 }
 
 void PDF_BackWeighing_Builder_C::GetBlockBackWeighingApplicationSettings(GeneralBlockInfo_ST& block) {
@@ -111,11 +77,12 @@ void PDF_BackWeighing_Builder_C::GetBlockBackWeighingApplicationSettings(General
 
 float PDF_BackWeighing_Builder_C::AddBlockResultBackWeighing(float y) {
   if (m_pSingleSample == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_pSingleSample == nullptr, function: %s", "AddBlockResultBackWeighing");
+    Log(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "m_pSingleSample == nullptr, function: %s",
+        "AddBlockResultBackWeighing");
     return y;
   }
   if (m_bSeriesOn && !m_bInterMediate) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_bSeriesOn == true, function: %s", "AddBlockResultBackWeighing");
+    Log(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "m_bSeriesOn == true, function: %s", "AddBlockResultBackWeighing");
     return y;
   }
   m_iType = 0;
@@ -254,7 +221,7 @@ float PDF_BackWeighing_Builder_C::AddBlockResultsStatistics(float y, const PUB_S
 
 float PDF_BackWeighing_Builder_C::AddBlockResultsSamples(float y) {
   if (m_generalSetting == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "nullptr == m_generalSetting, fun: %s", "AddBlockResultsSamples");
+    Log(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "nullptr == m_generalSetting, fun: %s", "AddBlockResultsSamples");
     return y;
   }
   y = y != 0 ? y - kSmallGap : kFirstBlock;

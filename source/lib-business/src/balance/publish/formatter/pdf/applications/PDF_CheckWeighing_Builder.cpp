@@ -3,30 +3,21 @@
 #include <cstring>
 
 #include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
+#include "balance/publish/formatter/pdf/applications/PDF_BuilderShared.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_Element.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 #include "system/SYS_Debug.h"
 
 namespace BalanceBusiness {
 
+using namespace PdfShared;
+
 namespace {
 constexpr const char* kSrc =
     "source/lib-business/src/balance/publish/formatter/pdf/applications/PDF_CheckWeighing_Builder";
-constexpr float kFirstBlock = 219.5f;
-constexpr float kSmallGap = 12.0f;
-constexpr float kLargeGap = 24.0f;
 constexpr int32_t kRed = 1;
 
 using Texts = PUB_PdfFormatApplication_C;
-
-void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* format, const char* function) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, level, format, function);
-}
-
-template <size_t N>
-std::string Field(const char (&field)[N]) {
-  return std::string(field, ::strnlen(field, N));
-}
 }  // namespace
 
 PDF_CheckWeighing_Builder_C::PDF_CheckWeighing_Builder_C(PaperSize_E paperSize)
@@ -40,39 +31,14 @@ PDF_CheckWeighing_Builder_C::~PDF_CheckWeighing_Builder_C() {
 float PDF_CheckWeighing_Builder_C::AddPdfContent() {
   float y = AddBlockBalance(0, m_contextualData);
   y = AddBlockApplicationSettings(y);
-  if (m_bSeriesOn) {
-    if (m_pResultsSamples == nullptr) {
-      Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "m_pResultsSamples == nullptr, function: %s", "AddPdfContent");
-      return y;
-    }
-    y = AddBlockSeriesIdentifications(y, &m_pResultsSamples->series);
-    y = AddBlockResultsStatistics(y,
-                                  PUB_SeriesStatistics(m_pResultsSamples->sampleCount, m_pResultsSamples->statistics));
-    return AddBlockResultsSamples(y);
-  }
-  if (m_pSingleSample == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_pSingleSample == nullptr, function: %s", "AddPdfContent");
-    return y;
-  }
-  return AddBlockResult(y, PUB_Identifications(m_pSingleSample->identifications), *m_pSingleSample);
+  return AddResultBlocks(y, m_bSeriesOn, m_pResultsSamples, m_pSingleSample != nullptr, [this](float at) {
+    return AddBlockResult(at, PUB_Identifications(m_pSingleSample->identifications), *m_pSingleSample);
+  });
 }
 
 float PDF_CheckWeighing_Builder_C::AddBlockApplicationSettings(float y) {
-  if (!ReportFlag(PUB_REPORT_APP_SETTINGS_ON)) return y;
-  if (m_targetTolerancesData == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "nullptr == m_targetTolerancesData, fun: %s",
-        "AddBlockApplicationSettings");
-    return y;
-  }
-  GeneralBlockInfo_ST block;
-  GetBlockCheckWeighingApplicationSettings(block);
-  if (block.lstLinesInfo.empty()) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "stuBlockInfo.lstLinesInfo.size() == 0, function: %s",
-        "AddBlockApplicationSettings");
-    return y;
-  }
-  block.title = Texts::getText(12086);
-  return m_pdfDoc->addAppSettingsBlock(block, y != 0 ? y - kSmallGap : kFirstBlock);
+  return AddApplicationSettingsBlock(
+      y, true, [this](GeneralBlockInfo_ST& block) { GetBlockCheckWeighingApplicationSettings(block); });
 }
 
 void PDF_CheckWeighing_Builder_C::GetBlockCheckWeighingApplicationSettings(GeneralBlockInfo_ST& block) {
@@ -112,7 +78,7 @@ void PDF_CheckWeighing_Builder_C::AddSectionToleranceInfo(CheckWeighingTolerance
 float PDF_CheckWeighing_Builder_C::AddBlockResult(float y, const APP_AppIdentificationsData_ST& ids,
                                                   const PUB_SingleSample_ST& sample) {
   if (m_bSeriesOn) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_bSeriesOn == true, function: %s", "AddBlockResult");
+    Log(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "m_bSeriesOn == true, function: %s", "AddBlockResult");
     return y;
   }
   CheckWeighingResultInfo_ST block;
@@ -128,7 +94,7 @@ float PDF_CheckWeighing_Builder_C::AddBlockResult(float y, const APP_AppIdentifi
 
 float PDF_CheckWeighing_Builder_C::AddBlockResultsSamples(float y) {
   if (m_generalSetting == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "nullptr == m_generalSetting, fun: %s", "AddBlockResultsSamples");
+    Log(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "nullptr == m_generalSetting, fun: %s", "AddBlockResultsSamples");
     return y;
   }
   y = y != 0 ? y - kSmallGap : kFirstBlock;

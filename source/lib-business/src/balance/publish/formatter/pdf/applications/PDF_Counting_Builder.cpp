@@ -4,6 +4,7 @@
 
 #include "balance/applications/piececounting/APP_PieceReference.h"
 #include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
+#include "balance/publish/formatter/pdf/applications/PDF_BuilderShared.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_Element.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 #include "common/UTL_Format.h"
@@ -13,23 +14,12 @@
 
 namespace BalanceBusiness {
 
+using namespace PdfShared;
+
 namespace {
-constexpr const char* kSrc = "source/lib-business/src/balance/publish/formatter/pdf/applications/PDF_Counting_Builder";
-constexpr float kFirstBlock = 219.5f;
-constexpr float kSmallGap = 12.0f;
 constexpr uint32_t kPiecesUnit = 26;
 
 using Texts = PUB_PdfFormatApplication_C;
-
-void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* format, const char* function) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, level, format, function);
-}
-
-// The settings keep the text as entered, not necessarily terminated.
-template <size_t N>
-std::string Field(const char (&field)[N]) {
-  return std::string(field, ::strnlen(field, N));
-}
 
 // The text of a business unit; empty for one the platform does not know.
 std::string UnitName(uint32_t unit) {
@@ -62,40 +52,15 @@ PDF_Counting_Builder_C::~PDF_Counting_Builder_C() {
 float PDF_Counting_Builder_C::AddPdfContent() {
   float y = AddBlockBalance(0, m_contextualData);
   y = AddBlockApplicationSettings(y);
-  if (m_bSeriesOn) {
-    if (m_pResultsSamples == nullptr) {
-      Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "m_pResultsSamples == nullptr, function: %s", "AddPdfContent");
-      return y;
-    }
-    y = AddBlockSeriesIdentifications(y, &m_pResultsSamples->series);
-    y = AddBlockResultsStatistics(y,
-                                  PUB_SeriesStatistics(m_pResultsSamples->sampleCount, m_pResultsSamples->statistics));
-    return AddBlockResultsSamples(y);
-  }
-  if (m_pSingleSample == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_pSingleSample == nullptr, function: %s", "AddPdfContent");
-    return y;
-  }
-  return AddBlockResult(y, PUB_Identifications(m_pSingleSample->identifications), m_pSingleSample->weight,
-                        m_pSingleSample->timeStamp, PUB_SampleQuality(*m_pSingleSample));
+  return AddResultBlocks(y, m_bSeriesOn, m_pResultsSamples, m_pSingleSample != nullptr, [this](float at) {
+    return AddBlockResult(at, PUB_Identifications(m_pSingleSample->identifications), m_pSingleSample->weight,
+                          m_pSingleSample->timeStamp, PUB_SampleQuality(*m_pSingleSample));
+  });
 }
 
 float PDF_Counting_Builder_C::AddBlockApplicationSettings(float y) {
-  if (!ReportFlag(PUB_REPORT_APP_SETTINGS_ON)) return y;
-  if (m_targetTolerancesData == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "nullptr == m_targetTolerancesData, fun: %s",
-        "AddBlockApplicationSettings");
-    return y;
-  }
-  GeneralBlockInfo_ST block;
-  GetBlockCountingApplicationSettings(block);
-  if (block.lstLinesInfo.empty()) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "stuBlockInfo.lstLinesInfo.size() == 0, function: %s",
-        "AddBlockApplicationSettings");
-    return y;
-  }
-  block.title = Texts::getText(12086);
-  return m_pdfDoc->addAppSettingsBlock(block, y != 0 ? y - kSmallGap : kFirstBlock);
+  return AddApplicationSettingsBlock(
+      y, true, [this](GeneralBlockInfo_ST& block) { GetBlockCountingApplicationSettings(block); });
 }
 
 void PDF_Counting_Builder_C::GetBlockCountingApplicationSettings(GeneralBlockInfo_ST& block) {
@@ -130,18 +95,6 @@ void PDF_Counting_Builder_C::AddSectionResultDetailsInfo(std::list<LabelValueLin
   AddInfoWeight(lines, weight, 3, 1);
 }
 
-float PDF_Counting_Builder_C::AddBlockResultsSamples(float y) {
-  if (m_generalSetting == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "nullptr == m_generalSetting, fun: %s", "AddBlockResultsSamples");
-    return y;
-  }
-  y = y != 0 ? y - kSmallGap : kFirstBlock;
-  return AddSampleItems<ApplicationResultInfo_ST>(
-      y, m_pResultsSamples,
-      [this](ApplicationResultInfo_ST& item, const ADP_ApplicationSamples_ST& sample, uint16_t index) {
-        FillSampleItem(item, sample, index);
-      },
-      [this](const ApplicationResultInfo_ST& item, float at) { return m_pdfDoc->addResultsSamplesBlock(item, at); });
-}
+float PDF_Counting_Builder_C::AddBlockResultsSamples(float y) { return AddPlainResultsSamples(y, m_pResultsSamples); }
 
 }  // namespace BalanceBusiness

@@ -6,6 +6,7 @@
 
 #include "balance/publish/formatter/PUB_ResultSeries.h"
 #include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
+#include "balance/publish/formatter/pdf/applications/PDF_BuilderShared.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_Element.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 #include "balance/utils/UTL_Utilities.h"
@@ -14,26 +15,14 @@
 
 namespace BalanceBusiness {
 
+using namespace PdfShared;
+
 namespace {
 constexpr const char* kSrc = "source/lib-business/src/balance/publish/formatter/pdf/applications/PDF_Density_Builder";
-constexpr float kFirstBlock = 219.5f;
-constexpr float kSmallGap = 12.0f;
-constexpr float kLargeGap = 24.0f;
-constexpr double kNoTare = 1e-8;
 constexpr int32_t kDistilledWater = 1;
 constexpr uint16_t kMaxStatisticsCount = 999;
 
 using Texts = PUB_PdfFormatApplication_C;
-
-void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* format, const char* function) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, level, format, function);
-}
-
-// Published and stored texts are outside input: never read past their field.
-template <size_t N>
-std::string Field(const char (&field)[N]) {
-  return std::string(field, ::strnlen(field, N));
-}
 
 std::string Fixed(double value, int decimals) {
   char buffer[32] = {};
@@ -54,34 +43,13 @@ PDF_Density_Builder_C::~PDF_Density_Builder_C() {
 float PDF_Density_Builder_C::AddPdfContent() {
   float y = AddBlockBalance(0, m_contextualData);
   y = AddBlockApplicationSettings(y);
-  if (m_bSeriesOn) {
-    if (m_pResultsSamples == nullptr) {
-      Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "m_pResultsSamples == nullptr, function: %s", "AddPdfContent");
-      return y;
-    }
-    y = AddBlockSeriesIdentifications(y, &m_pResultsSamples->series);
-    y = AddBlockResultsStatistics(y,
-                                  PUB_SeriesStatistics(m_pResultsSamples->sampleCount, m_pResultsSamples->statistics));
-    return AddBlockResultsSamples(y);
-  }
-  if (m_pSingleSample == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_pSingleSample == nullptr, function: %s", "AddPdfContent");
-    return y;
-  }
-  return AddBlockResultDensity(y);
+  return AddResultBlocks(y, m_bSeriesOn, m_pResultsSamples, m_pSingleSample != nullptr,
+                         [this](float at) { return AddBlockResultDensity(at); });
 }
 
 float PDF_Density_Builder_C::AddBlockApplicationSettings(float y) {
-  if (!ReportFlag(PUB_REPORT_APP_SETTINGS_ON)) return y;
-  GeneralBlockInfo_ST block;
-  GetBlockDensityApplicationSettings(block);
-  if (block.lstLinesInfo.empty()) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "stuBlockInfo.lstLinesInfo.size() == 0, function: %s",
-        "AddBlockApplicationSettings");
-    return y;
-  }
-  block.title = Texts::getText(12086);
-  return m_pdfDoc->addAppSettingsBlock(block, y != 0 ? y - kSmallGap : kFirstBlock);
+  return AddApplicationSettingsBlock(y, false,
+                                     [this](GeneralBlockInfo_ST& block) { GetBlockDensityApplicationSettings(block); });
 }
 
 void PDF_Density_Builder_C::GetBlockDensityApplicationSettings(GeneralBlockInfo_ST& block) {
@@ -100,11 +68,11 @@ void PDF_Density_Builder_C::GetBlockDensityApplicationSettings(GeneralBlockInfo_
 
 float PDF_Density_Builder_C::AddBlockResultDensity(float y) {
   if (m_pSingleSample == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_pSingleSample == nullptr, function: %s", "AddBlockResultDensity");
+    Log(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "m_pSingleSample == nullptr, function: %s", "AddBlockResultDensity");
     return y;
   }
   if (m_bSeriesOn) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_bSeriesOn == true, function: %s", "AddBlockResultDensity");
+    Log(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "m_bSeriesOn == true, function: %s", "AddBlockResultDensity");
     return y;
   }
   m_iType = 0;
@@ -165,7 +133,7 @@ std::string PDF_Density_Builder_C::GetSectionNameNetWeightGrossWeight(const Util
       Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "unknow m_iType: %d", m_iType);
       return std::string();
   }
-  if (std::fabs(weight.tareWeight) > kNoTare) name += " (" + Texts::getText(12118) + ")";
+  if (HasTare(weight)) name += " (" + Texts::getText(12118) + ")";
   return name;
 }
 
@@ -184,11 +152,11 @@ void PDF_Density_Builder_C::AddSectionResultDetailsInfo(std::list<LabelValueLine
 float PDF_Density_Builder_C::AddBlockResultsStatistics(float y, const PUB_StatisticsResultData_ST& statistics) {
   constexpr const char* kFunction = "AddBlockResultsStatistics";
   if (!m_bSeriesOn) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_bSeriesOn == false, fun: %s", kFunction);
+    Log(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "m_bSeriesOn == false, fun: %s", kFunction);
     return y;
   }
   if (m_generalSetting == nullptr || m_generalSetting->statisticsOn == 0) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_generalSetting->isStatisticsOn == false, fun: %s", kFunction);
+    Log(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "m_generalSetting->isStatisticsOn == false, fun: %s", kFunction);
     return y;
   }
   if (statistics.count < 1 || statistics.count > kMaxStatisticsCount) {
@@ -213,7 +181,7 @@ float PDF_Density_Builder_C::AddBlockResultsStatistics(float y, const PUB_Statis
 
 float PDF_Density_Builder_C::AddBlockResultsSamples(float y) {
   if (m_generalSetting == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "nullptr == m_generalSetting, fun: %s", "AddBlockResultsSamples");
+    Log(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "nullptr == m_generalSetting, fun: %s", "AddBlockResultsSamples");
     return y;
   }
   y = y != 0 ? y - kSmallGap : kFirstBlock;

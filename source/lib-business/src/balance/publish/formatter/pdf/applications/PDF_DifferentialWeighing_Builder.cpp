@@ -9,33 +9,21 @@
 #include "balance/publish/formatter/PUB_RecordViews.h"
 #include "balance/publish/formatter/PUB_ResultSeries.h"
 #include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
+#include "balance/publish/formatter/pdf/applications/PDF_BuilderShared.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_Element.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 #include "system/SYS_Debug.h"
 
 namespace BalanceBusiness {
 
+using namespace PdfShared;
+
 namespace {
 constexpr const char* kSrc =
     "source/lib-business/src/balance/publish/formatter/pdf/applications/PDF_DifferentialWeighing_Builder";
-constexpr const char* kMissing = "---";
-constexpr float kFirstBlock = 219.5f;
-constexpr float kSmallGap = 12.0f;
-constexpr double kNoTare = 1e-8;
 constexpr uint8_t kFinalEntries = 3;
 
 using Texts = PUB_PdfFormatApplication_C;
-
-void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* format, const char* function) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, level, format, function);
-}
-
-template <size_t N>
-std::string Field(const char (&field)[N]) {
-  return std::string(field, ::strnlen(field, N));
-}
-
-bool HasTare(const Utilities::WP_WEIGHT_tWeight& weight) { return std::fabs(weight.tareWeight) > kNoTare; }
 
 template <size_t N>
 std::string Shown(uint8_t valid, const char (&text)[N]) {
@@ -69,26 +57,12 @@ uint8_t PDF_DifferentialWeighing_Builder_C::FinalWeights(const ADP_DifferentialW
 float PDF_DifferentialWeighing_Builder_C::AddPdfContent() {
   float y = AddBlockBalance(0, m_contextualData);
   y = AddBlockApplicationSettings(y);
-  if (m_pResultsSamples == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "m_pResultsSamples == nullptr, function: %s", "AddPdfContent");
-    return y;
-  }
-  y = AddBlockSeriesIdentifications(y, &m_pResultsSamples->series);
-  y = AddBlockResultsStatistics(y, PUB_SeriesStatistics(m_pResultsSamples->sampleCount, m_pResultsSamples->statistics));
-  return AddBlockResultsSamples(y);
+  return AddSeriesBlocks(y, m_pResultsSamples);
 }
 
 float PDF_DifferentialWeighing_Builder_C::AddBlockApplicationSettings(float y) {
-  if (!ReportFlag(PUB_REPORT_APP_SETTINGS_ON)) return y;
-  GeneralBlockInfo_ST block;
-  GetBlockDifferentialWeighingApplicationSettings(block);
-  if (block.lstLinesInfo.empty()) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "stuBlockInfo.lstLinesInfo.size() == 0, function: %s",
-        "AddBlockApplicationSettings");
-    return y;
-  }
-  block.title = Texts::getText(12086);
-  return m_pdfDoc->addAppSettingsBlock(block, y != 0 ? y - kSmallGap : kFirstBlock);
+  return AddApplicationSettingsBlock(
+      y, false, [this](GeneralBlockInfo_ST& block) { GetBlockDifferentialWeighingApplicationSettings(block); });
 }
 
 uint16_t PDF_DifferentialWeighing_Builder_C::AddedBackWeighings(uint8_t configured) const {
@@ -247,7 +221,7 @@ float PDF_DifferentialWeighing_Builder_C::AddBlockResultsStatistics(float y,
 
 float PDF_DifferentialWeighing_Builder_C::AddBlockResultsSamples(float y) {
   if (m_generalSetting == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "nullptr == m_generalSetting, fun: %s", "AddBlockResultsSamples");
+    Log(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "nullptr == m_generalSetting, fun: %s", "AddBlockResultsSamples");
     return y;
   }
   y = y != 0 ? y - kSmallGap : kFirstBlock;

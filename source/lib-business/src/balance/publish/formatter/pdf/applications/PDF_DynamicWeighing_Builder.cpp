@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
+#include "balance/publish/formatter/pdf/applications/PDF_BuilderShared.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_Element.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
@@ -11,18 +12,11 @@
 
 namespace BalanceBusiness {
 
+using namespace PdfShared;
+
 namespace {
-constexpr const char* kSrc =
-    "source/lib-business/src/balance/publish/formatter/pdf/applications/PDF_DynamicWeighing_Builder";
-constexpr float kFirstBlock = 219.5f;
-constexpr float kSmallGap = 12.0f;
-constexpr double kNoTare = 1e-8;
 
 using Texts = PUB_PdfFormatApplication_C;
-
-void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* format, const char* function) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, level, format, function);
-}
 }  // namespace
 
 PDF_DynamicWeighing_Builder_C::PDF_DynamicWeighing_Builder_C(PaperSize_E paperSize)
@@ -36,36 +30,16 @@ PDF_DynamicWeighing_Builder_C::~PDF_DynamicWeighing_Builder_C() {
 float PDF_DynamicWeighing_Builder_C::AddPdfContent() {
   float y = AddBlockBalance(0, m_contextualData);
   y = AddBlockApplicationSettings(y);
-  if (m_bSeriesOn) {
-    if (m_pResultsSamples == nullptr) {
-      Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "m_pResultsSamples == nullptr, function: %s", "AddPdfContent");
-      return y;
-    }
-    y = AddBlockSeriesIdentifications(y, &m_pResultsSamples->series);
-    y = AddBlockResultsStatistics(y,
-                                  PUB_SeriesStatistics(m_pResultsSamples->sampleCount, m_pResultsSamples->statistics));
-    return AddBlockResultsSamples(y);
-  }
-  if (m_pSingleSample == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_pSingleSample == nullptr, function: %s", "AddPdfContent");
-    return y;
-  }
-  return AddBlockResult(y, PUB_Identifications(m_pSingleSample->identifications), m_pSingleSample->weight,
-                        m_pSingleSample->timeStamp, PUB_SampleQuality(*m_pSingleSample));
+  return AddResultBlocks(y, m_bSeriesOn, m_pResultsSamples, m_pSingleSample != nullptr, [this](float at) {
+    return AddBlockResult(at, PUB_Identifications(m_pSingleSample->identifications), m_pSingleSample->weight,
+                          m_pSingleSample->timeStamp, PUB_SampleQuality(*m_pSingleSample));
+  });
 }
 
 // Dynamic weighing has no target and tolerances: nothing else is asked of its settings.
 float PDF_DynamicWeighing_Builder_C::AddBlockApplicationSettings(float y) {
-  if (!ReportFlag(PUB_REPORT_APP_SETTINGS_ON)) return y;
-  GeneralBlockInfo_ST block;
-  GetBlockDynamicApplicationSettings(block);
-  if (block.lstLinesInfo.empty()) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "stuBlockInfo.lstLinesInfo.size() == 0, function: %s",
-        "AddBlockApplicationSettings");
-    return y;
-  }
-  block.title = Texts::getText(12086);
-  return m_pdfDoc->addAppSettingsBlock(block, y != 0 ? y - kSmallGap : kFirstBlock);
+  return AddApplicationSettingsBlock(y, false,
+                                     [this](GeneralBlockInfo_ST& block) { GetBlockDynamicApplicationSettings(block); });
 }
 
 void PDF_DynamicWeighing_Builder_C::GetBlockDynamicApplicationSettings(GeneralBlockInfo_ST& block) {
@@ -91,7 +65,7 @@ void PDF_DynamicWeighing_Builder_C::AddGrossWeight(std::list<LabelValueLine_ST>&
                                                    const Utilities::WP_WEIGHT_tWeight& weight,
                                                    Utilities::WP_UNIT_tUnitSelection unitSelection,
                                                    Utilities::WP_WEIGHT_tValSelection valueSelection) {
-  if (!ReportFlag(PUB_REPORT_TARE_GROSS_WEIGHT_ON) || std::fabs(weight.tareWeight) <= kNoTare) return;
+  if (!ReportFlag(PUB_REPORT_TARE_GROSS_WEIGHT_ON) || !HasTare(weight)) return;
   lines.push_back({Texts::getText(12048), GetSectionValue(weight, unitSelection, valueSelection)});
 }
 
@@ -105,17 +79,7 @@ void PDF_DynamicWeighing_Builder_C::AddInfoWeight(std::list<LabelValueLine_ST>& 
 }
 
 float PDF_DynamicWeighing_Builder_C::AddBlockResultsSamples(float y) {
-  if (m_generalSetting == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "nullptr == m_generalSetting, fun: %s", "AddBlockResultsSamples");
-    return y;
-  }
-  y = y != 0 ? y - kSmallGap : kFirstBlock;
-  return AddSampleItems<ApplicationResultInfo_ST>(
-      y, m_pResultsSamples,
-      [this](ApplicationResultInfo_ST& item, const ADP_ApplicationSamples_ST& sample, uint16_t index) {
-        FillSampleItem(item, sample, index);
-      },
-      [this](const ApplicationResultInfo_ST& item, float at) { return m_pdfDoc->addResultsSamplesBlock(item, at); });
+  return AddPlainResultsSamples(y, m_pResultsSamples);
 }
 
 }  // namespace BalanceBusiness

@@ -7,6 +7,7 @@
 
 #include "balance/publish/formatter/PUB_ResultSeries.h"
 #include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
+#include "balance/publish/formatter/pdf/applications/PDF_BuilderShared.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_Element.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 #include "common/UTL_Math.h"
@@ -19,12 +20,11 @@
 
 namespace BalanceBusiness {
 
+using namespace PdfShared;
+
 namespace {
 constexpr const char* kSrc =
     "source/lib-business/src/balance/publish/formatter/pdf/applications/PDF_Formulation_Builder";
-constexpr float kFirstBlock = 219.5f;
-constexpr float kSmallGap = 12.0f;
-constexpr float kLargeGap = 24.0f;
 constexpr uint16_t kState = 51404;
 constexpr uint16_t kEntries = 51504;
 
@@ -32,16 +32,6 @@ enum Kind : int32_t { kNet = 0, kGross = 1, kFillUp = 2, kTare = 3 };
 
 using Texts = PUB_PdfFormatApplication_C;
 using Rounded = Utilities::WP_WEIGHT_tRoundedWeight;
-
-void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* format, const char* function) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, level, format, function);
-}
-
-// Record texts up to their terminator or their end: the record is outside input.
-template <size_t N>
-std::string Field(const char (&field)[N]) {
-  return std::string(field, ::strnlen(field, N));
-}
 
 // A total with the unit text (its blank in front). The application writes its totals
 // with the unit already: it is not added a second time.
@@ -65,7 +55,7 @@ PDF_Formulation_Builder_C::~PDF_Formulation_Builder_C() {
 float PDF_Formulation_Builder_C::AddPdfContent() {
   float y = AddBlockBalance(0, m_contextualData);
   if (m_pResultsSamples == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "m_pResultsSamples == nullptr, function: %s", "AddPdfContent");
+    Log(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_pResultsSamples == nullptr, function: %s", "AddPdfContent");
     return y;
   }
   y = AddBlockSeriesIdentifications(y, &m_pResultsSamples->series);
@@ -114,8 +104,8 @@ float PDF_Formulation_Builder_C::AddBlockResultsSamples(float y) {
   (void)PUB_ForEachSeriesSample<ADP_FormulationSamples_ST>(
       nullptr, 0, {kState, kEntries}, [&](const ADP_FormulationSamples_ST& entry, uint16_t index) {
         if (entry.kind != kTare) {
-          Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "nullptr == m_result.formulationResult.resultList, function: %s",
-              "AddBlockResultsSamples");
+          Log(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL,
+              "nullptr == m_result.formulationResult.resultList, function: %s", "AddBlockResultsSamples");
           return false;
         }
         if (pending) y = draw(*pending, y);
@@ -160,7 +150,7 @@ double PDF_Formulation_Builder_C::MainUnitFactor() {
 
 std::string PDF_Formulation_Builder_C::GetSectionNameNetWeightGrossWeight(const Utilities::WP_WEIGHT_tWeight&) {
   if (m_pSampleInfo == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "nullptr == m_pSampleInfo, func: %s",
+    Log(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "nullptr == m_pSampleInfo, func: %s",
         "GetSectionNameNetWeightGrossWeight");
     return std::string();
   }
@@ -182,7 +172,8 @@ void PDF_Formulation_Builder_C::AddSectionNetWeightGrossWeight(WeightInfo_ST& li
                                                                const Utilities::WP_WEIGHT_tWeight& weight,
                                                                const Utilities::SYS_Clock_ST& clock) {
   if (m_pSampleInfo == nullptr) {
-    Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "nullptr == m_pSampleInfo, func: %s", "AddSectionNetWeightGrossWeight");
+    Log(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "nullptr == m_pSampleInfo, func: %s",
+        "AddSectionNetWeightGrossWeight");
     return;
   }
   const ADP_FormulationSamples_ST& entry = *m_pSampleInfo;

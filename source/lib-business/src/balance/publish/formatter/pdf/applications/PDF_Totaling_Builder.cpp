@@ -3,23 +3,18 @@
 #include <cstring>
 
 #include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
+#include "balance/publish/formatter/pdf/applications/PDF_BuilderShared.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_Element.h"
 #include "system/SYS_Debug.h"
 
 namespace BalanceBusiness {
 
+using namespace PdfShared;
+
 namespace {
 constexpr const char* kSrc = "source/lib-business/src/balance/publish/formatter/pdf/applications/PDF_Totaling_Builder";
-constexpr float kFirstBlock = 219.5f;
-constexpr float kSmallGap = 12.0f;
-constexpr float kLargeGap = 24.0f;
 
 using Texts = PUB_PdfFormatApplication_C;
-
-template <size_t N>
-std::string Field(const char (&field)[N]) {
-  return std::string(field, ::strnlen(field, N));
-}
 }  // namespace
 
 PDF_Totaling_Builder_C::PDF_Totaling_Builder_C(PaperSize_E paperSize)

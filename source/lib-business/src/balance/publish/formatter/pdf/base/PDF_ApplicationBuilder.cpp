@@ -368,6 +368,59 @@ void PDF_ApplicationBuilder_C::GetBlockGeneralApplicationSettings(GeneralBlockIn
       {"-" + tolerances, t.toleranceLowOn ? ToleranceText(t.toleranceLow, t.toleranceLowInPercent, unit) : inactive});
 }
 
+float PDF_ApplicationBuilder_C::AddApplicationSettingsBlock(float y, bool needsTargets,
+                                                            const std::function<void(GeneralBlockInfo_ST&)>& fill) {
+  if (!ReportFlag(PUB_REPORT_APP_SETTINGS_ON)) return y;
+  if (needsTargets && m_targetTolerancesData == nullptr) {
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "nullptr == m_targetTolerancesData, fun: %s",
+        "AddBlockApplicationSettings");
+    return y;
+  }
+  GeneralBlockInfo_ST block;
+  fill(block);
+  if (block.lstLinesInfo.empty()) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "stuBlockInfo.lstLinesInfo.size() == 0, function: %s",
+        "AddBlockApplicationSettings");
+    return y;
+  }
+  block.title = Texts::getText(12086);
+  return m_pdfDoc->addAppSettingsBlock(block, y != 0 ? y - kSmallGap : kFirstBlock);
+}
+
+float PDF_ApplicationBuilder_C::AddResultBlocks(float y, bool series, const PUB_ApplicationResultData_ST* results,
+                                                bool hasSingle, const std::function<float(float)>& single) {
+  if (series) return AddSeriesBlocks(y, results);
+  if (!hasSingle) {
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_pSingleSample == nullptr, function: %s", "AddPdfContent");
+    return y;
+  }
+  return single(y);
+}
+
+float PDF_ApplicationBuilder_C::AddSeriesBlocks(float y, const PUB_ApplicationResultData_ST* results) {
+  if (results == nullptr) {
+    Log(__LINE__, Utilities::SYS_DEBUG_FAIL, "m_pResultsSamples == nullptr, function: %s", "AddPdfContent");
+    return y;
+  }
+  y = AddBlockSeriesIdentifications(y, &results->series);
+  y = AddBlockResultsStatistics(y, PUB_SeriesStatistics(results->sampleCount, results->statistics));
+  return AddBlockResultsSamples(y);
+}
+
+float PDF_ApplicationBuilder_C::AddPlainResultsSamples(float y, const PUB_ApplicationResultData_ST* results) {
+  if (m_generalSetting == nullptr) {
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "nullptr == m_generalSetting, fun: %s", "AddBlockResultsSamples");
+    return y;
+  }
+  y = y != 0 ? y - kSmallGap : kFirstBlock;
+  return AddSampleItems<ApplicationResultInfo_ST>(
+      y, results,
+      [this](ApplicationResultInfo_ST& item, const ADP_ApplicationSamples_ST& sample, uint16_t index) {
+        FillSampleItem(item, sample, index);
+      },
+      [this](const ApplicationResultInfo_ST& item, float at) { return m_pdfDoc->addResultsSamplesBlock(item, at); });
+}
+
 // ---- Blocks ----
 
 float PDF_ApplicationBuilder_C::AddBlockBalance(float y, const APP_ReportsContextualData_ST& settings) {

@@ -129,6 +129,19 @@ class PDF_ApplicationBuilder_C : public PDF_BuilderBase_C {
   static void FormatTimestamp(std::string& dateTime);
   // The target and tolerance lines; m_targetTolerancesData must be set.
   void GetBlockGeneralApplicationSettings(GeneralBlockInfo_ST& block);
+  // The application settings block with the lines fill puts in, left out when the
+  // report leaves the settings out or fill puts none in. With needsTargets it is also
+  // left out while the target and tolerances are not read.
+  float AddApplicationSettingsBlock(float y, bool needsTargets, const std::function<void(GeneralBlockInfo_ST&)>& fill);
+  // The result blocks of an application with a series switch: with series on, the
+  // identifications, statistics and samples of results; otherwise single(y) draws the
+  // one sample, which hasSingle says is there.
+  float AddResultBlocks(float y, bool series, const PUB_ApplicationResultData_ST* results, bool hasSingle,
+                        const std::function<float(float)>& single);
+  // The identifications, statistics and samples of a series result.
+  float AddSeriesBlocks(float y, const PUB_ApplicationResultData_ST* results);
+  // The samples block of an application whose items are the stored samples as they are.
+  float AddPlainResultsSamples(float y, const PUB_ApplicationResultData_ST* results);
 
   // A switch of the report settings (a byte position of the layout record).
   bool ReportFlag(size_t field) const;
