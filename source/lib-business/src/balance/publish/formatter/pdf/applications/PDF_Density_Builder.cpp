@@ -20,7 +20,6 @@ using namespace PdfShared;
 namespace {
 constexpr const char* kSrc = "source/lib-business/src/balance/publish/formatter/pdf/applications/PDF_Density_Builder";
 constexpr int32_t kDistilledWater = 1;
-constexpr uint16_t kMaxStatisticsCount = 999;
 
 using Texts = PUB_PdfFormatApplication_C;
 
@@ -150,33 +149,8 @@ void PDF_Density_Builder_C::AddSectionResultDetailsInfo(std::list<LabelValueLine
 }
 
 float PDF_Density_Builder_C::AddBlockResultsStatistics(float y, const PUB_StatisticsResultData_ST& statistics) {
-  constexpr const char* kFunction = "AddBlockResultsStatistics";
-  if (!m_bSeriesOn) {
-    Log(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "m_bSeriesOn == false, fun: %s", kFunction);
-    return y;
-  }
-  if (m_generalSetting == nullptr || m_generalSetting->statisticsOn == 0) {
-    Log(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "m_generalSetting->isStatisticsOn == false, fun: %s", kFunction);
-    return y;
-  }
-  if (statistics.count < 1 || statistics.count > kMaxStatisticsCount) {
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
-                                 "statisticsValue.sampleCounter, fun: %s, sampleCounter: %d", kFunction,
-                                 static_cast<int>(statistics.count));
-    return y;
-  }
-  GeneralBlockInfo_ST block;
-  block.title = Texts::getText(12089);
-  block.lstLinesInfo = {
-      {Texts::getText(13000), std::to_string(statistics.count)},
-      {Texts::getText(13001), Field(statistics.minimum)},
-      {Texts::getText(13002), Field(statistics.maximum)},
-      {Texts::getText(13003), Field(statistics.range)},
-      {Texts::getText(13004), Field(statistics.average)},
-      {Texts::getText(12003), Field(statistics.standardDeviation)},
-      {Texts::getText(12004), Field(statistics.relativeStandardDeviation)},
-  };
-  return m_pdfDoc->addResultsStatisticsBlock(block, y != 0 ? y - kLargeGap : kFirstBlock);
+  // A density series has no sum.
+  return AddStatisticsBlock(y, statistics, false);
 }
 
 float PDF_Density_Builder_C::AddBlockResultsSamples(float y) {

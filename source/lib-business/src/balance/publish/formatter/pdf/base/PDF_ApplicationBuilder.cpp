@@ -14,6 +14,7 @@
 #include "balance/applications/totaling/APP_TotalingAppl.h"
 #include "balance/publish/formatter/PUB_ResultSeries.h"
 #include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
+#include "balance/publish/formatter/pdf/applications/PDF_BuilderShared.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_Element.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -32,10 +33,11 @@
 
 namespace BalanceBusiness {
 
+using namespace PdfShared;
+
 namespace {
 
 constexpr const char* kSrc = "source/lib-business/src/balance/publish/formatter/pdf/base/PDF_ApplicationBuilder";
-constexpr const char* kMissing = "---";
 constexpr uint16_t kPublishSettings = 60240;
 constexpr size_t kApprovalBrackets = 16;
 constexpr uint16_t kGeneralSettings = 60027;
@@ -44,11 +46,7 @@ constexpr uint16_t kProfiles = 60032;
 constexpr size_t kProfileName = 28;
 constexpr size_t kProfileNameLength = 89;
 constexpr int32_t kProfileCount = 3;
-constexpr double kNoTare = 1e-8;
 constexpr uint32_t kPretared = 2;
-constexpr float kFirstBlock = 219.5f;
-constexpr float kSmallGap = 12.0f;
-constexpr float kLargeGap = 24.0f;
 constexpr uint16_t kMaxStatisticsCount = 999;
 
 using Texts = PUB_PdfFormatApplication_C;
@@ -60,18 +58,13 @@ void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* format, const
 
 // A text field of a record up to its terminator or its end: stored and published
 // records are outside input.
-template <size_t N>
-std::string Field(const char (&field)[N]) {
-  return std::string(field, ::strnlen(field, N));
-}
+using PdfShared::Field;
 std::string Field(const uint8_t* bytes, size_t size) {
   const char* text = reinterpret_cast<const char*>(bytes);
   return std::string(text, ::strnlen(text, size));
 }
 
 std::string OrMissing(std::string text) { return text.empty() ? kMissing : text; }
-
-bool HasTare(const Utilities::WP_WEIGHT_tWeight& weight) { return std::fabs(weight.tareWeight) > kNoTare; }
 
 // The platform's unit of a business unit; false for one without.
 bool PlatformUnit(uint32_t unit, uint32_t& platform) { return ADP_WeighingParameter_I::ToPlatformUnit(unit, platform); }
@@ -525,6 +518,11 @@ float PDF_ApplicationBuilder_C::AddBlockResult(float y, const APP_AppIdentificat
 }
 
 float PDF_ApplicationBuilder_C::AddBlockResultsStatistics(float y, const PUB_StatisticsResultData_ST& statistics) {
+  return AddStatisticsBlock(y, statistics, true);
+}
+
+float PDF_ApplicationBuilder_C::AddStatisticsBlock(float y, const PUB_StatisticsResultData_ST& statistics,
+                                                   bool withSum) {
   constexpr const char* kFunction = "AddBlockResultsStatistics";
   if (!m_bSeriesOn) {
     Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_bSeriesOn == false, fun: %s", kFunction);
@@ -542,16 +540,17 @@ float PDF_ApplicationBuilder_C::AddBlockResultsStatistics(float y, const PUB_Sta
   }
   GeneralBlockInfo_ST block;
   block.title = Texts::getText(12089);
-  block.lstLinesInfo = {
-      {Texts::getText(13000), std::to_string(statistics.count)},
-      {Texts::getText(12078), Field(statistics.sum)},
-      {Texts::getText(13001), Field(statistics.minimum)},
-      {Texts::getText(13002), Field(statistics.maximum)},
-      {Texts::getText(13003), Field(statistics.range)},
-      {Texts::getText(13004), Field(statistics.average)},
-      {Texts::getText(12003), Field(statistics.standardDeviation)},
-      {Texts::getText(12004), Field(statistics.relativeStandardDeviation)},
-  };
+  block.lstLinesInfo.push_back({Texts::getText(13000), std::to_string(statistics.count)});
+  if (withSum) block.lstLinesInfo.push_back({Texts::getText(12078), Field(statistics.sum)});
+  block.lstLinesInfo.insert(block.lstLinesInfo.end(),
+                            {
+                                {Texts::getText(13001), Field(statistics.minimum)},
+                                {Texts::getText(13002), Field(statistics.maximum)},
+                                {Texts::getText(13003), Field(statistics.range)},
+                                {Texts::getText(13004), Field(statistics.average)},
+                                {Texts::getText(12003), Field(statistics.standardDeviation)},
+                                {Texts::getText(12004), Field(statistics.relativeStandardDeviation)},
+                            });
   return m_pdfDoc->addResultsStatisticsBlock(block, y != 0 ? y - kLargeGap : kFirstBlock);
 }
 

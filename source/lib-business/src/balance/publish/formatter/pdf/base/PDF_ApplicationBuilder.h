@@ -140,6 +140,8 @@ class PDF_ApplicationBuilder_C : public PDF_BuilderBase_C {
                         const std::function<float(float)>& single);
   // The identifications, statistics and samples of a series result.
   float AddSeriesBlocks(float y, const PUB_ApplicationResultData_ST* results);
+  // The statistics block of a series, with or without the sum line.
+  float AddStatisticsBlock(float y, const PUB_StatisticsResultData_ST& statistics, bool withSum);
   // The samples block of an application whose items are the stored samples as they are.
   float AddPlainResultsSamples(float y, const PUB_ApplicationResultData_ST* results);
 
