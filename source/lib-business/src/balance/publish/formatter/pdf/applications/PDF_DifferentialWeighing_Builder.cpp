@@ -143,39 +143,21 @@ void PDF_DifferentialWeighing_Builder_C::AddSection_Final_Weight3(DifferentialWe
 void PDF_DifferentialWeighing_Builder_C::AddStep(WeightInfo_ST& line, std::list<LabelValueRichLine_ST>& quality,
                                                  std::list<LabelValueLine_ST>& details,
                                                  const ADP_BackWeighingStep_ST& step) {
-  if (step.done == 0) {
-    AddSectionEmptyNetWeightGrossWeight(line, step.weight);
-    AddSectionEmptyQualityInfo(quality);
-    AddSectionEmptyResultDetailsInfo(details, step.weight);
-    return;
-  }
-  AddSectionNetWeightGrossWeight(line, step.weight, step.clock);
-  PUB_QualityInfo_ST info{};
-  info.resultState = step.resultState;
-  info.levelState = step.levelState;
-  info.brevoltState = step.brevoltState;
-  AddSectionQualityInfo(quality, info);
-  AddSectionResultDetailsInfo(details, step.weight);
+  AddBackWeighingStep(line, quality, details, step);
 }
 
 void PDF_DifferentialWeighing_Builder_C::AddSectionEmptyNetWeightGrossWeight(
     WeightInfo_ST& line, const Utilities::WP_WEIGHT_tWeight& weight) {
-  line.name = GetSectionNameNetWeightGrossWeight(weight);
-  line.dateTime = kMissing;
-  line.value = kMissing;
+  AddMissingStepWeight(line, weight);
 }
 
 void PDF_DifferentialWeighing_Builder_C::AddSectionEmptyQualityInfo(std::list<LabelValueRichLine_ST>& lines) {
-  if (ReportFlag(PUB_REPORT_RESULT_STATE_ON)) lines.push_back({Texts::getText(12092), kMissing, 0});
-  if (ReportFlag(PUB_REPORT_BREVOLT_STATE_ON)) lines.push_back({Texts::getText(12093), kMissing, 0});
-  if (ReportFlag(PUB_REPORT_LEVEL_STATE_ON)) lines.push_back({Texts::getText(12057), kMissing, 0});
+  AddMissingStepQuality(lines);
 }
 
 void PDF_DifferentialWeighing_Builder_C::AddSectionEmptyResultDetailsInfo(std::list<LabelValueLine_ST>& lines,
                                                                           const Utilities::WP_WEIGHT_tWeight& weight) {
-  AddTareWeight(lines, weight, 1, 0);
-  if (ReportFlag(PUB_REPORT_TARE_GROSS_WEIGHT_ON) && HasTare(weight))
-    lines.push_back({Texts::getText(12048), kMissing});
+  AddMissingStepDetails(lines, weight);
 }
 
 std::string PDF_DifferentialWeighing_Builder_C::GetSectionNameNetWeightGrossWeight(

@@ -414,6 +414,43 @@ float PDF_ApplicationBuilder_C::AddPlainResultsSamples(float y, const PUB_Applic
       [this](const ApplicationResultInfo_ST& item, float at) { return m_pdfDoc->addResultsSamplesBlock(item, at); });
 }
 
+void PDF_ApplicationBuilder_C::AddBackWeighingStep(WeightInfo_ST& line, std::list<LabelValueRichLine_ST>& quality,
+                                                   std::list<LabelValueLine_ST>& details,
+                                                   const ADP_BackWeighingStep_ST& step) {
+  if (step.done == 0) {
+    AddMissingStepWeight(line, step.weight);
+    AddMissingStepQuality(quality);
+    AddMissingStepDetails(details, step.weight);
+    return;
+  }
+  AddSectionNetWeightGrossWeight(line, step.weight, step.clock);
+  PUB_QualityInfo_ST info{};
+  info.resultState = step.resultState;
+  info.levelState = step.levelState;
+  info.brevoltState = step.brevoltState;
+  AddSectionQualityInfo(quality, info);
+  AddSectionResultDetailsInfo(details, step.weight);
+}
+
+void PDF_ApplicationBuilder_C::AddMissingStepWeight(WeightInfo_ST& line, const Utilities::WP_WEIGHT_tWeight& weight) {
+  line.name = GetSectionNameNetWeightGrossWeight(weight);
+  line.dateTime = kMissing;
+  line.value = kMissing;
+}
+
+void PDF_ApplicationBuilder_C::AddMissingStepQuality(std::list<LabelValueRichLine_ST>& lines) {
+  if (ReportFlag(PUB_REPORT_RESULT_STATE_ON)) lines.push_back({Texts::getText(12092), kMissing, 0});
+  if (ReportFlag(PUB_REPORT_BREVOLT_STATE_ON)) lines.push_back({Texts::getText(12093), kMissing, 0});
+  if (ReportFlag(PUB_REPORT_LEVEL_STATE_ON)) lines.push_back({Texts::getText(12057), kMissing, 0});
+}
+
+void PDF_ApplicationBuilder_C::AddMissingStepDetails(std::list<LabelValueLine_ST>& lines,
+                                                     const Utilities::WP_WEIGHT_tWeight& weight) {
+  AddTareWeight(lines, weight, 1, 0);
+  if (ReportFlag(PUB_REPORT_TARE_GROSS_WEIGHT_ON) && HasTare(weight))
+    lines.push_back({Texts::getText(12048), kMissing});
+}
+
 // ---- Blocks ----
 
 float PDF_ApplicationBuilder_C::AddBlockBalance(float y, const APP_ReportsContextualData_ST& settings) {

@@ -142,6 +142,15 @@ class PDF_ApplicationBuilder_C : public PDF_BuilderBase_C {
   float AddSeriesBlocks(float y, const PUB_ApplicationResultData_ST* results);
   // The statistics block of a series, with or without the sum line.
   float AddStatisticsBlock(float y, const PUB_StatisticsResultData_ST& statistics, bool withSum);
+  // The lines of a step of the back-weighing applications: once done, its weight and
+  // time, states and details as the application's sections draw them; before that its
+  // name and "---" for the rest.
+  void AddBackWeighingStep(WeightInfo_ST& line, std::list<LabelValueRichLine_ST>& quality,
+                           std::list<LabelValueLine_ST>& details, const ADP_BackWeighingStep_ST& step);
+  // The parts of a step not done yet.
+  void AddMissingStepWeight(WeightInfo_ST& line, const Utilities::WP_WEIGHT_tWeight& weight);
+  void AddMissingStepQuality(std::list<LabelValueRichLine_ST>& lines);
+  void AddMissingStepDetails(std::list<LabelValueLine_ST>& lines, const Utilities::WP_WEIGHT_tWeight& weight);
   // The samples block of an application whose items are the stored samples as they are.
   float AddPlainResultsSamples(float y, const PUB_ApplicationResultData_ST* results);
 
