@@ -15,7 +15,6 @@ namespace BalanceBusiness {
 using namespace PdfShared;
 
 namespace {
-
 using Texts = PUB_PdfFormatApplication_C;
 }  // namespace
 
@@ -65,7 +64,7 @@ void PDF_DynamicWeighing_Builder_C::AddGrossWeight(std::list<LabelValueLine_ST>&
                                                    const Utilities::WP_WEIGHT_tWeight& weight,
                                                    Utilities::WP_UNIT_tUnitSelection unitSelection,
                                                    Utilities::WP_WEIGHT_tValSelection valueSelection) {
-  if (!ReportFlag(PUB_REPORT_TARE_GROSS_WEIGHT_ON) || !HasTare(weight)) return;
+  if (!ReportFlag(PUB_REPORT_TARE_GROSS_WEIGHT_ON) || std::fabs(weight.tareWeight) <= kNoTare) return;
   lines.push_back({Texts::getText(12048), GetSectionValue(weight, unitSelection, valueSelection)});
 }
 
