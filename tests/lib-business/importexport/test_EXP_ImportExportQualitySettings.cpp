@@ -23,7 +23,14 @@
 namespace BusinessTest {
 namespace {
 
+using BalanceBusiness::CFG_EccentricityTest_Setting_ST;
+using BalanceBusiness::CFG_ExternalAdjustment_Setting_ST;
+using BalanceBusiness::CFG_InternalAdjustment_Setting_ST;
+using BalanceBusiness::CFG_RepeatabilityTest_Setting_ST;
+using BalanceBusiness::CFG_Schedule_Frequence_Setting_ST;
+using BalanceBusiness::CFG_SensitivityTest_Setting_ST;
 using BalanceBusiness::CFG_Test_Weight_ST;
+using BalanceBusiness::CFG_TestPoint_Param_ST;
 using BalanceBusiness::EXP_ImportStage_C;
 using Quality = BalanceBusiness::EXP_ImportExportQualitySettings_C;
 using DataOwner = BalanceBusiness::UTL_DataOwner_C;
@@ -39,6 +46,21 @@ constexpr uint16_t kServiceReminder = 60120;
 constexpr uint16_t kStrategy = 61156;
 constexpr uint16_t kHostFlags = 40063;
 constexpr uint16_t kItems[] = {kLeveling, kCalibrationReminder, kCalibrationExpired, kServiceReminder, kStrategy};
+constexpr uint16_t kSensitivity = 61113;
+constexpr uint16_t kEccentricity = 61114;
+constexpr uint16_t kRepeatability = 61115;
+constexpr uint16_t kInternal = 61116;
+constexpr uint16_t kExternal = 61117;
+constexpr uint16_t kInternalReport = 61611;
+constexpr uint16_t kExternalReport = 61612;
+constexpr uint16_t kRepeatabilityReport = 61615;
+constexpr uint16_t kSensitivityReport = 61617;
+constexpr uint16_t kEccentricityReport = 61618;
+// The adjustments and routine tests with their report items: the file carries only
+// some of their fields.
+constexpr uint16_t kTestItems[] = {kInternal,          kExternal,          kSensitivity,    kRepeatability,
+                                   kEccentricity,      kInternalReport,    kExternalReport, kRepeatabilityReport,
+                                   kSensitivityReport, kEccentricityReport};
 
 // Profile positions.
 constexpr size_t kActive = 1;
@@ -226,7 +248,94 @@ class QualitySettingsGroup : public ImportExportFixture {
     PutText(combined.combinedActual, "150.001");
     SetWeight(3, combined);
     SetWeight(5, Single("Check 10 mg", "10", 3));
+    SeedTests();
     Flush();
+  }
+
+  static CFG_TestPoint_Param_ST Point(const char* nominal, uint32_t unit, int32_t weightClass, uint8_t index,
+                                      uint8_t warningOn, const char* warning, const char* control, uint32_t limitUnit) {
+    CFG_TestPoint_Param_ST p{};
+    PutText(p.nominal, nominal);
+    p.nominalUnit = unit;
+    p.weightClass = weightClass;
+    p.testWeightIndex = index;
+    p.warningLimitOn = warningOn;
+    PutText(p.warningLimit, warning);
+    PutText(p.controlLimit, control);
+    p.limitUnit = limitUnit;
+    return p;
+  }
+  static void Plan(CFG_Schedule_Frequence_Setting_ST& s, uint32_t frequency, uint8_t hour, uint8_t weekdays) {
+    s.planned = 1;
+    s.frequency = frequency;
+    s.startTime = {hour, 15, 30, 5};
+    s.preferredDay = 2;
+    s.occurrence = 1;
+    s.weekdays = weekdays;
+    s.reminderHours = 300;
+  }
+  // Every field the file carries of the adjustments and routine tests changed from the
+  // factory values, and nothing else.
+  static void SeedTests() {
+    auto internal = Record<CFG_InternalAdjustment_Setting_ST>(kInternal);
+    internal.general.weighingProfileIndex = 1;
+    internal.asFoundOn = 1;
+    internal.asLeftOn = 0;
+    internal.controlLimitOn = 1;
+    internal.warningLimitOn = 0;
+    PutText(internal.warningLimit, "0.05");
+    PutText(internal.controlLimit, "0.1");
+    internal.errorManagementOn = 1;
+    auto& a = internal.automaticAdjustment;
+    a.planned = 1;
+    a.onTemperature = 1;
+    a.onLevelling = 0;
+    a.onPowerOn = 1;
+    a.scheduled = 1;
+    a.starts[0] = {1, {8, 30, 0, 0}};
+    a.starts[1] = {0, {12, 0, 15, 50}};
+    a.starts[2] = {1, {17, 45, 30, 99}};
+    a.weekdays = 0b0011111;
+    Store(kInternal, internal);
+
+    auto external = Record<CFG_ExternalAdjustment_Setting_ST>(kExternal);
+    external.general.weighingProfileIndex = 2;
+    external.selectedTestWeightIndex = 5;
+    Store(kExternal, external);
+
+    auto sensitivity = Record<CFG_SensitivityTest_Setting_ST>(kSensitivity);
+    sensitivity.general.weighingProfileIndex = 0;
+    sensitivity.testPoint1 = Point("200", 0, 2, 0, 1, "0.02", "0.05", 27);
+    sensitivity.testPoint2On = 1;
+    sensitivity.testPoint2 = Point("0.1", 1, 3, 5, 0, "0.01", "0.02", 0);
+    sensitivity.failureHandling = {1, 3};
+    sensitivity.tareContainerOn = 1;
+    Plan(sensitivity.schedule, 3, 7, 0b1000001);
+    Store(kSensitivity, sensitivity);
+
+    auto repeatability = Record<CFG_RepeatabilityTest_Setting_ST>(kRepeatability);
+    repeatability.general.weighingProfileIndex = 1;
+    repeatability.numberOfRepetitions = 12;
+    repeatability.tareContainerOn = 1;
+    repeatability.testPoint = Point("100", 0, 2, 0, 1, "0.003", "0.005", 0);
+    repeatability.failureHandling = {1, 2};
+    Plan(repeatability.schedule, 1, 9, 0b0000100);
+    Store(kRepeatability, repeatability);
+
+    auto eccentricity = Record<CFG_EccentricityTest_Setting_ST>(kEccentricity);
+    eccentricity.general.weighingProfileIndex = 2;
+    eccentricity.testPoint = Point("150", 0, 4, 0, 1, "0.1", "0.2", 27);
+    eccentricity.failureHandling = {0, 5};
+    Plan(eccentricity.schedule, 7, 23, 0b0110000);
+    Store(kEccentricity, eccentricity);
+  }
+  static std::vector<Bytes> TestItems() {
+    std::vector<Bytes> items;
+    for (uint16_t id : kTestItems) items.push_back(Item(id));
+    return items;
+  }
+  static void PutTestItems(const std::vector<Bytes>& items) {
+    for (size_t k = 0; k < std::size(kTestItems); ++k) Put(kTestItems[k], items[k]);
   }
 
   std::string ExportGroup() { return Export("quality.vke", false, false, false, true); }
@@ -287,6 +396,7 @@ TEST_F(QualitySettingsGroup, GoldenFileOfTheQualitySettingsGroup) {
 // What the file carries comes back whole, from a default store and from a seeded one
 // (its host-defined profile aside).
 TEST_F(QualitySettingsGroup, ARoundTripGivesBackWhatTheFileCarries) {
+  const std::vector<Bytes> factory = TestItems();
   for (const bool seeded : {false, true}) {
     SCOPED_TRACE(seeded ? "seeded" : "default store");
     if (seeded) {
@@ -297,7 +407,9 @@ TEST_F(QualitySettingsGroup, ARoundTripGivesBackWhatTheFileCarries) {
     for (uint16_t id : kItems) items.push_back(Item(id));
     const std::array<Profile, 3> profiles{GetProfile(0), GetProfile(1), GetProfile(2)};
     const std::vector<Bytes> weights = CachedWeights();
+    const std::vector<Bytes> tests = TestItems();
     const std::string path = ExportGroup();
+    PutTestItems(factory);
 
     // Everything the file carries changed.
     for (uint16_t id : kItems) Put(id, Bytes(Item(id).size(), 0));
@@ -325,6 +437,7 @@ TEST_F(QualitySettingsGroup, ARoundTripGivesBackWhatTheFileCarries) {
     for (size_t k = 0; k < std::size(kItems); ++k) EXPECT_EQ(Item(kItems[k]), items[k]) << kItems[k];
     for (uint16_t i = 0; i < 3; ++i) EXPECT_EQ(GetProfile(i), profiles[i]) << "profile " << i + 1;
     EXPECT_EQ(CachedWeights(), weights);
+    for (size_t k = 0; k < std::size(kTestItems); ++k) EXPECT_EQ(Item(kTestItems[k]), tests[k]) << kTestItems[k];
     EXPECT_NE(log.find("result = 1"), std::string::npos) << log;
     EXPECT_EQ(log.find("the store refused"), std::string::npos) << log;
   }
@@ -425,7 +538,9 @@ TEST_F(QualitySettingsGroup, AFileWithOnlyQualityStagesTheStrategyUnchanged) {
   Seed();
   const std::string path = ExportGroup();
   EditFile(path, [](pugi::xml_node g) {
-    for (const char* name : {"WeighingProfiles", "TestWeightList", "AdjustmentSetting"}) Remove(g, name);
+    for (const char* name : {"WeighingProfiles", "TestWeightList", "AdjustmentSetting", "SensitivityTest",
+                             "RepeatabilityTest", "EccentricityTest"})
+      Remove(g, name);
     Set(g, "Quality/ServiceReminder", "0");
   });
   Utilities::UTL_XmlDoc_C doc;
