@@ -2,7 +2,8 @@
 // balance settings with a printer, manual addresses and a file share with its
 // password; user management with all 21 users in use; the nine applications configured
 // with their own values, targets where they have them, identifications and report
-// layouts; the quality settings are still an empty shell): the export with its save
+// layouts; the quality group, adjustments and routine tests included, as the factory
+// leaves it): the export with its save
 // and flush, the inspection, and the import until the imported items have reached
 // storage. Storage in a temporary sandbox root, the stick always there.
 

@@ -1,7 +1,7 @@
 // The quality-settings group: levelling warning and reminders, weighing profiles (with
 // the host's flags and the exclusive profile), the test-weight list checked and stored
-// whole, the adjustment strategy, and the report layout of adjustments and routine
-// tests.
+// whole, the adjustment strategy, the adjustments and routine tests with the fields
+// their files carry, and the report layout they share.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,14 @@
 namespace BusinessTest {
 namespace {
 
+using BalanceBusiness::CFG_EccentricityTest_Setting_ST;
+using BalanceBusiness::CFG_ExternalAdjustment_Setting_ST;
+using BalanceBusiness::CFG_InternalAdjustment_Setting_ST;
+using BalanceBusiness::CFG_RepeatabilityTest_Setting_ST;
+using BalanceBusiness::CFG_Schedule_Frequence_Setting_ST;
+using BalanceBusiness::CFG_SensitivityTest_Setting_ST;
 using BalanceBusiness::CFG_Test_Weight_ST;
+using BalanceBusiness::CFG_TestPoint_Param_ST;
 using BalanceBusiness::EXP_ImportStage_C;
 using Quality = BalanceBusiness::EXP_ImportExportQualitySettings_C;
 using DataOwner = BalanceBusiness::UTL_DataOwner_C;
@@ -39,6 +46,21 @@ constexpr uint16_t kServiceReminder = 60120;
 constexpr uint16_t kStrategy = 61156;
 constexpr uint16_t kHostFlags = 40063;
 constexpr uint16_t kItems[] = {kLeveling, kCalibrationReminder, kCalibrationExpired, kServiceReminder, kStrategy};
+constexpr uint16_t kSensitivity = 61113;
+constexpr uint16_t kEccentricity = 61114;
+constexpr uint16_t kRepeatability = 61115;
+constexpr uint16_t kInternal = 61116;
+constexpr uint16_t kExternal = 61117;
+constexpr uint16_t kInternalReport = 61611;
+constexpr uint16_t kExternalReport = 61612;
+constexpr uint16_t kRepeatabilityReport = 61615;
+constexpr uint16_t kSensitivityReport = 61617;
+constexpr uint16_t kEccentricityReport = 61618;
+// The adjustments and routine tests with their report items: the file carries only
+// some of their fields.
+constexpr uint16_t kTestItems[] = {kInternal,          kExternal,          kSensitivity,    kRepeatability,
+                                   kEccentricity,      kInternalReport,    kExternalReport, kRepeatabilityReport,
+                                   kSensitivityReport, kEccentricityReport};
 
 // Profile positions.
 constexpr size_t kActive = 1;
@@ -226,7 +248,94 @@ class QualitySettingsGroup : public ImportExportFixture {
     PutText(combined.combinedActual, "150.001");
     SetWeight(3, combined);
     SetWeight(5, Single("Check 10 mg", "10", 3));
+    SeedTests();
     Flush();
+  }
+
+  static CFG_TestPoint_Param_ST Point(const char* nominal, uint32_t unit, int32_t weightClass, uint8_t index,
+                                      uint8_t warningOn, const char* warning, const char* control, uint32_t limitUnit) {
+    CFG_TestPoint_Param_ST p{};
+    PutText(p.nominal, nominal);
+    p.nominalUnit = unit;
+    p.weightClass = weightClass;
+    p.testWeightIndex = index;
+    p.warningLimitOn = warningOn;
+    PutText(p.warningLimit, warning);
+    PutText(p.controlLimit, control);
+    p.limitUnit = limitUnit;
+    return p;
+  }
+  static void Plan(CFG_Schedule_Frequence_Setting_ST& s, uint32_t frequency, uint8_t hour, uint8_t weekdays) {
+    s.planned = 1;
+    s.frequency = frequency;
+    s.startTime = {hour, 15, 30, 5};
+    s.preferredDay = 2;
+    s.occurrence = 1;
+    s.weekdays = weekdays;
+    s.reminderHours = 300;
+  }
+  // Every field the file carries of the adjustments and routine tests changed from the
+  // factory values, and nothing else.
+  static void SeedTests() {
+    auto internal = Record<CFG_InternalAdjustment_Setting_ST>(kInternal);
+    internal.general.weighingProfileIndex = 1;
+    internal.asFoundOn = 1;
+    internal.asLeftOn = 0;
+    internal.controlLimitOn = 1;
+    internal.warningLimitOn = 0;
+    PutText(internal.warningLimit, "0.05");
+    PutText(internal.controlLimit, "0.1");
+    internal.errorManagementOn = 1;
+    auto& a = internal.automaticAdjustment;
+    a.planned = 1;
+    a.onTemperature = 1;
+    a.onLevelling = 0;
+    a.onPowerOn = 1;
+    a.scheduled = 1;
+    a.starts[0] = {1, {8, 30, 0, 0}};
+    a.starts[1] = {0, {12, 0, 15, 50}};
+    a.starts[2] = {1, {17, 45, 30, 99}};
+    a.weekdays = 0b0011111;
+    Store(kInternal, internal);
+
+    auto external = Record<CFG_ExternalAdjustment_Setting_ST>(kExternal);
+    external.general.weighingProfileIndex = 2;
+    external.selectedTestWeightIndex = 5;
+    Store(kExternal, external);
+
+    auto sensitivity = Record<CFG_SensitivityTest_Setting_ST>(kSensitivity);
+    sensitivity.general.weighingProfileIndex = 0;
+    sensitivity.testPoint1 = Point("200", 0, 2, 0, 1, "0.02", "0.05", 27);
+    sensitivity.testPoint2On = 1;
+    sensitivity.testPoint2 = Point("0.1", 1, 3, 5, 0, "0.01", "0.02", 0);
+    sensitivity.failureHandling = {1, 3};
+    sensitivity.tareContainerOn = 1;
+    Plan(sensitivity.schedule, 3, 7, 0b1000001);
+    Store(kSensitivity, sensitivity);
+
+    auto repeatability = Record<CFG_RepeatabilityTest_Setting_ST>(kRepeatability);
+    repeatability.general.weighingProfileIndex = 1;
+    repeatability.numberOfRepetitions = 12;
+    repeatability.tareContainerOn = 1;
+    repeatability.testPoint = Point("100", 0, 2, 0, 1, "0.003", "0.005", 0);
+    repeatability.failureHandling = {1, 2};
+    Plan(repeatability.schedule, 1, 9, 0b0000100);
+    Store(kRepeatability, repeatability);
+
+    auto eccentricity = Record<CFG_EccentricityTest_Setting_ST>(kEccentricity);
+    eccentricity.general.weighingProfileIndex = 2;
+    eccentricity.testPoint = Point("150", 0, 4, 0, 1, "0.1", "0.2", 27);
+    eccentricity.failureHandling = {0, 5};
+    Plan(eccentricity.schedule, 7, 23, 0b0110000);
+    Store(kEccentricity, eccentricity);
+  }
+  static std::vector<Bytes> TestItems() {
+    std::vector<Bytes> items;
+    for (uint16_t id : kTestItems) items.push_back(Item(id));
+    return items;
+  }
+  static void PutTestItems(const std::vector<Bytes>& items) {
+    for (size_t k = 0; k < std::size(kTestItems); ++k) Put(kTestItems[k], items[k]);
   }
 
   std::string ExportGroup() { return Export("quality.vke", false, false, false, true); }
@@ -287,6 +396,7 @@ TEST_F(QualitySettingsGroup, GoldenFileOfTheQualitySettingsGroup) {
 // What the file carries comes back whole, from a default store and from a seeded one
 // (its host-defined profile aside).
 TEST_F(QualitySettingsGroup, ARoundTripGivesBackWhatTheFileCarries) {
+  const std::vector<Bytes> factory = TestItems();
   for (const bool seeded : {false, true}) {
     SCOPED_TRACE(seeded ? "seeded" : "default store");
     if (seeded) {
@@ -297,7 +407,9 @@ TEST_F(QualitySettingsGroup, ARoundTripGivesBackWhatTheFileCarries) {
     for (uint16_t id : kItems) items.push_back(Item(id));
     const std::array<Profile, 3> profiles{GetProfile(0), GetProfile(1), GetProfile(2)};
     const std::vector<Bytes> weights = CachedWeights();
+    const std::vector<Bytes> tests = TestItems();
     const std::string path = ExportGroup();
+    PutTestItems(factory);
 
     // Everything the file carries changed.
     for (uint16_t id : kItems) Put(id, Bytes(Item(id).size(), 0));
@@ -325,6 +437,7 @@ TEST_F(QualitySettingsGroup, ARoundTripGivesBackWhatTheFileCarries) {
     for (size_t k = 0; k < std::size(kItems); ++k) EXPECT_EQ(Item(kItems[k]), items[k]) << kItems[k];
     for (uint16_t i = 0; i < 3; ++i) EXPECT_EQ(GetProfile(i), profiles[i]) << "profile " << i + 1;
     EXPECT_EQ(CachedWeights(), weights);
+    for (size_t k = 0; k < std::size(kTestItems); ++k) EXPECT_EQ(Item(kTestItems[k]), tests[k]) << kTestItems[k];
     EXPECT_NE(log.find("result = 1"), std::string::npos) << log;
     EXPECT_EQ(log.find("the store refused"), std::string::npos) << log;
   }
@@ -425,7 +538,9 @@ TEST_F(QualitySettingsGroup, AFileWithOnlyQualityStagesTheStrategyUnchanged) {
   Seed();
   const std::string path = ExportGroup();
   EditFile(path, [](pugi::xml_node g) {
-    for (const char* name : {"WeighingProfiles", "TestWeightList", "AdjustmentSetting"}) Remove(g, name);
+    for (const char* name : {"WeighingProfiles", "TestWeightList", "AdjustmentSetting", "SensitivityTest",
+                             "RepeatabilityTest", "EccentricityTest"})
+      Remove(g, name);
     Set(g, "Quality/ServiceReminder", "0");
   });
   Utilities::UTL_XmlDoc_C doc;
@@ -850,6 +965,472 @@ TEST_F(QualitySettingsGroup, AFailingWriteKeepsTheOldListWhole) {
   EXPECT_NE(log.find("wr---Write the data error ------- = "), std::string::npos) << log;
   EXPECT_EQ(CachedWeights(), before);
   EXPECT_EQ(StoredWeights(), before);
+}
+
+}  // namespace
+}  // namespace BusinessTest
+
+// ---- adjustments and routine tests ----
+
+namespace BusinessTest {
+namespace {
+
+using Check = std::function<void()>;
+size_t Count(const std::string& log, const std::string& text) {
+  size_t n = 0;
+  for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+  return n;
+}
+constexpr const char* kInternalPath = "AdjustmentSetting/InternalAdjustment";
+constexpr const char* kExternalPath = "AdjustmentSetting/ExternalAdjustment";
+
+// One import on the seeded store: the file edited, the store changed between export
+// and import, then the check.
+struct Case {
+  const char* what;
+  Edit edit;
+  std::function<void()> between;
+  Check check;
+};
+
+class AdjustmentsAndRoutineTests : public QualitySettingsGroup {
+ protected:
+  void Run(const Case& c) {
+    SCOPED_TRACE(c.what);
+    Seed();
+    SetHostFlags({});
+    m_log = RoundTrip(c.edit, c.between);
+    c.check();
+    SetApproved(false);
+  }
+  template <typename T, typename F>
+  static void Change(uint16_t id, F change) {
+    T record = Record<T>(id);
+    change(record);
+    Store(id, record);
+  }
+  static CFG_InternalAdjustment_Setting_ST Internal() { return Record<CFG_InternalAdjustment_Setting_ST>(kInternal); }
+  static CFG_SensitivityTest_Setting_ST Sensitivity() { return Record<CFG_SensitivityTest_Setting_ST>(kSensitivity); }
+  static CFG_RepeatabilityTest_Setting_ST Repeatability() {
+    return Record<CFG_RepeatabilityTest_Setting_ST>(kRepeatability);
+  }
+  static CFG_EccentricityTest_Setting_ST Eccentricity() {
+    return Record<CFG_EccentricityTest_Setting_ST>(kEccentricity);
+  }
+  static void SetAttribute(pugi::xml_node g, const char* path, const char* value) {
+    pugi::xml_node node = Node(g, path);
+    if (value == nullptr) {
+      (void)node.remove_attribute("IsEnabled");
+    } else {
+      node.attribute("IsEnabled").set_value(value);
+    }
+  }
+  std::string m_log;
+};
+
+TEST_F(AdjustmentsAndRoutineTests, TheInternalAndExternalAdjustmentAsTheFileSaysThem) {
+  const std::string twenty = "0.12345678901234567890";
+  const Case cases[] = {
+      {"an approved balance forces planning and the starts after a temperature change and a power-on",
+       [](pugi::xml_node g) {
+         SetAttribute(g, "AdjustmentSetting/InternalAdjustment/Management/Planning", "0");
+         for (const char* name : {"StartAfterTemperatureChange", "StartAfterLeveling", "StartAfterPowerOn"})
+           Set(g, (std::string(kInternalPath) + "/Management/Planning/" + name).c_str(), "0");
+       },
+       [] {
+         SetApproved(true);
+         Change<CFG_InternalAdjustment_Setting_ST>(kInternal, [](auto& r) {
+           r.automaticAdjustment.planned = 0;
+           r.automaticAdjustment.onTemperature = 0;
+           r.automaticAdjustment.onPowerOn = 0;
+           r.automaticAdjustment.onLevelling = 1;
+         });
+       },
+       [] {
+         const auto a = Internal().automaticAdjustment;
+         EXPECT_EQ(a.planned, 1);
+         EXPECT_EQ(a.onTemperature, 1);
+         EXPECT_EQ(a.onPowerOn, 1);
+         EXPECT_EQ(a.onLevelling, 0);
+       }},
+      {"approved, a Planning without attribute keeps its switch",
+       [](pugi::xml_node g) { SetAttribute(g, "AdjustmentSetting/InternalAdjustment/Management/Planning", nullptr); },
+       [] {
+         SetApproved(true);
+         Change<CFG_InternalAdjustment_Setting_ST>(kInternal, [](auto& r) { r.automaticAdjustment.planned = 0; });
+       },
+       [] { EXPECT_EQ(Internal().automaticAdjustment.planned, 0); }},
+      {"not approved, the file's zeros are taken",
+       [](pugi::xml_node g) {
+         SetAttribute(g, "AdjustmentSetting/InternalAdjustment/Management/Planning", "0");
+         Set(g, "AdjustmentSetting/InternalAdjustment/Management/Planning/StartAfterPowerOn", "0");
+       },
+       {},
+       [] {
+         EXPECT_EQ(Internal().automaticAdjustment.planned, 0);
+         EXPECT_EQ(Internal().automaticAdjustment.onPowerOn, 0);
+       }},
+      {"an empty ControlLimit without attribute clears the value and keeps the switch",
+       [](pugi::xml_node g) {
+         pugi::xml_node limit = Node(g, "AdjustmentSetting/InternalAdjustment/Specification/ControlLimit");
+         (void)limit.remove_attribute("IsEnabled");
+         (void)limit.text().set("");
+       },
+       {},
+       [] {
+         EXPECT_EQ(TextOf(Internal().controlLimit), "");
+         EXPECT_EQ(Internal().controlLimitOn, 1);
+       }},
+      {"a warning limit of 20 characters keeps 15, its attribute taken",
+       [twenty](pugi::xml_node g) {
+         Set(g, "AdjustmentSetting/InternalAdjustment/Specification/WarningLimit", twenty);
+         SetAttribute(g, "AdjustmentSetting/InternalAdjustment/Specification/WarningLimit", "1");
+       },
+       {},
+       [twenty] {
+         EXPECT_EQ(TextOf(Internal().warningLimit), twenty.substr(0, 15));
+         EXPECT_EQ(Internal().warningLimitOn, 1);
+       }},
+      {"a limit is cut at a whole character",
+       [](pugi::xml_node g) {
+         Set(g, "AdjustmentSetting/InternalAdjustment/Specification/ControlLimit", "0.123456789012\xC2\xB5");
+       },
+       {},
+       [] { EXPECT_EQ(TextOf(Internal().controlLimit), "0.123456789012"); }},
+      {"no ReportsConfiguration: the settings are read, 61611 stays",
+       [](pugi::xml_node g) {
+         Remove(g, "AdjustmentSetting/InternalAdjustment/ReportsConfiguration");
+         Set(g, "AdjustmentSetting/InternalAdjustment/Specification/WeighingProfile", "2");
+       },
+       [] { Change<BalanceBusiness::APP_ReportsContextualData_ST>(kInternalReport, [](auto& r) { r.bytes[97] = 1; }); },
+       [] {
+         EXPECT_EQ(Internal().general.weighingProfileIndex, 2);
+         EXPECT_EQ(Record<BalanceBusiness::APP_ReportsContextualData_ST>(kInternalReport).bytes[97], 1);
+       }},
+      {"a missing StartTime2 keeps its switch and time while 1 and 3 are read",
+       [](pugi::xml_node g) {
+         Remove(g, "AdjustmentSetting/InternalAdjustment/Management/Planning/Schedule/StartTime2");
+         Set(g, "AdjustmentSetting/InternalAdjustment/Management/Planning/Schedule/StartTime3/Hour", "6");
+       },
+       [] {
+         Change<CFG_InternalAdjustment_Setting_ST>(kInternal, [](auto& r) {
+           r.automaticAdjustment.starts[0].time.minute = 1;
+           r.automaticAdjustment.starts[1] = {1, {1, 2, 3, 4}};
+         });
+       },
+       [] {
+         const auto a = Internal().automaticAdjustment;
+         EXPECT_EQ(a.starts[0].time.minute, 30);
+         EXPECT_EQ(a.starts[1].on, 1);
+         EXPECT_EQ(a.starts[1].time.hour, 1);
+         EXPECT_EQ(a.starts[1].time.hundredths, 4);
+         EXPECT_EQ(a.starts[2].time.hour, 6);
+       }},
+      {"PreferredDays missing gives no day",
+       [](pugi::xml_node g) {
+         Remove(g, "AdjustmentSetting/InternalAdjustment/Management/Planning/Schedule/PreferredDays");
+       },
+       {},
+       [] { EXPECT_EQ(Internal().automaticAdjustment.weekdays, 0); }},
+      {"out-of-range numbers are stored as they are, in the field's low bits",
+       [](pugi::xml_node g) {
+         Set(g, "AdjustmentSetting/InternalAdjustment/Specification/WeighingProfile", "7");
+         Set(g, "AdjustmentSetting/InternalAdjustment/Management/Planning/Schedule/StartTime1/Hour", "25");
+         Set(g, "AdjustmentSetting/InternalAdjustment/Management/Planning/Schedule/StartTime1/Minute", "300");
+         Set(g, "AdjustmentSetting/ExternalAdjustment/SelectedTestWeight", "12");
+         Set(g, "AdjustmentSetting/ExternalAdjustment/Specification/WeighingProfile", "-1");
+       },
+       {},
+       [] {
+         EXPECT_EQ(Internal().general.weighingProfileIndex, 7);
+         EXPECT_EQ(Internal().automaticAdjustment.starts[0].time.hour, 25);
+         EXPECT_EQ(Internal().automaticAdjustment.starts[0].time.minute, 44);
+         const auto external = Record<CFG_ExternalAdjustment_Setting_ST>(kExternal);
+         EXPECT_EQ(external.selectedTestWeightIndex, 12);
+         EXPECT_EQ(external.general.weighingProfileIndex, -1);
+       }},
+      {"a missing InternalAdjustment stores neither item, the external one is read",
+       [](pugi::xml_node g) {
+         Remove(g, kInternalPath);
+         Set(g, "AdjustmentSetting/ExternalAdjustment/SelectedTestWeight", "3");
+       },
+       [] {
+         Change<CFG_InternalAdjustment_Setting_ST>(kInternal, [](auto& r) { r.asFoundOn = 0; });
+         Change<BalanceBusiness::APP_ReportsContextualData_ST>(kInternalReport, [](auto& r) { r.bytes[97] = 1; });
+       },
+       [] {
+         EXPECT_EQ(Internal().asFoundOn, 0);
+         EXPECT_EQ(Record<BalanceBusiness::APP_ReportsContextualData_ST>(kInternalReport).bytes[97], 1);
+         EXPECT_EQ(Record<CFG_ExternalAdjustment_Setting_ST>(kExternal).selectedTestWeightIndex, 3);
+       }},
+  };
+  for (const Case& c : cases) Run(c);
+}
+
+TEST_F(AdjustmentsAndRoutineTests, TheExternalAdjustmentHasNoManagementAndIgnoresOne) {
+  Seed();
+  const std::string path = ExportGroup();
+  EXPECT_EQ(Names(path, kExternalPath),
+            (std::vector<std::string>{"SelectedTestWeight", "Specification", "ReportsConfiguration"}));
+  const Bytes before = Item(kExternal);
+  EditFile(path, [](pugi::xml_node g) {
+    pugi::xml_node management = Node(g, kExternalPath).append_child("Management");
+    (void)management.append_child("ErrorManagement").text().set("1");
+    (void)management.append_child("WeighingProfile").text().set("1");
+    (void)management.append_child("SelectedTestWeight").text().set("9");
+  });
+  Import(path);
+  EXPECT_EQ(Item(kExternal), before);
+}
+
+TEST_F(AdjustmentsAndRoutineTests, TheRoutineTestsAsTheFileSaysThem) {
+  constexpr const char* kEcc = "EccentricityTest/Specification/TestPoint";
+  constexpr const char* kRep = "RepeatabilityTest/Specification";
+  constexpr const char* kTp1 = "SensitivityTest/Specification/TestPoint1";
+  constexpr const char* kTp2 = "SensitivityTest/Specification/TestPoint2";
+  const auto at = [](const char* base, const char* rest) { return std::string(base) + "/" + rest; };
+  const Case cases[] = {
+      {"lb is no nominal unit, while the limit and the planning are taken",
+       [&](pugi::xml_node g) {
+         Set(g, at(kEcc, "NominalWeight/NominalUnit").c_str(), "lb");
+         Set(g, at(kEcc, "NominalWeight/NominalWeightValue").c_str(), "0.1");
+         Set(g, at(kEcc, "ControlLimit/ControlLimitValue").c_str(), "0.3");
+         Set(g, "EccentricityTest/Management/Planning/PlanningType", "2");
+       },
+       {},
+       [] {
+         const auto r = Eccentricity();
+         EXPECT_EQ(TextOf(r.testPoint.nominal), "150");
+         EXPECT_EQ(r.testPoint.nominalUnit, 0u);
+         EXPECT_EQ(TextOf(r.testPoint.controlLimit), "0.3");
+         EXPECT_EQ(r.schedule.frequency, 2u);
+       }},
+      {"a nominal weight in kg within the range is taken with its unit; one beyond is not",
+       [&](pugi::xml_node g) {
+         Set(g, at(kEcc, "NominalWeight/NominalUnit").c_str(), "kg");
+         Set(g, at(kEcc, "NominalWeight/NominalWeightValue").c_str(), "0.05");
+         Set(g, at(kTp1, "NominalWeight/NominalWeightValue").c_str(), "300");
+       },
+       {},
+       [] {
+         EXPECT_EQ(TextOf(Eccentricity().testPoint.nominal), "0.05");
+         EXPECT_EQ(Eccentricity().testPoint.nominalUnit, 1u);
+         EXPECT_EQ(TextOf(Sensitivity().testPoint1.nominal), "200");
+       }},
+      {"a percent limit of 250 is stored without the range test",
+       [&](pugi::xml_node g) { Set(g, at(kEcc, "ControlLimit/ControlLimitValue").c_str(), "250"); },
+       {},
+       [] {
+         EXPECT_EQ(TextOf(Eccentricity().testPoint.controlLimit), "250");
+         EXPECT_EQ(Eccentricity().testPoint.limitUnit, 27u);
+       }},
+      {"a ControlLimit without unit is checked in g: 0.5 taken as g",
+       [&](pugi::xml_node g) {
+         Remove(g, at(kEcc, "ControlLimit/ControlLimitUnit").c_str());
+         Set(g, at(kEcc, "ControlLimit/ControlLimitValue").c_str(), "0.5");
+       },
+       {},
+       [] {
+         EXPECT_EQ(TextOf(Eccentricity().testPoint.controlLimit), "0.5");
+         EXPECT_EQ(Eccentricity().testPoint.limitUnit, 0u);
+       }},
+      {"a ControlLimit without unit is checked in g: 300 g beyond the range changes nothing",
+       [&](pugi::xml_node g) {
+         Remove(g, at(kEcc, "ControlLimit/ControlLimitUnit").c_str());
+         Set(g, at(kEcc, "ControlLimit/ControlLimitValue").c_str(), "300");
+       },
+       {},
+       [] {
+         EXPECT_EQ(TextOf(Eccentricity().testPoint.controlLimit), "0.2");
+         EXPECT_EQ(Eccentricity().testPoint.limitUnit, 27u);
+       }},
+      {"a WarningLimit without attribute gives switch 0 with its value",
+       [&](pugi::xml_node g) {
+         SetAttribute(g, at(kRep, "TestPoint/WarningLimit").c_str(), nullptr);
+         Set(g, at(kRep, "TestPoint/WarningLimit/WarningLimitValue").c_str(), "0.004");
+       },
+       {},
+       [] {
+         EXPECT_EQ(Repeatability().testPoint.warningLimitOn, 0);
+         EXPECT_EQ(TextOf(Repeatability().testPoint.warningLimit), "0.004");
+       }},
+      {"a WarningLimit on and beyond the range changes neither switch nor value",
+       [&](pugi::xml_node g) {
+         SetAttribute(g, at(kTp2, "WarningLimit").c_str(), "1");
+         Set(g, at(kTp2, "WarningLimit/WarningLimitValue").c_str(), "500");
+       },
+       {},
+       [] {
+         EXPECT_EQ(Sensitivity().testPoint2.warningLimitOn, 0);
+         EXPECT_EQ(TextOf(Sensitivity().testPoint2.warningLimit), "0.01");
+       }},
+      {"ErrorManagement on with an empty text keeps the number of failures",
+       [](pugi::xml_node g) {
+         pugi::xml_node node = Node(g, "EccentricityTest/Management/ErrorManagement");
+         node.attribute("IsEnabled").set_value("1");
+         (void)node.text().set("");
+       },
+       {},
+       [] {
+         EXPECT_EQ(Eccentricity().failureHandling.on, 1);
+         EXPECT_EQ(Eccentricity().failureHandling.times, 5);
+       }},
+      {"PreferredDays missing still replaces the days",
+       [](pugi::xml_node g) { Remove(g, "RepeatabilityTest/Management/Planning/PreferredDays"); },
+       {},
+       [] { EXPECT_EQ(Repeatability().schedule.weekdays, 0); }},
+      {"numbers without range checks, in their fields' low bits",
+       [&](pugi::xml_node g) {
+         Set(g, "EccentricityTest/SelectedTestWeightIndex", "12");
+         Set(g, "EccentricityTest/Management/ErrorManagement", "258");
+         Set(g, "EccentricityTest/Management/Planning/StartTime/Hour", "25");
+         Set(g, "EccentricityTest/Management/Planning/Notification", "70000");
+         Set(g, "EccentricityTest/Management/Planning/PlanningType", "9");
+         Set(g, "EccentricityTest/Specification/WeighingProfile", "7");
+       },
+       {},
+       [] {
+         const auto r = Eccentricity();
+         EXPECT_EQ(r.testPoint.testWeightIndex, 12);
+         EXPECT_EQ(r.failureHandling.times, 2);
+         EXPECT_EQ(r.schedule.startTime.hour, 25);
+         EXPECT_EQ(r.schedule.reminderHours, 70000 & 0xFFFF);
+         EXPECT_EQ(r.schedule.frequency, 9u);
+         EXPECT_EQ(r.general.weighingProfileIndex, 7);
+       }},
+      {"repetitions 2 unchanged",
+       [&](pugi::xml_node g) { Set(g, at(kRep, "NumberOfRepetitions").c_str(), "2"); },
+       {},
+       [] { EXPECT_EQ(Repeatability().numberOfRepetitions, 2); }},
+      {"repetitions 30 unchanged",
+       [&](pugi::xml_node g) { Set(g, at(kRep, "NumberOfRepetitions").c_str(), "30"); },
+       {},
+       [] { EXPECT_EQ(Repeatability().numberOfRepetitions, 30); }},
+      {"repetitions 300 keep their low 8 bits",
+       [&](pugi::xml_node g) { Set(g, at(kRep, "NumberOfRepetitions").c_str(), "300"); },
+       {},
+       [] { EXPECT_EQ(Repeatability().numberOfRepetitions, 44); }},
+      {"TareContainer true is no 1",
+       [&](pugi::xml_node g) { Set(g, at(kRep, "TareContainer").c_str(), "true"); },
+       {},
+       [] { EXPECT_EQ(Repeatability().tareContainerOn, 0); }},
+      {"no TareContainer keeps the switch",
+       [&](pugi::xml_node g) { Remove(g, at(kRep, "TareContainer").c_str()); },
+       {},
+       [] { EXPECT_EQ(Repeatability().tareContainerOn, 1); }},
+      {"without a unit TestPoint1's limit is percent, TestPoint2's a weight in g",
+       [&](pugi::xml_node g) {
+         for (const char* point : {kTp1, kTp2}) {
+           Remove(g, at(point, "ControlLimit/ControlLimitUnit").c_str());
+           Set(g, at(point, "ControlLimit/ControlLimitValue").c_str(), "300");
+           Set(g, at(point, "WarningLimit/WarningLimitValue").c_str(), "0.5");
+         }
+       },
+       [] { Change<CFG_SensitivityTest_Setting_ST>(kSensitivity, [](auto& r) { r.testPoint1.limitUnit = 0; }); },
+       [] {
+         const auto r = Sensitivity();
+         EXPECT_EQ(r.testPoint1.limitUnit, 27u);
+         EXPECT_EQ(TextOf(r.testPoint1.controlLimit), "300");
+         EXPECT_EQ(TextOf(r.testPoint1.warningLimit), "0.5");
+         EXPECT_EQ(r.testPoint2.limitUnit, 0u);
+         EXPECT_EQ(TextOf(r.testPoint2.controlLimit), "0.02");  // 300 g beyond the range
+         EXPECT_EQ(TextOf(r.testPoint2.warningLimit), "0.5");
+       }},
+      {"TestPoint2 without attribute keeps its switch while its content is read",
+       [&](pugi::xml_node g) {
+         SetAttribute(g, kTp2, nullptr);
+         Set(g, at(kTp2, "WeightClass").c_str(), "9");
+       },
+       [] { Change<CFG_SensitivityTest_Setting_ST>(kSensitivity, [](auto& r) { r.testPoint2On = 0; }); },
+       [] {
+         EXPECT_EQ(Sensitivity().testPoint2On, 0);
+         EXPECT_EQ(Sensitivity().testPoint2.weightClass, 9);
+       }},
+      {"TestPoint2 off with valid content: switch 0 and the content stored",
+       [&](pugi::xml_node g) {
+         SetAttribute(g, kTp2, "0");
+         Set(g, at(kTp2, "NominalWeight/NominalWeightValue").c_str(), "0.15");
+         Set(g, "SensitivityTest/TP2SelectedTestWeightIndex", "3");
+       },
+       {},
+       [] {
+         EXPECT_EQ(Sensitivity().testPoint2On, 0);
+         EXPECT_EQ(TextOf(Sensitivity().testPoint2.nominal), "0.15");
+         EXPECT_EQ(Sensitivity().testPoint2.testWeightIndex, 3);
+       }},
+      {"a missing test stores neither of its items", [](pugi::xml_node g) { Remove(g, "EccentricityTest"); },
+       [] {
+         Change<CFG_EccentricityTest_Setting_ST>(kEccentricity, [](auto& r) { r.schedule.weekdays = 0x7F; });
+         Change<BalanceBusiness::APP_ReportsContextualData_ST>(kEccentricityReport, [](auto& r) { r.bytes[97] = 1; });
+       },
+       [] {
+         EXPECT_EQ(Eccentricity().schedule.weekdays, 0x7F);
+         EXPECT_EQ(Record<BalanceBusiness::APP_ReportsContextualData_ST>(kEccentricityReport).bytes[97], 1);
+       }},
+  };
+  for (const Case& c : cases) Run(c);
+}
+
+TEST_F(AdjustmentsAndRoutineTests, AMissingSensitivityTestLogsOneFailAndTheImportGoesOn) {
+  Run({"no SensitivityTest",
+       [](pugi::xml_node g) {
+         Remove(g, "SensitivityTest");
+         Set(g, "RepeatabilityTest/Specification/NumberOfRepetitions", "7");
+       },
+       [] {
+         Change<CFG_SensitivityTest_Setting_ST>(kSensitivity, [](auto& r) { r.tareContainerOn = 0; });
+         Change<BalanceBusiness::APP_ReportsContextualData_ST>(kSensitivityReport, [](auto& r) { r.bytes[97] = 1; });
+       },
+       [] {
+         EXPECT_EQ(Sensitivity().tareContainerOn, 0);
+         EXPECT_EQ(Record<BalanceBusiness::APP_ReportsContextualData_ST>(kSensitivityReport).bytes[97], 1);
+         EXPECT_EQ(Repeatability().numberOfRepetitions, 7);
+       }});
+  EXPECT_EQ(Count(m_log, "readSensitivityTestStructure **** error"), 1u) << m_log;
+  EXPECT_NE(m_log.find("FAIL EXP_ImportExportQualitySettings:"), std::string::npos) << m_log;
+}
+
+// A stored unit beyond the list ends the exported element where it stands, with the
+// writer named; importing that file takes what is there.
+TEST_F(AdjustmentsAndRoutineTests, AUnitBeyondTheListEndsTheExportedTest) {
+  Seed();
+  Change<CFG_EccentricityTest_Setting_ST>(kEccentricity, [](auto& r) { r.testPoint.nominalUnit = 40; });
+  Change<CFG_SensitivityTest_Setting_ST>(kSensitivity, [](auto& r) { r.testPoint2.nominalUnit = 40; });
+  Change<CFG_RepeatabilityTest_Setting_ST>(kRepeatability, [](auto& r) { r.testPoint.limitUnit = 40; });
+  Flush();
+  std::string path;
+  const std::string log = Captured([&] { path = ExportGroup(); });
+  for (const char* writer :
+       {"createEccentricityTestStructure", "createSensitivityTestStructure", "createRepeatabilityTestStructure"})
+    EXPECT_EQ(Count(log, std::string("unit is invalid, fun: ") + writer + ", unit: 40"), 1u) << writer << log;
+  EXPECT_EQ(Names(path, "EccentricityTest"), (std::vector<std::string>{"SelectedTestWeightIndex", "Specification"}));
+  EXPECT_EQ(Names(path, "EccentricityTest/Specification"), (std::vector<std::string>{"WeighingProfile", "TestPoint"}));
+  EXPECT_EQ(Names(path, "EccentricityTest/Specification/TestPoint"), (std::vector<std::string>{"NominalWeight"}));
+  EXPECT_EQ(Names(path, "EccentricityTest/Specification/TestPoint/NominalWeight"),
+            (std::vector<std::string>{"NominalWeightValue"}));
+  EXPECT_EQ(Names(path, "SensitivityTest/Specification"),
+            (std::vector<std::string>{"WeighingProfile", "TareContainer", "TestPoint1", "TestPoint2"}));
+  EXPECT_EQ(Names(path, "SensitivityTest/Specification/TestPoint1"),
+            (std::vector<std::string>{"NominalWeight", "WeightClass", "ControlLimit", "WarningLimit"}));
+  EXPECT_EQ(Names(path, "SensitivityTest/Specification/TestPoint2"), (std::vector<std::string>{"NominalWeight"}));
+  EXPECT_EQ(Names(path, "SensitivityTest"),
+            (std::vector<std::string>{"TP1SelectedTestWeightIndex", "TP2SelectedTestWeightIndex", "Specification"}));
+  EXPECT_EQ(Names(path, "RepeatabilityTest/Specification/TestPoint"),
+            (std::vector<std::string>{"NominalWeight", "WeightClass", "ControlLimit"}));
+  EXPECT_EQ(Names(path, "RepeatabilityTest/Specification/TestPoint/ControlLimit"),
+            (std::vector<std::string>{"ControlLimitValue"}));
+
+  // That file read back: management and planning as they were but for the days, the
+  // report record unchanged.
+  Change<CFG_EccentricityTest_Setting_ST>(kEccentricity, [](auto& r) { r.testPoint.nominalUnit = 0; });
+  Change<BalanceBusiness::APP_ReportsContextualData_ST>(kEccentricityReport, [](auto& r) { r.bytes[97] = 1; });
+  Flush();
+  CFG_EccentricityTest_Setting_ST expected = Eccentricity();
+  expected.schedule.weekdays = 0;
+  Import(path);
+  const CFG_EccentricityTest_Setting_ST after = Eccentricity();
+  EXPECT_EQ(std::memcmp(&after, &expected, sizeof after), 0);
+  EXPECT_EQ(Record<BalanceBusiness::APP_ReportsContextualData_ST>(kEccentricityReport).bytes[97], 1);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // counting and check weighing; numbers of samples and back-weighings and difference
 // decimal places out of their ranges, imported for differential and back weighing; a
 // profile colour, a test-weight number and combined-weight members past their lists,
-// imported with the quality settings. Then the application or routine test on the
+// imported with the quality settings; a selected test weight past the list, a profile
+// past the three, an hour of 25 and 255 repetitions for the adjustments and routine
+// tests. Then the application or routine test on the
 // application bench, started, a sample captured, printed and exported in every file
 // type.
 
@@ -18,11 +20,14 @@
 
 #include "AppBench.h"
 #include "ApplicationSettingsRecords.h"
+#include "BusinessFixture.h"
 #include "PublishCapture.h"
 #include "WeightsFixture.h"
 #include "balance/applications/applicationbase/APP_ApplicationProvider.h"
 #include "balance/applications/backweighing/APP_BackWeighingAppl.h"
 #include "balance/applications/differentialweighing/APP_DifferentialWeighingAppl.h"
+#include "balance/applications/tests/APP_EccentricityTest.h"
+#include "balance/applications/tests/APP_RepeatabilityTest.h"
 #include "balance/applications/tests/APP_SensitivityTest.h"
 #include "balance/applications/weighing/APP_WeighingAppl.h"
 #include "balance/importexport/EXP_ImportExport.h"
@@ -486,6 +491,106 @@ TEST_F(ImportedSettingsOnTheBench, QualitySettingsBeyondTheirListsPrintAndStartA
   EXPECT_NE(test->GetState(), 0u) << "the test started on the combined weight";
   test.reset();
   manager()->Reset();
+}
+
+// A selected test weight of 12, weighing profile 7, a start hour of 25 and 255
+// repetitions: stored as the file gives them; each routine test then refuses its start
+// with one WARN line, and no reader goes past a table.
+TEST_F(ImportedSettingsOnTheBench, RoutineTestsWithNumbersBeyondTheirRangesRefuseToStart) {
+  auto entry = std::make_unique<BALArrayTypes>();
+  CFG_Test_Weight_ST weight{};
+  weight.isUsed = 1;
+  weight.isSingle = 1;
+  std::strcpy(weight.weightName, "W100");
+  std::strcpy(weight.nominal, "100.00");
+  std::memcpy(entry->bytes, &weight, sizeof weight);
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->UpdateArrayUserData(60031, 0, entry.get()), 1);
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush(10000));
+
+  const std::string path = m_root->folder() + "/quality.vke";
+  ASSERT_FALSE(EXP_ImportExport_C::exportSettings(CFG_STORAGE_USB, false, false, false, true, path));
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_file(path.c_str()));
+  pugi::xml_node group = doc.child("Export").child("QualitySettings");
+  const auto set = [&](const char* at, const char* text) {
+    pugi::xml_node node = group.first_element_by_path(at);
+    ASSERT_TRUE(node) << at;
+    (void)node.text().set(text);
+  };
+  set("AdjustmentSetting/InternalAdjustment/Specification/WeighingProfile", "7");
+  set("AdjustmentSetting/InternalAdjustment/Management/Planning/Schedule/StartTime1/Hour", "25");
+  set("AdjustmentSetting/ExternalAdjustment/SelectedTestWeight", "12");
+  set("AdjustmentSetting/ExternalAdjustment/Specification/WeighingProfile", "7");
+  for (const char* test : {"SensitivityTest", "RepeatabilityTest", "EccentricityTest"}) {
+    set((std::string(test) + "/Specification/WeighingProfile").c_str(), "7");
+    set((std::string(test) + "/Management/Planning/StartTime/Hour").c_str(), "25");
+  }
+  set("SensitivityTest/TP1SelectedTestWeightIndex", "12");
+  set("EccentricityTest/SelectedTestWeightIndex", "12");
+  set("RepeatabilityTest/SelectedTestWeightIndex", "0");
+  set("RepeatabilityTest/Specification/NumberOfRepetitions", "255");
+  ASSERT_TRUE(doc.save_file(path.c_str()));
+  Utilities::UTL_XmlDoc_C checked;
+  ASSERT_TRUE(checked.loadFile(path, false));
+  ASSERT_TRUE(checked.saveFile(path, true));
+  ASSERT_FALSE(EXP_ImportExport_C::importSettings(CFG_STORAGE_USB, false, false, false, true, path));
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush(10000));
+
+  const auto record = [](uint16_t id, auto& out) {
+    auto value = std::make_unique<BALTypes>();
+    uint32_t length = 0;
+    (void)UTL_DataOwner_C::Instance()->GetUserData(id, *value, length);
+    ASSERT_EQ(length, sizeof out) << id;
+    std::memcpy(&out, value->bytes, sizeof out);
+  };
+  CFG_InternalAdjustment_Setting_ST internal{};
+  record(61116, internal);
+  EXPECT_EQ(internal.general.weighingProfileIndex, 7);
+  EXPECT_EQ(internal.automaticAdjustment.starts[0].time.hour, 25);
+  CFG_ExternalAdjustment_Setting_ST external{};
+  record(61117, external);
+  EXPECT_EQ(external.selectedTestWeightIndex, 12);
+  CFG_SensitivityTest_Setting_ST sensitivity{};
+  record(61113, sensitivity);
+  EXPECT_EQ(sensitivity.testPoint1.testWeightIndex, 12);
+  EXPECT_EQ(sensitivity.schedule.startTime.hour, 25);
+  CFG_RepeatabilityTest_Setting_ST repeatability{};
+  record(61115, repeatability);
+  EXPECT_EQ(repeatability.numberOfRepetitions, 255);
+  EXPECT_EQ(repeatability.general.weighingProfileIndex, 7);
+  CFG_EccentricityTest_Setting_ST eccentricity{};
+  record(61114, eccentricity);
+  EXPECT_EQ(eccentricity.testPoint.testWeightIndex, 12);
+
+  struct Test {
+    APP_ApplicationType_E type;
+    std::function<std::shared_ptr<APP_UserApplBase_C>()> make;
+    const char* refusal;
+  };
+  const Test tests[] = {
+      {APP_TYPE_SENSITIVITY_TEST, [] { return std::make_shared<APP_SensitivityTest_C>(); },
+       "test point 1 has no valid test weight (index 12)"},
+      {APP_TYPE_REPEATABILITY_TEST, [] { return std::make_shared<APP_RepeatabilityTest_C>(); },
+       "repeatNum = 255 is outside 2 to 20, the test does not start"},
+      {APP_TYPE_ECCENTRICITY_TEST, [] { return std::make_shared<APP_EccentricityTest_C>(); },
+       "test point 1 has no valid test weight (index 12)"},
+  };
+  for (const Test& t : tests) {
+    SCOPED_TRACE(t.refusal);
+    ASSERT_TRUE(APP_ApplicationProvider_C::SetFactory(t.type, t.make));
+    Feed(0);
+    const std::string log = Captured([&] {
+      manager()->ActivateApplication(t.type, APP_START_NORMAL);
+      ASSERT_NE(manager()->CurrentApplication(), nullptr);
+      Event(13);
+      Feed(0);
+    });
+    size_t refusals = 0;
+    for (size_t at = log.find(t.refusal); at != std::string::npos; at = log.find(t.refusal, at + 1)) ++refusals;
+    EXPECT_EQ(refusals, 1u) << log;
+    EXPECT_NE(log.find("WARN"), std::string::npos) << log;
+    manager()->Reset();
+  }
 }
 
 }  // namespace

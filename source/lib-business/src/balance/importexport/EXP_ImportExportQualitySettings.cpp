@@ -1,6 +1,6 @@
 // The quality settings group: levelling warning and reminders, weighing profiles, the
-// test-weight list, the adjustment strategy and the report layout the adjustments and
-// routine tests share.
+// test-weight list, the adjustment strategy, the adjustments, the routine tests and the
+// report layout the adjustments and routine tests share.
 
 #include "balance/importexport/EXP_ImportExportQualitySettings.h"
 
@@ -23,6 +23,7 @@
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "system/SYS_Debug.h"
+#include "weighing/WP_WeighingUnit_I.h"
 
 namespace BalanceBusiness {
 namespace {
@@ -169,7 +170,14 @@ int C::exportSettings(UTL_XmlNode_C& root) {
   createWeghingProfilesStructure(group);
   createTestWeightStructure(group);
   UTL_XmlNode_C adjustment;
-  if (group.BuildEmptyNode(adjustment, "AdjustmentSetting")) createAdjustmentStrategyStructure(adjustment);
+  if (group.BuildEmptyNode(adjustment, "AdjustmentSetting")) {
+    createAdjustmentStrategyStructure(adjustment);
+    createInternalAdjustmentStructure(adjustment);
+    createExternalAdjustmentStructure(adjustment);
+  }
+  createSensitivityTestStructure(group);
+  createRepeatabilityTestStructure(group);
+  createEccentricityTestStructure(group);
   return 0;
 }
 
@@ -183,6 +191,11 @@ int C::importSettings(const UTL_XmlNode_C& root, EXP_ImportStage_C& stage) {
   UTL_XmlNode_C adjustment;
   (void)group.GetNodeByName(adjustment, "AdjustmentSetting");
   readAdjustmentStrategyStructure(adjustment, stage);
+  readInternalAdjustmentStructure(adjustment, stage);
+  readExternalAdjustmentStructure(adjustment, stage);
+  readSensitivityTestStructure(group, stage);
+  readRepeatabilityTestStructure(group, stage);
+  readEccentricityTestStructure(group, stage);
   return 0;
 }
 
@@ -581,6 +594,441 @@ void C::readTestWeightStructure(const UTL_XmlNode_C& group, EXP_ImportStage_C& s
   if (!passed) return;
   for (uint16_t i = 0; i < kCount; ++i) std::memcpy((*stored)[i].data(), &weights[i], sizeof(CFG_Test_Weight_ST));
   stage.StageTestWeights(*stored);
+}
+
+}  // namespace BalanceBusiness
+
+// ---- adjustments and routine tests ----
+
+namespace BalanceBusiness {
+namespace {
+constexpr uint16_t kSensitivityTest = 61113;
+constexpr uint16_t kEccentricityTest = 61114;
+constexpr uint16_t kRepeatabilityTest = 61115;
+constexpr uint16_t kInternalSettings = 61116;
+constexpr uint16_t kExternalSettings = 61117;
+constexpr uint16_t kInternalReport = 61611;
+constexpr uint16_t kExternalReport = 61612;
+constexpr uint16_t kRepeatabilityReport = 61615;
+constexpr uint16_t kSensitivityReport = 61617;
+constexpr uint16_t kEccentricityReport = 61618;
+constexpr Utilities::WP_UNIT_tUnit kPercent = 27;
+// The limits and nominal values: 16-byte fields, at most 15 bytes of text.
+constexpr size_t kLimitBytes = 15;
+
+constexpr const char* kProfileComment = "WeighingProfile 0:WeighingProfile1;1:WeighingProfile2;2:WeighingProfile3";
+constexpr const char* kExternalWeightComment =
+    "SelectedTestWeight: 0-9:TestWeight1-TestWeight10, 10: no suitable test weight";
+constexpr const char* kTestWeightIndexComment =
+    "SelectedTestWeightIndex: the simple weight sequno, 10: no suitable test weight";
+constexpr const char* kWeightClassComment =
+    "WeightClass 1-18 E1/E2/F1/F2/M1/M2/M3/ASTM0000/ASTM00/ASTM0/ASTM1/...ASTM7/Own";
+constexpr const char* kPlanningTypeComment = "PlanningType, 0:Daily; 1:Weekly; 2:Biweekly ... 7:Yearly";
+constexpr const char* kPreferredDayComment =
+    "Planning type as: Monthly or Bimonthly; Preferred day type: "
+    "0:NoPreference;1:Monday;2:Tuesday;3:Wednesday...7:Sunday";
+constexpr const char* kOccurrenceComment = "OccurrenceOfDay, 0:First; 1:Second; 2:Third; 3:Fourth";
+constexpr const char* kNotificationComment = "Notification: leadtime";
+constexpr const char* kRepetitionsComment = "NumberOfRepetitions: range[4,20]";
+
+template <size_t N>
+void PutLimit(char (&field)[N], const std::string& text) {
+  PutText(field, N, kLimitBytes, text);
+}
+
+void WriteTime(UTL_XmlNode_C& node, const Utilities::SYS_Time_ST& time) {
+  (void)node.BuildIntNode("Hour", time.hour);
+  (void)node.BuildIntNode("Minute", time.minute);
+  (void)node.BuildIntNode("Second", time.second);
+  (void)node.BuildIntNode("Hundredth", time.hundredths);
+}
+void ReadTime(const UTL_XmlNode_C& node, Utilities::SYS_Time_ST& time) {
+  ReadNumber(node, "Hour", time.hour);
+  ReadNumber(node, "Minute", time.minute);
+  ReadNumber(node, "Second", time.second);
+  ReadNumber(node, "Hundredth", time.hundredths);
+}
+void WritePreferredDays(UTL_XmlNode_C& parent, uint8_t mask) {
+  UTL_XmlNode_C days;
+  if (parent.BuildEmptyNode(days, "PreferredDays")) (void)Handlers::decomposeWeekDayList(mask, days);
+}
+// Replaced in every case: a missing element gives no day.
+uint8_t ReadPreferredDays(const UTL_XmlNode_C& parent) {
+  UTL_XmlNode_C days;
+  (void)parent.GetNodeByName(days, "PreferredDays");
+  return Handlers::getWeekDayList(days);
+}
+
+// A test point's content; false when a stored unit beyond the list ended it.
+bool WriteTestPoint(UTL_XmlNode_C& point, const CFG_TestPoint_Param_ST& p, const char* function) {
+  UTL_XmlNode_C node;
+  std::string unit;
+  (void)point.BuildEmptyNode(node, "NominalWeight");
+  (void)node.BuildStringNode("NominalWeightValue", Text(p.nominal));
+  if (!UnitName(p.nominalUnit, function, unit)) return false;
+  (void)node.BuildStringNode("NominalUnit", unit);
+  (void)point.BuildComment(kWeightClassComment);
+  (void)point.BuildIntNode("WeightClass", p.weightClass);
+  (void)point.BuildEmptyNode(node, "ControlLimit");
+  (void)node.BuildStringNode("ControlLimitValue", Text(p.controlLimit));
+  if (!UnitName(p.limitUnit, function, unit)) return false;
+  (void)node.BuildStringNode("ControlLimitUnit", unit);
+  (void)point.BuildEmptyNodeWithSimpleAttribute(node, "WarningLimit", "IsEnabled", Digit(p.warningLimitOn));
+  (void)node.BuildStringNode("WarningLimitValue", Text(p.warningLimit));
+  (void)node.BuildStringNode("WarningLimitUnit", unit);
+  return true;
+}
+
+// A weight text within the range in its unit, rounded to the balance when the file has
+// more decimals; false for one outside.
+bool TakeWeight(std::string& text, Utilities::WP_UNIT_tUnit unit) {
+  if (!Handlers::ComparativeWeightEffectiveness(text, unit)) return false;
+  if (Handlers::DecimalPlacesNeedRound()) text = Handlers::RoundStringWeightToString(text, kGram);
+  return true;
+}
+
+void ReadTestPoint(const UTL_XmlNode_C& point, CFG_TestPoint_Param_ST& p, Utilities::WP_UNIT_tUnit defaultLimitUnit) {
+  UTL_XmlNode_C nominal;
+  std::string unitName;
+  std::string text;
+  if (point.GetNodeByName(nominal, "NominalWeight") && nominal.GetValueByName("NominalUnit", unitName) &&
+      C::isNominaWeightUnit(unitName) && nominal.GetValueByName("NominalWeightValue", text)) {
+    const Utilities::WP_UNIT_tUnit unit = PlatformCore::WP_WeighingUnit_I::ParseUnit(unitName.c_str());
+    if (TakeWeight(text, unit)) {
+      p.nominalUnit = unit;
+      PutLimit(p.nominal, text);
+    }
+  }
+  ReadNumber(point, "WeightClass", p.weightClass);
+
+  UTL_XmlNode_C control;
+  (void)point.GetNodeByName(control, "ControlLimit");
+  Utilities::WP_UNIT_tUnit limitUnit = defaultLimitUnit;
+  if (control.GetValueByName("ControlLimitUnit", unitName)) limitUnit = Handlers::stringUnitToEnum(unitName.c_str());
+  // A limit in percent is no weight: it is taken without the range test.
+  const auto take = [limitUnit](std::string& value) { return limitUnit == kPercent || TakeWeight(value, limitUnit); };
+  if (control.GetValueByName("ControlLimitValue", text) && take(text)) {
+    p.limitUnit = limitUnit;
+    PutLimit(p.controlLimit, text);
+  }
+
+  UTL_XmlNode_C warning;
+  Attributes attributes;
+  (void)point.GetNodeWithAttributeByName(warning, "WarningLimit", attributes);
+  uint8_t on = 0;
+  ReadFlag(attributes, 0, on);
+  if (warning.GetValueByName("WarningLimitValue", text) && take(text)) {
+    p.warningLimitOn = on;
+    PutLimit(p.warningLimit, text);
+  }
+}
+
+void WriteManagement(UTL_XmlNode_C& test, const CFG_TestFailureHandling_ST& failure,
+                     const CFG_Schedule_Frequence_Setting_ST& s) {
+  UTL_XmlNode_C management;
+  UTL_XmlNode_C planning;
+  UTL_XmlNode_C start;
+  if (!test.BuildEmptyNode(management, "Management")) return;
+  (void)management.BuildStringNodeWithSimpleAttribute("ErrorManagement", std::to_string(failure.times), "IsEnabled",
+                                                      Digit(failure.on));
+  if (!management.BuildEmptyNodeWithSimpleAttribute(planning, "Planning", "IsEnabled", Digit(s.planned))) return;
+  (void)planning.BuildComment(kPlanningTypeComment);
+  (void)planning.BuildIntNode("PlanningType", static_cast<int32_t>(s.frequency));
+  (void)planning.BuildComment(kPreferredDayComment);
+  (void)planning.BuildIntNode("PreferredDayType", s.preferredDay);
+  (void)planning.BuildComment(kOccurrenceComment);
+  (void)planning.BuildIntNode("OccurrenceType", s.occurrence);
+  WritePreferredDays(planning, s.weekdays);
+  if (planning.BuildEmptyNode(start, "StartTime")) WriteTime(start, s.startTime);
+  (void)planning.BuildComment(kNotificationComment);
+  (void)planning.BuildIntNode("Notification", s.reminderHours);
+}
+
+void ReadManagement(const UTL_XmlNode_C& test, CFG_TestFailureHandling_ST& failure,
+                    CFG_Schedule_Frequence_Setting_ST& s) {
+  UTL_XmlNode_C management;
+  (void)test.GetNodeByName(management, "Management");
+  std::string text;
+  Attributes attributes;
+  if (management.GetValueWithAttributeByName("ErrorManagement", text, attributes)) {
+    ReadFlag(attributes, 0, failure.on);
+    int32_t times = 0;
+    if (!text.empty() && ReadGroupIntText(text, "ErrorManagement", times)) failure.times = static_cast<uint8_t>(times);
+  }
+  UTL_XmlNode_C planning;
+  attributes.clear();
+  (void)management.GetNodeWithAttributeByName(planning, "Planning", attributes);
+  ReadFlag(attributes, 0, s.planned);
+  ReadNumber(planning, "PlanningType", s.frequency);
+  ReadNumber(planning, "PreferredDayType", s.preferredDay);
+  ReadNumber(planning, "OccurrenceType", s.occurrence);
+  UTL_XmlNode_C start;
+  if (planning.GetNodeByName(start, "StartTime")) ReadTime(start, s.startTime);
+  ReadNumber(planning, "Notification", s.reminderHours);
+  s.weekdays = ReadPreferredDays(planning);
+}
+
+// The settings item as the import sees it; false (logged by the stage) when unreadable.
+template <typename T>
+bool Staged(const EXP_ImportStage_C& stage, uint16_t id, T& record) {
+  return stage.GetUserDataAs(id, record);
+}
+}  // namespace
+
+void C::createInternalAdjustmentStructure(UTL_XmlNode_C& adjustmentSetting) {
+  auto r = std::make_unique<CFG_InternalAdjustment_Setting_ST>();
+  (void)Current(kInternalSettings, *r);
+  UTL_XmlNode_C internal;
+  UTL_XmlNode_C node;
+  UTL_XmlNode_C planning;
+  UTL_XmlNode_C schedule;
+  if (!adjustmentSetting.BuildEmptyNode(internal, "InternalAdjustment")) return;
+  if (internal.BuildEmptyNode(node, "Specification")) {
+    (void)node.BuildComment(kProfileComment);
+    (void)node.BuildIntNode("WeighingProfile", r->general.weighingProfileIndex);
+    (void)node.BuildBoolNode("AsFoundTest", r->asFoundOn != 0);
+    (void)node.BuildBoolNode("AsLeftTest", r->asLeftOn != 0);
+    (void)node.BuildStringNodeWithSimpleAttribute("ControlLimit", Text(r->controlLimit), "IsEnabled",
+                                                  Digit(r->controlLimitOn));
+    (void)node.BuildStringNodeWithSimpleAttribute("WarningLimit", Text(r->warningLimit), "IsEnabled",
+                                                  Digit(r->warningLimitOn));
+  }
+  const CFG_Automatic_Adjustment_Setting_ST& a = r->automaticAdjustment;
+  if (internal.BuildEmptyNode(node, "Management")) {
+    (void)node.BuildBoolNode("ErrorManagement", r->errorManagementOn != 0);
+    if (node.BuildEmptyNodeWithSimpleAttribute(planning, "Planning", "IsEnabled", Digit(a.planned))) {
+      (void)planning.BuildBoolNode("StartAfterTemperatureChange", a.onTemperature != 0);
+      (void)planning.BuildBoolNode("StartAfterLeveling", a.onLevelling != 0);
+      (void)planning.BuildBoolNode("StartAfterPowerOn", a.onPowerOn != 0);
+      if (planning.BuildEmptyNodeWithSimpleAttribute(schedule, "Schedule", "IsEnabled", Digit(a.scheduled))) {
+        for (size_t n = 0; n < std::size(a.starts); ++n) {
+          const std::string name = "StartTime" + std::to_string(n + 1);
+          UTL_XmlNode_C start;
+          if (!schedule.BuildEmptyNodeWithSimpleAttribute(start, name, "IsEnabled", Digit(a.starts[n].on))) continue;
+          (void)start.BuildComment(name + ": Time");
+          WriteTime(start, a.starts[n].time);
+        }
+        WritePreferredDays(schedule, a.weekdays);
+      }
+    }
+  }
+  createReportsConfigurationStructure(internal, kInternalReport, false);
+}
+
+void C::readInternalAdjustmentStructure(const UTL_XmlNode_C& adjustmentSetting, EXP_ImportStage_C& stage) {
+  UTL_XmlNode_C internal;
+  if (!adjustmentSetting.GetNodeByName(internal, "InternalAdjustment")) return;
+  auto r = std::make_unique<CFG_InternalAdjustment_Setting_ST>();
+  if (!Staged(stage, kInternalSettings, *r)) return;
+  const bool approved = ADP_SystemParameter_I::IsApproved();
+  std::string text;
+  Attributes attributes;
+
+  UTL_XmlNode_C specification;
+  (void)internal.GetNodeByName(specification, "Specification");
+  ReadNumber(specification, "WeighingProfile", r->general.weighingProfileIndex);
+  ReadBool(specification, "AsFoundTest", r->asFoundOn);
+  ReadBool(specification, "AsLeftTest", r->asLeftOn);
+  // The limits are carried as texts; the adjustment checks them where it uses them.
+  if (specification.GetValueWithAttributeByName("ControlLimit", text, attributes)) {
+    ReadFlag(attributes, 0, r->controlLimitOn);
+    PutLimit(r->controlLimit, text);
+  }
+  attributes.clear();
+  if (specification.GetValueWithAttributeByName("WarningLimit", text, attributes)) {
+    ReadFlag(attributes, 0, r->warningLimitOn);
+    PutLimit(r->warningLimit, text);
+  }
+
+  UTL_XmlNode_C management;
+  (void)internal.GetNodeByName(management, "Management");
+  ReadBool(management, "ErrorManagement", r->errorManagementOn);
+  CFG_Automatic_Adjustment_Setting_ST& a = r->automaticAdjustment;
+  UTL_XmlNode_C planning;
+  attributes.clear();
+  (void)management.GetNodeWithAttributeByName(planning, "Planning", attributes);
+  // An approved balance always adjusts on its own after a temperature change and a
+  // power-on, whatever a file says.
+  if (!attributes.empty()) {
+    ReadFlag(attributes, 0, a.planned);
+    if (approved) a.planned = 1;
+  }
+  if (planning.GetValueByName("StartAfterTemperatureChange", text))
+    a.onTemperature = approved || Handlers::stringValueToBool(text) ? 1 : 0;
+  ReadBool(planning, "StartAfterLeveling", a.onLevelling);
+  if (planning.GetValueByName("StartAfterPowerOn", text))
+    a.onPowerOn = approved || Handlers::stringValueToBool(text) ? 1 : 0;
+
+  UTL_XmlNode_C schedule;
+  attributes.clear();
+  (void)planning.GetNodeWithAttributeByName(schedule, "Schedule", attributes);
+  ReadFlag(attributes, 0, a.scheduled);
+  for (size_t n = 0; n < std::size(a.starts); ++n) {
+    UTL_XmlNode_C start;
+    attributes.clear();
+    if (!schedule.GetNodeWithAttributeByName(start, "StartTime" + std::to_string(n + 1), attributes)) continue;
+    ReadFlag(attributes, 0, a.starts[n].on);
+    ReadTime(start, a.starts[n].time);
+  }
+  a.weekdays = ReadPreferredDays(schedule);
+  (void)stage.SetUserDataAs(kInternalSettings, *r);
+  readReportsConfigurationStructure(internal, kInternalReport, stage);
+}
+
+void C::createExternalAdjustmentStructure(UTL_XmlNode_C& adjustmentSetting) {
+  auto r = std::make_unique<CFG_ExternalAdjustment_Setting_ST>();
+  (void)Current(kExternalSettings, *r);
+  UTL_XmlNode_C external;
+  UTL_XmlNode_C specification;
+  if (!adjustmentSetting.BuildEmptyNode(external, "ExternalAdjustment")) return;
+  (void)external.BuildComment(kExternalWeightComment);
+  (void)external.BuildIntNode("SelectedTestWeight", r->selectedTestWeightIndex);
+  if (external.BuildEmptyNode(specification, "Specification")) {
+    (void)specification.BuildComment(kProfileComment);
+    (void)specification.BuildIntNode("WeighingProfile", r->general.weighingProfileIndex);
+  }
+  createReportsConfigurationStructure(external, kExternalReport, true);
+}
+
+void C::readExternalAdjustmentStructure(const UTL_XmlNode_C& adjustmentSetting, EXP_ImportStage_C& stage) {
+  UTL_XmlNode_C external;
+  if (!adjustmentSetting.GetNodeByName(external, "ExternalAdjustment")) return;
+  auto r = std::make_unique<CFG_ExternalAdjustment_Setting_ST>();
+  if (!Staged(stage, kExternalSettings, *r)) return;
+  // The external adjustment has no management: a Management element is not read.
+  ReadNumber(external, "SelectedTestWeight", r->selectedTestWeightIndex);
+  UTL_XmlNode_C specification;
+  (void)external.GetNodeByName(specification, "Specification");
+  ReadNumber(specification, "WeighingProfile", r->general.weighingProfileIndex);
+  (void)stage.SetUserDataAs(kExternalSettings, *r);
+  readReportsConfigurationStructure(external, kExternalReport, stage);
+}
+
+void C::createSensitivityTestStructure(UTL_XmlNode_C& group) {
+  constexpr const char* kFunction = "createSensitivityTestStructure";
+  auto r = std::make_unique<CFG_SensitivityTest_Setting_ST>();
+  (void)Current(kSensitivityTest, *r);
+  UTL_XmlNode_C test;
+  UTL_XmlNode_C specification;
+  UTL_XmlNode_C point;
+  if (!group.BuildEmptyNode(test, "SensitivityTest")) return;
+  (void)test.BuildComment(kTestWeightIndexComment);
+  (void)test.BuildIntNode("TP1SelectedTestWeightIndex", r->testPoint1.testWeightIndex);
+  (void)test.BuildIntNode("TP2SelectedTestWeightIndex", r->testPoint2.testWeightIndex);
+  if (!test.BuildEmptyNode(specification, "Specification")) return;
+  (void)specification.BuildComment(kProfileComment);
+  (void)specification.BuildIntNode("WeighingProfile", r->general.weighingProfileIndex);
+  (void)specification.BuildBoolNode("TareContainer", r->tareContainerOn != 0);
+  (void)specification.BuildEmptyNode(point, "TestPoint1");
+  if (!WriteTestPoint(point, r->testPoint1, kFunction)) return;
+  (void)specification.BuildEmptyNodeWithSimpleAttribute(point, "TestPoint2", "IsEnabled", Digit(r->testPoint2On));
+  if (!WriteTestPoint(point, r->testPoint2, kFunction)) return;
+  WriteManagement(test, r->failureHandling, r->schedule);
+  createReportsConfigurationStructure(test, kSensitivityReport, false);
+}
+
+void C::readSensitivityTestStructure(const UTL_XmlNode_C& group, EXP_ImportStage_C& stage) {
+  UTL_XmlNode_C test;
+  if (!group.GetNodeByName(test, "SensitivityTest")) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "readSensitivityTestStructure **** error");
+    return;
+  }
+  auto r = std::make_unique<CFG_SensitivityTest_Setting_ST>();
+  if (!Staged(stage, kSensitivityTest, *r)) return;
+  ReadNumber(test, "TP1SelectedTestWeightIndex", r->testPoint1.testWeightIndex);
+  ReadNumber(test, "TP2SelectedTestWeightIndex", r->testPoint2.testWeightIndex);
+  UTL_XmlNode_C specification;
+  (void)test.GetNodeByName(specification, "Specification");
+  ReadNumber(specification, "WeighingProfile", r->general.weighingProfileIndex);
+  ReadBool(specification, "TareContainer", r->tareContainerOn);
+  UTL_XmlNode_C point;
+  (void)specification.GetNodeByName(point, "TestPoint1");
+  // The first point's limits are percentages unless the file names their unit.
+  ReadTestPoint(point, r->testPoint1, kPercent);
+  UTL_XmlNode_C second;
+  Attributes attributes;
+  (void)specification.GetNodeWithAttributeByName(second, "TestPoint2", attributes);
+  ReadFlag(attributes, 0, r->testPoint2On);
+  ReadTestPoint(second, r->testPoint2, kGram);
+  ReadManagement(test, r->failureHandling, r->schedule);
+  (void)stage.SetUserDataAs(kSensitivityTest, *r);
+  readReportsConfigurationStructure(test, kSensitivityReport, stage);
+}
+
+void C::createRepeatabilityTestStructure(UTL_XmlNode_C& group) {
+  auto r = std::make_unique<CFG_RepeatabilityTest_Setting_ST>();
+  (void)Current(kRepeatabilityTest, *r);
+  UTL_XmlNode_C test;
+  UTL_XmlNode_C specification;
+  UTL_XmlNode_C point;
+  if (!group.BuildEmptyNode(test, "RepeatabilityTest")) return;
+  (void)test.BuildComment(kTestWeightIndexComment);
+  (void)test.BuildIntNode("SelectedTestWeightIndex", r->testPoint.testWeightIndex);
+  if (!test.BuildEmptyNode(specification, "Specification")) return;
+  (void)specification.BuildComment(kProfileComment);
+  (void)specification.BuildIntNode("WeighingProfile", r->general.weighingProfileIndex);
+  (void)specification.BuildComment(kRepetitionsComment);
+  (void)specification.BuildIntNode("NumberOfRepetitions", r->numberOfRepetitions);
+  (void)specification.BuildBoolNode("TareContainer", r->tareContainerOn != 0);
+  (void)specification.BuildEmptyNode(point, "TestPoint");
+  if (!WriteTestPoint(point, r->testPoint, "createRepeatabilityTestStructure")) return;
+  WriteManagement(test, r->failureHandling, r->schedule);
+  createReportsConfigurationStructure(test, kRepeatabilityReport, false);
+}
+
+void C::readRepeatabilityTestStructure(const UTL_XmlNode_C& group, EXP_ImportStage_C& stage) {
+  UTL_XmlNode_C test;
+  if (!group.GetNodeByName(test, "RepeatabilityTest")) return;
+  auto r = std::make_unique<CFG_RepeatabilityTest_Setting_ST>();
+  if (!Staged(stage, kRepeatabilityTest, *r)) return;
+  ReadNumber(test, "SelectedTestWeightIndex", r->testPoint.testWeightIndex);
+  UTL_XmlNode_C specification;
+  (void)test.GetNodeByName(specification, "Specification");
+  ReadNumber(specification, "WeighingProfile", r->general.weighingProfileIndex);
+  // The comment's 4 to 20 is not enforced here: the test bounds it at its start.
+  ReadNumber(specification, "NumberOfRepetitions", r->numberOfRepetitions);
+  ReadBool(specification, "TareContainer", r->tareContainerOn);
+  UTL_XmlNode_C point;
+  (void)specification.GetNodeByName(point, "TestPoint");
+  ReadTestPoint(point, r->testPoint, kGram);
+  ReadManagement(test, r->failureHandling, r->schedule);
+  (void)stage.SetUserDataAs(kRepeatabilityTest, *r);
+  readReportsConfigurationStructure(test, kRepeatabilityReport, stage);
+}
+
+void C::createEccentricityTestStructure(UTL_XmlNode_C& group) {
+  auto r = std::make_unique<CFG_EccentricityTest_Setting_ST>();
+  (void)Current(kEccentricityTest, *r);
+  UTL_XmlNode_C test;
+  UTL_XmlNode_C specification;
+  UTL_XmlNode_C point;
+  if (!group.BuildEmptyNode(test, "EccentricityTest")) return;
+  (void)test.BuildComment(kTestWeightIndexComment);
+  (void)test.BuildIntNode("SelectedTestWeightIndex", r->testPoint.testWeightIndex);
+  if (!test.BuildEmptyNode(specification, "Specification")) return;
+  (void)specification.BuildComment(kProfileComment);
+  (void)specification.BuildIntNode("WeighingProfile", r->general.weighingProfileIndex);
+  (void)specification.BuildEmptyNode(point, "TestPoint");
+  if (!WriteTestPoint(point, r->testPoint, "createEccentricityTestStructure")) return;
+  WriteManagement(test, r->failureHandling, r->schedule);
+  createReportsConfigurationStructure(test, kEccentricityReport, false);
+}
+
+void C::readEccentricityTestStructure(const UTL_XmlNode_C& group, EXP_ImportStage_C& stage) {
+  UTL_XmlNode_C test;
+  if (!group.GetNodeByName(test, "EccentricityTest")) return;
+  auto r = std::make_unique<CFG_EccentricityTest_Setting_ST>();
+  if (!Staged(stage, kEccentricityTest, *r)) return;
+  ReadNumber(test, "SelectedTestWeightIndex", r->testPoint.testWeightIndex);
+  UTL_XmlNode_C specification;
+  (void)test.GetNodeByName(specification, "Specification");
+  ReadNumber(specification, "WeighingProfile", r->general.weighingProfileIndex);
+  UTL_XmlNode_C point;
+  (void)specification.GetNodeByName(point, "TestPoint");
+  ReadTestPoint(point, r->testPoint, kGram);
+  ReadManagement(test, r->failureHandling, r->schedule);
+  (void)stage.SetUserDataAs(kEccentricityTest, *r);
+  readReportsConfigurationStructure(test, kEccentricityReport, stage);
 }
 
 }  // namespace BalanceBusiness

@@ -1,6 +1,7 @@
 #pragma once
 // The settings group "QualitySettings": the levelling warning and the reminders, the
-// three weighing profiles, the test-weight list and the adjustment strategy. Static;
+// three weighing profiles, the test-weight list, the adjustment strategy and both
+// adjustments, and the sensitivity, repeatability and eccentricity tests. Static;
 // runs on the export or import thread, one at a time.
 //
 // An approved balance keeps its levelling warning and zero drift compensation and
@@ -41,6 +42,28 @@ class EXP_ImportExportQualitySettings_C {
   static void createAdjustmentStrategyStructure(Utilities::UTL_XmlNode_C& adjustmentSetting);
   static void readAdjustmentStrategyStructure(const Utilities::UTL_XmlNode_C& adjustmentSetting,
                                               EXP_ImportStage_C& stage);
+
+  // The adjustments, children of AdjustmentSetting after the strategy. A missing
+  // element stores nothing, neither the settings nor the report item. An approved
+  // balance plans the internal adjustment and starts it after a temperature change
+  // and a power-on whatever a file says.
+  static void createInternalAdjustmentStructure(Utilities::UTL_XmlNode_C& adjustmentSetting);
+  static void readInternalAdjustmentStructure(const Utilities::UTL_XmlNode_C& adjustmentSetting,
+                                              EXP_ImportStage_C& stage);
+  static void createExternalAdjustmentStructure(Utilities::UTL_XmlNode_C& adjustmentSetting);
+  static void readExternalAdjustmentStructure(const Utilities::UTL_XmlNode_C& adjustmentSetting,
+                                              EXP_ImportStage_C& stage);
+
+  // The routine tests, children of the group. A nominal weight is taken only in a mass
+  // unit the menu offers and within the range; a limit in percent without the range
+  // test, any other with it. A stored unit beyond the list ends the exported element
+  // there, logged. Numbers are stored without range checks: the tests bound them.
+  static void createSensitivityTestStructure(Utilities::UTL_XmlNode_C& group);
+  static void readSensitivityTestStructure(const Utilities::UTL_XmlNode_C& group, EXP_ImportStage_C& stage);
+  static void createRepeatabilityTestStructure(Utilities::UTL_XmlNode_C& group);
+  static void readRepeatabilityTestStructure(const Utilities::UTL_XmlNode_C& group, EXP_ImportStage_C& stage);
+  static void createEccentricityTestStructure(Utilities::UTL_XmlNode_C& group);
+  static void readEccentricityTestStructure(const Utilities::UTL_XmlNode_C& group, EXP_ImportStage_C& stage);
 
   // The report layout the adjustments and routine tests end with, from and into their
   // report item. externalComment picks the comment the external adjustment writes.
