@@ -824,18 +824,18 @@ void C::readInternalAdjustmentStructure(const UTL_XmlNode_C& adjustmentSetting, 
   std::string text;
   Attributes attributes;
 
-  UTL_XmlNode_C specification;
-  (void)internal.GetNodeByName(specification, "Specification");
-  ReadNumber(specification, "WeighingProfile", r->general.weighingProfileIndex);
-  ReadBool(specification, "AsFoundTest", r->asFoundOn);
-  ReadBool(specification, "AsLeftTest", r->asLeftOn);
+  UTL_XmlNode_C limits;
+  (void)internal.GetNodeByName(limits, "Specification");
+  ReadNumber(limits, "WeighingProfile", r->general.weighingProfileIndex);
+  ReadBool(limits, "AsFoundTest", r->asFoundOn);
+  ReadBool(limits, "AsLeftTest", r->asLeftOn);
   // The limits are carried as texts; the adjustment checks them where it uses them.
-  if (specification.GetValueWithAttributeByName("ControlLimit", text, attributes)) {
+  if (limits.GetValueWithAttributeByName("ControlLimit", text, attributes)) {
     ReadFlag(attributes, 0, r->controlLimitOn);
     PutLimit(r->controlLimit, text);
   }
   attributes.clear();
-  if (specification.GetValueWithAttributeByName("WarningLimit", text, attributes)) {
+  if (limits.GetValueWithAttributeByName("WarningLimit", text, attributes)) {
     ReadFlag(attributes, 0, r->warningLimitOn);
     PutLimit(r->warningLimit, text);
   }
@@ -879,13 +879,13 @@ void C::createExternalAdjustmentStructure(UTL_XmlNode_C& adjustmentSetting) {
   auto r = std::make_unique<CFG_ExternalAdjustment_Setting_ST>();
   (void)Current(kExternalSettings, *r);
   UTL_XmlNode_C external;
-  UTL_XmlNode_C specification;
+  UTL_XmlNode_C limits;
   if (!adjustmentSetting.BuildEmptyNode(external, "ExternalAdjustment")) return;
   (void)external.BuildComment(kExternalWeightComment);
   (void)external.BuildIntNode("SelectedTestWeight", r->selectedTestWeightIndex);
-  if (external.BuildEmptyNode(specification, "Specification")) {
-    (void)specification.BuildComment(kProfileComment);
-    (void)specification.BuildIntNode("WeighingProfile", r->general.weighingProfileIndex);
+  if (external.BuildEmptyNode(limits, "Specification")) {
+    (void)limits.BuildComment(kProfileComment);
+    (void)limits.BuildIntNode("WeighingProfile", r->general.weighingProfileIndex);
   }
   createReportsConfigurationStructure(external, kExternalReport, true);
 }
@@ -897,9 +897,9 @@ void C::readExternalAdjustmentStructure(const UTL_XmlNode_C& adjustmentSetting, 
   if (!Staged(stage, kExternalSettings, *r)) return;
   // The external adjustment has no management: a Management element is not read.
   ReadNumber(external, "SelectedTestWeight", r->selectedTestWeightIndex);
-  UTL_XmlNode_C specification;
-  (void)external.GetNodeByName(specification, "Specification");
-  ReadNumber(specification, "WeighingProfile", r->general.weighingProfileIndex);
+  UTL_XmlNode_C limits;
+  (void)external.GetNodeByName(limits, "Specification");
+  ReadNumber(limits, "WeighingProfile", r->general.weighingProfileIndex);
   (void)stage.SetUserDataAs(kExternalSettings, *r);
   readReportsConfigurationStructure(external, kExternalReport, stage);
 }
@@ -909,19 +909,19 @@ void C::createSensitivityTestStructure(UTL_XmlNode_C& group) {
   auto r = std::make_unique<CFG_SensitivityTest_Setting_ST>();
   (void)Current(kSensitivityTest, *r);
   UTL_XmlNode_C test;
-  UTL_XmlNode_C specification;
+  UTL_XmlNode_C limits;
   UTL_XmlNode_C point;
   if (!group.BuildEmptyNode(test, "SensitivityTest")) return;
   (void)test.BuildComment(kTestWeightIndexComment);
   (void)test.BuildIntNode("TP1SelectedTestWeightIndex", r->testPoint1.testWeightIndex);
   (void)test.BuildIntNode("TP2SelectedTestWeightIndex", r->testPoint2.testWeightIndex);
-  if (!test.BuildEmptyNode(specification, "Specification")) return;
-  (void)specification.BuildComment(kProfileComment);
-  (void)specification.BuildIntNode("WeighingProfile", r->general.weighingProfileIndex);
-  (void)specification.BuildBoolNode("TareContainer", r->tareContainerOn != 0);
-  (void)specification.BuildEmptyNode(point, "TestPoint1");
+  if (!test.BuildEmptyNode(limits, "Specification")) return;
+  (void)limits.BuildComment(kProfileComment);
+  (void)limits.BuildIntNode("WeighingProfile", r->general.weighingProfileIndex);
+  (void)limits.BuildBoolNode("TareContainer", r->tareContainerOn != 0);
+  (void)limits.BuildEmptyNode(point, "TestPoint1");
   if (!WriteTestPoint(point, r->testPoint1, kFunction)) return;
-  (void)specification.BuildEmptyNodeWithSimpleAttribute(point, "TestPoint2", "IsEnabled", Digit(r->testPoint2On));
+  (void)limits.BuildEmptyNodeWithSimpleAttribute(point, "TestPoint2", "IsEnabled", Digit(r->testPoint2On));
   if (!WriteTestPoint(point, r->testPoint2, kFunction)) return;
   WriteManagement(test, r->failureHandling, r->schedule);
   createReportsConfigurationStructure(test, kSensitivityReport, false);
@@ -937,17 +937,17 @@ void C::readSensitivityTestStructure(const UTL_XmlNode_C& group, EXP_ImportStage
   if (!Staged(stage, kSensitivityTest, *r)) return;
   ReadNumber(test, "TP1SelectedTestWeightIndex", r->testPoint1.testWeightIndex);
   ReadNumber(test, "TP2SelectedTestWeightIndex", r->testPoint2.testWeightIndex);
-  UTL_XmlNode_C specification;
-  (void)test.GetNodeByName(specification, "Specification");
-  ReadNumber(specification, "WeighingProfile", r->general.weighingProfileIndex);
-  ReadBool(specification, "TareContainer", r->tareContainerOn);
+  UTL_XmlNode_C limits;
+  (void)test.GetNodeByName(limits, "Specification");
+  ReadNumber(limits, "WeighingProfile", r->general.weighingProfileIndex);
+  ReadBool(limits, "TareContainer", r->tareContainerOn);
   UTL_XmlNode_C point;
-  (void)specification.GetNodeByName(point, "TestPoint1");
+  (void)limits.GetNodeByName(point, "TestPoint1");
   // The first point's limits are percentages unless the file names their unit.
   ReadTestPoint(point, r->testPoint1, kPercent);
   UTL_XmlNode_C second;
   Attributes attributes;
-  (void)specification.GetNodeWithAttributeByName(second, "TestPoint2", attributes);
+  (void)limits.GetNodeWithAttributeByName(second, "TestPoint2", attributes);
   ReadFlag(attributes, 0, r->testPoint2On);
   ReadTestPoint(second, r->testPoint2, kGram);
   ReadManagement(test, r->failureHandling, r->schedule);
@@ -959,18 +959,18 @@ void C::createRepeatabilityTestStructure(UTL_XmlNode_C& group) {
   auto r = std::make_unique<CFG_RepeatabilityTest_Setting_ST>();
   (void)Current(kRepeatabilityTest, *r);
   UTL_XmlNode_C test;
-  UTL_XmlNode_C specification;
+  UTL_XmlNode_C limits;
   UTL_XmlNode_C point;
   if (!group.BuildEmptyNode(test, "RepeatabilityTest")) return;
   (void)test.BuildComment(kTestWeightIndexComment);
   (void)test.BuildIntNode("SelectedTestWeightIndex", r->testPoint.testWeightIndex);
-  if (!test.BuildEmptyNode(specification, "Specification")) return;
-  (void)specification.BuildComment(kProfileComment);
-  (void)specification.BuildIntNode("WeighingProfile", r->general.weighingProfileIndex);
-  (void)specification.BuildComment(kRepetitionsComment);
-  (void)specification.BuildIntNode("NumberOfRepetitions", r->numberOfRepetitions);
-  (void)specification.BuildBoolNode("TareContainer", r->tareContainerOn != 0);
-  (void)specification.BuildEmptyNode(point, "TestPoint");
+  if (!test.BuildEmptyNode(limits, "Specification")) return;
+  (void)limits.BuildComment(kProfileComment);
+  (void)limits.BuildIntNode("WeighingProfile", r->general.weighingProfileIndex);
+  (void)limits.BuildComment(kRepetitionsComment);
+  (void)limits.BuildIntNode("NumberOfRepetitions", r->numberOfRepetitions);
+  (void)limits.BuildBoolNode("TareContainer", r->tareContainerOn != 0);
+  (void)limits.BuildEmptyNode(point, "TestPoint");
   if (!WriteTestPoint(point, r->testPoint, "createRepeatabilityTestStructure")) return;
   WriteManagement(test, r->failureHandling, r->schedule);
   createReportsConfigurationStructure(test, kRepeatabilityReport, false);
@@ -982,14 +982,14 @@ void C::readRepeatabilityTestStructure(const UTL_XmlNode_C& group, EXP_ImportSta
   auto r = std::make_unique<CFG_RepeatabilityTest_Setting_ST>();
   if (!Staged(stage, kRepeatabilityTest, *r)) return;
   ReadNumber(test, "SelectedTestWeightIndex", r->testPoint.testWeightIndex);
-  UTL_XmlNode_C specification;
-  (void)test.GetNodeByName(specification, "Specification");
-  ReadNumber(specification, "WeighingProfile", r->general.weighingProfileIndex);
+  UTL_XmlNode_C limits;
+  (void)test.GetNodeByName(limits, "Specification");
+  ReadNumber(limits, "WeighingProfile", r->general.weighingProfileIndex);
   // The comment's 4 to 20 is not enforced here: the test bounds it at its start.
-  ReadNumber(specification, "NumberOfRepetitions", r->numberOfRepetitions);
-  ReadBool(specification, "TareContainer", r->tareContainerOn);
+  ReadNumber(limits, "NumberOfRepetitions", r->numberOfRepetitions);
+  ReadBool(limits, "TareContainer", r->tareContainerOn);
   UTL_XmlNode_C point;
-  (void)specification.GetNodeByName(point, "TestPoint");
+  (void)limits.GetNodeByName(point, "TestPoint");
   ReadTestPoint(point, r->testPoint, kGram);
   ReadManagement(test, r->failureHandling, r->schedule);
   (void)stage.SetUserDataAs(kRepeatabilityTest, *r);
@@ -1000,15 +1000,15 @@ void C::createEccentricityTestStructure(UTL_XmlNode_C& group) {
   auto r = std::make_unique<CFG_EccentricityTest_Setting_ST>();
   (void)Current(kEccentricityTest, *r);
   UTL_XmlNode_C test;
-  UTL_XmlNode_C specification;
+  UTL_XmlNode_C limits;
   UTL_XmlNode_C point;
   if (!group.BuildEmptyNode(test, "EccentricityTest")) return;
   (void)test.BuildComment(kTestWeightIndexComment);
   (void)test.BuildIntNode("SelectedTestWeightIndex", r->testPoint.testWeightIndex);
-  if (!test.BuildEmptyNode(specification, "Specification")) return;
-  (void)specification.BuildComment(kProfileComment);
-  (void)specification.BuildIntNode("WeighingProfile", r->general.weighingProfileIndex);
-  (void)specification.BuildEmptyNode(point, "TestPoint");
+  if (!test.BuildEmptyNode(limits, "Specification")) return;
+  (void)limits.BuildComment(kProfileComment);
+  (void)limits.BuildIntNode("WeighingProfile", r->general.weighingProfileIndex);
+  (void)limits.BuildEmptyNode(point, "TestPoint");
   if (!WriteTestPoint(point, r->testPoint, "createEccentricityTestStructure")) return;
   WriteManagement(test, r->failureHandling, r->schedule);
   createReportsConfigurationStructure(test, kEccentricityReport, false);
@@ -1020,11 +1020,11 @@ void C::readEccentricityTestStructure(const UTL_XmlNode_C& group, EXP_ImportStag
   auto r = std::make_unique<CFG_EccentricityTest_Setting_ST>();
   if (!Staged(stage, kEccentricityTest, *r)) return;
   ReadNumber(test, "SelectedTestWeightIndex", r->testPoint.testWeightIndex);
-  UTL_XmlNode_C specification;
-  (void)test.GetNodeByName(specification, "Specification");
-  ReadNumber(specification, "WeighingProfile", r->general.weighingProfileIndex);
+  UTL_XmlNode_C limits;
+  (void)test.GetNodeByName(limits, "Specification");
+  ReadNumber(limits, "WeighingProfile", r->general.weighingProfileIndex);
   UTL_XmlNode_C point;
-  (void)specification.GetNodeByName(point, "TestPoint");
+  (void)limits.GetNodeByName(point, "TestPoint");
   ReadTestPoint(point, r->testPoint, kGram);
   ReadManagement(test, r->failureHandling, r->schedule);
   (void)stage.SetUserDataAs(kEccentricityTest, *r);
