@@ -436,9 +436,10 @@ TEST_F(TokenCommandsWholeRun, TheLogHoldsNoPinSerialOrCertificateLine) {
   CERTIFICATE::CertificateBotan::SerialNumberSplit("7Q4KX92MZT5R", so, user);
   for (const std::string& secret : {std::string("7Q4KX92MZT5R"), so, user})
     EXPECT_EQ(log.find(secret), std::string::npos) << secret;
-  // The certificate's own lines; its frame lines are the same in every certificate.
+  // The certificate's own lines; its frame lines are the same in every certificate, and
+  // a short last line (such as "Zw==") can stand by chance in any Base64 text of the log.
   for (const auto& line : lines) {
-    if (line.rfind("-----", 0) == 0) continue;
+    if (line.rfind("-----", 0) == 0 || line.size() < 16) continue;
     EXPECT_EQ(log.find(line), std::string::npos) << line;
   }
 }
