@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -178,29 +180,67 @@ TEST_F(AdapterTest, ListsAndRemovesTheDevicesOfEveryAdapter) {
 }
 
 TEST_F(AdapterTest, DestroyingAnAdapterWhileDevicesComeAndGo) {
+  // Where a run stops, it says so: a step that has not moved for a minute ends the
+  // program with the round and the step it stood in, instead of a silent time-out.
+  std::atomic<int> round{0};
+  std::atomic<const char*> step{"starting"};
+  std::atomic<long> churned{0};
   std::atomic<bool> stop{false};
+  std::mutex doneMutex;
+  std::condition_variable doneChanged;
+  bool done = false;
+  std::thread watchdog([&] {
+    std::unique_lock<std::mutex> lock(doneMutex);
+    if (doneChanged.wait_for(lock, 90s, [&] { return done; })) return;
+    std::fprintf(stderr, "stuck in round %d at \"%s\", %ld devices churned\n", round.load(), step.load(),
+                 churned.load());
+    std::abort();
+  });
+  std::string churnError;
   std::thread churn([&] {
-    auto connection = sdbus::createSystemBusConnection();
-    auto root = sdbus::createProxy(*connection, "org.bluez", "/");
-    auto hci0 = sdbus::createProxy(*connection, "org.bluez", "/org/bluez/hci0");
-    for (int i = 0; !stop; i = (i + 1) % 16) {
-      char address[18];
-      std::snprintf(address, sizeof address, "00:12:6F:00:00:%02X", i);
-      std::string path;
-      root->callMethod("AddDevice")
-          .onInterface("org.bluez.Mock")
-          .withArguments(std::string("hci0"), std::string(address), std::string("dev"))
-          .storeResultsTo(path);
-      hci0->callMethod("RemoveDevice").onInterface("org.bluez.Adapter1").withArguments(sdbus::ObjectPath(path));
+    try {
+      auto connection = sdbus::createSystemBusConnection();
+      auto root = sdbus::createProxy(*connection, "org.bluez", "/");
+      auto hci0 = sdbus::createProxy(*connection, "org.bluez", "/org/bluez/hci0");
+      for (int i = 0; !stop; i = (i + 1) % 16) {
+        char address[18];
+        std::snprintf(address, sizeof address, "00:12:6F:00:00:%02X", i);
+        std::string path;
+        root->callMethod("AddDevice")
+            .onInterface("org.bluez.Mock")
+            .withArguments(std::string("hci0"), std::string(address), std::string("dev"))
+            .storeResultsTo(path);
+        hci0->callMethod("RemoveDevice").onInterface("org.bluez.Adapter1").withArguments(sdbus::ObjectPath(path));
+        ++churned;
+      }
+    } catch (const sdbus::Error& error) {
+      churnError = error.what();
     }
   });
-  for (int round = 0; round < 20; ++round) {
-    DiscoveryRecorder recorder;
-    auto adapter = bt::BluetoothManager::CreateAdapter("hci0");
-    adapter->StartScan(recorder);
-    std::this_thread::sleep_for(5ms);
-    adapter.reset();
+  try {
+    for (; round < 20; ++round) {
+      DiscoveryRecorder recorder;
+      step = "creating";
+      auto adapter = bt::BluetoothManager::CreateAdapter("hci0");
+      step = "starting the scan";
+      adapter->StartScan(recorder);
+      step = "scanning";
+      std::this_thread::sleep_for(5ms);
+      step = "destroying";
+      adapter.reset();
+    }
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << "round " << round << " at " << step.load() << ": " << error.what();
   }
+  step = "ending the churn";
   stop = true;
   churn.join();
+  {
+    std::lock_guard<std::mutex> lock(doneMutex);
+    done = true;
+  }
+  doneChanged.notify_all();
+  watchdog.join();
+  EXPECT_EQ(churnError, "");
+  EXPECT_GT(churned, 0);
 }
