@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "KvelSystem.h"
-#include "StateFixture.h"
+#include "BusinessSystem.h"
 #include "balance/importexport/EXP_BackupRestore.h"
 #include "balance/importexport/EXP_ImportExport.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -44,113 +43,8 @@ constexpr uint16_t kLogout = 60220;
 constexpr const char* kFolder = "0123456789_Zelvo ZB 220i_2024-05-01 10-00";
 constexpr const char* kSettingsFile = "2024.05.01 10-00.vke";
 
-// The stick at "/stick" of the sandbox root, always there and writable; nothing else.
-class Stick final : public BalanceInterface::IMP_StorageDevices_I {
- public:
-  bool getDeviceStatus(CFG_DeviceType_E, CFG_DeviceStatus_E& status) override {
-    status = CFG_DEVICE_STATUS_CONNECTED;
-    return true;
-  }
-  bool getServiceStatus(CFG_ServiceType_E, CFG_ServiceStatus_E& status) override {
-    status = CFG_SERVICE_STATUS_ERROR;
-    return true;
-  }
-  bool getUSBStoragePath(std::string& path) override {
-    path = "/stick";
-    return true;
-  }
-  bool getFileServerStoragePath(std::string&) override { return false; }
-  bool getUSBStorageDetails() override { return false; }
-  bool remountMountPoint(const std::string&, bool) override { return true; }
-  bool removeServices(int32_t, bool, bool) override { return true; }
-  bool addSerivces(int32_t, PlatformCore::QZ_USBDEVICE_Node_Type_E, const std::string&, const std::string&, bool,
-                   bool) override {
-    return true;
-  }
-  bool fileServerTest(bool) override { return false; }
-  bool fileSystemSize(const std::string&, unsigned long long& total, unsigned long long& available) override {
-    total = 8ULL << 30;
-    available = 4ULL << 30;
-    return true;
-  }
-};
-
-// The setting access of the test.
-class Access final : public BalanceInterface::IMP_SettingAccess_C {};
-
-class RepairDataBackup : public kvel_test::KvelSystem {
+class RepairDataBackup : public kvel_test::BusinessSystem {
  protected:
-  void SetUp() override {
-    KvelSystem::SetUp();
-    if (HasFatalFailure()) return;
-    StartBusiness();
-    char type[19] = "Zelvo ZB 220i";
-    char serial[13] = "0123456789";
-    ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::WriteNVSystemData(301, type, 0, "s18"), 0);
-    ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::WriteNVSystemData(304, serial, 0, "s12"), 0);
-    access.SetStorageDevices(&stick);
-    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&access);
-    fs::create_directories(Utilities::root_path("/stick"));
-  }
-  void TearDown() override {
-    EXP_BackupRestore_C::SetCopyForTest({});
-    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(nullptr);
-    StopBusiness();
-    KvelSystem::TearDown();
-  }
-  // The parts of the business layer the test drives, in the order of its start-up.
-  void StartBusiness() {
-    SYS_CallRecorder::Set(&log);
-    SYS_BusinessPorts::SetApplication(&application);
-    SYS_BusinessPorts::SetSystemState(&application);  // working
-    SYS_BalanceExecute_C::Instance()->Init();
-    (void)UTL_DataOwner_C::Instance()->Init();
-    UTL_HistoryMngr_C::Instance()->Init();
-    SYS_WeightMngr_C::Instance()->Init();
-    SYS_BalanceProcedureMngr_C::Instance()->Init();
-    // A zero answers on the host's connection, on a stable empty pan.
-    application.runningType.store(0);
-    SYS_BalanceProcedureMngr_C::Instance()->setConnectionId(connection);
-    SimCall("set_load", "\"grams\": 0, \"settle_ms\": 0");
-    ASSERT_TRUE(BusinessTest::Eventually([] {
-      return SYS_WeightMngr_C::Instance()->GetLastStableWeight().stable != 0;
-    })) << "no stable weight";
-  }
-  void StopBusiness() {
-    SYS_BalanceProcedureMngr_C::Instance()->Release();
-    SYS_WeightMngr_C::Instance()->Release();
-    UTL_HistoryMngr_C::Instance()->Release();
-    // The write-behind ends before the platform closes the storage under it.
-    (void)SYS_BalanceExecute_C::Instance()->Flush();
-    SYS_BalanceExecute_C::Instance()->Uninit();
-    SYS_BusinessPorts::SetSystemState(nullptr);
-    SYS_BusinessPorts::SetApplication(nullptr);
-    SYS_CallRecorder::Set(nullptr);
-  }
-  // The platform and the business layer stopped and started again in the same root,
-  // as at a restart of the balance; the simulator stays.
-  void Restart() {
-    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(nullptr);
-    StopBusiness();
-    KvelSystem::TearDown();
-    auto* process = PlatformCore::PLX_Process_C::Instance();
-    ASSERT_TRUE(process->Init(&business));
-    process->EnableQZRPC();
-    // The module restarts with the balance and announces itself.
-    SimCall("send_restart_line");
-    ASSERT_TRUE(business.WaitStarted(60s)) << "the business start-up never came again";
-    SecurityCore::CMD_EnableAccessRight(Rights());
-    server = std::make_shared<PlatformCore::DEV_SocketTCPServer_C>("ethernet", 0, true);
-    ASSERT_TRUE(server->Init());
-    auto* devices = PlatformCore::DEV_CommDeviceMngr_C::Instance();
-    connection = devices->AddDevice(PlatformCore::QZ_DEVICE_TYPE_NETWORK, "ethernet", server);
-    ASSERT_GT(connection, 0);
-    ASSERT_TRUE(devices->openDevice(connection, PlatformCore::QZ_DEVICE_EOL_CRLF, SecurityCore::CMD_COMMANDSET_KVEL));
-    ASSERT_TRUE(client.Connect(server->GetPort()));
-    StartBusiness();
-    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&access);
-  }
-
   // The module adjusts on its own (method 2); true once the adjustment history was
   // asked to store it.
   bool ModuleAdjusts(double verificationFactor) {
@@ -203,11 +97,6 @@ class RepairDataBackup : public kvel_test::KvelSystem {
     EXPECT_EQ(SYS_MemStorageMngr_C::Instance()->ReadItem(kLogout, record.get()), SYS_MemStorageMngr_C::Result::kDone);
     return {record->bytes[0], record->bytes[1]};
   }
-
-  BusinessTest::CallLog log;
-  BusinessTest::StandIns application;
-  Stick stick;
-  Access access;
 };
 
 TEST_F(RepairDataBackup, TheBalanceWorksDuringTheBackupAndARestoredFolderIsBackAfterARestart) {
