@@ -200,8 +200,10 @@ int main() {
   constexpr int kRounds = 20;
   const double exported = MillisecondsPerRun(
       kRounds, [&] { (void)EXP_ImportExport_C::exportSettings(CFG_STORAGE_USB, true, true, true, true, path); });
-  std::printf("settings file: %ju bytes, balance settings, user management with 21 users, nine applications\n",
-              static_cast<uintmax_t>(std::filesystem::file_size(path)));
+  std::printf(
+      "settings file: %ju bytes, all four groups: balance settings, user management with 21 users, nine "
+      "applications, quality with adjustments and routine tests\n",
+      static_cast<uintmax_t>(std::filesystem::file_size(path)));
   std::printf("  %-44s %8.2f ms\n", "export (save and flush included)", exported);
   CFG_ImportExportSettingsFileInfo_ST info;
   const double inspected =
