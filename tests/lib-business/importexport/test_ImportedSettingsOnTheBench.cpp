@@ -547,6 +547,9 @@ TEST_F(ImportedSettingsOnTheBench, RoutineTestsWithNumbersBeyondTheirRangesRefus
   record(61116, internal);
   EXPECT_EQ(internal.general.weighingProfileIndex, 7);
   EXPECT_EQ(internal.automaticAdjustment.starts[0].time.hour, 25);
+  // The byte the automatic adjustment's schedule reads the first hour from: its own tests
+  // skip an hour of 25 with a warning, on this record.
+  EXPECT_EQ(reinterpret_cast<const uint8_t*>(&internal)[189 + 5 + 1], 25);
   CFG_ExternalAdjustment_Setting_ST external{};
   record(61117, external);
   EXPECT_EQ(external.selectedTestWeightIndex, 12);
