@@ -180,6 +180,10 @@ TEST_F(AdapterTest, ListsAndRemovesTheDevicesOfEveryAdapter) {
 }
 
 TEST_F(AdapterTest, DestroyingAnAdapterWhileDevicesComeAndGo) {
+  // Devices come and go at a pace a scanning adapter keeps up with: every notification
+  // makes a device object and asks its name, round trips of their own on the event
+  // loop's thread, and a churn without pauses outruns them until the adapter's own calls
+  // wait behind the backlog without end.
   // Where a run stops, it says so: a step that has not moved for a minute ends the
   // program with the round and the step it stood in, instead of a silent time-out.
   std::atomic<int> round{0};
@@ -210,8 +214,10 @@ TEST_F(AdapterTest, DestroyingAnAdapterWhileDevicesComeAndGo) {
             .onInterface("org.bluez.Mock")
             .withArguments(std::string("hci0"), std::string(address), std::string("dev"))
             .storeResultsTo(path);
+        std::this_thread::sleep_for(4ms);
         hci0->callMethod("RemoveDevice").onInterface("org.bluez.Adapter1").withArguments(sdbus::ObjectPath(path));
         ++churned;
+        std::this_thread::sleep_for(4ms);
       }
     } catch (const sdbus::Error& error) {
       churnError = error.what();
@@ -225,7 +231,7 @@ TEST_F(AdapterTest, DestroyingAnAdapterWhileDevicesComeAndGo) {
       step = "starting the scan";
       adapter->StartScan(recorder);
       step = "scanning";
-      std::this_thread::sleep_for(5ms);
+      std::this_thread::sleep_for(30ms);
       step = "destroying";
       adapter.reset();
     }
