@@ -6,8 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -35,16 +37,28 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The file without what differs from one export to the next.
+// The file without what differs from one export to the next: the time of the export,
+// the balance's clock (date and minute, written and never read) and the checksum.
 std::vector<std::string> Carried(const std::string& text) {
+  static const std::regex clock(R"(\s*(<ExportDateTime>.*|<Date>\d{4}-\d\d-\d\d</Date>|<Time>\d\d:\d\d</Time>))");
   std::vector<std::string> lines;
   for (std::string line : Lines(text)) {
-    if (line.find("<ExportDateTime>") != std::string::npos) continue;
+    if (std::regex_match(line, clock)) continue;
     const size_t checksum = line.find(" checksum=\"");
     if (checksum != std::string::npos) line.erase(checksum, line.find('"', checksum + 11) + 1 - checksum);
     lines.push_back(line);
   }
   return lines;
+}
+
+// "" when both are the same, else the first line where they part.
+std::string FirstDifference(const std::vector<std::string>& got, const std::vector<std::string>& want) {
+  for (size_t n = 0; n < std::max(got.size(), want.size()); ++n) {
+    const std::string a = n < got.size() ? got[n] : "(end)";
+    const std::string b = n < want.size() ? want[n] : "(end)";
+    if (a != b) return "line " + std::to_string(n + 1) + ": " + a + "\n  instead of: " + b;
+  }
+  return {};
 }
 
 class SettingsFileTransfer : public kvel_test::BusinessSystem {
@@ -101,7 +115,7 @@ TEST_F(SettingsFileTransfer, AllFourGroupsExportedOnOneBalanceAreStoredOnAFreshO
     Restart();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(access.exportSettingsToFile(CFG_STORAGE_USB, true, true, true, true, "again.vke"), 0);
-    EXPECT_EQ(Carried(ReadFile("again.vke")), Carried(exported));
+    EXPECT_EQ(FirstDifference(Carried(ReadFile("again.vke")), Carried(exported)), "");
     Stop();
   }
 }
