@@ -170,6 +170,12 @@ void RegisterAccessCode(std::string_view code) { RegisterSecret("service access 
 
 void RegisterAuthenticationKey(std::string_view key) { RegisterSecret("library authentication key", key); }
 
+bool HoldsCode(std::string_view text, std::string_view code) {
+  const bool digitsOnly =
+      !code.empty() && std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+  return holds(text, std::string(code), digitsOnly);
+}
+
 std::vector<std::string> RegisteredSecretNames() {
   Registry& r = registry();
   std::lock_guard<std::mutex> lock(r.mutex);

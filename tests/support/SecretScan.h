@@ -48,6 +48,9 @@ void RegisterTemporaryPassword(std::string_view password);
 void RegisterAccessCode(std::string_view code);
 // The key of the legally relevant library's authentication data, as its file holds it.
 void RegisterAuthenticationKey(std::string_view key);
+// True when the code stands in the text; a code of digits only counts where it is not
+// part of a longer number (a port or a count that holds its digits by chance).
+bool HoldsCode(std::string_view text, std::string_view code);
 // The registered secrets' names, for messages and the scan's own tests.
 std::vector<std::string> RegisteredSecretNames();
 

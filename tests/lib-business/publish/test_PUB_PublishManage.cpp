@@ -46,7 +46,7 @@ TEST_F(PublishCycles, Table) {
          SetByte(60027, 12, 0);
          Proxy(kPrinter).accepts = true;
        },
-       [this] { M()->PublishFormatResultData(PUB_TYPE_BASIC_RESULT, Result(4)); },
+       [] { M()->PublishFormatResultData(PUB_TYPE_BASIC_RESULT, Result(4)); },
        {"finish"},
        0,
        {}},
@@ -55,7 +55,7 @@ TEST_F(PublishCycles, Table) {
          SetByte(60027, 12, 0);
          Proxy(kPrinter).accepts = true;
        },
-       [this] {
+       [] {
          M()->PublishSettingData(PUB_TYPE_SYSTEM_SETTINGS);
          M()->pulishIsDone(kPrinter);
        },
@@ -64,7 +64,7 @@ TEST_F(PublishCycles, Table) {
        {0, 1, 0}},
       {"printer only, basic weighing result",
        [this] { Proxy(kPrinter).accepts = true; },
-       [this] {
+       [] {
          M()->PublishFormatResultData(PUB_TYPE_BASIC_RESULT, Result(4));
          M()->pulishIsDone(kPrinter);
        },
@@ -72,8 +72,8 @@ TEST_F(PublishCycles, Table) {
        6,
        {4, 36, 0}},
       {"nobody accepts",
-       [this] {},
-       [this] { M()->PublishFormatResultData(PUB_TYPE_BASIC_SAMPLE, PUB_FormatUnion{}); },
+       [] {},
+       [] { M()->PublishFormatResultData(PUB_TYPE_BASIC_SAMPLE, PUB_FormatUnion{}); },
        {"report 0", "event 133", "finish", "report 2"},
        6,
        {}},
@@ -94,7 +94,7 @@ TEST_F(PublishCycles, Table) {
        {0, 24, 0}},
       {"a done of a channel that is not publishing changes nothing",
        [this] { Proxy(kPrinter).accepts = true; },
-       [this] {
+       [] {
          M()->PublishFormatResultData(PUB_TYPE_BASIC_SAMPLE, PUB_FormatUnion{});
          M()->pulishIsDone(kDrop);
          EXPECT_TRUE(M()->IsInPublishing());
@@ -104,7 +104,7 @@ TEST_F(PublishCycles, Table) {
        {0, 22, 0}},
       {"settings type 0: the failure line only",
        [this] { Proxy(kPrinter).accepts = true; },
-       [this] {
+       [] {
          const std::string log =
              BusinessTest::Captured([] { M()->PublishSettingData(static_cast<PUB_PublishType_E>(0)); });
          EXPECT_NE(log.find("type is invalid, type: 0"), std::string::npos) << log;
@@ -114,7 +114,7 @@ TEST_F(PublishCycles, Table) {
        {}},
       {"settings type 55: the failure line only",
        [this] { Proxy(kPrinter).accepts = true; },
-       [this] {
+       [] {
          const std::string log =
              BusinessTest::Captured([] { M()->PublishSettingData(static_cast<PUB_PublishType_E>(55)); });
          EXPECT_NE(log.find("type is invalid, type: 55"), std::string::npos) << log;
@@ -127,7 +127,7 @@ TEST_F(PublishCycles, Table) {
          Proxy(kPrinter).accepts = true;
          Proxy(kHost).accepts = true;
        },
-       [this] {
+       [] {
          M()->PublishSettingData(static_cast<PUB_PublishType_E>(3));
          M()->pulishIsDone(kPrinter);
        },
@@ -136,7 +136,7 @@ TEST_F(PublishCycles, Table) {
        {0, 3, 0}},
       {"formulation result with seven components",
        [this] { Proxy(kUsb).accepts = true; },
-       [this] {
+       [] {
          PUB_FormatUnion record;
          record.formulationResult.resultCount = 2;
          record.formulationResult.componentCount = 7;

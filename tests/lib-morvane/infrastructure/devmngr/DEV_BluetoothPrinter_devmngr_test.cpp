@@ -14,6 +14,7 @@
 #include "BluezMock.h"
 #include "DevMngrTestSupport.h"
 #include "SandboxRoot.h"
+#include "SecretScan.h"
 #include "TestRfCommKernel.h"
 #include "device/communication/DEV_BluetoothPrinterDevice.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
@@ -129,7 +130,7 @@ TEST(BluetoothPrinterUnderTheDeviceManager, HostChannelIsAnsweredDuringALongConn
   EXPECT_EQ(printer->GetCurrentState(), 3);
   EXPECT_TRUE(printer->CloseDevice());
   const std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("4711")));
+  EXPECT_FALSE(TestSupport::HoldsCode(log, "4711"));
   // Failures above were written into the captured text.
   if (::testing::Test::HasFailure()) std::cerr << log;
 
