@@ -23,6 +23,7 @@
 #include "AppBench.h"
 #include "DbusTestBus.h"
 #include "RecordingSystemServices.h"
+#include "ScriptedMaintenance.h"
 #include "SimHarness.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/service/APP_ServiceAppl.h"
@@ -40,7 +41,6 @@
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
-#include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "system/SYS_Debug.h"
 #include "system/SYS_Path.h"
@@ -53,7 +53,7 @@ namespace StartupTest {
 namespace {
 using namespace std::chrono_literals;
 using namespace BalanceBusiness;
-using BalanceInterface::IMP_MaintenanceUpdate_C;
+using IMP_MaintenanceUpdate_C = BusinessTest::ScriptedMaintenance;
 using seriallink_test::SimProcess;
 
 constexpr uint16_t kGeneralSettings = 60027;
@@ -124,7 +124,7 @@ class StartupSim : public testing::Test {
   // Starts the business layer, holding its worker on the submodule update until the
   // seed is in the store, then lets it go on with the script.
   void Start(const Seed& seed, IMP_MaintenanceUpdate_C::Script script = {}, const std::function<void()>& more = {}) {
-    auto* maintenance = IMP_MaintenanceUpdate_C::Instance();
+    auto* maintenance = &m_maintenance;
     IMP_MaintenanceUpdate_C::Script hold = script;
     hold.subModule = {0};
     maintenance->SetScript(hold);
@@ -176,6 +176,7 @@ class StartupSim : public testing::Test {
   TestSupport::RecordingVukoSystemService service{bus};
   SimProcess sim{std::getenv("BELSORA_ROOT")};
   AppTest::NoticeLog notices;
+  BusinessTest::ScriptedMaintenance m_maintenance;
 };
 
 TEST_F(StartupSim, TheFirstRunReachesWorkingWithLiveWeighingRecords) {

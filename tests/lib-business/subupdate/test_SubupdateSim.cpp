@@ -1,0 +1,103 @@
+// The three module updates against the simulator's boot loaders: the fixture's lines
+// arrive in order, the supply is switched, and the module answers again.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "SRecords.h"
+#include "SubmoduleSim.h"
+#include "SubupdateFixture.h"
+
+namespace SubupdateTest {
+namespace {
+
+using submodule_test::Join;
+using submodule_test::JsonList;
+using submodule_test::ModuleSim;
+using submodule_test::Record;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const std::vector<std::string> kFirmware = {
+    Record(0, 0, {'w', 'm'}),
+    Record(1, 0x2000, {0x7C, 0x08, 0x02, 0xA6, 0x90, 0x01, 0x00, 0x04}),
+    Record(1, 0x2008, {0x94, 0x21, 0xFF, 0xF0, 0x7C, 0x6C, 0x1B, 0x78}),
+    Record(9, 0x2000),
+};
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class SubupdateSim : public SubupdateFixture {
+ protected:
+  void SetUp() override {
+    SubupdateFixture::SetUp();
+    if (HasFatalFailure()) return;
+    Maintenance::Instance()->SetModuleFactory(BalanceInterface::IMP_MakeSubmodule);
+    for (const char* chip : {"gpiochip0", "gpiochip1"})
+      std::ofstream(Utilities::root_path(std::string("/dev/") + chip));
+    ASSERT_TRUE(ModuleSim::Ok(weighing.Call("set_identification", "\"leveling\": 207")));
+  }
+  static void Write(const std::string& name) { std::ofstream(Folder() + name + ".mot") << Join(kFirmware); }
+  static std::string Loaded(bool inBoot) {
+    return "\"result\": {\"lines\": " + JsonList(kFirmware) + ", \"in_boot\": " + (inBoot ? "true" : "false") + "}";
+  }
+  static std::string Gpio(const char* chip) {
+    return ReadAll(Utilities::root_path(std::string("/run/gpio/") + chip + ".log"));
+  }
+
+  ModuleSim weighing{std::getenv("BELSORA_ROOT"), "/dev/ttymxc2", "weighing"};
+};
+
+TEST_F(SubupdateSim, TheWeighingModuleTakesItsFirmwareAndStartsAgain) {
+  Write("weighingModule_1.2.4.0");
+  auto* maintenance = Maintenance::Instance();
+  maintenance->synchronizeVersionSubmodule(3, true);
+  ASSERT_TRUE(maintenance->IsWeighingModuleNormalState());
+  EXPECT_TRUE(maintenance->IsUpgradeWeighingModule());
+  EXPECT_TRUE(maintenance->UpdateWeighingModule(false));
+  EXPECT_NE(weighing.Call("firmware").find(Loaded(false)), std::string::npos) << weighing.Call("firmware");
+  EXPECT_THAT(events.Take(), ElementsAre(617, 618));
+  EXPECT_THAT(Gpio("gpiochip0"), HasSubstr("1 0\n1 1\n")) << "the supply was not switched";
+  EXPECT_EQ(maintenance->LoadCellInformation().weighingState, PlatformCore::utilities::SUBMODULE_APPLICATION);
+}
+
+TEST_F(SubupdateSim, TheLevellingModuleTakesItsFirmware) {
+  Write("levelingModule_2.0.8");
+  auto* maintenance = Maintenance::Instance();
+  maintenance->synchronizeVersionSubmodule(3, true);
+  EXPECT_TRUE(maintenance->IsUpgradeLevelingModule());
+  EXPECT_TRUE(maintenance->UpdateLevelingModule(false));
+  ASSERT_TRUE(weighing.WaitFor("\"dir\": \"sim\", \"phase\": \"boot_leave\", \"boot\": \"leveling\""));
+  EXPECT_NE(weighing.Call("firmware").find(Loaded(false)), std::string::npos) << weighing.Call("firmware");
+  EXPECT_THAT(events.Take(), ElementsAre(621, 622));
+}
+
+TEST_F(SubupdateSim, TheCoolingModuleTakesItsFirmware) {
+  ModuleSim cooling{std::getenv("BELSORA_ROOT"), "/dev/ttymxc5", "cooling"};
+  struct {
+    int32_t places{5};
+    float lower{0};
+    float upper{52};
+    uint16_t step{1};
+    uint16_t kind{0};
+  } definition;
+  ASSERT_EQ(PlatformCore::DEV_NVMemoryStorage_I::WriteNVSystemData(339, &definition, 0, "S{l;g;g;n65535 1;n3}"), 0);
+  Write("coolingModule_9.9.9");
+  auto* maintenance = Maintenance::Instance();
+  maintenance->synchronizeVersionCoolingmodule(3);
+  ASSERT_TRUE(maintenance->CoolingInformation().connected);
+  EXPECT_TRUE(maintenance->IsUpgradeCoolingModule());
+  EXPECT_TRUE(maintenance->UpdateCoolingModule(false));
+  EXPECT_NE(cooling.Call("firmware").find(Loaded(false)), std::string::npos) << cooling.Call("firmware");
+  EXPECT_THAT(events.Take(), ElementsAre(625, 626));
+  EXPECT_THAT(Gpio("gpiochip1"), HasSubstr("15 0\n15 1\n"));
+  EXPECT_EQ(Gpio("gpiochip0"), "") << "the weighing module was switched";
+}
+
+}  // namespace
+}  // namespace SubupdateTest
