@@ -38,9 +38,12 @@ class SubupdateSim : public SubupdateFixture {
     SubupdateFixture::SetUp();
     if (HasFatalFailure()) return;
     Maintenance::Instance()->SetModuleFactory(BalanceInterface::IMP_MakeSubmodule);
+    std::filesystem::create_directories(Utilities::root_path("/dev"));
     for (const char* chip : {"gpiochip0", "gpiochip1"})
       std::ofstream(Utilities::root_path(std::string("/dev/") + chip));
-    ASSERT_TRUE(ModuleSim::Ok(weighing.Call("set_identification", "\"leveling\": 207")));
+    // In the fixture's sandbox root, which SetUp makes.
+    sim = std::make_unique<ModuleSim>(std::getenv("BELSORA_ROOT"), "/dev/ttymxc2", "weighing");
+    ASSERT_TRUE(ModuleSim::Ok(sim->Call("set_identification", "\"leveling\": 207")));
   }
   static void Write(const std::string& name) { std::ofstream(Folder() + name + ".mot") << Join(kFirmware); }
   static std::string Loaded(bool inBoot) {
@@ -50,7 +53,7 @@ class SubupdateSim : public SubupdateFixture {
     return ReadAll(Utilities::root_path(std::string("/run/gpio/") + chip + ".log"));
   }
 
-  ModuleSim weighing{std::getenv("BELSORA_ROOT"), "/dev/ttymxc2", "weighing"};
+  std::unique_ptr<ModuleSim> sim;
 };
 
 TEST_F(SubupdateSim, TheWeighingModuleTakesItsFirmwareAndStartsAgain) {
@@ -60,7 +63,7 @@ TEST_F(SubupdateSim, TheWeighingModuleTakesItsFirmwareAndStartsAgain) {
   ASSERT_TRUE(maintenance->IsWeighingModuleNormalState());
   EXPECT_TRUE(maintenance->IsUpgradeWeighingModule());
   EXPECT_TRUE(maintenance->UpdateWeighingModule(false));
-  EXPECT_NE(weighing.Call("firmware").find(Loaded(false)), std::string::npos) << weighing.Call("firmware");
+  EXPECT_NE(sim->Call("firmware").find(Loaded(false)), std::string::npos) << sim->Call("firmware");
   EXPECT_THAT(events.Take(), ElementsAre(617, 618));
   EXPECT_THAT(Gpio("gpiochip0"), HasSubstr("1 0\n1 1\n")) << "the supply was not switched";
   EXPECT_EQ(maintenance->LoadCellInformation().weighingState, PlatformCore::utilities::SUBMODULE_APPLICATION);
@@ -72,8 +75,8 @@ TEST_F(SubupdateSim, TheLevellingModuleTakesItsFirmware) {
   maintenance->synchronizeVersionSubmodule(3, true);
   EXPECT_TRUE(maintenance->IsUpgradeLevelingModule());
   EXPECT_TRUE(maintenance->UpdateLevelingModule(false));
-  ASSERT_TRUE(weighing.WaitFor("\"dir\": \"sim\", \"phase\": \"boot_leave\", \"boot\": \"leveling\""));
-  EXPECT_NE(weighing.Call("firmware").find(Loaded(false)), std::string::npos) << weighing.Call("firmware");
+  ASSERT_TRUE(sim->WaitFor("\"dir\": \"sim\", \"phase\": \"boot_leave\", \"boot\": \"leveling\""));
+  EXPECT_NE(sim->Call("firmware").find(Loaded(false)), std::string::npos) << sim->Call("firmware");
   EXPECT_THAT(events.Take(), ElementsAre(621, 622));
 }
 
