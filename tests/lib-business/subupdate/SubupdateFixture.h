@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "BalanceEventRecorder.h"
 #include "BusinessFixture.h"
 #include "FakeSubmodules.h"
+#include "balance/system/core/SYS_CallRecorder.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
@@ -22,22 +24,23 @@
 
 namespace SubupdateTest {
 
-// The balance events raised, in order.
-class EventLog final : public BalanceInterface::UI_BalanceEventObserver_I {
+using EventLog = BusinessTest::BalanceEventRecorder;
+
+// The calls handed to the call recorder.
+class CallLog final : public BalanceBusiness::SYS_CallRecorder_I {
  public:
-  void On_BalanceEvent(BalanceInterface::BalanceEvent_E event) override {
+  void Record(const std::string& call) override {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_events.push_back(event);
+    m_calls.push_back(call);
   }
-  void On_SquishBalanceEvent(BalanceInterface::SquishAutoTest_E) override {}
-  std::vector<uint32_t> Take() {
+  std::vector<std::string> Take() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return std::exchange(m_events, {});
+    return std::exchange(m_calls, {});
   }
 
  private:
   std::mutex m_mutex;
-  std::vector<uint32_t> m_events;
+  std::vector<std::string> m_calls;
 };
 
 class SubupdateFixture : public BusinessTest::BusinessFixture {

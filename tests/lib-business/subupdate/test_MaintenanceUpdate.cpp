@@ -265,15 +265,6 @@ TEST_F(MaintenanceUpdate, VersionQueriesFromAnotherThreadDuringSynchronisations)
 
 class RootfsSwitch : public MaintenanceUpdate {
  protected:
-  class Calls final : public BalanceBusiness::SYS_CallRecorder_I {
-   public:
-    void Record(const std::string& call) override {
-      std::lock_guard<std::mutex> lock(mutex);
-      calls.push_back(call);
-    }
-    std::mutex mutex;
-    std::vector<std::string> calls;
-  };
   void SetUp() override {
     MaintenanceUpdate::SetUp();
     BalanceBusiness::SYS_CallRecorder::Set(&recorded);
@@ -283,14 +274,14 @@ class RootfsSwitch : public MaintenanceUpdate {
     MaintenanceUpdate::TearDown();
   }
   bool Restarted() {
-    std::lock_guard<std::mutex> lock(recorded.mutex);
-    return std::find(recorded.calls.begin(), recorded.calls.end(), "restartBalance 0") != recorded.calls.end();
+    const std::vector<std::string> calls = recorded.Take();
+    return std::find(calls.begin(), calls.end(), "restartBalance 0") != calls.end();
   }
   std::string UpdateInfo() {
     return Utilities::root_path(BalanceInterface::IMP_MaintenanceUpdateSom_C::kUpdateInfoFile);
   }
 
-  Calls recorded;
+  CallLog recorded;
   TestSupport::DbusTestBus m_bus;
   TestSupport::RecordingVukoSystemService m_commands{m_bus};
 };

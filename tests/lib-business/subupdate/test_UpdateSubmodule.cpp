@@ -25,20 +25,6 @@ using ::testing::Not;
 
 class UpdateSubmodule : public SubupdateFixture {
  protected:
-  class Calls final : public BalanceBusiness::SYS_CallRecorder_I {
-   public:
-    void Record(const std::string& call) override {
-      std::lock_guard<std::mutex> lock(mutex);
-      calls.push_back(call);
-    }
-    std::vector<std::string> Take() {
-      std::lock_guard<std::mutex> lock(mutex);
-      return std::exchange(calls, {});
-    }
-    std::mutex mutex;
-    std::vector<std::string> calls;
-  };
-
   void SetUp() override {
     SubupdateFixture::SetUp();
     if (HasFatalFailure()) return;
@@ -77,7 +63,7 @@ class UpdateSubmodule : public SubupdateFixture {
 
   static constexpr const char* kStick = "/media/dev/sda1";
   BusinessTest::StickMounts m_mounts;
-  Calls recorded;
+  CallLog recorded;
 };
 
 TEST_F(UpdateSubmodule, BeforeTheFirstStartNothingRuns) {

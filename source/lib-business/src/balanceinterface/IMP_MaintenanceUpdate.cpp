@@ -42,7 +42,6 @@ constexpr const char* kSrc = "source/lib-business/src/balanceinterface/IMP_Maint
 
 constexpr uint16_t kRestoredTimes = 40064;
 constexpr uint16_t kDownloadType = 40067;
-constexpr uint16_t kDefinition = 339;
 constexpr uint16_t kApprovedFlag = 610;
 constexpr uint16_t kApprovalClass = 335;
 constexpr uint16_t kOperatingMode = 11008;
@@ -74,16 +73,9 @@ bool WriteWord(uint16_t id, uint16_t value) {
 
 // The first field of item 339: the decimal places of the balance.
 std::optional<int32_t> DefinitionPlaces() {
-  struct {
-    int32_t places;
-    float lower;
-    float upper;
-    uint16_t step;
-    uint16_t kind;
-  } record{};
-  if (DEV_NVMemoryStorage_I::ReadNVSystemData(kDefinition, &record, 0, "S{l;g;g;n65535 1;n3}") != 0)
-    return std::nullopt;
-  return record.places;
+  int32_t places = 0;
+  if (!BalanceBusiness::ADP_BalanceInfo_I::GetDefinitionPlaces(places)) return std::nullopt;
+  return places;
 }
 
 std::string CutAtLastDot(const std::string& version) {
@@ -569,30 +561,7 @@ bool IMP_MaintenanceUpdate_C::IsUpgradeWeighingModule() {
     return true;
   }
   (void)VerifyStoredInformation();
-  const LoadCell_Information_ST info = LoadCellInformation();
-  if (info.weighingState == SUBMODULE_BOOT_LOADER) {
-    Log(__LINE__, SYS_DEBUG_INFO, "%s",
-        info.operatingMode == kProduction ? "Upgrade weighing module unable to start in production mode."
-                                          : "Upgrade weighing module unable to start in unapproved user/service mode.");
-    return true;
-  }
-  std::string file;
-  if (GetLoadCellSWVersionFromFile(file)) {
-    if (SecurityCore::UTL_Olgorithm_I::IsWeighingModuleUpgradeNecessary(info.approvedMode, info.weighingVersion,
-                                                                        file)) {
-      Log(__LINE__, SYS_DEBUG_INFO, "Upgrade weighing module from %s to %s.", info.weighingVersion, file);
-      return true;
-    }
-    if (IsChinaApproved() && ChinaRule(info.weighingVersion, file)) {
-      Log(__LINE__, SYS_DEBUG_INFO,
-          "Check pass(china approved) - weighing module bug fixed upgrade(from %s.z to %s.z).",
-          CutAtLastDot(info.weighingVersion), CutAtLastDot(file));
-      return true;
-    }
-  }
-  Log(__LINE__, SYS_DEBUG_INFO, "No upgrade weighing module approved(%d) version(%s).", info.approvedMode ? 1 : 0,
-      info.weighingVersion);
-  return false;
+  return UpgradeByFirmwareFile(kWeighing, LoadCellInformation());
 }
 
 bool IMP_MaintenanceUpdate_C::IsUpgradeLevelingModule() {
@@ -606,28 +575,36 @@ bool IMP_MaintenanceUpdate_C::IsUpgradeLevelingModule() {
     Log(__LINE__, SYS_DEBUG_INFO, "Not upgrade leveling module in approved user/service mode.");
     return false;
   }
-  if (info.levelingState == SUBMODULE_BOOT_LOADER) {
-    Log(__LINE__, SYS_DEBUG_INFO, "%s",
-        info.operatingMode == kProduction ? "Upgrade leveling module unable to start in production mode."
-                                          : "Upgrade leveling module unable to start in unapproved user/service mode.");
+  return UpgradeByFirmwareFile(kLeveling, info);
+}
+
+bool IMP_MaintenanceUpdate_C::UpgradeByFirmwareFile(const Module& module, const LoadCell_Information_ST& info) {
+  const bool weighing = module.kind == Module::kWeighingModule;
+  if ((weighing ? info.weighingState : info.levelingState) == SUBMODULE_BOOT_LOADER) {
+    Log(__LINE__, SYS_DEBUG_INFO,
+        info.operatingMode == kProduction ? "Upgrade %s module unable to start in production mode."
+                                          : "Upgrade %s module unable to start in unapproved user/service mode.",
+        module.name);
     return true;
   }
+  const std::string& installed = weighing ? info.weighingVersion : info.levelingVersion;
   std::string file;
-  if (GetLMSWVersionFromFile(file)) {
-    if (SecurityCore::UTL_Olgorithm_I::IsLevelingModuleUpgradeNecessary(info.approvedMode, info.levelingVersion,
-                                                                        file)) {
-      Log(__LINE__, SYS_DEBUG_INFO, "Upgrade leveling module from %s to %s.", info.levelingVersion, file);
+  if (weighing ? GetLoadCellSWVersionFromFile(file) : GetLMSWVersionFromFile(file)) {
+    const bool necessary =
+        weighing ? SecurityCore::UTL_Olgorithm_I::IsWeighingModuleUpgradeNecessary(info.approvedMode, installed, file)
+                 : SecurityCore::UTL_Olgorithm_I::IsLevelingModuleUpgradeNecessary(info.approvedMode, installed, file);
+    if (necessary) {
+      Log(__LINE__, SYS_DEBUG_INFO, "Upgrade %s module from %s to %s.", module.name, installed, file);
       return true;
     }
-    if (IsChinaApproved() && ChinaRule(info.levelingVersion, file)) {
-      Log(__LINE__, SYS_DEBUG_INFO,
-          "Check pass(china approved) - leveling module bug fixed upgrade(from %s.z to %s.z).",
-          CutAtLastDot(info.levelingVersion), CutAtLastDot(file));
+    if (IsChinaApproved() && ChinaRule(installed, file)) {
+      Log(__LINE__, SYS_DEBUG_INFO, "Check pass(china approved) - %s module bug fixed upgrade(from %s.z to %s.z).",
+          module.name, CutAtLastDot(installed), CutAtLastDot(file));
       return true;
     }
   }
-  Log(__LINE__, SYS_DEBUG_INFO, "No upgrade leveling module approved(%d) version(%s).", info.approvedMode ? 1 : 0,
-      info.levelingVersion);
+  Log(__LINE__, SYS_DEBUG_INFO, "No upgrade %s module approved(%d) version(%s).", module.name,
+      info.approvedMode ? 1 : 0, installed);
   return false;
 }
 

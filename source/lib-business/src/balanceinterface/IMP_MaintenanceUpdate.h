@@ -146,6 +146,8 @@ class IMP_MaintenanceUpdate_C : public BalanceBusiness::SYS_MaintenancePort_I {
   bool FileVersion(const char* prefix, std::string& version);
   bool AskVersion(const Module& module, std::string& version, bool flag);
   bool Verified(const Module& module);
+  // The weighing or levelling module: a module that cannot start, else its firmware file decides.
+  bool UpgradeByFirmwareFile(const Module& module, const PlatformCore::utilities::LoadCell_Information_ST& info);
   bool StepUpdate(bool (IMP_MaintenanceUpdate_C::*needed)(), const Module& module, const char* need,
                   const char* failedFirst, const char* failedAgain, const char* none);
 
