@@ -53,7 +53,7 @@ namespace StartupTest {
 namespace {
 using namespace std::chrono_literals;
 using namespace BalanceBusiness;
-using IMP_MaintenanceUpdate_C = BusinessTest::ScriptedMaintenance;
+using BusinessTest::ScriptedMaintenance;
 using seriallink_test::SimProcess;
 
 constexpr uint16_t kGeneralSettings = 60027;
@@ -123,9 +123,9 @@ class StartupSim : public testing::Test {
 
   // Starts the business layer, holding its worker on the submodule update until the
   // seed is in the store, then lets it go on with the script.
-  void Start(const Seed& seed, IMP_MaintenanceUpdate_C::Script script = {}, const std::function<void()>& more = {}) {
+  void Start(const Seed& seed, ScriptedMaintenance::Script script = {}, const std::function<void()>& more = {}) {
     auto* maintenance = &m_maintenance;
-    IMP_MaintenanceUpdate_C::Script hold = script;
+    ScriptedMaintenance::Script hold = script;
     hold.subModule = {0};
     maintenance->SetScript(hold);
     ASSERT_TRUE(SYS_System_C::Instance()->Initialize());
@@ -233,7 +233,7 @@ TEST_F(StartupSim, TheFirstRunReachesWorkingWithLiveWeighingRecords) {
 struct FirstStateCase {
   const char* name;
   Seed seed;
-  IMP_MaintenanceUpdate_C::Script script;
+  ScriptedMaintenance::Script script;
   SYS_SystemState_E settled;
   std::vector<int64_t> states;
   friend void PrintTo(const FirstStateCase& c, std::ostream* os) { *os << c.name; }
@@ -247,8 +247,8 @@ TEST_P(FirstState, FollowsTheStoredState) {
   EXPECT_EQ(SettledStates(c.settled), c.states);
 }
 
-IMP_MaintenanceUpdate_C::Script WeighingModuleError() {
-  IMP_MaintenanceUpdate_C::Script script;
+ScriptedMaintenance::Script WeighingModuleError() {
+  ScriptedMaintenance::Script script;
   script.weighingNormal = false;
   return script;
 }
@@ -447,7 +447,7 @@ class Updates : public StartupSim, public testing::WithParamInterface<UpdateCase
 
 TEST_P(Updates, DecideWhetherTheBusinessLayerStarts) {
   const UpdateCase& c = GetParam();
-  IMP_MaintenanceUpdate_C::Script script;
+  ScriptedMaintenance::Script script;
   script.subModule = c.subModule;
   script.migration = c.migration;
   Start(Seed{}, script);
@@ -469,7 +469,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Updates,
                          [](const testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupSim, UninitializeWhileTheWorkerLoopsOnTheUpdate) {
-  IMP_MaintenanceUpdate_C::Script script;
+  ScriptedMaintenance::Script script;
   script.subModule = {0};  // never current
   Start(Seed{}, script);
   ASSERT_TRUE(WaitUntil([&] { return notices.Count("UpdateSubModule") > 5; }));
