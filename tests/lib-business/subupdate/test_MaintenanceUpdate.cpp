@@ -263,7 +263,7 @@ TEST_F(MaintenanceUpdate, VersionQueriesFromAnotherThreadDuringSynchronisations)
   EXPECT_TRUE(maintenance->IsWeighingModuleNormalState());
 }
 
-class RootfsSwitch : public MaintenanceUpdate {
+class MaintenanceUpdateRootfs : public MaintenanceUpdate {
  protected:
   void SetUp() override {
     MaintenanceUpdate::SetUp();
@@ -286,7 +286,7 @@ class RootfsSwitch : public MaintenanceUpdate {
   TestSupport::RecordingVukoSystemService m_commands{m_bus};
 };
 
-TEST_F(RootfsSwitch, TheLineGoesToTheCommandServiceThenTheBalanceRestarts) {
+TEST_F(MaintenanceUpdateRootfs, TheLineGoesToTheCommandServiceThenTheBalanceRestarts) {
   std::filesystem::create_directories(std::filesystem::path(UpdateInfo()).parent_path());
   EXPECT_TRUE(Maintenance::Instance()->SwitchRootfsPartition());
   EXPECT_THAT(m_commands.commands(), ElementsAre("rauc status mark-active other"));
@@ -294,7 +294,7 @@ TEST_F(RootfsSwitch, TheLineGoesToTheCommandServiceThenTheBalanceRestarts) {
   EXPECT_TRUE(Restarted());
 }
 
-TEST_F(RootfsSwitch, AFailedLineWritesNothingAndDoesNotRestart) {
+TEST_F(MaintenanceUpdateRootfs, AFailedLineWritesNothingAndDoesNotRestart) {
   m_commands.setCommandResponder([](const std::string&) { return -1; });
   const std::string log =
       BusinessTest::Captured([] { EXPECT_FALSE(Maintenance::Instance()->SwitchRootfsPartition()); });

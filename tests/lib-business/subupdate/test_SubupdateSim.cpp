@@ -27,7 +27,7 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class SubupdateSim : public SubupdateFixture {
+class MaintenanceUpdateSim : public SubupdateFixture {
  protected:
   void SetUp() override {
     SubupdateFixture::SetUp();
@@ -51,7 +51,7 @@ class SubupdateSim : public SubupdateFixture {
   std::unique_ptr<ModuleSim> sim;
 };
 
-TEST_F(SubupdateSim, TheWeighingModuleTakesItsFirmwareAndStartsAgain) {
+TEST_F(MaintenanceUpdateSim, TheWeighingModuleTakesItsFirmwareAndStartsAgain) {
   Write("weighingModule_1.2.4.0");
   auto* maintenance = Maintenance::Instance();
   maintenance->synchronizeVersionSubmodule(3, true);
@@ -64,7 +64,7 @@ TEST_F(SubupdateSim, TheWeighingModuleTakesItsFirmwareAndStartsAgain) {
   EXPECT_EQ(maintenance->LoadCellInformation().weighingState, PlatformCore::utilities::SUBMODULE_APPLICATION);
 }
 
-TEST_F(SubupdateSim, TheLevellingModuleTakesItsFirmware) {
+TEST_F(MaintenanceUpdateSim, TheLevellingModuleTakesItsFirmware) {
   Write("levelingModule_2.0.8");
   auto* maintenance = Maintenance::Instance();
   maintenance->synchronizeVersionSubmodule(3, true);
@@ -75,7 +75,7 @@ TEST_F(SubupdateSim, TheLevellingModuleTakesItsFirmware) {
   EXPECT_THAT(events.Take(), ElementsAre(621, 622));
 }
 
-TEST_F(SubupdateSim, TheCoolingModuleTakesItsFirmware) {
+TEST_F(MaintenanceUpdateSim, TheCoolingModuleTakesItsFirmware) {
   ModuleSim cooling{std::getenv("BELSORA_ROOT"), "/dev/ttymxc5", "cooling"};
   struct {
     int32_t places{5};
