@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "BenchSandbox.h"
+#include "ScriptedMaintenance.h"
 #include "SimHarness.h"
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -35,12 +36,17 @@
 #include "balance/system/startup/SYS_StartupStep.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
-#include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "balanceinterface/IMP_SystemStateNotifier.h"
 #include "balanceinterface/IMP_WeightNotifier.h"
 #include "weighing/WP_WeightMngr_C.h"
 
 namespace {
+
+// The business root's submodule steps, held while the sandbox is seeded.
+BusinessTest::ScriptedMaintenance& Maintenance() {
+  static BusinessTest::ScriptedMaintenance maintenance;
+  return maintenance;
+}
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRepetitions = 5;
@@ -124,9 +130,9 @@ int RunPlatform(int resultFd) {
   FirstWeight observer;
   BusinessMarks business;
   PlatformCore::WP_WeightMngr_C::Instance()->Subscribe(&observer);
-  BalanceInterface::IMP_MaintenanceUpdate_C::Script hold;
+  BusinessTest::ScriptedMaintenance::Script hold;
   hold.subModule = {0};
-  BalanceInterface::IMP_MaintenanceUpdate_C::Instance()->SetScript(hold);
+  Maintenance().SetScript(hold);
   auto* system = BalanceBusiness::SYS_System_C::Instance();
   const double initCalled = MonoNow();
   (void)system->Initialize();
@@ -136,7 +142,7 @@ int RunPlatform(int resultFd) {
   Seed();
   // No screens: the application hands its weighing information to a shown work screen.
   BalanceBusiness::UTL_DataOwner_C::Instance()->SetWorkScreenFlag(true);
-  BalanceInterface::IMP_MaintenanceUpdate_C::Instance()->SetScript({});
+  Maintenance().SetScript({});
   const auto deadline = Clock::now() + std::chrono::seconds(90);
   while ((g_firstWeight.load() == 0 || g_firstRecord.load() == 0) && Clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

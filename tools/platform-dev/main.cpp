@@ -33,6 +33,7 @@
 #include <string>
 #include <thread>
 
+#include "ScriptedMaintenance.h"
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_System.h"
@@ -40,7 +41,6 @@
 #include "balance/system/startup/SYS_StartupStep.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
-#include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "balanceinterface/IMP_SystemStateNotifier.h"
 #include "balanceinterface/IMP_WeightNotifier.h"
 #include "system/SYS_Path.h"
@@ -48,6 +48,12 @@
 #include "weighing/WP_BalanceMngr_C.h"
 
 namespace {
+
+// The business root's submodule steps, held while the sandbox is seeded.
+BusinessTest::ScriptedMaintenance& Maintenance() {
+  static BusinessTest::ScriptedMaintenance maintenance;
+  return maintenance;
+}
 
 using Clock = std::chrono::steady_clock;
 const Clock::time_point g_start = Clock::now();
@@ -85,13 +91,12 @@ void SeedHostService(uint16_t port) {
 // agreement (no screen can accept it yet), seeded while the business root's worker
 // waits on its submodule update; then the start-up goes on.
 void SeedFreshSandbox(uint16_t port) {
-  auto* maintenance = BalanceInterface::IMP_MaintenanceUpdate_C::Instance();
   const char* name = BalanceBusiness::SYS_StartupStep_CheckError_C::kTypeDataSetName;
   (void)BalanceBusiness::SYS_MemStorageMngr_C::Instance()->WriteNVSystemData(
       BalanceBusiness::SYS_StartupStep_CheckError_C::kTypeDataSet, name, 8, nullptr);
   Edit(60127, [](uint8_t* bytes) { bytes[0] = 1; });
   SeedHostService(port);
-  maintenance->SetScript({});
+  Maintenance().SetScript({});
 }
 
 // What the business layer tells the user interface, printed.
@@ -270,9 +275,9 @@ int main(int argc, char** argv) {
   BusinessPrinter printer;
   Print("phase: platform start");
   // The business root's worker waits on the submodule update until the sandbox is seeded.
-  BalanceInterface::IMP_MaintenanceUpdate_C::Script hold;
+  BusinessTest::ScriptedMaintenance::Script hold;
   hold.subModule = {0};
-  BalanceInterface::IMP_MaintenanceUpdate_C::Instance()->SetScript(hold);
+  Maintenance().SetScript(hold);
   auto* process = PlatformCore::PLX_Process_C::Instance();
   auto* business = BalanceBusiness::SYS_System_C::Instance();
   (void)business->Initialize();

@@ -23,6 +23,7 @@
 #include "AppBench.h"
 #include "DbusTestBus.h"
 #include "RecordingSystemServices.h"
+#include "ScriptedMaintenance.h"
 #include "SimHarness.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/service/APP_ServiceAppl.h"
@@ -40,7 +41,6 @@
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
-#include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "system/SYS_Debug.h"
 #include "system/SYS_Path.h"
@@ -53,7 +53,7 @@ namespace StartupTest {
 namespace {
 using namespace std::chrono_literals;
 using namespace BalanceBusiness;
-using BalanceInterface::IMP_MaintenanceUpdate_C;
+using BusinessTest::ScriptedMaintenance;
 using seriallink_test::SimProcess;
 
 constexpr uint16_t kGeneralSettings = 60027;
@@ -123,9 +123,9 @@ class StartupSim : public testing::Test {
 
   // Starts the business layer, holding its worker on the submodule update until the
   // seed is in the store, then lets it go on with the script.
-  void Start(const Seed& seed, IMP_MaintenanceUpdate_C::Script script = {}, const std::function<void()>& more = {}) {
-    auto* maintenance = IMP_MaintenanceUpdate_C::Instance();
-    IMP_MaintenanceUpdate_C::Script hold = script;
+  void Start(const Seed& seed, ScriptedMaintenance::Script script = {}, const std::function<void()>& more = {}) {
+    auto* maintenance = &m_maintenance;
+    ScriptedMaintenance::Script hold = script;
     hold.subModule = {0};
     maintenance->SetScript(hold);
     ASSERT_TRUE(SYS_System_C::Instance()->Initialize());
@@ -176,6 +176,7 @@ class StartupSim : public testing::Test {
   TestSupport::RecordingVukoSystemService service{bus};
   SimProcess sim{std::getenv("BELSORA_ROOT")};
   AppTest::NoticeLog notices;
+  BusinessTest::ScriptedMaintenance m_maintenance;
 };
 
 TEST_F(StartupSim, TheFirstRunReachesWorkingWithLiveWeighingRecords) {
@@ -232,7 +233,7 @@ TEST_F(StartupSim, TheFirstRunReachesWorkingWithLiveWeighingRecords) {
 struct FirstStateCase {
   const char* name;
   Seed seed;
-  IMP_MaintenanceUpdate_C::Script script;
+  ScriptedMaintenance::Script script;
   SYS_SystemState_E settled;
   std::vector<int64_t> states;
   friend void PrintTo(const FirstStateCase& c, std::ostream* os) { *os << c.name; }
@@ -246,8 +247,8 @@ TEST_P(FirstState, FollowsTheStoredState) {
   EXPECT_EQ(SettledStates(c.settled), c.states);
 }
 
-IMP_MaintenanceUpdate_C::Script WeighingModuleError() {
-  IMP_MaintenanceUpdate_C::Script script;
+ScriptedMaintenance::Script WeighingModuleError() {
+  ScriptedMaintenance::Script script;
   script.weighingNormal = false;
   return script;
 }
@@ -446,7 +447,7 @@ class Updates : public StartupSim, public testing::WithParamInterface<UpdateCase
 
 TEST_P(Updates, DecideWhetherTheBusinessLayerStarts) {
   const UpdateCase& c = GetParam();
-  IMP_MaintenanceUpdate_C::Script script;
+  ScriptedMaintenance::Script script;
   script.subModule = c.subModule;
   script.migration = c.migration;
   Start(Seed{}, script);
@@ -468,7 +469,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Updates,
                          [](const testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupSim, UninitializeWhileTheWorkerLoopsOnTheUpdate) {
-  IMP_MaintenanceUpdate_C::Script script;
+  ScriptedMaintenance::Script script;
   script.subModule = {0};  // never current
   Start(Seed{}, script);
   ASSERT_TRUE(WaitUntil([&] { return notices.Count("UpdateSubModule") > 5; }));

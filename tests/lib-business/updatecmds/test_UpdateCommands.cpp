@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "CommandCoreFixture.h"
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -288,18 +291,35 @@ TEST_F(UpdateCommands, Zz141StoresTheRepetitions) {
 }
 
 TEST_F(UpdateCommands, Zz119StartsTheModuleUpdateOnce) {
+  // The worker waits for its module until the test lets it go; it then finds no stick.
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool go = false;
   auto* update = BalanceInterface::IMP_UpdateSubmodule_C::Instance();
-  update->Finished();
-  (void)m_calls.Take();
+  update->SetModuleFactory([&](const std::string&, const std::string&, unsigned) {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [&] { return go; });
+    return std::unique_ptr<BalanceInterface::IMP_Submodule_I>();
+  });
+  auto ended = [&] {
+    for (int wait = 0; wait < 3000 && update->isStarted(); ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));  // a generous time-out, polled
+    return !update->isStarted();
+  };
   EXPECT_EQ(Send("ZZ119"), Lines{"ZZ119 A"});
   EXPECT_TRUE(update->isStarted());
-  EXPECT_THAT(m_calls.Take(), ::testing::Contains("IMP_UpdateSubmodule_C::Start"));
   EXPECT_EQ(Send("ZZ119"), Lines{"ZZ119 L"});
   EXPECT_EQ(Send("ZZ119 1"), Lines{"ZZ119 L"});
-  update->Finished();
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    go = true;
+  }
+  changed.notify_all();
+  ASSERT_TRUE(ended());
   EXPECT_EQ(Send("ZZ119 3"), Lines{"ZZ119 L"}) << "out of range";
   EXPECT_EQ(Send("ZZ119 2"), Lines{"ZZ119 A"});
-  update->Finished();
+  ASSERT_TRUE(ended());
+  BalanceInterface::IMP_UpdateSubmodule_C::Release();
   EXPECT_EQ(Send("ZZ133 3"), Lines{"ZZ133 L"});
   EXPECT_EQ(Send("ZZ133"), Lines{"ZZ133 L"});
 }

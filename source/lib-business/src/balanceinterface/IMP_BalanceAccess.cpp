@@ -41,6 +41,7 @@
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "balanceinterface/IMP_MaintenanceUpdateSom.h"
 #include "balanceinterface/IMP_ResolutionText.h"
 #include "balanceinterface/IMP_SettingAccess.h"
@@ -156,10 +157,8 @@ class DeviceActions_C final : public IMP_BalanceAccess_C::SystemActions_I {
   }
   // Queued to the loop's thread when called from another one.
   void ExitEventLoop(int code) override { QCoreApplication::exit(code); }
-  bool SwitchRootfsPartition() override {
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "root file system switch not available");
-    return false;
-  }
+  // Records the update information and asks for the restart itself.
+  bool SwitchRootfsPartition() override { return IMP_MaintenanceUpdate_C::Instance()->SwitchRootfsPartition(); }
 };
 
 constexpr const char* kRestoredDatabases[] = {"/mnt/data/app-data/balance.db", "/mnt/data/app-data/history.db"};

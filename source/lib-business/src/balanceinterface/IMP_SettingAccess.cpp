@@ -13,6 +13,7 @@
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/core/SYS_System.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/system/device/SYS_DeviceManager.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
@@ -23,6 +24,7 @@
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balance/utils/UTL_HistoryRecords.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "balanceinterface/IMP_UpdateSubmodule.h"
 #include "device/network/linux/DEV_NetworkOperationLinux.h"
 #include "device/peripheral/linux/DEV_BuzzerDriverLinux.h"
 #include "device/peripheral/linux/DEV_CoolingDriver.h"
@@ -36,6 +38,7 @@
 #include "time/SYS_TimeManager_C.h"
 #include "util/UTL_Olgorithm.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
+#include "utilities/PLX_Process_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 
@@ -768,9 +771,10 @@ bool IMP_SettingAccess_C::IsDeviceSettingFinished() {
 
 void IMP_SettingAccess_C::terminateExportFile() {}
 
-// The weighing-module update thread is not part of this program yet.
 bool IMP_SettingAccess_C::DisableQZPRCForWeighingModuleUpdate() {
-  NotBuilt(__LINE__, "DisableQZPRCForWeighingModuleUpdate");
+  BalanceBusiness::SYS_System_C::Instance()->DisableQZRPC();
+  if (IMP_UpdateSubmodule_C::Instance()->Start()) return true;
+  PlatformCore::PLX_Process_C::Instance()->EnableQZRPC();  // no worker: the link comes back
   return false;
 }
 

@@ -143,7 +143,7 @@ bool ADP_BalanceInfo_I::IsCoolingConnected() {
   return PlatformCore::WP_BalanceMngr_C::Instance()->GetCoolingSWVersion(version) && !version.empty();
 }
 
-bool ADP_BalanceInfo_I::HasCoolingModule() {
+bool ADP_BalanceInfo_I::GetDefinitionPlaces(int32_t& places) {
   // "S{l;g;g;n65535 1;n3}" unpacked field by field: the decimal places first.
   struct {
     int32_t places;
@@ -153,7 +153,13 @@ bool ADP_BalanceInfo_I::HasCoolingModule() {
     uint16_t kind;
   } record{};
   if (Storage::ReadNVSystemData(339, &record, 0, "S{l;g;g;n65535 1;n3}") != 0) return false;
-  return record.places >= 5;
+  places = record.places;
+  return true;
+}
+
+bool ADP_BalanceInfo_I::HasCoolingModule() {
+  int32_t places = 0;
+  return GetDefinitionPlaces(places) && places >= 5;
 }
 
 namespace {

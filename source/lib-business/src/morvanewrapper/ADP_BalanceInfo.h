@@ -40,6 +40,8 @@ class ADP_BalanceInfo_I {
   static bool IsCoolingConnected();
   // false when parameter 339's first field (decimal places) is below 5.
   static bool HasCoolingModule();
+  // The decimal places of the stored definition record (system data 339).
+  static bool GetDefinitionPlaces(int32_t& places);
   // Unless forced, the text kept as system parameter 40065; otherwise (or when none
   // is kept) the balance manager's answer, cut to length characters and kept.
   static bool GetLevelingProductionInfo(std::string& text, size_t length, bool force);

@@ -27,6 +27,16 @@ inline std::string Record(int type, uint32_t address, const std::vector<uint8_t>
   return out + text;
 }
 
+// A small firmware file: header, two data records, termination.
+inline std::vector<std::string> SampleFirmware() {
+  return {
+      Record(0, 0, {'w', 'm'}),
+      Record(1, 0x2000, {0x7C, 0x08, 0x02, 0xA6, 0x90, 0x01, 0x00, 0x04}),
+      Record(1, 0x2008, {0x94, 0x21, 0xFF, 0xF0, 0x7C, 0x6C, 0x1B, 0x78}),
+      Record(9, 0x2000),
+  };
+}
+
 inline std::string Join(const std::vector<std::string>& lines, const std::string& eol = "\n") {
   std::string out;
   for (const auto& line : lines) out += line + eol;

@@ -17,12 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using PlatformCore::utilities::PLX_SubModuleBase;
 
-const std::vector<std::string> kFirmware = {
-    Record(0, 0, {'w', 'm'}),
-    Record(1, 0x2000, {0x7C, 0x08, 0x02, 0xA6, 0x90, 0x01, 0x00, 0x04}),
-    Record(1, 0x2008, {0x94, 0x21, 0xFF, 0xF0, 0x7C, 0x6C, 0x1B, 0x78}),
-    Record(9, 0x2000),
-};
+const std::vector<std::string> kFirmware = SampleFirmware();
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path);

@@ -253,8 +253,9 @@ int StartSubmoduleUpdate() {
   auto* update = BalanceInterface::IMP_UpdateSubmodule_C::Instance();
   if (update->isStarted()) return CMD_REPLY_L;
   PlatformCore::PLX_Process_C::Instance()->DisableQZRPC();
-  update->Start();
-  return CMD_REPLY_A;
+  if (update->Start()) return CMD_REPLY_A;
+  PlatformCore::PLX_Process_C::Instance()->EnableQZRPC();  // no worker: the link comes back
+  return CMD_REPLY_L;
 }
 }  // namespace
 

@@ -26,6 +26,7 @@
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_CurrentUser.h"
+#include "balance/system/core/SYS_MaintenancePort.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/device/SYS_ConnectionMngr.h"
@@ -49,8 +50,8 @@
 #include "balance/utils/UTL_Usage.h"
 #include "balance/utils/UTL_Utilities.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
-#include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "balanceinterface/IMP_SettingAccess.h"
+#include "balanceinterface/IMP_UpdateSubmodule.h"
 #include "device/communication/DEV_LoadCellDevice.h"
 #include "device/network/linux/DEV_NetworkOperationLinux.h"
 #include "morvanewrapper/ADP_BalanceInfo.h"
@@ -183,7 +184,7 @@ void SYS_System_C::SetSwitchOnWriter(SwitchOnWriter writer) { m_switchOnWriter =
 bool SYS_System_C::Initialize() {
   SYS_CallRecorder::Record("SYS_System_C::Initialize");
   m_stopping.store(false);
-  BalanceInterface::IMP_MaintenanceUpdate_C::Instance()->synchronizeVersionSubmodule(3, true);
+  SYS_MaintenancePort::Get().synchronizeVersionSubmodule(3, true);
   return PlatformCore::PLX_Process_C::Instance()->Init(this);  // the platform logs its own failures
 }
 
@@ -191,6 +192,7 @@ void SYS_System_C::Uninitialize() {
   auto* process = PlatformCore::PLX_Process_C::Instance();
   // The worker first: it may still be starting managers that go below.
   StopWorker();
+  BalanceInterface::IMP_UpdateSubmodule_C::Release();  // joins a module download
   process->DisableQZRPC();
   // The platform closes the storage, the exception mailbox and the timers before it
   // calls back: the managers that use them end here, while they still exist.
@@ -245,9 +247,9 @@ void SYS_System_C::On_BusinessLayer_Init() {
 
 void SYS_System_C::On_BusinessLayer_Startup() {
   if (m_stopping.load()) return;
-  auto* maintenance = BalanceInterface::IMP_MaintenanceUpdate_C::Instance();
-  maintenance->synchronizeVersionCoolingmodule(3);
-  maintenance->UpdateSubModulesUpgradeState();
+  auto& maintenance = SYS_MaintenancePort::Get();
+  maintenance.synchronizeVersionCoolingmodule(3);
+  maintenance.UpdateSubModulesUpgradeState();
   std::lock_guard<std::mutex> lock(m_threadMutex);
   if (m_thread || m_stopping.load()) return;
   auto thread = std::make_unique<PlatformCore::COR_Thread_C>();
@@ -269,11 +271,11 @@ std::pair<int, uint32_t> SYS_System_C::WorkerStartedWith() {
 
 int SYS_System_C::run(void*) {
   if (m_stopping.load()) return 1;
-  auto* maintenance = BalanceInterface::IMP_MaintenanceUpdate_C::Instance();
-  const uint32_t update = maintenance->UpdateSubModule();
+  auto& maintenance = SYS_MaintenancePort::Get();
+  const uint32_t update = maintenance.UpdateSubModule();
   if (update == 8 || update == 11) return 2;
-  if (update != BalanceInterface::IMP_MaintenanceUpdate_C::kNothingToDo) return 0;
-  if (maintenance->UpdateDataMigration() != BalanceInterface::IMP_MaintenanceUpdate_C::kNothingToDo) return 2;
+  if (update != SYS_MaintenancePort::kNothingToDo) return 0;
+  if (maintenance.UpdateDataMigration() != SYS_MaintenancePort::kNothingToDo) return 2;
   if (m_stopping.load()) return 1;
 
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "%s", "startup business layer!");

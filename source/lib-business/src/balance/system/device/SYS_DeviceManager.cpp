@@ -14,7 +14,6 @@
 #include "balance/system/device/SYS_TrovanelleNetMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
-#include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "command/CMD_AccessRight.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "device/communication/DEV_FileServer.h"
@@ -102,8 +101,8 @@ void SYS_DeviceManager_C::Init() {
   SecurityCore::CMD_EnableAccessRight(769);
   SYS_BusinessPorts::SetDevice(this);
   SYS_DeviceFactory_C::SetPrinterObservers(this, this);
-  const uint32_t mode = BalanceInterface::IMP_MaintenanceUpdate_C::Instance()->GetOperatingMode();
-  if (IsServiceMode(static_cast<int>(mode))) {
+  const int mode = static_cast<int>(PlatformCore::PLX_BalanceStateMngr_C::Instance()->GetOperatingMode(false));
+  if (IsServiceMode(mode)) {
     SYS_LOG(SYS_DEBUG_INFO, "Enable pive connection for production/service mode.");
     m_piveEnabled.store(true);
   }

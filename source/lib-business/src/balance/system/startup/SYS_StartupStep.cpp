@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
+#include "balance/system/core/SYS_MaintenancePort.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/startup/SYS_StartupManager.h"
-#include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "qz-rpc/srv/RPC_Setup.h"
 #include "system/SYS_Debug.h"
@@ -86,14 +86,14 @@ int SYS_StartupStep_CheckError_C::On_Execute() {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "%s", "Production mode, no check error.");
     return 1;
   }
-  auto* maintenance = BalanceInterface::IMP_MaintenanceUpdate_C::Instance();
-  if (!maintenance->IsWeighingModuleNormalState()) {
+  auto& maintenance = SYS_MaintenancePort::Get();
+  if (!maintenance.IsWeighingModuleNormalState()) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "%s", "Weighing module startup error.");
     (void)PlatformCore::SYS_Exception_C::Instance()->PostException(kWeighingModuleException, 1);
     return 1;
   }
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "%s", "Weighing module startup success.");
-  if (!maintenance->IsCoolingModuleNormalState()) {
+  if (!maintenance.IsCoolingModuleNormalState()) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "%s", "Cooling module startup error.");
     (void)PlatformCore::SYS_Exception_C::Instance()->PostException(kCoolingModuleException, 1);
     return 1;
