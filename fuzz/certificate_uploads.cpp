@@ -15,7 +15,7 @@
 #include <string>
 
 #include "QuietLog.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/usercommands/CHT_CertificateCommands.h"
 #include "balance/usercommands/CHT_ServiceToolCommands.h"
 #include "command/CMD_ChannelManager.h"

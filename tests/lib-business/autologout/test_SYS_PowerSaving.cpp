@@ -15,7 +15,7 @@
 #include "DbusTestBus.h"
 #include "Hold.h"
 #include "RecordingSystemServices.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"

@@ -20,7 +20,7 @@
 #include "BusinessFixture.h"
 #include "KvelSystem.h"
 #include "StubApplication.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/command/SYS_FootSwitchCommandMngr.h"
 #include "balance/system/command/SYS_SARTCommandMngr.h"

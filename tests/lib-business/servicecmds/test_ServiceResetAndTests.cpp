@@ -17,7 +17,7 @@
 #include "WeighingFixture.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/service/APP_ServiceAppl.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/device/SYS_DeviceManager.h"

@@ -24,7 +24,7 @@
 #include "StateFixture.h"
 #include "TimeMocks.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_CallRecorder.h"

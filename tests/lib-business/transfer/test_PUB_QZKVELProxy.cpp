@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "TransferFixture.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/publish/transfer/PUB_QZKVELProxy.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"

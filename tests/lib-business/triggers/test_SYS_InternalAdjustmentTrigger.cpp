@@ -9,7 +9,7 @@
 
 #include "TriggerFixture.h"
 #include "balance/applications/adjustments/APP_TriggerInternalAdjustment.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"

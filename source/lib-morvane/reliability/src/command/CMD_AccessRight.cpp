@@ -14,6 +14,7 @@ constinit std::atomic<uint16_t> g_rights{0};
 constinit std::array<std::atomic<uint16_t>, CMD_CONNECTION_COUNT> g_connectionRights{};
 constinit std::atomic<bool> g_approvedBalance{false};
 constinit std::atomic<bool> g_piveConnected{false};
+constinit std::atomic<int> g_piveChannel{-1};
 constinit std::atomic<bool> g_operatingModeAccess{false};
 
 uint16_t effectiveRights(int connection) {
@@ -60,6 +61,10 @@ void CMD_SetIsApprovedBalance(bool approved) { g_approvedBalance.store(approved)
 bool CMD_IsApprovedBalance() { return g_approvedBalance.load(); }
 void CMD_SetPiveConnected(bool connected) { g_piveConnected.store(connected); }
 bool CMD_PiveConnected() { return g_piveConnected.load(); }
+void CMD_SetPiveChannel(int connection) { g_piveChannel.store(connection); }
+bool CMD_PiveConnected(int connection) {
+  return CMD_IsValidConnection(connection) && g_piveConnected.load() && g_piveChannel.load() == connection;
+}
 void CMD_SetOperatingModeAccess(bool access) { g_operatingModeAccess.store(access); }
 bool CMD_IsOperatingModeAccessible() { return g_operatingModeAccess.load(); }
 
