@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BalanceEventRecorder.h"
 #include "BusinessFixture.h"
 #include "SecretScan.h"
 #include "balance/importexport/EXP_ImportExport.h"
@@ -56,25 +57,6 @@ class ScriptedStorage final : public BalanceInterface::IMP_SettingAccess_C {
     }
     return left != 0;
   }
-};
-
-class EventRecorder final : public BalanceInterface::UI_BalanceEventObserver_I {
- public:
-  void On_BalanceEvent(BalanceInterface::BalanceEvent_E event) override {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_events.push_back(event);
-  }
-  void On_SquishBalanceEvent(BalanceInterface::SquishAutoTest_E) override {}
-  std::vector<uint32_t> Take() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<uint32_t> events;
-    events.swap(m_events);
-    return events;
-  }
-
- private:
-  std::mutex m_mutex;
-  std::vector<uint32_t> m_events;
 };
 
 class ImportExportFixture : public BusinessFixture {

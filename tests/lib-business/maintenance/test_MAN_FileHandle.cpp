@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "BalanceEventRecorder.h"
 #include "balance/maintenance/MAN_FileHandle.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "system/timer/SYS_TimerScheduler.h"
 
@@ -21,23 +23,6 @@ using namespace BalanceBusiness;
 using Events = std::vector<uint32_t>;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-class EventRecorder final : public BalanceInterface::UI_BalanceEventObserver_I {
- public:
-  void On_BalanceEvent(BalanceInterface::BalanceEvent_E event) override {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_events.push_back(event);
-  }
-  void On_SquishBalanceEvent(BalanceInterface::SquishAutoTest_E) override {}
-  Events Take() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return std::exchange(m_events, {});
-  }
-
- private:
-  std::mutex m_mutex;
-  Events m_events;
-};
 
 // Holds the copy after its first chunk until the test lets it go on.
 class Gate {
@@ -97,7 +82,7 @@ class FileCopy : public testing::Test {
   std::string Path(const std::string& name) const { return (folder / name).string(); }
 
   fs::path folder;
-  EventRecorder events;
+  BusinessTest::EventRecorder events;
 };
 
 TEST_F(FileCopy, CopiesInTimeAndALaterCancelFindsNothing) {
@@ -122,6 +107,17 @@ TEST_F(FileCopy, CopiesInTimeAndALaterCancelFindsNothing) {
     EXPECT_EQ(events.Take(), Events{});
     fs::remove(target);
   }
+}
+
+// The balance access passes (source, destination) through as they are.
+TEST_F(FileCopy, TheBalanceAccessCopiesFromTheSourceToTheDestination) {
+  const std::string source = Make("source", 100);
+  const std::string before = Read(source);
+  std::ofstream(Path("target"), std::ios::binary) << "old";
+  EXPECT_TRUE(BalanceInterface::IMP_BalanceAccess_C::Instance()->copyFile(source, Path("target")));
+  EXPECT_EQ(Read(Path("target")), before);
+  EXPECT_EQ(Read(source), before);
+  EXPECT_EQ(events.Take(), Events{97});
 }
 
 TEST_F(FileCopy, ReportsAMissingSourceOrAnUnwritableTarget) {

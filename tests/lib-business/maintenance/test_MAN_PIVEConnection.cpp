@@ -6,8 +6,8 @@
 
 #include <atomic>
 #include <mutex>
-#include <thread>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -175,12 +175,8 @@ TEST_F(PiveConnection, ConnectsByOperatingMode) {
       {0,
        {"application 53", "rest modes off", "proxy timers off"},
        {"event 136", "last application", "rest modes on", "proxy timers on"}},
-      {1,
-       {"event 135", "rest modes off", "proxy timers off"},
-       {"event 136", "rest modes on", "proxy timers on"}},
-      {2,
-       {"event 135", "rest modes off", "proxy timers off"},
-       {"event 136", "rest modes on", "proxy timers on"}},
+      {1, {"event 135", "rest modes off", "proxy timers off"}, {"event 136", "rest modes on", "proxy timers on"}},
+      {2, {"event 135", "rest modes off", "proxy timers off"}, {"event 136", "rest modes on", "proxy timers on"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.mode);

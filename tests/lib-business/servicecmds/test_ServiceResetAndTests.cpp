@@ -115,7 +115,8 @@ class ServiceReset : public BusinessTest::CommandCoreFixture<0x01E> {
     BalanceBusiness::CHT_SetServiceStorage(nullptr);
     BalanceBusiness::SYS_CallRecorder::Set(nullptr);
     IMP_BalanceAccess_C::Instance()->SetResetHandler({});
-    BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Connection(false);
+    BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Status(
+        BalanceBusiness::MAN_PIVEConnection_C::kDisconnected);
     Mode(Utilities::WP_OPERATING_USER);
     CommandCoreFixture::TearDown();
   }
@@ -265,7 +266,7 @@ TEST_F(ServiceReset, SwitchToServiceModeEnforcesTheServiceApplicationAndRestarts
 TEST_F(ServiceReset, SwitchToUserModeDependsOnTheServiceTool) {
   Mode(Utilities::WP_OPERATING_SERVICE);
   (void)Host("XP0600 0");
-  BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Connection(true);
+  BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Status(BalanceBusiness::MAN_PIVEConnection_C::kConnected);
   (void)Host("XP0600 0");
   EXPECT_EQ(m_calls.Of({"EnforceExecuteApplication"}),
             (Lines{"EnforceExecuteApplication 0 10", "EnforceExecuteApplication 53 10"}));

@@ -175,6 +175,10 @@ TEST_F(ASecureCommand, GivesTheServiceToolsAccessToItsOwnLineAlone) {
   EXPECT_EQ(Lines(2, "XM0000 6382"), Lines_t{"ES"}) << "another host's line";
   EXPECT_FALSE(CMD_IsRightsAccessible(2, 8));
   EXPECT_EQ(Lines(1, "XM0000 6382"), Lines_t{"XM0000 A"});
+  // The next peer on that connection is not the tool.
+  manager.ConnectionClosed(1);
+  EXPECT_FALSE(CMD_PiveConnected(1));
+  EXPECT_EQ(Lines(1, "XU0000 6384"), Lines_t{"ES"});
   CMD_SetPiveChannel(-1);
   EXPECT_EQ(Lines(1, "XU0000 6384"), Lines_t{"ES"}) << "connected, but on no channel";
   EXPECT_FALSE(CMD_PiveConnected(-1));

@@ -129,7 +129,7 @@ bool MAN_FileHandle_C::copyFile(const std::string& source, const std::string& de
 }
 
 MAN_FileHandle_C::Copy MAN_FileHandle_C::CopyContent(int from, int to, const std::string& source,
-                                                    const std::string& target) {
+                                                     const std::string& target) {
   std::vector<char> buffer(kChunkSize);
   uint64_t copied = 0;
   for (;;) {

@@ -55,12 +55,12 @@ class MAN_FileHandle_C final : public PlatformCore::SYS_TimerObserver_I {
   std::mutex m_mutex;
   PlatformCore::SYS_Timer_C m_timer{this};
   uint32_t m_timeOutMs{kTimeOutMs};
-  std::string m_target;       // the copy in progress, empty when none runs
-  bool m_busy{false};         // a copy runs (from its first check to its end)
-  bool m_aborted{false};      // cancelled or timed out
-  bool m_removed{false};      // the abort removed the target
-  bool m_reported{false};     // the abort raised event 98 itself
-  ChunkHook m_hook;           // under m_mutex, called without it
+  std::string m_target;    // the copy in progress, empty when none runs
+  bool m_busy{false};      // a copy runs (from its first check to its end)
+  bool m_aborted{false};   // cancelled or timed out
+  bool m_removed{false};   // the abort removed the target
+  bool m_reported{false};  // the abort raised event 98 itself
+  ChunkHook m_hook;        // under m_mutex, called without it
 };
 
 }  // namespace BalanceBusiness

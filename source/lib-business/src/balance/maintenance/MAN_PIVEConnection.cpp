@@ -179,8 +179,13 @@ bool MAN_PIVEConnection_C::SetPive3Connection(bool connected) {
     if (!changed) return false;
     const uint32_t mode = env.OperatingMode();
     if (mode == 1 || mode == 2) {
+      SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                        "Service tool connected in operating mode %u: balance event %u.", static_cast<unsigned>(mode),
+                        static_cast<unsigned>(kEventServiceModeConnected));
       env.RaiseEvent(kEventServiceModeConnected);
     } else if (mode == 0) {
+      SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "Service tool connected: application %d.",
+                        static_cast<int>(APP_TYPE_SERVICE_TOOL_USER_MODE));
       env.ActivateServiceToolApplication();
     }
     SecurityCore::CMD_SetPiveConnected(true);
@@ -204,6 +209,8 @@ bool MAN_PIVEConnection_C::SetPive3Connection(bool connected) {
   if (changed) {
     SecurityCore::CMD_SetPiveConnected(false);
     SecurityCore::CMD_SetPiveChannel(-1);
+    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "Service tool disconnected: balance event %u.",
+                      static_cast<unsigned>(kEventDisconnected));
     env.RaiseEvent(kEventDisconnected);
     if (env.OperatingMode() == 0) env.ReturnToLastApplication();
     (void)resetCommandAccessRight();  // always true
