@@ -128,7 +128,11 @@ TEST_F(FileCopy, ReportsAMissingSourceOrAnUnwritableTarget) {
   const std::string source = Make("source", 10);
   EXPECT_FALSE(Copier()->copyFile(source, Path("no-such-folder/target")));
   EXPECT_EQ(events.Take(), Events{98});
-  // Neither left a copy behind that would refuse the next.
+  // Onto itself: the source would be emptied.
+  EXPECT_FALSE(Copier()->copyFile(source, source));
+  EXPECT_EQ(events.Take(), Events{98});
+  EXPECT_EQ(Read(source).size(), 10u);
+  // None left a copy behind that would refuse the next.
   EXPECT_TRUE(Copier()->copyFile(source, Path("target")));
   EXPECT_EQ(events.Take(), Events{97});
 }

@@ -1,10 +1,10 @@
 #include "balance/maintenance/MAN_FileHandle.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <vector>
 
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
@@ -70,6 +70,20 @@ bool MAN_FileHandle_C::copyFile(const std::string& source, const std::string& de
     {
       std::lock_guard<std::mutex> lock(m_mutex);
       (void)FinishLocked();  // nothing to abort yet
+    }
+    Raise(kEventCopyFailed);
+    return false;
+  }
+  // Truncating the target would empty the source itself.
+  struct stat from_info {};
+  struct stat to_info {};
+  if (::fstat(from, &from_info) == 0 && ::stat(destination.c_str(), &to_info) == 0 &&
+      from_info.st_dev == to_info.st_dev && from_info.st_ino == to_info.st_ino) {
+    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "Create file %s failed.", destination.c_str());
+    ::close(from);
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      (void)FinishLocked();
     }
     Raise(kEventCopyFailed);
     return false;
