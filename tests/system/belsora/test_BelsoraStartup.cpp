@@ -343,6 +343,14 @@ class BelsoraLocale : public Belsora {
     if (m_program != nullptr) m_program->stop();
     ::unsetenv("LANG");
   }
+  // A root as the balance leaves the factory, with the KVEL host service on a free port.
+  static void SeedWithHostPort(uint16_t& port) {
+    SeedFirstRun();
+    if (HasFatalFailure()) return;
+    port = FreePort();
+    ASSERT_NE(port, 0);
+    SeedHostService(port);
+  }
   // Starts belsora under lang and waits until it works and serves the host port.
   void StartWorking(const char* lang, uint16_t port, kvel_test::LineClient& host) {
     ::setenv("LANG", lang, 1);
@@ -404,11 +412,8 @@ Timer {
 // The number texts a host reads and the settings it writes keep the decimal point under
 // a German locale, and what was stored under it reads back the same under another.
 TEST_F(BelsoraLocale, UnderGermanTheHostSeesPointsAndItsSettingsReadBackUnderC) {
-  SeedFirstRun();
-  if (HasFatalFailure()) return;
-  const uint16_t port = FreePort();
-  ASSERT_NE(port, 0);
-  SeedHostService(port);
+  uint16_t port = 0;
+  SeedWithHostPort(port);
   if (HasFatalFailure()) return;
 
   std::string target;
@@ -492,11 +497,8 @@ class BelsoraServiceTool : public BelsoraLocale {
 };
 
 TEST_F(BelsoraServiceTool, ConnectsWithTheAnswerAndGivesItsRightsToItsOwnConnection) {
-  SeedFirstRun();
-  if (HasFatalFailure()) return;
-  const uint16_t port = FreePort();
-  ASSERT_NE(port, 0);
-  SeedHostService(port);
+  uint16_t port = 0;
+  SeedWithHostPort(port);
   if (HasFatalFailure()) return;
   const std::string key = std::string(std::getenv("BELSORA_ROOT")) + BalanceBusiness::CHT_CmdXM1070_C::kKeyFile;
   std::filesystem::create_directories(std::filesystem::path(key).parent_path());
