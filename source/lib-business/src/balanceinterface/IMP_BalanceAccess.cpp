@@ -251,6 +251,7 @@ void IMP_BalanceAccess_C::SetInteractionDone() {
 }
 
 void IMP_BalanceAccess_C::restartPive3IdleTimer() {
+  BalanceBusiness::SYS_CallRecorder::Record("restartPive3IdleTimer");
   BalanceBusiness::MAN_PIVEConnection_C::Instance()->RestartPive3IdleTimer();
 }
 
