@@ -15,7 +15,7 @@
 #include <string>
 
 #include "QuietLog.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/usercommands/CHT_CertificateCommands.h"
 #include "balance/usercommands/CHT_ServiceToolCommands.h"
 #include "command/CMD_ChannelManager.h"
@@ -137,6 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (entry.path().filename() != "certificate") std::abort();
   }
   CHT_ResetCertificateUploads();
-  (void)MAN_PIVEConnection_C::Instance()->SetPive3Connection(false);
+  // Forgets a request or connection without telling the rest of the system.
+  MAN_PIVEConnection_C::Instance()->Release();
+  MAN_PIVEConnection_C::Instance()->Init();
   return 0;
 }

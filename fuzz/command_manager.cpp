@@ -144,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CMD_SetIsApprovedBalance(state & 32);
   g_common.standby = state & 64;
   const int connection = static_cast<int>(data[1] % 16) - 2;  // -2 to 13
+  CMD_SetPiveChannel((state & 128) ? connection : connection + 1);
 
   std::string line;
   for (size_t i = 2; i <= size; ++i) {

@@ -26,4 +26,6 @@ class BalanceEventRecorder final : public BalanceInterface::UI_BalanceEventObser
   std::vector<uint32_t> m_events;
 };
 
+using EventRecorder = BalanceEventRecorder;
+
 }  // namespace BusinessTest

@@ -6,5 +6,4 @@ target_sources(business PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_BoardInfoCommands.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_ServiceResetCommands.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CMD_XPModeCommands.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_ServiceTestCommands.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/importexport/MAN_PIVEConnection.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/usercommands/CHT_ServiceTestCommands.cpp)

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "AutoFixture.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/core/SYS_CurrentUser.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_System.h"
@@ -71,7 +71,7 @@ class RestModes : public AutoFixture {
     ASSERT_TRUE(saving()->IsEnabled());
   }
   void TearDown() override {
-    MAN_PIVEConnection_C::Instance()->SetPive3Status(0);
+    MAN_PIVEConnection_C::Instance()->SetPive3Status(MAN_PIVEConnection_C::kDisconnected);
     SYS_PowerSavingMode_C::Uninit();
     SYS_PowerSavingMode_C::SetPowerOffPort(nullptr);
     SYS_SleepMode_C::Uninit();
@@ -149,7 +149,7 @@ TEST_F(RestModes, ALongJobKeepsTheTimersOffUnlessTheServiceToolStaysConnected) {
   EXPECT_TRUE(access()->EnableLeaveSoftwareAndBackUp());
   EXPECT_TRUE(TimersOn());
 
-  MAN_PIVEConnection_C::Instance()->SetPive3Status(1);
+  MAN_PIVEConnection_C::Instance()->SetPive3Status(MAN_PIVEConnection_C::kConnected);
   EXPECT_TRUE(access()->DisableEnterSoftwareAndBackUp());
   EXPECT_TRUE(access()->EnableLeaveSoftwareAndBackUp());
   EXPECT_TRUE(TimersOff()) << "the service tool keeps them off";

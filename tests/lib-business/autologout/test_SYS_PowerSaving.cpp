@@ -15,7 +15,7 @@
 #include "DbusTestBus.h"
 #include "Hold.h"
 #include "RecordingSystemServices.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
@@ -266,12 +266,12 @@ TEST_F(PowerOff, ThePowerKeyEntersAfterItsDelayUnlessTheServiceToolIsConnected) 
   saving()->Init();
   ASSERT_FALSE(saving()->IsEnabled());
   auto* pive = MAN_PIVEConnection_C::Instance();
-  ASSERT_TRUE(pive->SetPive3Connection(true));
+  pive->SetPive3Status(MAN_PIVEConnection_C::kConnected);
   saving()->EnterPowerSaveByKey();
   Tick(2000);
   EXPECT_EQ(Count(662), 0u);
   EXPECT_EQ(State(), SYS_STATE_WORKING);
-  ASSERT_TRUE(pive->SetPive3Connection(false));
+  pive->SetPive3Status(MAN_PIVEConnection_C::kDisconnected);
   m_log.Clear();
   saving()->EnterPowerSaveByKey();
   EXPECT_EQ(Count(662), 1u);

@@ -64,8 +64,6 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
          BalanceBusiness::BALAdjustmentResult result{};
          return !b->GetTriggerInternalAdjustmentResult(result);
        }},
-      {"cancelCurrentHandlingFile", [b] { return !b->cancelCurrentHandlingFile(); }},
-      {"copyFile", [b] { return !b->copyFile("a", "b"); }},
       {"restartServiceTestIdleTimer",
        [b] {
          b->restartServiceTestIdleTimer();

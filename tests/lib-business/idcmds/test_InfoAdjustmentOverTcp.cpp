@@ -19,7 +19,7 @@
 #include "KvelSystem.h"
 #include "MockedNetwork.h"
 #include "ZcmdsApps.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -128,7 +128,7 @@ class InfoAdjustmentOverTcp : public kvel_test::KvelSystem {
   }
   void TearDown() override {
     (void)BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->UnSubscribeBalanceEventList(&recorder);
-    MAN_PIVEConnection_C::Instance()->SetPive3Connection(false);
+    MAN_PIVEConnection_C::Instance()->SetPive3Status(MAN_PIVEConnection_C::kDisconnected);
     MAN_PIVEConnection_C::Instance()->SetPive3Channel(-1);
     SYS_System_C::SetCurrentUserName("");
     CHT_ApplicationStore_I::Use(nullptr);
@@ -593,7 +593,7 @@ TEST_F(InfoAdjustmentOverTcp, AdjustmentStartsAndTheirRefusals) {
   EXPECT_TRUE(client.UntilQuiet(500ms).empty()) << "the adjustment replies, not the command";
 
   // The service tool on this connection: C3 goes to the module whatever the mode.
-  MAN_PIVEConnection_C::Instance()->SetPive3Connection(true);
+  MAN_PIVEConnection_C::Instance()->SetPive3Status(MAN_PIVEConnection_C::kConnected);
   MAN_PIVEConnection_C::Instance()->SetPive3Channel(connection);
   client.Send("C3");
   EXPECT_TRUE(sim.WaitFor("\"dir\": \"in\", \"kind\": \"text\", \"line\": \"C3\""));

@@ -59,8 +59,6 @@ class ScriptedStorage final : public BalanceInterface::IMP_SettingAccess_C {
   }
 };
 
-using EventRecorder = BusinessTest::BalanceEventRecorder;
-
 class ImportExportFixture : public BusinessFixture {
  protected:
   using IE = BalanceBusiness::EXP_ImportExport_C;

@@ -20,7 +20,7 @@
 #include "BusinessFixture.h"
 #include "KvelSystem.h"
 #include "StubApplication.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/command/SYS_FootSwitchCommandMngr.h"
 #include "balance/system/command/SYS_SARTCommandMngr.h"
@@ -475,13 +475,13 @@ TEST_F(SartOverTcp, AdjustmentsRefusedOutsideTheirMethodAndTheServiceToolsGoesTo
   EXPECT_EQ(Narrow("x0"), kError16 + "\n");
   EXPECT_EQ(Wide("W"), kError22 + "\r\n");
   // With the service tool connected on this channel the module adjusts on its own.
-  MAN_PIVEConnection_C::Instance()->SetPive3Connection(true);
+  MAN_PIVEConnection_C::Instance()->SetPive3Status(MAN_PIVEConnection_C::kConnected);
   MAN_PIVEConnection_C::Instance()->SetPive3Channel(wideId);
   const long mark = Mark();
   ASSERT_TRUE(wide.Write(std::string(kEsc) + "Z\r\n"));
   EXPECT_TRUE(ModuleGot("\"dir\": \"in\", \"kind\": \"text\", \"line\": \"C3\"", mark))
       << sim.Call("events", "\"since\": " + std::to_string(mark) + ", \"dir\": \"in\"");
-  MAN_PIVEConnection_C::Instance()->SetPive3Connection(false);
+  MAN_PIVEConnection_C::Instance()->SetPive3Status(MAN_PIVEConnection_C::kDisconnected);
   MAN_PIVEConnection_C::Instance()->SetPive3Channel(-1);
 }
 

@@ -17,7 +17,7 @@
 #include "WeighingFixture.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/service/APP_ServiceAppl.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/device/SYS_DeviceManager.h"
@@ -115,7 +115,8 @@ class ServiceReset : public BusinessTest::CommandCoreFixture<0x01E> {
     BalanceBusiness::CHT_SetServiceStorage(nullptr);
     BalanceBusiness::SYS_CallRecorder::Set(nullptr);
     IMP_BalanceAccess_C::Instance()->SetResetHandler({});
-    BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Connection(false);
+    BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Status(
+        BalanceBusiness::MAN_PIVEConnection_C::kDisconnected);
     Mode(Utilities::WP_OPERATING_USER);
     CommandCoreFixture::TearDown();
   }
@@ -265,7 +266,7 @@ TEST_F(ServiceReset, SwitchToServiceModeEnforcesTheServiceApplicationAndRestarts
 TEST_F(ServiceReset, SwitchToUserModeDependsOnTheServiceTool) {
   Mode(Utilities::WP_OPERATING_SERVICE);
   (void)Host("XP0600 0");
-  BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Connection(true);
+  BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Status(BalanceBusiness::MAN_PIVEConnection_C::kConnected);
   (void)Host("XP0600 0");
   EXPECT_EQ(m_calls.Of({"EnforceExecuteApplication"}),
             (Lines{"EnforceExecuteApplication 0 10", "EnforceExecuteApplication 53 10"}));

@@ -12,7 +12,7 @@
 #include "../RunLog.h"
 #include "KvelSystem.h"
 #include "SecretScan.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/usercommands/CHT_ServiceToolCommands.h"

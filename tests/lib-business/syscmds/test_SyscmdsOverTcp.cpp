@@ -24,7 +24,7 @@
 #include "StateFixture.h"
 #include "TimeMocks.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -464,12 +464,12 @@ void SyscmdsOverTcp::StatusLightStandbyKeysRestartAndReset() {
   PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_USER);
   // Not while the service tool is connected.
   auto* tool = MAN_PIVEConnection_C::Instance();
-  ASSERT_TRUE(tool->SetPive3Connection(true));
+  tool->SetPive3Status(MAN_PIVEConnection_C::kConnected);
   m_log.Clear();
   EXPECT_EQ(One("PWR 0"), "PWR I");
   EXPECT_EQ(One("PWR 1"), "PWR I");
   EXPECT_THAT(m_log.Calls(), Not(Contains("EnterStandBy 0")));
-  ASSERT_TRUE(tool->SetPive3Connection(false));
+  tool->SetPive3Status(MAN_PIVEConnection_C::kDisconnected);
 
   // Key mode: the reports go to the connection that set it.
   auto* keys = SYS_KeyControlMngr_C::GetInstance();

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "TransferFixture.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/publish/transfer/PUB_QZKVELProxy.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -101,7 +101,7 @@ class QZKVELProxy : public TransferFixture {
     m_proxy.reset();
     if (m_scheduler) PlatformCore::SYS_TimerScheduler_C::Release();
     SYS_CallRecorder::Set(nullptr);
-    MAN_PIVEConnection_C::Instance()->SetPive3Status(0);
+    MAN_PIVEConnection_C::Instance()->SetPive3Status(MAN_PIVEConnection_C::kDisconnected);
     TransferFixture::TearDown();
   }
   void Make() {
@@ -239,10 +239,10 @@ TEST_F(QZKVELProxy, ContinuousOutputWhileWorking) {
   EXPECT_EQ(m_calls.calls(), (std::vector<std::string>{"setPauseTrigger 1", "setPauseTrigger 0"}));
 
   // A service tool connection keeps it off too.
-  MAN_PIVEConnection_C::Instance()->SetPive3Status(1);
+  MAN_PIVEConnection_C::Instance()->SetPive3Status(MAN_PIVEConnection_C::kConnected);
   m_proxy->On_SystemStateChanges(SYS_STATE_WORKING);
   EXPECT_FALSE(m_proxy->IsContinuousRunning());
-  MAN_PIVEConnection_C::Instance()->SetPive3Status(0);
+  MAN_PIVEConnection_C::Instance()->SetPive3Status(MAN_PIVEConnection_C::kDisconnected);
   m_proxy->On_SystemStateChanges(SYS_STATE_WORKING);
   EXPECT_TRUE(m_proxy->IsContinuousRunning());
   m_proxy->On_ProxyDestroyed();

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "WeighingFixture.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -39,7 +39,7 @@ void TriggerFixture::TearDown() {
   // message thread: it must arrive before the trigger goes.
   (void)BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush();
   SYS_InternalAdjustmentTrigger_C::Uninit();
-  MAN_PIVEConnection_C::Instance()->SetPive3Connection(false);
+  MAN_PIVEConnection_C::Instance()->SetPive3Status(MAN_PIVEConnection_C::kDisconnected);
   SYS_WeightMngr_C::Instance()->Release();
   SYS_ConnectionMngr_C::Instance()->SetPlatform(nullptr);
   SYS_ConnectionMngr_C::DestroyInstance();

@@ -9,7 +9,7 @@
 
 #include "TriggerFixture.h"
 #include "balance/applications/adjustments/APP_TriggerInternalAdjustment.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
@@ -375,7 +375,11 @@ TEST_F(Triggers, EachCheckAtTheEndOfTheCountdownRestartsItsSixtySeconds) {
          application.runningType.store(on ? 0 : -1);
          application.processing.store(on);
        }},
-      {"service tool", [](ScriptedApplication&, bool on) { MAN_PIVEConnection_C::Instance()->SetPive3Connection(on); }},
+      {"service tool",
+       [](ScriptedApplication&, bool on) {
+         MAN_PIVEConnection_C::Instance()->SetPive3Status(on ? MAN_PIVEConnection_C::kConnected
+                                                             : MAN_PIVEConnection_C::kDisconnected);
+       }},
       {"weight status 3", [](ScriptedApplication&, bool on) { Feed(10.0, on ? 3 : 5); }},
       {"weight status 6", [](ScriptedApplication&, bool) { Feed(10.0, 6); }},
   };
@@ -459,11 +463,11 @@ TEST_F(Triggers, ALongJobOnTheScreensPausesTheTrigger) {
   EXPECT_TRUE(access->DisableEnterSoftwareAndBackUp());
   Seconds(120);
   EXPECT_TRUE(Starts().empty());
-  tool->SetPive3Status(1);
+  tool->SetPive3Status(MAN_PIVEConnection_C::kConnected);
   EXPECT_TRUE(access->EnableLeaveSoftwareAndBackUp());
   Seconds(120);
   EXPECT_TRUE(Starts().empty()) << "still paused while the service tool is connected";
-  tool->SetPive3Status(0);
+  tool->SetPive3Status(MAN_PIVEConnection_C::kDisconnected);
   EXPECT_TRUE(access->EnableLeaveSoftwareAndBackUp());
   RunOutCountdown();
   EXPECT_EQ(Starts(), std::vector<uint32_t>{6});

@@ -23,10 +23,14 @@
 #include "KvelSystem.h"
 #include "RecordingSystemServices.h"
 #include "SandboxSeed.h"
+#include "SecretScan.h"
 #include "SimHarness.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/device/SYS_DeviceTypes.h"
 #include "balance/system/startup/SYS_StartupStep.h"
+#include "balance/usercommands/CHT_ServiceToolCommands.h"
+#include "command/CMD_ServiceAccessCode.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 
 namespace {
@@ -339,6 +343,14 @@ class BelsoraLocale : public Belsora {
     if (m_program != nullptr) m_program->stop();
     ::unsetenv("LANG");
   }
+  // A root as the balance leaves the factory, with the KVEL host service on a free port.
+  static void SeedWithHostPort(uint16_t& port) {
+    SeedFirstRun();
+    if (HasFatalFailure()) return;
+    port = FreePort();
+    ASSERT_NE(port, 0);
+    SeedHostService(port);
+  }
   // Starts belsora under lang and waits until it works and serves the host port.
   void StartWorking(const char* lang, uint16_t port, kvel_test::LineClient& host) {
     ::setenv("LANG", lang, 1);
@@ -400,11 +412,8 @@ Timer {
 // The number texts a host reads and the settings it writes keep the decimal point under
 // a German locale, and what was stored under it reads back the same under another.
 TEST_F(BelsoraLocale, UnderGermanTheHostSeesPointsAndItsSettingsReadBackUnderC) {
-  SeedFirstRun();
-  if (HasFatalFailure()) return;
-  const uint16_t port = FreePort();
-  ASSERT_NE(port, 0);
-  SeedHostService(port);
+  uint16_t port = 0;
+  SeedWithHostPort(port);
   if (HasFatalFailure()) return;
 
   std::string target;
@@ -439,6 +448,91 @@ TEST_F(BelsoraLocale, UnderGermanTheHostSeesPointsAndItsSettingsReadBackUnderC) 
     EXPECT_EQ(read, target);
     Stop();
   }
+}
+
+// The service tool's way in against the whole program: its key in the sandbox root, the
+// challenge answered over TCP, its rights on its own connection alone.
+class BelsoraServiceTool : public BelsoraLocale {
+ protected:
+  // The token back from "M:" and its UUID text, whose first three groups are byte-swapped.
+  static bool TokenOf(const std::string& reply, BalanceBusiness::MAN_PIVEConnection_C::Token& token) {
+    const size_t start = reply.find("\"M:");
+    if (start == std::string::npos) return false;
+    std::string hex;
+    for (size_t i = start + 3; i < reply.size() && reply[i] != '"'; ++i)
+      if (reply[i] != '-') hex += reply[i];
+    if (hex.size() != 32) return false;
+    static constexpr int kOrder[] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+    for (size_t i = 0; i < token.size(); ++i)
+      token[kOrder[i]] = static_cast<uint8_t>(std::stoul(hex.substr(2 * i, 2), nullptr, 16));
+    return true;
+  }
+  // The console shows text at least `times` times.
+  bool LogShows(const std::string& text, size_t times) {
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < end) {
+      const std::string log = m_program->outputText() + m_program->errorText();
+      size_t seen = 0;
+      for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++seen;
+      if (seen >= times) return true;
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  }
+  // Asks for a challenge on the connection and answers it.
+  static bool Answer(kvel_test::LineClient& host) {
+    BalanceBusiness::MAN_PIVEConnection_C::Token token{};
+    const std::string challenge = One(host, "XM1070");
+    if (!TokenOf(challenge, token)) {
+      ADD_FAILURE() << challenge;
+      return false;
+    }
+    const std::string answer = BalanceBusiness::CHT_CmdXM1070_C::ExpectedAnswer(token);
+    if (answer.empty()) return false;
+    TestSupport::RegisterServiceToolAnswer(answer);
+    const std::string reply = One(host, "XM1070 \"" + answer + "\"");
+    EXPECT_EQ(reply, "XM1070 A ");
+    return reply == "XM1070 A ";
+  }
+};
+
+TEST_F(BelsoraServiceTool, ConnectsWithTheAnswerAndGivesItsRightsToItsOwnConnection) {
+  uint16_t port = 0;
+  SeedWithHostPort(port);
+  if (HasFatalFailure()) return;
+  const std::string key = std::string(std::getenv("BELSORA_ROOT")) + BalanceBusiness::CHT_CmdXM1070_C::kKeyFile;
+  std::filesystem::create_directories(std::filesystem::path(key).parent_path());
+  TestSupport::RegisterServiceToolKey("00112233445566778899aabbccddeeff");
+  std::ofstream(key) << "00112233445566778899aabbccddeeff\n";
+  std::filesystem::permissions(key, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::replace);
+
+  kvel_test::LineClient tool;
+  StartWorking("C.UTF-8", port, tool);
+  if (HasFatalFailure()) return;
+  (void)StartedWeight(tool);
+  const std::string open = "XM0000 " + SecurityCore::CMD_GetServiceAccessCode(SecurityCore::CMD_GROUP_XM);
+  // Off the work screen the answer is refused with a notice, which then blocks the next.
+  ASSERT_TRUE(LogShows("showCurrentPage screenId 24,", 1)) << "the basic weighing work screen";
+  ASSERT_TRUE(Answer(tool));
+  EXPECT_TRUE(LogShows("Service tool connected: application 53.", 1)) << "user mode: the tool's application";
+  EXPECT_EQ(One(tool, open), "XM0000 A");
+  EXPECT_EQ(One(tool, "XM1070 \"0\""), "XM1070 A ");
+  EXPECT_TRUE(LogShows("Service tool disconnected: balance event 136.", 1));
+  EXPECT_EQ(One(tool, open), "ES") << "the tool's rights went with it";
+
+  // The next host on that port keeps the rights of the system state, and cannot end the
+  // tool's connection.
+  ASSERT_TRUE(Answer(tool));
+  EXPECT_TRUE(LogShows("Service tool connected: application 53.", 2));
+  tool.Close();
+  kvel_test::LineClient host;
+  ASSERT_TRUE(host.Connect(port));
+  EXPECT_EQ(One(host, "SI").rfind("S ", 0), 0u);
+  EXPECT_EQ(One(host, open), "ES");
+  EXPECT_EQ(One(host, "XM1070 \"0\""), "XM1070 L ");
+  Stop();
+  EXPECT_EQ(Find(output, "AddressSanitizer"), std::string::npos) << output;
 }
 
 }  // namespace

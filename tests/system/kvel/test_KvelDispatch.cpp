@@ -53,6 +53,7 @@ TEST_F(KvelDispatch, TheCoreHoldsTheSecureEntriesAndTheWholeListInOrder) {
   // The order: with every right and the secure groups open, the list command of each
   // group shows its entries that are not level 4 in the order of the list.
   SecurityCore::CMD_SetPiveConnected(true);
+  SecurityCore::CMD_SetPiveChannel(connection);
   SecurityCore::CMD_EnableAccessRight(0x3FF);
   const char* listWords[] = {"I0", "XD0", "XA0000", "XM0000", "XP0000", "XU0000", "ZZ00"};
   for (unsigned group = 0; group < 7; ++group) {
@@ -69,6 +70,7 @@ TEST_F(KvelDispatch, TheCoreHoldsTheSecureEntriesAndTheWholeListInOrder) {
     EXPECT_EQ(client.Command(listWords[group]), expected) << listWords[group];
   }
   SecurityCore::CMD_SetPiveConnected(false);
+  SecurityCore::CMD_SetPiveChannel(-1);
 }
 
 TEST_F(KvelDispatch, I0ListsTheBasicGroupForTheWorkingRights) {

@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "KvelSystem.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/transfer/PUB_QZKVELProxy.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
@@ -80,7 +80,8 @@ class KvelHostChannel : public KvelSystem, public testing::WithParamInterface<Li
     BalanceBusiness::SYS_BusinessPorts::SetDevice(&service_);
   }
   void TearDown() override {
-    BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Status(0);
+    BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Status(
+        BalanceBusiness::MAN_PIVEConnection_C::kDisconnected);
     PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_USER);
     if (proxy) {
       proxy->On_SystemStateChanges(BalanceBusiness::SYS_STATE_STANDBY);
@@ -250,11 +251,12 @@ TEST_P(KvelHostChannel, ContinuousOutputStopsForAServiceToolAndOutsideTheUserMod
   proxy->On_SystemStateChanges(BalanceBusiness::SYS_STATE_WORKING);
   ASSERT_TRUE(Until("S S      12.34 g"));
 
-  BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Status(1);
+  BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Status(BalanceBusiness::MAN_PIVEConnection_C::kConnected);
   proxy->On_SystemStateChanges(BalanceBusiness::SYS_STATE_WORKING);
   EXPECT_FALSE(proxy->IsContinuousRunning());
   EXPECT_LE(client.UntilQuiet(1500ms).size(), 1u);
-  BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Status(0);
+  BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Status(
+      BalanceBusiness::MAN_PIVEConnection_C::kDisconnected);
 
   PlatformCore::PLX_BalanceStateMngr_C::Instance()->SetOperatingMode(Utilities::WP_OPERATING_PRODUCTION);
   proxy->On_SystemStateChanges(BalanceBusiness::SYS_STATE_WORKING);

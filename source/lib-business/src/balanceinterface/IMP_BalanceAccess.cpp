@@ -16,7 +16,8 @@
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/applications/service/APP_ServiceAppl.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_FileHandle.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/capture/PUB_CaptureManage.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
@@ -250,6 +251,7 @@ void IMP_BalanceAccess_C::SetInteractionDone() {
 
 void IMP_BalanceAccess_C::restartPive3IdleTimer() {
   BalanceBusiness::SYS_CallRecorder::Record("restartPive3IdleTimer");
+  BalanceBusiness::MAN_PIVEConnection_C::Instance()->RestartPive3IdleTimer();
 }
 
 // Every key press in service mode: the service application's two hours start over.
@@ -880,8 +882,7 @@ bool IMP_BalanceAccess_C::getPive3Connection() {
 }
 
 bool IMP_BalanceAccess_C::setPive3Connection(bool connected) {
-  BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Connection(connected);
-  return true;
+  return BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Connection(connected);
 }
 
 void IMP_BalanceAccess_C::restartServiceTestIdleTimer() { NotBuilt(__LINE__, "restartServiceTestIdleTimer"); }
@@ -895,14 +896,12 @@ bool IMP_BalanceAccess_C::getExternalAdjustmentWeightRange(float& low, float& hi
   return Parameters::IsParameterValid(kExternalWeightRange);
 }
 
-bool IMP_BalanceAccess_C::copyFile(std::string /*source*/, std::string /*destination*/) {
-  NotBuilt(__LINE__, "copyFile");
-  return false;
+bool IMP_BalanceAccess_C::copyFile(std::string source, std::string destination) {
+  return BalanceBusiness::MAN_FileHandle_C::Instance()->copyFile(source, destination);
 }
 
 bool IMP_BalanceAccess_C::cancelCurrentHandlingFile() {
-  NotBuilt(__LINE__, "cancelCurrentHandlingFile");
-  return false;
+  return BalanceBusiness::MAN_FileHandle_C::Instance()->cancelCurrentHandlingFile();
 }
 
 bool IMP_BalanceAccess_C::isApprovedBalance() { return BalanceBusiness::ADP_SystemParameter_I::IsApproved(); }
@@ -989,11 +988,11 @@ bool IMP_BalanceAccess_C::HidePopUpScreen(BalanceBusiness::CFG_PopUpScreenType_E
   return ChangePopUp(static_cast<int32_t>(type), false);
 }
 
-// The service tool's idle supervision is not here yet: opening the channels starts no
-// idle timer.
+// The channels go again after an hour without a connection.
 bool IMP_BalanceAccess_C::EnablePiveConnectionChannel() {
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "Enable PIVE connnection channels");
   BalanceBusiness::SYS_DeviceManager_C::Instance()->EnablePiveConnectionChannel();
+  BalanceBusiness::MAN_PIVEConnection_C::Instance()->StartPIVEChannelIdelTimer();
   return true;
 }
 

@@ -111,6 +111,7 @@ void CommandManagerTest::SetUp() {
   CMD_Reset_AccessRight();
   CMD_SetIsApprovedBalance(false);
   CMD_SetPiveConnected(false);
+  CMD_SetPiveChannel(-1);
   CMD_SetOperatingModeAccess(false);
   CMD_ResetServiceAccessCodes();
   for (int connection = 0; connection < CMD_CONNECTION_COUNT; ++connection) manager.ConnectionClosed(connection);

@@ -95,6 +95,7 @@ TEST_F(TheCommandManagerUnderThreads, StaysConsistent) {
         CMD_DisableAccessright(static_cast<uint16_t>(~mask));
       }
       CMD_SetPiveConnected(round % 3 == 0);
+      CMD_SetPiveChannel(round % CMD_CONNECTION_COUNT);
       CMD_SetIsApprovedBalance(round % 5 == 0);
       manager.ConnectionClosed(round % CMD_CONNECTION_COUNT);
       (void)CMD_SetServiceAccessCode(CMD_GROUP_XA, round % 2 ? "6383" : "7319");

@@ -81,6 +81,7 @@ TEST_F(ASecureCommand, KeepsXpClosedOnAnApprovedBalanceWithoutOperatingModeAcces
   CMD_EnableAccessRight(kWorkingMask);
   CMD_SetIsApprovedBalance(true);
   CMD_SetPiveConnected(true);
+  CMD_SetPiveChannel(1);
   EXPECT_EQ(Lines(1, "XP0000 6381"), Lines_t{"ES"});
   EXPECT_FALSE(CMD_IsRightsAccessible(1, 2));
   EXPECT_EQ(Lines(1, "XM0000 6382"), Lines_t{"XM0000 A"});
@@ -159,11 +160,28 @@ TEST_F(ASecureCommand, GroupsCloseWhenTheMainProgramResetsOrDisablesRights) {
 
 TEST_F(ASecureCommand, ClosesAGroupTheMainProgramGrantedToAll) {
   CMD_SetPiveConnected(true);
+  CMD_SetPiveChannel(4);
   CMD_EnableAccessRight(kWorkingMask | 8);
   EXPECT_EQ(Lines(4, "XM0001"), Lines_t{"XM0001 A"});
   EXPECT_EQ(Lines(4, "XM0000 0"), Lines_t{"XM0000 A"});
   EXPECT_FALSE(CMD_IsRightsAccessible(8));
   EXPECT_EQ(Lines(6, "XM0001"), Lines_t{"ES"});
+}
+
+TEST_F(ASecureCommand, GivesTheServiceToolsAccessToItsOwnLineAlone) {
+  CMD_EnableAccessRight(kWorkingMask);
+  CMD_SetPiveConnected(true);
+  CMD_SetPiveChannel(1);
+  EXPECT_EQ(Lines(2, "XM0000 6382"), Lines_t{"ES"}) << "another host's line";
+  EXPECT_FALSE(CMD_IsRightsAccessible(2, 8));
+  EXPECT_EQ(Lines(1, "XM0000 6382"), Lines_t{"XM0000 A"});
+  // The next peer on that connection is not the tool.
+  manager.ConnectionClosed(1);
+  EXPECT_FALSE(CMD_PiveConnected(1));
+  EXPECT_EQ(Lines(1, "XU0000 6384"), Lines_t{"ES"});
+  CMD_SetPiveChannel(-1);
+  EXPECT_EQ(Lines(1, "XU0000 6384"), Lines_t{"ES"}) << "connected, but on no channel";
+  EXPECT_FALSE(CMD_PiveConnected(-1));
 }
 
 TEST_F(ASecureCommand, UsesTheConfiguredAccessCodes) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "command/CMD_AccessRight.h"
 #include "command/CMD_CommandEntry.h"
 #include "command/CMD_CommandMngr.h"
 #include "common/UTL_Base64.h"
@@ -197,10 +198,10 @@ int CHT_CmdXM1070_C::WriteData() {
     return CMD_REPLY_NONE;
   }
   const uint32_t status = tool->GetPive3Status();
-  // Only the tool's own channel may end its connection.
+  // Only the tool's own channel, with the peer that connected, may end its connection.
   if (status == 1 && answer == "0") {
     Wipe(answer);
-    if (connection != tool->GetPive3Channel()) return Refuse();
+    if (connection != tool->GetPive3Channel() || !CMD_PiveConnected(connection)) return Refuse();
     return tool->SetPive3Connection(false) ? Accept() : Refuse();
   }
 

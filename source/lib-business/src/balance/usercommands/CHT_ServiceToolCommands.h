@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "command/CMD_CommandBase.h"
 
 namespace BalanceBusiness {

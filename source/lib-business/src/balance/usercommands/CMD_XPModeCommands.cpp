@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "command/CMD_CommandEntry.h"

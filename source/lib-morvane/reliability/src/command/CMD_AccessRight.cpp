@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "command/CMD_CommandEntry.h"
+#include "command/CMD_CommandMngr.h"
 #include "command/CMD_ConnectionRights.h"
 
 namespace SecurityCore {
@@ -14,6 +15,14 @@ constinit std::atomic<uint16_t> g_rights{0};
 constinit std::array<std::atomic<uint16_t>, CMD_CONNECTION_COUNT> g_connectionRights{};
 constinit std::atomic<bool> g_approvedBalance{false};
 constinit std::atomic<bool> g_piveConnected{false};
+// The tool's connection id and that connection's session when it was set, in one word:
+// a later peer on the same id is not the tool.
+constinit std::atomic<uint64_t> g_piveChannel{UINT64_MAX};
+
+uint64_t piveChannelWord(int connection) {
+  const uint32_t session = CMD_CommandMngr_C::Instance()->ConnectionSession(connection);
+  return (static_cast<uint64_t>(session) << 32) | static_cast<uint32_t>(connection);
+}
 constinit std::atomic<bool> g_operatingModeAccess{false};
 
 uint16_t effectiveRights(int connection) {
@@ -60,6 +69,13 @@ void CMD_SetIsApprovedBalance(bool approved) { g_approvedBalance.store(approved)
 bool CMD_IsApprovedBalance() { return g_approvedBalance.load(); }
 void CMD_SetPiveConnected(bool connected) { g_piveConnected.store(connected); }
 bool CMD_PiveConnected() { return g_piveConnected.load(); }
+void CMD_SetPiveChannel(int connection) {
+  g_piveChannel.store(CMD_IsValidConnection(connection) ? piveChannelWord(connection) : UINT64_MAX);
+}
+bool CMD_PiveConnected(int connection) {
+  return CMD_IsValidConnection(connection) && g_piveConnected.load() &&
+         g_piveChannel.load() == piveChannelWord(connection);
+}
 void CMD_SetOperatingModeAccess(bool access) { g_operatingModeAccess.store(access); }
 bool CMD_IsOperatingModeAccessible() { return g_operatingModeAccess.load(); }
 

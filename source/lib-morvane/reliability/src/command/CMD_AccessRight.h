@@ -32,6 +32,11 @@ RELIABILITY_EXPORT void CMD_SetIsApprovedBalance(bool approved);
 [[nodiscard]] RELIABILITY_EXPORT bool CMD_IsApprovedBalance();
 RELIABILITY_EXPORT void CMD_SetPiveConnected(bool connected);
 [[nodiscard]] RELIABILITY_EXPORT bool CMD_PiveConnected();
+// The connection the service tool talks on (-1 none): its access is that line's alone,
+// and only while the peer that was there when it was set stays (see ConnectionSession).
+RELIABILITY_EXPORT void CMD_SetPiveChannel(int connection);
+// The tool is connected and talks on this connection, with the same peer.
+[[nodiscard]] RELIABILITY_EXPORT bool CMD_PiveConnected(int connection);
 RELIABILITY_EXPORT void CMD_SetOperatingModeAccess(bool access);
 [[nodiscard]] RELIABILITY_EXPORT bool CMD_IsOperatingModeAccessible();
 

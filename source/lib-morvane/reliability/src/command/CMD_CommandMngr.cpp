@@ -215,7 +215,8 @@ int CMD_CommandMngr_C::DispatchKVELCommand(int connection, const CMD_CommandEntr
 int CMD_CommandMngr_C::ProcessSecuretCommand(int connection, const char* commandName, const char* parameters) {
   const SecureCommand* command = findSecureCommand(commandName);
   if (command == nullptr || !CMD_IsValidConnection(connection)) return CMD_REPLY_ES;
-  if (!CMD_IsOperatingModeAccessible() && !CMD_PiveConnected()) return CMD_REPLY_ES;
+  // In user mode only the service tool's own line may open a group.
+  if (!CMD_IsOperatingModeAccessible() && !CMD_PiveConnected(connection)) return CMD_REPLY_ES;
   parameters = skipBlanks(parameters);
 
   if (*parameters == '\0') {

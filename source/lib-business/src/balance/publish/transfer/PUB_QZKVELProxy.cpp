@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/transfer/PUB_QZKVELForamtter.h"
 #include "balance/system/core/SYS_BusinessPorts.h"

@@ -9,7 +9,7 @@
 #include "balance/applications/adjustments/APP_TriggerInternalAdjustment.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/device/SYS_ConnectionMngr.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
@@ -141,7 +141,8 @@ uint32_t SYS_SARTCommandMngr_C::CalculatePartitionLibraryChecksum() {
 
 void SYS_SARTCommandMngr_C::ReplyError() {
   const int connection = m_connection.load();
-  const bool narrow = m_set == PlatformCore::DEV_COMMANDSET_DAZUDOREZ_16 && SYS_ConnectionMngr_C::Instance()->findConnection(connection);
+  const bool narrow = m_set == PlatformCore::DEV_COMMANDSET_DAZUDOREZ_16 &&
+                      SYS_ConnectionMngr_C::Instance()->findConnection(connection);
   ReplyCommandStringEOL(narrow ? kError16 : kError22);
 }
 
@@ -280,7 +281,8 @@ void SYS_SARTCommandMngr_C::InternalAdjustment() {
   }
   auto* trigger = SYS_InternalAdjustmentTrigger_C::Existing();
   auto adjustment = trigger != nullptr ? trigger->getTriggerClassPoint() : nullptr;
-  if (ApplicationOrProcedureBusy() || !adjustment || !adjustment->Init(static_cast<uint32_t>(APP_START_HOST_COMMAND))) ReplyError();
+  if (ApplicationOrProcedureBusy() || !adjustment || !adjustment->Init(static_cast<uint32_t>(APP_START_HOST_COMMAND)))
+    ReplyError();
 }
 
 void SYS_SARTCommandMngr_C::ExternalAdjustment() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/device/SYS_DeviceManager.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -176,6 +177,12 @@ void SYS_BalanceExecute_C::Handle(const PlatformCore::OS_Message_ST& message) {
       return;
     case kRestoreApplication:
       if (SYS_ApplicationPort_I* application = SYS_BusinessPorts::Application()) application->RestoreLastApplication();
+      return;
+    case kServiceToolIdle:
+      MAN_PIVEConnection_C::Instance()->RunJob(MAN_PIVEConnection_C::kJobIdleTimeOut, message.parameter);
+      return;
+    case kServiceToolChannelIdle:
+      MAN_PIVEConnection_C::Instance()->RunJob(MAN_PIVEConnection_C::kJobChannelIdle, message.parameter);
       return;
     case kFlushMark: {
       UTL_DataOwner_C::Instance()->RetryUnwritten();

@@ -35,6 +35,10 @@ class SYS_BalanceExecute_C : public PlatformCore::runnable {
     // Back to the application a quick start interrupted (the application that was
     // started on top must not do it inside its own entry points).
     kRestoreApplication = 11,
+    // The service tool's time-outs: the idle disconnect (param: the connection's
+    // number) and the removal of its channels.
+    kServiceToolIdle = 12,
+    kServiceToolChannelIdle = 13,
   };
 
   static SYS_BalanceExecute_C* Instance();

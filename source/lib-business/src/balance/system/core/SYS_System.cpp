@@ -8,6 +8,8 @@
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_ApplicationProvider.h"
 #include "balance/applications/weighing/APP_WeighingAppl.h"
+#include "balance/maintenance/MAN_FileHandle.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/capture/PUB_CaptureManage.h"
 #include "balance/publish/export/PUB_FileServerProxy.h"
@@ -523,6 +525,8 @@ void SYS_System_C::TearDown() {
   SYS_ConnectionMngr_C::Instance()->DisconnectAllChannels();
   SYS_ConnectionMngr_C::DestroyInstance();
   SYS_SARTCommandMngr_C::Instance()->Release();
+  MAN_PIVEConnection_C::Instance()->Release();
+  MAN_FileHandle_C::Instance()->Release();
   SYS_KVELCommandMngr_C::Instance()->Release();
   SYS_FootSwitchCommandMngr_C::Instance()->Release();
   (void)SYS_BalanceExecute_C::Instance()->Flush();

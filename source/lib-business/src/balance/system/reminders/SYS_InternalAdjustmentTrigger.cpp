@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "balance/applications/adjustments/APP_TriggerInternalAdjustment.h"
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/system/command/SYS_KVELCommandMngr.h"
 #include "balance/system/core/SYS_CallRecorder.h"

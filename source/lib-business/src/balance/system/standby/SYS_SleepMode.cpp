@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-#include "balance/importexport/MAN_PIVEConnection.h"
+#include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/command/SYS_KVELCommandMngr.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_System.h"
