@@ -71,7 +71,6 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
        }},
       // setting access: the stand-ins that remain
       {"UpdateTouchFirmware", [s] { return !s->UpdateTouchFirmware(); }},
-      {"DisableQZPRCForWeighingModuleUpdate", [s] { return !s->DisableQZPRCForWeighingModuleUpdate(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
