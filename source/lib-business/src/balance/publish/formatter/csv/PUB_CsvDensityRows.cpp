@@ -22,7 +22,6 @@
 namespace BalanceBusiness {
 namespace {
 
-constexpr const char* kSrc = "source/lib-business/src/balance/publish/formatter/csv/PUB_CsvFormatApplication";
 constexpr const char* kAppContext = "PUB_CsvFormatApplication_C";
 constexpr uint32_t kDensity = 7;
 constexpr uint16_t kDensityState = 51403;

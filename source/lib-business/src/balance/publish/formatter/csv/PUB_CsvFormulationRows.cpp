@@ -21,7 +21,6 @@
 namespace BalanceBusiness {
 namespace {
 
-constexpr const char* kSrc = "source/lib-business/src/balance/publish/formatter/csv/PUB_CsvFormatApplication";
 constexpr const char* kAppContext = "PUB_CsvFormatApplication_C";
 constexpr uint32_t kFormulation = 3;
 constexpr uint16_t kFormulationState = 51404;
