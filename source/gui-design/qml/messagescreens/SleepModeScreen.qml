@@ -7,6 +7,7 @@ Rectangle {
 
     readonly property int codeSize: 150
     readonly property int codeY: 130
+    readonly property int quietZone: 8
 
     function pictureUrl(path) {
         return path === "" ? "" : "file://" + path
@@ -53,6 +54,15 @@ Rectangle {
             height: picture.height + 15 + description.height
             visible: code.modelData.shown
 
+            // The quiet zone a reader needs around the code.
+            Rectangle {
+                x: -sleep.quietZone
+                y: -sleep.quietZone
+                width: sleep.codeSize + 2 * sleep.quietZone
+                height: width
+                color: "white"
+                visible: picture.status === Image.Ready
+            }
             Image {
                 id: picture
 
