@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <string>
 
+#include "balance/system/core/SYS_CallRecorder.h"
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "common/GUI_QrCodePicture.h"
@@ -25,6 +27,12 @@ constexpr const char* kFiles[] = {"marketing_qrcode_left.png", "marketing_qrcode
                                   "marketing_qrcode_right.png"};
 
 SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
+
+// Showing and hiding, for tests of the events that ask for them.
+void Note(const char* operation) {
+  if (BalanceBusiness::SYS_CallRecorder::IsSet())
+    BalanceBusiness::SYS_CallRecorder::Record(std::string("SCR_SleepModePresenter_C::") + operation);
+}
 
 QString Description() {
   return QCoreApplication::translate("HMI::SCR_SleepModePresenter_C", "Learn more about your Zelvo balance!");
@@ -86,6 +94,7 @@ void SCR_SleepModePresenter_C::initializeData() {
 }
 
 void SCR_SleepModePresenter_C::show() {
+  Note("show");
   if (m_updateTimer == nullptr) m_updateTimer = new QTimer(this);
   updateSystemDateTime();
   connect(m_updateTimer, &QTimer::timeout, this, &SCR_SleepModePresenter_C::updateSystemDateTime,
@@ -99,6 +108,7 @@ void SCR_SleepModePresenter_C::show() {
 }
 
 void SCR_SleepModePresenter_C::hide() {
+  Note("hide");
   SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "QTimer stopfunction: %s", "hide");
   if (m_updateTimer != nullptr) {
     disconnect(m_updateTimer, &QTimer::timeout, this, &SCR_SleepModePresenter_C::updateSystemDateTime);

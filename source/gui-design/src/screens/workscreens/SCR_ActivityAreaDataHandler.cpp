@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
@@ -125,6 +127,12 @@ bool MayUse(uint32_t type) {
 bool ShowsPause(int type) {
   auto* balance = Balance();
   return balance != nullptr && balance->isApplicationShowPauseIcon(static_cast<AppType>(type));
+}
+
+// The refills and tab selections others ask for, for tests that watch them.
+void Note(const char* operation) {
+  if (BalanceBusiness::SYS_CallRecorder::IsSet())
+    BalanceBusiness::SYS_CallRecorder::Record(std::string("SCR_ActivityAreaDataHandler_C::") + operation);
 }
 
 template <class T>
@@ -289,6 +297,7 @@ void SCR_ActivityAreaDataHandler_C::getAdjustmentApp() {
 }
 
 void SCR_ActivityAreaDataHandler_C::Initialize() {
+  Note("Initialize");
   clearDisplay();
   set_tabIndex(kApplicationsTab);
   fillApplications();
@@ -300,6 +309,7 @@ void SCR_ActivityAreaDataHandler_C::Initialize() {
 }
 
 void SCR_ActivityAreaDataHandler_C::UpdateAllApps() {
+  Note("UpdateAllApps");
   clearDisplay();
   fillApplications();
   set_isLogoutShow(Users()->isActived());
@@ -329,6 +339,8 @@ void SCR_ActivityAreaDataHandler_C::UpdateApplicationPauseInfo() {
 }
 
 void SCR_ActivityAreaDataHandler_C::tabItemClicked(int index) {
+  if (BalanceBusiness::SYS_CallRecorder::IsSet())
+    BalanceBusiness::SYS_CallRecorder::Record("SCR_ActivityAreaDataHandler_C::tabItemClicked", index);
   if (!keyControlAllows()) return;
   if (index == m_tabIndex) return;
   m_tabIndex = index;

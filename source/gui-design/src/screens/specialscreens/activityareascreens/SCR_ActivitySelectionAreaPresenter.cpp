@@ -1,5 +1,6 @@
 #include "screens/specialscreens/activityareascreens/SCR_ActivitySelectionAreaPresenter.h"
 
+#include "balance/system/core/SYS_CallRecorder.h"
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_UserManagement.h"
@@ -41,6 +42,9 @@ void SCR_ActivitySelectionAreaPresenter_C::initializeData() {
 }
 
 void SCR_ActivitySelectionAreaPresenter_C::handleHomeKey() {
+  // For tests of the key routing that watch where Home goes.
+  if (BalanceBusiness::SYS_CallRecorder::IsSet())
+    BalanceBusiness::SYS_CallRecorder::Record("SCR_ActivitySelectionAreaPresenter_C::handleHomeKey");
   if (SCR_NotificationDataHandler_C::Instance()->hasTestDueIconInNotifyList()) {
     if (GUI_UserManagement_C::Instance()->canRunRountineAndOtherTests())
       SCR_ActivityAreaDataHandler_C::Instance()->tabItemClicked(kTestsTab);
