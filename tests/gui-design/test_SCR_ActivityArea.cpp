@@ -147,15 +147,30 @@ TEST_F(SCR_ActivityAreaDataHandler, TheAdjustmentsTabFollowsRightsApprovalStrate
   } rows[] = {
       {"approved, both", {}, true, 1, {40, 41}, true, {40, 41}, {"External", "Internal"}, {"", ""}},
       {"approved, internal only", {}, true, 2, {41}, true, {41}, {"Internal"}, {""}},
-      {"approved without quality management", {.qualityManagement = false}, true, 0, {40, 41}, true, {40, 41},
-       {"External", "Internal"}, {"", ""}},
+      {"approved without quality management",
+       {.qualityManagement = false},
+       true,
+       0,
+       {40, 41},
+       true,
+       {40, 41},
+       {"External", "Internal"},
+       {"", ""}},
       {"strategy 0 with the right", {}, false, 0, {40, 41}, true, {39}, {"All OFF"}, {kSettings}},
       {"strategy 0 without the right", {.qualityManagement = false}, false, 0, {40, 41}, false, {}, {}, {}},
       {"strategy 1, both", {}, false, 1, {40, 41}, true, {39, 41}, {"External\n(OFF)", "Internal"}, {kSettings, ""}},
       {"strategy 2, both", {}, false, 2, {40, 41}, true, {40, 39}, {"External", "Internal\n(OFF)"}, {"", kSettings}},
       {"strategy 1, external only", {}, false, 1, {40}, true, {40, 39}, {"External", "All OFF"}, {"", kSettings}},
       {"strategy 2, internal only", {}, false, 2, {41}, true, {41, 39}, {"Internal", "All OFF"}, {"", kSettings}},
-      {"strategy 1 without the right", {.qualityManagement = false}, false, 1, {40, 41}, true, {41}, {"Internal"}, {""}},
+      {"strategy 1 without the right",
+       {.qualityManagement = false},
+       false,
+       1,
+       {40, 41},
+       true,
+       {41},
+       {"Internal"},
+       {""}},
       {"strategy 2 without the right", {.qualityManagement = false}, false, 2, {41}, true, {40}, {"External"}, {""}},
       {"no adjustment right", {.adjustments = false}, false, 1, {40, 41}, false, {}, {}, {}},
       {"nothing selectable", {}, false, 1, {}, false, {}, {}, {}},
@@ -291,7 +306,10 @@ TEST_F(SCR_ActivityAreaDataHandler, PressesThatChangeNothing) {
       {"an application not offered", 17, false, BalanceInterface::ONGOING_PROCESS_NONE, {}},
       {"a test without the tests tab", 29, false, BalanceInterface::ONGOING_PROCESS_NONE, {.tests = false}},
       {"an adjustment without its tab", 41, false, BalanceInterface::ONGOING_PROCESS_NONE, {.adjustments = false}},
-      {"the configuration not offered", 39, false, BalanceInterface::ONGOING_PROCESS_NONE,
+      {"the configuration not offered",
+       39,
+       false,
+       BalanceInterface::ONGOING_PROCESS_NONE,
        {.qualityManagement = false}},
   };
   Strategy(1);
@@ -300,7 +318,8 @@ TEST_F(SCR_ActivityAreaDataHandler, PressesThatChangeNothing) {
     LogIn(row.rights);
     Open();
     doubles.keyControl.refused.clear();
-    if (row.keyControlRefuses) doubles.keyControl.refused.push_back(static_cast<BalanceInterface::APP_OperationEvent_E>(0));
+    if (row.keyControlRefuses)
+      doubles.keyControl.refused.push_back(static_cast<BalanceInterface::APP_OperationEvent_E>(0));
     doubles.balance.script.ongoing = row.ongoing != BalanceInterface::ONGOING_PROCESS_NONE;
     doubles.balance.script.process = row.ongoing;
     const int page = manager->getCurrentScreenID();

@@ -103,7 +103,8 @@ class PageFixture : public BusinessTest::BusinessFixture {
     BusinessFixture::TearDown();
   }
   void ClearNotifications() {
-    for (const int type : notifications->getNotificationIconList()) notifications->saveNotificationIconType(type, false);
+    for (const int type : notifications->getNotificationIconList())
+      notifications->saveNotificationIconType(type, false);
   }
   // Every status icon but the two markers.
   void ClearStatusIcons() {
@@ -165,7 +166,8 @@ TEST_F(SCR_SystemNotificationsListPresenter, RowsKeepTheRangesAndTheirKinds) {
                            "label+arrow|44|message_warning_header|Error - NVMEM|drill_down_header|true|" + ae,
                            "label+arrow|31|message_warning_header|Test due - Sensitivity|drill_down_header|true|" + ae,
                            "label+arrow|63|message_information_header|Test due soon - Sensitivity|drill_down_header|"
-                           "true|" + ae,
+                           "true|" +
+                               ae,
                            "main+sub|125|remote_client_connection_green_header|Trovanelle Balance|Connected|" + an,
                            "label+value|121|pive_connection_header|PIVE|Connected|" + an,
                        }));

@@ -90,7 +90,8 @@ TEST_F(SCR_SleepModePresenter, A25ModuleCodeIsA50By50PictureInTheTwoColours) {
 }
 
 TEST_F(SCR_SleepModePresenter, ThePicturesArePrivateFilesOfTheSandboxNotOfTmp) {
-  for (const QString& path : {data->sleepModeLeftQRCode(), data->sleepModeMiddleQRCode(), data->sleepModeRightQRCode()}) {
+  for (const QString& path :
+       {data->sleepModeLeftQRCode(), data->sleepModeMiddleQRCode(), data->sleepModeRightQRCode()}) {
     SCOPED_TRACE(path.toStdString());
     EXPECT_TRUE(path.startsWith(QString::fromStdString(PictureFolder() + "/")));
     struct stat info {};
@@ -128,8 +129,7 @@ TEST_F(SCR_SleepModePresenter, AFolderOthersCanWriteGetsNoPictures) {
 }
 
 TEST_F(SCR_SleepModePresenter, ALinkTooLongForACodeGivesNoPicture) {
-  sleep->setLinks({std::string(SCR_SleepModePresenter_C::kMaxLinkBytes, 'a'), kShortLink,
-                   std::string(5000, 'b')});
+  sleep->setLinks({std::string(SCR_SleepModePresenter_C::kMaxLinkBytes, 'a'), kShortLink, std::string(5000, 'b')});
   sleep->initializeData();
   EXPECT_TRUE(data->sleepModeLeftQRCode().isEmpty());
   EXPECT_FALSE(data->sleepModeMiddleQRCode().isEmpty());

@@ -96,29 +96,32 @@ void OpenActivityArea(int tab) {
     setCount(static_cast<int>(keys.size()));
   };
   const QString icons = QStringLiteral("qrc:///icons/");
-  fill({QStringLiteral("Weighing"), QStringLiteral("Counting"), QStringLiteral("Formula-\ntion"),
-        QStringLiteral("Dynamic\nweighing"), QStringLiteral("Density"), QStringLiteral("Differential\nweighing"),
-        QStringLiteral("Check\nweighing"), QStringLiteral("Back-\nweighing")},
-       {icons + "weighing_header", icons + "counting_header", icons + "formulation_header",
-        icons + "dynamic_weighing_header", icons + "density_header", icons + "differential_weighing_header",
-        icons + "check_weighing_header", icons + "back_weighing_header"},
-       {QString(), QString(), icons + "pause_modifier_header", QString(), QString(), QString(), QString(), QString()},
-       {0, 1, 3, 4, 7, 9, 11, 26}, [&](auto v) { area->set_aboveText(v); }, [&](auto v) { area->set_iconImage(v); },
-       [&](auto v) { area->set_bottomImage(v); }, [&](auto v) { area->set_keyId(v); },
-       [&](int v) { area->set_buttonCount(v); }, [&](auto v) { area->set_belowText(v); });
-  fill({QStringLiteral("External\n(OFF)"), QStringLiteral("Internal")},
-       {icons + "weight_adjustment_external_OFF_header", icons + "weight_adjustment_internal_header"},
-       {icons + "settings_modifier_header", QString()}, {39, 41},
-       [&](auto v) { area->set_aboveTextAdjustment(v); }, [&](auto v) { area->set_iconImageAdjustment(v); },
-       [&](auto v) { area->set_bottomImageAdjustment(v); }, [&](auto v) { area->set_keyIdAdjustment(v); },
-       [&](int v) { area->set_buttonCountAdjustment(v); }, [&](auto v) { area->set_belowTextAdjustment(v); });
-  fill({QStringLiteral("Sensitivity"), QStringLiteral("Repeat-\nability"), QStringLiteral("Eccentricity")},
-       {icons + "weight_test_external_SE_header", icons + "weight_test_external_RP_header",
-        icons + "weight_test_external_EC_header"},
-       {QString(), QString(), QString()}, {29, 30, 31}, [&](auto v) { area->set_aboveTextTest(v); },
-       [&](auto v) { area->set_iconImageTest(v); }, [&](auto v) { area->set_bottomImageTest(v); },
-       [&](auto v) { area->set_keyIdTest(v); }, [&](int v) { area->set_buttonCountTest(v); },
-       [&](auto v) { area->set_belowTextTest(v); });
+  fill(
+      {QStringLiteral("Weighing"), QStringLiteral("Counting"), QStringLiteral("Formula-\ntion"),
+       QStringLiteral("Dynamic\nweighing"), QStringLiteral("Density"), QStringLiteral("Differential\nweighing"),
+       QStringLiteral("Check\nweighing"), QStringLiteral("Back-\nweighing")},
+      {icons + "weighing_header", icons + "counting_header", icons + "formulation_header",
+       icons + "dynamic_weighing_header", icons + "density_header", icons + "differential_weighing_header",
+       icons + "check_weighing_header", icons + "back_weighing_header"},
+      {QString(), QString(), icons + "pause_modifier_header", QString(), QString(), QString(), QString(), QString()},
+      {0, 1, 3, 4, 7, 9, 11, 26}, [&](auto v) { area->set_aboveText(v); }, [&](auto v) { area->set_iconImage(v); },
+      [&](auto v) { area->set_bottomImage(v); }, [&](auto v) { area->set_keyId(v); },
+      [&](int v) { area->set_buttonCount(v); }, [&](auto v) { area->set_belowText(v); });
+  fill(
+      {QStringLiteral("External\n(OFF)"), QStringLiteral("Internal")},
+      {icons + "weight_adjustment_external_OFF_header", icons + "weight_adjustment_internal_header"},
+      {icons + "settings_modifier_header", QString()}, {39, 41}, [&](auto v) { area->set_aboveTextAdjustment(v); },
+      [&](auto v) { area->set_iconImageAdjustment(v); }, [&](auto v) { area->set_bottomImageAdjustment(v); },
+      [&](auto v) { area->set_keyIdAdjustment(v); }, [&](int v) { area->set_buttonCountAdjustment(v); },
+      [&](auto v) { area->set_belowTextAdjustment(v); });
+  fill(
+      {QStringLiteral("Sensitivity"), QStringLiteral("Repeat-\nability"), QStringLiteral("Eccentricity")},
+      {icons + "weight_test_external_SE_header", icons + "weight_test_external_RP_header",
+       icons + "weight_test_external_EC_header"},
+      {QString(), QString(), QString()}, {29, 30, 31}, [&](auto v) { area->set_aboveTextTest(v); },
+      [&](auto v) { area->set_iconImageTest(v); }, [&](auto v) { area->set_bottomImageTest(v); },
+      [&](auto v) { area->set_keyIdTest(v); }, [&](int v) { area->set_buttonCountTest(v); },
+      [&](auto v) { area->set_belowTextTest(v); });
   area->set_currentApplicationId(0);
   area->set_isAdjustmentShow(true);
   area->set_isTestShow(true);
@@ -265,8 +268,10 @@ int main(int argc, char* argv[]) {
   // The keyboard pages are preloaded before any page is shown, as in the program.
   manager->wait();
   QCoreApplication::processEvents();
-  for (const int type : notifications) HMI::SCR_NotificationDataHandler_C::Instance()->saveNotificationIconType(type, true);
-  for (const int type : statusIcons) HMI::SCR_WorkScreenDataHandler_C::Instance()->saveCurrentDisplayIconType(type, true);
+  for (const int type : notifications)
+    HMI::SCR_NotificationDataHandler_C::Instance()->saveNotificationIconType(type, true);
+  for (const int type : statusIcons)
+    HMI::SCR_WorkScreenDataHandler_C::Instance()->saveCurrentDisplayIconType(type, true);
 
   if (demo == Demo::List || demo == Demo::Panel) {
     auto* presenter = new Viewer::ListDemoPresenter(

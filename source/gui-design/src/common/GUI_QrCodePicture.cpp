@@ -54,8 +54,7 @@ QImage GUI_QrCodeImage(const QByteArray& text, int scale, const QColor& dark) {
     painter.setBrush(dark);
     for (int row = 0; row < width; ++row) {
       for (int column = 0; column < width; ++column) {
-        if ((code->data[row * width + column] & 1) != 0)
-          painter.drawRect(scale * column, scale * row, scale, scale);
+        if ((code->data[row * width + column] & 1) != 0) painter.drawRect(scale * column, scale * row, scale, scale);
       }
     }
   }

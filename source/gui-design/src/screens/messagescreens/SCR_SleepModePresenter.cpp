@@ -97,8 +97,7 @@ void SCR_SleepModePresenter_C::show() {
   Note("show");
   if (m_updateTimer == nullptr) m_updateTimer = new QTimer(this);
   updateSystemDateTime();
-  connect(m_updateTimer, &QTimer::timeout, this, &SCR_SleepModePresenter_C::updateSystemDateTime,
-          Qt::UniqueConnection);
+  connect(m_updateTimer, &QTimer::timeout, this, &SCR_SleepModePresenter_C::updateSystemDateTime, Qt::UniqueConnection);
   m_tickCounter = 0;
   SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "QTimer startfunction: %s", "show");
   m_updateTimer->start(kTickMs);

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <cstring>
 
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
-#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kSrc =
     "./source/gui-design/src/screens/messagescreens/SCR_StatusNotificationsDetailsPresenter.cpp";
-#define SND_TR(text) QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", text)
 
 constexpr int kFromElsewherePage = 360;
 constexpr const char* kWarning = "value_warning_header";
@@ -36,23 +35,37 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {1, SND_TR("Weight out of range"), kWarning, nullptr},
-    {2, SND_TR("Weight out of initial zero range"), kWarning, kDrillDown},
-    {3, SND_TR("Weight out of initial zero range"), kWarning, kDrillDown},
-    {4, SND_TR("Weight out of zero range"), kWarning, kDrillDown},
-    {5, SND_TR("Weight out of zero range"), kWarning, kDrillDown},
-    {6, SND_TR("Weight out of tare range"), kWarning, kDrillDown},
-    {7, SND_TR("Weight out of tare range"), kWarning, kDrillDown},
-    {8, SND_TR("Weight out of range"), kWarning, nullptr},
-    {11, SND_TR("Value in tolerance"), "check_ok_header", nullptr},
+    {1, QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Weight out of range"), kWarning, nullptr},
+    {2, QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Weight out of initial zero range"),
+     kWarning, kDrillDown},
+    {3, QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Weight out of initial zero range"),
+     kWarning, kDrillDown},
+    {4, QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Weight out of zero range"), kWarning,
+     kDrillDown},
+    {5, QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Weight out of zero range"), kWarning,
+     kDrillDown},
+    {6, QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Weight out of tare range"), kWarning,
+     kDrillDown},
+    {7, QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Weight out of tare range"), kWarning,
+     kDrillDown},
+    {8, QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Weight out of range"), kWarning, nullptr},
+    {11, QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Value in tolerance"), "check_ok_header",
+     nullptr},
     {12, nullptr, "check_nok_header", nullptr},  // below or above, from the weight
-    {13, SND_TR("Value status undefined"), "check_undefined_header", nullptr},
-    {31, SND_TR("Smallest net weight"), "brevolt_header", nullptr},
-    {32, SND_TR("Weight below smallest net weight"), "brevolt_red_header", nullptr},
-    {46, SND_TR("Unstable weight"), "value_unstable_header", nullptr},
-    {47, SND_TR("Net weight"), "value_net_header", nullptr},
-    {48, SND_TR("Calculated value"), "value_calculated_header", nullptr},
-    {49, SND_TR("Total value"), "value_total_header", nullptr},
+    {13, QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Value status undefined"),
+     "check_undefined_header", nullptr},
+    {31, QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Smallest net weight"), "brevolt_header",
+     nullptr},
+    {32, QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Weight below smallest net weight"),
+     "brevolt_red_header", nullptr},
+    {46, QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Unstable weight"),
+     "value_unstable_header", nullptr},
+    {47, QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Net weight"), "value_net_header",
+     nullptr},
+    {48, QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Calculated value"),
+     "value_calculated_header", nullptr},
+    {49, QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Total value"), "value_total_header",
+     nullptr},
 };
 
 const Row* RowOf(int type) {
@@ -87,15 +100,25 @@ QString SmallestNetWeight() {
   const char* text = reinterpret_cast<const char*>(profile.bytes + P::kSmallestNetWeight);
   uint32_t unit = 0;
   std::memcpy(&unit, profile.bytes + P::kSmallestNetWeightUnit, sizeof unit);
-  return QString::fromUtf8(text, static_cast<qsizetype>(strnlen(text, P::kSmallestNetWeightField))) +
-         QLatin1Char(' ') + GUI_ScreenUtility_C::getWeightUnitString(static_cast<Utilities::WP_UNIT_tUnit>(unit));
+  return QString::fromUtf8(text, static_cast<qsizetype>(strnlen(text, P::kSmallestNetWeightField))) + QLatin1Char(' ') +
+         GUI_ScreenUtility_C::getWeightUnitString(static_cast<Utilities::WP_UNIT_tUnit>(unit));
 }
 
 }  // namespace
 
 GUI_QMLDefinitions_C::QML_ControlState_E SCR_StatusNotificationsDetailsPresenter_C::getItemStates(int type) {
   switch (type) {
-    case 1: case 8: case 11: case 12: case 13: case 31: case 32: case 46: case 47: case 48: case 49:
+    case 1:
+    case 8:
+    case 11:
+    case 12:
+    case 13:
+    case 31:
+    case 32:
+    case 46:
+    case 47:
+    case 48:
+    case 49:
       return State_AN;
     default:
       return State_AE;
@@ -116,7 +139,8 @@ void SCR_StatusNotificationsDetailsPresenter_C::setupScreen() {
 
 void SCR_StatusNotificationsDetailsPresenter_C::setContentTitle() {
   Data()->setContentTitleType(0);
-  Data()->setContentTitleMainText(Translated(SND_TR("Weighing value status")));
+  Data()->setContentTitleMainText(
+      Translated(QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "Weighing value status")));
 }
 
 void SCR_StatusNotificationsDetailsPresenter_C::setTitleBar() {
@@ -147,8 +171,10 @@ QString SCR_StatusNotificationsDetailsPresenter_C::getItemLabel(int type) {
   if (type == 12) {
     BalanceBusiness::APP_WeighingInfo_ST weight{};
     if (!CurrentWeight(weight)) return {};
-    return weight.toleranceData1 == 1 ? Translated(SND_TR("Value below tolerance"))
-                                      : Translated(SND_TR("Value above tolerance"));
+    return weight.toleranceData1 == 1 ? Translated(QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C",
+                                                                     "Value below tolerance"))
+                                      : Translated(QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C",
+                                                                     "Value above tolerance"));
   }
   const Row* row = RowOf(type);
   return row != nullptr && row->label != nullptr ? Translated(row->label) : QString();
@@ -162,7 +188,8 @@ QString SCR_StatusNotificationsDetailsPresenter_C::getItemValue(int type) {
     case 11: {
       BalanceBusiness::APP_WeighingInfo_ST weight{};
       if (!CurrentWeight(weight)) return {};
-      if (weight.toleranceZone == 2) return Translated(SND_TR("On target"));
+      if (weight.toleranceZone == 2)
+        return Translated(QT_TRANSLATE_NOOP("HMI::SCR_StatusNotificationsDetailsPresenter_C", "On target"));
       return WorkScreen()->getCheckWeighing_ValueInTolerance_DifferenceValue(
           2, static_cast<unsigned short>(weight.toleranceData2));
     }

@@ -21,7 +21,6 @@ namespace HMI {
 namespace {
 
 constexpr const char* kSrc = "./source/gui-design/src/screens/messagescreens/SCR_SystemNotificationsListPresenter.cpp";
-#define SNL_TR(text) QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", text)
 
 constexpr const char* kCritical = "message_critical_header";
 constexpr const char* kWarning = "message_warning_header";
@@ -44,48 +43,84 @@ struct Row {
 
 // Types without a row here have an empty label and no icons.
 constexpr Row kRows[] = {
-    {0, 0, SNL_TR("Test failed - Sensitivity"), kCritical, kDrillDown},
-    {1, 1, SNL_TR("Test failed - Repeatability"), kCritical, kDrillDown},
-    {2, 2, SNL_TR("Test failed - Eccentricity"), kCritical, kDrillDown},
-    {3, 5, SNL_TR("Test failed - Balance blocked"), kCritical, kDrillDown},
-    {6, 7, SNL_TR("Leveling status unknown"), kCritical, kDrillDown},
-    {8, 8, SNL_TR("Balance out of level"), kCritical, kDrillDown},
-    {9, 9, SNL_TR("User blocked"), kCritical, kDrillDown},
-    {10, 12, SNL_TR("Calibration due - Balance blocked"), kCritical, nullptr},
-    {13, 13, SNL_TR("Adjustment failed - Internal"), kCritical, kDrillDown},
-    {14, 14, SNL_TR("Adjustment failed - External"), kCritical, kDrillDown},
-    {15, 15, SNL_TR("Adjustment failed - Balance blocked"), kCritical, kDrillDown},
-    {16, 16, SNL_TR("Balance blocked"), kCritical, kDrillDown},
-    {17, 17, SNL_TR("Error 4 - EEPROM error"), kCritical, kDrillDown},
-    {18, 18, SNL_TR("Error 5 - Wrong cell data"), kCritical, kDrillDown},
-    {19, 19, SNL_TR("Error 6 - No standard calibration"), kCritical, kDrillDown},
-    {20, 20, SNL_TR("Error 7 - Program memory defect"), kCritical, kDrillDown},
-    {21, 21, SNL_TR("Error 9 - Temperature sensor defect"), kCritical, kDrillDown},
-    {22, 22, SNL_TR("Error - Load cell brand defect"), kCritical, kDrillDown},
-    {23, 23, SNL_TR("Error - Wrong type data set"), kCritical, kDrillDown},
-    {24, 24, SNL_TR("Error - Auth"), kCritical, kDrillDown},
-    {25, 25, SNL_TR("Error - RPC"), kCritical, kDrillDown},
-    {26, 26, SNL_TR("Error - Wrong user data"), kCritical, kDrillDown},
-    {31, 31, SNL_TR("Test due - Sensitivity"), kWarning, kDrillDown},
-    {32, 32, SNL_TR("Test due - Repeatability"), kWarning, kDrillDown},
-    {33, 33, SNL_TR("Test due - Eccentricity"), kWarning, kDrillDown},
-    {37, 39, SNL_TR("Balance calibration due"), kWarning, kDrillDown},
-    {40, 40, SNL_TR("Adjustment due - Internal"), kWarning, kDrillDown},
-    {41, 41, SNL_TR("Time synchronization failed"), kWarning, kDrillDown},
-    {42, 42, SNL_TR("Error - Memory full"), kWarning, kDrillDown},
-    {43, 45, SNL_TR("Error - NVMEM"), kWarning, kDrillDown},
-    {46, 46, SNL_TR("Error - NVRAM"), kWarning, kDrillDown},
-    {47, 47, SNL_TR("Error - Date and time lost"), kWarning, kDrillDown},
-    {48, 48, SNL_TR("Error - Draft shield"), kWarning, kDrillDown},
-    {49, 49, SNL_TR("Unexpected startup problem"), kWarning, kDrillDown},
-    {61, 62, SNL_TR("Service due"), kInformation, kDrillDown},
-    {63, 63, SNL_TR("Test due soon - Sensitivity"), kInformation, kDrillDown},
-    {64, 64, SNL_TR("Test due soon - Repeatability"), kInformation, kDrillDown},
-    {65, 65, SNL_TR("Test due soon - Eccentricity"), kInformation, kDrillDown},
-    {66, 68, SNL_TR("Balance calibration due soon"), kInformation, kDrillDown},
-    {69, 78, SNL_TR("Test weight need to be calibrated"), kInformation, kDrillDown},
-    {79, 79, SNL_TR("Leveling status unknown"), kInformation, kDrillDown},
-    {80, 80, SNL_TR("License agreement (EULA)"), kInformation, kDrillDown},
+    {0, 0, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Test failed - Sensitivity"), kCritical,
+     kDrillDown},
+    {1, 1, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Test failed - Repeatability"), kCritical,
+     kDrillDown},
+    {2, 2, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Test failed - Eccentricity"), kCritical,
+     kDrillDown},
+    {3, 5, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Test failed - Balance blocked"), kCritical,
+     kDrillDown},
+    {6, 7, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Leveling status unknown"), kCritical,
+     kDrillDown},
+    {8, 8, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Balance out of level"), kCritical,
+     kDrillDown},
+    {9, 9, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "User blocked"), kCritical, kDrillDown},
+    {10, 12, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Calibration due - Balance blocked"),
+     kCritical, nullptr},
+    {13, 13, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Adjustment failed - Internal"),
+     kCritical, kDrillDown},
+    {14, 14, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Adjustment failed - External"),
+     kCritical, kDrillDown},
+    {15, 15, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Adjustment failed - Balance blocked"),
+     kCritical, kDrillDown},
+    {16, 16, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Balance blocked"), kCritical,
+     kDrillDown},
+    {17, 17, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Error 4 - EEPROM error"), kCritical,
+     kDrillDown},
+    {18, 18, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Error 5 - Wrong cell data"), kCritical,
+     kDrillDown},
+    {19, 19, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Error 6 - No standard calibration"),
+     kCritical, kDrillDown},
+    {20, 20, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Error 7 - Program memory defect"),
+     kCritical, kDrillDown},
+    {21, 21, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Error 9 - Temperature sensor defect"),
+     kCritical, kDrillDown},
+    {22, 22, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Error - Load cell brand defect"),
+     kCritical, kDrillDown},
+    {23, 23, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Error - Wrong type data set"), kCritical,
+     kDrillDown},
+    {24, 24, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Error - Auth"), kCritical, kDrillDown},
+    {25, 25, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Error - RPC"), kCritical, kDrillDown},
+    {26, 26, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Error - Wrong user data"), kCritical,
+     kDrillDown},
+    {31, 31, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Test due - Sensitivity"), kWarning,
+     kDrillDown},
+    {32, 32, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Test due - Repeatability"), kWarning,
+     kDrillDown},
+    {33, 33, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Test due - Eccentricity"), kWarning,
+     kDrillDown},
+    {37, 39, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Balance calibration due"), kWarning,
+     kDrillDown},
+    {40, 40, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Adjustment due - Internal"), kWarning,
+     kDrillDown},
+    {41, 41, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Time synchronization failed"), kWarning,
+     kDrillDown},
+    {42, 42, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Error - Memory full"), kWarning,
+     kDrillDown},
+    {43, 45, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Error - NVMEM"), kWarning, kDrillDown},
+    {46, 46, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Error - NVRAM"), kWarning, kDrillDown},
+    {47, 47, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Error - Date and time lost"), kWarning,
+     kDrillDown},
+    {48, 48, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Error - Draft shield"), kWarning,
+     kDrillDown},
+    {49, 49, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Unexpected startup problem"), kWarning,
+     kDrillDown},
+    {61, 62, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Service due"), kInformation, kDrillDown},
+    {63, 63, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Test due soon - Sensitivity"),
+     kInformation, kDrillDown},
+    {64, 64, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Test due soon - Repeatability"),
+     kInformation, kDrillDown},
+    {65, 65, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Test due soon - Eccentricity"),
+     kInformation, kDrillDown},
+    {66, 68, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Balance calibration due soon"),
+     kInformation, kDrillDown},
+    {69, 78, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Test weight need to be calibrated"),
+     kInformation, kDrillDown},
+    {79, 79, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Leveling status unknown"), kInformation,
+     kDrillDown},
+    {80, 80, QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "License agreement (EULA)"), kInformation,
+     kDrillDown},
 };
 
 const Row* RowOf(int type) {
@@ -115,12 +150,17 @@ struct Indicator {
   bool mainAndSubLine;
 };
 constexpr Indicator kIndicators[] = {
-    {121, "PIVE", SNL_TR("Connected"), "pive_connection_header", false},
-    {122, "PIVE", SNL_TR("Disconnected"), "pive_connection_broken_header", false},
-    {123, "Vosh", SNL_TR("Connected"), "vosh_header", true},
-    {124, "Vosh", SNL_TR("Disconnected"), "vosh_header", true},
-    {125, "Trovanelle Balance", SNL_TR("Connected"), "remote_client_connection_green_header", true},
-    {126, "Trovanelle Balance", SNL_TR("Disconnected"), "remote_client_connection_broken_red_header", true},
+    {121, "PIVE", QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Connected"),
+     "pive_connection_header", false},
+    {122, "PIVE", QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Disconnected"),
+     "pive_connection_broken_header", false},
+    {123, "Vosh", QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Connected"), "vosh_header", true},
+    {124, "Vosh", QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Disconnected"), "vosh_header",
+     true},
+    {125, "Trovanelle Balance", QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Connected"),
+     "remote_client_connection_green_header", true},
+    {126, "Trovanelle Balance", QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Disconnected"),
+     "remote_client_connection_broken_red_header", true},
 };
 
 QString Translated(const char* text) {
@@ -219,7 +259,8 @@ void SCR_SystemNotificationsListPresenter_C::updateIconList(QList<int>& icons) {
 void SCR_SystemNotificationsListPresenter_C::setContentTitle() {
   const qsizetype count = std::max<qsizetype>(m_iconList.size() - 3, 0);
   Data()->setContentTitleType(0);
-  Data()->setContentTitleMainText(Translated(SNL_TR("Notifications (%1)")).arg(count));
+  Data()->setContentTitleMainText(
+      Translated(QT_TRANSLATE_NOOP("HMI::SCR_SystemNotificationsListPresenter_C", "Notifications (%1)")).arg(count));
 }
 
 void SCR_SystemNotificationsListPresenter_C::setTitleBar() {
@@ -283,8 +324,7 @@ void SCR_SystemNotificationsListPresenter_C::createIndicatorItem(int type) {
       createLeftIconMainlineSublineNewItem(m_container, type, indicator.icon, label, Translated(indicator.value),
                                            State_AN);
     else
-      createLeftIconLabelValueNewItem(m_container, type, indicator.icon, label, Translated(indicator.value),
-                                      State_AN);
+      createLeftIconLabelValueNewItem(m_container, type, indicator.icon, label, Translated(indicator.value), State_AN);
     return;
   }
 }

@@ -57,7 +57,8 @@ constexpr TileRow kApplications[] = {
     {7, QT_TRANSLATE_NOOP("HMI::SCR_ActivityAreaDataHandler_C", "Density"), "qrc:///icons/density_header"},
     {9, QT_TRANSLATE_NOOP("HMI::SCR_ActivityAreaDataHandler_C", "Differential\nweighing"),
      "qrc:///icons/differential_weighing_header"},
-    {10, QT_TRANSLATE_NOOP("HMI::SCR_ActivityAreaDataHandler_C", "Pipette\ncheck"), "qrc:///icons/pipette_check_header"},
+    {10, QT_TRANSLATE_NOOP("HMI::SCR_ActivityAreaDataHandler_C", "Pipette\ncheck"),
+     "qrc:///icons/pipette_check_header"},
     {11, QT_TRANSLATE_NOOP("HMI::SCR_ActivityAreaDataHandler_C", "Check\nweighing"),
      "qrc:///icons/check_weighing_header"},
     {12, QT_TRANSLATE_NOOP("HMI::SCR_ActivityAreaDataHandler_C", "Factor\nweighing"),
@@ -144,9 +145,9 @@ bool Store(T& member, const T& value) {
 
 }  // namespace
 
-#define SCR_AAD_DEFINE_WRITE(type, name)                                  \
-  void SCR_ActivityAreaDataHandler_C::set_##name(const type& value) {     \
-    if (Store(m_##name, value)) emit name##Changed();                     \
+#define SCR_AAD_DEFINE_WRITE(type, name)                              \
+  void SCR_ActivityAreaDataHandler_C::set_##name(const type& value) { \
+    if (Store(m_##name, value)) emit name##Changed();                 \
   }
 SCR_ACTIVITY_AREA_PROPERTIES(SCR_AAD_DEFINE_WRITE)
 #undef SCR_AAD_DEFINE_WRITE
@@ -160,8 +161,8 @@ SCR_ActivityAreaDataHandler_C::SCR_ActivityAreaDataHandler_C() {
   // One placeholder tile per tab until Initialize fills them.
   for (QStringList* above : {&m_aboveText, &m_aboveTextTest, &m_aboveTextAdjustment}) *above = {"test1"};
   for (QStringList* below : {&m_belowText, &m_belowTextTest, &m_belowTextAdjustment}) *below = {"test2"};
-  for (QStringList* icons : {&m_iconImage, &m_iconImageTest, &m_iconImageAdjustment, &m_bottomImage,
-                             &m_bottomImageTest, &m_bottomImageAdjustment})
+  for (QStringList* icons : {&m_iconImage, &m_iconImageTest, &m_iconImageAdjustment, &m_bottomImage, &m_bottomImageTest,
+                             &m_bottomImageAdjustment})
     *icons = {QString()};
   for (QList<int>* keys : {&m_keyId, &m_keyIdTest, &m_keyIdAdjustment}) *keys = {kNoApplication};
   m_buttonCount = m_buttonCountTest = m_buttonCountAdjustment = 1;
@@ -170,7 +171,8 @@ SCR_ActivityAreaDataHandler_C::SCR_ActivityAreaDataHandler_C() {
 
 bool SCR_ActivityAreaDataHandler_C::keyControlAllows() {
   auto* keyControl = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetKeyControlAccessIface();
-  return keyControl == nullptr || keyControl->GetProcessIsExecutable(static_cast<BalanceInterface::APP_OperationEvent_E>(0));
+  return keyControl == nullptr ||
+         keyControl->GetProcessIsExecutable(static_cast<BalanceInterface::APP_OperationEvent_E>(0));
 }
 
 void SCR_ActivityAreaDataHandler_C::clearDisplay() {
@@ -186,13 +188,14 @@ void SCR_ActivityAreaDataHandler_C::clearDisplay() {
 void SCR_ActivityAreaDataHandler_C::fillApplications() {
   std::vector<AppType> selectable;
   if (auto* settings = Settings()) (void)settings->GetSelectableApplications(selectable);  // none when unreadable
-  SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "SCR_ActivityAreaDataHandler_C::getWeighingApp, size: %d",
-                    static_cast<int>(selectable.size()));
+  SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                    "SCR_ActivityAreaDataHandler_C::getWeighingApp, size: %d", static_cast<int>(selectable.size()));
   int count = 0;
   for (const AppType type : selectable) {
     const int key = static_cast<int>(type);
     if (!Users()->canRunApplication(static_cast<BalanceBusiness::APP_ApplicationType_E>(type))) {
-      SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "current user has no access right for app(%d).", key);
+      SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "current user has no access right for app(%d).",
+                        key);
       continue;
     }
     const TileRow* row = Find(kApplications, key);
@@ -316,7 +319,8 @@ void SCR_ActivityAreaDataHandler_C::UpdateAllApps() {
   getAdjustmentApp();
   fillTests();
   if (!MayUse(SwitchedApplication())) {
-    if (auto* balance = Balance()) (void)balance->ActiveApplication(BalanceBusiness::APP_TYPE_WEIGHING);  // reported by the switch
+    if (auto* balance = Balance())
+      (void)balance->ActiveApplication(BalanceBusiness::APP_TYPE_WEIGHING);  // reported by the switch
   }
   if ((m_tabIndex == kAdjustmentsTab && !Users()->canRunAdjustments()) ||
       (m_tabIndex == kTestsTab && !Users()->canRunRountineAndOtherTests()))
@@ -362,8 +366,8 @@ bool SCR_ActivityAreaDataHandler_C::isOfferedAndAllowed(int key) {
     allowed = key == kConfigurationKey ? Users()->canConfigureQualityManagement() : Users()->canRunAdjustments();
   }
   if (!allowed)
-    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "appSelectionKeyPress: key %d not offered or not allowed",
-                      key);
+    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                      "appSelectionKeyPress: key %d not offered or not allowed", key);
   return allowed;
 }
 
@@ -373,11 +377,12 @@ void SCR_ActivityAreaDataHandler_C::appSelectionKeyPress(int key) {
   if (balance == nullptr) return;
   BalanceInterface::OngoingProcessType_E kind = BalanceInterface::ONGOING_PROCESS_NONE;
   if (balance->GetOngoingProcessInfo(kind) && (kind == BalanceInterface::ONGOING_PROCESS_EXTERNAL_ADJUSTMENT ||
-                                              kind == BalanceInterface::ONGOING_PROCESS_INTERNAL_ADJUSTMENT))
+                                               kind == BalanceInterface::ONGOING_PROCESS_INTERNAL_ADJUSTMENT))
     return;
   if (!isOfferedAndAllowed(key)) return;
   if (key == kConfigurationKey) {
-    if (auto* model = GUI_ModelManager_C::Instance()->GetAppSwitchModel()) model->saveCurrentAppSwitch(kConfigurationKey);
+    if (auto* model = GUI_ModelManager_C::Instance()->GetAppSwitchModel())
+      model->saveCurrentAppSwitch(kConfigurationKey);
     GUI_ScreenManager_C::Instance()->showNewScreen(kAdjustmentConfigurationPage, false);
     return;
   }

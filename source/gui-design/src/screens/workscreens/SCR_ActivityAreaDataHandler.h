@@ -13,31 +13,31 @@
 #include <QStringList>
 
 // X(type, name): the 25 QML properties, each with set_<name> and <name>Changed.
-#define SCR_ACTIVITY_AREA_PROPERTIES(X)  \
-  X(QStringList, aboveText)              \
-  X(QStringList, belowText)              \
-  X(QStringList, iconImage)              \
-  X(QStringList, bottomImage)            \
-  X(QList<int>, keyId)                   \
-  X(int, buttonCount)                    \
-  X(QStringList, aboveTextTest)          \
-  X(QStringList, belowTextTest)          \
-  X(QStringList, iconImageTest)          \
-  X(QStringList, bottomImageTest)        \
-  X(QList<int>, keyIdTest)               \
-  X(int, buttonCountTest)                \
-  X(QStringList, aboveTextAdjustment)    \
-  X(QStringList, belowTextAdjustment)    \
-  X(QStringList, iconImageAdjustment)    \
-  X(QStringList, bottomImageAdjustment)  \
-  X(QList<int>, keyIdAdjustment)         \
-  X(int, buttonCountAdjustment)          \
-  X(int, tabIndex)                       \
-  X(bool, testDue)                       \
-  X(int, currentApplicationId)           \
-  X(bool, isAdjustmentShow)              \
-  X(bool, isTestShow)                    \
-  X(bool, isLogoutShow)                  \
+#define SCR_ACTIVITY_AREA_PROPERTIES(X) \
+  X(QStringList, aboveText)             \
+  X(QStringList, belowText)             \
+  X(QStringList, iconImage)             \
+  X(QStringList, bottomImage)           \
+  X(QList<int>, keyId)                  \
+  X(int, buttonCount)                   \
+  X(QStringList, aboveTextTest)         \
+  X(QStringList, belowTextTest)         \
+  X(QStringList, iconImageTest)         \
+  X(QStringList, bottomImageTest)       \
+  X(QList<int>, keyIdTest)              \
+  X(int, buttonCountTest)               \
+  X(QStringList, aboveTextAdjustment)   \
+  X(QStringList, belowTextAdjustment)   \
+  X(QStringList, iconImageAdjustment)   \
+  X(QStringList, bottomImageAdjustment) \
+  X(QList<int>, keyIdAdjustment)        \
+  X(int, buttonCountAdjustment)         \
+  X(int, tabIndex)                      \
+  X(bool, testDue)                      \
+  X(int, currentApplicationId)          \
+  X(bool, isAdjustmentShow)             \
+  X(bool, isTestShow)                   \
+  X(bool, isLogoutShow)                 \
   X(bool, showAppSelectionScreen)
 
 #define SCR_AAD_PROPERTY(type, name) Q_PROPERTY(type name READ name WRITE set_##name NOTIFY name##Changed)

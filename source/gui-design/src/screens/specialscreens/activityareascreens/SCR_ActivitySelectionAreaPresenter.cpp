@@ -22,7 +22,8 @@ constexpr int kTestsTab = 23;
 
 SCR_ActivitySelectionAreaPresenter_C::~SCR_ActivitySelectionAreaPresenter_C() {
   SCR_ActivityAreaDataHandler_C::Instance()->set_showAppSelectionScreen(false);
-  if (m_balanceAccess != nullptr) (void)m_balanceAccess->HidePopUpScreen(kActivitySelectionPopUp);  // best effort at exit
+  if (m_balanceAccess != nullptr)
+    (void)m_balanceAccess->HidePopUpScreen(kActivitySelectionPopUp);  // best effort at exit
 }
 
 void SCR_ActivitySelectionAreaPresenter_C::initializeData() {
