@@ -7,17 +7,13 @@
 
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "BusinessFixture.h"
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
-#include "balance/system/core/SYS_MemStorageMngr.h"
-#include "balance/system/core/SYS_UserDataTypes.h"
-#include "balance/utils/UTL_DataOwner.h"
+#include "TesterLogin.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
@@ -86,32 +82,10 @@ class SCR_ActivityAreaDataHandler : public BusinessTest::BusinessFixture {
 
   // User management on and "tester" logged in, of a group with the rights given.
   void LogIn(const Rights& rights) {
-    {
-      // The user-management switch, byte 13 of the general settings, in the store.
-      auto general = std::make_unique<BalanceBusiness::BALTypes>();
-      uint32_t length = 0;
-      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(60027, *general, length);
-      ASSERT_GT(length, 13u);
-      general->bytes[13] = 1;
-      ASSERT_EQ(BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(60027, general.get()), 1);
-    }
-    auto list = std::make_unique<BalanceBusiness::CFG_UserList_ST>();
-    ASSERT_TRUE(users->getUserListData(*list));
-    uint8_t* record = list->users[1];
-    std::memset(record, 0, 432);
-    record[0] = 1;
-    std::memcpy(record + 2, "tester", 6);
-    ASSERT_TRUE(users->setUserListData(*list));
-    auto groups = std::make_unique<BalanceBusiness::CFG_UserGroupList_ST>();
-    ASSERT_EQ(BalanceBusiness::SYS_MemStorageMngr_C::ResetUserManagementGroupList(*groups), 1);
-    auto* group = reinterpret_cast<uint8_t*>(&groups->groups[0]);
-    group[kRunApplications] = rights.applications ? 1 : 0;
-    group[kRunAdjustments] = rights.adjustments ? 1 : 0;
-    group[kRunTests] = rights.tests ? 1 : 0;
-    group[kQualityManagement] = rights.qualityManagement ? 1 : 0;
-    ASSERT_TRUE(users->setGroupListData(*groups));
-    users->InitCurrentUser();
-    ASSERT_TRUE(users->setCurrentUser("tester"));
+    ASSERT_TRUE(GuiTest::LogInTester(true, {{kRunApplications, rights.applications ? 1 : 0},
+                                            {kRunAdjustments, rights.adjustments ? 1 : 0},
+                                            {kRunTests, rights.tests ? 1 : 0},
+                                            {kQualityManagement, rights.qualityManagement ? 1 : 0}}));
   }
   void Strategy(uint8_t strategy) { doubles.settings.items[61156] = {strategy}; }
   void SwitchTo(uint32_t application) {

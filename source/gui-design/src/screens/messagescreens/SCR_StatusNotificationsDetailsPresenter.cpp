@@ -149,11 +149,7 @@ void SCR_StatusNotificationsDetailsPresenter_C::setTitleBar() {
 }
 
 void SCR_StatusNotificationsDetailsPresenter_C::setActionBar() {
-  Data()->SetActionBarTopTypeChanged(QML_ActionBarTop_E_CloseBackButton);
-  Data()->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_NoneIconCenter);
-  Data()->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_GreenButton);
-  Data()->SetActionBarBottomTypeChanged(QML_ActionBarBottom_E_GreenOk);
-  Data()->set_saveButtonActive(true);
+  SCR_SystemNotificationsListPresenter_C::SetCloseAndOkActionBar();
 }
 
 void SCR_StatusNotificationsDetailsPresenter_C::createGenericContentItems(QObject* container) {

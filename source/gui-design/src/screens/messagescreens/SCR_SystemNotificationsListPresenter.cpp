@@ -268,7 +268,9 @@ void SCR_SystemNotificationsListPresenter_C::setTitleBar() {
   Data()->set_titleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
 }
 
-void SCR_SystemNotificationsListPresenter_C::setActionBar() {
+void SCR_SystemNotificationsListPresenter_C::setActionBar() { SetCloseAndOkActionBar(); }
+
+void SCR_SystemNotificationsListPresenter_C::SetCloseAndOkActionBar() {
   Data()->SetActionBarTopTypeChanged(QML_ActionBarTop_E_CloseBackButton);
   Data()->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_NoneIconCenter);
   Data()->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_GreenButton);

@@ -35,6 +35,8 @@ class SCR_SystemNotificationsListPresenter_C : public SCR_RegularBasePresenter_C
   void updateSystemNotificationsList();
   const QList<int>& iconList() const { return m_iconList; }
 
+  // The close key at the top, no centre keys, a green OK key at the bottom.
+  static void SetCloseAndOkActionBar();
   // The result page the running activity stands in (1: its work screen); activities of
   // the table in any other state leave current as it is.
   static int TransferScreenFor(int current);
