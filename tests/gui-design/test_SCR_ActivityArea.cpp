@@ -19,6 +19,7 @@
 #include "models/GUI_Models.h"
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 
@@ -334,6 +335,28 @@ TEST_F(SCR_ActivityAreaDataHandler, LogoutOnlyWhileTheButtonIsOffered) {
   area->flyinTabLogoutButtonClicked();
   EXPECT_TRUE(calls.Starting("LogOut").empty());
   EXPECT_EQ(login->userName(), QStringLiteral("tester"));
+}
+
+TEST_F(SCR_ActivityAreaDataHandler, HomeSelectsTheTestsTabWhileATestIsDue) {
+  auto* notifications = HMI::SCR_NotificationDataHandler_C::Instance();
+  const auto home = [this] {
+    manager->onGlobalKeyPress(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Home);
+    GuiTest::Flush();
+  };
+  // Over the work page: the start-up page takes no keys.
+  manager->showScreen(24, true);
+  GuiTest::Flush();
+  notifications->saveNotificationIconType(31, true);
+  ASSERT_TRUE(notifications->hasTestDueIconInNotifyList());
+  LogIn({.tests = false});
+  Open();
+  home();
+  EXPECT_EQ(area->tabIndex(), 21);
+  LogIn({});
+  Open();
+  home();
+  EXPECT_EQ(area->tabIndex(), 23);
+  notifications->saveNotificationIconType(31, false);
 }
 
 TEST_F(SCR_ActivityAreaDataHandler, BackFromTheConfigurationReturnsToTheLastApplication) {

@@ -21,6 +21,8 @@
 #include "GuiTestSupport.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
+#include "models/GUI_Models.h"
+#include "screens/basescreen/SCR_BasePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/messagescreens/SCR_SleepModePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
@@ -186,6 +188,21 @@ TEST_F(SCR_SleepModePresenter, NothingActiveStaysSo) {
   sleep->show();
   Ticks(200);
   EXPECT_EQ(Active(), "");
+}
+
+TEST_F(SCR_SleepModePresenter, AClockChangeIsATickShownOrHidden) {
+  auto* notify = HMI::SCR_NotificationDataHandler_C::Instance();
+  auto* page = HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter();
+  ASSERT_NE(page, nullptr);
+  sleep->show();
+  sleep->hide();
+  notify->set_dateTime(QString());
+  const int before = sleep->tickCounter();
+  page->processCustomEvent(HMI::UpdateMessage_E_BalanceEventBase + 127);
+  EXPECT_FALSE(notify->dateTime().isEmpty());
+  EXPECT_EQ(sleep->tickCounter(), before + 1);
+  page->processCustomEvent(HMI::UpdateMessage_E_BalanceEventBase + 128);
+  EXPECT_EQ(sleep->tickCounter(), before + 1);
 }
 
 TEST_F(SCR_SleepModePresenter, TheTimerIsTheChildOfThePresenterAndTheOverlayFollows) {
