@@ -376,6 +376,18 @@ bool ScriptedKeyControl::GetProcessIsExecutable(BalanceInterface::APP_OperationE
   return std::find(refused.begin(), refused.end(), process) == refused.end();
 }
 
+bool ScriptedSettingAccess::GetSelectableApplications(std::vector<AppType>& applications) {
+  if (!selectableApplications) return IMP_SettingAccess_C::GetSelectableApplications(applications);
+  applications = *selectableApplications;
+  return true;
+}
+
+bool ScriptedSettingAccess::GetSelectableAdjustments(std::vector<AppType>& adjustments) {
+  if (!selectableAdjustments) return IMP_SettingAccess_C::GetSelectableAdjustments(adjustments);
+  adjustments = *selectableAdjustments;
+  return true;
+}
+
 void AccessDoubles::Reset() {
   balance.script = {};
   settings.operatingMode = 0;
@@ -399,6 +411,8 @@ void AccessDoubles::Reset() {
   settings.recordPeripherals = false;
   settings.balanceIdUnreadable = false;
   settings.communicationActive.reset();
+  settings.selectableApplications.reset();
+  settings.selectableAdjustments.reset();
   std::vector<uint8_t> general(13, 0);
   general[12] = 1;  // communication on
   settings.items[60027] = general;

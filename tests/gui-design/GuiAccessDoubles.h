@@ -184,6 +184,9 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool balanceIdUnreadable{false};
   // Whether the device communication is active; unset: the real implementation's.
   std::optional<bool> communicationActive;
+  // The selectable applications and adjustments; unset: the real implementation's.
+  std::optional<std::vector<AppType>> selectableApplications;
+  std::optional<std::vector<AppType>> selectableAdjustments;
 
   int GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) override;
   int SetUserSettingData(unsigned short id, BalanceBusiness::BALTypes* value) override;
@@ -210,6 +213,8 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool isSingleWeighingPublishEnable() override;
   bool isAutomaticTareVisible() override;
   bool IsCommunicationActive() override;
+  bool GetSelectableApplications(std::vector<AppType>& applications) override;
+  bool GetSelectableAdjustments(std::vector<AppType>& adjustments) override;
 };
 
 class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {

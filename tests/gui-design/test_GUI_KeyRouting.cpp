@@ -32,7 +32,8 @@ Strings Effects(GuiTest::Calls& calls) {
   return calls.StartingWithAny({"GetProcessIsExecutable", "IncreaseNumberKeyPress", "ExecuteProcessing",
                                 "enterSleepMode", "exitSleepMode", "enterPowerSaveModeByKey", "exitPowerSaveMode",
                                 "enterServiceMode", "SCR_MessagePresenter_C::", "SCR_StubPresenter_C::handleKeyEvent",
-                                "SCR_StubPresenter_C::handleHomeKey", "SCR_LevelingAidPresenter_C::handleHomeKey"});
+                                "SCR_StubPresenter_C::handleHomeKey", "SCR_LevelingAidPresenter_C::handleHomeKey",
+                                "SCR_ActivitySelectionAreaPresenter_C::handleHomeKey"});
 }
 
 void ShowMessage(int serial) {
@@ -221,7 +222,7 @@ TEST_F(KeyRouting, TheGatesDecideWhatEachKeyDoes) {
       {.name = "home goes to the activity selection",
        .key = Key::QML_KeyEvent_E_Home,
        .overlay = Overlay::ActivityArea,
-       .effects = {askHome, counted, "SCR_StubPresenter_C::handleHomeKey 2"}},
+       .effects = {askHome, counted, "SCR_ActivitySelectionAreaPresenter_C::handleHomeKey"}},
       {.name = "home refused by the key mode", .key = Key::QML_KeyEvent_E_Home, .refused = {31}, .effects = {askHome}},
       // Tare and zero.
       {.name = "tare", .key = Key::QML_KeyEvent_E_Tare, .effects = {askTare, counted, "ExecuteProcessing 23"}},

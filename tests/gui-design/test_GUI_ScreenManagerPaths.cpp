@@ -368,7 +368,9 @@ TEST_F(ScreenPaths, TheStartCostIsLoggedOnceForTheFirstWorkPage) {
 
 TEST_F(ScreenPaths, TheActivityAreaClosesWithItsPopUpAndTheSecondDisplay) {
   auto* area = HMI::SCR_ActivityAreaDataHandler_C::Instance();
-  EXPECT_EQ(Effects([&] { manager->showActivitySelectionScreen(); }), Strings{"SetSecondDisplayNoData 1"});
+  // Opening refills the area's tabs first.
+  EXPECT_EQ(Effects([&] { manager->showActivitySelectionScreen(); }),
+            (Strings{"SCR_ActivityAreaDataHandler_C::UpdateAllApps", "SetSecondDisplayNoData 1"}));
   area->set_showAppSelectionScreen(true);
   EXPECT_EQ(Effects([&] { manager->hideActivitySelectionScreen(); }),
             (Strings{"SetSecondDisplayNoData 0", "HidePopUpScreen 3"}));

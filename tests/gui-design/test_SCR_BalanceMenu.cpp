@@ -14,8 +14,7 @@
 #include "BusinessFixture.h"
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
-#include "balance/system/core/SYS_MemStorageMngr.h"
-#include "balance/utils/UTL_DataOwner.h"
+#include "TesterLogin.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_UserManagement.h"
@@ -61,32 +60,7 @@ class BalanceMenu : public BusinessTest::BusinessFixture {
     BusinessFixture::TearDown();
   }
 
-  // User management on or off, and "tester" of a group whose right bytes are set as
-  // given (group 0, the administrators, starts with every right) logged in.
-  void LogIn(bool on, const std::vector<std::pair<size_t, uint8_t>>& rights) {
-    {
-      // The user-management switch, byte 13 of the general settings, in the store.
-      auto general = std::make_unique<BalanceBusiness::BALTypes>();
-      uint32_t length = 0;
-      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(60027, *general, length);
-      ASSERT_GT(length, 13u);
-      general->bytes[13] = on ? 1 : 0;
-      ASSERT_EQ(BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(60027, general.get()), 1);
-    }
-    auto list = std::make_unique<BalanceBusiness::CFG_UserList_ST>();
-    ASSERT_TRUE(users->getUserListData(*list));
-    uint8_t* record = list->users[1];
-    std::memset(record, 0, 432);
-    record[0] = 1;
-    std::memcpy(record + 2, "tester", 6);
-    ASSERT_TRUE(users->setUserListData(*list));
-    auto groups = std::make_unique<BalanceBusiness::CFG_UserGroupList_ST>();
-    ASSERT_EQ(BalanceBusiness::SYS_MemStorageMngr_C::ResetUserManagementGroupList(*groups), 1);
-    for (const auto& [byte, value] : rights) reinterpret_cast<uint8_t*>(&groups->groups[0])[byte] = value;
-    ASSERT_TRUE(users->setGroupListData(*groups));
-    users->InitCurrentUser();
-    ASSERT_TRUE(users->setCurrentUser("tester"));
-  }
+  void LogIn(bool on, const GuiTest::RightBytes& rights) { ASSERT_TRUE(GuiTest::LogInTester(on, rights)); }
   // The menu shown on the page; the screen manager owns its presenter.
   SCR_BalanceMenuScreenPresenter_C* Open(int page = 171) {
     manager->showScreen(page, true);

@@ -400,6 +400,109 @@ const std::map<std::string, Painter>& Icons() {
   return icons;
 }
 
+// A balance with an activity's mark above its pan.
+void Activity(QPainter& p, const QColor& color, const QString& mark) {
+  p.setPen(Stroke(color));
+  p.drawLine(QPointF(8, 42), QPointF(40, 42));
+  p.drawLine(QPointF(24, 42), QPointF(24, 34));
+  p.drawLine(QPointF(10, 34), QPointF(38, 34));
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(mark.size() > 2 ? 13 : 17);
+  font.setBold(true);
+  p.setFont(font);
+  p.drawText(QRectF(0, 4, 48, 26), Qt::AlignCenter, mark);
+}
+
+// A round status sign with a mark inside.
+void Sign(QPainter& p, const QColor& color, const QString& mark) {
+  p.setPen(Stroke(color));
+  p.drawEllipse(QPointF(24, 24), 17, 17);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(mark.size() > 1 ? 14 : 20);
+  font.setBold(true);
+  p.setFont(font);
+  p.drawText(QRectF(0, 0, 48, 48), Qt::AlignCenter, mark);
+}
+
+// The tiles of the activity selection area: each icon, its white form for the current
+// activity ("_on") and its pressed form ("_tile"); the list rows' status, check,
+// connection and weight value icons; the notification and balance title icons.
+const std::map<std::string, Painter>& ActivityAndStatusIcons() {
+  static const std::map<std::string, Painter> icons = [] {
+    std::map<std::string, Painter> icons;
+    const std::pair<const char*, const char*> activities[] = {
+        {"weighing_header", "W"},
+        {"counting_header", "123"},
+        {"percent_weighing_header", "%"},
+        {"formulation_header", "F"},
+        {"dynamic_weighing_header", "D"},
+        {"density_header", "\u03c1"},
+        {"differential_weighing_header", "\u0394"},
+        {"pipette_check_header", "P"},
+        {"check_weighing_header", "+/-"},
+        {"factor_weighing_header", "\u00d7"},
+        {"statistics_header", "\u03a3x"},
+        {"totaling_header", "\u03a3"},
+        {"back_weighing_header", "B"},
+        {"weight_test_external_SE_header", "SE"},
+        {"weight_test_external_RP_header", "RP"},
+        {"weight_test_external_EC_header", "EC"},
+        {"weight_adjustment_external_header", "EXT"},
+        {"weight_adjustment_internal_header", "INT"},
+        {"weight_adjustment_external_OFF_header", "OFF"},
+        {"weight_adjustment_internal_OFF_header", "OFF"},
+    };
+    for (const auto& [name, mark] : activities) {
+      const QString text = QString::fromUtf8(mark);
+      icons[name] = [text](QPainter& p) { Activity(p, kBlue, text); };
+      icons[std::string(name) + "_on"] = [text](QPainter& p) { Activity(p, kWhite, text); };
+      icons[std::string(name) + "_tile"] = [text](QPainter& p) { Activity(p, QColor(0x0a, 0x2a, 0x8a), text); };
+    }
+    icons["pause_modifier_header"] = [](QPainter& p) {
+      p.setPen(Stroke(kOrange, 6));
+      p.drawLine(QPointF(18, 12), QPointF(18, 36));
+      p.drawLine(QPointF(30, 12), QPointF(30, 36));
+    };
+    icons["settings_modifier_header"] = [](QPainter& p) { Gear(p, kBlue); };
+    icons["message_critical_header"] = [](QPainter& p) { Sign(p, kRed, QStringLiteral("!")); };
+    icons["message_warning_header"] = [](QPainter& p) { WarningMark(p, kOrange); };
+    icons["drill_down_header"] = [](QPainter& p) {
+      p.setPen(Stroke(kBlue));
+      p.drawLine(QPointF(19, 12), QPointF(31, 24));
+      p.drawLine(QPointF(31, 24), QPointF(19, 36));
+    };
+    icons["notifications_header_dark"] = [](QPainter& p) {
+      p.setPen(Stroke(kWhite));
+      QPainterPath bell;
+      bell.moveTo(12, 34);
+      bell.cubicTo(16, 30, 14, 10, 24, 10);
+      bell.cubicTo(34, 10, 32, 30, 36, 34);
+      bell.closeSubpath();
+      p.drawPath(bell);
+      p.drawLine(QPointF(21, 39), QPointF(27, 39));
+    };
+    icons["balance_header_dark"] = [](QPainter& p) { Activity(p, kWhite, QString()); };
+    icons["value_warning_header"] = [](QPainter& p) { WarningMark(p, kOrange); };
+    icons["value_unstable_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("~")); };
+    icons["value_net_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("N")); };
+    icons["value_net_brazil_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("L")); };
+    icons["value_calculated_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("*")); };
+    icons["value_total_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("G")); };
+    icons["check_ok_header"] = [](QPainter& p) { Sign(p, kGreen, QStringLiteral("\u2713")); };
+    icons["check_nok_header"] = [](QPainter& p) { Sign(p, kRed, QStringLiteral("\u00d7")); };
+    icons["check_undefined_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("?")); };
+    icons["brevolt_header"] = [](QPainter& p) { Sign(p, kGreen, QStringLiteral("M")); };
+    icons["brevolt_red_header"] = [](QPainter& p) { Sign(p, kRed, QStringLiteral("M")); };
+    icons["pive_connection_header"] = [](QPainter& p) { Sign(p, kGreen, QStringLiteral("PC")); };
+    icons["pive_connection_broken_header"] = [](QPainter& p) { Sign(p, kRed, QStringLiteral("PC")); };
+    icons["vosh_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("V")); };
+    icons["remote_client_connection_green_header"] = [](QPainter& p) { Sign(p, kGreen, QStringLiteral("R")); };
+    icons["remote_client_connection_broken_red_header"] = [](QPainter& p) { Sign(p, kRed, QStringLiteral("R")); };
+    return icons;
+  }();
+  return icons;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -414,7 +517,9 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "belsora-icon-painter: cannot make %s\n", argv[1]);
     return 1;
   }
-  for (const auto& [name, paint] : Icons()) {
+  std::map<std::string, Painter> all = Icons();
+  all.insert(ActivityAndStatusIcons().begin(), ActivityAndStatusIcons().end());
+  for (const auto& [name, paint] : all) {
     QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -1,7 +1,8 @@
 // belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>]
 // [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]
 // [--raise <operation> <arguments>] [--item <id>[/<index>] <offset> <text>]
-// [--item-hex <id>[/<index>] <offset> <hex>] [--reset-request <user> <code>]: starts the
+// [--item-hex <id>[/<index>] <offset> <hex>] [--reset-request <user> <code>]
+// [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]: starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or a list page with one row of every kind scrolled to the position 0.0 to
@@ -14,8 +15,11 @@
 // user's, seeds user data the screens read (--item: a UTF-8 text, --item-hex: bytes, at
 // the offset of an item or, with an index, of an entry of an array item; the rest of the
 // record zero, the store untouched), puts a user name and a password-reset request code
-// into the user-management data object (--reset-request), and writes the window's
-// picture.
+// into the user-management data object (--reset-request), opens the activity selection
+// area on a tab (21, 22, 23) with sample tiles (--activity), puts notifications (comma
+// separated types) into the status bar's list or status icons into the work screen's
+// before the page is shown, shows the sleep screen over the page (--sleep), and writes
+// the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
 // nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT.
@@ -43,7 +47,11 @@
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
+#include "screens/messagescreens/SCR_SleepModePresenter.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
+#include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
+#include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Locale.h"
 
 namespace {
@@ -73,12 +81,72 @@ void RaiseSampleMessage() {
   presenter->show(level);
 }
 
+// The activity selection area open on a tab, its tiles as a balance with user
+// management shows them; the data object's own fill needs the business layer.
+void OpenActivityArea(int tab) {
+  auto* area = HMI::SCR_ActivityAreaDataHandler_C::Instance();
+  const auto fill = [](const QStringList& titles, const QStringList& icons, const QStringList& bottoms,
+                       const QList<int>& keys, auto setAbove, auto setIcons, auto setBottoms, auto setKeys,
+                       auto setCount, auto setBelow) {
+    setAbove(titles);
+    setBelow(QStringList(titles.size(), QString()));
+    setIcons(icons);
+    setBottoms(bottoms);
+    setKeys(keys);
+    setCount(static_cast<int>(keys.size()));
+  };
+  const QString icons = QStringLiteral("qrc:///icons/");
+  fill(
+      {QStringLiteral("Weighing"), QStringLiteral("Counting"), QStringLiteral("Formula-\ntion"),
+       QStringLiteral("Dynamic\nweighing"), QStringLiteral("Density"), QStringLiteral("Differential\nweighing"),
+       QStringLiteral("Check\nweighing"), QStringLiteral("Back-\nweighing")},
+      {icons + "weighing_header", icons + "counting_header", icons + "formulation_header",
+       icons + "dynamic_weighing_header", icons + "density_header", icons + "differential_weighing_header",
+       icons + "check_weighing_header", icons + "back_weighing_header"},
+      {QString(), QString(), icons + "pause_modifier_header", QString(), QString(), QString(), QString(), QString()},
+      {0, 1, 3, 4, 7, 9, 11, 26}, [&](auto v) { area->set_aboveText(v); }, [&](auto v) { area->set_iconImage(v); },
+      [&](auto v) { area->set_bottomImage(v); }, [&](auto v) { area->set_keyId(v); },
+      [&](int v) { area->set_buttonCount(v); }, [&](auto v) { area->set_belowText(v); });
+  fill(
+      {QStringLiteral("External\n(OFF)"), QStringLiteral("Internal")},
+      {icons + "weight_adjustment_external_OFF_header", icons + "weight_adjustment_internal_header"},
+      {icons + "settings_modifier_header", QString()}, {39, 41}, [&](auto v) { area->set_aboveTextAdjustment(v); },
+      [&](auto v) { area->set_iconImageAdjustment(v); }, [&](auto v) { area->set_bottomImageAdjustment(v); },
+      [&](auto v) { area->set_keyIdAdjustment(v); }, [&](int v) { area->set_buttonCountAdjustment(v); },
+      [&](auto v) { area->set_belowTextAdjustment(v); });
+  fill(
+      {QStringLiteral("Sensitivity"), QStringLiteral("Repeat-\nability"), QStringLiteral("Eccentricity")},
+      {icons + "weight_test_external_SE_header", icons + "weight_test_external_RP_header",
+       icons + "weight_test_external_EC_header"},
+      {QString(), QString(), QString()}, {29, 30, 31}, [&](auto v) { area->set_aboveTextTest(v); },
+      [&](auto v) { area->set_iconImageTest(v); }, [&](auto v) { area->set_bottomImageTest(v); },
+      [&](auto v) { area->set_keyIdTest(v); }, [&](int v) { area->set_buttonCountTest(v); },
+      [&](auto v) { area->set_belowTextTest(v); });
+  area->set_currentApplicationId(0);
+  area->set_isAdjustmentShow(true);
+  area->set_isTestShow(true);
+  area->set_isLogoutShow(true);
+  area->set_tabIndex(tab);
+  area->set_showAppSelectionScreen(true);
+}
+
+// "1,2,3" as numbers; false for anything else.
+bool ParseTypes(const char* text, QList<int>& types) {
+  for (const QByteArray& part : QByteArray(text).split(',')) {
+    bool ok = false;
+    types.append(part.toInt(&ok));
+    if (!ok) return false;
+  }
+  return true;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>] [--panel]"
                " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
                " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
-               " [--reset-request <user> <code>]\n");
+               " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>]"
+               " [--status-icons <types>] [--sleep]\n");
   return 2;
 }
 
@@ -116,6 +184,10 @@ int main(int argc, char* argv[]) {
   Viewer::SeededSettings* seeded = nullptr;
   const char* resetUser = nullptr;
   const char* resetCode = nullptr;
+  int activityTab = -1;
+  QList<int> notifications;
+  QList<int> statusIcons;
+  bool sleep = false;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -155,6 +227,14 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(argv[i], "--reset-request") == 0 && i + 2 < argc) {
       resetUser = argv[++i];
       resetCode = argv[++i];
+    } else if (std::strcmp(argv[i], "--activity") == 0 && i + 1 < argc) {
+      activityTab = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--notifications") == 0 && i + 1 < argc) {
+      if (!ParseTypes(argv[++i], notifications)) return Usage();
+    } else if (std::strcmp(argv[i], "--status-icons") == 0 && i + 1 < argc) {
+      if (!ParseTypes(argv[++i], statusIcons)) return Usage();
+    } else if (std::strcmp(argv[i], "--sleep") == 0) {
+      sleep = true;
     } else {
       return Usage();
     }
@@ -188,6 +268,10 @@ int main(int argc, char* argv[]) {
   // The keyboard pages are preloaded before any page is shown, as in the program.
   manager->wait();
   QCoreApplication::processEvents();
+  for (const int type : notifications)
+    HMI::SCR_NotificationDataHandler_C::Instance()->saveNotificationIconType(type, true);
+  for (const int type : statusIcons)
+    HMI::SCR_WorkScreenDataHandler_C::Instance()->saveCurrentDisplayIconType(type, true);
 
   if (demo == Demo::List || demo == Demo::Panel) {
     auto* presenter = new Viewer::ListDemoPresenter(
@@ -222,6 +306,8 @@ int main(int argc, char* argv[]) {
     HMI::SCR_UserManagerDataHandler_C::Instance()->set_userName(QString::fromLocal8Bit(resetUser));
     HMI::SCR_UserManagerDataHandler_C::Instance()->set_passwordServiceCode(QString::fromLocal8Bit(resetCode));
   }
+  if (activityTab >= 0) OpenActivityArea(activityTab);
+  if (sleep) HMI::SCR_SleepModePresenter_C::Instance()->show();
   if (message) RaiseSampleMessage();
   if (raiseOperation != nullptr)
     HMI::SCR_MessagePresenter_C::Instance()->showCatalogueMessage(raiseOperation, raiseArguments);

@@ -3,6 +3,7 @@ import QtQuick.Window
 import VukoGeneral 1.0
 import globalDefinition 1.0
 import "messagescreens"
+import "specialscreens/activityareascreens"
 
 // The root of every screen: the page (a preloaded keyboard item or a loaded page)
 // below the blank top bar, and the overlays above it.
@@ -53,6 +54,12 @@ Window {
         y: root.pageY
         width: GlobalDefine.screenWidth
         height: GlobalDefine.screenHeight
+
+        ActiveAreaScreen {
+            objectName: "activityArea"
+            anchors.fill: parent
+            visible: ActivityAreaData.showAppSelectionScreen
+        }
     }
 
     // The message levels stack from below: bottom, middle, the service information,
@@ -108,12 +115,13 @@ Window {
         source: RegularScreenData.levelingAdiQmlFile
     }
 
-    Item {
+    SleepModeScreen {
         id: sleepScreen
 
         objectName: "sleepScreen"
-        width: root.width
-        height: root.height
+        y: root.pageY
+        width: GlobalDefine.screenWidth
+        height: GlobalDefine.screenHeight
         visible: false
     }
 

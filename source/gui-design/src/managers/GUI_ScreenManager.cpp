@@ -27,6 +27,7 @@
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/specialscreens/SCR_LevelingAdjustmentPresenter.h"
+#include "screens/specialscreens/activityareascreens/SCR_ActivitySelectionAreaPresenter.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 #include "screens/workscreens/SCR_LevelingAidPresenter.h"

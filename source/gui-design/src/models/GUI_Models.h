@@ -235,6 +235,9 @@ class GUI_AppSwitchModel_C final : public BalanceInterface::UI_ApplicationSwitch
   void Uninitialize() override;
   void On_ApplicationSwitched(BalanceBusiness::APP_ApplicationType_E application) override;
   uint32_t getCurrentApplication() const { return m_application.load(); }
+  // Records an activity that is no application of the business layer (39, the
+  // adjustment configuration) as the current one.
+  void saveCurrentAppSwitch(uint32_t application) { m_application.store(application); }
   // The class of an activity: 0 application, 1 adjustment, 2 test, 3 other.
   static int ClassOf(uint32_t application);
 

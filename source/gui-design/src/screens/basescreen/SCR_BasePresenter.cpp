@@ -50,6 +50,7 @@ constexpr int kTriggeredAsFoundFailurePage = 160;
 constexpr uint32_t kFatalErrorWithSource = 250;
 constexpr uint32_t kServiceTestFinished = 7;
 constexpr uint32_t kKeyControlStartType = 6;
+constexpr BalanceInterface::BalanceEvent_E kClockChangedEvent = 127;
 constexpr uint32_t kTriggeredAdjustmentDone = 12;
 constexpr uint32_t kTriggeredAsFoundDone = 11;
 constexpr uint32_t kAdjustmentError = 2;
@@ -166,6 +167,8 @@ void SCR_BasePresenter_C::handleHomeKey() {
 void SCR_BasePresenter_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E event) {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, event: %d", "handleBalanceEvent",
                     static_cast<int>(event));
+  // The clock was changed: the sleep screen's clock follows at once, shown or not.
+  if (event == kClockChangedEvent) SCR_SleepModePresenter_C::Instance()->updateDateTime();
 }
 
 // ---------------------------------------------------------------- numbered events
