@@ -77,6 +77,25 @@
     </message>
 </context>
 <context>
+    <name>ActiveAreaScreen</name>
+    <message>
+        <source>Applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BalanceMenuScreen</name>
     <message>
         <source>Leveling aid</source>
@@ -540,6 +559,104 @@
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ActivityAreaDataHandler_C</name>
+    <message>
+        <source>Weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent
+weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formula-
+tion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic
+weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differential
+weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pipette
+check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check
+weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor
+weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back-
+weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat-
+ability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eccentricity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External
+(OFF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal
+(OFF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_BalanceMenuScreenPresenter_C</name>
     <message>
         <source>Balance menu</source>
@@ -565,6 +682,259 @@
     <name>HMI::SCR_RegularScreenDataHandler_C</name>
     <message>
         <source>MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SleepModePresenter_C</name>
+    <message>
+        <source>Learn more about your Zelvo balance!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_StatusNotificationsDetailsPresenter_C</name>
+    <message>
+        <source>Weight out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of initial zero range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of zero range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of tare range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value in tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value status undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight below smallest net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unstable weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing value status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value below tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value above tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SystemNotificationsListPresenter_C</name>
+    <message>
+        <source>Test failed - Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test failed - Repeatability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test failed - Eccentricity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test failed - Balance blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leveling status unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance out of level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration due - Balance blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment failed - Internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment failed - External</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment failed - Balance blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error 4 - EEPROM error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error 5 - Wrong cell data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error 6 - No standard calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error 7 - Program memory defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error 9 - Temperature sensor defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - Load cell brand defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - Wrong type data set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - Auth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - RPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - Wrong user data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test due - Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test due - Repeatability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test due - Eccentricity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance calibration due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment due - Internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time synchronization failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - Memory full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - NVMEM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - NVRAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - Date and time lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - Draft shield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected startup problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test due soon - Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test due soon - Repeatability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test due soon - Eccentricity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance calibration due soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight need to be calibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License agreement (EULA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
