@@ -3,6 +3,7 @@ import QtQuick.Window
 import VukoGeneral 1.0
 import globalDefinition 1.0
 import "messagescreens"
+import "workscreens/adjustments"
 
 // The root of every screen: the page (a preloaded keyboard item or a loaded page)
 // below the blank top bar, and the overlays above it.
@@ -40,6 +41,18 @@ Window {
         y: root.pageY
         width: GlobalDefine.screenWidth
         height: GlobalDefine.screenHeight
+    }
+
+    // The automatic adjustment's overlay: above the page, below the messages that it may
+    // raise (the confirmation of its Cancel among them).
+    InternalAdjustmentTestWorkScreen_AutoTrigger {
+        id: autoTriggerOverlay
+
+        objectName: "autoTriggerOverlay"
+        y: root.pageY
+        width: GlobalDefine.screenWidth
+        height: GlobalDefine.screenHeight
+        visible: false
     }
 
     // The overlays; the screens that fill them come with the message, work and
@@ -114,16 +127,6 @@ Window {
         objectName: "sleepScreen"
         width: root.width
         height: root.height
-        visible: false
-    }
-
-    Item {
-        id: autoTriggerOverlay
-
-        objectName: "autoTriggerOverlay"
-        y: root.pageY
-        width: GlobalDefine.screenWidth
-        height: GlobalDefine.screenHeight
         visible: false
     }
 

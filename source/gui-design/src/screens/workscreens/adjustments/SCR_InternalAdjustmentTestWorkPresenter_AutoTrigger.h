@@ -1,14 +1,25 @@
 #pragma once
-// The overlay of the automatically triggered internal adjustment (page 40). Stands in
-// until the adjustment screens are built: it shows and hides itself through the screen
-// manager's signal and records the numbered events handed to it. GUI thread; never
-// destroyed.
+// The overlay of the automatically triggered internal adjustment (page 40): shown above
+// whatever work screen is open, it mirrors the triggered adjustment's state record into
+// its title and coaching text, takes every numbered event while it shows, and opens the
+// result page when the adjustment ends. The screen manager and the GUI manager reach it
+// through Instance(); the page factory never makes it and the screen stack never holds
+// it. GUI thread only; made on first use and never destroyed.
 
-#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "balance/applications/APP_StateData.h"
+#include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
+
+namespace BalanceBusiness {
+struct BALTypes;
+}  // namespace BalanceBusiness
 
 namespace HMI {
 
-class SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger : public QObject {
+class SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger : public SCR_WorkPresenter_C {
   Q_OBJECT
 
  public:
@@ -17,13 +28,58 @@ class SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger : public QObject {
   void show();
   void hide();
   bool getVisible() const { return m_visible; }
-  void processCustomEvent(int code);
+  // The overlay's Cancel button (key 95), through the screen manager.
   void handleQMLKeyPress(int key);
 
- private:
-  SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger() = default;
+  void initializeData() override;
+  void setupScreen() override;
+  void handleCustomEvent(int type) override;
+  void handleKeyEvent(QML_KeyEvent_E key) override;
+  void handleHomeKey() override;
+  void handleBalanceEvent(BalanceInterface::BalanceEvent_E event) override;
+  void updateBalanceState(bool current) override;
+  void updateAdjustmentState(const BalanceBusiness::SYS_LoadCellState_ST* state) override;
+  void getAppStateData() override;
+  void updateWorkFlowStatus() override {}
+  void updateAppState() override;
+  void updateStatusNotification() override {}
+  void updateWorkTitleLeftButton() override;
+  void updateWorkTitle() override;
+  void updateWeightValue() override;
+  void updateValuePanelWeightStatus(WeightStatus, bool) override {}
+  void updateAutoTareState() override {}
+  void updateWeigtAidConfigData() override {}
+  void updateProfileTagData() override;
+  void updateWorkCoachText() override;
+  void updateWorkActionBar() override {}
+  void updateActionBarRightButtonState() override {}
+  void showContextualSetting() override;
 
+  void updateAppStateDuringProcess();
+  void setWorkActionBarStatus() {}
+  void handleKORBDone();
+  void handleKORBCancel();
+
+ public slots:
+  void showTriggerResult();
+  void showTriggerFailResult();
+
+ private:
+  SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger();
+
+  // True when the run ended and its result page is on its way.
+  bool refresh(bool duringProcess);
+  uint32_t state() const { return m_state.state; }
+  QString stepTitle() const;
+
+  BalanceBusiness::APP_AdjustmentStateData_ST m_state{};
+  QString m_stepText{QStringLiteral("1")};
+  uint8_t m_asFoundOn{0};
+  uint8_t m_asLeftOn{0};
+  bool m_confirmCancel{false};
+  uint8_t m_retryBlock{0};
   bool m_visible{false};
+  std::unique_ptr<BalanceBusiness::BALTypes> m_settings;
 };
 
 }  // namespace HMI
