@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <cstdio>
@@ -13,6 +16,7 @@
 
 #include "WorkPresenterFixture.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedure.h"
+#include "balance/system/core/APP_WeighingInfo.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/workscreens/adjustments/SCR_ExternalAdjustmentTestWorkPresenter.h"
 #include "screens/workscreens/adjustments/SCR_InternalAdjustmentTestWorkPresenter.h"
@@ -86,6 +90,27 @@ class Adjustments : public GuiTest::WorkPresenter {
                                   "SCR_MessagePresenter_C::", "SCR_NotificationDataHandler_C::saveScheduler"});
   }
   QString Coaching() const { return work->coachingLayer(HMI::CoachingTextLayer_E_Application); }
+  // The window as it shows now, kept for review in the build tree's test artefacts.
+  void Picture(const char* name) {
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    ASSERT_NE(window, nullptr);
+    GuiTest::Flush();
+    const QImage image = window->grabWindow();
+    ASSERT_FALSE(image.isNull());
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(BELSORA_TEST_ARTEFACTS)));
+    EXPECT_TRUE(image.save(QStringLiteral(BELSORA_TEST_ARTEFACTS "/%1.png").arg(QLatin1String(name))));
+  }
+  void Weigh(uint32_t status) {
+    BalanceBusiness::APP_WeighingInfo_ST record{};
+    record.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(status);
+    std::snprintf(record.mainValue, sizeof record.mainValue, "%s", "0.0000");
+    std::snprintf(record.mainUnit, sizeof record.mainUnit, "%s", "g");
+    record.mainDecimals = 4;
+    record.displayFlag = 1;
+    BalanceBusiness::APP_WeighingInfo_Seal(record);
+    HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->On_WeightUpdate(record);
+    DropPosted();
+  }
 };
 
 // ---------------------------------------------------------------- page 39
@@ -576,6 +601,46 @@ TEST_F(AutomaticAdjustment, TheEndOfTheAdjustmentClearsItsIconsAndItsCancelReope
   EXPECT_FALSE(overlay->getVisible());
   EXPECT_EQ(manager->getPendingScreenId(), 0);
   EXPECT_EQ(manager->getCurrentScreenID(), 24);
+}
+
+// ---------------------------------------------------------------- pictures
+
+// The pictures of the three screens for review: page 39 idle and running, page 41 idle
+// and placing the weight, and the overlay over basic weighing.
+TEST_F(Adjustments, TheScreensArePicturedInTheirStates) {
+  Weigh(5);
+  Switches(true, true);
+  auto* internal = Open<HMI::SCR_InternalAdjustmentTestWorkPresenter_C>(39);
+  ASSERT_NE(internal, nullptr);
+  auto* states = HMI::GUI_ModelManager_C::Instance()->GetAppStateModel();
+  states->On_InternalAdjustmentStateChanged(Record(0));
+  DropPosted();
+  internal->handleCustomEvent(HMI::UpdateMessage_E_InternalAdjustment);
+  Picture("adjustment-internal-idle");
+  states->On_InternalAdjustmentStateChanged(Record(3, 1));
+  DropPosted();
+  internal->handleCustomEvent(HMI::UpdateMessage_E_InternalAdjustment);
+  Picture("adjustment-internal-running");
+
+  doubles.balance.script.adjustmentTestWeights = {Weight("E2 200 g <no. 17>", true, true)};
+  auto* external = Open<HMI::SCR_ExternalAdjustmentTestWorkPresenter_C>(41);
+  ASSERT_NE(external, nullptr);
+  states->On_ExternalAdjustmentStateChanged(Record(0));
+  DropPosted();
+  external->handleCustomEvent(HMI::UpdateMessage_E_ExternalAdjustment);
+  Picture("adjustment-external-idle");
+  states->On_ExternalAdjustmentStateChanged(Record(5));
+  DropPosted();
+  external->handleCustomEvent(HMI::UpdateMessage_E_ExternalAdjustment);
+  const auto placing = Procedure(11, 2);
+  external->updateAdjustmentState(&placing);
+  Picture("adjustment-external-running");
+
+  ASSERT_NE(Show(), nullptr);
+  states->On_TriggerInternalAdjustmentStateChanged(Record(5));
+  DropPosted();
+  Overlay::Instance()->show();
+  Picture("adjustment-overlay-over-24");
 }
 
 }  // namespace
