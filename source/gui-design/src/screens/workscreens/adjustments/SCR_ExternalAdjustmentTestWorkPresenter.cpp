@@ -76,12 +76,12 @@ QString SettingsIcon() {
 }  // namespace
 
 SCR_ExternalAdjustmentTestWorkPresenter_C::SCR_ExternalAdjustmentTestWorkPresenter_C(int page)
-    : SCR_WorkPresenter_C(page) {}
+    : SCR_AdjustmentWorkPresenter_C(page) {}
 
-SCR_ExternalAdjustmentTestWorkPresenter_C::~SCR_ExternalAdjustmentTestWorkPresenter_C() { m_state = {}; }
+SCR_ExternalAdjustmentTestWorkPresenter_C::~SCR_ExternalAdjustmentTestWorkPresenter_C() = default;
 
 void SCR_ExternalAdjustmentTestWorkPresenter_C::initializeData() {
-  SCR_WorkPresenter_C::initializeData();
+  SCR_AdjustmentWorkPresenter_C::initializeData();
   if (state() == kIdle || state() == kEmptyPan || state() == kStarted) {
     m_progressStep = 0;
     m_extLoadState = 0;
@@ -90,7 +90,7 @@ void SCR_ExternalAdjustmentTestWorkPresenter_C::initializeData() {
   getCurrentTestWeightAndUnit();
 }
 
-void SCR_ExternalAdjustmentTestWorkPresenter_C::setupScreen() { SCR_WorkPresenter_C::setupScreen(); }
+void SCR_ExternalAdjustmentTestWorkPresenter_C::setupScreen() { SCR_AdjustmentWorkPresenter_C::setupScreen(); }
 
 QString SCR_ExternalAdjustmentTestWorkPresenter_C::placeText() const {
   return m_IsSampleTestWeight ? Translate(QT_TRANSLATE_NOOP3("HMI::SCR_ExternalAdjustmentTestWorkPresenter_C",
@@ -165,12 +165,6 @@ void SCR_ExternalAdjustmentTestWorkPresenter_C::showResult() {
   Screens()->showScreen(kResultPage, true);
 }
 
-void SCR_ExternalAdjustmentTestWorkPresenter_C::updateStatusNotification() {
-  data()->setBrevoltIconStatus(false);
-  data()->setStableStatus(true);
-  data()->setNetStatus(false);
-}
-
 void SCR_ExternalAdjustmentTestWorkPresenter_C::updateWorkTitle() {
   auto* work = data();
   if (state() == kIdle || state() == kZeroing) {
@@ -191,12 +185,7 @@ void SCR_ExternalAdjustmentTestWorkPresenter_C::updateWorkTitle() {
 void SCR_ExternalAdjustmentTestWorkPresenter_C::updateWorkTitleLeftButton() {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "=========================== updateWorkTitleLeftButton state=%d",
                     static_cast<int>(state()));
-  auto* work = data();
-  const bool idle = state() == kIdle;
-  work->set_workTitleLeftButtonIcon(
-      GUI_ScreenManager_C::getIconImagePath(QStringLiteral("weight_adjustment_external_header")));
-  work->set_workTitleLeftButtonBottomIcon(idle ? SettingsIcon() : QString());
-  work->set_workTitleLeftButtonState(idle ? State_AE : State_AN);
+  updateAdjustmentTitleLeftButton(QStringLiteral("weight_adjustment_external_header"));
 }
 
 void SCR_ExternalAdjustmentTestWorkPresenter_C::showContextualSetting() {
@@ -370,15 +359,11 @@ void SCR_ExternalAdjustmentTestWorkPresenter_C::updateActionBarRightButtonState(
   if (m_rightIconType != ActionBarBilateral_Start || data()->getIsWorkflowStart() || m_procedureState > 1) return;
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "updateActionBarRightButtonState m_weightStatus:%d, state:%d",
                     static_cast<int>(m_weightStatus), static_cast<int>(state()));
-  if (m_testWeights.empty() || NoWeight(m_weightStatus) || m_weightStatus == 7) {
+  if (m_testWeights.empty()) {
     updateWeighingActionBarRightButtonState(State_IN, false);
     return;
   }
-  if (m_weightStatus == 5) updateWeighingActionBarRightButtonState(State_AE, true);
-  if (!settingAccessReady("updateActionBarRightButtonState")) return;
-  m_levelingStatus = m_settingAccess->GetLevelingStatus() != 0;
-  const bool restricted = isLevelRestrictionActive();
-  if (state() != kZeroing) updateWeighingActionBarRightButtonState(restricted ? State_IN : State_AE, !restricted);
+  applyStartButtonRule();
 }
 
 // ---------------------------------------------------------------- weight
@@ -391,7 +376,7 @@ void SCR_ExternalAdjustmentTestWorkPresenter_C::updateValuePanelWeightStatus(Wei
     work->sendWeightRequestChanged(QString(), true);
     return;
   }
-  SCR_WorkPresenter_C::updateValuePanelWeightStatus(status, brevolt);
+  SCR_AdjustmentWorkPresenter_C::updateValuePanelWeightStatus(status, brevolt);
 }
 
 void SCR_ExternalAdjustmentTestWorkPresenter_C::updateWeightValue() {
@@ -409,7 +394,7 @@ void SCR_ExternalAdjustmentTestWorkPresenter_C::updateWeightValue() {
     return;
   }
   work->sendWeightRequestChanged(QString(), false);
-  SCR_WorkPresenter_C::updateWeightValue();
+  SCR_AdjustmentWorkPresenter_C::updateWeightValue();
 }
 
 void SCR_ExternalAdjustmentTestWorkPresenter_C::updateProfileTagData() {
@@ -511,7 +496,7 @@ void SCR_ExternalAdjustmentTestWorkPresenter_C::handleKeyEvent(QML_KeyEvent_E ke
       }
       return;
     default:
-      SCR_WorkPresenter_C::handleKeyEvent(key);
+      SCR_AdjustmentWorkPresenter_C::handleKeyEvent(key);
       return;
   }
 }
@@ -521,7 +506,7 @@ void SCR_ExternalAdjustmentTestWorkPresenter_C::handleCustomEvent(int type) {
     updateAppStateDuringProcess();
     return;
   }
-  SCR_WorkPresenter_C::handleCustomEvent(type);
+  SCR_AdjustmentWorkPresenter_C::handleCustomEvent(type);
 }
 
 void SCR_ExternalAdjustmentTestWorkPresenter_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E event) {
@@ -554,18 +539,11 @@ void SCR_ExternalAdjustmentTestWorkPresenter_C::handleBalanceEvent(BalanceInterf
     case 133:
       return;
     default:
-      SCR_WorkPresenter_C::handleBalanceEvent(event);
+      SCR_AdjustmentWorkPresenter_C::handleBalanceEvent(event);
       return;
   }
 }
 
-void SCR_ExternalAdjustmentTestWorkPresenter_C::handleHomeKey() {
-  if (data()->getIsWorkflowStart()) {
-    SCR_MessagePresenter_C::Instance()->showTestOngoingMessageScreen(
-        static_cast<BalanceInterface::OngoingProcessType_E>(1));
-    return;
-  }
-  if (!handleHomeKeyForOngoingProcess()) Screens()->goToHomeScreen();
-}
+void SCR_ExternalAdjustmentTestWorkPresenter_C::handleHomeKey() { handleAdjustmentHomeKey(1); }
 
 }  // namespace HMI

@@ -11,13 +11,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "balance/applications/APP_StateData.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
-#include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
+#include "screens/workscreens/adjustments/SCR_AdjustmentWorkPresenter.h"
 
 namespace HMI {
 
-class SCR_ExternalAdjustmentTestWorkPresenter_C : public SCR_WorkPresenter_C {
+class SCR_ExternalAdjustmentTestWorkPresenter_C : public SCR_AdjustmentWorkPresenter_C {
   Q_OBJECT
 
  public:
@@ -34,7 +33,6 @@ class SCR_ExternalAdjustmentTestWorkPresenter_C : public SCR_WorkPresenter_C {
   void getAppStateData() override;
   void updateWorkFlowStatus() override;
   void updateAppState() override;
-  void updateStatusNotification() override;
   void updateWorkTitleLeftButton() override;
   void updateWorkTitle() override;
   void updateWeightValue() override;
@@ -60,13 +58,11 @@ class SCR_ExternalAdjustmentTestWorkPresenter_C : public SCR_WorkPresenter_C {
  private:
   void refresh(bool duringProcess);
   void reloadTestWeights();
-  uint32_t state() const { return m_state.state; }
   QString placeText() const;
 
   bool m_IsSampleTestWeight{true};
   QString m_testWeightName;
   QString m_nominalText;
-  BalanceBusiness::APP_AdjustmentStateData_ST m_state{};
   std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST> m_testWeights;
   int32_t m_progressStep{0};
   uint32_t m_extLoadState{0};

@@ -29,13 +29,7 @@ using Utilities::SYS_DEBUG_Message;
 using Utilities::SYS_DEBUG_WARN;
 
 constexpr auto kApplication = BalanceBusiness::APP_TYPE_INTERNAL_ADJUSTMENT;
-constexpr auto kStart = static_cast<BalanceBusiness::APP_OperationEvent_E>(13);
 constexpr auto kCancel = static_cast<BalanceBusiness::APP_OperationEvent_E>(2);
-constexpr auto kSkipAsFound = static_cast<BalanceBusiness::APP_StartMode_E>(5);
-
-// User data 61116: the profile index first, the 'As found' and 'As left' switches at 152.
-constexpr uint16_t kSettingsItem = 61116;
-constexpr size_t kSwitches = 152;
 constexpr uint16_t kProfiles = 60032;
 
 constexpr int kSettingsPage = 155;
@@ -48,10 +42,6 @@ constexpr uint32_t kZeroing = 8;
 constexpr uint32_t kAsFoundFailed = 11;
 constexpr uint32_t kFinished = 12;
 
-// The retry record: a retry pending at byte 1, the blocking failure handling at byte 5.
-constexpr size_t kRetryPending = 1;
-constexpr size_t kRetryBlocking = 5;
-
 constexpr int kCancelCaptureDelay = 2000;
 
 QString Translate(const char* text) { return QCoreApplication::translate(kContext, text); }
@@ -62,6 +52,12 @@ QString AdjustingText() {
 QString TestingText() {
   return Translate(QT_TRANSLATE_NOOP("HMI::SCR_InternalAdjustmentTestWorkPresenter_C", "Test ongoing, please wait..."));
 }
+QString AsFoundText() {
+  return Translate(QT_TRANSLATE_NOOP("HMI::SCR_InternalAdjustmentTestWorkPresenter_C", "'As found' test"));
+}
+QString AsLeftText() {
+  return Translate(QT_TRANSLATE_NOOP("HMI::SCR_InternalAdjustmentTestWorkPresenter_C", "'As left' test"));
+}
 bool NoWeight(uint32_t status) { return status >= 1 && status <= 4; }
 
 GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
@@ -70,15 +66,15 @@ bool MayConfigure() { return GUI_UserManagement_C::Instance()->canConfigureQuali
 }  // namespace
 
 SCR_InternalAdjustmentTestWorkPresenter_C::SCR_InternalAdjustmentTestWorkPresenter_C(int page)
-    : SCR_WorkPresenter_C(page), m_settings(std::make_unique<BalanceBusiness::BALTypes>()) {
+    : SCR_AdjustmentWorkPresenter_C(page) {
   data()->setCoachingText(QString(), CoachingTextLayer_E_AutoTare);
 }
 
-SCR_InternalAdjustmentTestWorkPresenter_C::~SCR_InternalAdjustmentTestWorkPresenter_C() { m_state = {}; }
+SCR_InternalAdjustmentTestWorkPresenter_C::~SCR_InternalAdjustmentTestWorkPresenter_C() = default;
 
-void SCR_InternalAdjustmentTestWorkPresenter_C::initializeData() { SCR_WorkPresenter_C::initializeData(); }
+void SCR_InternalAdjustmentTestWorkPresenter_C::initializeData() { SCR_AdjustmentWorkPresenter_C::initializeData(); }
 
-void SCR_InternalAdjustmentTestWorkPresenter_C::setupScreen() { SCR_WorkPresenter_C::setupScreen(); }
+void SCR_InternalAdjustmentTestWorkPresenter_C::setupScreen() { SCR_AdjustmentWorkPresenter_C::setupScreen(); }
 
 QString SCR_InternalAdjustmentTestWorkPresenter_C::stepTitle() const {
   return Translate(QT_TRANSLATE_NOOP("HMI::SCR_InternalAdjustmentTestWorkPresenter_C", "Step ")) + m_stepText +
@@ -86,13 +82,11 @@ QString SCR_InternalAdjustmentTestWorkPresenter_C::stepTitle() const {
 }
 
 QString SCR_InternalAdjustmentTestWorkPresenter_C::asFoundTitle() const {
-  return stepTitle() + QStringLiteral(" - ") +
-         Translate(QT_TRANSLATE_NOOP("HMI::SCR_InternalAdjustmentTestWorkPresenter_C", "'As found' test"));
+  return stepTitle() + QStringLiteral(" - ") + AsFoundText();
 }
 
 QString SCR_InternalAdjustmentTestWorkPresenter_C::asLeftTitle() const {
-  return stepTitle() + QStringLiteral(" - ") +
-         Translate(QT_TRANSLATE_NOOP("HMI::SCR_InternalAdjustmentTestWorkPresenter_C", "'As left' test"));
+  return stepTitle() + QStringLiteral(" - ") + AsLeftText();
 }
 
 // ---------------------------------------------------------------- update cycle
@@ -101,15 +95,8 @@ void SCR_InternalAdjustmentTestWorkPresenter_C::getAppStateData() {
   m_state = {};
   if (auto* states = GUI_ModelManager_C::Instance()->GetAppStateModel())
     states->getInternalAdjustmentStateData(m_state);
-  if (!settingAccessReady("getAppStateData")) {
-    m_asFoundOn = 0;
-    m_asLeftOn = 0;
-    return;
-  }
-  std::memset(m_settings->bytes, 0, sizeof m_settings->bytes);
-  (void)m_settingAccess->GetUserSettingData(kSettingsItem, *m_settings);  // unread: both switches off
-  m_asFoundOn = m_settings->bytes[kSwitches];
-  m_asLeftOn = m_settings->bytes[kSwitches + 1];
+  if (!readInternalSettings())
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", "getAppStateData");
 }
 
 void SCR_InternalAdjustmentTestWorkPresenter_C::updateAppState() { refresh(false); }
@@ -118,10 +105,11 @@ void SCR_InternalAdjustmentTestWorkPresenter_C::updateAppStateDuringProcess() { 
 
 void SCR_InternalAdjustmentTestWorkPresenter_C::refresh(bool duringProcess) {
   getAppStateData();
-  handOverResult(state() == kFinished, duringProcess, [this] { showNonTriggerResult(); });
-  if (state() == kFinished) return;
-  handOverResult(state() == kAsFoundFailed, duringProcess, [this] { showNonTriggerFailResult(); });
-  if (state() == kAsFoundFailed) return;
+  const bool finished = state() == kFinished || state() == kAsFoundFailed;
+  const bool failed = state() == kAsFoundFailed;
+  handOverResult(finished, duringProcess,
+                 [this, failed] { failed ? showNonTriggerFailResult() : showNonTriggerResult(); });
+  if (finished) return;
   updateWorkTitle();
   updateWorkFlowStatus();
   updateWorkValuePanel();
@@ -136,12 +124,6 @@ void SCR_InternalAdjustmentTestWorkPresenter_C::showNonTriggerResult() { Screens
 
 void SCR_InternalAdjustmentTestWorkPresenter_C::showNonTriggerFailResult() {
   Screens()->showScreen(kAsFoundFailedPage, true);
-}
-
-void SCR_InternalAdjustmentTestWorkPresenter_C::updateStatusNotification() {
-  data()->setBrevoltIconStatus(false);
-  data()->setStableStatus(true);
-  data()->setNetStatus(false);
 }
 
 void SCR_InternalAdjustmentTestWorkPresenter_C::updateWorkTitle() {
@@ -181,14 +163,7 @@ void SCR_InternalAdjustmentTestWorkPresenter_C::updateWorkTitle() {
 }
 
 void SCR_InternalAdjustmentTestWorkPresenter_C::updateWorkTitleLeftButton() {
-  auto* work = data();
-  const bool idle = state() == kIdle;
-  work->set_workTitleLeftButtonIcon(
-      GUI_ScreenManager_C::getIconImagePath(QStringLiteral("weight_adjustment_internal_header")));
-  work->set_workTitleLeftButtonBottomIcon(
-      MayConfigure() && idle ? GUI_ScreenManager_C::getIconImagePath(QStringLiteral("settings_modifier_header"))
-                             : QString());
-  work->set_workTitleLeftButtonState(idle ? State_AE : State_AN);
+  updateAdjustmentTitleLeftButton(QStringLiteral("weight_adjustment_internal_header"));
 }
 
 void SCR_InternalAdjustmentTestWorkPresenter_C::showContextualSetting() {
@@ -339,15 +314,7 @@ void SCR_InternalAdjustmentTestWorkPresenter_C::updateActionBarRightButtonState(
   if (m_rightIconType == ActionBarBilateral_None || data()->getIsWorkflowStart() || m_procedureState > 1) return;
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "updateActionBarRightButtonState m_weightStatus:%d, state:%d",
                     static_cast<int>(m_weightStatus), static_cast<int>(state()));
-  if (NoWeight(m_weightStatus) || m_weightStatus == 7) {
-    updateWeighingActionBarRightButtonState(State_IN, false);
-    return;
-  }
-  if (m_weightStatus == 5) updateWeighingActionBarRightButtonState(State_AE, true);
-  if (!settingAccessReady("updateActionBarRightButtonState")) return;
-  m_levelingStatus = m_settingAccess->GetLevelingStatus() != 0;
-  const bool restricted = isLevelRestrictionActive();
-  if (state() != kZeroing) updateWeighingActionBarRightButtonState(restricted ? State_IN : State_AE, !restricted);
+  applyStartButtonRule();
 }
 
 // ---------------------------------------------------------------- weight
@@ -360,7 +327,7 @@ void SCR_InternalAdjustmentTestWorkPresenter_C::updateValuePanelWeightStatus(Wei
   }
   // The base stores a changed status, maps it for the panel and runs this screen's
   // right-button and coaching rules; the brevolt icon in either case.
-  SCR_WorkPresenter_C::updateValuePanelWeightStatus(status, brevolt);
+  SCR_AdjustmentWorkPresenter_C::updateValuePanelWeightStatus(status, brevolt);
 }
 
 void SCR_InternalAdjustmentTestWorkPresenter_C::updateWeightValue() {
@@ -369,17 +336,14 @@ void SCR_InternalAdjustmentTestWorkPresenter_C::updateWeightValue() {
     return;
   }
   data()->sendWeightRequestChanged(QString(), false);
-  SCR_WorkPresenter_C::updateWeightValue();
+  SCR_AdjustmentWorkPresenter_C::updateWeightValue();
 }
 
 void SCR_InternalAdjustmentTestWorkPresenter_C::updateWeigtAidConfigData() { data()->set_targetWeightOn(false); }
 
 void SCR_InternalAdjustmentTestWorkPresenter_C::updateProfileTagData() {
   if (!settingAccessReady("updateProfileTagData")) return;
-  std::memset(m_settings->bytes, 0, sizeof m_settings->bytes);
-  (void)m_settingAccess->GetUserSettingData(kSettingsItem, *m_settings);  // unread: profile 0
-  uint16_t index = 0;
-  std::memcpy(&index, m_settings->bytes, sizeof index);
+  const uint16_t index = internalSettingsProfile();
   auto profile = std::make_unique<BalanceBusiness::BALArrayTypes>();
   if (m_settingAccess->GetSettingDataByOffset(kProfiles, profile.get(), index, 1) != 1) {
     data()->set_tagIconOn(false);
@@ -393,48 +357,21 @@ void SCR_InternalAdjustmentTestWorkPresenter_C::updateProfileTagData() {
 
 void SCR_InternalAdjustmentTestWorkPresenter_C::updateBalanceState(bool current) {
   BalanceBusiness::SYS_LoadCellState_ST record{};
-  auto* cells = GUI_ModelManager_C::Instance()->GetLoadCellStateModle();
-  const bool present = cells != nullptr && (current ? cells->Get_CurrentOperatingStateData(record)
-                                                    : cells->Get_CurrentLoadCellStateData(record));
-  if (!present) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "state is null, function: %s", "updateBalanceState");
+  if (!readProcedureRecord(current, record)) return;
+  if (record.procedureType != 1) {
+    dispatchProcedure(record, true);
     return;
   }
   auto* work = data();
-  switch (record.procedureType) {
-    case 1:
-      m_procedureState = 1;
-      work->setProcedureState(false);
-      work->sendWeightRequestChanged(QString(), work->getIsWorkflowStart());
-      work->setOutOfInitZeroRangeStatus(OutOfRangeInfo_E_Within);
-      work->setOutOfZeroRangeStatus(OutOfRangeInfo_E_Within);
-      work->setOutOfTareRangeStatus(OutOfRangeInfo_E_Within);
-      work->setCoachingText(QString(), CoachingTextLayer_E_Procedure);
-      work->set_isCaptureWeight(false);
-      updateAppState();
-      return;
-    case 2:
-      work->set_isCaptureWeight(false);
-      updateTaringState(&record);
-      return;
-    case 3:
-      work->set_isCaptureWeight(false);
-      updateZeroingState(&record);
-      return;
-    case 4:
-      work->set_isCaptureWeight(false);
-      updateAdjustmentState(&record);
-      return;
-    case 5:
-      work->set_isCaptureWeight(false);
-      updateInitZeroingState(&record);
-      return;
-    case 6:
-      updateWaitingForStabilityState(&record);
-      return;
-    default:
-      return;
-  }
+  m_procedureState = 1;
+  work->setProcedureState(false);
+  work->sendWeightRequestChanged(QString(), work->getIsWorkflowStart());
+  work->setOutOfInitZeroRangeStatus(OutOfRangeInfo_E_Within);
+  work->setOutOfZeroRangeStatus(OutOfRangeInfo_E_Within);
+  work->setOutOfTareRangeStatus(OutOfRangeInfo_E_Within);
+  work->setCoachingText(QString(), CoachingTextLayer_E_Procedure);
+  work->set_isCaptureWeight(false);
+  updateAppState();
 }
 
 void SCR_InternalAdjustmentTestWorkPresenter_C::updateAdjustmentState(
@@ -443,31 +380,13 @@ void SCR_InternalAdjustmentTestWorkPresenter_C::updateAdjustmentState(
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "state is null, function: %s", "updateAdjustmentState");
     return;
   }
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "--internal--updateAdjustmentState state=%d",
-                    static_cast<int>(record->procedureType));
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "--internal--updateAdjustmentState->m_progressStep=%d",
-                    static_cast<int>(record->progressStep));
-  m_stepText = AdjustmentSteps::StepText(record->progressStep, m_stepText);
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "--internal-- updateAdjustmentState=%d", static_cast<int>(state()));
-  const auto shown = AdjustmentSteps::ForProcedure(m_asFoundOn != 0, m_asLeftOn != 0, state());
   auto* work = data();
-  switch (shown.title) {
-    case AdjustmentSteps::Title::Step:
-      work->set_workTitleLeftValue(stepTitle());
-      break;
-    case AdjustmentSteps::Title::AsFound:
-      work->set_workTitleLeftValue(asFoundTitle());
-      break;
-    case AdjustmentSteps::Title::AsLeft:
-      work->set_workTitleLeftValue(asLeftTitle());
-      break;
-    case AdjustmentSteps::Title::Unchanged:
-      break;
-  }
-  if (shown.coaching == AdjustmentSteps::Coaching::Adjusting)
-    work->setCoachingText(AdjustingText(), CoachingTextLayer_E_Application);
-  if (shown.coaching == AdjustmentSteps::Coaching::Testing)
-    work->setCoachingText(TestingText(), CoachingTextLayer_E_Application);
+  showProcedure(
+      *record,
+      {Translate(QT_TRANSLATE_NOOP("HMI::SCR_InternalAdjustmentTestWorkPresenter_C", "Step ")), AsFoundText(),
+       AsLeftText(), AdjustingText(), TestingText()},
+      [work](const QString& text) { work->set_workTitleLeftValue(text); },
+      [work](const QString& text) { work->setCoachingText(text, CoachingTextLayer_E_Application); });
 }
 
 // ---------------------------------------------------------------- keys and events
@@ -478,15 +397,9 @@ void SCR_InternalAdjustmentTestWorkPresenter_C::handleKeyEvent(QML_KeyEvent_E ke
   switch (key) {
     case QML_KeyEvent_E_Start: {
       if (!balanceAccessReady("handleKeyEvent")) return;
-      BalanceBusiness::CFG_AdjustmentRetry_ST retry{};
-      (void)m_balanceAccess->getAdjustmentRetryInfo(retry);  // unread: no retry pending
-      m_retryBlock = retry.flags[kRetryBlocking];
       data()->setIsWorkflowStart(true);
-      if (retry.flags[kRetryPending] != 0 && m_retryBlock != 0) {
-        (void)m_balanceAccess->EnforceExecuteApplication(kApplication, kSkipAsFound);  // the state answers
-      } else {
-        (void)m_balanceAccess->ExecuteProcessing(kApplication, kStart);
-      }
+      bool enforced = false;
+      (void)startAdjustment(kApplication, enforced);  // the state record answers
       return;
     }
     case QML_KeyEvent_E_Cancel:
@@ -499,7 +412,7 @@ void SCR_InternalAdjustmentTestWorkPresenter_C::handleKeyEvent(QML_KeyEvent_E ke
         SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Internal adjustment cancel operation failed.");
       return;
     default:
-      SCR_WorkPresenter_C::handleKeyEvent(key);
+      SCR_AdjustmentWorkPresenter_C::handleKeyEvent(key);
       return;
   }
 }
@@ -509,7 +422,7 @@ void SCR_InternalAdjustmentTestWorkPresenter_C::handleCustomEvent(int type) {
     updateAppStateDuringProcess();
     return;
   }
-  SCR_WorkPresenter_C::handleCustomEvent(type);
+  SCR_AdjustmentWorkPresenter_C::handleCustomEvent(type);
 }
 
 void SCR_InternalAdjustmentTestWorkPresenter_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E event) {
@@ -536,18 +449,11 @@ void SCR_InternalAdjustmentTestWorkPresenter_C::handleBalanceEvent(BalanceInterf
     case 133:
       return;
     default:
-      SCR_WorkPresenter_C::handleBalanceEvent(event);
+      SCR_AdjustmentWorkPresenter_C::handleBalanceEvent(event);
       return;
   }
 }
 
-void SCR_InternalAdjustmentTestWorkPresenter_C::handleHomeKey() {
-  if (data()->getIsWorkflowStart()) {
-    SCR_MessagePresenter_C::Instance()->showTestOngoingMessageScreen(
-        static_cast<BalanceInterface::OngoingProcessType_E>(2));
-    return;
-  }
-  if (!handleHomeKeyForOngoingProcess()) Screens()->goToHomeScreen();
-}
+void SCR_InternalAdjustmentTestWorkPresenter_C::handleHomeKey() { handleAdjustmentHomeKey(2); }
 
 }  // namespace HMI

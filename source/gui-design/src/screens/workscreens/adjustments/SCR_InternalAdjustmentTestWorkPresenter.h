@@ -6,19 +6,12 @@
 // page when the run ends. GUI thread only; created by the page factory with its screen.
 
 #include <QString>
-#include <cstdint>
-#include <memory>
 
-#include "balance/applications/APP_StateData.h"
-#include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
-
-namespace BalanceBusiness {
-struct BALTypes;
-}  // namespace BalanceBusiness
+#include "screens/workscreens/adjustments/SCR_AdjustmentWorkPresenter.h"
 
 namespace HMI {
 
-class SCR_InternalAdjustmentTestWorkPresenter_C : public SCR_WorkPresenter_C {
+class SCR_InternalAdjustmentTestWorkPresenter_C : public SCR_AdjustmentWorkPresenter_C {
   Q_OBJECT
 
  public:
@@ -36,7 +29,6 @@ class SCR_InternalAdjustmentTestWorkPresenter_C : public SCR_WorkPresenter_C {
   void getAppStateData() override;
   void updateWorkFlowStatus() override;
   void updateAppState() override;
-  void updateStatusNotification() override;
   void updateWorkTitleLeftButton() override;
   void updateWorkTitle() override;
   void updateWeightValue() override;
@@ -59,19 +51,9 @@ class SCR_InternalAdjustmentTestWorkPresenter_C : public SCR_WorkPresenter_C {
 
  private:
   void refresh(bool duringProcess);
-  uint32_t state() const { return m_state.state; }
   QString stepTitle() const;
   QString asFoundTitle() const;
   QString asLeftTitle() const;
-
-  BalanceBusiness::APP_AdjustmentStateData_ST m_state{};
-  QString m_stepText{QStringLiteral("1")};
-  uint8_t m_asFoundOn{0};
-  uint8_t m_asLeftOn{0};
-  bool m_confirmCancel{false};
-  uint8_t m_retryBlock{0};
-  // Read into for the settings item; one allocation for the screen's life.
-  std::unique_ptr<BalanceBusiness::BALTypes> m_settings;
 };
 
 }  // namespace HMI

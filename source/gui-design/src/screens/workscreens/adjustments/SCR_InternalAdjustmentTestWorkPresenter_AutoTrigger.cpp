@@ -31,12 +31,7 @@ using Utilities::SYS_DEBUG_WARN;
 
 constexpr int kPage = 40;
 constexpr auto kApplication = BalanceBusiness::APP_TYPE_INTERNAL_ADJUSTMENT;
-constexpr auto kStart = static_cast<BalanceBusiness::APP_OperationEvent_E>(13);
 constexpr auto kCancel = static_cast<BalanceBusiness::APP_OperationEvent_E>(2);
-constexpr auto kSkipAsFound = static_cast<BalanceBusiness::APP_StartMode_E>(5);
-
-constexpr uint16_t kSettingsItem = 61116;
-constexpr size_t kSwitches = 152;
 constexpr uint16_t kProfiles = 60032;
 
 constexpr int kSettingsPage = 155;
@@ -47,9 +42,6 @@ constexpr uint32_t kIdle = 0;
 constexpr uint32_t kEmptyPan = 1;
 constexpr uint32_t kAsFoundFailed = 11;
 constexpr uint32_t kFinished = 12;
-
-constexpr size_t kRetryPending = 1;
-constexpr size_t kRetryBlocking = 5;
 
 // The scheduler icon of the automatic adjustment, and the notification icons of a due or
 // failed adjustment that its success clears.
@@ -87,11 +79,15 @@ SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::Instance() {
 }
 
 SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger()
-    : SCR_WorkPresenter_C(kPage), m_settings(std::make_unique<BalanceBusiness::BALTypes>()) {}
+    : SCR_AdjustmentWorkPresenter_C(kPage) {}
 
-void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::initializeData() { SCR_WorkPresenter_C::initializeData(); }
+void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::initializeData() {
+  SCR_AdjustmentWorkPresenter_C::initializeData();
+}
 
-void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::setupScreen() { SCR_WorkPresenter_C::setupScreen(); }
+void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::setupScreen() {
+  SCR_AdjustmentWorkPresenter_C::setupScreen();
+}
 
 // ---------------------------------------------------------------- shown and hidden
 
@@ -125,10 +121,7 @@ void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::getAppStateData() {
   m_state = {};
   if (auto* states = GUI_ModelManager_C::Instance()->GetAppStateModel())
     states->getTriggerInternalAdjustmentStateData(m_state);
-  std::memset(m_settings->bytes, 0, sizeof m_settings->bytes);
-  (void)m_settingAccess->GetUserSettingData(kSettingsItem, *m_settings);  // unread: both switches off
-  m_asFoundOn = m_settings->bytes[kSwitches];
-  m_asLeftOn = m_settings->bytes[kSwitches + 1];
+  (void)readInternalSettings();
 }
 
 void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::updateAppState() { (void)refresh(false); }
@@ -167,11 +160,6 @@ void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::showTriggerResult() 
 
 void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::showTriggerFailResult() {
   Screens()->showScreen(kAsFoundFailedPage, true);
-}
-
-QString SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::stepTitle() const {
-  return Translate(QT_TRANSLATE_NOOP("HMI::SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger", "Step ")) +
-         m_stepText + QStringLiteral("/3");
 }
 
 void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::updateWorkTitle() {
@@ -238,16 +226,13 @@ void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::updateWorkTitleLeftB
 
 void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::updateWeightValue() {
   if (state() >= 1 && state() <= 11) return;
-  SCR_WorkPresenter_C::updateWeightValue();
+  SCR_AdjustmentWorkPresenter_C::updateWeightValue();
 }
 
 void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::updateProfileTagData() {
   if (!settingAccessReady("updateProfileTagData")) return;
   // Read as the operator's screen reads it; the overlay shows no tag.
-  std::memset(m_settings->bytes, 0, sizeof m_settings->bytes);
-  (void)m_settingAccess->GetUserSettingData(kSettingsItem, *m_settings);
-  uint16_t index = 0;
-  std::memcpy(&index, m_settings->bytes, sizeof index);
+  const uint16_t index = internalSettingsProfile();
   auto profile = std::make_unique<BalanceBusiness::BALArrayTypes>();
   (void)m_settingAccess->GetSettingDataByOffset(kProfiles, profile.get(), index, 1);
 }
@@ -260,36 +245,13 @@ void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::showContextualSettin
 
 void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::updateBalanceState(bool current) {
   BalanceBusiness::SYS_LoadCellState_ST record{};
-  auto* cells = GUI_ModelManager_C::Instance()->GetLoadCellStateModle();
-  const bool present = cells != nullptr && (current ? cells->Get_CurrentOperatingStateData(record)
-                                                    : cells->Get_CurrentLoadCellStateData(record));
-  if (!present) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "state is null, function: %s", "updateBalanceState");
+  if (!readProcedureRecord(current, record)) return;
+  if (record.procedureType != 1) {
+    dispatchProcedure(record, false);
     return;
   }
-  switch (record.procedureType) {
-    case 1:
-      m_procedureState = 1;
-      updateAppState();
-      return;
-    case 2:
-      updateTaringState(&record);
-      return;
-    case 3:
-      updateZeroingState(&record);
-      return;
-    case 4:
-      updateAdjustmentState(&record);
-      return;
-    case 5:
-      updateInitZeroingState(&record);
-      return;
-    case 6:
-      updateWaitingForStabilityState(&record);
-      return;
-    default:
-      return;
-  }
+  m_procedureState = 1;
+  updateAppState();
 }
 
 void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::updateAdjustmentState(
@@ -298,29 +260,13 @@ void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::updateAdjustmentStat
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "state is null, function: %s", "updateAdjustmentState");
     return;
   }
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "--internal--updateAdjustmentState state=%d",
-                    static_cast<int>(record->procedureType));
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "--internal--updateAdjustmentState->m_progressStep=%d",
-                    static_cast<int>(record->progressStep));
-  m_stepText = AdjustmentSteps::StepText(record->progressStep, m_stepText);
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "--internal-- updateAdjustmentState=%d", static_cast<int>(state()));
-  const auto shown = AdjustmentSteps::ForProcedure(m_asFoundOn != 0, m_asLeftOn != 0, state());
   auto* work = data();
-  switch (shown.title) {
-    case AdjustmentSteps::Title::Step:
-      work->set_workTitleLeftValue_AutoTrigger(stepTitle());
-      break;
-    case AdjustmentSteps::Title::AsFound:
-      work->set_workTitleLeftValue_AutoTrigger(stepTitle() + QStringLiteral(" - ") + AsFoundText());
-      break;
-    case AdjustmentSteps::Title::AsLeft:
-      work->set_workTitleLeftValue_AutoTrigger(stepTitle() + QStringLiteral(" - ") + AsLeftText());
-      break;
-    case AdjustmentSteps::Title::Unchanged:
-      break;
-  }
-  if (shown.coaching == AdjustmentSteps::Coaching::Adjusting) work->set_coachingText_AutoTrigger(AdjustingText());
-  if (shown.coaching == AdjustmentSteps::Coaching::Testing) work->set_coachingText_AutoTrigger(TestingText());
+  showProcedure(
+      *record,
+      {Translate(QT_TRANSLATE_NOOP("HMI::SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger", "Step ")),
+       AsFoundText(), AsLeftText(), AdjustingText(), TestingText()},
+      [work](const QString& text) { work->set_workTitleLeftValue_AutoTrigger(text); },
+      [work](const QString& text) { work->set_coachingText_AutoTrigger(text); });
 }
 
 // ---------------------------------------------------------------- keys and events
@@ -331,20 +277,12 @@ void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::handleKeyEvent(QML_K
                     static_cast<int>(key));
   switch (key) {
     case QML_KeyEvent_E_Start: {
-      BalanceBusiness::CFG_AdjustmentRetry_ST retry{};
-      (void)m_balanceAccess->getAdjustmentRetryInfo(retry);  // unread: no retry pending
-      m_retryBlock = retry.flags[kRetryBlocking];
-      if (retry.flags[kRetryPending] != 0 && m_retryBlock != 0) {
-        if (!m_balanceAccess->EnforceExecuteApplication(kApplication, kSkipAsFound)) {
-          SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN,
-                            "Internal adjustment BalanceBusiness::APP_StartMode_SkipAsFound failed.");
-          hide();
-        }
-      } else if (!m_balanceAccess->ExecuteProcessing(kApplication, kStart)) {
-        SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN,
-                          "Internal adjustment APP_OperationEvent_E_Start operation failed.");
-        hide();
-      }
+      bool enforced = false;
+      if (startAdjustment(kApplication, enforced)) return;
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN,
+                        enforced ? "Internal adjustment BalanceBusiness::APP_StartMode_SkipAsFound failed."
+                                 : "Internal adjustment APP_OperationEvent_E_Start operation failed.");
+      hide();
       return;
     }
     case QML_KeyEvent_E_Cancel:
@@ -362,7 +300,7 @@ void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::handleKeyEvent(QML_K
       }
       return;
     default:
-      SCR_WorkPresenter_C::handleKeyEvent(key);
+      SCR_AdjustmentWorkPresenter_C::handleKeyEvent(key);
       return;
   }
 }
@@ -376,7 +314,7 @@ void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::handleCustomEvent(in
     updateAppState();
     return;
   }
-  SCR_WorkPresenter_C::handleCustomEvent(type);
+  SCR_AdjustmentWorkPresenter_C::handleCustomEvent(type);
 }
 
 void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::handleBalanceEvent(BalanceInterface::BalanceEvent_E event) {
@@ -401,7 +339,7 @@ void SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::handleBalanceEvent(B
       handleKORBCancel();
       return;
     default:
-      SCR_WorkPresenter_C::handleBalanceEvent(event);
+      SCR_AdjustmentWorkPresenter_C::handleBalanceEvent(event);
       return;
   }
 }

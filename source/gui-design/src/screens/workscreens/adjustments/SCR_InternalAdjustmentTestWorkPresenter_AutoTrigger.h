@@ -7,19 +7,12 @@
 // it. GUI thread only; made on first use and never destroyed.
 
 #include <QString>
-#include <cstdint>
-#include <memory>
 
-#include "balance/applications/APP_StateData.h"
-#include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
-
-namespace BalanceBusiness {
-struct BALTypes;
-}  // namespace BalanceBusiness
+#include "screens/workscreens/adjustments/SCR_AdjustmentWorkPresenter.h"
 
 namespace HMI {
 
-class SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger : public SCR_WorkPresenter_C {
+class SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger : public SCR_AdjustmentWorkPresenter_C {
   Q_OBJECT
 
  public:
@@ -69,17 +62,8 @@ class SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger : public SCR_WorkPre
 
   // True when the run ended and its result page is on its way.
   bool refresh(bool duringProcess);
-  uint32_t state() const { return m_state.state; }
-  QString stepTitle() const;
 
-  BalanceBusiness::APP_AdjustmentStateData_ST m_state{};
-  QString m_stepText{QStringLiteral("1")};
-  uint8_t m_asFoundOn{0};
-  uint8_t m_asLeftOn{0};
-  bool m_confirmCancel{false};
-  uint8_t m_retryBlock{0};
   bool m_visible{false};
-  std::unique_ptr<BalanceBusiness::BALTypes> m_settings;
 };
 
 }  // namespace HMI
