@@ -46,6 +46,8 @@
 #include "balance/system/device/SYS_ConnectionMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_Utilities.h"
+#include "balanceinterface/UI_BalanceAccess.h"
+#include "balanceinterface/UI_InterfaceProvider.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "main/GUI_Program.h"
 #include "managers/GUI_ScreenManager.h"
@@ -312,6 +314,47 @@ TEST_F(WorkScreen, AUserWithoutTheAdjustmentRightIsOfferedNoAdjustment) {
                     (in ? name : "none") + ", adjust " + (users->canRunAdjustments() ? "yes" : "no");
            });
   });
+}
+
+// The internal adjustment from its work page: Start runs the simulator's steps with the
+// screen's coaching through to the result page, the running page's picture kept.
+TEST_F(WorkScreen, StartOnTheInternalAdjustmentPageRunsToItsResult) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/internal-adjustment-running.png");
+  QFile::remove(shot);
+  const QString ongoing = QStringLiteral("Adjustment ongoing, please wait...");
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    // The initial zero done and the pan empty and stable: the module adjusts only then.
+    ASSERT_TRUE(Load(0.0));
+    ASSERT_TRUE(WaitUntil([] { return Weight() == "0.00" && Work()->getStableStatus() && !Work()->getProcedureState(); }))
+        << Weight().toStdString();
+    OnGui([] {
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance->ActiveApplication(BalanceBusiness::APP_TYPE_INTERNAL_ADJUSTMENT);
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 39; }, 60s)) << "page 39 never came";
+    ASSERT_TRUE(WaitUntil([] {
+      return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start &&
+             Work()->weighingActionButtonRMouseAreaEnable() && !Work()->getProcedureState();
+    })) << "no active Start";
+    std::promise<QString> written;
+    OnGui([&] {
+      HMI::GUI_StartLiveShot(engine, {39, QStringLiteral("coachingText"), ongoing, shot, 60000},
+                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Start);
+      return true;
+    });
+    EXPECT_EQ(written.get_future().get().toStdString(), "");
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 156; }, 120s))
+        << "no result page; " << seen.coachingTexts.join(" | ").toStdString();
+  });
+  EXPECT_TRUE(seen.pages.contains(39));
+  EXPECT_TRUE(seen.coachingTexts.contains(ongoing)) << seen.coachingTexts.join(" | ").toStdString();
+  EXPECT_EQ(seen.pages.value(seen.pages.indexOf(39) + 1), 156) << "the result follows the adjustment page";
+  EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
 }
 
 // A balance whose agreement is still to be accepted: the agreement page, whose OK
