@@ -32,6 +32,8 @@
 #include <thread>
 
 #include "DbusTestBus.h"
+#include "HostService.h"
+#include "KvelSystem.h"
 #include "PrinterFixture.h"
 #include "RecordingSystemServices.h"
 #include "SandboxSeed.h"
@@ -329,8 +331,9 @@ TEST_F(WorkScreen, StartOnTheInternalAdjustmentPageRunsToItsResult) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
     // The initial zero done and the pan empty and stable: the module adjusts only then.
     ASSERT_TRUE(Load(0.0));
-    ASSERT_TRUE(WaitUntil([] { return Weight() == "0.00" && Work()->getStableStatus() && !Work()->getProcedureState(); }))
-        << Weight().toStdString();
+    ASSERT_TRUE(WaitUntil([] {
+      return Weight() == "0.00" && Work()->getStableStatus() && !Work()->getProcedureState();
+    })) << Weight().toStdString();
     OnGui([] {
       auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
       return balance->ActiveApplication(BalanceBusiness::APP_TYPE_INTERNAL_ADJUSTMENT);
@@ -355,6 +358,64 @@ TEST_F(WorkScreen, StartOnTheInternalAdjustmentPageRunsToItsResult) {
   EXPECT_TRUE(seen.coachingTexts.contains(ongoing)) << seen.coachingTexts.join(" | ").toStdString();
   EXPECT_EQ(seen.pages.value(seen.pages.indexOf(39) + 1), 156) << "the result follows the adjustment page";
   EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
+}
+
+// A host on the KVEL port: the balance set up for it before the program starts.
+class HostStarted : public WorkScreen {
+ protected:
+  void SetUp() override {
+    WorkScreen::SetUp();
+    if (HasFatalFailure()) return;
+    // A module that adjusts with its built-in weight (up to 50 g of preload) and with
+    // external weights of 0.5 g to 220 g (capability bits 0 and 1).
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("set_params", R"("values": [{"ident": 344, "hex": "0300"},)"
+                                                      R"( {"ident": 943, "hex": "00004842"},)"
+                                                      R"( {"ident": 324, "hex": "0000003f00005c43"}])")));
+    port = FreePort();
+    ASSERT_NE(port, 0);
+    SeedHostService(port);
+  }
+  // Connected once the program serves the port; the reply's first line to each line.
+  std::string Ask(const std::string& line) {
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (!connected && std::chrono::steady_clock::now() < end) {
+      connected = host.Connect(port);
+      if (!connected) std::this_thread::sleep_for(100ms);
+    }
+    const auto lines = host.Command(line);
+    return lines.empty() ? std::string() : lines.front();
+  }
+  uint16_t port{0};
+  bool connected{false};
+  kvel_test::LineClient host;
+};
+
+// The host starts the external adjustment: its page asks for the test weight, which the
+// simulator weighs; the host gets the answer and its application comes back.
+TEST_F(HostStarted, AnExternalAdjustmentAsksForTheWeightOnItsPageAndAnswersTheHost) {
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(Load(0.0));
+    ASSERT_TRUE(WaitUntil([] {
+      return Weight() == "0.00" && Work()->getStableStatus() && !Work()->getProcedureState();
+    })) << Weight().toStdString();
+    EXPECT_EQ(Ask("C0 0 1"), "C0 A");
+    EXPECT_EQ(Ask("M19 200.0000 g"), "M19 A");
+    host.Send("C2");
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 41; }, 60s)) << "page 41 never came";
+    ASSERT_TRUE(WaitUntil([] { return Work()->getCoachingText() == "Place test weight"; }, 60s))
+        << seen.coachingTexts.join(" | ").toStdString();
+    ASSERT_TRUE(Load(200.0));
+    // The host has its answer; the business layer goes back to the host's application
+    // without a finished state, so no result page comes.
+    std::string reply;
+    while (reply.empty() || reply == "C2 B") {
+      if (!host.Line(reply, 60s)) break;
+    }
+    EXPECT_EQ(reply, "C2 A");
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 60s)) << "not back on the work page";
+  });
+  EXPECT_EQ(seen.pages.value(seen.pages.indexOf(41) + 1), 24) << "the host's application follows";
 }
 
 // A balance whose agreement is still to be accepted: the agreement page, whose OK
