@@ -54,6 +54,9 @@ constexpr uint32_t kTriggeredAdjustmentDone = 12;
 constexpr uint32_t kTriggeredAsFoundDone = 11;
 constexpr uint32_t kAdjustmentError = 2;
 constexpr BalanceInterface::BalanceEvent_E kPublishProblemEvent = 134;
+constexpr BalanceInterface::BalanceEvent_E kKorbStartEvent = 114;
+constexpr BalanceInterface::BalanceEvent_E kKorbDoneEvent = 116;
+constexpr BalanceInterface::BalanceEvent_E kKorbEndedEvent = 117;
 constexpr BalanceBusiness::APP_ApplicationType_E kServiceApplication = BalanceBusiness::APP_TYPE_SERVICE;
 constexpr auto kServiceTestDone = static_cast<BalanceBusiness::APP_OperationEvent_E>(26);
 constexpr int kLogoutKeepsSerialA = 61;
@@ -162,10 +165,30 @@ void SCR_BasePresenter_C::handleHomeKey() {
 }
 
 // Every screen's reaction to the balance events is built with the balance-event
-// handling; until then the event is only logged.
+// handling; until then only the automatic adjustment's start and end are handled,
+// the other events only logged.
 void SCR_BasePresenter_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E event) {
+  if (!settingAccessReady("handleBalanceEvent") || !balanceAccessReady("handleBalanceEvent")) return;
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, event: %d", "handleBalanceEvent",
                     static_cast<int>(event));
+  const uint32_t mode = m_settingAccess->GetOperatingMode();
+  if (mode == 1 || mode == 2) return;  // production and service modes
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "handleBalanceEvent of basePresent, event:%d",
+                    static_cast<int>(event));
+  switch (event) {
+    case kKorbStartEvent:
+      handleKORBStart();
+      return;
+    case kKorbDoneEvent:
+      for (const int icon : {40, 13, 14}) Notifications()->saveNotificationIconType(icon, false);
+      handleKORBFinish();
+      return;
+    case kKorbEndedEvent:
+      handleKORBFinish();
+      return;
+    default:
+      return;
+  }
 }
 
 // ---------------------------------------------------------------- numbered events
