@@ -101,6 +101,8 @@ const QQuickItem* FindItem(const QQuickItem* item, const QString& name) {
 struct Seen {
   QList<int> pages;
   QStringList coachingTexts;
+  QList<bool> overlay;  // the automatic adjustment's overlay shown or hidden
+  QStringList overlayCoachingTexts;
 };
 
 class WorkScreen : public testing::Test {
@@ -144,6 +146,11 @@ class WorkScreen : public testing::Test {
     poll->start(20);
     QObject::connect(work, &SCR_WorkScreenDataHandler_C::coachingTextChanged, work,
                      [this, work] { seen.coachingTexts.append(work->getCoachingText()); });
+    auto* screens = HMI::GUI_ScreenManager_C::Instance();
+    QObject::connect(screens, &HMI::GUI_ScreenManager_C::autoTriggerScreenVisibleChanged, work,
+                     [this](bool visible) { seen.overlay.append(visible); });
+    QObject::connect(work, &SCR_WorkScreenDataHandler_C::coachingText_AutoTriggerChanged, work,
+                     [this, work] { seen.overlayCoachingTexts.append(work->coachingText_AutoTrigger()); });
   }
 
   static void Press(QQmlApplicationEngine& engine, Qt::Key key) {
@@ -416,6 +423,33 @@ TEST_F(HostStarted, AnExternalAdjustmentAsksForTheWeightOnItsPageAndAnswersTheHo
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 60s)) << "not back on the work page";
   });
   EXPECT_EQ(seen.pages.value(seen.pages.indexOf(41) + 1), 24) << "the host's application follows";
+}
+
+// The host starts the internal adjustment while the weighing page is open: the
+// overlay covers the page with the adjustment's coaching while the module adjusts. A
+// host-started run ends without a result state in the business layer, so the overlay
+// hides over the same work page and the host gets the answer.
+TEST_F(HostStarted, AnInternalAdjustmentOverTheWorkPageShowsTheOverlayUntilTheHostIsAnswered) {
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(Load(0.0));
+    ASSERT_TRUE(WaitUntil([] {
+      return Weight() == "0.00" && Work()->getStableStatus() && !Work()->getProcedureState();
+    })) << Weight().toStdString();
+    EXPECT_EQ(Ask("C0 0 0"), "C0 A");
+    host.Send("C3");
+    std::string reply;
+    ASSERT_TRUE(host.Line(reply, 30s));
+    EXPECT_EQ(reply, "C3 B");
+    ASSERT_TRUE(host.Line(reply, 120s)) << "no answer; overlay changes " << OnGui([this] { return seen.overlay.size(); });
+    EXPECT_EQ(reply, "C3 A");
+    EXPECT_TRUE(WaitUntil([this] { return seen.overlay.size() == 2; }, 30s));
+    EXPECT_EQ(OnGui([] { return HMI::GUI_CurrentPage(); }), 24);
+  });
+  EXPECT_EQ(seen.overlay, (QList<bool>{true, false})) << "shown once while the module adjusted";
+  EXPECT_TRUE(seen.overlayCoachingTexts.contains("Adjustment ongoing, please wait..."))
+      << seen.overlayCoachingTexts.join(" | ").toStdString();
+  EXPECT_EQ(seen.pages.mid(seen.pages.indexOf(24)), QList<int>{24}) << "the work page stays below the overlay";
 }
 
 // A balance whose agreement is still to be accepted: the agreement page, whose OK
