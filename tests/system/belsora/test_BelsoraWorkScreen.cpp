@@ -126,8 +126,14 @@ class WorkScreen : public testing::Test {
       Watch();
       driver = std::thread([&] {
         steps(engine);
+        // The last page is noted before the end: the poll may not have run since it came.
         QMetaObject::invokeMethod(
-            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            qApp,
+            [this] {
+              if (notePage) notePage();
+              QCoreApplication::exit(0);
+            },
+            Qt::QueuedConnection);
       });
     };
     EXPECT_EQ(HMI::GUI_RunProgram(argc, argv, options), 0);
@@ -136,13 +142,13 @@ class WorkScreen : public testing::Test {
 
   void Watch() {
     auto* work = Work();
-    auto page = [this] {
+    notePage = [this] {
       const int current = HMI::GUI_CurrentPage();
       if (seen.pages.isEmpty() || seen.pages.last() != current) seen.pages.append(current);
     };
-    page();
+    notePage();
     auto* poll = new QTimer(work);
-    QObject::connect(poll, &QTimer::timeout, work, page);
+    QObject::connect(poll, &QTimer::timeout, work, notePage);
     poll->start(20);
     QObject::connect(work, &SCR_WorkScreenDataHandler_C::coachingTextChanged, work,
                      [this, work] { seen.coachingTexts.append(work->getCoachingText()); });
@@ -164,6 +170,12 @@ class WorkScreen : public testing::Test {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, grams).ptr;
     return SimProcess::Ok(sim.Call("set_load", "\"grams\": " + std::string(text, end) + ", \"settle_ms\": 0"));
+  }
+  // The pan empty, the weight stable and no procedure running: the module adjusts only then.
+  bool EmptyPanAtRest() {
+    return Load(0.0) && WaitUntil([] {
+             return Weight() == "0.00" && Work()->getStableStatus() && !Work()->getProcedureState();
+           });
   }
   bool Unstable(bool on) { return SimProcess::Ok(sim.Call("set_unstable", on ? "\"on\": true" : "\"on\": false")); }
   // The key ids of the centre buttons shown.
@@ -188,6 +200,7 @@ class WorkScreen : public testing::Test {
   TestSupport::RecordingZentSystemService system{bus};
   SimProcess sim{std::getenv("BELSORA_ROOT")};
   Seen seen;
+  std::function<void()> notePage;  // on the GUI thread
   bool agreementAccepted{true};
 };
 
@@ -336,11 +349,7 @@ TEST_F(WorkScreen, StartOnTheInternalAdjustmentPageRunsToItsResult) {
   const QString ongoing = QStringLiteral("Adjustment ongoing, please wait...");
   Run([&](QQmlApplicationEngine& engine) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
-    // The initial zero done and the pan empty and stable: the module adjusts only then.
-    ASSERT_TRUE(Load(0.0));
-    ASSERT_TRUE(WaitUntil([] {
-      return Weight() == "0.00" && Work()->getStableStatus() && !Work()->getProcedureState();
-    })) << Weight().toStdString();
+    ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
     OnGui([] {
       auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
       return balance->ActiveApplication(BalanceBusiness::APP_TYPE_INTERNAL_ADJUSTMENT);
@@ -402,10 +411,7 @@ class HostStarted : public WorkScreen {
 TEST_F(HostStarted, AnExternalAdjustmentAsksForTheWeightOnItsPageAndAnswersTheHost) {
   Run([&](QQmlApplicationEngine&) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
-    ASSERT_TRUE(Load(0.0));
-    ASSERT_TRUE(WaitUntil([] {
-      return Weight() == "0.00" && Work()->getStableStatus() && !Work()->getProcedureState();
-    })) << Weight().toStdString();
+    ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
     EXPECT_EQ(Ask("C0 0 1"), "C0 A");
     EXPECT_EQ(Ask("M19 200.0000 g"), "M19 A");
     host.Send("C2");
@@ -432,10 +438,7 @@ TEST_F(HostStarted, AnExternalAdjustmentAsksForTheWeightOnItsPageAndAnswersTheHo
 TEST_F(HostStarted, AnInternalAdjustmentOverTheWorkPageShowsTheOverlayUntilTheHostIsAnswered) {
   Run([&](QQmlApplicationEngine&) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
-    ASSERT_TRUE(Load(0.0));
-    ASSERT_TRUE(WaitUntil([] {
-      return Weight() == "0.00" && Work()->getStableStatus() && !Work()->getProcedureState();
-    })) << Weight().toStdString();
+    ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
     EXPECT_EQ(Ask("C0 0 0"), "C0 A");
     host.Send("C3");
     std::string reply;
