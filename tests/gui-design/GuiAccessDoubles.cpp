@@ -94,6 +94,25 @@ bool RecordingBalanceAccess::StartByIndex(unsigned short index, bool start) {
   return true;
 }
 
+bool RecordingBalanceAccess::GetAdjustmentTestWeights(
+    std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>& weights) {
+  if (!script.adjustmentTestWeights) return IMP_BalanceAccess_C::GetAdjustmentTestWeights(weights);
+  weights = *script.adjustmentTestWeights;
+  return true;
+}
+
+bool RecordingBalanceAccess::GetDueTestWeightIndex(char* name, Utilities::SYS_Date_ST* date) {
+  if (!script.dueTestWeight) return IMP_BalanceAccess_C::GetDueTestWeightIndex(name, date);
+  std::snprintf(name, 90, "%s", script.dueTestWeight->first.c_str());  // the business layer's 89 bytes and more
+  *date = script.dueTestWeight->second;
+  return true;
+}
+
+bool RecordingBalanceAccess::onTriggerExecuteEvent(AppEvent event) {
+  SYS_CallRecorder::Record("onTriggerExecuteEvent", event);
+  return script.triggerEventAccepted;
+}
+
 bool RecordingBalanceAccess::EnforceExecuteApplication(AppType type, BalanceBusiness::APP_StartMode_E mode) {
   SYS_CallRecorder::Record("EnforceExecuteApplication", type, mode);
   return true;

@@ -80,6 +80,12 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     std::optional<std::pair<std::string, std::string>> testWeightRange;
     // The two 30-byte limit texts of the statistics acceptance range, copied as given.
     std::optional<std::pair<std::string, std::string>> statisticRange;
+    // The adjustment screens' answers: the catalogue weights usable for the external
+    // adjustment (unset: the real implementation's), the expired test weight's name and
+    // date, and whether the trigger of the automatic adjustment takes an event.
+    std::optional<std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>> adjustmentTestWeights;
+    std::optional<std::pair<std::string, Utilities::SYS_Date_ST>> dueTestWeight;
+    bool triggerEventAccepted{true};
   };
   Script script;
 
@@ -134,6 +140,10 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   int getTestWeightInfo(unsigned char index, BalanceBusiness::BALArrayTypes& entry) override;
   bool GetAdjustmentTestWeightRange(char* low, char* high) override;
   bool getStatisticMinMaxValue(char* min, char* max) override;
+  bool GetAdjustmentTestWeights(std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>& weights) override;
+  bool GetDueTestWeightIndex(char* name, Utilities::SYS_Date_ST* date) override;
+  // Recorded; answers triggerEventAccepted.
+  bool onTriggerExecuteEvent(AppEvent event) override;
 
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;

@@ -28,7 +28,7 @@
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
-#include "screens/workscreens/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
+#include "screens/workscreens/adjustments/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 
 namespace {
@@ -396,6 +396,44 @@ TEST_F(PresenterRoot, TheAutomaticAdjustmentCoversAWorkPageAndGivesItBack) {
   GuiTest::Flush();
   EXPECT_EQ(manager->getCurrentScreenID(), 27);
   EXPECT_EQ(Effects(), Strings{"initializeData 27"});
+}
+
+// The default reaction to the automatic adjustment's start (114), finish (116) and end
+// (117); production and service modes react to none of them.
+TEST_F(PresenterRoot, TheAutomaticAdjustmentsEventsReachTheirHandlersOutsideProductionAndService) {
+  auto* overlay = HMI::SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger::Instance();
+  auto* notifications = HMI::SCR_NotificationDataHandler_C::Instance();
+  HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_DENSITY);
+  DropPosted();
+  manager->showScreen(27, true);
+  GuiTest::Flush();
+  const struct {
+    const char* name;
+    uint32_t mode;
+    uint32_t event;
+    bool shown;
+    int pending;
+    bool iconsLeft;
+  } cases[] = {
+      {"start", 0, 114, true, 157, true},        {"start in production", 1, 114, false, 157, true},
+      {"start in service", 2, 114, false, 157, true}, {"finished", 0, 116, false, 0, false},
+      {"finished in service", 2, 116, false, 157, true}, {"ended", 0, 117, false, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const int icon : {40, 13, 14}) notifications->saveNotificationIconType(icon, true);
+    manager->setPendingScreenId(157);
+    doubles.settings.operatingMode = c.mode;
+    presenter->SCR_BasePresenter_C::handleBalanceEvent(c.event);
+    GuiTest::Flush();
+    EXPECT_EQ(overlay->getVisible(), c.shown);
+    EXPECT_EQ(manager->getPendingScreenId(), c.pending);
+    for (const int icon : {40, 13, 14})
+      EXPECT_EQ(notifications->getNotificationIconList().contains(icon), c.iconsLeft) << icon;
+    EXPECT_EQ(manager->getCurrentScreenID(), 27);
+    overlay->hide();
+  }
+  for (const int icon : {40, 13, 14}) notifications->saveNotificationIconType(icon, false);
 }
 
 TEST_F(PresenterRoot, TheFailureIconsFollowTheBlockReasonAndTheRetryRecords) {

@@ -4,6 +4,7 @@ import VukoGeneral 1.0
 import globalDefinition 1.0
 import "messagescreens"
 import "specialscreens/activityareascreens"
+import "workscreens/adjustments"
 
 // The root of every screen: the page (a preloaded keyboard item or a loaded page)
 // below the blank top bar, and the overlays above it.
@@ -41,6 +42,18 @@ Window {
         y: root.pageY
         width: GlobalDefine.screenWidth
         height: GlobalDefine.screenHeight
+    }
+
+    // The automatic adjustment's overlay: above the page, below the messages that it may
+    // raise (the confirmation of its Cancel among them).
+    InternalAdjustmentTestWorkScreen_AutoTrigger {
+        id: autoTriggerOverlay
+
+        objectName: "autoTriggerOverlay"
+        y: root.pageY
+        width: GlobalDefine.screenWidth
+        height: GlobalDefine.screenHeight
+        visible: false
     }
 
     // The overlays; the screens that fill them come with the message, work and
@@ -119,16 +132,6 @@ Window {
         id: sleepScreen
 
         objectName: "sleepScreen"
-        y: root.pageY
-        width: GlobalDefine.screenWidth
-        height: GlobalDefine.screenHeight
-        visible: false
-    }
-
-    Item {
-        id: autoTriggerOverlay
-
-        objectName: "autoTriggerOverlay"
         y: root.pageY
         width: GlobalDefine.screenWidth
         height: GlobalDefine.screenHeight

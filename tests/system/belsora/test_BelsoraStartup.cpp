@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "DbusTestBus.h"
+#include "HostService.h"
 #include "KvelSystem.h"
 #include "RecordingSystemServices.h"
 #include "SandboxSeed.h"
@@ -285,36 +286,6 @@ TEST_P(BelsoraQuit, QuittingWhileTheLinkRunsEndsCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(After, BelsoraQuit, testing::Values(300, 1500, 3000, 6000),
                          [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "ms"; });
-
-// A port of 127.0.0.1 that nothing listens on now.
-uint16_t FreePort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  uint16_t port = 0;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-    port = ntohs(address.sin_port);
-  ::close(fd);
-  return port;
-}
-
-// The KVEL host service on the network interface at port, as a balance set up for it.
-void SeedHostService(uint16_t port) {
-  using namespace BalanceBusiness;
-  ASSERT_TRUE(PlatformCore::DEV_NVMemoryStorage_I::Init());
-  auto service = std::make_unique<BALTypes>();
-  if (SYS_MemStorageMngr_C::Instance()->ReadNVUserData(50110, service.get()) != 1)
-    (void)SYS_MemStorageMngr_C::GetDefaultNVUserData(50110, service.get());
-  service->bytes[0] = 1;
-  std::memcpy(service->bytes + 2, &port, 2);
-  const uint32_t network = CFG_INTERFACE_NETWORK;
-  std::memcpy(service->bytes + 4, &network, 4);
-  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(50110, service.get(), false), 1);
-  PlatformCore::DEV_NVMemoryStorage_I::Uninit();
-}
 
 // The first line of the reply to line; empty when none came.
 std::string One(kvel_test::LineClient& host, const std::string& line) {

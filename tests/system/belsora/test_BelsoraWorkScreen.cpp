@@ -32,6 +32,8 @@
 #include <thread>
 
 #include "DbusTestBus.h"
+#include "HostService.h"
+#include "KvelSystem.h"
 #include "PrinterFixture.h"
 #include "RecordingSystemServices.h"
 #include "SandboxSeed.h"
@@ -46,6 +48,8 @@
 #include "balance/system/device/SYS_ConnectionMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_Utilities.h"
+#include "balanceinterface/UI_BalanceAccess.h"
+#include "balanceinterface/UI_InterfaceProvider.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "main/GUI_Program.h"
 #include "managers/GUI_ScreenManager.h"
@@ -97,6 +101,8 @@ const QQuickItem* FindItem(const QQuickItem* item, const QString& name) {
 struct Seen {
   QList<int> pages;
   QStringList coachingTexts;
+  QList<bool> overlay;  // the automatic adjustment's overlay shown or hidden
+  QStringList overlayCoachingTexts;
 };
 
 class WorkScreen : public testing::Test {
@@ -120,8 +126,14 @@ class WorkScreen : public testing::Test {
       Watch();
       driver = std::thread([&] {
         steps(engine);
+        // The last page is noted before the end: the poll may not have run since it came.
         QMetaObject::invokeMethod(
-            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            qApp,
+            [this] {
+              if (notePage) notePage();
+              QCoreApplication::exit(0);
+            },
+            Qt::QueuedConnection);
       });
     };
     EXPECT_EQ(HMI::GUI_RunProgram(argc, argv, options), 0);
@@ -130,16 +142,21 @@ class WorkScreen : public testing::Test {
 
   void Watch() {
     auto* work = Work();
-    auto page = [this] {
+    notePage = [this] {
       const int current = HMI::GUI_CurrentPage();
       if (seen.pages.isEmpty() || seen.pages.last() != current) seen.pages.append(current);
     };
-    page();
+    notePage();
     auto* poll = new QTimer(work);
-    QObject::connect(poll, &QTimer::timeout, work, page);
+    QObject::connect(poll, &QTimer::timeout, work, notePage);
     poll->start(20);
     QObject::connect(work, &SCR_WorkScreenDataHandler_C::coachingTextChanged, work,
                      [this, work] { seen.coachingTexts.append(work->getCoachingText()); });
+    auto* screens = HMI::GUI_ScreenManager_C::Instance();
+    QObject::connect(screens, &HMI::GUI_ScreenManager_C::autoTriggerScreenVisibleChanged, work,
+                     [this](bool visible) { seen.overlay.append(visible); });
+    QObject::connect(work, &SCR_WorkScreenDataHandler_C::coachingText_AutoTriggerChanged, work,
+                     [this, work] { seen.overlayCoachingTexts.append(work->coachingText_AutoTrigger()); });
   }
 
   static void Press(QQmlApplicationEngine& engine, Qt::Key key) {
@@ -153,6 +170,12 @@ class WorkScreen : public testing::Test {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, grams).ptr;
     return SimProcess::Ok(sim.Call("set_load", "\"grams\": " + std::string(text, end) + ", \"settle_ms\": 0"));
+  }
+  // The pan empty, the weight stable and no procedure running: the module adjusts only then.
+  bool EmptyPanAtRest() {
+    return Load(0.0) && WaitUntil([] {
+             return Weight() == "0.00" && Work()->getStableStatus() && !Work()->getProcedureState();
+           });
   }
   bool Unstable(bool on) { return SimProcess::Ok(sim.Call("set_unstable", on ? "\"on\": true" : "\"on\": false")); }
   // The key ids of the centre buttons shown.
@@ -177,6 +200,7 @@ class WorkScreen : public testing::Test {
   TestSupport::RecordingZentSystemService system{bus};
   SimProcess sim{std::getenv("BELSORA_ROOT")};
   Seen seen;
+  std::function<void()> notePage;  // on the GUI thread
   bool agreementAccepted{true};
 };
 
@@ -312,6 +336,123 @@ TEST_F(WorkScreen, AUserWithoutTheAdjustmentRightIsOfferedNoAdjustment) {
                     (in ? name : "none") + ", adjust " + (users->canRunAdjustments() ? "yes" : "no");
            });
   });
+}
+
+// The internal adjustment from its work page: Start runs the simulator's steps with the
+// screen's coaching through to the result page, the running page's picture kept.
+TEST_F(WorkScreen, StartOnTheInternalAdjustmentPageRunsToItsResult) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/internal-adjustment-running.png");
+  QFile::remove(shot);
+  const QString ongoing = QStringLiteral("Adjustment ongoing, please wait...");
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
+    OnGui([] {
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance->ActiveApplication(BalanceBusiness::APP_TYPE_INTERNAL_ADJUSTMENT);
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 39; }, 60s)) << "page 39 never came";
+    ASSERT_TRUE(WaitUntil([] {
+      return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start &&
+             Work()->weighingActionButtonRMouseAreaEnable() && !Work()->getProcedureState();
+    })) << "no active Start";
+    std::promise<QString> written;
+    OnGui([&] {
+      HMI::GUI_StartLiveShot(engine, {39, QStringLiteral("coachingText"), ongoing, shot, 60000},
+                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Start);
+      return true;
+    });
+    EXPECT_EQ(written.get_future().get().toStdString(), "");
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 156; }, 120s))
+        << "no result page; " << seen.coachingTexts.join(" | ").toStdString();
+  });
+  EXPECT_TRUE(seen.pages.contains(39));
+  EXPECT_TRUE(seen.coachingTexts.contains(ongoing)) << seen.coachingTexts.join(" | ").toStdString();
+  EXPECT_EQ(seen.pages.value(seen.pages.indexOf(39) + 1), 156) << "the result follows the adjustment page";
+  EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
+}
+
+// A host on the KVEL port: the balance set up for it before the program starts.
+class HostStarted : public WorkScreen {
+ protected:
+  void SetUp() override {
+    WorkScreen::SetUp();
+    if (HasFatalFailure()) return;
+    // A module that adjusts with its built-in weight (up to 50 g of preload) and with
+    // external weights of 0.5 g to 220 g (capability bits 0 and 1).
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("set_params", R"("values": [{"ident": 344, "hex": "0300"},)"
+                                                      R"( {"ident": 943, "hex": "00004842"},)"
+                                                      R"( {"ident": 324, "hex": "0000003f00005c43"}])")));
+    port = FreePort();
+    ASSERT_NE(port, 0);
+    SeedHostService(port);
+  }
+  // Connected once the program serves the port; the reply's first line to each line.
+  std::string Ask(const std::string& line) {
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (!connected && std::chrono::steady_clock::now() < end) {
+      connected = host.Connect(port);
+      if (!connected) std::this_thread::sleep_for(100ms);
+    }
+    const auto lines = host.Command(line);
+    return lines.empty() ? std::string() : lines.front();
+  }
+  uint16_t port{0};
+  bool connected{false};
+  kvel_test::LineClient host;
+};
+
+// The host starts the external adjustment: its page asks for the test weight, which the
+// simulator weighs; the host gets the answer and its application comes back.
+TEST_F(HostStarted, AnExternalAdjustmentAsksForTheWeightOnItsPageAndAnswersTheHost) {
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
+    EXPECT_EQ(Ask("C0 0 1"), "C0 A");
+    EXPECT_EQ(Ask("M19 200.0000 g"), "M19 A");
+    host.Send("C2");
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 41; }, 60s)) << "page 41 never came";
+    ASSERT_TRUE(WaitUntil([] { return Work()->getCoachingText() == "Place test weight"; }, 60s))
+        << seen.coachingTexts.join(" | ").toStdString();
+    ASSERT_TRUE(Load(200.0));
+    // The host has its answer; the business layer goes back to the host's application
+    // without a finished state, so no result page comes.
+    std::string reply;
+    while (reply.empty() || reply == "C2 B") {
+      if (!host.Line(reply, 60s)) break;
+    }
+    EXPECT_EQ(reply, "C2 A");
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 60s)) << "not back on the work page";
+  });
+  EXPECT_EQ(seen.pages.value(seen.pages.indexOf(41) + 1), 24) << "the host's application follows";
+}
+
+// The host starts the internal adjustment while the weighing page is open: the
+// overlay covers the page with the adjustment's coaching while the module adjusts. A
+// host-started run ends without a result state in the business layer, so the overlay
+// hides over the same work page and the host gets the answer.
+TEST_F(HostStarted, AnInternalAdjustmentOverTheWorkPageShowsTheOverlayUntilTheHostIsAnswered) {
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
+    EXPECT_EQ(Ask("C0 0 0"), "C0 A");
+    host.Send("C3");
+    std::string reply;
+    ASSERT_TRUE(host.Line(reply, 30s));
+    EXPECT_EQ(reply, "C3 B");
+    ASSERT_TRUE(host.Line(reply, 120s)) << "no answer; overlay changes " << OnGui([this] { return seen.overlay.size(); });
+    EXPECT_EQ(reply, "C3 A");
+    EXPECT_TRUE(WaitUntil([this] { return seen.overlay.size() == 2; }, 30s));
+    EXPECT_EQ(OnGui([] { return HMI::GUI_CurrentPage(); }), 24);
+  });
+  EXPECT_EQ(seen.overlay, (QList<bool>{true, false})) << "shown once while the module adjusted";
+  EXPECT_TRUE(seen.overlayCoachingTexts.contains("Adjustment ongoing, please wait..."))
+      << seen.overlayCoachingTexts.join(" | ").toStdString();
+  EXPECT_EQ(seen.pages.mid(seen.pages.indexOf(24)), QList<int>{24}) << "the work page stays below the overlay";
 }
 
 // A balance whose agreement is still to be accepted: the agreement page, whose OK

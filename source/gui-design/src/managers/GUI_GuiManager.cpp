@@ -15,7 +15,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
-#include "screens/workscreens/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
+#include "screens/workscreens/adjustments/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {

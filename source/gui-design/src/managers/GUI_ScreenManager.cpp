@@ -29,7 +29,7 @@
 #include "screens/specialscreens/SCR_LevelingAdjustmentPresenter.h"
 #include "screens/specialscreens/activityareascreens/SCR_ActivitySelectionAreaPresenter.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
-#include "screens/workscreens/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
+#include "screens/workscreens/adjustments/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 #include "screens/workscreens/SCR_LevelingAidPresenter.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Debug.h"

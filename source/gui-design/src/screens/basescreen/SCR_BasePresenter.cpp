@@ -22,7 +22,7 @@
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
-#include "screens/workscreens/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
+#include "screens/workscreens/adjustments/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 #include "screens/workscreens/SCR_LevelingAidPresenter.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Debug.h"
@@ -55,6 +55,9 @@ constexpr uint32_t kTriggeredAdjustmentDone = 12;
 constexpr uint32_t kTriggeredAsFoundDone = 11;
 constexpr uint32_t kAdjustmentError = 2;
 constexpr BalanceInterface::BalanceEvent_E kPublishProblemEvent = 134;
+constexpr BalanceInterface::BalanceEvent_E kKorbStartEvent = 114;
+constexpr BalanceInterface::BalanceEvent_E kKorbDoneEvent = 116;
+constexpr BalanceInterface::BalanceEvent_E kKorbEndedEvent = 117;
 constexpr BalanceBusiness::APP_ApplicationType_E kServiceApplication = BalanceBusiness::APP_TYPE_SERVICE;
 constexpr auto kServiceTestDone = static_cast<BalanceBusiness::APP_OperationEvent_E>(26);
 constexpr int kLogoutKeepsSerialA = 61;
@@ -163,12 +166,32 @@ void SCR_BasePresenter_C::handleHomeKey() {
 }
 
 // Every screen's reaction to the balance events is built with the balance-event
-// handling; until then the event is only logged.
+// handling; until then only the automatic adjustment's start and end are handled,
+// the other events only logged.
 void SCR_BasePresenter_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E event) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, event: %d", "handleBalanceEvent",
-                    static_cast<int>(event));
   // The clock was changed: the sleep screen's clock follows at once, shown or not.
   if (event == kClockChangedEvent) SCR_SleepModePresenter_C::Instance()->updateDateTime();
+  if (!settingAccessReady("handleBalanceEvent") || !balanceAccessReady("handleBalanceEvent")) return;
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, event: %d", "handleBalanceEvent",
+                    static_cast<int>(event));
+  const uint32_t mode = m_settingAccess->GetOperatingMode();
+  if (mode == 1 || mode == 2) return;  // production and service modes
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "handleBalanceEvent of basePresent, event:%d",
+                    static_cast<int>(event));
+  switch (event) {
+    case kKorbStartEvent:
+      handleKORBStart();
+      return;
+    case kKorbDoneEvent:
+      for (const int icon : {40, 13, 14}) Notifications()->saveNotificationIconType(icon, false);
+      handleKORBFinish();
+      return;
+    case kKorbEndedEvent:
+      handleKORBFinish();
+      return;
+    default:
+      return;
+  }
 }
 
 // ---------------------------------------------------------------- numbered events

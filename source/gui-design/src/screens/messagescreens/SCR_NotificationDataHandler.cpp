@@ -197,4 +197,8 @@ void SCR_NotificationDataHandler_C::handlePostponedMessage() {
   BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handlePostponedMessage");
 }
 
+void SCR_NotificationDataHandler_C::saveSchedulerIconType(int type, bool add) {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::saveSchedulerIconType", type, add);
+}
+
 }  // namespace HMI

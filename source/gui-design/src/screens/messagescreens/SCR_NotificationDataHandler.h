@@ -56,6 +56,8 @@ class SCR_NotificationDataHandler_C : public QObject {
   void handleLevelingHardwareError();
   void handleGeneralError(bool shown);
   void handlePostponedMessage();
+  // The scheduler group's icons.
+  void saveSchedulerIconType(int type, bool add);
 
  public slots:
   SCR_NOTIFY_SCREEN_PROPERTIES(SCR_NOTIFY_DECLARE_WRITE)

@@ -299,6 +299,21 @@ void SCR_WorkPresenter_C::updateAppState() {
   updateWorkTitleRightButton();
 }
 
+void SCR_WorkPresenter_C::handOverResult(bool finished, bool atOnce, const std::function<void()>& show) {
+  if (!finished) {
+    m_resultHandedOver = false;
+    return;
+  }
+  if (m_resultHandedOver) return;
+  m_resultHandedOver = true;
+  if (atOnce) {
+    show();
+    return;
+  }
+  constexpr int kResultDelay = 30;
+  QTimer::singleShot(kResultDelay, this, show);
+}
+
 void SCR_WorkPresenter_C::updateWorkFlowStatus() {
   m_workScreen->setIsWorkflowStart(false);
   m_workScreen->set_backWeighingDuringMeasurement(false);
@@ -717,24 +732,32 @@ void SCR_WorkPresenter_C::updateWeigtAidConfigData() {
 
 void SCR_WorkPresenter_C::updateProfileTagData() {
   if (!balanceAccessReady("updateProfileTagData")) return;
+  BalanceBusiness::CFG_Tolerance_Profile_ST profile{};
+  if (!m_balanceAccess->GetSelectedWeighingProfileSettingData(profile)) {
+    m_workScreen->set_tagIconOn(false);
+    return;
+  }
+  (void)writeProfileTag(profile.bytes, true);
+}
+
+bool SCR_WorkPresenter_C::writeProfileTag(const uint8_t* profile, bool shown) {
   // Positions in the weighing-profile record.
   constexpr size_t kInUse = 1;
   constexpr size_t kTagColour = 268;
   constexpr size_t kTagName = 272;
   constexpr size_t kTagNameSize = 14;
   constexpr size_t kTagOn = 286;
-  BalanceBusiness::CFG_Tolerance_Profile_ST profile{};
-  if (!m_balanceAccess->GetSelectedWeighingProfileSettingData(profile) || profile.bytes[kInUse] == 0 ||
-      profile.bytes[kTagOn] == 0) {
+  if (profile[kInUse] == 0 || profile[kTagOn] == 0) {
     m_workScreen->set_tagIconOn(false);
-    return;
+    return false;
   }
   int32_t colour = 0;
-  std::memcpy(&colour, profile.bytes + kTagColour, sizeof colour);
-  const char* name = reinterpret_cast<const char*>(profile.bytes + kTagName);
-  m_workScreen->set_tagIconOn(true);
+  std::memcpy(&colour, profile + kTagColour, sizeof colour);
+  const char* name = reinterpret_cast<const char*>(profile + kTagName);
+  m_workScreen->set_tagIconOn(shown);
   m_workScreen->set_tagIconColor(colour);
   m_workScreen->set_tagIconName(QString::fromUtf8(name, static_cast<int>(strnlen(name, kTagNameSize))));
+  return true;
 }
 
 void SCR_WorkPresenter_C::updateAutoTareState() {

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <list>
 
 #include "screens/basescreen/SCR_BasePresenter.h"
@@ -140,6 +141,14 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // The application type the application-switch model holds (55 without the model).
   static uint32_t currentApplication();
   SCR_WorkScreenDataHandler_C* data() const { return m_workScreen; }
+  // Opens a finished run's result page once per entry into the finished state: at once
+  // when the screen's own custom event brought the state, else 30 ms later, after the
+  // refresh that found it (the single-shot dies with the presenter). A state that is not
+  // finished arms it again.
+  void handOverResult(bool finished, bool atOnce, const std::function<void()>& show);
+  // The tag of a weighing-profile record (its bytes): false, and no tag, unless the
+  // profile is in use and shows its tag; else its colour and name, shown or not.
+  bool writeProfileTag(const uint8_t* profile, bool shown);
 
   QTimer* m_dateTimeTimer{nullptr};
   bool m_bHaveBeenDestructed{false};
@@ -169,6 +178,7 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   uint32_t m_lastWeightStatus{0};
   // Fires once, 1000 ms after the set-up, in operating mode 0.
   QTimer m_postponedNotificationTimer;
+  bool m_resultHandedOver{false};
 
  private:
   void initWorkTitleLeftAndRightButton();

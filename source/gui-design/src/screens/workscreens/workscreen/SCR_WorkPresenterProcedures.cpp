@@ -9,7 +9,7 @@
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "models/GUI_ModelManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
-#include "screens/workscreens/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
+#include "screens/workscreens/adjustments/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 #include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Debug.h"
