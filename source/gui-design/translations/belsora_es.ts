@@ -679,6 +679,141 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ExternalAdjustmentTestWorkPresenter_C</name>
+    <message>
+        <source>Empty weighing pan to show result</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment ongoing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for stable weight...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place test weight</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place test weights</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No suitable test weight available</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare test weight and start</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare test weights and start</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please empty weighing pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting for stable weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_InternalAdjustmentTestWorkPresenter_C</name>
+    <message>
+        <source>Adjustment ongoing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test ongoing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As found&apos; test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As left&apos; test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please empty weighing pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unstable weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger</name>
+    <message>
+        <source>&apos;As found&apos; test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As left&apos; test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment ongoing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test ongoing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 1/3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 1/3 - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please empty weighing pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_RegularScreenDataHandler_C</name>
     <message>
         <source>MAC address</source>
@@ -1154,6 +1289,13 @@ ability</source>
     </message>
     <message>
         <source>Value in tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InternalAdjustmentTestWorkScreen_AutoTrigger</name>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
