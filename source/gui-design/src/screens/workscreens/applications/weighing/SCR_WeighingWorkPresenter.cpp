@@ -29,13 +29,6 @@ using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 
 constexpr uint16_t kSettingsItem = 61102;
-// Positions in the settings record.
-constexpr size_t kInfoUnitOn = 105;
-constexpr size_t kCaptureMode = 112;
-constexpr size_t kAutomaticTare = 140;
-constexpr size_t kRecallOn = 141;
-constexpr size_t kSeriesOn = 143;
-constexpr size_t kPublishInterval = 224;
 
 constexpr int kSettingsPage = 56;
 constexpr int kPromptPage = 89;
@@ -58,9 +51,7 @@ enum Operation : uint32_t {
 };
 
 QString Translate(const char* text) { return QCoreApplication::translate(kContext, text); }
-QString Bounded(const char* text, size_t size) {
-  return QString::fromUtf8(text, static_cast<int>(strnlen(text, size)));
-}
+QString Bounded(const char* text, size_t size) { return SCR_BoundedText(text, size); }
 
 GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
 
@@ -74,14 +65,9 @@ void NullBalance(int line, const char* function) {
 
 SCR_WeighingWorkPresenter_C::GeneralSetting SCR_WeighingWorkPresenter_C::GeneralSetting::FromRecord(
     const BalanceBusiness::BALTypes& record) {
-  const uint8_t* b = record.bytes;
   GeneralSetting s;
-  s.SecondaryUnitOnOff = b[kInfoUnitOn] != 0;
-  std::memcpy(&s.CaptureMode, b + kCaptureMode, sizeof s.CaptureMode);
-  s.AutomaticTareOnOff = b[kAutomaticTare] != 0;
-  s.RecallWeightOn = b[kRecallOn] != 0;
-  s.MeasurementSeriesOn = b[kSeriesOn] != 0;
-  s.PublishInterval = static_cast<uint16_t>(b[kPublishInterval] | (b[kPublishInterval + 1] << 8));
+  static_cast<SCR_GeneralSettingView_ST&>(s) = SCR_GeneralSettingView_ST::FromRecord(record);
+  s.PublishInterval = SCR_RecordView<BalanceBusiness::APP_BasicWeighingData_ST>(record).publishInterval;
   return s;
 }
 
@@ -148,13 +134,7 @@ void SCR_WeighingWorkPresenter_C::updateAppState() {
 }
 
 std::optional<bool> SCR_WeighingWorkPresenter_C::balanceProcedureRunning(const char* function) const {
-  BalanceBusiness::SYS_LoadCellState_ST state{};
-  auto* cells = GUI_ModelManager_C::Instance()->GetLoadCellStateModle();
-  if (cells == nullptr || !cells->Get_CurrentOperatingStateData(state)) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "state is null, function: %s", function);
-    return std::nullopt;
-  }
-  return state.procedureType > 1;
+  return SCR_BalanceProcedureRunning(kSrc, function);
 }
 
 std::optional<SCR_WeighingWorkPresenter_C::GeneralSetting> SCR_WeighingWorkPresenter_C::currentApplicationSettings(
@@ -167,11 +147,7 @@ std::optional<SCR_WeighingWorkPresenter_C::GeneralSetting> SCR_WeighingWorkPrese
   return GeneralSetting::FromRecord(*m_record);
 }
 
-bool SCR_WeighingWorkPresenter_C::autoTarePending() {
-  auto* states = GUI_ModelManager_C::Instance()->GetAppStateModel();
-  const uint32_t state = states != nullptr ? states->getAutoTareState() : 0;
-  return state == 1 || state == 2;
-}
+bool SCR_WeighingWorkPresenter_C::autoTarePending() { return SCR_AutoTarePending(); }
 
 // ---------------------------------------------------------------- keys and events
 
@@ -239,26 +215,8 @@ void SCR_WeighingWorkPresenter_C::handleBalanceEvent(BalanceInterface::BalanceEv
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO,
                     "handleBalanceEvent, event:%d, m_oneSecondReached:%d, captureMode:%d", static_cast<int>(event),
                     m_oneSecondReached ? 1 : 0, static_cast<int>(m_settings.CaptureMode));
-  switch (static_cast<uint32_t>(event)) {
-    case 659:
-      Screens()->onGlobalKeyPress(QML_KeyEvent_E_Tare);
-      return;
-    case 660:
-      Screens()->onGlobalKeyPress(QML_KeyEvent_E_Zero);
-      return;
-    case 661:
-      if (SCR_MessagePresenter_C::Instance()->isVisible() || data()->weighingActionButtonRState() == State_IN) return;
-      if (m_balanceAccess == nullptr) {
-        NullBalance(__LINE__, "handleBalanceEvent");
-        return;
-      }
-      // The application publishes, starts, adds or continues as its state says.
-      (void)m_balanceAccess->ExecuteProcessing(static_cast<BalanceBusiness::APP_OperationEvent_E>(kProceed));
-      return;
-    default:
-      SCR_WorkPresenter_C::handleBalanceEvent(event);
-      return;
-  }
+  if (SCR_HandleFootSwitch(static_cast<uint32_t>(event), m_balanceAccess, *data(), kProceed, kSrc)) return;
+  SCR_WorkPresenter_C::handleBalanceEvent(event);
 }
 
 void SCR_WeighingWorkPresenter_C::handleHomeKey() {}

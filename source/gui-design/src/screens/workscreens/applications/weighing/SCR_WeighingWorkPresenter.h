@@ -14,6 +14,7 @@
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/APP_StateData.h"
 #include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 
 namespace BalanceBusiness {
 struct BALTypes;
@@ -21,31 +22,15 @@ struct BALTypes;
 
 namespace HMI {
 
-// One identification item of the title centre.
-struct SCR_WorkTitleCenterInfo_ST {
-  QString label;
-  QString value;
-  int keyEvent{-1};
-  int currentState{0};
-  bool valueNotDefined{false};
-};
-
 class SCR_WeighingWorkPresenter_C : public SCR_WorkPresenter_C {
   Q_OBJECT
 
  public:
   // The fields of an application's settings record this screen reads.
-  struct GeneralSetting {
-    bool SecondaryUnitOnOff{false};
-    uint32_t CaptureMode{0};
-    bool AutomaticTareOnOff{false};
-    bool RecallWeightOn{false};
-    bool MeasurementSeriesOn{false};
+  struct GeneralSetting : SCR_GeneralSettingView_ST {
     uint16_t PublishInterval{0};
 
     static GeneralSetting FromRecord(const BalanceBusiness::BALTypes& record);
-    bool automaticCapture() const { return CaptureMode == 2 || CaptureMode == 3; }
-    bool continuousCapture() const { return CaptureMode == 4; }
   };
 
   explicit SCR_WeighingWorkPresenter_C(int page);

@@ -28,16 +28,11 @@ using Utilities::SYS_DEBUG_Message;
 using Key = GUI_QMLDefinitions_C::QML_KeyEvent_E;
 
 constexpr uint16_t kPresetTareItem = 61200;
-constexpr size_t kPresetTareUnit = 4;
-constexpr size_t kPresetTareText = 8;
-constexpr size_t kPresetTareTextSize = 16;
 constexpr uint16_t kQuickAdjustmentItem = 61156;
 constexpr int kSampleEntry = 3;
 
 QString Translate(const char* text) { return QCoreApplication::translate(kContext, text); }
-QString Bounded(const char* text, size_t size) {
-  return QString::fromUtf8(text, static_cast<int>(strnlen(text, size)));
-}
+QString Bounded(const char* text, size_t size) { return SCR_BoundedText(text, size); }
 
 bool Busy(uint32_t state) { return state == 3 || state == 4 || state == 7 || state == 14 || state == 15; }
 bool In(uint32_t state, std::initializer_list<uint32_t> states) {
@@ -51,56 +46,24 @@ bool NoWeight(uint32_t status) { return (status >= 1 && status <= 4) || status =
 // Under- and overload and a weight not yet valid.
 bool Disturbing(uint32_t status) { return (status >= 1 && status <= 4) || status == 8; }
 
-int LevelFor(qsizetype buttons) {
-  switch (buttons) {
-    case 1:
-      return GUI_QMLDefinitions_C::Work_Action_Level_1;
-    case 2:
-      return GUI_QMLDefinitions_C::Work_Action_Level_2;
-    case 3:
-      return GUI_QMLDefinitions_C::Work_Action_Level_3;
-    case 4:
-      return GUI_QMLDefinitions_C::Work_Action_Level_4;
-    default:
-      return GUI_QMLDefinitions_C::Work_Action_Level_0;
-  }
-}
+int LevelFor(qsizetype buttons) { return SCR_WorkCenterLevel(buttons); }
 
 }  // namespace
 
 // ---------------------------------------------------------------- title centre
 
 int SCR_WeighingWorkPresenter_C::shownItems(SCR_WorkTitleCenterInfo_ST* items, int capacity, bool busy) const {
-  int count = 0;
-  const auto value = [](const BalanceBusiness::APP_AppIdentification_ST& id, SCR_WorkTitleCenterInfo_ST& item) {
-    item.label = Bounded(id.label, sizeof id.label);
-    item.value = Bounded(id.value, sizeof id.value);
-    item.valueNotDefined = item.value.isEmpty();
-    if (item.valueNotDefined)
-      item.value = Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Not defined"));
-  };
-  const auto& sample = m_ids.entries[kSampleEntry];
-  const bool counter = sample.timeStampDefault != 0;
-  if (sample.active != 0 && (counter || sample.prompt == 0) && count < capacity) {
-    auto& item = items[count++];
-    item.keyEvent = Key::QML_KeyEvent_E_SampleIDShortcut;
-    if (counter) {
-      item.label = Bounded(sample.label, sizeof sample.label);
-      item.value = Bounded(sample.value, sizeof sample.value);
-      item.valueNotDefined = false;
+  const int count = SCR_WorkTitleItems(
+      m_ids, Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Not defined")), items, capacity);
+  for (int i = 0; i < count; ++i) {
+    auto& item = items[i];
+    if (item.counter) {
       item.currentState = State_AN;
-    } else {
-      value(sample, item);
+    } else if (item.entry == kSampleEntry) {
       item.currentState = busy ? State_AN : State_AE;
+    } else {
+      item.currentState = busy || !m_oneSecondReached ? State_AN : State_AE;
     }
-  }
-  for (int i = 0; i < 3 && count < capacity; ++i) {
-    const auto& task = m_ids.entries[i];
-    if (task.active == 0 || task.type == 0 || task.timeStampDefault != 0 || task.prompt != 0) continue;
-    auto& item = items[count++];
-    value(task, item);
-    item.keyEvent = Key::QML_KeyEvent_E_ID1shortcut + i;
-    item.currentState = busy || !m_oneSecondReached ? State_AN : State_AE;
   }
   return count;
 }
@@ -512,17 +475,9 @@ void SCR_WeighingWorkPresenter_C::updatePresetTareInfo() {
   if (!settingAccessReady("updatePresetTareInfo")) return;
   std::memset(m_record->bytes, 0, sizeof m_record->bytes);
   (void)m_settingAccess->GetUserSettingData(kPresetTareItem, *m_record);  // unreadable: off
-  const uint8_t* b = m_record->bytes;
-  m_isPresetTareOn = b[0] != 0;
-  if (!m_isPresetTareOn) {
-    m_presetTareText.clear();
-    return;
-  }
-  uint32_t unit = 0;
-  std::memcpy(&unit, b + kPresetTareUnit, sizeof unit);
-  m_presetTareText = Bounded(reinterpret_cast<const char*>(b + kPresetTareText), kPresetTareTextSize) +
-                     QLatin1Char(' ') +
-                     GUI_ScreenUtility_C::getWeightUnitString(static_cast<GUI_ScreenUtility_C::Unit>(unit));
+  const auto presetTare = SCR_RecordView<BalanceBusiness::APP_GeneralSetting_PresetTare_ST>(*m_record);
+  m_isPresetTareOn = presetTare.presetTareOn != 0;
+  m_presetTareText = SCR_PresetTareText(presetTare);
 }
 
 }  // namespace HMI
