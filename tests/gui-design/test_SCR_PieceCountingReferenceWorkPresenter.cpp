@@ -2,7 +2,7 @@
 // on the real settings snapshot over the recording accesses: the smallest reference
 // weight and its range text, the stored average of a capture in range and the refusals
 // (out of range, 0 pieces, a unit without a factor, a failed save, a snapshot dropped
-// under the page), OK's rule, Cancel and Home. Its picture is kept as "page-43.png".
+// under the page), OK's rule, Cancel and Home. Pictures kept: "page-43.png", "page-42.png".
 
 #include <gtest/gtest.h>
 
@@ -273,6 +273,29 @@ TEST_F(Reference, TheTitleOpensTheEditorsOfTheScreensLevel) {
   ASSERT_TRUE(OpenReference());
   EXPECT_EQ(work->workTitleRightValue(), QStringLiteral("Not defined"));
   EXPECT_TRUE(work->workTitleRightValueNotDefine());
+}
+
+// From the piece counting settings (page 42) the screen works one level below them and
+// opens that level's editors; a capture commits into the settings' level only.
+TEST_F(Reference, FromTheSettingsTheScreenWorksOneLevelDeeper) {
+  auto* snapshots = HMI::SCR_SnapshotManager_C::Instance();
+  doubles.balance.script.capture = {.unitFactor = 1.0, .unitDecimals = 3, .low = 0, .high = 220};
+  doubles.settings.capture = {.d = 0.001, .decimals = 3};
+  Weigh(5, false, "0.000");
+  snapshots->setParameterSnapshotType(HMI::SettingsType_E_Application);
+  snapshots->increaseSnapshotLevel();  // what the settings screen holds
+  manager->showScreen(42, true);
+  GuiTest::Flush();
+  reference = dynamic_cast<HMI::SCR_PieceCountingReferenceWorkPresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(reference, nullptr);
+  EXPECT_EQ(snapshots->getCurrentSnapshotLevel(), 2);
+  Load("1.000");
+  KeepPicture("page-42.png");
+  Capture();
+  EXPECT_EQ(Writes(), Strings{}) << "the settings screen commits";
+  auto* settings = dynamic_cast<HMI::SCR_ApplicationSettingSnapshot_C*>(snapshots->snapshotAt(1));
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->getPieceWeight(), "0.10000");
 }
 
 }  // namespace

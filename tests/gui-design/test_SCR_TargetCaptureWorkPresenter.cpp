@@ -1,8 +1,8 @@
 // The capture screens (pages 36, 37, 421 and 422) over the opener's application
 // settings snapshot: the accepted range with its text, icon and OK, what a capture
 // writes or refuses, the foot switch that acts as OK only while OK is active, and the
-// keys and events that do nothing there. Pictures kept: "page-37-out-of-range.png",
-// "page-421-info-unit.png".
+// keys and events that do nothing there. Pictures kept: "page-36.png",
+// "page-37-out-of-range.png", "page-421-info-unit.png", "page-422.png".
 
 #include <gtest/gtest.h>
 
@@ -140,6 +140,7 @@ TEST_F(Capture, TheTargetIsStoredInGramsWhateverTheMainUnit) {
   ASSERT_TRUE(OpenCapture(36, 1000.0));
   EXPECT_EQ(work->workTitleLeftValue(), QStringLiteral("Target weight in ") + Snapshot()->getMainUnitString());
   Load("12500");
+  KeepPicture("page-36.png");
   Key(screen, K::QML_KeyEvent_E_Blue_Confirm);
   Stable(12.5);
   EXPECT_EQ(manager->getCurrentScreenID(), CountingTest::kWorkPage);
@@ -169,6 +170,7 @@ TEST_F(Capture, PieceCountingsPresetTareInTheInfoUnitStoresTheAbsoluteValue) {
   ASSERT_TRUE(OpenCapture(422, 1.0, -50, 50));
   EXPECT_EQ(work->workTitleLeftValue(), QStringLiteral("Preset tare in ") + Snapshot()->getSecondaryUnitString());
   Load("-3.50");
+  KeepPicture("page-422.png");
   Key(screen, K::QML_KeyEvent_E_Blue_Confirm);
   Stable(-3.5);
   EXPECT_EQ(manager->getCurrentScreenID(), CountingTest::kWorkPage);

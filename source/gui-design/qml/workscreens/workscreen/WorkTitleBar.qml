@@ -137,7 +137,7 @@ Rectangle {
         id: titleOnlyClickable
 
         WorkTitleCell {
-            objectName: "titleCenterLeft"
+            objectName: "titleOnly"
             value: WorkScreenData.workTitleLeftValue
             large: true
             key: QMLTypeDefinition.QML_KeyEvent_E_WorkTileBarCenter
