@@ -140,6 +140,13 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // The application type the application-switch model holds (55 without the model).
   static uint32_t currentApplication();
   SCR_WorkScreenDataHandler_C* data() const { return m_workScreen; }
+  // The centre lists of an application screen: replaced, the preset-tare button
+  // appended while it is on (its state from EvalatePresetTareButtonStatus), and shown at
+  // the level their length gives.
+  void setCenterButtons(const QList<QString>& texts, const QList<int>& keys, const QList<int>& states,
+                        const QList<bool>& clickables);
+  void appendPresetTareButton();
+  void showCenterButtons();
 
   QTimer* m_dateTimeTimer{nullptr};
   bool m_bHaveBeenDestructed{false};

@@ -70,10 +70,6 @@ class SCR_PieceCountingWorkPresenter_C : public SCR_WorkPresenter_C {
   // -1: leave the state as it is.
   int titleButtonState(const char* function) const;
   void execute(uint32_t event, const char* function);
-  void setCenter(const QList<QString>& texts, const QList<int>& keys, const QList<int>& states,
-                 const QList<bool>& clickables);
-  void appendPresetTare();
-  void passCenter();
 
   BalanceBusiness::APP_ApplicationStateData_ST m_appState{};
   BalanceBusiness::APP_AppIdentificationsData_ST m_ids{};

@@ -316,29 +316,6 @@ void SCR_PieceCountingWorkPresenter_C::updateAutoTareState() {
 
 // ---------------------------------------------------------------- action bar, centre
 
-void SCR_PieceCountingWorkPresenter_C::setCenter(const QList<QString>& texts, const QList<int>& keys,
-                                                 const QList<int>& states, const QList<bool>& clickables) {
-  m_centerButtonTexts = texts;
-  m_centerButtonKeyIds = keys;
-  m_centerButtonStates = states;
-  m_centerButtonClickables = clickables;
-}
-
-void SCR_PieceCountingWorkPresenter_C::appendPresetTare() {
-  if (!m_isPresetTareOn) return;
-  const int state = EvalatePresetTareButtonStatus();
-  m_centerButtonTexts.append(m_presetTareText);
-  m_centerButtonKeyIds.append(QML_KeyEvent_E_PresetTare);
-  m_centerButtonStates.append(state);
-  m_centerButtonClickables.append(state == State_AE);
-}
-
-void SCR_PieceCountingWorkPresenter_C::passCenter() {
-  const int level = SCR_WorkCenterLevel(m_centerButtonKeyIds.size());
-  updateWeighingActionBarCenterButtons(level, m_centerButtonTexts, m_centerButtonKeyIds, {QString()});
-  updateWeighingActionBarCenterButtonsState(level, m_centerButtonStates, m_centerButtonClickables);
-}
-
 void SCR_PieceCountingWorkPresenter_C::updateActionBarCenterButton() {
   const uint32_t state = appState();
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "updateActionBarCenterButton,%d", static_cast<int>(state));
@@ -358,18 +335,18 @@ void SCR_PieceCountingWorkPresenter_C::updateActionBarCenterButton() {
   const QString complete = Translate(QT_TRANSLATE_NOOP("HMI::SCR_PieceCountingWorkPresenter_C", "Complete"));
   const QList<int> seriesKeys = {QML_KeyEvent_E_PauseApplication, QML_KeyEvent_E_Complete};
   if (In(state, {6, 8, 10, 11, 12})) {
-    setCenter({pause, complete}, seriesKeys, {State_AE, State_AE}, {true, true});
-    appendPresetTare();
-    passCenter();
+    setCenterButtons({pause, complete}, seriesKeys, {State_AE, State_AE}, {true, true});
+    appendPresetTareButton();
+    showCenterButtons();
   } else if (state == 7) {
-    setCenter({pause, complete}, seriesKeys, {State_IN, State_IN}, {false, false});
-    appendPresetTare();
-    passCenter();
+    setCenterButtons({pause, complete}, seriesKeys, {State_IN, State_IN}, {false, false});
+    appendPresetTareButton();
+    showCenterButtons();
   } else if (In(state, {1, 2, 15})) {
     disableWeighingActionBarCenterButtons();
   } else if (state == 16) {
-    setCenter({pause, complete}, seriesKeys, {State_AE, State_AE}, {true, true});
-    passCenter();
+    setCenterButtons({pause, complete}, seriesKeys, {State_AE, State_AE}, {true, true});
+    showCenterButtons();
   } else {
     updateWorkActionBarCenterButton();
   }

@@ -81,9 +81,6 @@ class SCR_WeighingWorkPresenter_C : public SCR_WorkPresenter_C {
   // The title items shown, in the order sample, task 1, task 2, task 3.
   int shownItems(SCR_WorkTitleCenterInfo_ST* items, int capacity, bool busy) const;
   int titleButtonState(const char* function) const;
-  void setCenter(const QList<QString>& texts, const QList<int>& keys, const QList<int>& states,
-                 const QList<bool>& clickables);
-  void appendPresetTare();
 
   // Read into for every settings record; one allocation for the screen's life.
   std::unique_ptr<BalanceBusiness::BALTypes> m_record;

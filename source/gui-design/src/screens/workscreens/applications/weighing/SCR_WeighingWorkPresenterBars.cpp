@@ -342,23 +342,6 @@ void SCR_WeighingWorkPresenter_C::updateAutoTareState() {
 
 // ---------------------------------------------------------------- action bar, centre
 
-void SCR_WeighingWorkPresenter_C::setCenter(const QList<QString>& texts, const QList<int>& keys,
-                                            const QList<int>& states, const QList<bool>& clickables) {
-  m_centerButtonTexts = texts;
-  m_centerButtonKeyIds = keys;
-  m_centerButtonStates = states;
-  m_centerButtonClickables = clickables;
-}
-
-void SCR_WeighingWorkPresenter_C::appendPresetTare() {
-  if (!m_isPresetTareOn) return;
-  const int state = EvalatePresetTareButtonStatus();
-  m_centerButtonTexts.append(m_presetTareText);
-  m_centerButtonKeyIds.append(QML_KeyEvent_E_PresetTare);
-  m_centerButtonStates.append(state);
-  m_centerButtonClickables.append(state == State_AE);
-}
-
 void SCR_WeighingWorkPresenter_C::updateActionBarCenterButton() {
   const auto procedure = balanceProcedureRunning("updateActionBarCenterButton");
   if (!procedure) return;
@@ -368,26 +351,22 @@ void SCR_WeighingWorkPresenter_C::updateActionBarCenterButton() {
   const QString pause = Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Pause"));
   const QString complete = Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Complete"));
   const QList<int> seriesKeys = {QML_KeyEvent_E_PauseApplication, QML_KeyEvent_E_Complete};
-  const auto pass = [this] {
-    const int level = LevelFor(m_centerButtonKeyIds.size());
-    updateWeighingActionBarCenterButtons(level, m_centerButtonTexts, m_centerButtonKeyIds, {QString()});
-    updateWeighingActionBarCenterButtonsState(level, m_centerButtonStates, m_centerButtonClickables);
-  };
+  const auto pass = [this] { showCenterButtons(); };
   if (m_settings.MeasurementSeriesOn) {
     if (In(state, {6, 8, 10, 11, 12})) {
-      setCenter({pause, complete}, seriesKeys, {State_AE, State_AE}, {true, true});
-      appendPresetTare();
+      setCenterButtons({pause, complete}, seriesKeys, {State_AE, State_AE}, {true, true});
+      appendPresetTareButton();
       pass();
     } else if (state == 7) {
       // The delayed cancel button stays over the refreshes of a running capture.
       if (isCancelKeyInCenterButtons()) return;
-      setCenter({pause, complete}, seriesKeys, {State_IN, State_IN}, {false, false});
-      appendPresetTare();
+      setCenterButtons({pause, complete}, seriesKeys, {State_IN, State_IN}, {false, false});
+      appendPresetTareButton();
       pass();
     } else if (state == 15) {
       disableWeighingActionBarCenterButtons();
     } else if (state == 16) {
-      setCenter({pause, complete}, seriesKeys, {State_AE, State_AE}, {true, true});
+      setCenterButtons({pause, complete}, seriesKeys, {State_AE, State_AE}, {true, true});
       pass();
     } else {
       updateWorkActionBarCenterButton();
@@ -453,7 +432,7 @@ void SCR_WeighingWorkPresenter_C::updateCenterButtonInContinuousMode() {
     }
   }
   if (m_centerButtonKeyIds.isEmpty()) {
-    setCenter({QString()}, {0}, {State_AE}, {false});
+    setCenterButtons({QString()}, {0}, {State_AE}, {false});
     updateWeighingActionBarCenterButtons(Work_Action_Level_0, m_centerButtonTexts, m_centerButtonKeyIds, {QString()});
     updateWeighingActionBarCenterButtonsState(Work_Action_Level_0, m_centerButtonStates, m_centerButtonClickables);
     return;
