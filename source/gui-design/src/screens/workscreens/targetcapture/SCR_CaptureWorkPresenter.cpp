@@ -162,6 +162,13 @@ void SCR_CaptureWorkPresenter_C::waitForStableWeight(const char* function) {
   (void)m_balanceAccess->ExecuteProcessing(static_cast<BalanceBusiness::APP_OperationEvent_E>(kWaitForStable));
 }
 
+void SCR_CaptureWorkPresenter_C::showCaptureFrame() {
+  updateWorkTitle();
+  updateWorkTitleLeftButton();
+  updateWorkCoachText();
+  updateWorkActionBar();
+}
+
 void SCR_CaptureWorkPresenter_C::setTitleLeftIcons(const char* icon) {
   data()->set_workTitleLeftButtonIcon(GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(icon)));
   data()->set_workTitleLeftButtonBottomIcon(

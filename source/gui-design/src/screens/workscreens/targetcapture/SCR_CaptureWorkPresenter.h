@@ -47,6 +47,9 @@ class SCR_CaptureWorkPresenter_C : public SCR_WorkPresenter_C {
   // Any progress step but 1: dashes, the capturing text and the capturing form.
   void showWaiting(const QString& capturing);
   void setTitleLeftIcons(const char* icon);
+  // The title, coaching text and action bar, also before the first weight record in the
+  // capture unit is there (the base's rebuild waits for one).
+  void showCaptureFrame();
   // The keys of the capture screens, logged: the settings, unit, target and profile
   // shortcuts do nothing, Back returns with nothing written, the blue OK waits for a
   // stable weight. False for any other key.

@@ -161,6 +161,7 @@ void SCR_PieceCountingReferenceWorkPresenter_C::setupScreen() {
   SCR_WorkPresenter_C::setupScreen();
   data()->setCaptureTargetMode(true);
   data()->setOutOfPieceCountingRangeStatus(m_isInRange ? 1 : 0, m_rangeText);
+  showCaptureFrame();
 }
 
 bool SCR_PieceCountingReferenceWorkPresenter_C::captureAllowed() const {
@@ -336,7 +337,7 @@ void SCR_PieceCountingReferenceWorkPresenter_C::updateWeightValue() {
   work->setNetStatus(record.presetTare != 0 || record.tared != 0);
   work->setTrackInformation(record.indicatorFraction, record.targetPosition, static_cast<int>(record.toleranceZone),
                             static_cast<int>(record.toleranceData1), static_cast<int>(record.toleranceData2));
-  if (m_procedureState != 1) return;
+  if (m_procedureState > 1) return;  // 0: not yet told, as good as no procedure
   const QString trimmed = text.trimmed();
   if (!m_isInRange && trimmed != m_lastCapturedText) {
     // The load changed since the refused capture.

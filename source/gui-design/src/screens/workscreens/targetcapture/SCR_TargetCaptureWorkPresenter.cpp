@@ -93,6 +93,7 @@ void SCR_TargetCaptureWorkPresenter_C::setupScreen() {
   SCR_WorkPresenter_C::setupScreen();
   data()->setCaptureTargetMode(true);
   showRangeState();
+  showCaptureFrame();
 }
 
 void SCR_TargetCaptureWorkPresenter_C::showRangeState() {
@@ -236,7 +237,7 @@ void SCR_TargetCaptureWorkPresenter_C::updateWeightValue() {
   work->setTrackInformation(record.indicatorFraction, record.targetPosition, static_cast<int>(record.toleranceZone),
                             static_cast<int>(record.toleranceData1), static_cast<int>(record.toleranceData2));
   work->set_workTitleRightLabel(QString());
-  if (m_procedureState != 1) return;
+  if (m_procedureState > 1) return;  // 0: not yet told, as good as no procedure
   const uint32_t status = record.weightStatus;
   bool inRange = !(status >= 1 && status <= 4);
   if (inRange && isPresetTare() && m_unitFactor > 0) {
@@ -283,6 +284,7 @@ void SCR_PieceCountingTargetCaptureWorkPresenter_C::initializeData() {
 void SCR_PieceCountingTargetCaptureWorkPresenter_C::setupScreen() {
   SCR_WorkPresenter_C::setupScreen();
   data()->setCaptureTargetMode(true);
+  showCaptureFrame();
 }
 
 void SCR_PieceCountingTargetCaptureWorkPresenter_C::setIgnoreApprovalBracketsFlag() {
