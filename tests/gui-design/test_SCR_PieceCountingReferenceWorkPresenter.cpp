@@ -48,7 +48,8 @@ class Reference : public CountingTest::PieceCounting {
   // Page 43 from the work screen's title, with the balance the script says.
   bool OpenReference(const Balance& b = {}) {
     HMI::SCR_SnapshotManager_C::Instance()->dropParameterSnapshotArray();  // what a Home does
-    doubles.balance.script.capture = {.unitFactor = b.factor, .unitDecimals = 3, .low = 0, .high = 220, .brackets = b.brackets};
+    doubles.balance.script.capture = {
+        .unitFactor = b.factor, .unitDecimals = 3, .low = 0, .high = 220, .brackets = b.brackets};
     doubles.settings.capture = {.d = b.d, .decimals = b.decimals, .approval = b.approval};
     Weigh(5, false, "0.000");
     Key(presenter, K::QML_KeyEvent_E_ReferenceWeight_Shortcut);
@@ -133,7 +134,10 @@ TEST_F(Reference, TheSmallestReferenceWeightAndItsRangeText) {
     QString range;
   } cases[] = {
       {"n x d", {}, "0.009", "0.010", QStringLiteral("0.010...220.000 ")},
-      {"brackets 3: 100 x r x 3 x n", {.approval = 1, .brackets = 3}, "2.999", "3.000",
+      {"brackets 3: 100 x r x 3 x n",
+       {.approval = 1, .brackets = 3},
+       "2.999",
+       "3.000",
        QStringLiteral("3.000...220.000 ")},
       {"brackets 0: n x d", {.approval = 1, .brackets = 0}, "0.009", "0.010", QStringLiteral("0.010...220.000 ")},
       {"brackets 7: n x d", {.approval = 1, .brackets = 7}, "0.009", "0.010", QStringLiteral("0.010...220.000 ")},

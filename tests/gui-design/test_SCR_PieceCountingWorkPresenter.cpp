@@ -109,14 +109,32 @@ TEST_F(PieceCounting, TheCoachingTextsFollowTheModeTheStateAndTheSampleCount) {
     int autoTare;
     QString layer1, layer2, layer3, shown;
   } cases[] = {
-      {{.series = true}, 6, 0, 0, QStringLiteral("Place sample and add result"), none, none,
+      {{.series = true},
+       6,
+       0,
+       0,
+       QStringLiteral("Place sample and add result"),
+       none,
+       none,
        QStringLiteral("Place sample and add result")},
-      {{.series = true}, 6, 1, 0, QStringLiteral("Place next sample and add result"), none, none,
+      {{.series = true},
+       6,
+       1,
+       0,
+       QStringLiteral("Place next sample and add result"),
+       none,
+       none,
        QStringLiteral("Place next sample and add result")},
       // Automatic capture with automatic tare pending: the tare prompt wins.
       {{.series = true, .captureMode = 2}, 11, 0, 1, QStringLiteral("Place sample to add result"), tare, none, tare},
       {{.series = true, .captureMode = 3}, 12, 2, 2, QStringLiteral("Remove sample"), tare, none, tare},
-      {{.series = true}, 16, 999, 0, QStringLiteral("Storage limit reached"), none, none,
+      {{.series = true},
+       16,
+       999,
+       0,
+       QStringLiteral("Storage limit reached"),
+       none,
+       none,
        QStringLiteral("Storage limit reached")},
       {{}, 4, 0, 0, none, none, QStringLiteral("Publishing..."), QStringLiteral("Publishing...")},
       {{}, 0, 0, 1, none, tare, none, tare},
@@ -272,7 +290,8 @@ TEST_F(PieceCounting, ThePresetTareButtonIsInactiveWhileTheWeightIsNet) {
   ASSERT_EQ(CenterKeys(), (std::vector<int>{K::QML_KeyEvent_E_PauseApplication, K::QML_KeyEvent_E_Complete,
                                             K::QML_KeyEvent_E_PresetTare}));
   EXPECT_EQ(work->weighingActionButtonC3State(), K::State_AE);
-  EXPECT_EQ(work->weighingActionButtonC3Text(), QStringLiteral("5.00 ") + HMI::GUI_ScreenUtility_C::getWeightUnitString(0));
+  EXPECT_EQ(work->weighingActionButtonC3Text(),
+            QStringLiteral("5.00 ") + HMI::GUI_ScreenUtility_C::getWeightUnitString(0));
   Weigh(5, true);
   State(6, 1);
   EXPECT_EQ(work->weighingActionButtonC3State(), K::State_IN);

@@ -114,7 +114,7 @@ TEST_F(Capture, ThePresetTareRangeStartsAtZeroAndAWeightOutsideItClosesOk) {
 
 TEST_F(Capture, AStaleRangeStateWritesNothingAndTheNextOkInRangeWrites) {
   ASSERT_TRUE(OpenCapture(37, 1000.0, 0, 100));  // shown in a unit of 1000 per gram
-  Load("50000");  // 50 g
+  Load("50000");                                 // 50 g
   ASSERT_TRUE(OkActive());
   calls.Clear();
   Event(661);

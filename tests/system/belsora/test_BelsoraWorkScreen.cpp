@@ -36,6 +36,7 @@
 #include "RecordingSystemServices.h"
 #include "SandboxSeed.h"
 #include "SimHarness.h"
+#include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/publish/PUB_PrinterSend.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/export/PUB_USBStorageProxy.h"
@@ -46,13 +47,12 @@
 #include "balance/system/device/SYS_ConnectionMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_Utilities.h"
+#include "balanceinterface/UI_InterfaceProvider.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "main/GUI_Program.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_UserManagement.h"
 #include "publish/PublishChannels.h"
-#include "balance/applications/APP_ApplicationRecords.h"
-#include "balanceinterface/UI_InterfaceProvider.h"
 #include "screens/basescreen/SCR_BasePresenter.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
@@ -266,10 +266,10 @@ TEST_F(WorkScreen, ShowsTheSimulatorsWeightAndZeroesAndTaresFromTheFrontKeys) {
 }
 
 // Piece counting from its reference: 10 pieces of a 25 g load taken on the reference
-// screen (the real settings snapshot commits the average of 2.5 g to the store, at the unit's decimals and two more), then
-// 50 g on the work screen under that reference; the picture of the counting screen is
-// kept. (The simulator knows no display units: the module's weight stays in grams, so
-// the count itself is not on the screen here.)
+// screen (the real settings snapshot commits the average of 2.5 g to the store, at the
+// unit's decimals and two more), then 50 g on the work screen under that reference; the
+// picture of the counting screen is kept. (The simulator knows no display units: the
+// module's weight stays in grams, so the count itself is not on the screen here.)
 TEST_F(WorkScreen, PieceCountingTakesItsReferenceFromThePan) {
   using K = HMI::GUI_QMLDefinitions_C;
   const std::string artefacts = BELSORA_TEST_ARTEFACTS;
@@ -312,19 +312,22 @@ TEST_F(WorkScreen, PieceCountingTakesItsReferenceFromThePan) {
       return Weight() == "25.00" && Work()->getStableStatus() &&
              Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Confirm &&
              Work()->weighingActionButtonRState() == K::State_AE;
-    })) << "OK never opened at " << OnGui([] {
-      auto* work = Work();
-      return Weight().toStdString() + " " + work->getLastWeightUnit().toStdString() + ", stable " +
-             std::to_string(work->getStableStatus()) + ", key " + std::to_string(work->weighingActionButtonRKeyId()) +
-             ", state " + std::to_string(work->weighingActionButtonRState()) + ", status " +
-             std::to_string(work->getValuePanelWeightStatus()) + ", " + work->getCoachingText().toStdString();
-    });
+    })) << "OK never opened at "
+        << OnGui([] {
+             auto* work = Work();
+             return Weight().toStdString() + " " + work->getLastWeightUnit().toStdString() + ", stable " +
+                    std::to_string(work->getStableStatus()) + ", key " +
+                    std::to_string(work->weighingActionButtonRKeyId()) + ", state " +
+                    std::to_string(work->weighingActionButtonRState()) + ", status " +
+                    std::to_string(work->getValuePanelWeightStatus()) + ", " + work->getCoachingText().toStdString();
+           });
     press(K::QML_KeyEvent_E_Confirm);
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 25; }, 60s)) << "the reference was not taken";
     ASSERT_TRUE(Load(50.0));
     EXPECT_TRUE(WaitUntil([] {
       return Weight() == "50.00" && Work()->workTitleLeftValue() == QStringLiteral("2.5000 g");
-    })) << Weight().toStdString() << ", reference " << OnGui([] { return Work()->workTitleLeftValue().toStdString(); });
+    })) << Weight().toStdString()
+        << ", reference " << OnGui([] { return Work()->workTitleLeftValue().toStdString(); });
     const auto stored = OnGui([] {
       BalanceBusiness::APP_PieceCountingData_ST record{};
       auto value = std::make_unique<BalanceBusiness::BALTypes>();
@@ -334,7 +337,8 @@ TEST_F(WorkScreen, PieceCountingTakesItsReferenceFromThePan) {
       return record.reference;
     });
     EXPECT_EQ(stored.pieces, 10);
-    EXPECT_EQ(std::string(stored.pieceWeight, strnlen(stored.pieceWeight, sizeof stored.pieceWeight)), "2.5000");  // the unit's 2 decimals and 2 more
+    EXPECT_EQ(std::string(stored.pieceWeight, strnlen(stored.pieceWeight, sizeof stored.pieceWeight)),
+              "2.5000");  // the unit's 2 decimals and 2 more
     EXPECT_EQ(stored.referenceMode, BalanceBusiness::APP_REFERENCE_PIECE_WEIGHT);
     std::promise<QString> written;
     OnGui([&] {

@@ -113,8 +113,7 @@ void SCR_CaptureWorkPresenter_C::setWorkActionBarCenterRight(int state) {
 
 bool SCR_CaptureWorkPresenter_C::beginWaiting(const BalanceBusiness::SYS_LoadCellState_ST* state) {
   if (state == nullptr) {
-    SYS_DEBUG_Message(m_src, __LINE__, SYS_DEBUG_FAIL, "state is null, function: %s",
-                      "updateWaitingForStabilityState");
+    SYS_DEBUG_Message(m_src, __LINE__, SYS_DEBUG_FAIL, "state is null, function: %s", "updateWaitingForStabilityState");
     return false;
   }
   auto* work = data();

@@ -150,10 +150,11 @@ void SCR_PieceCountingReferenceWorkPresenter_C::initializeData() {
   m_minReferenceWeight = smallest;
   m_minReferenceWeight = static_cast<float>(
       Utilities::UTL_RoundDouble(m_settingAccess->GetBalanceDecimalPlaces(), static_cast<double>(smallest)));
-  m_rangeText = QString::fromStdString(m_balanceAccess->WeightToString(m_minReferenceWeight, m_pieceWeightUnit, false)) +
-                QStringLiteral("...") +
-                QString::fromStdString(m_balanceAccess->WeightToString(m_maxWeight, m_pieceWeightUnit, false)) +
-                QLatin1Char(' ') + m_unitText;
+  m_rangeText =
+      QString::fromStdString(m_balanceAccess->WeightToString(m_minReferenceWeight, m_pieceWeightUnit, false)) +
+      QStringLiteral("...") +
+      QString::fromStdString(m_balanceAccess->WeightToString(m_maxWeight, m_pieceWeightUnit, false)) +
+      QLatin1Char(' ') + m_unitText;
   listCancelButton(Translate(QT_TRANSLATE_NOOP("HMI::SCR_PieceCountingReferenceWorkPresenter_C", "Cancel")));
 }
 
@@ -304,7 +305,8 @@ void SCR_PieceCountingReferenceWorkPresenter_C::updateWorkTitle() {
   work->set_workTitleRightValueNotDefine(empty);
   work->set_workTitleLeftLabel(QString());
   work->set_workTitleLeftValue(pieces);
-  work->set_workTitleRightLabel(Translate(QT_TRANSLATE_NOOP("HMI::SCR_PieceCountingReferenceWorkPresenter_C", "Average")));
+  work->set_workTitleRightLabel(
+      Translate(QT_TRANSLATE_NOOP("HMI::SCR_PieceCountingReferenceWorkPresenter_C", "Average")));
   work->set_workTitleRightValue(average);
   work->set_workTitleCenterType(Work_Title_Center_RefMain_2_CanClick);
 }

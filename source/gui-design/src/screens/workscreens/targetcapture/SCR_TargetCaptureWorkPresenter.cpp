@@ -56,9 +56,7 @@ SCR_TargetCaptureWorkPresenter_C::~SCR_TargetCaptureWorkPresenter_C() {
 }
 
 bool SCR_TargetCaptureWorkPresenter_C::isPresetTare() const { return m_screenId != kTargetPage; }
-bool SCR_TargetCaptureWorkPresenter_C::isInfoUnitPresetTare() const {
-  return m_screenId == kInfoUnitPresetTarePage;
-}
+bool SCR_TargetCaptureWorkPresenter_C::isInfoUnitPresetTare() const { return m_screenId == kInfoUnitPresetTarePage; }
 
 // ---------------------------------------------------------------- life cycle
 
@@ -257,10 +255,11 @@ void SCR_TargetCaptureWorkPresenter_C::updateWorkCoachText() {
     text = Translate(QT_TRANSLATE_NOOP("HMI::SCR_TargetCaptureWorkPresenter_C", "Weight out of range (%1)"))
                .arg(m_rangeText);
   } else if (isPresetTare()) {
-    text = Translate(QT_TRANSLATE_NOOP("HMI::SCR_TargetCaptureWorkPresenter_C", "Place tare container and accept weight"));
-  } else {
     text =
-        Translate(QT_TRANSLATE_NOOP("HMI::SCR_TargetCaptureWorkPresenter_C", "Place reference sample and accept weight"));
+        Translate(QT_TRANSLATE_NOOP("HMI::SCR_TargetCaptureWorkPresenter_C", "Place tare container and accept weight"));
+  } else {
+    text = Translate(
+        QT_TRANSLATE_NOOP("HMI::SCR_TargetCaptureWorkPresenter_C", "Place reference sample and accept weight"));
   }
   data()->setCoachingText(text, CoachingTextLayer_E_Application);
 }
@@ -321,8 +320,8 @@ void SCR_PieceCountingTargetCaptureWorkPresenter_C::updateWaitingForStabilitySta
     const BalanceBusiness::SYS_LoadCellState_ST* state) {
   if (!beginWaiting(state)) return;
   if (state->progressStep != 1) {
-    showWaiting(
-        TranslatePieces(QT_TRANSLATE_NOOP("HMI::SCR_PieceCountingTargetCaptureWorkPresenter_C", "Capturing weight...")));
+    showWaiting(TranslatePieces(
+        QT_TRANSLATE_NOOP("HMI::SCR_PieceCountingTargetCaptureWorkPresenter_C", "Capturing weight...")));
     return;
   }
   auto* snapshot = settingsSnapshot("updateWaitingForStabilityState");

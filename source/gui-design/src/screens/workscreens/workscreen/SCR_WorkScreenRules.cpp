@@ -4,8 +4,8 @@
 
 #include "common/GUI_QMLDefinitions.h"
 #include "common/GUI_ScreenUtility.h"
-#include "models/GUI_ModelManager.h"
 #include "managers/GUI_ScreenManager.h"
+#include "models/GUI_ModelManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Debug.h"
@@ -36,7 +36,7 @@ int SCR_WorkTitleItems(const BalanceBusiness::APP_AppIdentificationsData_ST& ids
                        SCR_WorkTitleCenterInfo_ST* items, int capacity) {
   int count = 0;
   const auto fill = [&notDefined](const BalanceBusiness::APP_AppIdentification_ST& id, SCR_WorkTitleCenterInfo_ST& item,
-                              bool keepEmpty) {
+                                  bool keepEmpty) {
     item.label = SCR_BoundedText(id.label, sizeof id.label);
     item.value = SCR_BoundedText(id.value, sizeof id.value);
     item.valueNotDefined = !keepEmpty && item.value.isEmpty();

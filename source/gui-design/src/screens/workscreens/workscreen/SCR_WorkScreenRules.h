@@ -24,8 +24,8 @@ struct SCR_WorkTitleCenterInfo_ST {
   int keyEvent{-1};
   int currentState{0};
   bool valueNotDefined{false};
-  int entry{-1};         // 0 to 2 tasks 1 to 3, 3 the sample identification
-  bool counter{false};   // the sample identification counts by itself
+  int entry{-1};        // 0 to 2 tasks 1 to 3, 3 the sample identification
+  bool counter{false};  // the sample identification counts by itself
 };
 
 // A record of the business layer read out of a settings value, as the layer lays it out.

@@ -26,8 +26,8 @@ constexpr const char* kSrc =
 constexpr const char* kContext = "HMI::SCR_PieceCountingWorkPresenter_C";
 using Utilities::SYS_DEBUG_FAIL;
 using Utilities::SYS_DEBUG_INFO;
-using Utilities::SYS_DEBUG_WARN;
 using Utilities::SYS_DEBUG_Message;
+using Utilities::SYS_DEBUG_WARN;
 
 constexpr uint16_t kSettingsItem = 61104;
 

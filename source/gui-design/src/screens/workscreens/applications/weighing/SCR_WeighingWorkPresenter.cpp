@@ -377,7 +377,7 @@ void SCR_WeighingWorkPresenter_C::updateWorkCoachText() {
       set(tarePrompt(), kLayer2);
       set(settings->continuousCapture() && !publishingBlocked()
               ? every(QT_TRANSLATE_N_NOOP("HMI::SCR_WeighingWorkPresenter_C",
-                                        "Start continuous capture mode (Every %n second(s))"))
+                                          "Start continuous capture mode (Every %n second(s))"))
               : QString(),
           kLayer1);
       break;
@@ -404,7 +404,7 @@ void SCR_WeighingWorkPresenter_C::updateWorkCoachText() {
       set(tarePrompt(), kLayer2);
       if (!publishingBlocked()) {
         set(every(QT_TRANSLATE_N_NOOP("HMI::SCR_WeighingWorkPresenter_C",
-                                    "Continuous capture mode active (Every %n second(s))")),
+                                      "Continuous capture mode active (Every %n second(s))")),
             kLayer1);
       }
       break;
