@@ -267,14 +267,13 @@ TEST_F(WorkScreen, ShowsTheSimulatorsWeightAndZeroesAndTaresFromTheFrontKeys) {
 
 // Piece counting from its reference: 10 pieces of a 25 g load taken on the reference
 // screen (the real settings snapshot commits the average of 2.5 g to the store, at the
-// unit's decimals and two more), then 50 g on the work screen under that reference; the
-// picture of the counting screen is kept. (The simulator knows no display units: the
-// module's weight stays in grams, so the count itself is not on the screen here.)
+// unit's decimals and two more), then 50 g on the work screen under that reference: the
+// screen shows 20 pieces; its picture is kept.
 TEST_F(WorkScreen, PieceCountingTakesItsReferenceFromThePan) {
   using K = HMI::GUI_QMLDefinitions_C;
   const std::string artefacts = BELSORA_TEST_ARTEFACTS;
   std::filesystem::create_directories(artefacts);
-  const QString shot = QString::fromStdString(artefacts + "/piece-counting-reference-2.5g.png");
+  const QString shot = QString::fromStdString(artefacts + "/piece-counting-20-pieces.png");
   QFile::remove(shot);
   Run([&](QQmlApplicationEngine& engine) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
@@ -325,9 +324,12 @@ TEST_F(WorkScreen, PieceCountingTakesItsReferenceFromThePan) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 25; }, 60s)) << "the reference was not taken";
     ASSERT_TRUE(Load(50.0));
     EXPECT_TRUE(WaitUntil([] {
-      return Weight() == "50.00" && Work()->workTitleLeftValue() == QStringLiteral("2.5000 g");
-    })) << Weight().toStdString()
-        << ", reference " << OnGui([] { return Work()->workTitleLeftValue().toStdString(); });
+      return Weight() == "20" && Work()->getLastWeightUnit() == QStringLiteral("PCS") &&
+             Work()->workTitleLeftValue() == QStringLiteral("2.5000 g");
+    })) << OnGui([] {
+      return Weight().toStdString() + " " + Work()->getLastWeightUnit().toStdString() + ", reference " +
+             Work()->workTitleLeftValue().toStdString();
+    });
     const auto stored = OnGui([] {
       BalanceBusiness::APP_PieceCountingData_ST record{};
       auto value = std::make_unique<BalanceBusiness::BALTypes>();
@@ -342,7 +344,7 @@ TEST_F(WorkScreen, PieceCountingTakesItsReferenceFromThePan) {
     EXPECT_EQ(stored.referenceMode, BalanceBusiness::APP_REFERENCE_PIECE_WEIGHT);
     std::promise<QString> written;
     OnGui([&] {
-      HMI::GUI_StartLiveShot(engine, {25, QStringLiteral("lastWeightValue"), QStringLiteral("50.00"), shot, 30000},
+      HMI::GUI_StartLiveShot(engine, {25, QStringLiteral("lastWeightValue"), QStringLiteral("20"), shot, 30000},
                              [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
       return true;
     });
