@@ -304,6 +304,87 @@ void SCR_WorkPresenter_C::updateWorkFlowStatus() {
   m_workScreen->set_backWeighingDuringMeasurement(false);
 }
 
+void SCR_WorkPresenter_C::applyWorkFlowState(uint32_t state, bool capturing, uint32_t application, bool seriesOn) {
+  constexpr int kPromptPage = 89;
+  constexpr int kCancelCaptureDelay = 2000;
+  auto* work = m_workScreen;
+  work->setIsWorkflowStart(false);
+  work->set_backWeighingDuringMeasurement(false);
+  if (m_balanceAccess == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", "updateWorkFlowStatus");
+    return;
+  }
+  m_cancelCaptureTimer.stop();
+  work->set_isBusying(capturing);
+  work->set_isCaptureWeight(capturing);
+  if (m_procedureState != 5) work->setProcedureState(false);
+  m_isCaptureRunning = false;
+  m_isCancelCaptureOffered = false;
+  auto inactive = [work](bool flyin, bool contextual) {
+    work->set_isNeedInactiveFlyin(flyin);
+    work->set_isNeedInactiveContextualsetting(contextual);
+  };
+  // After two seconds of a running capture the base offers a cancel button.
+  auto delayedCancel = [this, work] {
+    work->setProcedureState(true);
+    m_cancelCaptureTimer.start(kCancelCaptureDelay);
+  };
+  switch (state) {
+    case 0:
+      inactive(false, false);
+      updateProfileTagData();
+      break;
+    case 1:
+    case 2:
+    case 6:
+      inactive(true, true);
+      break;
+    case 3:
+      m_isCancelCaptureOffered = true;
+      delayedCancel();
+      break;
+    case 4:
+      m_isCaptureRunning = true;
+      delayedCancel();
+      break;
+    case 7:
+      m_isCancelCaptureOffered = true;
+      delayedCancel();
+      inactive(true, true);
+      break;
+    case 8: {
+      inactive(true, true);
+      BalanceBusiness::BALApplicationResult result{};
+      // Unread, the result is empty.
+      (void)m_balanceAccess->GetApplicationResult(result,
+                                                  static_cast<BalanceBusiness::APP_ApplicationType_E>(application));
+      SCR_MessagePresenter_C::Instance()->showWeighingWithIDOutOfRangeConfirm(result.sampleCount == 0);
+      break;
+    }
+    case 9:
+      inactive(false, true);
+      break;
+    case 10:
+      inactive(true, true);
+      GUI_ScreenManager_C::Instance()->showScreen(kPromptPage, true);
+      break;
+    case 11:
+      inactive(seriesOn, seriesOn);
+      break;
+    case 12:
+      if (m_settingAccess != nullptr && m_settingAccess->isAutomaticTareVisible() && seriesOn) inactive(true, true);
+      break;
+    case 15:
+      delayedCancel();
+      break;
+    case 16:
+      work->set_isNeedInactiveFlyin(true);
+      break;
+    default:
+      break;
+  }
+}
+
 void SCR_WorkPresenter_C::updateWorkTitleRightButton() {
   if (m_workScreen->workTitleRightButtonIcon().isEmpty()) m_workScreen->set_workTitleRightButtonState(State_AN);
 }

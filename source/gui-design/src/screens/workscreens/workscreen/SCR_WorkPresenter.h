@@ -147,6 +147,12 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
                         const QList<bool>& clickables);
   void appendPresetTareButton();
   void showCenterButtons();
+  // The work-flow flags of an application screen from its state in the numbering the
+  // applications share (one with more states passes the shared state it stands for):
+  // the busy and capture flags, the fly-in and contextual-settings locks, the delayed
+  // cancel of a capture, the out-of-range question (8) and the identification prompt
+  // (10). application reads the result the question needs.
+  void applyWorkFlowState(uint32_t state, bool capturing, uint32_t application, bool seriesOn);
 
   QTimer* m_dateTimeTimer{nullptr};
   bool m_bHaveBeenDestructed{false};

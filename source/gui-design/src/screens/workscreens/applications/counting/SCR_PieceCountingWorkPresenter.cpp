@@ -31,7 +31,6 @@ using Utilities::SYS_DEBUG_WARN;
 
 constexpr uint16_t kSettingsItem = 61104;
 
-constexpr int kPromptPage = 89;
 constexpr int kIdentificationPage = 90;
 constexpr int kResultPage = 99;
 constexpr int kCompletePage = 103;
@@ -39,7 +38,6 @@ constexpr int kReferencePage = 43;
 constexpr int kSettingsPage = 412;
 constexpr int kTargetPage = 420;
 constexpr int kIdentificationTab = 21;
-constexpr int kCancelCaptureDelay = 2000;
 
 // Operation events of the application.
 enum Operation : uint32_t {
@@ -225,83 +223,9 @@ void SCR_PieceCountingWorkPresenter_C::handleBalanceEvent(BalanceInterface::Bala
 // ---------------------------------------------------------------- work-flow flags
 
 void SCR_PieceCountingWorkPresenter_C::updateWorkFlowStatus() {
-  auto* work = data();
-  work->setIsWorkflowStart(false);
-  work->set_backWeighingDuringMeasurement(false);
-  if (m_balanceAccess == nullptr) {
-    NullBalance(__LINE__, "updateWorkFlowStatus");
-    return;
-  }
-  m_cancelCaptureTimer.stop();
   const uint32_t state = appState();
-  work->set_isBusying(CaptureBusy(state));
-  work->set_isCaptureWeight(CaptureBusy(state));
-  if (m_procedureState != 5) work->setProcedureState(false);
-  m_isCaptureRunning = false;
-  m_isCancelCaptureOffered = false;
-  auto inactive = [work](bool flyin, bool contextual) {
-    work->set_isNeedInactiveFlyin(flyin);
-    work->set_isNeedInactiveContextualsetting(contextual);
-  };
-  // After two seconds of a running capture the base offers a cancel button.
-  auto delayedCancel = [this, work] {
-    work->setProcedureState(true);
-    m_cancelCaptureTimer.start(kCancelCaptureDelay);
-  };
-  switch (state) {
-    case 0:
-      inactive(false, false);
-      updateProfileTagData();
-      break;
-    case 1:
-    case 2:
-    case 6:
-      inactive(true, true);
-      break;
-    case 3:
-      m_isCancelCaptureOffered = true;
-      delayedCancel();
-      break;
-    case 4:
-      m_isCaptureRunning = true;
-      delayedCancel();
-      break;
-    case 7:
-      m_isCancelCaptureOffered = true;
-      inactive(true, true);
-      delayedCancel();
-      break;
-    case 8: {
-      inactive(true, true);
-      BalanceBusiness::BALApplicationResult result{};
-      // Unread, the result is empty.
-      (void)m_balanceAccess->GetApplicationResult(result, BalanceBusiness::APP_TYPE_PIECE_COUNTING);
-      SCR_MessagePresenter_C::Instance()->showWeighingWithIDOutOfRangeConfirm(result.sampleCount == 0);
-      break;
-    }
-    case 9:
-      inactive(false, true);
-      break;
-    case 10:
-      inactive(true, true);
-      Screens()->showScreen(kPromptPage, true);
-      break;
-    case 11:
-      inactive(m_settings.MeasurementSeriesOn, m_settings.MeasurementSeriesOn);
-      break;
-    case 12:
-      if (m_settingAccess != nullptr && m_settingAccess->isAutomaticTareVisible() && m_settings.MeasurementSeriesOn)
-        inactive(true, true);
-      break;
-    case 15:
-      delayedCancel();
-      break;
-    case 16:
-      work->set_isNeedInactiveFlyin(true);
-      break;
-    default:
-      break;
-  }
+  applyWorkFlowState(state, CaptureBusy(state), BalanceBusiness::APP_TYPE_PIECE_COUNTING,
+                     m_settings.MeasurementSeriesOn);
 }
 
 // ---------------------------------------------------------------- coaching texts
