@@ -1,7 +1,9 @@
 #include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 #include "balance/applications/APP_ApplicationRecords.h"
@@ -20,6 +22,7 @@
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -383,6 +386,53 @@ void SCR_WorkPresenter_C::applyWorkFlowState(uint32_t state, bool capturing, uin
     default:
       break;
   }
+}
+
+namespace {
+// The title buttons' state in a shared application state; -1 leaves it as it is.
+int TitleButtonState(uint32_t state, const char* function) {
+  const auto in = [state](std::initializer_list<uint32_t> states) {
+    return std::find(states.begin(), states.end(), state) != states.end();
+  };
+  if (in({0, 6, 9, 11, 12, 16})) {
+    const auto procedure = SCR_BalanceProcedureRunning(kSrc, function);
+    if (!procedure) return -1;
+    return *procedure ? GUI_QMLDefinitions_C::State_IN : GUI_QMLDefinitions_C::State_AE;
+  }
+  if (in({3, 4, 7, 15})) return GUI_QMLDefinitions_C::State_IN;
+  if (in({1, 2, 8, 10})) return GUI_QMLDefinitions_C::State_AN;
+  return -1;
+}
+}  // namespace
+
+void SCR_WorkPresenter_C::showTitleLeftButton(const QString& icon, uint32_t state) {
+  m_workScreen->set_workTitleLeftButtonIcon(icon);
+  m_workScreen->set_workTitleLeftButtonBottomIcon(GUI_UserManagement_C::Instance()->canConfigureApplications()
+                                                      ? QStringLiteral("qrc:///icons/settings_modifier_header")
+                                                      : QString());
+  const int shown = TitleButtonState(state, "updateWorkTitleLeftButton");
+  if (shown >= 0) m_workScreen->set_workTitleLeftButtonState(shown);
+}
+
+void SCR_WorkPresenter_C::showTitleRightButton(bool seriesOn, const BalanceBusiness::APP_AppIdentificationsData_ST& ids,
+                                               uint32_t state) {
+  auto* work = m_workScreen;
+  constexpr int kSampleEntry = 3;
+  bool identified = ids.entries[kSampleEntry].active != 0;
+  for (int i = 0; i < 3; ++i) identified = identified || (ids.entries[i].active != 0 && ids.entries[i].type != 0);
+  if (!seriesOn && !identified) {
+    work->set_workTitleRightButtonIcon(QString());
+    work->set_workTitleRightButtonBottomIcon(QString());
+    work->set_workTitleRightButtonState(State_AN);
+    work->set_workTitleRightButtonStyle(0);
+    return;
+  }
+  work->set_workTitleRightButtonIcon(seriesOn ? QStringLiteral("qrc:///icons/results_header")
+                                              : QStringLiteral("qrc:///icons/generic_ID_header"));
+  work->set_workTitleRightButtonBottomIcon(QString());
+  work->set_workTitleRightButtonStyle(1);
+  const int shown = TitleButtonState(state, "updateWorkTitleRightButton");
+  if (shown >= 0) work->set_workTitleRightButtonState(shown);
 }
 
 void SCR_WorkPresenter_C::updateWorkTitleRightButton() {

@@ -19,6 +19,7 @@
 #include "screens/basescreen/SCR_BasePresenter.h"
 
 namespace BalanceBusiness {
+struct APP_AppIdentificationsData_ST;
 struct APP_WeighingInfo_ST;
 struct SYS_LoadCellState_ST;
 }  // namespace BalanceBusiness
@@ -153,6 +154,12 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // cancel of a capture, the out-of-range question (8) and the identification prompt
   // (10). application reads the result the question needs.
   void applyWorkFlowState(uint32_t state, bool capturing, uint32_t application, bool seriesOn);
+  // The title buttons in a state of the shared numbering: the left one with the
+  // application's icon and the settings modifier for whoever may configure
+  // applications; the right one with the results while a series runs, else the
+  // identifications while one is active or shown, else none.
+  void showTitleLeftButton(const QString& icon, uint32_t state);
+  void showTitleRightButton(bool seriesOn, const BalanceBusiness::APP_AppIdentificationsData_ST& ids, uint32_t state);
 
   QTimer* m_dateTimeTimer{nullptr};
   bool m_bHaveBeenDestructed{false};

@@ -67,8 +67,6 @@ class SCR_PieceCountingWorkPresenter_C : public SCR_WorkPresenter_C {
   uint32_t appState() const { return m_appState.state; }
   bool busy(bool procedure) const;
   std::optional<GeneralSetting> currentApplicationSettings(const char* function);
-  // -1: leave the state as it is.
-  int titleButtonState(const char* function) const;
   void execute(uint32_t event, const char* function);
 
   BalanceBusiness::APP_ApplicationStateData_ST m_appState{};

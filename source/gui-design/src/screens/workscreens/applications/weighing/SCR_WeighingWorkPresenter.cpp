@@ -221,11 +221,14 @@ void SCR_WeighingWorkPresenter_C::handleHomeKey() {}
 
 // ---------------------------------------------------------------- work-flow flags
 
-void SCR_WeighingWorkPresenter_C::updateWorkFlowStatus() {
+uint32_t SCR_WeighingWorkPresenter_C::sharedState() const {
   const uint32_t state = appState();
-  // 13 is a ready state and 14 a running capture of basic weighing's own.
-  const uint32_t shared = state == 13 ? 0 : state == 14 ? 4 : state;
-  applyWorkFlowState(shared, CaptureBusy(state), BalanceBusiness::APP_TYPE_WEIGHING, m_settings.MeasurementSeriesOn);
+  return state == 13 ? 0 : state == 14 ? 4 : state;
+}
+
+void SCR_WeighingWorkPresenter_C::updateWorkFlowStatus() {
+  applyWorkFlowState(sharedState(), CaptureBusy(appState()), BalanceBusiness::APP_TYPE_WEIGHING,
+                     m_settings.MeasurementSeriesOn);
 }
 
 // ---------------------------------------------------------------- coaching texts

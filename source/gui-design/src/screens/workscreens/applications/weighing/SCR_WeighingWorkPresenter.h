@@ -66,6 +66,9 @@ class SCR_WeighingWorkPresenter_C : public SCR_WorkPresenter_C {
   void updateCenterButtonInContinuousMode();
 
   uint32_t appState() const { return m_appState.state; }
+  // The state in the numbering the applications share: 13 is a ready state and 14 a
+  // running capture of basic weighing's own.
+  uint32_t sharedState() const;
   // Whether a balance procedure runs; empty (and logged) without the load-cell state.
   std::optional<bool> balanceProcedureRunning(const char* function) const;
   // The current application's settings; empty (and logged) when they cannot be read.
@@ -80,7 +83,6 @@ class SCR_WeighingWorkPresenter_C : public SCR_WorkPresenter_C {
  private:
   // The title items shown, in the order sample, task 1, task 2, task 3.
   int shownItems(SCR_WorkTitleCenterInfo_ST* items, int capacity, bool busy) const;
-  int titleButtonState(const char* function) const;
 
   // Read into for every settings record; one allocation for the screen's life.
   std::unique_ptr<BalanceBusiness::BALTypes> m_record;

@@ -134,49 +134,13 @@ void SCR_WeighingWorkPresenter_C::updateWorkTitleWithInfoUnit() {
 
 // ---------------------------------------------------------------- title buttons
 
-// -1: leave the state as it is.
-int SCR_WeighingWorkPresenter_C::titleButtonState(const char* function) const {
-  const uint32_t state = appState();
-  if (In(state, {0, 6, 9, 11, 12, 13, 16})) {
-    const auto procedure = balanceProcedureRunning(function);
-    if (!procedure) return -1;
-    return *procedure ? State_IN : State_AE;
-  }
-  if (In(state, {3, 4, 7, 14, 15})) return State_IN;
-  if (In(state, {1, 2, 8, 10})) return State_AN;
-  return -1;
-}
-
 void SCR_WeighingWorkPresenter_C::updateWorkTitleLeftButton() {
-  auto* work = data();
-  work->set_workTitleLeftButtonIcon(QStringLiteral("qrc:///icons/weighing_header"));
-  work->set_workTitleLeftButtonBottomIcon(GUI_UserManagement_C::Instance()->canConfigureApplications()
-                                              ? QStringLiteral("qrc:///icons/settings_modifier_header")
-                                              : QString());
-  const int state = titleButtonState("updateWorkTitleLeftButton");
-  if (state >= 0) work->set_workTitleLeftButtonState(state);
+  showTitleLeftButton(QStringLiteral("qrc:///icons/weighing_header"), sharedState());
 }
 
 void SCR_WeighingWorkPresenter_C::updateWorkTitleRightButton() {
   const auto settings = currentApplicationSettings("updateWorkTitleRightButton");
-  if (!settings) return;
-  auto* work = data();
-  const auto& sample = m_ids.entries[kSampleEntry];
-  bool identified = sample.active != 0;
-  for (int i = 0; i < 3; ++i) identified = identified || (m_ids.entries[i].active != 0 && m_ids.entries[i].type != 0);
-  if (!settings->MeasurementSeriesOn && !identified) {
-    work->set_workTitleRightButtonIcon(QString());
-    work->set_workTitleRightButtonBottomIcon(QString());
-    work->set_workTitleRightButtonState(State_AN);
-    work->set_workTitleRightButtonStyle(0);
-    return;
-  }
-  work->set_workTitleRightButtonIcon(settings->MeasurementSeriesOn ? QStringLiteral("qrc:///icons/results_header")
-                                                                   : QStringLiteral("qrc:///icons/generic_ID_header"));
-  work->set_workTitleRightButtonBottomIcon(QString());
-  work->set_workTitleRightButtonStyle(1);
-  const int state = titleButtonState("updateWorkTitleRightButton");
-  if (state >= 0) work->set_workTitleRightButtonState(state);
+  if (settings) showTitleRightButton(settings->MeasurementSeriesOn, m_ids, sharedState());
 }
 
 // ---------------------------------------------------------------- action bar, left
