@@ -868,6 +868,28 @@ void SCR_WorkPresenter_C::updateProfileTagData() {
   m_workScreen->set_tagIconName(QString::fromUtf8(name, static_cast<int>(strnlen(name, kTagNameSize))));
 }
 
+void SCR_WorkPresenter_C::showApplicationAutoTareState(const QString& prompt) {
+  if (m_rightIconType != ActionBarBilateral_Add && m_rightIconType != ActionBarBilateral_Publish) return;
+  auto* states = GUI_ModelManager_C::Instance()->GetAppStateModel();
+  const uint32_t autoTare = states != nullptr ? states->getAutoTareState() : 0;
+  if (autoTare != 0) {
+    m_workScreen->setCoachingText(prompt, CoachingTextLayer_E_AutoTare);
+    updateWeighingActionBarRightButtonState(State_IN, false);
+    return;
+  }
+  m_workScreen->setCoachingText(QString(), CoachingTextLayer_E_AutoTare);
+  updateActionBarRightButtonState();
+}
+
+void SCR_WorkPresenter_C::readPresetTare(uint16_t item, BalanceBusiness::BALTypes& buffer) {
+  if (!settingAccessReady("updatePresetTareInfo")) return;
+  std::memset(buffer.bytes, 0, sizeof buffer.bytes);
+  (void)m_settingAccess->GetUserSettingData(item, buffer);  // unreadable: off
+  const auto presetTare = SCR_RecordView<BalanceBusiness::APP_GeneralSetting_PresetTare_ST>(buffer);
+  m_isPresetTareOn = presetTare.presetTareOn != 0;
+  m_presetTareText = SCR_PresetTareText(presetTare);
+}
+
 void SCR_WorkPresenter_C::updateAutoTareState() {
   if (!settingAccessReady("updateAutoTareState")) return;
   auto* states = GUI_ModelManager_C::Instance()->GetAppStateModel();

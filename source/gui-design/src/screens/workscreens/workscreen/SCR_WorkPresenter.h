@@ -20,6 +20,7 @@
 
 namespace BalanceBusiness {
 struct APP_AppIdentificationsData_ST;
+struct BALTypes;
 struct APP_WeighingInfo_ST;
 struct SYS_LoadCellState_ST;
 }  // namespace BalanceBusiness
@@ -160,6 +161,13 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // identifications while one is active or shown, else none.
   void showTitleLeftButton(const QString& icon, uint32_t state);
   void showTitleRightButton(bool seriesOn, const BalanceBusiness::APP_AppIdentificationsData_ST& ids, uint32_t state);
+  // An application screen's automatic tare: while it is pending the prompt on its
+  // coaching layer and the right button (add or publish) closed, else the prompt
+  // cleared and the button's own rule.
+  void showApplicationAutoTareState(const QString& prompt);
+  // The preset-tare record of an application's settings item, read into buffer: on or
+  // off, and its text. Unreadable: off.
+  void readPresetTare(uint16_t item, BalanceBusiness::BALTypes& buffer);
 
   QTimer* m_dateTimeTimer{nullptr};
   bool m_bHaveBeenDestructed{false};

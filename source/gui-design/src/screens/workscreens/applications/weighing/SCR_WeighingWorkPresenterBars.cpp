@@ -291,17 +291,8 @@ void SCR_WeighingWorkPresenter_C::updateActionBarRightButtonState() {
 }
 
 void SCR_WeighingWorkPresenter_C::updateAutoTareState() {
-  if (m_rightIconType != ActionBarBilateral_Add && m_rightIconType != ActionBarBilateral_Publish) return;
-  auto* states = GUI_ModelManager_C::Instance()->GetAppStateModel();
-  const uint32_t autoTare = states != nullptr ? states->getAutoTareState() : 0;
-  if (autoTare != 0) {
-    data()->setCoachingText(Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Place tare container")),
-                            CoachingTextLayer_E_AutoTare);
-    updateWeighingActionBarRightButtonState(State_IN, false);
-    return;
-  }
-  data()->setCoachingText(QString(), CoachingTextLayer_E_AutoTare);
-  updateActionBarRightButtonState();
+  showApplicationAutoTareState(
+      Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Place tare container")));
 }
 
 // ---------------------------------------------------------------- action bar, centre
@@ -414,13 +405,6 @@ int SCR_WeighingWorkPresenter_C::EvalatePresetTareButtonStatus() {
   return State_AE;
 }
 
-void SCR_WeighingWorkPresenter_C::updatePresetTareInfo() {
-  if (!settingAccessReady("updatePresetTareInfo")) return;
-  std::memset(m_record->bytes, 0, sizeof m_record->bytes);
-  (void)m_settingAccess->GetUserSettingData(kPresetTareItem, *m_record);  // unreadable: off
-  const auto presetTare = SCR_RecordView<BalanceBusiness::APP_GeneralSetting_PresetTare_ST>(*m_record);
-  m_isPresetTareOn = presetTare.presetTareOn != 0;
-  m_presetTareText = SCR_PresetTareText(presetTare);
-}
+void SCR_WeighingWorkPresenter_C::updatePresetTareInfo() { readPresetTare(kPresetTareItem, *m_record); }
 
 }  // namespace HMI
