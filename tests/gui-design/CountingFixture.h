@@ -40,14 +40,7 @@ struct Mode {
   bool pieceWeightEmpty{false};
 };
 
-struct Id {
-  const char* label;
-  const char* value;
-  bool active{true};
-  bool counter{false};
-  bool prompt{false};
-  bool sample{true};
-};
+using GuiTest::Id;
 
 inline std::vector<uint8_t> Bytes(const void* data, size_t size) {
   const auto* b = static_cast<const uint8_t*>(data);
@@ -105,19 +98,6 @@ class PieceCounting : public GuiTest::WorkPresenter {
     record.reference.unit = 0;
     doubles.settings.items[61104] = Bytes(&record, sizeof record);
     doubles.balance.script.appSettings = Bytes(&record, sizeof record);
-  }
-  void Identify(const std::vector<std::pair<int, Id>>& ids) {
-    BalanceBusiness::APP_AppIdentificationsData_ST data{};
-    for (const auto& [entry, id] : ids) {
-      auto& e = data.entries[entry];
-      std::snprintf(e.label, sizeof e.label, "%s", id.label);
-      std::snprintf(e.value, sizeof e.value, "%s", id.value);
-      e.active = id.active ? 1 : 0;
-      e.timeStampDefault = id.counter ? 1 : 0;
-      e.prompt = id.prompt ? 1 : 0;
-      e.type = id.sample ? 1 : 0;
-    }
-    doubles.balance.script.nextIds = data;
   }
   void PresetTare(bool on) {
     BalanceBusiness::APP_GeneralSetting_PresetTare_ST record{};
