@@ -407,6 +407,64 @@ bool ScriptedSettingAccess::GetSelectableAdjustments(std::vector<AppType>& adjus
   return true;
 }
 
+bool RecordingBalanceAccess::ChangeToTargetCaptureMode(Unit unit, unsigned short range) {
+  SYS_CallRecorder::Record("ChangeToTargetCaptureMode", unit, range);
+  return script.capture ? true : IMP_BalanceAccess_C::ChangeToTargetCaptureMode(unit, range);
+}
+
+bool RecordingBalanceAccess::ExitTargetCaptureMode() {
+  Note("ExitTargetCaptureMode");
+  return script.capture ? true : IMP_BalanceAccess_C::ExitTargetCaptureMode();
+}
+
+double RecordingBalanceAccess::GetUnitFactor(Unit unit) {
+  return script.capture ? script.capture->unitFactor : IMP_BalanceAccess_C::GetUnitFactor(unit);
+}
+
+unsigned short RecordingBalanceAccess::GetUnitDP(Unit unit) {
+  return script.capture ? script.capture->unitDecimals : IMP_BalanceAccess_C::GetUnitDP(unit);
+}
+
+bool RecordingBalanceAccess::GetBalanceWeightRange(double& low, double& high) {
+  if (!script.capture) return IMP_BalanceAccess_C::GetBalanceWeightRange(low, high);
+  low = script.capture->low;
+  high = script.capture->high;
+  return true;
+}
+
+uint16_t RecordingBalanceAccess::getApprovalBracketsSettings() {
+  return script.capture ? script.capture->brackets : IMP_BalanceAccess_C::getApprovalBracketsSettings();
+}
+
+std::string RecordingBalanceAccess::WeightToString(double value, Unit unit, bool flag) {
+  if (!script.capture) return IMP_BalanceAccess_C::WeightToString(value, unit, flag);
+  char text[40] = {};
+  std::snprintf(text, sizeof text, "%.*f", static_cast<int>(script.capture->unitDecimals),
+                value * script.capture->unitFactor);
+  return text;
+}
+
+double ScriptedSettingAccess::GetD(unsigned short range) {
+  return capture ? capture->d : IMP_SettingAccess_C::GetD(range);
+}
+
+unsigned short ScriptedSettingAccess::GetBalanceDecimalPlaces() {
+  return capture ? capture->decimals : IMP_SettingAccess_C::GetBalanceDecimalPlaces();
+}
+
+int ScriptedSettingAccess::getApprovalRestrictionsBehavior(unsigned short& behavior) {
+  if (!capture) return IMP_SettingAccess_C::getApprovalRestrictionsBehavior(behavior);
+  behavior = capture->approval;
+  return 1;
+}
+
+bool ScriptedSettingAccess::getPresetTareRange(double& low, double& high) {
+  if (!capture) return IMP_SettingAccess_C::getPresetTareRange(low, high);
+  low = capture->presetTareLow;
+  high = capture->presetTareHigh;
+  return true;
+}
+
 void AccessDoubles::Reset() {
   balance.script = {};
   settings.operatingMode = 0;
@@ -432,6 +490,7 @@ void AccessDoubles::Reset() {
   settings.communicationActive.reset();
   settings.selectableApplications.reset();
   settings.selectableAdjustments.reset();
+  settings.capture.reset();
   std::vector<uint8_t> general(13, 0);
   general[12] = 1;  // communication on
   settings.items[60027] = general;

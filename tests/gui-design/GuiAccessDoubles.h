@@ -86,6 +86,17 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     std::optional<std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>> adjustmentTestWeights;
     std::optional<std::pair<std::string, Utilities::SYS_Date_ST>> dueTestWeight;
     bool triggerEventAccepted{true};
+    // The capture screens' balance: the unit factor and decimals of every unit, the
+    // weighing range in grams and the approval brackets; WeightToString then writes the
+    // value times the factor with those decimals. Unset: the real implementation's.
+    struct Capture {
+      double unitFactor{1.0};
+      uint16_t unitDecimals{2};
+      double low{0};
+      double high{0};
+      uint16_t brackets{0};
+    };
+    std::optional<Capture> capture;
   };
   Script script;
 
@@ -144,6 +155,17 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool GetDueTestWeightIndex(char* name, Utilities::SYS_Date_ST* date) override;
   // Recorded; answers triggerEventAccepted.
   bool onTriggerExecuteEvent(AppEvent event) override;
+  // Recorded ("ChangeToTargetCaptureMode <unit> <range>", "ExitTargetCaptureMode"), and
+  // answered true without reaching the business layer while the capture is scripted.
+  bool ChangeToTargetCaptureMode(Unit unit, unsigned short range) override;
+  bool ExitTargetCaptureMode() override;
+  // Scripted by the capture script.
+  double GetUnitFactor(Unit unit) override;
+  unsigned short GetUnitDP(Unit unit) override;
+  bool GetBalanceWeightRange(double& low, double& high) override;
+  uint16_t getApprovalBracketsSettings() override;
+  std::string WeightToString(double value, Unit unit, bool flag) override;
+  using IMP_BalanceAccess_C::WeightToString;
 
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;
@@ -197,6 +219,17 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   // The selectable applications and adjustments; unset: the real implementation's.
   std::optional<std::vector<AppType>> selectableApplications;
   std::optional<std::vector<AppType>> selectableAdjustments;
+  // The capture screens' settings: the display increment, the balance's decimals, the
+  // approval-restriction behaviour and the preset-tare range in grams. Unset: the real
+  // implementation's.
+  struct Capture {
+    double d{0.01};
+    unsigned short decimals{2};
+    unsigned short approval{0};
+    double presetTareLow{0};
+    double presetTareHigh{0};
+  };
+  std::optional<Capture> capture;
 
   int GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) override;
   int SetUserSettingData(unsigned short id, BalanceBusiness::BALTypes* value) override;
@@ -225,6 +258,10 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool IsCommunicationActive() override;
   bool GetSelectableApplications(std::vector<AppType>& applications) override;
   bool GetSelectableAdjustments(std::vector<AppType>& adjustments) override;
+  double GetD(unsigned short range) override;
+  unsigned short GetBalanceDecimalPlaces() override;
+  int getApprovalRestrictionsBehavior(unsigned short& behavior) override;
+  bool getPresetTareRange(double& low, double& high) override;
 };
 
 class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {

@@ -109,10 +109,17 @@ inline testing::AssertionResult StartScreenManager(QQmlApplicationEngine& engine
 // one, for tests of the navigation and the key routing that watch what reaches a page.
 class StubPage {
  public:
-  explicit StubPage(int page) {
-    HMI::GUI_PageProvider_C::SetPresenterMakerForTest([page](int shown) -> HMI::SCR_BasePresenter_C* {
-      return shown == page ? new HMI::SCR_StubPresenter_C(shown) : nullptr;
-    });
+  explicit StubPage(int page) : StubPage({page}) {}
+  // Several pages, so a test of the screen manager keeps its pages stand-ins whichever
+  // of them get their presenters.
+  StubPage(std::initializer_list<int> pages) {
+    HMI::GUI_PageProvider_C::SetPresenterMakerForTest(
+        [stubbed = std::vector<int>(pages)](int shown) -> HMI::SCR_BasePresenter_C* {
+          for (const int page : stubbed) {
+            if (page == shown) return new HMI::SCR_StubPresenter_C(shown);
+          }
+          return nullptr;
+        });
   }
   ~StubPage() { HMI::GUI_PageProvider_C::SetPresenterMakerForTest({}); }
   StubPage(const StubPage&) = delete;

@@ -6,12 +6,15 @@
 
 #include <QMetaProperty>
 #include <QQmlApplicationEngine>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BusinessFixture.h"
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
+#include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "common/GUI_PageProvider.h"
 #include "managers/GUI_GuiManager.h"
@@ -70,6 +73,16 @@ inline std::vector<QVariant> Snapshot(QObject* object) {
   return values;
 }
 
+// One identification of an application screen's title: its label, value and flags.
+struct Id {
+  const char* label;
+  const char* value;
+  bool active{true};
+  bool counter{false};  // automatic counter (sample) or time stamp (task)
+  bool prompt{false};
+  bool sample{true};  // a task identification of each sample
+};
+
 class WorkPresenter : public BusinessTest::BusinessFixture {
  protected:
   void SetUp() override {
@@ -105,6 +118,21 @@ class WorkPresenter : public BusinessTest::BusinessFixture {
     GuiTest::Flush();
     DropPosted();
     return dynamic_cast<HMI::SCR_WorkPresenter_C*>(manager->getCurrentScreenPresenter());
+  }
+  // The next identifications the balance access hands out: tasks 1 to 3, then the
+  // sample identification.
+  void Identify(const std::vector<std::pair<int, Id>>& ids) {
+    BalanceBusiness::APP_AppIdentificationsData_ST data{};
+    for (const auto& [entry, id] : ids) {
+      auto& e = data.entries[entry];
+      std::snprintf(e.label, sizeof e.label, "%s", id.label);
+      std::snprintf(e.value, sizeof e.value, "%s", id.value);
+      e.active = id.active ? 1 : 0;
+      e.timeStampDefault = id.counter ? 1 : 0;
+      e.prompt = id.prompt ? 1 : 0;
+      e.type = id.sample ? 1 : 0;
+    }
+    doubles.balance.script.nextIds = data;
   }
   void Key(HMI::SCR_WorkPresenter_C* presenter, HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E key) {
     presenter->handleQMLKeyPress(key);

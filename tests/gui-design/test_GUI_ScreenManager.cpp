@@ -90,7 +90,7 @@ class Screens : public testing::Test {
     return pages;
   }
 
-  const GuiTest::StubPage workPage{24};
+  const GuiTest::StubPage workPage{24, 25};
   TestSupport::DbusTestBus bus;
   TestSupport::RecordingVukoSystemService service{bus};
   GuiTest::Calls calls;

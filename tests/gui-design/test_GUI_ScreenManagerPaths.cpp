@@ -112,7 +112,7 @@ ScriptedSettings& Settings() {
 class ScreenPaths : public testing::Test {
  protected:
   // The paths are watched on a recording work page, not the basic weighing presenter.
-  const GuiTest::StubPage workPage{24};
+  const GuiTest::StubPage workPage{24, 25};
   void SetUp() override {
     Balance().Reset();
     Settings().mode = 0;

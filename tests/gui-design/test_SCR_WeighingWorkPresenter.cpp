@@ -34,15 +34,7 @@ struct Mode {
   uint16_t interval{0};
 };
 
-// One identification: its label, value and flags.
-struct Id {
-  const char* label;
-  const char* value;
-  bool active{true};
-  bool counter{false};  // automatic counter (sample) or time stamp (task)
-  bool prompt{false};
-  bool sample{true};  // a task identification of each sample
-};
+using GuiTest::Id;
 
 class BasicWeighing : public GuiTest::WorkPresenter {
  protected:
@@ -84,20 +76,6 @@ class BasicWeighing : public GuiTest::WorkPresenter {
     record[225] = static_cast<uint8_t>(s.interval >> 8);
     doubles.settings.items[61102] = record;
     doubles.balance.script.appSettings = record;
-  }
-  // The next identifications: tasks 1 to 3, then the sample identification.
-  void Identify(const std::vector<std::pair<int, Id>>& ids) {
-    BalanceBusiness::APP_AppIdentificationsData_ST data{};
-    for (const auto& [entry, id] : ids) {
-      auto& e = data.entries[entry];
-      std::snprintf(e.label, sizeof e.label, "%s", id.label);
-      std::snprintf(e.value, sizeof e.value, "%s", id.value);
-      e.active = id.active ? 1 : 0;
-      e.timeStampDefault = id.counter ? 1 : 0;
-      e.prompt = id.prompt ? 1 : 0;
-      e.type = id.sample ? 1 : 0;
-    }
-    doubles.balance.script.nextIds = data;
   }
   void Operating(int procedure) {
     SYS_LoadCellState_ST state{};

@@ -345,6 +345,20 @@ TEST_F(PieceCounting, ARefusedCaptureUnitLeavesTheStateAlone) {
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
 }
 
+// The reference screen leaves target capture after the new reference is stored: the
+// display returns to pieces, not to the settings' main unit.
+TEST_F(PieceCounting, LeavingTargetCaptureShowsPiecesAgain) {
+  Configure(1, false);
+  Start();
+  app->EnterTargetCaptureMode(0, 0);
+  m_notices.Clear();
+  app->ExitTargetCaptureMode();
+  const auto calls = m_notices.Calls("SetActivateUnit");
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back(), "SetActivateUnit 1 26");
+  ExpectDefinedBeforeActivated();
+}
+
 TEST_F(PieceCounting, ASingleCaptureRefusesAWeightFailingItsCheck) {
   Configure(1, false);
   Start();

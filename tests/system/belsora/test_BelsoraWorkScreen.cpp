@@ -38,6 +38,7 @@
 #include "RecordingSystemServices.h"
 #include "SandboxSeed.h"
 #include "SimHarness.h"
+#include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/publish/PUB_PrinterSend.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/export/PUB_USBStorageProxy.h"
@@ -55,6 +56,9 @@
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_UserManagement.h"
 #include "publish/PublishChannels.h"
+#include "screens/basescreen/SCR_BasePresenter.h"
+#include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
+#include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 
 namespace {
@@ -282,6 +286,94 @@ TEST_F(WorkScreen, ShowsTheSimulatorsWeightAndZeroesAndTaresFromTheFrontKeys) {
   const QImage image(shot);
   EXPECT_FALSE(image.isNull()) << shot.toStdString();
   EXPECT_GE(image.width(), 800);
+}
+
+// Piece counting from its reference: 10 pieces of a 25 g load taken on the reference
+// screen (the real settings snapshot commits the average of 2.5 g to the store, at the
+// unit's decimals and two more), then 50 g on the work screen under that reference: the
+// screen shows 20 pieces; its picture is kept.
+TEST_F(WorkScreen, PieceCountingTakesItsReferenceFromThePan) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/piece-counting-20-pieces.png");
+  QFile::remove(shot);
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    OnGui([] {
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance != nullptr && balance->ActiveApplication(BalanceBusiness::APP_TYPE_PIECE_COUNTING);
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 25; }, 60s)) << "page 25 never came";
+    ASSERT_TRUE(Load(25.0));
+    const auto press = [](int key) {
+      OnGui([key] {
+        HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(key);
+        return true;
+      });
+    };
+    press(K::QML_KeyEvent_E_ReferenceWeight_Shortcut);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 43; }, 30s)) << "the reference screen never came";
+    // What the pieces editor would leave in the screen's level.
+    ASSERT_TRUE(OnGui([] {
+      auto* snapshot = dynamic_cast<HMI::SCR_ApplicationSettingSnapshot_C*>(
+          HMI::SCR_SnapshotManager_C::Instance()->getCurrentParameterSnapshot());
+      if (snapshot == nullptr) return false;
+      snapshot->setPieceCountingNumber(10);
+      return true;
+    }));
+    // Back from the editor the screen reads its level again.
+    OnGui([] {
+      auto* screens = HMI::GUI_ScreenManager_C::Instance();
+      auto* presenter = screens->getCurrentScreenPresenter();
+      presenter->initializeData();
+      presenter->setupScreen();
+      return true;
+    });
+    ASSERT_TRUE(WaitUntil([] {
+      return Weight() == "25.00" && Work()->getStableStatus() &&
+             Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Confirm &&
+             Work()->weighingActionButtonRState() == K::State_AE;
+    })) << "OK never opened at "
+        << OnGui([] {
+             auto* work = Work();
+             return Weight().toStdString() + " " + work->getLastWeightUnit().toStdString() + ", stable " +
+                    std::to_string(work->getStableStatus()) + ", key " +
+                    std::to_string(work->weighingActionButtonRKeyId()) + ", state " +
+                    std::to_string(work->weighingActionButtonRState()) + ", status " +
+                    std::to_string(work->getValuePanelWeightStatus()) + ", " + work->getCoachingText().toStdString();
+           });
+    press(K::QML_KeyEvent_E_Confirm);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 25; }, 60s)) << "the reference was not taken";
+    ASSERT_TRUE(Load(50.0));
+    EXPECT_TRUE(WaitUntil([] {
+      return Weight() == "20" && Work()->getLastWeightUnit() == QStringLiteral("PCS") &&
+             Work()->workTitleLeftValue() == QStringLiteral("2.5000 g");
+    })) << OnGui([] {
+      return Weight().toStdString() + " " + Work()->getLastWeightUnit().toStdString() + ", reference " +
+             Work()->workTitleLeftValue().toStdString();
+    });
+    const auto stored = OnGui([] {
+      BalanceBusiness::APP_PieceCountingData_ST record{};
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      if (BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(61104, *value, length) == 1)
+        std::memcpy(&record, value->bytes, sizeof record);
+      return record.reference;
+    });
+    EXPECT_EQ(stored.pieces, 10);
+    EXPECT_EQ(std::string(stored.pieceWeight, strnlen(stored.pieceWeight, sizeof stored.pieceWeight)),
+              "2.5000");  // the unit's 2 decimals and 2 more
+    EXPECT_EQ(stored.referenceMode, BalanceBusiness::APP_REFERENCE_PIECE_WEIGHT);
+    std::promise<QString> written;
+    OnGui([&] {
+      HMI::GUI_StartLiveShot(engine, {25, QStringLiteral("lastWeightValue"), QStringLiteral("20"), shot, 30000},
+                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
+      return true;
+    });
+    EXPECT_EQ(written.get_future().get().toStdString(), "");
+  });
+  EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
 }
 
 // User management on, and a user of the quality manager's group, which may configure

@@ -19,8 +19,9 @@ Rectangle {
     function componentOf(type) {
         switch (type) {
         case QMLTypeDefinition.Work_Title_Center_TitleOnly:
-        case QMLTypeDefinition.Work_Title_Center_TitleOnly_CanClick:
             return titleOnly
+        case QMLTypeDefinition.Work_Title_Center_TitleOnly_CanClick:
+            return titleOnlyClickable
         case QMLTypeDefinition.Work_Title_Center_Empty:
             return empty
         case QMLTypeDefinition.Work_Title_Center_InfoUnitOnly:
@@ -130,6 +131,16 @@ Rectangle {
             objectName: "titleOnly"
             value: WorkScreenData.workTitleLeftValue
             large: true
+        }
+    }
+    Component {
+        id: titleOnlyClickable
+
+        WorkTitleCell {
+            objectName: "titleOnly"
+            value: WorkScreenData.workTitleLeftValue
+            large: true
+            key: QMLTypeDefinition.QML_KeyEvent_E_WorkTileBarCenter
         }
     }
     Component {
@@ -404,6 +415,7 @@ Rectangle {
     Component {
         id: refMain2Clickable
 
+        // Each side opens its editor.
         Row {
             objectName: "titleRefMain2Clickable"
 
@@ -413,7 +425,7 @@ Rectangle {
                 height: parent.height
                 label: WorkScreenData.workTitleLeftLabel
                 value: WorkScreenData.workTitleLeftValue
-                key: WorkScreenData.workTitleCenterLeftKeyEvent
+                key: QMLTypeDefinition.QML_KeyEvent_E_WorkTileBarCenterLeft
             }
             WorkTitleCell {
                 objectName: "titleCenterRight"
@@ -421,7 +433,8 @@ Rectangle {
                 height: parent.height
                 label: WorkScreenData.workTitleRightLabel
                 value: WorkScreenData.workTitleRightValue
-                key: WorkScreenData.workTitleCenterRightKeyEvent
+                valueNotDefined: WorkScreenData.workTitleRightValueNotDefine
+                key: QMLTypeDefinition.QML_KeyEvent_E_WorkTileBarCenterRight
             }
         }
     }

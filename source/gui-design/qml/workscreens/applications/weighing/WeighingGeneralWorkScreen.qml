@@ -5,7 +5,7 @@ import "../../workscreen"
 // WorkScreenData. Configuring the application is a right: without it the title's left
 // button is blocked and the panel's lower and unit areas are closed; the weight stays
 // open while a recall is on.
-Rectangle {
+WorkScreenLayout {
     id: page
 
     // The presenter; null for a preloaded page and once its presenter is gone.
@@ -13,62 +13,8 @@ Rectangle {
     readonly property bool configureOpen: WorkScreenData.isConfigureApplicationAccessOn
     readonly property bool weightOpen: WorkScreenData.isConfigureApplicationAccessOn || WorkScreenData.isRecallOn
 
-    color: "white"
-
-    WorkStatusInfoBar {
-        id: statusBar
-
-        objectName: "statusInfoBar"
-        width: parent.width
-        height: 32
-    }
-
-    WorkSystemTime {
-        anchors.right: parent.right
-        anchors.rightMargin: 10
-        anchors.verticalCenter: statusBar.verticalCenter
-    }
-
-    WorkTitleBar {
-        id: titleBar
-
-        objectName: "titleBar"
-        anchors.top: statusBar.bottom
-        width: parent.width
-        height: 72
-        leftButtonOpen: page.configureOpen
-    }
-
-    WorkWeightIndicatorBar {
-        id: indicator
-
-        objectName: "weightIndicatorBar"
-        anchors.top: titleBar.bottom
-        width: parent.width
-        height: 6
-    }
-
-    WorkValuePanel {
-        objectName: "valuePanel"
-        anchors.top: indicator.bottom
-        anchors.bottom: actionBar.top
-        width: parent.width
-        centerTopOpen: page.weightOpen
-        centerBottomOpen: page.configureOpen
-        rightOpen: page.configureOpen
-    }
-
-    WorkActionBar {
-        id: actionBar
-
-        objectName: "actionBar"
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: 96
-    }
-
-    Component.onCompleted: {
-        if (page.parent === null || page.parent.objectName !== "preloadScreen")
-            ScreenManager.onQmlCompleted()
-    }
+    titleLeftOpen: page.configureOpen
+    panelCenterTopOpen: page.weightOpen
+    panelCenterBottomOpen: page.configureOpen
+    panelRightOpen: page.configureOpen
 }

@@ -1,7 +1,9 @@
 #include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 #include "balance/applications/APP_ApplicationRecords.h"
@@ -20,6 +22,7 @@
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -317,6 +320,134 @@ void SCR_WorkPresenter_C::handOverResult(bool finished, bool atOnce, const std::
 void SCR_WorkPresenter_C::updateWorkFlowStatus() {
   m_workScreen->setIsWorkflowStart(false);
   m_workScreen->set_backWeighingDuringMeasurement(false);
+}
+
+void SCR_WorkPresenter_C::applyWorkFlowState(uint32_t state, bool capturing, uint32_t application, bool seriesOn) {
+  constexpr int kPromptPage = 89;
+  constexpr int kCancelCaptureDelay = 2000;
+  auto* work = m_workScreen;
+  work->setIsWorkflowStart(false);
+  work->set_backWeighingDuringMeasurement(false);
+  if (m_balanceAccess == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", "updateWorkFlowStatus");
+    return;
+  }
+  m_cancelCaptureTimer.stop();
+  work->set_isBusying(capturing);
+  work->set_isCaptureWeight(capturing);
+  if (m_procedureState != 5) work->setProcedureState(false);
+  m_isCaptureRunning = false;
+  m_isCancelCaptureOffered = false;
+  auto inactive = [work](bool flyin, bool contextual) {
+    work->set_isNeedInactiveFlyin(flyin);
+    work->set_isNeedInactiveContextualsetting(contextual);
+  };
+  // After two seconds of a running capture the base offers a cancel button.
+  auto delayedCancel = [this, work] {
+    work->setProcedureState(true);
+    m_cancelCaptureTimer.start(kCancelCaptureDelay);
+  };
+  switch (state) {
+    case 0:
+      inactive(false, false);
+      updateProfileTagData();
+      break;
+    case 1:
+    case 2:
+    case 6:
+      inactive(true, true);
+      break;
+    case 3:
+      m_isCancelCaptureOffered = true;
+      delayedCancel();
+      break;
+    case 4:
+      m_isCaptureRunning = true;
+      delayedCancel();
+      break;
+    case 7:
+      m_isCancelCaptureOffered = true;
+      delayedCancel();
+      inactive(true, true);
+      break;
+    case 8: {
+      inactive(true, true);
+      BalanceBusiness::BALApplicationResult result{};
+      // Unread, the result is empty.
+      (void)m_balanceAccess->GetApplicationResult(result,
+                                                  static_cast<BalanceBusiness::APP_ApplicationType_E>(application));
+      SCR_MessagePresenter_C::Instance()->showWeighingWithIDOutOfRangeConfirm(result.sampleCount == 0);
+      break;
+    }
+    case 9:
+      inactive(false, true);
+      break;
+    case 10:
+      inactive(true, true);
+      GUI_ScreenManager_C::Instance()->showScreen(kPromptPage, true);
+      break;
+    case 11:
+      inactive(seriesOn, seriesOn);
+      break;
+    case 12:
+      if (m_settingAccess != nullptr && m_settingAccess->isAutomaticTareVisible() && seriesOn) inactive(true, true);
+      break;
+    case 15:
+      delayedCancel();
+      break;
+    case 16:
+      work->set_isNeedInactiveFlyin(true);
+      break;
+    default:
+      break;
+  }
+}
+
+namespace {
+// The title buttons' state in a shared application state; -1 leaves it as it is.
+int TitleButtonState(uint32_t state, const char* function) {
+  const auto in = [state](std::initializer_list<uint32_t> states) {
+    return std::find(states.begin(), states.end(), state) != states.end();
+  };
+  if (in({0, 6, 9, 11, 12, 16})) {
+    const auto procedure = SCR_BalanceProcedureRunning(kSrc, function);
+    if (!procedure) return -1;
+    return *procedure ? GUI_QMLDefinitions_C::State_IN : GUI_QMLDefinitions_C::State_AE;
+  }
+  if (in({3, 4, 7, 15})) return GUI_QMLDefinitions_C::State_IN;
+  if (in({1, 2, 8, 10})) return GUI_QMLDefinitions_C::State_AN;
+  return -1;
+}
+}  // namespace
+
+void SCR_WorkPresenter_C::showTitleLeftButton(const QString& icon, uint32_t state) {
+  m_workScreen->set_workTitleLeftButtonIcon(icon);
+  m_workScreen->set_workTitleLeftButtonBottomIcon(GUI_UserManagement_C::Instance()->canConfigureApplications()
+                                                      ? QStringLiteral("qrc:///icons/settings_modifier_header")
+                                                      : QString());
+  const int shown = TitleButtonState(state, "updateWorkTitleLeftButton");
+  if (shown >= 0) m_workScreen->set_workTitleLeftButtonState(shown);
+}
+
+void SCR_WorkPresenter_C::showTitleRightButton(bool seriesOn, const BalanceBusiness::APP_AppIdentificationsData_ST& ids,
+                                               uint32_t state) {
+  auto* work = m_workScreen;
+  constexpr int kSampleEntry = 3;
+  bool identified = ids.entries[kSampleEntry].active != 0;
+  for (int i = 0; i < 3; ++i) identified = identified || (ids.entries[i].active != 0 && ids.entries[i].type != 0);
+  if (!seriesOn && !identified) {
+    work->set_workTitleRightButtonIcon(QString());
+    work->set_workTitleRightButtonBottomIcon(QString());
+    work->set_workTitleRightButtonState(State_AN);
+    work->set_workTitleRightButtonStyle(0);
+    return;
+  }
+  work->set_workTitleRightButtonIcon(seriesOn ? QStringLiteral("qrc:///icons/results_header")
+                                              : QStringLiteral("qrc:///icons/generic_ID_header"));
+  work->set_workTitleRightButtonBottomIcon(QString());
+  work->set_workTitleRightButtonStyle(1);
+  const int shown = TitleButtonState(state, "updateWorkTitleRightButton");
+  if (shown >= 0) work->set_workTitleRightButtonState(shown);
 }
 
 void SCR_WorkPresenter_C::updateWorkTitleRightButton() {
@@ -758,6 +889,28 @@ bool SCR_WorkPresenter_C::writeProfileTag(const uint8_t* profile, bool shown) {
   m_workScreen->set_tagIconColor(colour);
   m_workScreen->set_tagIconName(QString::fromUtf8(name, static_cast<int>(strnlen(name, kTagNameSize))));
   return true;
+}
+
+void SCR_WorkPresenter_C::showApplicationAutoTareState(const QString& prompt) {
+  if (m_rightIconType != ActionBarBilateral_Add && m_rightIconType != ActionBarBilateral_Publish) return;
+  auto* states = GUI_ModelManager_C::Instance()->GetAppStateModel();
+  const uint32_t autoTare = states != nullptr ? states->getAutoTareState() : 0;
+  if (autoTare != 0) {
+    m_workScreen->setCoachingText(prompt, CoachingTextLayer_E_AutoTare);
+    updateWeighingActionBarRightButtonState(State_IN, false);
+    return;
+  }
+  m_workScreen->setCoachingText(QString(), CoachingTextLayer_E_AutoTare);
+  updateActionBarRightButtonState();
+}
+
+void SCR_WorkPresenter_C::readPresetTare(uint16_t item, BalanceBusiness::BALTypes& buffer) {
+  if (!settingAccessReady("updatePresetTareInfo")) return;
+  std::memset(buffer.bytes, 0, sizeof buffer.bytes);
+  (void)m_settingAccess->GetUserSettingData(item, buffer);  // unreadable: off
+  const auto presetTare = SCR_RecordView<BalanceBusiness::APP_GeneralSetting_PresetTare_ST>(buffer);
+  m_isPresetTareOn = presetTare.presetTareOn != 0;
+  m_presetTareText = SCR_PresetTareText(presetTare);
 }
 
 void SCR_WorkPresenter_C::updateAutoTareState() {

@@ -20,6 +20,8 @@
 #include "screens/basescreen/SCR_BasePresenter.h"
 
 namespace BalanceBusiness {
+struct APP_AppIdentificationsData_ST;
+struct BALTypes;
 struct APP_WeighingInfo_ST;
 struct SYS_LoadCellState_ST;
 }  // namespace BalanceBusiness
@@ -149,6 +151,32 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // The tag of a weighing-profile record (its bytes): false, and no tag, unless the
   // profile is in use and shows its tag; else its colour and name, shown or not.
   bool writeProfileTag(const uint8_t* profile, bool shown);
+  // The centre lists of an application screen: replaced, the preset-tare button
+  // appended while it is on (its state from EvalatePresetTareButtonStatus), and shown at
+  // the level their length gives.
+  void setCenterButtons(const QList<QString>& texts, const QList<int>& keys, const QList<int>& states,
+                        const QList<bool>& clickables);
+  void appendPresetTareButton();
+  void showCenterButtons();
+  // The work-flow flags of an application screen from its state in the numbering the
+  // applications share (one with more states passes the shared state it stands for):
+  // the busy and capture flags, the fly-in and contextual-settings locks, the delayed
+  // cancel of a capture, the out-of-range question (8) and the identification prompt
+  // (10). application reads the result the question needs.
+  void applyWorkFlowState(uint32_t state, bool capturing, uint32_t application, bool seriesOn);
+  // The title buttons in a state of the shared numbering: the left one with the
+  // application's icon and the settings modifier for whoever may configure
+  // applications; the right one with the results while a series runs, else the
+  // identifications while one is active or shown, else none.
+  void showTitleLeftButton(const QString& icon, uint32_t state);
+  void showTitleRightButton(bool seriesOn, const BalanceBusiness::APP_AppIdentificationsData_ST& ids, uint32_t state);
+  // An application screen's automatic tare: while it is pending the prompt on its
+  // coaching layer and the right button (add or publish) closed, else the prompt
+  // cleared and the button's own rule.
+  void showApplicationAutoTareState(const QString& prompt);
+  // The preset-tare record of an application's settings item, read into buffer: on or
+  // off, and its text. Unreadable: off.
+  void readPresetTare(uint16_t item, BalanceBusiness::BALTypes& buffer);
 
   QTimer* m_dateTimeTimer{nullptr};
   bool m_bHaveBeenDestructed{false};

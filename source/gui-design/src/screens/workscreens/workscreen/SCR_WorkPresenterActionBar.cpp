@@ -13,6 +13,7 @@
 #include "models/GUI_UserManagement.h"
 #include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -358,6 +359,29 @@ void SCR_WorkPresenter_C::disableWeighingActionBarCenterButtons() {
     m_centerButtonStates.append(State_IN);
     m_centerButtonClickables.append(false);
   }
+  updateWeighingActionBarCenterButtonsState(level, m_centerButtonStates, m_centerButtonClickables);
+}
+
+void SCR_WorkPresenter_C::setCenterButtons(const QList<QString>& texts, const QList<int>& keys,
+                                           const QList<int>& states, const QList<bool>& clickables) {
+  m_centerButtonTexts = texts;
+  m_centerButtonKeyIds = keys;
+  m_centerButtonStates = states;
+  m_centerButtonClickables = clickables;
+}
+
+void SCR_WorkPresenter_C::appendPresetTareButton() {
+  if (!m_isPresetTareOn) return;
+  const int state = EvalatePresetTareButtonStatus();
+  m_centerButtonTexts.append(m_presetTareText);
+  m_centerButtonKeyIds.append(QML_KeyEvent_E_PresetTare);
+  m_centerButtonStates.append(state);
+  m_centerButtonClickables.append(state == State_AE);
+}
+
+void SCR_WorkPresenter_C::showCenterButtons() {
+  const int level = SCR_WorkCenterLevel(m_centerButtonKeyIds.size());
+  updateWeighingActionBarCenterButtons(level, m_centerButtonTexts, m_centerButtonKeyIds, {QString()});
   updateWeighingActionBarCenterButtonsState(level, m_centerButtonStates, m_centerButtonClickables);
 }
 

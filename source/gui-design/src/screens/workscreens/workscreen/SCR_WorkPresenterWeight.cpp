@@ -11,6 +11,7 @@
 #include "models/GUI_ModelManager.h"
 #include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 #include "system/SYS_Debug.h"
 #include "util/UTL_Olgorithm.h"
 
@@ -28,24 +29,7 @@ constexpr uint32_t kStatusInvalid = 8;
 constexpr uint32_t kExternalAdjustment = 40;
 constexpr uint32_t kInternalAdjustment = 41;
 
-// The value-panel state of a record status.
-int PanelStatus(uint32_t status) {
-  switch (status) {
-    case 1:
-    case 2:
-      return GUI_QMLDefinitions_C::WeightStates_E_Underload;
-    case 3:
-    case 4:
-      return GUI_QMLDefinitions_C::WeightStates_E_Overload;
-    case 6:
-      return GUI_QMLDefinitions_C::WeightStates_E_Inexact;
-    case 7:
-    case 8:
-      return GUI_QMLDefinitions_C::WeightStates_E_NotAvailable;
-    default:
-      return GUI_QMLDefinitions_C::WeightStates_E_Available;
-  }
-}
+int PanelStatus(uint32_t status) { return SCR_ValuePanelStatus(status); }
 
 QString Field(const char* text, size_t size) { return QString::fromUtf8(text, static_cast<int>(strnlen(text, size))); }
 

@@ -141,6 +141,8 @@ class SCR_WorkScreenDataHandler_C : public GUI_QMLDefinitions_C {
   int outOfInitZeroRangeStatus() const { return m_rangeInfo[kInitZero]; }
   int outOfZeroRangeStatus() const { return m_rangeInfo[kZero]; }
   int outOfTareRangeStatus() const { return m_rangeInfo[kTare]; }
+  int outOfPresetTareRangeStatus() const { return m_rangeInfo[kPresetTare]; }
+  int outOfPieceCountingRangeStatus() const { return m_rangeInfo[kPieceCounting]; }
   void initOutofCheckWeighingRangeStatus();
   void setOutofCheckWeighingRangeStatus(int result);
   void setCheckWeighing_In_Below_Above_ToleranceIconStatus(bool on);

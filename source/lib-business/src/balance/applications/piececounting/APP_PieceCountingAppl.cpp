@@ -1069,6 +1069,8 @@ void APP_PieceCountingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit un
 void APP_PieceCountingAppl_C::ExitTargetCaptureMode() {
   Entry entry(*this);
   APP_UserApplBase_C::ExitTargetCaptureMode();
+  // The base brings back the settings' main unit; this application counts in pieces.
+  SetUpPieceUnit();
   SetState(APP_ApplicationState_E_Ready);
 }
 

@@ -29,21 +29,12 @@ using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 
 constexpr uint16_t kSettingsItem = 61102;
-// Positions in the settings record.
-constexpr size_t kInfoUnitOn = 105;
-constexpr size_t kCaptureMode = 112;
-constexpr size_t kAutomaticTare = 140;
-constexpr size_t kRecallOn = 141;
-constexpr size_t kSeriesOn = 143;
-constexpr size_t kPublishInterval = 224;
 
 constexpr int kSettingsPage = 56;
-constexpr int kPromptPage = 89;
 constexpr int kIdentificationPage = 90;
 constexpr int kResultPage = 99;
 constexpr int kCompletePage = 103;
 constexpr int kIdentificationTab = 21;
-constexpr int kCancelCaptureDelay = 2000;
 
 // Operation events of the application.
 enum Operation : uint32_t {
@@ -58,9 +49,7 @@ enum Operation : uint32_t {
 };
 
 QString Translate(const char* text) { return QCoreApplication::translate(kContext, text); }
-QString Bounded(const char* text, size_t size) {
-  return QString::fromUtf8(text, static_cast<int>(strnlen(text, size)));
-}
+QString Bounded(const char* text, size_t size) { return SCR_BoundedText(text, size); }
 
 GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
 
@@ -74,14 +63,9 @@ void NullBalance(int line, const char* function) {
 
 SCR_WeighingWorkPresenter_C::GeneralSetting SCR_WeighingWorkPresenter_C::GeneralSetting::FromRecord(
     const BalanceBusiness::BALTypes& record) {
-  const uint8_t* b = record.bytes;
   GeneralSetting s;
-  s.SecondaryUnitOnOff = b[kInfoUnitOn] != 0;
-  std::memcpy(&s.CaptureMode, b + kCaptureMode, sizeof s.CaptureMode);
-  s.AutomaticTareOnOff = b[kAutomaticTare] != 0;
-  s.RecallWeightOn = b[kRecallOn] != 0;
-  s.MeasurementSeriesOn = b[kSeriesOn] != 0;
-  s.PublishInterval = static_cast<uint16_t>(b[kPublishInterval] | (b[kPublishInterval + 1] << 8));
+  static_cast<SCR_GeneralSettingView_ST&>(s) = SCR_GeneralSettingView_ST::FromRecord(record);
+  s.PublishInterval = SCR_RecordView<BalanceBusiness::APP_BasicWeighingData_ST>(record).publishInterval;
   return s;
 }
 
@@ -148,13 +132,7 @@ void SCR_WeighingWorkPresenter_C::updateAppState() {
 }
 
 std::optional<bool> SCR_WeighingWorkPresenter_C::balanceProcedureRunning(const char* function) const {
-  BalanceBusiness::SYS_LoadCellState_ST state{};
-  auto* cells = GUI_ModelManager_C::Instance()->GetLoadCellStateModle();
-  if (cells == nullptr || !cells->Get_CurrentOperatingStateData(state)) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "state is null, function: %s", function);
-    return std::nullopt;
-  }
-  return state.procedureType > 1;
+  return SCR_BalanceProcedureRunning(kSrc, function);
 }
 
 std::optional<SCR_WeighingWorkPresenter_C::GeneralSetting> SCR_WeighingWorkPresenter_C::currentApplicationSettings(
@@ -167,11 +145,7 @@ std::optional<SCR_WeighingWorkPresenter_C::GeneralSetting> SCR_WeighingWorkPrese
   return GeneralSetting::FromRecord(*m_record);
 }
 
-bool SCR_WeighingWorkPresenter_C::autoTarePending() {
-  auto* states = GUI_ModelManager_C::Instance()->GetAppStateModel();
-  const uint32_t state = states != nullptr ? states->getAutoTareState() : 0;
-  return state == 1 || state == 2;
-}
+bool SCR_WeighingWorkPresenter_C::autoTarePending() { return SCR_AutoTarePending(); }
 
 // ---------------------------------------------------------------- keys and events
 
@@ -239,111 +213,22 @@ void SCR_WeighingWorkPresenter_C::handleBalanceEvent(BalanceInterface::BalanceEv
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO,
                     "handleBalanceEvent, event:%d, m_oneSecondReached:%d, captureMode:%d", static_cast<int>(event),
                     m_oneSecondReached ? 1 : 0, static_cast<int>(m_settings.CaptureMode));
-  switch (static_cast<uint32_t>(event)) {
-    case 659:
-      Screens()->onGlobalKeyPress(QML_KeyEvent_E_Tare);
-      return;
-    case 660:
-      Screens()->onGlobalKeyPress(QML_KeyEvent_E_Zero);
-      return;
-    case 661:
-      if (SCR_MessagePresenter_C::Instance()->isVisible() || data()->weighingActionButtonRState() == State_IN) return;
-      if (m_balanceAccess == nullptr) {
-        NullBalance(__LINE__, "handleBalanceEvent");
-        return;
-      }
-      // The application publishes, starts, adds or continues as its state says.
-      (void)m_balanceAccess->ExecuteProcessing(static_cast<BalanceBusiness::APP_OperationEvent_E>(kProceed));
-      return;
-    default:
-      SCR_WorkPresenter_C::handleBalanceEvent(event);
-      return;
-  }
+  if (SCR_HandleFootSwitch(static_cast<uint32_t>(event), m_balanceAccess, *data(), kProceed, kSrc)) return;
+  SCR_WorkPresenter_C::handleBalanceEvent(event);
 }
 
 void SCR_WeighingWorkPresenter_C::handleHomeKey() {}
 
 // ---------------------------------------------------------------- work-flow flags
 
-void SCR_WeighingWorkPresenter_C::updateWorkFlowStatus() {
-  auto* work = data();
-  work->setIsWorkflowStart(false);
-  work->set_backWeighingDuringMeasurement(false);
-  if (m_balanceAccess == nullptr) {
-    NullBalance(__LINE__, "updateWorkFlowStatus");
-    return;
-  }
-  m_cancelCaptureTimer.stop();
+uint32_t SCR_WeighingWorkPresenter_C::sharedState() const {
   const uint32_t state = appState();
-  work->set_isBusying(CaptureBusy(state));
-  work->set_isCaptureWeight(CaptureBusy(state));
-  if (m_procedureState != 5) work->setProcedureState(false);
-  m_isCaptureRunning = false;
-  m_isCancelCaptureOffered = false;
-  auto inactive = [work](bool flyin, bool contextual) {
-    work->set_isNeedInactiveFlyin(flyin);
-    work->set_isNeedInactiveContextualsetting(contextual);
-  };
-  // After two seconds of a running capture the base offers a cancel button.
-  auto delayedCancel = [this, work] {
-    work->setProcedureState(true);
-    m_cancelCaptureTimer.start(kCancelCaptureDelay);
-  };
-  switch (state) {
-    case 0:
-    case 13:
-      inactive(false, false);
-      updateProfileTagData();
-      break;
-    case 1:
-    case 2:
-    case 6:
-      inactive(true, true);
-      break;
-    case 3:
-      m_isCancelCaptureOffered = true;
-      delayedCancel();
-      break;
-    case 4:
-    case 14:
-      m_isCaptureRunning = true;
-      delayedCancel();
-      break;
-    case 7:
-      m_isCancelCaptureOffered = true;
-      delayedCancel();
-      inactive(true, true);
-      break;
-    case 8: {
-      inactive(true, true);
-      BalanceBusiness::BALApplicationResult result{};
-      (void)m_balanceAccess->GetApplicationResult(result, BalanceBusiness::APP_TYPE_WEIGHING);  // unread: empty
-      SCR_MessagePresenter_C::Instance()->showWeighingWithIDOutOfRangeConfirm(result.sampleCount == 0);
-      break;
-    }
-    case 9:
-      inactive(false, true);
-      break;
-    case 10:
-      inactive(true, true);
-      Screens()->showScreen(kPromptPage, true);
-      break;
-    case 11:
-      inactive(m_settings.MeasurementSeriesOn, m_settings.MeasurementSeriesOn);
-      break;
-    case 12:
-      if (m_settingAccess != nullptr && m_settingAccess->isAutomaticTareVisible() && m_settings.MeasurementSeriesOn)
-        inactive(true, true);
-      break;
-    case 15:
-      delayedCancel();
-      break;
-    case 16:
-      work->set_isNeedInactiveFlyin(true);
-      break;
-    default:
-      break;
-  }
+  return state == 13 ? 0 : state == 14 ? 4 : state;
+}
+
+void SCR_WeighingWorkPresenter_C::updateWorkFlowStatus() {
+  applyWorkFlowState(sharedState(), CaptureBusy(appState()), BalanceBusiness::APP_TYPE_WEIGHING,
+                     m_settings.MeasurementSeriesOn);
 }
 
 // ---------------------------------------------------------------- coaching texts
@@ -419,7 +304,7 @@ void SCR_WeighingWorkPresenter_C::updateWorkCoachText() {
       set(tarePrompt(), kLayer2);
       set(settings->continuousCapture() && !publishingBlocked()
               ? every(QT_TRANSLATE_N_NOOP("HMI::SCR_WeighingWorkPresenter_C",
-                                        "Start continuous capture mode (Every %n second(s))"))
+                                          "Start continuous capture mode (Every %n second(s))"))
               : QString(),
           kLayer1);
       break;
@@ -446,7 +331,7 @@ void SCR_WeighingWorkPresenter_C::updateWorkCoachText() {
       set(tarePrompt(), kLayer2);
       if (!publishingBlocked()) {
         set(every(QT_TRANSLATE_N_NOOP("HMI::SCR_WeighingWorkPresenter_C",
-                                    "Continuous capture mode active (Every %n second(s))")),
+                                      "Continuous capture mode active (Every %n second(s))")),
             kLayer1);
       }
       break;

@@ -14,6 +14,7 @@
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/APP_StateData.h"
 #include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 
 namespace BalanceBusiness {
 struct BALTypes;
@@ -21,31 +22,15 @@ struct BALTypes;
 
 namespace HMI {
 
-// One identification item of the title centre.
-struct SCR_WorkTitleCenterInfo_ST {
-  QString label;
-  QString value;
-  int keyEvent{-1};
-  int currentState{0};
-  bool valueNotDefined{false};
-};
-
 class SCR_WeighingWorkPresenter_C : public SCR_WorkPresenter_C {
   Q_OBJECT
 
  public:
   // The fields of an application's settings record this screen reads.
-  struct GeneralSetting {
-    bool SecondaryUnitOnOff{false};
-    uint32_t CaptureMode{0};
-    bool AutomaticTareOnOff{false};
-    bool RecallWeightOn{false};
-    bool MeasurementSeriesOn{false};
+  struct GeneralSetting : SCR_GeneralSettingView_ST {
     uint16_t PublishInterval{0};
 
     static GeneralSetting FromRecord(const BalanceBusiness::BALTypes& record);
-    bool automaticCapture() const { return CaptureMode == 2 || CaptureMode == 3; }
-    bool continuousCapture() const { return CaptureMode == 4; }
   };
 
   explicit SCR_WeighingWorkPresenter_C(int page);
@@ -81,6 +66,9 @@ class SCR_WeighingWorkPresenter_C : public SCR_WorkPresenter_C {
   void updateCenterButtonInContinuousMode();
 
   uint32_t appState() const { return m_appState.state; }
+  // The state in the numbering the applications share: 13 is a ready state and 14 a
+  // running capture of basic weighing's own.
+  uint32_t sharedState() const;
   // Whether a balance procedure runs; empty (and logged) without the load-cell state.
   std::optional<bool> balanceProcedureRunning(const char* function) const;
   // The current application's settings; empty (and logged) when they cannot be read.
@@ -95,10 +83,6 @@ class SCR_WeighingWorkPresenter_C : public SCR_WorkPresenter_C {
  private:
   // The title items shown, in the order sample, task 1, task 2, task 3.
   int shownItems(SCR_WorkTitleCenterInfo_ST* items, int capacity, bool busy) const;
-  int titleButtonState(const char* function) const;
-  void setCenter(const QList<QString>& texts, const QList<int>& keys, const QList<int>& states,
-                 const QList<bool>& clickables);
-  void appendPresetTare();
 
   // Read into for every settings record; one allocation for the screen's life.
   std::unique_ptr<BalanceBusiness::BALTypes> m_record;

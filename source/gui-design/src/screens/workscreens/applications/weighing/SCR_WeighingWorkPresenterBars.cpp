@@ -28,16 +28,11 @@ using Utilities::SYS_DEBUG_Message;
 using Key = GUI_QMLDefinitions_C::QML_KeyEvent_E;
 
 constexpr uint16_t kPresetTareItem = 61200;
-constexpr size_t kPresetTareUnit = 4;
-constexpr size_t kPresetTareText = 8;
-constexpr size_t kPresetTareTextSize = 16;
 constexpr uint16_t kQuickAdjustmentItem = 61156;
 constexpr int kSampleEntry = 3;
 
 QString Translate(const char* text) { return QCoreApplication::translate(kContext, text); }
-QString Bounded(const char* text, size_t size) {
-  return QString::fromUtf8(text, static_cast<int>(strnlen(text, size)));
-}
+QString Bounded(const char* text, size_t size) { return SCR_BoundedText(text, size); }
 
 bool Busy(uint32_t state) { return state == 3 || state == 4 || state == 7 || state == 14 || state == 15; }
 bool In(uint32_t state, std::initializer_list<uint32_t> states) {
@@ -51,56 +46,24 @@ bool NoWeight(uint32_t status) { return (status >= 1 && status <= 4) || status =
 // Under- and overload and a weight not yet valid.
 bool Disturbing(uint32_t status) { return (status >= 1 && status <= 4) || status == 8; }
 
-int LevelFor(qsizetype buttons) {
-  switch (buttons) {
-    case 1:
-      return GUI_QMLDefinitions_C::Work_Action_Level_1;
-    case 2:
-      return GUI_QMLDefinitions_C::Work_Action_Level_2;
-    case 3:
-      return GUI_QMLDefinitions_C::Work_Action_Level_3;
-    case 4:
-      return GUI_QMLDefinitions_C::Work_Action_Level_4;
-    default:
-      return GUI_QMLDefinitions_C::Work_Action_Level_0;
-  }
-}
+int LevelFor(qsizetype buttons) { return SCR_WorkCenterLevel(buttons); }
 
 }  // namespace
 
 // ---------------------------------------------------------------- title centre
 
 int SCR_WeighingWorkPresenter_C::shownItems(SCR_WorkTitleCenterInfo_ST* items, int capacity, bool busy) const {
-  int count = 0;
-  const auto value = [](const BalanceBusiness::APP_AppIdentification_ST& id, SCR_WorkTitleCenterInfo_ST& item) {
-    item.label = Bounded(id.label, sizeof id.label);
-    item.value = Bounded(id.value, sizeof id.value);
-    item.valueNotDefined = item.value.isEmpty();
-    if (item.valueNotDefined)
-      item.value = Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Not defined"));
-  };
-  const auto& sample = m_ids.entries[kSampleEntry];
-  const bool counter = sample.timeStampDefault != 0;
-  if (sample.active != 0 && (counter || sample.prompt == 0) && count < capacity) {
-    auto& item = items[count++];
-    item.keyEvent = Key::QML_KeyEvent_E_SampleIDShortcut;
-    if (counter) {
-      item.label = Bounded(sample.label, sizeof sample.label);
-      item.value = Bounded(sample.value, sizeof sample.value);
-      item.valueNotDefined = false;
+  const int count = SCR_WorkTitleItems(
+      m_ids, Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Not defined")), items, capacity);
+  for (int i = 0; i < count; ++i) {
+    auto& item = items[i];
+    if (item.counter) {
       item.currentState = State_AN;
-    } else {
-      value(sample, item);
+    } else if (item.entry == kSampleEntry) {
       item.currentState = busy ? State_AN : State_AE;
+    } else {
+      item.currentState = busy || !m_oneSecondReached ? State_AN : State_AE;
     }
-  }
-  for (int i = 0; i < 3 && count < capacity; ++i) {
-    const auto& task = m_ids.entries[i];
-    if (task.active == 0 || task.type == 0 || task.timeStampDefault != 0 || task.prompt != 0) continue;
-    auto& item = items[count++];
-    value(task, item);
-    item.keyEvent = Key::QML_KeyEvent_E_ID1shortcut + i;
-    item.currentState = busy || !m_oneSecondReached ? State_AN : State_AE;
   }
   return count;
 }
@@ -171,49 +134,13 @@ void SCR_WeighingWorkPresenter_C::updateWorkTitleWithInfoUnit() {
 
 // ---------------------------------------------------------------- title buttons
 
-// -1: leave the state as it is.
-int SCR_WeighingWorkPresenter_C::titleButtonState(const char* function) const {
-  const uint32_t state = appState();
-  if (In(state, {0, 6, 9, 11, 12, 13, 16})) {
-    const auto procedure = balanceProcedureRunning(function);
-    if (!procedure) return -1;
-    return *procedure ? State_IN : State_AE;
-  }
-  if (In(state, {3, 4, 7, 14, 15})) return State_IN;
-  if (In(state, {1, 2, 8, 10})) return State_AN;
-  return -1;
-}
-
 void SCR_WeighingWorkPresenter_C::updateWorkTitleLeftButton() {
-  auto* work = data();
-  work->set_workTitleLeftButtonIcon(QStringLiteral("qrc:///icons/weighing_header"));
-  work->set_workTitleLeftButtonBottomIcon(GUI_UserManagement_C::Instance()->canConfigureApplications()
-                                              ? QStringLiteral("qrc:///icons/settings_modifier_header")
-                                              : QString());
-  const int state = titleButtonState("updateWorkTitleLeftButton");
-  if (state >= 0) work->set_workTitleLeftButtonState(state);
+  showTitleLeftButton(QStringLiteral("qrc:///icons/weighing_header"), sharedState());
 }
 
 void SCR_WeighingWorkPresenter_C::updateWorkTitleRightButton() {
   const auto settings = currentApplicationSettings("updateWorkTitleRightButton");
-  if (!settings) return;
-  auto* work = data();
-  const auto& sample = m_ids.entries[kSampleEntry];
-  bool identified = sample.active != 0;
-  for (int i = 0; i < 3; ++i) identified = identified || (m_ids.entries[i].active != 0 && m_ids.entries[i].type != 0);
-  if (!settings->MeasurementSeriesOn && !identified) {
-    work->set_workTitleRightButtonIcon(QString());
-    work->set_workTitleRightButtonBottomIcon(QString());
-    work->set_workTitleRightButtonState(State_AN);
-    work->set_workTitleRightButtonStyle(0);
-    return;
-  }
-  work->set_workTitleRightButtonIcon(settings->MeasurementSeriesOn ? QStringLiteral("qrc:///icons/results_header")
-                                                                   : QStringLiteral("qrc:///icons/generic_ID_header"));
-  work->set_workTitleRightButtonBottomIcon(QString());
-  work->set_workTitleRightButtonStyle(1);
-  const int state = titleButtonState("updateWorkTitleRightButton");
-  if (state >= 0) work->set_workTitleRightButtonState(state);
+  if (settings) showTitleRightButton(settings->MeasurementSeriesOn, m_ids, sharedState());
 }
 
 // ---------------------------------------------------------------- action bar, left
@@ -364,37 +291,11 @@ void SCR_WeighingWorkPresenter_C::updateActionBarRightButtonState() {
 }
 
 void SCR_WeighingWorkPresenter_C::updateAutoTareState() {
-  if (m_rightIconType != ActionBarBilateral_Add && m_rightIconType != ActionBarBilateral_Publish) return;
-  auto* states = GUI_ModelManager_C::Instance()->GetAppStateModel();
-  const uint32_t autoTare = states != nullptr ? states->getAutoTareState() : 0;
-  if (autoTare != 0) {
-    data()->setCoachingText(Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Place tare container")),
-                            CoachingTextLayer_E_AutoTare);
-    updateWeighingActionBarRightButtonState(State_IN, false);
-    return;
-  }
-  data()->setCoachingText(QString(), CoachingTextLayer_E_AutoTare);
-  updateActionBarRightButtonState();
+  showApplicationAutoTareState(
+      Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Place tare container")));
 }
 
 // ---------------------------------------------------------------- action bar, centre
-
-void SCR_WeighingWorkPresenter_C::setCenter(const QList<QString>& texts, const QList<int>& keys,
-                                            const QList<int>& states, const QList<bool>& clickables) {
-  m_centerButtonTexts = texts;
-  m_centerButtonKeyIds = keys;
-  m_centerButtonStates = states;
-  m_centerButtonClickables = clickables;
-}
-
-void SCR_WeighingWorkPresenter_C::appendPresetTare() {
-  if (!m_isPresetTareOn) return;
-  const int state = EvalatePresetTareButtonStatus();
-  m_centerButtonTexts.append(m_presetTareText);
-  m_centerButtonKeyIds.append(QML_KeyEvent_E_PresetTare);
-  m_centerButtonStates.append(state);
-  m_centerButtonClickables.append(state == State_AE);
-}
 
 void SCR_WeighingWorkPresenter_C::updateActionBarCenterButton() {
   const auto procedure = balanceProcedureRunning("updateActionBarCenterButton");
@@ -405,26 +306,22 @@ void SCR_WeighingWorkPresenter_C::updateActionBarCenterButton() {
   const QString pause = Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Pause"));
   const QString complete = Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Complete"));
   const QList<int> seriesKeys = {QML_KeyEvent_E_PauseApplication, QML_KeyEvent_E_Complete};
-  const auto pass = [this] {
-    const int level = LevelFor(m_centerButtonKeyIds.size());
-    updateWeighingActionBarCenterButtons(level, m_centerButtonTexts, m_centerButtonKeyIds, {QString()});
-    updateWeighingActionBarCenterButtonsState(level, m_centerButtonStates, m_centerButtonClickables);
-  };
+  const auto pass = [this] { showCenterButtons(); };
   if (m_settings.MeasurementSeriesOn) {
     if (In(state, {6, 8, 10, 11, 12})) {
-      setCenter({pause, complete}, seriesKeys, {State_AE, State_AE}, {true, true});
-      appendPresetTare();
+      setCenterButtons({pause, complete}, seriesKeys, {State_AE, State_AE}, {true, true});
+      appendPresetTareButton();
       pass();
     } else if (state == 7) {
       // The delayed cancel button stays over the refreshes of a running capture.
       if (isCancelKeyInCenterButtons()) return;
-      setCenter({pause, complete}, seriesKeys, {State_IN, State_IN}, {false, false});
-      appendPresetTare();
+      setCenterButtons({pause, complete}, seriesKeys, {State_IN, State_IN}, {false, false});
+      appendPresetTareButton();
       pass();
     } else if (state == 15) {
       disableWeighingActionBarCenterButtons();
     } else if (state == 16) {
-      setCenter({pause, complete}, seriesKeys, {State_AE, State_AE}, {true, true});
+      setCenterButtons({pause, complete}, seriesKeys, {State_AE, State_AE}, {true, true});
       pass();
     } else {
       updateWorkActionBarCenterButton();
@@ -490,7 +387,7 @@ void SCR_WeighingWorkPresenter_C::updateCenterButtonInContinuousMode() {
     }
   }
   if (m_centerButtonKeyIds.isEmpty()) {
-    setCenter({QString()}, {0}, {State_AE}, {false});
+    setCenterButtons({QString()}, {0}, {State_AE}, {false});
     updateWeighingActionBarCenterButtons(Work_Action_Level_0, m_centerButtonTexts, m_centerButtonKeyIds, {QString()});
     updateWeighingActionBarCenterButtonsState(Work_Action_Level_0, m_centerButtonStates, m_centerButtonClickables);
     return;
@@ -508,21 +405,6 @@ int SCR_WeighingWorkPresenter_C::EvalatePresetTareButtonStatus() {
   return State_AE;
 }
 
-void SCR_WeighingWorkPresenter_C::updatePresetTareInfo() {
-  if (!settingAccessReady("updatePresetTareInfo")) return;
-  std::memset(m_record->bytes, 0, sizeof m_record->bytes);
-  (void)m_settingAccess->GetUserSettingData(kPresetTareItem, *m_record);  // unreadable: off
-  const uint8_t* b = m_record->bytes;
-  m_isPresetTareOn = b[0] != 0;
-  if (!m_isPresetTareOn) {
-    m_presetTareText.clear();
-    return;
-  }
-  uint32_t unit = 0;
-  std::memcpy(&unit, b + kPresetTareUnit, sizeof unit);
-  m_presetTareText = Bounded(reinterpret_cast<const char*>(b + kPresetTareText), kPresetTareTextSize) +
-                     QLatin1Char(' ') +
-                     GUI_ScreenUtility_C::getWeightUnitString(static_cast<GUI_ScreenUtility_C::Unit>(unit));
-}
+void SCR_WeighingWorkPresenter_C::updatePresetTareInfo() { readPresetTare(kPresetTareItem, *m_record); }
 
 }  // namespace HMI

@@ -1,0 +1,76 @@
+import QtQuick
+
+// The frame every application work page shares: status bar with the time, title bar,
+// weight indicator, value panel and action bar, bound to WorkScreenData. A page sets
+// which touch areas the user's rights leave open.
+Rectangle {
+    id: layout
+
+    property bool titleLeftOpen: true
+    property bool titleRightOpen: true
+    property bool panelLeftOpen: true
+    property bool panelCenterTopOpen: true
+    property bool panelCenterBottomOpen: true
+    property bool panelRightOpen: true
+
+    color: "white"
+
+    WorkStatusInfoBar {
+        id: statusBar
+
+        objectName: "statusInfoBar"
+        width: parent.width
+        height: 32
+    }
+
+    WorkSystemTime {
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: statusBar.verticalCenter
+    }
+
+    WorkTitleBar {
+        id: titleBar
+
+        objectName: "titleBar"
+        anchors.top: statusBar.bottom
+        width: parent.width
+        height: 72
+        leftButtonOpen: layout.titleLeftOpen
+        rightButtonOpen: layout.titleRightOpen
+    }
+
+    WorkWeightIndicatorBar {
+        id: indicator
+
+        objectName: "weightIndicatorBar"
+        anchors.top: titleBar.bottom
+        width: parent.width
+        height: 6
+    }
+
+    WorkValuePanel {
+        objectName: "valuePanel"
+        anchors.top: indicator.bottom
+        anchors.bottom: actionBar.top
+        width: parent.width
+        leftOpen: layout.panelLeftOpen
+        centerTopOpen: layout.panelCenterTopOpen
+        centerBottomOpen: layout.panelCenterBottomOpen
+        rightOpen: layout.panelRightOpen
+    }
+
+    WorkActionBar {
+        id: actionBar
+
+        objectName: "actionBar"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 96
+    }
+
+    Component.onCompleted: {
+        if (layout.parent === null || layout.parent.objectName !== "preloadScreen")
+            ScreenManager.onQmlCompleted()
+    }
+}
