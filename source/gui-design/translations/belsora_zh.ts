@@ -813,6 +813,119 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_PieceCountingReferenceWorkPresenter_C</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capturing weight...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place reference sample or enter average weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of range (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_PieceCountingTargetCaptureWorkPresenter_C</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capturing weight...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target weight in PCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place reference sample and accept weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_PieceCountingWorkPresenter_C</name>
+    <message>
+        <source>Place tare container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start measurement series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place next sample to add result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to add result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place next sample and add result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and add result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue measurement series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage limit reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_RegularScreenDataHandler_C</name>
     <message>
         <source>MAC address</source>
@@ -1069,6 +1182,37 @@ ability</source>
     </message>
     <message>
         <source>Notifications (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TargetCaptureWorkPresenter_C</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capturing weight...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset tare in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target weight in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of range (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place tare container and accept weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place reference sample and accept weight</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
