@@ -154,6 +154,15 @@ class WorkScreen : public testing::Test {
     auto* poll = new QTimer(work);
     QObject::connect(poll, &QTimer::timeout, work, notePage);
     poll->start(20);
+    // A page shown for less than a poll (the agreement page, which OK leaves at once) is
+    // noted as it is shown.
+    QObject::connect(HMI::GUI_ScreenManager_C::Instance(), &HMI::GUI_ScreenManager_C::showCurrentPage, work,
+                     [this](const QString&, QObject* shown) {
+                       const auto* presenter = dynamic_cast<const HMI::SCR_BasePresenter_C*>(shown);
+                       if (presenter == nullptr) return;
+                       const int page = presenter->getScreenId();
+                       if (seen.pages.isEmpty() || seen.pages.last() != page) seen.pages.append(page);
+                     });
     QObject::connect(work, &SCR_WorkScreenDataHandler_C::coachingTextChanged, work,
                      [this, work] { seen.coachingTexts.append(work->getCoachingText()); });
     auto* screens = HMI::GUI_ScreenManager_C::Instance();
