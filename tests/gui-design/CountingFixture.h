@@ -105,19 +105,6 @@ class PieceCounting : public GuiTest::WorkPresenter {
     std::snprintf(record.value, sizeof record.value, "%s", "5.00");
     doubles.settings.items[61202] = Bytes(&record, sizeof record);
   }
-  // User management on in the store and nobody logged in: no right at all.
-  static void NoRights() {
-    UserManagement(true);
-    HMI::GUI_UserManagement_C::Instance()->Init();
-  }
-  static void UserManagement(bool on) {
-    auto value = std::make_unique<BalanceBusiness::BALTypes>();
-    uint32_t length = 0;
-    (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(60027, *value, length);  // defaults when new
-    ASSERT_GT(length, 13u);
-    value->bytes[13] = on ? 1 : 0;
-    ASSERT_EQ(BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(60027, value.get()), 1);
-  }
   void Operating(int procedure) {
     SYS_LoadCellState_ST state{};
     state.procedureType = static_cast<Utilities::WP_STATE_tBalOperatingState>(procedure);

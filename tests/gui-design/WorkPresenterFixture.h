@@ -7,6 +7,7 @@
 #include <QMetaProperty>
 #include <QQmlApplicationEngine>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,10 +17,12 @@
 #include "GuiTestSupport.h"
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "common/GUI_PageProvider.h"
 #include "managers/GUI_GuiManager.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
+#include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
@@ -105,6 +108,19 @@ class WorkPresenter : public BusinessTest::BusinessFixture {
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
     GuiTest::Flush();
     BusinessFixture::TearDown();
+  }
+  // User management on in the store and nobody logged in: no right at all.
+  static void NoRights() {
+    UserManagement(true);
+    HMI::GUI_UserManagement_C::Instance()->Init();
+  }
+  static void UserManagement(bool on) {
+    auto value = std::make_unique<BalanceBusiness::BALTypes>();
+    uint32_t length = 0;
+    (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(60027, *value, length);  // defaults when new
+    ASSERT_GT(length, 13u);
+    value->bytes[13] = on ? 1 : 0;
+    ASSERT_EQ(BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(60027, value.get()), 1);
   }
   // What the models announce would go to the screen showing; the tests hand it on.
   static void DropPosted() { QCoreApplication::removePostedEvents(HMI::GUI_GuiManager_C::Instance()); }

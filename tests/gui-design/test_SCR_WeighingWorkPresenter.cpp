@@ -174,6 +174,16 @@ TEST_F(BasicWeighing, EachKeyPassesItsOperationToTheApplication) {
   }
 }
 
+// The Stop button shows only with the right to exclude results; the key is checked again.
+TEST_F(BasicWeighing, StopWithoutTheRightToExcludeResultsAsksNothing) {
+  NoRights();
+  ASSERT_FALSE(HMI::GUI_UserManagement_C::Instance()->canExclueOverwriteResults());
+  calls.Clear();
+  Key(presenter, K::QML_KeyEvent_E_WorkActionBarLeftStopButton);
+  EXPECT_EQ(Effects(), Strings{});
+  UserManagement(false);
+}
+
 TEST_F(BasicWeighing, CompleteOpensTheCompleteScreenBeforeTheApplicationCompletes) {
   calls.Clear();
   Key(presenter, K::QML_KeyEvent_E_Complete);

@@ -176,6 +176,12 @@ void SCR_WeighingWorkPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
       execute(kCancel);
       return;
     case QML_KeyEvent_E_WorkActionBarLeftStopButton:
+      // The button shows only with this right; a key that comes anyway is refused.
+      if (!GUI_UserManagement_C::Instance()->canExclueOverwriteResults()) {
+        SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                          "handleKeyEvent, key: %d refused: the user lacks the right", static_cast<int>(key));
+        return;
+      }
       SCR_MessagePresenter_C::Instance()->showWeighingWithIDstopButtonWarning();
       return;
     case QML_KeyEvent_E_WorkActionBarRightAddButton:
