@@ -581,7 +581,7 @@ void SCR_WeighingOptionsSettingSnapshot_C::setCombinedSimpleWeightList(int i, un
 void SCR_WeighingOptionsSettingSnapshot_C::reset(int i) {
   if (!weightIndexOk(i, kIndexError, __LINE__)) return;
   TestWeight& entry = weight(i);
-  std::memset(&entry, 0, sizeof entry);
+  entry = TestWeight{};
   entry.isUsed = 0;
   entry.isSingle = 1;
   entry.nominalUnit = 0;
