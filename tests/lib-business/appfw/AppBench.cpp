@@ -210,6 +210,9 @@ void AppBench::LoadTwoRangeBalance() {
   balance.range1Step = 1;
   balance.limit1 = 50;
   TestSupport::LoadBalance(balance);
+  // Loading cleared the weight request time-out: a wait for stability would end at once,
+  // on the timer's thread, racing the test's stable weight.
+  SetRequestTimeout(30);
 }
 
 void AppBench::SetLevelingRestriction(bool on, bool warnOnly) {

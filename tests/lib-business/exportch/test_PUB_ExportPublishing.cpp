@@ -118,7 +118,13 @@ TEST_F(UsbPublishing, AFailedExportEndsTheCycleWithTheProblemEvent) {
 }
 
 TEST_F(UsbPublishing, AWrittenExportEndsTheCycleWithoutAProblem) {
+  // Held until the caller's own check is through: left free, a fast worker ends the
+  // cycle before that check reports the record still being checked.
+  spaceGate.Close();
   Manager()->PublishFormatResultData(BalanceBusiness::PUB_TYPE_BASIC_SAMPLE, PUB_FormatUnion{});
+  ASSERT_TRUE(spaceGate.WaitForWaiting(1));
+  EXPECT_THAT(sequence.Take(), Not(Contains("event 133")));
+  spaceGate.Open();
   const auto lines = Until("finish");
   EXPECT_THAT(End(lines), ElementsAre("event 133", "beep", "finish"));
   EXPECT_EQ(proxy->GetErrorCode(), PlatformCore::QZ_PUBLISH_ERROR_NONE);
