@@ -59,6 +59,7 @@ class Density : public AppTest::AppBench {
     balance.definitionDP = 4;
     balance.definitionStep = 1;
     TestSupport::LoadBalance(balance);
+    SetRequestTimeout(30);  // loading cleared it: a wait for stability would end at once
     // A module that takes every tare request; the test plays its state words.
     ASSERT_TRUE(PlatformCore::RPCSetup::Instance()->Init(module.TakeTerminalPort()));
     module.SetHandler(kStartTare, [](const bindings_test::data::DataI& request) {
