@@ -511,7 +511,7 @@ TEST_F(Triggers, SetLevelingIsDoneRacingTheCountdownsEndStartsOnce) {
     Seconds(60);
     ASSERT_EQ(trigger()->GetCountdown(), 0u);
     const size_t before = Starts().size();
-    std::thread timer([this] { PlatformCore::SYS_TimerScheduler_C::Instance()->TimerHandler(1000); });
+    std::thread timer([] { PlatformCore::SYS_TimerScheduler_C::Instance()->TimerHandler(1000); });
     std::thread leveling([] { trigger()->SetLevelingIsDone(); });
     timer.join();
     leveling.join();

@@ -200,13 +200,18 @@ void SYS_ErrorHandler_C::SuspendExceptionProcessing(bool discard) {
 void SYS_ErrorHandler_C::ResumeExceptionProcessing() {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "%s", "Resume error exception processing");
   m_store.store(true);
-  if (!m_suspended.exchange(false)) return;
+  uint32_t status = 0;
+  {
+    std::lock_guard<std::mutex> lock(m_raiseMutex);
+    if (!m_suspended.exchange(false)) return;
+    status = m_status.load();
+  }
   {
     std::lock_guard<std::mutex> lock(m_threadMutex);
     ResumeThreadLocked();
   }
   PlatformCore::SYS_Exception_C::Instance()->SetActive(true);
-  RaiseStatus(m_status.load());
+  RaiseStatus(status);
 }
 
 void SYS_ErrorHandler_C::RaiseStatus(uint32_t status) {
@@ -309,16 +314,26 @@ void SYS_ErrorHandler_C::HandleErrorCodeState(uint32_t code, const SYS_Exception
   }
   // A clear of the last interruptive error lets the timers that it stopped run again.
   const bool interrupted = exception.code != 0 && exception.subCode == 0 && AnyCriticalRowActive();
+  uint32_t level = 0;
   if (exception.code != 0) {
-    m_status.store(ExceptionToErrorLevel(exception));
+    level = ExceptionToErrorLevel(exception);
     // A levelling clear (sub-code 0) stores nothing but ends the remembered error, so
     // that the next levelling error is logged again.
     if (exception.subCode != 0 || exception.code == kLevelingException) SetErrorHistory(exception);
   } else {
-    m_status.store(ErrorCodeToErrorLevel(code));
+    level = ErrorCodeToErrorLevel(code);
     SetErrorHistory(code, exception.subCode);
   }
-  if (state != 0) m_status.store(state);
+  if (state != 0) level = state;
+  // The level and whether it is raised now are one step against a resume: a resume
+  // raises what it finds stored, so a level stored while suspended is raised by it
+  // alone, never by both.
+  bool suspended = false;
+  {
+    std::lock_guard<std::mutex> lock(m_raiseMutex);
+    m_status.store(level);
+    suspended = m_suspended.load();
+  }
   if (interrupted && !AnyCriticalRowActive()) SYS_PendingCalls::InterruptiveErrorCleared();
   // Classified: a waiting start-up may read the status now, before the Error state
   // below (which needs the state lock the start-up may hold) is reached.
@@ -331,7 +346,7 @@ void SYS_ErrorHandler_C::HandleErrorCodeState(uint32_t code, const SYS_Exception
     case SYS_ERROR_HANDLER_CRITICAL:
     case SYS_ERROR_HANDLER_FATAL:
       owner->SetLastErrorCode(static_cast<SYS_GeneralErrorCode_E>(code), exception.code, exception.subCode);
-      if (!m_suspended.load()) {
+      if (!suspended) {
         // Acting may wait for the state lock a waiting start-up holds: it stops waiting.
         if (taken != 0) Acting(true);
         RaiseStatus(status);

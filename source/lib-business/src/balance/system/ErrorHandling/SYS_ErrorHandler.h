@@ -119,6 +119,8 @@ class SYS_ErrorHandler_C : public PlatformCore::runnable {
   std::atomic<uint32_t> m_status{SYS_ERROR_HANDLER_NONE};
   std::atomic<bool> m_suspended{true};
   std::atomic<bool> m_store{false};
+  // Orders a stored level's raise decision against a resume (never held while raising).
+  std::mutex m_raiseMutex;
   std::atomic<bool> m_stopping{false};
   std::unique_ptr<PlatformCore::COR_Thread_C> m_thread;
   std::mutex m_threadMutex;
