@@ -482,6 +482,16 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
       p.drawLine(QPointF(21, 39), QPointF(27, 39));
     };
     icons["balance_header_dark"] = [](QPainter& p) { Activity(p, kWhite, QString()); };
+    // The balance information's tabs, on the dark title bar: the balance, the support headset.
+    icons["information_balance_tab"] = [](QPainter& p) { Activity(p, kWhite, QString()); };
+    icons["information_support_tab"] = [](QPainter& p) {
+      p.setPen(Stroke(kWhite));
+      p.drawArc(QRectF(10, 8, 28, 28), 0, 180 * 16);
+      p.drawRoundedRect(QRectF(7, 21, 7, 12), 2, 2);
+      p.drawRoundedRect(QRectF(34, 21, 7, 12), 2, 2);
+      p.drawArc(QRectF(18, 26, 20, 14), 270 * 16, 90 * 16);
+      p.drawLine(QPointF(28, 40), QPointF(22, 40));
+    };
     icons["value_warning_header"] = [](QPainter& p) { WarningMark(p, kOrange); };
     icons["value_unstable_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("~")); };
     icons["value_net_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("N")); };

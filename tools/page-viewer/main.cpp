@@ -2,7 +2,8 @@
 // [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]
 // [--raise <operation> <arguments>] [--item <id>[/<index>] <offset> <text>]
 // [--item-hex <id>[/<index>] <offset> <hex>] [--reset-request <user> <code>]
-// [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]: starts the
+// [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]
+// [--contact <lines>] [--tab <tab>] [--service-info]: starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or a list page with one row of every kind scrolled to the position 0.0 to
@@ -18,8 +19,10 @@
 // into the user-management data object (--reset-request), opens the activity selection
 // area on a tab (21, 22, 23) with sample tiles (--activity), puts notifications (comma
 // separated types) into the status bar's list or status icons into the work screen's
-// before the page is shown, shows the sleep screen over the page (--sleep), and writes
-// the window's picture.
+// before the page is shown, shows the sleep screen over the page (--sleep), stores a
+// service-support contact ("|" between its lines) before the page is shown (--contact),
+// selects a tab of the page (--tab), shows the service information overlay over the
+// page (--service-info), and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
 // nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT.
@@ -46,7 +49,11 @@
 #include "common/GUI_StubPresenter.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
+#include "command/CMD_ParameterCommands.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
+#include "screens/balanceinfoscreens/SCR_ServiceInformationPresenter.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/messagescreens/SCR_SleepModePresenter.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
@@ -146,7 +153,7 @@ int Usage() {
                " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
                " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
                " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>]"
-               " [--status-icons <types>] [--sleep]\n");
+               " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--service-info]\n");
   return 2;
 }
 
@@ -188,6 +195,9 @@ int main(int argc, char* argv[]) {
   QList<int> notifications;
   QList<int> statusIcons;
   bool sleep = false;
+  const char* contact = nullptr;
+  int tab = -1;
+  bool serviceInfo = false;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -235,6 +245,12 @@ int main(int argc, char* argv[]) {
       if (!ParseTypes(argv[++i], statusIcons)) return Usage();
     } else if (std::strcmp(argv[i], "--sleep") == 0) {
       sleep = true;
+    } else if (std::strcmp(argv[i], "--contact") == 0 && i + 1 < argc) {
+      contact = argv[++i];
+    } else if (std::strcmp(argv[i], "--tab") == 0 && i + 1 < argc) {
+      tab = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--service-info") == 0) {
+      serviceInfo = true;
     } else {
       return Usage();
     }
@@ -273,6 +289,19 @@ int main(int argc, char* argv[]) {
   for (const int type : statusIcons)
     HMI::SCR_WorkScreenDataHandler_C::Instance()->saveCurrentDisplayIconType(type, true);
 
+  if (contact != nullptr) {
+    SecurityCore::CMD_XM1015_ST record{};
+    const QStringList lines = QString::fromLocal8Bit(contact).split(QLatin1Char('|'));
+    for (qsizetype k = 0; k < lines.size() && k < SecurityCore::CMD_XM1015_ST::kLines; ++k) {
+      const QByteArray line = lines[k].toUtf8().left(SecurityCore::CMD_XM1015_ST::kLineSize - 1);
+      std::memcpy(record.lines[k], line.constData(), static_cast<size_t>(line.size()));
+    }
+    if (PlatformCore::DEV_NVMemoryStorage_I::WriteNVSystemData(11015, &record, sizeof record, nullptr) != 0) {
+      std::fprintf(stderr, "belsora-page-viewer: the contact cannot be stored\n");
+      return 1;
+    }
+  }
+
   if (demo == Demo::List || demo == Demo::Panel) {
     auto* presenter = new Viewer::ListDemoPresenter(
         static_cast<int>(page),
@@ -308,6 +337,16 @@ int main(int argc, char* argv[]) {
   }
   if (activityTab >= 0) OpenActivityArea(activityTab);
   if (sleep) HMI::SCR_SleepModePresenter_C::Instance()->show();
+  if (tab >= 0) {
+    QCoreApplication::processEvents();
+    HMI::SCR_RegularScreenDataHandler_C::Instance()->tabItemClicked(tab);
+  }
+  if (serviceInfo) {
+    manager->setServiceInfoScreenIsVisible(true);
+    auto* service = HMI::SCR_ServiceInformationPresenter_C::Instance();
+    service->initialBalanceInfoContent();
+    service->showScreen();
+  }
   if (message) RaiseSampleMessage();
   if (raiseOperation != nullptr)
     HMI::SCR_MessagePresenter_C::Instance()->showCatalogueMessage(raiseOperation, raiseArguments);

@@ -4,6 +4,7 @@ import VukoGeneral 1.0
 import globalDefinition 1.0
 import "messagescreens"
 import "specialscreens/activityareascreens"
+import "balanceinfoscreens"
 
 // The root of every screen: the page (a preloaded keyboard item or a loaded page)
 // below the blank top bar, and the overlays above it.
@@ -84,7 +85,7 @@ Window {
         visible: false
     }
 
-    Item {
+    ServiceInformationScreen {
         id: serviceInfoScreen
 
         objectName: "serviceInfoScreen"
