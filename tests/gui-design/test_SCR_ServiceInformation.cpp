@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +29,7 @@
 #include "command/CMD_ParameterCommands.h"
 #include "common/GUI_QrCodePicture.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
+#include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "screens/balanceinfoscreens/SCR_LicensingInformationPresenter.h"
 #include "screens/balanceinfoscreens/SCR_ServiceContact.h"
@@ -259,6 +262,40 @@ TEST_F(SCR_ServiceInformation, ALinkAtThePicturePathIsReplacedNotWrittenThrough)
   EXPECT_FALSE(IsLink(CodePath()));
   EXPECT_FALSE(QImage(QString::fromStdString(CodePath())).isNull());
   EXPECT_EQ(ReadAll(target), "keep");
+}
+
+// --- page 55 through the screen manager ----------------------------------------------
+
+// Waits for what the GUI thread delivers, up to a generous limit.
+bool WaitUntil(const std::function<bool()>& done) {
+  QDeadlineTimer deadline(30000);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return true;
+}
+
+TEST_F(SCR_ServiceInformation, PageFiftyFiveOpensOnTheBalanceTabAndOnlyItemZeroOpensTheLicences) {
+  auto* manager = HMI::GUI_ScreenManager_C::Instance();
+  StoreContact({{0, "a@b.c"}});
+  data->setTabIndex(22);
+  manager->showScreen(55, true);
+  ASSERT_EQ(manager->getCurrentScreenID(), 55);
+  ASSERT_TRUE(WaitUntil([&] { return data->getTabIndex() == 21; }));
+  // Its content is the service information's, built as it is shown.
+  EXPECT_EQ(data->BalanceInfoServiceSupportContact(), QStringList{"a@b.c"});
+  EXPECT_FALSE(data->BalanceInfoQRCode().isEmpty());
+  data->contentItemClicked(3);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 55);
+  data->contentItemClicked(0);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 551);
+  // Back from the licences returns to the kept page.
+  manager->goToPreviousScreen();
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 55);
 }
 
 // --- the licence texts ---------------------------------------------------------------

@@ -483,7 +483,12 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     };
     icons["balance_header_dark"] = [](QPainter& p) { Activity(p, kWhite, QString()); };
     // The balance information's tabs, on the dark title bar: the balance, the support headset.
-    icons["information_balance_tab"] = [](QPainter& p) { Activity(p, kWhite, QString()); };
+    icons["information_balance_tab"] = [](QPainter& p) {
+      p.setPen(Stroke(kWhite));
+      p.drawLine(QPointF(8, 14), QPointF(40, 14));
+      p.drawLine(QPointF(24, 14), QPointF(24, 32));
+      p.drawRoundedRect(QRectF(8, 32, 32, 8), 2, 2);
+    };
     icons["information_support_tab"] = [](QPainter& p) {
       p.setPen(Stroke(kWhite));
       p.drawArc(QRectF(10, 8, 28, 28), 0, 180 * 16);
