@@ -53,10 +53,12 @@ struct AddressCase {
 
 TEST(SCR_ServiceContactRules, MailAndWebAddresses) {
   const AddressCase cases[] = {
-      {"a@b.c", true, false},          {"@b.cd", false, false},        {"ab@.c", false, false},
-      {"ab@c.", false, false},         {"a@b", false, false},          {"a.b@c", false, false},
-      {"HTTPS://x.y.z", false, true},  {"http://a.b", false, true},     {"http://ab", false, false},
-      {"https://x", false, false},     {"ftp://x.y.zz", false, false}, {"www.example.com", false, false},
+      {"a@b.c", true, false},          {"@b.cd", false, false},
+      {"ab@.c", false, false},         {"ab@c.", false, false},
+      {"a@b", false, false},           {"a.b@c", false, false},
+      {"HTTPS://x.y.z", false, true},  {"http://a.b", false, true},
+      {"http://ab", false, false},     {"https://x", false, false},
+      {"ftp://x.y.zz", false, false},  {"www.example.com", false, false},
       {"see http://x.y", false, true}, {"", false, false},
   };
   for (const AddressCase& c : cases) {

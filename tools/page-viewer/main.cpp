@@ -47,17 +47,17 @@
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
 #include "SeededSettings.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
+#include "command/CMD_ParameterCommands.h"
 #include "common/GUI_StubPresenter.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
-#include "command/CMD_ParameterCommands.h"
-#include "balanceinterface/IMP_BalanceAccess.h"
 #include "screens/balanceinfoscreens/SCR_ServiceInformationPresenter.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
-#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/messagescreens/SCR_SleepModePresenter.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
@@ -293,7 +293,8 @@ int main(int argc, char* argv[]) {
   if (std::getenv("BELSORA_ROOT") == nullptr) qputenv("BELSORA_ROOT", root.path().toLocal8Bit());
 
   if (seeded != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(seeded);
-  if (contact != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new ContactBalance(contact));
+  if (contact != nullptr)
+    BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new ContactBalance(contact));
   QGuiApplication application(argc, argv);
   Utilities::SYS_FixNumericLocale();
   QGuiApplication::setFont(

@@ -1,12 +1,9 @@
 #include "screens/balanceinfoscreens/SCR_LicensingInformationPresenter.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
+#include <QSaveFile>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -19,19 +16,7 @@ namespace HMI {
 
 namespace {
 
-constexpr const char* kSrc =
-    "./source/gui-design/src/screens/balanceinfoscreens/SCR_LicensingInformationPresenter.cpp";
-
-bool WriteAll(int fd, const char* at, size_t left) {
-  while (left > 0) {
-    const ssize_t written = ::write(fd, at, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    at += written;
-    left -= static_cast<size_t>(written);
-  }
-  return true;
-}
+constexpr const char* kSrc = "./source/gui-design/src/screens/balanceinfoscreens/SCR_LicensingInformationPresenter.cpp";
 
 }  // namespace
 
@@ -48,52 +33,33 @@ bool SCR_LicensingInformationPresenter_C::InflateArchive(const std::string& arch
                       ec.message().c_str());
     return false;
   }
-  const int in = ::open(archive.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) {
+  gzFile gz = ::gzopen(archive.c_str(), "rbe");
+  if (gz == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "cannot open %s: %s", archive.c_str(),
                       std::strerror(errno));
     return false;
   }
-  gzFile gz = ::gzdopen(in, "rb");
-  if (gz == nullptr) {
-    ::close(in);
-    return false;
-  }
-  std::string temporary = target + ".XXXXXX";
-  const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (out < 0) {
-    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "cannot create a file beside %s: %s",
-                      target.c_str(), std::strerror(errno));
-    (void)::gzclose(gz);  // read only
-    return false;
-  }
+  // Written beside the target and renamed over it only when committed.
+  QSaveFile out(QString::fromStdString(target));
+  bool ok = out.open(QIODevice::WriteOnly);
   char buffer[16384];
-  bool ok = true;
-  for (;;) {
+  while (ok) {
     const int n = ::gzread(gz, buffer, sizeof(buffer));
-    if (n < 0) {
-      ok = false;
+    if (n <= 0) {
+      ok = n == 0;
       break;
     }
-    if (n == 0) break;
-    if (!WriteAll(out, buffer, static_cast<size_t>(n))) {
-      ok = false;
-      break;
-    }
+    ok = out.write(buffer, n) == n;
   }
   int error = Z_OK;
   const char* reason = ::gzerror(gz, &error);
-  // A cut archive reads to its end without error; gzclose reports the missing trailer.
-  if (error != Z_OK && error != Z_STREAM_END) ok = false;
-  const std::string why = reason != nullptr ? reason : "";
-  if (::gzclose(gz) != Z_OK) ok = false;
-  ok = ::fchmod(out, 0644) == 0 && ok;
-  ok = ::fsync(out) == 0 && ok;
-  ok = ::close(out) == 0 && ok;
-  if (!ok || std::rename(temporary.c_str(), target.c_str()) != 0) {
+  const std::string why = reason != nullptr && error != Z_OK ? reason : out.errorString().toStdString();
+  // A cut archive may read to its end without an error; closing reports the missing trailer.
+  if (::gzclose(gz) != Z_OK || (error != Z_OK && error != Z_STREAM_END)) ok = false;
+  if (!ok) out.cancelWriting();
+  if (!out.commit() || !ok) {
     SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "cannot inflate %s into %s: %s", archive.c_str(),
-                      target.c_str(), why.empty() ? std::strerror(errno) : why.c_str());
-    (void)::unlink(temporary.c_str());  // nothing else to undo
+                      target.c_str(), why.c_str());
     return false;
   }
   return true;

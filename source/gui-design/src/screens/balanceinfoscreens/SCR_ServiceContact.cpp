@@ -10,9 +10,7 @@ namespace {
 
 std::string LineText(const char* line, size_t size) { return std::string(line, ::strnlen(line, size)); }
 
-bool Unreserved(unsigned char c) {
-  return std::isalnum(c) != 0 || c == '-' || c == '.' || c == '_' || c == '~';
-}
+bool Unreserved(unsigned char c) { return std::isalnum(c) != 0 || c == '-' || c == '.' || c == '_' || c == '~'; }
 
 // The longest prefix of at most limit bytes that ends neither inside a "%XX" escape nor
 // inside a UTF-8 sequence.
@@ -96,9 +94,10 @@ std::string SCR_ServiceRequestText(const SCR_ServiceRequestValues_ST& v) {
   std::string text;
   if (!v.mailAddress.empty()) {
     // The address keeps its "@" and "+": mail programs take the address as written.
-    text = "mailto:" + SCR_PercentEncode(v.mailAddress, "@+") + "?subject=Service request&body=Balance type : " +
-           SCR_PercentEncode(v.balanceType) + "%0ASerial number : " + SCR_PercentEncode(v.serialNumber) +
-           "%0ATDNR : " + SCR_PercentEncode(v.tdnr) + "%0ASoftware version : " + SCR_PercentEncode(v.softwareVersion) +
+    text = "mailto:" + SCR_PercentEncode(v.mailAddress, "@+") +
+           "?subject=Service request&body=Balance type : " + SCR_PercentEncode(v.balanceType) +
+           "%0ASerial number : " + SCR_PercentEncode(v.serialNumber) + "%0ATDNR : " + SCR_PercentEncode(v.tdnr) +
+           "%0ASoftware version : " + SCR_PercentEncode(v.softwareVersion) +
            "%0ALast service date : " + SCR_PercentEncode(v.lastServiceDate) +
            "%0AOperating hours : " + SCR_PercentEncode(v.operatingHours) +
            "%0ATotal load : " + SCR_PercentEncode(v.totalLoad) + "%0A";

@@ -88,17 +88,15 @@ QString SCR_ServiceInformationPresenter_C::getWebAddress() {
   return QString::fromStdString(SCR_FirstWebAddress(lines));
 }
 
-#define SCR_NEED_SETTINGS(fallback)                                                                             \
-  if (m_settingAccess == nullptr) {                                                                             \
-    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s",       \
-                      __func__);                                                                                \
-    return fallback;                                                                                            \
+#define SCR_NEED_SETTINGS(fallback)                                                                                  \
+  if (m_settingAccess == nullptr) {                                                                                  \
+    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", __func__); \
+    return fallback;                                                                                                 \
   }
-#define SCR_NEED_BALANCE(fallback)                                                                              \
-  if (m_balanceAccess == nullptr) {                                                                             \
-    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s",       \
-                      __func__);                                                                                \
-    return fallback;                                                                                            \
+#define SCR_NEED_BALANCE(fallback)                                                                                   \
+  if (m_balanceAccess == nullptr) {                                                                                  \
+    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", __func__); \
+    return fallback;                                                                                                 \
   }
 
 QString SCR_ServiceInformationPresenter_C::getBalanceType() {
@@ -155,7 +153,7 @@ QString SCR_ServiceInformationPresenter_C::getReliabilityVersion() {
   SCR_NEED_SETTINGS(tr("Not available"))
   std::string version;
   return m_settingAccess->GetReliablityPartitionVersion(version) ? QString::fromStdString(version)
-                                                                  : tr("Not available");
+                                                                 : tr("Not available");
 }
 
 QString SCR_ServiceInformationPresenter_C::getLoadCellSWVersion() {
@@ -190,7 +188,8 @@ QString SCR_ServiceInformationPresenter_C::getTouchControlVersion() {
 QString SCR_ServiceInformationPresenter_C::getNetworkMacAddr() {
   SCR_NEED_SETTINGS(kMissing)
   std::string mac;
-  return m_settingAccess->getNetworkMacAddr(mac) ? QString::fromStdString(mac) : QString(kMissing);
+  if (!m_settingAccess->getNetworkMacAddr(mac) || mac.empty()) return kMissing;  // no interface up
+  return QString::fromStdString(mac);
 }
 
 QString SCR_ServiceInformationPresenter_C::getLastServiceDate() {
