@@ -241,6 +241,7 @@ TEST_F(SCR_ServiceInformation, NoMailOrWebLineLeavesNoCodeAndNoFile) {
   service->initialBalanceInfoContent();
   EXPECT_TRUE(data->BalanceInfoQRCode().isEmpty());
   EXPECT_TRUE(data->BalanceInfoQRCodeDesInfo().isEmpty());
+  EXPECT_FALSE(std::filesystem::exists(CodePath()));
   EXPECT_EQ(data->BalanceInfoServiceSupportContact(), (QStringList{"Call us", "ab@c."}));
 }
 
@@ -249,6 +250,16 @@ TEST_F(SCR_ServiceInformation, ATextBeyondTheCapacityGivesNoImageAndRemovesTheOl
   service->initialBalanceInfoContent();
   ASSERT_TRUE(std::filesystem::exists(CodePath()));
   EXPECT_TRUE(service->drawServiceRequestCode(QByteArray(2047, 'x')).isEmpty());
+  EXPECT_FALSE(std::filesystem::exists(CodePath()));
+  // Through the request text: a support address too long for any code empties both.
+  service->initialBalanceInfoContent();
+  ASSERT_FALSE(data->BalanceInfoQRCode().isEmpty());
+  StoreContact({{0, "no address"}});
+  service->setSupportAddress(QString(1500, QLatin1Char('y')));
+  service->generateServiceRequestQrCode();
+  service->setSupportAddress(SCR_ServiceInformationPresenter_C::defaultSupportAddress());
+  EXPECT_TRUE(data->BalanceInfoQRCode().isEmpty());
+  EXPECT_TRUE(data->BalanceInfoQRCodeDesInfo().isEmpty());
   EXPECT_FALSE(std::filesystem::exists(CodePath()));
 }
 

@@ -239,24 +239,22 @@ QString SCR_ServiceInformationPresenter_C::drawServiceRequestCode(const QByteArr
   const QImage image = GUI_QrCodeImage(text, 1, Qt::black);
   QString path;
   if (!image.isNull()) path = GUI_SavePicture(image, QString::fromLatin1(kCodePictureName));
-  if (path.isEmpty()) {
-    // No stale code of other data stays behind.
-    const QString folder = GUI_PictureFolder();
-    if (!folder.isEmpty()) {
-      const std::string old = (folder + QLatin1Char('/') + QLatin1String(kCodePictureName)).toStdString();
-      (void)::unlink(old.c_str());  // none there is as good
-    }
-  }
+  if (path.isEmpty()) removeServiceRequestCode();
   return path;
+}
+
+void SCR_ServiceInformationPresenter_C::removeServiceRequestCode() {
+  // No stale code of other data stays behind.
+  const QString folder = GUI_PictureFolder();
+  if (folder.isEmpty()) return;
+  const std::string old = (folder + QLatin1Char('/') + QLatin1String(kCodePictureName)).toStdString();
+  (void)::unlink(old.c_str());  // none there is as good
 }
 
 void SCR_ServiceInformationPresenter_C::generateServiceRequestQrCode() {
   const QString path = drawServiceRequestCode(serviceRequestText());
   auto* data = SCR_RegularScreenDataHandler_C::Instance();
-  if (path.isEmpty()) {
-    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "no service request code: %s", __func__);
-    data->set_BalanceInfoQRCodeDesInfo({});
-  }
+  if (path.isEmpty()) data->set_BalanceInfoQRCodeDesInfo({});  // the picture helper logged why
   data->set_BalanceInfoQRCode(path);
 }
 
@@ -331,6 +329,7 @@ void SCR_ServiceInformationPresenter_C::initialBalanceInfoContent() {
             "opened.")});
     generateServiceRequestQrCode();
   } else {
+    removeServiceRequestCode();
     data->set_BalanceInfoQRCodeDesInfo({});
     data->set_BalanceInfoQRCode(QString());
   }

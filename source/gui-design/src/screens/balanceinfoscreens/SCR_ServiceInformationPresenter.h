@@ -69,6 +69,7 @@ class SCR_ServiceInformationPresenter_C : public SCR_RegularBasePresenter_C {
  private:
   SCR_ServiceInformationPresenter_C();
   bool readContact(char (&lines)[8][161]);
+  void removeServiceRequestCode();
 
   QString m_licenceLink{defaultLicenceLink()};
   QString m_supportAddress{defaultSupportAddress()};
