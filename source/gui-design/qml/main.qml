@@ -85,7 +85,8 @@ Window {
         visible: false
     }
 
-    ServiceInformationScreen {
+    // Made only while shown: hidden for most of a run, it keeps no pictures meanwhile.
+    Loader {
         id: serviceInfoScreen
 
         objectName: "serviceInfoScreen"
@@ -93,6 +94,8 @@ Window {
         width: GlobalDefine.screenWidth
         height: GlobalDefine.screenHeight
         visible: false
+        active: visible
+        sourceComponent: ServiceInformationScreen {}
     }
 
     TopMessageScreen {
