@@ -51,6 +51,16 @@ void InformationMark(QPainter& p, const QColor& color) {
   p.drawPoint(QPointF(24, 14));
 }
 
+// The support headset.
+void Headset(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  p.drawArc(QRectF(10, 8, 28, 28), 0, 180 * 16);
+  p.drawRoundedRect(QRectF(7, 21, 7, 12), 2, 2);
+  p.drawRoundedRect(QRectF(34, 21, 7, 12), 2, 2);
+  p.drawArc(QRectF(18, 26, 20, 14), 270 * 16, 90 * 16);
+  p.drawLine(QPointF(28, 40), QPointF(22, 40));
+}
+
 void Gear(QPainter& p, const QColor& color) {
   p.setPen(Stroke(color));
   QPainterPath path;
@@ -325,15 +335,7 @@ const std::map<std::string, Painter>& Icons() {
          p.drawLine(QPointF(24, 10), QPointF(24, 38));
          p.drawLine(QPointF(10, 24), QPointF(38, 24));
        }},
-      {"information_support_action_center_1",
-       [](QPainter& p) {
-         p.setPen(Stroke(kBlue));
-         p.drawArc(QRectF(10, 8, 28, 28), 0, 180 * 16);
-         p.drawRoundedRect(QRectF(7, 21, 7, 12), 2, 2);
-         p.drawRoundedRect(QRectF(34, 21, 7, 12), 2, 2);
-         p.drawArc(QRectF(18, 26, 20, 14), 270 * 16, 90 * 16);
-         p.drawLine(QPointF(28, 40), QPointF(22, 40));
-       }},
+      {"information_support_action_center_1", [](QPainter& p) { Headset(p, kBlue); }},
       // Test weights: a weight with its handle.
       {"weights_generic_action_center_1",
        [](QPainter& p) {
@@ -482,6 +484,14 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
       p.drawLine(QPointF(21, 39), QPointF(27, 39));
     };
     icons["balance_header_dark"] = [](QPainter& p) { Activity(p, kWhite, QString()); };
+    // The balance information's tabs, on the dark title bar: the balance, the support headset.
+    icons["information_balance_tab"] = [](QPainter& p) {
+      p.setPen(Stroke(kWhite));
+      p.drawLine(QPointF(8, 14), QPointF(40, 14));
+      p.drawLine(QPointF(24, 14), QPointF(24, 32));
+      p.drawRoundedRect(QRectF(8, 32, 32, 8), 2, 2);
+    };
+    icons["information_support_tab"] = [](QPainter& p) { Headset(p, kWhite); };
     icons["value_warning_header"] = [](QPainter& p) { WarningMark(p, kOrange); };
     icons["value_unstable_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("~")); };
     icons["value_net_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("N")); };

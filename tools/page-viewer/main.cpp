@@ -2,7 +2,8 @@
 // [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]
 // [--raise <operation> <arguments>] [--item <id>[/<index>] <offset> <text>]
 // [--item-hex <id>[/<index>] <offset> <hex>] [--reset-request <user> <code>]
-// [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]: starts the
+// [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]
+// [--contact <lines>] [--tab <tab>] [--service-info] [--scroll-end]: starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or a list page with one row of every kind scrolled to the position 0.0 to
@@ -18,8 +19,11 @@
 // into the user-management data object (--reset-request), opens the activity selection
 // area on a tab (21, 22, 23) with sample tiles (--activity), puts notifications (comma
 // separated types) into the status bar's list or status icons into the work screen's
-// before the page is shown, shows the sleep screen over the page (--sleep), and writes
-// the window's picture.
+// before the page is shown, shows the sleep screen over the page (--sleep), stores a
+// service-support contact ("|" between its lines) in place of the stored one (--contact),
+// selects a tab of the page (--tab), shows the service information overlay over the
+// page (--service-info), scrolls the shown "content" areas to their end (--scroll-end),
+// and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
 // nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT.
@@ -30,6 +34,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -42,19 +47,43 @@
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
 #include "SeededSettings.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
+#include "command/CMD_ParameterCommands.h"
 #include "common/GUI_StubPresenter.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
+#include "screens/balanceinfoscreens/SCR_ServiceInformationPresenter.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/messagescreens/SCR_SleepModePresenter.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Locale.h"
 
 namespace {
+
+// The balance access with a service-support contact of the viewer's own, "|" between
+// its lines, in place of the stored one.
+class ContactBalance final : public BalanceInterface::IMP_BalanceAccess_C {
+ public:
+  explicit ContactBalance(const char* lines) {
+    const QStringList split = QString::fromLocal8Bit(lines).split(QLatin1Char('|'));
+    for (qsizetype k = 0; k < split.size() && k < SecurityCore::CMD_XM1015_ST::kLines; ++k) {
+      const QByteArray line = split[k].toUtf8().left(SecurityCore::CMD_XM1015_ST::kLineSize - 1);
+      std::memcpy(m_contact.lines[k], line.constData(), static_cast<size_t>(line.size()));
+    }
+  }
+  int GetServiceSupportContact(SecurityCore::CMD_XM1015_ST& contact) override {
+    contact = m_contact;
+    return 0;
+  }
+
+ private:
+  SecurityCore::CMD_XM1015_ST m_contact{};
+};
 
 // A middle-level warning with two centre columns and a Retry answer, as a catalogue
 // message looks.
@@ -146,7 +175,8 @@ int Usage() {
                " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
                " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
                " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>]"
-               " [--status-icons <types>] [--sleep]\n");
+               " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--service-info]"
+               " [--scroll-end]\n");
   return 2;
 }
 
@@ -188,6 +218,10 @@ int main(int argc, char* argv[]) {
   QList<int> notifications;
   QList<int> statusIcons;
   bool sleep = false;
+  const char* contact = nullptr;
+  int tab = -1;
+  bool serviceInfo = false;
+  bool scrollEnd = false;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -235,6 +269,14 @@ int main(int argc, char* argv[]) {
       if (!ParseTypes(argv[++i], statusIcons)) return Usage();
     } else if (std::strcmp(argv[i], "--sleep") == 0) {
       sleep = true;
+    } else if (std::strcmp(argv[i], "--contact") == 0 && i + 1 < argc) {
+      contact = argv[++i];
+    } else if (std::strcmp(argv[i], "--tab") == 0 && i + 1 < argc) {
+      tab = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--service-info") == 0) {
+      serviceInfo = true;
+    } else if (std::strcmp(argv[i], "--scroll-end") == 0) {
+      scrollEnd = true;
     } else {
       return Usage();
     }
@@ -251,6 +293,8 @@ int main(int argc, char* argv[]) {
   if (std::getenv("BELSORA_ROOT") == nullptr) qputenv("BELSORA_ROOT", root.path().toLocal8Bit());
 
   if (seeded != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(seeded);
+  if (contact != nullptr)
+    BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new ContactBalance(contact));
   QGuiApplication application(argc, argv);
   Utilities::SYS_FixNumericLocale();
   QGuiApplication::setFont(
@@ -308,6 +352,16 @@ int main(int argc, char* argv[]) {
   }
   if (activityTab >= 0) OpenActivityArea(activityTab);
   if (sleep) HMI::SCR_SleepModePresenter_C::Instance()->show();
+  if (tab >= 0) {
+    QCoreApplication::processEvents();
+    HMI::SCR_RegularScreenDataHandler_C::Instance()->tabItemClicked(tab);
+  }
+  if (serviceInfo) {
+    manager->setServiceInfoScreenIsVisible(true);
+    auto* service = HMI::SCR_ServiceInformationPresenter_C::Instance();
+    service->initialBalanceInfoContent();
+    service->showScreen();
+  }
   if (message) RaiseSampleMessage();
   if (raiseOperation != nullptr)
     HMI::SCR_MessagePresenter_C::Instance()->showCatalogueMessage(raiseOperation, raiseArguments);
@@ -319,6 +373,14 @@ int main(int argc, char* argv[]) {
   int result = 1;
   // A few frames for the page to load and draw.
   QTimer::singleShot(500, &application, [&] {
+    if (scrollEnd) {
+      for (QQuickItem* area : window->findChildren<QQuickItem*>(QStringLiteral("content"))) {
+        if (!area->isVisible()) continue;
+        const qreal end = area->property("contentHeight").toReal() - area->height();
+        area->setProperty("contentY", end > 0 ? end : 0);
+      }
+      QCoreApplication::processEvents();
+    }
     const QImage image = window->grabWindow();
     result = image.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
     if (result != 0) std::fprintf(stderr, "belsora-page-viewer: could not write %s\n", argv[2]);

@@ -5,6 +5,7 @@ import globalDefinition 1.0
 import "messagescreens"
 import "specialscreens/activityareascreens"
 import "workscreens/adjustments"
+import "balanceinfoscreens"
 
 // The root of every screen: the page (a preloaded keyboard item or a loaded page)
 // below the blank top bar, and the overlays above it.
@@ -97,7 +98,8 @@ Window {
         visible: false
     }
 
-    Item {
+    // Made only while shown: hidden for most of a run, it keeps no pictures meanwhile.
+    Loader {
         id: serviceInfoScreen
 
         objectName: "serviceInfoScreen"
@@ -105,6 +107,8 @@ Window {
         width: GlobalDefine.screenWidth
         height: GlobalDefine.screenHeight
         visible: false
+        active: visible
+        sourceComponent: ServiceInformationScreen {}
     }
 
     TopMessageScreen {

@@ -35,6 +35,8 @@ list(APPEND GUI_ICONS
   weight_test_external_EC_header_tile weight_test_external_RP_header weight_test_external_RP_header_on
   weight_test_external_RP_header_tile weight_test_external_SE_header weight_test_external_SE_header_on
   weight_test_external_SE_header_tile)
+# The balance information's tabs.
+list(APPEND GUI_ICONS information_balance_tab information_support_tab)
 set(GUI_ICON_FILES)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)

@@ -20,6 +20,9 @@ Rectangle {
     property int bottomType: QMLTypeDefinition.QML_ActionBarBottom_E_NoneBottom
     property int bottomColor: QMLTypeDefinition.QML_ActionBarBottomColor_E_BlueButton
     property bool saveActive: false
+    // The stepper's keys, for the pages that grey out the first and the last step.
+    property bool backwardEnabled: true
+    property bool forwardEnabled: true
 
     signal key(int key)
 
@@ -155,6 +158,8 @@ Rectangle {
 
                 required property int index
                 required property int modelData
+                readonly property bool usable: step.modelData >= 0 && RegularScreenData.isKmodeEnable
+                                               && (step.index === 0 ? bar.backwardEnabled : bar.forwardEnabled)
 
                 objectName: step.modelData < 0 ? "stepperCounter" : (step.index === 0 ? "stepperBackward" : "stepperForward")
                 width: bar.width
@@ -164,6 +169,7 @@ Rectangle {
                 Text {
                     anchors.centerIn: parent
                     color: "#001366"
+                    opacity: step.modelData < 0 || step.usable ? 1 : 0.35
                     font.pixelSize: step.modelData < 0 ? 20 : 34
                     text: step.modelData < 0 ? bar.pageNumber + " / " + bar.pageTotal : (step.index === 0 ? "\u25B2" : "\u25BC")
                 }
@@ -172,7 +178,7 @@ Rectangle {
                     id: stepArea
 
                     anchors.fill: parent
-                    enabled: step.modelData >= 0 && RegularScreenData.isKmodeEnable
+                    enabled: step.usable
                     onClicked: bar.press(step.modelData)
                 }
             }
