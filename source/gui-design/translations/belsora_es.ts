@@ -96,6 +96,77 @@
     </message>
 </context>
 <context>
+    <name>BalanceInformationContent</name>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service and support information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged in user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software – OIML relevant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software - Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End user license agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licensing information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service support contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BalanceMenuScreen</name>
     <message>
         <source>Leveling aid</source>
@@ -934,6 +1005,104 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ServiceInformationPresenter_C</name>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Balance type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital load cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leveling module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cooling Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cooling module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TDNR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next service due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last service done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan the QR code with your mobile device. An e-mail to your QZ-Support representative with all relevant balance information will be generated automatically or a link to the service request form will be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_SleepModePresenter_C</name>
     <message>
         <source>Learn more about your Zelvo balance!</source>
@@ -1447,6 +1616,13 @@ ability</source>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LicensingInformationScreen</name>
+    <message>
+        <source>Licensing information</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
