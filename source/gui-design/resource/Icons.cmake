@@ -10,7 +10,14 @@ set(GUI_ICONS
   results_header_bright_an save_header value_warning_header_dark_message weights_generic_action_center_1
   block_action_center_1 retry_action_center_1 message_confirmation_header_dark_message settings_quality_header_dark
   management_header_dark settings_modifier_header_dark reset_header_dark leveling_adjustment_header_dark
-  language_time_header_dark plus_action_center_1)
+  language_time_header_dark plus_action_center_1
+  # The series review.
+  list_numbered_samples_tab list_numbered_samples_header_dark statistics_tab generic_ID_tab results_header_dark
+  results_header_bright printer_header_dark printer_action_center_1 printer_action_center_21
+  list_numbered_delete_action_center_21 up_header down_header drill_down_header left_action_center_32_s
+  right_action_center_33_s input_prompt_header check_ok_header check_undefined_header check_nok_header
+  check_ok_negative_header_bright_ok check_undefined_negative_header_bright_dn check_nok_negative_header_bright_no
+  message_confirmation_header_bright message_critical_header_bright message_excluded_header_bright)
 set(GUI_ICON_FILES)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
@@ -18,7 +25,7 @@ foreach(icon IN LISTS GUI_ICONS)
   list(APPEND GUI_ICON_FILES ${file})
 endforeach()
 qt_add_resources(gui gui_icons PREFIX "/icons" FILES ${GUI_ICON_FILES})
-set(GUI_VISUALS sample_visual)
+set(GUI_VISUALS sample_visual content_bar_tag_ok content_bar_tag_no content_bar_tag_ex content_bar_tag_undefined)
 set(GUI_VISUAL_FILES)
 foreach(visual IN LISTS GUI_VISUALS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${visual}.png)

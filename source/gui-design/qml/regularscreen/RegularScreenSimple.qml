@@ -10,6 +10,8 @@ Rectangle {
 
     // The presenter; null for a preloaded page and once its presenter is gone.
     property var context: null
+    // The list, for pages that lay a view of their own over it.
+    readonly property Item listArea: list
 
     color: "white"
 

@@ -58,11 +58,16 @@ void SCR_IDFullTextAreaPresenter_C::set_TitleBarTopBottomIcon(const QString& val
 void SCR_IDFullTextAreaPresenter_C::setTitleBar() {
   set_TitleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("list_numbered_samples_header_dark")));
   set_TitleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
+  // The list page draws its bars from RegularScreenData.
+  Data()->set_titleBarTopIcon(m_TitleBarTopIcon);
+  Data()->set_titleBarTopBottomIcon(m_TitleBarTopBottomIcon);
 }
 
 void SCR_IDFullTextAreaPresenter_C::setContentTitle() {
   set_ContentTitleType(QML_ContentTitleType_E_Normal);
   set_ContentTitleMainText(tr("Identifications"));
+  Data()->setContentTitleType(m_ContentTitleType);
+  if (Data()->contentTitleMainText() != m_ContentTitleMainText) Data()->setContentTitleMainText(m_ContentTitleMainText);
 }
 
 void SCR_IDFullTextAreaPresenter_C::setActionBar() {
