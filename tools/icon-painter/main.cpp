@@ -21,6 +21,7 @@ const QColor kWhite(0xff, 0xff, 0xff);
 const QColor kGreen(0x3d, 0xa5, 0x35);
 const QColor kOrange(0xf0, 0x8c, 0x00);
 const QColor kRed(0xe6, 0x22, 0x3a);
+const QColor kGrey(0x7f, 0x8b, 0xa8);
 
 QPen Stroke(const QColor& color, double width = 3.0) {
   QPen pen(color, width);
@@ -519,7 +520,17 @@ const std::map<std::string, Painter>& Icons() {
       {"content_bar_tag_ok", [](QPainter& p) { Tag(p, kGreen); }},
       {"content_bar_tag_no", [](QPainter& p) { Tag(p, kRed); }},
       {"content_bar_tag_ex", [](QPainter& p) { Tag(p, kOrange); }},
-      {"content_bar_tag_undefined", [](QPainter& p) { Tag(p, QColor(0x9a, 0xa3, 0xb8)); }},
+      {"content_bar_tag_undefined", [](QPainter& p) { Tag(p, kGrey); }},
+      // The coloured panel parts of the check-weighing header, stretched over their rows.
+      {"content_panel_item_top_ok", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kGreen); }},
+      {"content_panel_item_divider_top_ok", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kGreen); }},
+      {"content_panel_item_center_height_2_ok", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kGreen); }},
+      {"content_panel_item_top_no", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kRed); }},
+      {"content_panel_item_divider_top_no", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kRed); }},
+      {"content_panel_item_center_height_2_no", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kRed); }},
+      {"content_panel_item_top_dn", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kGrey); }},
+      {"content_panel_item_divider_top_dn", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kGrey); }},
+      {"content_panel_item_center_height_2_dn", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kGrey); }},
       {"sample_visual",
        [](QPainter& p) {
          p.setPen(Stroke(kBlue));

@@ -1,7 +1,8 @@
 // belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>]
 // [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]
 // [--raise <operation> <arguments>] [--item <id>[/<index>] <offset> <text>]
-// [--item-hex <id>[/<index>] <offset> <hex>] [--reset-request <user> <code>]: starts the
+// [--item-hex <id>[/<index>] <offset> <hex>] [--reset-request <user> <code>]
+// [--series <application> <samples> [<position> [<tab>]]]: starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or a list page with one row of every kind scrolled to the position 0.0 to
@@ -14,8 +15,10 @@
 // user's, seeds user data the screens read (--item: a UTF-8 text, --item-hex: bytes, at
 // the offset of an item or, with an index, of an entry of an array item; the rest of the
 // record zero, the store untouched), puts a user name and a password-reset request code
-// into the user-management data object (--reset-request), and writes the window's
-// picture.
+// into the user-management data object (--reset-request), runs the result screens on a
+// scripted series of an application with the shared sample position and the tab given
+// (--series),
+// and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
 // nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT.
@@ -37,12 +40,18 @@
 
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
+#include "ScriptedSeries.h"
 #include "SeededSettings.h"
+#include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "common/GUI_StubPresenter.h"
 #include "main/GUI_Startup.h"
+#include "models/GUI_ModelManager.h"
+#include "models/GUI_Models.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "system/SYS_Locale.h"
 
@@ -78,7 +87,7 @@ int Usage() {
                "usage: belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>] [--panel]"
                " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
                " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
-               " [--reset-request <user> <code>]\n");
+               " [--reset-request <user> <code>] [--series <application> <samples> [<position> [<tab>]]]\n");
   return 2;
 }
 
@@ -116,6 +125,10 @@ int main(int argc, char* argv[]) {
   Viewer::SeededSettings* seeded = nullptr;
   const char* resetUser = nullptr;
   const char* resetCode = nullptr;
+  int seriesApplication = -1;
+  int seriesSamples = 0;
+  int seriesPosition = 0;
+  int seriesTab = 21;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -152,6 +165,12 @@ int main(int argc, char* argv[]) {
       i += 3;
       if (seeded == nullptr) seeded = new Viewer::SeededSettings;  // the screens keep it for the run
       if (!seeded->seed(id, index, offset, value)) return Usage();
+    } else if (std::strcmp(argv[i], "--series") == 0 && i + 2 < argc) {
+      seriesApplication = std::atoi(argv[++i]);
+      seriesSamples = std::atoi(argv[++i]);
+      if (seriesSamples < 0 || seriesSamples > 999) return Usage();
+      if (i + 1 < argc && argv[i + 1][0] != '-') seriesPosition = std::atoi(argv[++i]);
+      if (i + 1 < argc && argv[i + 1][0] != '-') seriesTab = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--reset-request") == 0 && i + 2 < argc) {
       resetUser = argv[++i];
       resetCode = argv[++i];
@@ -171,6 +190,10 @@ int main(int argc, char* argv[]) {
   if (std::getenv("BELSORA_ROOT") == nullptr) qputenv("BELSORA_ROOT", root.path().toLocal8Bit());
 
   if (seeded != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(seeded);
+  if (seriesApplication >= 0) {
+    BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new Viewer::ScriptedSeries(
+        static_cast<BalanceBusiness::APP_ApplicationType_E>(seriesApplication), seriesSamples));
+  }
   QGuiApplication application(argc, argv);
   Utilities::SYS_FixNumericLocale();
   QGuiApplication::setFont(
@@ -189,6 +212,24 @@ int main(int argc, char* argv[]) {
   manager->wait();
   QCoreApplication::processEvents();
 
+  if (seriesApplication >= 0) {
+    HMI::GUI_ModelManager_C::Instance()->Initialize();
+    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(
+        static_cast<BalanceBusiness::APP_ApplicationType_E>(seriesApplication));
+    HMI::SCR_ContextualSettingDataHandler_C::Instance()->set_resultDetailsCurrentIndex(seriesPosition);
+    HMI::SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(seriesTab);
+    // What the work screen's result command copies before it opens the overview.
+    BalanceBusiness::APP_AppIdentificationsData_ST next{};
+    (void)BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->getNextSampleIdInfo(next);
+    auto* context = HMI::SCR_ContextualSettingDataHandler_C::Instance();
+    context->set_tempSampleIdValue(QString::fromUtf8(next.entries[3].value));
+    context->set_tempTaskID1Value(QString::fromUtf8(next.entries[0].value));
+    context->set_tempTaskID2Value(QString::fromUtf8(next.entries[1].value));
+    context->set_tempTaskID3Value(QString::fromUtf8(next.entries[2].value));
+    // The switch shows the application's work page first, as on the balance.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  }
   if (demo == Demo::List || demo == Demo::Panel) {
     auto* presenter = new Viewer::ListDemoPresenter(
         static_cast<int>(page),

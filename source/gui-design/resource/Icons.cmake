@@ -33,3 +33,14 @@ foreach(visual IN LISTS GUI_VISUALS)
   list(APPEND GUI_VISUAL_FILES ${file})
 endforeach()
 qt_add_resources(gui gui_visuals PREFIX "/visuals" FILES ${GUI_VISUAL_FILES})
+# The panel parts of the check-weighing header: "qrc:///skins/<name>".
+set(GUI_SKINS content_panel_item_top_ok content_panel_item_divider_top_ok content_panel_item_center_height_2_ok
+  content_panel_item_top_no content_panel_item_divider_top_no content_panel_item_center_height_2_no
+  content_panel_item_top_dn content_panel_item_divider_top_dn content_panel_item_center_height_2_dn)
+set(GUI_SKIN_FILES)
+foreach(skin IN LISTS GUI_SKINS)
+  set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${skin}.png)
+  set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${skin})
+  list(APPEND GUI_SKIN_FILES ${file})
+endforeach()
+qt_add_resources(gui gui_skins PREFIX "/skins" FILES ${GUI_SKIN_FILES})

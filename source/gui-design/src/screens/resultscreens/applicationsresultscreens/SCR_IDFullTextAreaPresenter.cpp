@@ -80,6 +80,7 @@ void SCR_IDFullTextAreaPresenter_C::setActionBar() {
     data->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_BlueButton);
   if (data->GetActionBarBottomTypeChanged() != QML_ActionBarBottom_E_BlueConfirm)
     data->SetActionBarBottomTypeChanged(QML_ActionBarBottom_E_BlueConfirm);
+  data->set_saveButtonActive(true);
 }
 
 void SCR_IDFullTextAreaPresenter_C::leave() { GUI_ScreenManager_C::Instance()->goToPreviousScreen(); }
