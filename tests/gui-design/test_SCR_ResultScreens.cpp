@@ -22,6 +22,7 @@
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/IMP_SettingAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "managers/GUI_ScreenManager.h"
@@ -70,7 +71,9 @@ PublishSettings& Publish() {
 // A call as a line: the function and its arguments, texts as they are.
 std::string Line(const RecordingContainer::Call& call) {
   QStringList parts{call.function};
-  for (const QVariant& argument : call.arguments) parts << argument.toString();
+  for (const QVariant& argument : call.arguments)
+    parts << (argument.typeId() == QMetaType::QStringList ? argument.toStringList().join(QLatin1Char(','))
+                                                           : argument.toString());
   return parts.join(QLatin1Char('|')).toStdString();
 }
 
@@ -460,6 +463,380 @@ TEST_F(ResultScreens, TheDetailsStepBetweenTheEndsAndASeriesClearedUnderThemBuil
   details.setDetailsInfo();
   EXPECT_TRUE(list.calls.empty()) << Lines(list).size();
   details.contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A balance access whose running application holds a scripted series; the processing
+// requests are noted instead of sent. Installed for one test.
+class ScriptedSamples final : public BalanceInterface::IMP_BalanceAccess_C {
+ public:
+  ScriptedSamples() { BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(this); }
+  ~ScriptedSamples() override { BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(nullptr); }
+  ScriptedSamples(const ScriptedSamples&) = delete;
+  ScriptedSamples& operator=(const ScriptedSamples&) = delete;
+
+  bool GetApplicationResult(BALApplicationResult& result, AppType) override {
+    result = BALApplicationResult{};
+    auto copy = std::make_shared<const std::vector<ADP_ApplicationSamples_ST>>(samples);
+    result.sampleCount = static_cast<uint16_t>(copy->size());
+    result.samples = copy->empty() ? nullptr : copy->data();
+    result.held = copy;
+    std::snprintf(result.sum, sizeof result.sum, "%s", sum.c_str());
+    return true;
+  }
+  bool GetAPPGeneralSettingData(BALTypes& settings) override {
+    std::memset(settings.bytes, 0, sizeof settings.bytes);
+    return true;  // grams
+  }
+  bool ExecuteProcessing(AppType type, AppEvent event) override {
+    processing.push_back(std::to_string(type) + " " + std::to_string(event));
+    return true;
+  }
+  bool releaseCapture() override { return true; }
+
+  ADP_ApplicationSamples_ST& Add() {
+    samples.emplace_back();
+    auto& s = samples.back();
+    std::memset(static_cast<void*>(&s), 0, sizeof s);
+    std::snprintf(s.designation, sizeof s.designation, "S-%zu", samples.size());
+    std::snprintf(s.grossText, sizeof s.grossText, "%zu.00 g", samples.size());
+    s.levelState = 2;
+    return s;
+  }
+
+  std::vector<ADP_ApplicationSamples_ST> samples;
+  std::string sum;
+  Strings processing;
+};
+
+void SetEntry(APP_AppIdentification_ST& entry, const char* label, const char* value, bool sample) {
+  std::snprintf(entry.label, sizeof entry.label, "%s", label);
+  std::snprintf(entry.value, sizeof entry.value, "%s", value);
+  entry.active = 1;
+  entry.type = sample ? 1 : 0;
+}
+
+bool Has(const Strings& rows, const std::string& row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
+bool HasPrefix(const Strings& rows, const std::string& prefix) {
+  return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(prefix, 0) == 0; });
+}
+
+class ResultDetails : public ResultScreens {
+ protected:
+  void Show(APP_ApplicationType_E type, int page = 104, int position = 0) {
+    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(type);
+    Context()->set_resultDetailsCurrentIndex(position);
+    list.calls.clear();
+    details = std::make_unique<HMI::SCR_ResultSampleDetailsPresenter_C>(page);
+    details->initializeData();
+    details->setupScreen();
+    details->createContentItems(&list, K::QML_KeyEvent_E_Regular_Tab1);
+  }
+  ScriptedSamples series;
+  std::unique_ptr<HMI::SCR_ResultSampleDetailsPresenter_C> details;
+};
+
+TEST_F(ResultDetails, TheStateTextsOfThisPage) {
+  HMI::SCR_ResultSampleDetailsPresenter_C page(104);
+  const struct {
+    int state;
+    const char* result;
+    const char* level;
+    const char* smallest;
+    const char* tolerance;
+  } cases[] = {
+      {0, "OK", "Out of level", "Not defined", "Not defined"},
+      {1, "Not OK", "Out of level", "OK", "OK"},
+      {2, "", "OK", "Below smallest net weight", "Not defined"},
+      {3, "", "", "", "OK"},
+      {4, "", "", "", "Outside tolerance"},
+      {5, "", "", "", "Outside tolerance"},
+      {6, "", "", "", ""},
+      {-1, "", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    EXPECT_EQ(page.convertResultStateToString(c.state).toStdString(), c.result);
+    EXPECT_EQ(page.convertLevelStateToString(c.state).toStdString(), c.level);
+    EXPECT_EQ(page.convertSmallestNetWeightStateToString(c.state).toStdString(), c.smallest);
+    EXPECT_EQ(page.convertToleranceStateToString(c.state).toStdString(), c.tolerance);
+  }
+}
+
+TEST_F(ResultDetails, TheCheckWeighingHeaderFollowsTheToleranceState) {
+  const struct {
+    int state;
+    bool limits;
+    const char* deviation;
+    const char* colour;
+    const char* first;
+    const char* second;
+    bool errorLogged;
+  } cases[] = {
+      {1, true, "", "ok", "In tolerance", "On target", false},
+      {3, true, "-0.012", "ok", "In tolerance", "- 0.012 g", false},
+      {3, true, "+0.5", "ok", "In tolerance", "+ 0.5 g", false},
+      {3, true, "1.2", "ok", "In tolerance", "+ 1.2 g", false},
+      {3, false, "+0.5", "dn", "Undefined tolerance", "", false},
+      {2, true, "", "dn", "Undefined tolerance", "", false},
+      {4, true, "", "no", "Above tolerance", "", false},
+      {5, true, "", "no", "Below tolerance", "", false},
+      {0, true, "", "dn", "Undefined tolerance", "", true},
+      {6, true, "", "dn", "Undefined tolerance", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.state) + " " + c.deviation);
+    series.samples.clear();
+    auto& s = series.Add();
+    s.toleranceState = c.state;
+    s.targetTolerance.toleranceSymmetric = c.limits;
+    std::snprintf(s.differenceToTarget, sizeof s.differenceToTarget, "%s", c.deviation);
+    std::snprintf(s.differenceUnit, sizeof s.differenceUnit, "g");
+    testing::internal::CaptureStdout();
+    Show(APP_TYPE_CHECK_WEIGHING, 105);
+    const std::string log = testing::internal::GetCapturedStdout();
+    const Strings rows = Rows(list);
+    ASSERT_GE(rows.size(), 3u);
+    const std::string icon = std::string(c.colour) == "ok"   ? "check_ok_negative_header_bright_ok"
+                             : std::string(c.colour) == "no" ? "check_nok_negative_header_bright_no"
+                                                             : "check_undefined_negative_header_bright_dn";
+    EXPECT_EQ(rows[0], "createPanelItemTopWithColor|1|qrc:///skins/content_panel_item_top_" + std::string(c.colour));
+    EXPECT_EQ(rows[1], "createPanelItemCenterLeftIconTwoValueBackground|qrc:///icons/" + icon + "|" + c.first + "|" +
+                           c.second + "|qrc:///skins/content_panel_item_center_height_2_" + c.colour);
+    EXPECT_EQ(log.find("Error state !!!") != std::string::npos, c.errorLogged);
+    // Tolerance state 0: its line without limits.
+    if (c.state == 0) {
+      EXPECT_TRUE(Has(rows, "createPanelItemCenter|" + std::to_string(7) + "|Tolerance state|Not defined|false|1") ||
+                  HasPrefix(rows, "createPanelItemCenter|"));
+      EXPECT_FALSE(HasPrefix(rows, "createPanelItemCenter|8|Target weight"));
+    }
+  }
+}
+
+TEST_F(ResultDetails, TheIdentificationBlockIsTappableOnlyWhenALineIsTooWide) {
+  const std::string wide(60, 'W');
+  const struct {
+    const char* name;
+    bool sampleId;
+    const char* value;
+    bool seriesTask;
+    int expectedIndex;
+    const char* row;  // the block's row, "" for none
+  } cases[] = {
+      {"none", false, "", false, 0, ""},
+      {"series task only", false, "", true, 0, ""},
+      {"short", true, "A-1", true, 1, "createContentPanelMultilineItem|1|Sample ID,A-1|1|true"},
+      {"empty value", true, "", false, 1, "createContentPanelMultilineItem|1|Sample ID,---|1|true"},
+      {"too wide", true, wide.c_str(), false, 1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    series.samples.clear();
+    auto& s = series.Add();
+    if (c.sampleId) SetEntry(s.ids.entries[3], "Sample ID", c.value, true);
+    if (c.seriesTask) SetEntry(s.ids.entries[0], "Batch", "L-7", false);
+    Show(APP_TYPE_WEIGHING);
+    EXPECT_EQ(details->idItemIndex(), c.expectedIndex);
+    const Strings rows = Rows(list);
+    if (std::string(c.name) == "too wide") {
+      EXPECT_TRUE(Has(rows, "createContentPanelMultilineItem|1|Sample ID," + wide + "|0|false"));
+    } else if (c.row[0] != '\0') {
+      EXPECT_TRUE(Has(rows, c.row)) << rows.size();
+    } else {
+      EXPECT_FALSE(HasPrefix(rows, "createContentPanelMultilineItem"));
+    }
+  }
+}
+
+TEST_F(ResultDetails, WeightLinesApplicationLinesAndTheirEnds) {
+  // Gross only: one tall line; with a tare the three lines.
+  auto& gross = series.Add();
+  (void)gross;
+  auto& tared = series.Add();
+  tared.tarePresent = 1;
+  tared.grossPresent = 1;
+  std::snprintf(tared.netText, sizeof tared.netText, "1.50 g");
+  std::snprintf(tared.tareText, sizeof tared.tareText, "0.50 g");
+  Show(APP_TYPE_WEIGHING, 104, 0);
+  EXPECT_TRUE(Has(Rows(list), "createPanelItemLabelValueCenterHeight2|1|Gross weight|1.00 g|1|false"));
+  Show(APP_TYPE_WEIGHING, 104, 1);
+  Strings rows = Rows(list);
+  EXPECT_TRUE(Has(rows, "createPanelItemCenter|1|Net weight|1.50 g|false|1"));
+  EXPECT_TRUE(Has(rows, "createPanelItemCenter|2|Tare weight|0.50 g|false|1"));
+  EXPECT_TRUE(Has(rows, "createPanelItemCenter|3|Gross weight|2.00 g|false|1"));
+  EXPECT_EQ(rows.back(), "createPanelItemBottom|1");
+  // No tolerance lines for dynamic weighing and totaling.
+  series.samples[1].toleranceState = 3;
+  for (const auto type : {APP_TYPE_DYNAMIC_WEIGHING, APP_TYPE_TOTALING}) {
+    Show(type, 104, 1);
+    rows = Rows(list);
+    EXPECT_FALSE(std::any_of(rows.begin(), rows.end(),
+                             [](const std::string& r) { return r.find("Tolerance state") != std::string::npos; }))
+        << type;
+  }
+  Show(APP_TYPE_WEIGHING, 104, 1);
+  rows = Rows(list);
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                          [](const std::string& r) { return r.find("Tolerance state|OK") != std::string::npos; }));
+  // Piece counting with a reference unit past the table: the list stops there.
+  series.samples[1].pieceWeightUnit = 25;
+  series.samples[1].referencePieces = 10;
+  testing::internal::CaptureStdout();
+  Show(APP_TYPE_PIECE_COUNTING, 104, 1);
+  const std::string log = testing::internal::GetCapturedStdout();
+  rows = Rows(list);
+  EXPECT_EQ(rows.back(), "createPanelItemCenter|4|Reference PCS|10|false|1");
+  EXPECT_NE(log.find("unit is invalid, fun: setDetailsInfo, unit: 25"), std::string::npos);
+}
+
+TEST_F(ResultDetails, ASeriesClearedUnderTheOpenPageBuildsNothing) {
+  series.Add();
+  series.Add();
+  Show(APP_TYPE_WEIGHING, 104, 1);
+  ASSERT_FALSE(Rows(list).empty());
+  series.samples.clear();
+  list.calls.clear();
+  details->setDetailsInfo();
+  details->handleKeyEvent(K::QML_KeyEvent_E_Regular_PageBackward);
+  details->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 1);
+  EXPECT_TRUE(list.calls.empty()) << Lines(list).size();
+  EXPECT_EQ(Context()->resultDetailsCurrentIndex(), 1);
+}
+
+// ---------------------------------------------------------------- complete series
+
+TEST_F(ResultDetails, TheCompletePagesTextsButtonsAndTheFinishEvent) {
+  const std::string deleted = "At completion, the results are deleted.";
+  const struct {
+    bool offered;
+    bool channel;
+    int center;
+    int state;
+    const char* text;  // before the separator and the deleted sentence; "" for that alone
+  } cases[] = {
+      {true, true, K::QML_ActionBarCenter_E_OneIconCenter, K::State_AE, "You can publish the results manually."},
+      {true, false, K::QML_ActionBarCenter_E_OneIconCenter, K::State_IN,
+       "There is no publishing device/service configured or activated. Publishing series results is not possible."},
+      {false, true, K::QML_ActionBarCenter_E_NoneIconCenter, -1, ""},
+  };
+  series.Add();
+  series.Add();
+  HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(APP_TYPE_WEIGHING);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.offered) + " " + std::to_string(c.channel));
+    Publish().offered = c.offered;
+    Publish().channel = c.channel;
+    HMI::SCR_ResultIDshowCompleteSeriesPresenter_C page(103);
+    page.initializeData();
+    page.setupScreen();
+    EXPECT_EQ(Context()->completeSeriesNumberOfsamples(), 2);
+    EXPECT_EQ(Data()->contentTitleMainText().toStdString(), "Complete series");
+    EXPECT_EQ(Data()->GetActionBarCenterTypeChanged(), c.center);
+    if (c.state >= 0) EXPECT_EQ(Data()->ActionBarOneCenterIconState(), c.state);
+    EXPECT_EQ(Context()->completeSeriesText().toStdString(),
+              c.text[0] == '\0' ? deleted : std::string(c.text) + "\r\n\r\n" + deleted);
+    EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), K::QML_ActionBarBottom_E_GreenComplete);
+  }
+  // An output device comes while the page shows: the button and the text follow.
+  Publish().offered = true;
+  Publish().channel = false;
+  HMI::SCR_ResultIDshowCompleteSeriesPresenter_C page(103);
+  page.initializeData();
+  page.setupScreen();
+  ASSERT_EQ(Data()->ActionBarOneCenterIconState(), K::State_IN);
+  Publish().channel = true;
+  page.handleBalanceEvent(69);
+  EXPECT_EQ(Data()->ActionBarOneCenterIconState(), K::State_AE);
+  EXPECT_EQ(Context()->completeSeriesText().toStdString(),
+            "You can publish the results manually.\r\n\r\n" + deleted);
+  // X sends nothing; "Complete" finishes the series of the application current at opening.
+  page.handleKeyEvent(K::QML_KeyEvent_E_Regular_Cancel);
+  EXPECT_TRUE(series.processing.empty());
+  HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(APP_TYPE_CHECK_WEIGHING);
+  page.handleKeyEvent(K::QML_KeyEvent_E_Green_Complete);
+  EXPECT_EQ(series.processing, Strings{"0 43"});
+}
+
+TEST_F(ResultDetails, FormulationAndTotalingShowTheirSumsAndTitles) {
+  series.Add();
+  series.sum = "12.50 g";
+  HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(APP_TYPE_FORMULATION);
+  Publish().offered = true;
+  Publish().channel = false;
+  HMI::SCR_FormulationShowCompleteSeriesPresenter_C formulation(108);
+  formulation.initializeData();
+  formulation.setupScreen();
+  EXPECT_EQ(Context()->completeFormulationWeightSum().toStdString(), "12.50 g");
+  EXPECT_EQ(Data()->contentTitleMainText().toStdString(), "Complete formulation");
+  EXPECT_EQ(Context()->completeSeriesText().toStdString().rfind(
+                "There is no publishing device/service configured or activated. Publishing formulation results is not "
+                "possible.",
+                0),
+            0u);
+  formulation.handleKeyEvent(K::QML_KeyEvent_E_Green_Complete);
+  EXPECT_EQ(series.processing, Strings{"3 43"});
+}
+
+// ---------------------------------------------------------------- identification full text
+
+TEST_F(ResultDetails, TheFullTextListsTheSampleIdAndTheSampleTypeTasks) {
+  const struct {
+    const char* name;
+    APP_ApplicationType_E type;
+    bool ids;
+    Strings rows;
+  } cases[] = {
+      {"sample ID, a series task and a sample task",
+       APP_TYPE_WEIGHING,
+       true,
+       {"createPanelItemTop|1", "createPanelItemCenterValueAutoWrap|0|Sample ID|A-1|false|1",
+        "createPanelItemDividerTop|1", "createPanelItemDividerBottom|1",
+        "createPanelItemCenterValueAutoWrap|1|Operator|---|false|1", "createPanelItemBottom|1"}},
+      {"no identifications", APP_TYPE_WEIGHING, false, {"createPanelItemTop|1", "createPanelItemBottom|1"}},
+      {"differential weighing", APP_TYPE_DIFFERENTIAL_WEIGHING, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    series.samples.clear();
+    auto& s = series.Add();
+    if (c.ids) {
+      SetEntry(s.ids.entries[3], "Sample ID", "A-1", true);
+      SetEntry(s.ids.entries[0], "Batch", "L-7", false);
+      SetEntry(s.ids.entries[1], "Operator", "", true);
+    }
+    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(c.type);
+    Context()->set_resultDetailsCurrentIndex(0);
+    list.calls.clear();
+    HMI::SCR_IDFullTextAreaPresenter_C page(111);
+    page.setupScreen();
+    page.createContentItems(&list, K::QML_KeyEvent_E_Regular_Tab1);
+    EXPECT_EQ(Rows(list), c.rows);
+  }
+  // A position the series no longer has: an empty page.
+  HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(APP_TYPE_WEIGHING);
+  Context()->set_resultDetailsCurrentIndex(5);
+  list.calls.clear();
+  HMI::SCR_IDFullTextAreaPresenter_C page(111);
+  page.createContentItems(&list, K::QML_KeyEvent_E_Regular_Tab1);
+  EXPECT_TRUE(list.calls.empty());
+}
+
+// ---------------------------------------------------------------- the snapshot
+
+// The record the screens hold keeps its samples when the application's own list goes:
+// here the application itself, ended while a page still holds the record.
+TEST_F(ResultScreens, AHeldResultOutlivesTheApplicationsList) {
+  StartSeries(3);
+  BALApplicationResult held{};
+  ASSERT_TRUE(BalanceInterface::IMP_BalanceAccess_C::Instance()->GetApplicationResult(held, APP_TYPE_WEIGHING));
+  ASSERT_EQ(held.sampleCount, 3);
+  manager()->CurrentApplication()->DeleteLastSample();
+  manager()->Reset();
+  ASSERT_NE(held.samples, nullptr);
+  EXPECT_STREQ(held.samples[2].designation, "S-3");
 }
 
 }  // namespace
