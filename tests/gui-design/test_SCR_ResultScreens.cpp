@@ -609,9 +609,11 @@ TEST_F(ResultDetails, TheCheckWeighingHeaderFollowsTheToleranceState) {
     EXPECT_EQ(log.find("Error state !!!") != std::string::npos, c.errorLogged);
     // Tolerance state 0: its line without limits.
     if (c.state == 0) {
-      EXPECT_TRUE(Has(rows, "createPanelItemCenter|" + std::to_string(7) + "|Tolerance state|Not defined|false|1") ||
-                  HasPrefix(rows, "createPanelItemCenter|"));
-      EXPECT_FALSE(HasPrefix(rows, "createPanelItemCenter|8|Target weight"));
+      EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const std::string& r) {
+        return r.find("|Tolerance state|Not defined|false|") != std::string::npos;
+      }));
+      EXPECT_FALSE(std::any_of(rows.begin(), rows.end(),
+                               [](const std::string& r) { return r.find("Tolerance|") != std::string::npos; }));
     }
   }
 }

@@ -7,6 +7,8 @@ import "../../regularscreen"
 RegularScreenSimple {
     id: page
 
+    singleTabHidden: true
+
     Binding {
         target: page.listArea
         property: "visible"
