@@ -56,6 +56,7 @@ void SCR_IDFullTextAreaPresenter_C::set_TitleBarTopBottomIcon(const QString& val
 }
 
 void SCR_IDFullTextAreaPresenter_C::setTitleBar() {
+  Data()->set_tabItemNumber(0);  // no tabs; the overview below may have left its own
   set_TitleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("list_numbered_samples_header_dark")));
   set_TitleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
   // The list page draws its bars from RegularScreenData.

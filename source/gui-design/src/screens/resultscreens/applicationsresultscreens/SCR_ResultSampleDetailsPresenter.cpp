@@ -88,6 +88,7 @@ QString SCR_ResultSampleDetailsPresenter_C::convertToleranceStateToString(int st
 // ---------------------------------------------------------------- bars
 
 void SCR_ResultSampleDetailsPresenter_C::setTitleBar() {
+  Data()->set_tabItemNumber(0);  // no tabs; the overview below may have left its own
   Data()->set_titleBarTopIcon(Icon("list_numbered_samples_header_dark"));
   Data()->set_titleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
 }
