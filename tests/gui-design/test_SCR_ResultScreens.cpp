@@ -29,7 +29,6 @@
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
 #include "models/GUI_UserManagement.h"
-#include "utilities/PLX_BalanceStateMngr_C.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_FormulationShowCompleteSeriesPresenter.h"
@@ -38,6 +37,7 @@
 #include "screens/resultscreens/applicationsresultscreens/SCR_ResultSampleDetailsPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_ResultSeriesView.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "utilities/PLX_BalanceStateMngr_C.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ std::string Line(const RecordingContainer::Call& call) {
   QStringList parts{call.function};
   for (const QVariant& argument : call.arguments)
     parts << (argument.typeId() == QMetaType::QStringList ? argument.toStringList().join(QLatin1Char(','))
-                                                           : argument.toString());
+                                                          : argument.toString());
   return parts.join(QLatin1Char('|')).toStdString();
 }
 
@@ -675,9 +675,9 @@ TEST_F(ResultDetails, WeightLinesApplicationLinesAndTheirEnds) {
   for (const auto type : {APP_TYPE_DYNAMIC_WEIGHING, APP_TYPE_TOTALING}) {
     Show(type, 104, 1);
     rows = Rows(list);
-    EXPECT_FALSE(std::any_of(rows.begin(), rows.end(),
-                             [](const std::string& r) { return r.find("Tolerance state") != std::string::npos; }))
-        << type;
+    EXPECT_FALSE(std::any_of(rows.begin(), rows.end(), [](const std::string& r) {
+      return r.find("Tolerance state") != std::string::npos;
+    })) << type;
   }
   Show(APP_TYPE_WEIGHING, 104, 1);
   rows = Rows(list);
@@ -752,8 +752,7 @@ TEST_F(ResultDetails, TheCompletePagesTextsButtonsAndTheFinishEvent) {
   Publish().channel = true;
   page.handleBalanceEvent(69);
   EXPECT_EQ(Data()->ActionBarOneCenterIconState(), K::State_AE);
-  EXPECT_EQ(Context()->completeSeriesText().toStdString(),
-            "You can publish the results manually.\r\n\r\n" + deleted);
+  EXPECT_EQ(Context()->completeSeriesText().toStdString(), "You can publish the results manually.\r\n\r\n" + deleted);
   // X sends nothing; "Complete" finishes the series of the application current at opening.
   page.handleKeyEvent(K::QML_KeyEvent_E_Regular_Cancel);
   EXPECT_TRUE(series.processing.empty());

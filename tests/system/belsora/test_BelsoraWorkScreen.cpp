@@ -40,12 +40,14 @@
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/export/PUB_USBStorageProxy.h"
 #include "balance/publish/printer/PUB_PrinterProxy.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/device/SYS_ConnectionMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_Utilities.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "main/GUI_Program.h"
 #include "managers/GUI_ScreenManager.h"
@@ -54,8 +56,6 @@
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
-#include "balance/system/core/SYS_BalanceExecute.h"
-#include "balanceinterface/IMP_BalanceAccess.h"
 
 namespace {
 
@@ -272,7 +272,9 @@ TEST_F(WorkScreen, ASeriesOfThreeCapturesIsReviewedAndCompleted) {
   using namespace BalanceBusiness;
   const std::string artefacts = BELSORA_TEST_ARTEFACTS;
   std::filesystem::create_directories(artefacts);
-  const auto shotOf = [&](int page) { return QString::fromStdString(artefacts + "/results-live-" + std::to_string(page) + ".png"); };
+  const auto shotOf = [&](int page) {
+    return QString::fromStdString(artefacts + "/results-live-" + std::to_string(page) + ".png");
+  };
   const auto samples = [] {
     BALApplicationResult result{};
     (void)BalanceInterface::IMP_BalanceAccess_C::Instance()->GetApplicationResult(result, APP_TYPE_WEIGHING);

@@ -102,7 +102,7 @@ const char* ToleranceIcon(const ADP_ApplicationSamples_ST& sample) {
     case 1:
     case 3:
       return tt.toleranceSymmetric || tt.toleranceUpperOn || tt.toleranceLowOn ? "check_ok_header"
-                                                                                 : "check_undefined_header";
+                                                                               : "check_undefined_header";
     case 0:
     case 2:
       return "check_undefined_header";
@@ -448,7 +448,8 @@ void SCR_AppResultOverviewPresenter_C::createStatisticsContentItems() {
   const bool one = fresh.statisticsCount == 1;
   const QString word = back ? (one ? tr(" difference") : tr(" differences")) : (one ? tr(" sample") : tr(" samples"));
   const QString average = ResultSeries::Text(fresh.mean);
-  const QString mean = QStringLiteral("x̅ = ") + (average.startsWith(QLatin1Char(' ')) ? QStringLiteral("---") : average);
+  const QString mean =
+      QStringLiteral("x̅ = ") + (average.startsWith(QLatin1Char(' ')) ? QStringLiteral("---") : average);
   createPanelItemTop(container, State_AN);
   createPanelItemLabelValueCenterHeight2(container, 0, QString::number(fresh.statisticsCount) + word, mean, State_AN,
                                          false);

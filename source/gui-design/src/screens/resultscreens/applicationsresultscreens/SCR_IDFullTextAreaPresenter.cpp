@@ -31,7 +31,8 @@ APP_ApplicationType_E CurrentApplication() {
 }
 
 template <typename T>
-void Set(SCR_IDFullTextAreaPresenter_C* self, T& member, const T& value, void (SCR_IDFullTextAreaPresenter_C::*signal)()) {
+void Set(SCR_IDFullTextAreaPresenter_C* self, T& member, const T& value,
+         void (SCR_IDFullTextAreaPresenter_C::*signal)()) {
   if (member == value) return;
   member = value;
   emit(self->*signal)();

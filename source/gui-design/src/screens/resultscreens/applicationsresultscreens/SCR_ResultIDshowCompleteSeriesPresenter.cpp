@@ -34,7 +34,7 @@ bool SCR_ResultIDshowCompleteSeriesPresenter_C::readSeries(APP_ApplicationType_E
                                                            const QString& noDeviceSentence) {
   if (!settingAccessReady("initializeData")) return false;
   if (!balanceAccessReady("initializeData")) return false;
-  (void)m_balanceAccess->releaseCapture();  // nothing to undo when no capture ran
+  (void)m_balanceAccess->releaseCapture();                      // nothing to undo when no capture ran
   (void)m_balanceAccess->GetApplicationResult(m_result, type);  // another type: an empty record
   SCR_ContextualSettingDataHandler_C::Instance()->set_completeSeriesNumberOfsamples(m_result.sampleCount);
   m_deletedText = tr("At completion, the results are deleted.");
@@ -79,7 +79,8 @@ void SCR_ResultIDshowCompleteSeriesPresenter_C::setActionBar() {
   int center = QML_ActionBarCenter_E_NoneIconCenter;
   if (m_settingAccess->IsPublishIconShowInScreen()) {
     center = QML_ActionBarCenter_E_OneIconCenter;
-    data->set_ActionBarOneCenterIconSource(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("printer_action_center_1")));
+    data->set_ActionBarOneCenterIconSource(
+        GUI_ScreenManager_C::getIconImagePath(QStringLiteral("printer_action_center_1")));
     const bool channel = m_settingAccess->isMultiWeighingPublishEnable();
     context->set_completeSeriesText(channel ? m_completeText : m_noDeviceText);
     data->set_ActionBarOneCenterIconState(channel ? State_AE : State_IN);

@@ -188,12 +188,13 @@ void SCR_ResultSampleDetailsPresenter_C::setDetailsInfo() {
   const bool net = sample->tarePresent != 0;
   const bool tare = sample->grossPresent != 0;
   const bool info = sample->infoPresent != 0;
-  if (net) createPanelItemCenter(container, index++, tr("Net weight"), ResultSeries::Text(sample->netText), false, State_AN);
+  if (net)
+    createPanelItemCenter(container, index++, tr("Net weight"), ResultSeries::Text(sample->netText), false, State_AN);
   if (tare)
     createPanelItemCenter(container, index++, tr("Tare weight"), ResultSeries::Text(sample->tareText), false, State_AN);
   if (!net && !tare && !info) {
-    createPanelItemLabelValueCenterHeight2(container, index++, tr("Gross weight"), ResultSeries::Text(sample->grossText),
-                                           State_AN, false);
+    createPanelItemLabelValueCenterHeight2(container, index++, tr("Gross weight"),
+                                           ResultSeries::Text(sample->grossText), State_AN, false);
   } else {
     createPanelItemCenter(container, index++, tr("Gross weight"), ResultSeries::Text(sample->grossText), false,
                           State_AN);
@@ -221,22 +222,23 @@ void SCR_ResultSampleDetailsPresenter_C::setDetailsInfo() {
   createPanelItemBottom(container, State_AN);
 }
 
-void SCR_ResultSampleDetailsPresenter_C::addToleranceHeader(QObject* container, const ADP_ApplicationSamples_ST& sample) {
+void SCR_ResultSampleDetailsPresenter_C::addToleranceHeader(QObject* container,
+                                                            const ADP_ApplicationSamples_ST& sample) {
   struct Colours {
     const char* top;
     const char* divider;
     const char* centre;
     const char* icon;
   };
-  static constexpr Colours kGreen{"qrc:///skins/content_panel_item_top_ok", "qrc:///skins/content_panel_item_divider_top_ok",
-                                  "qrc:///skins/content_panel_item_center_height_2_ok",
-                                  "check_ok_negative_header_bright_ok"};
-  static constexpr Colours kGrey{"qrc:///skins/content_panel_item_top_dn", "qrc:///skins/content_panel_item_divider_top_dn",
-                                 "qrc:///skins/content_panel_item_center_height_2_dn",
-                                 "check_undefined_negative_header_bright_dn"};
-  static constexpr Colours kRed{"qrc:///skins/content_panel_item_top_no", "qrc:///skins/content_panel_item_divider_top_no",
-                                "qrc:///skins/content_panel_item_center_height_2_no",
-                                "check_nok_negative_header_bright_no"};
+  static constexpr Colours kGreen{
+      "qrc:///skins/content_panel_item_top_ok", "qrc:///skins/content_panel_item_divider_top_ok",
+      "qrc:///skins/content_panel_item_center_height_2_ok", "check_ok_negative_header_bright_ok"};
+  static constexpr Colours kGrey{
+      "qrc:///skins/content_panel_item_top_dn", "qrc:///skins/content_panel_item_divider_top_dn",
+      "qrc:///skins/content_panel_item_center_height_2_dn", "check_undefined_negative_header_bright_dn"};
+  static constexpr Colours kRed{
+      "qrc:///skins/content_panel_item_top_no", "qrc:///skins/content_panel_item_divider_top_no",
+      "qrc:///skins/content_panel_item_center_height_2_no", "check_nok_negative_header_bright_no"};
   const Colours* colours = &kGrey;
   QString first = tr("Undefined tolerance");
   QString second;
@@ -282,10 +284,10 @@ bool SCR_ResultSampleDetailsPresenter_C::addPieceCountingLines(QObject* containe
                       static_cast<int>(unit));
     return false;
   }
-  createPanelItemCenter(container, index++, tr("Ref. average weight"),
-                        ResultSeries::Text(sample.averagePieceWeight) + QLatin1Char(' ') +
-                            QString::fromUtf8(kWeightUnitNames[unit]),
-                        false, State_AN);
+  createPanelItemCenter(
+      container, index++, tr("Ref. average weight"),
+      ResultSeries::Text(sample.averagePieceWeight) + QLatin1Char(' ') + QString::fromUtf8(kWeightUnitNames[unit]),
+      false, State_AN);
   return true;
 }
 

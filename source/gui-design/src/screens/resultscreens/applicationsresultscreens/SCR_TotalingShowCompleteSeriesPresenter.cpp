@@ -9,8 +9,9 @@ namespace HMI {
 // The totaling's own series, whatever application is current; events still go to the
 // current one.
 void SCR_TotalingShowCompleteSeriesPresenter_C::initializeData() {
-  if (!readSeries(BalanceBusiness::APP_TYPE_TOTALING, tr("There is no publishing device/service configured or activated. "
-                                                    "Publishing totaling results is not possible.")))
+  if (!readSeries(BalanceBusiness::APP_TYPE_TOTALING,
+                  tr("There is no publishing device/service configured or activated. "
+                     "Publishing totaling results is not possible.")))
     return;
   SCR_ContextualSettingDataHandler_C::Instance()->set_completeTotalingWeightSum(ResultSeries::Text(m_result.sum));
 }
