@@ -4,12 +4,11 @@
 #include <cstring>
 #include <memory>
 
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_SettingAccess.h"
 #include "managers/GUI_ScreenManager.h"
-#include "models/GUI_ModelManager.h"
-#include "models/GUI_Models.h"
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
@@ -20,6 +19,7 @@ namespace HMI {
 
 namespace {
 
+using ResultSeries::CurrentApplication;
 constexpr const char* kSrc =
     "./source/gui-design/src/screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.cpp";
 using Utilities::SYS_DEBUG_FAIL;
@@ -29,9 +29,6 @@ using Utilities::SYS_DEBUG_WARN;
 using namespace BalanceBusiness;
 
 constexpr int kCheckWeighingOverview = 100;
-constexpr int kPublishingBusyPage = 500;
-constexpr uint32_t kOutputDeviceChanged = 69;
-constexpr uint32_t kPublishingStarted = 132;
 constexpr int kStateActive = 0;
 constexpr int kStateInactive = 3;
 
@@ -39,11 +36,6 @@ SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::
 SCR_ContextualSettingDataHandler_C* Context() { return SCR_ContextualSettingDataHandler_C::Instance(); }
 GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
 QString Icon(const char* name) { return GUI_ScreenManager_C::getIconImagePath(QString::fromUtf8(name)); }
-
-APP_ApplicationType_E CurrentApplication() {
-  auto* model = GUI_ModelManager_C::Instance()->GetAppSwitchModel();
-  return model == nullptr ? APP_TYPE_NONE : static_cast<APP_ApplicationType_E>(model->getCurrentApplication());
-}
 
 bool ShowsThisList(APP_ApplicationType_E type) {
   switch (type) {
@@ -57,30 +49,6 @@ bool ShowsThisList(APP_ApplicationType_E type) {
       return true;
     default:
       return false;
-  }
-}
-
-// The identification settings record of an application; 0 for one without.
-uint16_t IdSettingsItem(APP_ApplicationType_E type) {
-  switch (type) {
-    case APP_TYPE_WEIGHING:
-      return 61300;
-    case APP_TYPE_CHECK_WEIGHING:
-      return 61301;
-    case APP_TYPE_PIECE_COUNTING:
-      return 61302;
-    case APP_TYPE_DENSITY:
-      return 61303;
-    case APP_TYPE_FORMULATION:
-      return 61304;
-    case APP_TYPE_DYNAMIC_WEIGHING:
-      return 61305;
-    case APP_TYPE_BACK_WEIGHING:
-      return 61306;
-    case APP_TYPE_TOTALING:
-      return 61307;
-    default:
-      return 0;
   }
 }
 
@@ -253,18 +221,12 @@ void SCR_AppResultOverviewPresenter_C::setActionBar() {
   BALApplicationResult fresh{};
   (void)m_balanceAccess->GetApplicationResult(fresh, CurrentApplication());
   auto* data = Data();
-  if (data->GetActionBarTopTypeChanged() != QML_ActionBarTop_E_CloseBackButton)
-    data->SetActionBarTopTypeChanged(QML_ActionBarTop_E_CloseBackButton);
-  if (tabCount() > 1 && tabOf(static_cast<QML_KeyEvent_E>(data->getTabIndex())) == Tab::Ids) {
-    if (data->GetActionBarCenterTypeChanged() != QML_ActionBarCenter_E_NoneIconCenter)
-      data->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_NoneIconCenter);
-  } else {
-    setActionBarIcons(fresh.sampleCount != 0);
-  }
-  if (data->GetActionBarBottomColorChanged() != QML_ActionBarBottomColor_E_GreenButton)
-    data->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_GreenButton);
-  if (data->GetActionBarBottomTypeChanged() != QML_ActionBarBottom_E_GreenOk)
-    data->SetActionBarBottomTypeChanged(QML_ActionBarBottom_E_GreenOk);
+  const bool ids = tabCount() > 1 && tabOf(static_cast<QML_KeyEvent_E>(data->getTabIndex())) == Tab::Ids;
+  // The centre of the other tabs is set by the icons below.
+  ResultSeries::SetActionBar(QML_ActionBarTop_E_CloseBackButton,
+                             ids ? QML_ActionBarCenter_E_NoneIconCenter : data->GetActionBarCenterTypeChanged(),
+                             QML_ActionBarBottomColor_E_GreenButton, QML_ActionBarBottom_E_GreenOk);
+  if (!ids) setActionBarIcons(fresh.sampleCount != 0);
   data->set_saveButtonActive(true);
 }
 
@@ -300,14 +262,8 @@ void SCR_AppResultOverviewPresenter_C::setActionBarIcons(bool hasResults) {
 
 // ---------------------------------------------------------------- content
 
-void SCR_AppResultOverviewPresenter_C::createContentItems(QObject* container, QML_KeyEvent_E tab) {
-  if (tab < QML_KeyEvent_E_Regular_Tab1 || tab > QML_KeyEvent_E_Regular_Tab4) return;
-  if (!balanceAccessReady("createContentItems")) return;
-  for (int t = QML_KeyEvent_E_Regular_Tab1; t <= QML_KeyEvent_E_Regular_Tab4; ++t)
-    SCR_RegularBasePresenter_C::createContentItems(container, static_cast<QML_KeyEvent_E>(t));
-  if (Data()->getTabIndex() != getCurrentTabIndex()) Data()->setTabIndex(getCurrentTabIndex());
-  if (!readIdsAndSettings("createContentItems")) return;
-  switch (tabOf(getCurrentTabIndex())) {
+void SCR_AppResultOverviewPresenter_C::buildTab(Tab tab) {
+  switch (tab) {
     case Tab::Samples:
       createSampleContentItems(Page_Action_E::Page_Action_None);
       break;
@@ -320,6 +276,16 @@ void SCR_AppResultOverviewPresenter_C::createContentItems(QObject* container, QM
   }
 }
 
+void SCR_AppResultOverviewPresenter_C::createContentItems(QObject* container, QML_KeyEvent_E tab) {
+  if (tab < QML_KeyEvent_E_Regular_Tab1 || tab > QML_KeyEvent_E_Regular_Tab4) return;
+  if (!balanceAccessReady("createContentItems")) return;
+  for (int t = QML_KeyEvent_E_Regular_Tab1; t <= QML_KeyEvent_E_Regular_Tab4; ++t)
+    SCR_RegularBasePresenter_C::createContentItems(container, static_cast<QML_KeyEvent_E>(t));
+  if (Data()->getTabIndex() != getCurrentTabIndex()) Data()->setTabIndex(getCurrentTabIndex());
+  if (!readIdsAndSettings("createContentItems")) return;
+  buildTab(tabOf(getCurrentTabIndex()));
+}
+
 void SCR_AppResultOverviewPresenter_C::handleTabItemClick(QML_KeyEvent_E tab) {
   if (!balanceAccessReady("handleTabItemClick")) return;
   if (Data()->getTabIndex() != tab) Data()->setTabIndex(tab);
@@ -328,20 +294,9 @@ void SCR_AppResultOverviewPresenter_C::handleTabItemClick(QML_KeyEvent_E tab) {
   if (!readIdsAndSettings("handleTabItemClick")) return;
   if (tab < QML_KeyEvent_E_Regular_Tab1 || tab > QML_KeyEvent_E_Regular_Tab1 + tabCount() - 1) return;
   setCurrentTabIndex(static_cast<QML_KeyEvent_E>(Data()->getTabIndex()));
-  switch (tabOf(getCurrentTabIndex())) {
-    case Tab::Samples:
-      Context()->set_idsResultTab(false);
-      createSampleContentItems(Page_Action_E::Page_Action_None);
-      break;
-    case Tab::Statistics:
-      Context()->set_idsResultTab(false);
-      createStatisticsContentItems();
-      break;
-    case Tab::Ids:
-      Context()->set_idsResultTab(true);
-      setResultsIDsContentItems();
-      break;
-  }
+  const Tab shown = tabOf(getCurrentTabIndex());
+  Context()->set_idsResultTab(shown == Tab::Ids);
+  buildTab(shown);
 }
 
 void SCR_AppResultOverviewPresenter_C::createSampleContentItems(Page_Action_E action) {
@@ -475,7 +430,7 @@ void SCR_AppResultOverviewPresenter_C::setResultsIDsContentItems() {
   if (!balanceAccessReady("setResultsIDsContentItems")) return;
   if (!settingAccessReady("setResultsIDsContentItems")) return;
   (void)m_balanceAccess->getNextSampleIdInfo(m_idsData);
-  const uint16_t item = IdSettingsItem(m_appType);
+  const uint16_t item = APP_UserApplBase_C::IdentificationItem(m_appType);
   if (item == 0) return;
   auto buffer = std::make_unique<BALTypes>();
   (void)m_settingAccess->GetUserSettingData(item, *buffer);  // unread: a cleared record
@@ -630,30 +585,13 @@ void SCR_AppResultOverviewPresenter_C::deleteLastResultItem() {
     m_selectedIndex = 0;
   }
   setActionBar();
-  switch (tabOf(getCurrentTabIndex())) {
-    case Tab::Samples:
-      createSampleContentItems(Page_Action_E::Page_Action_None);
-      break;
-    case Tab::Statistics:
-      createStatisticsContentItems();
-      break;
-    case Tab::Ids:
-      break;
-  }
+  // The identifications do not change with the series.
+  if (tabOf(getCurrentTabIndex()) != Tab::Ids) buildTab(tabOf(getCurrentTabIndex()));
 }
 
 void SCR_AppResultOverviewPresenter_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E event) {
-  switch (event) {
-    case kOutputDeviceChanged:
-      setActionBar();
-      return;
-    case kPublishingStarted:
-      Screens()->showScreen(kPublishingBusyPage, false);
-      return;
-    default:
-      SCR_SettingBasePresenter_C::handleBalanceEvent(event);
-      return;
-  }
+  if (!ResultSeries::HandlePublishingEvent(event, [this] { setActionBar(); }))
+    SCR_SettingBasePresenter_C::handleBalanceEvent(event);
 }
 
 }  // namespace HMI

@@ -54,6 +54,7 @@ class SCR_AppResultOverviewPresenter_C : public SCR_SettingBasePresenter_C {
   void createApplicationSampleContentItems(QObject* container);
   void setActionBarIcons(bool hasResults);
   void setScrollPosition(Page_Action_E action);
+  void buildTab(Tab tab);
   void openPage(bool next);
   // Reads the next sample's identifications and the general settings; false (logged
   // with the function) when the settings cannot be read.

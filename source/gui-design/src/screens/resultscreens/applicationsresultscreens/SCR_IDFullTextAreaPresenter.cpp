@@ -5,8 +5,6 @@
 #include "balance/applications/APP_StateData.h"
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "managers/GUI_ScreenManager.h"
-#include "models/GUI_ModelManager.h"
-#include "models/GUI_Models.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_ResultSeriesView.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
@@ -16,6 +14,7 @@ namespace HMI {
 
 namespace {
 
+using ResultSeries::CurrentApplication;
 constexpr const char* kSrc =
     "./source/gui-design/src/screens/resultscreens/applicationsresultscreens/SCR_IDFullTextAreaPresenter.cpp";
 using Utilities::SYS_DEBUG_FAIL;
@@ -24,11 +23,6 @@ using namespace BalanceBusiness;
 
 SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
 int Position() { return SCR_ContextualSettingDataHandler_C::Instance()->resultDetailsCurrentIndex(); }
-
-APP_ApplicationType_E CurrentApplication() {
-  auto* model = GUI_ModelManager_C::Instance()->GetAppSwitchModel();
-  return model == nullptr ? APP_TYPE_NONE : static_cast<APP_ApplicationType_E>(model->getCurrentApplication());
-}
 
 template <typename T>
 void Set(SCR_IDFullTextAreaPresenter_C* self, T& member, const T& value,
@@ -73,16 +67,9 @@ void SCR_IDFullTextAreaPresenter_C::setContentTitle() {
 }
 
 void SCR_IDFullTextAreaPresenter_C::setActionBar() {
-  auto* data = Data();
-  if (data->GetActionBarTopTypeChanged() != QML_ActionBarTop_E_BackButton)
-    data->SetActionBarTopTypeChanged(QML_ActionBarTop_E_BackButton);
-  if (data->GetActionBarCenterTypeChanged() != QML_ActionBarCenter_E_NoneIconCenter)
-    data->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_NoneIconCenter);
-  if (data->GetActionBarBottomColorChanged() != QML_ActionBarBottomColor_E_BlueButton)
-    data->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_BlueButton);
-  if (data->GetActionBarBottomTypeChanged() != QML_ActionBarBottom_E_BlueConfirm)
-    data->SetActionBarBottomTypeChanged(QML_ActionBarBottom_E_BlueConfirm);
-  data->set_saveButtonActive(true);
+  ResultSeries::SetActionBar(QML_ActionBarTop_E_BackButton, QML_ActionBarCenter_E_NoneIconCenter,
+                             QML_ActionBarBottomColor_E_BlueButton, QML_ActionBarBottom_E_BlueConfirm);
+  Data()->set_saveButtonActive(true);
 }
 
 void SCR_IDFullTextAreaPresenter_C::leave() { GUI_ScreenManager_C::Instance()->goToPreviousScreen(); }

@@ -3,9 +3,8 @@
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_SettingAccess.h"
 #include "managers/GUI_ScreenManager.h"
-#include "models/GUI_ModelManager.h"
-#include "models/GUI_Models.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_ResultSeriesView.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "system/SYS_Debug.h"
 
@@ -15,9 +14,6 @@ namespace {
 
 using namespace BalanceBusiness;
 
-constexpr uint32_t kOutputDeviceChanged = 69;
-constexpr uint32_t kPublishingStarted = 132;
-constexpr int kPublishingBusyPage = 500;
 constexpr uint32_t kFinishSeries = 43;
 // An empty line between two sentences.
 constexpr const char* kSeparator = "\r\n\r\n";
@@ -40,17 +36,14 @@ bool SCR_ResultIDshowCompleteSeriesPresenter_C::readSeries(APP_ApplicationType_E
   m_deletedText = tr("At completion, the results are deleted.");
   m_completeText = tr("You can publish the results manually.") + QLatin1String(kSeparator) + m_deletedText;
   m_noDeviceText = noDeviceSentence + QLatin1String(kSeparator) + m_deletedText;
-  auto* model = GUI_ModelManager_C::Instance()->GetAppSwitchModel();
-  m_appType = model == nullptr ? APP_TYPE_NONE : static_cast<APP_ApplicationType_E>(model->getCurrentApplication());
+  m_appType = ResultSeries::CurrentApplication();
   return true;
 }
 
 void SCR_ResultIDshowCompleteSeriesPresenter_C::initializeData() {
-  auto* model = GUI_ModelManager_C::Instance()->GetAppSwitchModel();
-  const auto current =
-      model == nullptr ? APP_TYPE_NONE : static_cast<APP_ApplicationType_E>(model->getCurrentApplication());
-  (void)readSeries(current, tr("There is no publishing device/service configured or activated. Publishing series "
-                               "results is not possible."));
+  (void)readSeries(ResultSeries::CurrentApplication(),
+                   tr("There is no publishing device/service configured or activated. Publishing series "
+                      "results is not possible."));
 }
 
 void SCR_ResultIDshowCompleteSeriesPresenter_C::setupScreen() {
@@ -74,8 +67,6 @@ void SCR_ResultIDshowCompleteSeriesPresenter_C::setActionBar() {
   if (!settingAccessReady("setActionBar")) return;
   auto* data = Data();
   auto* context = SCR_ContextualSettingDataHandler_C::Instance();
-  if (data->GetActionBarTopTypeChanged() != QML_ActionBarTop_E_BlueXButton)
-    data->SetActionBarTopTypeChanged(QML_ActionBarTop_E_BlueXButton);
   int center = QML_ActionBarCenter_E_NoneIconCenter;
   if (m_settingAccess->IsPublishIconShowInScreen()) {
     center = QML_ActionBarCenter_E_OneIconCenter;
@@ -87,11 +78,8 @@ void SCR_ResultIDshowCompleteSeriesPresenter_C::setActionBar() {
   } else {
     context->set_completeSeriesText(m_deletedText);
   }
-  if (data->GetActionBarCenterTypeChanged() != center) data->SetActionBarCenterTypeChanged(center);
-  if (data->GetActionBarBottomColorChanged() != QML_ActionBarBottomColor_E_GreenButton)
-    data->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_GreenButton);
-  if (data->GetActionBarBottomTypeChanged() != QML_ActionBarBottom_E_GreenComplete)
-    data->SetActionBarBottomTypeChanged(QML_ActionBarBottom_E_GreenComplete);
+  ResultSeries::SetActionBar(QML_ActionBarTop_E_BlueXButton, center, QML_ActionBarBottomColor_E_GreenButton,
+                             QML_ActionBarBottom_E_GreenComplete);
   data->set_saveButtonActive(true);
 }
 
@@ -119,17 +107,8 @@ void SCR_ResultIDshowCompleteSeriesPresenter_C::ConfirmButtonHandler() {
 void SCR_ResultIDshowCompleteSeriesPresenter_C::handleHomeKey() { Screens()->goToHomeScreen(); }
 
 void SCR_ResultIDshowCompleteSeriesPresenter_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E event) {
-  switch (event) {
-    case kOutputDeviceChanged:
-      setActionBar();
-      return;
-    case kPublishingStarted:
-      Screens()->showScreen(kPublishingBusyPage, false);
-      return;
-    default:
-      SCR_RegularBasePresenter_C::handleBalanceEvent(event);
-      return;
-  }
+  if (!ResultSeries::HandlePublishingEvent(event, [this] { setActionBar(); }))
+    SCR_RegularBasePresenter_C::handleBalanceEvent(event);
 }
 
 }  // namespace HMI

@@ -8,8 +8,6 @@
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
-#include "models/GUI_ModelManager.h"
-#include "models/GUI_Models.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_ResultSeriesView.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
@@ -19,6 +17,7 @@ namespace HMI {
 
 namespace {
 
+using ResultSeries::CurrentApplication;
 constexpr const char* kSrc =
     "./source/gui-design/src/screens/resultscreens/applicationsresultscreens/SCR_ResultSampleDetailsPresenter.cpp";
 constexpr const char* kContext = "HMI::SCR_ResultSampleDetailsPresenter_C";
@@ -33,11 +32,6 @@ constexpr int kFullTextPage = 111;
 SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
 SCR_ContextualSettingDataHandler_C* Context() { return SCR_ContextualSettingDataHandler_C::Instance(); }
 QString Icon(const char* name) { return GUI_ScreenManager_C::getIconImagePath(QString::fromUtf8(name)); }
-
-APP_ApplicationType_E CurrentApplication() {
-  auto* model = GUI_ModelManager_C::Instance()->GetAppSwitchModel();
-  return model == nullptr ? APP_TYPE_NONE : static_cast<APP_ApplicationType_E>(model->getCurrentApplication());
-}
 
 // "-0.012" reads "- 0.012", "+0.5" "+ 0.5", an unsigned "1.2" "+ 1.2"; then the unit.
 QString DeviationText(const ADP_ApplicationSamples_ST& sample) {
@@ -117,19 +111,13 @@ void SCR_ResultSampleDetailsPresenter_C::setActionBar() {
   BALApplicationResult result{};
   (void)m_balanceAccess->GetApplicationResult(result, CurrentApplication());
   auto* data = Data();
-  if (data->GetActionBarTopTypeChanged() != QML_ActionBarTop_E_BackButton)
-    data->SetActionBarTopTypeChanged(QML_ActionBarTop_E_BackButton);
   data->set_ActionBarTwoCenter21IconSource(Icon("left_action_center_32_s"));
   data->set_ActionBarTwoCenter22IconSource(Icon("right_action_center_33_s"));
-  if (data->GetActionBarCenterTypeChanged() != QML_ActionBarCenter_E_ThreeIconCenter)
-    data->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_ThreeIconCenter);
+  ResultSeries::SetActionBar(QML_ActionBarTop_E_BackButton, QML_ActionBarCenter_E_ThreeIconCenter,
+                             QML_ActionBarBottomColor_E_GreenButton, QML_ActionBarBottom_E_GreenOk);
   const int number = Context()->resultDetailsCurrentIndex() + 1;
   if (data->actionBarCenterTopNumber() != number) data->setActionBarCenterTopNumber(number);
   if (data->actionBarCenterTopTotalNum() != result.sampleCount) data->setActionBarCenterTopTotalNum(result.sampleCount);
-  if (data->GetActionBarBottomColorChanged() != QML_ActionBarBottomColor_E_GreenButton)
-    data->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_GreenButton);
-  if (data->GetActionBarBottomTypeChanged() != QML_ActionBarBottom_E_GreenOk)
-    data->SetActionBarBottomTypeChanged(QML_ActionBarBottom_E_GreenOk);
   data->set_saveButtonActive(true);
 }
 

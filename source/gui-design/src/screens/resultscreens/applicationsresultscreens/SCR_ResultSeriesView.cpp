@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "managers/GUI_ScreenManager.h"
+#include "models/GUI_ModelManager.h"
+#include "models/GUI_Models.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 
 namespace HMI::ResultSeries {
 
@@ -117,6 +120,35 @@ bool NeedsFullText(const std::vector<IdLine>& lines) {
   for (const auto& line : lines) {
     if (screens->contentWidthOfString(line.label, family, kIdFontSize) >= kFullTextWidth) return true;
     if (screens->contentWidthOfString(line.value, family, kIdFontSize) >= kFullTextWidth) return true;
+  }
+  return false;
+}
+
+BalanceBusiness::APP_ApplicationType_E CurrentApplication() {
+  auto* model = GUI_ModelManager_C::Instance()->GetAppSwitchModel();
+  return model == nullptr ? BalanceBusiness::APP_TYPE_NONE
+                          : static_cast<BalanceBusiness::APP_ApplicationType_E>(model->getCurrentApplication());
+}
+
+void SetActionBar(int top, int center, int bottomColor, int bottom) {
+  auto* data = SCR_RegularScreenDataHandler_C::Instance();
+  if (data->GetActionBarTopTypeChanged() != top) data->SetActionBarTopTypeChanged(top);
+  if (data->GetActionBarCenterTypeChanged() != center) data->SetActionBarCenterTypeChanged(center);
+  if (data->GetActionBarBottomColorChanged() != bottomColor) data->SetActionBarBottomColorChanged(bottomColor);
+  if (data->GetActionBarBottomTypeChanged() != bottom) data->SetActionBarBottomTypeChanged(bottom);
+}
+
+bool HandlePublishingEvent(uint32_t event, const std::function<void()>& refresh) {
+  constexpr uint32_t kOutputDeviceChanged = 69;
+  constexpr uint32_t kPublishingStarted = 132;
+  constexpr int kPublishingBusyPage = 500;
+  if (event == kOutputDeviceChanged) {
+    refresh();
+    return true;
+  }
+  if (event == kPublishingStarted) {
+    GUI_ScreenManager_C::Instance()->showScreen(kPublishingBusyPage, false);
+    return true;
   }
   return false;
 }

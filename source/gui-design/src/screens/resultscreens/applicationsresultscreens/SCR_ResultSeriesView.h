@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "balance/applications/APP_ApplicationRecords.h"
@@ -97,6 +98,16 @@ QString SmallestNetWeightStateText(const char* context, int state);
 // undefinedText: the text of tolerance state 2 ("Undefined", or "Not defined" where a
 // presenter says so).
 QString ToleranceStateText(const char* context, int state, const char* undefinedText);
+
+// The application running now, as the application switch reported it.
+BalanceBusiness::APP_ApplicationType_E CurrentApplication();
+
+// The action bar of RegularScreenData, each part written only when it changes.
+void SetActionBar(int top, int center, int bottomColor, int bottom);
+
+// Balance events 69 (an output device came or went) and 132 (publishing started): the
+// first runs refresh, the second shows the publishing busy page. false for any other.
+bool HandlePublishingEvent(uint32_t event, const std::function<void()>& refresh);
 
 // A text field of a record, read within its size.
 template <size_t N>
