@@ -331,6 +331,28 @@ TEST_F(ResultScreens, CheckWeighingsOverviewCarriesTheToleranceIcon) {
   EXPECT_EQ(Context()->resultDetailsCurrentIndex(), 1);
 }
 
+// The statistics tab from the application's own texts: the header's count word, the
+// rows in order, and "No results." without a counted sample.
+TEST_F(ResultScreens, TheStatisticsTabShowsTheApplicationsTexts) {
+  StartSeries(1, APP_TYPE_WEIGHING, true);
+  auto overview = Open();
+  ASSERT_EQ(Data()->tabItemNumber(), 2);
+  overview->handleTabItemClick(K::QML_KeyEvent_E_Regular_Tab2);
+  EXPECT_EQ(Data()->contentTitleMainText().toStdString(), "Results - Statistics");
+  Strings rows = Rows(list);
+  ASSERT_GE(rows.size(), 12u);
+  EXPECT_EQ(rows[1].rfind("createPanelItemLabelValueCenterHeight2|0|1 sample|x̅ = ", 0), 0u) << rows[1];
+  const Strings labels = {"Count", "Sum", "Minimum", "Maximum", "Range", "Average x", "Standard deviation",
+                          "Rel. standard deviation"};
+  for (size_t i = 0; i < labels.size(); ++i)
+    EXPECT_EQ(rows[4 + i].rfind("createPanelItemCenter|" + std::to_string(i + 1) + "|" + labels[i] + "|", 0), 0u)
+        << rows[4 + i];
+  EXPECT_EQ(rows[4], "createPanelItemCenter|1|Count|1|false|1");
+  EXPECT_EQ(rows.back(), "createPanelItemBottom|1");
+  overview->deleteLastResultItem();
+  EXPECT_EQ(Rows(list), Strings{kNoResults});
+}
+
 // ---------------------------------------------------------------- tabs and action bar
 
 TEST_F(ResultScreens, TheTabsFollowStatisticsAndIdentifications) {
