@@ -342,8 +342,8 @@ TEST_F(ResultScreens, TheStatisticsTabShowsTheApplicationsTexts) {
   Strings rows = Rows(list);
   ASSERT_GE(rows.size(), 12u);
   EXPECT_EQ(rows[1].rfind("createPanelItemLabelValueCenterHeight2|0|1 sample|x̅ = ", 0), 0u) << rows[1];
-  const Strings labels = {"Count", "Sum", "Minimum", "Maximum", "Range", "Average x", "Standard deviation",
-                          "Rel. standard deviation"};
+  const Strings labels = {
+      "Count", "Sum", "Minimum", "Maximum", "Range", "Average x", "Standard deviation", "Rel. standard deviation"};
   for (size_t i = 0; i < labels.size(); ++i)
     EXPECT_EQ(rows[4 + i].rfind("createPanelItemCenter|" + std::to_string(i + 1) + "|" + labels[i] + "|", 0), 0u)
         << rows[4 + i];
@@ -667,10 +667,22 @@ TEST_F(ResultDetails, TheIdentificationBlockIsTappableOnlyWhenALineIsTooWide) {
     const Strings rows = Rows(list);
     if (std::string(c.name) == "too wide") {
       EXPECT_TRUE(Has(rows, "createContentPanelMultilineItem|1|Sample ID," + wide + "|0|false"));
+      // Its tap asks the screen manager for the full text (which this program does not
+      // start, so it logs the page it cannot make).
+      testing::internal::CaptureStdout();
+      details->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 1);
+      EXPECT_NE(testing::internal::GetCapturedStdout().find("screen id is 111"), std::string::npos);
     } else if (c.row[0] != '\0') {
       EXPECT_TRUE(Has(rows, c.row)) << rows.size();
     } else {
       EXPECT_FALSE(HasPrefix(rows, "createContentPanelMultilineItem"));
+    }
+    if (c.expectedIndex == 0) {
+      // The result row is no block: its tap opens nothing.
+      testing::internal::CaptureStdout();
+      details->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 0);
+      details->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 1);
+      EXPECT_EQ(testing::internal::GetCapturedStdout().find("111"), std::string::npos);
     }
   }
 }
