@@ -187,8 +187,9 @@ TEST_F(BasicWeighing, StopWithoutTheRightToExcludeResultsAsksNothing) {
 TEST_F(BasicWeighing, CompleteOpensTheCompleteScreenBeforeTheApplicationCompletes) {
   calls.Clear();
   Key(presenter, K::QML_KeyEvent_E_Complete);
-  // Leaving the work screen deletes its presenter, which gives the capture back.
-  EXPECT_EQ(Effects(), (Strings{"initializeData 103", "ExecuteProcessing 0 33", "releaseCapture"}));
+  // Page 103 opens first (its set-up ends a capture mode); leaving the work screen
+  // deletes its presenter, which gives the capture back.
+  EXPECT_EQ(Effects(), (Strings{"releaseCapture", "ExecuteProcessing 0 33", "releaseCapture"}));
   EXPECT_EQ(manager->getCurrentScreenID(), 103);
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -20,6 +21,7 @@ const QColor kWhite(0xff, 0xff, 0xff);
 const QColor kGreen(0x3d, 0xa5, 0x35);
 const QColor kOrange(0xf0, 0x8c, 0x00);
 const QColor kRed(0xe6, 0x22, 0x3a);
+const QColor kGrey(0x7f, 0x8b, 0xa8);
 
 QPen Stroke(const QColor& color, double width = 3.0) {
   QPen pen(color, width);
@@ -78,6 +80,67 @@ void Gear(QPainter& p, const QColor& color) {
   path.closeSubpath();
   p.drawPath(path);
   p.drawEllipse(QPointF(24, 24), 5, 5);
+}
+
+void NumberedList(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  for (int y : {14, 24, 34}) {
+    p.drawPoint(QPointF(10, y));
+    p.drawLine(QPointF(18, y), QPointF(40, y));
+  }
+}
+
+void IdCard(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  p.drawRoundedRect(QRectF(6, 12, 36, 24), 3, 3);
+  p.drawEllipse(QPointF(16, 22), 4, 4);
+  p.drawLine(QPointF(11, 31), QPointF(21, 31));
+  p.drawLine(QPointF(26, 20), QPointF(36, 20));
+  p.drawLine(QPointF(26, 28), QPointF(36, 28));
+}
+
+void ResultSheet(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  p.drawRoundedRect(QRectF(10, 6, 28, 36), 3, 3);
+  for (int y : {16, 24, 32}) p.drawLine(QPointF(16, y), QPointF(32, y));
+}
+
+void Printer(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  p.drawRect(QRectF(14, 6, 20, 12));
+  p.drawRoundedRect(QRectF(6, 18, 36, 16), 3, 3);
+  p.drawRect(QRectF(14, 28, 20, 14));
+}
+
+void Chevron(QPainter& p, const QColor& color, bool up) {
+  p.setPen(Stroke(color));
+  const double a = up ? 30 : 18;
+  const double b = up ? 18 : 30;
+  p.drawLine(QPointF(12, a), QPointF(24, b));
+  p.drawLine(QPointF(24, b), QPointF(36, a));
+}
+
+void Check(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color, 4));
+  p.drawLine(QPointF(10, 25), QPointF(20, 35));
+  p.drawLine(QPointF(20, 35), QPointF(38, 13));
+}
+
+void Cross(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color, 4));
+  p.drawLine(QPointF(13, 13), QPointF(35, 35));
+  p.drawLine(QPointF(35, 13), QPointF(13, 35));
+}
+
+void Undefined(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color, 4));
+  p.drawLine(QPointF(12, 24), QPointF(36, 24));
+}
+
+void Tag(QPainter& p, const QColor& color) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(color);
+  p.drawRoundedRect(QRectF(18, 4, 12, 40), 3, 3);
 }
 
 const std::map<std::string, Painter>& Icons() {
@@ -391,6 +454,85 @@ const std::map<std::string, Painter>& Icons() {
          p.drawRoundedRect(QRectF(10, 6, 28, 36), 3, 3);
          for (int y : {16, 24, 32}) p.drawLine(QPointF(16, y), QPointF(32, y));
        }},
+      // The series review: tabs, title icons, centre buttons and rows.
+      {"list_numbered_samples_tab", [](QPainter& p) { NumberedList(p, kWhite); }},
+      {"list_numbered_samples_header_dark", [](QPainter& p) { NumberedList(p, kWhite); }},
+      {"statistics_tab",
+       [](QPainter& p) {
+         p.setPen(Stroke(kWhite));
+         p.drawLine(QPointF(8, 40), QPointF(40, 40));
+         for (auto [x, h] : {std::pair{13.0, 12.0}, {22.0, 24.0}, {31.0, 18.0}}) p.drawRect(QRectF(x, 40 - h, 6, h));
+       }},
+      {"generic_ID_tab", [](QPainter& p) { IdCard(p, kWhite); }},
+      {"results_header_dark", [](QPainter& p) { ResultSheet(p, kWhite); }},
+      {"results_header_bright", [](QPainter& p) { ResultSheet(p, kBlue); }},
+      {"printer_header_dark", [](QPainter& p) { Printer(p, kWhite); }},
+      {"printer_action_center_1", [](QPainter& p) { Printer(p, kBlue); }},
+      {"printer_action_center_21", [](QPainter& p) { Printer(p, kBlue); }},
+      {"list_numbered_delete_action_center_21",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawRect(QRectF(14, 14, 20, 26));
+         p.drawLine(QPointF(10, 14), QPointF(38, 14));
+         p.drawLine(QPointF(20, 8), QPointF(28, 8));
+         p.drawLine(QPointF(20, 20), QPointF(20, 34));
+         p.drawLine(QPointF(28, 20), QPointF(28, 34));
+       }},
+      {"up_header", [](QPainter& p) { Chevron(p, kBlue, true); }},
+      {"down_header", [](QPainter& p) { Chevron(p, kBlue, false); }},
+      {"drill_down_header",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawLine(QPointF(18, 12), QPointF(30, 24));
+         p.drawLine(QPointF(30, 24), QPointF(18, 36));
+       }},
+      {"left_action_center_32_s",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue, 4));
+         p.drawLine(QPointF(30, 10), QPointF(16, 24));
+         p.drawLine(QPointF(16, 24), QPointF(30, 38));
+       }},
+      {"right_action_center_33_s",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue, 4));
+         p.drawLine(QPointF(18, 10), QPointF(32, 24));
+         p.drawLine(QPointF(32, 24), QPointF(18, 38));
+       }},
+      {"input_prompt_header",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue));
+         p.drawRoundedRect(QRectF(6, 14, 36, 20), 3, 3);
+         p.drawLine(QPointF(14, 20), QPointF(14, 28));
+       }},
+      {"check_ok_header", [](QPainter& p) { Check(p, kGreen); }},
+      {"check_undefined_header", [](QPainter& p) { Undefined(p, kBlue); }},
+      {"check_nok_header", [](QPainter& p) { Cross(p, kRed); }},
+      {"check_ok_negative_header_bright_ok", [](QPainter& p) { Check(p, kWhite); }},
+      {"check_undefined_negative_header_bright_dn", [](QPainter& p) { Undefined(p, kWhite); }},
+      {"check_nok_negative_header_bright_no", [](QPainter& p) { Cross(p, kWhite); }},
+      {"message_confirmation_header_bright", [](QPainter& p) { Check(p, kGreen); }},
+      {"message_critical_header_bright", [](QPainter& p) { Cross(p, kRed); }},
+      {"message_excluded_header_bright",
+       [](QPainter& p) {
+         p.setPen(Stroke(kOrange));
+         p.drawEllipse(QPointF(24, 24), 17, 17);
+         p.drawLine(QPointF(12, 36), QPointF(36, 12));
+       }},
+      // The result tags at the left of a sample row.
+      {"content_bar_tag_ok", [](QPainter& p) { Tag(p, kGreen); }},
+      {"content_bar_tag_no", [](QPainter& p) { Tag(p, kRed); }},
+      {"content_bar_tag_ex", [](QPainter& p) { Tag(p, kOrange); }},
+      {"content_bar_tag_undefined", [](QPainter& p) { Tag(p, kGrey); }},
+      // The coloured panel parts of the check-weighing header, stretched over their rows.
+      {"content_panel_item_top_ok", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kGreen); }},
+      {"content_panel_item_divider_top_ok", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kGreen); }},
+      {"content_panel_item_center_height_2_ok", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kGreen); }},
+      {"content_panel_item_top_no", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kRed); }},
+      {"content_panel_item_divider_top_no", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kRed); }},
+      {"content_panel_item_center_height_2_no", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kRed); }},
+      {"content_panel_item_top_dn", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kGrey); }},
+      {"content_panel_item_divider_top_dn", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kGrey); }},
+      {"content_panel_item_center_height_2_dn", [](QPainter& p) { p.fillRect(QRect(0, 0, 48, 48), kGrey); }},
       {"sample_visual",
        [](QPainter& p) {
          p.setPen(Stroke(kBlue));
@@ -468,11 +610,6 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     icons["settings_modifier_header"] = [](QPainter& p) { Gear(p, kBlue); };
     icons["message_critical_header"] = [](QPainter& p) { Sign(p, kRed, QStringLiteral("!")); };
     icons["message_warning_header"] = [](QPainter& p) { WarningMark(p, kOrange); };
-    icons["drill_down_header"] = [](QPainter& p) {
-      p.setPen(Stroke(kBlue));
-      p.drawLine(QPointF(19, 12), QPointF(31, 24));
-      p.drawLine(QPointF(31, 24), QPointF(19, 36));
-    };
     icons["notifications_header_dark"] = [](QPainter& p) {
       p.setPen(Stroke(kWhite));
       QPainterPath bell;
@@ -498,9 +635,6 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     icons["value_net_brazil_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("L")); };
     icons["value_calculated_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("*")); };
     icons["value_total_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("G")); };
-    icons["check_ok_header"] = [](QPainter& p) { Sign(p, kGreen, QStringLiteral("\u2713")); };
-    icons["check_nok_header"] = [](QPainter& p) { Sign(p, kRed, QStringLiteral("\u00d7")); };
-    icons["check_undefined_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("?")); };
     icons["brevolt_header"] = [](QPainter& p) { Sign(p, kGreen, QStringLiteral("M")); };
     icons["brevolt_red_header"] = [](QPainter& p) { Sign(p, kRed, QStringLiteral("M")); };
     icons["pive_connection_header"] = [](QPainter& p) { Sign(p, kGreen, QStringLiteral("PC")); };

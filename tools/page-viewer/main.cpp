@@ -3,7 +3,8 @@
 // [--raise <operation> <arguments>] [--item <id>[/<index>] <offset> <text>]
 // [--item-hex <id>[/<index>] <offset> <hex>] [--reset-request <user> <code>]
 // [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]
-// [--contact <lines>] [--tab <tab>] [--service-info] [--scroll-end]: starts the
+// [--contact <lines>] [--tab <tab>] [--service-info] [--scroll-end]
+// [--series <application> <samples> [<position> [<tab>]]]: starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or a list page with one row of every kind scrolled to the position 0.0 to
@@ -23,6 +24,8 @@
 // service-support contact ("|" between its lines) in place of the stored one (--contact),
 // selects a tab of the page (--tab), shows the service information overlay over the
 // page (--service-info), scrolls the shown "content" areas to their end (--scroll-end),
+// runs the result screens on a scripted series of an application with the shared
+// sample position and the tab given (--series),
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -46,18 +49,23 @@
 
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
+#include "ScriptedSeries.h"
 #include "SeededSettings.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
+#include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "command/CMD_ParameterCommands.h"
 #include "common/GUI_StubPresenter.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
+#include "models/GUI_ModelManager.h"
+#include "models/GUI_Models.h"
 #include "screens/balanceinfoscreens/SCR_ServiceInformationPresenter.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/messagescreens/SCR_SleepModePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
@@ -176,7 +184,7 @@ int Usage() {
                " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
                " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>]"
                " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--service-info]"
-               " [--scroll-end]\n");
+               " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]\n");
   return 2;
 }
 
@@ -222,6 +230,10 @@ int main(int argc, char* argv[]) {
   int tab = -1;
   bool serviceInfo = false;
   bool scrollEnd = false;
+  int seriesApplication = -1;
+  int seriesSamples = 0;
+  int seriesPosition = 0;
+  int seriesTab = 21;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -258,6 +270,12 @@ int main(int argc, char* argv[]) {
       i += 3;
       if (seeded == nullptr) seeded = new Viewer::SeededSettings;  // the screens keep it for the run
       if (!seeded->seed(id, index, offset, value)) return Usage();
+    } else if (std::strcmp(argv[i], "--series") == 0 && i + 2 < argc) {
+      seriesApplication = std::atoi(argv[++i]);
+      seriesSamples = std::atoi(argv[++i]);
+      if (seriesSamples < 0 || seriesSamples > 999) return Usage();
+      if (i + 1 < argc && argv[i + 1][0] != '-') seriesPosition = std::atoi(argv[++i]);
+      if (i + 1 < argc && argv[i + 1][0] != '-') seriesTab = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--reset-request") == 0 && i + 2 < argc) {
       resetUser = argv[++i];
       resetCode = argv[++i];
@@ -295,6 +313,10 @@ int main(int argc, char* argv[]) {
   if (seeded != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(seeded);
   if (contact != nullptr)
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new ContactBalance(contact));
+  if (seriesApplication >= 0) {
+    BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new Viewer::ScriptedSeries(
+        static_cast<BalanceBusiness::APP_ApplicationType_E>(seriesApplication), seriesSamples));
+  }
   QGuiApplication application(argc, argv);
   Utilities::SYS_FixNumericLocale();
   QGuiApplication::setFont(
@@ -317,6 +339,24 @@ int main(int argc, char* argv[]) {
   for (const int type : statusIcons)
     HMI::SCR_WorkScreenDataHandler_C::Instance()->saveCurrentDisplayIconType(type, true);
 
+  if (seriesApplication >= 0) {
+    HMI::GUI_ModelManager_C::Instance()->Initialize();
+    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(
+        static_cast<BalanceBusiness::APP_ApplicationType_E>(seriesApplication));
+    HMI::SCR_ContextualSettingDataHandler_C::Instance()->set_resultDetailsCurrentIndex(seriesPosition);
+    HMI::SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(seriesTab);
+    // What the work screen's result command copies before it opens the overview.
+    BalanceBusiness::APP_AppIdentificationsData_ST next{};
+    (void)BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->getNextSampleIdInfo(next);
+    auto* context = HMI::SCR_ContextualSettingDataHandler_C::Instance();
+    context->set_tempSampleIdValue(QString::fromUtf8(next.entries[3].value));
+    context->set_tempTaskID1Value(QString::fromUtf8(next.entries[0].value));
+    context->set_tempTaskID2Value(QString::fromUtf8(next.entries[1].value));
+    context->set_tempTaskID3Value(QString::fromUtf8(next.entries[2].value));
+    // The switch shows the application's work page first, as on the balance.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  }
   if (demo == Demo::List || demo == Demo::Panel) {
     auto* presenter = new Viewer::ListDemoPresenter(
         static_cast<int>(page),

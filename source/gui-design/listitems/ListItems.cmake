@@ -27,7 +27,8 @@ if(NOT status EQUAL 0)
 endif()
 add_custom_command(
   OUTPUT ${GUI_LISTITEMS_OUT}/SCR_ListItemFactory.h ${GUI_LISTITEMS_OUT}/SCR_ListItemFactory.cpp
-    ${GUI_LISTITEMS_OUT}/ListItemFactoryCases.inc ${GUI_PAGES_OUT}/qml/${GUI_LISTITEMS_CONTAINER}
+    ${GUI_LISTITEMS_OUT}/ListItemFactoryCases.inc ${GUI_LISTITEMS_OUT}/ListItemRecordingContainer.h
+    ${GUI_PAGES_OUT}/qml/${GUI_LISTITEMS_CONTAINER}
   COMMAND ${Python3_EXECUTABLE} ${GUI_LISTITEMS_DIR}/generate_listitems.py ${GUI_LISTITEMS_DIR}/GUI_ListItemTable.txt
     ${GUI_LISTITEMS_DIR}/ContentScrollContainer.qml.in ${GUI_LISTITEMS_OUT} ${GUI_PAGES_OUT}/qml/${GUI_LISTITEMS_CONTAINER}
   DEPENDS ${GUI_LISTITEMS_INPUTS}
@@ -39,6 +40,8 @@ list(APPEND GUI_PLACEHOLDER_FILES ${GUI_PAGES_OUT}/qml/${GUI_LISTITEMS_CONTAINER
 set(GUI_LISTITEMS_SOURCES ${GUI_LISTITEMS_OUT}/SCR_ListItemFactory.cpp)
 set(GUI_LISTITEMS_CASES ${GUI_LISTITEMS_OUT}/ListItemFactoryCases.inc CACHE INTERNAL "the list-item test cases")
 set(GUI_LISTITEMS_INCLUDE ${GUI_LISTITEMS_OUT} CACHE INTERNAL "the folder of the list-item test cases")
+set(GUI_LISTITEMS_RECORDING_CONTAINER ${GUI_LISTITEMS_OUT}/ListItemRecordingContainer.h CACHE INTERNAL
+  "the recording list container of the presenter tests")
 
 # The hand-written QML of the list screens: the row components the table names, their
 # parts, the list page and the pickers.

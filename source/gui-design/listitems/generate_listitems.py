@@ -9,7 +9,9 @@ drift apart.
 
 writes OUT_DIR/SCR_ListItemFactory.h (declarations, included inside the class),
 OUT_DIR/SCR_ListItemFactory.cpp (their definitions), OUT_DIR/ListItemFactoryCases.inc
-(the test's calls and expectations) and the container CONTAINER from its template.
+(the test's calls and expectations), OUT_DIR/ListItemRecordingContainer.h (a container
+for presenter tests that records every call) and the container CONTAINER from its
+template.
 """
 import os
 import re
@@ -384,6 +386,38 @@ def cases(ops):
     return "\n".join(lines)
 
 
+def recording_container(ops):
+    lines = ["// Generated from GUI_ListItemTable.txt: a list container for presenter tests. Every",
+             "// container function the factory reaches is an invokable of the same name and arity",
+             "// that records its call; the scroll bar keeps the position and size it is given.",
+             "#pragma once", "", "#include <QObject>", "#include <QString>", "#include <QStringList>",
+             "#include <QVariant>", "#include <QVariantList>", "#include <utility>", "", "namespace GuiTest {", "",
+             "class RecordingContainer : public QObject {", "  Q_OBJECT", "", " public:",
+             "  struct Call {", "    QString function;", "    QVariantList arguments;", "  };", "",
+             "  QList<Call> calls;", "  double position{0.0};", "  double size{0.0};", "",
+             "  Q_INVOKABLE void setScrollbarItemPosition(const QVariant& value) {",
+             '    record("setScrollbarItemPosition", {value});', "    position = value.toDouble();", "  }",
+             "  Q_INVOKABLE QVariant getScrollbarItemPosition() const { return position; }",
+             "  Q_INVOKABLE void setScrollbarItemSize(const QVariant& value) {",
+             '    record("setScrollbarItemSize", {value});', "    size = value.toDouble();", "  }",
+             "  Q_INVOKABLE QVariant getScrollbarItemSize() const { return size; }", ""]
+    seen = set()
+    for op in ops:
+        names = [n for _, n in op.call]
+        key = op.function
+        if key in seen or key in ("setScrollbarItemPosition", "setScrollbarItemSize"):
+            continue
+        seen.add(key)
+        params = ", ".join("const QVariant& %s" % n for n in names)
+        values = ", ".join(names)
+        lines.append("  Q_INVOKABLE void %s(%s) { record(\"%s\", {%s}); }" % (op.function, params, op.function,
+                                                                          values))
+    lines += ["", " private:", "  void record(const char* function, QVariantList arguments) {",
+              "    calls.append({QString::fromLatin1(function), std::move(arguments)});", "  }", "};", "",
+              "}  // namespace GuiTest", ""]
+    return "\n".join(lines)
+
+
 def components(ops):
     return sorted({"%s/%s" % (o.folder, o.component) for o in ops if o.kind == "create"})
 
@@ -400,6 +434,7 @@ def main(argv):
     write_if_changed(os.path.join(out_dir, "SCR_ListItemFactory.h"), header(ops))
     write_if_changed(os.path.join(out_dir, "SCR_ListItemFactory.cpp"), source(ops))
     write_if_changed(os.path.join(out_dir, "ListItemFactoryCases.inc"), cases(ops))
+    write_if_changed(os.path.join(out_dir, "ListItemRecordingContainer.h"), recording_container(ops))
     with open(template_path, encoding="utf-8") as f:
         template = f.read()
     marker = "    // @FUNCTIONS@\n"

@@ -37,6 +37,14 @@ list(APPEND GUI_ICONS
   weight_test_external_SE_header_tile)
 # The balance information's tabs.
 list(APPEND GUI_ICONS information_balance_tab information_support_tab)
+# The series review.
+list(APPEND GUI_ICONS
+  list_numbered_samples_tab list_numbered_samples_header_dark statistics_tab generic_ID_tab results_header_dark
+  results_header_bright printer_header_dark printer_action_center_1 printer_action_center_21
+  list_numbered_delete_action_center_21 up_header down_header left_action_center_32_s
+  right_action_center_33_s input_prompt_header
+  check_ok_negative_header_bright_ok check_undefined_negative_header_bright_dn check_nok_negative_header_bright_no
+  message_confirmation_header_bright message_critical_header_bright message_excluded_header_bright)
 set(GUI_ICON_FILES)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
@@ -44,7 +52,7 @@ foreach(icon IN LISTS GUI_ICONS)
   list(APPEND GUI_ICON_FILES ${file})
 endforeach()
 qt_add_resources(gui gui_icons PREFIX "/icons" FILES ${GUI_ICON_FILES})
-set(GUI_VISUALS sample_visual)
+set(GUI_VISUALS sample_visual content_bar_tag_ok content_bar_tag_no content_bar_tag_ex content_bar_tag_undefined)
 set(GUI_VISUAL_FILES)
 foreach(visual IN LISTS GUI_VISUALS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${visual}.png)
@@ -52,3 +60,14 @@ foreach(visual IN LISTS GUI_VISUALS)
   list(APPEND GUI_VISUAL_FILES ${file})
 endforeach()
 qt_add_resources(gui gui_visuals PREFIX "/visuals" FILES ${GUI_VISUAL_FILES})
+# The panel parts of the check-weighing header: "qrc:///skins/<name>".
+set(GUI_SKINS content_panel_item_top_ok content_panel_item_divider_top_ok content_panel_item_center_height_2_ok
+  content_panel_item_top_no content_panel_item_divider_top_no content_panel_item_center_height_2_no
+  content_panel_item_top_dn content_panel_item_divider_top_dn content_panel_item_center_height_2_dn)
+set(GUI_SKIN_FILES)
+foreach(skin IN LISTS GUI_SKINS)
+  set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${skin}.png)
+  set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${skin})
+  list(APPEND GUI_SKIN_FILES ${file})
+endforeach()
+qt_add_resources(gui gui_skins PREFIX "/skins" FILES ${GUI_SKIN_FILES})

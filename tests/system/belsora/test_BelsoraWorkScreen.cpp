@@ -43,12 +43,14 @@
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/export/PUB_USBStorageProxy.h"
 #include "balance/publish/printer/PUB_PrinterProxy.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/device/SYS_ConnectionMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_Utilities.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
@@ -57,6 +59,8 @@
 #include "models/GUI_UserManagement.h"
 #include "publish/PublishChannels.h"
 #include "screens/basescreen/SCR_BasePresenter.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
@@ -383,6 +387,105 @@ TEST_F(WorkScreen, PieceCountingTakesItsReferenceFromThePan) {
     EXPECT_EQ(written.get_future().get().toStdString(), "");
   });
   EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
+}
+
+// A basic weighing series of three samples captured from the simulator: the result key
+// shows them on page 99 with the simulator's weights, a tap opens the sample's details
+// (104), and "Complete" on page 103 empties the series. The live pages are kept as PNG.
+TEST_F(WorkScreen, ASeriesOfThreeCapturesIsReviewedAndCompleted) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  using namespace BalanceBusiness;
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const auto shotOf = [&](int page) {
+    return QString::fromStdString(artefacts + "/results-live-" + std::to_string(page) + ".png");
+  };
+  const auto samples = [] {
+    BALApplicationResult result{};
+    (void)BalanceInterface::IMP_BalanceAccess_C::Instance()->GetApplicationResult(result, APP_TYPE_WEIGHING);
+    return static_cast<int>(result.sampleCount);
+  };
+  const auto shoot = [&](QQmlApplicationEngine& engine, int page) {
+    std::promise<QString> written;
+    OnGui([&] {
+      HMI::GUI_StartLiveShot(engine, {page, QString(), QString(), shotOf(page), 30000},
+                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
+      return true;
+    });
+    return written.get_future().get().toStdString();
+  };
+  const auto key = [](int k) {
+    OnGui([k] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(k);
+      return true;
+    });
+  };
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    // Series on, immediate capture, and the application started again with them.
+    OnGui([] {
+      auto* owner = UTL_DataOwner_C::Instance();
+      auto record = std::make_unique<BALTypes>();
+      uint32_t length = 0;
+      (void)owner->GetUserData(61102, *record, length);
+      const uint32_t immediate = 1;
+      std::memcpy(record->bytes + 112, &immediate, sizeof immediate);
+      record->bytes[143] = 1;
+      return owner->SetUserData(61102, record.get()) == 1;
+    });
+    ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_WEIGHING << 16) | APP_START_NORMAL));
+    auto* access = BalanceInterface::IMP_BalanceAccess_C::Instance();
+    bool started = false;
+    for (const double grams : {10.0, 20.0, 30.0}) {
+      ASSERT_TRUE(Load(grams));
+      const QString shown = QString::number(grams, 'f', 2);
+      ASSERT_TRUE(WaitUntil([&] { return Weight() == shown && Work()->getStableStatus(); })) << grams;
+      const int before = OnGui(samples);
+      // The series starts once; each capture then takes the weight at once.
+      if (!started) ASSERT_TRUE(access->ExecuteProcessing(APP_TYPE_WEIGHING, static_cast<APP_OperationEvent_E>(13)));
+      started = true;
+      ASSERT_TRUE(access->ExecuteProcessing(APP_TYPE_WEIGHING, static_cast<APP_OperationEvent_E>(32)));
+      ASSERT_TRUE(WaitUntil([&] { return samples() == before + 1; }, 20s)) << "no sample for " << grams;
+    }
+    key(K::QML_KeyEvent_E_WorkTitleRightButton);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 99; }, 20s)) << "the result key showed no page 99";
+    const QStringList values = OnGui([&] {
+      QStringList found;
+      const QQuickItem* list = FindItem(HMI::GUI_ProgramWindow(engine)->contentItem(), "listContainer");
+      if (list == nullptr) return found;
+      for (const QVariant& row : list->property("createdItemList").toList()) {
+        if (auto* item = row.value<QObject*>(); item != nullptr && item->property("valueText").isValid())
+          found << item->property("valueText").toString();
+      }
+      return found;
+    });
+    ASSERT_EQ(values.size(), 3) << values.join(" | ").toStdString();
+    EXPECT_TRUE(values[0].contains("10.00") && values[1].contains("20.00") && values[2].contains("30.00"))
+        << values.join(" | ").toStdString();
+    EXPECT_EQ(shoot(engine, 99), "");
+    // A tap on the second sample: its details.
+    OnGui([] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(1);
+      return true;
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 104; }, 20s)) << "a tap showed no page 104";
+    EXPECT_TRUE(WaitUntil([] {
+      return HMI::SCR_RegularScreenDataHandler_C::Instance()->contentTitleMainText().startsWith("2");
+    })) << "the details are not of the second sample";
+    EXPECT_EQ(shoot(engine, 104), "");
+    key(K::QML_KeyEvent_E_Regular_Back);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 99; }, 20s));
+    key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 20s));
+    // Complete: page 103, and its green button finishes the series.
+    key(K::QML_KeyEvent_E_Complete);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 103; }, 20s)) << "no page 103";
+    EXPECT_EQ(shoot(engine, 103), "");
+    key(K::QML_KeyEvent_E_Green_Complete);
+    EXPECT_TRUE(WaitUntil([&] { return samples() == 0; }, 20s)) << "the series was not emptied";
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 20s));
+  });
+  for (const int page : {99, 104, 103}) EXPECT_FALSE(QImage(shotOf(page)).isNull()) << page;
 }
 
 // User management on, and a user of the quality manager's group, which may configure

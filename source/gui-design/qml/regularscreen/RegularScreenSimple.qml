@@ -10,6 +10,10 @@ Rectangle {
 
     // The presenter; null for a preloaded page and once its presenter is gone.
     property var context: null
+    // The list, for pages that lay a view of their own over it.
+    readonly property Item listArea: list
+    // Pages whose presenter counts a single list as one tab show no tab bar for it.
+    property bool singleTabHidden: false
 
     color: "white"
 
@@ -18,7 +22,7 @@ Rectangle {
 
         objectName: "titleBar"
         width: parent.width
-        tabCount: RegularScreenData.tabItemNumber
+        tabCount: page.singleTabHidden && RegularScreenData.tabItemNumber === 1 ? 0 : RegularScreenData.tabItemNumber
         tabTexts: [RegularScreenData.tabItem1Text, RegularScreenData.tabItem2Text, RegularScreenData.tabItem3Text,
             RegularScreenData.tabItem4Text]
         tabIcons: [RegularScreenData.tabItem1Icon, RegularScreenData.tabItem2Icon, RegularScreenData.tabItem3Icon,

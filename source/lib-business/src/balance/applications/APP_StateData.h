@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <type_traits>
 
 #include "balance/applications/ADP_TestPointRecords.h"    // CFG_TestPoint_Param_ST
@@ -165,11 +166,15 @@ struct APP_AdjustmentStateData_ST {
 };
 struct ADP_ApplicationSamples_ST;
 
-// A series result as the user interface reads it; samples points into the
-// application's series and is valid only during the call that filled it.
+// A series result as the user interface reads it. samples (and sampleList, where an
+// application hands out its own kind of sample record) point into a copy of the series
+// that the record keeps alive through held, never into the application's live list:
+// the reader may hold the record as long as it likes, and a series changed meanwhile
+// only shows on the next read.
 struct BALApplicationResult {
   uint16_t sampleCount{0};
   const ADP_ApplicationSamples_ST* samples{nullptr};
+  std::shared_ptr<const void> held;
   uint16_t statisticsPresent{0};
   uint16_t statisticsCount{0};
   char mean[31]{};

@@ -79,6 +79,7 @@ class APP_SeriesSkeleton_C {
 
   // The list and the statistics emptied; nothing stored changes.
   void Clear() {
+    m_snapshot.reset();
     m_list.clear();
     m_statistics.RemoveAllSamples();
   }
@@ -106,6 +107,7 @@ class APP_SeriesSkeleton_C {
     if (SYS_MemStorageMngr_C::Instance()->WriteNVUserData(m_store.sampleElements, &sample, index, 1, sizeof sample,
                                                           false) != 1)
       Utilities::SYS_DEBUG_Message(m_source, __LINE__, Utilities::SYS_DEBUG_WARN, "%s", "sample backup not written");
+    m_snapshot.reset();
     m_list.push_back(sample);
     return true;
   }
@@ -116,6 +118,7 @@ class APP_SeriesSkeleton_C {
   bool DeleteLast(bool statisticsOn) {
     if (m_list.empty()) return false;
     const Record removed = m_list.back();
+    m_snapshot.reset();
     m_list.pop_back();
     if (!statisticsOn || removed.excluded != 0) return true;
     const double value = m_valueOf(removed).value;
@@ -158,6 +161,7 @@ class APP_SeriesSkeleton_C {
         if (skipUnreadable) continue;
         break;
       }
+      m_snapshot.reset();
       m_list.push_back(*sample);
       if (statisticsOn && sample->excluded == 0) {
         const APP_SeriesValue_ST v = m_valueOf(*sample);
@@ -170,6 +174,20 @@ class APP_SeriesSkeleton_C {
   // A copy of the list for publishing: the channels format later on their threads and
   // must never see the live list.
   std::shared_ptr<std::vector<Record>> SharedCopy() const { return std::make_shared<std::vector<Record>>(m_list); }
+
+  // A copy of the list for readers off the application's lock (the result screens): one
+  // copy shared by every reader until the list changes; null for an empty list.
+  std::shared_ptr<const std::vector<Record>> Snapshot() const {
+    if (m_list.empty()) return nullptr;
+    if (!m_snapshot) m_snapshot = std::make_shared<const std::vector<Record>>(m_list);
+    return m_snapshot;
+  }
+  // The snapshot's first sample, with held keeping the copy alive; null for an empty list.
+  const Record* HoldSnapshot(std::shared_ptr<const void>& held) const {
+    auto snapshot = Snapshot();
+    held = snapshot;
+    return snapshot ? snapshot->data() : nullptr;
+  }
 
   // The series record: active with the current count, or inactive with count 0.
   bool WriteRecord(bool active, const APP_AppIdentificationsData_ST& ids, const Utilities::SYS_Clock_ST (&times)[3],
@@ -214,6 +232,7 @@ class APP_SeriesSkeleton_C {
   ValueOf m_valueOf;
   const char* m_source;
   std::vector<Record> m_list;
+  mutable std::shared_ptr<const std::vector<Record>> m_snapshot;
   UTL_SampleResult_C m_statistics;
 };
 

@@ -750,7 +750,7 @@ void APP_CheckWeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
 bool APP_CheckWeighingAppl_C::getApplicationResult(BALApplicationResult& result) {
   Entry entry(*this);
   m_result.sampleCount = m_series.Count();
-  m_result.samples = m_series.Empty() ? nullptr : m_series.List().data();
+  m_result.samples = m_series.HoldSnapshot(m_result.held);
   FillStatisticsTexts(m_result);
   result = m_result;
   return true;

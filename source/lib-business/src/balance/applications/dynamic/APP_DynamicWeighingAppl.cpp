@@ -1231,7 +1231,7 @@ void APP_DynamicWeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
 bool APP_DynamicWeighingAppl_C::getApplicationResult(BALApplicationResult& result) {
   Entry entry(*this);
   m_result.sampleCount = m_series.Count();
-  m_result.samples = m_series.Empty() ? nullptr : m_series.List().data();
+  m_result.samples = m_series.HoldSnapshot(m_result.held);
   std::memcpy(m_result.taskTimes, m_taskTimes, sizeof m_result.taskTimes);
   FillStatisticsTexts(m_result);
   result = m_result;

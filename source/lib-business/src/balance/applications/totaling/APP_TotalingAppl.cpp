@@ -197,7 +197,7 @@ bool APP_TotalingAppl_C::getApplicationResult(BALApplicationResult& result) {
   Entry entry(*this);
   result = BALApplicationResult{};
   result.sampleCount = m_series.Count();
-  result.samples = m_series.Empty() ? nullptr : m_series.List().data();
+  result.samples = m_series.HoldSnapshot(result.held);
   std::memcpy(result.sum, m_totalText, sizeof result.sum);
   std::memcpy(result.taskTimes, m_taskTimes, sizeof result.taskTimes);
   return true;

@@ -1,0 +1,26 @@
+#include "screens/resultscreens/applicationsresultscreens/SCR_FormulationShowCompleteSeriesPresenter.h"
+
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_ResultSeriesView.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+
+namespace HMI {
+
+// The formulation's own series, whatever application is current; events still go to the
+// current one.
+void SCR_FormulationShowCompleteSeriesPresenter_C::initializeData() {
+  if (!readSeries(BalanceBusiness::APP_TYPE_FORMULATION,
+                  tr("There is no publishing device/service configured or activated. "
+                     "Publishing formulation results is not possible.")))
+    return;
+  SCR_ContextualSettingDataHandler_C::Instance()->set_completeFormulationWeightSum(ResultSeries::Text(m_result.sum));
+}
+
+void SCR_FormulationShowCompleteSeriesPresenter_C::setContentTitle() {
+  auto* data = SCR_RegularScreenDataHandler_C::Instance();
+  data->setContentTitleType(QML_ContentTitleType_E_Normal);
+  if (data->contentTitleMainText() != tr("Complete formulation"))
+    data->setContentTitleMainText(tr("Complete formulation"));
+}
+
+}  // namespace HMI

@@ -1,0 +1,30 @@
+#pragma once
+// The viewer's balance access when the command line asks for a series (--series): the
+// running application's result answers a series of that many samples, with varied
+// names, values, states and identifications (sample 1 with an identification too wide
+// for the detail list, sample 2 excluded from the statistics), series and statistics
+// on, and the next sample's identifications active; every other call is the real
+// implementation's. Installed for the whole run; never destroyed, since the screens keep
+// the pointer.
+
+#include <memory>
+#include <vector>
+
+#include "balanceinterface/IMP_BalanceAccess.h"
+
+namespace Viewer {
+
+class ScriptedSeries final : public BalanceInterface::IMP_BalanceAccess_C {
+ public:
+  ScriptedSeries(BalanceBusiness::APP_ApplicationType_E type, int samples);
+
+  bool GetApplicationResult(BalanceBusiness::BALApplicationResult& result, AppType type) override;
+  bool GetAPPGeneralSettingData(BalanceBusiness::BALTypes& settings) override;
+  bool getNextSampleIdInfo(BalanceBusiness::APP_AppIdentificationsData_ST& ids) override;
+
+ private:
+  BalanceBusiness::APP_ApplicationType_E m_type;
+  std::shared_ptr<const std::vector<BalanceBusiness::ADP_ApplicationSamples_ST>> m_samples;
+};
+
+}  // namespace Viewer
