@@ -236,6 +236,17 @@
     </message>
 </context>
 <context>
+    <name>FormulationCompleteSeriesScreen</name>
+    <message>
+        <source>samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::GUI_ScreenUtility_C</name>
     <message>
         <source>1...22 characters - Unique name</source>
@@ -728,6 +739,89 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_AppResultOverviewPresenter_C</name>
+    <message>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show previous items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show next items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rel. standard deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_BalanceMenuScreenPresenter_C</name>
     <message>
         <source>Balance menu</source>
@@ -807,6 +901,24 @@ ability</source>
     </message>
     <message>
         <source>waiting for stable weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_FormulationShowCompleteSeriesPresenter_C</name>
+    <message>
+        <source>There is no publishing device/service configured or activated. Publishing formulation results is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete formulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_IDFullTextAreaPresenter_C</name>
+    <message>
+        <source>Identifications</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1001,6 +1113,140 @@ ability</source>
     <name>HMI::SCR_RegularScreenDataHandler_C</name>
     <message>
         <source>MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ResultIDshowCompleteSeriesPresenter_C</name>
+    <message>
+        <source>At completion, the results are deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can publish the results manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no publishing device/service configured or activated. Publishing series results is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete series</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ResultSampleDetailsPresenter_C</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below smallest net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluded from statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest net weight state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undefined tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference PCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. average weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Tolerance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1387,6 +1633,17 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_TotalingShowCompleteSeriesPresenter_C</name>
+    <message>
+        <source>There is no publishing device/service configured or activated. Publishing totaling results is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete totaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_WeighingWorkPresenter_C</name>
     <message>
         <source>Place tare container</source>
@@ -1735,6 +1992,37 @@ ability</source>
     </message>
     <message>
         <source>Automatic / Adaptive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsIDsScreen</name>
+    <message>
+        <source>Sample %1 (Measurement ongoing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next sample defaults (Sample %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next sample (Measurement ongoing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No identifications of type &quot;sample&quot; defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4279,6 +4567,28 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>You will receive a temporary password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TotalingCompleteSeriesScreen</name>
+    <message>
+        <source> samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeighingWithIDCompleteSeriesScreen</name>
+    <message>
+        <source> samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sample</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
