@@ -173,7 +173,7 @@ TEST_F(BalanceMenu, AKeyOfAnEntryNotShownDoesNothing) {
     EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::"), Strings{});
     // The menu still answers.
     Press(kInfo);
-    EXPECT_EQ(Shown(55), 1);
+    EXPECT_EQ(manager->getCurrentScreenID(), 55);
     Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back);
   }
 }
@@ -230,7 +230,7 @@ TEST_F(BalanceMenu, AfterTheLevellingAidTheMenuStillAnswers) {
   HMI::SCR_LevelingAidPresenter_C::Instance()->hideScreen();
   GuiTest::Flush();
   Press(kInfo);
-  EXPECT_EQ(Shown(55), 1);
+  EXPECT_EQ(manager->getCurrentScreenID(), 55);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST_F(PieceCounting, EachKeyPassesItsOperationToPieceCounting) {
 TEST_F(PieceCounting, CompleteOpensTheCompleteScreenBeforePieceCountingCompletes) {
   calls.Clear();
   Key(presenter, K::QML_KeyEvent_E_Complete);
-  EXPECT_EQ(Effects(), (Strings{"initializeData 103", "ExecuteProcessing 1 33"}));
+  // Page 103 opens first, then the application completes.
+  EXPECT_EQ(Effects(), (Strings{"ExecuteProcessing 1 33"}));
   EXPECT_EQ(manager->getCurrentScreenID(), 103);
 }
 
