@@ -383,6 +383,18 @@ Timer {
 // The number texts a host reads and the settings it writes keep the decimal point under
 // a German locale, and what was stored under it reads back the same under another.
 TEST_F(BelsoraLocale, UnderGermanTheHostSeesPointsAndItsSettingsReadBackUnderC) {
+  // The application takes the host's words once it has started ("I" until then), which
+  // may be after the first weight.
+  const auto started = [](kvel_test::LineClient& host, const std::string& line) {
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    std::string reply = One(host, line);
+    while (reply.size() >= 2 && reply.compare(reply.size() - 2, 2, " I") == 0 &&
+           std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(200ms);
+      reply = One(host, line);
+    }
+    return reply;
+  };
   uint16_t port = 0;
   SeedWithHostPort(port);
   if (HasFatalFailure()) return;
@@ -397,7 +409,7 @@ TEST_F(BelsoraLocale, UnderGermanTheHostSeesPointsAndItsSettingsReadBackUnderC) 
     EXPECT_NE(weight.find('.'), std::string::npos) << weight;
     EXPECT_EQ(weight.rfind("S ", 0), 0u) << weight;
     // A target weight written with a decimal point, read with the "C" rules.
-    EXPECT_EQ(One(host, "A10 0 2.5 g"), "A10 A");
+    EXPECT_EQ(started(host, "A10 0 2.5 g"), "A10 A");
     target = One(host, "A10 0");
     EXPECT_EQ(target.rfind("A10 A 0 2.5", 0), 0u) << target;
     EXPECT_EQ(target.find(','), std::string::npos) << target;
@@ -408,15 +420,8 @@ TEST_F(BelsoraLocale, UnderGermanTheHostSeesPointsAndItsSettingsReadBackUnderC) 
     kvel_test::LineClient host;
     StartWorking("C.UTF-8", port, host);
     if (HasFatalFailure()) return;
-    // As above: the application takes the host's words once it has started ("I" until then).
     (void)StartedWeight(host);
-    const auto end = std::chrono::steady_clock::now() + 30s;
-    std::string read = One(host, "A10 0");
-    while (read == "A10 I" && std::chrono::steady_clock::now() < end) {
-      std::this_thread::sleep_for(200ms);
-      read = One(host, "A10 0");
-    }
-    EXPECT_EQ(read, target);
+    EXPECT_EQ(started(host, "A10 0"), target);
     Stop();
   }
 }
