@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <QQuickWindow>
 #include <QTest>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +16,7 @@
 
 #include "WorkPresenterFixture.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedure.h"
+#include "balance/system/core/APP_WeighingInfo.h"
 #include "models/GUI_Models.h"
 #include "screens/workscreens/tests/SCR_RoutineTestWorkPresenters.h"
 
@@ -165,6 +169,29 @@ class RoutineTests : public GuiTest::WorkPresenter {
         break;
     }
     return {keys, keys + count};
+  }
+
+  // A stable weight of 0.0 g on the pan, as the live weight shows it.
+  void Weigh() {
+    BalanceBusiness::APP_WeighingInfo_ST record{};
+    record.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+    std::snprintf(record.mainValue, sizeof record.mainValue, "%s", "0.0");
+    std::snprintf(record.mainUnit, sizeof record.mainUnit, "%s", "g");
+    record.mainDecimals = 1;
+    record.displayFlag = 1;
+    BalanceBusiness::APP_WeighingInfo_Seal(record);
+    HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->On_WeightUpdate(record);
+    DropPosted();
+  }
+  // The window as it shows now, kept for review in the build tree's test artefacts.
+  void Picture(const char* name) {
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    ASSERT_NE(window, nullptr);
+    GuiTest::Flush();
+    const QImage image = window->grabWindow();
+    ASSERT_FALSE(image.isNull());
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(BELSORA_TEST_ARTEFACTS)));
+    EXPECT_TRUE(image.save(QStringLiteral(BELSORA_TEST_ARTEFACTS "/%1.png").arg(QLatin1String(name))));
   }
 
   Presenter* presenter = nullptr;
@@ -464,6 +491,28 @@ TEST_F(RoutineTests, TheKeyProcedureSaysWhetherItTaresOrZeroes) {
   presenter->updateZeroingState(&procedure);
   State(running);
   EXPECT_EQ(work->coachingLayer(HMI::CoachingTextLayer_E_Application), QStringLiteral("Zeroing..."));
+}
+
+// The pages as a person sees them, kept for review.
+TEST_F(RoutineTests, ThePagesArePictured) {
+  const struct {
+    const char* name;
+    Case setup;
+  } rows[] = {
+      {"routine-test-35-idle-two-points", {.two = true, .single = false, .adjust = 1}},
+      {"routine-test-35-running", {.state = 7, .point = 2, .points = 2, .two = true}},
+      {"routine-test-33-running", {.screen = Screen::Repeatability, .state = 9, .point = 3, .points = 10}},
+      {"routine-test-34-running",
+       {.screen = Screen::Eccentricity, .state = 17, .point = 6, .points = 5, .single = false}},
+  };
+  Weigh();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_NE(Open(row.setup), nullptr);
+    State(row.setup);
+    presenter->handleCustomEvent(HMI::UpdateMessage_E_Weight);
+    Picture(row.name);
+  }
 }
 
 // ---------------------------------------------------------------- what the keys and events do
