@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QImage>
-#include <QQuickWindow>
 #include <QTest>
 #include <cstdio>
 #include <cstring>
@@ -182,16 +179,6 @@ class RoutineTests : public GuiTest::WorkPresenter {
     BalanceBusiness::APP_WeighingInfo_Seal(record);
     HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->On_WeightUpdate(record);
     DropPosted();
-  }
-  // The window as it shows now, kept for review in the build tree's test artefacts.
-  void Picture(const char* name) {
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    ASSERT_NE(window, nullptr);
-    GuiTest::Flush();
-    const QImage image = window->grabWindow();
-    ASSERT_FALSE(image.isNull());
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral(BELSORA_TEST_ARTEFACTS)));
-    EXPECT_TRUE(image.save(QStringLiteral(BELSORA_TEST_ARTEFACTS "/%1.png").arg(QLatin1String(name))));
   }
 
   Presenter* presenter = nullptr;

@@ -203,6 +203,18 @@ class WorkScreen : public testing::Test {
     for (int i = 0; i < count; ++i) keys.append(ids[i]);
     return keys;
   }
+  // Presses Start and writes the page's picture once it shows the coaching text; empty,
+  // or why no picture was written.
+  static QString StartAndShoot(QQmlApplicationEngine& engine, int page, const QString& coaching, const QString& shot) {
+    std::promise<QString> written;
+    OnGui([&] {
+      HMI::GUI_StartLiveShot(engine, {page, QStringLiteral("coachingText"), coaching, shot, 60000},
+                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Start);
+      return true;
+    });
+    return written.get_future().get();
+  }
   static bool CancelOffered() {
     auto* work = Work();
     return work->weighingActionButtonC1KeyId() == HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Cancel &&
@@ -461,14 +473,7 @@ TEST_F(WorkScreen, StartOnTheInternalAdjustmentPageRunsToItsResult) {
       return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start &&
              Work()->weighingActionButtonRMouseAreaEnable() && !Work()->getProcedureState();
     })) << "no active Start";
-    std::promise<QString> written;
-    OnGui([&] {
-      HMI::GUI_StartLiveShot(engine, {39, QStringLiteral("coachingText"), ongoing, shot, 60000},
-                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
-      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Start);
-      return true;
-    });
-    EXPECT_EQ(written.get_future().get().toStdString(), "");
+    EXPECT_EQ(StartAndShoot(engine, 39, ongoing, shot).toStdString(), "");
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 156; }, 120s))
         << "no result page; " << seen.coachingTexts.join(" | ").toStdString();
   });
@@ -539,14 +544,7 @@ TEST_F(WorkScreen, AOnePointSensitivityTestRunsFromItsPageToItsResult) {
         << OnGui([] {
              return (Work()->weighingActionButtonC1Text() + " " + Work()->weighingActionButtonC2Text()).toStdString();
            });
-    std::promise<QString> written;
-    OnGui([&] {
-      HMI::GUI_StartLiveShot(engine, {35, QStringLiteral("coachingText"), place, shot, 60000},
-                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
-      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Start);
-      return true;
-    });
-    EXPECT_EQ(written.get_future().get().toStdString(), "");
+    EXPECT_EQ(StartAndShoot(engine, 35, place, shot).toStdString(), "");
     ASSERT_TRUE(Load(200.0));
     ASSERT_TRUE(WaitUntil([&] { return Work()->getCoachingText() == emptyPan; }, 60s))
         << seen.coachingTexts.join(" | ").toStdString();

@@ -640,11 +640,7 @@ void SCR_RoutineTestWorkPresenter_C::setWorkActionBarStatus() {
       if (!single) confirm(State_IN);
       return;
     case kKeyProcedure:
-      disableWeighingActionBarCenterButtons();
-      updateWeighingActionBarLeftButton(QML_KeyEvent_E_BalanceMenu);
-      updateWeighingActionBarLeftButtonState(State_IN, false);
-      updateWeighingActionBarRightButton(QML_KeyEvent_E_Start);
-      updateWeighingActionBarRightButtonState(State_IN, false);
+      showKeyProcedureActionBar();
       return;
     case kRemoveWeight:
       switch (m_profile.kind) {
@@ -902,32 +898,24 @@ void SCR_RoutineTestWorkPresenter_C::updateBalanceState(bool operatingState) {
   updateWorkCoachText();
 }
 
-void SCR_RoutineTestWorkPresenter_C::updateZeroingState(const BalanceBusiness::SYS_LoadCellState_ST* record) {
-  m_taring = false;
-  if (sensitivity()) {
-    SCR_WorkPresenter_C::updateZeroingState(record);
-    return;
-  }
-  if (data()->getIsWorkflowStart()) return;
+bool SCR_RoutineTestWorkPresenter_C::showsProcedure(bool taring) {
+  m_taring = taring;
+  if (sensitivity()) return true;
+  // The one-point screens' own coaching texts tell a running test's zero and tare.
+  if (data()->getIsWorkflowStart()) return false;
   if (state() == kKeyProcedure) {
     updateWeighingActionBarRightButton(QML_KeyEvent_E_Start);
     updateWeighingActionBarRightButtonState(State_IN, false);
   }
-  SCR_WorkPresenter_C::updateZeroingState(record);
+  return true;
+}
+
+void SCR_RoutineTestWorkPresenter_C::updateZeroingState(const BalanceBusiness::SYS_LoadCellState_ST* record) {
+  if (showsProcedure(false)) SCR_WorkPresenter_C::updateZeroingState(record);
 }
 
 void SCR_RoutineTestWorkPresenter_C::updateTaringState(const BalanceBusiness::SYS_LoadCellState_ST* record) {
-  m_taring = true;
-  if (sensitivity()) {
-    SCR_WorkPresenter_C::updateTaringState(record);
-    return;
-  }
-  if (data()->getIsWorkflowStart()) return;
-  if (state() == kKeyProcedure) {
-    updateWeighingActionBarRightButton(QML_KeyEvent_E_Start);
-    updateWeighingActionBarRightButtonState(State_IN, false);
-  }
-  SCR_WorkPresenter_C::updateTaringState(record);
+  if (showsProcedure(true)) SCR_WorkPresenter_C::updateTaringState(record);
 }
 
 }  // namespace HMI

@@ -107,6 +107,8 @@ class SCR_RoutineTestWorkPresenter_C : public SCR_WorkPresenter_C {
   bool levelRestricted() const;
   void readTestWeights(int slot, const char* nominal, uint32_t unit, int32_t weightClass);
   void showEmptyCenter();
+  // The taring flag, and whether the base shows the zero or tare that starts.
+  bool showsProcedure(bool taring);
   void openSelection(int slot);
   // A settings key (4, 35, 36, 37) needs the quality-management right.
   bool mayConfigure(const char* function) const;
