@@ -2,7 +2,8 @@
 // [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]
 // [--raise <operation> <arguments>] [--item <id>[/<index>] <offset> <text>]
 // [--item-hex <id>[/<index>] <offset> <hex>] [--reset-request <user> <code>]
-// [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]: starts the
+// [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]
+// [--routine-test <state> <step> <steps> <two points>]: starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or a list page with one row of every kind scrolled to the position 0.0 to
@@ -18,8 +19,10 @@
 // into the user-management data object (--reset-request), opens the activity selection
 // area on a tab (21, 22, 23) with sample tiles (--activity), puts notifications (comma
 // separated types) into the status bar's list or status icons into the work screen's
-// before the page is shown, shows the sleep screen over the page (--sleep), and writes
-// the window's picture.
+// before the page is shown, shows the sleep screen over the page (--sleep), puts a
+// routine test's state record (the nominal weights 200 g and 500 g) and an empty pan
+// into the models before a routine-test page is shown (--routine-test), and writes the
+// window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
 // nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT.
@@ -42,10 +45,14 @@
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
 #include "SeededSettings.h"
+#include "balance/applications/APP_StateData.h"
+#include "balance/system/core/APP_WeighingInfo.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "common/GUI_StubPresenter.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
+#include "models/GUI_ModelManager.h"
+#include "models/GUI_Models.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/messagescreens/SCR_SleepModePresenter.h"
@@ -146,7 +153,7 @@ int Usage() {
                " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
                " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
                " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>]"
-               " [--status-icons <types>] [--sleep]\n");
+               " [--status-icons <types>] [--sleep] [--routine-test <state> <step> <steps> <two points>]\n");
   return 2;
 }
 
@@ -166,6 +173,32 @@ bool ParseTarget(const char* target, const char* at, uint16_t& id, int& index, s
   bool offsetOk = false;
   offset = QByteArray(at).toUInt(&offsetOk);
   return ok && offsetOk;
+}
+
+// A routine test's state record for its page (33, 34 or 35) and an empty, stable pan.
+void SeedRoutineTest(int page, const int (&values)[4]) {
+  auto* models = HMI::GUI_ModelManager_C::Instance();
+  if (models->GetAppStateModel() == nullptr) models->Initialize();
+  BalanceBusiness::APP_RoutineTestStateData_ST record{};
+  record.state = static_cast<uint32_t>(values[0]);
+  record.point = static_cast<uint8_t>(values[1]);
+  record.points = static_cast<uint8_t>(values[2]);
+  record.twoPoints = values[3] != 0 ? 1 : 0;
+  std::snprintf(record.weightText, sizeof record.weightText, "%s", "200");
+  std::snprintf(record.point1.nominal, sizeof record.point1.nominal, "%s", "200");
+  std::snprintf(record.point2.nominal, sizeof record.point2.nominal, "%s", "500");
+  auto* states = models->GetAppStateModel();
+  if (page == 33) states->On_RepeatabilityTestStateChanged(record);
+  if (page == 34) states->On_EccentricityTestStateChanged(record);
+  if (page == 35) states->On_SensitivityTestStateChanged(record);
+  BalanceBusiness::APP_WeighingInfo_ST weight{};
+  weight.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+  std::snprintf(weight.mainValue, sizeof weight.mainValue, "%s", "0.00");
+  std::snprintf(weight.mainUnit, sizeof weight.mainUnit, "%s", "g");
+  weight.mainDecimals = 2;
+  weight.displayFlag = 1;
+  BalanceBusiness::APP_WeighingInfo_Seal(weight);
+  models->GetWeighingModle()->On_WeightUpdate(weight);
 }
 
 }  // namespace
@@ -188,6 +221,7 @@ int main(int argc, char* argv[]) {
   QList<int> notifications;
   QList<int> statusIcons;
   bool sleep = false;
+  int routineTest[4] = {-1, 0, 0, 0};
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -235,6 +269,8 @@ int main(int argc, char* argv[]) {
       if (!ParseTypes(argv[++i], statusIcons)) return Usage();
     } else if (std::strcmp(argv[i], "--sleep") == 0) {
       sleep = true;
+    } else if (std::strcmp(argv[i], "--routine-test") == 0 && i + 4 < argc) {
+      for (int& value : routineTest) value = std::atoi(argv[++i]);
     } else {
       return Usage();
     }
@@ -272,6 +308,7 @@ int main(int argc, char* argv[]) {
     HMI::SCR_NotificationDataHandler_C::Instance()->saveNotificationIconType(type, true);
   for (const int type : statusIcons)
     HMI::SCR_WorkScreenDataHandler_C::Instance()->saveCurrentDisplayIconType(type, true);
+  if (routineTest[0] >= 0) SeedRoutineTest(static_cast<int>(page), routineTest);
 
   if (demo == Demo::List || demo == Demo::Panel) {
     auto* presenter = new Viewer::ListDemoPresenter(
