@@ -108,6 +108,16 @@ bool RecordingBalanceAccess::GetDueTestWeightIndex(char* name, Utilities::SYS_Da
   return true;
 }
 
+bool RecordingBalanceAccess::GetSupportTestWeights(
+    char* nominal, Unit unit, Utilities::WP_WEIGHT_SYSTEM_CLASS weightClass,
+    std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>& weights, int point) {
+  SYS_CallRecorder::Record("GetSupportTestWeights " + std::string(nominal) + " " + std::to_string(point));
+  if (point < 1 || point > 2 || !script.supportTestWeights[point - 1])
+    return IMP_BalanceAccess_C::GetSupportTestWeights(nominal, unit, weightClass, weights, point);
+  weights = *script.supportTestWeights[point - 1];
+  return true;
+}
+
 bool RecordingBalanceAccess::onTriggerExecuteEvent(AppEvent event) {
   SYS_CallRecorder::Record("onTriggerExecuteEvent", event);
   return script.triggerEventAccepted;

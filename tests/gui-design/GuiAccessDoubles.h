@@ -97,6 +97,9 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
       uint16_t brackets{0};
     };
     std::optional<Capture> capture;
+    // The routine-test screens' answers: the test weights for test points 1 and 2
+    // (unset: the real implementation's).
+    std::optional<std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>> supportTestWeights[2];
   };
   Script script;
 
@@ -166,6 +169,10 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   uint16_t getApprovalBracketsSettings() override;
   std::string WeightToString(double value, Unit unit, bool flag) override;
   using IMP_BalanceAccess_C::WeightToString;
+  // Scripted by point; recorded ("GetSupportTestWeights <nominal> <point>").
+  bool GetSupportTestWeights(char* nominal, Unit unit, Utilities::WP_WEIGHT_SYSTEM_CLASS weightClass,
+                             std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>& weights,
+                             int point) override;
 
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;

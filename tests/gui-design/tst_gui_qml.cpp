@@ -65,6 +65,10 @@ class WorkTest : public QObject {
     work->setLastWeightValue(text);
     work->setLastWeightUnit(unit);
   }
+  // The routine-test pages: a test runs.
+  Q_INVOKABLE void setWorkflowStart(bool started) {
+    HMI::SCR_WorkScreenDataHandler_C::Instance()->setIsWorkflowStart(started);
+  }
 
  private:
   QList<int> m_keys;

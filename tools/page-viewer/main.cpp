@@ -4,7 +4,8 @@
 // [--item-hex <id>[/<index>] <offset> <hex>] [--reset-request <user> <code>]
 // [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]
 // [--contact <lines>] [--tab <tab>] [--service-info] [--scroll-end]
-// [--series <application> <samples> [<position> [<tab>]]]: starts the
+// [--series <application> <samples> [<position> [<tab>]]]
+// [--routine-test <state> <step> <steps> <two points>]: starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or a list page with one row of every kind scrolled to the position 0.0 to
@@ -26,6 +27,8 @@
 // page (--service-info), scrolls the shown "content" areas to their end (--scroll-end),
 // runs the result screens on a scripted series of an application with the shared
 // sample position and the tab given (--series),
+// puts a routine test's state record (the nominal weights 200 g and 500 g) and an empty
+// pan into the models before a routine-test page is shown (--routine-test),
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -53,6 +56,8 @@
 #include "SeededSettings.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/UI_BalanceAccess.h"
+#include "balance/applications/APP_StateData.h"
+#include "balance/system/core/APP_WeighingInfo.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "command/CMD_ParameterCommands.h"
 #include "common/GUI_StubPresenter.h"
@@ -184,7 +189,8 @@ int Usage() {
                " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
                " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>]"
                " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--service-info]"
-               " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]\n");
+               " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]"
+               " [--routine-test <state> <step> <steps> <two points>]\n");
   return 2;
 }
 
@@ -204,6 +210,32 @@ bool ParseTarget(const char* target, const char* at, uint16_t& id, int& index, s
   bool offsetOk = false;
   offset = QByteArray(at).toUInt(&offsetOk);
   return ok && offsetOk;
+}
+
+// A routine test's state record for its page (33, 34 or 35) and an empty, stable pan.
+void SeedRoutineTest(int page, const int (&values)[4]) {
+  auto* models = HMI::GUI_ModelManager_C::Instance();
+  if (models->GetAppStateModel() == nullptr) models->Initialize();
+  BalanceBusiness::APP_RoutineTestStateData_ST record{};
+  record.state = static_cast<uint32_t>(values[0]);
+  record.point = static_cast<uint8_t>(values[1]);
+  record.points = static_cast<uint8_t>(values[2]);
+  record.twoPoints = values[3] != 0 ? 1 : 0;
+  std::snprintf(record.weightText, sizeof record.weightText, "%s", "200");
+  std::snprintf(record.point1.nominal, sizeof record.point1.nominal, "%s", "200");
+  std::snprintf(record.point2.nominal, sizeof record.point2.nominal, "%s", "500");
+  auto* states = models->GetAppStateModel();
+  if (page == 33) states->On_RepeatabilityTestStateChanged(record);
+  if (page == 34) states->On_EccentricityTestStateChanged(record);
+  if (page == 35) states->On_SensitivityTestStateChanged(record);
+  BalanceBusiness::APP_WeighingInfo_ST weight{};
+  weight.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+  std::snprintf(weight.mainValue, sizeof weight.mainValue, "%s", "0.00");
+  std::snprintf(weight.mainUnit, sizeof weight.mainUnit, "%s", "g");
+  weight.mainDecimals = 2;
+  weight.displayFlag = 1;
+  BalanceBusiness::APP_WeighingInfo_Seal(weight);
+  models->GetWeighingModle()->On_WeightUpdate(weight);
 }
 
 }  // namespace
@@ -234,6 +266,7 @@ int main(int argc, char* argv[]) {
   int seriesSamples = 0;
   int seriesPosition = 0;
   int seriesTab = 21;
+  int routineTest[4] = {-1, 0, 0, 0};
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -295,6 +328,8 @@ int main(int argc, char* argv[]) {
       serviceInfo = true;
     } else if (std::strcmp(argv[i], "--scroll-end") == 0) {
       scrollEnd = true;
+    } else if (std::strcmp(argv[i], "--routine-test") == 0 && i + 4 < argc) {
+      for (int& value : routineTest) value = std::atoi(argv[++i]);
     } else {
       return Usage();
     }
@@ -338,6 +373,7 @@ int main(int argc, char* argv[]) {
     HMI::SCR_NotificationDataHandler_C::Instance()->saveNotificationIconType(type, true);
   for (const int type : statusIcons)
     HMI::SCR_WorkScreenDataHandler_C::Instance()->saveCurrentDisplayIconType(type, true);
+  if (routineTest[0] >= 0) SeedRoutineTest(static_cast<int>(page), routineTest);
 
   if (seriesApplication >= 0) {
     HMI::GUI_ModelManager_C::Instance()->Initialize();

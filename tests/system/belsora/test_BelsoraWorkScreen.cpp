@@ -38,6 +38,7 @@
 #include "RecordingSystemServices.h"
 #include "SandboxSeed.h"
 #include "SimHarness.h"
+#include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/publish/PUB_PrinterSend.h"
 #include "balance/publish/PUB_PublishManage.h"
@@ -205,6 +206,18 @@ class WorkScreen : public testing::Test {
                        work->weighingActionButtonC3KeyId(), work->weighingActionButtonC4KeyId()};
     for (int i = 0; i < count; ++i) keys.append(ids[i]);
     return keys;
+  }
+  // Presses Start and writes the page's picture once it shows the coaching text; empty,
+  // or why no picture was written.
+  static QString StartAndShoot(QQmlApplicationEngine& engine, int page, const QString& coaching, const QString& shot) {
+    std::promise<QString> written;
+    OnGui([&] {
+      HMI::GUI_StartLiveShot(engine, {page, QStringLiteral("coachingText"), coaching, shot, 60000},
+                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Start);
+      return true;
+    });
+    return written.get_future().get();
   }
   static bool CancelOffered() {
     auto* work = Work();
@@ -563,20 +576,87 @@ TEST_F(WorkScreen, StartOnTheInternalAdjustmentPageRunsToItsResult) {
       return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start &&
              Work()->weighingActionButtonRMouseAreaEnable() && !Work()->getProcedureState();
     })) << "no active Start";
-    std::promise<QString> written;
-    OnGui([&] {
-      HMI::GUI_StartLiveShot(engine, {39, QStringLiteral("coachingText"), ongoing, shot, 60000},
-                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
-      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Start);
-      return true;
-    });
-    EXPECT_EQ(written.get_future().get().toStdString(), "");
+    EXPECT_EQ(StartAndShoot(engine, 39, ongoing, shot).toStdString(), "");
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 156; }, 120s))
         << "no result page; " << seen.coachingTexts.join(" | ").toStdString();
   });
   EXPECT_TRUE(seen.pages.contains(39));
   EXPECT_TRUE(seen.coachingTexts.contains(ongoing)) << seen.coachingTexts.join(" | ").toStdString();
   EXPECT_EQ(seen.pages.value(seen.pages.indexOf(39) + 1), 156) << "the result follows the adjustment page";
+  EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
+}
+
+// The sensitivity test from its work page with one catalogue test weight of 200 g: the
+// page asks for the weight, tests it, asks for the empty pan and shows the result page;
+// the picture of the page asking for the weight is kept.
+TEST_F(WorkScreen, AOnePointSensitivityTestRunsFromItsPageToItsResult) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/sensitivity-test-place-weight.png");
+  QFile::remove(shot);
+  const QString place = QStringLiteral("Place test weight");
+  const QString ongoing = QStringLiteral("Test ongoing, please wait...");
+  const QString emptyPan = QStringLiteral("Empty weighing pan to show result");
+  // The pan counts as empty from a signal of -1 g to a gross of 1 g.
+  ASSERT_TRUE(SimProcess::Ok(sim.Call("set_params", R"("values": [{"ident": 370, "hex": "000080bf0000803f"}])")));
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
+    // The catalogue's only weight, single, of no class as the test point asks, calibrated
+    // until 2200.
+    auto* store = BalanceBusiness::UTL_DataOwner_C::Instance();
+    auto entry = std::make_unique<BalanceBusiness::BALArrayTypes>();
+    BalanceBusiness::CFG_Test_Weight_ST weight{};
+    weight.isUsed = 1;
+    weight.isSingle = 1;
+    std::snprintf(weight.weightName, sizeof weight.weightName, "%s", "W200");
+    std::snprintf(weight.nominal, sizeof weight.nominal, "%s", "200.0000");
+    weight.calibrationDate = Utilities::SYS_Date_ST{1, 1, 2200};
+    weight.calibrationDateOn = 1;
+    std::memcpy(entry->bytes, &weight, sizeof weight);
+    ASSERT_EQ(store->UpdateArrayUserData(60031, 0, entry.get()), 1);
+    for (uint16_t index = 1; index < 10; ++index) {
+      std::memset(entry->bytes, 0, sizeof entry->bytes);
+      entry->bytes[0] = static_cast<uint8_t>(index);  // the entry's own place, unused
+      ASSERT_EQ(store->UpdateArrayUserData(60031, index, entry.get()), 1);
+    }
+    auto item = std::make_unique<BalanceBusiness::BALTypes>();
+    uint32_t length = 0;
+    (void)store->GetUserData(61113, *item, length);  // the defaults when new
+    BalanceBusiness::CFG_SensitivityTest_Setting_ST settings{};
+    std::memcpy(&settings, item->bytes, sizeof settings);
+    settings.testPoint1 = {};
+    std::snprintf(settings.testPoint1.nominal, sizeof settings.testPoint1.nominal, "%s", "200.0000");
+    std::snprintf(settings.testPoint1.warningLimit, sizeof settings.testPoint1.warningLimit, "%s", "0.05");
+    std::snprintf(settings.testPoint1.controlLimit, sizeof settings.testPoint1.controlLimit, "%s", "0.1");
+    settings.testPoint2On = 0;
+    settings.tareContainerOn = 0;
+    std::memcpy(item->bytes, &settings, sizeof settings);
+    ASSERT_EQ(store->SetUserData(61113, item.get()), 1);
+    OnGui([] {
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance->ActiveApplication(BalanceBusiness::APP_TYPE_SENSITIVITY_TEST);
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 35; }, 60s)) << "page 35 never came";
+    ASSERT_TRUE(WaitUntil([] {
+      return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start &&
+             Work()->weighingActionButtonRMouseAreaEnable() &&
+             (Work()->weighingActionButtonC1Text() == "W200" || Work()->weighingActionButtonC2Text() == "W200");
+    })) << "no active Start with the weight; centre buttons "
+        << OnGui([] {
+             return (Work()->weighingActionButtonC1Text() + " " + Work()->weighingActionButtonC2Text()).toStdString();
+           });
+    EXPECT_EQ(StartAndShoot(engine, 35, place, shot).toStdString(), "");
+    ASSERT_TRUE(Load(200.0));
+    ASSERT_TRUE(WaitUntil([&] { return Work()->getCoachingText() == emptyPan; }, 60s))
+        << seen.coachingTexts.join(" | ").toStdString();
+    ASSERT_TRUE(Load(0.0));
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 116; }, 60s))
+        << "no result page; " << seen.coachingTexts.join(" | ").toStdString();
+  });
+  EXPECT_TRUE(seen.coachingTexts.contains(ongoing)) << seen.coachingTexts.join(" | ").toStdString();
+  EXPECT_EQ(seen.pages.value(seen.pages.indexOf(35) + 1), 116) << "the result follows the test page";
   EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
 }
 

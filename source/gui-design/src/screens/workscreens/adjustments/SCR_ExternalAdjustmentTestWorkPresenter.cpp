@@ -340,11 +340,7 @@ void SCR_ExternalAdjustmentTestWorkPresenter_C::setWorkActionBarStatus() {
       noSideButtons();
       return;
     case kZeroing:
-      disableWeighingActionBarCenterButtons();
-      updateWeighingActionBarLeftButton(QML_KeyEvent_E_BalanceMenu);
-      updateWeighingActionBarLeftButtonState(State_IN, false);
-      updateWeighingActionBarRightButton(QML_KeyEvent_E_Start);
-      updateWeighingActionBarRightButtonState(State_IN, false);
+      showKeyProcedureActionBar();
       return;
     case 9:
       return;

@@ -285,11 +285,7 @@ void SCR_InternalAdjustmentTestWorkPresenter_C::setWorkActionBarStatus() {
   }
   if (s == kZeroing) {
     m_confirmCancel = false;
-    disableWeighingActionBarCenterButtons();
-    updateWeighingActionBarLeftButton(QML_KeyEvent_E_BalanceMenu);
-    updateWeighingActionBarLeftButtonState(State_IN, false);
-    updateWeighingActionBarRightButton(QML_KeyEvent_E_Start);
-    updateWeighingActionBarRightButtonState(State_IN, false);
+    showKeyProcedureActionBar();
     return;
   }
   if (s == kIdle) {

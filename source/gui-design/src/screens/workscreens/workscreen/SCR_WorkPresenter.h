@@ -174,6 +174,9 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // coaching layer and the right button (add or publish) closed, else the prompt
   // cleared and the button's own rule.
   void showApplicationAutoTareState(const QString& prompt);
+  // While a zero or tare started from the idle screen runs: the centre buttons disabled,
+  // the menu and the Start button inactive.
+  void showKeyProcedureActionBar();
   // The preset-tare record of an application's settings item, read into buffer: on or
   // off, and its text. Unreadable: off.
   void readPresetTare(uint16_t item, BalanceBusiness::BALTypes& buffer);

@@ -393,6 +393,14 @@ void SCR_WorkPresenter_C::clearWeighingActionBarCenterButtons() {
   m_workScreen->set_isweighingActionRButtonBlueText(false);
 }
 
+void SCR_WorkPresenter_C::showKeyProcedureActionBar() {
+  disableWeighingActionBarCenterButtons();
+  updateWeighingActionBarLeftButton(QML_KeyEvent_E_BalanceMenu);
+  updateWeighingActionBarLeftButtonState(State_IN, false);
+  updateWeighingActionBarRightButton(QML_KeyEvent_E_Start);
+  updateWeighingActionBarRightButtonState(State_IN, false);
+}
+
 void SCR_WorkPresenter_C::updateWorkActionBar() {
   updateActionBarCenterButton();
   updateActionBarLeftButton();

@@ -1,0 +1,5 @@
+import ".."
+
+// The eccentricity test's work screen: the routine-test screen as its presenter fills it.
+RoutineTestWorkScreen {
+}
