@@ -844,6 +844,124 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_EccentricityTestWorkPresenter_C</name>
+    <message>
+        <source>Place test weight - Center of pan</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place test weights and confirm - Center of pan</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place test weight - Left top corner</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place test weights and confirm - Left top corner</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place test weight - Left bottom corner</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place test weights and confirm - Left bottom corner</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place test weight - Right top corner</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place test weights and confirm - Right top corner</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place test weight - Right bottom corner</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place test weights and confirm - Right bottom corner</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please empty weighing pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test ongoing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of zero range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of tare range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No suitable test weight available</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare test weight and start</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare test weights and start</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty weighing pan to show result</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty weighing pan and confirm to show result</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ExternalAdjustmentTestWorkPresenter_C</name>
     <message>
         <source>Empty weighing pan to show result</source>
@@ -1117,6 +1235,102 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_RepeatabilityTestWorkPresenter_C</name>
+    <message>
+        <source>Test </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove test weights and confirm to proceed</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place tare container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please empty weighing pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test ongoing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of zero range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of tare range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No suitable test weight available</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare test weight and start</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare test weights and start</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place test weight</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place test weights and confirm</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove test weight to proceed</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty weighing pan to show result</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty weighing pan and confirm to show result</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ResultIDshowCompleteSeriesPresenter_C</name>
     <message>
         <source>At completion, the results are deleted.</source>
@@ -1247,6 +1461,118 @@ ability</source>
     </message>
     <message>
         <source>- Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SensitivityTestWorkPresenter_C</name>
+    <message>
+        <source>Test point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test point 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test point 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place test weight</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place test weights and confirm</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty weighing pan to show result</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty weighing pan and confirm to show result</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of zero range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight out of tare range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No suitable test weight available</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare test weight and start</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare test weights and start</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please empty weighing pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place tare container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test ongoing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove test weight to proceed</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove test weights to proceed and confirm</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
