@@ -137,6 +137,22 @@ void Undefined(QPainter& p, const QColor& color) {
   p.drawLine(QPointF(12, 24), QPointF(36, 24));
 }
 
+// A test weight with its handle, in the box given (48 by 48 for a whole icon).
+void Weight(QPainter& p, const QColor& color, const QRectF& box) {
+  const double sx = box.width() / 48.0;
+  const double sy = box.height() / 48.0;
+  const auto at = [&](double x, double y) { return QPointF(box.left() + x * sx, box.top() + y * sy); };
+  QPainterPath body;
+  body.moveTo(at(14, 18));
+  body.lineTo(at(34, 18));
+  body.lineTo(at(40, 40));
+  body.lineTo(at(8, 40));
+  body.closeSubpath();
+  p.setPen(Stroke(color));
+  p.drawPath(body);
+  p.drawEllipse(at(24, 12), 5 * sx, 5 * sy);
+}
+
 void Tag(QPainter& p, const QColor& color) {
   p.setPen(Qt::NoPen);
   p.setBrush(color);
@@ -412,6 +428,16 @@ const std::map<std::string, Painter>& Icons() {
          p.drawPath(body);
          p.drawEllipse(QPointF(24, 12), 5, 5);
        }},
+      // The test weight of a routine test or adjustment: one weight, or two combined.
+      {"weight_generic_header", [](QPainter& p) { Weight(p, kBlue, QRectF(0, 0, 48, 48)); }},
+      {"weight_combined_header",
+       [](QPainter& p) {
+         Weight(p, kBlue, QRectF(0, 12, 28, 32));
+         Weight(p, kBlue, QRectF(18, 6, 30, 38));
+       }},
+      // The work action bar: cancel, and the warning mark a button carries.
+      {"cancel_workaction", [](QPainter& p) { Cross(p, kBlue); }},
+      {"warning_modifier_workaction", [](QPainter& p) { WarningMark(p, kOrange); }},
       // Block the balance: a closed padlock.
       {"block_action_center_1",
        [](QPainter& p) {

@@ -37,6 +37,9 @@ list(APPEND GUI_ICONS
   weight_test_external_SE_header_tile)
 # The balance information's tabs.
 list(APPEND GUI_ICONS information_balance_tab information_support_tab)
+# The test weight of the routine-test and adjustment screens; cancel and warning marks
+# of the work action bar.
+list(APPEND GUI_ICONS weight_generic_header weight_combined_header cancel_workaction warning_modifier_workaction)
 # The series review.
 list(APPEND GUI_ICONS
   list_numbered_samples_tab list_numbered_samples_header_dark statistics_tab generic_ID_tab results_header_dark
