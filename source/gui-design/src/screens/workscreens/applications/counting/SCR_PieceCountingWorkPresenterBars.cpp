@@ -248,10 +248,7 @@ void SCR_PieceCountingWorkPresenter_C::updateActionBarRightButtonState() {
       updateWeighingActionBarRightButtonState(State_IN, false);
       return;
     }
-    std::vector<BalanceBusiness::CFG_DeviceInfo_ST> devices;
-    auto* access = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetDeviceAccessIface();
-    if (access != nullptr && access->getDeviceSettingsList(devices) && !devices.empty())
-      updateWeighingActionBarRightButtonState(State_AE, true);
+    if (SCR_PublishDeviceConfigured()) updateWeighingActionBarRightButtonState(State_AE, true);
   }
   if (NoWeight(m_weightStatus)) {
     updateWeighingActionBarRightButtonState(State_IN, false);
