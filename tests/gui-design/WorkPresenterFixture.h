@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <QMetaProperty>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -150,6 +153,18 @@ class WorkPresenter : public BusinessTest::BusinessFixture {
     }
     doubles.balance.script.nextIds = data;
   }
+#ifdef BELSORA_TEST_ARTEFACTS
+  // The window as it shows now, kept for review in the build tree's test artefacts.
+  void Picture(const char* name) {
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    ASSERT_NE(window, nullptr);
+    GuiTest::Flush();
+    const QImage image = window->grabWindow();
+    ASSERT_FALSE(image.isNull());
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(BELSORA_TEST_ARTEFACTS)));
+    EXPECT_TRUE(image.save(QStringLiteral(BELSORA_TEST_ARTEFACTS "/%1.png").arg(QLatin1String(name))));
+  }
+#endif
   void Key(HMI::SCR_WorkPresenter_C* presenter, HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E key) {
     presenter->handleQMLKeyPress(key);
     GuiTest::Flush();

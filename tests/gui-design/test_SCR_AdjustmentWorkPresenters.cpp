@@ -90,16 +90,6 @@ class Adjustments : public GuiTest::WorkPresenter {
                                   "SCR_MessagePresenter_C::", "SCR_NotificationDataHandler_C::saveScheduler"});
   }
   QString Coaching() const { return work->coachingLayer(HMI::CoachingTextLayer_E_Application); }
-  // The window as it shows now, kept for review in the build tree's test artefacts.
-  void Picture(const char* name) {
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    ASSERT_NE(window, nullptr);
-    GuiTest::Flush();
-    const QImage image = window->grabWindow();
-    ASSERT_FALSE(image.isNull());
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral(BELSORA_TEST_ARTEFACTS)));
-    EXPECT_TRUE(image.save(QStringLiteral(BELSORA_TEST_ARTEFACTS "/%1.png").arg(QLatin1String(name))));
-  }
   void Weigh(uint32_t status) {
     BalanceBusiness::APP_WeighingInfo_ST record{};
     record.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(status);

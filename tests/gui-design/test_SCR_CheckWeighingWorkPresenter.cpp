@@ -342,4 +342,17 @@ TEST_F(CheckWeighing, TheBarsTakeCheckWeighingsOwnRows) {
   EXPECT_EQ(work->workTitleLeftButtonState(), K::State_AN);
 }
 
+// For review: a series at 100 g with its tolerance limits, a weight in tolerance.
+TEST_F(CheckWeighing, ThePageShowsTheTargetItsLimitsAndTheWeightInTolerance) {
+  doubles.balance.script.targetTolerances =
+      BalanceBusiness::APP_TargetTolerancesInfo_ST{true, "100.00 g", "95.00 g", "105.00 g"};
+  Identify({{3, {"Sample ID", "S-7"}}});
+  Configure({.series = true});
+  ASSERT_TRUE(Open());
+  State(6, 2);
+  Weigh({});
+  ASSERT_EQ(work->getCoachingText(), QStringLiteral("Value in tolerance"));
+  Picture("check-weighing-26-in-tolerance");
+}
+
 }  // namespace

@@ -187,4 +187,12 @@ TEST_F(Totaling, TheResultButtonOpensTheTotalingOverview) {
   EXPECT_EQ(manager->getCurrentScreenID(), 102);
 }
 
+// For review: two samples added beside a sample identification.
+TEST_F(Totaling, ThePageShowsTheTotalBesideTheIdentification) {
+  Identify({{3, {"Sample ID", "S-7"}}});
+  ASSERT_TRUE(Open());
+  State(6, 2);
+  Picture("totaling-28-two-samples");
+}
+
 }  // namespace
