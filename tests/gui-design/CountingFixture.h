@@ -74,15 +74,7 @@ class PieceCounting : public GuiTest::WorkPresenter {
     WorkPresenter::TearDown();
   }
   bool Open() {
-    if (manager->getCurrentScreenID() == kWorkPage) {
-      manager->showScreen(20, false);
-      GuiTest::Flush();
-    }
-    // As the program shows a work page: kept, so the screens it opens come back to it.
-    manager->showScreen(kWorkPage, true);
-    GuiTest::Flush();
-    DropPosted();
-    presenter = dynamic_cast<HMI::SCR_PieceCountingWorkPresenter_C*>(manager->getCurrentScreenPresenter());
+    presenter = ShowKept<HMI::SCR_PieceCountingWorkPresenter_C>(kWorkPage);
     return presenter != nullptr;
   }
   void Configure(const Mode& m) {

@@ -18,7 +18,6 @@
 
 namespace {
 
-using BalanceBusiness::SYS_LoadCellState_ST;
 using GuiTest::Strings;
 using K = HMI::GUI_QMLDefinitions_C;
 
@@ -51,7 +50,7 @@ class CheckWeighing : public GuiTest::WorkPresenter {
     HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(
         BalanceBusiness::APP_TYPE_CHECK_WEIGHING);
     DropPosted();
-    Operating(1);
+    BalanceOperating(1);
     Configure({});
     doubles.settings.publishIconShown = true;
     doubles.settings.singlePublish = true;
@@ -66,14 +65,7 @@ class CheckWeighing : public GuiTest::WorkPresenter {
     WorkPresenter::TearDown();
   }
   bool Open() {
-    if (manager->getCurrentScreenID() == kPage) {
-      manager->showScreen(20, false);
-      GuiTest::Flush();
-    }
-    manager->showScreen(kPage, true);
-    GuiTest::Flush();
-    DropPosted();
-    presenter = dynamic_cast<HMI::SCR_CheckWeighingWorkPresenter_C*>(manager->getCurrentScreenPresenter());
+    presenter = ShowKept<HMI::SCR_CheckWeighingWorkPresenter_C>(kPage);
     return presenter != nullptr;
   }
   void Configure(const Mode& m) {
@@ -84,12 +76,6 @@ class CheckWeighing : public GuiTest::WorkPresenter {
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
     doubles.settings.items[61100] = {bytes, bytes + sizeof record};
     doubles.balance.script.appSettings = doubles.settings.items[61100];
-  }
-  void Operating(int procedure) {
-    SYS_LoadCellState_ST state{};
-    state.procedureType = static_cast<Utilities::WP_STATE_tBalOperatingState>(procedure);
-    HMI::GUI_ModelManager_C::Instance()->GetLoadCellStateModle()->On_BalanceOperatingStateChanged(state);
-    DropPosted();
   }
   void State(uint32_t state, uint16_t samples = 0) {
     BalanceBusiness::APP_ApplicationStateData_ST data{};
@@ -326,12 +312,12 @@ TEST_F(CheckWeighing, TheBarsTakeCheckWeighingsOwnRows) {
   Weigh({});
   Configure({.series = true});
   // A paused series keeps its menu open during a balance procedure.
-  Operating(3);
+  BalanceOperating(3);
   State(9, 2);
   EXPECT_EQ(work->weighingActionButtonLKeyId(), K::QML_KeyEvent_E_BalanceMenu);
   EXPECT_EQ(work->weighingActionButtonLState(), K::State_AE);
   EXPECT_TRUE(work->weighingActionButtonLMouseAreaEnable());
-  Operating(1);
+  BalanceOperating(1);
   // State 5 waits for a sample as 6 does: Pause and Complete, the add button closed.
   State(5, 2);
   EXPECT_EQ(work->weighingActionButtonC1KeyId(), K::QML_KeyEvent_E_PauseApplication);

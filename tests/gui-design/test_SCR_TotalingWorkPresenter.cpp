@@ -15,7 +15,6 @@
 
 namespace {
 
-using BalanceBusiness::SYS_LoadCellState_ST;
 using GuiTest::Id;
 using GuiTest::Strings;
 using K = HMI::GUI_QMLDefinitions_C;
@@ -31,7 +30,7 @@ class Totaling : public GuiTest::WorkPresenter {
     HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(
         BalanceBusiness::APP_TYPE_TOTALING);
     DropPosted();
-    Operating(1);
+    BalanceOperating(1);
     Configure(0);
     ASSERT_TRUE(Open());
   }
@@ -42,14 +41,7 @@ class Totaling : public GuiTest::WorkPresenter {
     WorkPresenter::TearDown();
   }
   bool Open() {
-    if (manager->getCurrentScreenID() == kPage) {
-      manager->showScreen(20, false);
-      GuiTest::Flush();
-    }
-    manager->showScreen(kPage, true);
-    GuiTest::Flush();
-    DropPosted();
-    presenter = dynamic_cast<HMI::SCR_TotalingWorkPresenter_C*>(manager->getCurrentScreenPresenter());
+    presenter = ShowKept<HMI::SCR_TotalingWorkPresenter_C>(kPage);
     return presenter != nullptr;
   }
   // Totaling's settings: the capture mode; the series switch stays off, as totaling
@@ -60,12 +52,6 @@ class Totaling : public GuiTest::WorkPresenter {
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
     doubles.settings.items[61103] = {bytes, bytes + sizeof record};
     doubles.balance.script.appSettings = doubles.settings.items[61103];
-  }
-  void Operating(int procedure) {
-    SYS_LoadCellState_ST state{};
-    state.procedureType = static_cast<Utilities::WP_STATE_tBalOperatingState>(procedure);
-    HMI::GUI_ModelManager_C::Instance()->GetLoadCellStateModle()->On_BalanceOperatingStateChanged(state);
-    DropPosted();
   }
   void State(uint32_t state, uint16_t samples = 0, const char* total = "30.00 g") {
     BalanceBusiness::APP_TotalingStateData_ST data{};

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <list>
 
 #include "screens/basescreen/SCR_BasePresenter.h"
@@ -174,6 +175,12 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // coaching layer and the right button (add or publish) closed, else the prompt
   // cleared and the button's own rule.
   void showApplicationAutoTareState(const QString& prompt);
+  // The right button's greying rule of the screens whose publish button opens while a
+  // device is configured: add closed while automatic tare is pending or the series is
+  // full (16), publish closed while publishing is off or automatic tare pending, else
+  // open with a device; then closed without a weight or out of level, else open unless
+  // the state is one of keptIn (the button keeps its look there).
+  void applyRightButtonDeviceRule(uint32_t state, std::initializer_list<uint32_t> keptIn);
   // The preset-tare record of an application's settings item, read into buffer: on or
   // off, and its text. Unreadable: off.
   void readPresetTare(uint16_t item, BalanceBusiness::BALTypes& buffer);

@@ -59,9 +59,6 @@ void Refused(int line, int key) {
   SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_WARN, "handleKeyEvent, key: %d refused: the user lacks the right", key);
 }
 
-// Under- and overload, no weight.
-bool NoWeight(uint32_t status) { return (status >= 1 && status <= 4) || status == 7; }
-
 bool ReadWeight(BalanceBusiness::APP_WeighingInfo_ST& record) {
   auto* weights = GUI_ModelManager_C::Instance()->GetWeighingModle();
   return weights != nullptr && weights->GetCurrentWeight(record);
@@ -441,28 +438,7 @@ void SCR_CheckWeighingWorkPresenter_C::updateActionBarRightButton() {
 
 void SCR_CheckWeighingWorkPresenter_C::updateActionBarRightButtonState() {
   if (m_rightIconType == ActionBarBilateral_None || m_procedureState > 1) return;
-  if (m_rightIconType == ActionBarBilateral_Add && (autoTarePending() || appState() == 16)) {
-    updateWeighingActionBarRightButtonState(State_IN, false);
-    return;
-  }
-  if (m_rightIconType == ActionBarBilateral_Publish) {
-    if (!m_isSinglePublishEnabled || autoTarePending()) {
-      updateWeighingActionBarRightButtonState(State_IN, false);
-      return;
-    }
-    if (SCR_PublishDeviceConfigured()) updateWeighingActionBarRightButtonState(State_AE, true);
-  }
-  if (NoWeight(m_weightStatus)) {
-    updateWeighingActionBarRightButtonState(State_IN, false);
-    return;
-  }
-  if (!settingAccessReady("updateActionBarRightButtonState")) return;
-  m_levelingStatus = m_settingAccess->GetLevelingStatus() != 0;
-  if (isLevelRestrictionActive()) {
-    updateWeighingActionBarRightButtonState(State_IN, false);
-  } else if (appState() != 12 && appState() != 5) {
-    updateWeighingActionBarRightButtonState(State_AE, true);
-  }
+  applyRightButtonDeviceRule(appState(), {5, 12});
 }
 
 void SCR_CheckWeighingWorkPresenter_C::updateActionBarCenterButton() {
