@@ -52,14 +52,8 @@ class PieceCounting : public GuiTest::WorkPresenter {
   void SetUp() override {
     WorkPresenter::SetUp();
     if (HasFatalFailure()) return;
-    HMI::GUI_PageProvider_C::SetPresenterMakerForTest({});
-    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(
-        BalanceBusiness::APP_TYPE_PIECE_COUNTING);
-    DropPosted();
-    Operating(1);
+    UseApplication(BalanceBusiness::APP_TYPE_PIECE_COUNTING);
     Configure({});
-    doubles.settings.publishIconShown = true;
-    doubles.settings.singlePublish = true;
     doubles.settings.automaticTareVisible = true;
     ASSERT_TRUE(Open());
   }

@@ -151,6 +151,16 @@ class WorkPresenter : public BusinessTest::BusinessFixture {
     DropPosted();
     return dynamic_cast<Presenter*>(manager->getCurrentScreenPresenter());
   }
+  // The page table's presenters (not the fixture's) for an application that runs, the
+  // balance idle and single results publishable.
+  void UseApplication(BalanceBusiness::APP_ApplicationType_E type) {
+    HMI::GUI_PageProvider_C::SetPresenterMakerForTest({});
+    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(type);
+    DropPosted();
+    BalanceOperating(1);
+    doubles.settings.publishIconShown = true;
+    doubles.settings.singlePublish = true;
+  }
   // The balance's operating state (above 1 a balance procedure runs), as the models hold it.
   static void BalanceOperating(int procedure) {
     BalanceBusiness::SYS_LoadCellState_ST state{};

@@ -46,14 +46,8 @@ class CheckWeighing : public GuiTest::WorkPresenter {
   void SetUp() override {
     WorkPresenter::SetUp();
     if (HasFatalFailure()) return;
-    HMI::GUI_PageProvider_C::SetPresenterMakerForTest({});
-    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(
-        BalanceBusiness::APP_TYPE_CHECK_WEIGHING);
-    DropPosted();
-    BalanceOperating(1);
+    UseApplication(BalanceBusiness::APP_TYPE_CHECK_WEIGHING);
     Configure({});
-    doubles.settings.publishIconShown = true;
-    doubles.settings.singlePublish = true;
     ASSERT_TRUE(Open());
   }
   void TearDown() override {

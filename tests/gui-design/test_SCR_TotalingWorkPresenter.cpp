@@ -26,11 +26,7 @@ class Totaling : public GuiTest::WorkPresenter {
   void SetUp() override {
     WorkPresenter::SetUp();
     if (HasFatalFailure()) return;
-    HMI::GUI_PageProvider_C::SetPresenterMakerForTest({});
-    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(
-        BalanceBusiness::APP_TYPE_TOTALING);
-    DropPosted();
-    BalanceOperating(1);
+    UseApplication(BalanceBusiness::APP_TYPE_TOTALING);
     Configure(0);
     ASSERT_TRUE(Open());
   }
