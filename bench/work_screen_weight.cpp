@@ -3,7 +3,9 @@
 // signal, at 20 and 80 weights a second, and 80 once more without pacing (back to back,
 // where an 1101 handled late reads the newest record and a repeated text raises no
 // signal). Prints the latency (median, 99th percentile), the GUI thread's time per
-// record and the posted against the handled 1101 events.
+// record and the posted against the handled 1101 events. The check-weighing rows run
+// check weighing's screen with its tolerance display, the weights past the threshold,
+// in tolerance (at and off target) and now and then above it.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -22,6 +24,7 @@
 #include "common/GUI_QtApplication.h"
 #include "managers/GUI_GuiManager.h"
 #include "models/GUI_ModelManager.h"
+#include "screens/workscreens/applications/checkweighing/SCR_CheckWeighingWorkPresenter.h"
 #include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Locale.h"
@@ -55,7 +58,8 @@ class Reader : public QObject {
   HMI::SCR_WorkPresenter_C& m_presenter;
 };
 
-void RunCase(int rate, bool paced, HMI::SCR_WorkPresenter_C& presenter, QCoreApplication& application) {
+void RunCase(int rate, bool paced, HMI::SCR_WorkPresenter_C& presenter, QCoreApplication& application,
+             bool tolerance = false) {
   Reader reader(presenter);
   HMI::GUI_GuiManager_C::Instance()->installEventFilter(&reader);
   const int weights = rate * 3;
@@ -80,6 +84,11 @@ void RunCase(int rate, bool paced, HMI::SCR_WorkPresenter_C& presenter, QCoreApp
         std::this_thread::sleep_until(next);
       }
       std::snprintf(info.mainValue, sizeof info.mainValue, "%.2f", 100.0 + i * 0.01);
+      if (tolerance) {
+        info.toleranceDisplay = 1;
+        info.toleranceData2 = i % 10 == 9 ? 3 : 2;  // above, else in tolerance
+        info.toleranceData1 = i % 10 == 0 ? 2 : 1;  // at target, else off it
+      }
       // The record's own number rides in its spare bytes, so the GUI side knows its send time.
       std::memcpy(info.furtherData + 4, &i, sizeof i);  // byte 0 is the Brevolt flag
       BalanceBusiness::APP_WeighingInfo_Seal(info);
@@ -108,11 +117,11 @@ void RunCase(int rate, bool paced, HMI::SCR_WorkPresenter_C& presenter, QCoreApp
   HMI::GUI_GuiManager_C::Instance()->removeEventFilter(&reader);
   QObject::disconnect(connection);
   std::printf(
-      "%3d weights/s%s: %4d posted, %4zu handled, %4zu weight signals; latency to the weight signal median %7.1f us, "
+      "%s%3d weights/s%s: %4d posted, %4zu handled, %4zu weight signals; latency to the weight signal median %7.1f us, "
       "p99 %7.1f us; "
       "GUI thread per record median %7.1f us, p99 %7.1f us\n",
-      rate, paced ? "          " : " (unpaced)", weights, reader.perRecord.size(), latencies.size(),
-      Percentile(latencies, 0.5), Percentile(latencies, 0.99), Percentile(reader.perRecord, 0.5),
+      tolerance ? "check weighing " : "", rate, paced ? "          " : " (unpaced)", weights, reader.perRecord.size(),
+      latencies.size(), Percentile(latencies, 0.5), Percentile(latencies, 0.99), Percentile(reader.perRecord, 0.5),
       Percentile(reader.perRecord, 0.99));
 }
 
@@ -130,6 +139,12 @@ int main(int argc, char** argv) {
     RunCase(20, true, presenter, application);
     RunCase(80, true, presenter, application);
     RunCase(80, false, presenter, application);
+  }
+  {
+    HMI::SCR_CheckWeighingWorkPresenter_C presenter(26);
+    presenter.initializeData();
+    RunCase(20, true, presenter, application, true);
+    RunCase(80, true, presenter, application, true);
   }
   if (!root.empty()) std::filesystem::remove_all(root);
   return 0;

@@ -52,14 +52,8 @@ class PieceCounting : public GuiTest::WorkPresenter {
   void SetUp() override {
     WorkPresenter::SetUp();
     if (HasFatalFailure()) return;
-    HMI::GUI_PageProvider_C::SetPresenterMakerForTest({});
-    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(
-        BalanceBusiness::APP_TYPE_PIECE_COUNTING);
-    DropPosted();
-    Operating(1);
+    UseApplication(BalanceBusiness::APP_TYPE_PIECE_COUNTING);
     Configure({});
-    doubles.settings.publishIconShown = true;
-    doubles.settings.singlePublish = true;
     doubles.settings.automaticTareVisible = true;
     ASSERT_TRUE(Open());
   }
@@ -74,15 +68,7 @@ class PieceCounting : public GuiTest::WorkPresenter {
     WorkPresenter::TearDown();
   }
   bool Open() {
-    if (manager->getCurrentScreenID() == kWorkPage) {
-      manager->showScreen(20, false);
-      GuiTest::Flush();
-    }
-    // As the program shows a work page: kept, so the screens it opens come back to it.
-    manager->showScreen(kWorkPage, true);
-    GuiTest::Flush();
-    DropPosted();
-    presenter = dynamic_cast<HMI::SCR_PieceCountingWorkPresenter_C*>(manager->getCurrentScreenPresenter());
+    presenter = ShowKept<HMI::SCR_PieceCountingWorkPresenter_C>(kWorkPage);
     return presenter != nullptr;
   }
   void Configure(const Mode& m) {

@@ -138,6 +138,38 @@ class WorkPresenter : public BusinessTest::BusinessFixture {
     DropPosted();
     return dynamic_cast<HMI::SCR_WorkPresenter_C*>(manager->getCurrentScreenPresenter());
   }
+  // A new presenter for the page, shown kept as the program shows a work page, so the
+  // screens it opens come back to it.
+  template <typename Presenter>
+  Presenter* ShowKept(int page) {
+    if (manager->getCurrentScreenID() == page) {
+      manager->showScreen(20, false);
+      GuiTest::Flush();
+    }
+    manager->showScreen(page, true);
+    GuiTest::Flush();
+    DropPosted();
+    return dynamic_cast<Presenter*>(manager->getCurrentScreenPresenter());
+  }
+  // The page table's presenters (not the fixture's) for an application that runs, the
+  // balance idle and single results publishable.
+  void UseApplication(BalanceBusiness::APP_ApplicationType_E type) {
+    HMI::GUI_PageProvider_C::SetPresenterMakerForTest({});
+    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(type);
+    DropPosted();
+    BalanceOperating(1);
+    doubles.settings.publishIconShown = true;
+    doubles.settings.singlePublish = true;
+  }
+  // The balance's operating state (above 1 a balance procedure runs), as the models hold it.
+  static void BalanceOperating(int procedure) {
+    BalanceBusiness::SYS_LoadCellState_ST state{};
+    state.procedureType = static_cast<Utilities::WP_STATE_tBalOperatingState>(procedure);
+    auto* cells = HMI::GUI_ModelManager_C::Instance()->GetLoadCellStateModle();
+    cells->On_BalanceOperatingStateChanged(state);
+    cells->On_LoadcellStateChanged(state);
+    DropPosted();
+  }
   // The next identifications the balance access hands out: tasks 1 to 3, then the
   // sample identification.
   void Identify(const std::vector<std::pair<int, Id>>& ids) {

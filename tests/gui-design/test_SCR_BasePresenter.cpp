@@ -28,8 +28,8 @@
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
-#include "screens/workscreens/adjustments/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
+#include "screens/workscreens/adjustments/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 
 namespace {
 
@@ -415,9 +415,12 @@ TEST_F(PresenterRoot, TheAutomaticAdjustmentsEventsReachTheirHandlersOutsideProd
     int pending;
     bool iconsLeft;
   } cases[] = {
-      {"start", 0, 114, true, 157, true},        {"start in production", 1, 114, false, 157, true},
-      {"start in service", 2, 114, false, 157, true}, {"finished", 0, 116, false, 0, false},
-      {"finished in service", 2, 116, false, 157, true}, {"ended", 0, 117, false, 0, true},
+      {"start", 0, 114, true, 157, true},
+      {"start in production", 1, 114, false, 157, true},
+      {"start in service", 2, 114, false, 157, true},
+      {"finished", 0, 116, false, 0, false},
+      {"finished in service", 2, 116, false, 157, true},
+      {"ended", 0, 117, false, 0, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -191,9 +191,8 @@ class WorkScreen : public testing::Test {
   }
   // The pan empty, the weight stable and no procedure running: the module adjusts only then.
   bool EmptyPanAtRest() {
-    return Load(0.0) && WaitUntil([] {
-             return Weight() == "0.00" && Work()->getStableStatus() && !Work()->getProcedureState();
-           });
+    return Load(0.0) &&
+           WaitUntil([] { return Weight() == "0.00" && Work()->getStableStatus() && !Work()->getProcedureState(); });
   }
   bool Unstable(bool on) { return SimProcess::Ok(sim.Call("set_unstable", on ? "\"on\": true" : "\"on\": false")); }
   // The key ids of the centre buttons shown.
@@ -501,6 +500,130 @@ TEST_F(WorkScreen, ASeriesOfThreeCapturesIsReviewedAndCompleted) {
   for (const int page : {99, 104, 103}) EXPECT_FALSE(QImage(shotOf(page)).isNull()) << page;
 }
 
+// Check weighing at a target of 100 g with 5 % either side, seeded in the sandbox's
+// store: the simulator's 100 g lies in tolerance with its icon, 110 g above, 90 g
+// below; the picture of the weight in tolerance is kept.
+TEST_F(WorkScreen, CheckWeighingShowsWhereEachWeightLiesAgainstItsTolerance) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/check-weighing-in-tolerance.png");
+  QFile::remove(shot);
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(OnGui([] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      if (!owner->GetUserDataOrDefault(61100, *value, length)) return false;
+      BalanceBusiness::APP_CheckWeighingData_ST record{};
+      std::memcpy(&record, value->bytes, sizeof record);
+      record.general.measurementSeriesOn = 0;
+      record.thresholdOn = 0;
+      auto& tt = record.targetTolerance;
+      tt.targetWeightOn = true;
+      tt.targetWeight = 100.0;
+      tt.toleranceSymmetric = false;
+      tt.toleranceUpperOn = tt.toleranceLowOn = true;
+      tt.toleranceUpper = tt.toleranceLow = 5.0;
+      tt.toleranceUpperInPercent = tt.toleranceLowInPercent = true;
+      std::memcpy(value->bytes, &record, sizeof record);
+      if (owner->SetUserData(61100, value.get()) != 1) return false;
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance != nullptr && balance->ActiveApplication(BalanceBusiness::APP_TYPE_CHECK_WEIGHING);
+    }));
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 26; }, 60s)) << "page 26 never came";
+    const auto icons = [] { return Work()->getDisplayedIconList(); };
+    const auto shows = [&](double grams, const char* text, int icon) {
+      if (!Load(grams)) return std::string("the simulator refused the load");
+      if (WaitUntil([&] {
+            return Work()->getStableStatus() && Work()->getCoachingText() == QLatin1String(text) &&
+                   icons().contains(icon);
+          }))
+        return std::string();
+      return OnGui([] {
+        return Weight().toStdString() + ": " + Work()->getCoachingText().toStdString() + ", threshold " +
+               std::to_string(Work()->isReachThreshold()) + ", status " +
+               std::to_string(Work()->checkWeighingRangeStatus());
+      });
+    };
+    EXPECT_EQ(shows(100.0, "Value in tolerance", K::StatusIconType_E_CheckWeighing_Value_In_Tolerance), "");
+    std::promise<QString> written;
+    OnGui([&] {
+      HMI::GUI_StartLiveShot(engine, {26, QStringLiteral("lastWeightValue"), QStringLiteral("100.00"), shot, 30000},
+                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
+      return true;
+    });
+    EXPECT_EQ(written.get_future().get().toStdString(), "");
+    EXPECT_EQ(shows(110.0, "Value above tolerance", K::StatusIconType_E_CheckWeighing_Value_Below_Above_Tolerance), "");
+    EXPECT_EQ(shows(90.0, "Value below tolerance", K::StatusIconType_E_CheckWeighing_Value_Below_Above_Tolerance), "");
+    EXPECT_FALSE(OnGui([&] { return icons().contains(K::StatusIconType_E_CheckWeighing_Value_In_Tolerance); }));
+  });
+  EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
+}
+
+// Totaling: 10 g and 20 g added by key, the pan emptied in between: the title shows
+// the running total of 30 g and the prompt asks for the third sample; the picture is kept.
+TEST_F(WorkScreen, TotalingAddsTwoSamplesToItsRunningTotal) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/totaling-30g.png");
+  QFile::remove(shot);
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    OnGui([] {
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance != nullptr && balance->ActiveApplication(BalanceBusiness::APP_TYPE_TOTALING);
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 28; }, 60s)) << "page 28 never came";
+    const auto press = [](int key) {
+      OnGui([key] {
+        HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(key);
+        return true;
+      });
+    };
+    const auto total = [] {
+      auto* work = Work();
+      return work->workTitleCenterType() == K::Work_Title_Center_WeightOnly_ValueRight ? work->workTitleCenterValue()
+                                                                                       : work->workTitleRightValue();
+    };
+    const auto state = [&] {
+      return OnGui([&] {
+        return Weight().toStdString() + ", " + total().toStdString() + ", " + Work()->getCoachingText().toStdString() +
+               ", right key " + std::to_string(Work()->weighingActionButtonRKeyId());
+      });
+    };
+    ASSERT_TRUE(WaitUntil([] { return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start; })) << state();
+    press(K::QML_KeyEvent_E_Start);
+    ASSERT_TRUE(WaitUntil([] { return Work()->getCoachingText() == QLatin1String("Place sample 1 and add result"); }))
+        << state();
+    const auto add = [&](double grams, const char* weight, const char* sum) {
+      ASSERT_TRUE(Load(grams));
+      ASSERT_TRUE(WaitUntil([&] {
+        return Weight() == QLatin1String(weight) && Work()->getStableStatus() &&
+               Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_WorkActionBarRightAddButton &&
+               Work()->weighingActionButtonRState() == K::State_AE;
+      })) << state();
+      press(K::QML_KeyEvent_E_WorkActionBarRightAddButton);
+      ASSERT_TRUE(WaitUntil([&] { return total() == QString::fromUtf8(sum); })) << state();
+      ASSERT_TRUE(EmptyPanAtRest()) << state();
+    };
+    add(10.0, "10.00", "\u03a3 = 10.00 g");
+    add(20.0, "20.00", "\u03a3 = 30.00 g");
+    EXPECT_TRUE(WaitUntil([] { return Work()->getCoachingText() == QLatin1String("Place sample 3 and add result"); }))
+        << state();
+    std::promise<QString> written;
+    OnGui([&] {
+      HMI::GUI_StartLiveShot(engine, {28, QStringLiteral("lastWeightValue"), QStringLiteral("0.00"), shot, 30000},
+                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
+      return true;
+    });
+    EXPECT_EQ(written.get_future().get().toStdString(), "");
+  });
+  EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
+}
+
 // User management on, and a user of the quality manager's group, which may configure
 // applications but not adjust, logged in; then the work screen as after a login.
 void LogInWithoutTheAdjustmentRight() {
@@ -728,7 +851,8 @@ TEST_F(HostStarted, AnInternalAdjustmentOverTheWorkPageShowsTheOverlayUntilTheHo
     std::string reply;
     ASSERT_TRUE(host.Line(reply, 30s));
     EXPECT_EQ(reply, "C3 B");
-    ASSERT_TRUE(host.Line(reply, 120s)) << "no answer; overlay changes " << OnGui([this] { return seen.overlay.size(); });
+    ASSERT_TRUE(host.Line(reply, 120s)) << "no answer; overlay changes "
+                                        << OnGui([this] { return seen.overlay.size(); });
     EXPECT_EQ(reply, "C3 A");
     EXPECT_TRUE(WaitUntil([this] { return seen.overlay.size() == 2; }, 30s));
     EXPECT_EQ(OnGui([] { return HMI::GUI_CurrentPage(); }), 24);

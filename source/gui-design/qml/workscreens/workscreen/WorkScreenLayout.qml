@@ -49,15 +49,43 @@ Rectangle {
         height: 6
     }
 
-    WorkValuePanel {
-        objectName: "valuePanel"
+    // An application whose value panel differs sets its own (a WorkValuePanel).
+    property Component valuePanel: generalPanel
+
+    Component {
+        id: generalPanel
+
+        WorkValuePanel {}
+    }
+
+    Loader {
+        id: panelLoader
+
         anchors.top: indicator.bottom
         anchors.bottom: actionBar.top
         width: parent.width
-        leftOpen: layout.panelLeftOpen
-        centerTopOpen: layout.panelCenterTopOpen
-        centerBottomOpen: layout.panelCenterBottomOpen
-        rightOpen: layout.panelRightOpen
+        sourceComponent: layout.valuePanel
+        onLoaded: panelLoader.item.objectName = "valuePanel"
+    }
+    Binding {
+        target: panelLoader.item
+        property: "leftOpen"
+        value: layout.panelLeftOpen
+    }
+    Binding {
+        target: panelLoader.item
+        property: "centerTopOpen"
+        value: layout.panelCenterTopOpen
+    }
+    Binding {
+        target: panelLoader.item
+        property: "centerBottomOpen"
+        value: layout.panelCenterBottomOpen
+    }
+    Binding {
+        target: panelLoader.item
+        property: "rightOpen"
+        value: layout.panelRightOpen
     }
 
     WorkActionBar {

@@ -12,6 +12,12 @@ Rectangle {
     property bool centerTopOpen: true
     property bool centerBottomOpen: true
     property bool rightOpen: true
+    // The general weigh aid under the coaching text while a target is on; a panel of its
+    // own shows its display in the centre bottom instead (centerBottomData), the coaching
+    // text kept above it by coachingBottomInset.
+    property bool weighAidShown: WorkScreenData.targetWeightOn
+    property real coachingBottomInset: 0
+    default property alias centerBottomData: centerBottom.data
     // The status icons shown, by type, in the order they came.
     property var icons: ({})
     readonly property int weightStatus: WorkScreenData.weightValueStatus
@@ -51,6 +57,12 @@ Rectangle {
             return "*"
         case QMLTypeDefinition.StatusIconType_E_TotalValue:
             return "\u03a3"
+        case QMLTypeDefinition.StatusIconType_E_CheckWeighing_Value_In_Tolerance:
+            return "\u2713"
+        case QMLTypeDefinition.StatusIconType_E_CheckWeighing_Value_Below_Above_Tolerance:
+            return "\u2717"
+        case QMLTypeDefinition.StatusIconType_E_CheckWeighing_Value_Status_Undefined:
+            return "?"
         default:
             return "!"
         }
@@ -208,7 +220,8 @@ Rectangle {
             objectName: "coachingText"
             anchors.fill: parent
             anchors.margins: 8
-            visible: !WorkScreenData.targetWeightOn
+            anchors.bottomMargin: 8 + panel.coachingBottomInset
+            visible: !panel.weighAidShown
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
@@ -222,7 +235,7 @@ Rectangle {
             objectName: "weighAid"
             anchors.fill: parent
             anchors.margins: 16
-            visible: WorkScreenData.targetWeightOn
+            visible: panel.weighAidShown
 
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <list>
 
 #include "screens/basescreen/SCR_BasePresenter.h"
@@ -177,6 +178,12 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // While a zero or tare started from the idle screen runs: the centre buttons disabled,
   // the menu and the Start button inactive.
   void showKeyProcedureActionBar();
+  // The right button's greying rule of the screens whose publish button opens while a
+  // device is configured: add closed while automatic tare is pending or the series is
+  // full (16), publish closed while publishing is off or automatic tare pending, else
+  // open with a device; then closed without a weight or out of level, else open unless
+  // the state is one of keptIn (the button keeps its look there).
+  void applyRightButtonDeviceRule(uint32_t state, std::initializer_list<uint32_t> keptIn);
   // The preset-tare record of an application's settings item, read into buffer: on or
   // off, and its text. Unreadable: off.
   void readPresetTare(uint16_t item, BalanceBusiness::BALTypes& buffer);

@@ -4,6 +4,7 @@
 // by the weight status, the level restriction and running procedures.
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -506,6 +507,32 @@ void SCR_WorkPresenter_C::showWorkActionButtonCenterCancelCapture() {
   updateWeighingActionBarCenterButtons(
       Work_Action_Level_1, {Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkPresenter_C", "Cancel"))}, {key}, {QString()});
   updateWeighingActionBarCenterButtonsState(Work_Action_Level_1, {State_AE}, {true});
+}
+
+void SCR_WorkPresenter_C::applyRightButtonDeviceRule(uint32_t state, std::initializer_list<uint32_t> keptIn) {
+  if (m_rightIconType == ActionBarBilateral_Add && (SCR_AutoTarePending() || state == 16)) {
+    updateWeighingActionBarRightButtonState(State_IN, false);
+    return;
+  }
+  if (m_rightIconType == ActionBarBilateral_Publish) {
+    if (!m_isSinglePublishEnabled || SCR_AutoTarePending()) {
+      updateWeighingActionBarRightButtonState(State_IN, false);
+      return;
+    }
+    if (SCR_PublishDeviceConfigured()) updateWeighingActionBarRightButtonState(State_AE, true);
+  }
+  // Under- and overload, no weight.
+  if ((m_weightStatus >= 1 && m_weightStatus <= 4) || m_weightStatus == 7) {
+    updateWeighingActionBarRightButtonState(State_IN, false);
+    return;
+  }
+  if (!settingAccessReady("updateActionBarRightButtonState")) return;
+  m_levelingStatus = m_settingAccess->GetLevelingStatus() != 0;
+  if (isLevelRestrictionActive()) {
+    updateWeighingActionBarRightButtonState(State_IN, false);
+  } else if (std::find(keptIn.begin(), keptIn.end(), state) == keptIn.end()) {
+    updateWeighingActionBarRightButtonState(State_AE, true);
+  }
 }
 
 }  // namespace HMI

@@ -314,9 +314,13 @@ void SCR_WorkScreenDataHandler_C::setOutOfPieceCountingRangeStatus(int info, con
 }
 
 void SCR_WorkScreenDataHandler_C::initOutofCheckWeighingRangeStatus() {
-  saveCurrentDisplayIconType(StatusIconType_E_CheckWeighing_Value_In_Tolerance, false);
-  saveCurrentDisplayIconType(StatusIconType_E_CheckWeighing_Value_Below_Above_Tolerance, false);
-  saveCurrentDisplayIconType(StatusIconType_E_CheckWeighing_Value_Status_Undefined, false);
+  // The panel hides an icon only when told; one not shown costs nothing, as this runs
+  // for every weight below the threshold.
+  for (const int icon :
+       {StatusIconType_E_CheckWeighing_Value_In_Tolerance, StatusIconType_E_CheckWeighing_Value_Below_Above_Tolerance,
+        StatusIconType_E_CheckWeighing_Value_Status_Undefined}) {
+    if (m_iconList.contains(icon)) showIcon(icon, kCheckWeighingIconPosition, false);
+  }
 }
 
 void SCR_WorkScreenDataHandler_C::setOutofCheckWeighingRangeStatus(int result) {
@@ -550,6 +554,8 @@ void SCR_WorkScreenDataHandler_C::synchronizeStatus() {
 
 QString SCR_WorkScreenDataHandler_C::getCheckWeighing_ValueInTolerance_DifferenceValue(int type,
                                                                                        unsigned short rangeIndex) {
+  // Type 1 is the text alone: nothing to compute (it comes with every weight in tolerance).
+  if (type == 1) return Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkScreenDataHandler_C", "Value in tolerance"));
   auto* settings = Settings();
   if (settings == nullptr) return {};
   auto checkWeighing = std::make_unique<BalanceBusiness::BALTypes>();
@@ -578,7 +584,6 @@ QString SCR_WorkScreenDataHandler_C::getCheckWeighing_ValueInTolerance_Differenc
   const unsigned short range = target >= low && target <= high && rangeIndex != 0 ? 1 : 0;
   const QString text = (difference > 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) +
                        GUI_ScreenUtility_C::convertWeightUnitToStringWithRange(std::abs(difference), unit, range);
-  if (type == 1) return Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkScreenDataHandler_C", "Value in tolerance"));
   if (type == 2) return text;
   return {};
 }

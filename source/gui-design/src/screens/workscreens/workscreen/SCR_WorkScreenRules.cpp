@@ -2,6 +2,10 @@
 
 #include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 
+#include <vector>
+
+#include "balanceinterface/UI_DeviceAccess.h"
+#include "balanceinterface/UI_InterfaceProvider.h"
 #include "common/GUI_QMLDefinitions.h"
 #include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
@@ -142,6 +146,30 @@ QString SCR_PresetTareText(const BalanceBusiness::APP_GeneralSetting_PresetTare_
   if (record.presetTareOn == 0) return {};
   return SCR_BoundedText(record.value, sizeof record.value) + QLatin1Char(' ') +
          GUI_ScreenUtility_C::getWeightUnitString(static_cast<GUI_ScreenUtility_C::Unit>(record.unit));
+}
+
+uint32_t SCR_TitleButtonStateOthersBlocked(uint32_t state) {
+  switch (state) {
+    case 0:
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+    case 9:
+    case 11:
+    case 12:
+    case 15:
+    case 16:
+      return state;
+    default:
+      return 1;
+  }
+}
+
+bool SCR_PublishDeviceConfigured() {
+  std::vector<BalanceBusiness::CFG_DeviceInfo_ST> devices;
+  auto* access = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetDeviceAccessIface();
+  return access != nullptr && access->getDeviceSettingsList(devices) && !devices.empty();
 }
 
 }  // namespace HMI

@@ -83,6 +83,13 @@ bool SCR_AutoTarePending();
 // "state is null, function: %s" under src, without the load-cell state.
 std::optional<bool> SCR_BalanceProcedureRunning(const char* src, const char* function);
 
+// For a screen whose title buttons are blocked in every state outside the shared rows
+// (ready, running, capturing): the state to pass for them, 1 (blocked) for such a state.
+uint32_t SCR_TitleButtonStateOthersBlocked(uint32_t state);
+
+// The device access lists at least one device a result can be published to.
+bool SCR_PublishDeviceConfigured();
+
 // A preset-tare record: empty when off, else its value, one blank and its unit's name.
 QString SCR_PresetTareText(const BalanceBusiness::APP_GeneralSetting_PresetTare_ST& record);
 

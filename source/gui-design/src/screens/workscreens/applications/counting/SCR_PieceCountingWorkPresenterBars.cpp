@@ -3,12 +3,9 @@
 
 #include <QCoreApplication>
 #include <cstring>
-#include <vector>
 
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balanceinterface/UI_BalanceAccess.h"
-#include "balanceinterface/UI_DeviceAccess.h"
-#include "balanceinterface/UI_InterfaceProvider.h"
 #include "balanceinterface/UI_SettingAccess.h"
 #include "common/GUI_ScreenUtility.h"
 #include "models/GUI_ModelManager.h"
@@ -41,8 +38,6 @@ bool In(uint32_t state, std::initializer_list<uint32_t> states) {
   return false;
 }
 bool CaptureOrProcedure(uint32_t state) { return In(state, {3, 4, 7, 15}); }
-// Statuses that give no weight to count: under- and overload and no weight.
-bool NoWeight(uint32_t status) { return (status >= 1 && status <= 4) || status == 7; }
 // Under- and overload and a weight not yet valid.
 bool Disturbing(uint32_t status) { return (status >= 1 && status <= 4) || status == 8; }
 
@@ -239,30 +234,7 @@ void SCR_PieceCountingWorkPresenter_C::updateActionBarRightButtonState() {
                     "updateActionBarRightButtonState,RightIconType:%d, m_weightStatus:%d, state:%d", m_rightIconType,
                     static_cast<int>(m_weightStatus), static_cast<int>(appState()));
   if (m_rightIconType == ActionBarBilateral_PublishBusy) return;
-  if (m_rightIconType == ActionBarBilateral_Add && (SCR_AutoTarePending() || appState() == 16)) {
-    updateWeighingActionBarRightButtonState(State_IN, false);
-    return;
-  }
-  if (m_rightIconType == ActionBarBilateral_Publish) {
-    if (!m_isSinglePublishEnabled || SCR_AutoTarePending()) {
-      updateWeighingActionBarRightButtonState(State_IN, false);
-      return;
-    }
-    std::vector<BalanceBusiness::CFG_DeviceInfo_ST> devices;
-    auto* access = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetDeviceAccessIface();
-    if (access != nullptr && access->getDeviceSettingsList(devices) && !devices.empty())
-      updateWeighingActionBarRightButtonState(State_AE, true);
-  }
-  if (NoWeight(m_weightStatus)) {
-    updateWeighingActionBarRightButtonState(State_IN, false);
-    return;
-  }
-  m_levelingStatus = m_settingAccess->GetLevelingStatus() != 0;
-  if (isLevelRestrictionActive()) {
-    updateWeighingActionBarRightButtonState(State_IN, false);
-  } else if (appState() != 12) {
-    updateWeighingActionBarRightButtonState(State_AE, true);
-  }
+  applyRightButtonDeviceRule(appState(), {12});
 }
 
 void SCR_PieceCountingWorkPresenter_C::updateAutoTareState() {

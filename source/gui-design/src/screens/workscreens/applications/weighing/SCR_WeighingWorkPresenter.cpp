@@ -69,8 +69,8 @@ SCR_WeighingWorkPresenter_C::GeneralSetting SCR_WeighingWorkPresenter_C::General
   return s;
 }
 
-SCR_WeighingWorkPresenter_C::SCR_WeighingWorkPresenter_C(int page)
-    : SCR_WorkPresenter_C(page), m_record(std::make_unique<BalanceBusiness::BALTypes>()) {
+SCR_WeighingWorkPresenter_C::SCR_WeighingWorkPresenter_C(int page, uint32_t application)
+    : SCR_WorkPresenter_C(page), m_application(application), m_record(std::make_unique<BalanceBusiness::BALTypes>()) {
   std::memset(m_record->bytes, 0, sizeof m_record->bytes);
   data()->set_isTareOnOff(false);
 }
@@ -149,57 +149,69 @@ bool SCR_WeighingWorkPresenter_C::autoTarePending() { return SCR_AutoTarePending
 
 // ---------------------------------------------------------------- keys and events
 
-void SCR_WeighingWorkPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "handleKeyEvent: key: %d", static_cast<int>(key));
-  auto execute = [this](uint32_t event) {
-    if (m_balanceAccess == nullptr) {
-      NullBalance(__LINE__, "handleKeyEvent");
-      return;
-    }
-    // Queued for the application; its answer comes back as a new state.
-    (void)m_balanceAccess->ExecuteProcessing(BalanceBusiness::APP_TYPE_WEIGHING,
-                                             static_cast<BalanceBusiness::APP_OperationEvent_E>(event));
-  };
+void SCR_WeighingWorkPresenter_C::execute(uint32_t event, const char* function) {
+  if (m_balanceAccess == nullptr) {
+    NullBalance(__LINE__, function);
+    return;
+  }
+  // Queued for the application; its answer comes back as a new state.
+  (void)m_balanceAccess->ExecuteProcessing(static_cast<BalanceBusiness::APP_ApplicationType_E>(m_application),
+                                           static_cast<BalanceBusiness::APP_OperationEvent_E>(event));
+}
+
+bool SCR_WeighingWorkPresenter_C::handleApplicationKey(QML_KeyEvent_E key) {
   switch (key) {
     case QML_KeyEvent_E_Start:
-    case QML_KeyEvent_E_Start_Capturing:
-      execute(kStart);
-      return;
+      execute(kStart, "handleStartButton");
+      return true;
     case QML_KeyEvent_E_Publish:
       if (m_balanceAccess == nullptr) {
         NullBalance(__LINE__, "startPublish");
-        return;
+        return true;
       }
-      (void)m_balanceAccess->StartCapture(BalanceBusiness::APP_TYPE_WEIGHING);  // the outcome comes as a state
-      return;
+      // The outcome comes as a state.
+      (void)m_balanceAccess->StartCapture(static_cast<BalanceBusiness::APP_ApplicationType_E>(m_application));
+      return true;
     case QML_KeyEvent_E_CancelCapture:
-      execute(kCancel);
-      return;
+      execute(kCancel, "handleCancelCapture");
+      return true;
     case QML_KeyEvent_E_WorkActionBarLeftStopButton:
       // The button shows only with this right; a key that comes anyway is refused.
       if (!GUI_UserManagement_C::Instance()->canExclueOverwriteResults()) {
         SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
                           "handleKeyEvent, key: %d refused: the user lacks the right", static_cast<int>(key));
-        return;
+        return true;
       }
       SCR_MessagePresenter_C::Instance()->showWeighingWithIDstopButtonWarning();
-      return;
+      return true;
     case QML_KeyEvent_E_WorkActionBarRightAddButton:
-      execute(kAdd);
-      return;
+      execute(kAdd, "handleAddButton");
+      return true;
     case QML_KeyEvent_E_WorkActionBarRightContinueButton:
-      execute(kContinue);
-      return;
+      execute(kContinue, "handleContinueButton");
+      return true;
     case QML_KeyEvent_E_PauseApplication:
-      execute(kPause);
-      return;
+      execute(kPause, "handlePauseButton");
+      return true;
     case QML_KeyEvent_E_Complete:
       // The complete screen opens even when the application refuses to complete.
       Screens()->showScreen(kCompletePage, true);
-      execute(kComplete);
+      execute(kComplete, "handleCompleteButton");
+      return true;
+    default:
+      return false;
+  }
+}
+
+void SCR_WeighingWorkPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "handleKeyEvent: key: %d", static_cast<int>(key));
+  if (handleApplicationKey(key)) return;
+  switch (key) {
+    case QML_KeyEvent_E_Start_Capturing:
+      execute(kStart, "handleStartButton");
       return;
     case QML_KeyEvent_E_Stop_Capturing:
-      execute(kStopCapturing);
+      execute(kStopCapturing, "handleStopCapturing");
       return;
     default:
       SCR_WorkPresenter_C::handleKeyEvent(key);
@@ -353,11 +365,24 @@ void SCR_WeighingWorkPresenter_C::showContextualSetting() {
 }
 
 void SCR_WeighingWorkPresenter_C::showApplicationResult() {
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "-----Weighing show application result.");
+  showResultOrIdentifications(kResultPage);
+}
+
+void SCR_WeighingWorkPresenter_C::copyIdentificationValues(const BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
+  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
+  const auto value = [&ids](int entry) { return Bounded(ids.entries[entry].value, sizeof ids.entries[entry].value); };
+  context->set_tempSampleIdValue(value(3));
+  context->set_tempTaskID1Value(value(0));
+  context->set_tempTaskID2Value(value(1));
+  context->set_tempTaskID3Value(value(2));
+}
+
+void SCR_WeighingWorkPresenter_C::showResultOrIdentifications(int seriesPage) {
   if (m_balanceAccess == nullptr) {
     NullBalance(__LINE__, "showApplicationResult");
     return;
   }
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "-----Weighing show application result.");
   const auto settings = currentApplicationSettings("showApplicationResult");
   if (!settings) return;
   BalanceBusiness::APP_AppIdentificationsData_ST ids{};
@@ -366,13 +391,8 @@ void SCR_WeighingWorkPresenter_C::showApplicationResult() {
   bool anyActive = false;
   for (const auto& entry : ids.entries) anyActive = anyActive || entry.active != 0;
   if (!settings->MeasurementSeriesOn && !anyActive) return;
-  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
-  const auto value = [&ids](int entry) { return Bounded(ids.entries[entry].value, sizeof ids.entries[entry].value); };
-  context->set_tempSampleIdValue(value(3));
-  context->set_tempTaskID1Value(value(0));
-  context->set_tempTaskID2Value(value(1));
-  context->set_tempTaskID3Value(value(2));
-  Screens()->showScreen(settings->MeasurementSeriesOn ? kResultPage : kIdentificationPage, true);
+  copyIdentificationValues(ids);
+  Screens()->showScreen(settings->MeasurementSeriesOn ? seriesPage : kIdentificationPage, true);
 }
 
 }  // namespace HMI

@@ -33,7 +33,9 @@ class SCR_WeighingWorkPresenter_C : public SCR_WorkPresenter_C {
     static GeneralSetting FromRecord(const BalanceBusiness::BALTypes& record);
   };
 
-  explicit SCR_WeighingWorkPresenter_C(int page);
+  // application: the type whose operations the keys pass on (basic weighing's own
+  // unless a screen built on this one names its application).
+  explicit SCR_WeighingWorkPresenter_C(int page, uint32_t application = 0);
   ~SCR_WeighingWorkPresenter_C() override;
 
   void initializeData() override;
@@ -69,21 +71,37 @@ class SCR_WeighingWorkPresenter_C : public SCR_WorkPresenter_C {
   // The state in the numbering the applications share: 13 is a ready state and 14 a
   // running capture of basic weighing's own.
   uint32_t sharedState() const;
+  // The state the title buttons' rule takes.
+  virtual uint32_t titleButtonState() const { return sharedState(); }
   // Whether a balance procedure runs; empty (and logged) without the load-cell state.
   std::optional<bool> balanceProcedureRunning(const char* function) const;
   // The current application's settings; empty (and logged) when they cannot be read.
   std::optional<GeneralSetting> currentApplicationSettings(const char* function);
   static bool autoTarePending();
   bool publishingBlocked() const { return m_isPublishIconHidden; }
+  // The keys every series application of this family maps alike (start, publish, cancel
+  // capture, stop, add, continue, pause, complete); false for any other key.
+  bool handleApplicationKey(QML_KeyEvent_E key);
+  // Passes an operation event to the screen's application; logged without the access.
+  void execute(uint32_t event, const char* function);
+  // The bars' rows for a state (a screen whose states differ passes the one it stands for).
+  void showActionBarLeftButton(uint32_t state);
+  void showActionBarRightButton(uint32_t state);
+  // The series centre of a state (pause and complete, the preset-tare button); false for
+  // a state without series row, which the caller fills.
+  bool showSeriesCenterButtons(uint32_t state);
+  // The title's right button: the series' result page, else the identification overview
+  // while an identification is active, else nothing.
+  void showResultOrIdentifications(int seriesPage);
+  // The four identification values the result and overview pages show.
+  static void copyIdentificationValues(const BalanceBusiness::APP_AppIdentificationsData_ST& ids);
+  // The title items shown, in the order sample, task 1, task 2, task 3.
+  int shownItems(SCR_WorkTitleCenterInfo_ST* items, int capacity, bool busy) const;
 
   BalanceBusiness::APP_ApplicationStateData_ST m_appState{};
   BalanceBusiness::APP_AppIdentificationsData_ST m_ids{};
   GeneralSetting m_settings{};
-
- private:
-  // The title items shown, in the order sample, task 1, task 2, task 3.
-  int shownItems(SCR_WorkTitleCenterInfo_ST* items, int capacity, bool busy) const;
-
+  uint32_t m_application{0};
   // Read into for every settings record; one allocation for the screen's life.
   std::unique_ptr<BalanceBusiness::BALTypes> m_record;
 };

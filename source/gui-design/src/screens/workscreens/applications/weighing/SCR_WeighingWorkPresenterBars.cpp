@@ -135,20 +135,21 @@ void SCR_WeighingWorkPresenter_C::updateWorkTitleWithInfoUnit() {
 // ---------------------------------------------------------------- title buttons
 
 void SCR_WeighingWorkPresenter_C::updateWorkTitleLeftButton() {
-  showTitleLeftButton(QStringLiteral("qrc:///icons/weighing_header"), sharedState());
+  showTitleLeftButton(QStringLiteral("qrc:///icons/weighing_header"), titleButtonState());
 }
 
 void SCR_WeighingWorkPresenter_C::updateWorkTitleRightButton() {
   const auto settings = currentApplicationSettings("updateWorkTitleRightButton");
-  if (settings) showTitleRightButton(settings->MeasurementSeriesOn, m_ids, sharedState());
+  if (settings) showTitleRightButton(settings->MeasurementSeriesOn, m_ids, titleButtonState());
 }
 
 // ---------------------------------------------------------------- action bar, left
 
-void SCR_WeighingWorkPresenter_C::updateActionBarLeftButton() {
+void SCR_WeighingWorkPresenter_C::updateActionBarLeftButton() { showActionBarLeftButton(appState()); }
+
+void SCR_WeighingWorkPresenter_C::showActionBarLeftButton(uint32_t state) {
   const auto procedure = balanceProcedureRunning("updateActionBarLeftButton");
   if (!procedure) return;
-  const uint32_t state = appState();
   if (!m_settings.MeasurementSeriesOn) {
     const bool usable = !*procedure && !Busy(state);
     updateWeighingActionBarLeftButton(QML_KeyEvent_E_BalanceMenu);
@@ -174,12 +175,21 @@ void SCR_WeighingWorkPresenter_C::updateActionBarLeftButton() {
 // ---------------------------------------------------------------- action bar, right
 
 void SCR_WeighingWorkPresenter_C::updateActionBarRightButton() {
-  const auto procedure = balanceProcedureRunning("updateActionBarRightButton");
-  if (!procedure) return;
   const uint32_t state = appState();
   const bool series = m_settings.MeasurementSeriesOn;
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "updateActionBarRightButton, seriesIsOn:%d, state:%d",
                     series ? 1 : 0, static_cast<int>(state));
+  if (!series) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Is communication block: %d, state: %d",
+                      publishingBlocked() ? 1 : 0, static_cast<int>(state));
+  }
+  showActionBarRightButton(state);
+}
+
+void SCR_WeighingWorkPresenter_C::showActionBarRightButton(uint32_t state) {
+  const auto procedure = balanceProcedureRunning("updateActionBarRightButton");
+  if (!procedure) return;
+  const bool series = m_settings.MeasurementSeriesOn;
   const bool tareBlock = autoTarePending() && m_settings.AutomaticTareOnOff;
   // The button, then its state; with the rule the greying rule may still grey it.
   const auto show = [this](int key, int shownState, bool clickable, bool rule) {
@@ -229,8 +239,6 @@ void SCR_WeighingWorkPresenter_C::updateActionBarRightButton() {
     }
     return;
   }
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Is communication block: %d, state: %d, hasBalanceProcedure: %d",
-                    publishingBlocked() ? 1 : 0, static_cast<int>(state), *procedure ? 1 : 0);
   if (publishingBlocked()) {
     show(QML_KeyEvent_E_None, State_IN, false, false);
     return;
@@ -303,29 +311,8 @@ void SCR_WeighingWorkPresenter_C::updateActionBarCenterButton() {
   const uint32_t state = appState();
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "updateActionBarCenterButton,%d", static_cast<int>(state));
   clearWeighingActionBarCenterButtons();
-  const QString pause = Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Pause"));
-  const QString complete = Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Complete"));
-  const QList<int> seriesKeys = {QML_KeyEvent_E_PauseApplication, QML_KeyEvent_E_Complete};
-  const auto pass = [this] { showCenterButtons(); };
   if (m_settings.MeasurementSeriesOn) {
-    if (In(state, {6, 8, 10, 11, 12})) {
-      setCenterButtons({pause, complete}, seriesKeys, {State_AE, State_AE}, {true, true});
-      appendPresetTareButton();
-      pass();
-    } else if (state == 7) {
-      // The delayed cancel button stays over the refreshes of a running capture.
-      if (isCancelKeyInCenterButtons()) return;
-      setCenterButtons({pause, complete}, seriesKeys, {State_IN, State_IN}, {false, false});
-      appendPresetTareButton();
-      pass();
-    } else if (state == 15) {
-      disableWeighingActionBarCenterButtons();
-    } else if (state == 16) {
-      setCenterButtons({pause, complete}, seriesKeys, {State_AE, State_AE}, {true, true});
-      pass();
-    } else {
-      updateWorkActionBarCenterButton();
-    }
+    if (!showSeriesCenterButtons(state)) updateWorkActionBarCenterButton();
     return;
   }
   if (m_settings.continuousCapture()) {
@@ -341,6 +328,31 @@ void SCR_WeighingWorkPresenter_C::updateActionBarCenterButton() {
   } else {
     updateWorkActionBarCenterButton();
   }
+}
+
+bool SCR_WeighingWorkPresenter_C::showSeriesCenterButtons(uint32_t state) {
+  const QString pause = Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Pause"));
+  const QString complete = Translate(QT_TRANSLATE_NOOP("HMI::SCR_WeighingWorkPresenter_C", "Complete"));
+  const QList<int> seriesKeys = {QML_KeyEvent_E_PauseApplication, QML_KeyEvent_E_Complete};
+  if (In(state, {6, 8, 10, 11, 12})) {
+    setCenterButtons({pause, complete}, seriesKeys, {State_AE, State_AE}, {true, true});
+    appendPresetTareButton();
+    showCenterButtons();
+  } else if (state == 7) {
+    // The delayed cancel button stays over the refreshes of a running capture.
+    if (isCancelKeyInCenterButtons()) return true;
+    setCenterButtons({pause, complete}, seriesKeys, {State_IN, State_IN}, {false, false});
+    appendPresetTareButton();
+    showCenterButtons();
+  } else if (state == 15) {
+    disableWeighingActionBarCenterButtons();
+  } else if (state == 16) {
+    setCenterButtons({pause, complete}, seriesKeys, {State_AE, State_AE}, {true, true});
+    showCenterButtons();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void SCR_WeighingWorkPresenter_C::updateCenterButtonInContinuousMode() {
