@@ -829,6 +829,73 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_CheckWeighingWorkPresenter_C</name>
+    <message>
+        <source>Value status undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value below tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value in tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value above tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place tare container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place next sample to add result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to add result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place next sample and add result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and add result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start measurement series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue measurement series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage limit reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ContextualSettingDataHandler_C</name>
     <message>
         <source>Description 1</source>
@@ -1966,6 +2033,41 @@ ability</source>
     </message>
     <message>
         <source>Complete totaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TotalingWorkPresenter_C</name>
+    <message>
+        <source>Start totaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place tare container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample %1 to add result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample %1 and add result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue totaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage limit reached</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
