@@ -223,7 +223,7 @@ TEST_F(CheckWeighing, EachKeyPassesItsOperationToCheckWeighing) {
       {K::QML_KeyEvent_E_WorkActionBarLeftStopButton,
        {"SCR_MessagePresenter_C::showWeighingWithIDstopButtonWarning"},
        kPage},
-      {K::QML_KeyEvent_E_Complete, {"initializeData 103", "ExecuteProcessing 11 33"}, 103},
+      {K::QML_KeyEvent_E_Complete, {"ExecuteProcessing 11 33"}, 103},  // page 103 is built: nothing recorded
       {K::QML_KeyEvent_E_TargetTol_ShortCut, {"initializeData 437"}, 437},
   };
   for (const auto& c : cases) {

@@ -117,7 +117,7 @@ TEST_F(Totaling, EachKeyPassesItsOperationToTotalingAndTheRestReachesTheBase) {
       {K::QML_KeyEvent_E_WorkActionBarRightContinueButton, {"ExecuteProcessing 19 36"}, kPage},
       {K::QML_KeyEvent_E_PauseApplication, {"ExecuteProcessing 19 35"}, kPage},
       {K::QML_KeyEvent_E_WorkActionBarLeftStopButton, {"SCR_MessagePresenter_C::showTotalingSeriesStopWarning"}, kPage},
-      {K::QML_KeyEvent_E_Complete, {"initializeData 109", "ExecuteProcessing 19 33"}, 109},
+      {K::QML_KeyEvent_E_Complete, {"ExecuteProcessing 19 33"}, 109},  // page 109 is built: nothing recorded
       // Not totaling's: the base does nothing with them here.
       {K::QML_KeyEvent_E_Publish, {}, kPage},
       {static_cast<K::QML_KeyEvent_E>(107), {}, kPage},

@@ -314,26 +314,26 @@ void SYS_ErrorHandler_C::HandleErrorCodeState(uint32_t code, const SYS_Exception
   }
   // A clear of the last interruptive error lets the timers that it stopped run again.
   const bool interrupted = exception.code != 0 && exception.subCode == 0 && AnyCriticalRowActive();
-  uint32_t level = 0;
+  // Each stored level and whether it is raised now are one step against a resume: a
+  // resume raises what it finds stored, so a level stored while suspended is raised by
+  // the resume alone, never by both. The level is stored before the history row, which
+  // others may watch for.
+  bool suspended = false;
+  const auto storeLevel = [&](uint32_t level) {
+    std::lock_guard<std::mutex> lock(m_raiseMutex);
+    m_status.store(level);
+    suspended = m_suspended.load();
+  };
   if (exception.code != 0) {
-    level = ExceptionToErrorLevel(exception);
+    storeLevel(ExceptionToErrorLevel(exception));
     // A levelling clear (sub-code 0) stores nothing but ends the remembered error, so
     // that the next levelling error is logged again.
     if (exception.subCode != 0 || exception.code == kLevelingException) SetErrorHistory(exception);
   } else {
-    level = ErrorCodeToErrorLevel(code);
+    storeLevel(ErrorCodeToErrorLevel(code));
     SetErrorHistory(code, exception.subCode);
   }
-  if (state != 0) level = state;
-  // The level and whether it is raised now are one step against a resume: a resume
-  // raises what it finds stored, so a level stored while suspended is raised by it
-  // alone, never by both.
-  bool suspended = false;
-  {
-    std::lock_guard<std::mutex> lock(m_raiseMutex);
-    m_status.store(level);
-    suspended = m_suspended.load();
-  }
+  if (state != 0) storeLevel(state);
   if (interrupted && !AnyCriticalRowActive()) SYS_PendingCalls::InterruptiveErrorCleared();
   // Classified: a waiting start-up may read the status now, before the Error state
   // below (which needs the state lock the start-up may hold) is reached.
