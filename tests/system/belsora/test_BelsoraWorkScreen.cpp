@@ -454,7 +454,9 @@ TEST_F(WorkScreen, ASeriesOfThreeCapturesIsReviewedAndCompleted) {
       ASSERT_TRUE(WaitUntil([&] { return Weight() == shown && Work()->getStableStatus(); })) << grams;
       const int before = OnGui(samples);
       // The series starts once; each capture then takes the weight at once.
-      if (!started) ASSERT_TRUE(access->ExecuteProcessing(APP_TYPE_WEIGHING, static_cast<APP_OperationEvent_E>(13)));
+      if (!started) {
+        ASSERT_TRUE(access->ExecuteProcessing(APP_TYPE_WEIGHING, static_cast<APP_OperationEvent_E>(13)));
+      }
       started = true;
       ASSERT_TRUE(access->ExecuteProcessing(APP_TYPE_WEIGHING, static_cast<APP_OperationEvent_E>(32)));
       ASSERT_TRUE(WaitUntil([&] { return samples() == before + 1; }, 20s)) << "no sample for " << grams;
