@@ -594,6 +594,65 @@ void Sign(QPainter& p, const QColor& color, const QString& mark) {
   p.drawText(QRectF(0, 0, 48, 48), Qt::AlignCenter, mark);
 }
 
+// The work action bar's glyphs: what a key does, blue on the plain buttons, white on
+// the green ones.
+void Play(QPainter& p, const QColor& color) {
+  QPainterPath path;
+  path.moveTo(16, 10);
+  path.lineTo(38, 24);
+  path.lineTo(16, 38);
+  path.closeSubpath();
+  p.setPen(Stroke(color));
+  p.drawPath(path);
+}
+
+void Plus(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color, 4));
+  p.drawLine(QPointF(24, 10), QPointF(24, 38));
+  p.drawLine(QPointF(10, 24), QPointF(38, 24));
+}
+
+void Forward(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color, 4));
+  p.drawLine(QPointF(10, 24), QPointF(36, 24));
+  p.drawLine(QPointF(26, 14), QPointF(36, 24));
+  p.drawLine(QPointF(36, 24), QPointF(26, 34));
+}
+
+void Busy(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color, 4));
+  p.drawArc(QRectF(10, 10, 28, 28), 90 * 16, 270 * 16);
+}
+
+void Trash(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  p.drawLine(QPointF(10, 14), QPointF(38, 14));
+  p.drawLine(QPointF(20, 8), QPointF(28, 8));
+  p.drawRect(QRectF(14, 14, 20, 26));
+  p.drawLine(QPointF(21, 20), QPointF(21, 34));
+  p.drawLine(QPointF(27, 20), QPointF(27, 34));
+}
+
+void House(QPainter& p, const QColor& color) {
+  QPainterPath roof;
+  roof.moveTo(8, 24);
+  roof.lineTo(24, 9);
+  roof.lineTo(40, 24);
+  p.setPen(Stroke(color));
+  p.drawPath(roof);
+  p.drawRect(QRectF(13, 22, 22, 18));
+}
+
+// A weight with a mark on it: the adjustments (I, E) and the tare presets (T, PT).
+void MarkedWeight(QPainter& p, const QColor& color, const QString& mark) {
+  Weight(p, color, QRectF(0, 0, 48, 48));
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(mark.size() > 1 ? 10 : 13);
+  font.setBold(true);
+  p.setFont(font);
+  p.drawText(QRectF(8, 20, 32, 20), Qt::AlignCenter, mark);
+}
+
 // The tiles of the activity selection area: each icon, its white form for the current
 // activity ("_on") and its pressed form ("_tile"); the list rows' status, check,
 // connection and weight value icons; the notification and balance title icons.
@@ -628,6 +687,68 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
       icons[std::string(name) + "_on"] = [text](QPainter& p) { Activity(p, kWhite, text); };
       icons[std::string(name) + "_tile"] = [text](QPainter& p) { Activity(p, QColor(0x0a, 0x2a, 0x8a), text); };
     }
+    // The work action bar and the title's result and identification buttons.
+    icons["start_workaction"] = [](QPainter& p) { Play(p, kBlue); };
+    icons["start_workaction_green"] = [](QPainter& p) { Play(p, kWhite); };
+    icons["stop_workaction"] = [](QPainter& p) {
+      p.setPen(Stroke(kBlue));
+      p.drawRoundedRect(QRectF(13, 13, 22, 22), 2, 2);
+    };
+    icons["pause_workaction"] = [](QPainter& p) {
+      p.setPen(Stroke(kBlue, 5));
+      p.drawLine(QPointF(18, 12), QPointF(18, 36));
+      p.drawLine(QPointF(30, 12), QPointF(30, 36));
+    };
+    icons["plus_workaction"] = [](QPainter& p) { Plus(p, kBlue); };
+    icons["plus_workaction_green"] = [](QPainter& p) { Plus(p, kWhite); };
+    icons["printer_workaction"] = [](QPainter& p) { Printer(p, kBlue); };
+    icons["printer_workaction_green"] = [](QPainter& p) { Printer(p, kWhite); };
+    icons["printer_action_bottom_green"] = [](QPainter& p) { Printer(p, kWhite); };
+    icons["continue_workaction_green"] = [](QPainter& p) { Forward(p, kWhite); };
+    icons["forward_action_bottom_green"] = [](QPainter& p) { Forward(p, kWhite); };
+    icons["accept_workaction"] = [](QPainter& p) { Check(p, kBlue); };
+    icons["accept_action_bottom_green"] = [](QPainter& p) { Check(p, kWhite); };
+    icons["busy_indicator_32_01_workaction_green"] = [](QPainter& p) { Busy(p, kWhite); };
+    icons["delete_workaction"] = [](QPainter& p) { Trash(p, kBlue); };
+    icons["result_delete_workaction"] = [](QPainter& p) {
+      NumberedList(p, kBlue);
+      p.setPen(Stroke(kRed));
+      p.drawLine(QPointF(30, 30), QPointF(42, 42));
+      p.drawLine(QPointF(42, 30), QPointF(30, 42));
+    };
+    icons["menu_home"] = [](QPainter& p) { House(p, kBlue); };
+    icons["weight_generic_workaction"] = [](QPainter& p) { Weight(p, kBlue, QRectF(0, 0, 48, 48)); };
+    icons["weight_combined_workaction"] = [](QPainter& p) {
+      Weight(p, kBlue, QRectF(0, 12, 28, 32));
+      Weight(p, kBlue, QRectF(18, 6, 30, 38));
+    };
+    icons["weight_adjustment_internal_workaction"] = [](QPainter& p) { MarkedWeight(p, kBlue, QStringLiteral("I")); };
+    icons["weight_adjustment_external_workaction"] = [](QPainter& p) { MarkedWeight(p, kBlue, QStringLiteral("E")); };
+    icons["tare_preset_workaction"] = [](QPainter& p) { MarkedWeight(p, kBlue, QStringLiteral("T")); };
+    icons["tare_preset_brazil_workaction"] = [](QPainter& p) { MarkedWeight(p, kBlue, QStringLiteral("PT")); };
+    icons["fill_up_workaction"] = [](QPainter& p) {
+      p.setPen(Stroke(kBlue));
+      p.drawLine(QPointF(12, 8), QPointF(15, 40));
+      p.drawLine(QPointF(15, 40), QPointF(33, 40));
+      p.drawLine(QPointF(33, 40), QPointF(36, 8));
+      p.drawLine(QPointF(14, 24), QPointF(34, 24));
+    };
+    icons["exit_service_workaction"] = [](QPainter& p) {
+      p.setPen(Stroke(kBlue));
+      p.drawLine(QPointF(22, 8), QPointF(10, 8));
+      p.drawLine(QPointF(10, 8), QPointF(10, 40));
+      p.drawLine(QPointF(10, 40), QPointF(22, 40));
+      Forward(p, kBlue);
+    };
+    icons["disconnect_pive_workaction"] = [](QPainter& p) {
+      p.setPen(Stroke(kBlue));
+      p.drawRoundedRect(QRectF(6, 18, 14, 12), 3, 3);
+      p.drawRoundedRect(QRectF(28, 18, 14, 12), 3, 3);
+      p.setPen(Stroke(kRed));
+      p.drawLine(QPointF(24, 10), QPointF(24, 38));
+    };
+    icons["results_header"] = [](QPainter& p) { ResultSheet(p, kBlue); };
+    icons["generic_ID_header"] = [](QPainter& p) { IdCard(p, kBlue); };
     icons["pause_modifier_header"] = [](QPainter& p) {
       p.setPen(Stroke(kOrange, 6));
       p.drawLine(QPointF(18, 12), QPointF(18, 36));

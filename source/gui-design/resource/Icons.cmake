@@ -40,6 +40,15 @@ list(APPEND GUI_ICONS information_balance_tab information_support_tab)
 # The test weight of the routine-test and adjustment screens; cancel and warning marks
 # of the work action bar.
 list(APPEND GUI_ICONS weight_generic_header weight_combined_header cancel_workaction warning_modifier_workaction)
+# The work action bar's keys and the title's result and identification buttons.
+list(APPEND GUI_ICONS
+  start_workaction start_workaction_green stop_workaction pause_workaction plus_workaction plus_workaction_green
+  printer_workaction printer_workaction_green printer_action_bottom_green continue_workaction_green
+  forward_action_bottom_green accept_workaction accept_action_bottom_green busy_indicator_32_01_workaction_green
+  delete_workaction result_delete_workaction menu_home weight_generic_workaction weight_combined_workaction
+  weight_adjustment_internal_workaction weight_adjustment_external_workaction tare_preset_workaction
+  tare_preset_brazil_workaction fill_up_workaction exit_service_workaction disconnect_pive_workaction results_header
+  generic_ID_header)
 # The series review.
 list(APPEND GUI_ICONS
   list_numbered_samples_tab list_numbered_samples_header_dark statistics_tab generic_ID_tab results_header_dark
