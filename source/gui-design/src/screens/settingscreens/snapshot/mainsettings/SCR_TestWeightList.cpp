@@ -9,10 +9,14 @@
 #include "common/UTL_Parse.h"
 #include "common/UTL_Text.h"
 #include "common/UTL_WeightString.h"
+#include "system/SYS_Debug.h"
 
 namespace HMI::TestWeightList {
 
 namespace {
+
+constexpr const char* kSrc =
+    "./source/gui-design/src/screens/settingscreens/snapshot/mainsettings/SCR_TestWeightList.cpp";
 
 // The name the store keys an entry by, compared over the whole field as the store does.
 const char* Key(const TestWeight& entry) { return IsSingle(entry) ? entry.weightName : entry.combinedName; }
@@ -203,6 +207,43 @@ bool WriteInOrder(const List& stored, const List& wanted, const std::function<bo
     break;
   }
   return taken;
+}
+
+MemberSum_ST NominalSumOfMembers(const List& list, uint16_t mask, const Eligible& eligible) {
+  MemberSum_ST sum;
+  double total = 0;
+  int decimals = 0;
+  for (int i = 0; i < kCount; ++i) {
+    if ((mask & (1u << i)) == 0 || !InUse(list[i]) || !IsSingle(list[i])) continue;
+    if (eligible && !eligible(list[i])) continue;
+    // Cleared for every member: the conversion leaves it untouched when it fails, and
+    // the previous member's grams must not count again.
+    std::string grams;
+    (void)Utilities::UTL_ConvertWeightString(list[i].nominalUnit, NominalText(list[i]), 0, grams);
+    if (grams.empty()) {
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                   "Test weight %d left out of the combined sum: unit %u does not convert", i,
+                                   static_cast<unsigned>(list[i].nominalUnit));
+      continue;
+    }
+    total += Value(grams);
+    decimals = std::max(decimals, Decimals(grams));
+    sum.mask = static_cast<uint16_t>(sum.mask | (1u << i));
+    ++sum.count;
+  }
+  if (sum.count > 0) sum.text = Format(total, decimals);
+  return sum;
+}
+
+MemberChoice_E ToggleMember(const List& list, uint16_t mask, int slot, const Eligible& eligible, MemberSum_ST& sum) {
+  if (slot < 0 || slot >= kCount) return MemberChoice_E::Taken;
+  const uint16_t bit = static_cast<uint16_t>(1u << slot);
+  const uint16_t wanted = static_cast<uint16_t>((mask ^ bit) & kMemberBits);
+  MemberSum_ST next = NominalSumOfMembers(list, wanted, eligible);
+  if ((wanted & bit) != 0 && next.count > kMostMembers) return MemberChoice_E::TooMany;
+  if (next.text.size() > kMostWeightCharacters) return MemberChoice_E::TooLong;
+  sum = std::move(next);
+  return MemberChoice_E::Taken;
 }
 
 }  // namespace HMI::TestWeightList

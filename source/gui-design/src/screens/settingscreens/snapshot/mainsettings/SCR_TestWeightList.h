@@ -85,5 +85,29 @@ bool SameNameTwice(const List& list, int& first, int& second);
 // True when every write was taken.
 bool WriteInOrder(const List& stored, const List& wanted, const std::function<bool(int, const TestWeight&)>& write);
 
+// The members of a combined weight: at most three single weights, whose nominal
+// weights in grams add up to its nominal weight of at most 15 characters.
+inline constexpr int kMostMembers = 3;
+inline constexpr size_t kMostWeightCharacters = 15;
+
+// Whether a single weight may be a member of the combined weight at hand (its class).
+using Eligible = std::function<bool(const TestWeight&)>;
+
+struct MemberSum_ST {
+  std::string text;  // the sum in grams, with the decimals of the finest member
+  uint16_t mask{0};  // the members summed
+  int count{0};
+};
+
+// The nominal sum of the single weights in use that mask names and eligible takes,
+// slots in ascending order. A member whose nominal weight does not convert to grams is
+// left out, with a log line. Empty text when no member is left.
+MemberSum_ST NominalSumOfMembers(const List& list, uint16_t mask, const Eligible& eligible);
+
+enum class MemberChoice_E { Taken, TooMany, TooLong };
+// Ticks slot into mask, or unticks it when it is ticked. A fourth member, or a sum whose
+// text would be longer than kMostWeightCharacters, is refused and sum left alone.
+MemberChoice_E ToggleMember(const List& list, uint16_t mask, int slot, const Eligible& eligible, MemberSum_ST& sum);
+
 }  // namespace TestWeightList
 }  // namespace HMI

@@ -1,0 +1,119 @@
+// The members of a combined test weight: their nominal sum in grams and the tick that
+// adds or removes one, over a catalogue made here.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "screens/settingscreens/snapshot/mainsettings/SCR_TestWeightList.h"
+
+namespace {
+
+namespace L = HMI::TestWeightList;
+using L::MemberChoice_E;
+using TestWeight = L::TestWeight;
+
+constexpr uint32_t kGram = 0;
+constexpr uint32_t kKilogram = 1;
+constexpr uint32_t kCarat = 2;  // no decimal step to the gram
+constexpr uint32_t kMilligram = 3;
+
+TestWeight Single(const std::string& nominal, uint32_t unit = kGram, uint32_t weightClass = 4) {
+  TestWeight entry{};
+  entry.isUsed = 1;
+  entry.isSingle = 1;
+  std::memcpy(entry.weightName, nominal.data(), nominal.size());
+  std::memcpy(entry.nominal, nominal.data(), nominal.size());
+  entry.nominalUnit = unit;
+  entry.weightClass = weightClass;
+  return entry;
+}
+
+uint16_t Bits(std::initializer_list<int> slots) {
+  uint16_t mask = 0;
+  for (int slot : slots) mask = static_cast<uint16_t>(mask | (1u << slot));
+  return mask;
+}
+
+TEST(TestWeightMembers, SumCarriesTheDecimalsOfTheFinestMemberInGrams) {
+  struct Case {
+    const char* what;
+    L::List list;
+    uint16_t mask;
+    std::string sum;
+  };
+  const Case cases[] = {
+      {"whole grams", {Single("100"), Single("200")}, Bits({0, 1}), "300"},
+      {"one finer member", {Single("100"), Single("10.01")}, Bits({0, 1}), "110.01"},
+      // 250 mg are "0.250" g: three decimals, as the gram text has them.
+      {"kilograms and milligrams in grams",
+       {Single("0.5", kKilogram), Single("250", kMilligram)},
+       Bits({0, 1}),
+       "500.250"},
+      {"unused slot and bits beyond 9 ignored",
+       {Single("1"), TestWeight{}, Single("2")},
+       static_cast<uint16_t>(Bits({0, 1, 2}) | 0x8000),
+       "3"},
+      // Eleven decimals in grams: the sum keeps ten, rounded half up.
+      {"more than ten decimals", {Single("0.00000000005", kGram), Single("1")}, Bits({0, 1}), "1.0000000001"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(L::NominalSumOfMembers(c.list, c.mask, {}).text, c.sum) << c.what;
+  }
+}
+
+TEST(TestWeightMembers, UnconvertibleMemberIsLeftOutNotCountedTwice) {
+  // The carat member between two gram members must not add the gram text before it again.
+  const L::List list{Single("100"), Single("5", kCarat), Single("20")};
+  const L::MemberSum_ST sum = L::NominalSumOfMembers(list, Bits({0, 1, 2}), {});
+  EXPECT_EQ(sum.text, "120");
+  EXPECT_EQ(sum.mask, Bits({0, 2}));
+  EXPECT_EQ(sum.count, 2);
+
+  const L::MemberSum_ST none = L::NominalSumOfMembers(list, Bits({1}), {});
+  EXPECT_EQ(none.text, "");
+  EXPECT_EQ(none.count, 0);
+}
+
+TEST(TestWeightMembers, IneligibleMemberDropsOut) {
+  const L::List list{Single("100", kGram, 3), Single("50", kGram, 6)};
+  const auto classAtMostFour = [](const TestWeight& entry) { return entry.weightClass <= 4; };
+  const L::MemberSum_ST sum = L::NominalSumOfMembers(list, Bits({0, 1}), classAtMostFour);
+  EXPECT_EQ(sum.text, "100");
+  EXPECT_EQ(sum.mask, Bits({0}));
+}
+
+TEST(TestWeightMembers, TickTakesUpToThreeAndRefusesTheFourth) {
+  const L::List list{Single("1"), Single("2"), Single("3"), Single("4")};
+  L::MemberSum_ST sum;
+  EXPECT_EQ(L::ToggleMember(list, Bits({0, 1}), 2, {}, sum), MemberChoice_E::Taken);
+  EXPECT_EQ(sum.text, "6");
+  EXPECT_EQ(sum.count, 3);
+
+  L::MemberSum_ST kept = sum;
+  EXPECT_EQ(L::ToggleMember(list, Bits({0, 1, 2}), 3, {}, kept), MemberChoice_E::TooMany);
+  EXPECT_EQ(kept.text, "6") << "a refused tick leaves the sum alone";
+  EXPECT_EQ(kept.mask, Bits({0, 1, 2}));
+
+  // Unticking works from three members, and from four held by an older catalogue.
+  EXPECT_EQ(L::ToggleMember(list, Bits({0, 1, 2}), 1, {}, sum), MemberChoice_E::Taken);
+  EXPECT_EQ(sum.text, "4");
+  EXPECT_EQ(L::ToggleMember(list, Bits({0, 1, 2, 3}), 3, {}, sum), MemberChoice_E::Taken);
+  EXPECT_EQ(sum.text, "6");
+}
+
+TEST(TestWeightMembers, TickWhoseSumWouldNotFitIsRefused) {
+  // 15 characters each; their sum has one more digit.
+  const L::List list{Single("600000000000000"), Single("500000000000000"), Single("1")};
+  L::MemberSum_ST sum;
+  ASSERT_EQ(L::ToggleMember(list, 0, 0, {}, sum), MemberChoice_E::Taken);
+  EXPECT_EQ(sum.text, "600000000000000");
+  EXPECT_EQ(L::ToggleMember(list, Bits({0}), 1, {}, sum), MemberChoice_E::TooLong);
+  EXPECT_EQ(sum.text, "600000000000000");
+  EXPECT_EQ(sum.mask, Bits({0}));
+  EXPECT_EQ(L::ToggleMember(list, Bits({0}), 2, {}, sum), MemberChoice_E::Taken);
+  EXPECT_EQ(sum.text, "600000000000001");
+}
+
+}  // namespace
