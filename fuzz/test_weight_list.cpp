@@ -88,6 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           L::MemberChoice_E::Taken &&
       (ticked.count > L::kMostMembers || ticked.text.size() > L::kMostWeightCharacters))
     std::abort();
+  // The delete question lists each ticked weight in use at most once; the in-use rows
+  // read every name within its field.
+  if (L::DeleteRows(wanted, mask, {}).size() > static_cast<size_t>(L::kCount)) std::abort();
+  for (const auto& row : L::InUseRows(wanted, mask, {})) {
+    if (row.name.size() > L::kNameField || row.value.size() > L::kWeightField) std::abort();
+  }
 
   // The stored list: the same entries moved round, some of them not in use.
   L::List stored{};

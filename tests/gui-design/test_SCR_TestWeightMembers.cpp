@@ -1,10 +1,11 @@
-// The members of a combined test weight: their nominal sum in grams and the tick that
-// adds or removes one, over a catalogue made here.
+// The members of a combined test weight (their nominal sum in grams, the tick that adds
+// or removes one) and the rows of the deletion's messages, over catalogues made here.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "screens/settingscreens/snapshot/mainsettings/SCR_TestWeightList.h"
 
@@ -29,6 +30,24 @@ TestWeight Single(const std::string& nominal, uint32_t unit = kGram, uint32_t we
   entry.weightClass = weightClass;
   return entry;
 }
+
+TestWeight Named(const std::string& name, const std::string& nominal) {
+  TestWeight entry = Single(nominal);
+  std::memset(entry.weightName, 0, sizeof entry.weightName);
+  std::memcpy(entry.weightName, name.data(), name.size());
+  return entry;
+}
+
+TestWeight Combined(const std::string& name, const std::string& nominal, uint16_t mask) {
+  TestWeight entry{};
+  entry.isUsed = 1;
+  std::memcpy(entry.combinedName, name.data(), name.size());
+  std::memcpy(entry.combinedNominal, nominal.data(), nominal.size());
+  entry.memberMask = mask;
+  return entry;
+}
+
+std::string WithGrams(const TestWeight& entry) { return L::NominalText(entry) + " g"; }
 
 uint16_t Bits(std::initializer_list<int> slots) {
   uint16_t mask = 0;
@@ -114,6 +133,50 @@ TEST(TestWeightMembers, TickWhoseSumWouldNotFitIsRefused) {
   EXPECT_EQ(sum.mask, Bits({0}));
   EXPECT_EQ(L::ToggleMember(list, Bits({0}), 2, {}, sum), MemberChoice_E::Taken);
   EXPECT_EQ(sum.text, "600000000000001");
+}
+
+using Rows = std::vector<L::MessageRow_ST>;
+
+std::string Show(const Rows& rows) {
+  std::string text;
+  for (const auto& row : rows) text += "(" + row.name + "|" + row.value + ")";
+  return text;
+}
+
+TEST(TestWeightDeletion, InUseRowsNameEachHeldSingleWithItsHolders) {
+  // 0: A, 1: B, 2: C = A + B, 3: D = A + B, 4: E (alone)
+  const L::List list{Named("A", "10"), Named("B", "20"), Combined("C", "30", Bits({0, 1})),
+                     Combined("D", "30", Bits({0, 1})), Named("E", "5")};
+  struct Case {
+    const char* what;
+    uint16_t ticked;
+    std::string rows;
+  };
+  const Case cases[] = {
+      {"a single weight alone", Bits({4}), ""},
+      {"a combined weight alone", Bits({2}), ""},
+      {"A held by C and D", Bits({0}), "(A|)(C|30 g)(D|30 g)"},
+      {"A with one holder ticked", Bits({0, 2}), "(A|)(D|30 g)"},
+      {"A with both holders ticked", Bits({0, 2, 3}), ""},
+      {"two held singles: two groups, an empty row between", Bits({0, 1, 2}), "(A|)(D|30 g)(|)(B|)(D|30 g)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Show(L::InUseRows(list, c.ticked, WithGrams)), c.rows) << c.what;
+}
+
+TEST(TestWeightDeletion, FreedSlotOrStrayMaskBitsHoldNothing) {
+  // A combined weight no longer in use, or a mask bit of a slot holding a combined
+  // weight, does not keep anything from going.
+  L::List list{Named("A", "10"), Combined("C", "30", Bits({0, 1})), Combined("F", "40", Bits({1}))};
+  list[1].isUsed = 0;
+  EXPECT_EQ(Show(L::InUseRows(list, Bits({0, 1}), WithGrams)), "");
+  EXPECT_EQ(Show(L::InUseRows(list, Bits({1}), WithGrams)), "");
+}
+
+TEST(TestWeightDeletion, DeleteRowsListTickedWeightsInSlotOrder) {
+  L::List list{Named("A", "10"), Named("B", "20"), Combined("C", "30", Bits({0, 1}))};
+  list[1].isUsed = 0;
+  EXPECT_EQ(Show(L::DeleteRows(list, Bits({0, 1, 2}), WithGrams)), "(A|10 g)(C|30 g)");
+  EXPECT_EQ(Show(L::DeleteRows(list, 0, WithGrams)), "");
 }
 
 }  // namespace

@@ -246,4 +246,33 @@ MemberChoice_E ToggleMember(const List& list, uint16_t mask, int slot, const Eli
   return MemberChoice_E::Taken;
 }
 
+std::vector<MessageRow_ST> InUseRows(const List& list, uint16_t ticked, const ValueText& valueText) {
+  std::vector<MessageRow_ST> rows;
+  auto isTicked = [ticked](int i) { return (ticked & (1u << i)) != 0; };
+  for (int s = 0; s < kCount; ++s) {
+    if (!isTicked(s) || !InUse(list[s]) || !IsSingle(list[s])) continue;
+    bool first = true;
+    for (int j = 0; j < kCount; ++j) {
+      const TestWeight& holder = list[j];
+      if (!InUse(holder) || IsSingle(holder) || isTicked(j) || (holder.memberMask & (1u << s)) == 0) continue;
+      if (first) {
+        if (!rows.empty()) rows.push_back({});
+        rows.push_back({Name(list[s]), {}});
+        first = false;
+      }
+      rows.push_back({Name(holder), valueText ? valueText(holder) : NominalText(holder)});
+    }
+  }
+  return rows;
+}
+
+std::vector<MessageRow_ST> DeleteRows(const List& list, uint16_t ticked, const ValueText& valueText) {
+  std::vector<MessageRow_ST> rows;
+  for (int i = 0; i < kCount; ++i) {
+    if ((ticked & (1u << i)) == 0 || !InUse(list[i])) continue;
+    rows.push_back({Name(list[i]), valueText ? valueText(list[i]) : NominalText(list[i])});
+  }
+  return rows;
+}
+
 }  // namespace HMI::TestWeightList

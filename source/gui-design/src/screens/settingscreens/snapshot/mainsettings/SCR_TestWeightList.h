@@ -109,5 +109,21 @@ enum class MemberChoice_E { Taken, TooMany, TooLong };
 // text would be longer than kMostWeightCharacters, is refused and sum left alone.
 MemberChoice_E ToggleMember(const List& list, uint16_t mask, int slot, const Eligible& eligible, MemberSum_ST& sum);
 
+// One row of the delete and in-use messages: the name and the value text.
+struct MessageRow_ST {
+  std::string name;
+  std::string value;
+};
+// The value text of a row (the weight and its unit text), which the screens give.
+using ValueText = std::function<std::string(const TestWeight&)>;
+
+// The rows of the in-use message for the ticked slots: per ticked single weight that a
+// combined weight not ticked itself still holds, its name (no value), then each such
+// combined weight with its value; the groups apart by an empty row. Empty when every
+// ticked weight may go.
+std::vector<MessageRow_ST> InUseRows(const List& list, uint16_t ticked, const ValueText& valueText);
+// The rows of the delete question: name and value of each ticked weight in use.
+std::vector<MessageRow_ST> DeleteRows(const List& list, uint16_t ticked, const ValueText& valueText);
+
 }  // namespace TestWeightList
 }  // namespace HMI
