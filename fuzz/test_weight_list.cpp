@@ -88,6 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           L::MemberChoice_E::Taken &&
       (ticked.count > L::kMostMembers || ticked.text.size() > L::kMostWeightCharacters))
     std::abort();
+  for (const auto& holder : L::HolderSums(wanted, rotation, {})) {
+    if (holder.nominal.size() > L::kMostWeightCharacters || wanted[holder.index].isSingle != 0) std::abort();
+  }
   // The delete question lists each ticked weight in use at most once; the in-use rows
   // read every name within its field.
   if (L::DeleteRows(wanted, mask, {}).size() > static_cast<size_t>(L::kCount)) std::abort();

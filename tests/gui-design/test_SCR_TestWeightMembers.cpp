@@ -135,6 +135,32 @@ TEST(TestWeightMembers, TickWhoseSumWouldNotFitIsRefused) {
   EXPECT_EQ(sum.text, "600000000000001");
 }
 
+TEST(TestWeightMembers, ChangedMemberRewritesEachHolderOverItsEligibleMembers) {
+  // 0: 100 g, class 3; 1: 20 g, class 6; 2: C = 0 + 1 (minimum 6); 3: D = 0 + 1 (minimum 4);
+  // 4: E = 1 alone; 5: F = 0 + 1 but freed.
+  L::List list{Single("100", kGram, 3), Single("20", kGram, 6)};
+  list[2] = Combined("C", "1", Bits({0, 1}));
+  list[2].combinedWeightClass = 6;
+  list[3] = Combined("D", "1", Bits({0, 1}));
+  list[3].combinedWeightClass = 4;
+  list[4] = Combined("E", "1", Bits({1}));
+  list[5] = Combined("F", "1", Bits({0, 1}));
+  list[5].isUsed = 0;
+  const auto classSatisfies = [](const TestWeight& combined, const TestWeight& member) {
+    return member.weightClass <= combined.combinedWeightClass;
+  };
+  const auto sums = L::HolderSums(list, 0, classSatisfies);
+  ASSERT_EQ(sums.size(), 2u);
+  EXPECT_EQ(sums[0].index, 2);
+  EXPECT_EQ(sums[0].nominal, "120");
+  EXPECT_EQ(sums[1].index, 3);
+  EXPECT_EQ(sums[1].nominal, "100") << "the class 6 member no longer counts in D";
+
+  // A sum that no longer fits the field is not cut into another number.
+  const L::List wide{Single("600000000000000"), Single("500000000000000"), Combined("W", "1", Bits({0, 1}))};
+  EXPECT_TRUE(L::HolderSums(wide, 0, {}).empty());
+}
+
 using Rows = std::vector<L::MessageRow_ST>;
 
 std::string Show(const Rows& rows) {

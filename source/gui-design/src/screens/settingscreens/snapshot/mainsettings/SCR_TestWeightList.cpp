@@ -275,4 +275,23 @@ std::vector<MessageRow_ST> DeleteRows(const List& list, uint16_t ticked, const V
   return rows;
 }
 
+std::vector<HolderSum_ST> HolderSums(const List& list, int slot, const EligibleFor& eligible) {
+  std::vector<HolderSum_ST> sums;
+  if (slot < 0 || slot >= kCount) return sums;
+  for (int i = 0; i < kCount; ++i) {
+    const TestWeight& holder = list[i];
+    if (!InUse(holder) || IsSingle(holder) || (holder.memberMask & (1u << slot)) == 0) continue;
+    const Eligible forHolder = [&](const TestWeight& member) { return !eligible || eligible(holder, member); };
+    std::string sum = NominalSumOfMembers(list, holder.memberMask, forHolder).text;
+    if (sum.size() > kMostWeightCharacters) {
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                   "Combined test weight %d keeps its nominal weight: the sum %s is too long", i,
+                                   sum.c_str());
+      continue;
+    }
+    sums.push_back({i, std::move(sum)});
+  }
+  return sums;
+}
+
 }  // namespace HMI::TestWeightList

@@ -125,5 +125,17 @@ std::vector<MessageRow_ST> InUseRows(const List& list, uint16_t ticked, const Va
 // The rows of the delete question: name and value of each ticked weight in use.
 std::vector<MessageRow_ST> DeleteRows(const List& list, uint16_t ticked, const ValueText& valueText);
 
+// Whether member may count in combined (its class against combined's minimum class).
+using EligibleFor = std::function<bool(const TestWeight& combined, const TestWeight& member)>;
+struct HolderSum_ST {
+  int index{0};
+  std::string nominal;
+};
+// The new nominal sums of the combined weights in use that hold slot, in slot order,
+// after the single weight in slot changed: each over its members eligible for it. A
+// sum longer than kMostWeightCharacters is left out (logged): cut, it would be another
+// number.
+std::vector<HolderSum_ST> HolderSums(const List& list, int slot, const EligibleFor& eligible);
+
 }  // namespace TestWeightList
 }  // namespace HMI
