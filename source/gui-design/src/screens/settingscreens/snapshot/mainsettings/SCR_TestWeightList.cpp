@@ -294,4 +294,25 @@ std::vector<HolderSum_ST> HolderSums(const List& list, int slot, const EligibleF
   return sums;
 }
 
+std::vector<int> HoldersRefusingClass(const List& list, int slot, int32_t weightClass,
+                                      const ClassSatisfies& satisfies) {
+  std::vector<int> holders;
+  if (slot < 0 || slot >= kCount) return holders;
+  for (int i = 0; i < kCount; ++i) {
+    const TestWeight& holder = list[i];
+    if (!InUse(holder) || IsSingle(holder) || (holder.memberMask & (1u << slot)) == 0) continue;
+    if (!satisfies(holder.combinedWeightClass, weightClass)) holders.push_back(i);
+  }
+  std::stable_sort(holders.begin(), holders.end(), [&list](int a, int b) { return Name(list[a]) < Name(list[b]); });
+  return holders;
+}
+
+int WeightsMeetingClass(const List& list, int32_t minimum, const ClassSatisfies& satisfies) {
+  int count = 0;
+  for (const TestWeight& entry : list) {
+    if (InUse(entry) && IsSingle(entry) && satisfies(minimum, entry.weightClass)) ++count;
+  }
+  return count;
+}
+
 }  // namespace HMI::TestWeightList

@@ -137,5 +137,13 @@ struct HolderSum_ST {
 // number.
 std::vector<HolderSum_ST> HolderSums(const List& list, int slot, const EligibleFor& eligible);
 
+// Whether weightClass is at least as good as minimum (the screens' class rule).
+using ClassSatisfies = std::function<bool(int32_t minimum, int32_t weightClass)>;
+// The combined weights in use holding slot whose minimum class weightClass would not
+// meet, ordered by name: the single weight in slot may not take that class.
+std::vector<int> HoldersRefusingClass(const List& list, int slot, int32_t weightClass, const ClassSatisfies& satisfies);
+// The single weights in use that meet minimum; a combined weight needs two of them.
+int WeightsMeetingClass(const List& list, int32_t minimum, const ClassSatisfies& satisfies);
+
 }  // namespace TestWeightList
 }  // namespace HMI
