@@ -79,6 +79,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (L::MaxResolution(wanted, mask) < 0) std::abort();
   if (L::SumOfActualWeights(wanted, mask).size() > 21) std::abort();  // the formatter's room
+  // The member sum only ever keeps members of the mask, and a tick that is taken keeps
+  // at most three members and a text that fits the field.
+  const L::MemberSum_ST members = L::NominalSumOfMembers(wanted, mask, {});
+  if ((members.mask & ~mask) != 0 || members.text.size() > 21) std::abort();
+  L::MemberSum_ST ticked;
+  if (L::ToggleMember(wanted, static_cast<uint16_t>(mask & 0x7), rotation % L::kCount, {}, ticked) ==
+          L::MemberChoice_E::Taken &&
+      (ticked.count > L::kMostMembers || ticked.text.size() > L::kMostWeightCharacters))
+    std::abort();
+  for (const auto& holder : L::HolderSums(wanted, rotation, {})) {
+    if (holder.nominal.size() > L::kMostWeightCharacters || wanted[holder.index].isSingle != 0) std::abort();
+  }
+  // The delete question lists each ticked weight in use at most once; the in-use rows
+  // read every name within its field.
+  if (L::DeleteRows(wanted, mask, {}).size() > static_cast<size_t>(L::kCount)) std::abort();
+  for (const auto& row : L::InUseRows(wanted, mask, {})) {
+    if (row.name.size() > L::kNameField || row.value.size() > L::kWeightField) std::abort();
+  }
 
   // The stored list: the same entries moved round, some of them not in use.
   L::List stored{};

@@ -9,10 +9,14 @@
 #include "common/UTL_Parse.h"
 #include "common/UTL_Text.h"
 #include "common/UTL_WeightString.h"
+#include "system/SYS_Debug.h"
 
 namespace HMI::TestWeightList {
 
 namespace {
+
+constexpr const char* kSrc =
+    "./source/gui-design/src/screens/settingscreens/snapshot/mainsettings/SCR_TestWeightList.cpp";
 
 // The name the store keys an entry by, compared over the whole field as the store does.
 const char* Key(const TestWeight& entry) { return IsSingle(entry) ? entry.weightName : entry.combinedName; }
@@ -203,6 +207,112 @@ bool WriteInOrder(const List& stored, const List& wanted, const std::function<bo
     break;
   }
   return taken;
+}
+
+MemberSum_ST NominalSumOfMembers(const List& list, uint16_t mask, const Eligible& eligible) {
+  MemberSum_ST sum;
+  double total = 0;
+  int decimals = 0;
+  for (int i = 0; i < kCount; ++i) {
+    if ((mask & (1u << i)) == 0 || !InUse(list[i]) || !IsSingle(list[i])) continue;
+    if (eligible && !eligible(list[i])) continue;
+    // Cleared for every member: the conversion leaves it untouched when it fails, and
+    // the previous member's grams must not count again.
+    std::string grams;
+    (void)Utilities::UTL_ConvertWeightString(list[i].nominalUnit, NominalText(list[i]), 0, grams);
+    if (grams.empty()) {
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                   "Test weight %d left out of the combined sum: unit %u does not convert", i,
+                                   static_cast<unsigned>(list[i].nominalUnit));
+      continue;
+    }
+    total += Value(grams);
+    decimals = std::max(decimals, Decimals(grams));
+    sum.mask = static_cast<uint16_t>(sum.mask | (1u << i));
+    ++sum.count;
+  }
+  if (sum.count > 0) sum.text = Format(total, decimals);
+  return sum;
+}
+
+MemberChoice_E ToggleMember(const List& list, uint16_t mask, int slot, const Eligible& eligible, MemberSum_ST& sum) {
+  if (slot < 0 || slot >= kCount) return MemberChoice_E::Taken;
+  const uint16_t bit = static_cast<uint16_t>(1u << slot);
+  const uint16_t wanted = static_cast<uint16_t>((mask ^ bit) & kMemberBits);
+  MemberSum_ST next = NominalSumOfMembers(list, wanted, eligible);
+  if ((wanted & bit) != 0 && next.count > kMostMembers) return MemberChoice_E::TooMany;
+  if (next.text.size() > kMostWeightCharacters) return MemberChoice_E::TooLong;
+  sum = std::move(next);
+  return MemberChoice_E::Taken;
+}
+
+std::vector<MessageRow_ST> InUseRows(const List& list, uint16_t ticked, const ValueText& valueText) {
+  std::vector<MessageRow_ST> rows;
+  auto isTicked = [ticked](int i) { return (ticked & (1u << i)) != 0; };
+  for (int s = 0; s < kCount; ++s) {
+    if (!isTicked(s) || !InUse(list[s]) || !IsSingle(list[s])) continue;
+    bool first = true;
+    for (int j = 0; j < kCount; ++j) {
+      const TestWeight& holder = list[j];
+      if (!InUse(holder) || IsSingle(holder) || isTicked(j) || (holder.memberMask & (1u << s)) == 0) continue;
+      if (first) {
+        if (!rows.empty()) rows.push_back({});
+        rows.push_back({Name(list[s]), {}});
+        first = false;
+      }
+      rows.push_back({Name(holder), valueText ? valueText(holder) : NominalText(holder)});
+    }
+  }
+  return rows;
+}
+
+std::vector<MessageRow_ST> DeleteRows(const List& list, uint16_t ticked, const ValueText& valueText) {
+  std::vector<MessageRow_ST> rows;
+  for (int i = 0; i < kCount; ++i) {
+    if ((ticked & (1u << i)) == 0 || !InUse(list[i])) continue;
+    rows.push_back({Name(list[i]), valueText ? valueText(list[i]) : NominalText(list[i])});
+  }
+  return rows;
+}
+
+std::vector<HolderSum_ST> HolderSums(const List& list, int slot, const EligibleFor& eligible) {
+  std::vector<HolderSum_ST> sums;
+  if (slot < 0 || slot >= kCount) return sums;
+  for (int i = 0; i < kCount; ++i) {
+    const TestWeight& holder = list[i];
+    if (!InUse(holder) || IsSingle(holder) || (holder.memberMask & (1u << slot)) == 0) continue;
+    const Eligible forHolder = [&](const TestWeight& member) { return !eligible || eligible(holder, member); };
+    std::string sum = NominalSumOfMembers(list, holder.memberMask, forHolder).text;
+    if (sum.size() > kMostWeightCharacters) {
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                   "Combined test weight %d keeps its nominal weight: the sum %s is too long", i,
+                                   sum.c_str());
+      continue;
+    }
+    sums.push_back({i, std::move(sum)});
+  }
+  return sums;
+}
+
+std::vector<int> HoldersRefusingClass(const List& list, int slot, int32_t weightClass,
+                                      const ClassSatisfies& satisfies) {
+  std::vector<int> holders;
+  if (slot < 0 || slot >= kCount) return holders;
+  for (int i = 0; i < kCount; ++i) {
+    const TestWeight& holder = list[i];
+    if (!InUse(holder) || IsSingle(holder) || (holder.memberMask & (1u << slot)) == 0) continue;
+    if (!satisfies(holder.combinedWeightClass, weightClass)) holders.push_back(i);
+  }
+  std::stable_sort(holders.begin(), holders.end(), [&list](int a, int b) { return Name(list[a]) < Name(list[b]); });
+  return holders;
+}
+
+int WeightsMeetingClass(const List& list, int32_t minimum, const ClassSatisfies& satisfies) {
+  int count = 0;
+  for (const TestWeight& entry : list) {
+    if (InUse(entry) && IsSingle(entry) && satisfies(minimum, entry.weightClass)) ++count;
+  }
+  return count;
 }
 
 }  // namespace HMI::TestWeightList

@@ -85,5 +85,65 @@ bool SameNameTwice(const List& list, int& first, int& second);
 // True when every write was taken.
 bool WriteInOrder(const List& stored, const List& wanted, const std::function<bool(int, const TestWeight&)>& write);
 
+// The members of a combined weight: at most three single weights, whose nominal
+// weights in grams add up to its nominal weight of at most 15 characters.
+inline constexpr int kMostMembers = 3;
+inline constexpr size_t kMostWeightCharacters = 15;
+
+// Whether a single weight may be a member of the combined weight at hand (its class).
+using Eligible = std::function<bool(const TestWeight&)>;
+
+struct MemberSum_ST {
+  std::string text;  // the sum in grams, with the decimals of the finest member
+  uint16_t mask{0};  // the members summed
+  int count{0};
+};
+
+// The nominal sum of the single weights in use that mask names and eligible takes,
+// slots in ascending order. A member whose nominal weight does not convert to grams is
+// left out, with a log line. Empty text when no member is left.
+MemberSum_ST NominalSumOfMembers(const List& list, uint16_t mask, const Eligible& eligible);
+
+enum class MemberChoice_E { Taken, TooMany, TooLong };
+// Ticks slot into mask, or unticks it when it is ticked. A fourth member, or a sum whose
+// text would be longer than kMostWeightCharacters, is refused and sum left alone.
+MemberChoice_E ToggleMember(const List& list, uint16_t mask, int slot, const Eligible& eligible, MemberSum_ST& sum);
+
+// One row of the delete and in-use messages: the name and the value text.
+struct MessageRow_ST {
+  std::string name;
+  std::string value;
+};
+// The value text of a row (the weight and its unit text), which the screens give.
+using ValueText = std::function<std::string(const TestWeight&)>;
+
+// The rows of the in-use message for the ticked slots: per ticked single weight that a
+// combined weight not ticked itself still holds, its name (no value), then each such
+// combined weight with its value; the groups apart by an empty row. Empty when every
+// ticked weight may go.
+std::vector<MessageRow_ST> InUseRows(const List& list, uint16_t ticked, const ValueText& valueText);
+// The rows of the delete question: name and value of each ticked weight in use.
+std::vector<MessageRow_ST> DeleteRows(const List& list, uint16_t ticked, const ValueText& valueText);
+
+// Whether member may count in combined (its class against combined's minimum class).
+using EligibleFor = std::function<bool(const TestWeight& combined, const TestWeight& member)>;
+struct HolderSum_ST {
+  int index{0};
+  std::string nominal;
+};
+// The new nominal sums of the combined weights in use that hold slot, in slot order,
+// after the single weight in slot changed: each over its members eligible for it. A
+// sum longer than kMostWeightCharacters is left out (logged): cut, it would be another
+// number.
+std::vector<HolderSum_ST> HolderSums(const List& list, int slot, const EligibleFor& eligible);
+
+// Whether weightClass is at least as good as minimum (the screens' class rule).
+using ClassSatisfies = std::function<bool(int32_t minimum, int32_t weightClass)>;
+// The combined weights in use holding slot whose minimum class weightClass would not
+// meet, ordered by name: the single weight in slot may not take that class.
+std::vector<int> HoldersRefusingClass(const List& list, int slot, int32_t weightClass, const ClassSatisfies& satisfies);
+// The single weights in use that meet minimum; a combined weight needs two of them.
+int WeightsMeetingClass(const List& list, int32_t minimum, const ClassSatisfies& satisfies);
+
 }  // namespace TestWeightList
 }  // namespace HMI
