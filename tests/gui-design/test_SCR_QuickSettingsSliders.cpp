@@ -14,9 +14,11 @@
 #include "MainSettingSnapshotFixture.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
 #include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsGlimbarPresenter.h"
 #include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsSliderPresenters.h"
+#include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsTopLevelPresenter.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_QuickSettingSnapshot.h"
 
 namespace SnapshotTest {
@@ -245,6 +247,30 @@ TEST_F(QuickSliders, GlimbarColourIsPreviewedAndCancelOrBackSwitchesGreenOnAgain
     EXPECT_EQ(calls.Starting("SetGlimbar"), (Strings{"SetGlimbarOnOff 1", "SetGlimbarGreenOnOff 1"}));
     EXPECT_FALSE(Level(1)->isModified());
   }
+}
+
+TEST_F(QuickSliders, TopLevelSoundSwitchTogglesTheCopyOnlyAndTwiceKeepsTheSaveMenu) {
+  Stored();
+  auto* top = new HMI::SCR_QuickSettingsTopLevelPresenter_C(273);
+  manager->setCurrentScreen(273, top);
+  top->initializeData();
+  calls.Clear();
+  top->contentItemClicked(21, 5);
+  bool key = true;
+  Level(1)->getKeyBeep(key);
+  EXPECT_FALSE(key);
+  top->contentItemClicked(21, 5);
+  Level(1)->getKeyBeep(key);
+  EXPECT_TRUE(key);
+  EXPECT_TRUE(Level(1)->isModified());
+  EXPECT_EQ(HMI::SCR_RegularScreenDataHandler_C::Instance()->GetActionBarTopTypeChanged(),
+            HMI::GUI_QMLDefinitions_C::QML_ActionBarTop_E_BlueXButton);
+  // Another tab is ignored; no toggle reaches the hardware.
+  top->contentItemClicked(3, 4);
+  bool feedback = false;
+  Level(1)->getFeedbackBeep(feedback);
+  EXPECT_TRUE(feedback);
+  EXPECT_EQ(calls.Starting("Set"), Strings{});
 }
 
 }  // namespace
