@@ -95,6 +95,8 @@ void SCR_QuickSettingsBrightnessPresenter_C::setScreenBrightness(int level) {
   m_current = level;
   snapshot->setScreenBrightness(static_cast<unsigned char>(level));
   if (auto* access = settings()) (void)access->SetScreenBrightness(static_cast<unsigned int>(level));
+  // The handle follows the level the hardware shows.
+  Quick()->set_screenBrightness(level);
   if (level >= 0 && level <= 9) Quick()->set_screenBrightnessText(SCR_QuickSettingsDataHandler_C::levelText(level));
   valueChanged();
 }
@@ -147,6 +149,7 @@ void SCR_QuickSettingsIndirectLightBrightnessPresenter_C::SetWeighingChamberLigh
   bool on = false;
   snapshot->getWeighingChamberLightBrightnessOn(on);
   if (auto* access = settings()) (void)access->SetWeighingChamberLightBrightness(on ? PercentOf(level) : 0U);
+  Quick()->set_weighingChamberLightBrightness(level);
   if (level >= 0 && level <= 9) {
     Quick()->set_weighingChamberLightBrightnessText(SCR_QuickSettingsDataHandler_C::levelText(level));
   }
@@ -226,6 +229,7 @@ void SCR_QuickSettingsGlimbarBrightnessPresenter_C::setScreenGlimbarBrightness(i
   m_current = level;
   snapshot->setGlimbarBrightness(static_cast<unsigned char>(level));
   if (auto* access = settings()) (void)access->SetGlimbarBrightness(static_cast<unsigned int>(level));
+  Quick()->set_glimbarBrightness(level);
   if (level >= 0 && level <= 9) Quick()->set_glimbarBrightnessText(SCR_QuickSettingsDataHandler_C::levelText(level));
   valueChanged();
 }
