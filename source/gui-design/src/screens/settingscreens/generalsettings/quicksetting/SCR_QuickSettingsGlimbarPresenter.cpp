@@ -5,6 +5,7 @@
 #include "common/GUI_QMLDefinitions.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsCommon.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_QuickSettingSnapshot.h"
 #include "system/SYS_Debug.h"
 
@@ -16,7 +17,6 @@ constexpr const char* kSrc =
     "./source/gui-design/src/screens/settingscreens/generalsettings/quicksetting/"
     "SCR_QuickSettingsGlimbarPresenter.cpp";
 
-using Utilities::SYS_DEBUG_FAIL;
 using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 using Utilities::SYS_DEBUG_WARN;
@@ -32,15 +32,7 @@ SCR_QuickSettingsGlimbarPresenter_C::SCR_QuickSettingsGlimbarPresenter_C(int pag
     : SCR_SettingBasePresenter_C(page, 2, SettingsType_E_QuickSetting, false) {}
 
 SCR_QuickSettingSnapshot_C* SCR_QuickSettingsGlimbarPresenter_C::quickSnapshot(const char* function) const {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
-    return nullptr;
-  }
-  auto* snapshot = dynamic_cast<SCR_QuickSettingSnapshot_C*>(m_pCurrentSnapshot);
-  if (snapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
-  }
-  return snapshot;
+  return QuickSnapshot(m_pCurrentSnapshot, function);
 }
 
 void SCR_QuickSettingsGlimbarPresenter_C::initializeData() {
@@ -65,10 +57,7 @@ void SCR_QuickSettingsGlimbarPresenter_C::setContentTitle() {
   Data()->set_titleBarActive(m_on);
 }
 
-void SCR_QuickSettingsGlimbarPresenter_C::setTitleBar() {
-  Data()->set_titleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("brightness_sound_header_dark")));
-  Data()->set_titleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
-}
+void SCR_QuickSettingsGlimbarPresenter_C::setTitleBar() { SetQuickSettingsTitleBar(); }
 
 void SCR_QuickSettingsGlimbarPresenter_C::createGenericContentItems(QObject* container) {
   if (container == nullptr) {

@@ -9,19 +9,12 @@
 #include "managers/GUI_ScreenManager.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
+#include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsCommon.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_QuickSettingSnapshot.h"
-#include "system/SYS_Debug.h"
 
 namespace HMI {
 
 namespace {
-
-constexpr const char* kSrc =
-    "./source/gui-design/src/screens/settingscreens/generalsettings/quicksetting/"
-    "SCR_QuickSettingsSliderPresenters.cpp";
-
-using Utilities::SYS_DEBUG_FAIL;
-using Utilities::SYS_DEBUG_Message;
 
 SCR_QuickSettingsDataHandler_C* Quick() { return SCR_QuickSettingsDataHandler_C::Instance(); }
 SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
@@ -40,21 +33,10 @@ void SCR_QuickSettingsSliderPresenter_C::setContentTitle() {
   Data()->setContentTitleMainText(m_title);
 }
 
-void SCR_QuickSettingsSliderPresenter_C::setTitleBar() {
-  Data()->set_titleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("brightness_sound_header_dark")));
-  Data()->set_titleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
-}
+void SCR_QuickSettingsSliderPresenter_C::setTitleBar() { SetQuickSettingsTitleBar(); }
 
 SCR_QuickSettingSnapshot_C* SCR_QuickSettingsSliderPresenter_C::quickSnapshot(const char* function) const {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
-    return nullptr;
-  }
-  auto* snapshot = dynamic_cast<SCR_QuickSettingSnapshot_C*>(m_pCurrentSnapshot);
-  if (snapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
-  }
-  return snapshot;
+  return QuickSnapshot(m_pCurrentSnapshot, function);
 }
 
 BalanceInterface::UI_SettingAccess_I* SCR_QuickSettingsSliderPresenter_C::settings() {

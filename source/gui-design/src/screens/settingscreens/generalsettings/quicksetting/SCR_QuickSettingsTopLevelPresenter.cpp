@@ -7,6 +7,7 @@
 #include "models/GUI_UserManagement.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
+#include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsCommon.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_QuickSettingSnapshot.h"
 #include "system/SYS_Debug.h"
 
@@ -19,7 +20,6 @@ constexpr const char* kSrc =
     "SCR_QuickSettingsTopLevelPresenter.cpp";
 constexpr int kQuickTab = 21;
 
-using Utilities::SYS_DEBUG_FAIL;
 using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 using Utilities::SYS_DEBUG_WARN;
@@ -32,15 +32,7 @@ SCR_QuickSettingsTopLevelPresenter_C::SCR_QuickSettingsTopLevelPresenter_C(int p
     : SCR_SettingBasePresenter_C(page, 1, SettingsType_E_QuickSetting, false) {}
 
 SCR_QuickSettingSnapshot_C* SCR_QuickSettingsTopLevelPresenter_C::quickSnapshot(const char* function) const {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
-    return nullptr;
-  }
-  auto* snapshot = dynamic_cast<SCR_QuickSettingSnapshot_C*>(m_pCurrentSnapshot);
-  if (snapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
-  }
-  return snapshot;
+  return QuickSnapshot(m_pCurrentSnapshot, function);
 }
 
 void SCR_QuickSettingsTopLevelPresenter_C::setContentTitle() {
@@ -49,10 +41,7 @@ void SCR_QuickSettingsTopLevelPresenter_C::setContentTitle() {
       GUI_UserManagement_C::Instance()->canGeneralSettings() ? tr("Screen / Glimbar / Sound") : tr("Screen / Sound"));
 }
 
-void SCR_QuickSettingsTopLevelPresenter_C::setTitleBar() {
-  Data()->set_titleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("brightness_sound_header_dark")));
-  Data()->set_titleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
-}
+void SCR_QuickSettingsTopLevelPresenter_C::setTitleBar() { SetQuickSettingsTitleBar(); }
 
 void SCR_QuickSettingsTopLevelPresenter_C::setActionBar() {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "isModified=%d",
