@@ -151,9 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(QuickSliders, ASlotForAnotherScreenCallsNothing) {
   Stored();
   Show<HMI::SCR_QuickSettingsBrightnessPresenter_C>(274);
+  testing::internal::CaptureStdout();
   quick->updateGlimbarBrightness(2);
   quick->updateBeepsVolume(1, false);
   quick->updateWeighingChamberLightBrightness(2);
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("FAIL"), std::string::npos) << log;
+  for (const char* slot : {"updateGlimbarBrightness", "updateBeepsVolume", "updateWeighingChamberLightBrightness"}) {
+    EXPECT_NE(log.find(std::string("dynamic_cast result is null, function: ") + slot), std::string::npos) << log;
+  }
   EXPECT_EQ(calls.Starting("Set"), Strings{});
   EXPECT_FALSE(Level(2)->isModified());
 }
