@@ -221,6 +221,25 @@
     </message>
 </context>
 <context>
+    <name>BeepsVolumeScreen</name>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EulaWorkScreen</name>
     <message>
         <source>End-user license agreement</source>
