@@ -749,6 +749,71 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     };
     icons["results_header"] = [](QPainter& p) { ResultSheet(p, kBlue); };
     icons["generic_ID_header"] = [](QPainter& p) { IdCard(p, kBlue); };
+    // The settings screens' list and title icons.
+    for (const auto& [name, color] : std::initializer_list<std::pair<const char*, QColor>>{
+             {"profile_tag_black_header", QColor(0x1c, 0x27, 0x33)},
+             {"profile_tag_blue_header", QColor(0x15, 0x65, 0xc0)},
+             {"profile_tag_green_header", kGreen},
+             {"profile_tag_red_header", kRed},
+             {"profile_tag_white_header", QColor(0xd0, 0xd5, 0xdd)},
+             {"profile_tag_yellow_header", QColor(0xf2, 0xc2, 0x00)}}) {
+      const QColor tag = color;
+      icons[name] = [tag](QPainter& p) { Tag(p, tag); };
+    }
+    icons["automation_header"] = [](QPainter& p) { Gear(p, kBlue); };
+    icons["settings_header"] = [](QPainter& p) { Gear(p, kBlue); };
+    icons["methods_header"] = [](QPainter& p) { NumberedList(p, kBlue); };
+    icons["quality_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("Q")); };
+    icons["weighing_applications_header"] = [](QPainter& p) { Activity(p, kBlue, QString()); };
+    icons["target_value_header"] = [](QPainter& p) {
+      p.setPen(Stroke(kBlue));
+      p.drawEllipse(QPointF(24, 24), 17, 17);
+      p.drawEllipse(QPointF(24, 24), 9, 9);
+      p.drawPoint(QPointF(24, 24));
+    };
+    icons["user_group_header"] = [](QPainter& p) {
+      p.setPen(Stroke(kBlue));
+      for (const double x : {17.0, 31.0}) {
+        p.drawEllipse(QPointF(x, 16), 5, 5);
+        p.drawArc(QRectF(x - 9, 26, 18, 20), 0, 180 * 16);
+      }
+    };
+    const auto stick = [](QPainter& p, const QColor& color) {
+      p.setPen(Stroke(color));
+      p.drawRoundedRect(QRectF(16, 16, 16, 26), 3, 3);
+      p.drawRect(QRectF(20, 6, 8, 10));
+    };
+    icons["usb_storage_header"] = [stick](QPainter& p) { stick(p, kBlue); };
+    icons["usb_storage_header_dark"] = [stick](QPainter& p) { stick(p, kWhite); };
+    icons["remote_storage_header"] = [](QPainter& p) {
+      p.setPen(Stroke(kBlue));
+      p.drawRoundedRect(QRectF(8, 10, 32, 20), 3, 3);
+      p.drawLine(QPointF(24, 30), QPointF(24, 38));
+      p.drawLine(QPointF(12, 38), QPointF(36, 38));
+    };
+    icons["second_display_header_dark"] = [](QPainter& p) {
+      p.setPen(Stroke(kWhite));
+      p.drawRoundedRect(QRectF(8, 12, 32, 20), 3, 3);
+      p.drawLine(QPointF(18, 38), QPointF(30, 38));
+    };
+    icons["barcode_reader_header_dark"] = [](QPainter& p) {
+      p.setPen(Stroke(kWhite, 2));
+      for (const double x : {10.0, 14.0, 20.0, 23.0, 29.0, 34.0, 38.0}) p.drawLine(QPointF(x, 12), QPointF(x, 36));
+    };
+    icons["brightness_sound_header_dark"] = [](QPainter& p) {
+      p.setPen(Stroke(kWhite));
+      p.drawEllipse(QPointF(24, 24), 7, 7);
+      for (int k = 0; k < 8; ++k) {
+        const double a = k * 3.14159265358979 / 4;
+        p.drawLine(QPointF(24 + 12 * std::cos(a), 24 + 12 * std::sin(a)),
+                   QPointF(24 + 17 * std::cos(a), 24 + 17 * std::sin(a)));
+      }
+    };
+    icons["footswitch_header_dark"] = [](QPainter& p) {
+      p.setPen(Stroke(kWhite));
+      p.drawRoundedRect(QRectF(8, 26, 32, 12), 3, 3);
+      p.drawLine(QPointF(14, 26), QPointF(34, 14));
+    };
     icons["pause_modifier_header"] = [](QPainter& p) {
       p.setPen(Stroke(kOrange, 6));
       p.drawLine(QPointF(18, 12), QPointF(18, 36));

@@ -49,6 +49,13 @@ list(APPEND GUI_ICONS
   weight_adjustment_internal_workaction weight_adjustment_external_workaction tare_preset_workaction
   tare_preset_brazil_workaction fill_up_workaction exit_service_workaction disconnect_pive_workaction results_header
   generic_ID_header)
+# The settings screens' list and title icons.
+list(APPEND GUI_ICONS
+  profile_tag_black_header profile_tag_blue_header profile_tag_green_header profile_tag_red_header
+  profile_tag_white_header profile_tag_yellow_header automation_header settings_header methods_header quality_header
+  weighing_applications_header target_value_header user_group_header usb_storage_header usb_storage_header_dark
+  remote_storage_header second_display_header_dark barcode_reader_header_dark brightness_sound_header_dark
+  footswitch_header_dark)
 # The series review.
 list(APPEND GUI_ICONS
   list_numbered_samples_tab list_numbered_samples_header_dark statistics_tab generic_ID_tab results_header_dark
