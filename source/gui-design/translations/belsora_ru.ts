@@ -1315,6 +1315,116 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_QuickSettingsBeepsVolumePresenter_C</name>
+    <message>
+        <source>Sound volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_QuickSettingsBrightnessPresenter_C</name>
+    <message>
+        <source>Screen brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_QuickSettingsGlimbarBrightnessPresenter_C</name>
+    <message>
+        <source>Glimbar brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_QuickSettingsGlimbarPresenter_C</name>
+    <message>
+        <source>Glimbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active (without green light)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_QuickSettingsIndirectLightBrightnessPresenter_C</name>
+    <message>
+        <source>Draft shield backlight brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_QuickSettingsTopLevelPresenter_C</name>
+    <message>
+        <source>Screen / Glimbar / Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen / Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draft shield backlight brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound on key press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound on feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound on stability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without green light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimbar brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_RegularScreenDataHandler_C</name>
     <message>
         <source>MAC address</source>
