@@ -22,14 +22,18 @@ struct Tally {
   Tally& operator=(const Tally&) = delete;
 };
 
-// The posting thread moves the functor into the queued call while this thread counts.
+// The posting thread moves functors into queued calls while this thread counts. Many
+// accesses on both sides: a single pair was reported in most runs but not all (once in
+// about twenty under load), so the run could pass without its report.
 int FunctorMovedIntoAQueuedCall(QCoreApplication& app) {
   std::thread poster([&app] {
-    Tally tally;
-    QMetaObject::invokeMethod(
-        &app, [tally = std::move(tally)] {}, Qt::QueuedConnection);
+    for (int i = 0; i < 200; ++i) {
+      Tally tally;
+      QMetaObject::invokeMethod(
+          &app, [tally = std::move(tally)] {}, Qt::QueuedConnection);
+    }
   });
-  ++g_counter;
+  for (int i = 0; i < 2000; ++i) ++g_counter;
   poster.join();
   return 0;
 }
