@@ -99,11 +99,6 @@ class PieceCounting : public GuiTest::WorkPresenter {
     cells->On_LoadcellStateChanged(state);
     DropPosted();
   }
-  void AutoTare(int state) {
-    HMI::GUI_ModelManager_C::Instance()->GetAppStateModel()->On_AutoTareStateChanged(
-        static_cast<Utilities::ADP_AutoTareState_E>(state));
-    DropPosted();
-  }
   void State(uint32_t state, uint16_t samples = 0) {
     BalanceBusiness::APP_ApplicationStateData_ST data{};
     data.state = state;

@@ -125,6 +125,12 @@ class WorkPresenter : public BusinessTest::BusinessFixture {
     value->bytes[13] = on ? 1 : 0;
     ASSERT_EQ(BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(60027, value.get()), 1);
   }
+  // The automatic tare's state as the application model announces it.
+  void AutoTare(int state) {
+    HMI::GUI_ModelManager_C::Instance()->GetAppStateModel()->On_AutoTareStateChanged(
+        static_cast<Utilities::ADP_AutoTareState_E>(state));
+    DropPosted();
+  }
   // What the models announce would go to the screen showing; the tests hand it on.
   static void DropPosted() { QCoreApplication::removePostedEvents(HMI::GUI_GuiManager_C::Instance()); }
   // A new presenter on page 24 (a page shown again keeps its presenter).

@@ -83,11 +83,6 @@ class BasicWeighing : public GuiTest::WorkPresenter {
     HMI::GUI_ModelManager_C::Instance()->GetLoadCellStateModle()->On_BalanceOperatingStateChanged(state);
     DropPosted();
   }
-  void AutoTare(int state) {
-    HMI::GUI_ModelManager_C::Instance()->GetAppStateModel()->On_AutoTareStateChanged(
-        static_cast<Utilities::ADP_AutoTareState_E>(state));
-    DropPosted();
-  }
   // The application's new state, with its 1118 on the GUI thread.
   void State(uint32_t state, uint16_t samples = 0) {
     BalanceBusiness::APP_ApplicationStateData_ST data{};
