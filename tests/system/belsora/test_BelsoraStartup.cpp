@@ -504,7 +504,8 @@ TEST_F(BelsoraServiceTool, ConnectsWithTheAnswerAndGivesItsRightsToItsOwnConnect
   tool.Close();
   kvel_test::LineClient host;
   ASSERT_TRUE(host.Connect(port));
-  EXPECT_EQ(One(host, "SI").rfind("S ", 0), 0u);
+  // The tool's application gives way to the user's first ("I" until then).
+  EXPECT_EQ(StartedWeight(host).rfind("S ", 0), 0u);
   EXPECT_EQ(One(host, open), "ES");
   EXPECT_EQ(One(host, "XM1070 \"0\""), "XM1070 L ");
   Stop();
