@@ -11,7 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "ListItemRecordingContainer.h"
 #include "MainSettingSnapshotFixture.h"
+#include "RecordingRows.h"
+#include "TesterLogin.h"
+#include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
+#include "device/peripheral/linux/DEV_BacklightDriverLinux.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
@@ -37,6 +42,7 @@ class QuickSliders : public MainSettingSnapshots {
   void SetUp() override {
     MainSettingSnapshots::SetUp();
     if (HasFatalFailure()) return;
+    HMI::GUI_UserManagement_C::Instance()->Init();
     ASSERT_TRUE(GuiTest::StartScreenManager(engine));
     manager->showScreen(57, true);
     GuiTest::Flush();
@@ -44,18 +50,23 @@ class QuickSliders : public MainSettingSnapshots {
   }
   void TearDown() override {
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    HMI::GUI_UserManagement_C::Instance()->InitCurrentUser();
     Manager()->dropParameterSnapshotArray();
     GuiTest::Flush();
     MainSettingSnapshots::TearDown();
   }
-  // screen 5, backlight percent and switch, volume 2, status light on, its level 3.
-  void Stored(uint8_t percent = 60, uint8_t lightOn = 1) {
+  // screen 5, backlight percent and switch, volume, status light on or off, its colour
+  // and level 3.
+  void Stored(uint8_t percent = 60, uint8_t lightOn = 1, uint8_t volume = 2, uint8_t glimbarOn = 1,
+              uint8_t colour = 0) {
     Bytes bytes(20, 0);
     bytes[0] = 5;
     bytes[1] = percent;
     bytes[2] = lightOn;
-    bytes[4] = 2;
-    bytes[8] = bytes[9] = bytes[10] = bytes[11] = 1;
+    bytes[4] = volume;
+    bytes[8] = bytes[9] = bytes[10] = 1;
+    bytes[11] = glimbarOn;
+    bytes[12] = colour;
     bytes[16] = 3;
     Answer(kItem, bytes);
     // The quick settings top level holds level 1.
@@ -277,6 +288,164 @@ TEST_F(QuickSliders, TopLevelSoundSwitchTogglesTheCopyOnlyAndTwiceKeepsTheSaveMe
   Level(1)->getFeedbackBeep(feedback);
   EXPECT_TRUE(feedback);
   EXPECT_EQ(calls.Starting("Set"), Strings{});
+}
+
+// ---------------------------------------------------------------- page 273
+
+// Its rows over the balance's decimals, the volume, the general right and the status light.
+TEST_F(QuickSliders, TopLevelRowsFollowDecimalsVolumeRightAndStatusLight) {
+  struct Row {
+    unsigned short decimals;
+    uint8_t volume;
+    bool right;
+    uint8_t glimbarOn;
+    uint8_t colour;
+    Strings rows;
+  };
+  const std::string screen = "createLabelValueNewItem|0|Screen brightness|60%|0";
+  const std::string light = "createLabelValueNewItem|1|Draft shield backlight brightness|60%|0";
+  const auto volume = [](const char* text) { return std::string("createLabelValueNewItem|2|Sound volume|") + text + "|0"; };
+  const Strings beeps{"createLabelValueCheckboxIconItemNew|5|Sound on key press|Active|true|0",
+                      "createLabelValueCheckboxIconItemNew|4|Sound on feedback|Active|true|0",
+                      "createLabelValueCheckboxIconItemNew|3|Sound on stability|Active|true|0"};
+  const std::string glimbarOff = "createLabelValueNewItem|6|Glimbar|Inactive|0";
+  const std::string glimbarOn = "createLabelValueNewItem|6|Glimbar|Active|0";
+  const std::string withoutGreen = "createLabelAndMainlineSublineItem|6|Glimbar|Active|Without green light|0";
+  const std::string glimbarLevel = "createLabelValueNewItem|7|Glimbar brightness|40%|0";
+  const auto join = [](std::initializer_list<Strings> parts) {
+    Strings all;
+    for (const Strings& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  const Row rows[] = {
+      {4, 0, false, 1, 0, {screen, volume("Inactive")}},
+      {5, 0, false, 1, 0, {screen, light, volume("Inactive")}},
+      {4, 1, false, 1, 0, join({{screen, volume("Low")}, beeps})},
+      {5, 3, false, 1, 0, join({{screen, light, volume("High")}, beeps})},
+      {4, 2, true, 0, 0, join({{screen, volume("Medium")}, beeps, {glimbarOff}})},
+      {4, 2, true, 1, 0, join({{screen, volume("Medium")}, beeps, {glimbarOn, glimbarLevel}})},
+      {5, 0, true, 1, 1, {screen, light, volume("Inactive"), withoutGreen, glimbarLevel}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.decimals) + " places, volume " + std::to_string(row.volume) +
+                 (row.right ? ", general right" : "") + ", status light " + std::to_string(row.glimbarOn) + "/" +
+                 std::to_string(row.colour));
+    doubles.settings.capture = GuiTest::ScriptedSettingAccess::Capture{.decimals = row.decimals};
+    // The tester's group has every right but the general settings unless the row has it.
+    ASSERT_TRUE(GuiTest::LogInTester(true, row.right ? GuiTest::RightBytes{} : GuiTest::RightBytes{{95, 0}}));
+    ASSERT_EQ(HMI::GUI_UserManagement_C::Instance()->canGeneralSettings(), row.right);
+    Stored(60, 1, row.volume, row.glimbarOn, row.colour);
+    HMI::SCR_QuickSettingsTopLevelPresenter_C top(273);
+    top.initializeData();
+    GuiTest::RecordingContainer list;
+    top.createGenericContentItems(&list);
+    EXPECT_EQ(GuiTest::Rows(list), row.rows);
+    top.setContentTitle();
+    EXPECT_EQ(HMI::SCR_RegularScreenDataHandler_C::Instance()->contentTitleMainText(),
+              QString::fromLatin1(row.right ? "Screen / Glimbar / Sound" : "Screen / Sound"));
+  }
+}
+
+TEST_F(QuickSliders, TopLevelStatusLightRowsAreRefusedWithoutTheGeneralRight) {
+  ASSERT_TRUE(GuiTest::LogInTester(true, {}));
+  Stored();
+  auto* top = new HMI::SCR_QuickSettingsTopLevelPresenter_C(273);
+  manager->setCurrentScreen(273, top);
+  top->initializeData();
+  // The right goes after the rows were built.
+  ASSERT_TRUE(GuiTest::LogInTester(true, {{95, 0}}));
+  top->contentItemClicked(21, 6);
+  top->contentItemClicked(21, 7);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 273);
+  ASSERT_TRUE(GuiTest::LogInTester(true, {}));
+  top->contentItemClicked(21, 7);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 281);
+}
+
+// ---------------------------------------------------------------- page 280
+
+TEST_F(QuickSliders, GlimbarColoursAreInactiveWhileOffAndTakeNoOtherIndex) {
+  Stored(60, 1, 2, 0, 1);
+  auto* screen = Show<HMI::SCR_QuickSettingsGlimbarPresenter_C>(280);
+  GuiTest::RecordingContainer list;
+  screen->createGenericContentItems(&list);
+  EXPECT_EQ(GuiTest::Rows(list), (Strings{"createValueRightRadioNewItem|0|Active|false|3",
+                                          "createValueRightRadioNewItem|1|Active (without green light)|true|3"}));
+  // Neither an inactive colour nor an index that is no colour changes anything.
+  for (int item : {0, 2, -1}) {
+    SCOPED_TRACE(item);
+    screen->contentItemClicked(21, item);
+    EXPECT_EQ(calls.Starting("Set"), Strings{});
+    EXPECT_FALSE(Level(2)->isModified());
+  }
+  screen->contentTitleOnOffSwitch(true);
+  calls.Clear();
+  screen->contentItemClicked(21, 5);
+  EXPECT_EQ(calls.Starting("Set"), Strings{});
+  screen->contentItemClicked(21, 0);
+  EXPECT_EQ(calls.Starting("SetGlimbar"), Strings{"SetGlimbarGreenOnOff 1"});
+}
+
+// ---------------------------------------------------------------- the drivers
+
+// Records the key beep in the same call list as the setting access.
+class BeepDrivers final : public BalanceBusiness::SYS_PeripheralDrivers_I {
+ public:
+  bool BacklightSetBrightness(unsigned) override { return true; }
+  bool BuzzerInit(unsigned) override { return true; }
+  bool BeepOnKey() override {
+    BalanceBusiness::SYS_CallRecorder::Record("BeepOnKey");
+    return true;
+  }
+  bool BeepOnStability() override { return true; }
+  bool BeepOnFeedback() override { return true; }
+  bool LedOpen() override { return true; }
+  bool LedSetEnabled(bool) override { return true; }
+  bool LedSetGreenEnabled(bool) override { return true; }
+  bool LedSetBrightness(unsigned) override { return true; }
+  bool LedSetColor(unsigned, bool) override { return true; }
+  bool CoolingOpen() override { return false; }
+  bool CoolingSetPeltierKind(unsigned) override { return true; }
+  bool CoolingStart(unsigned, unsigned) override { return true; }
+};
+
+TEST_F(QuickSliders, AVolumeStepSetsTheVolumeBeforeItsSampleBeep) {
+  BeepDrivers drivers;
+  BalanceBusiness::SYS_PeripheralMngr_C::SetDrivers(&drivers);
+  Bytes stored(20, 0);
+  stored[4] = 2;
+  stored[10] = 1;  // the key beep on
+  Store(kItem, stored);
+  auto* peripherals = BalanceBusiness::SYS_PeripheralMngr_C::Instance();
+  peripherals->Init();
+  Stored();
+  Show<HMI::SCR_QuickSettingsBeepsVolumePresenter_C>(276);
+  quick->updateBeepsVolume(3, true);
+  quick->updateBeepsVolume(1, false);
+  EXPECT_EQ(calls.StartingWithAny({"SetBeepsVolume", "BeepOnKey"}),
+            (Strings{"SetBeepsVolume 3", "BeepOnKey", "SetBeepsVolume 1"}));
+  peripherals->Uninit();
+  BalanceBusiness::SYS_PeripheralMngr_C::SetDrivers(nullptr);
+}
+
+// The real setting access and peripheral drivers: the backlight file below the sandbox root.
+TEST_F(QuickSliders, TheBrightnessSliderWritesTheBacklightFileAndCancelWritesTheStartLevel) {
+  constexpr const char* kBrightness = "/sys/class/backlight/backlight/brightness";
+  m_root->writeFile(kBrightness, "");
+  m_root->writeFile("/sys/class/backlight/backlight/max_brightness", "255\n");
+  ASSERT_TRUE(PlatformCore::device::DEV_BacklightDriver_I::Instance()->Open());
+  doubles.settings.recordPeripherals = false;
+  Stored();
+  Show<HMI::SCR_QuickSettingsBrightnessPresenter_C>(274);
+  quick->updateScreenBrightness(8);
+  EXPECT_EQ(m_root->readFile(kBrightness), "219");
+  quick->updateScreenBrightness(2);
+  EXPECT_EQ(m_root->readFile(kBrightness), "71");
+  Press(kCancel);
+  EXPECT_EQ(m_root->readFile(kBrightness), "145");  // level 5, where the screen started
+  PlatformCore::device::DEV_BacklightDriver_I::Instance()->Close();
 }
 
 }  // namespace

@@ -81,6 +81,15 @@ void SCR_QuickSettingsGlimbarPresenter_C::contentItemClicked(int tab, int item) 
                     item);
   auto* snapshot = quickSnapshot("contentItemClicked");
   if (snapshot == nullptr) return;
+  // Only the two colours are rows, and they are inactive while the light is off.
+  if (item != 0 && item != 1) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Click item index error, item: %d", item);
+    return;
+  }
+  if (!m_on) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Content item %d is inactive while the glimbar is off", item);
+    return;
+  }
   if (item == m_colour) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Content item %d, %d is pressed; contentItemClicked failed.\r",
                       tab, item);
