@@ -7,7 +7,7 @@ QuickSettingSliderPage {
 
     readonly property var texts: [qsTr("Inactive"), qsTr("Low"), qsTr("Medium"), qsTr("High")]
     // The step under the finger, shown before it is sent.
-    property int shown: QuickSettingsData.beepsVolume
+    property int shown: page.quick.beepsVolume
 
     slider.maximum: 3
     slider.value: page.shown
@@ -15,12 +15,12 @@ QuickSettingSliderPage {
     slider.onMoved: step => page.shown = step
     slider.onClicked: step => {
         page.shown = step
-        QuickSettingsData.updateBeepsVolume(step, true)
-        QuickSettingsData.set_beepsVolume(step)
+        page.quick.updateBeepsVolume(step, true)
+        page.quick.set_beepsVolume(step)
     }
     slider.onReleased: step => {
         page.shown = step
-        QuickSettingsData.updateBeepsVolume(step, true)
-        QuickSettingsData.set_beepsVolume(step)
+        page.quick.updateBeepsVolume(step, true)
+        page.quick.set_beepsVolume(step)
     }
 }

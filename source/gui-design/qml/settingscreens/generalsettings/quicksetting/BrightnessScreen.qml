@@ -5,13 +5,13 @@ import QtQuick
 QuickSettingSliderPage {
     id: page
 
-    slider.value: QuickSettingsData.screenBrightness
-    slider.text: QuickSettingsData.screenBrightnessText
-    slider.onMoved: step => QuickSettingsData.updateScreenBrightness(step)
-    slider.onClicked: step => QuickSettingsData.updateScreenBrightness(step)
+    slider.value: page.quick.screenBrightness
+    slider.text: page.quick.screenBrightnessText
+    slider.onMoved: step => page.quick.updateScreenBrightness(step)
+    slider.onClicked: step => page.quick.updateScreenBrightness(step)
     slider.onReleased: step => {
-        QuickSettingsData.updateScreenBrightness(step)
-        DeviceUtility.beepOnKey()
+        page.quick.updateScreenBrightness(step)
+        page.device.beepOnKey()
     }
-    Component.onCompleted: QuickSettingsData.updateScreenBrightness(QuickSettingsData.screenBrightness)
+    Component.onCompleted: page.quick.updateScreenBrightness(page.quick.screenBrightness)
 }

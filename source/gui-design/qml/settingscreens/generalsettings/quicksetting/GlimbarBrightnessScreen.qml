@@ -5,13 +5,13 @@ import QtQuick
 QuickSettingSliderPage {
     id: page
 
-    slider.value: QuickSettingsData.glimbarBrightness
-    slider.text: QuickSettingsData.glimbarBrightnessText
-    slider.onMoved: step => QuickSettingsData.updateGlimbarBrightness(step)
-    slider.onClicked: step => QuickSettingsData.updateGlimbarBrightness(step)
+    slider.value: page.quick.glimbarBrightness
+    slider.text: page.quick.glimbarBrightnessText
+    slider.onMoved: step => page.quick.updateGlimbarBrightness(step)
+    slider.onClicked: step => page.quick.updateGlimbarBrightness(step)
     slider.onReleased: step => {
-        QuickSettingsData.updateGlimbarBrightness(step)
-        DeviceUtility.beepOnKey()
+        page.quick.updateGlimbarBrightness(step)
+        page.device.beepOnKey()
     }
-    Component.onCompleted: QuickSettingsData.updateGlimbarBrightness(QuickSettingsData.glimbarBrightness)
+    Component.onCompleted: page.quick.updateGlimbarBrightness(page.quick.glimbarBrightness)
 }

@@ -6,13 +6,13 @@ QuickSettingSliderPage {
     id: page
 
     slider.maximum: 9
-    slider.value: QuickSettingsData.weighingChamberLightBrightness
-    slider.text: QuickSettingsData.weighingChamberLightBrightnessText
-    slider.active: QuickSettingsData.weighingChamberLightBrightnessOn
-    slider.onMoved: step => QuickSettingsData.updateWeighingChamberLightBrightness(step)
-    slider.onClicked: step => QuickSettingsData.updateWeighingChamberLightBrightness(step)
+    slider.value: page.quick.weighingChamberLightBrightness
+    slider.text: page.quick.weighingChamberLightBrightnessText
+    slider.active: page.quick.weighingChamberLightBrightnessOn
+    slider.onMoved: step => page.quick.updateWeighingChamberLightBrightness(step)
+    slider.onClicked: step => page.quick.updateWeighingChamberLightBrightness(step)
     slider.onReleased: step => {
-        QuickSettingsData.updateWeighingChamberLightBrightness(step)
-        DeviceUtility.beepOnKey()
+        page.quick.updateWeighingChamberLightBrightness(step)
+        page.device.beepOnKey()
     }
 }

@@ -10,6 +10,9 @@ Rectangle {
     // The presenter; null for a preloaded page and once its presenter is gone.
     property var context: null
     property alias slider: slider
+    // The data objects; the program's unless a test gives others.
+    property var quick: QuickSettingsData
+    property var device: DeviceUtility
 
     color: "white"
 
