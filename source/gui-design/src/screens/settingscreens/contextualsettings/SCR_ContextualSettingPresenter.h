@@ -26,6 +26,12 @@ class SCR_ContextualSettingPresenter_C : public SCR_SettingBasePresenter_C {
   void initSnapshotTypeWithApplication();
   static QString getTagIconOnlyName(BalanceBusiness::BAL_Tolerance_Profile_Color_E colour);
   static QString getTagIcon(BalanceBusiness::BAL_Tolerance_Profile_Color_E colour);
+
+  // Whether the user may change these settings: the right to configure quality
+  // management for the routine-test and adjustment areas and while such a procedure is
+  // the running application, the right to configure applications otherwise. A refusal
+  // logs one line naming the function.
+  bool mayConfigure(const char* function) const;
 };
 
 }  // namespace HMI
