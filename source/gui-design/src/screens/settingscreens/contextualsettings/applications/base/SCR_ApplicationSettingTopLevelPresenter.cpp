@@ -592,7 +592,9 @@ void SCR_ApplicationSettingTopLevelPresenter_C::createContainContent_Main() {
 void SCR_ApplicationSettingTopLevelPresenter_C::createMainUnitItem(int index) {
   auto* snapshot = applicationSnapshot("createMainUnitItem");
   if (snapshot == nullptr || containerFor("createMainUnitItem") == nullptr) return;
-  createLabelValueNewItem(row(index, m_itemState), index, tr("Unit"), snapshot->getMainUnitString(), m_itemState);
+  const QString unit = snapshot->getMainUnitString();
+  createLabelValueNewItem(row(index, m_itemState), index, tr("Unit"), unit.isEmpty() ? QStringLiteral("---") : unit,
+                          m_itemState);
 }
 
 void SCR_ApplicationSettingTopLevelPresenter_C::setTargetTolContentItem() {
