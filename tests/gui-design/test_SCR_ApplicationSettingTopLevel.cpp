@@ -300,6 +300,32 @@ TEST_F(TopLevels, TheSeriesSwitchGatesTheStatisticsAndTheAcceptanceRange) {
   EXPECT_TRUE(Contains(rows, "createLabelValueNewItem|6|Acceptance range|± 5%|0"));
 }
 
+// The profile's name and tag name are read within their fields, which need not end in a
+// terminator, and the tag name is cut to 12 characters; the tag's colour names its icon.
+TEST_F(TopLevels, TheProfileItemReadsItsTextsWithinTheirFields) {
+  using P = BalanceBusiness::CFG_Tolerance_Profile_ST;
+  std::vector<uint8_t> profile(P::kSize, 0);
+  profile[P::kActive] = 1;
+  std::fill_n(profile.begin() + P::kName, P::kNameField, 'N');
+  profile[P::kName + P::kNameField] = 'X';  // past the field
+  std::fill_n(profile.begin() + P::kTagName, P::kTagNameField, 'T');
+  profile[P::kTagOn] = 1;
+  profile[P::kTagColor] = 3;
+  profile[P::kSmallestNetWeightOn] = 1;
+  std::copy_n("0.5", 3, profile.begin() + P::kSmallestNetWeight);
+  doubles.settings.arrays[60032] = {profile, profile, profile};
+  Open<HMI::SCR_BasicWeighingSettingPresenter_C>(0);
+  ASSERT_EQ(Snapshot()->getWeighingProfileIndex(), 0);
+  const Strings rows = Tab(23);
+  const std::string name(P::kNameField, 'N');
+  EXPECT_TRUE(Contains(rows, "createLabelValueRightIconWithTextNewItem|1|Weighing profile|" + name +
+                                 "|qrc:///icons/profile_tag_green_header|TTTTTTTTTTTT|0"))
+      << testing::PrintToString(rows);
+  EXPECT_TRUE(Contains(Lines(list), "updateIconTextType|1|3"));
+  const std::string smallest = RowOf(rows, "createLabelValueRightIconNewItem|2|Smallest net weight|0.5 ");
+  EXPECT_NE(smallest.find("|qrc:///icons/brevolt_header|1"), std::string::npos) << smallest;
+}
+
 TEST_F(TopLevels, FormulationAndTotalingShowOnlyTheUnitProfileCaptureAndNoTaskInformation) {
   for (uint32_t application : {3u, 19u}) {
     SCOPED_TRACE(application);
