@@ -389,6 +389,40 @@ TEST_F(TopLevels, DifferentialWeighingWarnsOncePerBuildAboveThreeBackWeighingsAn
   EXPECT_TRUE(Contains(weighing, "|5|Statistical calculations|"));
 }
 
+// The sample identification's running number marked; a series description counting up
+// by itself shows the time stamp without the input prompt.
+TEST_F(TopLevels, TheIdFormatTabMarksTheRunningNumberAndShowsTheTimestampOfASeriesDescription) {
+  auto* screen = Open<HMI::SCR_BasicWeighingSettingPresenter_C>(0);
+  auto* snapshot = Snapshot();
+  snapshot->set_FixSampleIdentificationActive(true);
+  snapshot->set_FixSampleIdentificationInputManually(true);
+  snapshot->set_FixSampleIdentificationDefaultValue("ABC123456789");
+  snapshot->set_TaskIdentificationLabel(0, "Lot");
+  snapshot->set_TaskIdentificationActive(0, true);
+  snapshot->set_TaskIdentificationAutoIncrement(0, true);
+  snapshot->set_TaskIdentificationIsSample(0, false);
+  snapshot->set_TaskIdentificationInputManually(0, true);
+  snapshot->set_TaskIdentificationActive(1, true);
+  snapshot->set_TaskIdentificationDefaultValue(1, "");
+  snapshot->set_TaskIdentificationAutoIncrement(1, false);
+  screen->setupScreen();  // reads the identifications again
+  const Strings rows = Tab(22);
+  EXPECT_TRUE(Contains(rows, "createLabelValueRightTwoIconsNewItem|0|Sample ID|ABC123[456789]|"
+                             "qrc:///icons/input_prompt_header|qrc:///icons/sample_header|0"))
+      << testing::PrintToString(rows);
+  EXPECT_TRUE(Contains(rows, "createLeftIconLabelValueRightTwoIconsNewItem|1|qrc:///icons/number_1_header|Lot|"
+                             "[Timestamp]||qrc:///icons/series_header|0"))
+      << testing::PrintToString(rows);
+  EXPECT_TRUE(Contains(rows, "createLeftIconLabelNotDefinedRightTwoIconsNewItem|2|qrc:///icons/number_2_header|"));
+  EXPECT_EQ(HMI::SCR_ContextualSettingDataHandler_C::Instance()->sampleIDSettingValue(),
+            QStringLiteral("ABC123[456789]"));
+
+  // A click on a description tells the page which one it edits.
+  Click(2);
+  EXPECT_EQ(HMI::SCR_ContextualSettingDataHandler_C::Instance()->editDescriptionIndex(), 2);
+  EXPECT_EQ(Shown(), 85);
+}
+
 TEST(ChangeDefaultValueFormat, MarksAtMostSixTrailingDigits) {
   const std::pair<std::string, std::string> cases[] = {
       {"LOT0042", "LOT[0042]"}, {"A12345678", "A12[345678]"},       {"123", "[123]"},

@@ -73,6 +73,18 @@ bool SCR_ContextualSettingPresenter_C::mayConfigure(const char* function) const 
   return false;
 }
 
+bool SCR_ContextualSettingPresenter_C::snapshotPresent(const char* function) const {
+  if (m_pCurrentSnapshot != nullptr) return true;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s",
+                               function);
+  return false;
+}
+
+void SCR_ContextualSettingPresenter_C::logSnapshotOfOtherClass(const char* function) {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
+                               function);
+}
+
 QString SCR_ContextualSettingPresenter_C::getTagIconOnlyName(BalanceBusiness::BAL_Tolerance_Profile_Color_E colour) {
   const int index = static_cast<int>(colour);
   const bool known = index >= 0 && index < static_cast<int>(std::size(kTagIcons));

@@ -32,6 +32,21 @@ class SCR_ContextualSettingPresenter_C : public SCR_SettingBasePresenter_C {
   // the running application, the right to configure applications otherwise. A refusal
   // logs one line naming the function.
   bool mayConfigure(const char* function) const;
+
+ protected:
+  // The current snapshot as a T; null after the FAIL line "m_pCurrentSnapshot is null"
+  // or "dynamic_cast result is null" naming function.
+  template <typename T>
+  T* currentSnapshotAs(const char* function) const {
+    if (!snapshotPresent(function)) return nullptr;
+    auto* snapshot = dynamic_cast<T*>(m_pCurrentSnapshot);
+    if (snapshot == nullptr) logSnapshotOfOtherClass(function);
+    return snapshot;
+  }
+
+ private:
+  bool snapshotPresent(const char* function) const;
+  static void logSnapshotOfOtherClass(const char* function);
 };
 
 }  // namespace HMI

@@ -26,15 +26,7 @@ SCR_UnitSelectionPresenter_C::SCR_UnitSelectionPresenter_C(int page, unsigned ch
     : SCR_ContextualSettingPresenter_C(page, level), m_selection(selection) {}
 
 SCR_ContextualSettingSnapshot_C* SCR_UnitSelectionPresenter_C::unitSnapshot(const char* function) const {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
-    return nullptr;
-  }
-  auto* snapshot = dynamic_cast<SCR_ContextualSettingSnapshot_C*>(m_pCurrentSnapshot);
-  if (snapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
-  }
-  return snapshot;
+  return currentSnapshotAs<SCR_ContextualSettingSnapshot_C>(function);
 }
 
 void SCR_UnitSelectionPresenter_C::initializeData() {

@@ -115,15 +115,7 @@ void SCR_ApplicationSettingTopLevelPresenter_C::setPreloadScreenUpdateEnabled() 
 
 SCR_ApplicationSettingSnapshot_C* SCR_ApplicationSettingTopLevelPresenter_C::applicationSnapshot(
     const char* function) const {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
-    return nullptr;
-  }
-  auto* snapshot = dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(m_pCurrentSnapshot);
-  if (snapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
-  }
-  return snapshot;
+  return currentSnapshotAs<SCR_ApplicationSettingSnapshot_C>(function);
 }
 
 QObject* SCR_ApplicationSettingTopLevelPresenter_C::containerFor(const char* function) const {
