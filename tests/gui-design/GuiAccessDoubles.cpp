@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "balance/publish/PUB_PublishTypes.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 
@@ -392,6 +393,40 @@ bool ScriptedSettingAccess::IsCommunicationActive() {
   return communicationActive ? *communicationActive : IMP_SettingAccess_C::IsCommunicationActive();
 }
 
+// ---------------------------------------------------------------- the settings top levels
+
+bool ScriptedSettingAccess::isAutomaticZeroVisible() {
+  return automaticZeroVisible ? *automaticZeroVisible : IMP_SettingAccess_C::isAutomaticZeroVisible();
+}
+
+bool ScriptedSettingAccess::isSettingPublishEnable() {
+  return settingPublishEnable ? *settingPublishEnable : IMP_SettingAccess_C::isSettingPublishEnable();
+}
+
+bool ScriptedSettingAccess::GetSelectableWeightUnits(std::vector<BalanceInterface::WeightUnits_ST>& units,
+                                                     Utilities::WP_UNIT_tUnitSelection selection) {
+  const auto scripted = selectableUnits.find(selection);
+  if (scripted == selectableUnits.end()) return IMP_SettingAccess_C::GetSelectableWeightUnits(units, selection);
+  units = scripted->second;
+  return true;
+}
+
+bool RecordingBalanceAccess::PrintContextualSetting(AppType type) {
+  BalanceBusiness::SYS_CallRecorder::Record("PrintContextualSetting " + std::to_string(static_cast<uint32_t>(type)));
+  return true;
+}
+
+bool RecordingBalanceAccess::GetPublishInfo(BalanceInterface::PublishInfo_ST& info) {
+  if (!script.publishType) return IMP_BalanceAccess_C::GetPublishInfo(info);
+  info = {};
+  info.publishType = *script.publishType;
+  return true;
+}
+
+unsigned short RecordingBalanceAccess::GetAddBackWeighingsSampleCount() {
+  return script.addedBackWeighings ? *script.addedBackWeighings : IMP_BalanceAccess_C::GetAddBackWeighingsSampleCount();
+}
+
 bool ScriptedDeviceAccess::getDeviceSettings(Device type, BalanceBusiness::CFG_DeviceInfo_ST& info) {
   if (type != BalanceBusiness::CFG_DEVICE_BARCODE_READER || readerName.empty()) return false;
   constexpr size_t kName = 176;
@@ -498,6 +533,9 @@ void AccessDoubles::Reset() {
   settings.recordPeripherals = false;
   settings.balanceIdUnreadable = false;
   settings.communicationActive.reset();
+  settings.automaticZeroVisible.reset();
+  settings.settingPublishEnable.reset();
+  settings.selectableUnits.clear();
   settings.selectableApplications.reset();
   settings.selectableAdjustments.reset();
   settings.capture.reset();

@@ -100,6 +100,11 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     // The routine-test screens' answers: the test weights for test points 1 and 2
     // (unset: the real implementation's).
     std::optional<std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>> supportTestWeights[2];
+    // The settings top levels' answers: the publish type of the running publication
+    // and the back-weighings added to a differential-weighing sample (unset: the real
+    // implementation's).
+    std::optional<uint32_t> publishType;
+    std::optional<unsigned short> addedBackWeighings;
   };
   Script script;
 
@@ -173,6 +178,11 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool GetSupportTestWeights(char* nominal, Unit unit, Utilities::WP_WEIGHT_SYSTEM_CLASS weightClass,
                              std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>& weights,
                              int point) override;
+  // The settings top levels: the print recorded ("PrintContextualSetting <type>") and
+  // answered true; the others scripted.
+  bool PrintContextualSetting(AppType type) override;
+  bool GetPublishInfo(BalanceInterface::PublishInfo_ST& info) override;
+  unsigned short GetAddBackWeighingsSampleCount() override;
 
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;
@@ -226,6 +236,12 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   // The selectable applications and adjustments; unset: the real implementation's.
   std::optional<std::vector<AppType>> selectableApplications;
   std::optional<std::vector<AppType>> selectableAdjustments;
+  // The settings top levels and the unit pages: whether automatic zero is configurable,
+  // whether the settings may be printed and the selectable units of each selection.
+  // Unset: the real implementation's.
+  std::optional<bool> automaticZeroVisible;
+  std::optional<bool> settingPublishEnable;
+  std::map<uint16_t, std::vector<BalanceInterface::WeightUnits_ST>> selectableUnits;
   // The capture screens' settings: the display increment, the balance's decimals, the
   // approval-restriction behaviour and the preset-tare range in grams. Unset: the real
   // implementation's.
@@ -265,6 +281,10 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool IsCommunicationActive() override;
   bool GetSelectableApplications(std::vector<AppType>& applications) override;
   bool GetSelectableAdjustments(std::vector<AppType>& adjustments) override;
+  bool isAutomaticZeroVisible() override;
+  bool isSettingPublishEnable() override;
+  bool GetSelectableWeightUnits(std::vector<BalanceInterface::WeightUnits_ST>& units,
+                                Utilities::WP_UNIT_tUnitSelection selection) override;
   double GetD(unsigned short range) override;
   unsigned short GetBalanceDecimalPlaces() override;
   int getApprovalRestrictionsBehavior(unsigned short& behavior) override;

@@ -1,9 +1,8 @@
 #pragma once
-// What a presenter gave the recording list container, as lines a test compares:
-// "function|argument|argument…", string lists joined by commas.
+// The calls a recording list container received, as lines "function|argument|...":
+// lists joined with commas, texts as they are.
 
 #include <QStringList>
-#include <QVariant>
 #include <string>
 #include <vector>
 

@@ -376,7 +376,7 @@ TEST_F(KeyRouting, AKeyWithoutACurrentPresenterIsLogged) {
 }
 
 TEST(KeyRoutingAtStart, TheSplashAndAPageBeingShownHoldKeysBack) {
-  const GuiTest::StubPage workPage(24);
+  const GuiTest::StubPage workPage{24, 57};  // 57 stands in as a plain settings page
   GuiTest::Doubles().Reset();
   GuiTest::Calls calls;
   QQmlApplicationEngine engine;

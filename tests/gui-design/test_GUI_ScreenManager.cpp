@@ -90,7 +90,8 @@ class Screens : public testing::Test {
     return pages;
   }
 
-  const GuiTest::StubPage workPage{24, 25};
+  // The unit pages stand in as plain pages of the settings.
+  const GuiTest::StubPage workPage{24, 25, 57, 58, 59, 60};
   TestSupport::DbusTestBus bus;
   TestSupport::RecordingVukoSystemService service{bus};
   GuiTest::Calls calls;
@@ -371,16 +372,16 @@ TEST(PageTable, FallbacksAndLogLines) {
 
 TEST(PageTable, OneClassServesPagesAtTheirLevelsAndEveryCallMakesAnObject) {
   HMI::GUI_PageProvider_C provider;
-  std::unique_ptr<HMI::SCR_BasePresenter_C> a(provider.createPresenter(57));
-  std::unique_ptr<HMI::SCR_BasePresenter_C> b(provider.createPresenter(58));
-  std::unique_ptr<HMI::SCR_BasePresenter_C> c(provider.createPresenter(57));
+  std::unique_ptr<HMI::SCR_BasePresenter_C> a(provider.createPresenter(71));
+  std::unique_ptr<HMI::SCR_BasePresenter_C> b(provider.createPresenter(72));
+  std::unique_ptr<HMI::SCR_BasePresenter_C> c(provider.createPresenter(71));
   ASSERT_TRUE(a && b && c);
-  EXPECT_STREQ(a->metaObject()->className(), "HMI::SCR_MainUnitSettingPresenter_C");
+  EXPECT_STREQ(a->metaObject()->className(), "HMI::SCR_PresetTarePresenter_C");
   EXPECT_EQ(a->metaObject(), b->metaObject());
   EXPECT_NE(a.get(), c.get());
   EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*a).arguments(), std::vector<int>{2});
   EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*b).arguments(), std::vector<int>{1});
-  EXPECT_EQ(b->getScreenId(), 58);
+  EXPECT_EQ(b->getScreenId(), 72);
 }
 
 TEST(PageTable, EveryPathIsAResourceOfTheProgram) {
@@ -495,11 +496,11 @@ TEST_F(Screens, TheSplashStaysUntilAPageOtherThanTheStartUpPageIsSetUp) {
 }
 
 TEST_F(Screens, PagesLoadIntoTheRootWithTheirPresenterAsContext) {
-  manager->showScreen(57, true);
+  manager->showScreen(67, true);
   QQuickItem* page = Part("pageLoader")->property("item").value<QQuickItem*>();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->property("context").value<QObject*>(), manager->getCurrentScreenPresenter());
-  EXPECT_EQ(page->property("presenterName").toString(), QStringLiteral("HMI::SCR_MainUnitSettingPresenter_C"));
+  EXPECT_EQ(page->property("presenterName").toString(), QStringLiteral("HMI::SCR_WeighingProfileDetailsPresenter_C"));
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ ScriptedSettings& Settings() {
 class ScreenPaths : public testing::Test {
  protected:
   // The paths are watched on a recording work page, not the basic weighing presenter.
-  const GuiTest::StubPage workPage{24, 25};
+  // The unit pages stand in as plain pages of the settings.
+  const GuiTest::StubPage workPage{24, 25, 57, 58, 59, 60};
   void SetUp() override {
     Balance().Reset();
     Settings().mode = 0;

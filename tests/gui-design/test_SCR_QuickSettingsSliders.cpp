@@ -86,6 +86,8 @@ class QuickSliders : public MainSettingSnapshots {
   }
   static SCR_QuickSettingSnapshot_C* Level(unsigned char level) { return At<SCR_QuickSettingSnapshot_C>(level); }
 
+  // The page behind the screens stands in as a plain page.
+  const GuiTest::StubPage unitPage{57};
   QQmlApplicationEngine engine;
   GUI_ScreenManager_C* manager = GUI_ScreenManager_C::Instance();
   SCR_QuickSettingsDataHandler_C* quick = SCR_QuickSettingsDataHandler_C::Instance();

@@ -197,6 +197,7 @@ TEST_F(BasicWeighing, TheScreenTakesTheRecallSwitchAndOpensItsSettings) {
   EXPECT_TRUE(work->isRecallOn());
   EXPECT_TRUE(work->isMainUnitEditable());
   calls.Clear();
+  GuiTest::StubPage settings(56);
   Key(presenter, K::QML_KeyEvent_E_ContextualSetting);
   EXPECT_EQ(Effects(), (Strings{"initializeData 56", "releaseCapture"}));
   EXPECT_EQ(manager->getCurrentScreenID(), 56);

@@ -14,6 +14,7 @@
 #include "managers/GUI_ScreenManager.h"
 #include "screens/basescreen/SCR_BasePresenter.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Locale.h"
 
@@ -64,6 +65,10 @@ class WorkTest : public QObject {
     work->set_isUserMessageOn(false);
     work->setLastWeightValue(text);
     work->setLastWeightUnit(unit);
+  }
+  // A publication started or ended, as the business layer reports it.
+  Q_INVOKABLE void setPublishStatus(bool started) {
+    HMI::SCR_RegularScreenDataHandler_C::Instance()->setPublishStatus(started);
   }
   // The routine-test pages: a test runs.
   Q_INVOKABLE void setWorkflowStart(bool started) {

@@ -859,6 +859,51 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
   return icons;
 }
 
+// The settings top levels: the applications' icons on the dark title bar, the tabs of
+// the vertical tab bar in their selected ("_hi"), other ("_ae") and publishing ("_in")
+// forms, and the identification rows' icons.
+const std::map<std::string, Painter>& SettingTopLevelIcons() {
+  static const std::map<std::string, Painter> icons = [] {
+    std::map<std::string, Painter> icons;
+    const std::pair<const char*, const char*> applications[] = {
+        {"weighing_header_dark", "W"},      {"check_weighing_header_dark", "+/-"},
+        {"formulation_header_dark", "F"},   {"back_weighing_header_dark", "B"},
+        {"totaling_header_dark", "\u03a3"}, {"differential_weighing_header_dark", "\u0394"},
+    };
+    for (const auto& [name, mark] : applications) {
+      const QString text = QString::fromUtf8(mark);
+      icons[name] = [text](QPainter& p) { Activity(p, kWhite, text); };
+    }
+    icons["methods_header_dark"] = [](QPainter& p) { NumberedList(p, kWhite); };
+    icons["settings_weighing_general_header_dark"] = [](QPainter& p) { Activity(p, kWhite, QString()); };
+    using Glyph = void (*)(QPainter&, const QColor&);
+    const std::pair<const char*, Glyph> tabs[] = {
+        {"methods_tab", NumberedList},
+        {"generic_ID_tab", IdCard},
+        {"settings_weighing_general_tab", [](QPainter& p, const QColor& color) { Activity(p, color, QString()); }},
+        {"automation_tab", Gear},
+        {"printer_tab", Printer},
+    };
+    const std::pair<const char*, QColor> forms[] = {{"_hi", kWhite}, {"_ae", QColor(0xaf, 0xc0, 0xe6)}, {"_in", kGrey}};
+    for (const auto& [name, glyph] : tabs) {
+      for (const auto& [suffix, color] : forms) {
+        const QColor shade = color;
+        const Glyph draw = glyph;
+        icons[std::string(name) + suffix] = [draw, shade](QPainter& p) { draw(p, shade); };
+      }
+    }
+    icons["sample_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("S")); };
+    icons["series_header"] = [](QPainter& p) { NumberedList(p, kBlue); };
+    for (const char* n : {"1", "2", "3"}) {
+      const QString mark = QString::fromLatin1(n);
+      icons[std::string("number_") + n + "_header"] = [mark](QPainter& p) { Sign(p, kBlue, mark); };
+      icons[std::string("number_") + n + "_OFF_header"] = [mark](QPainter& p) { Sign(p, kGrey, mark); };
+    }
+    return icons;
+  }();
+  return icons;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -875,6 +920,7 @@ int main(int argc, char* argv[]) {
   }
   std::map<std::string, Painter> all = Icons();
   all.insert(ActivityAndStatusIcons().begin(), ActivityAndStatusIcons().end());
+  all.insert(SettingTopLevelIcons().begin(), SettingTopLevelIcons().end());
   for (const auto& [name, paint] : all) {
     QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -65,12 +65,28 @@ list(APPEND GUI_ICONS
   check_ok_negative_header_bright_ok check_undefined_negative_header_bright_dn check_nok_negative_header_bright_no
   message_confirmation_header_bright message_critical_header_bright message_excluded_header_bright)
 set(GUI_ICON_FILES)
+# The settings top levels: the applications' title icons, the identification rows.
+list(APPEND GUI_ICONS
+  weighing_header_dark check_weighing_header_dark formulation_header_dark back_weighing_header_dark
+  totaling_header_dark differential_weighing_header_dark methods_header_dark settings_weighing_general_header_dark
+  sample_header series_header number_1_header number_2_header number_3_header number_1_OFF_header
+  number_2_OFF_header number_3_OFF_header)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})
   list(APPEND GUI_ICON_FILES ${file})
 endforeach()
 qt_add_resources(gui gui_icons PREFIX "/icons" FILES ${GUI_ICON_FILES})
+# The vertical tab bar names its icons with the file ending: "qrc:///icons/<tab>_hi.png".
+set(GUI_TAB_ICON_FILES)
+foreach(tab IN ITEMS methods_tab generic_ID_tab settings_weighing_general_tab automation_tab printer_tab)
+  foreach(form IN ITEMS _hi _ae _in)
+    set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${tab}${form}.png)
+    set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${tab}${form}.png)
+    list(APPEND GUI_TAB_ICON_FILES ${file})
+  endforeach()
+endforeach()
+qt_add_resources(gui gui_tab_icons PREFIX "/icons" FILES ${GUI_TAB_ICON_FILES})
 set(GUI_VISUALS sample_visual content_bar_tag_ok content_bar_tag_no content_bar_tag_ex content_bar_tag_undefined)
 set(GUI_VISUAL_FILES)
 foreach(visual IN LISTS GUI_VISUALS)

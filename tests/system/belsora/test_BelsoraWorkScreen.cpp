@@ -62,6 +62,7 @@
 #include "screens/basescreen/SCR_BasePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
@@ -1005,6 +1006,126 @@ TEST_F(GermanWorkScreen, ASamplesPrintoutLineAndCsvRowCarryPoints) {
   // Tab-separated: a comma anywhere is a number written the German way.
   EXPECT_NE(csv.find("\t12.34\tg\t"), std::string::npos) << testing::PrintToString(csv);
   EXPECT_EQ(csv.find(','), std::string::npos) << testing::PrintToString(csv);
+}
+
+// The settings of basic weighing edited from its work screen against the simulator, in
+// the program's own language, with a printer on a pseudo-terminal: the settings key
+// opens page 56, the series switched on there and the main unit mg chosen on page 57
+// (from the simulator's units) reach the store and the work screen after Confirm on
+// each page; the print icon prints the settings; the same edits discarded leave the
+// settings record as it was, byte for byte.
+class SettingsWorkScreen : public GermanWorkScreen {
+ protected:
+  void SetUp() override {
+    WorkScreen::SetUp();
+    // The module's first unit menu offers mg beside g and kg (platform units 0, 1 and 3).
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("set_params", R"("values": [{"ident": 320, "hex": "0b00000000000000"}])")));
+  }
+
+  static std::vector<uint8_t> Settings() {
+    return OnGui([] {
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(61102, *value, length);
+      return std::vector<uint8_t>(value->bytes, value->bytes + length);
+    });
+  }
+  static void Key(int key) {
+    OnGui([key] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(key);
+      return true;
+    });
+  }
+  // A tab and an item of the page shown, as its tab bar and list send them.
+  static void Click(int tab, int item) {
+    OnGui([tab, item] {
+      auto* data = HMI::SCR_RegularScreenDataHandler_C::Instance();
+      data->tabItemClicked(tab);
+      data->contentItemClicked(item);
+      return true;
+    });
+  }
+  // The series on page 56 and mg on page 57; empty, or what did not come.
+  std::string Edit() {
+    Key(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_ContextualSetting);
+    if (!WaitUntil([] { return HMI::GUI_CurrentPage() == 56; }))
+      return "page 56 did not come, page " + std::to_string(OnGui([] { return HMI::GUI_CurrentPage(); }));
+    Click(23, 4);
+    Click(21, 0);
+    if (!WaitUntil([] { return HMI::GUI_CurrentPage() == 57; }))
+      return "page 57 did not come, page " + std::to_string(OnGui([] { return HMI::GUI_CurrentPage(); }));
+    std::string units;
+    const int mg = OnGui([&units] {
+      auto* unit = dynamic_cast<HMI::SCR_MainUnitSettingPresenter_C*>(
+          HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
+      if (unit == nullptr) return -1;
+      for (const auto& entry : unit->units()) {
+        units += entry.text + " ";
+        if (entry.text == "mg") return static_cast<int>(entry.unit);
+      }
+      return -1;
+    });
+    if (mg < 0) return "no mg among " + units;
+    OnGui([mg] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(mg);
+      return true;
+    });
+    return {};
+  }
+};
+
+TEST_F(SettingsWorkScreen, TheSettingsOfBasicWeighingAreSavedPrintedAndDiscarded) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  std::vector<uint8_t> before;
+  std::vector<uint8_t> saved;
+  std::vector<uint8_t> afterDiscard;
+  std::string printout;
+  QString unit;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ConnectPrinterAndStick();
+    if (HasFatalFailure()) return Disconnect();
+    before = Settings();
+
+    ASSERT_EQ(Edit(), "");
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 56; })) << "Confirm on 57 did not return to 56";
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; })) << "Confirm on 56 did not save";
+    EXPECT_TRUE(WaitUntil([] { return Work()->getLastWeightUnit().trimmed() == QStringLiteral("mg"); }, 30s));
+    unit = OnGui([] { return Work()->getLastWeightUnit().trimmed(); });
+    saved = Settings();
+
+    // The print icon of the unchanged settings.
+    Key(K::QML_KeyEvent_E_ContextualSetting);
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 56; }));
+    Key(K::QML_KeyEvent_E_ActionBarCenter1);
+    EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().size() > 20; }, 60s))
+        << "the printer got: " << testing::PrintToString(peer->Bytes());
+    printout = peer->Bytes();
+    Key(K::QML_KeyEvent_E_Regular_Back);
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }));
+
+    // The same edits again, then dropped as the "Discard changes" answer drops them.
+    const std::vector<uint8_t> kept = Settings();
+    ASSERT_EQ(Edit(), "");
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 56; }));
+    OnGui([] {
+      HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
+      HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
+      return true;
+    });
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }));
+    afterDiscard = Settings();
+    EXPECT_EQ(afterDiscard, kept);
+    Disconnect();
+  });
+  ASSERT_GT(saved.size(), 143u);
+  EXPECT_EQ(before.at(143), 0) << "the series was on already";
+  EXPECT_EQ(saved[143], 1) << "the series did not reach the store";
+  EXPECT_EQ(unit.toStdString(), "mg");
+  EXPECT_FALSE(printout.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
+#include "models/GUI_UserManagement.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "system/SYS_Debug.h"
 
@@ -57,6 +58,31 @@ void SCR_ContextualSettingPresenter_C::initSnapshotTypeWithApplication() {
       setSettingsType(SettingsType_E_Application);
       break;
   }
+}
+
+bool SCR_ContextualSettingPresenter_C::mayConfigure(const char* function) const {
+  const auto* model = GUI_ModelManager_C::Instance()->GetAppSwitchModel();
+  const uint32_t application = model != nullptr ? model->getCurrentApplication() : 0;
+  const bool quality = m_settingsType == SettingsType_E_RoutineTest ||
+                       m_settingsType == SettingsType_E_AdjustmentTest || (application >= 29 && application <= 31) ||
+                       application == 40 || application == 41;
+  auto* users = GUI_UserManagement_C::Instance();
+  if (quality ? users->canConfigureQualityManagement() : users->canConfigureApplications()) return true;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s refused: the user lacks the right",
+                               function);
+  return false;
+}
+
+bool SCR_ContextualSettingPresenter_C::snapshotPresent(const char* function) const {
+  if (m_pCurrentSnapshot != nullptr) return true;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s",
+                               function);
+  return false;
+}
+
+void SCR_ContextualSettingPresenter_C::logSnapshotOfOtherClass(const char* function) {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
+                               function);
 }
 
 QString SCR_ContextualSettingPresenter_C::getTagIconOnlyName(BalanceBusiness::BAL_Tolerance_Profile_Color_E colour) {

@@ -26,6 +26,27 @@ class SCR_ContextualSettingPresenter_C : public SCR_SettingBasePresenter_C {
   void initSnapshotTypeWithApplication();
   static QString getTagIconOnlyName(BalanceBusiness::BAL_Tolerance_Profile_Color_E colour);
   static QString getTagIcon(BalanceBusiness::BAL_Tolerance_Profile_Color_E colour);
+
+  // Whether the user may change these settings: the right to configure quality
+  // management for the routine-test and adjustment areas and while such a procedure is
+  // the running application, the right to configure applications otherwise. A refusal
+  // logs one line naming the function.
+  bool mayConfigure(const char* function) const;
+
+ protected:
+  // The current snapshot as a T; null after the FAIL line "m_pCurrentSnapshot is null"
+  // or "dynamic_cast result is null" naming function.
+  template <typename T>
+  T* currentSnapshotAs(const char* function) const {
+    if (!snapshotPresent(function)) return nullptr;
+    auto* snapshot = dynamic_cast<T*>(m_pCurrentSnapshot);
+    if (snapshot == nullptr) logSnapshotOfOtherClass(function);
+    return snapshot;
+  }
+
+ private:
+  bool snapshotPresent(const char* function) const;
+  static void logSnapshotOfOtherClass(const char* function);
 };
 
 }  // namespace HMI

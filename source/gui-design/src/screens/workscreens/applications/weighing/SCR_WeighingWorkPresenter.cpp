@@ -361,7 +361,8 @@ void SCR_WeighingWorkPresenter_C::updateWorkCoachText() {
 // ---------------------------------------------------------------- settings and results
 
 void SCR_WeighingWorkPresenter_C::showContextualSetting() {
-  if (GUI_UserManagement_C::Instance()->canConfigureApplications()) Screens()->showScreen(kSettingsPage, false);
+  // Shown on the stack, so that its sub-pages opened without it return to it.
+  if (GUI_UserManagement_C::Instance()->canConfigureApplications()) Screens()->showScreen(kSettingsPage, true);
 }
 
 void SCR_WeighingWorkPresenter_C::showApplicationResult() {
