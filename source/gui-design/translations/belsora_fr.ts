@@ -841,9 +841,249 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ApplicationSettingTopLevelPresenter_C</name>
+    <message>
+        <source>Weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differential weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target and tolerances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Timestamp]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series / Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight capture mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Measurement series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistical calculations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceptance range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic tare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset tare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recall weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header and Footer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result detail information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_BackWeighingSettingPresenter_C</name>
+    <message>
+        <source>Tare container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% decimal places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial values for weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_BalanceMenuScreenPresenter_C</name>
     <message>
         <source>Balance menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_CheckWeighingSettingPresenter_C</name>
+    <message>
+        <source>%1 % of target value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check threshold</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -926,6 +1166,69 @@ ability</source>
     </message>
     <message>
         <source>Description 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingSettingPresenter_C</name>
+    <message>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 per sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back-weighings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample by sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weights first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spill correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% decimal places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsigned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial values for weighing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1197,6 +1500,13 @@ ability</source>
     </message>
     <message>
         <source>Step </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_MainUnitSettingPresenter_C</name>
+    <message>
+        <source>Main unit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1657,6 +1967,13 @@ ability</source>
     </message>
     <message>
         <source>- Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SecondaryUnitSettingPresenter_C</name>
+    <message>
+        <source>Info weight</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
