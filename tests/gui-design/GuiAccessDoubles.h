@@ -100,6 +100,12 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     // The routine-test screens' answers: the test weights for test points 1 and 2
     // (unset: the real implementation's).
     std::optional<std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>> supportTestWeights[2];
+    // The adjustment result pages' answers: the records of the current and of the
+    // triggered adjustment (unset: the real implementation's, and for the triggered one
+    // triggerAdjustmentResult alone) and the application active before (unset: real).
+    std::optional<BalanceBusiness::BALAdjustmentResult> adjustment;
+    std::optional<BalanceBusiness::BALAdjustmentResult> triggerAdjustment;
+    std::optional<AppType> lastActiveApplication;
   };
   Script script;
 
@@ -173,6 +179,14 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool GetSupportTestWeights(char* nominal, Unit unit, Utilities::WP_WEIGHT_SYSTEM_CLASS weightClass,
                              std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>& weights,
                              int point) override;
+  // The adjustment result pages: scripted where the script says so; recorded only
+  // ("PrintActivityResult 41", "ActiveNoneApplication", "BlockBalance 2", ...).
+  bool GetAdjustmentResult(BalanceBusiness::BALAdjustmentResult& result) override;
+  AppType GetLastActiveApplication() override;
+  bool PrintActivityResult(AppType type) override;
+  bool ActiveNoneApplication() override;
+  bool RestoreLastApplicationAfterQuickAdjustment() override;
+  bool BlockBalance(BalanceInterface::BalanceBlockReason_E reason) override;
 
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;
@@ -237,6 +251,13 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
     double presetTareHigh{0};
   };
   std::optional<Capture> capture;
+  // The adjustment result pages: whether the print key is active (unset: the real
+  // implementation's); the level sensor's activity-log entry is recorded only
+  // ("RecordLevelSensorAdjustmentPerformedHistory <user>|<yyyy-mm-dd hh:mm:ss>").
+  std::optional<bool> testAdjustmentPublish;
+  bool isTestAdjustmentResultPublishEnable() override;
+  bool RecordLevelSensorAdjustmentPerformedHistory(const std::string& user,
+                                                   const Utilities::SYS_Clock_ST& clock) override;
 
   int GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) override;
   int SetUserSettingData(unsigned short id, BalanceBusiness::BALTypes* value) override;
