@@ -20,8 +20,8 @@ void CopyAdjustmentResult(const BalanceBusiness::ADP_ExternalAdjustmentResult_ST
 // The result of the current application when it is the internal or the external
 // adjustment, taken under that application's lock; false (result reset) otherwise.
 bool ReadCurrentAdjustmentResult(BalanceBusiness::BALAdjustmentResult& result);
-// The last automatically triggered internal adjustment's result; false (result reset)
-// when the trigger has made none.
+// The last automatically triggered internal adjustment's result (zero before its first
+// run); false (result reset) while the trigger has no adjustment object.
 bool ReadTriggeredAdjustmentResult(BalanceBusiness::BALAdjustmentResult& result);
 
 }  // namespace BalanceInterface
