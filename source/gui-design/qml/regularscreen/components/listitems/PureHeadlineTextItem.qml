@@ -14,6 +14,7 @@ ListRow {
     Text {
         id: label
 
+        objectName: "headlineText"
         x: 16
         width: item.width - 32
         anchors.verticalCenter: parent.verticalCenter
