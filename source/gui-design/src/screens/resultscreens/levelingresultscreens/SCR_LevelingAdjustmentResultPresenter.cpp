@@ -21,27 +21,13 @@ SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::
 }  // namespace
 
 SCR_LevelingAdjustmentResultPresenter_C::SCR_LevelingAdjustmentResultPresenter_C(int page)
-    : SCR_SettingBasePresenter_C(page, 0, static_cast<SettingsType_E>(0), false) {}
+    : SCR_OwnTitlePresenter_C(page) {}
 
 void SCR_LevelingAdjustmentResultPresenter_C::initializeData() { SCR_SettingBasePresenter_C::initializeData(); }
 
-void SCR_LevelingAdjustmentResultPresenter_C::setContentTitle() {
-  set_ContentTitleType(K::QML_ContentTitleType_E_Normal);
-  set_ContentTitleMainText(tr("Level center adjustment"));
-  // The list page draws its titles from RegularScreenData.
-  auto* data = Data();
-  data->setContentTitleType(m_ContentTitleType);
-  data->setContentTitleMainText(m_ContentTitleMainText);
-}
+void SCR_LevelingAdjustmentResultPresenter_C::setContentTitle() { showContentTitle(tr("Level center adjustment")); }
 
-void SCR_LevelingAdjustmentResultPresenter_C::setTitleBar() {
-  set_TitleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("leveling_adjustment_header_dark")));
-  set_TitleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
-  auto* data = Data();
-  data->set_tabItemNumber(0);
-  data->set_titleBarTopIcon(m_TitleBarTopIcon);
-  data->set_titleBarTopBottomIcon(m_TitleBarTopBottomIcon);
-}
+void SCR_LevelingAdjustmentResultPresenter_C::setTitleBar() { showTitleBar("leveling_adjustment_header_dark"); }
 
 void SCR_LevelingAdjustmentResultPresenter_C::setActionBar() {
   ResultSeries::SetActionBar(K::QML_ActionBarTop_E_NoneIconTop, K::QML_ActionBarCenter_E_NoneIconCenter,
@@ -78,17 +64,5 @@ void SCR_LevelingAdjustmentResultPresenter_C::createGenericContentItems(QObject*
                                            K::State_AN);
   createPanelItemDividerTop(container, K::State_AN);
 }
-
-#define SCR_LEVELING_RESULT_SETTER(type, name)                           \
-  void SCR_LevelingAdjustmentResultPresenter_C::set_##name(type value) { \
-    if (m_##name == value) return;                                       \
-    m_##name = value;                                                    \
-    emit name##Changed();                                                \
-  }
-SCR_LEVELING_RESULT_SETTER(int, ContentTitleType)
-SCR_LEVELING_RESULT_SETTER(const QString&, ContentTitleMainText)
-SCR_LEVELING_RESULT_SETTER(const QString&, TitleBarTopIcon)
-SCR_LEVELING_RESULT_SETTER(const QString&, TitleBarTopBottomIcon)
-#undef SCR_LEVELING_RESULT_SETTER
 
 }  // namespace HMI
