@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ListItemRecordingContainer.h"
+#include "RecordedCall.h"
 #include "TesterLogin.h"
 #include "WorkPresenterFixture.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
@@ -27,6 +28,7 @@
 namespace {
 
 using BalanceBusiness::BALAdjustmentResult;
+using GuiTest::Line;
 using GuiTest::RecordingContainer;
 using GuiTest::Strings;
 using HMI::SCR_ExternalAdjustmentTestResultPresenter_C;
@@ -44,15 +46,6 @@ void Put(char (&field)[N], const char* text) {
 }
 
 std::string Icon(const char* name) { return "qrc:///icons/" + std::string(name); }
-
-// A call as a line: the function and its arguments, lists joined with ",".
-std::string Line(const RecordingContainer::Call& call) {
-  QStringList parts{call.function};
-  for (const QVariant& argument : call.arguments)
-    parts << (argument.typeId() == QMetaType::QStringList ? argument.toStringList().join(QLatin1Char(','))
-                                                          : argument.toString());
-  return parts.join(QLatin1Char('|')).toStdString();
-}
 
 // The label and value rows of a build ("label=value", "!" before a red value): the
 // centre rows, two-line rows and the rows of a list item; the header as "header=text".

@@ -17,6 +17,7 @@
 
 #include "AppBench.h"
 #include "ListItemRecordingContainer.h"
+#include "RecordedCall.h"
 #include "balance/applications/checkweighing/APP_CheckWeighingAppl.h"
 #include "balance/applications/weighing/APP_WeighingAppl.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
@@ -42,6 +43,7 @@
 namespace {
 
 using namespace BalanceBusiness;
+using GuiTest::Line;
 using GuiTest::RecordingContainer;
 using HMI::SCR_AppResultOverviewPresenter_C;
 using K = HMI::GUI_QMLDefinitions_C;
@@ -66,15 +68,6 @@ PublishSettings& Publish() {
     return made;
   }();
   return *settings;
-}
-
-// A call as a line: the function and its arguments, texts as they are.
-std::string Line(const RecordingContainer::Call& call) {
-  QStringList parts{call.function};
-  for (const QVariant& argument : call.arguments)
-    parts << (argument.typeId() == QMetaType::QStringList ? argument.toStringList().join(QLatin1Char(','))
-                                                          : argument.toString());
-  return parts.join(QLatin1Char('|')).toStdString();
 }
 
 Strings Lines(const RecordingContainer& container) {

@@ -221,6 +221,22 @@ class WorkScreen : public testing::Test {
     });
     return written.get_future().get();
   }
+  // The internal adjustment's work page, with Start active.
+  static testing::AssertionResult OpenInternalAdjustment() {
+    using K = HMI::GUI_QMLDefinitions_C;
+    OnGui([] {
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance->ActiveApplication(BalanceBusiness::APP_TYPE_INTERNAL_ADJUSTMENT);
+    });
+    if (!WaitUntil([] { return HMI::GUI_CurrentPage() == 39; }, 60s))
+      return testing::AssertionFailure() << "page 39 never came";
+    if (!WaitUntil([] {
+          return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start &&
+                 Work()->weighingActionButtonRMouseAreaEnable() && !Work()->getProcedureState();
+        }))
+      return testing::AssertionFailure() << "no active Start";
+    return testing::AssertionSuccess();
+  }
   static bool CancelOffered() {
     auto* work = Work();
     return work->weighingActionButtonC1KeyId() == HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Cancel &&
@@ -686,7 +702,6 @@ TEST_F(WorkScreen, AUserWithoutTheAdjustmentRightIsOfferedNoAdjustment) {
 // The internal adjustment from its work page: Start runs the simulator's steps with the
 // screen's coaching through to the result page, the running page's picture kept.
 TEST_F(WorkScreen, StartOnTheInternalAdjustmentPageRunsToItsResult) {
-  using K = HMI::GUI_QMLDefinitions_C;
   const std::string artefacts = BELSORA_TEST_ARTEFACTS;
   std::filesystem::create_directories(artefacts);
   const QString shot = QString::fromStdString(artefacts + "/internal-adjustment-running.png");
@@ -695,15 +710,7 @@ TEST_F(WorkScreen, StartOnTheInternalAdjustmentPageRunsToItsResult) {
   Run([&](QQmlApplicationEngine& engine) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
     ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
-    OnGui([] {
-      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
-      return balance->ActiveApplication(BalanceBusiness::APP_TYPE_INTERNAL_ADJUSTMENT);
-    });
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 39; }, 60s)) << "page 39 never came";
-    ASSERT_TRUE(WaitUntil([] {
-      return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start &&
-             Work()->weighingActionButtonRMouseAreaEnable() && !Work()->getProcedureState();
-    })) << "no active Start";
+    ASSERT_TRUE(OpenInternalAdjustment());
     EXPECT_EQ(StartAndShoot(engine, 39, ongoing, shot).toStdString(), "");
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 156; }, 120s))
         << "no result page; " << seen.coachingTexts.join(" | ").toStdString();
@@ -736,15 +743,7 @@ TEST_F(WorkScreen, AFailedInternalAdjustmentBlocksTheBalanceFromItsBlockPage) {
     }));
     // The adjustment step ends with abort code 4: an error.
     ASSERT_TRUE(SimProcess::Ok(sim.Call("set_outcome", R"("proc": 8, "mode": "abort", "code": 4, "times": 1)")));
-    OnGui([] {
-      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
-      return balance->ActiveApplication(BalanceBusiness::APP_TYPE_INTERNAL_ADJUSTMENT);
-    });
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 39; }, 60s)) << "page 39 never came";
-    ASSERT_TRUE(WaitUntil([] {
-      return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start &&
-             Work()->weighingActionButtonRMouseAreaEnable() && !Work()->getProcedureState();
-    })) << "no active Start";
+    ASSERT_TRUE(OpenInternalAdjustment());
     OnGui([] {
       HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Start);
       return true;

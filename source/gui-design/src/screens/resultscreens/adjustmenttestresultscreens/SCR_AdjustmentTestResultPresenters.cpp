@@ -250,6 +250,18 @@ bool SCR_AdjustmentResultPresenter_C::levelRed() const {
   return !m_record.levelOk && m_levelSensorPresent && m_levelingRestrictions[1] == 0;
 }
 
+void SCR_AdjustmentResultPresenter_C::addDivider(QObject* container) {
+  createPanelItemDividerTop(container, GUI_QMLDefinitions_C::State_AN);
+  createPanelItemDividerBottom(container, GUI_QMLDefinitions_C::State_AN);
+}
+
+void SCR_AdjustmentResultPresenter_C::addHeader(QObject* container, int& index) {
+  removeAllItems(container);
+  createPanelItemTop(container, GUI_QMLDefinitions_C::State_AN);
+  createPanelItemCenterHeight2(container, index++, m_resultText, m_headerIcon.toLatin1().constData(),
+                               GUI_QMLDefinitions_C::State_AN);
+}
+
 // ---------------------------------------------------------------- bars
 
 void SCR_AdjustmentResultPresenter_C::setContentTitle() {
@@ -386,7 +398,7 @@ void SCR_InternalAdjustmentTestResultPresenter_C::toDefaultResult() {
   for (const char* key : {ADJ_Balance_adjusted, ADJ_Trigger, ADJ_Cell_temperature, ADJ_Level_state,
                           ADJ_Adjustment_start, ADJ_User_name, ADJ_Warning_limit, ADJ_Control_limit, ADJ_Correction,
                           ADJ_As_found_deviation, ADJ_As_found_result, ADJ_As_left_deviation, ADJ_As_left_result})
-    m_values.insert(QString::fromLatin1(key), QStringLiteral("---"));
+    setValue(key, QStringLiteral("---"));
 }
 
 QString SCR_InternalAdjustmentTestResultPresenter_C::toLocalAdjustmentResult(uint32_t result) const {
@@ -405,9 +417,8 @@ QString SCR_InternalAdjustmentTestResultPresenter_C::toLocalAdjustmentStartMode(
 // as 0, so a passed test reads "Passed".
 QString SCR_InternalAdjustmentTestResultPresenter_C::toLocalAsFoundLeftResult(int32_t result) const {
   if (result == 0 && m_record.controlLimitOn && m_record.warningLimitOn) {
-    const double correction = PlainNumber(m_values.value(QString::fromLatin1(ADJ_Correction)));
-    if (correction > PlainNumber(m_values.value(QString::fromLatin1(ADJ_Control_limit))) &&
-        correction < PlainNumber(m_values.value(QString::fromLatin1(ADJ_Warning_limit))))
+    const double correction = PlainNumber(value(ADJ_Correction));
+    if (correction > PlainNumber(value(ADJ_Control_limit)) && correction < PlainNumber(value(ADJ_Warning_limit)))
       return Translate(kInternalContext, kTestResults[1]);
   }
   return Translate(kInternalContext, TextAt(kTestResults, result));
@@ -419,7 +430,7 @@ void SCR_InternalAdjustmentTestResultPresenter_C::initializeData() {
   const auto& r = m_record;
   m_resultText = toLocalAdjustmentResult(r.result);
   m_headerIcon = toLocalAdjustmentCenterIcon(r.result);
-  auto set = [this](const char* key, const QString& value) { m_values.insert(QString::fromLatin1(key), value); };
+  auto set = [this](const char* key, const QString& text) { setValue(key, text); };
   set(ADJ_Balance_adjusted, adjustedText());
   set(ADJ_Trigger, toLocalAdjustmentStartMode(r.startMode));
   set(ADJ_Cell_temperature, temperatureText());
@@ -440,10 +451,8 @@ void SCR_InternalAdjustmentTestResultPresenter_C::addTestPair(QObject* container
                                                               const char* deviation, const char* result, int32_t code) {
   using K = GUI_QMLDefinitions_C;
   if (performed) {
-    createPanelItemCenter(container, index++, tr(deviation), m_values.value(QString::fromLatin1(deviation)), false,
-                          K::State_AN);
-    createPanelItemCenter(container, index++, tr(result), m_values.value(QString::fromLatin1(result)),
-                          code == 1 || code == 2, K::State_AN);
+    createPanelItemCenter(container, index++, tr(deviation), value(deviation), false, K::State_AN);
+    createPanelItemCenter(container, index++, tr(result), value(result), code == 1 || code == 2, K::State_AN);
     return;
   }
   createPanelItemCenter(container, index++, tr(deviation), tr("Not available"), false, K::State_AN);
@@ -454,16 +463,10 @@ void SCR_InternalAdjustmentTestResultPresenter_C::createGenericContentItems(QObj
   using K = GUI_QMLDefinitions_C;
   if (container == nullptr) return;
   const auto& r = m_record;
-  auto value = [this](const char* key) { return m_values.value(QString::fromLatin1(key)); };
-  auto divider = [this, container] {
-    createPanelItemDividerTop(container, K::State_AN);
-    createPanelItemDividerBottom(container, K::State_AN);
-  };
+  auto divider = [this, container] { addDivider(container); };
   const bool automatic = m_triggered && r.startMode != kStartModeHost;
   int index = 0;
-  removeAllItems(container);
-  createPanelItemTop(container, K::State_AN);
-  createPanelItemCenterHeight2(container, index++, m_resultText, m_headerIcon.toLatin1().constData(), K::State_AN);
+  addHeader(container, index);
   divider();
   createPanelItemLabelValueCenterHeight2(container, index++, tr(ADJ_Balance_adjusted), value(ADJ_Balance_adjusted),
                                          K::State_AN, false);
@@ -567,7 +570,7 @@ void SCR_ExternalAdjustmentTestResultPresenter_C::toDefaultResult() {
                           ADJ_Correction, ADJ_Test_weight_id, ADJ_Weight_class, ADJ_Nominal_weight, ADJ_Actual_weight,
                           ADJ_Next_calibration, ADJ_Weight_set_id, ADJ_Combined_test_weight_type,
                           ADJ_Combined_Minimum_weight_class, ADJ_Combined_Nominal_Weight, ADJ_Combined_Actual_Weight})
-    m_values.insert(QString::fromLatin1(key), QStringLiteral("---"));
+    setValue(key, QStringLiteral("---"));
 }
 
 QString SCR_ExternalAdjustmentTestResultPresenter_C::toLocalAdjustmentResult(uint32_t result) const {
@@ -600,7 +603,7 @@ void SCR_ExternalAdjustmentTestResultPresenter_C::initializeData() {
   const auto& r = m_record;
   m_resultText = toLocalAdjustmentResult(r.result);
   m_headerIcon = toLocalAdjustmentCenterIcon(r.result);
-  auto set = [this](const char* key, const QString& value) { m_values.insert(QString::fromLatin1(key), value); };
+  auto set = [this](const char* key, const QString& text) { setValue(key, text); };
   const QString user = Latin1(r.userName);
   set(ADJ_Balance_adjusted, adjustedText());
   set(ADJ_Cell_temperature, temperatureText());
@@ -627,18 +630,12 @@ void SCR_ExternalAdjustmentTestResultPresenter_C::createGenericContentItems(QObj
   using K = GUI_QMLDefinitions_C;
   if (container == nullptr) return;
   const auto& r = m_record;
-  auto value = [this](const char* key) { return m_values.value(QString::fromLatin1(key)); };
   auto line = [&](int& index, const char* key) {
     createPanelItemCenter(container, index++, tr(key), value(key), false, K::State_AN);
   };
-  auto divider = [this, container] {
-    createPanelItemDividerTop(container, K::State_AN);
-    createPanelItemDividerBottom(container, K::State_AN);
-  };
+  auto divider = [this, container] { addDivider(container); };
   int index = 0;
-  removeAllItems(container);
-  createPanelItemTop(container, K::State_AN);
-  createPanelItemCenterHeight2(container, index++, m_resultText, m_headerIcon.toLatin1().constData(), K::State_AN);
+  addHeader(container, index);
   divider();
   createPanelItemLabelValueCenterHeight2(container, index++, tr(ADJ_Balance_adjusted), value(ADJ_Balance_adjusted),
                                          K::State_AN, false);
@@ -673,8 +670,7 @@ void SCR_ExternalAdjustmentTestResultPresenter_C::addCombinedMembers(QObject* co
   auto entry = std::make_unique<BalanceBusiness::BALArrayTypes>();
   for (size_t i = 0; i < kCombinedMembers; ++i) {
     if ((m_record.combinedWeightMask & (1u << i)) == 0) continue;
-    createPanelItemDividerTop(container, K::State_AN);
-    createPanelItemDividerBottom(container, K::State_AN);
+    addDivider(container);
     std::memset(entry->bytes, 0, sizeof entry->bytes);
     if (m_settingAccess->GetSettingDataByOffset(kTestWeightList, entry.get(), static_cast<unsigned short>(i), 1) != 1) {
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "GetSettingDataByOffset failed, function: %s, index: %d",
@@ -767,16 +763,12 @@ void SCR_InternalAdjustmentAsFoundFailTestResultPresenter_C::createGenericConten
   using K = GUI_QMLDefinitions_C;
   if (container == nullptr) return;
   const auto& r = m_record;
-  auto divider = [this, container] {
-    createPanelItemDividerTop(container, K::State_AN);
-    createPanelItemDividerBottom(container, K::State_AN);
-  };
+  auto divider = [this, container] { addDivider(container); };
   const bool automatic = m_triggered && r.startMode != kStartModeHost;
   int index = 0;
-  removeAllItems(container);
-  createPanelItemTop(container, K::State_AN);
-  createPanelItemCenterHeight2(container, index++, getTestResult(r.result),
-                               getTestResultIcon(r.result).toLatin1().constData(), K::State_AN);
+  m_resultText = getTestResult(r.result);
+  m_headerIcon = getTestResultIcon(r.result);
+  addHeader(container, index);
   divider();
   createPanelItemLabelValueCenterHeight2(container, index++, tr("Balance adjusted"), adjustedText(), K::State_AN,
                                          false);

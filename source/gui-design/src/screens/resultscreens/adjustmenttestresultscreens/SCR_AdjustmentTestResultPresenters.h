@@ -47,6 +47,9 @@ class SCR_AdjustmentResultPresenter_C : public SCR_SettingBasePresenter_C {
 
   const BalanceBusiness::BALAdjustmentResult& record() const { return m_record; }
   bool triggered() const { return m_triggered; }
+  // The label-to-value map of the internal and external pages (untranslated labels).
+  const QMap<QString, QString>& values() const { return m_values; }
+  const QString& resultText() const { return m_resultText; }
 
   // The start-mode text: 6 to 9 the trigger's reasons, 0 to 5 and 10 "Manual", others empty.
   static QString startModeText(const char* context, uint32_t mode);
@@ -77,6 +80,11 @@ class SCR_AdjustmentResultPresenter_C : public SCR_SettingBasePresenter_C {
   // before, else back to the application of the quick adjustment.
   void finishToPrevious();
   bool readItem(uint16_t id, BalanceBusiness::BALTypes& value, const char* function);
+  QString value(const char* key) const { return m_values.value(QString::fromLatin1(key)); }
+  void setValue(const char* key, const QString& text) { m_values.insert(QString::fromLatin1(key), text); }
+  void addDivider(QObject* container);
+  // The panel's top and its header line: the result text with its icon.
+  void addHeader(QObject* container, int& index);
 
   const Member& m_member;
   bool m_triggered;
@@ -86,6 +94,9 @@ class SCR_AdjustmentResultPresenter_C : public SCR_SettingBasePresenter_C {
   bool m_levelSensorPresent{false};
   uint8_t m_asFoundTestOn{0};
   uint8_t m_asLeftTestOn{0};
+  QString m_resultText{QStringLiteral("---")};
+  QString m_headerIcon;
+  QMap<QString, QString> m_values;  // "---" for every label until the record is read
 };
 
 class SCR_InternalAdjustmentTestResultPresenter_C : public SCR_AdjustmentResultPresenter_C {
@@ -118,16 +129,9 @@ class SCR_InternalAdjustmentTestResultPresenter_C : public SCR_AdjustmentResultP
   QString toLocalAdjustmentStartMode(uint32_t mode) const;
   QString toLocalAsFoundLeftResult(int32_t result) const;
 
-  const QMap<QString, QString>& values() const { return m_values; }
-  const QString& resultText() const { return m_resultText; }
-
  private:
   void addTestPair(QObject* container, int& index, bool performed, const char* deviation, const char* result,
                    int32_t code);
-
-  QString m_resultText{QStringLiteral("---")};
-  QString m_headerIcon;
-  QMap<QString, QString> m_values;
 };
 
 class SCR_ExternalAdjustmentTestResultPresenter_C : public SCR_AdjustmentResultPresenter_C {
@@ -162,18 +166,12 @@ class SCR_ExternalAdjustmentTestResultPresenter_C : public SCR_AdjustmentResultP
   QString toLocalAdjustmentCenterIcon(uint32_t result) const;
   QString toLocalAdjustmentMinnumWeightClass(int32_t weightClass, int unused = 0) const;
 
-  const QMap<QString, QString>& values() const { return m_values; }
-
  protected:
   bool readRecord() override;
 
  private:
   // The entries of the test-weight list a combined weight is made of.
   void addCombinedMembers(QObject* container, int& index);
-
-  QString m_resultText{QStringLiteral("---")};
-  QString m_headerIcon;
-  QMap<QString, QString> m_values;
 };
 
 class SCR_InternalAdjustmentAsFoundFailTestResultPresenter_C : public SCR_AdjustmentResultPresenter_C {
