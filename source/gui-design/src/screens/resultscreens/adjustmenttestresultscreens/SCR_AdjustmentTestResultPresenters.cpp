@@ -222,28 +222,26 @@ bool SCR_AdjustmentResultPresenter_C::readRecord() {
 
 QString SCR_AdjustmentResultPresenter_C::text(const char* source) const { return Translate(m_member.context, source); }
 
-QString SCR_AdjustmentResultPresenter_C::startModeText(const char* /*context*/, uint32_t mode) {
-  if (mode >= 6 && mode <= 9) return Translate("HMI::SCR_AdjustmentResultPresenter_C", kTriggerModes[mode - 6]);
-  if (mode <= kStartModeHost) return QCoreApplication::translate("HMI::SCR_AdjustmentResultPresenter_C", "Manual");
+QString SCR_AdjustmentResultPresenter_C::startModeText(uint32_t mode) {
+  if (mode >= 6 && mode <= 9) return tr(kTriggerModes[mode - 6]);
+  if (mode <= kStartModeHost) return tr("Manual");
   return {};
 }
 
-QString SCR_AdjustmentResultPresenter_C::weightClassText(const char* context, int32_t weightClass) {
-  if (weightClass == 0) return QCoreApplication::translate(context, "Own");
+QString SCR_AdjustmentResultPresenter_C::weightClassText(int32_t weightClass) {
+  if (weightClass == 0) return tr("Own");
   return QString::fromLatin1(TextAt(kWeightClasses, weightClass));
 }
 
 QString SCR_AdjustmentResultPresenter_C::adjustedText() const {
-  return m_record.balanceAdjusted ? text(QT_TR_NOOP("Yes")) : text(QT_TR_NOOP("No"));
+  return m_record.balanceAdjusted ? tr("Yes") : tr("No");
 }
 
 QString SCR_AdjustmentResultPresenter_C::temperatureText() const {
   return QString::number(m_record.cellTemperature, 'f', 1) + QStringLiteral(" °C");
 }
 
-QString SCR_AdjustmentResultPresenter_C::levelText() const {
-  return m_record.levelOk ? text(QT_TR_NOOP("OK")) : text(QT_TR_NOOP("Out of level"));
-}
+QString SCR_AdjustmentResultPresenter_C::levelText() const { return m_record.levelOk ? tr("OK") : tr("Out of level"); }
 
 // Red only where levelling is forced and a sensor could tell.
 bool SCR_AdjustmentResultPresenter_C::levelRed() const {
@@ -410,7 +408,7 @@ QString SCR_InternalAdjustmentTestResultPresenter_C::toLocalAdjustmentCenterIcon
 }
 
 QString SCR_InternalAdjustmentTestResultPresenter_C::toLocalAdjustmentStartMode(uint32_t mode) const {
-  return startModeText(kInternalContext, mode);
+  return startModeText(mode);
 }
 
 // The limit rule compares the map's texts, which hold "± x %" for the limits: they read
@@ -583,7 +581,7 @@ QString SCR_ExternalAdjustmentTestResultPresenter_C::toLocalAdjustmentCenterIcon
 
 QString SCR_ExternalAdjustmentTestResultPresenter_C::toLocalAdjustmentMinnumWeightClass(int32_t weightClass,
                                                                                         int /*unused*/) const {
-  return weightClassText(kExternalContext, weightClass);
+  return weightClassText(weightClass);
 }
 
 // The levelling restrictions are read before the record, and no 61116.
@@ -719,7 +717,7 @@ QString SCR_InternalAdjustmentAsFoundFailTestResultPresenter_C::getAsFoundTestRe
 }
 
 QString SCR_InternalAdjustmentAsFoundFailTestResultPresenter_C::getStartMode(uint32_t mode) const {
-  return startModeText(kAsFoundContext, mode);
+  return startModeText(mode);
 }
 
 void SCR_InternalAdjustmentAsFoundFailTestResultPresenter_C::setActionBar() {

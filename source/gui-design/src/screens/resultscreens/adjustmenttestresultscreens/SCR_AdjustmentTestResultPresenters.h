@@ -52,9 +52,10 @@ class SCR_AdjustmentResultPresenter_C : public SCR_SettingBasePresenter_C {
   const QString& resultText() const { return m_resultText; }
 
   // The start-mode text: 6 to 9 the trigger's reasons, 0 to 5 and 10 "Manual", others empty.
-  static QString startModeText(const char* context, uint32_t mode);
+  // The texts the members share are translated in this class's context.
+  static QString startModeText(uint32_t mode);
   // A weight class: 0 "Own", 1 to 17 "E1" to "ASTM7", others empty.
-  static QString weightClassText(const char* context, int32_t weightClass);
+  static QString weightClassText(int32_t weightClass);
   // A text field of the record read within its size (the record's texts are Latin-1).
   template <size_t N>
   static QString Latin1(const char (&field)[N]) {
