@@ -55,8 +55,50 @@ BalanceBusiness::SYS_GeneralErrorCode_E RecordingBalanceAccess::GetLastFatalErro
 }
 
 bool RecordingBalanceAccess::GetTriggerInternalAdjustmentResult(BalanceBusiness::BALAdjustmentResult& result) {
+  if (script.triggerAdjustment) {
+    result = *script.triggerAdjustment;
+    return true;
+  }
   result.result = script.triggerAdjustmentResult;
   return true;
+}
+
+// ---------------------------------------------------------------- adjustment result pages
+
+bool RecordingBalanceAccess::GetAdjustmentResult(BalanceBusiness::BALAdjustmentResult& result) {
+  if (!script.adjustment) return IMP_BalanceAccess_C::GetAdjustmentResult(result);
+  result = *script.adjustment;
+  return true;
+}
+
+RecordingBalanceAccess::AppType RecordingBalanceAccess::GetLastActiveApplication() {
+  return script.lastActiveApplication ? *script.lastActiveApplication : IMP_BalanceAccess_C::GetLastActiveApplication();
+}
+
+bool RecordingBalanceAccess::PrintActivityResult(AppType type) {
+  SYS_CallRecorder::Record("PrintActivityResult", type);
+  return true;
+}
+bool RecordingBalanceAccess::ActiveNoneApplication() { return Note("ActiveNoneApplication"); }
+bool RecordingBalanceAccess::RestoreLastApplicationAfterQuickAdjustment() {
+  return Note("RestoreLastApplicationAfterQuickAdjustment");
+}
+bool RecordingBalanceAccess::BlockBalance(BalanceInterface::BalanceBlockReason_E reason) {
+  SYS_CallRecorder::Record("BlockBalance", reason);
+  return true;
+}
+
+bool ScriptedSettingAccess::isTestAdjustmentResultPublishEnable() {
+  return testAdjustmentPublish ? *testAdjustmentPublish : IMP_SettingAccess_C::isTestAdjustmentResultPublishEnable();
+}
+
+bool ScriptedSettingAccess::RecordLevelSensorAdjustmentPerformedHistory(const std::string& user,
+                                                                        const Utilities::SYS_Clock_ST& clock) {
+  char when[32];
+  std::snprintf(when, sizeof when, "%04u-%02u-%02u %02u:%02u:%02u", unsigned{clock.date.year},
+                unsigned{clock.date.month}, unsigned{clock.date.day}, unsigned{clock.time.hour},
+                unsigned{clock.time.minute}, unsigned{clock.time.second});
+  return Note("RecordLevelSensorAdjustmentPerformedHistory " + user + "|" + when);
 }
 
 bool RecordingBalanceAccess::getTestRetryInfo(BalanceBusiness::CFG_RoutineTestType_E type,
@@ -539,6 +581,7 @@ void AccessDoubles::Reset() {
   settings.selectableApplications.reset();
   settings.selectableAdjustments.reset();
   settings.capture.reset();
+  settings.testAdjustmentPublish.reset();
   std::vector<uint8_t> general(13, 0);
   general[12] = 1;  // communication on
   settings.items[60027] = general;

@@ -105,6 +105,12 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     // implementation's).
     std::optional<uint32_t> publishType;
     std::optional<unsigned short> addedBackWeighings;
+    // The adjustment result pages' answers: the records of the current and of the
+    // triggered adjustment (unset: the real implementation's, and for the triggered one
+    // triggerAdjustmentResult alone) and the application active before (unset: real).
+    std::optional<BalanceBusiness::BALAdjustmentResult> adjustment;
+    std::optional<BalanceBusiness::BALAdjustmentResult> triggerAdjustment;
+    std::optional<AppType> lastActiveApplication;
   };
   Script script;
 
@@ -183,6 +189,14 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool PrintContextualSetting(AppType type) override;
   bool GetPublishInfo(BalanceInterface::PublishInfo_ST& info) override;
   unsigned short GetAddBackWeighingsSampleCount() override;
+  // The adjustment result pages: scripted where the script says so; recorded only
+  // ("PrintActivityResult 41", "ActiveNoneApplication", "BlockBalance 2", ...).
+  bool GetAdjustmentResult(BalanceBusiness::BALAdjustmentResult& result) override;
+  AppType GetLastActiveApplication() override;
+  bool PrintActivityResult(AppType type) override;
+  bool ActiveNoneApplication() override;
+  bool RestoreLastApplicationAfterQuickAdjustment() override;
+  bool BlockBalance(BalanceInterface::BalanceBlockReason_E reason) override;
 
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;
@@ -253,6 +267,13 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
     double presetTareHigh{0};
   };
   std::optional<Capture> capture;
+  // The adjustment result pages: whether the print key is active (unset: the real
+  // implementation's); the level sensor's activity-log entry is recorded only
+  // ("RecordLevelSensorAdjustmentPerformedHistory <user>|<yyyy-mm-dd hh:mm:ss>").
+  std::optional<bool> testAdjustmentPublish;
+  bool isTestAdjustmentResultPublishEnable() override;
+  bool RecordLevelSensorAdjustmentPerformedHistory(const std::string& user,
+                                                   const Utilities::SYS_Clock_ST& clock) override;
 
   int GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) override;
   int SetUserSettingData(unsigned short id, BalanceBusiness::BALTypes* value) override;

@@ -224,6 +224,8 @@ TEST_F(InternalAdjustment, TheCancelButtonShowsByPhaseAndState) {
 // The screen's own event opens the result at once; a plain refresh 30 ms later; either
 // once per finished run.
 TEST_F(InternalAdjustment, TheFinishedRunOpensItsResultPageOnce) {
+  // The result page as a stand-in that records each showing.
+  const GuiTest::StubPage result(156);
   calls.Clear();
   State(12, true);
   EXPECT_EQ(manager->getCurrentScreenID(), 156);

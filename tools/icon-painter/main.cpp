@@ -854,6 +854,19 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     icons["vosh_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("V")); };
     icons["remote_client_connection_green_header"] = [](QPainter& p) { Sign(p, kGreen, QStringLiteral("R")); };
     icons["remote_client_connection_broken_red_header"] = [](QPainter& p) { Sign(p, kRed, QStringLiteral("R")); };
+    // The adjustment result pages: their titles, the second of two centre keys and the
+    // warning and cancelled results.
+    icons["weight_adjustment_internal_header_dark"] = [](QPainter& p) { MarkedWeight(p, kWhite, QStringLiteral("I")); };
+    icons["weight_adjustment_external_header_dark"] = [](QPainter& p) { MarkedWeight(p, kWhite, QStringLiteral("E")); };
+    icons["message_critical_header_dark"] = Icons().at("message_critical_header_dark_message");
+    icons["retry_action_center_22"] = Icons().at("retry_action_center_1");
+    icons["message_warning_header_bright"] = [](QPainter& p) { WarningMark(p, kOrange); };
+    icons["message_cancelled_header_bright"] = [](QPainter& p) {
+      p.setPen(Stroke(kGrey));
+      p.drawEllipse(QPointF(24, 24), 17, 17);
+      p.setPen(Stroke(kGrey, 4));
+      p.drawLine(QPointF(15, 24), QPointF(33, 24));
+    };
     return icons;
   }();
   return icons;

@@ -5,7 +5,7 @@
 // [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]
 // [--contact <lines>] [--tab <tab>] [--service-info] [--scroll-end]
 // [--series <application> <samples> [<position> [<tab>]]]
-// [--routine-test <state> <step> <steps> <two points>]: starts the
+// [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]: starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or a list page with one row of every kind scrolled to the position 0.0 to
@@ -24,11 +24,13 @@
 // before the page is shown, shows the sleep screen over the page (--sleep), stores a
 // service-support contact ("|" between its lines) in place of the stored one (--contact),
 // selects a tab of the page (--tab), shows the service information overlay over the
-// page (--service-info), scrolls the shown "content" areas to their end (--scroll-end),
+// page (--service-info), scrolls the shown "content" areas and lists to their end (--scroll-end),
 // runs the result screens on a scripted series of an application with the shared
 // sample position and the tab given (--series),
 // puts a routine test's state record (the nominal weights 200 g and 500 g) and an empty
 // pan into the models before a routine-test page is shown (--routine-test),
+// answers the adjustment result pages with a sample record (--adjustment passed, error,
+// asfound, single or combined),
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -53,6 +55,7 @@
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
 #include "ScriptedSeries.h"
+#include "SampleAdjustment.h"
 #include "SeededSettings.h"
 #include "balance/applications/APP_StateData.h"
 #include "balance/system/core/APP_WeighingInfo.h"
@@ -190,7 +193,7 @@ int Usage() {
                " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>]"
                " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--service-info]"
                " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]"
-               " [--routine-test <state> <step> <steps> <two points>]\n");
+               " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]\n");
   return 2;
 }
 
@@ -267,6 +270,7 @@ int main(int argc, char* argv[]) {
   int seriesPosition = 0;
   int seriesTab = 21;
   int routineTest[4] = {-1, 0, 0, 0};
+  Viewer::SampleAdjustment* adjustment = nullptr;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -330,6 +334,9 @@ int main(int argc, char* argv[]) {
       scrollEnd = true;
     } else if (std::strcmp(argv[i], "--routine-test") == 0 && i + 4 < argc) {
       for (int& value : routineTest) value = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--adjustment") == 0 && i + 1 < argc) {
+      adjustment = Viewer::SampleAdjustment::Make(argv[++i]);
+      if (adjustment == nullptr) return Usage();
     } else {
       return Usage();
     }
@@ -348,6 +355,7 @@ int main(int argc, char* argv[]) {
   if (seeded != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(seeded);
   if (contact != nullptr)
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new ContactBalance(contact));
+  if (adjustment != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(adjustment);
   if (seriesApplication >= 0) {
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new Viewer::ScriptedSeries(
         static_cast<BalanceBusiness::APP_ApplicationType_E>(seriesApplication), seriesSamples));
@@ -450,10 +458,13 @@ int main(int argc, char* argv[]) {
   // A few frames for the page to load and draw.
   QTimer::singleShot(500, &application, [&] {
     if (scrollEnd) {
-      for (QQuickItem* area : window->findChildren<QQuickItem*>(QStringLiteral("content"))) {
-        if (!area->isVisible()) continue;
-        const qreal end = area->property("contentHeight").toReal() - area->height();
-        area->setProperty("contentY", end > 0 ? end : 0);
+      // The text areas of the information pages and the lists of the list pages.
+      for (const QString& name : {QStringLiteral("content"), QStringLiteral("flickable")}) {
+        for (QQuickItem* area : window->findChildren<QQuickItem*>(name)) {
+          if (!area->isVisible()) continue;
+          const qreal end = area->property("contentHeight").toReal() - area->height();
+          area->setProperty("contentY", end > 0 ? end : 0);
+        }
       }
       QCoreApplication::processEvents();
     }

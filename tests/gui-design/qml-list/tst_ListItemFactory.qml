@@ -202,6 +202,22 @@ Item {
             container.destroy()
         }
 
+        // The block page's text: its line breaks break, and the row grows with the lines.
+        function test_aHeadlineBreaksAtItsLineBreaksAndGrows() {
+            const container = newContainer()
+            container.createPureHeadlineTextItem("One line")
+            container.createPureHeadlineTextItem("First.<br></br><br></br>Second.<br></br><br></br>Third.")
+            settle(container)
+            const one = container.createdItemList[0]
+            const three = container.createdItemList[1]
+            compare(one.height, 60)
+            verify(three.height > 4 * one.height / 2, "five lines: " + three.height)
+            const text = findChild(three, "headlineText")
+            verify(text !== null)
+            verify(text.lineCount >= 5, "lines: " + text.lineCount)
+            container.destroy()
+        }
+
         function test_aNullContainerGetsNothing() {
             verify(ListFactory.call("createLabelValueNewItem", null, false))
             ListFactory.updateValue(null, 1, "x")

@@ -59,11 +59,6 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
          auto ids = std::make_unique<BalanceBusiness::APP_AppIdentificationsData_ST>();
          return !b->SetIdsInfoByIndex(*ids, 1);
        }},
-      {"GetTriggerInternalAdjustmentResult",
-       [b] {
-         BalanceBusiness::BALAdjustmentResult result{};
-         return !b->GetTriggerInternalAdjustmentResult(result);
-       }},
       {"restartServiceTestIdleTimer",
        [b] {
          b->restartServiceTestIdleTimer();

@@ -38,6 +38,7 @@
 #include "RecordingSystemServices.h"
 #include "SandboxSeed.h"
 #include "SimHarness.h"
+#include "TesterLogin.h"
 #include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/publish/PUB_PrinterSend.h"
@@ -47,6 +48,8 @@
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/core/SYS_System.h"
+#include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/device/SYS_ConnectionMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -218,6 +221,22 @@ class WorkScreen : public testing::Test {
       return true;
     });
     return written.get_future().get();
+  }
+  // The internal adjustment's work page, with Start active.
+  static testing::AssertionResult OpenInternalAdjustment() {
+    using K = HMI::GUI_QMLDefinitions_C;
+    OnGui([] {
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance->ActiveApplication(BalanceBusiness::APP_TYPE_INTERNAL_ADJUSTMENT);
+    });
+    if (!WaitUntil([] { return HMI::GUI_CurrentPage() == 39; }, 60s))
+      return testing::AssertionFailure() << "page 39 never came";
+    if (!WaitUntil([] {
+          return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start &&
+                 Work()->weighingActionButtonRMouseAreaEnable() && !Work()->getProcedureState();
+        }))
+      return testing::AssertionFailure() << "no active Start";
+    return testing::AssertionSuccess();
   }
   static bool CancelOffered() {
     auto* work = Work();
@@ -684,7 +703,6 @@ TEST_F(WorkScreen, AUserWithoutTheAdjustmentRightIsOfferedNoAdjustment) {
 // The internal adjustment from its work page: Start runs the simulator's steps with the
 // screen's coaching through to the result page, the running page's picture kept.
 TEST_F(WorkScreen, StartOnTheInternalAdjustmentPageRunsToItsResult) {
-  using K = HMI::GUI_QMLDefinitions_C;
   const std::string artefacts = BELSORA_TEST_ARTEFACTS;
   std::filesystem::create_directories(artefacts);
   const QString shot = QString::fromStdString(artefacts + "/internal-adjustment-running.png");
@@ -693,15 +711,7 @@ TEST_F(WorkScreen, StartOnTheInternalAdjustmentPageRunsToItsResult) {
   Run([&](QQmlApplicationEngine& engine) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
     ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
-    OnGui([] {
-      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
-      return balance->ActiveApplication(BalanceBusiness::APP_TYPE_INTERNAL_ADJUSTMENT);
-    });
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 39; }, 60s)) << "page 39 never came";
-    ASSERT_TRUE(WaitUntil([] {
-      return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start &&
-             Work()->weighingActionButtonRMouseAreaEnable() && !Work()->getProcedureState();
-    })) << "no active Start";
+    ASSERT_TRUE(OpenInternalAdjustment());
     EXPECT_EQ(StartAndShoot(engine, 39, ongoing, shot).toStdString(), "");
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 156; }, 120s))
         << "no result page; " << seen.coachingTexts.join(" | ").toStdString();
@@ -710,6 +720,69 @@ TEST_F(WorkScreen, StartOnTheInternalAdjustmentPageRunsToItsResult) {
   EXPECT_TRUE(seen.coachingTexts.contains(ongoing)) << seen.coachingTexts.join(" | ").toStdString();
   EXPECT_EQ(seen.pages.value(seen.pages.indexOf(39) + 1), 156) << "the result follows the adjustment page";
   EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
+}
+
+// A failed internal adjustment that blocks on failure under user management: the module
+// ends the adjustment step in error, the result page finishes onto the block page, where
+// Home does nothing and Confirm blocks the balance with the reason the adjustment stored.
+TEST_F(WorkScreen, AFailedInternalAdjustmentBlocksTheBalanceFromItsBlockPage) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  Run([&](QQmlApplicationEngine& engine) {
+    (void)engine;
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
+    // No as-found or as-left test, block on failure; a user with every right logged in.
+    ASSERT_TRUE(OnGui([] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto settings = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)owner->GetUserData(61116, *settings, length);
+      settings->bytes[152] = 0;
+      settings->bytes[153] = 0;
+      settings->bytes[188] = 1;
+      return owner->SetUserData(61116, settings.get()) == 1 && GuiTest::LogInTester(true, {});
+    }));
+    // The adjustment step ends with abort code 4: an error.
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("set_outcome", R"("proc": 8, "mode": "abort", "code": 4, "times": 1)")));
+    ASSERT_TRUE(OpenInternalAdjustment());
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Start);
+      return true;
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 156; }, 120s))
+        << "no result page; " << seen.coachingTexts.join(" | ").toStdString();
+    // No retry after a failure that blocks: the printer alone, or nothing.
+    EXPECT_TRUE(OnGui([] {
+      auto* data = HMI::SCR_RegularScreenDataHandler_C::Instance();
+      const int center = data->GetActionBarCenterTypeChanged();
+      return center == K::QML_ActionBarCenter_E_NoneIconCenter ||
+             (center == K::QML_ActionBarCenter_E_OneIconCenter &&
+              data->ActionBarOneCenterIconSource().endsWith(QStringLiteral("printer_action_center_1")));
+    }));
+    // Finish: the block page.
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
+      return true;
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 459; }, 30s)) << "no block page";
+    EXPECT_EQ(BalanceBusiness::SYS_System_C::GetBlockBalanceReason(), 2u) << "stored by the adjustment";
+    // Home leaves nothing and blocks nothing.
+    EXPECT_TRUE(OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Home);
+      QCoreApplication::processEvents();
+      return HMI::GUI_CurrentPage() == 459;
+    }));
+    auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+    EXPECT_NE(OnGui([balance] { return balance->GetCurrentBalanceState(); }), BalanceBusiness::SYS_STATE_BLOCK);
+    // Confirm blocks the balance.
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
+      return true;
+    });
+    EXPECT_TRUE(WaitUntil([balance] { return balance->GetCurrentBalanceState() == BalanceBusiness::SYS_STATE_BLOCK; }))
+        << "the balance is not blocked";
+  });
+  EXPECT_EQ(seen.pages.value(seen.pages.indexOf(156) + 1), 459) << "the block page follows the result";
 }
 
 // The sensitivity test from its work page with one catalogue test weight of 200 g: the

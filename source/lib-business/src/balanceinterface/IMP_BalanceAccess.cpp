@@ -41,6 +41,7 @@
 #include "balance/usercommands/CHT_ServiceTestCommands.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
+#include "balanceinterface/IMP_AdjustmentResult.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "balanceinterface/IMP_MaintenanceUpdateSom.h"
@@ -449,14 +450,12 @@ bool IMP_BalanceAccess_C::GetTestResult(BalanceBusiness::BALRoutineTestResult& /
   return false;
 }
 
-bool IMP_BalanceAccess_C::GetAdjustmentResult(BalanceBusiness::BALAdjustmentResult& /*result*/) {
-  NotBuilt(__LINE__, "GetAdjustmentResult");
-  return false;
+bool IMP_BalanceAccess_C::GetAdjustmentResult(BalanceBusiness::BALAdjustmentResult& result) {
+  return ReadCurrentAdjustmentResult(result);
 }
 
-bool IMP_BalanceAccess_C::GetTriggerInternalAdjustmentResult(BalanceBusiness::BALAdjustmentResult& /*result*/) {
-  NotBuilt(__LINE__, "GetTriggerInternalAdjustmentResult");
-  return false;
+bool IMP_BalanceAccess_C::GetTriggerInternalAdjustmentResult(BalanceBusiness::BALAdjustmentResult& result) {
+  return ReadTriggeredAdjustmentResult(result);
 }
 
 bool IMP_BalanceAccess_C::onUserManagementOnOff() {

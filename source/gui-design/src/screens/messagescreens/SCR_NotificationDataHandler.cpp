@@ -201,4 +201,20 @@ void SCR_NotificationDataHandler_C::saveSchedulerIconType(int type, bool add) {
   BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::saveSchedulerIconType", type, add);
 }
 
+void SCR_NotificationDataHandler_C::clearSchedulerList() {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::clearSchedulerList");
+}
+
+void SCR_NotificationDataHandler_C::handleBlockBalance(BalanceInterface::BalanceBlockReason_E reason) {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handleBlockBalance",
+                                            static_cast<int64_t>(reason));
+  auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+  if (balance == nullptr) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s",
+                                 "handleBlockBalance");
+    return;
+  }
+  (void)balance->BlockBalance(reason);
+}
+
 }  // namespace HMI

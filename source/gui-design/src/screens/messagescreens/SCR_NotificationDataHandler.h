@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "balanceinterface/UI_BalanceAccess.h"
 #include "screens/messagescreens/SCR_NotificationProperties.h"
 
 #define SCR_NOTIFY_DECLARE_PROPERTY(name, type, level) \
@@ -58,6 +59,13 @@ class SCR_NotificationDataHandler_C : public QObject {
   void handlePostponedMessage();
   // The scheduler group's icons.
   void saveSchedulerIconType(int type, bool add);
+
+  // The scheduled notifications back to their one default entry; recorded until the
+  // scheduler list is built.
+  void clearSchedulerList();
+  // Blocks the balance for the reason through the balance access (recorded first); the
+  // login fields and the reason's icons follow with the notification handlers.
+  void handleBlockBalance(BalanceInterface::BalanceBlockReason_E reason);
 
  public slots:
   SCR_NOTIFY_SCREEN_PROPERTIES(SCR_NOTIFY_DECLARE_WRITE)

@@ -15,6 +15,7 @@
 #include "balance/applications/ADP_TestPointRecords.h"    // CFG_TestPoint_Param_ST
 #include "balance/applications/APP_ApplicationRecords.h"  // APP_AppIdentificationsData_ST
 #include "balance/applications/applicationbase/APP_ApplicationTypes.h"
+#include "system/SYS_Clock.h"
 
 namespace BalanceBusiness {
 
@@ -221,11 +222,49 @@ struct BALSearchResult {
   const void* list{nullptr};
 };
 
-// An adjustment result as the user interface reads it.
+// An adjustment result as the user interface reads it: a copy of the internal or
+// external adjustment's stored result. The texts keep their stored widths and are not
+// terminated when full: read them bounded by their fields.
 struct BALAdjustmentResult {
   // 0 passed, 1 passed with a warning, 2 error, 3 to 5 cancelled, 6 out of level,
   // 7 procedure failure.
   uint32_t result{0};
+  bool balanceAdjusted{false};
+  uint32_t startMode{0};  // internal adjustment only
+  char userName[89]{};    // Latin-1
+  bool levelSensorPresent{false};
+  bool levelOk{false};
+  double cellTemperature{0};  // degrees Celsius
+  Utilities::SYS_Clock_ST adjustmentStart{};
+  char correction[31]{};
+  // The external adjustment's test weight: a single one, or a combination of entries of
+  // the test-weight list (bit i of the mask: entry i).
+  bool singleTestWeight{false};
+  char testWeightId[89]{};
+  char weightSetId[89]{};
+  char nominalWeight[17]{};
+  uint32_t nominalUnit{0};
+  int32_t weightClass{0};
+  char actualWeight[16]{};
+  uint32_t actualUnit{0};
+  Utilities::SYS_Date_ST nextCalibration{};
+  char combinedNominalWeight[19]{};
+  uint32_t combinedUnit{0};
+  char combinedActualWeight[16]{};
+  int32_t combinedMinimumWeightClass{0};
+  uint16_t combinedWeightMask{0};
+  // The internal adjustment's limits and tests.
+  bool warningLimitOn{false};
+  char warningLimit[16]{};
+  bool controlLimitOn{false};
+  char controlLimit[16]{};
+  bool asFoundPerformed{false};
+  char asFoundDeviation[31]{};
+  int32_t asFoundResult{0};
+  bool asLeftPerformed{false};
+  char asLeftDeviation[31]{};
+  int32_t asLeftResult{0};
+  bool blockBalanceOnFailure{false};
 };
 
 // Set when that value must be asked for: sample identification, tasks 1 to 3.

@@ -24,47 +24,13 @@ using namespace BalanceBusiness;
 SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
 int Position() { return SCR_ContextualSettingDataHandler_C::Instance()->resultDetailsCurrentIndex(); }
 
-template <typename T>
-void Set(SCR_IDFullTextAreaPresenter_C* self, T& member, const T& value,
-         void (SCR_IDFullTextAreaPresenter_C::*signal)()) {
-  if (member == value) return;
-  member = value;
-  emit(self->*signal)();
-}
-
 }  // namespace
 
-SCR_IDFullTextAreaPresenter_C::SCR_IDFullTextAreaPresenter_C(int page)
-    : SCR_SettingBasePresenter_C(page, 0, static_cast<SettingsType_E>(0), false) {}
+SCR_IDFullTextAreaPresenter_C::SCR_IDFullTextAreaPresenter_C(int page) : SCR_OwnTitlePresenter_C(page) {}
 
-void SCR_IDFullTextAreaPresenter_C::set_ContentTitleType(int value) {
-  Set(this, m_ContentTitleType, value, &SCR_IDFullTextAreaPresenter_C::ContentTitleTypeChanged);
-}
-void SCR_IDFullTextAreaPresenter_C::set_ContentTitleMainText(const QString& value) {
-  Set(this, m_ContentTitleMainText, value, &SCR_IDFullTextAreaPresenter_C::ContentTitleMainTextChanged);
-}
-void SCR_IDFullTextAreaPresenter_C::set_TitleBarTopIcon(const QString& value) {
-  Set(this, m_TitleBarTopIcon, value, &SCR_IDFullTextAreaPresenter_C::TitleBarTopIconChanged);
-}
-void SCR_IDFullTextAreaPresenter_C::set_TitleBarTopBottomIcon(const QString& value) {
-  Set(this, m_TitleBarTopBottomIcon, value, &SCR_IDFullTextAreaPresenter_C::TitleBarTopBottomIconChanged);
-}
+void SCR_IDFullTextAreaPresenter_C::setTitleBar() { showTitleBar("list_numbered_samples_header_dark"); }
 
-void SCR_IDFullTextAreaPresenter_C::setTitleBar() {
-  Data()->set_tabItemNumber(0);  // no tabs; the overview below may have left its own
-  set_TitleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("list_numbered_samples_header_dark")));
-  set_TitleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
-  // The list page draws its bars from RegularScreenData.
-  Data()->set_titleBarTopIcon(m_TitleBarTopIcon);
-  Data()->set_titleBarTopBottomIcon(m_TitleBarTopBottomIcon);
-}
-
-void SCR_IDFullTextAreaPresenter_C::setContentTitle() {
-  set_ContentTitleType(QML_ContentTitleType_E_Normal);
-  set_ContentTitleMainText(tr("Identifications"));
-  Data()->setContentTitleType(m_ContentTitleType);
-  if (Data()->contentTitleMainText() != m_ContentTitleMainText) Data()->setContentTitleMainText(m_ContentTitleMainText);
-}
+void SCR_IDFullTextAreaPresenter_C::setContentTitle() { showContentTitle(tr("Identifications")); }
 
 void SCR_IDFullTextAreaPresenter_C::setActionBar() {
   ResultSeries::SetActionBar(QML_ActionBarTop_E_BackButton, QML_ActionBarCenter_E_NoneIconCenter,

@@ -1,0 +1,54 @@
+#include "screens/settingscreens/SCR_OwnTitlePresenter.h"
+
+#include "managers/GUI_ScreenManager.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+
+namespace HMI {
+
+namespace {
+
+SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
+
+template <typename T>
+void Set(SCR_OwnTitlePresenter_C* self, T& member, const T& value, void (SCR_OwnTitlePresenter_C::*signal)()) {
+  if (member == value) return;
+  member = value;
+  emit(self->*signal)();
+}
+
+}  // namespace
+
+SCR_OwnTitlePresenter_C::SCR_OwnTitlePresenter_C(int page)
+    : SCR_SettingBasePresenter_C(page, 0, static_cast<SettingsType_E>(0), false) {}
+
+void SCR_OwnTitlePresenter_C::set_ContentTitleType(int value) {
+  Set(this, m_ContentTitleType, value, &SCR_OwnTitlePresenter_C::ContentTitleTypeChanged);
+}
+void SCR_OwnTitlePresenter_C::set_ContentTitleMainText(const QString& value) {
+  Set(this, m_ContentTitleMainText, value, &SCR_OwnTitlePresenter_C::ContentTitleMainTextChanged);
+}
+void SCR_OwnTitlePresenter_C::set_TitleBarTopIcon(const QString& value) {
+  Set(this, m_TitleBarTopIcon, value, &SCR_OwnTitlePresenter_C::TitleBarTopIconChanged);
+}
+void SCR_OwnTitlePresenter_C::set_TitleBarTopBottomIcon(const QString& value) {
+  Set(this, m_TitleBarTopBottomIcon, value, &SCR_OwnTitlePresenter_C::TitleBarTopBottomIconChanged);
+}
+
+void SCR_OwnTitlePresenter_C::showContentTitle(const QString& text) {
+  set_ContentTitleType(QML_ContentTitleType_E_Normal);
+  set_ContentTitleMainText(text);
+  auto* data = Data();
+  data->setContentTitleType(m_ContentTitleType);
+  if (data->contentTitleMainText() != m_ContentTitleMainText) data->setContentTitleMainText(m_ContentTitleMainText);
+}
+
+void SCR_OwnTitlePresenter_C::showTitleBar(const char* icon) {
+  auto* data = Data();
+  data->set_tabItemNumber(0);  // no tabs; the page below may have left its own
+  set_TitleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QString::fromUtf8(icon)));
+  set_TitleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
+  data->set_titleBarTopIcon(m_TitleBarTopIcon);
+  data->set_titleBarTopBottomIcon(m_TitleBarTopBottomIcon);
+}
+
+}  // namespace HMI
