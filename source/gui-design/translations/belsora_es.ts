@@ -758,6 +758,49 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_AdjustmentResultPresenter_C</name>
+    <message>
+        <source>Temperature change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (scheduled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leveling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of level</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AppResultOverviewPresenter_C</name>
     <message>
         <source>Samples</source>
@@ -1351,6 +1394,85 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ExternalAdjustmentTestResultPresenter_C</name>
+    <message>
+        <source>External adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled ([Unstable weight/By user])</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance adjusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next calibration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight set ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combined weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ExternalAdjustmentTestWorkPresenter_C</name>
     <message>
         <source>Empty weighing pan to show result</source>
@@ -1430,6 +1552,239 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_InternalAdjustmentAsFoundFailTestResultPresenter_C</name>
+    <message>
+        <source>Internal adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed (Warning)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leveling Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>procedure fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance adjusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As found&apos; test deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As found&apos; test result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As left&apos; test deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As left&apos; test result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not performed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_InternalAdjustmentTestFailBlockPresenter_C</name>
+    <message>
+        <source>Adjustment failed - Balance will be blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The internal adjustment has failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will be logged out and the balance will be blocked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User with access right &quot;Quality management&quot; can log in and unblock the balance. All other user cannot access the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_InternalAdjustmentTestResultPresenter_C</name>
+    <message>
+        <source>Internal adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed (Warning)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled ([Unstable weight/Too large drift/Invalid preload/By user])</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside warning limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance adjusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As found&apos; test deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As found&apos; test result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As left&apos; test deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As left&apos; test result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not performed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_InternalAdjustmentTestWorkPresenter_C</name>
     <message>
         <source>Adjustment ongoing, please wait...</source>
@@ -1500,6 +1855,29 @@ ability</source>
     </message>
     <message>
         <source>Step </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_LevelingAdjustmentResultPresenter_C</name>
+    <message>
+        <source>Level center adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level center adjustment done</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
