@@ -64,6 +64,16 @@ list(APPEND GUI_ICONS
   right_action_center_33_s input_prompt_header
   check_ok_negative_header_bright_ok check_undefined_negative_header_bright_dn check_nok_negative_header_bright_no
   message_confirmation_header_bright message_critical_header_bright message_excluded_header_bright)
+# The general settings top level: title, tabs, Balance rows, interface, device and
+# service rows and the add key.
+list(APPEND GUI_ICONS
+  settings_header_dark settings_balance_tab settings_interfaces_tab settings_devices_tab
+  settings_services_non_Vosh_tab settings_quality_header settings_publishing_header language_time_header
+  brightness_sound_header settings_general_header ethernet_header ethernet_OFF_header bluetooth_header
+  bluetooth_OFF_header printer_header barcode_reader_header second_display_header footswitch_header
+  footswitch_OFF_header remote_command_header remote_command_OFF_header remote_client_connection_header
+  remote_client_connection_OFF_header remote_client_header remote_client_OFF_header remote_storage_OFF_header
+  plus_action_center_22)
 set(GUI_ICON_FILES)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
