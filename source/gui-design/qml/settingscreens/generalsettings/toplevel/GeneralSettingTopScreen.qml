@@ -1,5 +1,6 @@
 import QtQuick
 import VukoGeneral 1.0
+import "../../../regularscreen"
 import "../../../regularscreen/components"
 import "../../../regularscreen/components/listitems"
 
@@ -7,13 +8,10 @@ import "../../../regularscreen/components/listitems"
 // communication no tabs; with it four tabs for a user with the general-settings right
 // and two (Balance, Devices / Printers) for one without. The Balance rows are this
 // page's own, shown by the rights the presenter published, each sending its fixed item
-// index; every other tab is built by the presenter into the list container. The action
-// column follows the second action-bar set of RegularScreenData.
-Rectangle {
+// index; every other tab is built by the presenter into the list. The action column
+// follows the second action-bar set of RegularScreenData.
+RegularScreenSimple {
     id: page
-
-    // The presenter; null for a preloaded page and once its presenter is gone.
-    property var context: null
 
     readonly property bool communication: QuickSettingsData.generalCommunicationIsActive
     readonly property bool generalRight: User_DataHandler.hasUsermanagementGeneralAcessRight
@@ -22,11 +20,16 @@ Rectangle {
     readonly property bool balanceTab: RegularScreenData.tableIndex === QMLTypeDefinition.QML_KeyEvent_E_Regular_Tab1
     readonly property string headerIcon: "qrc:///icons/settings_header_dark"
 
-    color: "white"
+    standardTitleBar: false
+    standardActionBar: false
+
+    Binding {
+        target: page.listArea
+        property: "visible"
+        value: !page.balanceTab
+    }
 
     TitleBar {
-        id: noTabsBar
-
         objectName: "titleBarNoTabs"
         width: parent.width
         visible: !page.communication
@@ -65,22 +68,12 @@ Rectangle {
         onTopKey: key => ScreenManager.onGlobalKeyPress(key)
     }
 
-    ContentTitle {
-        id: contentTitle
-
-        objectName: "contentTitle"
-        y: noTabsBar.height
-        width: actionBar.x
-        visible: RegularScreenData.contentTitleMainText !== ""
-        type: RegularScreenData.contentTitleType
-        mainText: RegularScreenData.contentTitleMainText
-    }
-
     Flickable {
         objectName: "balanceList"
-        y: contentTitle.y + contentTitle.height
-        width: actionBar.x
-        height: parent.height - y
+        x: page.listArea.x
+        y: page.listArea.y
+        width: page.listArea.width
+        height: page.listArea.height
         visible: page.balanceTab
         contentHeight: balanceRows.height
         clip: true
@@ -141,22 +134,10 @@ Rectangle {
         }
     }
 
-    ContentScrollContainer {
-        id: list
-
-        objectName: "listContainer"
-        y: contentTitle.y + contentTitle.height
-        width: actionBar.x
-        height: parent.height - y
-        visible: !page.balanceTab
-    }
-
     ActionBar {
-        id: actionBar
-
-        objectName: "actionBar"
+        objectName: "secondActionBar"
         x: parent.width - width
-        y: noTabsBar.height
+        y: 64
         height: parent.height - y
         centerType: RegularScreenData.actionCenterType2
         oneIcon: RegularScreenData.ActionBarOneCenterIconSource2
@@ -169,11 +150,5 @@ Rectangle {
         bottomColor: RegularScreenData.actionBottomColorType
         saveActive: RegularScreenData.saveButtonActive
         onKey: key => ScreenManager.onGlobalKeyPress(key)
-    }
-
-    // A preloaded item is not a page being shown: only shown pages hand their list over.
-    Component.onCompleted: {
-        if (page.parent === null || page.parent.objectName !== "preloadScreen")
-            ScreenManager.onQmlCompleted(list)
     }
 }
