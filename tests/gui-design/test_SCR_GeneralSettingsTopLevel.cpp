@@ -23,7 +23,9 @@
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
 #include "ListItemRecordingContainer.h"
+#include "RecordedRows.h"
 #include "TesterLogin.h"
+#include "UserScreensFixture.h"
 #include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
@@ -67,21 +69,8 @@ const Rights kOnlyQuality{{95, 0}, {96, 0}};
 HMI::SCR_RegularScreenDataHandler_C* Data() { return HMI::SCR_RegularScreenDataHandler_C::Instance(); }
 HMI::SCR_UserManagerDataHandler_C* Users() { return HMI::SCR_UserManagerDataHandler_C::Instance(); }
 
-std::string Line(const RecordingContainer::Call& call) {
-  QStringList parts{call.function};
-  for (const QVariant& argument : call.arguments) parts << argument.toString();
-  return parts.join(QLatin1Char('|')).toStdString();
-}
-
-// The rows the last build made: every create call after the last destroyItems.
-Strings Rows(const RecordingContainer& container) {
-  Strings rows;
-  for (const auto& call : container.calls) {
-    if (call.function == QLatin1String("destroyItems")) rows.clear();
-    if (call.function.startsWith(QLatin1String("create"))) rows.push_back(Line(call));
-  }
-  return rows;
-}
+using GuiTest::Line;
+using GuiTest::Rows;
 
 Strings Updates(const RecordingContainer& container) {
   Strings updates;
@@ -130,34 +119,25 @@ Bytes Services(bool kvel, int kvelInterface, bool qtv, int qtvInterface, bool dr
   return Bytes(bytes, bytes + sizeof record);
 }
 
-class GeneralSettingsTop : public BusinessTest::BusinessFixture {
+class GeneralSettingsTop : public GuiTest::UserScreens {
  protected:
   void SetUp() override {
-    BusinessFixture::SetUp();
+    UserScreens::SetUp();
     if (HasFatalFailure()) return;
-    doubles.Reset();
     doubles.settings.communicationActive = true;
     doubles.settings.settingPublish = true;
     doubles.settings.publishIconShown = true;
     doubles.devices.links.emplace();
-    HMI::GUI_ModelManager_C::Instance()->Initialize();
     HMI::SCR_SnapshotManager_C::Instance()->dropParameterSnapshotArray();
-    ASSERT_TRUE(GuiTest::StartScreenManager(engine));
-    users->Init();
-    manager->showScreen(24, true);
-    GuiTest::Flush();
   }
   void TearDown() override {
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
     manager->showScreen(24, true);
     GuiTest::Flush();
     HMI::SCR_SnapshotManager_C::Instance()->dropParameterSnapshotArray();
-    users->InitCurrentUser();
-    GuiTest::Flush();
-    BusinessFixture::TearDown();
+    UserScreens::TearDown();
   }
 
-  void LogIn(bool on, const Rights& rights = {}) { ASSERT_TRUE(GuiTest::LogInTester(on, rights)); }
   // The page as the balance menu opens it, its rows built into the recording container.
   SCR_GeneralSettingsTopLevelPresenter_C* Open() {
     manager->showScreen(171, true);
@@ -190,10 +170,6 @@ class GeneralSettingsTop : public BusinessTest::BusinessFixture {
     Data()->contentItemClicked(item);
     GuiTest::Flush();
   }
-  void Press(Key key) {
-    manager->onGlobalKeyPress(key);
-    GuiTest::Flush();
-  }
   void Event(uint32_t event) {
     auto* top = manager->getCurrentScreenPresenter();
     ASSERT_NE(top, nullptr);
@@ -220,11 +196,6 @@ class GeneralSettingsTop : public BusinessTest::BusinessFixture {
     return false;
   }
 
-  GuiTest::Calls calls;
-  GuiTest::AccessDoubles& doubles = GuiTest::Doubles();
-  QQmlApplicationEngine engine;
-  HMI::GUI_ScreenManager_C* manager = HMI::GUI_ScreenManager_C::Instance();
-  HMI::GUI_UserManagement_C* users = HMI::GUI_UserManagement_C::Instance();
   RecordingContainer list;
 };
 

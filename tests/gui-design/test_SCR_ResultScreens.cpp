@@ -17,6 +17,7 @@
 
 #include "AppBench.h"
 #include "ListItemRecordingContainer.h"
+#include "RecordedRows.h"
 #include "balance/applications/checkweighing/APP_CheckWeighingAppl.h"
 #include "balance/applications/weighing/APP_WeighingAppl.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
@@ -68,30 +69,9 @@ PublishSettings& Publish() {
   return *settings;
 }
 
-// A call as a line: the function and its arguments, texts as they are.
-std::string Line(const RecordingContainer::Call& call) {
-  QStringList parts{call.function};
-  for (const QVariant& argument : call.arguments)
-    parts << (argument.typeId() == QMetaType::QStringList ? argument.toStringList().join(QLatin1Char(','))
-                                                          : argument.toString());
-  return parts.join(QLatin1Char('|')).toStdString();
-}
-
-Strings Lines(const RecordingContainer& container) {
-  Strings lines;
-  for (const auto& call : container.calls) lines.push_back(Line(call));
-  return lines;
-}
-
-// The rows a build added: every call after the last destroyItems that adds one.
-Strings Rows(const RecordingContainer& container) {
-  Strings rows;
-  for (const auto& call : container.calls) {
-    if (call.function == QLatin1String("destroyItems")) rows.clear();
-    if (call.function.startsWith(QLatin1String("create"))) rows.push_back(Line(call));
-  }
-  return rows;
-}
+using GuiTest::Line;
+using GuiTest::Lines;
+using GuiTest::Rows;
 
 std::string SampleRow(int index, int number, bool tolerance = false) {
   const std::string n = std::to_string(number);
