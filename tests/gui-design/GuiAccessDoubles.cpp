@@ -513,7 +513,7 @@ bool ScriptedDeviceAccess::isBluetoothPrinterConnected() {
 
 bool ScriptedDeviceAccess::checkBluetoothPrinterConnected(BalanceInterface::BluetoothConnected_E& state) {
   if (!links) return IMP_DeviceAccess_C::checkBluetoothPrinterConnected(state);
-  state = !links->bluetoothInUse ? BalanceInterface::BLUETOOTH_NOT_CONFIGURED
+  state = !links->bluetoothInUse    ? BalanceInterface::BLUETOOTH_NOT_CONFIGURED
           : links->bluetoothPrinter ? BalanceInterface::BLUETOOTH_CONNECTED
                                     : BalanceInterface::BLUETOOTH_DISCONNECTED;
   return true;

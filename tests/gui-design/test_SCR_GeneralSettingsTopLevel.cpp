@@ -87,7 +87,7 @@ size_t Count(const std::string& text, const std::string& part) {
 }
 
 std::string ItemRow(const char* kind, int index, const std::string& icon, const std::string& label,
-                const std::string& value, int state = 0) {
+                    const std::string& value, int state = 0) {
   return std::string(kind) + "|" + std::to_string(index) + "|" + (icon.empty() ? "" : "qrc:///icons/" + icon) + "|" +
          label + "|" + value + "|qrc:///icons/drill_down_header|" + std::to_string(state);
 }
@@ -105,8 +105,7 @@ CFG_DeviceInfo_ST Device(int type, int connection, bool active = true) {
 }
 
 // The host services record with the four services' switches and interfaces.
-Bytes Services(bool kvel, int kvelInterface, bool qtv, int qtvInterface, bool drop, int dropInterface,
-                        bool files) {
+Bytes Services(bool kvel, int kvelInterface, bool qtv, int qtvInterface, bool drop, int dropInterface, bool files) {
   BalanceBusiness::CFG_VoshServices_All_ST record{};
   record.kvelOn = kvel ? 1 : 0;
   record.kvelInterface = kvelInterface;
@@ -212,11 +211,32 @@ TEST_F(GeneralSettingsTop, RightsAndCommunicationChooseTheTabsAndTitles) {
     // The content title of tabs 21 to 24; empty: the tab has no content.
     std::vector<std::string> titles;
   } rows[] = {
-      {"user management off", false, {}, true, 4, true, false, true,
+      {"user management off",
+       false,
+       {},
+       true,
+       4,
+       true,
+       false,
+       true,
        {"Settings - Balance", "Settings - Interfaces", "Settings - Devices / Printers", "Settings - Services"}},
-      {"every right", true, {}, true, 4, true, true, true,
+      {"every right",
+       true,
+       {},
+       true,
+       4,
+       true,
+       true,
+       true,
        {"Settings - Balance", "Settings - Interfaces", "Settings - Devices / Printers", "Settings - Services"}},
-      {"no right", true, kNoRights, true, 4, false, false, false,
+      {"no right",
+       true,
+       kNoRights,
+       true,
+       4,
+       false,
+       false,
+       false,
        {"Settings - Balance", "Settings - Devices / Printers", "", ""}},
       {"communication off", true, {}, false, 0, true, true, true, {"Settings - Balance"}},
   };
@@ -305,11 +325,17 @@ TEST_F(GeneralSettingsTop, InterfacesRowsShowEthernetAndBluetoothStates) {
     bool ethernet, dhcp, cable, bluetoothOn, bluetoothReported, inUse, printer;
     Strings rows;
   } rows[] = {
-      {"Ethernet off, no Bluetooth", false, true, false, false, false, false, false,
+      {"Ethernet off, no Bluetooth",
+       false,
+       true,
+       false,
+       false,
+       false,
+       false,
+       false,
        {ValueRow(0, "ethernet_OFF_header", "Ethernet", "Inactive")}},
       {"DHCP", true, true, true, false, false, false, false, {ValueRow(0, "ethernet_header", "Ethernet", "DHCP")}},
-      {"manual", true, false, true, false, false, false, false,
-       {ValueRow(0, "ethernet_header", "Ethernet", "Manual")}},
+      {"manual", true, false, true, false, false, false, false, {ValueRow(0, "ethernet_header", "Ethernet", "Manual")}},
       {"cable pulled",
        true,
        false,
@@ -320,16 +346,44 @@ TEST_F(GeneralSettingsTop, InterfacesRowsShowEthernetAndBluetoothStates) {
        false,
        {"createLeftIconLabelAndMainlineSublineRightIconItemNew|0|qrc:///icons/ethernet_header|Ethernet|Manual|"
         "Cable disconnected|qrc:///icons/drill_down_header|0"}},
-      {"Bluetooth off", true, true, true, false, true, true, true,
+      {"Bluetooth off",
+       true,
+       true,
+       true,
+       false,
+       true,
+       true,
+       true,
        {ValueRow(0, "ethernet_header", "Ethernet", "DHCP"),
         ItemRow(kBusy.c_str(), 2, "bluetooth_OFF_header", "Bluetooth", "Inactive")}},
-      {"Bluetooth unused", true, true, true, true, true, false, false,
+      {"Bluetooth unused",
+       true,
+       true,
+       true,
+       true,
+       true,
+       false,
+       false,
        {ValueRow(0, "ethernet_header", "Ethernet", "DHCP"),
         ItemRow(kBusy.c_str(), 2, "bluetooth_header", "Bluetooth", "Active")}},
-      {"printer connected", true, true, true, true, true, true, true,
+      {"printer connected",
+       true,
+       true,
+       true,
+       true,
+       true,
+       true,
+       true,
        {ValueRow(0, "ethernet_header", "Ethernet", "DHCP"),
         ItemRow(kBusy.c_str(), 2, "bluetooth_header", "Bluetooth", "Connected")}},
-      {"printer disconnected", true, true, true, true, true, true, false,
+      {"printer disconnected",
+       true,
+       true,
+       true,
+       true,
+       true,
+       true,
+       false,
        {ValueRow(0, "ethernet_header", "Ethernet", "DHCP"),
         ItemRow(kBusy.c_str(), 2, "bluetooth_header", "Bluetooth", "Disconnected")}},
   };
@@ -496,28 +550,43 @@ TEST_F(GeneralSettingsTop, EachServiceRowTestsItsOwnInterface) {
     bool network, bluetooth;
     Strings rows;
   } rows[] = {
-      {"all off", Services(false, kNet, false, kNet, false, 0, false), true, true,
+      {"all off",
+       Services(false, kNet, false, kNet, false, 0, false),
+       true,
+       true,
        {ValueRow(0, "remote_command_OFF_header", "QZ-KVEL service", "Inactive"),
         ValueRow(2, "remote_client_connection_OFF_header", "Trovanelle Balance", "Inactive"),
         ValueRow(3, "remote_client_OFF_header", "Drop to cursor", "Inactive"),
         ValueRow(1, "remote_storage_OFF_header", "File server", "Inactive")}},
-      {"all on, both interfaces up", Services(true, kNet, true, kBt, true, 0, true), true, true,
+      {"all on, both interfaces up",
+       Services(true, kNet, true, kBt, true, 0, true),
+       true,
+       true,
        {ValueRow(0, "remote_command_header", "QZ-KVEL service", "Network"),
         ValueRow(2, "remote_client_connection_header", "Trovanelle Balance", "Bluetooth"),
         ValueRow(3, "remote_client_header", "Drop to cursor", "USB-C"),
         ValueRow(1, "remote_storage_header", "File server", "Network")}},
       // A Bluetooth service is not greyed by the network being down, and is by its own link.
-      {"on Bluetooth, network down", Services(true, kBt, true, kBt, true, kBt, true), false, true,
+      {"on Bluetooth, network down",
+       Services(true, kBt, true, kBt, true, kBt, true),
+       false,
+       true,
        {ValueRow(0, "remote_command_header", "QZ-KVEL service", "Bluetooth"),
         ValueRow(2, "remote_client_connection_header", "Trovanelle Balance", "Bluetooth"),
         ValueRow(3, "remote_client_header", "Drop to cursor", "Bluetooth"),
         ValueRow(1, "remote_storage_OFF_header", "File server", "Inactive")}},
-      {"on Bluetooth, Bluetooth down", Services(true, kBt, true, kBt, true, kBt, true), true, false,
+      {"on Bluetooth, Bluetooth down",
+       Services(true, kBt, true, kBt, true, kBt, true),
+       true,
+       false,
        {ValueRow(0, "remote_command_OFF_header", "QZ-KVEL service", "Inactive"),
         ValueRow(2, "remote_client_connection_OFF_header", "Trovanelle Balance", "Inactive"),
         ValueRow(3, "remote_client_OFF_header", "Drop to cursor", "Inactive"),
         ValueRow(1, "remote_storage_header", "File server", "Network")}},
-      {"on the serial converter, both down", Services(true, 1, true, 1, true, 1, false), false, false,
+      {"on the serial converter, both down",
+       Services(true, 1, true, 1, true, 1, false),
+       false,
+       false,
        {ValueRow(0, "remote_command_header", "QZ-KVEL service", "USB-RS232 converter"),
         ValueRow(2, "remote_client_connection_header", "Trovanelle Balance", "USB-RS232 converter"),
         ValueRow(3, "remote_client_header", "Drop to cursor", "USB-RS232 converter"),
@@ -557,10 +626,10 @@ TEST_F(GeneralSettingsTop, AHostServiceEventUpdatesTheFirstTwoRowsInPlace) {
   list.calls.clear();
   Event(86);
   EXPECT_EQ(Rows(list), Strings{});
-  EXPECT_EQ(Updates(list), (Strings{"updateLeftIcon|0|qrc:///icons/remote_command_OFF_header",
-                                    "updateValueText|0|Inactive",
-                                    "updateLeftIcon|2|qrc:///icons/remote_client_connection_OFF_header",
-                                    "updateValueText|2|Inactive"}));
+  EXPECT_EQ(
+      Updates(list),
+      (Strings{"updateLeftIcon|0|qrc:///icons/remote_command_OFF_header", "updateValueText|0|Inactive",
+               "updateLeftIcon|2|qrc:///icons/remote_client_connection_OFF_header", "updateValueText|2|Inactive"}));
 }
 
 // ---------------------------------------------------------------- keys and events
@@ -572,8 +641,8 @@ TEST_F(GeneralSettingsTop, TheKeysOfEachLayoutAndTab) {
     bool general;
     Key tab;
     Key key;
-    int page;     // after the key
-    bool print;   // the system settings printed
+    int page;    // after the key
+    bool print;  // the system settings printed
   } rows[] = {
       {"Balance: print", true, kTab1, kCenter1, 172, true},
       {"Balance: back", true, kTab1, kBack, 171, false},
@@ -612,15 +681,18 @@ TEST_F(GeneralSettingsTop, DeviceEventsRaiseTheirMessagesAndPublishingShowsItsPa
   const struct {
     uint32_t event;
     const char* message;
-  } rows[] = {{70, "showPlugAlreadyDeviceMessageScreen 1"}, {71, "showPlugAlreadyDeviceMessageScreen 2"},
-              {72, "showPlugAlreadyDeviceMessageScreen 3"}, {73, "showPlugAlreadyDeviceMessageScreen 5"},
+  } rows[] = {{70, "showPlugAlreadyDeviceMessageScreen 1"},
+              {71, "showPlugAlreadyDeviceMessageScreen 2"},
+              {72, "showPlugAlreadyDeviceMessageScreen 3"},
+              {73, "showPlugAlreadyDeviceMessageScreen 5"},
               {74, "showDeviceNotRecognizedMessageScreen"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.event);
     ASSERT_NE(Open(), nullptr);
     Tab(kTab3);
     Event(row.event);
-    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::"), Strings{std::string("SCR_MessagePresenter_C::") + row.message});
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::"),
+              Strings{std::string("SCR_MessagePresenter_C::") + row.message});
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
     GuiTest::Flush();
   }
@@ -639,9 +711,14 @@ TEST(SettingTexts, WeekdayMasksNameTheirDays) {
   const struct {
     unsigned char mask;
     const char* text;
-  } rows[] = {{127, "Monday-Sunday (7)"},  {0b0001011, "Monday,Tuesday...(3)"}, {0b1100000, "Saturday,Sunday (2)"},
-              {0, " (0)"},                {0b0010000, "Friday (1)"},            {0b0011111, "Monday-Friday (5)"},
-              {0b0010101, "Monday,Wednesday...(3)"}, {0b1000001, "Monday,Sunday (2)"}};
+  } rows[] = {{127, "Monday-Sunday (7)"},
+              {0b0001011, "Monday,Tuesday...(3)"},
+              {0b1100000, "Saturday,Sunday (2)"},
+              {0, " (0)"},
+              {0b0010000, "Friday (1)"},
+              {0b0011111, "Monday-Friday (5)"},
+              {0b0010101, "Monday,Wednesday...(3)"},
+              {0b1000001, "Monday,Sunday (2)"}};
   for (const auto& row : rows)
     EXPECT_EQ(HMI::GUI_ScreenUtility_C::getWeekdaysListString(row.mask).toStdString(), row.text) << int(row.mask);
 }
@@ -656,13 +733,13 @@ TEST(SettingTexts, AbbreviationsKeepTheirSuffixAndStopAtElevenCharacters) {
   EXPECT_EQ(SCR_ContextualSettingDataHandler_C::getAbbreviation(days, perCharacter(10)), days);
   // At 11 pixels: cut until 20 characters fit, the "(2)" put back.
   EXPECT_EQ(SCR_ContextualSettingDataHandler_C::getAbbreviation(QStringLiteral("Profile for the laboratory (2)"),
-                                                                 perCharacter(11)),
+                                                                perCharacter(11)),
             QStringLiteral("Profile for the l...(2)"));
   // Wide characters: the cut stops at 11 characters although still too wide.
   EXPECT_EQ(SCR_ContextualSettingDataHandler_C::getAbbreviation(days, perCharacter(100)),
             QStringLiteral("Monday,W...(3)"));
   EXPECT_EQ(SCR_ContextualSettingDataHandler_C::getAbbreviation(QStringLiteral("Weighing profile of the lab"),
-                                                                 perCharacter(100)),
+                                                                perCharacter(100)),
             QStringLiteral("Weighing..."));
 }
 

@@ -586,11 +586,13 @@ QString GUI_ScreenUtility_C::getDeviceInterfaceNameServices(BalanceBusiness::CFG
 }
 
 QString GUI_ScreenUtility_C::getWeekdaysListString(unsigned char mask) {
-  static constexpr const char* kDays[] = {
-      QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Monday"),   QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Tuesday"),
-      QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Wednesday"), QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Thursday"),
-      QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Friday"),   QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Saturday"),
-      QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Sunday")};
+  static constexpr const char* kDays[] = {QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Monday"),
+                                          QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Tuesday"),
+                                          QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Wednesday"),
+                                          QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Thursday"),
+                                          QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Friday"),
+                                          QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Saturday"),
+                                          QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Sunday")};
   QStringList names;
   int first = -1;
   int last = -1;

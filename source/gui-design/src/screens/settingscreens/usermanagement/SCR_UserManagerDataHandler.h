@@ -30,8 +30,8 @@ class SCR_UserManagerDataHandler_C : public QObject {
                  set_hasUsermanagementGeneralAcessRight NOTIFY hasUsermanagementGeneralAcessRightChanged)
   Q_PROPERTY(bool hasUsermanagementUserManagementAcessRight READ hasUsermanagementUserManagementAcessRight WRITE
                  set_hasUsermanagementUserManagementAcessRight NOTIFY hasUsermanagementUserManagementAcessRightChanged)
-  Q_PROPERTY(bool hasQualityManagementAccess READ hasQualityManagementAccess WRITE set_hasQualityManagementAccess
-                 NOTIFY hasQualityManagementAccessChanged)
+  Q_PROPERTY(bool hasQualityManagementAccess READ hasQualityManagementAccess WRITE set_hasQualityManagementAccess NOTIFY
+                 hasQualityManagementAccessChanged)
 
  public:
   static SCR_UserManagerDataHandler_C* Instance();

@@ -70,8 +70,7 @@ BalanceInterface::UI_DeviceAccess_I* Devices() {
 QString Icon(const char* name) { return GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(name)); }
 
 // A record of the business layer, zeroed when it cannot be read (every flag then off).
-std::unique_ptr<BalanceBusiness::BALTypes> ReadItem(BalanceInterface::UI_SettingAccess_I* settings,
-                                                    unsigned short id) {
+std::unique_ptr<BalanceBusiness::BALTypes> ReadItem(BalanceInterface::UI_SettingAccess_I* settings, unsigned short id) {
   auto record = std::make_unique<BalanceBusiness::BALTypes>();
   if (settings == nullptr || settings->GetUserSettingData(id, *record) == 0)
     std::memset(record->bytes, 0, sizeof record->bytes);
@@ -453,8 +452,7 @@ SCR_VoshServiceSettingSnapshot_C* SCR_GeneralSettingsTopLevelPresenter_C::servic
 }
 
 void SCR_GeneralSettingsTopLevelPresenter_C::serviceRow(bool active, const char* on, const char* off,
-                                                        CFG_DeviceInterfaceType_E type, QString& icon,
-                                                        QString& value) {
+                                                        CFG_DeviceInterfaceType_E type, QString& icon, QString& value) {
   icon = QString::fromLatin1(active ? on : off);
   value = active ? GUI_ScreenUtility_C::getDeviceInterfaceNameServices(type) : tr("Inactive");
 }
