@@ -552,6 +552,50 @@ bool ScriptedSettingAccess::getPresetTareRange(double& low, double& high) {
   return true;
 }
 
+// ---------------------------------------------------------------- general settings top level
+
+bool RecordingBalanceAccess::PrintMainSetting(AppType type) {
+  SYS_CallRecorder::Record("PrintMainSetting", type);
+  return true;
+}
+
+bool ScriptedSettingAccess::isSettingPublishEnable() {
+  return settingPublish ? *settingPublish : IMP_SettingAccess_C::isSettingPublishEnable();
+}
+
+bool ScriptedDeviceAccess::getDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) {
+  if (!links) return IMP_DeviceAccess_C::getDeviceSettingsList(list);
+  list = links->devices;
+  return true;
+}
+
+bool ScriptedDeviceAccess::getNetworkStatus() {
+  return links ? links->networkUp : IMP_DeviceAccess_C::getNetworkStatus();
+}
+
+bool ScriptedDeviceAccess::isInterfaceAvailable(const Interface& interface) {
+  if (!links) return IMP_DeviceAccess_C::isInterfaceAvailable(interface);
+  if (interface == BalanceBusiness::CFG_INTERFACE_NETWORK) return links->networkAvailable;
+  if (interface == BalanceBusiness::CFG_INTERFACE_BLUETOOTH) return links->bluetoothAvailable;
+  return true;
+}
+
+bool ScriptedDeviceAccess::isBluetoothConnected() {
+  return links ? links->bluetooth : IMP_DeviceAccess_C::isBluetoothConnected();
+}
+
+bool ScriptedDeviceAccess::isBluetoothPrinterConnected() {
+  return links ? links->bluetoothPrinter : IMP_DeviceAccess_C::isBluetoothPrinterConnected();
+}
+
+bool ScriptedDeviceAccess::checkBluetoothPrinterConnected(BalanceInterface::BluetoothConnected_E& state) {
+  if (!links) return IMP_DeviceAccess_C::checkBluetoothPrinterConnected(state);
+  state = !links->bluetoothInUse    ? BalanceInterface::BLUETOOTH_NOT_CONFIGURED
+          : links->bluetoothPrinter ? BalanceInterface::BLUETOOTH_CONNECTED
+                                    : BalanceInterface::BLUETOOTH_DISCONNECTED;
+  return true;
+}
+
 void AccessDoubles::Reset() {
   balance.script = {};
   settings.operatingMode = 0;
@@ -587,6 +631,8 @@ void AccessDoubles::Reset() {
   settings.items[60027] = general;
   settings.items[60123] = {0, 0};  // no levelling warning
   devices.readerName.clear();
+  devices.links.reset();
+  settings.settingPublish.reset();
   keyControl.refused.clear();
 }
 

@@ -197,6 +197,8 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool ActiveNoneApplication() override;
   bool RestoreLastApplicationAfterQuickAdjustment() override;
   bool BlockBalance(BalanceInterface::BalanceBlockReason_E reason) override;
+  // The general settings top level: recorded only ("PrintMainSetting 55").
+  bool PrintMainSetting(AppType type) override;
 
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;
@@ -310,6 +312,25 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   unsigned short GetBalanceDecimalPlaces() override;
   int getApprovalRestrictionsBehavior(unsigned short& behavior) override;
   bool getPresetTareRange(double& low, double& high) override;
+
+  // The general settings top level: whether printing the settings is on; unset: the real
+  // implementation's.
+  std::optional<bool> settingPublish;
+  bool isSettingPublishEnable() override;
+};
+
+// What the scripted device access answers for the general settings top level.
+struct DeviceLinks {
+  std::vector<BalanceBusiness::CFG_DeviceInfo_ST> devices;
+  bool networkUp{true};
+  // isInterfaceAvailable for the network and for Bluetooth.
+  bool networkAvailable{true};
+  bool bluetoothAvailable{false};
+  // isBluetoothConnected.
+  bool bluetooth{false};
+  // Something uses Bluetooth, and the printer on it is connected.
+  bool bluetoothInUse{false};
+  bool bluetoothPrinter{false};
 };
 
 class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {
@@ -319,6 +340,16 @@ class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {
   std::string readerName;
 
   bool getDeviceSettings(Device type, BalanceBusiness::CFG_DeviceInfo_ST& info) override;
+
+  // The general settings top level's devices, network and Bluetooth; unset: the real
+  // implementation's.
+  std::optional<DeviceLinks> links;
+  bool getDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) override;
+  bool getNetworkStatus() override;
+  bool isInterfaceAvailable(const Interface& interface) override;
+  bool isBluetoothConnected() override;
+  bool isBluetoothPrinterConnected() override;
+  bool checkBluetoothPrinterConnected(BalanceInterface::BluetoothConnected_E& state) override;
 };
 
 class ScriptedKeyControl final : public BalanceInterface::UI_KeyControlAccess_I {

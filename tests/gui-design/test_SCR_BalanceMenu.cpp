@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
 #include "TesterLogin.h"
+#include "UserScreensFixture.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_UserManagement.h"
@@ -40,27 +42,13 @@ constexpr Key kLogout = GUI_QMLDefinitions_C::QML_KeyEvent_E_UserLoginLogout;
 constexpr Key kMaintenance = GUI_QMLDefinitions_C::QML_KeyEvent_E_Maintenance;
 constexpr Key kHistory = GUI_QMLDefinitions_C::QML_KeyEvent_E_History;
 
-class BalanceMenu : public BusinessTest::BusinessFixture {
+class BalanceMenu : public GuiTest::UserScreens {
  protected:
-  void SetUp() override {
-    BusinessFixture::SetUp();
-    if (HasFatalFailure()) return;
-    doubles.Reset();
-    HMI::GUI_ModelManager_C::Instance()->Initialize();
-    ASSERT_TRUE(GuiTest::StartScreenManager(engine));
-    users->Init();
-    manager->showScreen(24, true);
-    GuiTest::Flush();
-  }
   void TearDown() override {
-    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
     HMI::SCR_LevelingAidPresenter_C::Instance()->hideScreen();
-    users->InitCurrentUser();
-    GuiTest::Flush();
-    BusinessFixture::TearDown();
+    UserScreens::TearDown();
   }
 
-  void LogIn(bool on, const GuiTest::RightBytes& rights) { ASSERT_TRUE(GuiTest::LogInTester(on, rights)); }
   // The menu shown on the page; the screen manager owns its presenter.
   SCR_BalanceMenuScreenPresenter_C* Open(int page = 171) {
     manager->showScreen(page, true);
@@ -70,21 +58,7 @@ class BalanceMenu : public BusinessTest::BusinessFixture {
     calls.Clear();
     return menu;
   }
-  void Press(Key key) {
-    manager->onGlobalKeyPress(key);
-    GuiTest::Flush();
-  }
-  int Shown(int page) {
-    int count = 0;
-    for (const auto& call : calls.All()) count += call == "initializeData " + std::to_string(page);
-    return count;
-  }
 
-  GuiTest::Calls calls;
-  GuiTest::AccessDoubles& doubles = GuiTest::Doubles();
-  QQmlApplicationEngine engine;
-  HMI::GUI_ScreenManager_C* manager = HMI::GUI_ScreenManager_C::Instance();
-  HMI::GUI_UserManagement_C* users = HMI::GUI_UserManagement_C::Instance();
   HMI::SCR_UserManagerDataHandler_C* data = HMI::SCR_UserManagerDataHandler_C::Instance();
 };
 
@@ -214,7 +188,9 @@ TEST_F(BalanceMenu, TwoFastTapsOnSettingsOpenItsPageOnce) {
   menu->handleQMLKeyPress(kSettings);
   menu->handleQMLKeyPress(kSettings);  // before the new page has come up
   GuiTest::Flush();
-  EXPECT_EQ(Shown(172), 1);
+  // Page 172 is built: it stands once on the stack.
+  const auto pages = manager->stackedPages();
+  EXPECT_EQ(std::count(pages.begin(), pages.end(), 172), 1);
   EXPECT_EQ(manager->getCurrentScreenID(), 172);
 }
 

@@ -785,23 +785,26 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     };
     icons["usb_storage_header"] = [stick](QPainter& p) { stick(p, kBlue); };
     icons["usb_storage_header_dark"] = [stick](QPainter& p) { stick(p, kWhite); };
-    icons["remote_storage_header"] = [](QPainter& p) {
-      p.setPen(Stroke(kBlue));
+    const auto storage = [](QPainter& p, const QColor& color) {
+      p.setPen(Stroke(color));
       p.drawRoundedRect(QRectF(8, 10, 32, 20), 3, 3);
       p.drawLine(QPointF(24, 30), QPointF(24, 38));
       p.drawLine(QPointF(12, 38), QPointF(36, 38));
     };
-    icons["second_display_header_dark"] = [](QPainter& p) {
-      p.setPen(Stroke(kWhite));
+    icons["remote_storage_header"] = [storage](QPainter& p) { storage(p, kBlue); };
+    const auto display = [](QPainter& p, const QColor& color) {
+      p.setPen(Stroke(color));
       p.drawRoundedRect(QRectF(8, 12, 32, 20), 3, 3);
       p.drawLine(QPointF(18, 38), QPointF(30, 38));
     };
-    icons["barcode_reader_header_dark"] = [](QPainter& p) {
-      p.setPen(Stroke(kWhite, 2));
+    icons["second_display_header_dark"] = [display](QPainter& p) { display(p, kWhite); };
+    const auto barcode = [](QPainter& p, const QColor& color) {
+      p.setPen(Stroke(color, 2));
       for (const double x : {10.0, 14.0, 20.0, 23.0, 29.0, 34.0, 38.0}) p.drawLine(QPointF(x, 12), QPointF(x, 36));
     };
-    icons["brightness_sound_header_dark"] = [](QPainter& p) {
-      p.setPen(Stroke(kWhite));
+    icons["barcode_reader_header_dark"] = [barcode](QPainter& p) { barcode(p, kWhite); };
+    const auto brightness = [](QPainter& p, const QColor& color) {
+      p.setPen(Stroke(color));
       p.drawEllipse(QPointF(24, 24), 7, 7);
       for (int k = 0; k < 8; ++k) {
         const double a = k * 3.14159265358979 / 4;
@@ -809,11 +812,13 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
                    QPointF(24 + 17 * std::cos(a), 24 + 17 * std::sin(a)));
       }
     };
-    icons["footswitch_header_dark"] = [](QPainter& p) {
-      p.setPen(Stroke(kWhite));
+    icons["brightness_sound_header_dark"] = [brightness](QPainter& p) { brightness(p, kWhite); };
+    const auto footswitch = [](QPainter& p, const QColor& color) {
+      p.setPen(Stroke(color));
       p.drawRoundedRect(QRectF(8, 26, 32, 12), 3, 3);
       p.drawLine(QPointF(14, 26), QPointF(34, 14));
     };
+    icons["footswitch_header_dark"] = [footswitch](QPainter& p) { footswitch(p, kWhite); };
     icons["pause_modifier_header"] = [](QPainter& p) {
       p.setPen(Stroke(kOrange, 6));
       p.drawLine(QPointF(18, 12), QPointF(18, 36));
@@ -834,12 +839,13 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     };
     icons["balance_header_dark"] = [](QPainter& p) { Activity(p, kWhite, QString()); };
     // The balance information's tabs, on the dark title bar: the balance, the support headset.
-    icons["information_balance_tab"] = [](QPainter& p) {
+    const auto balance = [](QPainter& p) {
       p.setPen(Stroke(kWhite));
       p.drawLine(QPointF(8, 14), QPointF(40, 14));
       p.drawLine(QPointF(24, 14), QPointF(24, 32));
       p.drawRoundedRect(QRectF(8, 32, 32, 8), 2, 2);
     };
+    icons["information_balance_tab"] = balance;
     icons["information_support_tab"] = [](QPainter& p) { Headset(p, kWhite); };
     icons["value_warning_header"] = [](QPainter& p) { WarningMark(p, kOrange); };
     icons["value_unstable_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("~")); };
@@ -867,6 +873,91 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
       p.setPen(Stroke(kGrey, 4));
       p.drawLine(QPointF(15, 24), QPointF(33, 24));
     };
+    // The general settings top level: its title and tabs on the dark bar, the Balance
+    // rows, the interface, device and service rows (each service and interface also
+    // switched off: greyed and struck through) and the add key.
+    const auto off = [](const std::function<void(QPainter&, const QColor&)>& paint) {
+      return [paint](QPainter& p) {
+        paint(p, kGrey);
+        p.setPen(Stroke(kGrey));
+        p.drawLine(QPointF(8, 40), QPointF(40, 8));
+      };
+    };
+    const auto ethernet = [](QPainter& p, const QColor& color) {
+      p.setPen(Stroke(color));
+      p.drawRect(QRectF(12, 14, 24, 20));
+      p.drawRect(QRectF(19, 34, 10, 6));
+      for (const double x : {17.0, 22.0, 26.0, 31.0}) p.drawLine(QPointF(x, 14), QPointF(x, 20));
+    };
+    const auto bluetooth = [](QPainter& p, const QColor& color) {
+      p.setPen(Stroke(color));
+      QPainterPath rune;
+      rune.moveTo(14, 16);
+      rune.lineTo(32, 32);
+      rune.lineTo(24, 40);
+      rune.lineTo(24, 8);
+      rune.lineTo(32, 16);
+      rune.lineTo(14, 32);
+      p.drawPath(rune);
+    };
+    const auto command = [](QPainter& p, const QColor& color) {
+      p.setPen(Stroke(color));
+      p.drawRoundedRect(QRectF(6, 10, 36, 28), 3, 3);
+      p.drawLine(QPointF(12, 18), QPointF(18, 24));
+      p.drawLine(QPointF(18, 24), QPointF(12, 30));
+      p.drawLine(QPointF(22, 30), QPointF(34, 30));
+    };
+    const auto connection = [](QPainter& p, const QColor& color) {
+      p.setPen(Stroke(color));
+      p.drawRoundedRect(QRectF(4, 16, 14, 16), 2, 2);
+      p.drawRoundedRect(QRectF(30, 16, 14, 16), 2, 2);
+      p.drawLine(QPointF(18, 24), QPointF(30, 24));
+    };
+    const auto cursor = [](QPainter& p, const QColor& color) {
+      p.setPen(Stroke(color));
+      p.drawLine(QPointF(24, 8), QPointF(24, 40));
+      p.drawLine(QPointF(18, 8), QPointF(30, 8));
+      p.drawLine(QPointF(18, 40), QPointF(30, 40));
+      p.drawLine(QPointF(8, 24), QPointF(16, 24));
+      p.drawLine(QPointF(12, 20), QPointF(16, 24));
+      p.drawLine(QPointF(12, 28), QPointF(16, 24));
+    };
+    const auto printer = [](QPainter& p, const QColor& color) { Printer(p, color); };
+    icons["settings_header_dark"] = [](QPainter& p) { Gear(p, kWhite); };
+    icons["settings_balance_tab"] = balance;
+    icons["settings_interfaces_tab"] = [ethernet](QPainter& p) { ethernet(p, kWhite); };
+    icons["settings_devices_tab"] = [](QPainter& p) { Printer(p, kWhite); };
+    icons["settings_services_non_Vosh_tab"] = [connection](QPainter& p) { connection(p, kWhite); };
+    icons["settings_quality_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("Q")); };
+    icons["settings_publishing_header"] = [](QPainter& p) {
+      ResultSheet(p, kBlue);
+      Forward(p, kBlue);
+    };
+    icons["language_time_header"] = [](QPainter& p) {
+      p.setPen(Stroke(kBlue));
+      p.drawEllipse(QPointF(24, 24), 17, 17);
+      p.drawLine(QPointF(24, 24), QPointF(24, 13));
+      p.drawLine(QPointF(24, 24), QPointF(32, 28));
+    };
+    icons["brightness_sound_header"] = [brightness](QPainter& p) { brightness(p, kBlue); };
+    icons["settings_general_header"] = [](QPainter& p) { Gear(p, kBlue); };
+    icons["ethernet_header"] = [ethernet](QPainter& p) { ethernet(p, kBlue); };
+    icons["ethernet_OFF_header"] = off(ethernet);
+    icons["bluetooth_header"] = [bluetooth](QPainter& p) { bluetooth(p, kBlue); };
+    icons["bluetooth_OFF_header"] = off(bluetooth);
+    icons["printer_header"] = [printer](QPainter& p) { printer(p, kBlue); };
+    icons["barcode_reader_header"] = [barcode](QPainter& p) { barcode(p, kBlue); };
+    icons["second_display_header"] = [display](QPainter& p) { display(p, kBlue); };
+    icons["footswitch_header"] = [footswitch](QPainter& p) { footswitch(p, kBlue); };
+    icons["footswitch_OFF_header"] = off(footswitch);
+    icons["remote_command_header"] = [command](QPainter& p) { command(p, kBlue); };
+    icons["remote_command_OFF_header"] = off(command);
+    icons["remote_client_connection_header"] = [connection](QPainter& p) { connection(p, kBlue); };
+    icons["remote_client_connection_OFF_header"] = off(connection);
+    icons["remote_client_header"] = [cursor](QPainter& p) { cursor(p, kBlue); };
+    icons["remote_client_OFF_header"] = off(cursor);
+    icons["remote_storage_OFF_header"] = off(storage);
+    icons["plus_action_center_22"] = [](QPainter& p) { Plus(p, kBlue); };
     return icons;
   }();
   return icons;

@@ -34,6 +34,14 @@ int SeededSettings::GetUserSettingData(unsigned short id, BalanceBusiness::BALTy
   return 1;
 }
 
+bool SeededSettings::IsCommunicationActive() {
+  constexpr uint16_t kGeneral = 60027;
+  constexpr size_t kCommunication = 12;
+  const auto item = m_items.find(kGeneral);
+  if (item == m_items.end()) return IMP_SettingAccess_C::IsCommunicationActive();
+  return item->second.size() > kCommunication && item->second[kCommunication] != 0;
+}
+
 int SeededSettings::GetSettingDataByOffset(unsigned short id, BalanceBusiness::BALArrayTypes* entries,
                                            unsigned short offset, unsigned short count) {
   bool seeded = false;

@@ -23,6 +23,8 @@ class SeededSettings final : public BalanceInterface::IMP_SettingAccess_C {
   int GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) override;
   int GetSettingDataByOffset(unsigned short id, BalanceBusiness::BALArrayTypes* entries, unsigned short offset,
                              unsigned short count) override;
+  // Byte 12 of a seeded general settings record (60027), else the real answer.
+  bool IsCommunicationActive() override;
 
  private:
   std::map<uint16_t, std::vector<uint8_t>> m_items;

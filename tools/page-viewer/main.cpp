@@ -1,7 +1,8 @@
 // belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>]
 // [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]
 // [--raise <operation> <arguments>] [--item <id>[/<index>] <offset> <text>]
-// [--item-hex <id>[/<index>] <offset> <hex>] [--reset-request <user> <code>]
+// [--item-hex <id>[/<index>] <offset> <hex>] [--store-hex <id> <offset> <hex>]
+// [--reset-request <user> <code>]
 // [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]
 // [--contact <lines>] [--tab <tab>] [--service-info] [--scroll-end]
 // [--series <application> <samples> [<position> [<tab>]]]
@@ -17,7 +18,8 @@
 // the balance menu's label-list type and bottom bar (--menu) in place of the logged-in
 // user's, seeds user data the screens read (--item: a UTF-8 text, --item-hex: bytes, at
 // the offset of an item or, with an index, of an entry of an array item; the rest of the
-// record zero, the store untouched), puts a user name and a password-reset request code
+// record zero, the store untouched), writes bytes into an item of its own store, the rest
+// of the item kept (--store-hex), puts a user name and a password-reset request code
 // into the user-management data object (--reset-request), opens the activity selection
 // area on a tab (21, 22, 23) with sample tiles (--activity), puts notifications (comma
 // separated types) into the status bar's list or status icons into the work screen's
@@ -50,7 +52,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
@@ -59,6 +63,8 @@
 #include "SeededSettings.h"
 #include "balance/applications/APP_StateData.h"
 #include "balance/system/core/APP_WeighingInfo.h"
+#include "balance/system/core/SYS_UserDataTypes.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
@@ -68,6 +74,7 @@
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
+#include "models/GUI_UserManagement.h"
 #include "screens/balanceinfoscreens/SCR_ServiceInformationPresenter.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
@@ -190,6 +197,7 @@ int Usage() {
                "usage: belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>] [--panel]"
                " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
                " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
+               " [--store-hex <id> <offset> <hex>]"
                " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>]"
                " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--service-info]"
                " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]"
@@ -263,6 +271,13 @@ int main(int argc, char* argv[]) {
   bool sleep = false;
   const char* contact = nullptr;
   int tab = -1;
+  // Bytes written into items of the viewer's store before the page shows.
+  struct Stored {
+    uint16_t id;
+    size_t offset;
+    QByteArray bytes;
+  };
+  std::vector<Stored> stored;
   bool serviceInfo = false;
   bool scrollEnd = false;
   int seriesApplication = -1;
@@ -307,6 +322,16 @@ int main(int argc, char* argv[]) {
       i += 3;
       if (seeded == nullptr) seeded = new Viewer::SeededSettings;  // the screens keep it for the run
       if (!seeded->seed(id, index, offset, value)) return Usage();
+    } else if (std::strcmp(argv[i], "--store-hex") == 0 && i + 3 < argc) {
+      uint16_t id = 0;
+      int index = -1;
+      size_t offset = 0;
+      const QByteArray bytes = QByteArray::fromHex(argv[i + 3]);
+      if (!ParseTarget(argv[i + 1], argv[i + 2], id, index, offset) || index >= 0 ||
+          offset + static_cast<size_t>(bytes.size()) > sizeof(BalanceBusiness::BALTypes::bytes))
+        return Usage();
+      stored.push_back({id, offset, bytes});
+      i += 3;
     } else if (std::strcmp(argv[i], "--series") == 0 && i + 2 < argc) {
       seriesApplication = std::atoi(argv[++i]);
       seriesSamples = std::atoi(argv[++i]);
@@ -382,6 +407,18 @@ int main(int argc, char* argv[]) {
   for (const int type : statusIcons)
     HMI::SCR_WorkScreenDataHandler_C::Instance()->saveCurrentDisplayIconType(type, true);
   if (routineTest[0] >= 0) SeedRoutineTest(static_cast<int>(page), routineTest);
+  for (const Stored& item : stored) {
+    auto record = std::make_unique<BalanceBusiness::BALTypes>();
+    uint32_t length = 0;
+    (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(item.id, *record, length);
+    std::memcpy(record->bytes + item.offset, item.bytes.constData(), static_cast<size_t>(item.bytes.size()));
+    if (BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(item.id, record.get()) != 1) {
+      std::fprintf(stderr, "belsora-page-viewer: item %u not stored\n", item.id);
+      return 1;
+    }
+  }
+  // The rights follow a stored user-management switch, as in the program.
+  if (!stored.empty()) HMI::GUI_UserManagement_C::Instance()->Init();
 
   if (seriesApplication >= 0) {
     HMI::GUI_ModelManager_C::Instance()->Initialize();

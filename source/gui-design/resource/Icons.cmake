@@ -68,6 +68,16 @@ list(APPEND GUI_ICONS
 list(APPEND GUI_ICONS
   weight_adjustment_internal_header_dark weight_adjustment_external_header_dark message_critical_header_dark
   retry_action_center_22 message_warning_header_bright message_cancelled_header_bright)
+# The general settings top level: title, tabs, Balance rows, interface, device and
+# service rows and the add key.
+list(APPEND GUI_ICONS
+  settings_header_dark settings_balance_tab settings_interfaces_tab settings_devices_tab
+  settings_services_non_Vosh_tab settings_quality_header settings_publishing_header language_time_header
+  brightness_sound_header settings_general_header ethernet_header ethernet_OFF_header bluetooth_header
+  bluetooth_OFF_header printer_header barcode_reader_header second_display_header footswitch_header
+  footswitch_OFF_header remote_command_header remote_command_OFF_header remote_client_connection_header
+  remote_client_connection_OFF_header remote_client_header remote_client_OFF_header remote_storage_OFF_header
+  plus_action_center_22)
 set(GUI_ICON_FILES)
 # The settings top levels: the applications' title icons, the identification rows.
 list(APPEND GUI_ICONS

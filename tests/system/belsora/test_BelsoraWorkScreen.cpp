@@ -66,6 +66,7 @@
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
+#include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
@@ -937,6 +938,40 @@ TEST_F(HostStarted, AnInternalAdjustmentOverTheWorkPageShowsTheOverlayUntilTheHo
   EXPECT_TRUE(seen.overlayCoachingTexts.contains("Adjustment ongoing, please wait..."))
       << seen.overlayCoachingTexts.join(" | ").toStdString();
   EXPECT_EQ(seen.pages.mid(seen.pages.indexOf(24)), QList<int>{24}) << "the work page stays below the overlay";
+}
+
+// The settings tree's root from the balance menu on the seeded balance: the communication
+// switch, read once the business layer has started, gives the four tabs; the Services
+// tab shows the host services with its title, and Back returns to the menu.
+TEST_F(WorkScreen, TheBalanceMenuOpensTheGeneralSettingsWithItsFourTabs) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    EXPECT_TRUE(OnGui([] { return HMI::SCR_QuickSettingsDataHandler_C::Instance()->generalCommunicationIsActive(); }));
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(171, true);
+      return true;
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 171; }, 30s)) << "no balance menu";
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_MainSetting);
+      return true;
+    });
+    auto* data = HMI::SCR_RegularScreenDataHandler_C::Instance();
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 172; }, 30s)) << "no general settings";
+    EXPECT_TRUE(WaitUntil([data] { return data->tabItemNumber() == 4; }, 30s)) << "not four tabs";
+    OnGui([data] {
+      data->tabItemClicked(K::QML_KeyEvent_E_Regular_Tab4);
+      return true;
+    });
+    EXPECT_TRUE(WaitUntil([data] { return data->contentTitleMainText() == QStringLiteral("Settings - Services"); }))
+        << OnGui([data] { return data->contentTitleMainText().toStdString(); });
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Back);
+      return true;
+    });
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 171; }, 30s)) << "Back did not return to the menu";
+  });
 }
 
 // A balance whose agreement is still to be accepted: the agreement page, whose OK

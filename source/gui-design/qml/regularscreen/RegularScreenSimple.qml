@@ -14,6 +14,9 @@ Rectangle {
     readonly property Item listArea: list
     // Pages whose presenter counts a single list as one tab show no tab bar for it.
     property bool singleTabHidden: false
+    // Pages that draw a title bar or an action column of their own hide these.
+    property bool standardTitleBar: true
+    property bool standardActionBar: true
 
     color: "white"
 
@@ -22,6 +25,7 @@ Rectangle {
 
         objectName: "titleBar"
         width: parent.width
+        visible: page.standardTitleBar
         tabCount: page.singleTabHidden && RegularScreenData.tabItemNumber === 1 ? 0 : RegularScreenData.tabItemNumber
         tabTexts: [RegularScreenData.tabItem1Text, RegularScreenData.tabItem2Text, RegularScreenData.tabItem3Text,
             RegularScreenData.tabItem4Text]
@@ -69,6 +73,7 @@ Rectangle {
         id: actionBar
 
         objectName: "actionBar"
+        visible: page.standardActionBar
         x: parent.width - width
         y: titleBar.height
         height: parent.height - y

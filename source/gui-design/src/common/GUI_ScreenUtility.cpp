@@ -1,6 +1,7 @@
 #include "common/GUI_ScreenUtility.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -582,6 +583,31 @@ QString GUI_ScreenUtility_C::getDeviceInterfaceNameServices(BalanceBusiness::CFG
       {3, QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Bluetooth"), T},
   };
   return Lookup(kRows, type);
+}
+
+QString GUI_ScreenUtility_C::getWeekdaysListString(unsigned char mask) {
+  static constexpr const char* kDays[] = {QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Monday"),
+                                          QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Tuesday"),
+                                          QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Wednesday"),
+                                          QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Thursday"),
+                                          QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Friday"),
+                                          QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Saturday"),
+                                          QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "Sunday")};
+  QStringList names;
+  int first = -1;
+  int last = -1;
+  for (int day = 0; day < 7; ++day) {
+    if ((mask & (1u << day)) == 0) continue;
+    if (first < 0) first = day;
+    last = day;
+    names << tr(kDays[day]);
+  }
+  const qsizetype count = names.size();
+  const QString number = QString::number(count);
+  if (count <= 2) return names.join(QLatin1Char(',')) + QStringLiteral(" (") + number + QLatin1Char(')');
+  if (last - first + 1 == count)
+    return names.front() + QLatin1Char('-') + names.back() + QStringLiteral(" (") + number + QLatin1Char(')');
+  return names[0] + QLatin1Char(',') + names[1] + QStringLiteral("...(") + number + QLatin1Char(')');
 }
 
 QString GUI_ScreenUtility_C::getPrinterModel(BalanceBusiness::CFG_DevicePrinterModel_E model) {

@@ -131,6 +131,10 @@ class GUI_ScreenUtility_C : public QObject {
   static QString getTitleIcon(BalanceBusiness::CFG_DeviceType_E type);
   static QString getDeviceInterfaceName(BalanceBusiness::CFG_DeviceInterfaceType_E type);
   static QString getDeviceInterfaceNameServices(BalanceBusiness::CFG_DeviceInterfaceType_E type);
+  // The days of a weekday mask (bit 0 Monday to bit 6 Sunday) with their count:
+  // "Monday,Tuesday (2)" for up to two, "Monday-Friday (5)" for a run of three or more,
+  // "Monday,Wednesday...(3)" otherwise, and " (0)" for none.
+  static QString getWeekdaysListString(unsigned char mask);
   static QString getPrinterModel(BalanceBusiness::CFG_DevicePrinterModel_E model);
   static QString getLineEnd(BalanceBusiness::CFG_DeviceLineEnd_E lineEnd);
   // "----" for anything but the two character sets.

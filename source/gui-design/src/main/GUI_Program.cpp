@@ -21,6 +21,7 @@
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "screens/basescreen/SCR_BasePresenter.h"
+#include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Command.h"
 #include "system/SYS_Debug.h"
@@ -99,6 +100,7 @@ int GUI_RunProgram(int& argc, char** argv, const GUI_ProgramOptions& options) {
   }
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, kCostFormat,
                     "BalanceBusiness::SYS_System_C::Instance()->Initialize()", GUI_SecondsSince(g_ulAppStartTime));
+  SCR_QuickSettingsDataHandler_C::Instance()->refreshGeneralCommunication();
   g_ulAppStartTime = GUI_SteadyNow();
   GUI_GuiManager_C::Instance()->Initialize(application, engine);
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, kCostFormat, "HMI::GUI_GuiManager_C::Instance()->Initialize",

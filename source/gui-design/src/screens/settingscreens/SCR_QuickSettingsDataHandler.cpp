@@ -1,9 +1,7 @@
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
 
-#include <memory>
 #include <mutex>
 
-#include "balance/system/core/SYS_UserDataTypes.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "balanceinterface/UI_SettingAccess.h"
 #include "managers/GUI_ScreenManager.h"
@@ -15,8 +13,6 @@ namespace HMI {
 namespace {
 
 constexpr const char* kSrc = "./source/gui-design/src/screens/settingscreens/SCR_QuickSettingsDataHandler.cpp";
-constexpr unsigned short kGeneralItem = 60027;
-constexpr size_t kCommunicationByte = 12;
 
 template <typename Presenter>
 Presenter* Current(const char* function) {
@@ -43,13 +39,14 @@ SCR_QuickSettingsDataHandler_C* SCR_QuickSettingsDataHandler_C::Instance() {
   return instance;
 }
 
-SCR_QuickSettingsDataHandler_C::SCR_QuickSettingsDataHandler_C() {
+// The communication flag is read once the business layer has started
+// (refreshGeneralCommunication), not here: the data object is made before it.
+SCR_QuickSettingsDataHandler_C::SCR_QuickSettingsDataHandler_C() = default;
+
+void SCR_QuickSettingsDataHandler_C::refreshGeneralCommunication() {
   auto* settings = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
   if (settings == nullptr) return;
-  auto record = std::make_unique<BalanceBusiness::BALTypes>();
-  if (settings->GetUserSettingData(kGeneralItem, *record) == 0) {
-    m_generalCommunicationIsActive = record->bytes[kCommunicationByte] != 0;
-  }
+  set_generalCommunicationIsActive(settings->IsCommunicationActive());
 }
 
 QString SCR_QuickSettingsDataHandler_C::levelText(int level) {

@@ -32,6 +32,8 @@ class SCR_QuickSettingsDataHandler_C : public QObject {
 
   // "10%" to "100%" for the levels 0 to 9, the empty text for any other.
   static QString levelText(int level);
+  // generalCommunicationIsActive from the business layer's communication switch.
+  void refreshGeneralCommunication();
 
   int screenBrightness() const { return m_screenBrightness; }
   int weighingChamberLightBrightness() const { return m_weighingChamberLightBrightness; }

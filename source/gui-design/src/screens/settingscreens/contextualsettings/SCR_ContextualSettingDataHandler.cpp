@@ -49,6 +49,11 @@ QString SCR_ContextualSettingDataHandler_C::getAbbreviation(QString text) {
   QFont font(QStringLiteral("Noto Sans"));
   font.setPixelSize(23);
   const QFontMetrics metrics(font);
+  return getAbbreviation(text, [&metrics](const QString& part) { return metrics.horizontalAdvance(part); });
+}
+
+QString SCR_ContextualSettingDataHandler_C::getAbbreviation(const QString& text,
+                                                            const std::function<int(const QString&)>& width) {
   QString base = text;
   QString suffix;
   const qsizetype bracket = text.indexOf(QLatin1Char('('));
@@ -58,9 +63,9 @@ QString SCR_ContextualSettingDataHandler_C::getAbbreviation(QString text) {
     suffix = text.mid(bracket, length);
     base = text.left(bracket);
   }
-  if (metrics.horizontalAdvance(text) <= kCellWidth) return text;
+  if (width(text) <= kCellWidth) return text;
   QString result = base;
-  while (metrics.horizontalAdvance(result) > kCellWidth && result.size() > kShortest && !base.isEmpty()) {
+  while (width(result) > kCellWidth && result.size() > kShortest && !base.isEmpty()) {
     DropLast(base);
     result = base + QStringLiteral("...");
   }

@@ -6,6 +6,7 @@
 // GUI thread only; a process-wide singleton, never destroyed.
 
 #include <QObject>
+#include <functional>
 
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingProperties.h"
 
@@ -31,6 +32,8 @@ class SCR_ContextualSettingDataHandler_C : public QObject {
   void discardTaskIDTempData();
   // A name shortened to the width of a list cell, keeping a "(n)" suffix.
   static QString getAbbreviation(QString text);
+  // The same rule with the text widths in pixels given by width.
+  static QString getAbbreviation(const QString& text, const std::function<int(const QString&)>& width);
 
  public slots:
   SCR_CONTEXT_SETTING_PROPERTIES(SCR_CSD_WRITE)

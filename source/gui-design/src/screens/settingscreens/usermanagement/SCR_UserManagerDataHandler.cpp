@@ -43,4 +43,22 @@ void SCR_UserManagerDataHandler_C::set_balanceMenuWorkactionButtonState(int stat
   emit balanceMenuWorkactionButtonStateChanged();
 }
 
+void SCR_UserManagerDataHandler_C::set_hasUsermanagementGeneralAcessRight(bool on) {
+  if (m_hasUsermanagementGeneralAcessRight == on) return;
+  m_hasUsermanagementGeneralAcessRight = on;
+  emit hasUsermanagementGeneralAcessRightChanged();
+}
+
+void SCR_UserManagerDataHandler_C::set_hasUsermanagementUserManagementAcessRight(bool on) {
+  if (m_hasUsermanagementUserManagementAcessRight == on) return;
+  m_hasUsermanagementUserManagementAcessRight = on;
+  emit hasUsermanagementUserManagementAcessRightChanged();
+}
+
+void SCR_UserManagerDataHandler_C::set_hasQualityManagementAccess(bool on) {
+  if (m_hasQualityManagementAccess == on) return;
+  m_hasQualityManagementAccess = on;
+  emit hasQualityManagementAccessChanged();
+}
+
 }  // namespace HMI

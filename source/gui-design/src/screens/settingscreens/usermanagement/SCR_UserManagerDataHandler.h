@@ -25,6 +25,13 @@ class SCR_UserManagerDataHandler_C : public QObject {
                  balanceMenuLabelListTypeChanged)
   Q_PROPERTY(int balanceMenuWorkactionButtonState READ balanceMenuWorkactionButtonState WRITE
                  set_balanceMenuWorkactionButtonState NOTIFY balanceMenuWorkactionButtonStateChanged)
+  // The logged-in user's rights as the general settings top level last read them.
+  Q_PROPERTY(bool hasUsermanagementGeneralAcessRight READ hasUsermanagementGeneralAcessRight WRITE
+                 set_hasUsermanagementGeneralAcessRight NOTIFY hasUsermanagementGeneralAcessRightChanged)
+  Q_PROPERTY(bool hasUsermanagementUserManagementAcessRight READ hasUsermanagementUserManagementAcessRight WRITE
+                 set_hasUsermanagementUserManagementAcessRight NOTIFY hasUsermanagementUserManagementAcessRightChanged)
+  Q_PROPERTY(bool hasQualityManagementAccess READ hasQualityManagementAccess WRITE set_hasQualityManagementAccess NOTIFY
+                 hasQualityManagementAccessChanged)
 
  public:
   static SCR_UserManagerDataHandler_C* Instance();
@@ -35,6 +42,9 @@ class SCR_UserManagerDataHandler_C : public QObject {
   bool userLoginButtonState() const { return m_userLoginButtonState; }
   int balanceMenuLabelListType() const { return m_balanceMenuLabelListType; }
   int balanceMenuWorkactionButtonState() const { return m_balanceMenuWorkactionButtonState; }
+  bool hasUsermanagementGeneralAcessRight() const { return m_hasUsermanagementGeneralAcessRight; }
+  bool hasUsermanagementUserManagementAcessRight() const { return m_hasUsermanagementUserManagementAcessRight; }
+  bool hasQualityManagementAccess() const { return m_hasQualityManagementAccess; }
 
  public slots:
   void set_userName(const QString& name);
@@ -43,6 +53,9 @@ class SCR_UserManagerDataHandler_C : public QObject {
   void set_userLoginButtonState(bool active);
   void set_balanceMenuLabelListType(int type);
   void set_balanceMenuWorkactionButtonState(int state);
+  void set_hasUsermanagementGeneralAcessRight(bool on);
+  void set_hasUsermanagementUserManagementAcessRight(bool on);
+  void set_hasQualityManagementAccess(bool on);
 
  signals:
   void userNameChanged();
@@ -51,6 +64,9 @@ class SCR_UserManagerDataHandler_C : public QObject {
   void userLoginButtonStateChanged();
   void balanceMenuLabelListTypeChanged();
   void balanceMenuWorkactionButtonStateChanged();
+  void hasUsermanagementGeneralAcessRightChanged();
+  void hasUsermanagementUserManagementAcessRightChanged();
+  void hasQualityManagementAccessChanged();
 
  private:
   SCR_UserManagerDataHandler_C() = default;
@@ -61,6 +77,9 @@ class SCR_UserManagerDataHandler_C : public QObject {
   bool m_userLoginButtonState{false};
   int m_balanceMenuLabelListType{0};
   int m_balanceMenuWorkactionButtonState{0};
+  bool m_hasUsermanagementGeneralAcessRight{false};
+  bool m_hasUsermanagementUserManagementAcessRight{false};
+  bool m_hasQualityManagementAccess{false};
 };
 
 }  // namespace HMI

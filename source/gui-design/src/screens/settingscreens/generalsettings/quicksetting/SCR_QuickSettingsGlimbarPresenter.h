@@ -4,6 +4,8 @@
 // Back put the start switch and colour back before the edits are dropped. GUI thread
 // only.
 
+#include <QPointer>
+
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
 
 namespace HMI {
@@ -33,7 +35,7 @@ class SCR_QuickSettingsGlimbarPresenter_C : public SCR_SettingBasePresenter_C {
   bool m_startOn{false};
   int m_colour{0};
   int m_startColour{0};
-  QObject* m_container{nullptr};
+  QPointer<QObject> m_container;
 };
 
 }  // namespace HMI

@@ -6,6 +6,8 @@
 // leaving without saving puts the loaded values back on the hardware (the snapshot's
 // drop). GUI thread only.
 
+#include <QPointer>
+
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
 
 namespace HMI {
@@ -30,7 +32,7 @@ class SCR_QuickSettingsTopLevelPresenter_C : public SCR_SettingBasePresenter_C {
   // Stores the inverse of a sound switch and shows its new value.
   void toggle(int item, bool on, void (SCR_QuickSettingSnapshot_C::*set)(bool));
 
-  QObject* m_container{nullptr};
+  QPointer<QObject> m_container;
 };
 
 }  // namespace HMI

@@ -1,0 +1,10 @@
+#include "screens/settingscreens/generalsettings/publishing/SCR_ServicesDataHandler.h"
+
+namespace HMI {
+
+SCR_ServicesDataHandler_C* SCR_ServicesDataHandler_C::Instance() {
+  static auto* const instance = new SCR_ServicesDataHandler_C;
+  return instance;
+}
+
+}  // namespace HMI
