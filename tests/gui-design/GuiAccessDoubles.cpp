@@ -559,10 +559,6 @@ bool RecordingBalanceAccess::PrintMainSetting(AppType type) {
   return true;
 }
 
-bool ScriptedSettingAccess::isSettingPublishEnable() {
-  return settingPublish ? *settingPublish : IMP_SettingAccess_C::isSettingPublishEnable();
-}
-
 bool ScriptedDeviceAccess::getDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) {
   if (!links) return IMP_DeviceAccess_C::getDeviceSettingsList(list);
   list = links->devices;
@@ -632,7 +628,6 @@ void AccessDoubles::Reset() {
   settings.items[60123] = {0, 0};  // no levelling warning
   devices.readerName.clear();
   devices.links.reset();
-  settings.settingPublish.reset();
   keyControl.refused.clear();
 }
 

@@ -312,11 +312,6 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   unsigned short GetBalanceDecimalPlaces() override;
   int getApprovalRestrictionsBehavior(unsigned short& behavior) override;
   bool getPresetTareRange(double& low, double& high) override;
-
-  // The general settings top level: whether printing the settings is on; unset: the real
-  // implementation's.
-  std::optional<bool> settingPublish;
-  bool isSettingPublishEnable() override;
 };
 
 // What the scripted device access answers for the general settings top level.

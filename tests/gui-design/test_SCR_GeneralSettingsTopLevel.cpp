@@ -124,7 +124,7 @@ class GeneralSettingsTop : public GuiTest::UserScreens {
     UserScreens::SetUp();
     if (HasFatalFailure()) return;
     doubles.settings.communicationActive = true;
-    doubles.settings.settingPublish = true;
+    doubles.settings.settingPublishEnable = true;
     doubles.settings.publishIconShown = true;
     doubles.devices.links.emplace();
     HMI::SCR_SnapshotManager_C::Instance()->dropParameterSnapshotArray();

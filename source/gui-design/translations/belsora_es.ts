@@ -266,6 +266,50 @@
     </message>
 </context>
 <context>
+    <name>GeneralSettingTopScreen</name>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interfaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices /
+Printers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing / Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date / Time / Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen / Glimbar / Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen / Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::GUI_ScreenUtility_C</name>
     <message>
         <source>1...22 characters - Unique name</source>
@@ -656,6 +700,34 @@
     </message>
     <message>
         <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1541,6 +1613,109 @@ ability</source>
     </message>
     <message>
         <source>Complete formulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_GeneralSettingsTopLevelPresenter_C</name>
+    <message>
+        <source>Settings - Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings - Interfaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings - Devices / Printers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings - Services</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cable disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No devices / printers available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QZ-KVEL service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trovanelle Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop to cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode reader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Footswitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
