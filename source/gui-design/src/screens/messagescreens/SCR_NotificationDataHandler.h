@@ -58,6 +58,10 @@ class SCR_NotificationDataHandler_C : public QObject {
   void handlePostponedMessage();
   // The scheduler group's icons.
   void saveSchedulerIconType(int type, bool add);
+  // The block notification of a block reason, and the scheduler list emptied; recorded
+  // until the notification handlers are built.
+  void handleBlockBalance(int reason);
+  void clearSchedulerList();
 
  public slots:
   SCR_NOTIFY_SCREEN_PROPERTIES(SCR_NOTIFY_DECLARE_WRITE)
