@@ -241,6 +241,20 @@ void BlockReason(GuiTest::AccessDoubles& d, uint8_t reason) {
   d.settings.items[50224] = record;
 }
 
+// The balance's approval and the adjustment setting's first byte (61156; 1 the internal
+// adjustment).
+void Adjustment(GuiTest::AccessDoubles& d, bool approved, uint8_t internal) {
+  d.balance.script.approved = approved;
+  d.settings.items[61156] = {internal};
+}
+
+// The adjustment record 61116 of an automatically triggered adjustment (byte 188).
+void Triggered(GuiTest::AccessDoubles& d) {
+  std::vector<uint8_t> record(189, 0);
+  record[188] = 1;
+  d.settings.items[61116] = record;
+}
+
 TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
   const Case cases[] = {
       // Generic rules and the edge list.
@@ -576,10 +590,7 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        24,
        {},
        1,
-       [](GuiTest::AccessDoubles& d) {
-         d.balance.script.approved = false;
-         d.settings.items[61156] = {1};
-       }},
+       [](GuiTest::AccessDoubles& d) { Adjustment(d, false, 1); }},
       {"Retry of the internal adjustment, triggered, middle only",
        {Middle(90, {.applicationType = 41})},
        11,
@@ -590,10 +601,8 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        {},
        1,
        [](GuiTest::AccessDoubles& d) {
-         std::vector<uint8_t> record(189, 0);
-         record[188] = 1;
-         d.settings.items[61116] = record;
-         d.settings.items[61156] = {0};
+         Triggered(d);
+         Adjustment(d, false, 0);
        }},
       {"Retry of a backup reopens its page",
        {Bottom(90, {.confirmParam = 20, .applicationType = 1})},
@@ -761,10 +770,7 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        24,
        {},
        0,
-       [](GuiTest::AccessDoubles& d) {
-         d.balance.script.approved = true;
-         d.settings.items[61156] = {0};
-       }},
+       [](GuiTest::AccessDoubles& d) { Adjustment(d, true, 0); }},
       {"Retry of the internal adjustment, triggered, top shown",
        {Top(90, {.applicationType = 41})},
        11,
@@ -774,11 +780,7 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        24,
        {},
        0,
-       [](GuiTest::AccessDoubles& d) {
-         std::vector<uint8_t> record(189, 0);
-         record[188] = 1;
-         d.settings.items[61116] = record;
-       }},
+       [](GuiTest::AccessDoubles& d) { Triggered(d); }},
       {"Retry of the external adjustment on an approved balance",
        {Bottom(90, {.applicationType = 40})},
        11,
@@ -788,10 +790,7 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        24,
        {},
        0,
-       [](GuiTest::AccessDoubles& d) {
-         d.balance.script.approved = true;
-         d.settings.items[61156] = {1};
-       }},
+       [](GuiTest::AccessDoubles& d) { Adjustment(d, true, 1); }},
       {"Retry of an application starts it again",
        {Bottom(90, {.applicationType = 3})},
        11,
