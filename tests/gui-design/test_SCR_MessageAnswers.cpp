@@ -962,6 +962,20 @@ TEST_F(MessageAnswers, TheProductionUpdateWarnsAndStartsNothingUnlessOneNewBundl
   }
 }
 
+// One bundle of another version: the update is under way (the job itself refuses here,
+// since the sandbox has no stick).
+TEST_F(MessageAnswers, TheProductionUpdateStartsWithOneNewerBundle) {
+  doubles.settings.usbStorage = true;
+  doubles.balance.script.updateFiles = std::vector<std::string>{"readme.txt", "SN12345678_Zelvo_V1.3.0.raucb"};
+  Current(24, {}, 0);
+  Raise(Middle(147));
+  calls.Clear();
+  manager->onMessageScreenKeyPress(0);
+  GuiTest::Flush();
+  EXPECT_EQ(Seen(), Strings{"SetTriggerPause 1"});
+  EXPECT_EQ(Messages().getMsgScreenSerialNumber(), 148);
+}
+
 TEST_F(MessageAnswers, OnlyTheThreeVersionNumbersOfAWholeBundleNameCount) {
   const struct {
     const char* name;
