@@ -1,5 +1,6 @@
-// Update bundle names as a USB stick lists them: the parser and the choice of the
-// bundle for an identifier, on arbitrary name lists.
+// Update bundle names as a USB stick lists them: the parser, the production bundle's
+// whole-name match with its version, and the choice of the bundle for an identifier,
+// on arbitrary name lists.
 //
 // Input: lines separated by LF; the first is the identifier asked for, the others the
 // names in list order.
@@ -40,6 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (parsed.hasSeriesWord != (name.find(kCHT_SeriesWord) != std::string::npos)) std::abort();
     if (name.rfind(parsed.identifier, 0) != 0 || parsed.identifier.find('_') != std::string::npos) std::abort();
     if (!parsed.version.empty() && name.find("V" + parsed.version + ".") == std::string::npos) std::abort();
+    if (CHT_ProductionBundleVersion(name) && (name.rfind("SN", 0) != 0 || !parsed.qualifies)) std::abort();
+    if (const auto version = CHT_ParseVersion(name)) {
+      const std::string text =
+          std::to_string((*version)[0]) + "." + std::to_string((*version)[1]) + "." + std::to_string((*version)[2]);
+      if (CHT_ParseVersion(text) != version) std::abort();
+    }
   }
   const CHT_BundleChoice_ST choice = CHT_ChooseBundle(names, identifier);
   switch (choice.result) {

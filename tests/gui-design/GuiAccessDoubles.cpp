@@ -469,6 +469,63 @@ unsigned short RecordingBalanceAccess::GetAddBackWeighingsSampleCount() {
   return script.addedBackWeighings ? *script.addedBackWeighings : IMP_BalanceAccess_C::GetAddBackWeighingsSampleCount();
 }
 
+bool ScriptedSettingAccess::isExistUSBStorage() {
+  return usbStorage ? *usbStorage : IMP_SettingAccess_C::isExistUSBStorage();
+}
+
+bool ScriptedSettingAccess::checkFileServerStateIsConnected(bool reconnect, bool check, bool testStorage) {
+  return fileServerConnected ? *fileServerConnected
+                             : IMP_SettingAccess_C::checkFileServerStateIsConnected(reconnect, check, testStorage);
+}
+
+// --- the message answers' business calls ---------------------------------------------------------
+
+bool RecordingBalanceAccess::restartBalance(bool longDelay) {
+  return script.recordAnswers ? Note("restartBalance " + std::to_string(longDelay ? 1 : 0))
+                              : IMP_BalanceAccess_C::restartBalance(longDelay);
+}
+bool RecordingBalanceAccess::restoreBalance() {
+  return script.recordAnswers ? Note("restoreBalance") : IMP_BalanceAccess_C::restoreBalance();
+}
+bool RecordingBalanceAccess::resetPowerSaveMode() {
+  return script.recordAnswers ? Note("resetPowerSaveMode") : IMP_BalanceAccess_C::resetPowerSaveMode();
+}
+bool RecordingBalanceAccess::SetTriggerPause(bool pause) {
+  return script.recordAnswers ? Note("SetTriggerPause " + std::to_string(pause ? 1 : 0))
+                              : IMP_BalanceAccess_C::SetTriggerPause(pause);
+}
+bool RecordingBalanceAccess::AddBackWeighings(unsigned short count) {
+  return script.recordAnswers ? Note("AddBackWeighings " + std::to_string(count))
+                              : IMP_BalanceAccess_C::AddBackWeighings(count);
+}
+bool RecordingBalanceAccess::ResetSamples(std::list<unsigned short> samples) {
+  if (!script.recordAnswers) return IMP_BalanceAccess_C::ResetSamples(std::move(samples));
+  std::string call = "ResetSamples";
+  for (const unsigned short sample : samples) call += " " + std::to_string(sample);
+  return Note(call);
+}
+bool RecordingBalanceAccess::CancelPublishByLogicalType(PlatformCore::QZ_DEVICE_LogicalType_E type) {
+  return script.recordAnswers ? Note("CancelPublishByLogicalType " + std::to_string(static_cast<int>(type)))
+                              : IMP_BalanceAccess_C::CancelPublishByLogicalType(type);
+}
+bool RecordingBalanceAccess::CancelLongtermPublishing() {
+  return script.recordAnswers ? Note("CancelLongtermPublishing") : IMP_BalanceAccess_C::CancelLongtermPublishing();
+}
+bool RecordingBalanceAccess::EnableLeaveSoftwareAndBackUp() {
+  return script.recordAnswers ? Note("EnableLeaveSoftwareAndBackUp")
+                              : IMP_BalanceAccess_C::EnableLeaveSoftwareAndBackUp();
+}
+bool RecordingBalanceAccess::setPive3Connection(bool connected) {
+  return script.recordAnswers ? Note("setPive3Connection " + std::to_string(connected ? 1 : 0))
+                              : IMP_BalanceAccess_C::setPive3Connection(connected);
+}
+bool RecordingBalanceAccess::getUpdateFileNameList(std::vector<std::string>& names) {
+  if (!script.recordAnswers) return IMP_BalanceAccess_C::getUpdateFileNameList(names);
+  if (!script.updateFiles) return false;
+  names = *script.updateFiles;
+  return true;
+}
+
 bool ScriptedDeviceAccess::getDeviceSettings(Device type, BalanceBusiness::CFG_DeviceInfo_ST& info) {
   if (type != BalanceBusiness::CFG_DEVICE_BARCODE_READER || readerName.empty()) return false;
   constexpr size_t kName = 176;
@@ -613,6 +670,8 @@ void AccessDoubles::Reset() {
   settings.autoZeroSwitchable.reset();
   settings.recordClock = false;
   settings.recordPeripherals = false;
+  settings.usbStorage.reset();
+  settings.fileServerConnected.reset();
   settings.balanceIdUnreadable = false;
   settings.communicationActive.reset();
   settings.automaticZeroVisible.reset();

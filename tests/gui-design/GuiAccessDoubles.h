@@ -111,6 +111,11 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     std::optional<BalanceBusiness::BALAdjustmentResult> adjustment;
     std::optional<BalanceBusiness::BALAdjustmentResult> triggerAdjustment;
     std::optional<AppType> lastActiveApplication;
+    // The message answers: with recordAnswers their business calls below are recorded
+    // only ("restartBalance 0", "CancelPublishByLogicalType 4", ...) and answered true;
+    // the stick's bundle names (unset: the list cannot be read).
+    bool recordAnswers{false};
+    std::optional<std::vector<std::string>> updateFiles;
   };
   Script script;
 
@@ -199,6 +204,18 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool BlockBalance(BalanceInterface::BalanceBlockReason_E reason) override;
   // The general settings top level: recorded only ("PrintMainSetting 55").
   bool PrintMainSetting(AppType type) override;
+  // Recorded only while the script says recordAnswers; else the real implementation's.
+  bool restartBalance(bool longDelay) override;
+  bool restoreBalance() override;
+  bool resetPowerSaveMode() override;
+  bool SetTriggerPause(bool pause) override;
+  bool AddBackWeighings(unsigned short count) override;
+  bool ResetSamples(std::list<unsigned short> samples) override;
+  bool CancelPublishByLogicalType(PlatformCore::QZ_DEVICE_LogicalType_E type) override;
+  bool CancelLongtermPublishing() override;
+  bool EnableLeaveSoftwareAndBackUp() override;
+  bool setPive3Connection(bool connected) override;
+  bool getUpdateFileNameList(std::vector<std::string>& names) override;
 
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;
@@ -249,6 +266,9 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool balanceIdUnreadable{false};
   // Whether the device communication is active; unset: the real implementation's.
   std::optional<bool> communicationActive;
+  // The stick and the file share of the message answers; unset: the real implementation's.
+  std::optional<bool> usbStorage;
+  std::optional<bool> fileServerConnected;
   // The selectable applications and adjustments; unset: the real implementation's.
   std::optional<std::vector<AppType>> selectableApplications;
   std::optional<std::vector<AppType>> selectableAdjustments;
@@ -302,6 +322,8 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool isSingleWeighingPublishEnable() override;
   bool isAutomaticTareVisible() override;
   bool IsCommunicationActive() override;
+  bool isExistUSBStorage() override;
+  bool checkFileServerStateIsConnected(bool reconnect, bool check, bool testStorage) override;
   bool GetSelectableApplications(std::vector<AppType>& applications) override;
   bool GetSelectableAdjustments(std::vector<AppType>& adjustments) override;
   bool isAutomaticZeroVisible() override;

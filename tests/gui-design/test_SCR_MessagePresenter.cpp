@@ -217,7 +217,8 @@ TEST_F(MessagePresenter, TheCriticalFlagGoesWithTheLevelThatShowedIt) {
   EXPECT_FALSE(Presenter().isCritrcalErrorMessageShow());
 }
 
-TEST_F(MessagePresenter, AKeyClosesOnlyTheHighestLevelUntilTheAnswersAreBuilt) {
+// A record that asks for nothing: Confirm closes only the highest level.
+TEST_F(MessagePresenter, ConfirmOnAPlainRecordClosesOnlyTheHighestLevel) {
   Raise(2, 60);
   Raise(1, 61);
   spy.clear();

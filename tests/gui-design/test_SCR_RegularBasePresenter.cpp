@@ -270,9 +270,10 @@ TEST_F(RegularScreens, TheListsOfTwoMessagesTakeTheirItemClicks) {
     messages->setActionBarInfo(bar, info, HMI::kMsgLevelMiddle);
     messages->show(HMI::kMsgLevelMiddle);
     calls.Clear();
-    data->contentItemClicked(6);
-    EXPECT_EQ(calls.StartingWithAny({"SCR_MessagePresenter_C::contentItemClicked", "contentItemClicked"}),
-              Strings{serial == 99 ? "contentItemClicked 21 6" : "SCR_MessagePresenter_C::contentItemClicked 6"});
+    data->contentItemClicked(1);
+    // The messages' rows never reach the page; row 1 of the system error opens its details.
+    EXPECT_EQ(calls.Starting("contentItemClicked"), serial == 99 ? Strings{"contentItemClicked 21 1"} : Strings{});
+    EXPECT_EQ(messages->isLevelVisible(HMI::kMsgLevelTop), serial == 153);
     messages->hideAll();
   }
 }

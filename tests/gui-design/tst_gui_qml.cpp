@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QtQuickTest>
 
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/basescreen/SCR_BasePresenter.h"
@@ -111,8 +112,26 @@ class MessageTest : public QObject {
   }
   Q_INVOKABLE bool isVisible() const { return HMI::SCR_MessagePresenter_C::Instance()->isVisible(); }
   Q_INVOKABLE void hideAll() { HMI::SCR_MessagePresenter_C::Instance()->hideAll(); }
+  // From here on a balance reset is only counted, and reported as started.
+  Q_INVOKABLE void countResets() {
+    Resets() = 0;
+    BalanceInterface::IMP_BalanceAccess_C::Instance()->SetResetHandler([] {
+      ++Resets();
+      return true;
+    });
+  }
+  Q_INVOKABLE int resets() const { return Resets(); }
+  Q_INVOKABLE bool serviceContactShown() const {
+    return HMI::GUI_ScreenManager_C::Instance()->getServiceInfoScreenIsVisible();
+  }
+  Q_INVOKABLE void hideServiceContact() { HMI::GUI_ScreenManager_C::Instance()->hideServiceInfoScreen(); }
 
  private:
+  // Outlives any handler that counts into it.
+  static int& Resets() {
+    static int resets = 0;
+    return resets;
+  }
   CountingPresenter* m_presenter{nullptr};
 };
 

@@ -4,7 +4,7 @@ factory, the stand-in presenter classes for classes not built yet, and a placeho
 QML page for every path that has no QML file of its own.
 
   generate_pages.py --list CSV QML_DIR        prints the placeholder paths, one a line
-  generate_pages.py CSV BUILT TEMPLATE QML_DIR OUT_DIR
+  generate_pages.py CSV BUILT TEMPLATE QML_DIR OUT_DIR [CALLBACKS]
 """
 import csv
 import os
@@ -58,6 +58,38 @@ def read_built(path):
     return built
 
 
+CALLBACK_TYPES = {"int": "int", "bool": "bool"}
+
+
+def read_callbacks(path):
+    """class -> [(operation, [types])] from the stand-ins' callback list."""
+    callbacks = {}
+    if not path:
+        return callbacks
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            words = line.split()
+            if len(words) < 2 or not CLASS.match(words[0]) or not CLASS.match(words[1]):
+                fail("bad callback line %r" % line)
+            for t in words[2:]:
+                if t not in CALLBACK_TYPES:
+                    fail("callback %s::%s: bad argument type %r" % (words[0], words[1], t))
+            callbacks.setdefault(words[0], []).append((words[1], words[2:]))
+    return callbacks
+
+
+def callback_members(cls, operations):
+    lines = []
+    for operation, types in operations:
+        params = ", ".join("%s a%d" % (CALLBACK_TYPES[t], i) for i, t in enumerate(types))
+        values = ", ".join("static_cast<int>(a%d)" % i for i in range(len(types)))
+        lines.append('  void %s(%s) { recordCallback("%s::%s", {%s}); }' % (operation, params, cls, operation, values))
+    return lines
+
+
 def placeholders(rows, qml_dir):
     paths = sorted({r[1] for r in rows if r[1]})
     return [p for p in paths if not os.path.exists(os.path.join(qml_dir, p))]
@@ -89,11 +121,12 @@ def main(argv):
         for p in placeholders(read_table(argv[2]), argv[3]):
             print(p)
         return
-    if len(argv) != 6:
+    if len(argv) not in (6, 7):
         fail("usage: see the file's head")
-    csv_path, built_path, template_path, qml_dir, out_dir = argv[1:]
+    csv_path, built_path, template_path, qml_dir, out_dir = argv[1:6]
     rows = read_table(csv_path)
     built = read_built(built_path)
+    callbacks = read_callbacks(argv[6] if len(argv) == 7 else None)
     classes = sorted({r[2] for r in rows if r[2]})
     stubs = [c for c in classes if c not in built]
 
@@ -102,8 +135,9 @@ def main(argv):
     for c in stubs:
         header += ["class %s : public SCR_StubPresenter_C {" % c, "  Q_OBJECT", "", " public:",
                    "  template <typename... Args>",
-                   "  explicit %s(int page, Args... args) : SCR_StubPresenter_C(page, {static_cast<int>(args)...}) {}" % c,
-                   "};", ""]
+                   "  explicit %s(int page, Args... args) : SCR_StubPresenter_C(page, {static_cast<int>(args)...}) {}" % c]
+        header += callback_members(c, callbacks.get(c, []))
+        header += ["};", ""]
     header += ["}  // namespace HMI", ""]
     write_if_changed(os.path.join(out_dir, "GUI_StubPresenters.h"), "\n".join(header))
 

@@ -56,13 +56,17 @@ TestCase {
         MessageTest.raiseUserMessage("Ann", QMLTypeDefinition.QML_MsgActionBarBottom_BalanceReset)
         const message = part("messageScreen")
         compare(findChild(message, "bottomLabel").text, "Reset")
+        MessageTest.countResets()
         NotifyScreenData.resetButtonClicked = true
         mouseClick(findChild(message, "bottomArea"))
-        verify(MessageTest.isVisible())
+        compare(MessageTest.resets(), 0)
         verify(message.visible)
         NotifyScreenData.resetButtonClicked = false
         mouseClick(findChild(message, "bottomArea"))
-        verify(!MessageTest.isVisible())
+        compare(MessageTest.resets(), 1)
+        // The message stays while the balance resets, its button taken.
+        verify(NotifyScreenData.resetButtonClicked)
+        verify(MessageTest.isVisible())
     }
 
     function test_aUserNameWithMarkupShowsLiterally() {
@@ -129,10 +133,13 @@ TestCase {
         NotifyScreenData.MessageScreenActionBarOneCenterIconState = QMLTypeDefinition.State_IN
         verify(!centre.usable)
         mouseClick(centre)
-        verify(MessageTest.isVisible())
+        verify(!MessageTest.serviceContactShown())
         NotifyScreenData.MessageScreenActionBarOneCenterIconState = QMLTypeDefinition.State_AE
         mouseClick(centre)
-        verify(!MessageTest.isVisible())
+        // The support key opens the service contact over the reminder.
+        verify(MessageTest.serviceContactShown())
+        verify(MessageTest.isVisible())
+        MessageTest.hideServiceContact()
     }
 
     function test_noAnswerButtonForNone() {

@@ -35,6 +35,7 @@
 #include "HostService.h"
 #include "KvelSystem.h"
 #include "PrinterFixture.h"
+#include "RaucMock.h"
 #include "RecordingSystemServices.h"
 #include "SandboxSeed.h"
 #include "SimHarness.h"
@@ -55,6 +56,7 @@
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_Utilities.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
+#include "balanceinterface/IMP_MaintenanceUpdateSom.h"
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
@@ -63,6 +65,7 @@
 #include "models/GUI_UserManagement.h"
 #include "publish/PublishChannels.h"
 #include "screens/basescreen/SCR_BasePresenter.h"
+#include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
@@ -1234,6 +1237,67 @@ TEST_F(SettingsWorkScreen, TheSettingsOfBasicWeighingAreSavedPrintedAndDiscarded
   EXPECT_EQ(saved[143], 1) << "the series did not reach the store";
   EXPECT_EQ(unit.toStdString(), "mg");
   EXPECT_FALSE(printout.empty());
+}
+
+// The software-changed message of a start on another slot than the update-information
+// file expects: its green confirm, through the screen manager's message key, keeps the
+// booted slot under both keys, so the next start finds nothing changed. Its picture is
+// kept.
+class MessageAnswers : public WorkScreen {
+ protected:
+  void SetUp() override {
+    WorkScreen::SetUp();
+    if (HasFatalFailure()) return;
+    std::filesystem::create_directories(std::filesystem::path(InfoFile()).parent_path());
+    std::ofstream(InfoFile()) << "[General]\nisFirstStartup=true\nFirstStartupSlotName=rootfs.1\nSlotName=rootfs.1\n";
+  }
+  static std::string InfoFile() {
+    return std::string(std::getenv("BELSORA_ROOT")) + BalanceInterface::IMP_MaintenanceUpdateSom_C::kUpdateInfoFile;
+  }
+  static std::string InfoText() {
+    std::ifstream in(InfoFile());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // The booted slot is rootfs.0.
+  std::unique_ptr<TestSupport::DbusMock> rauc = RaucTest::startRauc(bus);
+};
+
+TEST_F(MessageAnswers, SoftwareChangedConfirmKeepsTheBootedSlot) {
+  constexpr int kSoftwareChanged = 217;
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/message-software-changed.png");
+  QFile::remove(shot);
+  auto* messages = HMI::SCR_MessagePresenter_C::Instance();
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(WaitUntil([&] { return messages->getMsgScreenSerialNumber() == kSoftwareChanged; }, 60s))
+        << "the software-changed message was not shown";
+    const QQuickItem* top = OnGui([&]() -> const QQuickItem* {
+      return FindItem(HMI::GUI_ProgramWindow(engine)->contentItem(), "topMessageScreen");
+    });
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return top->isVisible(); }, 20s));
+    EXPECT_TRUE(OnGui([&] { return HMI::GUI_ProgramWindow(engine)->grabWindow().save(shot); }));
+    EXPECT_EQ(InfoText().find("SlotName=rootfs.0"), std::string::npos) << "written before the confirm";
+
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onMessageScreenKeyPress(
+          HMI::GUI_QMLDefinitions_C::QML_MessageKey_E_GreenConfirm);
+      return true;
+    });
+    EXPECT_TRUE(WaitUntil([&] { return !messages->isVisible(); }, 20s));
+    // What the next start asks before it shows the message.
+    EXPECT_FALSE(OnGui([] { return BalanceInterface::IMP_MaintenanceUpdateSom_C::isBootChanged(); }));
+    // Later updates of the work screen raise it no more.
+    EXPECT_FALSE(WaitUntil([&] { return messages->isVisible(); }, 3s));
+  });
+  const std::string info = InfoText();
+  EXPECT_NE(info.find("FirstStartupSlotName=rootfs.0"), std::string::npos) << info;
+  EXPECT_NE(info.find("\nSlotName=rootfs.0"), std::string::npos) << info;
+  const QImage image(shot);
+  EXPECT_FALSE(image.isNull()) << shot.toStdString();
 }
 
 }  // namespace

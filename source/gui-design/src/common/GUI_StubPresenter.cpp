@@ -1,6 +1,7 @@
 #include "common/GUI_StubPresenter.h"
 
 #include <QString>
+#include <string>
 
 #include "balance/system/core/SYS_CallRecorder.h"
 
@@ -51,6 +52,12 @@ void SCR_StubPresenter_C::alphaKeyHandle(QChar key) {
 
 void SCR_StubPresenter_C::selectionKeyHandle(QString text) {
   SYS_CallRecorder::Record("SCR_StubPresenter_C::selectionKeyHandle " + text.toStdString());
+}
+
+void SCR_StubPresenter_C::recordCallback(const char* name, std::initializer_list<int> arguments) {
+  std::string call = std::string(name) + " " + std::to_string(m_screenId);
+  for (const int argument : arguments) call += " " + std::to_string(argument);
+  SYS_CallRecorder::Record(call);
 }
 
 }  // namespace HMI

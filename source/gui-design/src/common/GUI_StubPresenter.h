@@ -35,6 +35,11 @@ class SCR_StubPresenter_C : public SCR_RegularBasePresenter_C {
   // The constructor arguments after the page (snapshot level, settings type, flag, value).
   const std::vector<int>& arguments() const { return m_arguments; }
 
+ protected:
+  // The operations other screens call on a stand-in (GUI_StubCallbacks.txt): recorded as
+  // "name page args".
+  void recordCallback(const char* name, std::initializer_list<int> arguments);
+
  private:
   std::vector<int> m_arguments;
 };

@@ -245,14 +245,7 @@ void SCR_MessagePresenter_C::handleHomeKey() {
   SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "message screen will not handle home key!");
 }
 
-void SCR_MessagePresenter_C::actionBarKeyEvent(int key) {
-  SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "actionBarKeyEvent %d: answers are not built", key);
-  if (isVisible()) hide();
-}
-
 // --- messages whose rows are not built yet ------------------------------------------------
-
-void SCR_MessagePresenter_C::contentItemClicked(int itemIndex) { StandIn("contentItemClicked", {itemIndex}); }
 
 void SCR_MessagePresenter_C::showLevelingIncompleteMessageScreen() { StandIn("showLevelingIncompleteMessageScreen"); }
 
@@ -263,6 +256,8 @@ void SCR_MessagePresenter_C::showSchedulerDueMessageScreen(int notification, int
 void SCR_MessagePresenter_C::showSchedulerReminderMessageScreen(int notification, int action) {
   StandIn("showSchedulerReminderMessageScreen", {notification, action});
 }
+
+void SCR_MessagePresenter_C::showSchedulerGroupList() { StandIn("showSchedulerGroupList"); }
 
 void SCR_MessagePresenter_C::showBalanceOutLevelNotificationMessageScreen(int type) {
   StandIn("showBalanceOutLevelNotificationMessageScreen", {type});

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <list>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -157,9 +158,48 @@ class SCR_MessagePresenter_C : public QObject {
   void closeCancelSaveProcessingMessage();
   void handleHomeKey();
 
-  // Until the answers are built a key closes the highest visible level.
+  // The answers (SCR_MessageAnswers.cpp): a key of the highest visible level, chosen by
+  // its answer record and serial; a key while no level is visible is ignored.
   void actionBarKeyEvent(int key);
+  // A touched row of the system-error message.
   void contentItemClicked(int itemIndex);
+  void HandleConfirmKey();
+  void HandleGreenConfirmKey();
+  void HandleConfirmDiscardKey();
+  void HandleConfirmDeleteResult();
+  void HandleCancelKey();
+  void HandleBackKey();
+  void HandleStartKey();
+  void HandleRetryKey();
+  void handleAdjRetry(BalanceBusiness::APP_ApplicationType_E application);
+  void HandleCancelProcessKey();
+  void HandleResetBalanceKey();
+  void HandleRestartBalanceKey();
+  void HandleSoftwareUpdateRestore();
+  void HandleConfirmCancelTest();
+  void HandleTriggerConfirmCancel();
+  void HandleConfirmCancelDensity();
+  void HandleConfirmCancelDynamic();
+  void HandleConfirmCancelFillUp();
+  void HandleBackToOngoingKey();
+  void HandleWeightKey();
+  void HandleWeightsKey();
+  void HandleProfilesKey();
+  void HandleServiceKey();
+  void HandleOutLevelKey();
+  void HandleBlockKey();
+  void HandleManualBlockKey();
+  void HandleUnblockKey();
+  void HandleAddSamplesKey();
+  void HandleAddBackWeighingsKey();
+  void HandleConfirmForServiceInUse(int page);
+  void HandleConfirmForDeleteDevice(int page);
+  // The publishing-problem confirmation; handler names the key in the log.
+  void HandlePublishProblemConfirm(const MsgScreenActionInfo_ST& info, const char* handler);
+  // The production software update from the bundle on the stick (middle serial 147).
+  void HandleProductionSoftwareUpdate();
+  // Whether the production bundle's three version numbers are the program's.
+  bool checkVersionSameOrNot(std::string fileName);
 
   // The messages whose rows are not built yet: each logs its name, records its numbers
   // and shows nothing.
@@ -168,6 +208,7 @@ class SCR_MessagePresenter_C : public QObject {
   void showSchedulerDueMessageScreen(int notification, int action);
   void showSchedulerReminderMessageScreen(int notification, int action);
   void showBalanceOutLevelNotificationMessageScreen(int type);
+  void showSchedulerGroupList();
 
   // The catalogue's messages: each hands its arguments to its row (SCR_MessageCatalogue.cpp).
   // General and system errors.
@@ -443,6 +484,10 @@ class SCR_MessagePresenter_C : public QObject {
   int highestVisible() const;
   void closeLevel(MsgScreenLevel_E level);
   void writeInt(MsgScreenLevel_E level, const char* name, int value);
+  // Start, Retry and the block keys: run only with the right and an enabled button;
+  // else logged.
+  bool keyAllowed(const char* key, bool right) const;
+  static bool mayRun(uint32_t application);
 
   std::array<bool, 3> m_visible{};
   std::array<MsgScreenActionInfo_ST, 3> m_actionInfo{};

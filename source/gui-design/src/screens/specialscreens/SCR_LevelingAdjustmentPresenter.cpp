@@ -1,5 +1,6 @@
 #include "screens/specialscreens/SCR_LevelingAdjustmentPresenter.h"
 
+#include "balance/system/core/SYS_CallRecorder.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 
 namespace HMI {
@@ -14,6 +15,14 @@ int SCR_LevelingAdjustmentPresenter_C::getLevelingAdjustmentScreenId() {
   if (variant == 1) return kClampPage;
   if (variant == 4 || variant == 5) return kFourFeetPage;
   return kStandardPage;
+}
+
+void SCR_LevelingAdjustmentPresenter_C::startLevelingAdjustment() {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_LevelingAdjustmentPresenter_C::startLevelingAdjustment");
+}
+
+void SCR_LevelingAdjustmentPresenter_C::giveupLevelingAdjustmentStep() {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_LevelingAdjustmentPresenter_C::giveupLevelingAdjustmentStep");
 }
 
 }  // namespace HMI

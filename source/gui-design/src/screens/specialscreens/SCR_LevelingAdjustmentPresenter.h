@@ -16,6 +16,10 @@ class SCR_LevelingAdjustmentPresenter_C : public SCR_StubPresenter_C {
   // 409 for the clamp (variant 1), 410 for four feet (4 and 5), 408 otherwise or when
   // the variant cannot be read.
   static int getLevelingAdjustmentScreenId();
+  // The adjustment's steps asked for by the message answers; recorded until the
+  // screens are built.
+  static void startLevelingAdjustment();
+  static void giveupLevelingAdjustmentStep();
 };
 
 }  // namespace HMI

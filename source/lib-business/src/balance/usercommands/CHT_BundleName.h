@@ -4,7 +4,9 @@
 // choice of the bundle for a serial number. The names come from outside: they are
 // only compared and cut here, never handed to a command line.
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,15 @@ struct CHT_BundleChoice_ST {
   CHT_BundleMatch_E result{CHT_BundleMatch_E::kNoMatch};
   size_t index{0};  // of the chosen name
 };
+// The three numbers of a version text "1.2.1"; empty unless it is three groups of
+// digits joined by dots.
+using CHT_Version_T = std::array<unsigned long, 3>;
+[[nodiscard]] std::optional<CHT_Version_T> CHT_ParseVersion(std::string_view text);
+// The version of a production update bundle, whose whole name must match
+// "^SN\d{8}[A-Z]{0,2}_Zelvo_V(\d*)[.](\d*)[.](\d*).raucb" (an empty group is 0);
+// empty for any other name.
+[[nodiscard]] std::optional<CHT_Version_T> CHT_ProductionBundleVersion(std::string_view name);
+
 [[nodiscard]] CHT_BundleChoice_ST CHT_ChooseBundle(const std::vector<std::string>& names, std::string_view identifier);
 
 }  // namespace BalanceBusiness

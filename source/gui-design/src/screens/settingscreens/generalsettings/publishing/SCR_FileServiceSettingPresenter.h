@@ -14,6 +14,10 @@ class SCR_FileServiceSettingPresenter_C : public SCR_StubPresenter_C {
   explicit SCR_FileServiceSettingPresenter_C(int page) : SCR_StubPresenter_C(page) {}
 
   void updateInterfaceAndContentTitleOnOffState();
+  // The service switched off from the service-in-use question.
+  void handleContentTitleSwitchOff() {
+    recordCallback("SCR_FileServiceSettingPresenter_C::handleContentTitleSwitchOff", {});
+  }
 };
 
 }  // namespace HMI
