@@ -29,6 +29,8 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
+#include "screens/settingscreens/contextualsettings/applications/basicweighing/SCR_BasicWeighingSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/applications/differentialweighing/SCR_DifferentialWeighingSettingPresenter.h"
 #include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsTopLevelPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
@@ -543,14 +545,6 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        std::nullopt,
        289,
        Make<HMI::SCR_GeneralUserManagementPresenter_C>()},
-      {"Cancel on bottom 212 turns spill correction off",
-       {Bottom(212)},
-       6,
-       kNone,
-       {"SCR_DifferentialWeighingSettingPresenter_C::turnOnSpillCorrection 510 0"},
-       std::nullopt,
-       510,
-       Make<HMI::SCR_DifferentialWeighingSettingPresenter_C>()},
       // Back.
       {"Back on bottom confirmAction 2 shows its page",
        {Bottom(90, {.confirmAction = 2, .confirmPage = 340, .confirmPageKeep = false})},
@@ -697,7 +691,7 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        0,
        kNone,
        {}},
-      {"bottom 228 has no page of its class here: logged", {Bottom(228)}, 0, kNone, {}},
+      {"bottom 228 on another page logs", {Bottom(228)}, 0, kNone, {}},
       {"bottom 72 on the file service page",
        {Bottom(72, {.confirmPage = 200})},
        0,
@@ -1095,6 +1089,44 @@ TEST_F(MessageAnswers, DiscardToHomeDropsTheQuickSettingsWithTheirReset) {
             (Strings{"snap2 restore", "snap1 drop", "snap1 delete", "snap2 drop", "snap2 delete"}));
   EXPECT_FALSE(Messages().isVisible());
   EXPECT_EQ(manager->getCurrentScreenID(), kWeighingPage);
+}
+
+// The spill-correction and continuous-mode answers reach the settings presenters that
+// raised them: shown without a settings copy, each presenter says so under its own
+// operation's name, and the answer finds its class (no cast failure of the handler).
+TEST_F(MessageAnswers, SpillCorrectionAndContinuousModeAnswersReachTheSettingsPresenters) {
+  struct Row {
+    const char* name;
+    int serial;
+    int key;
+    int page;
+    Maker make;
+    const char* handler;
+    const char* reached;
+  };
+  const Row rows[] = {
+      {"212 GreenConfirm", 212, 1, 510, Make<HMI::SCR_DifferentialWeighingSettingPresenter_C>(), "HandleGreenConfirmKey",
+       "function: turnOnSpillCorrection"},
+      {"212 Cancel", 212, 6, 510, Make<HMI::SCR_DifferentialWeighingSettingPresenter_C>(), "HandleCancelKey",
+       "function: turnOnSpillCorrection"},
+      {"228 Confirm", 228, 0, 56, Make<HMI::SCR_BasicWeighingSettingPresenter_C>(), "HandleConfirmKey",
+       "function: confirmDeactiveContinousMode"},
+      {"228 Cancel", 228, 6, 56, Make<HMI::SCR_BasicWeighingSettingPresenter_C>(), "HandleCancelKey", nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Messages().hideAll();
+    Current(row.page, row.make, 0);
+    Raise(Bottom(row.serial));
+    const std::string log = BusinessTest::Captured([&] {
+      manager->onMessageScreenKeyPress(row.key);
+      GuiTest::Flush();
+    });
+    EXPECT_FALSE(Messages().isVisible());
+    EXPECT_EQ(log.find(std::string("dynamic_cast result is null, function: ") + row.handler), std::string::npos)
+        << log;
+    if (row.reached != nullptr) EXPECT_NE(log.find(row.reached), std::string::npos) << log;
+  }
 }
 
 }  // namespace

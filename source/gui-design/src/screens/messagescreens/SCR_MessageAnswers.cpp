@@ -25,6 +25,8 @@
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
+#include "screens/settingscreens/contextualsettings/applications/base/SCR_ApplicationSettingTopLevelPresenter.h"
+#include "screens/settingscreens/contextualsettings/applications/differentialweighing/SCR_DifferentialWeighingSettingPresenter.h"
 #include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
@@ -133,7 +135,7 @@ void BlockByStoredReason() {
   Notify()->clearSchedulerList();
   BalanceBusiness::BALTypes record{};
   (void)ReadItem(kBlockRecord, record);
-  Notify()->handleBlockBalance(static_cast<int>(U32At(record, 4)));
+  Notify()->handleBlockBalance(static_cast<BalanceInterface::BalanceBlockReason_E>(U32At(record, 4)));
 }
 
 void ShowRoutineTestRetry(uint32_t application) {
@@ -449,9 +451,8 @@ const std::array<SerialAnswer, 20> kBottomConfirm{{
     {228,
      [](const Info&) {
        Hide();
-       // The application settings top level is not a page of this build: always logged.
-       SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
-                         "HandleConfirmKey");
+       if (auto* presenter = Current<SCR_ApplicationSettingTopLevelPresenter_C>("HandleConfirmKey"))
+         presenter->confirmDeactiveContinousMode();
      }},
 }};
 
@@ -508,8 +509,8 @@ const std::array<SerialAnswer, 8> kBottomCancel{{
     {228,
      [](const Info&) {
        Hide();
-       SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
-                         "HandleCancelKey");
+       if (auto* presenter = Current<SCR_ApplicationSettingTopLevelPresenter_C>("HandleCancelKey"))
+         presenter->cancelDeactiveContinousMode();
      }},
     {70,
      [](const Info& info) {
@@ -981,7 +982,7 @@ void SCR_MessagePresenter_C::HandleBlockKey() {
 void SCR_MessagePresenter_C::HandleManualBlockKey() {
   if (!keyAllowed("ManualBlock", GUI_UserManagement_C::Instance()->canBlockBalance())) return;
   hide();
-  Notify()->handleBlockBalance(1);
+  Notify()->handleBlockBalance(static_cast<BalanceInterface::BalanceBlockReason_E>(1));
 }
 
 void SCR_MessagePresenter_C::HandleUnblockKey() {

@@ -193,14 +193,6 @@ void SCR_NotificationDataHandler_C::handleGeneralError(bool shown) {
   BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handleGeneralError", shown);
 }
 
-void SCR_NotificationDataHandler_C::handleBlockBalance(int reason) {
-  BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handleBlockBalance", reason);
-}
-
-void SCR_NotificationDataHandler_C::clearSchedulerList() {
-  BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::clearSchedulerList");
-}
-
 void SCR_NotificationDataHandler_C::handlePostponedMessage() {
   BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handlePostponedMessage");
 }

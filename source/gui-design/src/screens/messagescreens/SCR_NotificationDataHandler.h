@@ -59,11 +59,6 @@ class SCR_NotificationDataHandler_C : public QObject {
   void handlePostponedMessage();
   // The scheduler group's icons.
   void saveSchedulerIconType(int type, bool add);
-  // The block notification of a block reason, and the scheduler list emptied; recorded
-  // until the notification handlers are built.
-  void handleBlockBalance(int reason);
-  void clearSchedulerList();
-
   // The scheduled notifications back to their one default entry; recorded until the
   // scheduler list is built.
   void clearSchedulerList();
