@@ -1,0 +1,4 @@
+import QtQuick
+
+// A page of the history screens: the shared history list page.
+HistoryListPage {}
