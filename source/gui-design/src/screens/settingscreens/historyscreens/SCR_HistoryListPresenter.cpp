@@ -285,17 +285,26 @@ void SCR_HistoryListPresenter_C::updateCurrentPageContent(QObject* container, Pa
       break;
     }
     case Page_Action_None:
+      m_builtPosition.reset();
       if (m_returnRecord != m_lastOpenedRecord) {
-        const double position =
-            m_returnRecord % kRowsPerPage != 0
-                ? static_cast<double>((m_returnRecord - 1) % kRowsPerPage) / static_cast<double>(rows + 2)
-                : 0.0;
-        setScrollbarItemPosition(container, position);
+        m_builtPosition = m_returnRecord % kRowsPerPage != 0
+                              ? static_cast<double>((m_returnRecord - 1) % kRowsPerPage) / static_cast<double>(rows + 2)
+                              : 0.0;
+        setScrollbarItemPosition(container, *m_builtPosition);
       }
       break;
   }
   m_returnRecord = 0;
   m_lastOpenedRecord = 0;
+}
+
+void SCR_HistoryListPresenter_C::setScrollBar() {
+  if (!m_builtPosition) {
+    SCR_HistoryPresenterBase_C::setScrollBar();
+    return;
+  }
+  setScrollbarItemPosition(m_container, *m_builtPosition);
+  m_builtPosition.reset();
 }
 
 void SCR_HistoryListPresenter_C::openRecord(int record) {

@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <cstdint>
+#include <optional>
 
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryPresenterBase.h"
@@ -48,6 +49,8 @@ class SCR_HistoryListPresenter_C : public SCR_HistoryPresenterBase_C {
   void handleKeyEvent(QML_KeyEvent_E key) override;
   void handleBalanceEvent(BalanceInterface::BalanceEvent_E event) override;
   void ConfirmButtonHandler() override;
+  // The position the page was built with, else the tab's stored one.
+  void setScrollBar() override;
   void updateCurrentPageContent(QObject* container, Page_Action_E action);
 
   uint16_t recordCount() const { return m_count; }
@@ -69,6 +72,7 @@ class SCR_HistoryListPresenter_C : public SCR_HistoryPresenterBase_C {
   uint16_t m_returnRecord{0};
   uint16_t m_lastOpenedRecord{0};
   double m_savedScrollSize{0.0};
+  std::optional<double> m_builtPosition;
   QPointer<QObject> m_container;
 };
 
