@@ -1,7 +1,6 @@
 import QtQuick
 import VukoGeneral 1.0
-import "../../regularscreen"
-import "../../regularscreen/components"
+import "components"
 
 // The history top level and lists: the title bar, content title and action bar from
 // the presenter's own properties (the subline and the centre icons from
