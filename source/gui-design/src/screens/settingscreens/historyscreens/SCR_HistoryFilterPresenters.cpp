@@ -52,6 +52,17 @@ bool ContainerReady(QObject* container) {
   return false;
 }
 
+// The two centre icons of the date and user pages: Reset, and back to the choice.
+void ResetAndBackIcons() {
+  auto* data = Data();
+  data->set_ActionBarTwoCenter21IconSource(
+      GUI_ScreenManager_C::getIconImagePath(QStringLiteral("reset_action_center_21")));
+  data->set_ActionBarTwoCenter22IconSource(
+      GUI_ScreenManager_C::getIconImagePath(QStringLiteral("back_action_center_22")));
+  data->set_ActionBarTwoCenter21IconState(GUI_QMLDefinitions_C::State_AE);
+  data->set_ActionBarTwoCenter22IconState(GUI_QMLDefinitions_C::State_AE);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- shared
@@ -134,12 +145,7 @@ void SCR_HistoryFilterTimePresenter_C::setActionBar() {
   auto* data = Data();
   const bool two = twoCentreIcons();
   if (two) {
-    data->set_ActionBarTwoCenter21IconSource(
-        GUI_ScreenManager_C::getIconImagePath(QStringLiteral("reset_action_center_21")));
-    data->set_ActionBarTwoCenter22IconSource(
-        GUI_ScreenManager_C::getIconImagePath(QStringLiteral("back_action_center_22")));
-    data->set_ActionBarTwoCenter21IconState(State_AE);
-    data->set_ActionBarTwoCenter22IconState(State_AE);
+    ResetAndBackIcons();
   } else {
     data->set_ActionBarOneCenterIconSource(
         GUI_ScreenManager_C::getIconImagePath(QStringLiteral("reset_action_center_1")));
@@ -231,13 +237,7 @@ void SCR_HistoryFilterUserPresenter_C::setContentTitle() {
 }
 
 void SCR_HistoryFilterUserPresenter_C::setActionBar() {
-  auto* data = Data();
-  data->set_ActionBarTwoCenter21IconSource(
-      GUI_ScreenManager_C::getIconImagePath(QStringLiteral("reset_action_center_21")));
-  data->set_ActionBarTwoCenter22IconSource(
-      GUI_ScreenManager_C::getIconImagePath(QStringLiteral("back_action_center_22")));
-  data->set_ActionBarTwoCenter21IconState(State_AE);
-  data->set_ActionBarTwoCenter22IconState(State_AE);
+  ResetAndBackIcons();
   set_SaveButtonActive(!History()->getHistoryFilter().users.empty());
   showActionBar(QML_ActionBarTop_E_BlueXButton, QML_ActionBarCenter_E_TwoIconCenter, QML_ActionBarBottom_E_GreenApply);
 }

@@ -66,32 +66,37 @@ const char* ByAction(uint32_t action) {
   }
 }
 
+// The activity-log kinds with one text; a null icon follows the action.
+struct ActivityKind {
+  uint32_t type;
+  const char* text;
+  const char* icon;
+};
+constexpr ActivityKind kActivityKinds[] = {
+    {0, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Weighing profile"), "settings_header"},
+    {1, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Test weight"), nullptr},
+    {4, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Date and time"), "settings_header"},
+    {6, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Reset"), "reset_header"},
+    {13, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "User"), nullptr},
+    {14, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Group"), "settings_header"},
+    {16, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Adjustment"), "settings_header"},
+    {17, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Adjustment"), "settings_header"},
+    {18, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Test"), "settings_header"},
+    {19, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Test"), "settings_header"},
+    {20, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Test"), "settings_header"},
+    {22, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Level center adjustment"), "leveling_adjustment_header"},
+    {23, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Adjustment"), "settings_header"},
+    {24, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Balance power-on"), "settings_header"},
+    {25, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Date and time"), "settings_header"},
+    {26, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Date and time"), "settings_header"},
+    {27, QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Date and time"), "settings_header"},
+};
+
 SCR_HistoryRow_ST ActivityRow(const BalanceBusiness::CFG_Activitylog_ST& entry) {
   SCR_HistoryRow_ST row;
   row.builder = SCR_HistoryRow_ST::Builder::LeftIconLabelValueIcon;
   row.value = Clock(entry.clock);
-  const char* text = nullptr;
-  const char* icon = nullptr;
   switch (entry.type) {
-    case 0:
-      text = QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Weighing profile");
-      icon = "settings_header";
-      break;
-    case 1:
-      text = QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Test weight");
-      icon = ByAction(entry.action);
-      break;
-    case 4:
-    case 25:
-    case 26:
-    case 27:
-      text = QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Date and time");
-      icon = "settings_header";
-      break;
-    case 6:
-      text = QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Reset");
-      icon = "reset_header";
-      break;
     case 9:
       // The user record before the change holds the name from its third byte on.
       row.label = Keyed(QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Password"),
@@ -99,48 +104,24 @@ SCR_HistoryRow_ST ActivityRow(const BalanceBusiness::CFG_Activitylog_ST& entry) 
       row.leftIcon = "key_header";
       return row;
     case 12:
-      text = entry.action == 0 ? QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "User mgmt. active")
-                               : QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "User mgmt. inactive");
-      icon = entry.action == 0 ? "user_group_header" : "user_group_OFF_header";
-      break;
-    case 13:
-      text = QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "User");
-      icon = ByAction(entry.action);
-      break;
-    case 14:
-      text = QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Group");
-      icon = "settings_header";
-      break;
-    case 16:
-    case 17:
-    case 23:
-      text = QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Adjustment");
-      icon = "settings_header";
-      break;
-    case 18:
-    case 19:
-    case 20:
-      text = QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Test");
-      icon = "settings_header";
-      break;
+      row.label = Text(entry.action == 0 ? QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "User mgmt. active")
+                                         : QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "User mgmt. inactive"));
+      row.leftIcon = entry.action == 0 ? "user_group_header" : "user_group_OFF_header";
+      return row;
     case 21:
-      text = entry.action == 10 ? QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Balance unblocked")
-                                : QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Balance blocked");
-      icon = entry.action == 10 ? "unblock_header" : "block_header";
-      break;
-    case 22:
-      text = QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Level center adjustment");
-      icon = "leveling_adjustment_header";
-      break;
-    case 24:
-      text = QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Balance power-on");
-      icon = "settings_header";
-      break;
+      row.label = Text(entry.action == 10 ? QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Balance unblocked")
+                                          : QT_TRANSLATE_NOOP("HMI::SCR_HistoryListPresenter_C", "Balance blocked"));
+      row.leftIcon = entry.action == 10 ? "unblock_header" : "block_header";
+      return row;
     default:
       break;
   }
-  row.label = text != nullptr ? Text(text) : SCR_HistoryField_ST{};
-  row.leftIcon = icon;
+  for (const ActivityKind& kind : kActivityKinds) {
+    if (kind.type != entry.type) continue;
+    row.label = Text(kind.text);
+    row.leftIcon = kind.icon != nullptr ? kind.icon : ByAction(entry.action);
+    break;
+  }
   return row;
 }
 
