@@ -19,8 +19,12 @@ constexpr BalanceInterface::BalanceEvent_E kPublishingStarted = 132;
 constexpr int kPublishBusyPage = 501;
 
 constexpr const char* kNames[] = {
-    QT_TR_NOOP("Tests history"),   QT_TR_NOOP("Adjustments history"), QT_TR_NOOP("Service history"),
-    QT_TR_NOOP("Software update"), QT_TR_NOOP("Activity log"),        QT_TR_NOOP("Error log"),
+    QT_TRANSLATE_NOOP("HMI::SCR_HistoryPublishPreInfoPresenter_C", "Tests history"),
+    QT_TRANSLATE_NOOP("HMI::SCR_HistoryPublishPreInfoPresenter_C", "Adjustments history"),
+    QT_TRANSLATE_NOOP("HMI::SCR_HistoryPublishPreInfoPresenter_C", "Service history"),
+    QT_TRANSLATE_NOOP("HMI::SCR_HistoryPublishPreInfoPresenter_C", "Software update"),
+    QT_TRANSLATE_NOOP("HMI::SCR_HistoryPublishPreInfoPresenter_C", "Activity log"),
+    QT_TRANSLATE_NOOP("HMI::SCR_HistoryPublishPreInfoPresenter_C", "Error log"),
 };
 
 SCR_HistoryDataHandler_C* History() { return SCR_HistoryDataHandler_C::Instance(); }

@@ -21,12 +21,13 @@ struct Entry {
   int page;
 };
 constexpr Entry kEntries[] = {
-    {"history_adjustment_header", QT_TR_NOOP("Adjustments history"), 394},
-    {"history_test_header", QT_TR_NOOP("Tests history"), 395},
-    {"history_service_header", QT_TR_NOOP("Service history"), 396},
-    {"history_activity_header", QT_TR_NOOP("Activity log"), 397},
-    {"history_sw_update_header", QT_TR_NOOP("Software update history"), 398},
-    {"history_error_header", QT_TR_NOOP("Error log"), 399},
+    {"history_adjustment_header", QT_TRANSLATE_NOOP("HMI::SCR_HistoryTopLevelPresenter_C", "Adjustments history"), 394},
+    {"history_test_header", QT_TRANSLATE_NOOP("HMI::SCR_HistoryTopLevelPresenter_C", "Tests history"), 395},
+    {"history_service_header", QT_TRANSLATE_NOOP("HMI::SCR_HistoryTopLevelPresenter_C", "Service history"), 396},
+    {"history_activity_header", QT_TRANSLATE_NOOP("HMI::SCR_HistoryTopLevelPresenter_C", "Activity log"), 397},
+    {"history_sw_update_header", QT_TRANSLATE_NOOP("HMI::SCR_HistoryTopLevelPresenter_C", "Software update history"),
+     398},
+    {"history_error_header", QT_TRANSLATE_NOOP("HMI::SCR_HistoryTopLevelPresenter_C", "Error log"), 399},
 };
 
 SCR_HistoryDataHandler_C* History() { return SCR_HistoryDataHandler_C::Instance(); }
