@@ -76,19 +76,53 @@ class SCR_HistoryListPresenter_C : public SCR_HistoryPresenterBase_C {
   QPointer<QObject> m_container;
 };
 
-// The members add nothing to the meta-object of the list (moc sees no macro's class).
-#define SCR_HISTORY_LIST_MEMBER(name, page)                                 \
-  class name : public SCR_HistoryListPresenter_C {                          \
-   public:                                                                  \
-    static const SCR_HistoryListMember_ST kMember;                          \
-    explicit name(int p = page) : SCR_HistoryListPresenter_C(p, kMember) {} \
-  };
+// The members: their row of the member table, and a meta-object of their own name.
+class SCR_AdjustmentsHistoryListPresenter_C : public SCR_HistoryListPresenter_C {
+  Q_OBJECT
 
-SCR_HISTORY_LIST_MEMBER(SCR_AdjustmentsHistoryListPresenter_C, 394)
-SCR_HISTORY_LIST_MEMBER(SCR_TestsHistoryListPresenter_C, 395)
-SCR_HISTORY_LIST_MEMBER(SCR_ServicesHistoryListPresenter_C, 396)
-SCR_HISTORY_LIST_MEMBER(SCR_ActivityLogListPresenter_C, 397)
-SCR_HISTORY_LIST_MEMBER(SCR_SoftwareUpdateHistoryListPresenter_C, 398)
-SCR_HISTORY_LIST_MEMBER(SCR_ErrorLogsHistoryListPresenter_C, 399)
+ public:
+  static const SCR_HistoryListMember_ST kMember;
+  explicit SCR_AdjustmentsHistoryListPresenter_C(int page = 394) : SCR_HistoryListPresenter_C(page, kMember) {}
+};
+
+class SCR_TestsHistoryListPresenter_C : public SCR_HistoryListPresenter_C {
+  Q_OBJECT
+
+ public:
+  static const SCR_HistoryListMember_ST kMember;
+  explicit SCR_TestsHistoryListPresenter_C(int page = 395) : SCR_HistoryListPresenter_C(page, kMember) {}
+};
+
+class SCR_ServicesHistoryListPresenter_C : public SCR_HistoryListPresenter_C {
+  Q_OBJECT
+
+ public:
+  static const SCR_HistoryListMember_ST kMember;
+  explicit SCR_ServicesHistoryListPresenter_C(int page = 396) : SCR_HistoryListPresenter_C(page, kMember) {}
+};
+
+class SCR_ActivityLogListPresenter_C : public SCR_HistoryListPresenter_C {
+  Q_OBJECT
+
+ public:
+  static const SCR_HistoryListMember_ST kMember;
+  explicit SCR_ActivityLogListPresenter_C(int page = 397) : SCR_HistoryListPresenter_C(page, kMember) {}
+};
+
+class SCR_SoftwareUpdateHistoryListPresenter_C : public SCR_HistoryListPresenter_C {
+  Q_OBJECT
+
+ public:
+  static const SCR_HistoryListMember_ST kMember;
+  explicit SCR_SoftwareUpdateHistoryListPresenter_C(int page = 398) : SCR_HistoryListPresenter_C(page, kMember) {}
+};
+
+class SCR_ErrorLogsHistoryListPresenter_C : public SCR_HistoryListPresenter_C {
+  Q_OBJECT
+
+ public:
+  static const SCR_HistoryListMember_ST kMember;
+  explicit SCR_ErrorLogsHistoryListPresenter_C(int page = 399) : SCR_HistoryListPresenter_C(page, kMember) {}
+};
 
 }  // namespace HMI
