@@ -19,6 +19,14 @@ bool Note(const std::string& call) {
 }
 }  // namespace
 
+bool RecordingBalanceAccess::PrintHistory(BalanceBusiness::CFG_HistoryAndLogType_E kind,
+                                          BalanceBusiness::CFG_HistoryFilter_ST filter) {
+  std::string names;
+  for (const std::string& name : filter.users) names += (names.empty() ? "" : "|") + name;
+  SYS_CallRecorder::Record("PrintHistory " + std::to_string(kind) + " " + std::to_string(filter.kind) + " " + names);
+  return true;
+}
+
 bool RecordingBalanceAccess::ExecuteProcessing(AppType type, AppEvent event) {
   SYS_CallRecorder::Record("ExecuteProcessing", type, event);
   return true;
@@ -419,6 +427,20 @@ uint32_t ScriptedSettingAccess::GetLevelingHardwareStatus() {
   return levelingHardware ? *levelingHardware : IMP_SettingAccess_C::GetLevelingHardwareStatus();
 }
 
+bool ScriptedSettingAccess::GetHistoryUserNameList(HistoryKind kind, std::vector<std::string>& users) {
+  if (!historyUserNames) return IMP_SettingAccess_C::GetHistoryUserNameList(kind, users);
+  users = *historyUserNames;
+  return true;
+}
+
+bool ScriptedSettingAccess::isSettingPublishEnable() {
+  return settingPublish ? *settingPublish : IMP_SettingAccess_C::isSettingPublishEnable();
+}
+
+bool ScriptedSettingAccess::isTestAdjustmentResultPublishEnable() {
+  return resultPublish ? *resultPublish : IMP_SettingAccess_C::isTestAdjustmentResultPublishEnable();
+}
+
 bool ScriptedSettingAccess::IsPublishIconShowInScreen() {
   return publishIconShown ? *publishIconShown : IMP_SettingAccess_C::IsPublishIconShowInScreen();
 }
@@ -657,6 +679,9 @@ void AccessDoubles::Reset() {
   settings.clock.reset();
   settings.levelingHardware.reset();
   settings.publishIconShown.reset();
+  settings.settingPublish.reset();
+  settings.historyUserNames.reset();
+  settings.resultPublish.reset();
   settings.singlePublish.reset();
   settings.automaticTareVisible.reset();
   settings.recordedWrites.clear();

@@ -216,6 +216,9 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool EnableLeaveSoftwareAndBackUp() override;
   bool setPive3Connection(bool connected) override;
   bool getUpdateFileNameList(std::vector<std::string>& names) override;
+  // The history screens: recorded only ("PrintHistory <kind> <filter type> <names joined by |>").
+  bool PrintHistory(BalanceBusiness::CFG_HistoryAndLogType_E kind,
+                    BalanceBusiness::CFG_HistoryFilter_ST filter) override;
 
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;
@@ -319,6 +322,14 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool SetGlimbarGreenOnOff(bool on) override;
   uint32_t GetLevelingHardwareStatus() override;
   bool IsPublishIconShowInScreen() override;
+  // The names the history filter page finds in the records; unset: the real implementation's.
+  std::optional<std::vector<std::string>> historyUserNames;
+  bool GetHistoryUserNameList(HistoryKind kind, std::vector<std::string>& users) override;
+  // The history lists' printer switches; unset: the real implementation's.
+  std::optional<bool> settingPublish;
+  std::optional<bool> resultPublish;
+  bool isSettingPublishEnable() override;
+  bool isTestAdjustmentResultPublishEnable() override;
   bool isSingleWeighingPublishEnable() override;
   bool isAutomaticTareVisible() override;
   bool IsCommunicationActive() override;

@@ -16,6 +16,7 @@
 #include "screens/basescreen/SCR_BasePresenter.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/historyscreens/SCR_HistoryPresenterBase.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Locale.h"
 
@@ -135,6 +136,22 @@ class MessageTest : public QObject {
   CountingPresenter* m_presenter{nullptr};
 };
 
+// The history pages: a stub presenter with the history presenters' properties, and
+// publishing reported by the action bar, as the business layer reports it.
+class HistoryTest : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QObject* presenter READ presenter CONSTANT)
+
+ public:
+  QObject* presenter() { return &m_presenter; }
+  Q_INVOKABLE void setPublishing(bool started) {
+    HMI::SCR_RegularScreenDataHandler_C::Instance()->setPublishStatus(started);
+  }
+
+ private:
+  HMI::SCR_HistoryPresenterBase_C m_presenter{98};
+};
+
 class Setup : public QObject {
   Q_OBJECT
 
@@ -147,11 +164,13 @@ class Setup : public QObject {
     HMI::GUI_PrepareEngine(*engine, {}, QUrl(QStringLiteral("qrc:/resource/definitions/globalDefinition.qml")));
     engine->rootContext()->setContextProperty(QStringLiteral("MessageTest"), &m_messages);
     engine->rootContext()->setContextProperty(QStringLiteral("WorkTest"), &m_work);
+    engine->rootContext()->setContextProperty(QStringLiteral("HistoryTest"), &m_history);
   }
 
  private:
   MessageTest m_messages;
   WorkTest m_work;
+  HistoryTest m_history;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(gui_qml, Setup)

@@ -159,6 +159,39 @@ void Tag(QPainter& p, const QColor& color) {
   p.drawRoundedRect(QRectF(18, 4, 12, 40), 3, 3);
 }
 
+void Clockwise(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  p.drawArc(QRectF(6, 6, 36, 36), 120 * 16, 300 * 16);
+  p.drawLine(QPointF(24, 14), QPointF(24, 24));
+  p.drawLine(QPointF(24, 24), QPointF(31, 29));
+  p.drawLine(QPointF(8, 10), QPointF(10, 18));
+  p.drawLine(QPointF(10, 18), QPointF(17, 15));
+}
+
+void Reset(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color, 4));
+  p.drawArc(QRectF(9, 9, 30, 30), 60 * 16, 300 * 16);
+  p.drawLine(QPointF(31, 6), QPointF(32, 12));
+  p.drawLine(QPointF(32, 12), QPointF(26, 14));
+}
+
+void Padlock(QPainter& p, const QColor& color, bool open) {
+  p.setPen(Stroke(color));
+  p.drawRoundedRect(QRectF(10, 22, 28, 20), 3, 3);
+  p.drawArc(QRectF(open ? 21 : 15, 8, 18, 24), 0, 180 * 16);
+  if (!open) p.drawLine(QPointF(15, 20), QPointF(15, 22));
+  p.drawLine(QPointF(open ? 39 : 33, 20), QPointF(open ? 39 : 33, 22));
+}
+
+void Level(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  p.drawEllipse(QPointF(24, 24), 18, 18);
+  p.drawEllipse(QPointF(24, 24), 7, 7);
+  p.setPen(Qt::NoPen);
+  p.setBrush(color);
+  p.drawEllipse(QPointF(29, 20), 4, 4);
+}
+
 const std::map<std::string, Painter>& Icons() {
   static const std::map<std::string, Painter> icons{
       // The picker's separators.
@@ -202,15 +235,7 @@ const std::map<std::string, Painter>& Icons() {
          p.drawLine(QPointF(6, 24), QPointF(13, 24));
          p.drawLine(QPointF(35, 24), QPointF(42, 24));
        }},
-      {"history_menu",
-       [](QPainter& p) {
-         p.setPen(Stroke(kBlue));
-         p.drawArc(QRectF(6, 6, 36, 36), 120 * 16, 300 * 16);
-         p.drawLine(QPointF(24, 14), QPointF(24, 24));
-         p.drawLine(QPointF(24, 24), QPointF(31, 29));
-         p.drawLine(QPointF(8, 10), QPointF(10, 18));
-         p.drawLine(QPointF(10, 18), QPointF(17, 15));
-       }},
+      {"history_menu", [](QPainter& p) { Clockwise(p, kBlue); }},
       {"info_menu",
        [](QPainter& p) {
          p.setPen(Stroke(kBlue));
@@ -245,14 +270,7 @@ const std::map<std::string, Painter>& Icons() {
          p.drawLine(QPointF(32, 16), QPointF(40, 24));
          p.drawLine(QPointF(32, 32), QPointF(40, 24));
        }},
-      {"block_menu",
-       [](QPainter& p) {
-         p.setPen(Stroke(kWhite));
-         p.drawRoundedRect(QRectF(10, 22, 28, 20), 3, 3);
-         p.drawArc(QRectF(15, 8, 18, 24), 0, 180 * 16);
-         p.drawLine(QPointF(15, 20), QPointF(15, 22));
-         p.drawLine(QPointF(33, 20), QPointF(33, 22));
-       }},
+      {"block_menu", [](QPainter& p) { Padlock(p, kWhite, false); }},
       // Row images.
       {"arrow_right_list",
        [](QPainter& p) {
@@ -381,23 +399,9 @@ const std::map<std::string, Painter>& Icons() {
        }},
       {"settings_modifier_header_dark", [](QPainter& p) { Gear(p, kWhite); }},
       // A reset: a circular arrow.
-      {"reset_header_dark",
-       [](QPainter& p) {
-         p.setPen(Stroke(kWhite, 4));
-         p.drawArc(QRectF(9, 9, 30, 30), 60 * 16, 300 * 16);
-         p.drawLine(QPointF(31, 6), QPointF(32, 12));
-         p.drawLine(QPointF(32, 12), QPointF(26, 14));
-       }},
+      {"reset_header_dark", [](QPainter& p) { Reset(p, kWhite); }},
       // The level centre adjustment: the bubble of the level in its circle, off centre.
-      {"leveling_adjustment_header_dark",
-       [](QPainter& p) {
-         p.setPen(Stroke(kWhite));
-         p.drawEllipse(QPointF(24, 24), 18, 18);
-         p.drawEllipse(QPointF(24, 24), 7, 7);
-         p.setPen(Qt::NoPen);
-         p.setBrush(kWhite);
-         p.drawEllipse(QPointF(29, 20), 4, 4);
-       }},
+      {"leveling_adjustment_header_dark", [](QPainter& p) { Level(p, kWhite); }},
       // Date, time and language: a clock.
       {"language_time_header_dark",
        [](QPainter& p) {
@@ -1008,6 +1012,114 @@ const std::map<std::string, Painter>& SettingTopLevelIcons() {
   return icons;
 }
 
+// The history screens: the history kinds' entries and titles, the filter, the result
+// marks of the lists and the activity-log rows.
+
+void Funnel(QPainter& p, const QColor& color, bool on) {
+  QPainterPath path;
+  path.moveTo(8, 10);
+  path.lineTo(40, 10);
+  path.lineTo(28, 25);
+  path.lineTo(28, 38);
+  path.lineTo(20, 34);
+  path.lineTo(20, 25);
+  path.closeSubpath();
+  p.setPen(Stroke(color));
+  if (on) p.setBrush(color);
+  p.drawPath(path);
+  p.setBrush(Qt::NoBrush);
+  if (!on) p.drawLine(QPointF(8, 40), QPointF(40, 8));
+}
+
+void UpDownArrow(QPainter& p, const QColor& color, bool up) {
+  p.setPen(Stroke(color, 4));
+  const double tip = up ? 8 : 40;
+  const double tail = up ? 40 : 8;
+  p.drawLine(QPointF(24, tail), QPointF(24, tip));
+  p.drawLine(QPointF(14, up ? 18 : 30), QPointF(24, tip));
+  p.drawLine(QPointF(34, up ? 18 : 30), QPointF(24, tip));
+}
+
+void Person(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  p.drawEllipse(QPointF(24, 16), 7, 7);
+  p.drawArc(QRectF(11, 28, 26, 24), 0, 180 * 16);
+}
+
+void Calendar(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  p.drawRoundedRect(QRectF(8, 10, 32, 30), 3, 3);
+  p.drawLine(QPointF(8, 18), QPointF(40, 18));
+  p.drawLine(QPointF(16, 6), QPointF(16, 12));
+  p.drawLine(QPointF(32, 6), QPointF(32, 12));
+  for (const double x : {16.0, 24.0, 32.0}) p.drawPoint(QPointF(x, 28));
+}
+
+const std::map<std::string, Painter>& HistoryIcons() {
+  static const std::map<std::string, Painter> icons = [] {
+    std::map<std::string, Painter> icons;
+    const std::pair<const char*, std::function<void(QPainter&, const QColor&)>> kinds[] = {
+        {"history_adjustment_header", [](QPainter& p, const QColor& c) { MarkedWeight(p, c, QStringLiteral("A")); }},
+        {"history_test_header", [](QPainter& p, const QColor& c) { MarkedWeight(p, c, QStringLiteral("T")); }},
+        {"history_service_header", [](QPainter& p, const QColor& c) { Headset(p, c); }},
+        {"history_activity_header", [](QPainter& p, const QColor& c) { NumberedList(p, c); }},
+        {"history_sw_update_header", [](QPainter& p, const QColor& c) { UpDownArrow(p, c, true); }},
+        {"history_error_header", [](QPainter& p, const QColor& c) { WarningMark(p, c); }},
+    };
+    for (const auto& [name, paint] : kinds) {
+      icons[name] = [paint = paint](QPainter& p) { paint(p, kBlue); };
+      icons[std::string(name) + "_dark"] = [paint = paint](QPainter& p) { paint(p, kWhite); };
+    }
+    icons["history_generic_header_dark"] = [](QPainter& p) { Clockwise(p, kWhite); };
+    icons["filter_OFF_action_center_21"] = [](QPainter& p) { Funnel(p, kBlue, false); };
+    icons["filter_action_center_21"] = [](QPainter& p) { Funnel(p, kBlue, true); };
+    icons["filter_header_dark"] = [](QPainter& p) { Funnel(p, kWhite, true); };
+    icons["date_header_dark"] = [](QPainter& p) { Calendar(p, kWhite); };
+    icons["user_header_dark"] = [](QPainter& p) { Person(p, kWhite); };
+    icons["reset_action_center_1"] = [](QPainter& p) { Reset(p, kBlue); };
+    icons["reset_action_center_21"] = [](QPainter& p) { Reset(p, kBlue); };
+    icons["reset_header"] = [](QPainter& p) { Reset(p, kBlue); };
+    icons["back_action_center_22"] = [](QPainter& p) {
+      p.setPen(Stroke(kBlue, 4));
+      p.drawLine(QPointF(38, 24), QPointF(12, 24));
+      p.drawLine(QPointF(22, 14), QPointF(12, 24));
+      p.drawLine(QPointF(12, 24), QPointF(22, 34));
+    };
+    icons["message_confirmation_header"] = [](QPainter& p) {
+      p.setPen(Stroke(kGreen));
+      p.drawEllipse(QPointF(24, 24), 17, 17);
+      p.drawLine(QPointF(16, 24), QPointF(22, 30));
+      p.drawLine(QPointF(22, 30), QPointF(33, 18));
+    };
+    icons["message_cancelled_header"] = [](QPainter& p) {
+      p.setPen(Stroke(kGrey));
+      p.drawEllipse(QPointF(24, 24), 17, 17);
+      p.drawLine(QPointF(18, 18), QPointF(30, 30));
+      p.drawLine(QPointF(30, 18), QPointF(18, 30));
+    };
+    icons["upgrade_header"] = [](QPainter& p) { UpDownArrow(p, kBlue, true); };
+    icons["downgrade_header"] = [](QPainter& p) { UpDownArrow(p, kBlue, false); };
+    icons["plus_header"] = [](QPainter& p) { Plus(p, kBlue); };
+    icons["delete_header"] = [](QPainter& p) { Trash(p, kBlue); };
+    icons["key_header"] = [](QPainter& p) {
+      p.setPen(Stroke(kBlue));
+      p.drawEllipse(QPointF(15, 24), 7, 7);
+      p.drawLine(QPointF(22, 24), QPointF(40, 24));
+      p.drawLine(QPointF(34, 24), QPointF(34, 31));
+      p.drawLine(QPointF(40, 24), QPointF(40, 31));
+    };
+    icons["user_group_OFF_header"] = [](QPainter& p) {
+      ActivityAndStatusIcons().at("user_group_header")(p);
+      p.drawLine(QPointF(8, 40), QPointF(40, 8));
+    };
+    icons["block_header"] = [](QPainter& p) { Padlock(p, kBlue, false); };
+    icons["unblock_header"] = [](QPainter& p) { Padlock(p, kBlue, true); };
+    icons["leveling_adjustment_header"] = [](QPainter& p) { Level(p, kBlue); };
+    return icons;
+  }();
+  return icons;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -1025,6 +1137,7 @@ int main(int argc, char* argv[]) {
   std::map<std::string, Painter> all = Icons();
   all.insert(ActivityAndStatusIcons().begin(), ActivityAndStatusIcons().end());
   all.insert(SettingTopLevelIcons().begin(), SettingTopLevelIcons().end());
+  all.insert(HistoryIcons().begin(), HistoryIcons().end());
   for (const auto& [name, paint] : all) {
     QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

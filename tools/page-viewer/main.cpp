@@ -6,7 +6,8 @@
 // [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]
 // [--contact <lines>] [--tab <tab>] [--service-info] [--scroll-end]
 // [--series <application> <samples> [<position> [<tab>]]]
-// [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]: starts the
+// [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
+// [--history <kind> <records> [users]]: starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or a list page with one row of every kind scrolled to the position 0.0 to
@@ -32,7 +33,9 @@
 // puts a routine test's state record (the nominal weights 200 g and 500 g) and an empty
 // pan into the models before a routine-test page is shown (--routine-test),
 // answers the adjustment result pages with a sample record (--adjustment passed, error,
-// asfound, single or combined),
+// asfound, single or combined), answers the history of a kind with that many sample
+// records, opened from the top level and read into the history data handler, with a filter
+// by two user names (--history),
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -58,6 +61,7 @@
 
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
+#include "ScriptedHistory.h"
 #include "ScriptedSeries.h"
 #include "SampleAdjustment.h"
 #include "SeededSettings.h"
@@ -81,6 +85,7 @@
 #include "screens/messagescreens/SCR_SleepModePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
@@ -201,7 +206,8 @@ int Usage() {
                " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>]"
                " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--service-info]"
                " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]"
-               " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]\n");
+               " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
+               " [--history <kind> <records> [users]]\n");
   return 2;
 }
 
@@ -286,6 +292,9 @@ int main(int argc, char* argv[]) {
   int seriesTab = 21;
   int routineTest[4] = {-1, 0, 0, 0};
   Viewer::SampleAdjustment* adjustment = nullptr;
+  int historyKind = -1;
+  int historyRecords = 0;
+  bool historyUsers = false;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -357,6 +366,14 @@ int main(int argc, char* argv[]) {
       serviceInfo = true;
     } else if (std::strcmp(argv[i], "--scroll-end") == 0) {
       scrollEnd = true;
+    } else if (std::strcmp(argv[i], "--history") == 0 && i + 2 < argc) {
+      historyKind = std::atoi(argv[++i]);
+      historyRecords = std::atoi(argv[++i]);
+      if (historyKind < 0 || historyKind > 5 || historyRecords < 0 || historyRecords > 500) return Usage();
+      if (i + 1 < argc && std::strcmp(argv[i + 1], "users") == 0) {
+        historyUsers = true;
+        ++i;
+      }
     } else if (std::strcmp(argv[i], "--routine-test") == 0 && i + 4 < argc) {
       for (int& value : routineTest) value = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--adjustment") == 0 && i + 1 < argc) {
@@ -378,6 +395,11 @@ int main(int argc, char* argv[]) {
   if (std::getenv("BELSORA_ROOT") == nullptr) qputenv("BELSORA_ROOT", root.path().toLocal8Bit());
 
   if (seeded != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(seeded);
+  Viewer::ScriptedHistory* history = nullptr;
+  if (historyKind >= 0) {
+    history = new Viewer::ScriptedHistory(static_cast<uint32_t>(historyKind), historyRecords);
+    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(history);
+  }
   if (contact != nullptr)
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new ContactBalance(contact));
   if (adjustment != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(adjustment);
@@ -419,6 +441,17 @@ int main(int argc, char* argv[]) {
   }
   // The rights follow a stored user-management switch, as in the program.
   if (!stored.empty()) HMI::GUI_UserManagement_C::Instance()->Init();
+  if (history != nullptr) {
+    auto* data = HMI::SCR_HistoryDataHandler_C::Instance();
+    data->setFilterHistoryType(static_cast<BalanceBusiness::CFG_HistoryAndLogType_E>(historyKind));
+    if (historyUsers) {
+      data->setFilterType(2);
+      data->getHistoryFilter().users = {"anna", "<b>chris</b>"};
+    }
+    (void)HMI::SCR_QueryHistory(*history);
+    data->set_categoryIndex(historyKind);
+    data->set_isFirstTimeEnterListScreen(true);
+  }
 
   if (seriesApplication >= 0) {
     HMI::GUI_ModelManager_C::Instance()->Initialize();

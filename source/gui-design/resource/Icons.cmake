@@ -78,6 +78,16 @@ list(APPEND GUI_ICONS
   footswitch_OFF_header remote_command_header remote_command_OFF_header remote_client_connection_header
   remote_client_connection_OFF_header remote_client_header remote_client_OFF_header remote_storage_OFF_header
   plus_action_center_22)
+# The history screens: the histories' entries and titles, the filter pages, the result
+# marks and the activity-log rows.
+list(APPEND GUI_ICONS
+  history_generic_header_dark history_adjustment_header history_adjustment_header_dark history_test_header
+  history_test_header_dark history_service_header history_service_header_dark history_activity_header
+  history_activity_header_dark history_sw_update_header history_sw_update_header_dark history_error_header
+  history_error_header_dark filter_OFF_action_center_21 filter_action_center_21 filter_header_dark date_header_dark
+  user_header_dark reset_action_center_1 reset_action_center_21 back_action_center_22 message_confirmation_header
+  message_cancelled_header upgrade_header downgrade_header plus_header delete_header reset_header key_header
+  user_group_OFF_header block_header unblock_header leveling_adjustment_header)
 set(GUI_ICON_FILES)
 # The settings top levels: the applications' title icons, the identification rows.
 list(APPEND GUI_ICONS

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -70,6 +71,8 @@
 #include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
+#include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
+#include "screens/settingscreens/historyscreens/SCR_HistoryListPresenter.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
@@ -1298,6 +1301,51 @@ TEST_F(MessageAnswers, SoftwareChangedConfirmKeepsTheBootedSlot) {
   EXPECT_NE(info.find("\nSlotName=rootfs.0"), std::string::npos) << info;
   const QImage image(shot);
   EXPECT_FALSE(image.isNull()) << shot.toStdString();
+}
+
+// The history screens from the balance menu on the seeded balance: the activity log,
+// which the program's own start-up has written to, lists its power-on entry; Back leads
+// through the history top level to the menu.
+TEST_F(WorkScreen, TheBalanceMenuOpensTheActivityLogWithThePowerOnEntry) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(171, true);
+      return true;
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 171; }, 30s)) << "no balance menu";
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_History);
+      return true;
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 389; }, 30s)) << "no history top level";
+    OnGui([] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(3);
+      return true;
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 397; }, 30s)) << "no activity log";
+    const auto entries = [] {
+      auto* list = dynamic_cast<HMI::SCR_HistoryListPresenter_C*>(
+          HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
+      return list != nullptr ? static_cast<int>(list->recordCount()) : -1;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return entries() >= 1; }, 30s)) << OnGui(entries);
+    const bool powerOn = OnGui([] {
+      const auto* records = HMI::SCR_HistoryDataHandler_C::Instance()->getHistoryDataList();
+      return std::any_of(records->begin(), records->end(), [](const auto& r) { return r.activity.type == 24; });
+    });
+    EXPECT_TRUE(powerOn);
+    for (const int page : {389, 171}) {
+      OnGui([] {
+        HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Back);
+        return true;
+      });
+      EXPECT_TRUE(WaitUntil([page] { return HMI::GUI_CurrentPage() == page; }, 30s)) << page;
+    }
+    EXPECT_EQ(OnGui([] { return HMI::SCR_HistoryDataHandler_C::Instance()->getHistoryDataList()->capacity(); }), 0u)
+        << "the records are freed with the top level";
+  });
 }
 
 }  // namespace

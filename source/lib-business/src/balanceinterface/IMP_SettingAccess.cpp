@@ -510,12 +510,34 @@ bool IMP_SettingAccess_C::GetHistoryList(HistoryKind kind, History& list, unsign
                                          Utilities::SYS_Date_ST& from, Utilities::SYS_Date_ST& to,
                                          std::vector<std::string>& users,
                                          const BalanceBusiness::CFG_HistoryFilter_ST& filter) {
-  // The whole days: from midnight of the first to the last second of the last.
-  const Utilities::SYS_Clock_ST start{from, {0, 0, 0, 0}};
-  const Utilities::SYS_Clock_ST end{to, {23, 59, 59, 99}};
-  uint32_t found = count;
-  const int result = UTL_HistoryMngr_C::Instance()->GetHistoryList(list, kind, found, start, end, users, filter);
-  count = static_cast<unsigned short>(found);
+  // The names wanted are the filter's; users is what the records returned hold.
+  uint32_t found = 0;
+  const int result =
+      UTL_HistoryMngr_C::Instance()->GetHistoryList(list, kind, found, filter.first, filter.last, filter.users, filter);
+  count = static_cast<unsigned short>(std::min<uint32_t>(found, 0xFFFF));
+  users.clear();
+  bool dated = false;
+  uint64_t earliest = 0;
+  uint64_t latest = 0;
+  for (const BalanceBusiness::CFG_HistoryUnions_U& record : list) {
+    uint64_t seconds = 0;
+    Utilities::SYS_Date_ST date{};
+    if (BalanceBusiness::UTL_HistoryRecordTime(record.bytes, sizeof record.bytes, kind, seconds, date)) {
+      if (!dated || seconds < earliest) {
+        earliest = seconds;
+        from = date;
+      }
+      if (!dated || seconds > latest) {
+        latest = seconds;
+        to = date;
+      }
+      dated = true;
+    }
+    std::string name;
+    (void)BalanceBusiness::UTL_HistoryRecordUser(record.bytes, sizeof record.bytes, kind, name);
+    if (name.empty()) name = "---";
+    if (std::find(users.begin(), users.end(), name) == users.end()) users.push_back(std::move(name));
+  }
   return result != 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "balance/system/balanceprocedures/SYS_BalanceProcedure.h"
+
 namespace BalanceBusiness {
 namespace {
 constexpr UTL_HistoryKind_ST kKinds[CFG_HISTORY_KINDS] = {
@@ -70,6 +72,23 @@ bool UTL_HistoryRecordUser(const uint8_t* record, size_t size, uint32_t kind, st
   const char* text = reinterpret_cast<const char*>(record + k->userOffset);
   name.assign(text, strnlen(text, k->userLength - 1));  // at most 88 (or 23) characters
   return true;
+}
+
+uint32_t UTL_AdjustmentResultCode(const CFG_AdjustmentHistory_ST& record) {
+  if (record.category == 3) {
+    ADP_ServiceAdjustmentResult_ST values{};
+    std::memcpy(&values, record.result, sizeof values);
+    return values.result;
+  }
+  uint32_t code = 0;
+  std::memcpy(&code, record.result, sizeof code);
+  return code;
+}
+
+uint32_t UTL_RoutineTestResultCode(const CFG_RoutineTestHistory_ST& record) {
+  uint32_t code = 0;
+  std::memcpy(&code, record.test, sizeof code);
+  return code;
 }
 
 }  // namespace BalanceBusiness

@@ -332,27 +332,6 @@ uint8_t APP_ApplicationManager_C::checkTestWeightIsDue(const CFG_Test_Weight_ST&
   return APP_TestWeightView::kNone;
 }
 
-namespace {
-// The result code a history entry was stored with: the first word of the result block;
-// a service adjustment keeps it after its method.
-uint32_t AdjustmentResultCode(const CFG_AdjustmentHistory_ST& record) {
-  uint32_t code = 0;
-  if (record.category == 3) {
-    ADP_ServiceAdjustmentResult_ST values{};
-    std::memcpy(&values, record.result, sizeof values);
-    return values.result;
-  }
-  std::memcpy(&code, record.result, sizeof code);
-  return code;
-}
-
-uint32_t RoutineTestResultCode(const CFG_RoutineTestHistory_ST& record) {
-  uint32_t code = 0;
-  std::memcpy(&code, record.test, sizeof code);
-  return code;
-}
-}  // namespace
-
 bool APP_ApplicationManager_C::isLastAdjustmentSuccess() {
   auto* histories = UTL_HistoryMngr_C::Instance();
   CFG_HistoryNumberData_ST info{};
@@ -361,7 +340,7 @@ bool APP_ApplicationManager_C::isLastAdjustmentSuccess() {
   for (uint32_t n = 1; n <= info.count; ++n) {
     if (histories->GetOneHistoryForSampleResult(*record, CFG_HISTORY_ADJUSTMENT, static_cast<uint16_t>(n)) != 1)
       continue;
-    const uint32_t code = AdjustmentResultCode(record->adjustment);
+    const uint32_t code = UTL_AdjustmentResultCode(record->adjustment);
     if (code == 0 || code == 1) return true;
     if (code == 2) return false;
   }
@@ -381,7 +360,7 @@ bool APP_ApplicationManager_C::isRoutineTestAllPass() {
       continue;
     const uint32_t kind = record->routineTest.testType;
     if (kind > 2 || found[kind]) continue;
-    const uint32_t code = RoutineTestResultCode(record->routineTest);
+    const uint32_t code = UTL_RoutineTestResultCode(record->routineTest);
     if (code == 0 || code == 1) {
       found[kind] = true;
     } else if (code == 2 || code == 4) {

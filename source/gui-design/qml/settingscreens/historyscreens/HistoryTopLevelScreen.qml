@@ -1,0 +1,5 @@
+import QtQuick
+import "../../regularscreen"
+
+// A page of the history screens: the shared history list page.
+HistoryListPage {}
