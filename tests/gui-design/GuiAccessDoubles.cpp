@@ -433,13 +433,7 @@ bool ScriptedSettingAccess::GetHistoryUserNameList(HistoryKind kind, std::vector
   return true;
 }
 
-bool ScriptedSettingAccess::isSettingPublishEnable() {
-  return settingPublish ? *settingPublish : IMP_SettingAccess_C::isSettingPublishEnable();
-}
 
-bool ScriptedSettingAccess::isTestAdjustmentResultPublishEnable() {
-  return resultPublish ? *resultPublish : IMP_SettingAccess_C::isTestAdjustmentResultPublishEnable();
-}
 
 bool ScriptedSettingAccess::IsPublishIconShowInScreen() {
   return publishIconShown ? *publishIconShown : IMP_SettingAccess_C::IsPublishIconShowInScreen();
@@ -679,9 +673,7 @@ void AccessDoubles::Reset() {
   settings.clock.reset();
   settings.levelingHardware.reset();
   settings.publishIconShown.reset();
-  settings.settingPublish.reset();
   settings.historyUserNames.reset();
-  settings.resultPublish.reset();
   settings.singlePublish.reset();
   settings.automaticTareVisible.reset();
   settings.recordedWrites.clear();

@@ -325,11 +325,6 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   // The names the history filter page finds in the records; unset: the real implementation's.
   std::optional<std::vector<std::string>> historyUserNames;
   bool GetHistoryUserNameList(HistoryKind kind, std::vector<std::string>& users) override;
-  // The history lists' printer switches; unset: the real implementation's.
-  std::optional<bool> settingPublish;
-  std::optional<bool> resultPublish;
-  bool isSettingPublishEnable() override;
-  bool isTestAdjustmentResultPublishEnable() override;
   bool isSingleWeighingPublishEnable() override;
   bool isAutomaticTareVisible() override;
   bool IsCommunicationActive() override;

@@ -164,8 +164,8 @@ class HistoryFixture : public BusinessTest::BusinessFixture {
     if (HasFatalFailure()) return;
     doubles.Reset();
     doubles.settings.publishIconShown = true;
-    doubles.settings.settingPublish = true;
-    doubles.settings.resultPublish = true;
+    doubles.settings.settingPublishEnable = true;
+    doubles.settings.testAdjustmentPublish = true;
     HMI::GUI_ModelManager_C::Instance()->Initialize();
     ASSERT_TRUE(GuiTest::StartScreenManager(engine));
     HMI::GUI_UserManagement_C::Instance()->Init();
@@ -537,12 +537,12 @@ TEST_F(HistoryList, IconsFollowTheRecordsTheFilterAndThePrinter) {
   EXPECT_EQ(data->ActionBarTwoCenter22IconState(), kAE);
 
   // A printer switched off and on again while the list shows (event 69).
-  doubles.settings.settingPublish = false;
+  doubles.settings.settingPublishEnable = false;
   list->handleBalanceEvent(69);
   EXPECT_EQ(data->ActionBarTwoCenter21IconState(), kIN);
   Press(list, GUI_QMLDefinitions_C::QML_KeyEvent_E_ActionBarCenter21);
   EXPECT_EQ(manager->getCurrentScreenID(), 394) << "the inactive printer key is refused";
-  doubles.settings.settingPublish = true;
+  doubles.settings.settingPublishEnable = true;
   list->handleBalanceEvent(69);
   EXPECT_EQ(data->ActionBarTwoCenter21IconState(), kAE);
 

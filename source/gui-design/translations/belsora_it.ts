@@ -1720,6 +1720,307 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_HistoryFilterChoicePresenter_C</name>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By service technician</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By user</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_HistoryFilterSettingsDatePresenter_C</name>
+    <message>
+        <source>To Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_HistoryFilterTimePresenter_C</name>
+    <message>
+        <source>Filter by date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_HistoryFilterUserPresenter_C</name>
+    <message>
+        <source>Filter by service technician</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (me)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_HistoryListPresenter_C</name>
+    <message>
+        <source>Weighing profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level center adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance power-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User mgmt. active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User mgmt. inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance unblocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected startup problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong user data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eccentricity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeatability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustments history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> User: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Service technician: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software update history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show next items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show previous items</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_HistoryPublishPreInfoPresenter_C</name>
+    <message>
+        <source>Tests history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustments history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_HistoryTopLevelPresenter_C</name>
+    <message>
+        <source>Adjustments history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software update history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_IDFullTextAreaPresenter_C</name>
     <message>
         <source>Identifications</source>

@@ -119,7 +119,7 @@ class GermanFormat : public QTranslator {
 // Positions in the stored records.
 constexpr size_t kUserName = 2, kFirstName = 91, kPassword = 269, kGroupIndex = 332, kGroupName = 336;
 constexpr size_t kProfileState = 1, kMinWeight = 4, kMinWeightUnit = 24, kCalibrationDate = 254, kColor = 268;
-constexpr uint32_t kGram = 0, kMilligram = 3, kPercent = 27;
+constexpr uint32_t kMilligram = 3, kPercent = 27;
 
 class ActivityLog : public PrintoutFixture {
  protected:

@@ -147,7 +147,7 @@ TEST_F(PublishCycles, Table) {
        {7, 42, 0}},
       {"routine test of kind 1",
        [this] { Proxy(kPrinter).accepts = true; },
-       [this] {
+       [] {
          PUB_FormatUnion record;
          record.routineTestResult.kind = 1;
          record.bytes[0] = 1;
@@ -158,7 +158,7 @@ TEST_F(PublishCycles, Table) {
        {0, 33, 31}},
       {"external adjustment",
        [this] { Proxy(kPrinter).accepts = true; },
-       [this] {
+       [] {
          PUB_FormatUnion record;
          record.adjustmentResult.kind = 2;
          M()->PublishFormatResultData(PUB_TYPE_ADJUSTMENT_RESULT, record);
