@@ -502,6 +502,7 @@ TEST(ScreenUtilitySettingNames, TheEnglishFileHoldsExactlyTheTranslatedRows) {
     }
     (void)U::getUniqueTestWeightNameSubValue();
     (void)U::getLeadTimeHourString(2);
+    (void)U::getWeekdaysListString(0x7F);
   }
   const auto asked = marking.Asked();
   const auto file = EnglishRows();
