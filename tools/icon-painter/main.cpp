@@ -854,6 +854,23 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     icons["vosh_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("V")); };
     icons["remote_client_connection_green_header"] = [](QPainter& p) { Sign(p, kGreen, QStringLiteral("R")); };
     icons["remote_client_connection_broken_red_header"] = [](QPainter& p) { Sign(p, kRed, QStringLiteral("R")); };
+    // The test-weight catalogue: its title bar (one weight, two combined, the whole set, add,
+    // delete) and the list's delete and add buttons.
+    const auto combined = [](QPainter& p, const QColor& color) {
+      Weight(p, color, QRectF(0, 12, 28, 32));
+      Weight(p, color, QRectF(18, 6, 30, 38));
+    };
+    icons["weight_generic_header_dark"] = [](QPainter& p) { Weight(p, kWhite, QRectF(0, 0, 48, 48)); };
+    icons["weight_combined_header_dark"] = [combined](QPainter& p) { combined(p, kWhite); };
+    icons["weights_generic_header_dark"] = [](QPainter& p) {
+      Weight(p, kWhite, QRectF(0, 16, 22, 28));
+      Weight(p, kWhite, QRectF(13, 10, 22, 34));
+      Weight(p, kWhite, QRectF(26, 16, 22, 28));
+    };
+    icons["plus_header_dark"] = [](QPainter& p) { Plus(p, kWhite); };
+    icons["delete_header_dark"] = [](QPainter& p) { Trash(p, kWhite); };
+    icons["delete_action_center_21"] = [](QPainter& p) { Trash(p, kBlue); };
+    icons["plus_action_center_22"] = [](QPainter& p) { Plus(p, kBlue); };
     return icons;
   }();
   return icons;

@@ -111,6 +111,8 @@ void SCR_AddMiniWeightClassPresenter_C::setActionBar() {
   data->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_OneTextOneIconCenter);
   data->setActionBarCenterTopNumber(3);
   data->setActionBarCenterTopTotalNum(4);
+  // Green like the other steps, also when this step is the first screen shown.
+  data->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_GreenButton);
   data->SetActionBarBottomTypeChanged(QML_ActionBarBottom_E_GreenNext);
   data->set_saveButtonActive(true);
 }
