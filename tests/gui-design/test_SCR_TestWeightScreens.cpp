@@ -45,6 +45,9 @@ constexpr Key kWarning = GUI_QMLDefinitions_C::QML_KeyEvent_E_WarningMessage;
 constexpr auto kTab = GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Tab1;
 constexpr int kFastDel = 2;
 constexpr size_t kQualityManagement = 94;
+// The page that opens the shortcut list in these tests: the quick settings, a page of
+// another settings area.
+constexpr int kOpener = 273;
 
 TestWeight WithClass(TestWeight entry, int32_t weightClass) {
   if (entry.isSingle != 0) {
@@ -101,7 +104,11 @@ class TestWeightScreens : public TestWeightCatalogue {
   // The list opened from the weighing options (level 2), or the shortcut (level 1)
   // with its return page.
   void OpenList(int page = 320) {
-    if (page == 340) manager->setTestWeightTopShortcutRollbackScreenId(home);
+    if (page == 340) {
+      // As an opener does: shown below the list, its page stored.
+      Go(kOpener);
+      manager->setTestWeightTopShortcutRollbackScreenId(kOpener);
+    }
     Go(page);
   }
   // The rows the current screen builds: each "index|label|value".
@@ -562,7 +569,7 @@ TEST_F(TestWeightScreens, ANewWeightOfADeletedOnesNameAndSwappedNamesAreAllStore
   Rename(1, "Q");
   calls.Clear();
   Press(kConfirm);  // level 1: the catalogue is applied
-  EXPECT_EQ(manager->getCurrentScreenID(), home);
+  EXPECT_EQ(manager->getCurrentScreenID(), kOpener);
   EXPECT_EQ(Messages(), Strings{});
   EXPECT_EQ(StoredNames(), (Strings{"0:A", "1:Q", "2:P"}));
   EXPECT_STREQ(StoredWeight(0).nominal, "5");
@@ -596,7 +603,7 @@ TEST_F(TestWeightScreens, TheShortcutListReturnsToItsOpenerWithTheCatalogueStore
   StoreWeight(0, Single("A", "10"));
   OpenList(340);
   Press(kBack);
-  EXPECT_EQ(manager->getCurrentScreenID(), home);
+  EXPECT_EQ(manager->getCurrentScreenID(), kOpener);
   GuiTest::Flush();
   EXPECT_EQ(manager->getTestWeightTopShortcutRollbackScreenId(), 0);
 
@@ -607,7 +614,7 @@ TEST_F(TestWeightScreens, TheShortcutListReturnsToItsOpenerWithTheCatalogueStore
   Press(kConfirm);
   ASSERT_EQ(manager->getCurrentScreenID(), 340);
   Press(kConfirm);
-  EXPECT_EQ(manager->getCurrentScreenID(), home);
+  EXPECT_EQ(manager->getCurrentScreenID(), kOpener);
   EXPECT_STREQ(StoredWeight(0).nominal, "12");
   GuiTest::Flush();
   EXPECT_EQ(manager->getTestWeightTopShortcutRollbackScreenId(), 0);
