@@ -417,6 +417,13 @@ bool ScriptedSettingAccess::GetSelectableAdjustments(std::vector<AppType>& adjus
   return true;
 }
 
+bool ScriptedSettingAccess::GetSelectableWeightUnits(std::vector<BalanceInterface::WeightUnits_ST>& units,
+                                                     Utilities::WP_UNIT_tUnitSelection selection) {
+  if (!selectableUnits) return IMP_SettingAccess_C::GetSelectableWeightUnits(units, selection);
+  units = *selectableUnits;
+  return true;
+}
+
 bool RecordingBalanceAccess::ChangeToTargetCaptureMode(Unit unit, unsigned short range) {
   SYS_CallRecorder::Record("ChangeToTargetCaptureMode", unit, range);
   return script.capture ? true : IMP_BalanceAccess_C::ChangeToTargetCaptureMode(unit, range);
@@ -500,6 +507,7 @@ void AccessDoubles::Reset() {
   settings.communicationActive.reset();
   settings.selectableApplications.reset();
   settings.selectableAdjustments.reset();
+  settings.selectableUnits.reset();
   settings.capture.reset();
   std::vector<uint8_t> general(13, 0);
   general[12] = 1;  // communication on

@@ -226,6 +226,8 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   // The selectable applications and adjustments; unset: the real implementation's.
   std::optional<std::vector<AppType>> selectableApplications;
   std::optional<std::vector<AppType>> selectableAdjustments;
+  // The selectable weighing units of every selection; unset: the real implementation's.
+  std::optional<std::vector<BalanceInterface::WeightUnits_ST>> selectableUnits;
   // The capture screens' settings: the display increment, the balance's decimals, the
   // approval-restriction behaviour and the preset-tare range in grams. Unset: the real
   // implementation's.
@@ -265,6 +267,8 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool IsCommunicationActive() override;
   bool GetSelectableApplications(std::vector<AppType>& applications) override;
   bool GetSelectableAdjustments(std::vector<AppType>& adjustments) override;
+  bool GetSelectableWeightUnits(std::vector<BalanceInterface::WeightUnits_ST>& units,
+                                Utilities::WP_UNIT_tUnitSelection selection) override;
   double GetD(unsigned short range) override;
   unsigned short GetBalanceDecimalPlaces() override;
   int getApprovalRestrictionsBehavior(unsigned short& behavior) override;

@@ -412,6 +412,86 @@ TEST_F(TestWeightScreens, KilogramsForFiveHundredGramsEmptyTheNominalAndConvertT
   EXPECT_EQ(keys->NumberKeyboardContentTitleMainText(), QStringLiteral("Nominal weight in kg"));
 }
 
+TEST_F(TestWeightScreens, TheUnitListOffersGramsKilogramsMilligramsAndMicrogramsOfTheFirstUnit) {
+  // A header, the balance's present unit, then the units of its first unit's choice.
+  doubles.settings.selectableUnits = std::vector<BalanceInterface::WeightUnits_ST>{
+      {99, ""}, {1, "kg"}, {0, "g"}, {1, "kg"}, {2, "ct"}, {3, "mg"}, {4, "\u00b5g"}, {5, "lb"}};
+  doubles.balance.script.capture = GuiTest::RecordingBalanceAccess::Script::Capture{.low = 0, .high = 1000};
+  StoreWeight(0, Single("W", "500"));
+  OpenList();
+  Current<HMI::SCR_TestWeightsTopLevelPresenter_C>()->contentItemClicked(kTab, 0);
+  GuiTest::Flush();
+  Current<HMI::SCR_SimpleWeightTopLevelPresenter_C>()->contentItemClicked(kTab, 2);
+  GuiTest::Flush();
+  Current<HMI::SCR_EditTestWeightNominalWeightPresenter_C>()->inputBarKeyHandle(0);
+  GuiTest::Flush();
+  ASSERT_EQ(manager->getCurrentScreenID(), 334);
+  EXPECT_EQ(Rows(), (Strings{"0|g|true|0", "1|kg|false|0", "3|mg|false|0", "4|\u00b5g|false|0"}));
+  Press(kBack);  // without a choice nothing changes
+  ASSERT_EQ(manager->getCurrentScreenID(), 333);
+  EXPECT_TRUE(keys->NumberKeyboardSaveButtonActive());
+  EXPECT_EQ(Level()->getSimpleNominalUnit(0), kGram);
+}
+
+TEST_F(TestWeightScreens, AnActualWeightSwitchesTheDateOnAndTheCombinedActualWeightsFollow) {
+  StoreWeight(0, Single("A", "100"));
+  StoreWeight(1, Single("B", "200", kGram, "200.001"));
+  StoreWeight(2, Combined("C", "300", 0x3));
+  OpenList();
+  Current<HMI::SCR_TestWeightsTopLevelPresenter_C>()->contentItemClicked(kTab, 0);
+  GuiTest::Flush();
+  Current<HMI::SCR_SimpleWeightTopLevelPresenter_C>()->contentItemClicked(kTab, 4);
+  GuiTest::Flush();
+  ASSERT_EQ(manager->getCurrentScreenID(), 335);
+  auto* actual = Current<HMI::SCR_EditTestWeightActualWeightPresenter_C>();
+  EXPECT_TRUE(keys->NumberKeyboardSaveButtonActive());  // an empty actual weight is valid
+  TypeNumber(actual, "100.0002");
+  std::string text;
+  Level()->getSimpleActualWeight(0, text);
+  EXPECT_EQ(text, "100.0002");
+  EXPECT_TRUE(Level()->getSimpleCalibrationDateOnOff(0));
+  SCR_WeighingOptionsSettingSnapshot_C::Date date{};
+  Level()->getSimpleCalibrationDate(0, date);
+  EXPECT_EQ(date.day, 15);
+  EXPECT_EQ(date.month, 6);
+  EXPECT_EQ(date.year, 2028);
+  Level()->getCombinedActualWeight(2, text);
+  EXPECT_EQ(text, "300.0012");
+  actual->inputBarKeyHandle(kFastDel);
+  Level()->getCombinedActualWeight(2, text);
+  EXPECT_EQ(text, "");  // a member without an actual weight
+  EXPECT_TRUE(keys->NumberKeyboardSaveButtonActive());
+}
+
+TEST_F(TestWeightScreens, ANewNominalWeightOfAMemberIsStoredWithoutItsPointAndItsHoldersAreTold) {
+  StoreWeight(0, Single("A", "100"));
+  StoreWeight(1, Single("B", "200"));
+  StoreWeight(2, Combined("Zed", "300", 0x3));
+  StoreWeight(3, Combined("Alpha", "300", 0x3));
+  OpenList();
+  Current<HMI::SCR_TestWeightsTopLevelPresenter_C>()->contentItemClicked(kTab, 0);
+  GuiTest::Flush();
+  Current<HMI::SCR_SimpleWeightTopLevelPresenter_C>()->contentItemClicked(kTab, 2);
+  GuiTest::Flush();
+  auto* nominal = Current<HMI::SCR_EditTestWeightNominalWeightPresenter_C>();
+  nominal->inputBarKeyHandle(kFastDel);
+  EXPECT_FALSE(keys->NumberKeyboardSaveButtonActive());
+  TypeNumber(nominal, "12.");
+  std::string text;
+  Level()->getSimpleNominalWeight(0, text);
+  EXPECT_EQ(text, "12.");  // as typed until Confirm
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 333);
+  EXPECT_EQ(Messages(), Strings{"SCR_MessagePresenter_C::showTestWeightNominalInUseMessageScreen"});
+  EXPECT_EQ(notify->BottomLevelMessageTextCenterColum1(), (QStringList{"Alpha", "Zed"}));
+  EXPECT_EQ(notify->BottomLevelMessageTextCenterColum2(), (QStringList{"300g", "300g"}));
+  Level()->getSimpleNominalWeight(0, text);
+  EXPECT_EQ(text, "12");
+  Level()->getCombinedNominalWeight(2, text);
+  EXPECT_EQ(text, "300");  // summed again on the overview's Confirm
+}
+
 // ---- Classes ----
 
 TEST_F(TestWeightScreens, AMemberMayNotFallBelowItsCombinedWeightsMinimumClass) {
