@@ -41,23 +41,6 @@ void SetBar(int top, int center, int bottom) {
   data->SetActionBarBottomTypeChanged(bottom);
 }
 
-// The rows of a list of used single or combined weights, sorted; row(container, slot,
-// entry) builds one.
-template <typename Row>
-void EachSorted(const TW::Snapshot& snapshot, bool single, const char* function, Row row) {
-  std::vector<TestWeightWithIndex_ST> sorted;
-  snapshot.getSortedTestWeightList(sorted);
-  for (const auto& item : sorted) {
-    if (!InUse(item.weight) || IsSingle(item.weight) != single) continue;
-    if (!TW::UnitValid(TestWeightList::NominalUnit(item.weight), function)) continue;
-    row(item.index, item.weight);
-  }
-}
-
-QString SetIdOf(const TestWeightList::TestWeight& entry) {
-  return TW::Text(TestWeightList::FieldText(entry.setNumber, sizeof entry.setNumber));
-}
-
 }  // namespace
 
 // ================================================================ the list
@@ -117,17 +100,7 @@ void SCR_TestWeightsTopLevelPresenter_C::createGenericContentItems(QObject* cont
     createMultiLinePureTextItem(container, tr("Tap \"+\" to define up to %1 test weights.").arg(kCatalogueSize), 0);
     return;
   }
-  EachSorted(*snapshot, true, "createGenericContentItems", [&](int slot, const TestWeightList::TestWeight& entry) {
-    const QString name = TW::Text(TestWeightList::Name(entry));
-    const QString setId = SetIdOf(entry);
-    if (!setId.isEmpty()) {
-      createLeftIconLabelAndMainlineSublineRightIconNewItem(container, slot, "weight_generic_header", name,
-                                                            TW::ValueText(entry), setId, "drill_down_header", State_AE);
-    } else {
-      createLeftIconLabelValueRightIconNewItem(container, slot, "weight_generic_header", name, TW::ValueText(entry),
-                                               "drill_down_header", State_AE);
-    }
-  });
+  TW::CreateWeightRows(*this, container, *snapshot, true, "createGenericContentItems", TW::RowEnd::DrillDown);
 }
 
 void SCR_TestWeightsTopLevelPresenter_C::createCombineWeightsContentItems(QObject* container) {
@@ -138,12 +111,7 @@ void SCR_TestWeightsTopLevelPresenter_C::createCombineWeightsContentItems(QObjec
   }
   auto* snapshot = TW::Cast(m_pCurrentSnapshot, "createCombineWeightsContentItems");
   if (snapshot == nullptr) return;
-  EachSorted(*snapshot, false, "createCombineWeightsContentItems",
-             [&](int slot, const TestWeightList::TestWeight& entry) {
-               createLeftIconLabelValueRightIconNewItem(container, slot, "weight_combined_header",
-                                                        TW::Text(TestWeightList::Name(entry)), TW::ValueText(entry),
-                                                        "drill_down_header", State_AE);
-             });
+  TW::CreateWeightRows(*this, container, *snapshot, false, "createCombineWeightsContentItems", TW::RowEnd::DrillDown);
 }
 
 void SCR_TestWeightsTopLevelPresenter_C::contentItemClicked(int tab, int item) {
@@ -345,17 +313,7 @@ void SCR_DelTestWeightTopLevelPresenter_C::createGenericContentItems(QObject* co
   }
   auto* snapshot = TW::Cast(m_pCurrentSnapshot, "createGenericContentItems");
   if (snapshot == nullptr) return;
-  EachSorted(*snapshot, true, "createGenericContentItems", [&](int slot, const TestWeightList::TestWeight& entry) {
-    const QString name = TW::Text(TestWeightList::Name(entry));
-    const QString setId = SetIdOf(entry);
-    if (!setId.isEmpty()) {
-      createLeftIconLabelAndMainlineSublineCheckboxNewItem(container, slot, "weight_generic_header", name,
-                                                           TW::ValueText(entry), setId, false, State_AE);
-    } else {
-      createLeftIconLabelValueCheckboxIconNewItem(container, slot, "weight_generic_header", name, TW::ValueText(entry),
-                                                  false, State_AE);
-    }
-  });
+  TW::CreateWeightRows(*this, container, *snapshot, true, "createGenericContentItems", TW::RowEnd::Unticked);
 }
 
 void SCR_DelTestWeightTopLevelPresenter_C::createCombineWeightsContentItems(QObject* container) {
@@ -366,12 +324,7 @@ void SCR_DelTestWeightTopLevelPresenter_C::createCombineWeightsContentItems(QObj
   }
   auto* snapshot = TW::Cast(m_pCurrentSnapshot, "createCombineWeightsContentItems");
   if (snapshot == nullptr) return;
-  EachSorted(*snapshot, false, "createCombineWeightsContentItems",
-             [&](int slot, const TestWeightList::TestWeight& entry) {
-               createLeftIconLabelValueCheckboxIconNewItem(container, slot, "weight_combined_header",
-                                                           TW::Text(TestWeightList::Name(entry)), TW::ValueText(entry),
-                                                           false, State_AE);
-             });
+  TW::CreateWeightRows(*this, container, *snapshot, false, "createCombineWeightsContentItems", TW::RowEnd::Unticked);
 }
 
 void SCR_DelTestWeightTopLevelPresenter_C::contentItemClicked(int tab, int item) {

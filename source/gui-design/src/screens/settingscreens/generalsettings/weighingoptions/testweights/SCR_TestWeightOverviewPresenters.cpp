@@ -246,17 +246,8 @@ void SCR_CombinedWeightBase_C::createContentItems(QObject* container, QML_KeyEve
   for (const auto& member : sorted) {
     const auto& entry = member.weight;
     if (!TestWeightList::InUse(entry) || !TestWeightList::IsSingle(entry) || !eligible(entry.weightClass)) continue;
-    const bool ticked = (m_mask & (1u << member.index)) != 0;
-    const QString setId = TW::Text(FieldText(entry.setNumber, sizeof entry.setNumber));
-    const QString memberName = TW::Text(TestWeightList::Name(entry));
-    if (!setId.isEmpty()) {
-      createLeftIconLabelAndMainlineSublineCheckboxNewItem(container, member.index + kFirstMemberItem,
-                                                           "weight_generic_header", memberName, TW::ValueText(entry),
-                                                           setId, ticked, State_AE);
-    } else {
-      createLeftIconLabelValueCheckboxIconNewItem(container, member.index + kFirstMemberItem, "weight_generic_header",
-                                                  memberName, TW::ValueText(entry), ticked, State_AE);
-    }
+    TW::CreateWeightRow(*this, container, member.index + kFirstMemberItem, entry,
+                        (m_mask & (1u << member.index)) != 0 ? TW::RowEnd::Ticked : TW::RowEnd::Unticked);
   }
 }
 

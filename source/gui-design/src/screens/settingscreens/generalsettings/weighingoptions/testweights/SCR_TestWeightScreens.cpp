@@ -9,6 +9,7 @@
 #include "common/UTL_Parse.h"
 #include "common/UTL_WeightString.h"
 #include "managers/GUI_ScreenManager.h"
+#include "screens/regularscreen/SCR_RegularBasePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_WeighingOptionsSettingSnapshot.h"
 #include "system/SYS_Debug.h"
@@ -118,6 +119,41 @@ int32_t ClassOfItem(int item) { return item >= 0 && item < kClassItems - 1 ? ite
 
 int ItemOfClass(int32_t weightClass) {
   return weightClass >= 1 && weightClass < kClassItems ? weightClass - 1 : kClassItems - 1;
+}
+
+void CreateWeightRow(SCR_RegularBasePresenter_C& screen, QObject* container, int item, const TestWeight& entry,
+                     RowEnd end) {
+  constexpr auto kState = GUI_QMLDefinitions_C::State_AE;
+  const bool single = TestWeightList::IsSingle(entry);
+  const char* icon = single ? "weight_generic_header" : "weight_combined_header";
+  const QString name = Text(TestWeightList::Name(entry));
+  const QString value = ValueText(entry);
+  const QString setId = single ? Text(TestWeightList::FieldText(entry.setNumber, sizeof entry.setNumber)) : QString();
+  const bool ticked = end == RowEnd::Ticked;
+  if (end == RowEnd::DrillDown) {
+    if (!setId.isEmpty()) {
+      screen.createLeftIconLabelAndMainlineSublineRightIconNewItem(container, item, icon, name, value, setId,
+                                                                   "drill_down_header", kState);
+    } else {
+      screen.createLeftIconLabelValueRightIconNewItem(container, item, icon, name, value, "drill_down_header", kState);
+    }
+  } else if (!setId.isEmpty()) {
+    screen.createLeftIconLabelAndMainlineSublineCheckboxNewItem(container, item, icon, name, value, setId, ticked,
+                                                                kState);
+  } else {
+    screen.createLeftIconLabelValueCheckboxIconNewItem(container, item, icon, name, value, ticked, kState);
+  }
+}
+
+void CreateWeightRows(SCR_RegularBasePresenter_C& screen, QObject* container, const Snapshot& snapshot, bool single,
+                      const char* function, RowEnd end) {
+  std::vector<TestWeightWithIndex_ST> sorted;
+  snapshot.getSortedTestWeightList(sorted);
+  for (const auto& item : sorted) {
+    if (!TestWeightList::InUse(item.weight) || TestWeightList::IsSingle(item.weight) != single) continue;
+    if (!UnitValid(TestWeightList::NominalUnit(item.weight), function)) continue;
+    CreateWeightRow(screen, container, item.index, item.weight, end);
+  }
 }
 
 void SetTitleBar(const char* topIcon) {

@@ -16,6 +16,7 @@
 namespace HMI {
 
 class SCR_BasicSnapshot_C;
+class SCR_RegularBasePresenter_C;
 class SCR_WeighingOptionsSettingSnapshot_C;
 
 namespace TestWeightScreens {
@@ -63,6 +64,17 @@ QList<TestWeight_ST> MessageRows(const std::vector<TestWeightList::MessageRow_ST
 int32_t ClassOfItem(int item);
 int ItemOfClass(int32_t weightClass);
 inline constexpr int kClassItems = 18;
+
+// The row of a weight, its item index the slot (plus first): name, value text and, for
+// a single weight with one, its set ID as a sub-line; at the right a check box (ticked
+// as given) or, without one, the drill-down icon.
+enum class RowEnd { DrillDown, Unticked, Ticked };
+void CreateWeightRow(SCR_RegularBasePresenter_C& screen, QObject* container, int item, const TestWeight& entry,
+                     RowEnd end);
+// The rows of the used single or combined weights in the sorted order; a weight whose
+// unit is invalid is left out, logged with function.
+void CreateWeightRows(SCR_RegularBasePresenter_C& screen, QObject* container, const Snapshot& snapshot, bool single,
+                      const char* function, RowEnd end);
 
 // The title bar of RegularScreenData: the icon and the empty icon below it.
 void SetTitleBar(const char* topIcon);
