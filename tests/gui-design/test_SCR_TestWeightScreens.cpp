@@ -381,9 +381,10 @@ TEST_F(TestWeightScreens, NominalWeightsFromTheReadabilityToTheRangeAreAcceptedI
     GuiTest::Flush();
     ASSERT_EQ(manager->getCurrentScreenID(), 333);
     EXPECT_EQ(keys->NumberKeyboardSaveButtonActive(), row.valid);
-    if (row.unit == kKilogram)
+    if (row.unit == kKilogram) {
       EXPECT_EQ(Current<HMI::SCR_EditTestWeightNominalWeightPresenter_C>()->rangeHint(),
                 QStringLiteral("0.00000010...0.22000000"));
+    }
   }
 }
 
