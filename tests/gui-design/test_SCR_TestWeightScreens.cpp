@@ -21,6 +21,7 @@
 #include "TesterLogin.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/utils/UTL_HistoryMngr.h"
+#include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
@@ -589,6 +590,57 @@ TEST_F(TestWeightScreens, TickedMembersAreSummedInGramsAndAFourthTickStoresNothi
   combined->contentItemClicked(kTab, 6);
   combined->contentItemClicked(kTab, 7);  // in grams, with the decimals it has there
   EXPECT_EQ(nominal(), "305.000");
+}
+
+TEST_F(TestWeightScreens, ASumLongerThanFifteenCharactersIsRefusedLikeAFourthMember) {
+  StoreWeight(0, Single("fine", "0.1234567891"));
+  StoreWeight(1, Single("large", "99999.9"));
+  StoreWeight(2, Combined("C", "", 0));
+  OpenList();
+  Level()->setCurrentTestWeightIndex(2);
+  Go(322);
+  auto* combined = Current<HMI::SCR_CombinedWeightTopLevelPresenter_C>();
+  (void)Rows();
+  combined->contentItemClicked(kTab, 4);
+  calls.Clear();
+  combined->contentItemClicked(kTab, 5);  // 100000.0234567891: 17 characters
+  EXPECT_EQ(Messages(), Strings{"SCR_MessagePresenter_C::showSelectinTestWeightNotPossibleMessageScreen"});
+  EXPECT_EQ(Level()->getCombinedSimpleWeightList(2), 0x1);
+  std::string text;
+  Level()->getCombinedNominalWeight(2, text);
+  EXPECT_EQ(text, "0.1234567891");
+  EXPECT_FALSE(data->saveButtonActive());
+}
+
+TEST_F(TestWeightScreens, TheOverviewShowsTheDateOnlyWhileItIsOnOrAnActualWeightIsSet) {
+  struct Row {
+    const char* what;
+    TestWeight weight;
+    bool date;
+  };
+  TestWeight off = Single("off", "10");
+  TestWeight on = Single("on", "10");
+  on.calibrationDateOn = 1;
+  const Row rows[] = {{"switched off", off, false},
+                      {"switched on, never set", on, true},
+                      {"an actual weight", Single("actual", "10", kGram, "10.001"), true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    StoreWeight(0, row.weight);
+    Restart();
+    OpenList();
+    Current<HMI::SCR_TestWeightsTopLevelPresenter_C>()->contentItemClicked(kTab, 0);
+    GuiTest::Flush();
+    ASSERT_EQ(manager->getCurrentScreenID(), 321);
+    SCR_WeighingOptionsSettingSnapshot_C::Date next{};
+    Level()->getSimpleCalibrationDate(0, next);
+    EXPECT_EQ(next.year, 2028);  // today one year ahead
+    const std::string expected =
+        "5|Next calibration date|" +
+        (row.date ? HMI::GUI_ScreenUtility_C::formatDateString(next).toStdString() : std::string("Inactive")) + "|0";
+    const Strings shown = Rows();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << expected;
+  }
 }
 
 TEST_F(TestWeightScreens, TheOverviewsConfirmSumsEveryCombinedWeightHoldingTheSlotAgain) {
