@@ -567,7 +567,9 @@ TEST_F(TestWeightScreens, TickedMembersAreSummedInGramsAndAFourthTickStoresNothi
   (void)list;
   Go(322);
   auto* combined = Current<HMI::SCR_CombinedWeightTopLevelPresenter_C>();
-  (void)Rows();
+  EXPECT_EQ(Rows(), (Strings{"0|Test weight name|C|0", "1|Minimum weight class|F2|0", "2|Nominal weight|---|1",
+                             "3|Test weights (F2 or better)|||1", "7|five|5000 mg|false|0", "6|ten|10.01 g|false|0",
+                             "4|hundred|100 g|false|0", "5|two hundred|200 g|false|0"}));
   const auto nominal = [] {
     std::string text;
     Level()->getCombinedNominalWeight(4, text);
