@@ -49,8 +49,13 @@ SCR_TestWeightsTopLevelPresenter_C::SCR_TestWeightsTopLevelPresenter_C(int page)
     : SCR_TestWeightsTopLevelPresenter_C(page, kListLevel) {}
 
 SCR_TestWeightsTopLevelPresenter_C::SCR_TestWeightsTopLevelPresenter_C(int page, unsigned char level)
-    : SCR_SettingBasePresenter_C(page, level, SettingsType_E_WeighingOptions, false) {
+    : SCR_SettingBasePresenter_C(page, level, SettingsType_E_WeighingOptions, false) {}
+
+void SCR_TestWeightsTopLevelPresenter_C::initializeData() {
+  // Asked when shown rather than when made: the shortcut's level 1 refuses it with a log
+  // line, which the page factory's construction keeps quiet about.
   setLowestLevel(true);
+  SCR_SettingBasePresenter_C::initializeData();
 }
 
 SCR_TestWeightsTopLevelPresenter_C::~SCR_TestWeightsTopLevelPresenter_C() {

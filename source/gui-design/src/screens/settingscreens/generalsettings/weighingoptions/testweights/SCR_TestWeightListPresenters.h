@@ -19,6 +19,7 @@ class SCR_TestWeightsTopLevelPresenter_C : public SCR_SettingBasePresenter_C {
   // The shortcut's return page goes back to 0.
   ~SCR_TestWeightsTopLevelPresenter_C() override;
 
+  void initializeData() override;
   void handleKeyEvent(QML_KeyEvent_E key) override;
   void createContentItems(QObject* container, QML_KeyEvent_E tab) override;
   void contentItemClicked(int tab, int item) override;
