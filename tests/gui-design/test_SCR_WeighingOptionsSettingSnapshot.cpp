@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "MainSettingSnapshotFixture.h"
+#include "TestWeightCatalogueFixture.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_WeighingOptionsSettingSnapshot.h"
 #include "time/SYS_RealTimeClock_I.h"
@@ -23,102 +23,8 @@
 namespace SnapshotTest {
 namespace {
 
-using HMI::SCR_WeighingOptionsSettingSnapshot_C;
-using Snapshot = SCR_WeighingOptionsSettingSnapshot_C;
-using TestWeight = BalanceBusiness::CFG_Test_Weight_ST;
-using Profile = BalanceBusiness::CFG_Tolerance_Profile_ST;
-using BalanceBusiness::BALArrayTypes;
-using BalanceBusiness::UTL_DataOwner_C;
-
-constexpr uint16_t kWeights = 60031;
-constexpr uint16_t kProfiles = 60032;
-constexpr uint32_t kGram = 0;
-constexpr uint32_t kKilogram = 1;
-constexpr uint32_t kCarat = 2;  // no decimal step to the gram
-constexpr uint32_t kMilligram = 3;
-constexpr time_t k29February2028 = 1835438400;  // 12:00 UTC
-constexpr time_t k15June2027 = 1813060800;
-
-class FixedClock final : public PlatformCore::SYS_ClockSource_I {
- public:
-  timespec Now() override { return {seconds.load(), 0}; }
-  std::atomic<time_t> seconds{k15June2027};
-};
-
-TestWeight Single(const std::string& name, const std::string& nominal, uint32_t unit = kGram,
-                  const std::string& actual = "", uint32_t actualUnit = kGram) {
-  TestWeight entry{};
-  entry.isUsed = 1;
-  entry.isSingle = 1;
-  std::memcpy(entry.weightName, name.data(), name.size());
-  std::memcpy(entry.nominal, nominal.data(), nominal.size());
-  entry.nominalUnit = unit;
-  entry.weightClass = 4;
-  std::memcpy(entry.actual, actual.data(), actual.size());
-  entry.actualUnit = actualUnit;
-  return entry;
-}
-
-TestWeight Combined(const std::string& name, const std::string& nominal, uint16_t mask) {
-  TestWeight entry{};
-  entry.isUsed = 1;
-  entry.isSingle = 0;
-  std::memcpy(entry.combinedName, name.data(), name.size());
-  std::memcpy(entry.combinedNominal, nominal.data(), nominal.size());
-  entry.combinedWeightClass = 4;
-  entry.memberMask = mask;
-  return entry;
-}
-
-TestWeight Unused() {
-  TestWeight entry{};
-  entry.isSingle = 1;
-  entry.weightClass = 4;
-  return entry;
-}
-
-std::string NameOf(const TestWeight& entry) {
-  const char* field = entry.isSingle != 0 ? entry.weightName : entry.combinedName;
-  return std::string(field, strnlen(field, sizeof entry.weightName));
-}
-
-class SCR_WeighingOptionsSettingSnapshot : public MainSettingSnapshots {
+class SCR_WeighingOptionsSettingSnapshot : public TestWeightCatalogue {
  protected:
-  void SetUp() override {
-    MainSettingSnapshots::SetUp();
-    if (HasFatalFailure()) return;
-    PlatformCore::SYS_RealTimeClock_I::SetClockSource(&clock);
-    doubles.settings.recordedArrayWrites = {kWeights, kProfiles};
-    // The reminders and the levelling restriction answered here, their writes recorded.
-    for (const uint16_t id : {60120, 60122, 60124}) Answer(id, {1});
-    Answer(60123, {1, 0});
-    // The sandbox's store starts with sample weights; each case stores its own.
-    for (int i = 0; i < Snapshot::kTestWeights; ++i) StoreWeight(i, Unused());
-  }
-  void TearDown() override {
-    PlatformCore::SYS_RealTimeClock_I::SetClockSource(nullptr);
-    MainSettingSnapshots::TearDown();
-  }
-
-  static Snapshot* OpenOptions(unsigned char top = 1) {
-    return Open<Snapshot>(HMI::SettingsType_E_WeighingOptions, top);
-  }
-
-  // The store's entry i, as the data owner holds it.
-  static TestWeight StoredWeight(int i) {
-    auto entry = std::make_unique<BALArrayTypes>();
-    uint32_t length = 0;
-    EXPECT_EQ(UTL_DataOwner_C::Instance()->GetUserDataByOffset(kWeights, entry.get(), length, i, 1), 1);
-    TestWeight weight{};
-    std::memcpy(&weight, entry->bytes, sizeof weight);
-    return weight;
-  }
-  static void StoreWeight(int i, const TestWeight& weight) {
-    auto entry = std::make_unique<BALArrayTypes>();
-    std::memset(entry->bytes, 0, sizeof entry->bytes);
-    std::memcpy(entry->bytes, &weight, sizeof weight);
-    ASSERT_EQ(UTL_DataOwner_C::Instance()->UpdateArrayUserData(kWeights, i, entry.get()), 1) << i;
-  }
   static Bytes StoredProfile(int k) {
     auto entry = std::make_unique<BALArrayTypes>();
     uint32_t length = 0;
@@ -131,18 +37,6 @@ class SCR_WeighingOptionsSettingSnapshot : public MainSettingSnapshots {
     std::memcpy(entry->bytes, bytes.data(), bytes.size());
     ASSERT_EQ(UTL_DataOwner_C::Instance()->UpdateArrayUserData(kProfiles, k, entry.get()), 1) << k;
   }
-  // "<slot>:<name>" of every entry in use in the store.
-  static Strings StoredNames() {
-    Strings names;
-    for (int i = 0; i < Snapshot::kTestWeights; ++i) {
-      const TestWeight weight = StoredWeight(i);
-      if (weight.isUsed != 0) names.push_back(std::to_string(i) + ":" + NameOf(weight));
-    }
-    return names;
-  }
-  Strings ArrayWrites() { return calls.Starting("UpdateArraySettingData"); }
-
-  FixedClock clock;
 };
 
 // ---- The catalogue's list logic ----

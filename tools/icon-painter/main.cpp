@@ -962,6 +962,23 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     icons["remote_client_OFF_header"] = off(cursor);
     icons["remote_storage_OFF_header"] = off(storage);
     icons["plus_action_center_22"] = [](QPainter& p) { Plus(p, kBlue); };
+    // The test-weight catalogue: its title bar (one weight, two combined, the whole set, add,
+    // delete) and the list's delete and add buttons.
+    const auto combined = [](QPainter& p, const QColor& color) {
+      Weight(p, color, QRectF(0, 12, 28, 32));
+      Weight(p, color, QRectF(18, 6, 30, 38));
+    };
+    icons["weight_generic_header_dark"] = [](QPainter& p) { Weight(p, kWhite, QRectF(0, 0, 48, 48)); };
+    icons["weight_combined_header_dark"] = [combined](QPainter& p) { combined(p, kWhite); };
+    icons["weights_generic_header_dark"] = [](QPainter& p) {
+      Weight(p, kWhite, QRectF(0, 16, 22, 28));
+      Weight(p, kWhite, QRectF(13, 10, 22, 34));
+      Weight(p, kWhite, QRectF(26, 16, 22, 28));
+    };
+    icons["plus_header_dark"] = [](QPainter& p) { Plus(p, kWhite); };
+    icons["delete_header_dark"] = [](QPainter& p) { Trash(p, kWhite); };
+    icons["delete_action_center_21"] = [](QPainter& p) { Trash(p, kBlue); };
+    icons["plus_action_center_22"] = [](QPainter& p) { Plus(p, kBlue); };
     return icons;
   }();
   return icons;

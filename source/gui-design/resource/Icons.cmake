@@ -40,6 +40,9 @@ list(APPEND GUI_ICONS information_balance_tab information_support_tab)
 # The test weight of the routine-test and adjustment screens; cancel and warning marks
 # of the work action bar.
 list(APPEND GUI_ICONS weight_generic_header weight_combined_header cancel_workaction warning_modifier_workaction)
+# The test-weight catalogue's title bar and list buttons.
+list(APPEND GUI_ICONS weight_generic_header_dark weight_combined_header_dark weights_generic_header_dark plus_header_dark
+  delete_header_dark delete_action_center_21 plus_action_center_22)
 # The work action bar's keys and the title's result and identification buttons.
 list(APPEND GUI_ICONS
   start_workaction start_workaction_green stop_workaction pause_workaction plus_workaction plus_workaction_green

@@ -78,11 +78,14 @@ Rectangle {
     readonly property bool bottomEnabled: bar.bottomInfo[1] >= 0 && (!bar.bottomInfo[2] || bar.saveActive)
                                           && RegularScreenData.isKmodeEnable
     readonly property bool stepper: bar.centerType === QMLTypeDefinition.QML_ActionBarCenter_E_ThreeIconCenter
+    // A step of a guided sequence: its number, with the way back to the step before for
+    // the text-and-icon kind.
+    readonly property bool step: bar.centerType === QMLTypeDefinition.QML_ActionBarCenter_E_OneTextOneIconCenter
+                                 || bar.centerType === QMLTypeDefinition.QML_ActionBarCenter_E_OneTextCenter
     readonly property int iconButtons: {
         switch (bar.centerType) {
         case QMLTypeDefinition.QML_ActionBarCenter_E_OneIconCenter:
         case QMLTypeDefinition.QML_ActionBarCenter_E_PureOneIconCenter:
-        case QMLTypeDefinition.QML_ActionBarCenter_E_OneTextOneIconCenter:
             return 1
         case QMLTypeDefinition.QML_ActionBarCenter_E_TwoIconCenter:
         case QMLTypeDefinition.QML_ActionBarCenter_E_PureTwoIconCenter:
@@ -182,6 +185,46 @@ Rectangle {
                     onClicked: bar.press(step.modelData)
                 }
             }
+        }
+    }
+
+    Column {
+        objectName: "stepCounter"
+        width: parent.width
+        visible: bar.step
+
+        Rectangle {
+            objectName: "stepBackward"
+            width: bar.width
+            height: 88
+            visible: bar.centerType === QMLTypeDefinition.QML_ActionBarCenter_E_OneTextOneIconCenter
+            color: stepBackArea.pressed ? "#C8D0E0" : "transparent"
+
+            Text {
+                anchors.centerIn: parent
+                color: "#001366"
+                font.pixelSize: 34
+                text: "\u25B2"
+            }
+
+            MouseArea {
+                id: stepBackArea
+
+                anchors.fill: parent
+                enabled: RegularScreenData.isKmodeEnable
+                onClicked: bar.press(QMLTypeDefinition.QML_KeyEvent_E_Regular_PageBackward)
+            }
+        }
+
+        Text {
+            objectName: "stepText"
+            width: bar.width
+            height: 56
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: "#001366"
+            font.pixelSize: 20
+            text: bar.pageNumber + " / " + bar.pageTotal
         }
     }
 

@@ -84,6 +84,9 @@ Rectangle {
             text: KeyBoardData.numberKeyBoardInputHeadValue
             subText: KeyBoardData.numberKeyBoardInputSubValue
             mandatory: page.mandatory
+            // Input type 1 carries a button with the value's unit, which opens its choice.
+            showToggle: KeyBoardData.numberKeyBoardInputType === 1
+            toggleText: KeyBoardData.numberKeyBoardInputButtonValue
         }
 
         NumberKeys {
@@ -122,6 +125,8 @@ Rectangle {
         y: titleBar.height
         height: parent.height - y
         centerType: KeyBoardData.NumberKeyboardActionBarCenterType
+        pageNumber: RegularScreenData.actionBarCenterTopNumber
+        pageTotal: RegularScreenData.actionBarCenterTopTotalNum
         bottomType: KeyBoardData.NumberKeyboardActionBarBottomType
         bottomColor: KeyBoardData.NumberKeyboardActionBarBottomColor
         saveActive: KeyBoardData.NumberKeyboardSaveButtonActive

@@ -167,7 +167,7 @@ void SCR_SettingBasePresenter_C::commitAndLeave() {
 void SCR_SettingBasePresenter_C::commitFinished(int result) {
   if (result == SaveResult_E_Saved) {
     m_pCurrentSnapshot = nullptr;
-    GUI_ScreenManager_C::Instance()->goToPreviousScreen();
+    leaveAfterSave();
     return;
   }
   // Level 1 keeps its copy: the screen stays with its save menu, Confirm tries again.
@@ -176,6 +176,8 @@ void SCR_SettingBasePresenter_C::commitFinished(int result) {
   updateSaveButton();
   SCR_MessagePresenter_C::Instance()->showSettingsNotSavedMessageScreen();
 }
+
+void SCR_SettingBasePresenter_C::leaveAfterSave() { GUI_ScreenManager_C::Instance()->goToPreviousScreen(); }
 
 void SCR_SettingBasePresenter_C::handleHomeKey() {
   auto* manager = Manager();

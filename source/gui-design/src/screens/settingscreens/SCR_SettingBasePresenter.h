@@ -95,6 +95,8 @@ class SCR_SettingBasePresenter_C : public SCR_RegularBasePresenter_C {
   // Commits through the manager; leaves the screen when saved, otherwise stays with
   // the save menu and shows the message.
   void commitAndLeave();
+  // Where a saved commit leaves to; the previous screen unless a screen says otherwise.
+  virtual void leaveAfterSave();
 
   int m_ActionBarCenterType{0};
   int m_ActionBarBottomColor{0};

@@ -146,6 +146,8 @@ Rectangle {
         y: titleBar.height
         height: parent.height - y
         centerType: page.actionCenterType
+        pageNumber: RegularScreenData.actionBarCenterTopNumber
+        pageTotal: RegularScreenData.actionBarCenterTopTotalNum
         bottomType: page.actionBottomType
         bottomColor: page.actionBottomColor
         saveActive: page.saveActive
