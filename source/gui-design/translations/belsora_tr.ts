@@ -829,6 +829,13 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_AddMiniWeightClassPresenter_C</name>
+    <message>
+        <source>Minimum weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AdjustmentResultPresenter_C</name>
     <message>
         <source>Temperature change</source>
@@ -1268,6 +1275,33 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_CombinedWeightBase_C</name>
+    <message>
+        <source>Test weight name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No suitable test weight available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please define at least 2 weights of class %1 or better</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weights (%1 or better)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ContextualSettingDataHandler_C</name>
     <message>
         <source>Description 1</source>
@@ -1279,6 +1313,13 @@ ability</source>
     </message>
     <message>
         <source>Description 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DelTestWeightTopLevelPresenter_C</name>
+    <message>
+        <source>Delete test weights</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1460,6 +1501,24 @@ ability</source>
     <message>
         <source>Empty weighing pan and confirm to show result</source>
         <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_EditTestWeightCalibrationDatePresenter_C</name>
+    <message>
+        <source>Next calibration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_EditTestWeightClassPresenter_C</name>
+    <message>
+        <source>Weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum weight class</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3039,6 +3098,41 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_SingleWeightSummaryBase_C</name>
+    <message>
+        <source>Test weight name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next calibration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight set ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_SleepModePresenter_C</name>
     <message>
         <source>Learn more about your Zelvo balance!</source>
@@ -3319,6 +3413,80 @@ ability</source>
     </message>
     <message>
         <source>Place reference sample and accept weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TestWeightNameBase_C</name>
+    <message>
+        <source>Test weight name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combined weight name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TestWeightTextBase_C</name>
+    <message>
+        <source>Test weight ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight set ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0...22 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TestWeightTypeSelectionPresenter_C</name>
+    <message>
+        <source>Test weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combined weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TestWeightUnitBase_C</name>
+    <message>
+        <source>Nominal weight unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TestWeightValueBase_C</name>
+    <message>
+        <source>Actual weight in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal weight in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TestWeightsTopLevelPresenter_C</name>
+    <message>
+        <source>No test weight available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap &quot;+&quot; to define up to %1 test weights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weights (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
