@@ -366,6 +366,29 @@ TEST_F(QuickSliders, TopLevelStatusLightRowsAreRefusedWithoutTheGeneralRight) {
   EXPECT_EQ(manager->getCurrentScreenID(), 281);
 }
 
+// Home with a previewed level, the discard confirmed: every loaded value goes back on
+// the hardware and the copies are gone (where home leads is the screen manager's).
+TEST_F(QuickSliders, ADiscardToHomeFromTheTopLevelPutsEveryLoadedValueBack) {
+  Stored();
+  auto* top = Show<HMI::SCR_QuickSettingsTopLevelPresenter_C>(273);
+  top->contentItemClicked(21, 0);
+  GuiTest::Flush();
+  ASSERT_EQ(manager->getCurrentScreenID(), 274);
+  quick->updateScreenBrightness(8);
+  quick->updateScreenBrightness(9);
+  manager->getCurrentScreenPresenter()->handleHomeKey();
+  GuiTest::Flush();
+  ASSERT_EQ(HMI::SCR_MessagePresenter_C::Instance()->getMsgScreenSerialNumber(), 205);
+  calls.Clear();
+  manager->onMessageScreenKeyPress(2);  // the discard confirmed
+  GuiTest::Flush();
+  EXPECT_EQ(calls.Starting("Set"), (Strings{"SetScreenBrightness 5", "SetWeighingChamberLightBrightness 60",
+                                            "SetBeepsVolume 2", "SetGlimbarOnOff 1", "SetGlimbarBrightness 3",
+                                            "SetGlimbarGreenOnOff 1"}));
+  EXPECT_FALSE(HMI::SCR_MessagePresenter_C::Instance()->isVisible());
+  EXPECT_EQ(Manager()->getCurrentSnapshotLevel(), 0);
+}
+
 // ---------------------------------------------------------------- page 280
 
 TEST_F(QuickSliders, GlimbarColoursAreInactiveWhileOffAndTakeNoOtherIndex) {
