@@ -65,7 +65,9 @@ Rectangle {
             objectName: "contentTitle"
             x: 16
             width: parent.width - 32
-            height: KeyBoardData.NumberKeyboardContentTitleMainText === "" ? 8 : 44
+            height: controlTitle.visible ? controlTitle.height
+                                         : KeyBoardData.NumberKeyboardContentTitleMainText === "" ? 8 : 44
+            visible: !controlTitle.visible
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             color: "#001366"
@@ -115,6 +117,24 @@ Rectangle {
             baseColor: "#E4E8F0"
             onTapped: ScreenManager.onGlobalKeyPress(QMLTypeDefinition.QML_KeyEvent_E_Regular_WeightCapture)
         }
+    }
+
+    // A title with a sub line or controls; outside the content, so that its switch stays
+    // usable while the switch has made the content inactive.
+    ContentTitle {
+        id: controlTitle
+
+        objectName: "controlTitle"
+        y: titleBar.height
+        width: actionBar.x
+        visible: KeyBoardData.NumberKeyboardContentTitleType !== QMLTypeDefinition.QML_ContentTitleType_E_Normal
+        type: KeyBoardData.NumberKeyboardContentTitleType
+        mainText: KeyBoardData.NumberKeyboardContentTitleMainText
+        subText: RegularScreenData.contentTitleSubText
+        control1: RegularScreenData.contentTitleControl1Type
+        control2: RegularScreenData.contentTitleControl2Type
+        isOn: RegularScreenData.contentOnOff
+        onSwitched: isOn => RegularScreenData.contentTitleOnOffSwitch(isOn)
     }
 
     ActionBar {
