@@ -1212,6 +1212,17 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_CheckWeighingThresholdSettingPresenter_C</name>
+    <message>
+        <source>Check threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In % of target value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_CheckWeighingWorkPresenter_C</name>
     <message>
         <source>Value status undefined</source>
