@@ -27,6 +27,7 @@
 #include "screens/settingscreens/contextualsettings/applications/basicweighing/SCR_BasicWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/checkweighing/SCR_CheckWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityNumberPresenters.h"
+#include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityResultPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/differentialweighing/SCR_DifferentialWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/formulation/SCR_FormulationSettingPresenter.h"
@@ -1013,6 +1014,55 @@ TEST_F(DensityNumberPages, WithoutTheConfigureRightNoKeyChangesTheValue) {
   screen->inputBarKeyHandle(2);
   screen->numberKeyHandle(QLatin1Char('1'));
   EXPECT_EQ(screen->text(), QStringLiteral("20.0"));
+}
+
+// ---------------------------------------------------------------- density result places (425)
+
+class DensityResultPage : public UnitPages {
+ protected:
+  HMI::SCR_DensityResultPresenter_C* ShowResult(unsigned short balanceDecimals, int stored) {
+    doubles.settings.capture = {.d = 0.001, .decimals = balanceDecimals};
+    return Show<HMI::SCR_DensityResultPresenter_C>(
+        425, 2, [stored](HMI::SCR_ContextualSettingSnapshot_C* top) { top->set_DensityDecimalPlace(stored); }, 7);
+  }
+};
+
+TEST_F(DensityResultPage, TheBalancesDecimalsAreOfferedAndAStoredZeroSelectsNone) {
+  auto* screen = ShowResult(4, 0);
+  EXPECT_EQ(Rows(list), (Strings{"createValueRightRadioNewItem|1|1 decimal place(s)|false|0",
+                                 "createValueRightRadioNewItem|2|2 decimal place(s)|false|0",
+                                 "createValueRightRadioNewItem|3|3 decimal place(s)|false|0",
+                                 "createValueRightRadioNewItem|4|4 decimal place(s)|false|0"}));
+  EXPECT_EQ(screen->ContentTitleMainText(), QStringLiteral("Density result"));
+  // Only an offered number reaches the snapshot.
+  for (int item : {0, 5, 6, -1, 40}) {
+    SCOPED_TRACE(item);
+    Click(item);
+    EXPECT_EQ(Current()->get_DensityDecimalPlaces(), 0);
+  }
+  EXPECT_FALSE(Current()->isModified());
+  Click(3);
+  EXPECT_EQ(Current()->get_DensityDecimalPlaces(), 3);
+  EXPECT_TRUE(Current()->isModified());
+  EXPECT_TRUE(Contains(Lines(list), "updateSelectedState|3|true"));
+}
+
+TEST_F(DensityResultPage, ABalanceWithoutDecimalsOffersOnlyZeroAndSelectingItStoresIt) {
+  ShowResult(0, 3);
+  EXPECT_EQ(Rows(list), Strings{"createValueRightRadioNewItem|0|0 decimal place(s)|true|0"});
+  Click(1);
+  EXPECT_EQ(Current()->get_DensityDecimalPlaces(), 3);
+  Click(0);
+  EXPECT_EQ(Current()->get_DensityDecimalPlaces(), 0);
+}
+
+TEST_F(DensityResultPage, TheResultTextsStopAtFivePlaces) {
+  auto* screen = ShowResult(2, 2);
+  EXPECT_EQ(screen->get_DensityResultStr(5), QStringLiteral("5 decimal place(s)"));
+  EXPECT_EQ(screen->get_DensityResultStr(6), QString());
+  // Unchanged below the top level: back and the blue Confirm.
+  EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), K::QML_ActionBarTop_E_BackButton);
+  EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), K::QML_ActionBarBottom_E_BlueConfirm);
 }
 
 }  // namespace
