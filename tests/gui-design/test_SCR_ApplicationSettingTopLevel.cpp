@@ -21,11 +21,13 @@
 #include "balance/utils/UTL_Utilities.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/contextualsettings/applications/backweighing/SCR_BackWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/basicweighing/SCR_BasicWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/checkweighing/SCR_CheckWeighingSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityAuxiliaryLiquidPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityNumberPresenters.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityResultPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityWeighingSettingPresenter.h"
@@ -1063,6 +1065,99 @@ TEST_F(DensityResultPage, TheResultTextsStopAtFivePlaces) {
   // Unchanged below the top level: back and the blue Confirm.
   EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), K::QML_ActionBarTop_E_BackButton);
   EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), K::QML_ActionBarBottom_E_BlueConfirm);
+}
+
+// ---------------------------------------------------------------- density auxiliary liquid (426, 427)
+
+class DensityLiquidPage : public UnitPages {
+ protected:
+  // Below the top level the page starts from the given liquid; on level 1 it works on
+  // the top level itself, so nothing is changed before it opens.
+  HMI::SCR_DensityAuxiliaryLiquidPresenter_C* ShowLiquid(int page, unsigned char level, int liquid) {
+    std::function<void(HMI::SCR_ContextualSettingSnapshot_C*)> prepare;
+    if (level > 1) {
+      prepare = [liquid](HMI::SCR_ContextualSettingSnapshot_C* top) {
+        top->set_DensityAuxiliaryLiquidType(liquid);
+        top->set_DensityAuxiliaryLiquidName("<b>x</b>");
+      };
+    }
+    return Show<HMI::SCR_DensityAuxiliaryLiquidPresenter_C>(page, level, prepare, 7);
+  }
+  static HMI::SCR_ContextualSettingDataHandler_C* Context() {
+    return HMI::SCR_ContextualSettingDataHandler_C::Instance();
+  }
+};
+
+TEST_F(DensityLiquidPage, TheCustomRadioSelectsAtOnceAndOnlyTheTwoLiquidsAreTaken) {
+  auto* screen = ShowLiquid(426, 2, 1);
+  EXPECT_EQ(Rows(list), (Strings{"createValueRightRadioNewItem|0|Distilled water|true|0",
+                                 "createLeftIconValueRightIconAndRadioControlNewItem|1||<b>x</b>||false|0"}));
+  EXPECT_EQ(screen->ContentTitleMainText(), QStringLiteral("Auxiliary liquid"));
+  for (int index : {2, 5, -1}) {
+    SCOPED_TRACE(index);
+    screen->contentRadioClicked(index);
+    EXPECT_EQ(Current()->get_DensityAuxiliaryLiquidType(), 1);
+  }
+  EXPECT_FALSE(Current()->isModified());
+  screen->contentRadioClicked(1);
+  EXPECT_EQ(Current()->get_DensityAuxiliaryLiquidType(), 2);
+  EXPECT_EQ(Context()->densityAuxiLiquidType(), 2);
+  EXPECT_EQ(At<HMI::SCR_ContextualSettingSnapshot_C>(1)->get_DensityAuxiliaryLiquidType(), 1);
+}
+
+TEST_F(DensityLiquidPage, BackAndConfirmReturnToTheirOpeners) {
+  struct Case {
+    int page;
+    unsigned char level;
+    bool confirm;
+    int shown;
+  };
+  const Case cases[] = {{426, 2, false, 424}, {426, 2, true, 424}, {427, 1, false, 27}, {427, 1, true, 27}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page * 10 + c.confirm);
+    auto* screen = ShowLiquid(c.page, c.level, 1);
+    screen->contentRadioClicked(1);
+    if (c.confirm)
+      screen->ConfirmButtonHandler();
+    else
+      screen->BackButtonHandler();
+    GuiTest::Flush();
+    EXPECT_EQ(Shown(), c.shown);
+  }
+}
+
+TEST_F(DensityLiquidPage, TheNameItemOpensTheNamePageOfItsLevel) {
+  const std::pair<int, int> cases[] = {{426, 430}, {427, 431}};
+  for (const auto& [page, name] : cases) {
+    SCOPED_TRACE(page);
+    auto* screen = ShowLiquid(page, page == 426 ? 2 : 1, 2);
+    screen->contentItemClicked(0, 0);
+    GuiTest::Flush();
+    EXPECT_EQ(Shown(), page);
+    Click(1);
+    EXPECT_EQ(Shown(), name);
+  }
+}
+
+TEST_F(DensityLiquidPage, AFailedSaveOnTheWorkScreensPageStaysWithTheSaveMenu) {
+  auto* screen = ShowLiquid(427, 1, 1);
+  doubles.settings.recordedWrites.insert(61109);
+  doubles.settings.refusedWrites.insert(61109);
+  screen->contentRadioClicked(1);
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 427);
+  EXPECT_EQ(HMI::SCR_NotificationDataHandler_C::Instance()->BottomLevelMessageTextTop(),
+            QStringLiteral("The settings could not be saved."));
+  EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), K::QML_ActionBarTop_E_BlueXButton);
+  EXPECT_EQ(Current()->get_DensityAuxiliaryLiquidType(), 2);
+
+  // Allowed again, the same Confirm saves and leaves.
+  doubles.settings.refusedWrites.clear();
+  Messages()->hideAll();
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 27);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityResultPresenter.h"
 
 #include "balanceinterface/UI_SettingAccess.h"
-#include "managers/GUI_ScreenManager.h"
-#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ContextualSettingSnapshot.h"
 #include "system/SYS_Debug.h"
 
@@ -20,27 +18,19 @@ using Utilities::SYS_DEBUG_Message;
 
 constexpr int kPlacesShown = 6;
 
-SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
-
 }  // namespace
 
 SCR_DensityResultPresenter_C::SCR_DensityResultPresenter_C(int page, unsigned char level)
-    : SCR_ContextualSettingPresenter_C(page, level) {}
+    : SCR_DensityListPresenterBase_C(page, level) {}
 
 void SCR_DensityResultPresenter_C::initializeData() {
-  SCR_ContextualSettingPresenter_C::initializeData();
+  SCR_DensityListPresenterBase_C::initializeData();
   setLowestLevel(true);
 }
 
 QString SCR_DensityResultPresenter_C::get_DensityResultStr(int places) const {
   if (places < 0 || places >= kPlacesShown) return QString();
   return tr("%n decimal place(s)", "", places);
-}
-
-bool SCR_DensityResultPresenter_C::present(const char* function) const {
-  if (m_pCurrentSnapshot != nullptr) return true;
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
-  return false;
 }
 
 bool SCR_DensityResultPresenter_C::offered(int places) const {
@@ -97,46 +87,8 @@ void SCR_DensityResultPresenter_C::saveInSnapshot() {
   if (snapshot != nullptr) snapshot->set_DensityDecimalPlace(m_selection);
 }
 
-void SCR_DensityResultPresenter_C::setContentTitle() {
-  set_ContentTitleType(QML_ContentTitleType_E_Normal);
-  set_ContentTitleMainText(tr("Density result"));
-  Data()->setContentTitleType(m_ContentTitleType);
-  Data()->setContentTitleMainText(m_ContentTitleMainText);
-}
+void SCR_DensityResultPresenter_C::setContentTitle() { showContentTitle(tr("Density result")); }
 
-void SCR_DensityResultPresenter_C::setTitleBar() {
-  set_TitleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("methods_header_dark")));
-  set_TitleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("settings_modifier_header_dark")));
-  Data()->set_titleBarTopIcon(m_TitleBarTopIcon);
-  Data()->set_titleBarTopBottomIcon(m_TitleBarTopBottomIcon);
-}
-
-void SCR_DensityResultPresenter_C::setActionBar() {
-  if (!present("setActionBar")) return;
-  if (m_pCurrentSnapshot->isModified()) {
-    showSaveMenu();
-  } else {
-    auto* data = Data();
-    data->SetActionBarTopTypeChanged(QML_ActionBarTop_E_BackButton);
-    data->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_NoneIconCenter);
-    const bool lowest = getLowestLevel();
-    data->SetActionBarBottomColorChanged(lowest ? QML_ActionBarBottomColor_E_BlueButton
-                                                : QML_ActionBarBottomColor_E_GreenButton);
-    data->SetActionBarBottomTypeChanged(lowest ? QML_ActionBarBottom_E_BlueConfirm : QML_ActionBarBottom_E_GreenOk);
-  }
-  updateSaveButton();
-}
-
-#define SCR_DENSITY_SETTER(type, name)                        \
-  void SCR_DensityResultPresenter_C::set_##name(type value) { \
-    if (m_##name == value) return;                            \
-    m_##name = value;                                         \
-    emit name##Changed();                                     \
-  }
-SCR_DENSITY_SETTER(int, ContentTitleType)
-SCR_DENSITY_SETTER(const QString&, ContentTitleMainText)
-SCR_DENSITY_SETTER(const QString&, TitleBarTopIcon)
-SCR_DENSITY_SETTER(const QString&, TitleBarTopBottomIcon)
-#undef SCR_DENSITY_SETTER
+void SCR_DensityResultPresenter_C::setActionBar() { showActionBar(QML_ActionBarTop_E_BackButton); }
 
 }  // namespace HMI
