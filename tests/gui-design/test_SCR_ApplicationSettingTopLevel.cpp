@@ -27,6 +27,7 @@
 #include "screens/settingscreens/contextualsettings/applications/backweighing/SCR_BackWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/basicweighing/SCR_BasicWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/checkweighing/SCR_CheckWeighingSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityAuxiliaryLiquidNamePresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityAuxiliaryLiquidPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityNumberPresenters.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityResultPresenter.h"
@@ -1158,6 +1159,64 @@ TEST_F(DensityLiquidPage, AFailedSaveOnTheWorkScreensPageStaysWithTheSaveMenu) {
   screen->ConfirmButtonHandler();
   GuiTest::Flush();
   EXPECT_EQ(Shown(), 27);
+}
+
+// ---------------------------------------------------------------- density liquid name (430, 431)
+
+class DensityNamePage : public UnitPages {
+ protected:
+  HMI::SCR_DensityAuxiliaryLiquidNamePresenter_C* ShowName(const std::string& name) {
+    return Show<HMI::SCR_DensityAuxiliaryLiquidNamePresenter_C>(
+        430, 3, [name](HMI::SCR_ContextualSettingSnapshot_C* top) { top->set_DensityAuxiliaryLiquidName(name); }, 7);
+  }
+  static HMI::SCR_KeyboardDataHandler_C* Keys() { return HMI::SCR_KeyboardDataHandler_C::Instance(); }
+  static void Type(HMI::SCR_DensityAuxiliaryLiquidNamePresenter_C* screen, const QString& text) {
+    for (QChar key : text) screen->alphaKeyHandle(key);
+  }
+};
+
+TEST_F(DensityNamePage, TwentyTwoCharactersAreTakenAndTheNextBlinksTheHint) {
+  auto* screen = ShowName("");
+  EXPECT_EQ(Keys()->AlphaKeyboardContentTitleMainText(), QStringLiteral("Auxiliary liquid name"));
+  Type(screen, QString(22, QLatin1Char('a')));
+  EXPECT_EQ(screen->text().size(), 22);
+  EXPECT_TRUE(Keys()->AlphaKeyboardSaveButtonActive());
+  EXPECT_EQ(Current()->get_DensityAuxiliaryLiquidName(), std::string(22, 'a'));
+  screen->alphaKeyHandle(QLatin1Char('b'));
+  EXPECT_EQ(screen->text().size(), 22);
+  EXPECT_FALSE(Keys()->alphaKeyBoardInputValidationStatus());
+  EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QStringLiteral("1...22 characters"));
+}
+
+TEST_F(DensityNamePage, TwentyTwoThreeByteCharactersAreStoredWhole) {
+  auto* screen = ShowName("");
+  const QString wide(22, QChar(0x20AC));  // the euro sign: three bytes in UTF-8
+  Type(screen, wide);
+  EXPECT_EQ(screen->text(), wide);
+  EXPECT_EQ(Current()->get_DensityAuxiliaryLiquidName(), wide.toStdString());
+  EXPECT_EQ(Current()->get_DensityAuxiliaryLiquidName().size(), 66u);
+}
+
+TEST_F(DensityNamePage, AnEmptiedNameShowsTheHintAndIsNeverConfirmed) {
+  auto* screen = ShowName("Et");
+  EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue(), QStringLiteral("Et"));
+  screen->inputBarKeyHandle(1);
+  EXPECT_EQ(screen->text(), QStringLiteral("E"));
+  EXPECT_TRUE(Keys()->AlphaKeyboardSaveButtonActive());
+  screen->inputBarKeyHandle(1);
+  EXPECT_EQ(screen->text(), QString());
+  EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QStringLiteral("1...22 characters"));
+  EXPECT_FALSE(Keys()->AlphaKeyboardSaveButtonActive());
+  screen->ConfirmButtonHandler();  // the key arrives although the button is off
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 430);
+  EXPECT_EQ(At<HMI::SCR_ContextualSettingSnapshot_C>(2)->get_DensityAuxiliaryLiquidName(), "Et");
+
+  Type(screen, QStringLiteral("Ethanol"));
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 426);
+  EXPECT_EQ(At<HMI::SCR_ContextualSettingSnapshot_C>(2)->get_DensityAuxiliaryLiquidName(), "Ethanol");
 }
 
 }  // namespace
