@@ -32,8 +32,12 @@ SCR_RangeNumberEntryBase_C::SCR_RangeNumberEntryBase_C(int page, unsigned char l
       m_upperText(QString::fromLatin1(upper)),
       m_hint(m_lowerText + QStringLiteral("...") + m_upperText),
       m_lower(m_lowerText.toDouble()),
-      m_upper(m_upperText.toDouble()) {
-  // Refused with a warning on level 1, which keeps the green OK.
+      m_upper(m_upperText.toDouble()) {}
+
+void SCR_RangeNumberEntryBase_C::initializeData() {
+  SCR_NumberKeyboardBase_C::initializeData();
+  // Asked when shown, so the page factory makes the pages quietly; refused with a
+  // warning on level 1, which keeps the green OK.
   setLowestLevel(true);
 }
 

@@ -24,6 +24,7 @@ class SCR_RangeNumberEntryBase_C : public SCR_NumberKeyboardBase_C {
   SCR_RangeNumberEntryBase_C(int page, unsigned char level, const char* lower, const char* upper);
   ~SCR_RangeNumberEntryBase_C() override;
 
+  void initializeData() override;
   void setupScreen() override;
   void setTitleBar() override;
   void inputBarKeyHandle(int key) override;
