@@ -18,18 +18,26 @@
 #include "ListItemRecordingContainer.h"
 #include "RecordingRows.h"
 #include "TesterLogin.h"
+#include "balance/utils/UTL_Utilities.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/contextualsettings/applications/backweighing/SCR_BackWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/basicweighing/SCR_BasicWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/checkweighing/SCR_CheckWeighingSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityAuxiliaryLiquidNamePresenter.h"
+#include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityAuxiliaryLiquidPresenter.h"
+#include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityNumberPresenters.h"
+#include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityResultPresenter.h"
+#include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/differentialweighing/SCR_DifferentialWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/formulation/SCR_FormulationSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/totaling/SCR_TotalingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_SecondaryUnitSettingPresenter.h"
+#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 
@@ -407,11 +415,13 @@ TEST_F(TopLevels, TheIdFormatTabMarksTheRunningNumberAndShowsTheTimestampOfASeri
   snapshot->set_TaskIdentificationAutoIncrement(1, false);
   screen->setupScreen();  // reads the identifications again
   const Strings rows = Tab(22);
-  EXPECT_TRUE(Contains(rows, "createLabelValueRightTwoIconsNewItem|0|Sample ID|ABC123[456789]|"
-                             "qrc:///icons/input_prompt_header|qrc:///icons/sample_header|0"))
+  EXPECT_TRUE(Contains(rows,
+                       "createLabelValueRightTwoIconsNewItem|0|Sample ID|ABC123[456789]|"
+                       "qrc:///icons/input_prompt_header|qrc:///icons/sample_header|0"))
       << testing::PrintToString(rows);
-  EXPECT_TRUE(Contains(rows, "createLeftIconLabelValueRightTwoIconsNewItem|1|qrc:///icons/number_1_header|Lot|"
-                             "[Timestamp]||qrc:///icons/series_header|0"))
+  EXPECT_TRUE(Contains(rows,
+                       "createLeftIconLabelValueRightTwoIconsNewItem|1|qrc:///icons/number_1_header|Lot|"
+                       "[Timestamp]||qrc:///icons/series_header|0"))
       << testing::PrintToString(rows);
   EXPECT_TRUE(Contains(rows, "createLeftIconLabelNotDefinedRightTwoIconsNewItem|2|qrc:///icons/number_2_header|"));
   EXPECT_EQ(HMI::SCR_ContextualSettingDataHandler_C::Instance()->sampleIDSettingValue(),
@@ -620,8 +630,9 @@ class UnitPages : public TopLevels {
   // The page over the top level's snapshot, which prepare may change first.
   template <typename Presenter>
   Presenter* Show(int page, unsigned char level,
-                  const std::function<void(HMI::SCR_ContextualSettingSnapshot_C*)>& prepare = {}) {
-    Running(0);
+                  const std::function<void(HMI::SCR_ContextualSettingSnapshot_C*)>& prepare = {},
+                  uint32_t application = 0) {
+    Running(application);
     Manager()->dropParameterSnapshotArray();
     Manager()->setParameterSnapshotType(HMI::SettingsType_E_Application);
     Manager()->increaseSnapshotLevel();  // the top level below
@@ -705,6 +716,507 @@ TEST_F(UnitPages, TheCloseButtonOnlyOnTheWorkScreensPages) {
       Show<HMI::SCR_SecondaryUnitSettingPresenter_C>(page, level);
     EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), top);
   }
+}
+
+// ---------------------------------------------------------------- density settings (page 424)
+
+class DensityTopLevel : public TopLevels {
+ protected:
+  HMI::SCR_DensityWeighingSettingPresenter_C* OpenDensity() {
+    return Open<HMI::SCR_DensityWeighingSettingPresenter_C>(kDensity);
+  }
+  static std::string Item(const Strings& rows, int index) {
+    return RowOf(rows, "createLabelValueNewItem|" + std::to_string(index) + "|");
+  }
+  static constexpr uint32_t kDensity = 7;
+};
+
+TEST_F(DensityTopLevel, TheTabsLeaveOutAutomationAndTheScreenOpensOnMain) {
+  for (bool communication : {false, true}) {
+    SCOPED_TRACE(communication);
+    doubles.settings.communicationActive = communication;
+    auto* screen = OpenDensity();
+    EXPECT_EQ(Keys(*screen),
+              communication ? (Strings{"key1", "key2", "key3", "key5"}) : (Strings{"key1", "key2", "key3"}));
+    EXPECT_EQ(screen->getCurrentTabIndex(), K::QML_KeyEvent_E_Regular_Tab1);
+    EXPECT_EQ(Data()->contentTitleMainText(), QStringLiteral("Density - Main configuration"));
+    EXPECT_TRUE(Data()->titleBarTopIcon().contains(QStringLiteral("density_header_dark")))
+        << Data()->titleBarTopIcon().toStdString();
+  }
+  // The Weighing tab has no "Info weight" item.
+  EXPECT_FALSE(Contains(Tab(23), "|Info weight|"));
+}
+
+TEST_F(DensityTopLevel, DistilledWaterShowsItsTemperatureAndTheTableDensityNotEditable) {
+  auto* screen = OpenDensity();
+  auto* snapshot = Snapshot();
+  snapshot->set_DensityAuxiliaryLiquidType(1);
+  snapshot->set_DensityTemperature(20.0);
+  Strings rows = Rebuild(screen);
+  EXPECT_EQ(Item(rows, 4), "createLabelValueNewItem|4|Auxiliary liquid|Distilled water|0");
+  EXPECT_EQ(Item(rows, 5), "createLabelValueNewItem|5|Temperature|20.0 °C|0");
+  EXPECT_EQ(Item(rows, 6), "createLabelValueNewItem|6|Auxiliary liquid density|0.99820 g/cm3|1");
+  EXPECT_EQ(HMI::SCR_ContextualSettingDataHandler_C::Instance()->densityAuxiliaryLiquidDensity(),
+            QStringLiteral("0.99820"));
+
+  snapshot->set_DensityTemperature(25.0);
+  rows = Rebuild(screen);
+  EXPECT_EQ(Item(rows, 6), "createLabelValueNewItem|6|Auxiliary liquid density|0.99704 g/cm3|1");
+  // The water density is never typed: its item opens nothing.
+  Click(6);
+  EXPECT_EQ(Shown(), 424);
+}
+
+// The water density table by 0.1 °C from 10.0 °C, in 0.00001 g/cm3 above 0.99, as the
+// device's documentation prints it.
+constexpr int kWaterTable[210] = {
+    970, 969, 968, 967, 966, 965, 964, 963, 962, 961,  // 10
+    960, 959, 958, 957, 956, 955, 954, 953, 952, 951,  // 11
+    950, 949, 947, 946, 945, 944, 943, 941, 940, 939,  // 12
+    938, 936, 935, 934, 933, 931, 930, 929, 927, 926,  // 13
+    924, 923, 922, 920, 919, 917, 916, 914, 913, 911,  // 14
+    910, 908, 907, 905, 904, 902, 901, 899, 897, 896,  // 15
+    894, 893, 891, 889, 888, 886, 884, 883, 881, 879,  // 16
+    877, 876, 874, 872, 870, 869, 867, 865, 863, 861,  // 17
+    859, 858, 856, 854, 852, 850, 848, 846, 844, 842,  // 18
+    840, 838, 836, 835, 833, 831, 828, 826, 824, 822,  // 19
+    820, 818, 816, 814, 812, 810, 808, 806, 803, 801,  // 20
+    799, 797, 795, 793, 790, 788, 786, 784, 781, 779,  // 21
+    777, 775, 772, 770, 768, 765, 763, 761, 758, 756,  // 22
+    754, 751, 749, 747, 744, 742, 739, 737, 734, 732,  // 23
+    730, 727, 725, 722, 720, 717, 715, 712, 709, 707,  // 24
+    704, 702, 699, 697, 694, 691, 689, 686, 684, 681,  // 25
+    678, 676, 673, 670, 667, 665, 662, 659, 657, 654,  // 26
+    651, 648, 646, 643, 640, 637, 634, 632, 629, 626,  // 27
+    623, 620, 617, 615, 612, 609, 606, 603, 600, 597,  // 28
+    594, 591, 588, 585, 582, 579, 577, 574, 571, 568,  // 29
+    564, 561, 558, 555, 552, 549, 546, 543, 540, 537,  // 30
+};
+
+TEST_F(DensityTopLevel, EveryTemperatureOfTheWaterTableShowsItsDensity) {
+  auto* screen = OpenDensity();
+  auto* snapshot = Snapshot();
+  snapshot->set_DensityAuxiliaryLiquidType(1);
+  const std::string prefix = "createLabelValueNewItem|6|Auxiliary liquid density|";
+  for (int tenths = 100; tenths <= 309; ++tenths) {
+    const double degrees = tenths / 10.0;
+    SCOPED_TRACE(degrees);
+    snapshot->set_DensityTemperature(degrees);
+    const std::string density = QString::number(0.99 + kWaterTable[tenths - 100] / 100000.0, 'f', 5).toStdString();
+    EXPECT_EQ(Item(Rebuild(screen), 6), prefix + density + " g/cm3|1");
+  }
+  for (double outside : {9.9, 31.0, -5.0, 100.0}) {
+    SCOPED_TRACE(outside);
+    snapshot->set_DensityTemperature(outside);
+    EXPECT_EQ(Item(Rebuild(screen), 6), prefix + "0.99820 g/cm3|1");
+  }
+}
+
+TEST_F(DensityTopLevel, ACustomLiquidShowsItsOwnValuesAllSelectableAsPlainText) {
+  auto* screen = OpenDensity();
+  auto* snapshot = Snapshot();
+  snapshot->set_DensityAuxiliaryLiquidType(2);
+  snapshot->set_DensityAuxiliaryLiquidName("<b>x</b>");
+  snapshot->setDensityCustomTemperature(25.0);
+  snapshot->setDensityCustomAuxiliaryLiquidDensity(0.789);
+  snapshot->set_DensityTemperature(12.0);
+  const Strings rows = Rebuild(screen);
+  EXPECT_EQ(Item(rows, 4), "createLabelValueNewItem|4|Auxiliary liquid|<b>x</b>|0");
+  EXPECT_EQ(Item(rows, 5), "createLabelValueNewItem|5|Temperature|25.0 °C|0");
+  EXPECT_EQ(Item(rows, 6), "createLabelValueNewItem|6|Auxiliary liquid density|0.78900 g/cm3|0");
+  EXPECT_EQ(HMI::SCR_ContextualSettingDataHandler_C::Instance()->densityAuxiliaryLiquidDensity(),
+            QStringLiteral("0.78900"));
+
+  // Neither liquid: no liquid items.
+  snapshot->set_DensityAuxiliaryLiquidType(3);
+  EXPECT_EQ(Rebuild(screen).size(), 4u);
+}
+
+TEST_F(DensityTopLevel, TheMainItemsShowTheMethodAndTheDecimalPlaces) {
+  auto* screen = OpenDensity();
+  auto* snapshot = Snapshot();
+  const std::pair<int, const char*> methods[] = {{0, "Solid"}, {1, "Liquid"}, {2, ""}};
+  for (const auto& [method, text] : methods) {
+    snapshot->set_DensityDeterminationType(method);
+    EXPECT_EQ(Item(Rebuild(screen), 0), std::string("createLabelValueNewItem|0|Determination type|") + text + "|1");
+  }
+  const std::pair<int, const char*> places[] = {{0, "0 decimal place"},
+                                                {1, "1 decimal place"},
+                                                {2, "2 decimal places"},
+                                                {3, "3 decimal places"},
+                                                {5, "5 decimal places"},
+                                                {6, ""},
+                                                {-1, ""}};
+  for (const auto& [count, text] : places) {
+    snapshot->set_DensityDecimalPlace(count);
+    EXPECT_EQ(Item(Rebuild(screen), 1), std::string("createLabelValueNewItem|1|Density result|") + text + "|0");
+  }
+  const Strings rows = Rebuild(screen);
+  ASSERT_GE(rows.size(), 4u);
+  EXPECT_EQ(rows[2].rfind("createTitleSectionItem|2|Initial values for weighing|", 0), 0u) << rows[2];
+  EXPECT_EQ(rows[3].rfind("createLabelValueNewItem|3|Unit|", 0), 0u) << rows[3];
+}
+
+TEST_F(DensityTopLevel, TheMainItemsOpenTheirPagesOffTheStack) {
+  const std::pair<int, int> targets[] = {{1, 425}, {3, 57}, {4, 426}, {5, 428}, {6, 432}, {0, 424}, {2, 424}};
+  for (const auto& [item, page] : targets) {
+    SCOPED_TRACE(item);
+    auto* screen = OpenDensity();
+    Snapshot()->set_DensityAuxiliaryLiquidType(2);
+    Rebuild(screen);
+    Click(item);
+    EXPECT_EQ(Shown(), page);
+  }
+}
+
+TEST_F(DensityTopLevel, ThePrintKeyPrintsTheDensitySettingsOncePerPress) {
+  doubles.settings.publishIconShown = true;
+  OpenDensity();
+  calls.Clear();
+  Press(K::QML_KeyEvent_E_ActionBarCenter1);
+  EXPECT_EQ(calls.Starting("PrintContextualSetting"), Strings{"PrintContextualSetting 7"});
+  Press(K::QML_KeyEvent_E_ActionBarCenter1);
+  EXPECT_EQ(calls.Starting("PrintContextualSetting"),
+            (Strings{"PrintContextualSetting 7", "PrintContextualSetting 7"}));
+}
+
+// ---------------------------------------------------------------- density number pages (428, 429, 432, 433)
+
+class DensityNumberPages : public UnitPages {
+ protected:
+  template <typename Presenter>
+  Presenter* ShowNumber(int page, unsigned char level, int liquid) {
+    return Show<Presenter>(
+        page, level,
+        [liquid](HMI::SCR_ContextualSettingSnapshot_C* top) {
+          top->set_DensityAuxiliaryLiquidType(liquid);
+          top->set_DensityTemperature(20.0);
+          top->setDensityCustomTemperature(22.5);
+          top->setDensityCustomAuxiliaryLiquidDensity(1.0);
+        },
+        7);
+  }
+  // The entry emptied, then the text typed key by key.
+  static void Type(HMI::SCR_RangeNumberEntryBase_C* screen, const QString& text) {
+    screen->inputBarKeyHandle(2);
+    for (QChar key : text) screen->numberKeyHandle(key);
+  }
+  static HMI::SCR_KeyboardDataHandler_C* Keys() { return HMI::SCR_KeyboardDataHandler_C::Instance(); }
+};
+
+TEST_F(DensityNumberPages, TheTemperatureStartsFromTheStoredOneAndTakesOnlyItsRange) {
+  auto* screen = ShowNumber<HMI::SCR_DensityTemperaturePresenter_C>(428, 2, 1);
+  EXPECT_EQ(Keys()->numberKeyBoardInputHeadValue(), QStringLiteral("20.0"));
+  EXPECT_EQ(screen->rangeHint(), QStringLiteral("10.0...30.9"));
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QStringLiteral("Temperature in °C"));
+  for (const char* typed : {"10.0", "30.9", "25"}) {
+    SCOPED_TRACE(typed);
+    Type(screen, QString::fromLatin1(typed));
+    EXPECT_EQ(screen->text(), QString::fromLatin1(typed));
+    EXPECT_TRUE(Keys()->NumberKeyboardSaveButtonActive());
+    EXPECT_EQ(screen->checkAllValuesValid(), 0);
+    // Each accepted key writes the level at once.
+    EXPECT_DOUBLE_EQ(Current()->get_DensityTemperature(), QString::fromLatin1(typed).toDouble());
+  }
+  // Keys that would leave the range are refused: the hint blinks, nothing out of range
+  // is ever stored.
+  for (const char* typed : {"9.9", "31.0"}) {
+    SCOPED_TRACE(typed);
+    Type(screen, QString::fromLatin1(typed));
+    EXPECT_NE(screen->text(), QString::fromLatin1(typed));
+    const double stored = Current()->get_DensityTemperature();
+    EXPECT_TRUE(stored >= 10.0 && stored <= 30.9) << stored;
+  }
+  Type(screen, QStringLiteral("3"));
+  screen->numberKeyHandle(QLatin1Char('1'));
+  EXPECT_EQ(screen->text(), QStringLiteral("3"));
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("10.0...30.9"));
+  // Emptied: the hint shows and Confirm is refused.
+  screen->inputBarKeyHandle(2);
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("10.0...30.9"));
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  EXPECT_NE(screen->checkAllValuesValid(), 0);
+}
+
+TEST_F(DensityNumberPages, AnOutOfRangeValueIsNeverConfirmed) {
+  auto* screen = ShowNumber<HMI::SCR_DensityAuxiliaryLiquidDensityPresenter_C>(432, 2, 2);
+  const unsigned char level = Manager()->getCurrentSnapshotLevel();
+  for (const char* typed : {"0", ""}) {
+    SCOPED_TRACE(typed);
+    Type(screen, QString::fromLatin1(typed));
+    EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+    screen->ConfirmButtonHandler();  // the key arrives although the button is off
+    GuiTest::Flush();
+    EXPECT_EQ(Manager()->getCurrentSnapshotLevel(), level);
+    EXPECT_EQ(Shown(), 432);
+    EXPECT_DOUBLE_EQ(At<HMI::SCR_ContextualSettingSnapshot_C>(1)->getDensityCustomAuxiliaryLiquidDensity(), 1.0);
+  }
+  Type(screen, QStringLiteral("0.789"));
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_DOUBLE_EQ(At<HMI::SCR_ContextualSettingSnapshot_C>(1)->getDensityCustomAuxiliaryLiquidDensity(), 0.789);
+}
+
+TEST_F(DensityNumberPages, ACustomLiquidsTemperatureLeavesTheWaterTemperature) {
+  auto* screen = ShowNumber<HMI::SCR_DensityTemperaturePresenter_C>(428, 2, 2);
+  EXPECT_EQ(Keys()->numberKeyBoardInputHeadValue(), QStringLiteral("22.5"));
+  Type(screen, QStringLiteral("25.0"));
+  EXPECT_DOUBLE_EQ(Current()->getDensityCustomTemperature(), 25.0);
+  EXPECT_DOUBLE_EQ(Current()->get_DensityTemperature(), 20.0);
+}
+
+TEST_F(DensityNumberPages, TheDensityTakesFiveDecimalsBetweenItsLimits) {
+  auto* screen = ShowNumber<HMI::SCR_DensityAuxiliaryLiquidDensityPresenter_C>(432, 2, 2);
+  EXPECT_EQ(Keys()->numberKeyBoardInputHeadValue(), QStringLiteral("1.00000"));
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QStringLiteral("Auxiliary liquid density in g/cm3"));
+  const std::pair<const char*, bool> cases[] = {{"0.00001", true}, {"99.99999", true}, {"0", false}, {"0.789", true}};
+  for (const auto& [typed, valid] : cases) {
+    SCOPED_TRACE(typed);
+    Type(screen, QString::fromLatin1(typed));
+    EXPECT_EQ(screen->text(), QString::fromLatin1(typed));
+    EXPECT_EQ(Keys()->NumberKeyboardSaveButtonActive(), valid);
+  }
+  EXPECT_DOUBLE_EQ(Current()->getDensityCustomAuxiliaryLiquidDensity(), 0.789);
+  // 100 needs a third integer digit: the key is refused and the hint blinks.
+  Type(screen, QStringLiteral("100"));
+  EXPECT_EQ(screen->text(), QStringLiteral("10"));
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("0.00001...99.99999"));
+  // Del back to empty shows the hint.
+  screen->inputBarKeyHandle(1);
+  screen->inputBarKeyHandle(1);
+  EXPECT_EQ(screen->text(), QString());
+  EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("0.00001...99.99999"));
+}
+
+TEST_F(DensityNumberPages, TheWorkScreensPagesCloseBackWithGreenOk) {
+  struct Case {
+    int page;
+    unsigned char level;
+    bool temperature;
+    int top, colour, bottom;
+  };
+  const Case cases[] = {
+      {428, 2, true, 1, 0, 3}, {429, 1, true, 2, 1, 10}, {432, 2, false, 1, 0, 3}, {433, 1, false, 2, 1, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    // Nothing changed yet: the bar of an unmodified level.
+    if (c.temperature)
+      Show<HMI::SCR_DensityTemperaturePresenter_C>(c.page, c.level, {}, 7);
+    else
+      Show<HMI::SCR_DensityAuxiliaryLiquidDensityPresenter_C>(c.page, c.level, {}, 7);
+    EXPECT_EQ(Keys()->NumberKeyboardActionBarTopType(), c.top);
+    EXPECT_EQ(Keys()->NumberKeyboardActionBarBottomColor(), c.colour);
+    EXPECT_EQ(Keys()->NumberKeyboardActionBarBottomType(), c.bottom);
+  }
+}
+
+TEST_F(DensityNumberPages, WithoutTheConfigureRightNoKeyChangesTheValue) {
+  Restrict();
+  auto* screen = ShowNumber<HMI::SCR_DensityTemperaturePresenter_C>(429, 1, 1);
+  screen->inputBarKeyHandle(2);
+  screen->numberKeyHandle(QLatin1Char('1'));
+  EXPECT_EQ(screen->text(), QStringLiteral("20.0"));
+}
+
+// ---------------------------------------------------------------- density result places (425)
+
+class DensityResultPage : public UnitPages {
+ protected:
+  HMI::SCR_DensityResultPresenter_C* ShowResult(unsigned short balanceDecimals, int stored) {
+    doubles.settings.capture = {.d = 0.001, .decimals = balanceDecimals};
+    return Show<HMI::SCR_DensityResultPresenter_C>(
+        425, 2, [stored](HMI::SCR_ContextualSettingSnapshot_C* top) { top->set_DensityDecimalPlace(stored); }, 7);
+  }
+};
+
+TEST_F(DensityResultPage, TheBalancesDecimalsAreOfferedAndAStoredZeroSelectsNone) {
+  auto* screen = ShowResult(4, 0);
+  EXPECT_EQ(Rows(list), (Strings{"createValueRightRadioNewItem|1|1 decimal place(s)|false|0",
+                                 "createValueRightRadioNewItem|2|2 decimal place(s)|false|0",
+                                 "createValueRightRadioNewItem|3|3 decimal place(s)|false|0",
+                                 "createValueRightRadioNewItem|4|4 decimal place(s)|false|0"}));
+  EXPECT_EQ(screen->ContentTitleMainText(), QStringLiteral("Density result"));
+  // Only an offered number reaches the snapshot.
+  for (int item : {0, 5, 6, -1, 40}) {
+    SCOPED_TRACE(item);
+    Click(item);
+    EXPECT_EQ(Current()->get_DensityDecimalPlaces(), 0);
+  }
+  EXPECT_FALSE(Current()->isModified());
+  Click(3);
+  EXPECT_EQ(Current()->get_DensityDecimalPlaces(), 3);
+  EXPECT_TRUE(Current()->isModified());
+  EXPECT_TRUE(Contains(Lines(list), "updateSelectedState|3|true"));
+}
+
+TEST_F(DensityResultPage, ABalanceWithoutDecimalsOffersOnlyZeroAndSelectingItStoresIt) {
+  ShowResult(0, 3);
+  EXPECT_EQ(Rows(list), Strings{"createValueRightRadioNewItem|0|0 decimal place(s)|true|0"});
+  Click(1);
+  EXPECT_EQ(Current()->get_DensityDecimalPlaces(), 3);
+  Click(0);
+  EXPECT_EQ(Current()->get_DensityDecimalPlaces(), 0);
+}
+
+TEST_F(DensityResultPage, TheResultTextsStopAtFivePlaces) {
+  auto* screen = ShowResult(2, 2);
+  EXPECT_EQ(screen->get_DensityResultStr(5), QStringLiteral("5 decimal place(s)"));
+  EXPECT_EQ(screen->get_DensityResultStr(6), QString());
+  // Unchanged below the top level: back and the blue Confirm.
+  EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), K::QML_ActionBarTop_E_BackButton);
+  EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), K::QML_ActionBarBottom_E_BlueConfirm);
+}
+
+// ---------------------------------------------------------------- density auxiliary liquid (426, 427)
+
+class DensityLiquidPage : public UnitPages {
+ protected:
+  // Below the top level the page starts from the given liquid; on level 1 it works on
+  // the top level itself, so nothing is changed before it opens.
+  HMI::SCR_DensityAuxiliaryLiquidPresenter_C* ShowLiquid(int page, unsigned char level, int liquid) {
+    std::function<void(HMI::SCR_ContextualSettingSnapshot_C*)> prepare;
+    if (level > 1) {
+      prepare = [liquid](HMI::SCR_ContextualSettingSnapshot_C* top) {
+        top->set_DensityAuxiliaryLiquidType(liquid);
+        top->set_DensityAuxiliaryLiquidName("<b>x</b>");
+      };
+    }
+    return Show<HMI::SCR_DensityAuxiliaryLiquidPresenter_C>(page, level, prepare, 7);
+  }
+  static HMI::SCR_ContextualSettingDataHandler_C* Context() {
+    return HMI::SCR_ContextualSettingDataHandler_C::Instance();
+  }
+};
+
+TEST_F(DensityLiquidPage, TheCustomRadioSelectsAtOnceAndOnlyTheTwoLiquidsAreTaken) {
+  auto* screen = ShowLiquid(426, 2, 1);
+  EXPECT_EQ(Rows(list), (Strings{"createValueRightRadioNewItem|0|Distilled water|true|0",
+                                 "createLeftIconValueRightIconAndRadioControlNewItem|1||<b>x</b>||false|0"}));
+  EXPECT_EQ(screen->ContentTitleMainText(), QStringLiteral("Auxiliary liquid"));
+  for (int index : {2, 5, -1}) {
+    SCOPED_TRACE(index);
+    screen->contentRadioClicked(index);
+    EXPECT_EQ(Current()->get_DensityAuxiliaryLiquidType(), 1);
+  }
+  EXPECT_FALSE(Current()->isModified());
+  screen->contentRadioClicked(1);
+  EXPECT_EQ(Current()->get_DensityAuxiliaryLiquidType(), 2);
+  EXPECT_EQ(Context()->densityAuxiLiquidType(), 2);
+  EXPECT_EQ(At<HMI::SCR_ContextualSettingSnapshot_C>(1)->get_DensityAuxiliaryLiquidType(), 1);
+}
+
+TEST_F(DensityLiquidPage, BackAndConfirmReturnToTheirOpeners) {
+  struct Case {
+    int page;
+    unsigned char level;
+    bool confirm;
+    int shown;
+  };
+  const Case cases[] = {{426, 2, false, 424}, {426, 2, true, 424}, {427, 1, false, 27}, {427, 1, true, 27}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page * 10 + c.confirm);
+    auto* screen = ShowLiquid(c.page, c.level, 1);
+    screen->contentRadioClicked(1);
+    if (c.confirm)
+      screen->ConfirmButtonHandler();
+    else
+      screen->BackButtonHandler();
+    GuiTest::Flush();
+    EXPECT_EQ(Shown(), c.shown);
+  }
+}
+
+TEST_F(DensityLiquidPage, TheNameItemOpensTheNamePageOfItsLevel) {
+  const std::pair<int, int> cases[] = {{426, 430}, {427, 431}};
+  for (const auto& [page, name] : cases) {
+    SCOPED_TRACE(page);
+    auto* screen = ShowLiquid(page, page == 426 ? 2 : 1, 2);
+    screen->contentItemClicked(0, 0);
+    GuiTest::Flush();
+    EXPECT_EQ(Shown(), page);
+    Click(1);
+    EXPECT_EQ(Shown(), name);
+  }
+}
+
+TEST_F(DensityLiquidPage, AFailedSaveOnTheWorkScreensPageStaysWithTheSaveMenu) {
+  auto* screen = ShowLiquid(427, 1, 1);
+  doubles.settings.recordedWrites.insert(61109);
+  doubles.settings.refusedWrites.insert(61109);
+  screen->contentRadioClicked(1);
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 427);
+  EXPECT_EQ(HMI::SCR_NotificationDataHandler_C::Instance()->BottomLevelMessageTextTop(),
+            QStringLiteral("The settings could not be saved."));
+  EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), K::QML_ActionBarTop_E_BlueXButton);
+  EXPECT_EQ(Current()->get_DensityAuxiliaryLiquidType(), 2);
+
+  // Allowed again, the same Confirm saves and leaves.
+  doubles.settings.refusedWrites.clear();
+  Messages()->hideAll();
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 27);
+}
+
+// ---------------------------------------------------------------- density liquid name (430, 431)
+
+class DensityNamePage : public UnitPages {
+ protected:
+  HMI::SCR_DensityAuxiliaryLiquidNamePresenter_C* ShowName(const std::string& name) {
+    return Show<HMI::SCR_DensityAuxiliaryLiquidNamePresenter_C>(
+        430, 3, [name](HMI::SCR_ContextualSettingSnapshot_C* top) { top->set_DensityAuxiliaryLiquidName(name); }, 7);
+  }
+  static HMI::SCR_KeyboardDataHandler_C* Keys() { return HMI::SCR_KeyboardDataHandler_C::Instance(); }
+  static void Type(HMI::SCR_DensityAuxiliaryLiquidNamePresenter_C* screen, const QString& text) {
+    for (QChar key : text) screen->alphaKeyHandle(key);
+  }
+};
+
+TEST_F(DensityNamePage, TwentyTwoCharactersAreTakenAndTheNextBlinksTheHint) {
+  auto* screen = ShowName("");
+  EXPECT_EQ(Keys()->AlphaKeyboardContentTitleMainText(), QStringLiteral("Auxiliary liquid name"));
+  Type(screen, QString(22, QLatin1Char('a')));
+  EXPECT_EQ(screen->text().size(), 22);
+  EXPECT_TRUE(Keys()->AlphaKeyboardSaveButtonActive());
+  EXPECT_EQ(Current()->get_DensityAuxiliaryLiquidName(), std::string(22, 'a'));
+  screen->alphaKeyHandle(QLatin1Char('b'));
+  EXPECT_EQ(screen->text().size(), 22);
+  EXPECT_FALSE(Keys()->alphaKeyBoardInputValidationStatus());
+  EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QStringLiteral("1...22 characters"));
+}
+
+TEST_F(DensityNamePage, TwentyTwoThreeByteCharactersAreStoredWhole) {
+  auto* screen = ShowName("");
+  const QString wide(22, QChar(0x20AC));  // the euro sign: three bytes in UTF-8
+  Type(screen, wide);
+  EXPECT_EQ(screen->text(), wide);
+  EXPECT_EQ(Current()->get_DensityAuxiliaryLiquidName(), wide.toStdString());
+  EXPECT_EQ(Current()->get_DensityAuxiliaryLiquidName().size(), 66u);
+}
+
+TEST_F(DensityNamePage, AnEmptiedNameShowsTheHintAndIsNeverConfirmed) {
+  auto* screen = ShowName("Et");
+  EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue(), QStringLiteral("Et"));
+  screen->inputBarKeyHandle(1);
+  EXPECT_EQ(screen->text(), QStringLiteral("E"));
+  EXPECT_TRUE(Keys()->AlphaKeyboardSaveButtonActive());
+  screen->inputBarKeyHandle(1);
+  EXPECT_EQ(screen->text(), QString());
+  EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QStringLiteral("1...22 characters"));
+  EXPECT_FALSE(Keys()->AlphaKeyboardSaveButtonActive());
+  screen->ConfirmButtonHandler();  // the key arrives although the button is off
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 430);
+  EXPECT_EQ(At<HMI::SCR_ContextualSettingSnapshot_C>(2)->get_DensityAuxiliaryLiquidName(), "Et");
+
+  Type(screen, QStringLiteral("Ethanol"));
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 426);
+  EXPECT_EQ(At<HMI::SCR_ContextualSettingSnapshot_C>(2)->get_DensityAuxiliaryLiquidName(), "Ethanol");
 }
 
 }  // namespace

@@ -994,6 +994,7 @@ const std::map<std::string, Painter>& SettingTopLevelIcons() {
         {"weighing_header_dark", "W"},      {"check_weighing_header_dark", "+/-"},
         {"formulation_header_dark", "F"},   {"back_weighing_header_dark", "B"},
         {"totaling_header_dark", "\u03a3"}, {"differential_weighing_header_dark", "\u0394"},
+        {"density_header_dark", "\u03c1"},
     };
     for (const auto& [name, mark] : applications) {
       const QString text = QString::fromUtf8(mark);

@@ -95,7 +95,7 @@ set(GUI_ICON_FILES)
 # The settings top levels: the applications' title icons, the identification rows.
 list(APPEND GUI_ICONS
   weighing_header_dark check_weighing_header_dark formulation_header_dark back_weighing_header_dark
-  totaling_header_dark differential_weighing_header_dark methods_header_dark settings_weighing_general_header_dark
+  totaling_header_dark differential_weighing_header_dark density_header_dark methods_header_dark settings_weighing_general_header_dark
   sample_header series_header number_1_header number_2_header number_3_header number_1_OFF_header
   number_2_OFF_header number_3_OFF_header)
 foreach(icon IN LISTS GUI_ICONS)
