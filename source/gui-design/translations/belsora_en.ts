@@ -1337,6 +1337,119 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DensityAuxiliaryLiquidDensityPresenter_C</name>
+    <message>
+        <source>Auxiliary liquid density in g/cm3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DensityAuxiliaryLiquidNamePresenter_C</name>
+    <message>
+        <source>Auxiliary liquid name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1...22 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DensityAuxiliaryLiquidPresenter_C</name>
+    <message>
+        <source>Distilled water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary liquid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DensityResultPresenter_C</name>
+    <message numerus="yes">
+        <source>%n decimal place(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Density result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DensityTemperaturePresenter_C</name>
+    <message>
+        <source>Temperature in °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DensityWeighingSettingPresenter_C</name>
+    <message>
+        <source>Solid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Determination type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 decimal place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 decimal place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 decimal places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 decimal places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 decimal places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 decimal places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial values for weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distilled water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary liquid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary liquid density</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DifferentialWeighingSettingPresenter_C</name>
     <message>
         <source>Samples</source>
