@@ -29,6 +29,7 @@
 #include "screens/settingscreens/contextualsettings/applications/formulation/SCR_FormulationSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/totaling/SCR_TotalingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_RecallTopLevelPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_SecondaryUnitSettingPresenter.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
@@ -407,11 +408,13 @@ TEST_F(TopLevels, TheIdFormatTabMarksTheRunningNumberAndShowsTheTimestampOfASeri
   snapshot->set_TaskIdentificationAutoIncrement(1, false);
   screen->setupScreen();  // reads the identifications again
   const Strings rows = Tab(22);
-  EXPECT_TRUE(Contains(rows, "createLabelValueRightTwoIconsNewItem|0|Sample ID|ABC123[456789]|"
-                             "qrc:///icons/input_prompt_header|qrc:///icons/sample_header|0"))
+  EXPECT_TRUE(Contains(rows,
+                       "createLabelValueRightTwoIconsNewItem|0|Sample ID|ABC123[456789]|"
+                       "qrc:///icons/input_prompt_header|qrc:///icons/sample_header|0"))
       << testing::PrintToString(rows);
-  EXPECT_TRUE(Contains(rows, "createLeftIconLabelValueRightTwoIconsNewItem|1|qrc:///icons/number_1_header|Lot|"
-                             "[Timestamp]||qrc:///icons/series_header|0"))
+  EXPECT_TRUE(Contains(rows,
+                       "createLeftIconLabelValueRightTwoIconsNewItem|1|qrc:///icons/number_1_header|Lot|"
+                       "[Timestamp]||qrc:///icons/series_header|0"))
       << testing::PrintToString(rows);
   EXPECT_TRUE(Contains(rows, "createLeftIconLabelNotDefinedRightTwoIconsNewItem|2|qrc:///icons/number_2_header|"));
   EXPECT_EQ(HMI::SCR_ContextualSettingDataHandler_C::Instance()->sampleIDSettingValue(),
@@ -621,12 +624,18 @@ class UnitPages : public TopLevels {
   template <typename Presenter>
   Presenter* Show(int page, unsigned char level,
                   const std::function<void(HMI::SCR_ContextualSettingSnapshot_C*)>& prepare = {}) {
+    return ShowMade<Presenter>(
+        page, [=] { return new Presenter(page, level); }, prepare);
+  }
+  template <typename Presenter>
+  Presenter* ShowMade(int page, const std::function<Presenter*()>& make,
+                      const std::function<void(HMI::SCR_ContextualSettingSnapshot_C*)>& prepare) {
     Running(0);
     Manager()->dropParameterSnapshotArray();
     Manager()->setParameterSnapshotType(HMI::SettingsType_E_Application);
     Manager()->increaseSnapshotLevel();  // the top level below
     if (prepare) prepare(Current());
-    auto* screen = new Presenter(page, level);
+    auto* screen = make();
     manager->setCurrentScreen(page, screen);
     screen->initializeData();
     screen->setupScreen();
@@ -704,6 +713,107 @@ TEST_F(UnitPages, TheCloseButtonOnlyOnTheWorkScreensPages) {
     else
       Show<HMI::SCR_SecondaryUnitSettingPresenter_C>(page, level);
     EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), top);
+  }
+}
+
+// ---------------------------------------------------------------- the recall page
+
+using HMI::SCR_RecallTopLevelPresenter_C;
+
+class RecallPage : public UnitPages {
+ protected:
+  SCR_RecallTopLevelPresenter_C* Open(bool on, bool automatic) {
+    return ShowMade<SCR_RecallTopLevelPresenter_C>(
+        112, [] { return new SCR_RecallTopLevelPresenter_C(112); },
+        [=](HMI::SCR_ContextualSettingSnapshot_C* top) {
+          top->setRecallWeightOn(on);
+          top->setRecallWeightAutomatic(automatic);
+        });
+  }
+};
+
+TEST_F(RecallPage, TheTitleCarriesTheSwitchAndTheItemsTheStoredChoice) {
+  auto* screen = Open(true, false);
+  EXPECT_EQ(screen->ContentTitleMainText(), QStringLiteral("Recall weight"));
+  EXPECT_EQ(screen->ContentTitleType(), 6);
+  EXPECT_EQ(Data()->contentTitleControl1Type(), 1);
+  EXPECT_TRUE(Data()->GetContentOnoffChanged());
+  EXPECT_EQ(screen->TitleBarTopIcon(), QStringLiteral("qrc:///icons/automation_header_dark"));
+  EXPECT_EQ(screen->TitleBarTopBottomIcon(), QStringLiteral("qrc:///icons/settings_modifier_header_dark"));
+  EXPECT_EQ(Rows(list), (Strings{"createValueRightRadioNewItem|0|Automatic|false|0",
+                                 "createValueRightRadioNewItem|1|Manual|true|0"}));
+  EXPECT_EQ(screen->selectedEntry(), SCR_RecallTopLevelPresenter_C::Manual);
+  EXPECT_FALSE(Current()->isModified());
+}
+
+TEST_F(RecallPage, SwitchedOffTheItemsAreInactiveTakeNoClickAndKeepTheChoiceForLater) {
+  auto* screen = Open(false, true);
+  auto* snapshot = Current();
+  EXPECT_FALSE(Data()->GetContentOnoffChanged());
+  EXPECT_EQ(Rows(list), (Strings{"createValueRightRadioNewItem|0|Automatic|true|3",
+                                 "createValueRightRadioNewItem|1|Manual|false|3"}));
+  for (int item : {1, 0, 7, -1}) {
+    SCOPED_TRACE(item);
+    Click(item);
+    EXPECT_FALSE(snapshot->isModified());
+    EXPECT_TRUE(snapshot->getRecallWeightAutomatic());
+    EXPECT_EQ(screen->selectedEntry(), SCR_RecallTopLevelPresenter_C::Automatic);
+  }
+  list.calls.clear();
+  screen->contentTitleOnOffSwitch(true);
+  EXPECT_TRUE(snapshot->getRecallWeightOn());
+  EXPECT_TRUE(snapshot->getRecallWeightAutomatic());
+  EXPECT_TRUE(snapshot->isModified());
+  EXPECT_TRUE(Contains(Lines(list), "updateAllItemStatus|0"));
+  // Now on, the other entry is taken and stored.
+  Click(1);
+  EXPECT_FALSE(snapshot->getRecallWeightAutomatic());
+  EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), K::QML_ActionBarTop_E_BlueXButton);
+  // Off again: the choice stays in the snapshot.
+  screen->contentTitleOnOffSwitch(false);
+  EXPECT_FALSE(snapshot->getRecallWeightOn());
+  EXPECT_FALSE(snapshot->getRecallWeightAutomatic());
+  EXPECT_TRUE(Contains(Lines(list), "updateAllItemStatus|3"));
+}
+
+TEST_F(RecallPage, TheSelectedItemOrAnIndexBeyondTheTwoStoresNothing) {
+  auto* screen = Open(true, true);
+  auto* snapshot = Current();
+  const auto saveButton = Data()->GetActionBarBottomTypeChanged();
+  for (int item : {0, 2, 40, -1}) {
+    SCOPED_TRACE(item);
+    Click(item);
+    EXPECT_FALSE(snapshot->isModified());
+    EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), saveButton);
+  }
+  EXPECT_EQ(screen->selectedEntry(), SCR_RecallTopLevelPresenter_C::Automatic);
+  Click(1);
+  EXPECT_TRUE(snapshot->isModified());
+  EXPECT_FALSE(snapshot->getRecallWeightAutomatic());
+}
+
+TEST_F(RecallPage, ARestrictedUserChangesNeitherTheSwitchNorTheChoice) {
+  auto* screen = Open(true, true);
+  auto* snapshot = Current();
+  Restrict();
+  Click(1);
+  screen->contentTitleOnOffSwitch(false);
+  EXPECT_TRUE(Data()->GetContentOnoffChanged());
+  EXPECT_FALSE(snapshot->isModified());
+  EXPECT_TRUE(snapshot->getRecallWeightOn());
+  EXPECT_TRUE(snapshot->getRecallWeightAutomatic());
+}
+
+TEST_F(RecallPage, ConfirmCarriesTheChoiceToTheTopLevelAndCancelDropsIt) {
+  for (bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm);
+    Open(true, true);
+    Click(1);
+    Press(confirm ? K::QML_KeyEvent_E_Regular_Confirm : K::QML_KeyEvent_E_Regular_Cancel);
+    auto* top = At<HMI::SCR_ContextualSettingSnapshot_C>(1);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->getRecallWeightAutomatic(), !confirm);
+    EXPECT_NE(Shown(), 112);
   }
 }
 

@@ -1001,6 +1001,8 @@ const std::map<std::string, Painter>& SettingTopLevelIcons() {
     }
     icons["methods_header_dark"] = [](QPainter& p) { NumberedList(p, kWhite); };
     icons["settings_weighing_general_header_dark"] = [](QPainter& p) { Activity(p, kWhite, QString()); };
+    // The recall and automation editors below an application's Automation tab.
+    icons["automation_header_dark"] = [](QPainter& p) { Gear(p, kWhite); };
     using Glyph = void (*)(QPainter&, const QColor&);
     const std::pair<const char*, Glyph> tabs[] = {
         {"methods_tab", NumberedList},
