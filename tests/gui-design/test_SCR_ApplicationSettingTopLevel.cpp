@@ -28,9 +28,11 @@
 #include "screens/settingscreens/contextualsettings/applications/differentialweighing/SCR_DifferentialWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/formulation/SCR_FormulationSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/totaling/SCR_TotalingSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_RecallTopLevelPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_SecondaryUnitSettingPresenter.h"
+#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 
@@ -629,8 +631,9 @@ class UnitPages : public TopLevels {
   }
   template <typename Presenter>
   Presenter* ShowMade(int page, const std::function<Presenter*()>& make,
-                      const std::function<void(HMI::SCR_ContextualSettingSnapshot_C*)>& prepare) {
-    Running(0);
+                      const std::function<void(HMI::SCR_ContextualSettingSnapshot_C*)>& prepare,
+                      uint32_t application = 0) {
+    Running(application);
     Manager()->dropParameterSnapshotArray();
     Manager()->setParameterSnapshotType(HMI::SettingsType_E_Application);
     Manager()->increaseSnapshotLevel();  // the top level below
@@ -815,6 +818,175 @@ TEST_F(RecallPage, ConfirmCarriesTheChoiceToTheTopLevelAndCancelDropsIt) {
     EXPECT_EQ(top->getRecallWeightAutomatic(), !confirm);
     EXPECT_NE(Shown(), 112);
   }
+}
+
+// ---------------------------------------------------------------- automatic zero
+
+using HMI::SCR_AutomaticZeroPresenter_C;
+using HMI::SCR_AutomaticZeroUnitPresenter_C;
+
+class AutomaticZeroPages : public UnitPages {
+ protected:
+  static HMI::SCR_KeyboardDataHandler_C* Keys() { return HMI::SCR_KeyboardDataHandler_C::Instance(); }
+  SCR_AutomaticZeroPresenter_C* Threshold(bool on, const std::string& text, bool empty = false, uint32_t unit = 0,
+                                          uint32_t application = 0, bool spill = false) {
+    return ShowMade<SCR_AutomaticZeroPresenter_C>(
+        69, [] { return new SCR_AutomaticZeroPresenter_C(69); },
+        [=](HMI::SCR_ContextualSettingSnapshot_C* top) {
+          top->setAutomaticZeroOnOff(on);
+          top->setAutomaticZeroValue(text);
+          top->setAutomaticZeroEmpty(empty);
+          top->setAutomaticZeroUnit(unit);
+          if (auto* app = dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(top))
+            app->setDifferentialWeighingSpillCorrection(spill);
+        },
+        application);
+  }
+  SCR_ApplicationSettingSnapshot_C* Zero() {
+    return dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(Manager()->getCurrentParameterSnapshot());
+  }
+  void Type(SCR_AutomaticZeroPresenter_C* screen, const std::string& keys) {
+    for (char key : keys) screen->numberKeyHandle(QChar::fromLatin1(key));
+  }
+};
+
+TEST_F(AutomaticZeroPages, TheLimitsRunFromOneDisplayStepToTheRangeInTheThresholdUnit) {
+  // A 0.1 mg balance of 220 g (four decimals, a display step of one digit).
+  doubles.settings.capture = GuiTest::ScriptedSettingAccess::Capture{};
+  doubles.settings.capture->decimals = 4;
+  doubles.settings.readability = 1;
+  struct Case {
+    uint32_t unit;
+    double factor;
+    uint16_t decimals;
+    const char* hint;
+    const char* title;
+    const char* name;
+  };
+  const Case cases[] = {
+      {0, 1.0, 4, "0.0001...220.0000", "Automatic zero - Threshold in g", "g"},
+      {3, 1000.0, 1, "0.1...220000.0", "Automatic zero - Threshold in mg", "mg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    doubles.balance.script.capture = {
+        .unitFactor = c.factor, .unitDecimals = c.decimals, .low = 0, .high = 220.0, .resolution = c.factor * 0.0001};
+    auto* screen = Threshold(true, "1", false, c.unit);
+    EXPECT_EQ(screen->rangeHint(), QString::fromLatin1(c.hint));
+    EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QString::fromLatin1(c.title));
+    EXPECT_EQ(Keys()->numberKeyBoardInputButtonValue(), QString::fromLatin1(c.name));
+    EXPECT_TRUE(screen->checkCurrentValueValid());
+  }
+}
+
+TEST_F(AutomaticZeroPages, SwitchedOffTheSaveIsOpenWhateverTheInputAndTheKeysAreInactive) {
+  auto* screen = Threshold(false, "", true);
+  EXPECT_TRUE(screen->checkCurrentValueValid());
+  EXPECT_FALSE(Keys()->numberKeyBoardIsNumberActive());
+  EXPECT_FALSE(Data()->GetContentOnoffChanged());
+  Type(screen, "5");
+  EXPECT_EQ(screen->text(), QString());
+  EXPECT_FALSE(Zero()->isModified());
+  // On, the empty threshold is invalid; a threshold in range makes it valid and is stored.
+  screen->contentTitleOnOffSwitch(true);
+  EXPECT_TRUE(Zero()->getAutomaticZeroOnOff());
+  EXPECT_TRUE(Keys()->numberKeyBoardIsNumberActive());
+  EXPECT_FALSE(screen->checkCurrentValueValid());
+  EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), screen->rangeHint());
+  Type(screen, "5");
+  EXPECT_TRUE(screen->checkCurrentValueValid());
+  EXPECT_FALSE(Zero()->getAutomaticZeroEmpty());
+  EXPECT_EQ(Zero()->getAutomaticZeroValue(), "5");
+  // Off again, an input out of range no longer blocks the save.
+  screen->contentTitleOnOffSwitch(false);
+  EXPECT_TRUE(screen->checkCurrentValueValid());
+  EXPECT_EQ(Zero()->getAutomaticZeroValue(), "5");
+}
+
+TEST_F(AutomaticZeroPages, AStoredThresholdMarkedEmptyOpensEmptyAndInvalid) {
+  auto* screen = Threshold(true, "3", true);
+  EXPECT_EQ(screen->text(), QString());
+  EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), screen->rangeHint());
+  EXPECT_FALSE(screen->checkCurrentValueValid());
+}
+
+TEST_F(AutomaticZeroPages, AKeyBeyondTheRangeOrTheStoredLengthBlinksAndStoresNothing) {
+  auto* screen = Threshold(true, "", true);
+  const QString upper = QString::number(screen->upperLimit());
+  Type(screen, "99999999");
+  EXPECT_LE(screen->text().toDouble(), screen->upperLimit());
+  EXPECT_TRUE(Keys()->numberKeyBoardInputValidationStatus());
+  screen->inputBarKeyHandle(2);  // long press on delete
+  EXPECT_EQ(screen->text(), QString());
+  EXPECT_TRUE(Zero()->getAutomaticZeroEmpty());
+  Type(screen, "1.00000000000000000");
+  EXPECT_LE(screen->text().size(), 14);
+  EXPECT_LE(Zero()->getAutomaticZeroValue().size(), 14u);
+  EXPECT_EQ(Zero()->getAutomaticZeroValue(), screen->text().toStdString());
+}
+
+TEST_F(AutomaticZeroPages, SpillCorrectionInDifferentialWeighingAsksAndTheAnswerSwitchesBothInOneSnapshot) {
+  for (const bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm ? "Confirm" : "Cancel");
+    auto* screen = Threshold(false, "5", false, 0, 9, true);
+    auto* snapshot = Zero();
+    screen->contentTitleOnOffSwitch(true);
+    EXPECT_EQ(Messages()->getMsgScreenSerialNumber(), 213);
+    EXPECT_FALSE(snapshot->getAutomaticZeroOnOff());
+    EXPECT_TRUE(snapshot->getDifferentialWeighingSpillCorrection());
+    EXPECT_FALSE(Data()->GetContentOnoffChanged());
+    if (confirm) screen->turnOnAutomaticZero();
+    Messages()->hideAll();
+    EXPECT_EQ(snapshot->getAutomaticZeroOnOff(), confirm);
+    EXPECT_EQ(snapshot->getDifferentialWeighingSpillCorrection(), !confirm);
+    EXPECT_EQ(snapshot->isModified(), confirm);
+  }
+}
+
+TEST_F(AutomaticZeroPages, OtherApplicationsSwitchOnWithoutAMessage) {
+  auto* screen = Threshold(false, "5", false, 0, 0, true);
+  screen->contentTitleOnOffSwitch(true);
+  EXPECT_NE(Messages()->getMsgScreenSerialNumber(), 213);
+  EXPECT_TRUE(Zero()->getAutomaticZeroOnOff());
+  EXPECT_TRUE(Zero()->getDifferentialWeighingSpillCorrection());
+}
+
+TEST_F(AutomaticZeroPages, ARestrictedUserChangesNothing) {
+  auto* screen = Threshold(true, "5");
+  Restrict();
+  Type(screen, "1");
+  screen->inputBarKeyHandle(1);
+  screen->inputBarKeyHandle(2);
+  screen->contentTitleOnOffSwitch(false);
+  screen->inputBarKeyHandle(0);
+  EXPECT_EQ(Shown(), 69);
+  EXPECT_EQ(screen->text(), QStringLiteral("5"));
+  EXPECT_FALSE(Zero()->isModified());
+  EXPECT_TRUE(Zero()->getAutomaticZeroOnOff());
+}
+
+TEST_F(AutomaticZeroPages, AUnitChangeEmptiesTheThresholdAndTheMainUnitNotSelectableListsNothing) {
+  Units(2, ThreeUnits());
+  const auto make = [] { return new SCR_AutomaticZeroUnitPresenter_C(70); };
+  ShowMade<SCR_AutomaticZeroUnitPresenter_C>(70, make, [](auto* top) {
+    top->setAutomaticZeroUnit(2);
+    top->setAutomaticZeroValue("5");
+    top->setAutomaticZeroEmpty(false);
+  });
+  EXPECT_EQ(Data()->contentTitleMainText(), QStringLiteral("Automatic zero unit"));
+  EXPECT_EQ(Rows(list), (Strings{"createValueRightRadioNewItem|2|g|true|0", "createValueRightRadioNewItem|3|mg|false|0",
+                                 "createValueRightRadioNewItem|4|ct|false|0"}));
+  Click(2);
+  EXPECT_FALSE(Current()->isModified());
+  Click(3);
+  EXPECT_EQ(Current()->getAutomaticZeroUnit(), 3u);
+  EXPECT_TRUE(Current()->getAutomaticZeroEmpty());
+  list.calls.clear();
+  Units(2, {{0, "x"}, {1, "y"}});
+  ShowMade<SCR_AutomaticZeroUnitPresenter_C>(70, make, {});
+  EXPECT_EQ(Rows(list), Strings{});
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ list(APPEND GUI_ICONS
   number_2_OFF_header number_3_OFF_header)
 # The recall settings page.
 list(APPEND GUI_ICONS automation_header_dark)
+# The automatic zero unit page.
+list(APPEND GUI_ICONS settings_weighing_profile_header_dark)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})

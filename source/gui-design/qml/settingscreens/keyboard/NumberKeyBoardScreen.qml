@@ -64,7 +64,7 @@ Rectangle {
 
             objectName: "contentTitle"
             x: 16
-            width: parent.width - 32
+            width: parent.width - (titleSwitch.visible ? 112 : 32)
             height: KeyBoardData.NumberKeyboardContentTitleMainText === "" ? 8 : 44
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
@@ -114,6 +114,29 @@ Rectangle {
             label: "\u2696"
             baseColor: "#E4E8F0"
             onTapped: ScreenManager.onGlobalKeyPress(QMLTypeDefinition.QML_KeyEvent_E_Regular_WeightCapture)
+        }
+    }
+
+    // The content title's on/off switch of a page that can be switched off; outside the
+    // content, which it disables.
+    RowOnOff {
+        id: titleSwitch
+
+        objectName: "titleSwitch"
+        x: content.width - width - 24
+        y: content.y + (contentTitle.height - height) / 2
+        visible: KeyBoardData.NumberKeyboardContentTitleType === QMLTypeDefinition.QML_ContentTitleType_E_WithOneControl
+                 && RegularScreenData.contentTitleControl1Type === QMLTypeDefinition.QML_ContentTitleControlType_E_OnOff
+        isOn: RegularScreenData.contentOnOff
+
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -12
+            enabled: RegularScreenData.isKmodeEnable
+            onClicked: {
+                DeviceUtility.beepOnKey()
+                RegularScreenData.contentTitleOnOffSwitch(!titleSwitch.isOn)
+            }
         }
     }
 

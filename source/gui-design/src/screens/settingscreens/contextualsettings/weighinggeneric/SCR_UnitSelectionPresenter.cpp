@@ -36,9 +36,9 @@ void SCR_UnitSelectionPresenter_C::initializeData() {
   setLowestLevel(true);
 }
 
-void SCR_UnitSelectionPresenter_C::setIcons(const char* top) {
+void SCR_UnitSelectionPresenter_C::setIcons(const char* top, const char* bottom) {
   set_TitleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(top)));
-  set_TitleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("settings_modifier_header_dark")));
+  set_TitleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(bottom)));
   Data()->set_titleBarTopIcon(m_TitleBarTopIcon);
   Data()->set_titleBarTopBottomIcon(m_TitleBarTopBottomIcon);
 }

@@ -56,8 +56,9 @@ class SCR_UnitSelectionPresenter_C : public SCR_ContextualSettingPresenter_C {
  protected:
   // The contextual snapshot; null after its FAIL line naming function.
   SCR_ContextualSettingSnapshot_C* unitSnapshot(const char* function) const;
-  // The title bar icons, here and in RegularScreenData.
-  void setIcons(const char* top);
+  // The title bar icons, here and in RegularScreenData; the lower one the settings
+  // modifier unless named.
+  void setIcons(const char* top, const char* bottom = "settings_modifier_header_dark");
   // The content title, here and in RegularScreenData.
   void setTitle(int type, const QString& text);
   // One radio item per offered unit, in the given state.
