@@ -1,6 +1,5 @@
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_RecallTopLevelPresenter.h"
 
-#include "managers/GUI_ScreenManager.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ContextualSettingSnapshot.h"
 #include "system/SYS_Debug.h"
@@ -22,7 +21,7 @@ SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::
 }  // namespace
 
 SCR_RecallTopLevelPresenter_C::SCR_RecallTopLevelPresenter_C(int page)
-    : SCR_ContextualSettingPresenter_C(page, kRecallLevel) {
+    : SCR_ContextualTitlePresenter_C(page, kRecallLevel) {
   setLowestLevel(true);
 }
 
@@ -30,19 +29,11 @@ SCR_ContextualSettingSnapshot_C* SCR_RecallTopLevelPresenter_C::recallSnapshot(c
   return currentSnapshotAs<SCR_ContextualSettingSnapshot_C>(function);
 }
 
-void SCR_RecallTopLevelPresenter_C::setTitleBar() {
-  set_TitleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("automation_header_dark")));
-  set_TitleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("settings_modifier_header_dark")));
-  Data()->set_titleBarTopIcon(m_TitleBarTopIcon);
-  Data()->set_titleBarTopBottomIcon(m_TitleBarTopBottomIcon);
-}
+void SCR_RecallTopLevelPresenter_C::setTitleBar() { setIcons("automation_header_dark"); }
 
 void SCR_RecallTopLevelPresenter_C::setContentTitle() {
-  set_ContentTitleType(kContentTitleWithOneControl);
-  set_ContentTitleMainText(tr("Recall weight"));
+  setTitle(kContentTitleWithOneControl, tr("Recall weight"));
   auto* data = Data();
-  data->setContentTitleType(m_ContentTitleType);
-  data->setContentTitleMainText(m_ContentTitleMainText);
   data->setContentTitleControl1Type(kOnOffControl);
   auto* snapshot = recallSnapshot("setContentTitle");
   if (snapshot == nullptr) return;
@@ -103,17 +94,5 @@ void SCR_RecallTopLevelPresenter_C::saveInSnapshot() {
   if (snapshot == nullptr) return;
   snapshot->setRecallWeightAutomatic(m_selectedEntry == Automatic);
 }
-
-#define SCR_RECALL_SETTER(type, name)                          \
-  void SCR_RecallTopLevelPresenter_C::set_##name(type value) { \
-    if (m_##name == value) return;                             \
-    m_##name = value;                                          \
-    emit name##Changed();                                      \
-  }
-SCR_RECALL_SETTER(int, ContentTitleType)
-SCR_RECALL_SETTER(const QString&, ContentTitleMainText)
-SCR_RECALL_SETTER(const QString&, TitleBarTopIcon)
-SCR_RECALL_SETTER(const QString&, TitleBarTopBottomIcon)
-#undef SCR_RECALL_SETTER
 
 }  // namespace HMI
