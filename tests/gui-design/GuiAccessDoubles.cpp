@@ -433,8 +433,6 @@ bool ScriptedSettingAccess::GetHistoryUserNameList(HistoryKind kind, std::vector
   return true;
 }
 
-
-
 bool ScriptedSettingAccess::IsPublishIconShowInScreen() {
   return publishIconShown ? *publishIconShown : IMP_SettingAccess_C::IsPublishIconShowInScreen();
 }
@@ -585,6 +583,11 @@ unsigned short RecordingBalanceAccess::GetUnitDP(Unit unit) {
   return script.capture ? script.capture->unitDecimals : IMP_BalanceAccess_C::GetUnitDP(unit);
 }
 
+double RecordingBalanceAccess::GetUnitRangeResolution(Unit unit, unsigned short range) {
+  if (script.capture && script.capture->resolution) return *script.capture->resolution;
+  return IMP_BalanceAccess_C::GetUnitRangeResolution(unit, range);
+}
+
 bool RecordingBalanceAccess::GetBalanceWeightRange(double& low, double& high) {
   if (!script.capture) return IMP_BalanceAccess_C::GetBalanceWeightRange(low, high);
   low = script.capture->low;
@@ -606,6 +609,10 @@ std::string RecordingBalanceAccess::WeightToString(double value, Unit unit, bool
 
 double ScriptedSettingAccess::GetD(unsigned short range) {
   return capture ? capture->d : IMP_SettingAccess_C::GetD(range);
+}
+
+unsigned short ScriptedSettingAccess::GetCurrentReadbility() {
+  return readability ? *readability : IMP_SettingAccess_C::GetCurrentReadbility();
 }
 
 unsigned short ScriptedSettingAccess::GetBalanceDecimalPlaces() {
@@ -697,6 +704,7 @@ void AccessDoubles::Reset() {
   settings.selectableApplications.reset();
   settings.selectableAdjustments.reset();
   settings.capture.reset();
+  settings.readability.reset();
   settings.testAdjustmentPublish.reset();
   std::vector<uint8_t> general(13, 0);
   general[12] = 1;  // communication on

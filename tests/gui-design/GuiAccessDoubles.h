@@ -95,6 +95,8 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
       double low{0};
       double high{0};
       uint16_t brackets{0};
+      // The rounding step in the unit; unset: the real implementation's.
+      std::optional<double> resolution;
     };
     std::optional<Capture> capture;
     // The routine-test screens' answers: the test weights for test points 1 and 2
@@ -181,6 +183,7 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   // Scripted by the capture script.
   double GetUnitFactor(Unit unit) override;
   unsigned short GetUnitDP(Unit unit) override;
+  double GetUnitRangeResolution(Unit unit, unsigned short range) override;
   bool GetBalanceWeightRange(double& low, double& high) override;
   uint16_t getApprovalBracketsSettings() override;
   std::string WeightToString(double value, Unit unit, bool flag) override;
@@ -292,6 +295,9 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
     double presetTareHigh{0};
   };
   std::optional<Capture> capture;
+  // The automatic zero threshold: the display step in digits; unset: the real one.
+  std::optional<unsigned short> readability;
+  unsigned short GetCurrentReadbility() override;
   // The adjustment result pages: whether the print key is active (unset: the real
   // implementation's); the level sensor's activity-log entry is recorded only
   // ("RecordLevelSensorAdjustmentPerformedHistory <user>|<yyyy-mm-dd hh:mm:ss>").

@@ -35,7 +35,9 @@
 #include "screens/settingscreens/contextualsettings/applications/differentialweighing/SCR_DifferentialWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/formulation/SCR_FormulationSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/totaling/SCR_TotalingSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_RecallTopLevelPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_SecondaryUnitSettingPresenter.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
@@ -632,12 +634,19 @@ class UnitPages : public TopLevels {
   Presenter* Show(int page, unsigned char level,
                   const std::function<void(HMI::SCR_ContextualSettingSnapshot_C*)>& prepare = {},
                   uint32_t application = 0) {
+    return ShowMade<Presenter>(
+        page, [=] { return new Presenter(page, level); }, prepare, application);
+  }
+  template <typename Presenter>
+  Presenter* ShowMade(int page, const std::function<Presenter*()>& make,
+                      const std::function<void(HMI::SCR_ContextualSettingSnapshot_C*)>& prepare,
+                      uint32_t application = 0) {
     Running(application);
     Manager()->dropParameterSnapshotArray();
     Manager()->setParameterSnapshotType(HMI::SettingsType_E_Application);
     Manager()->increaseSnapshotLevel();  // the top level below
     if (prepare) prepare(Current());
-    auto* screen = new Presenter(page, level);
+    auto* screen = make();
     manager->setCurrentScreen(page, screen);
     screen->initializeData();
     screen->setupScreen();
@@ -1217,6 +1226,275 @@ TEST_F(DensityNamePage, AnEmptiedNameShowsTheHintAndIsNeverConfirmed) {
   GuiTest::Flush();
   EXPECT_EQ(Shown(), 426);
   EXPECT_EQ(At<HMI::SCR_ContextualSettingSnapshot_C>(2)->get_DensityAuxiliaryLiquidName(), "Ethanol");
+
+// ---------------------------------------------------------------- the recall page
+
+using HMI::SCR_RecallTopLevelPresenter_C;
+
+class RecallPage : public UnitPages {
+ protected:
+  SCR_RecallTopLevelPresenter_C* Open(bool on, bool automatic) {
+    return ShowMade<SCR_RecallTopLevelPresenter_C>(
+        112, [] { return new SCR_RecallTopLevelPresenter_C(112); },
+        [=](HMI::SCR_ContextualSettingSnapshot_C* top) {
+          top->setRecallWeightOn(on);
+          top->setRecallWeightAutomatic(automatic);
+        });
+  }
+};
+
+TEST_F(RecallPage, TheTitleCarriesTheSwitchAndTheItemsTheStoredChoice) {
+  auto* screen = Open(true, false);
+  EXPECT_EQ(screen->ContentTitleMainText(), QStringLiteral("Recall weight"));
+  EXPECT_EQ(screen->ContentTitleType(), 6);
+  EXPECT_EQ(Data()->contentTitleControl1Type(), 1);
+  EXPECT_TRUE(Data()->GetContentOnoffChanged());
+  EXPECT_EQ(screen->TitleBarTopIcon(), QStringLiteral("qrc:///icons/automation_header_dark"));
+  EXPECT_EQ(screen->TitleBarTopBottomIcon(), QStringLiteral("qrc:///icons/settings_modifier_header_dark"));
+  EXPECT_EQ(Rows(list), (Strings{"createValueRightRadioNewItem|0|Automatic|false|0",
+                                 "createValueRightRadioNewItem|1|Manual|true|0"}));
+  EXPECT_EQ(screen->selectedEntry(), SCR_RecallTopLevelPresenter_C::Manual);
+  EXPECT_FALSE(Current()->isModified());
+}
+
+TEST_F(RecallPage, SwitchedOffTheItemsAreInactiveTakeNoClickAndKeepTheChoiceForLater) {
+  auto* screen = Open(false, true);
+  auto* snapshot = Current();
+  EXPECT_FALSE(Data()->GetContentOnoffChanged());
+  EXPECT_EQ(Rows(list), (Strings{"createValueRightRadioNewItem|0|Automatic|true|3",
+                                 "createValueRightRadioNewItem|1|Manual|false|3"}));
+  for (int item : {1, 0, 7, -1}) {
+    SCOPED_TRACE(item);
+    Click(item);
+    EXPECT_FALSE(snapshot->isModified());
+    EXPECT_TRUE(snapshot->getRecallWeightAutomatic());
+    EXPECT_EQ(screen->selectedEntry(), SCR_RecallTopLevelPresenter_C::Automatic);
+  }
+  list.calls.clear();
+  screen->contentTitleOnOffSwitch(true);
+  EXPECT_TRUE(snapshot->getRecallWeightOn());
+  EXPECT_TRUE(snapshot->getRecallWeightAutomatic());
+  EXPECT_TRUE(snapshot->isModified());
+  EXPECT_TRUE(Contains(Lines(list), "updateAllItemStatus|0"));
+  // Now on, the other entry is taken and stored.
+  Click(1);
+  EXPECT_FALSE(snapshot->getRecallWeightAutomatic());
+  EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), K::QML_ActionBarTop_E_BlueXButton);
+  // Off again: the choice stays in the snapshot.
+  screen->contentTitleOnOffSwitch(false);
+  EXPECT_FALSE(snapshot->getRecallWeightOn());
+  EXPECT_FALSE(snapshot->getRecallWeightAutomatic());
+  EXPECT_TRUE(Contains(Lines(list), "updateAllItemStatus|3"));
+}
+
+TEST_F(RecallPage, TheSelectedItemOrAnIndexBeyondTheTwoStoresNothing) {
+  auto* screen = Open(true, true);
+  auto* snapshot = Current();
+  const auto saveButton = Data()->GetActionBarBottomTypeChanged();
+  for (int item : {0, 2, 40, -1}) {
+    SCOPED_TRACE(item);
+    Click(item);
+    EXPECT_FALSE(snapshot->isModified());
+    EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), saveButton);
+  }
+  EXPECT_EQ(screen->selectedEntry(), SCR_RecallTopLevelPresenter_C::Automatic);
+  Click(1);
+  EXPECT_TRUE(snapshot->isModified());
+  EXPECT_FALSE(snapshot->getRecallWeightAutomatic());
+}
+
+TEST_F(RecallPage, ARestrictedUserChangesNeitherTheSwitchNorTheChoice) {
+  auto* screen = Open(true, true);
+  auto* snapshot = Current();
+  Restrict();
+  Click(1);
+  screen->contentTitleOnOffSwitch(false);
+  EXPECT_TRUE(Data()->GetContentOnoffChanged());
+  EXPECT_FALSE(snapshot->isModified());
+  EXPECT_TRUE(snapshot->getRecallWeightOn());
+  EXPECT_TRUE(snapshot->getRecallWeightAutomatic());
+}
+
+TEST_F(RecallPage, ConfirmCarriesTheChoiceToTheTopLevelAndCancelDropsIt) {
+  for (bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm);
+    Open(true, true);
+    Click(1);
+    Press(confirm ? K::QML_KeyEvent_E_Regular_Confirm : K::QML_KeyEvent_E_Regular_Cancel);
+    auto* top = At<HMI::SCR_ContextualSettingSnapshot_C>(1);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->getRecallWeightAutomatic(), !confirm);
+    EXPECT_NE(Shown(), 112);
+  }
+}
+
+// ---------------------------------------------------------------- automatic zero
+
+using HMI::SCR_AutomaticZeroPresenter_C;
+using HMI::SCR_AutomaticZeroUnitPresenter_C;
+
+class AutomaticZeroPages : public UnitPages {
+ protected:
+  static HMI::SCR_KeyboardDataHandler_C* Keys() { return HMI::SCR_KeyboardDataHandler_C::Instance(); }
+  SCR_AutomaticZeroPresenter_C* Threshold(bool on, const std::string& text, bool empty = false, uint32_t unit = 0,
+                                          uint32_t application = 0, bool spill = false) {
+    return ShowMade<SCR_AutomaticZeroPresenter_C>(
+        69, [] { return new SCR_AutomaticZeroPresenter_C(69); },
+        [=](HMI::SCR_ContextualSettingSnapshot_C* top) {
+          top->setAutomaticZeroOnOff(on);
+          top->setAutomaticZeroValue(text);
+          top->setAutomaticZeroEmpty(empty);
+          top->setAutomaticZeroUnit(unit);
+          if (auto* app = dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(top))
+            app->setDifferentialWeighingSpillCorrection(spill);
+        },
+        application);
+  }
+  SCR_ApplicationSettingSnapshot_C* Zero() {
+    return dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(Manager()->getCurrentParameterSnapshot());
+  }
+  void Type(SCR_AutomaticZeroPresenter_C* screen, const std::string& keys) {
+    for (char key : keys) screen->numberKeyHandle(QChar::fromLatin1(key));
+  }
+};
+
+TEST_F(AutomaticZeroPages, TheLimitsRunFromOneDisplayStepToTheRangeInTheThresholdUnit) {
+  // A 0.1 mg balance of 220 g (four decimals, a display step of one digit).
+  doubles.settings.capture = GuiTest::ScriptedSettingAccess::Capture{};
+  doubles.settings.capture->decimals = 4;
+  doubles.settings.readability = 1;
+  struct Case {
+    uint32_t unit;
+    double factor;
+    uint16_t decimals;
+    const char* hint;
+    const char* title;
+    const char* name;
+  };
+  const Case cases[] = {
+      {0, 1.0, 4, "0.0001...220.0000", "Automatic zero - Threshold in g", "g"},
+      {3, 1000.0, 1, "0.1...220000.0", "Automatic zero - Threshold in mg", "mg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    doubles.balance.script.capture = {
+        .unitFactor = c.factor, .unitDecimals = c.decimals, .low = 0, .high = 220.0, .resolution = c.factor * 0.0001};
+    auto* screen = Threshold(true, "1", false, c.unit);
+    EXPECT_EQ(screen->rangeHint(), QString::fromLatin1(c.hint));
+    EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QString::fromLatin1(c.title));
+    EXPECT_EQ(Keys()->numberKeyBoardInputButtonValue(), QString::fromLatin1(c.name));
+    EXPECT_TRUE(screen->checkCurrentValueValid());
+  }
+}
+
+TEST_F(AutomaticZeroPages, SwitchedOffTheSaveIsOpenWhateverTheInputAndTheKeysAreInactive) {
+  auto* screen = Threshold(false, "", true);
+  EXPECT_TRUE(screen->checkCurrentValueValid());
+  EXPECT_FALSE(Keys()->numberKeyBoardIsNumberActive());
+  EXPECT_FALSE(Data()->GetContentOnoffChanged());
+  Type(screen, "5");
+  EXPECT_EQ(screen->text(), QString());
+  EXPECT_FALSE(Zero()->isModified());
+  // On, the empty threshold is invalid; a threshold in range makes it valid and is stored.
+  screen->contentTitleOnOffSwitch(true);
+  EXPECT_TRUE(Zero()->getAutomaticZeroOnOff());
+  EXPECT_TRUE(Keys()->numberKeyBoardIsNumberActive());
+  EXPECT_FALSE(screen->checkCurrentValueValid());
+  EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), screen->rangeHint());
+  Type(screen, "5");
+  EXPECT_TRUE(screen->checkCurrentValueValid());
+  EXPECT_FALSE(Zero()->getAutomaticZeroEmpty());
+  EXPECT_EQ(Zero()->getAutomaticZeroValue(), "5");
+  // Off again, an input out of range no longer blocks the save.
+  screen->contentTitleOnOffSwitch(false);
+  EXPECT_TRUE(screen->checkCurrentValueValid());
+  EXPECT_EQ(Zero()->getAutomaticZeroValue(), "5");
+}
+
+TEST_F(AutomaticZeroPages, AStoredThresholdMarkedEmptyOpensEmptyAndInvalid) {
+  auto* screen = Threshold(true, "3", true);
+  EXPECT_EQ(screen->text(), QString());
+  EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), screen->rangeHint());
+  EXPECT_FALSE(screen->checkCurrentValueValid());
+}
+
+TEST_F(AutomaticZeroPages, AKeyBeyondTheRangeOrTheStoredLengthBlinksAndStoresNothing) {
+  auto* screen = Threshold(true, "", true);
+  const QString upper = QString::number(screen->upperLimit());
+  Type(screen, "99999999");
+  EXPECT_LE(screen->text().toDouble(), screen->upperLimit());
+  EXPECT_TRUE(Keys()->numberKeyBoardInputValidationStatus());
+  screen->inputBarKeyHandle(2);  // long press on delete
+  EXPECT_EQ(screen->text(), QString());
+  EXPECT_TRUE(Zero()->getAutomaticZeroEmpty());
+  Type(screen, "1.00000000000000000");
+  EXPECT_LE(screen->text().size(), 14);
+  EXPECT_LE(Zero()->getAutomaticZeroValue().size(), 14u);
+  EXPECT_EQ(Zero()->getAutomaticZeroValue(), screen->text().toStdString());
+}
+
+TEST_F(AutomaticZeroPages, SpillCorrectionInDifferentialWeighingAsksAndTheAnswerSwitchesBothInOneSnapshot) {
+  for (const bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm ? "Confirm" : "Cancel");
+    auto* screen = Threshold(false, "5", false, 0, 9, true);
+    auto* snapshot = Zero();
+    screen->contentTitleOnOffSwitch(true);
+    EXPECT_EQ(Messages()->getMsgScreenSerialNumber(), 213);
+    EXPECT_FALSE(snapshot->getAutomaticZeroOnOff());
+    EXPECT_TRUE(snapshot->getDifferentialWeighingSpillCorrection());
+    EXPECT_FALSE(Data()->GetContentOnoffChanged());
+    if (confirm) screen->turnOnAutomaticZero();
+    Messages()->hideAll();
+    EXPECT_EQ(snapshot->getAutomaticZeroOnOff(), confirm);
+    EXPECT_EQ(snapshot->getDifferentialWeighingSpillCorrection(), !confirm);
+    EXPECT_EQ(snapshot->isModified(), confirm);
+  }
+}
+
+TEST_F(AutomaticZeroPages, OtherApplicationsSwitchOnWithoutAMessage) {
+  auto* screen = Threshold(false, "5", false, 0, 0, true);
+  screen->contentTitleOnOffSwitch(true);
+  EXPECT_NE(Messages()->getMsgScreenSerialNumber(), 213);
+  EXPECT_TRUE(Zero()->getAutomaticZeroOnOff());
+  EXPECT_TRUE(Zero()->getDifferentialWeighingSpillCorrection());
+}
+
+TEST_F(AutomaticZeroPages, ARestrictedUserChangesNothing) {
+  auto* screen = Threshold(true, "5");
+  Restrict();
+  Type(screen, "1");
+  screen->inputBarKeyHandle(1);
+  screen->inputBarKeyHandle(2);
+  screen->contentTitleOnOffSwitch(false);
+  screen->inputBarKeyHandle(0);
+  EXPECT_EQ(Shown(), 69);
+  EXPECT_EQ(screen->text(), QStringLiteral("5"));
+  EXPECT_FALSE(Zero()->isModified());
+  EXPECT_TRUE(Zero()->getAutomaticZeroOnOff());
+}
+
+TEST_F(AutomaticZeroPages, AUnitChangeEmptiesTheThresholdAndTheMainUnitNotSelectableListsNothing) {
+  Units(2, ThreeUnits());
+  const auto make = [] { return new SCR_AutomaticZeroUnitPresenter_C(70); };
+  ShowMade<SCR_AutomaticZeroUnitPresenter_C>(70, make, [](auto* top) {
+    top->setAutomaticZeroUnit(2);
+    top->setAutomaticZeroValue("5");
+    top->setAutomaticZeroEmpty(false);
+  });
+  EXPECT_EQ(Data()->contentTitleMainText(), QStringLiteral("Automatic zero unit"));
+  EXPECT_EQ(Rows(list), (Strings{"createValueRightRadioNewItem|2|g|true|0", "createValueRightRadioNewItem|3|mg|false|0",
+                                 "createValueRightRadioNewItem|4|ct|false|0"}));
+  Click(2);
+  EXPECT_FALSE(Current()->isModified());
+  Click(3);
+  EXPECT_EQ(Current()->getAutomaticZeroUnit(), 3u);
+  EXPECT_TRUE(Current()->getAutomaticZeroEmpty());
+  list.calls.clear();
+  Units(2, {{0, "x"}, {1, "y"}});
+  ShowMade<SCR_AutomaticZeroUnitPresenter_C>(70, make, {});
+  EXPECT_EQ(Rows(list), Strings{});
 }
 
 }  // namespace

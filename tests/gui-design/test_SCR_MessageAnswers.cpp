@@ -31,6 +31,7 @@
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/basicweighing/SCR_BasicWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/differentialweighing/SCR_DifferentialWeighingSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsTopLevelPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
@@ -483,14 +484,6 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        24,
        {},
        26},
-      {"green bottom 213 turns automatic zero on",
-       {Bottom(213)},
-       1,
-       kNone,
-       {"SCR_AutomaticZeroPresenter_C::turnOnAutomaticZero 69"},
-       std::nullopt,
-       69,
-       Make<HMI::SCR_AutomaticZeroPresenter_C>()},
       {"green bottom 212 on another page logs",
        {Bottom(212)},
        1,
@@ -1105,10 +1098,13 @@ TEST_F(MessageAnswers, SpillCorrectionAndContinuousModeAnswersReachTheSettingsPr
     const char* reached;
   };
   const Row rows[] = {
-      {"212 GreenConfirm", 212, 1, 510, Make<HMI::SCR_DifferentialWeighingSettingPresenter_C>(), "HandleGreenConfirmKey",
-       "function: turnOnSpillCorrection"},
+      {"212 GreenConfirm", 212, 1, 510, Make<HMI::SCR_DifferentialWeighingSettingPresenter_C>(),
+       "HandleGreenConfirmKey", "function: turnOnSpillCorrection"},
       {"212 Cancel", 212, 6, 510, Make<HMI::SCR_DifferentialWeighingSettingPresenter_C>(), "HandleCancelKey",
        "function: turnOnSpillCorrection"},
+      {"213 GreenConfirm", 213, 1, 69, Make<HMI::SCR_AutomaticZeroPresenter_C>(), "HandleGreenConfirmKey",
+       "function: turnOnAutomaticZero"},
+      {"213 Cancel", 213, 6, 69, Make<HMI::SCR_AutomaticZeroPresenter_C>(), "HandleCancelKey", nullptr},
       {"228 Confirm", 228, 0, 56, Make<HMI::SCR_BasicWeighingSettingPresenter_C>(), "HandleConfirmKey",
        "function: confirmDeactiveContinousMode"},
       {"228 Cancel", 228, 6, 56, Make<HMI::SCR_BasicWeighingSettingPresenter_C>(), "HandleCancelKey", nullptr},
@@ -1123,8 +1119,7 @@ TEST_F(MessageAnswers, SpillCorrectionAndContinuousModeAnswersReachTheSettingsPr
       GuiTest::Flush();
     });
     EXPECT_FALSE(Messages().isVisible());
-    EXPECT_EQ(log.find(std::string("dynamic_cast result is null, function: ") + row.handler), std::string::npos)
-        << log;
+    EXPECT_EQ(log.find(std::string("dynamic_cast result is null, function: ") + row.handler), std::string::npos) << log;
     if (row.reached != nullptr) EXPECT_NE(log.find(row.reached), std::string::npos) << log;
   }
 }

@@ -1002,6 +1002,10 @@ const std::map<std::string, Painter>& SettingTopLevelIcons() {
     }
     icons["methods_header_dark"] = [](QPainter& p) { NumberedList(p, kWhite); };
     icons["settings_weighing_general_header_dark"] = [](QPainter& p) { Activity(p, kWhite, QString()); };
+    // The recall and automation editors below an application's Automation tab.
+    icons["automation_header_dark"] = [](QPainter& p) { Gear(p, kWhite); };
+    // The automatic zero unit page.
+    icons["settings_weighing_profile_header_dark"] = [](QPainter& p) { Activity(p, kWhite, QStringLiteral("P")); };
     using Glyph = void (*)(QPainter&, const QColor&);
     const std::pair<const char*, Glyph> tabs[] = {
         {"methods_tab", NumberedList},

@@ -98,6 +98,10 @@ list(APPEND GUI_ICONS
   totaling_header_dark differential_weighing_header_dark density_header_dark methods_header_dark settings_weighing_general_header_dark
   sample_header series_header number_1_header number_2_header number_3_header number_1_OFF_header
   number_2_OFF_header number_3_OFF_header)
+# The recall settings page.
+list(APPEND GUI_ICONS automation_header_dark)
+# The automatic zero unit page.
+list(APPEND GUI_ICONS settings_weighing_profile_header_dark)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})

@@ -1,6 +1,5 @@
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_UnitSelectionPresenter.h"
 
-#include "managers/GUI_ScreenManager.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ContextualSettingSnapshot.h"
 #include "system/SYS_Debug.h"
@@ -23,7 +22,7 @@ SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::
 }  // namespace
 
 SCR_UnitSelectionPresenter_C::SCR_UnitSelectionPresenter_C(int page, unsigned char level, uint16_t selection)
-    : SCR_ContextualSettingPresenter_C(page, level), m_selection(selection) {}
+    : SCR_ContextualTitlePresenter_C(page, level), m_selection(selection) {}
 
 SCR_ContextualSettingSnapshot_C* SCR_UnitSelectionPresenter_C::unitSnapshot(const char* function) const {
   return currentSnapshotAs<SCR_ContextualSettingSnapshot_C>(function);
@@ -34,20 +33,6 @@ void SCR_UnitSelectionPresenter_C::initializeData() {
   m_units.clear();
   if (settingAccessReady("initializeData")) (void)m_settingAccess->GetSelectableWeightUnits(m_units, m_selection);
   setLowestLevel(true);
-}
-
-void SCR_UnitSelectionPresenter_C::setIcons(const char* top) {
-  set_TitleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(top)));
-  set_TitleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("settings_modifier_header_dark")));
-  Data()->set_titleBarTopIcon(m_TitleBarTopIcon);
-  Data()->set_titleBarTopBottomIcon(m_TitleBarTopBottomIcon);
-}
-
-void SCR_UnitSelectionPresenter_C::setTitle(int type, const QString& text) {
-  set_ContentTitleType(type);
-  set_ContentTitleMainText(text);
-  Data()->setContentTitleType(type);
-  Data()->setContentTitleMainText(text);
 }
 
 void SCR_UnitSelectionPresenter_C::createUnitItems(QObject* container, QML_ControlState_E state) {
@@ -105,17 +90,5 @@ void SCR_UnitSelectionPresenter_C::setActionBar() {
   }
   updateSaveButton();
 }
-
-#define SCR_UNIT_SETTER(type, name)                           \
-  void SCR_UnitSelectionPresenter_C::set_##name(type value) { \
-    if (m_##name == value) return;                            \
-    m_##name = value;                                         \
-    emit name##Changed();                                     \
-  }
-SCR_UNIT_SETTER(int, ContentTitleType)
-SCR_UNIT_SETTER(const QString&, ContentTitleMainText)
-SCR_UNIT_SETTER(const QString&, TitleBarTopIcon)
-SCR_UNIT_SETTER(const QString&, TitleBarTopBottomIcon)
-#undef SCR_UNIT_SETTER
 
 }  // namespace HMI

@@ -1,0 +1,39 @@
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_ContextualTitlePresenter.h"
+
+#include "managers/GUI_ScreenManager.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+
+namespace HMI {
+
+SCR_ContextualTitlePresenter_C::SCR_ContextualTitlePresenter_C(int page, unsigned char level)
+    : SCR_ContextualSettingPresenter_C(page, level) {}
+
+void SCR_ContextualTitlePresenter_C::setIcons(const char* top, const char* bottom) {
+  set_TitleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(top)));
+  set_TitleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(bottom)));
+  auto* data = SCR_RegularScreenDataHandler_C::Instance();
+  data->set_titleBarTopIcon(m_TitleBarTopIcon);
+  data->set_titleBarTopBottomIcon(m_TitleBarTopBottomIcon);
+}
+
+void SCR_ContextualTitlePresenter_C::setTitle(int type, const QString& text) {
+  set_ContentTitleType(type);
+  set_ContentTitleMainText(text);
+  auto* data = SCR_RegularScreenDataHandler_C::Instance();
+  data->setContentTitleType(type);
+  data->setContentTitleMainText(text);
+}
+
+#define SCR_TITLE_SETTER(type, name)                            \
+  void SCR_ContextualTitlePresenter_C::set_##name(type value) { \
+    if (m_##name == value) return;                              \
+    m_##name = value;                                           \
+    emit name##Changed();                                       \
+  }
+SCR_TITLE_SETTER(int, ContentTitleType)
+SCR_TITLE_SETTER(const QString&, ContentTitleMainText)
+SCR_TITLE_SETTER(const QString&, TitleBarTopIcon)
+SCR_TITLE_SETTER(const QString&, TitleBarTopBottomIcon)
+#undef SCR_TITLE_SETTER
+
+}  // namespace HMI
