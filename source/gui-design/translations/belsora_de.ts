@@ -1157,6 +1157,20 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_AutomaticZeroPresenter_C</name>
+    <message>
+        <source>Automatic zero - Threshold in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_AutomaticZeroUnitPresenter_C</name>
+    <message>
+        <source>Automatic zero unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_BackWeighingSettingPresenter_C</name>
     <message>
         <source>Tare container</source>
@@ -2767,6 +2781,21 @@ ability</source>
     </message>
     <message>
         <source>Glimbar brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_RecallTopLevelPresenter_C</name>
+    <message>
+        <source>Recall weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
