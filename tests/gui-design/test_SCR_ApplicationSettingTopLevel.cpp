@@ -1226,6 +1226,7 @@ TEST_F(DensityNamePage, AnEmptiedNameShowsTheHintAndIsNeverConfirmed) {
   GuiTest::Flush();
   EXPECT_EQ(Shown(), 426);
   EXPECT_EQ(At<HMI::SCR_ContextualSettingSnapshot_C>(2)->get_DensityAuxiliaryLiquidName(), "Ethanol");
+}
 
 // ---------------------------------------------------------------- the recall page
 
