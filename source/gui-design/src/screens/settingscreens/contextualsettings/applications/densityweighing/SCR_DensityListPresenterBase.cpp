@@ -1,6 +1,5 @@
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityListPresenterBase.h"
 
-#include "managers/GUI_ScreenManager.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_BasicSnapshot.h"
 #include "system/SYS_Debug.h"
@@ -18,7 +17,7 @@ SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::
 }  // namespace
 
 SCR_DensityListPresenterBase_C::SCR_DensityListPresenterBase_C(int page, unsigned char level)
-    : SCR_ContextualSettingPresenter_C(page, level) {}
+    : SCR_ContextualTitlePresenter_C(page, level) {}
 
 bool SCR_DensityListPresenterBase_C::present(const char* function) const {
   if (m_pCurrentSnapshot != nullptr) return true;
@@ -28,18 +27,10 @@ bool SCR_DensityListPresenterBase_C::present(const char* function) const {
 }
 
 void SCR_DensityListPresenterBase_C::showContentTitle(const QString& text) {
-  set_ContentTitleType(QML_ContentTitleType_E_Normal);
-  set_ContentTitleMainText(text);
-  Data()->setContentTitleType(m_ContentTitleType);
-  Data()->setContentTitleMainText(m_ContentTitleMainText);
+  setTitle(QML_ContentTitleType_E_Normal, text);
 }
 
-void SCR_DensityListPresenterBase_C::setTitleBar() {
-  set_TitleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("methods_header_dark")));
-  set_TitleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("settings_modifier_header_dark")));
-  Data()->set_titleBarTopIcon(m_TitleBarTopIcon);
-  Data()->set_titleBarTopBottomIcon(m_TitleBarTopBottomIcon);
-}
+void SCR_DensityListPresenterBase_C::setTitleBar() { setIcons("methods_header_dark"); }
 
 void SCR_DensityListPresenterBase_C::showActionBar(int top) {
   if (!present("setActionBar")) return;
@@ -56,17 +47,5 @@ void SCR_DensityListPresenterBase_C::showActionBar(int top) {
   }
   updateSaveButton();
 }
-
-#define SCR_DENSITY_SETTER(type, name)                          \
-  void SCR_DensityListPresenterBase_C::set_##name(type value) { \
-    if (m_##name == value) return;                              \
-    m_##name = value;                                           \
-    emit name##Changed();                                       \
-  }
-SCR_DENSITY_SETTER(int, ContentTitleType)
-SCR_DENSITY_SETTER(const QString&, ContentTitleMainText)
-SCR_DENSITY_SETTER(const QString&, TitleBarTopIcon)
-SCR_DENSITY_SETTER(const QString&, TitleBarTopBottomIcon)
-#undef SCR_DENSITY_SETTER
 
 }  // namespace HMI
