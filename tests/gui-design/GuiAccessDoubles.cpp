@@ -472,6 +472,11 @@ bool RecordingBalanceAccess::PrintContextualSetting(AppType type) {
   return true;
 }
 
+bool RecordingBalanceAccess::ActiveCurrentPresetTareValue() {
+  BalanceBusiness::SYS_CallRecorder::Record("ActiveCurrentPresetTareValue");
+  return script.presetTareApplied ? *script.presetTareApplied : IMP_BalanceAccess_C::ActiveCurrentPresetTareValue();
+}
+
 bool RecordingBalanceAccess::GetPublishInfo(BalanceInterface::PublishInfo_ST& info) {
   if (!script.publishType) return IMP_BalanceAccess_C::GetPublishInfo(info);
   info = {};

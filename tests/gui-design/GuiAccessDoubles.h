@@ -118,6 +118,9 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     // the stick's bundle names (unset: the list cannot be read).
     bool recordAnswers{false};
     std::optional<std::vector<std::string>> updateFiles;
+    // The preset tare pages: ActiveCurrentPresetTareValue recorded and answered so;
+    // unset: the real implementation's, recorded too.
+    std::optional<bool> presetTareApplied;
   };
   Script script;
 
@@ -222,6 +225,8 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   // The history screens: recorded only ("PrintHistory <kind> <filter type> <names joined by |>").
   bool PrintHistory(BalanceBusiness::CFG_HistoryAndLogType_E kind,
                     BalanceBusiness::CFG_HistoryFilter_ST filter) override;
+  // The preset tare pages: recorded ("ActiveCurrentPresetTareValue"), answered by the script.
+  bool ActiveCurrentPresetTareValue() override;
 
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;

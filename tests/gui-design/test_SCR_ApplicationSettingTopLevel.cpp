@@ -37,6 +37,7 @@
 #include "screens/settingscreens/contextualsettings/applications/totaling/SCR_TotalingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PresetTarePresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_RecallTopLevelPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_SecondaryUnitSettingPresenter.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
@@ -1495,6 +1496,318 @@ TEST_F(AutomaticZeroPages, AUnitChangeEmptiesTheThresholdAndTheMainUnitNotSelect
   list.calls.clear();
   Units(2, {{0, "x"}, {1, "y"}});
   ShowMade<SCR_AutomaticZeroUnitPresenter_C>(70, make, {});
+  EXPECT_EQ(Rows(list), Strings{});
+}
+
+// ---------------------------------------------------------------- preset tare (71 to 74)
+
+using HMI::SCR_PresetTarePresenter_C;
+using HMI::SCR_PresetTareUnitPresenter_C;
+
+class PresetTarePages : public UnitPages {
+ protected:
+  static HMI::SCR_KeyboardDataHandler_C* Keys() { return HMI::SCR_KeyboardDataHandler_C::Instance(); }
+  // A 0.1 mg balance whose module reports the preset-tare range [low, high] in grams.
+  void Range(double low, double high, double factor = 1.0, uint16_t decimals = 4) {
+    doubles.settings.capture = GuiTest::ScriptedSettingAccess::Capture{};
+    doubles.settings.capture->decimals = 4;
+    doubles.settings.capture->presetTareLow = low;
+    doubles.settings.capture->presetTareHigh = high;
+    doubles.settings.readability = 1;
+    doubles.balance.script.capture = {
+        .unitFactor = factor, .unitDecimals = decimals, .low = 0, .high = 220.0, .resolution = factor * 0.0001};
+  }
+  // Page 71 below the top level or page 72 from the work screen over the stored values.
+  SCR_PresetTarePresenter_C* Value(int page, bool on, const std::string& text, bool empty = false, uint32_t unit = 0) {
+    return Show<SCR_PresetTarePresenter_C>(page, page == 71 ? 2 : 1, [=](HMI::SCR_ContextualSettingSnapshot_C* top) {
+      top->setPresetTareOnOff(on);
+      top->setPresetTareValue(text);
+      top->setPresetTareEmpty(empty);
+      top->setPresetTareUnit(unit);
+    });
+  }
+  static void Type(SCR_PresetTarePresenter_C* screen, const std::string& keys) {
+    for (char key : keys) screen->numberKeyHandle(QChar::fromLatin1(key));
+  }
+  // Page 72 with a stored, unchanged snapshot: the top level's copy saved first.
+  // Page 72 over a stored preset tare (record 61200: on, empty, unit, text at 8), unchanged.
+  SCR_PresetTarePresenter_C* Stored72(bool on, const std::string& text) {
+    std::vector<uint8_t> record(24, 0);
+    record[0] = on ? 1 : 0;
+    record[1] = text.empty() ? 1 : 0;
+    std::copy(text.begin(), text.end(), record.begin() + 8);
+    doubles.settings.items[kBasicWeighingPresetTare] = record;
+    return Show<SCR_PresetTarePresenter_C>(72, 1);
+  }
+  static size_t Refusals(const std::string& log) {
+    size_t n = 0;
+    for (size_t at = log.find(" refused: "); at != std::string::npos; at = log.find(" refused: ", at + 1)) ++n;
+    return n;
+  }
+  void SetUp() override {
+    UnitPages::SetUp();
+    doubles.settings.recordedWrites.insert(kBasicWeighingPresetTare);
+  }
+  static constexpr uint16_t kBasicWeighingPresetTare = 61200;
+};
+
+TEST_F(PresetTarePages, TheLimitsAreTheModulesRangeInTheUnitWithANegativeLowerAsZero) {
+  struct Case {
+    double low, high;
+    uint32_t unit;
+    double factor;
+    uint16_t decimals;
+    const char* hint;
+    bool zeroTaken;  // a lone 0: taken with a lower limit of 0, refused above it
+    const char* title;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 1.0, 4, "0.0000...0.0000", true, "Preset tare in g"},
+      {-5, 200, 0, 1.0, 4, "0.0000...200.0000", true, "Preset tare in g"},
+      {1, 200, 0, 1.0, 4, "1.0000...200.0000", false, "Preset tare in g"},
+      {0, 200, 3, 1000.0, 1, "0.0...200000.0", true, "Preset tare in mg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hint);
+    Range(c.low, c.high, c.factor, c.decimals);
+    auto* screen = Value(71, true, "", true, c.unit);
+    EXPECT_EQ(screen->rangeHint(), QString::fromLatin1(c.hint));
+    EXPECT_GE(screen->lowerLimit(), 0.0);
+    EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QString::fromLatin1(c.title));
+    EXPECT_TRUE(Keys()->numberKeyBoardWithCapture());
+    EXPECT_FALSE(screen->checkCurrentValueValid());  // on and empty
+    Type(screen, "0");
+    EXPECT_EQ(screen->text() == QStringLiteral("0"), c.zeroTaken);
+    EXPECT_EQ(screen->checkCurrentValueValid(), c.zeroTaken);
+  }
+}
+
+TEST_F(PresetTarePages, WithoutAReportedRangeOnlyZeroIsValidWhileOn) {
+  Range(0, 0);
+  auto* screen = Value(71, true, "", true);
+  Type(screen, "5");
+  EXPECT_EQ(screen->text(), QString());
+  EXPECT_TRUE(Current()->getPresetTareEmpty());
+  // Off, anything stored goes.
+  auto* off = Value(71, false, "5");
+  EXPECT_TRUE(off->checkCurrentValueValid());
+  EXPECT_TRUE(Keys()->NumberKeyboardSaveButtonActive());
+  off->contentTitleOnOffSwitch(true);
+  EXPECT_FALSE(off->checkCurrentValueValid());
+  EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("0.0000...0.0000"));
+}
+
+TEST_F(PresetTarePages, TypedTextIsStoredAsTypedAndTooLongATextBlinks) {
+  Range(0, 200);
+  auto* screen = Value(71, true, "3 ", false);
+  EXPECT_EQ(screen->text(), QStringLiteral("3"));  // trailing blanks dropped
+  screen->inputBarKeyHandle(2);
+  EXPECT_TRUE(Current()->getPresetTareEmpty());
+  EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
+  Type(screen, "12.5");
+  EXPECT_FALSE(Current()->getPresetTareEmpty());
+  EXPECT_EQ(Current()->getPresetTareValue(), "12.5");
+  EXPECT_TRUE(screen->checkCurrentValueValid());
+  screen->inputBarKeyHandle(1);
+  EXPECT_EQ(Current()->getPresetTareValue(), "12.");
+  screen->inputBarKeyHandle(2);
+  Type(screen, "2009");  // the last key beyond the range
+  EXPECT_EQ(Current()->getPresetTareValue(), "200");
+  // Out of range, Confirm is refused however the key arrives.
+  auto* high = Value(71, true, "300");
+  EXPECT_FALSE(high->checkCurrentValueValid());
+  high->contentTitleOnOffSwitch(true);
+  high->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 71);
+}
+
+TEST_F(PresetTarePages, TheIconsTheKeysAndTheBarOfEachPage) {
+  Range(0, 200);
+  struct Case {
+    int page;
+    bool brazil;
+    const char* icon;
+    const char* lower;
+    int bottom;
+    int unitPage;
+  };
+  const Case cases[] = {
+      {71, true, "automation_header_dark", "settings_modifier_header_dark", K::QML_ActionBarBottom_E_GreenOk, 73},
+      {72, false, "tare_preset_header_dark", "", K::QML_ActionBarBottom_E_GreenApply, 74},
+      {72, true, "tare_preset_brazil_header_dark", "", K::QML_ActionBarBottom_E_GreenApply, 74},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.icon);
+    Work()->set_isPortugalBrazilIcon(c.brazil);
+    auto* screen = c.page == 71 ? Value(71, true, "5") : Stored72(true, "5");
+    Work()->set_isPortugalBrazilIcon(false);
+    EXPECT_EQ(Keys()->NumberKeyboardTitleBarTopIcon(),
+              HMI::GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(c.icon)));
+    EXPECT_EQ(Keys()->NumberKeyboardTitleBarTopBottomIcon(),
+              HMI::GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(c.lower)));
+    EXPECT_EQ(Keys()->NumberKeyboardContentTitleType(), 6);
+    EXPECT_EQ(Keys()->NumberKeyboardActionBarTopType(), K::QML_ActionBarTop_E_BackButton);
+    EXPECT_EQ(Keys()->NumberKeyboardActionBarBottomType(), c.bottom);
+    screen->inputBarKeyHandle(0);
+    GuiTest::Flush();
+    EXPECT_EQ(Shown(), c.unitPage);
+  }
+}
+
+TEST_F(PresetTarePages, TheWorkScreensStatusIconsAreMarkedAgainOnSetUp) {
+  Range(0, 200);
+  Work()->saveCurrentDisplayIconType(K::StatusIconType_E_Net, true);
+  auto* screen = new SCR_PresetTarePresenter_C(72, 1);
+  Work()->saveCurrentDisplayIconType(K::StatusIconType_E_Net, false);
+  ASSERT_FALSE(Work()->getDisplayedIconList().contains(K::StatusIconType_E_Net));
+  Running(0);
+  Manager()->dropParameterSnapshotArray();
+  Manager()->setParameterSnapshotType(HMI::SettingsType_E_Application);
+  manager->setCurrentScreen(72, screen);
+  screen->initializeData();
+  screen->setupScreen();
+  EXPECT_TRUE(Work()->getDisplayedIconList().contains(K::StatusIconType_E_Net));
+  Work()->saveCurrentDisplayIconType(K::StatusIconType_E_Net, false);
+}
+
+TEST_F(PresetTarePages, TheWorkScreensPageUnderTheInhibitionRefusesEveryEditButApplies) {
+  Range(0, 200);
+  doubles.balance.script.presetTareApplied = true;
+  for (const bool flow : {true, false}) {
+    SCOPED_TRACE(flow ? "a measurement flow" : "a restricted user");
+    auto* screen = Stored72(true, "5");
+    calls.Clear();
+    if (flow) {
+      Work()->set_isNeedInactiveContextualsetting(true);
+    } else {
+      Restrict();
+    }
+    screen->initializeData();
+    screen->setupScreen();
+    EXPECT_EQ(Keys()->NumberKeyboardContentTitleType(), 0);
+    EXPECT_FALSE(Keys()->numberKeyBoardIsActive());
+    EXPECT_FALSE(Keys()->numberKeyBoardIsNumberActive());
+    const std::function<void()> edits[] = {
+        [&] { screen->contentTitleOnOffSwitch(false); },
+        [&] { Type(screen, "1"); },
+        [&] { screen->inputBarKeyHandle(1); },
+        [&] { screen->inputBarKeyHandle(2); },
+        [&] { screen->inputBarKeyHandle(0); },
+        [&] { screen->handleKeyEvent(K::QML_KeyEvent_E_Regular_WeightCapture); },
+    };
+    for (size_t i = 0; i < std::size(edits); ++i) {
+      SCOPED_TRACE(i);
+      testing::internal::CaptureStdout();
+      edits[i]();
+      GuiTest::Flush();
+      EXPECT_EQ(Refusals(testing::internal::GetCapturedStdout()), 1u);
+      EXPECT_EQ(Shown(), 72);
+    }
+    EXPECT_EQ(screen->text(), QStringLiteral("5"));
+    EXPECT_FALSE(Current()->isModified());
+    // A change that reached the copy otherwise is not confirmed either.
+    Current()->setPresetTareValue("7");
+    testing::internal::CaptureStdout();
+    screen->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
+    GuiTest::Flush();
+    EXPECT_EQ(Refusals(testing::internal::GetCapturedStdout()), 1u);
+    EXPECT_EQ(Shown(), 72);
+    EXPECT_EQ(calls.Starting("SetUserSettingData"), Strings{});
+    // Apply with no change stays open.
+    Manager()->discardCurrentParameterData();
+    screen->initializeData();
+    ASSERT_FALSE(Current()->isModified());
+    screen->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
+    GuiTest::Flush();
+    EXPECT_EQ(calls.Starting("ActiveCurrentPresetTareValue"), Strings{"ActiveCurrentPresetTareValue"});
+    EXPECT_NE(Shown(), 72);
+    Work()->set_isNeedInactiveContextualsetting(false);
+    if (loggedIn) {
+      EXPECT_TRUE(GuiTest::LogInTester(false, {}));
+      loggedIn = false;
+    }
+  }
+}
+
+TEST_F(PresetTarePages, ApplyWithoutAChangeReappliesTheStoredTareAndWritesNothing) {
+  Range(0, 200);
+  struct Case {
+    bool on;
+    bool applied;
+    bool leaves;
+  };
+  const Case cases[] = {{true, true, true}, {true, false, false}, {false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.on * 10 + c.applied);
+    doubles.balance.script.presetTareApplied = c.applied;
+    auto* screen = Stored72(c.on, "5");
+    calls.Clear();
+    testing::internal::CaptureStdout();
+    screen->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
+    GuiTest::Flush();
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(calls.Starting("ActiveCurrentPresetTareValue"), Strings{"ActiveCurrentPresetTareValue"});
+    EXPECT_EQ(calls.Starting("SetUserSettingData"), Strings{});
+    EXPECT_EQ(Shown() != 72, c.leaves);
+    EXPECT_EQ(log.find("the stored preset tare could not be applied") != std::string::npos, !c.leaves);
+    if (!c.leaves) {
+      EXPECT_EQ(HMI::SCR_NotificationDataHandler_C::Instance()->BottomLevelMessageTextTop(),
+                QStringLiteral("The settings could not be saved."));
+      Messages()->hideAll();
+    }
+  }
+}
+
+TEST_F(PresetTarePages, AChangeConfirmedOnTheWorkScreensPageIsSavedThenApplied) {
+  Range(0, 200);
+  doubles.balance.script.presetTareApplied = true;
+  auto* screen = Stored72(false, "");
+  calls.Clear();
+  screen->contentTitleOnOffSwitch(true);
+  Type(screen, "10");
+  EXPECT_EQ(Keys()->NumberKeyboardActionBarBottomType(), K::QML_ActionBarBottom_E_GreenConfirm);
+  screen->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
+  GuiTest::Flush();
+  EXPECT_NE(Shown(), 72);
+  const Strings order = calls.All();
+  const auto write = std::find_if(order.begin(), order.end(),
+                                  [](const std::string& l) { return l.rfind("SetUserSettingData 61200 1", 0) == 0; });
+  const auto apply = std::find(order.begin(), order.end(), "ActiveCurrentPresetTareValue");
+  EXPECT_NE(write, order.end());
+  EXPECT_NE(apply, order.end());
+  EXPECT_LT(write, apply);
+}
+
+TEST_F(PresetTarePages, AUnitChangeOnEitherUnitPageClearsTheValue) {
+  Units(2, ThreeUnits());
+  Range(0, 200);
+  for (const auto& [page, level] : {std::pair<int, unsigned char>{73, 3}, {74, 2}}) {
+    SCOPED_TRACE(page);
+    Show<SCR_PresetTareUnitPresenter_C>(page, level, [](auto* top) {
+      top->setPresetTareUnit(2);
+      top->setPresetTareValue("5");
+      top->setPresetTareEmpty(false);
+    });
+    EXPECT_EQ(Data()->contentTitleMainText(), QStringLiteral("Preset tare unit"));
+    EXPECT_EQ(Rows(list),
+              (Strings{"createValueRightRadioNewItem|2|g|true|0", "createValueRightRadioNewItem|3|mg|false|0",
+                       "createValueRightRadioNewItem|4|ct|false|0"}));
+    list.calls.clear();
+    Click(2);
+    EXPECT_FALSE(Current()->isModified());
+    Click(3);
+    EXPECT_EQ(Current()->getPresetTareUnit(), 3u);
+    EXPECT_TRUE(Current()->getPresetTareEmpty());
+  }
+  // The value page shown again opens empty in the new unit.
+  auto* screen = Value(71, true, "5", true, 3);
+  EXPECT_EQ(screen->text(), QString());
+  EXPECT_EQ(Keys()->numberKeyBoardInputButtonValue(), QStringLiteral("mg"));
+  list.calls.clear();
+  Units(2, {{0, "x"}, {1, "y"}});
+  Show<SCR_PresetTareUnitPresenter_C>(73, 3);
   EXPECT_EQ(Rows(list), Strings{});
 }
 

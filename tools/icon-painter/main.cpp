@@ -1006,6 +1006,9 @@ const std::map<std::string, Painter>& SettingTopLevelIcons() {
     icons["automation_header_dark"] = [](QPainter& p) { Gear(p, kWhite); };
     // The automatic zero unit page.
     icons["settings_weighing_profile_header_dark"] = [](QPainter& p) { Activity(p, kWhite, QStringLiteral("P")); };
+    // The preset tare page of the work screen's key.
+    icons["tare_preset_header_dark"] = [](QPainter& p) { MarkedWeight(p, kWhite, QStringLiteral("T")); };
+    icons["tare_preset_brazil_header_dark"] = [](QPainter& p) { MarkedWeight(p, kWhite, QStringLiteral("PT")); };
     using Glyph = void (*)(QPainter&, const QColor&);
     const std::pair<const char*, Glyph> tabs[] = {
         {"methods_tab", NumberedList},

@@ -102,6 +102,8 @@ list(APPEND GUI_ICONS
 list(APPEND GUI_ICONS automation_header_dark)
 # The automatic zero unit page.
 list(APPEND GUI_ICONS settings_weighing_profile_header_dark)
+# The preset tare page of the work screen's key.
+list(APPEND GUI_ICONS tare_preset_header_dark tare_preset_brazil_header_dark)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})
