@@ -25,6 +25,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PresetTarePresenters.h"
 #include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 
@@ -320,6 +321,9 @@ TEST_F(WorkPresenter, TheSettingAndIdentificationKeysOpenTheirPages) {
     EXPECT_EQ(manager->getCurrentScreenID(), c.page);
     EXPECT_EQ(manager->stackedPages(), c.kept ? std::vector<int>{c.page} : std::vector<int>{});
   }
+  Key(Show(), GUI_QMLDefinitions_C::QML_KeyEvent_E_PresetTare);
+  EXPECT_NE(dynamic_cast<HMI::SCR_PresetTarePresenter_C*>(manager->getCurrentScreenPresenter()), nullptr)
+      << "the preset tare key opened a stand-in";
   EXPECT_EQ(context->tempTaskID2Value(), QStringLiteral("Batch 7"));
   EXPECT_EQ(context->tempSampleIdValue(), QStringLiteral("S-001"));
   auto* presenter = Show();
