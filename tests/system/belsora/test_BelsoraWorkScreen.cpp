@@ -69,8 +69,12 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
-#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
+#include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityAuxiliaryLiquidNamePresenter.h"
+#include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityNumberPresenters.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PresetTarePresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryListPresenter.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
@@ -1136,11 +1140,12 @@ class SettingsWorkScreen : public GermanWorkScreen {
     ASSERT_TRUE(SimProcess::Ok(sim.Call("set_params", R"("values": [{"ident": 320, "hex": "0b00000000000000"}])")));
   }
 
-  static std::vector<uint8_t> Settings() {
-    return OnGui([] {
+  // A stored record, basic weighing's settings unless another is named.
+  static std::vector<uint8_t> Settings(uint16_t id = 61102) {
+    return OnGui([id] {
       auto value = std::make_unique<BalanceBusiness::BALTypes>();
       uint32_t length = 0;
-      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(61102, *value, length);
+      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(id, *value, length);
       return std::vector<uint8_t>(value->bytes, value->bytes + length);
     });
   }
@@ -1240,6 +1245,301 @@ TEST_F(SettingsWorkScreen, TheSettingsOfBasicWeighingAreSavedPrintedAndDiscarded
   EXPECT_EQ(saved[143], 1) << "the series did not reach the store";
   EXPECT_EQ(unit.toStdString(), "mg");
   EXPECT_FALSE(printout.empty());
+}
+
+// The automation editors of basic weighing against the simulator, whose module reports a
+// preset-tare range of 0 to 220 g and lets automatic zero be switched: the work screen's
+// preset tare key opens page 72, where 10 g switched on and confirmed reach the module
+// and the work screen shows the net weight with the preset-tare icon; Apply with no change
+// sends the tare again and writes no setting; a user without the configure right changes
+// nothing there. Automatic zero at 5 g, saved through pages 56 and 69, zeroes the module
+// once when 20 g and then 4 g lie on the pan; the same page's edits discarded leave the
+// settings record as it was, byte for byte.
+class AutomationWorkScreen : public SettingsWorkScreen {
+ protected:
+  void SetUp() override {
+    SettingsWorkScreen::SetUp();
+    ASSERT_TRUE(SimProcess::Ok(sim.Call(
+        "set_params",
+        R"("values": [{"ident": 902, "hex": "0000000000005c43"}, {"ident": 330, "hex": "000000000000000002000000"}])")));
+  }
+  template <typename Presenter>
+  static Presenter* Shown() {
+    return dynamic_cast<Presenter*>(HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
+  }
+  static bool OnPage(int page) {
+    return WaitUntil([page] { return HMI::GUI_CurrentPage() == page; });
+  }
+  // The item of the tab clicked until its page comes: the list is built once the page's
+  // QML has loaded, after the page is current.
+  static bool ClickTo(int tab, int item, int page) {
+    for (int i = 0; i < 20; ++i) {
+      Click(tab, item);
+      if (WaitUntil([page] { return HMI::GUI_CurrentPage() == page; }, 1s)) return true;
+    }
+    return false;
+  }
+  // Automatic zero offered on the Automation tab (function mask bit 2, read at start).
+  static bool AutomaticZeroOffered() {
+    return OnGui([] {
+      const uint8_t mask = 7;
+      if (BalanceBusiness::SYS_MemStorageMngr_C::Instance()->WriteNVSystemData(21009, &mask, 0, "k1") != 0)
+        return false;
+      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->Init();
+      return true;
+    });
+  }
+  // The number of the simulator's last event.
+  int Mark() {
+    const std::string reply = sim.Call("mark");
+    const auto at = reply.find("\"result\": ");
+    return at == std::string::npos ? -1 : std::atoi(reply.c_str() + at + 10);
+  }
+  // The module procedure proc arrived after the mark, within the time.
+  bool ProcedureSince(int proc, int mark, double seconds = 20) {
+    return SimProcess::Ok(sim.Call("wait_for",
+                                   R"("pattern": {"dir": "in", "intf": 272, "proc": )" + std::to_string(proc) +
+                                       "}, \"timeout\": " + std::to_string(seconds) +
+                                       ", \"since\": " + std::to_string(mark),
+                                   static_cast<int>(seconds * 1000) + 10000));
+  }
+  // How many times the module procedure proc arrived after the mark.
+  size_t ProceduresSince(int proc, int mark) {
+    const std::string reply = sim.Call("events", "\"since\": " + std::to_string(mark) +
+                                                     R"(, "dir": "in", "intf": 272, "proc": )" + std::to_string(proc));
+    size_t n = 0;
+    for (size_t at = reply.find("\"proc\": "); at != std::string::npos; at = reply.find("\"proc\": ", at + 1)) ++n;
+    return n;
+  }
+};
+
+TEST_F(AutomationWorkScreen, ThePresetTareKeySetsTheModulesTareAndApplyWithoutAChangeSendsItAgain) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  using Tare = HMI::SCR_PresetTarePresenter_C;
+  std::vector<uint8_t> saved;
+  std::vector<uint8_t> afterApply;
+  std::vector<uint8_t> afterRestricted;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    int mark = Mark();
+    Key(K::QML_KeyEvent_E_PresetTare);
+    ASSERT_TRUE(OnPage(72)) << "the preset tare key did not open page 72";
+    // Each try from an empty entry, once the page is set up.
+    EXPECT_TRUE(WaitUntil([] {
+      auto* tare = Shown<Tare>();
+      if (tare == nullptr || tare->rangeHint().isEmpty()) return false;
+      tare->contentTitleOnOffSwitch(true);
+      tare->inputBarKeyHandle(2);
+      tare->numberKeyHandle(QLatin1Char('1'));
+      tare->numberKeyHandle(QLatin1Char('0'));
+      return tare->text() == QStringLiteral("10") && tare->checkCurrentValueValid();
+    })) << "10 g was not taken, range "
+        << OnGui([] { return Shown<Tare>() != nullptr ? Shown<Tare>()->rangeHint() : QString(); }).toStdString();
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(24)) << "Confirm on 72 did not return to the work screen";
+    EXPECT_TRUE(ProcedureSince(27, mark)) << "the module got no preset tare";
+    ASSERT_TRUE(Load(50.0));
+    EXPECT_TRUE(WaitUntil([] {
+      return Weight() == "40.00" && Work()->getNetStatus() &&
+             Work()->getDisplayedIconList().contains(K::StatusIconType_E_CalculatedValue);
+    })) << Weight().toStdString();
+    saved = Settings(61200);
+
+    // Apply with nothing changed: the tare again, no setting written.
+    mark = Mark();
+    Key(K::QML_KeyEvent_E_PresetTare);
+    ASSERT_TRUE(OnPage(72));
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(24)) << "Apply did not return to the work screen";
+    EXPECT_TRUE(ProcedureSince(27, mark)) << "Apply sent no preset tare";
+    afterApply = Settings(61200);
+
+    // A user who may not configure applications: the page takes no edit.
+    ASSERT_TRUE(OnGui([] { return static_cast<bool>(GuiTest::LogInTester(true, {{93, 0}})); }));
+    Key(K::QML_KeyEvent_E_PresetTare);
+    ASSERT_TRUE(OnPage(72));
+    ASSERT_TRUE(WaitUntil([] { return Shown<Tare>() != nullptr && !Shown<Tare>()->rangeHint().isEmpty(); }));
+    EXPECT_TRUE(OnGui([] {
+      auto* tare = Shown<Tare>();
+      if (tare == nullptr || !tare->inhibited()) return false;
+      tare->contentTitleOnOffSwitch(false);
+      tare->inputBarKeyHandle(2);
+      tare->numberKeyHandle(QLatin1Char('5'));
+      return tare->text() == QStringLiteral("10");
+    })) << "a restricted user's edit was taken";
+    Key(K::QML_KeyEvent_E_Regular_Back);
+    EXPECT_TRUE(OnPage(24));
+    afterRestricted = Settings(61200);
+    EXPECT_TRUE(OnGui([] { return static_cast<bool>(GuiTest::LogInTester(false, {})); }));
+  });
+  ASSERT_GT(saved.size(), 10u);
+  EXPECT_EQ(saved[0], 1) << "the switch was not stored";
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(saved.data()) + 8, 2), "10");
+  EXPECT_EQ(afterApply, saved);
+  EXPECT_EQ(afterRestricted, saved);
+}
+
+TEST_F(AutomationWorkScreen, AutomaticZeroAtFiveGramsZeroesOnceAndDiscardedEditsLeaveTheRecord) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  using Zero = HMI::SCR_AutomaticZeroPresenter_C;
+  size_t zeroes = 0;
+  std::vector<uint8_t> kept;
+  std::vector<uint8_t> afterDiscard;
+  // Page 69 from the Automation tab of page 56 with the threshold typed.
+  const auto edit = [](const char* threshold) -> std::string {
+    Key(K::QML_KeyEvent_E_ContextualSetting);
+    if (!OnPage(56)) return "page 56 did not come";
+    if (!ClickTo(24, 0, 69)) return "page 69 did not come";
+    const bool typed = WaitUntil([threshold] {
+      auto* zero = Shown<Zero>();
+      if (zero == nullptr || zero->rangeHint().isEmpty()) return false;
+      zero->contentTitleOnOffSwitch(true);
+      zero->inputBarKeyHandle(2);
+      for (const char* c = threshold; *c != 0; ++c) zero->numberKeyHandle(QLatin1Char(*c));
+      return zero->text() == QLatin1String(threshold) && zero->checkCurrentValueValid();
+    });
+    return typed ? std::string() : std::string("the threshold was not taken");
+  };
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(AutomaticZeroOffered());
+    ASSERT_EQ(edit("5"), "");
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(56)) << "Confirm on 69 did not return to 56";
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(24)) << "Confirm on 56 did not save";
+
+    const int mark = Mark();
+    ASSERT_TRUE(Load(20.0));
+    EXPECT_TRUE(WaitUntil([] { return Weight() == "20.00" && Work()->getStableStatus(); }));
+    ASSERT_TRUE(Load(4.0));
+    EXPECT_TRUE(ProcedureSince(6, mark)) << "no automatic zero at the simulator";
+    EXPECT_TRUE(WaitUntil([] { return Weight() == "0.00" && Work()->getStableStatus(); })) << Weight().toStdString();
+    zeroes = ProceduresSince(6, mark);
+
+    // The same page's edits dropped as the "Discard changes" answer drops them.
+    kept = Settings();
+    ASSERT_EQ(edit("7"), "");
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(56));
+    OnGui([] {
+      HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
+      HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
+      return true;
+    });
+    EXPECT_TRUE(OnPage(24));
+    afterDiscard = Settings();
+  });
+  EXPECT_EQ(zeroes, 1u);
+  EXPECT_FALSE(kept.empty());
+  EXPECT_EQ(afterDiscard, kept);
+}
+
+// The density settings against the simulator with density running: page 424 (opened as
+// the density work screen's settings key will open it), the custom liquid on 426, its
+// name "Ethanol" on 430, its density 0.789 on 432 and its temperature 25.0 on 428,
+// confirmed up to 424 and saved, reach record 61109; the same edits discarded leave the
+// record as it was, byte for byte.
+class DensitySettingsWorkScreen : public AutomationWorkScreen {
+ protected:
+  static constexpr uint16_t kDensityRecord = 61109;
+  // 424 to 426 custom, 430 the name, back to 424, then 432 and 428 with their numbers.
+  static std::string Edit(const QString& liquid, const char* density, const char* temperature) {
+    using K = HMI::GUI_QMLDefinitions_C;
+    OnGui([] {
+      // The density work page is a stand-in still: no determination runs, as its own
+      // presenter will say once it is built.
+      Work()->set_isNeedInactiveContextualsetting(false);
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(424, true);
+      return true;
+    });
+    if (!OnPage(424)) return "page 424 did not come";
+    if (!ClickTo(21, 4, 426)) return "page 426 did not come";
+    OnGui([] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentRadioClicked(1);
+      return true;
+    });
+    if (!ClickTo(21, 1, 430)) return "page 430 did not come";
+    const bool named = WaitUntil([&liquid] {
+      auto* name = Shown<HMI::SCR_DensityAuxiliaryLiquidNamePresenter_C>();
+      if (name == nullptr) return false;
+      name->inputBarKeyHandle(2);
+      for (const QChar c : liquid) name->alphaKeyHandle(c);
+      return name->text() == liquid;
+    });
+    if (!named) return "no name page";
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    if (!OnPage(426)) return "Confirm on 430 did not return to 426";
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    if (!OnPage(424)) return "Confirm on 426 did not return to 424";
+    const std::pair<int, const char*> numbers[] = {{6, density}, {5, temperature}};
+    for (const auto& [item, text] : numbers) {
+      const int page = item == 6 ? 432 : 428;
+      if (!ClickTo(21, item, page)) return "page " + std::to_string(page) + " did not come";
+      const bool typed = WaitUntil([text = text] {
+        auto* entry = Shown<HMI::SCR_RangeNumberEntryBase_C>();
+        if (entry == nullptr || entry->rangeHint().isEmpty()) return false;
+        entry->inputBarKeyHandle(2);
+        for (const char* c = text; *c != 0; ++c) entry->numberKeyHandle(QLatin1Char(*c));
+        return entry->text() == QLatin1String(text) && entry->checkCurrentValueValid();
+      });
+      if (!typed) return std::string(text) + " was not taken";
+      Key(K::QML_KeyEvent_E_Regular_Confirm);
+      if (!OnPage(424)) return "Confirm on " + std::to_string(page) + " did not return to 424";
+    }
+    return {};
+  }
+};
+
+TEST_F(DensitySettingsWorkScreen, TheCustomLiquidIsSavedAndDiscarded) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  std::vector<uint8_t> saved;
+  std::vector<uint8_t> kept;
+  std::vector<uint8_t> afterDiscard;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(OnGui([] {
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance->ActiveApplication(BalanceBusiness::APP_TYPE_DENSITY);
+    }));
+    EXPECT_TRUE(OnPage(27)) << "the density work page did not come";
+    // The sandbox's density record names no liquid yet: distilled water, as a new balance has it.
+    ASSERT_TRUE(OnGui([] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      if (owner->GetUserData(kDensityRecord, *value, length) == 0 || length < 164) return false;
+      const int32_t water = 1;
+      std::memcpy(value->bytes + 160, &water, sizeof water);
+      return owner->SetUserData(kDensityRecord, value.get()) == 1;
+    }));
+
+    ASSERT_EQ(Edit(QStringLiteral("Ethanol"), "0.789", "25.0"), "");
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 424; })) << "Confirm on 424 did not save";
+    saved = Settings(kDensityRecord);
+
+    // Other values through the same pages, then dropped as the "Discard changes" answer drops them.
+    kept = Settings(kDensityRecord);
+    ASSERT_EQ(Edit(QStringLiteral("Brine"), "1.2", "22.0"), "");
+    OnGui([] {
+      HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
+      HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
+      return true;
+    });
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 424; }));
+    afterDiscard = Settings(kDensityRecord);
+  });
+  ASSERT_GE(saved.size(), 288u);
+  EXPECT_EQ(saved[160], 2) << "the custom liquid was not stored";
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(saved.data()) + 164), "Ethanol");
+  double temperature = 0;
+  double density = 0;
+  std::memcpy(&temperature, saved.data() + 272, sizeof temperature);
+  std::memcpy(&density, saved.data() + 280, sizeof density);
+  EXPECT_DOUBLE_EQ(temperature, 25.0);
+  EXPECT_DOUBLE_EQ(density, 0.789);
+  EXPECT_EQ(afterDiscard, kept);
 }
 
 // The software-changed message of a start on another slot than the update-information
