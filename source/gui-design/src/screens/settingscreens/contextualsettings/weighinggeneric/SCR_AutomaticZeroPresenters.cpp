@@ -4,7 +4,6 @@
 
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "common/GUI_ScreenUtility.h"
-#include "common/UTL_Math.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
@@ -32,8 +31,6 @@ constexpr int kFastDel = 2;
 constexpr int kUnitPage = 70;
 constexpr uint32_t kDifferentialWeighing = 9;
 constexpr uint16_t kMainUnitSelection = 2;
-// The stored threshold text holds at most this many characters.
-constexpr qsizetype kMaxStoredText = 14;
 
 uint32_t CurrentApplication() {
   const auto* apps = GUI_ModelManager_C::Instance()->GetAppSwitchModel();
@@ -44,11 +41,10 @@ uint32_t CurrentApplication() {
 
 // ---------------------------------------------------------------- the threshold (69)
 
-SCR_AutomaticZeroPresenter_C::SCR_AutomaticZeroPresenter_C(int page) : SCR_NumberKeyboardBase_C(page, kThresholdLevel) {
+SCR_AutomaticZeroPresenter_C::SCR_AutomaticZeroPresenter_C(int page)
+    : SCR_SwitchedNumberEntryBase_C(page, kThresholdLevel) {
   setLowestLevel(true);
 }
-
-SCR_AutomaticZeroPresenter_C::~SCR_AutomaticZeroPresenter_C() = default;
 
 SCR_ApplicationSettingSnapshot_C* SCR_AutomaticZeroPresenter_C::zeroSnapshot(const char* function) const {
   return currentSnapshotAs<SCR_ApplicationSettingSnapshot_C>(function);
@@ -100,70 +96,23 @@ void SCR_AutomaticZeroPresenter_C::setupScreen() {
   double rangeUpper = 0;
   if (auto* balance = GUI_ScreenUtility_C::getBalanceAccessInstance(); balance != nullptr)
     (void)balance->GetBalanceWeightRange(rangeLower, rangeUpper);
-  QString lower = GUI_ScreenUtility_C::convertWeightInGramToStringWithReadbility(
-      readability * GUI_ScreenUtility_C::getBaseResolution(), m_unit, readability);
-  QString upper = GUI_ScreenUtility_C::convertWeightInGramToStringWithReadbility(rangeUpper, m_unit, readability);
-  GUI_ScreenUtility_C::DeleteSpace(lower, upper);
-  m_hint = lower + QStringLiteral("...") + upper;
-  m_lower = lower.toDouble();
-  m_upper = upper.toDouble();
-  if (!m_validator) {
-    m_validator = std::make_unique<SCR_NumberKeyboard_C>(lower, upper, m_text, 0, NumKeyBoardRangeType_E_Asymmetric);
-  } else {
-    m_validator->updateLowerUpperLimit(lower, upper, m_text);
-  }
+  setLimits(GUI_ScreenUtility_C::convertWeightInGramToStringWithReadbility(
+                readability * GUI_ScreenUtility_C::getBaseResolution(), m_unit, readability),
+            GUI_ScreenUtility_C::convertWeightInGramToStringWithReadbility(rangeUpper, m_unit, readability),
+            NumKeyBoardRangeType_E_Asymmetric);
   showValidation();
   SCR_NumberKeyboardBase_C::setupScreen();
   keys->setupScreen();
 }
 
-void SCR_AutomaticZeroPresenter_C::showValidation() {
-  auto* keys = Keys();
-  if (checkCurrentValueValid()) {
-    keys->set_numberKeyBoardInputValidationStatus(true);
-    keys->set_numberKeyBoardInputSubValue(m_text.isEmpty() ? m_hint : QString());
-  } else {
-    keys->set_numberKeyBoardInputValidationStatus(false);
-    keys->set_numberKeyBoardInputSubValue(m_hint);
-  }
-}
-
-void SCR_AutomaticZeroPresenter_C::showState() {
-  notifyToChangeState();
-  valueChanged();
-  Keys()->set_numberKeyBoardIsActive(m_contentOn);
-  Keys()->set_numberKeyBoardIsNumberActive(m_contentOn);
-  showValidation();
-}
-
-bool SCR_AutomaticZeroPresenter_C::checkCurrentValueValid() {
-  if (!m_contentOn) return true;
-  if (m_text.isEmpty()) return false;
-  bool ok = false;
-  const double value = m_text.toDouble(&ok);
-  return ok && Utilities::UTL_CompGE(value, m_lower) && Utilities::UTL_CompLE(value, m_upper);
-}
-
 void SCR_AutomaticZeroPresenter_C::numberKeyHandle(QChar key) {
   if (!m_validator || !m_contentOn) return;
   if (!mayConfigure("numberKeyHandle")) return;
-  QString shown;
-  // A text the store would cut is refused like one out of range.
-  if (m_text.size() >= kMaxStoredText || !m_validator->AddOneCharacter(key, shown)) {
-    Keys()->setNumberInputBlinking(true, m_hint);
-    return;
-  }
-  m_text = shown;
-  auto* keys = Keys();
-  keys->set_numberKeyBoardInputValidationStatus(true);
-  keys->set_numberKeyBoardInputHeadValue(m_text);
-  keys->set_numberKeyBoardInputSubValue(QString());
-  valueChanged();
+  typeKey(key);
 }
 
 void SCR_AutomaticZeroPresenter_C::inputBarKeyHandle(int key) {
   if (!m_validator) return;
-  auto* keys = Keys();
   if (key == kUnitKey) {
     if (mayConfigure("inputBarKeyHandle")) GUI_ScreenManager_C::Instance()->showScreen(kUnitPage, false);
     return;
@@ -171,21 +120,10 @@ void SCR_AutomaticZeroPresenter_C::inputBarKeyHandle(int key) {
   if (key != kDel && key != kFastDel) return;
   if (!m_contentOn || !mayConfigure("inputBarKeyHandle")) return;
   if (key == kDel) {
-    QString shown;
-    m_validator->DelOneCharacterWithoutCheck(shown);
-    m_text = m_validator->getCurrentValue();
-    keys->set_numberKeyBoardInputHeadValue(m_text);
-    keys->set_numberKeyBoardInputValidationStatus(!m_text.isEmpty());
-    keys->set_numberKeyBoardInputSubValue(m_text.isEmpty() ? m_hint : QString());
-    valueChanged();
-    return;
+    deleteLast(false);
+  } else {
+    deleteAll();
   }
-  m_validator->DelAllCharacters();
-  m_text.clear();
-  keys->set_numberKeyBoardInputHeadValue(m_text);
-  valueChanged();
-  keys->set_numberKeyBoardInputValidationStatus(false);
-  keys->set_numberKeyBoardInputSubValue(m_hint);
 }
 
 void SCR_AutomaticZeroPresenter_C::saveInSnapshot() {
@@ -213,7 +151,7 @@ void SCR_AutomaticZeroPresenter_C::contentTitleOnOffSwitch(bool isOn) {
   }
   m_contentOn = isOn;
   snapshot->setAutomaticZeroOnOff(isOn);
-  showState();
+  showSwitchState();
 }
 
 void SCR_AutomaticZeroPresenter_C::turnOnAutomaticZero() {
@@ -223,7 +161,7 @@ void SCR_AutomaticZeroPresenter_C::turnOnAutomaticZero() {
   m_contentOn = true;
   snapshot->setAutomaticZeroOnOff(true);
   snapshot->setDifferentialWeighingSpillCorrection(false);
-  showState();
+  showSwitchState();
 }
 
 // ---------------------------------------------------------------- the unit (70)

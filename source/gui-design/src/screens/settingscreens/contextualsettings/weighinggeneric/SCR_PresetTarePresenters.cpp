@@ -38,25 +38,20 @@ constexpr int kInputBarWithKey = 1;
 constexpr int kUnitKey = 0;
 constexpr int kDel = 1;
 constexpr int kFastDel = 2;
-constexpr int kSettingsPage = 71;
 constexpr int kSettingsUnitPage = 73;
 constexpr int kWorkScreenUnitPage = 74;
 constexpr int kCapturePage = 37;
 constexpr uint16_t kMainUnitSelection = 2;
-// The stored value text holds at most this many characters.
-constexpr qsizetype kMaxStoredText = 14;
 
 }  // namespace
 
 // ---------------------------------------------------------------- the value (71, 72)
 
 SCR_PresetTarePresenter_C::SCR_PresetTarePresenter_C(int page, unsigned char level)
-    : SCR_NumberKeyboardBase_C(page, level) {
+    : SCR_SwitchedNumberEntryBase_C(page, level) {
   setLowestLevel(false);
   m_statusIcons = Work()->getDisplayedIconList();
 }
-
-SCR_PresetTarePresenter_C::~SCR_PresetTarePresenter_C() = default;
 
 SCR_ContextualSettingSnapshot_C* SCR_PresetTarePresenter_C::tareSnapshot(const char* function) const {
   return currentSnapshotAs<SCR_ContextualSettingSnapshot_C>(function);
@@ -138,50 +133,14 @@ void SCR_PresetTarePresenter_C::setupScreen() {
     rangeUpper = 0;
   }
   if (rangeLower < 0) rangeLower = 0;
-  QString lower = GUI_ScreenUtility_C::convertWeightInGramToStringWithReadbility(rangeLower, m_unit, readability);
-  QString upper = GUI_ScreenUtility_C::convertWeightInGramToStringWithReadbility(rangeUpper, m_unit, readability);
-  GUI_ScreenUtility_C::DeleteSpace(lower, upper);
-  m_hint = lower + QStringLiteral("...") + upper;
-  m_lower = lower.toDouble();
-  m_upper = upper.toDouble();
-  showValidation();
   const auto kind =
-      Utilities::UTL_CompEQ(m_lower, 0.0) ? NumKeyBoardRangeType_E_HalfSymmetric : NumKeyBoardRangeType_E_Asymmetric;
-  if (!m_validator) {
-    m_validator = std::make_unique<SCR_NumberKeyboard_C>(lower, upper, m_text, 0, kind);
-  } else {
-    m_validator->updateLowerUpperLimit(lower, upper, m_text);
-  }
+      Utilities::UTL_CompEQ(rangeLower, 0.0) ? NumKeyBoardRangeType_E_HalfSymmetric : NumKeyBoardRangeType_E_Asymmetric;
+  setLimits(GUI_ScreenUtility_C::convertWeightInGramToStringWithReadbility(rangeLower, m_unit, readability),
+            GUI_ScreenUtility_C::convertWeightInGramToStringWithReadbility(rangeUpper, m_unit, readability), kind);
+  showValidation();
   for (const int icon : m_statusIcons) Work()->saveCurrentDisplayIconType(icon, true);
   SCR_NumberKeyboardBase_C::setupScreen();
   keys->setupScreen();
-}
-
-void SCR_PresetTarePresenter_C::showValidation() {
-  auto* keys = Keys();
-  if (checkCurrentValueValid()) {
-    keys->set_numberKeyBoardInputValidationStatus(true);
-    keys->set_numberKeyBoardInputSubValue(m_text.isEmpty() ? m_hint : QString());
-  } else {
-    keys->set_numberKeyBoardInputValidationStatus(false);
-    keys->set_numberKeyBoardInputSubValue(m_hint);
-  }
-}
-
-void SCR_PresetTarePresenter_C::showState() {
-  notifyToChangeState();
-  valueChanged();
-  Keys()->set_numberKeyBoardIsActive(m_contentOn);
-  Keys()->set_numberKeyBoardIsNumberActive(m_contentOn);
-  showValidation();
-}
-
-bool SCR_PresetTarePresenter_C::checkCurrentValueValid() {
-  if (!m_contentOn) return true;
-  if (m_text.isEmpty()) return false;
-  bool ok = false;
-  const double value = m_text.toDouble(&ok);
-  return ok && Utilities::UTL_CompGE(value, m_lower) && Utilities::UTL_CompLE(value, m_upper);
 }
 
 void SCR_PresetTarePresenter_C::setActionBar() {
@@ -249,47 +208,23 @@ void SCR_PresetTarePresenter_C::numberKeyHandle(QChar key) {
   if (!m_validator) return;
   if (!mayEdit("numberKeyHandle")) return;
   if (!m_contentOn) return;
-  QString shown;
-  // A text the store would cut is refused like one out of range.
-  if (m_text.size() >= kMaxStoredText || !m_validator->AddOneCharacter(key, shown)) {
-    Keys()->setNumberInputBlinking(true, m_hint);
-    return;
-  }
-  m_text = shown;
-  auto* keys = Keys();
-  keys->set_numberKeyBoardInputValidationStatus(true);
-  keys->set_numberKeyBoardInputHeadValue(m_text);
-  keys->set_numberKeyBoardInputSubValue(QString());
-  valueChanged();
+  typeKey(key);
 }
 
 void SCR_PresetTarePresenter_C::inputBarKeyHandle(int key) {
   if (!m_validator) return;
   if (key != kUnitKey && key != kDel && key != kFastDel) return;
   if (!mayEdit("inputBarKeyHandle")) return;
-  auto* keys = Keys();
   if (key == kUnitKey) {
     GUI_ScreenManager_C::Instance()->showScreen(fromWorkScreen() ? kWorkScreenUnitPage : kSettingsUnitPage, false);
     return;
   }
   if (!m_contentOn) return;
   if (key == kDel) {
-    QString shown;
-    m_validator->DelOneCharacterWithoutCheck(shown);
-    m_text = m_validator->getCurrentValue();
-    keys->set_numberKeyBoardInputHeadValue(m_text);
-    const bool valid = checkCurrentValueValid();
-    keys->set_numberKeyBoardInputValidationStatus(valid);
-    keys->set_numberKeyBoardInputSubValue(valid ? QString() : m_hint);
-    valueChanged();
-    return;
+    deleteLast(true);
+  } else {
+    deleteAll();
   }
-  m_validator->DelAllCharacters();
-  m_text.clear();
-  keys->set_numberKeyBoardInputHeadValue(m_text);
-  valueChanged();
-  keys->set_numberKeyBoardInputValidationStatus(false);
-  keys->set_numberKeyBoardInputSubValue(m_hint);
 }
 
 void SCR_PresetTarePresenter_C::saveInSnapshot() {
@@ -312,7 +247,7 @@ void SCR_PresetTarePresenter_C::contentTitleOnOffSwitch(bool isOn) {
   }
   m_contentOn = isOn;
   snapshot->setPresetTareOnOff(isOn);
-  showState();
+  showSwitchState();
 }
 
 // ---------------------------------------------------------------- the unit (73, 74)

@@ -7,23 +7,19 @@
 // only Apply, which puts the stored preset tare on the balance again. GUI thread only.
 
 #include <QList>
-#include <QString>
-#include <memory>
 
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_SwitchedNumberEntry.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_UnitSelectionPresenter.h"
-#include "screens/settingscreens/keyboard/SCR_KeyboardScreenBase.h"
 
 namespace HMI {
 
 class SCR_ContextualSettingSnapshot_C;
-class SCR_NumberKeyboard_C;
 
-class SCR_PresetTarePresenter_C : public SCR_NumberKeyboardBase_C {
+class SCR_PresetTarePresenter_C : public SCR_SwitchedNumberEntryBase_C {
   Q_OBJECT
 
  public:
   SCR_PresetTarePresenter_C(int page, unsigned char level);
-  ~SCR_PresetTarePresenter_C() override;
 
   void initializeData() override;
   void setupScreen() override;
@@ -35,14 +31,9 @@ class SCR_PresetTarePresenter_C : public SCR_NumberKeyboardBase_C {
   void inputBarKeyHandle(int key) override;
   void numberKeyHandle(QChar key) override;
   void saveInSnapshot() override;
-  bool checkCurrentValueValid() override;
   // An invalid value is never confirmed, whenever the key arrives.
   int checkAllValuesValid() override { return checkCurrentValueValid() ? 0 : 1; }
 
-  QString text() const { return m_text; }
-  QString rangeHint() const { return m_hint; }
-  double lowerLimit() const { return m_lower; }
-  double upperLimit() const { return m_upper; }
   // Page 72 while a measurement flow runs or the user may not configure applications.
   bool inhibited() const;
 
@@ -57,17 +48,9 @@ class SCR_PresetTarePresenter_C : public SCR_NumberKeyboardBase_C {
   bool mayEdit(const char* function) const;
   // The unchanged page 72's Apply: the stored preset tare on the balance again.
   void applyStored();
-  void showState();
-  void showValidation();
 
   static constexpr int kWorkScreenPage = 72;
 
-  Utilities::WP_UNIT_tUnit m_unit{0};
-  QString m_text;
-  QString m_hint;
-  double m_lower{0};
-  double m_upper{0};
-  std::unique_ptr<SCR_NumberKeyboard_C> m_validator;
   QList<int> m_statusIcons;
 };
 
