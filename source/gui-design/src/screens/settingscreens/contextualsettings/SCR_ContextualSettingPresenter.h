@@ -7,6 +7,10 @@
 #include <QString>
 
 #include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"
+
+namespace BalanceBusiness {
+struct CFG_Tolerance_Profile_ST;
+}  // namespace BalanceBusiness
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
 
 namespace HMI {
@@ -33,7 +37,16 @@ class SCR_ContextualSettingPresenter_C : public SCR_SettingBasePresenter_C {
   // logs one line naming the function.
   bool mayConfigure(const char* function) const;
 
+  static bool profileHasSmallestNetWeight(const BalanceBusiness::CFG_Tolerance_Profile_ST& profile);
+
  protected:
+  // The rows of a weighing profile: its name (with its coloured tag when on) at
+  // nameItem in state, and while its smallest-net-weight check is on the smallest net
+  // weight at smallestItem, read-only. The labels come translated from the caller.
+  void createProfileRows(const BalanceBusiness::CFG_Tolerance_Profile_ST& profile, QObject* container, int nameItem,
+                         int smallestItem, QML_ControlState_E state, const QString& profileLabel,
+                         const QString& smallestLabel);
+
   // The current snapshot as a T; null after the FAIL line "m_pCurrentSnapshot is null"
   // or "dynamic_cast result is null" naming function.
   template <typename T>
