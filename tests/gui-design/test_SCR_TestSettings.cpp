@@ -799,8 +799,18 @@ TEST_F(CountPages, CancelAsksOnPage122AndNotOn121) {
   const std::string log = testing::internal::GetCapturedStdout();
   ASSERT_NE(direct, nullptr);
   EXPECT_NE(log.find("###the m_screenLevel is 1, and should be top level not lowest level"), std::string::npos);
+  // At level 1 a prefix is not committed either.
   direct->inputBarKeyHandle(kFastDel);
-  Type(direct, "8");
+  Type(direct, "1");
+  direct->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 122);
+  EXPECT_EQ(Snapshot()->getNumberOfRepetitions(), 1);  // the page's own level only
+  auto stored = std::make_unique<BalanceBusiness::BALTypes>();
+  uint32_t length = 0;
+  ASSERT_EQ(BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(61115, *stored, length), 1);
+  EXPECT_EQ(stored->bytes[offsetof(BalanceBusiness::CFG_RepeatabilityTest_Setting_ST, numberOfRepetitions)], 10);
+  Type(direct, "8");  // "18"
   Press(K::QML_KeyEvent_E_Regular_Cancel);
   EXPECT_EQ(Shown(), 122);
   EXPECT_EQ(Messages()->getMsgScreenSerialNumber(), kDiscardMessage);
@@ -860,9 +870,20 @@ TEST_F(CountPages, AStoredZeroKeepsTheSaveInactiveUntilADigit) {
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(Keys()->numberKeyBoardInputHeadValue(), QStringLiteral("0"));
   EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  // The switch moved and back makes a change; an injected Confirm hands down nothing.
+  screen->contentTitleOnOffSwitch(false);
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  screen->contentTitleOnOffSwitch(true);
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 140);
+  EXPECT_EQ(Snapshot()->getFailureHandlingTimes(), 0);
   screen->inputBarKeyHandle(kDel);
   Type(screen, "2");
   EXPECT_TRUE(Keys()->NumberKeyboardSaveButtonActive());
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Shown(), 125);
+  EXPECT_EQ(Snapshot()->getFailureHandlingTimes(), 2);
 }
 
 }  // namespace
