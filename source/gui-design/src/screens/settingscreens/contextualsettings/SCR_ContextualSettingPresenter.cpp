@@ -117,6 +117,15 @@ QString SCR_ContextualSettingPresenter_C::getTagIcon(BalanceBusiness::BAL_Tolera
   return GUI_ScreenManager_C::getIconImagePath(getTagIconOnlyName(colour));
 }
 
+bool SCR_ContextualSettingPresenter_C::tabInModel(const std::vector<QList<QString>>& model, QML_KeyEvent_E tab) {
+  const int slot = static_cast<int>(tab) - static_cast<int>(QML_KeyEvent_E_Regular_Tab1) + 1;
+  const QString key = QStringLiteral("key") + QString::number(slot);
+  for (const auto& entry : model) {
+    if (!entry.isEmpty() && entry[0] == key) return true;
+  }
+  return false;
+}
+
 bool SCR_ContextualSettingPresenter_C::profileHasSmallestNetWeight(const Profile& profile) {
   return profile.bytes[Profile::kSmallestNetWeightOn] != 0;
 }

@@ -4,7 +4,9 @@
 // or for the routine and adjustment tests their own areas, and that tells its pages
 // whether the report tab shows. GUI thread only.
 
+#include <QList>
 #include <QString>
+#include <vector>
 
 #include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"
 
@@ -38,6 +40,11 @@ class SCR_ContextualSettingPresenter_C : public SCR_SettingBasePresenter_C {
   bool mayConfigure(const char* function) const;
 
   static bool profileHasSmallestNetWeight(const BalanceBusiness::CFG_Tolerance_Profile_ST& profile);
+  // Whether a tab bar's model ([key, caption, icon] per tab) holds the tab: key "keyN"
+  // is Regular_Tab1 + N - 1.
+  static bool tabInModel(const std::vector<QList<QString>>& model, QML_KeyEvent_E tab);
+  // Whether a list row in this state takes clicks.
+  static bool takesClicks(QML_ControlState_E state) { return state != State_AN && state != State_IN; }
 
  protected:
   // The rows of a weighing profile: its name (with its coloured tag when on) at

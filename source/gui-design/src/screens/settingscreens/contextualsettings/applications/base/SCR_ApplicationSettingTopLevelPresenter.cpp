@@ -72,10 +72,6 @@ void ResetTabBarPosition() {
   if (Work()->titleBarPositon() != 0.0) Work()->set_titleBarPositon(0.0);
 }
 
-bool Operable(SCR_RegularBasePresenter_C::QML_ControlState_E state) {
-  return state != SCR_RegularBasePresenter_C::State_AN && state != SCR_RegularBasePresenter_C::State_IN;
-}
-
 QString Percent(double value) {
   char buffer[20] = {};
   (void)Utilities::UTL_FORMAT_Double(buffer, 1, sizeof buffer, value);
@@ -193,10 +189,7 @@ void SCR_ApplicationSettingTopLevelPresenter_C::createContentItems(QObject* cont
 }
 
 void SCR_ApplicationSettingTopLevelPresenter_C::handleTabItemClick(QML_KeyEvent_E tab) {
-  const int slot = static_cast<int>(tab) - static_cast<int>(QML_KeyEvent_E_Regular_Tab1) + 1;
-  const QString key = QStringLiteral("key") + QString::number(slot);
-  bool shown = false;
-  for (const auto& entry : m_tabListModel) shown = shown || (!entry.isEmpty() && entry[0] == key);
+  const bool shown = tabInModel(m_tabListModel, tab);
   // The tab bar is inactive while publishing; RegularScreenData may have moved the tab.
   if (m_publishStart || !shown || containerFor("handleTabItemClick") == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "tab %d is not operable, function: %s", static_cast<int>(tab),
@@ -438,7 +431,7 @@ void SCR_ApplicationSettingTopLevelPresenter_C::contentItemClicked(int tab, int 
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
                     item);
   const auto built = m_rows.find(item);
-  if (tab != m_shownTab || built == m_rows.end() || !Operable(built->second)) {
+  if (tab != m_shownTab || built == m_rows.end() || !takesClicks(built->second)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "item %d of tab %d is not operable, function: %s", item, tab,
                       "contentItemClicked");
     return;

@@ -71,10 +71,6 @@ uint32_t CurrentApplication() {
   return model != nullptr ? model->getCurrentApplication() : 0;
 }
 
-bool Operable(SCR_RegularBasePresenter_C::QML_ControlState_E state) {
-  return state != SCR_RegularBasePresenter_C::State_AN && state != SCR_RegularBasePresenter_C::State_IN;
-}
-
 QString Icon(const char* name) { return GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(name)); }
 
 }  // namespace
@@ -204,10 +200,7 @@ void SCR_TestSettingTopLevelPresenter_C::createContentItems(QObject* container, 
 }
 
 void SCR_TestSettingTopLevelPresenter_C::handleTabItemClick(QML_KeyEvent_E tab) {
-  const int slot = static_cast<int>(tab) - static_cast<int>(QML_KeyEvent_E_Regular_Tab1) + 1;
-  const QString key = QStringLiteral("key") + QString::number(slot);
-  bool shown = false;
-  for (const auto& entry : m_tabListModel) shown = shown || (!entry.isEmpty() && entry[0] == key);
+  const bool shown = tabInModel(m_tabListModel, tab);
   if (m_publishStart || !shown) {
     // The tab bar is inactive while publishing; a tab not in the model does not exist.
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "tab %d is not operable, function: %s", static_cast<int>(tab),
@@ -361,7 +354,7 @@ void SCR_TestSettingTopLevelPresenter_C::contentItemClicked(int tab, int item) {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
                     item);
   const auto built = m_rows.find(item);
-  if (tab != m_shownTab || built == m_rows.end() || !Operable(built->second)) {
+  if (tab != m_shownTab || built == m_rows.end() || !takesClicks(built->second)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "item %d of tab %d is not operable, function: %s", item, tab,
                       "contentItemClicked");
     return;
