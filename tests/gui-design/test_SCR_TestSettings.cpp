@@ -847,6 +847,8 @@ TEST_F(CountPages, FailureHandlingSwitchedOffKeepsTheTimes) {
   auto* screen = OpenFailureHandling(true, 4);
   ASSERT_NE(screen, nullptr);
   screen->contentTitleOnOffSwitch(false);
+  EXPECT_FALSE(Data()->GetContentOnoffChanged());
+  EXPECT_FALSE(Data()->titleBarActive());
   EXPECT_FALSE(Edited()->getFailureHandlingOnOff());
   EXPECT_EQ(Edited()->getFailureHandlingTimes(), 4);
   EXPECT_FALSE(Keys()->numberKeyBoardIsActive());

@@ -114,7 +114,9 @@ void SCR_FailureHandlingSettingPresenter_C::contentTitleOnOffSwitch(bool isOn) {
   auto* test = currentSnapshotAs<SCR_TestSettingSnapshot_C>("contentTitleOnOffSwitch");
   if (test == nullptr) return;
   test->setFailureHandlingOnOff(isOn);
-  notifyToChangeState();
+  // The base's state change without its list rows: this page has none to grey.
+  data->SetContentOnoffChanged(m_contentOn);
+  data->set_titleBarActive(m_contentOn);
   valueChanged();
   activateKeys(isOn);
   const bool hasText = !text().isEmpty();
