@@ -82,6 +82,26 @@ void Gear(QPainter& p, const QColor& color) {
   p.drawEllipse(QPointF(24, 24), 5, 5);
 }
 
+// Management: a person, drawn to leave room for a modifier at the right.
+void Management(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  p.drawEllipse(QPointF(20, 15), 8, 8);
+  p.drawArc(QRectF(4, 28, 32, 26), 0, 180 * 16);
+}
+
+// Test weights: a weight with its handle.
+void TestWeights(QPainter& p, const QColor& color) {
+  QPainterPath body;
+  body.moveTo(14, 18);
+  body.lineTo(34, 18);
+  body.lineTo(40, 40);
+  body.lineTo(8, 40);
+  body.closeSubpath();
+  p.setPen(Stroke(color));
+  p.drawPath(body);
+  p.drawEllipse(QPointF(24, 12), 5, 5);
+}
+
 void NumberedList(QPainter& p, const QColor& color) {
   p.setPen(Stroke(color));
   for (int y : {14, 24, 34}) {
@@ -391,12 +411,7 @@ const std::map<std::string, Painter>& Icons() {
          p.drawLine(QPointF(35, 42), QPointF(29, 39));
        }},
       // Management: a person; the settings modifier drawn small beside it is a gear.
-      {"management_header_dark",
-       [](QPainter& p) {
-         p.setPen(Stroke(kWhite));
-         p.drawEllipse(QPointF(20, 15), 8, 8);
-         p.drawArc(QRectF(4, 28, 32, 26), 0, 180 * 16);
-       }},
+      {"management_header_dark", [](QPainter& p) { Management(p, kWhite); }},
       {"settings_modifier_header_dark", [](QPainter& p) { Gear(p, kWhite); }},
       // A reset: a circular arrow.
       {"reset_header_dark", [](QPainter& p) { Reset(p, kWhite); }},
@@ -420,18 +435,9 @@ const std::map<std::string, Painter>& Icons() {
        }},
       {"information_support_action_center_1", [](QPainter& p) { Headset(p, kBlue); }},
       // Test weights: a weight with its handle.
-      {"weights_generic_action_center_1",
-       [](QPainter& p) {
-         QPainterPath body;
-         body.moveTo(14, 18);
-         body.lineTo(34, 18);
-         body.lineTo(40, 40);
-         body.lineTo(8, 40);
-         body.closeSubpath();
-         p.setPen(Stroke(kBlue));
-         p.drawPath(body);
-         p.drawEllipse(QPointF(24, 12), 5, 5);
-       }},
+      {"weights_generic_action_center_1", [](QPainter& p) { TestWeights(p, kBlue); }},
+      // The same in the right one of two centre keys (the routine-test settings).
+      {"weights_generic_action_center_22", [](QPainter& p) { TestWeights(p, kBlue); }},
       // The test weight of a routine test or adjustment: one weight, or two combined.
       {"weight_generic_header", [](QPainter& p) { Weight(p, kBlue, QRectF(0, 0, 48, 48)); }},
       {"weight_combined_header",
@@ -995,6 +1001,10 @@ const std::map<std::string, Painter>& SettingTopLevelIcons() {
         {"formulation_header_dark", "F"},   {"back_weighing_header_dark", "B"},
         {"totaling_header_dark", "\u03a3"}, {"differential_weighing_header_dark", "\u0394"},
         {"density_header_dark", "\u03c1"},
+        // The routine tests' settings.
+        {"weight_test_external_SE_header_dark", "SE"},
+        {"weight_test_external_RP_header_dark", "RP"},
+        {"weight_test_external_EC_header_dark", "EC"},
     };
     for (const auto& [name, mark] : applications) {
       const QString text = QString::fromUtf8(mark);
@@ -1016,6 +1026,7 @@ const std::map<std::string, Painter>& SettingTopLevelIcons() {
         {"settings_weighing_general_tab", [](QPainter& p, const QColor& color) { Activity(p, color, QString()); }},
         {"automation_tab", Gear},
         {"printer_tab", Printer},
+        {"management_tab", Management},
     };
     const std::pair<const char*, QColor> forms[] = {{"_hi", kWhite}, {"_ae", QColor(0xaf, 0xc0, 0xe6)}, {"_in", kGrey}};
     for (const auto& [name, glyph] : tabs) {

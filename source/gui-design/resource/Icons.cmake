@@ -104,6 +104,9 @@ list(APPEND GUI_ICONS automation_header_dark)
 list(APPEND GUI_ICONS settings_weighing_profile_header_dark)
 # The preset tare page of the work screen's key.
 list(APPEND GUI_ICONS tare_preset_header_dark tare_preset_brazil_header_dark)
+# The routine-test settings' title icons and test-weight key.
+list(APPEND GUI_ICONS weight_test_external_SE_header_dark weight_test_external_RP_header_dark
+  weight_test_external_EC_header_dark weights_generic_action_center_22)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})
@@ -112,7 +115,7 @@ endforeach()
 qt_add_resources(gui gui_icons PREFIX "/icons" FILES ${GUI_ICON_FILES})
 # The vertical tab bar names its icons with the file ending: "qrc:///icons/<tab>_hi.png".
 set(GUI_TAB_ICON_FILES)
-foreach(tab IN ITEMS methods_tab generic_ID_tab settings_weighing_general_tab automation_tab printer_tab)
+foreach(tab IN ITEMS methods_tab generic_ID_tab settings_weighing_general_tab automation_tab printer_tab management_tab)
   foreach(form IN ITEMS _hi _ae _in)
     set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${tab}${form}.png)
     set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${tab}${form}.png)

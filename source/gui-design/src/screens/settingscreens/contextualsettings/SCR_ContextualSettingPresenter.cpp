@@ -1,6 +1,11 @@
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingPresenter.h"
 
+#include <QByteArray>
+#include <cstring>
+
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balanceinterface/UI_SettingAccess.h"
+#include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
@@ -19,6 +24,23 @@ const char* const kTagIcons[] = {
     "profile_tag_white_header", "profile_tag_yellow_header", "profile_tag_red_header",
     "profile_tag_green_header", "profile_tag_blue_header",   "profile_tag_black_header",
 };
+
+using Profile = BalanceBusiness::CFG_Tolerance_Profile_ST;
+constexpr int kProfileNameLength = 99;
+constexpr int kTagNameLength = 12;
+
+// A text field of a record, which need not be terminated.
+QString FieldText(const uint8_t* record, size_t at, size_t width) {
+  const char* field = reinterpret_cast<const char*>(record + at);
+  return QString::fromUtf8(field, static_cast<qsizetype>(strnlen(field, width)));
+}
+
+template <typename T>
+T FieldValue(const uint8_t* record, size_t at) {
+  T value{};
+  std::memcpy(&value, record + at, sizeof value);
+  return value;
+}
 
 }  // namespace
 
@@ -93,6 +115,42 @@ QString SCR_ContextualSettingPresenter_C::getTagIconOnlyName(BalanceBusiness::BA
 
 QString SCR_ContextualSettingPresenter_C::getTagIcon(BalanceBusiness::BAL_Tolerance_Profile_Color_E colour) {
   return GUI_ScreenManager_C::getIconImagePath(getTagIconOnlyName(colour));
+}
+
+bool SCR_ContextualSettingPresenter_C::tabInModel(const std::vector<QList<QString>>& model, QML_KeyEvent_E tab) {
+  const int slot = static_cast<int>(tab) - static_cast<int>(QML_KeyEvent_E_Regular_Tab1) + 1;
+  const QString key = QStringLiteral("key") + QString::number(slot);
+  for (const auto& entry : model) {
+    if (!entry.isEmpty() && entry[0] == key) return true;
+  }
+  return false;
+}
+
+bool SCR_ContextualSettingPresenter_C::profileHasSmallestNetWeight(const Profile& profile) {
+  return profile.bytes[Profile::kSmallestNetWeightOn] != 0;
+}
+
+void SCR_ContextualSettingPresenter_C::createProfileRows(const Profile& profile, QObject* container, int nameItem,
+                                                         int smallestItem, QML_ControlState_E state,
+                                                         const QString& profileLabel, const QString& smallestLabel) {
+  const uint8_t* bytes = profile.bytes;
+  // Read within the fields, then cut to what the item shows.
+  const QString name = FieldText(bytes, Profile::kName, Profile::kNameField).left(kProfileNameLength);
+  if (bytes[Profile::kTagOn] != 0) {
+    const int32_t colour = FieldValue<int32_t>(bytes, Profile::kTagColor);
+    const QByteArray icon =
+        getTagIconOnlyName(static_cast<BalanceBusiness::BAL_Tolerance_Profile_Color_E>(colour)).toLatin1();
+    const QString tag = FieldText(bytes, Profile::kTagName, Profile::kTagNameField).left(kTagNameLength);
+    createLabelValueRightIconWithTextNewItem(container, nameItem, profileLabel, name, icon.constData(), tag, state);
+    updateListItemIconTextType(container, nameItem, colour);
+  } else {
+    createLabelValueNewItem(container, nameItem, profileLabel, name, state);
+  }
+  if (!profileHasSmallestNetWeight(profile)) return;
+  const auto unit = FieldValue<uint32_t>(bytes, Profile::kSmallestNetWeightUnit);
+  const QString value = FieldText(bytes, Profile::kSmallestNetWeight, Profile::kSmallestNetWeightField) +
+                        QStringLiteral(" ") + GUI_ScreenUtility_C::getWeightUnitString(unit);
+  createLabelValueRightIconNewItem(container, smallestItem, smallestLabel, value, "brevolt_header", State_AN);
 }
 
 }  // namespace HMI

@@ -4,9 +4,15 @@
 // or for the routine and adjustment tests their own areas, and that tells its pages
 // whether the report tab shows. GUI thread only.
 
+#include <QList>
 #include <QString>
+#include <vector>
 
 #include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"
+
+namespace BalanceBusiness {
+struct CFG_Tolerance_Profile_ST;
+}  // namespace BalanceBusiness
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
 
 namespace HMI {
@@ -33,7 +39,21 @@ class SCR_ContextualSettingPresenter_C : public SCR_SettingBasePresenter_C {
   // logs one line naming the function.
   bool mayConfigure(const char* function) const;
 
+  static bool profileHasSmallestNetWeight(const BalanceBusiness::CFG_Tolerance_Profile_ST& profile);
+  // Whether a tab bar's model ([key, caption, icon] per tab) holds the tab: key "keyN"
+  // is Regular_Tab1 + N - 1.
+  static bool tabInModel(const std::vector<QList<QString>>& model, QML_KeyEvent_E tab);
+  // Whether a list row in this state takes clicks.
+  static bool takesClicks(QML_ControlState_E state) { return state != State_AN && state != State_IN; }
+
  protected:
+  // The rows of a weighing profile: its name (with its coloured tag when on) at
+  // nameItem in state, and while its smallest-net-weight check is on the smallest net
+  // weight at smallestItem, read-only. The labels come translated from the caller.
+  void createProfileRows(const BalanceBusiness::CFG_Tolerance_Profile_ST& profile, QObject* container, int nameItem,
+                         int smallestItem, QML_ControlState_E state, const QString& profileLabel,
+                         const QString& smallestLabel);
+
   // The current snapshot as a T; null after the FAIL line "m_pCurrentSnapshot is null"
   // or "dynamic_cast result is null" naming function.
   template <typename T>

@@ -3,9 +3,10 @@ import VukoGeneral 1.0
 import "../../../../regularscreen/components"
 
 // The settings top level of a weighing application (pages 56, 412, 424, 435, 439, 444,
-// 445, 453, 510): the vertical tab bar from the presenter's tab model, the content
-// title, the one list its presenter fills tab by tab, and the action column with its
-// close, cancel and print buttons, all from RegularScreenData.
+// 445, 453, 510) and of a routine test (115, 120, 125): the vertical tab bar from the
+// presenter's tab model, the content title, the one list its presenter fills tab by
+// tab, and the action column with its close, cancel, print and test-weight buttons, all
+// from RegularScreenData.
 Rectangle {
     id: page
 
@@ -95,6 +96,10 @@ Rectangle {
         centerType: RegularScreenData.actionCenterType
         oneIcon: RegularScreenData.ActionBarOneCenterIconSource
         oneState: page.publishing ? QMLTypeDefinition.State_IN : RegularScreenData.ActionBarOneCenterIconState
+        twoIcon1: RegularScreenData.ActionBarTwoCenter21IconSource
+        twoState1: page.publishing ? QMLTypeDefinition.State_IN : RegularScreenData.ActionBarTwoCenter21IconState
+        twoIcon2: RegularScreenData.ActionBarTwoCenter22IconSource
+        twoState2: page.publishing ? QMLTypeDefinition.State_IN : RegularScreenData.ActionBarTwoCenter22IconState
         bottomType: RegularScreenData.actionBottomType
         bottomColor: RegularScreenData.actionBottomColorType
         saveActive: RegularScreenData.saveButtonActive

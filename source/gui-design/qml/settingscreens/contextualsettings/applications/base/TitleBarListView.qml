@@ -79,7 +79,8 @@ Rectangle {
 
             objectName: "tab" + (tab.index + 1)
             width: tabs.width
-            height: 82
+            // A title of two lines ("Manage-\nment") makes its tab taller.
+            height: bar.showTitles ? Math.max(82, title.y + title.contentHeight + 6) : 82
 
             Rectangle {
                 anchors.fill: parent
@@ -100,6 +101,8 @@ Rectangle {
                 source: bar.iconOf(tab.modelData[2], tab.selected)
             }
             Text {
+                id: title
+
                 objectName: "tabTitle"
                 visible: bar.showTitles
                 anchors.horizontalCenter: parent.horizontalCenter

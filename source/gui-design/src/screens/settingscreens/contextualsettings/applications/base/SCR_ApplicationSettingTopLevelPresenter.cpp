@@ -40,8 +40,6 @@ constexpr uint32_t kBalanceEventPublishStarted = 132;
 constexpr uint32_t kPublishOneSample = 22;
 constexpr int kPublishBusyPage = 501;
 constexpr unsigned kHighestUnit = 31;
-constexpr int kProfileNameLength = 99;
-constexpr int kTagNameLength = 12;
 
 // The screens of the family; a page not listed uses the first row.
 constexpr Traits kScreens[] = {
@@ -72,23 +70,6 @@ uint32_t CurrentApplication() {
 
 void ResetTabBarPosition() {
   if (Work()->titleBarPositon() != 0.0) Work()->set_titleBarPositon(0.0);
-}
-
-bool Operable(SCR_RegularBasePresenter_C::QML_ControlState_E state) {
-  return state != SCR_RegularBasePresenter_C::State_AN && state != SCR_RegularBasePresenter_C::State_IN;
-}
-
-// A text field of a record, which need not be terminated.
-QString FieldText(const uint8_t* record, size_t at, size_t width) {
-  const char* field = reinterpret_cast<const char*>(record + at);
-  return QString::fromUtf8(field, static_cast<qsizetype>(strnlen(field, width)));
-}
-
-template <typename T>
-T FieldValue(const uint8_t* record, size_t at) {
-  T value{};
-  std::memcpy(&value, record + at, sizeof value);
-  return value;
 }
 
 QString Percent(double value) {
@@ -208,10 +189,7 @@ void SCR_ApplicationSettingTopLevelPresenter_C::createContentItems(QObject* cont
 }
 
 void SCR_ApplicationSettingTopLevelPresenter_C::handleTabItemClick(QML_KeyEvent_E tab) {
-  const int slot = static_cast<int>(tab) - static_cast<int>(QML_KeyEvent_E_Regular_Tab1) + 1;
-  const QString key = QStringLiteral("key") + QString::number(slot);
-  bool shown = false;
-  for (const auto& entry : m_tabListModel) shown = shown || (!entry.isEmpty() && entry[0] == key);
+  const bool shown = tabInModel(m_tabListModel, tab);
   // The tab bar is inactive while publishing; RegularScreenData may have moved the tab.
   if (m_publishStart || !shown || containerFor("handleTabItemClick") == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "tab %d is not operable, function: %s", static_cast<int>(tab),
@@ -453,7 +431,7 @@ void SCR_ApplicationSettingTopLevelPresenter_C::contentItemClicked(int tab, int 
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
                     item);
   const auto built = m_rows.find(item);
-  if (tab != m_shownTab || built == m_rows.end() || !Operable(built->second)) {
+  if (tab != m_shownTab || built == m_rows.end() || !takesClicks(built->second)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "item %d of tab %d is not operable, function: %s", item, tab,
                       "contentItemClicked");
     return;
@@ -765,25 +743,9 @@ void SCR_ApplicationSettingTopLevelPresenter_C::createWeighingProfileItem() {
                       "SCR_ApplicationSettingTopLevelPresenter_C::createWeighingProfileItem, profileInfo == nullptr");
     return;
   }
-  const uint8_t* bytes = profile->bytes;
-  // Read within the fields, then cut to what the item shows.
-  const QString name = FieldText(bytes, Profile::kName, Profile::kNameField).left(kProfileNameLength);
-  if (bytes[Profile::kTagOn] != 0) {
-    const int32_t colour = FieldValue<int32_t>(bytes, Profile::kTagColor);
-    const QByteArray icon =
-        getTagIconOnlyName(static_cast<BalanceBusiness::BAL_Tolerance_Profile_Color_E>(colour)).toLatin1();
-    const QString tag = FieldText(bytes, Profile::kTagName, Profile::kTagNameField).left(kTagNameLength);
-    createLabelValueRightIconWithTextNewItem(row(1, m_itemState), 1, tr("Weighing profile"), name, icon.constData(),
-                                             tag, m_itemState);
-    updateListItemIconTextType(m_container.data(), 1, colour);
-  } else {
-    createLabelValueNewItem(row(1, m_itemState), 1, tr("Weighing profile"), name, m_itemState);
-  }
-  if (bytes[Profile::kSmallestNetWeightOn] == 0) return;
-  const auto unit = FieldValue<uint32_t>(bytes, Profile::kSmallestNetWeightUnit);
-  const QString value = FieldText(bytes, Profile::kSmallestNetWeight, Profile::kSmallestNetWeightField) +
-                        QStringLiteral(" ") + GUI_ScreenUtility_C::getWeightUnitString(unit);
-  createLabelValueRightIconNewItem(row(2, State_AN), 2, tr("Smallest net weight"), value, "brevolt_header", State_AN);
+  createProfileRows(*profile, row(1, m_itemState), 1, 2, m_itemState, tr("Weighing profile"),
+                    tr("Smallest net weight"));
+  if (profileHasSmallestNetWeight(*profile)) (void)row(2, State_AN);
 }
 
 void SCR_ApplicationSettingTopLevelPresenter_C::createCaptureModeItem() {

@@ -26,13 +26,24 @@ K* Keys() { return K::Instance(); }
 }  // namespace
 
 SCR_RangeNumberEntryBase_C::SCR_RangeNumberEntryBase_C(int page, unsigned char level, const char* lower,
-                                                       const char* upper)
+                                                       const char* upper, bool decimals)
     : SCR_NumberKeyboardBase_C(page, level),
       m_lowerText(QString::fromLatin1(lower)),
       m_upperText(QString::fromLatin1(upper)),
       m_hint(m_lowerText + QStringLiteral("...") + m_upperText),
       m_lower(m_lowerText.toDouble()),
-      m_upper(m_upperText.toDouble()) {}
+      m_upper(m_upperText.toDouble()),
+      m_decimals(decimals) {}
+
+SCR_RangeNumberEntryBase_C::SCR_RangeNumberEntryBase_C(int page, unsigned char level, SettingsType_E type,
+                                                       const char* lower, const char* upper, bool decimals)
+    : SCR_NumberKeyboardBase_C(page, level, type),
+      m_lowerText(QString::fromLatin1(lower)),
+      m_upperText(QString::fromLatin1(upper)),
+      m_hint(m_lowerText + QStringLiteral("...") + m_upperText),
+      m_lower(m_lowerText.toDouble()),
+      m_upper(m_upperText.toDouble()),
+      m_decimals(decimals) {}
 
 void SCR_RangeNumberEntryBase_C::initializeData() {
   SCR_NumberKeyboardBase_C::initializeData();
@@ -46,13 +57,12 @@ SCR_RangeNumberEntryBase_C::~SCR_RangeNumberEntryBase_C() = default;
 void SCR_RangeNumberEntryBase_C::setupScreen() {
   auto* snapshot = currentSnapshotAs<SCR_ContextualSettingSnapshot_C>("setupScreen");
   if (snapshot == nullptr) return;
-  m_liquidType = snapshot->get_DensityAuxiliaryLiquidType();
   auto* keys = Keys();
   keys->set_numberKeyBoardIsActive(true);
   keys->set_numberKeyBoardIsNumberActive(true);
   keys->set_numberKeyBoardWithCapture(false);
   keys->set_numberKeyBoardWithPlusMinus(false);
-  keys->set_numberKeyBoardWithDot(true);
+  keys->set_numberKeyBoardWithDot(m_decimals);
   keys->set_numberKeyBoardInputType(0);
   m_text = storedText(*snapshot);
   keys->set_numberKeyBoardInputHeadValue(m_text);
@@ -92,6 +102,7 @@ void SCR_RangeNumberEntryBase_C::numberKeyHandle(QChar key) {
   m_text = shown;
   Keys()->set_numberKeyBoardInputValidationStatus(true);
   showText();
+  textChanged();
   Keys()->set_numberKeyBoardInputSubValue(QString());
   valueChanged();
 }
@@ -109,6 +120,7 @@ void SCR_RangeNumberEntryBase_C::inputBarKeyHandle(int key) {
     m_valueKeyboard->DelOneCharacterWithoutCheck(shown);
     m_text = m_valueKeyboard->getCurrentValue();
     showText();
+    textChanged();
     keys->set_numberKeyBoardInputValidationStatus(!m_text.isEmpty());
     keys->set_numberKeyBoardInputSubValue(m_text.isEmpty() ? m_hint : QString());
     valueChanged();
@@ -117,6 +129,7 @@ void SCR_RangeNumberEntryBase_C::inputBarKeyHandle(int key) {
   m_valueKeyboard->DelAllCharacters();
   m_text.clear();
   showText();
+  textChanged();
   valueChanged();
   keys->set_numberKeyBoardInputValidationStatus(false);
   keys->set_numberKeyBoardInputSubValue(m_hint);
@@ -164,6 +177,7 @@ void SCR_DensityTemperaturePresenter_C::setContentTitle() {
 }
 
 QString SCR_DensityTemperaturePresenter_C::storedText(SCR_ContextualSettingSnapshot_C& snapshot) {
+  m_liquidType = snapshot.get_DensityAuxiliaryLiquidType();
   const double degrees =
       m_liquidType == kCustomLiquid ? snapshot.getDensityCustomTemperature() : snapshot.get_DensityTemperature();
   return QString::number(degrees, 'f', 1);
@@ -189,6 +203,7 @@ void SCR_DensityAuxiliaryLiquidDensityPresenter_C::setContentTitle() {
 }
 
 QString SCR_DensityAuxiliaryLiquidDensityPresenter_C::storedText(SCR_ContextualSettingSnapshot_C& snapshot) {
+  m_liquidType = snapshot.get_DensityAuxiliaryLiquidType();
   return QString::number(snapshot.getDensityCustomAuxiliaryLiquidDensity(), 'f', 5);
 }
 

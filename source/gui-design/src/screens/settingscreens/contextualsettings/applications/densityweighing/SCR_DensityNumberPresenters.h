@@ -1,7 +1,8 @@
 #pragma once
 // The number pages of the density settings: the auxiliary liquid's temperature (428
 // below page 424, 429 from the work screen) and the custom liquid's density (432 and
-// 433). One entry rule serves both and the dynamic weighing pages: the value lies
+// 433). One entry rule serves both, the dynamic weighing pages and the routine-test
+// counts (repetitions, failures): the value lies
 // between two limit texts, the hint is "lower...upper", a refused key blinks it, and
 // every accepted key writes the snapshot level at once. Confirm is refused while the
 // value is out of range, and on level 1 leaves only once the commit succeeded.
@@ -21,7 +22,10 @@ class SCR_RangeNumberEntryBase_C : public SCR_NumberKeyboardBase_C {
   Q_OBJECT
 
  public:
-  SCR_RangeNumberEntryBase_C(int page, unsigned char level, const char* lower, const char* upper);
+  // decimals: whether the decimal point key is offered.
+  SCR_RangeNumberEntryBase_C(int page, unsigned char level, const char* lower, const char* upper, bool decimals = true);
+  SCR_RangeNumberEntryBase_C(int page, unsigned char level, SettingsType_E type, const char* lower, const char* upper,
+                             bool decimals);
   ~SCR_RangeNumberEntryBase_C() override;
 
   void initializeData() override;
@@ -41,6 +45,8 @@ class SCR_RangeNumberEntryBase_C : public SCR_NumberKeyboardBase_C {
   // The stored value as the entry starts from; false without a usable snapshot.
   virtual QString storedText(SCR_ContextualSettingSnapshot_C& snapshot) = 0;
   virtual void store(SCR_ContextualSettingSnapshot_C& snapshot, double value) = 0;
+  // After every key that changed the text.
+  virtual void textChanged() {}
 
   int m_liquidType{1};
 
@@ -52,6 +58,7 @@ class SCR_RangeNumberEntryBase_C : public SCR_NumberKeyboardBase_C {
   const QString m_hint;
   const double m_lower;
   const double m_upper;
+  const bool m_decimals;
   QString m_text;
   std::unique_ptr<SCR_NumberKeyboard_C> m_valueKeyboard;
 };
