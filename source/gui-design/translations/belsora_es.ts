@@ -1527,6 +1527,13 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_EccentricityTestSettingPresenter_C</name>
+    <message>
+        <source>Test Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_EccentricityTestWorkPresenter_C</name>
     <message>
         <source>Place test weight - Center of pan</source>
@@ -1799,6 +1806,17 @@ ability</source>
     </message>
     <message>
         <source>waiting for stable weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_FailureHandlingSettingPresenter_C</name>
+    <message>
+        <source>Error management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block balance after ... test failures</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2675,6 +2693,20 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_PresetTarePresenter_C</name>
+    <message>
+        <source>Preset tare in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_PresetTareUnitPresenter_C</name>
+    <message>
+        <source>Preset tare unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_QuickSettingsBeepsVolumePresenter_C</name>
     <message>
         <source>Sound volume</source>
@@ -2807,6 +2839,17 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_RepeatabilityTestSettingPresenter_C</name>
+    <message>
+        <source>Number of repetitions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_RepeatabilityTestWorkPresenter_C</name>
     <message>
         <source>Test </source>
@@ -2899,6 +2942,13 @@ ability</source>
     <message>
         <source>Empty weighing pan and confirm to show result</source>
         <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_RepetitionsSettingPresenter_C</name>
+    <message>
+        <source>Number of repetitions</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3040,6 +3090,21 @@ ability</source>
     <name>HMI::SCR_SecondaryUnitSettingPresenter_C</name>
     <message>
         <source>Info weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SensitivityTestSettingPresenter_C</name>
+    <message>
+        <source>Test Point 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Point 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Defined</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3569,6 +3634,213 @@ ability</source>
     </message>
     <message>
         <source>Place reference sample and accept weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TestSettingTopLevelPresenter_C</name>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage-
+ment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeatability test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eccentricity test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n test failure(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biweekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bimonthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occurrence of day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header and Footer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No preference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
