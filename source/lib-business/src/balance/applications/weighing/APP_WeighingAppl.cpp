@@ -55,41 +55,6 @@ constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
 constexpr size_t kInterval = offsetof(APP_BasicWeighingData_ST, publishInterval);
 constexpr size_t kProfileIndex = offsetof(APP_GeneralSetting_ST, weighingProfileIndex);
 constexpr size_t kMainUnit = offsetof(APP_GeneralSetting_ST, mainUnit);
-// Balance events.
-constexpr uint32_t kEventOutOfRange = 109;
-constexpr uint32_t kEventFull = 123;
-constexpr uint32_t kEventUnder20d = 124;
-constexpr uint32_t kEventSampling = 130;
-constexpr uint32_t kEventSamplingEnd = 131;
-// Capture modes (the balance interface declares its own enum of the same name).
-constexpr uint32_t kModeImmediate = 1;
-constexpr uint32_t kModeAuto = 2;
-constexpr uint32_t kModeAutoWithZero = 3;
-constexpr uint32_t kModeContinuous = 4;
-
-using State = APP_ApplicationState_E;
-
-void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
-}
-
-PlatformCore::WP_WeightMngr_C* Weights() { return PlatformCore::WP_WeightMngr_C::Instance(); }
-
-double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  Weights()->ConvertToUnit(&weight, &rounded, 0, 1);
-  return rounded.value;
-}
-
-Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
-
-Utilities::SYS_Clock_ST Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
-}
-
 template <size_t N>
 void Put(char (&field)[N], const std::string& text) {
   std::memset(field, 0, N);
@@ -97,13 +62,17 @@ void Put(char (&field)[N], const std::string& text) {
 }
 }  // namespace
 
-APP_WeighingAppl_C::APP_WeighingAppl_C()
-    : m_currentSample(std::make_unique<ADP_ApplicationSamples_ST>()),
-      m_series(kSeriesStore, SeriesValueOf{this}, kSrc) {}
+APP_WeighingAppl_C::APP_WeighingAppl_C() : APP_SeriesApplBase_C(kSeriesStore, kSrc) {}
 
-APP_SeriesValue_ST APP_WeighingAppl_C::SeriesValueOf::operator()(const ADP_ApplicationSamples_ST& sample) const {
-  const double value = app->MainValue(sample.weight);
-  return {value, getWeightRange(value, app->m_mainUnit), value};
+APP_SeriesValue_ST APP_WeighingAppl_C::SeriesValue(const ADP_ApplicationSamples_ST& sample) {
+  const double value = MainValue(sample.weight);
+  return {value, getWeightRange(value, m_mainUnit), value};
+}
+
+void APP_WeighingAppl_C::LogSampleAppended(const ADP_ApplicationSamples_ST& sample) {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "m_resultList.push_back m_SampleCount = %d, weight = %s",
+                               static_cast<int>(m_series.Count()), sample.displayText);
 }
 
 APP_WeighingAppl_C::~APP_WeighingAppl_C() {
@@ -132,18 +101,9 @@ bool APP_WeighingAppl_C::IsAutomaticMode() const {
   const uint32_t mode = CaptureMode();
   return mode == kModeAuto || mode == kModeAutoWithZero;
 }
+bool APP_WeighingAppl_C::ContinuousRunning() const { return CaptureMode() == kModeContinuous && m_timerRunning; }
 
 // --- state ---------------------------------------------------------------------------------
-
-APP_ApplicationState_E APP_WeighingAppl_C::GetState() {
-  Entry entry(*this);
-  return m_state;
-}
-
-std::vector<ADP_ApplicationSamples_ST> APP_WeighingAppl_C::GetSeries() {
-  Entry entry(*this);
-  return m_series.List();
-}
 
 bool APP_WeighingAppl_C::GetStatistics(uint16_t& count, double& mean, double& maximum) {
   Entry entry(*this);
@@ -155,11 +115,6 @@ bool APP_WeighingAppl_C::GetStatistics(uint16_t& count, double& mean, double& ma
   return statistics.GetAverage(mean);
 }
 
-void APP_WeighingAppl_C::SetState(State state) {
-  m_state = state;
-  NotifierAppStateChanged();
-}
-
 void APP_WeighingAppl_C::NotifierAppStateChanged() {
   APP_ApplicationStateData_ST data{};
   data.state = m_state;
@@ -169,41 +124,6 @@ void APP_WeighingAppl_C::NotifierAppStateChanged() {
                                static_cast<int>(m_state), static_cast<int>(m_series.Count()));
   SYS_CallRecorder::Record("On_BasicWeighingStateChanged", m_state);
   BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_BasicWeighingStateChanged(data);
-}
-
-void APP_WeighingAppl_C::Event(uint32_t event) {
-  BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event);
-}
-
-bool APP_WeighingAppl_C::IsProcessing() {
-  Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_Paused) return false;
-  if (!HasGeneralSetting()) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_generalSetting should not be nullptr!");
-    return false;
-  }
-  return IsSeriesOn() || m_state != APP_ApplicationState_E_AutoWaitLoad;
-}
-
-bool APP_WeighingAppl_C::IsPaused() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Paused;
-}
-
-bool APP_WeighingAppl_C::canEditSampleIDInContextualSetting() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_AutoWaitLoad;
-}
-
-bool APP_WeighingAppl_C::canEditTaskIDInContextualSetting() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_SeriesReady ||
-         m_state == APP_ApplicationState_E_Paused || m_state == APP_ApplicationState_E_AutoWaitLoad;
-}
-
-uint32_t APP_WeighingAppl_C::getApplicationResultCounter() {
-  Entry entry(*this);
-  return m_series.Count();
 }
 
 // --- life cycle -------------------------------------------------------------------------------
@@ -237,10 +157,6 @@ void APP_WeighingAppl_C::Init(APP_StartMode_E mode) {
     ArmAutomatic(LastStable());
     SetState(APP_ApplicationState_E_AutoWaitLoad);
   }
-}
-
-void APP_WeighingAppl_C::BackupSeries(bool active) {
-  (void)m_series.WriteRecord(active, m_nextIds, m_result.taskTimes, m_profile);
 }
 
 // --- events ---------------------------------------------------------------------------------
@@ -363,49 +279,7 @@ void APP_WeighingAppl_C::Start() {
     m_timerRunning = true;
     SetState(APP_ApplicationState_E_ContinuousWait);
   }
-  if (!IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  if (IsAutomaticMode()) {
-    ArmAutomatic(LastStable());
-    m_state = APP_ApplicationState_E_AutoWaitLoad;
-  } else {
-    m_autoCapture = false;
-    m_state = APP_ApplicationState_E_SeriesReady;
-  }
-  m_result = BALApplicationResult{};
-  m_series.Clear();
-  UpdateAutomaticTareState(AutoTareOn());
-  BackupSeries(true);
-  NotifierAppStateChanged();
-}
-
-void APP_WeighingAppl_C::ArmAutomatic(const Utilities::WP_WEIGHT_tWeight& reference) {
-  m_autoCapture = true;
-  m_autoReference = NetGrams(reference);
-}
-
-void APP_WeighingAppl_C::On_AddSample(bool byKey) {
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_Prompt) return;
-  if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
-  std::memset(static_cast<void*>(m_currentSample.get()), 0, sizeof *m_currentSample);
-  m_byKey = byKey;
-  Event(kEventSampling);
-  switch (CaptureMode()) {
-    case kModeImmediate:
-      SetState(APP_ApplicationState_E_SeriesSampling);
-      onSamplingCollected(LastWeight());
-      break;
-    case kModeContinuous:
-      break;
-    default:
-      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
-        SetState(APP_ApplicationState_E_SeriesSampling);
-      break;
-  }
+  (void)StartSeries();
 }
 
 void APP_WeighingAppl_C::startCapture(bool byKey) {
@@ -537,38 +411,6 @@ void APP_WeighingAppl_C::AddSampleToStatistic(ADP_ApplicationSamples_ST& sample)
   (void)m_series.Include(sample);
 }
 
-void APP_WeighingAppl_C::oneSampleFinish() {
-  ADP_ApplicationSamples_ST& sample = *m_currentSample;
-  AddSampleToStatistic(sample);
-  sample.ids = m_nextIds;
-  if (!setCurrentDefaultSample(sample.designation)) sample.designation[0] = '\0';
-  std::memcpy(sample.displayText, sample.tarePresent != 0 ? sample.netText : sample.grossText,
-              sizeof sample.displayText);
-  // The sample first, then the count that includes it.
-  (void)m_series.Append(sample);
-  m_result.sampleCount = m_series.Count();
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
-                               "m_resultList.push_back m_SampleCount = %d, weight = %s",
-                               static_cast<int>(m_series.Count()), sample.displayText);
-  AutoIncreaseId();
-  resetInputPromptValue();
-  BackupSeries(true);
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
-  AfterSeriesStep();
-}
-
-void APP_WeighingAppl_C::AfterSeriesStep() {
-  if (StatisticsOn() && IsSeriesOn() && !isZero(LastStable())) {
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitUnload : APP_ApplicationState_E_SeriesReady);
-  } else {
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-  }
-}
-
 void APP_WeighingAppl_C::setPromptInfo(APP_AppIdentificationsData_ST& data) {
   Entry entry(*this);
   APP_UserApplBase_C::setPromptInfo(data);
@@ -585,12 +427,6 @@ void APP_WeighingAppl_C::setPromptInfo(APP_AppIdentificationsData_ST& data) {
     }
     return;
   }
-  NotifierAppStateChanged();
-}
-
-void APP_WeighingAppl_C::setIdentificationsInfo(APP_AppIdentificationsData_ST& data) {
-  Entry entry(*this);
-  APP_UserApplBase_C::setIdentificationsInfo(data);
   NotifierAppStateChanged();
 }
 
@@ -611,47 +447,7 @@ void APP_WeighingAppl_C::CancelPrompt() {
   Event(kEventSamplingEnd);
 }
 
-void APP_WeighingAppl_C::CancelSampling() {
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_SingleSampling) {
-    const bool series = m_state == APP_ApplicationState_E_SeriesSampling;
-    Event(kEventSamplingEnd);
-    SYS_KeyControlMngr_C::GetInstance()->On_FunctionProcess(2, 3, 5);
-    if (m_autoCapture) {
-      ArmAutomatic(LastWeight());
-      SetState(APP_ApplicationState_E_AutoWaitLoad);
-    } else {
-      SetState(series ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
-    }
-  }
-  SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
-}
-
-void APP_WeighingAppl_C::onSamplingTimeout() {
-  Entry entry(*this);
-  Event(kEventSamplingEnd);
-  SetState(IsSeriesOn() ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
-}
-
-void APP_WeighingAppl_C::PublishFinish() {
-  Entry entry(*this);
-  if (m_state != APP_ApplicationState_E_SinglePublishing && m_state != APP_ApplicationState_E_ContinuousPublishing)
-    return;
-  if (m_autoCapture) {
-    SetState(APP_ApplicationState_E_AutoWaitLoad);
-  } else if (CaptureMode() == kModeContinuous && m_timerRunning) {
-    SetState(APP_ApplicationState_E_ContinuousWait);
-  } else {
-    SetState(APP_ApplicationState_E_Ready);
-  }
-}
-
 // --- series control ---------------------------------------------------------------------------------
-
-void APP_WeighingAppl_C::PauseSeries() {
-  BackupSeries(true);
-  UpdateAutomaticTareState(false);
-  SetState(APP_ApplicationState_E_Paused);
-}
 
 void APP_WeighingAppl_C::ResumeSeries() {
   if (!HasGeneralSetting()) {
@@ -659,50 +455,8 @@ void APP_WeighingAppl_C::ResumeSeries() {
                                  "ResumeSeries");
     return;
   }
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
-  m_state = APP_ApplicationState_E_SeriesReady;
-  UpdateAutomaticTareState(AutoTareOn());
-  if (IsAutomaticMode()) {
-    const auto stable = LastStable();
-    ArmAutomatic(stable);
-    m_state = StatisticsOn() && IsSeriesOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
-                                                                : APP_ApplicationState_E_AutoWaitLoad;
-  }
-  NotifierAppStateChanged();
-}
-
-void APP_WeighingAppl_C::StopSeries() {
-  m_result = BALApplicationResult{};
-  m_series.Clear();
-  BackupSeries(false);
-  m_series.ErasePartition();
-  InitIdentificationsData();
-  m_state = APP_ApplicationState_E_Ready;
-  NotifierAppStateChanged();
-  UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
-  UpdateAutomaticTareState(false);
-  ActiveSelectedWeighingOption(SettingByte(kProfileIndex));
-}
-
-void APP_WeighingAppl_C::DeleteLastSample() {
-  Entry entry(*this);
-  if (!IsSeriesOn() || !m_series.DeleteLast(StatisticsOn())) return;
-  m_result.sampleCount = m_series.Count();
-  BackupSeries(true);
-  if (m_state == APP_ApplicationState_E_SeriesFull && !m_series.Full()) {
-    m_state = APP_ApplicationState_E_SeriesReady;
-    if (IsAutomaticMode()) {
-      const auto stable = LastStable();
-      ArmAutomatic(stable);
-      m_state = StatisticsOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
-                                                  : APP_ApplicationState_E_AutoWaitLoad;
-    }
-  }
-  NotifierAppStateChanged();
+  if (StopWhenFull()) return;
+  ResumeArmed(AutoTareOn());
 }
 
 // --- results ------------------------------------------------------------------------------------
@@ -713,15 +467,6 @@ void APP_WeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
     return;
   }
   APP_FillWeightStatisticsTexts(m_series.Statistics(), m_mainUnit, SeriesRange(), r);
-}
-
-bool APP_WeighingAppl_C::getApplicationResult(BALApplicationResult& result) {
-  Entry entry(*this);
-  m_result.sampleCount = m_series.Count();
-  m_result.samples = m_series.HoldSnapshot(m_result.held);
-  FillStatisticsTexts(m_result);
-  result = m_result;
-  return true;
 }
 
 bool APP_WeighingAppl_C::getStatisticMinMaxValue(char* min, char* max) {
@@ -762,46 +507,6 @@ void APP_WeighingAppl_C::PrintResults() {
 
 // --- weights and the timer ---------------------------------------------------------------------------
 
-void APP_WeighingAppl_C::On_StableWeight(const Utilities::WP_WEIGHT_tWeight& weight) {
-  {
-    Entry entry(*this);
-    if (HaveBeenDestructed()) return;
-    if ((m_state == APP_ApplicationState_E_AutoWaitLoad || m_state == APP_ApplicationState_E_AutoWaitUnload) &&
-        isCanProcessWeightUpdate(weight) && UTL_Weight_C::HandleDynamicWeightForApp(weight, m_autoReference)) {
-      if (IsSeriesOn()) {
-        if (m_autoCapture) {
-          On_AddSample(false);
-        } else {
-          SetState(APP_ApplicationState_E_SeriesReady);
-        }
-      } else if (isAutomaticPublishEnable(weight)) {
-        startCapture(false);
-      }
-    }
-  }
-  APP_UserApplBase_C::On_StableWeight(weight);
-}
-
-void APP_WeighingAppl_C::On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& weight) {
-  {
-    Entry entry(*this);
-    if (HaveBeenDestructed()) return;
-    if ((m_state == APP_ApplicationState_E_AutoWaitLoad || m_state == APP_ApplicationState_E_AutoWaitUnload) &&
-        isCanProcessWeightUpdate(weight) && UTL_Weight_C::HandleDynamicWeightForApp(weight, m_autoReference)) {
-      if (IsSeriesOn()) {
-        if (m_autoCapture) {
-          On_AddSample(false);
-        } else {
-          SetState(APP_ApplicationState_E_SeriesReady);
-        }
-      } else if (isAutomaticPublishEnable(weight)) {
-        startCapture(false);
-      }
-    }
-  }
-  APP_UserApplBase_C::On_WeightUpdate(weight);
-}
-
 void APP_WeighingAppl_C::On_Timer(const PlatformCore::SYS_Timer_C* timer) {
   Entry entry(*this);
   if (HaveBeenDestructed() || timer != m_timer.get() || m_state != APP_ApplicationState_E_ContinuousWait) return;
@@ -817,38 +522,18 @@ void APP_WeighingAppl_C::On_Timer(const PlatformCore::SYS_Timer_C* timer) {
 
 void APP_WeighingAppl_C::On_BalanceProcedureStart(Utilities::WP_STATE_tBalOperatingState type) {
   Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
-      m_state == APP_ApplicationState_E_BalanceProcedure) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
-        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
-    return;
-  }
-  if (type != 2 && type != 3) return;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "On_BalanceProcedureStart,procedureType = %d",
-                               static_cast<int>(type));
-  m_savedState = m_state;
-  SetState(APP_ApplicationState_E_BalanceProcedure);
+  ProcedureStart(type, "On_BalanceProcedureStart", "On_BalanceProcedureStart");
 }
 
 void APP_WeighingAppl_C::On_BalanceProcedureByCommandStart(Utilities::WP_STATE_tBalOperatingState type) {
   Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
-      m_state == APP_ApplicationState_E_BalanceProcedure) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
-        "On_BalanceProcedureByCommandStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
-    return;
-  }
-  if (type != 2 && type != 3) return;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
-                               "On_BalanceProcedureByCommandStart,procedureType = %d", static_cast<int>(type));
-  m_savedState = m_state;
-  SetState(APP_ApplicationState_E_BalanceProcedure);
+  ProcedureStart(type, "On_BalanceProcedureByCommandStart", "On_BalanceProcedureByCommandStart");
 }
 
 void APP_WeighingAppl_C::On_BalanceProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type,
                                                             SYS_BalanceProcedureState_E) {
   Entry entry(*this);
-  if ((type == 2 || type == 3) && m_state == APP_ApplicationState_E_BalanceProcedure) SetState(m_savedState);
+  ProcedureByCommandFinish(type);
 }
 
 void APP_WeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOperatingState type,
@@ -1039,18 +724,6 @@ void APP_WeighingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, u
   // A refused unit leaves the application where it was.
   if (IsTargetCapture() && m_state != APP_ApplicationState_E_TargetCapture)
     SetState(APP_ApplicationState_E_TargetCapture);
-}
-
-void APP_WeighingAppl_C::ExitTargetCaptureMode() {
-  Entry entry(*this);
-  APP_UserApplBase_C::ExitTargetCaptureMode();
-  SetState(APP_ApplicationState_E_Ready);
-}
-
-void APP_WeighingAppl_C::HandleRecallWeight(const APP_WeighingInfo_ST& info, Utilities::WP_WEIGHT_tWeight weight) {
-  if (m_state == APP_ApplicationState_E_SinglePublishing || m_state == APP_ApplicationState_E_ContinuousPublishing)
-    return;
-  APP_UserApplBase_C::HandleRecallWeight(info, weight);
 }
 
 }  // namespace BalanceBusiness

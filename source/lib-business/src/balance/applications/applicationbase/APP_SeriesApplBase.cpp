@@ -1,0 +1,383 @@
+#include "balance/applications/applicationbase/APP_SeriesApplBase.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "balance/publish/PUB_PublishTypes.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
+#include "balance/system/core/SYS_WeightMngr.h"
+#include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
+#include "balance/utils/UTL_Utilities.h"
+#include "balance/utils/UTL_Weight.h"
+#include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "system/SYS_Debug.h"
+#include "time/SYS_TimeManager_C.h"
+#include "weighing/WP_WeightMngr_C.h"
+
+namespace BalanceBusiness {
+
+using State = APP_ApplicationState_E;
+
+namespace {
+constexpr size_t kProfileIndex = offsetof(APP_GeneralSetting_ST, weighingProfileIndex);
+}  // namespace
+
+APP_SeriesApplBase_C::APP_SeriesApplBase_C(APP_SeriesStore_ST store, const char* source)
+    : m_source(source),
+      m_currentSample(std::make_unique<ADP_ApplicationSamples_ST>()),
+      m_series(store, SeriesValueOf{this}, source) {}
+
+APP_SeriesApplBase_C::~APP_SeriesApplBase_C() = default;
+
+double APP_SeriesApplBase_C::NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
+  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
+  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
+  return rounded.value;
+}
+
+Utilities::WP_WEIGHT_tWeight APP_SeriesApplBase_C::LastWeight() {
+  return SYS_WeightMngr_C::Instance()->GetLastWeight();
+}
+
+Utilities::WP_WEIGHT_tWeight APP_SeriesApplBase_C::LastStable() {
+  return SYS_WeightMngr_C::Instance()->GetLastStableWeight();
+}
+
+Utilities::SYS_Clock_ST APP_SeriesApplBase_C::Now() {
+  Utilities::SYS_Clock_ST clock{};
+  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
+  return clock;
+}
+
+void APP_SeriesApplBase_C::Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) const {
+  Utilities::SYS_DEBUG_Message(m_source, line, level, "%s", text);
+}
+
+// --- state -----------------------------------------------------------------------------------
+
+APP_ApplicationState_E APP_SeriesApplBase_C::GetState() {
+  Entry entry(*this);
+  return m_state;
+}
+
+std::vector<ADP_ApplicationSamples_ST> APP_SeriesApplBase_C::GetSeries() {
+  Entry entry(*this);
+  return m_series.List();
+}
+
+void APP_SeriesApplBase_C::SetState(State state) {
+  m_state = state;
+  NotifierAppStateChanged();
+}
+
+void APP_SeriesApplBase_C::Event(uint32_t event) {
+  BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event);
+}
+
+bool APP_SeriesApplBase_C::IsProcessing() {
+  Entry entry(*this);
+  if (m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_Paused) return false;
+  if (!HasGeneralSetting()) {
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_generalSetting should not be nullptr!");
+    return false;
+  }
+  return IsSeriesOn() || m_state != APP_ApplicationState_E_AutoWaitLoad;
+}
+
+bool APP_SeriesApplBase_C::IsPaused() {
+  Entry entry(*this);
+  return m_state == APP_ApplicationState_E_Paused;
+}
+
+bool APP_SeriesApplBase_C::canEditSampleIDInContextualSetting() {
+  Entry entry(*this);
+  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_AutoWaitLoad;
+}
+
+bool APP_SeriesApplBase_C::canEditTaskIDInContextualSetting() {
+  Entry entry(*this);
+  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_SeriesReady ||
+         m_state == APP_ApplicationState_E_Paused || m_state == APP_ApplicationState_E_AutoWaitLoad;
+}
+
+uint32_t APP_SeriesApplBase_C::getApplicationResultCounter() {
+  Entry entry(*this);
+  return m_series.Count();
+}
+
+bool APP_SeriesApplBase_C::getApplicationResult(BALApplicationResult& result) {
+  Entry entry(*this);
+  m_result.sampleCount = m_series.Count();
+  m_result.samples = m_series.HoldSnapshot(m_result.held);
+  FillStatisticsTexts(m_result);
+  result = m_result;
+  return true;
+}
+
+void APP_SeriesApplBase_C::onSamplingTimeout() {
+  Entry entry(*this);
+  Event(kEventSamplingEnd);
+  SetState(IsSeriesOn() ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
+}
+
+void APP_SeriesApplBase_C::setIdentificationsInfo(APP_AppIdentificationsData_ST& data) {
+  Entry entry(*this);
+  APP_UserApplBase_C::setIdentificationsInfo(data);
+  NotifierAppStateChanged();
+}
+
+void APP_SeriesApplBase_C::ExitTargetCaptureMode() {
+  Entry entry(*this);
+  APP_UserApplBase_C::ExitTargetCaptureMode();
+  SetState(APP_ApplicationState_E_Ready);
+}
+
+void APP_SeriesApplBase_C::BackupSeries(bool active) {
+  (void)m_series.WriteRecord(active, m_nextIds, m_result.taskTimes, m_profile);
+}
+
+// --- the capture flow --------------------------------------------------------------------------
+
+void APP_SeriesApplBase_C::ArmAutomatic(const Utilities::WP_WEIGHT_tWeight& reference) {
+  m_autoCapture = true;
+  m_autoReference = NetGrams(reference);
+}
+
+void APP_SeriesApplBase_C::EnterSeriesStart() {
+  if (IsAutomaticMode()) {
+    ArmAutomatic(LastStable());
+    m_state = APP_ApplicationState_E_AutoWaitLoad;
+  } else {
+    m_autoCapture = false;
+    m_state = APP_ApplicationState_E_SeriesReady;
+  }
+}
+
+bool APP_SeriesApplBase_C::StartSeries() {
+  if (!IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return false;
+  EnterSeriesStart();
+  m_result = BALApplicationResult{};
+  m_series.Clear();
+  UpdateAutomaticTareState(AutoTareOn());
+  BackupSeries(true);
+  NotifierAppStateChanged();
+  return true;
+}
+
+bool APP_SeriesApplBase_C::StopWhenFull() {
+  if (!m_series.Full()) return false;
+  SetState(APP_ApplicationState_E_SeriesFull);
+  Event(kEventFull);
+  return true;
+}
+
+void APP_SeriesApplBase_C::On_AddSample(bool byKey) {
+  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_Prompt) return;
+  if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
+  if (StopWhenFull()) return;
+  std::memset(static_cast<void*>(m_currentSample.get()), 0, sizeof *m_currentSample);
+  m_byKey = byKey;
+  Event(kEventSampling);
+  switch (CaptureMode()) {
+    case kModeImmediate:
+      SetState(APP_ApplicationState_E_SeriesSampling);
+      onSamplingCollected(LastWeight());
+      break;
+    case kModeContinuous:
+      break;
+    default:
+      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
+        SetState(APP_ApplicationState_E_SeriesSampling);
+      break;
+  }
+}
+
+void APP_SeriesApplBase_C::oneSampleFinish() {
+  ADP_ApplicationSamples_ST& sample = *m_currentSample;
+  AddSampleToStatistic(sample);
+  sample.ids = m_nextIds;
+  if (!setCurrentDefaultSample(sample.designation)) sample.designation[0] = '\0';
+  std::memcpy(sample.displayText, sample.tarePresent != 0 ? sample.netText : sample.grossText,
+              sizeof sample.displayText);
+  // The sample first, then the count that includes it.
+  (void)m_series.Append(sample);
+  m_result.sampleCount = m_series.Count();
+  LogSampleAppended(sample);
+  AutoIncreaseId();
+  resetInputPromptValue();
+  BackupSeries(true);
+  if (StopWhenFull()) return;
+  AfterSeriesStep();
+}
+
+void APP_SeriesApplBase_C::AfterSeriesStep() {
+  if (StatisticsOn() && IsSeriesOn() && !isZero(LastStable())) {
+    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitUnload : APP_ApplicationState_E_SeriesReady);
+  } else {
+    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
+  }
+}
+
+void APP_SeriesApplBase_C::AutomaticCapture(const Utilities::WP_WEIGHT_tWeight& weight) {
+  if ((m_state != APP_ApplicationState_E_AutoWaitLoad && m_state != APP_ApplicationState_E_AutoWaitUnload) ||
+      !isCanProcessWeightUpdate(weight) || !UTL_Weight_C::HandleDynamicWeightForApp(weight, m_autoReference))
+    return;
+  if (IsSeriesOn()) {
+    if (m_autoCapture) {
+      On_AddSample(false);
+    } else {
+      SetState(APP_ApplicationState_E_SeriesReady);
+    }
+  } else if (isAutomaticPublishEnable(weight)) {
+    startCapture(false);
+  }
+}
+
+void APP_SeriesApplBase_C::On_StableWeight(const Utilities::WP_WEIGHT_tWeight& weight) {
+  {
+    Entry entry(*this);
+    if (HaveBeenDestructed()) return;
+    AutomaticCapture(weight);
+  }
+  APP_UserApplBase_C::On_StableWeight(weight);
+}
+
+void APP_SeriesApplBase_C::On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& weight) {
+  {
+    Entry entry(*this);
+    if (HaveBeenDestructed()) return;
+    AutomaticCapture(weight);
+  }
+  APP_UserApplBase_C::On_WeightUpdate(weight);
+}
+
+void APP_SeriesApplBase_C::ResumeArmed(bool autoTare) {
+  m_state = APP_ApplicationState_E_SeriesReady;
+  UpdateAutomaticTareState(autoTare);
+  if (IsAutomaticMode()) {
+    const auto stable = LastStable();
+    ArmAutomatic(stable);
+    m_state = StatisticsOn() && IsSeriesOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
+                                                                : APP_ApplicationState_E_AutoWaitLoad;
+  }
+  NotifierAppStateChanged();
+}
+
+void APP_SeriesApplBase_C::PublishSeriesSample() {
+  m_publishIds = m_nextIds;
+  Log(__LINE__, Utilities::SYS_DEBUG_INFO, "oneSampleFinish");
+  PublishOneSample(m_currentSample->weight, PUB_TYPE_TRANSFER_SAMPLE, m_result.taskTimes, m_sampleTime);
+  oneSampleFinish();
+  Event(kEventSamplingEnd);
+}
+
+void APP_SeriesApplBase_C::setPromptInfo(APP_AppIdentificationsData_ST& data) {
+  Entry entry(*this);
+  APP_UserApplBase_C::setPromptInfo(data);
+  if (m_state == APP_ApplicationState_E_Prompt) {
+    if (IsSeriesOn()) {
+      PublishSeriesSample();
+    } else {
+      m_publishIds = m_nextIds;
+      FinishSingle(m_keptWeight);
+    }
+    return;
+  }
+  NotifierAppStateChanged();
+}
+
+void APP_SeriesApplBase_C::CancelSampling() {
+  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_SingleSampling) {
+    const bool series = m_state == APP_ApplicationState_E_SeriesSampling;
+    Event(kEventSamplingEnd);
+    SYS_KeyControlMngr_C::GetInstance()->On_FunctionProcess(2, 3, 5);
+    if (m_autoCapture) {
+      ArmAutomatic(LastWeight());
+      SetState(APP_ApplicationState_E_AutoWaitLoad);
+    } else {
+      SetState(series ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
+    }
+  }
+  SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
+}
+
+void APP_SeriesApplBase_C::PublishFinish() {
+  Entry entry(*this);
+  if (m_state != APP_ApplicationState_E_SinglePublishing && m_state != APP_ApplicationState_E_ContinuousPublishing)
+    return;
+  if (m_autoCapture) {
+    SetState(APP_ApplicationState_E_AutoWaitLoad);
+  } else if (ContinuousRunning()) {
+    SetState(APP_ApplicationState_E_ContinuousWait);
+  } else {
+    SetState(APP_ApplicationState_E_Ready);
+  }
+}
+
+void APP_SeriesApplBase_C::HandleRecallWeight(const APP_WeighingInfo_ST& info, Utilities::WP_WEIGHT_tWeight weight) {
+  if (m_state == APP_ApplicationState_E_SinglePublishing || m_state == APP_ApplicationState_E_ContinuousPublishing)
+    return;
+  APP_UserApplBase_C::HandleRecallWeight(info, weight);
+}
+
+// --- series control --------------------------------------------------------------------------
+
+void APP_SeriesApplBase_C::PauseSeries() {
+  BackupSeries(true);
+  UpdateAutomaticTareState(false);
+  SetState(APP_ApplicationState_E_Paused);
+}
+
+void APP_SeriesApplBase_C::StopSeries() {
+  m_result = BALApplicationResult{};
+  m_series.Clear();
+  BackupSeries(false);
+  m_series.ErasePartition();
+  InitIdentificationsData();
+  m_state = APP_ApplicationState_E_Ready;
+  NotifierAppStateChanged();
+  UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
+  UpdateAutomaticTareState(false);
+  ActiveSelectedWeighingOption(SettingByte(kProfileIndex));
+}
+
+void APP_SeriesApplBase_C::DeleteLastSample() {
+  Entry entry(*this);
+  if (!IsSeriesOn() || !m_series.DeleteLast(StatisticsOn())) return;
+  m_result.sampleCount = m_series.Count();
+  BackupSeries(true);
+  if (m_state == APP_ApplicationState_E_SeriesFull && !m_series.Full()) {
+    m_state = APP_ApplicationState_E_SeriesReady;
+    if (IsAutomaticMode()) {
+      const auto stable = LastStable();
+      ArmAutomatic(stable);
+      m_state = StatisticsOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
+                                                  : APP_ApplicationState_E_AutoWaitLoad;
+    }
+  }
+  NotifierAppStateChanged();
+}
+
+// --- procedures ------------------------------------------------------------------------------
+
+void APP_SeriesApplBase_C::ProcedureStart(Utilities::WP_STATE_tBalOperatingState type, const char* refusedIn,
+                                          const char* startedIn) {
+  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
+      m_state == APP_ApplicationState_E_BalanceProcedure) {
+    Utilities::SYS_DEBUG_Message(m_source, __LINE__, Utilities::SYS_DEBUG_INFO,
+                                 "%s,m_appState == APP_ApplicationState_E_BalanceProcedure", refusedIn);
+    return;
+  }
+  if (type != 2 && type != 3) return;
+  if (startedIn != nullptr)
+    Utilities::SYS_DEBUG_Message(m_source, __LINE__, Utilities::SYS_DEBUG_INFO, "%s,procedureType = %d", startedIn,
+                                 static_cast<int>(type));
+  m_savedState = m_state;
+  SetState(APP_ApplicationState_E_BalanceProcedure);
+}
+
+void APP_SeriesApplBase_C::ProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type) {
+  if ((type == 2 || type == 3) && m_state == APP_ApplicationState_E_BalanceProcedure) SetState(m_savedState);
+}
+
+}  // namespace BalanceBusiness
