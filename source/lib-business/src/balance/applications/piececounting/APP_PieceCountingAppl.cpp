@@ -41,7 +41,6 @@ constexpr uint16_t kPublishSettings = 60240;
 // The series record, the backed-up samples and their partition.
 constexpr APP_SeriesStore_ST kSeriesStore{51402, 51502, 13};
 // Settings positions.
-constexpr size_t kProfileIndex = offsetof(APP_GeneralSetting_ST, weighingProfileIndex);
 constexpr size_t kCaptureMode = offsetof(APP_GeneralSetting_ST, captureMode);
 constexpr size_t kAutoTare = offsetof(APP_GeneralSetting_ST, automaticTareOn);
 constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
@@ -52,39 +51,6 @@ constexpr size_t kReference = offsetof(APP_PieceCountingData_ST, reference);
 constexpr uint32_t kPiecesUnit = 26;
 constexpr uint32_t kGramUnit = 0;
 constexpr const char* kPiecesText = "PCS";
-// Balance events.
-constexpr uint32_t kEventOutOfRange = 109;
-constexpr uint32_t kEventFull = 123;
-constexpr uint32_t kEventUnder20d = 124;
-constexpr uint32_t kEventSampling = 130;
-constexpr uint32_t kEventSamplingEnd = 131;
-// Capture modes.
-constexpr uint32_t kModeImmediate = 1;
-constexpr uint32_t kModeAuto = 2;
-constexpr uint32_t kModeAutoWithZero = 3;
-constexpr uint32_t kModeContinuous = 4;
-
-using State = APP_ApplicationState_E;
-
-void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
-}
-
-double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
-  return rounded.value;
-}
-
-Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
-
-Utilities::SYS_Clock_ST Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
-}
-
 std::string Fixed(double value, int decimals) {
   // An empty or degenerate statistic never shows as "nan".
   if (!std::isfinite(value)) value = 0;
@@ -110,13 +76,18 @@ bool FactorOf(uint32_t unit, double& perGram) {
 }
 }  // namespace
 
-APP_PieceCountingAppl_C::APP_PieceCountingAppl_C()
-    : m_currentSample(std::make_unique<ADP_ApplicationSamples_ST>()), m_series(kSeriesStore, SeriesValueOf{}, kSrc) {}
+APP_PieceCountingAppl_C::APP_PieceCountingAppl_C() : APP_SeriesApplBase_C(kSeriesStore, kSrc) {}
 
 APP_PieceCountingAppl_C::~APP_PieceCountingAppl_C() { PUB_PublishManage_C::Instance()->CancelPublish(); }
 
-APP_SeriesValue_ST APP_PieceCountingAppl_C::SeriesValueOf::operator()(const ADP_ApplicationSamples_ST& sample) const {
+APP_SeriesValue_ST APP_PieceCountingAppl_C::SeriesValue(const ADP_ApplicationSamples_ST& sample) {
   return {static_cast<double>(sample.pieceCount), 1, NetGrams(sample.weight)};
+}
+
+void APP_PieceCountingAppl_C::LogSampleAppended(const ADP_ApplicationSamples_ST& sample) {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "m_resultList.push_back m_SampleCount = %d, pieceNum = %d",
+                               static_cast<int>(m_series.Count()), static_cast<int>(sample.pieceCount));
 }
 
 // --- settings ------------------------------------------------------------------------------
@@ -135,27 +106,12 @@ bool APP_PieceCountingAppl_C::IsAutomaticMode() const {
 
 // --- state ---------------------------------------------------------------------------------
 
-APP_ApplicationState_E APP_PieceCountingAppl_C::GetState() {
-  Entry entry(*this);
-  return m_state;
-}
-
-std::vector<ADP_ApplicationSamples_ST> APP_PieceCountingAppl_C::GetSeries() {
-  Entry entry(*this);
-  return m_series.List();
-}
-
 double APP_PieceCountingAppl_C::GetPieceWeight() {
   Entry entry(*this);
   return m_pieceWeight;
 }
 
 int32_t APP_PieceCountingAppl_C::CountPieces(const Utilities::WP_WEIGHT_tWeight& weight) { return NetInPieces(weight); }
-
-void APP_PieceCountingAppl_C::SetState(State state) {
-  m_state = state;
-  NotifierAppStateChanged();
-}
 
 void APP_PieceCountingAppl_C::NotifierAppStateChanged() {
   APP_ApplicationStateData_ST data{};
@@ -167,41 +123,6 @@ void APP_PieceCountingAppl_C::NotifierAppStateChanged() {
                                static_cast<int>(m_series.Count()), static_cast<int>(m_state));
   SYS_CallRecorder::Record("On_PieceCountingStateChanged", m_state);
   BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_PieceCountingStateChanged(data);
-}
-
-void APP_PieceCountingAppl_C::Event(uint32_t event) {
-  BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event);
-}
-
-bool APP_PieceCountingAppl_C::IsProcessing() {
-  Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_Paused) return false;
-  if (!HasGeneralSetting()) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_generalSetting should not be nullptr!");
-    return false;
-  }
-  return IsSeriesOn() || m_state != APP_ApplicationState_E_AutoWaitLoad;
-}
-
-bool APP_PieceCountingAppl_C::IsPaused() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Paused;
-}
-
-bool APP_PieceCountingAppl_C::canEditSampleIDInContextualSetting() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_AutoWaitLoad;
-}
-
-bool APP_PieceCountingAppl_C::canEditTaskIDInContextualSetting() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_SeriesReady ||
-         m_state == APP_ApplicationState_E_Paused || m_state == APP_ApplicationState_E_AutoWaitLoad;
-}
-
-uint32_t APP_PieceCountingAppl_C::getApplicationResultCounter() {
-  Entry entry(*this);
-  return m_series.Count();
 }
 
 // --- life cycle -------------------------------------------------------------------------------
@@ -245,10 +166,6 @@ void APP_PieceCountingAppl_C::Init(APP_StartMode_E mode) {
       SetState(APP_ApplicationState_E_AutoWaitLoad);
     }
   }
-}
-
-void APP_PieceCountingAppl_C::BackupSeries(bool active) {
-  (void)m_series.WriteRecord(active, m_nextIds, m_result.taskTimes, m_profile);
 }
 
 // --- the piece unit ---------------------------------------------------------------------------
@@ -333,7 +250,7 @@ void APP_PieceCountingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event)
     case 9:
       break;
     case 13:
-      Start();
+      (void)StartSeries();
       break;
     case 16:
       if (procedures->ExecuteWaitingForStability(this)) SetState(APP_ApplicationState_E_WaitStable);
@@ -394,7 +311,7 @@ void APP_PieceCountingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event)
       if (!IsSeriesOn()) {
         if (m_state == APP_ApplicationState_E_Ready) startCapture(true);
       } else if (m_state == APP_ApplicationState_E_Ready) {
-        Start();
+        (void)StartSeries();
       } else if (m_state == APP_ApplicationState_E_SeriesReady || m_state == APP_ApplicationState_E_AutoWaitLoad) {
         On_AddSample(true);
       } else if (m_state == APP_ApplicationState_E_Paused) {
@@ -408,56 +325,10 @@ void APP_PieceCountingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event)
   }
 }
 
-void APP_PieceCountingAppl_C::Start() {
-  if (!IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  if (IsAutomaticMode()) {
-    ArmAutomatic(LastStable());
-    m_state = APP_ApplicationState_E_AutoWaitLoad;
-  } else {
-    m_autoCapture = false;
-    m_state = APP_ApplicationState_E_SeriesReady;
-  }
-  m_result = BALApplicationResult{};
-  m_series.Clear();
-  UpdateAutomaticTareState(AutoTareOn());
-  BackupSeries(true);
-  NotifierAppStateChanged();
-}
-
-void APP_PieceCountingAppl_C::ArmAutomatic(const Utilities::WP_WEIGHT_tWeight& reference) {
-  m_autoCapture = true;
-  m_autoReference = NetGrams(reference);
-}
-
-void APP_PieceCountingAppl_C::On_AddSample(bool manual) {
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_Prompt) return;
-  if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
-  std::memset(static_cast<void*>(m_currentSample.get()), 0, sizeof *m_currentSample);
-  m_manual = manual;
-  Event(kEventSampling);
-  switch (CaptureMode()) {
-    case kModeImmediate:
-      SetState(APP_ApplicationState_E_SeriesSampling);
-      onSamplingCollected(LastWeight());
-      break;
-    case kModeContinuous:
-      break;
-    default:
-      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
-        SetState(APP_ApplicationState_E_SeriesSampling);
-      break;
-  }
-}
-
 void APP_PieceCountingAppl_C::startCapture(bool manual) {
   Entry entry(*this);
   if (IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  m_manual = manual;
+  m_byKey = manual;
   Event(kEventSampling);
   switch (CaptureMode()) {
     case kModeImmediate:
@@ -543,14 +414,6 @@ void APP_PieceCountingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWe
   }
 }
 
-void APP_PieceCountingAppl_C::PublishSeriesSample() {
-  m_publishIds = m_nextIds;
-  Log(__LINE__, Utilities::SYS_DEBUG_INFO, "oneSampleFinish");
-  PublishOneSample(m_currentSample->weight, PUB_TYPE_TRANSFER_SAMPLE, m_result.taskTimes, m_sampleTime);
-  oneSampleFinish();
-  Event(kEventSamplingEnd);
-}
-
 void APP_PieceCountingAppl_C::FinishSingle(const Utilities::WP_WEIGHT_tWeight& weight) {
   AutoIncreaseId();
   resetInputPromptValue();
@@ -575,59 +438,6 @@ void APP_PieceCountingAppl_C::AddSampleToStatistic(ADP_ApplicationSamples_ST& sa
   }
 }
 
-void APP_PieceCountingAppl_C::oneSampleFinish() {
-  ADP_ApplicationSamples_ST& sample = *m_currentSample;
-  AddSampleToStatistic(sample);
-  sample.ids = m_nextIds;
-  if (!setCurrentDefaultSample(sample.designation)) sample.designation[0] = '\0';
-  std::memcpy(sample.displayText, sample.tarePresent != 0 ? sample.netText : sample.grossText,
-              sizeof sample.displayText);
-  // The sample first, then the count that includes it.
-  (void)m_series.Append(sample);
-  m_result.sampleCount = m_series.Count();
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
-                               "m_resultList.push_back m_SampleCount = %d, pieceNum = %d",
-                               static_cast<int>(m_series.Count()), static_cast<int>(sample.pieceCount));
-  AutoIncreaseId();
-  resetInputPromptValue();
-  BackupSeries(true);
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
-  AfterSeriesStep();
-}
-
-void APP_PieceCountingAppl_C::AfterSeriesStep() {
-  if (StatisticsOn() && IsSeriesOn() && !isZero(LastStable())) {
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitUnload : APP_ApplicationState_E_SeriesReady);
-  } else {
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-  }
-}
-
-void APP_PieceCountingAppl_C::setPromptInfo(APP_AppIdentificationsData_ST& data) {
-  Entry entry(*this);
-  APP_UserApplBase_C::setPromptInfo(data);
-  if (m_state == APP_ApplicationState_E_Prompt) {
-    if (IsSeriesOn()) {
-      PublishSeriesSample();
-    } else {
-      m_publishIds = m_nextIds;
-      FinishSingle(m_keptWeight);
-    }
-    return;
-  }
-  NotifierAppStateChanged();
-}
-
-void APP_PieceCountingAppl_C::setIdentificationsInfo(APP_AppIdentificationsData_ST& data) {
-  Entry entry(*this);
-  APP_UserApplBase_C::setIdentificationsInfo(data);
-  NotifierAppStateChanged();
-}
-
 void APP_PieceCountingAppl_C::CancelPrompt() {
   if (IsSeriesOn()) {
     if (IsAutomaticMode()) {
@@ -641,91 +451,17 @@ void APP_PieceCountingAppl_C::CancelPrompt() {
   Event(kEventSamplingEnd);
 }
 
-void APP_PieceCountingAppl_C::CancelSampling() {
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_SingleSampling) {
-    const bool series = m_state == APP_ApplicationState_E_SeriesSampling;
-    Event(kEventSamplingEnd);
-    SYS_KeyControlMngr_C::GetInstance()->On_FunctionProcess(2, 3, 5);
-    if (m_autoCapture) {
-      ArmAutomatic(LastWeight());
-      SetState(APP_ApplicationState_E_AutoWaitLoad);
-    } else {
-      SetState(series ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
-    }
-  }
-  SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
-}
-
-void APP_PieceCountingAppl_C::onSamplingTimeout() {
-  Entry entry(*this);
-  Event(kEventSamplingEnd);
-  SetState(IsSeriesOn() ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
-}
-
-void APP_PieceCountingAppl_C::PublishFinish() {
-  Entry entry(*this);
-  if (m_state != APP_ApplicationState_E_SinglePublishing) return;
-  SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
-}
-
 // --- series control ---------------------------------------------------------------------------------
 
-void APP_PieceCountingAppl_C::PauseSeries() {
-  BackupSeries(true);
-  UpdateAutomaticTareState(false);
-  SetState(APP_ApplicationState_E_Paused);
-}
-
 void APP_PieceCountingAppl_C::ResumeSeries() {
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
+  // The full series is told before the settings are checked.
+  if (StopWhenFull()) return;
   if (!HasGeneralSetting()) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_generalSetting is null, function: %s",
                                  "On_ResumeSample");
     return;
   }
-  m_state = APP_ApplicationState_E_SeriesReady;
-  UpdateAutomaticTareState(AutoTareOn());
-  if (IsAutomaticMode()) {
-    const auto stable = LastStable();
-    ArmAutomatic(stable);
-    m_state = StatisticsOn() && IsSeriesOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
-                                                                : APP_ApplicationState_E_AutoWaitLoad;
-  }
-  NotifierAppStateChanged();
-}
-
-void APP_PieceCountingAppl_C::StopSeries() {
-  m_result = BALApplicationResult{};
-  m_series.Clear();
-  BackupSeries(false);
-  m_series.ErasePartition();
-  InitIdentificationsData();
-  m_state = APP_ApplicationState_E_Ready;
-  NotifierAppStateChanged();
-  UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
-  UpdateAutomaticTareState(false);
-  ActiveSelectedWeighingOption(SettingByte(kProfileIndex));
-}
-
-void APP_PieceCountingAppl_C::DeleteLastSample() {
-  Entry entry(*this);
-  if (!IsSeriesOn() || !m_series.DeleteLast(StatisticsOn())) return;
-  m_result.sampleCount = m_series.Count();
-  BackupSeries(true);
-  if (m_state == APP_ApplicationState_E_SeriesFull && !m_series.Full()) {
-    m_state = APP_ApplicationState_E_SeriesReady;
-    if (IsAutomaticMode()) {
-      const auto stable = LastStable();
-      ArmAutomatic(stable);
-      m_state = StatisticsOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
-                                                  : APP_ApplicationState_E_AutoWaitLoad;
-    }
-  }
-  NotifierAppStateChanged();
+  ResumeArmed(AutoTareOn());
 }
 
 // --- results ------------------------------------------------------------------------------------
@@ -770,15 +506,6 @@ void APP_PieceCountingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
   } else {
     Put(r.relativeDeviation, Fixed(relative, 2) + " %");
   }
-}
-
-bool APP_PieceCountingAppl_C::getApplicationResult(BALApplicationResult& result) {
-  Entry entry(*this);
-  m_result.sampleCount = m_series.Count();
-  m_result.samples = m_series.HoldSnapshot(m_result.held);
-  FillStatisticsTexts(m_result);
-  result = m_result;
-  return true;
 }
 
 bool APP_PieceCountingAppl_C::getStatisticMinMaxValue(char* lower, char* upper) {
@@ -832,16 +559,7 @@ void APP_PieceCountingAppl_C::PrintResults() {
     }
     BALApplicationResult texts{};
     FillStatisticsTexts(texts);
-    if (texts.statisticsPresent != 0) {
-      r.sampleCount = texts.statisticsCount;
-      Put(r.statistics.average, texts.mean);
-      Put(r.statistics.sum, texts.sum);
-      Put(r.statistics.minimum, texts.minimum);
-      Put(r.statistics.maximum, texts.maximum);
-      Put(r.statistics.range, texts.range);
-      Put(r.statistics.deviation, texts.deviation);
-      Put(r.statistics.relativeDeviation, texts.relativeDeviation);
-    }
+    CopyStatisticsTexts(texts, r);
   }
   PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_PIECE_RESULT, *record, copy);
   Entry entry(*this);
@@ -851,74 +569,17 @@ void APP_PieceCountingAppl_C::PrintResults() {
 
 // --- weights ---------------------------------------------------------------------------------
 
-void APP_PieceCountingAppl_C::On_StableWeight(const Utilities::WP_WEIGHT_tWeight& weight) {
-  {
-    Entry entry(*this);
-    if (HaveBeenDestructed()) return;
-    if ((m_state == APP_ApplicationState_E_AutoWaitLoad || m_state == APP_ApplicationState_E_AutoWaitUnload) &&
-        isCanProcessWeightUpdate(weight) && UTL_Weight_C::HandleDynamicWeightForApp(weight, m_autoReference)) {
-      if (IsSeriesOn()) {
-        if (m_autoCapture) {
-          On_AddSample(false);
-        } else {
-          SetState(APP_ApplicationState_E_SeriesReady);
-        }
-      } else if (isAutomaticPublishEnable(weight)) {
-        startCapture(false);
-      }
-    }
-  }
-  APP_UserApplBase_C::On_StableWeight(weight);
-}
-
-void APP_PieceCountingAppl_C::On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& weight) {
-  {
-    Entry entry(*this);
-    if (HaveBeenDestructed()) return;
-    if ((m_state == APP_ApplicationState_E_AutoWaitLoad || m_state == APP_ApplicationState_E_AutoWaitUnload) &&
-        isCanProcessWeightUpdate(weight) && UTL_Weight_C::HandleDynamicWeightForApp(weight, m_autoReference)) {
-      if (IsSeriesOn()) {
-        if (m_autoCapture) {
-          On_AddSample(false);
-        } else {
-          SetState(APP_ApplicationState_E_SeriesReady);
-        }
-      } else if (isAutomaticPublishEnable(weight)) {
-        startCapture(false);
-      }
-    }
-  }
-  APP_UserApplBase_C::On_WeightUpdate(weight);
-}
-
 // --- procedures ---------------------------------------------------------------------------------------
 
 void APP_PieceCountingAppl_C::On_BalanceProcedureStart(Utilities::WP_STATE_tBalOperatingState type) {
   Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
-      m_state == APP_ApplicationState_E_BalanceProcedure) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
-        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
-    return;
-  }
-  if (type != 2 && type != 3) return;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "On_BalanceProcedureStart,procedureType = %d",
-                               static_cast<int>(type));
-  m_savedState = m_state;
-  SetState(APP_ApplicationState_E_BalanceProcedure);
+  ProcedureStart(type, "On_BalanceProcedureStart", "On_BalanceProcedureStart");
 }
 
 void APP_PieceCountingAppl_C::On_BalanceProcedureByCommandStart(Utilities::WP_STATE_tBalOperatingState type) {
   Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
-      m_state == APP_ApplicationState_E_BalanceProcedure) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
-        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
-    return;
-  }
-  if (type != 2 && type != 3) return;
-  m_savedState = m_state;
-  SetState(APP_ApplicationState_E_BalanceProcedure);
+  // Its refusal is logged under the start's name and a start is not logged.
+  ProcedureStart(type, "On_BalanceProcedureStart", nullptr);
 }
 
 void APP_PieceCountingAppl_C::On_BalanceProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type,
@@ -926,6 +587,7 @@ void APP_PieceCountingAppl_C::On_BalanceProcedureByCommandFinish(Utilities::WP_S
   Entry entry(*this);
   if ((type == 2 || type == 3) && m_state == APP_ApplicationState_E_BalanceProcedure) {
     SetState(m_savedState);
+    // Counting references the automatic capture to the empty pan after a tare or zero.
     m_autoReference = 0;
   }
 }
@@ -954,7 +616,7 @@ void APP_PieceCountingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBal
       return;
     }
     // Automatic without zero: an empty pan is no sample unless the operator asked.
-    if (m_autoCapture && CaptureMode() == kModeAuto && CountPieces(stable) == 0 && !m_manual) {
+    if (m_autoCapture && CaptureMode() == kModeAuto && CountPieces(stable) == 0 && !m_byKey) {
       Event(kEventSamplingEnd);
       m_autoReference = NetGrams(stable);
       SetState(APP_ApplicationState_E_AutoWaitLoad);
@@ -1072,11 +734,6 @@ void APP_PieceCountingAppl_C::ExitTargetCaptureMode() {
   // The base brings back the settings' main unit; this application counts in pieces.
   SetUpPieceUnit();
   SetState(APP_ApplicationState_E_Ready);
-}
-
-void APP_PieceCountingAppl_C::HandleRecallWeight(const APP_WeighingInfo_ST& info, Utilities::WP_WEIGHT_tWeight weight) {
-  if (m_state == APP_ApplicationState_E_SinglePublishing) return;
-  APP_UserApplBase_C::HandleRecallWeight(info, weight);
 }
 
 }  // namespace BalanceBusiness
