@@ -49,45 +49,14 @@ constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRa
 constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
 constexpr size_t kThresholdOn = offsetof(APP_CheckWeighingData_ST, thresholdOn);
 constexpr size_t kThreshold = offsetof(APP_CheckWeighingData_ST, threshold);
-// Balance events.
-constexpr uint32_t kEventOutOfRange = 109;
-constexpr uint32_t kEventFull = 123;
-constexpr uint32_t kEventUnder20d = 124;
-constexpr uint32_t kEventSampling = 130;
-constexpr uint32_t kEventSamplingEnd = 131;
-// Capture modes.
-constexpr uint32_t kModeImmediate = 1;
-constexpr uint32_t kModeAuto = 2;
-constexpr uint32_t kModeAutoWithZero = 3;
 // Procedure types.
 constexpr Utilities::WP_STATE_tBalOperatingState kTare = static_cast<Utilities::WP_STATE_tBalOperatingState>(2);
 constexpr Utilities::WP_STATE_tBalOperatingState kZero = static_cast<Utilities::WP_STATE_tBalOperatingState>(3);
 constexpr Utilities::WP_STATE_tBalOperatingState kStability = static_cast<Utilities::WP_STATE_tBalOperatingState>(6);
 
-using State = APP_ApplicationState_E;
-
-void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
-}
-
 void NoSettings(int line, const char* function) {
   Utilities::SYS_DEBUG_Message(kSrc, line, Utilities::SYS_DEBUG_FAIL, "m_generalSetting is null, function: %s",
                                function);
-}
-
-double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
-  return rounded.value;
-}
-
-Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
-
-Utilities::SYS_Clock_ST Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
 }
 
 std::string Fixed(double value, int32_t decimals) {
@@ -107,15 +76,19 @@ void Put(char (&field)[N], const std::string& text) {
 }
 }  // namespace
 
-APP_CheckWeighingAppl_C::APP_CheckWeighingAppl_C()
-    : m_currentSample(std::make_unique<ADP_ApplicationSamples_ST>()),
-      m_series(kSeriesStore, SeriesValueOf{this}, kSrc) {}
+APP_CheckWeighingAppl_C::APP_CheckWeighingAppl_C() : APP_SeriesApplBase_C(kSeriesStore, kSrc) {}
 
 APP_CheckWeighingAppl_C::~APP_CheckWeighingAppl_C() { PUB_PublishManage_C::Instance()->CancelPublish(); }
 
-APP_SeriesValue_ST APP_CheckWeighingAppl_C::SeriesValueOf::operator()(const ADP_ApplicationSamples_ST& sample) const {
-  const double value = app->MainValue(sample.weight);
-  return {value, getWeightRange(value, app->m_mainUnit), value};
+APP_SeriesValue_ST APP_CheckWeighingAppl_C::SeriesValue(const ADP_ApplicationSamples_ST& sample) {
+  const double value = MainValue(sample.weight);
+  return {value, getWeightRange(value, m_mainUnit), value};
+}
+
+void APP_CheckWeighingAppl_C::LogSampleAppended(const ADP_ApplicationSamples_ST& sample) {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "m_resultList.push_back m_SampleCount = %d, weight = %s",
+                               static_cast<int>(m_series.Count()), sample.displayText);
 }
 
 // --- settings ------------------------------------------------------------------------------
@@ -136,21 +109,6 @@ bool APP_CheckWeighingAppl_C::IsAutomaticMode() const {
 
 // --- state ---------------------------------------------------------------------------------
 
-APP_ApplicationState_E APP_CheckWeighingAppl_C::GetState() {
-  Entry entry(*this);
-  return m_state;
-}
-
-std::vector<ADP_ApplicationSamples_ST> APP_CheckWeighingAppl_C::GetSeries() {
-  Entry entry(*this);
-  return m_series.List();
-}
-
-void APP_CheckWeighingAppl_C::SetState(State state) {
-  m_state = state;
-  NotifierAppStateChanged();
-}
-
 void APP_CheckWeighingAppl_C::NotifierAppStateChanged() {
   APP_ApplicationStateData_ST data{};
   data.state = m_state;
@@ -161,41 +119,6 @@ void APP_CheckWeighingAppl_C::NotifierAppStateChanged() {
                                static_cast<int>(m_series.Count()), static_cast<int>(m_state));
   SYS_CallRecorder::Record("On_CheckWeighingStateChanged", m_state);
   BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_CheckWeighingStateChanged(data);
-}
-
-void APP_CheckWeighingAppl_C::Event(uint32_t event) {
-  BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event);
-}
-
-bool APP_CheckWeighingAppl_C::IsProcessing() {
-  Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_Paused) return false;
-  if (!HasGeneralSetting()) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_generalSetting should not be nullptr!");
-    return false;
-  }
-  return m_state != APP_ApplicationState_E_AutoWaitLoad || IsSeriesOn();
-}
-
-bool APP_CheckWeighingAppl_C::IsPaused() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Paused;
-}
-
-bool APP_CheckWeighingAppl_C::canEditSampleIDInContextualSetting() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_AutoWaitLoad;
-}
-
-bool APP_CheckWeighingAppl_C::canEditTaskIDInContextualSetting() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_SeriesReady ||
-         m_state == APP_ApplicationState_E_Paused || m_state == APP_ApplicationState_E_AutoWaitLoad;
-}
-
-uint32_t APP_CheckWeighingAppl_C::getApplicationResultCounter() {
-  Entry entry(*this);
-  return m_series.Count();
 }
 
 // --- life cycle -------------------------------------------------------------------------------
@@ -235,10 +158,6 @@ void APP_CheckWeighingAppl_C::Init(APP_StartMode_E mode) {
       SetState(APP_ApplicationState_E_AutoWaitLoad);
     }
   }
-}
-
-void APP_CheckWeighingAppl_C::BackupSeries(bool active) {
-  (void)m_series.WriteRecord(active, m_nextIds, m_result.taskTimes, m_profile);
 }
 
 void APP_CheckWeighingAppl_C::ActiveWeighingOption() {
@@ -339,36 +258,22 @@ void APP_CheckWeighingAppl_C::OnCaptureKey() {
 
 bool APP_CheckWeighingAppl_C::On_Start() {
   if (!IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return false;
-  if (IsAutomaticMode()) {
-    ArmAutomatic(LastStable());
-    m_state = APP_ApplicationState_E_AutoWaitLoad;
-  } else {
-    m_autoCapture = false;
-    m_state = APP_ApplicationState_E_SeriesReady;
-  }
+  EnterSeriesStart();
   m_result = BALApplicationResult{};
   m_series.Clear();
+  // Notified before the automatic tare and the backup.
   NotifierAppStateChanged();
   UpdateAutomaticTareState(AutoTareOn());
   BackupSeries(true);
   return true;
 }
 
-void APP_CheckWeighingAppl_C::ArmAutomatic(const Utilities::WP_WEIGHT_tWeight& reference) {
-  m_autoCapture = true;
-  m_autoReference = NetGrams(reference);
-}
-
 void APP_CheckWeighingAppl_C::On_AddSample(bool manual) {
   if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_Prompt) return;
   if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
+  if (StopWhenFull()) return;
   std::memset(static_cast<void*>(m_currentSample.get()), 0, sizeof *m_currentSample);
-  m_manual = manual;
+  m_byKey = manual;
   Event(kEventSampling);
   if (CaptureMode() == kModeImmediate) {
     SetState(APP_ApplicationState_E_SeriesSampling);
@@ -382,7 +287,7 @@ void APP_CheckWeighingAppl_C::On_AddSample(bool manual) {
 void APP_CheckWeighingAppl_C::startCapture(bool manual) {
   Entry entry(*this);
   if (IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  m_manual = manual;
+  m_byKey = manual;
   Event(kEventSampling);
   if (CaptureMode() == kModeImmediate) {
     SetState(APP_ApplicationState_E_SingleSampling);
@@ -478,14 +383,6 @@ void APP_CheckWeighingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWe
   }
 }
 
-void APP_CheckWeighingAppl_C::PublishSeriesSample() {
-  m_publishIds = m_nextIds;
-  Log(__LINE__, Utilities::SYS_DEBUG_INFO, "oneSampleFinish");
-  PublishOneSample(m_currentSample->weight, PUB_TYPE_TRANSFER_SAMPLE, m_result.taskTimes, m_sampleTime);
-  oneSampleFinish();
-  Event(kEventSamplingEnd);
-}
-
 void APP_CheckWeighingAppl_C::FinishSingle(const Utilities::WP_WEIGHT_tWeight& weight) {
   AutoIncreaseId();
   resetInputPromptValue();
@@ -513,59 +410,6 @@ void APP_CheckWeighingAppl_C::AddSampleToStatistic(ADP_ApplicationSamples_ST& sa
   } else {
     Series::Exclude(sample);
   }
-}
-
-void APP_CheckWeighingAppl_C::oneSampleFinish() {
-  ADP_ApplicationSamples_ST& sample = *m_currentSample;
-  AddSampleToStatistic(sample);
-  sample.ids = m_nextIds;
-  if (!setCurrentDefaultSample(sample.designation)) sample.designation[0] = '\0';
-  std::memcpy(sample.displayText, sample.tarePresent != 0 ? sample.netText : sample.grossText,
-              sizeof sample.displayText);
-  // The sample first, then the count that includes it.
-  (void)m_series.Append(sample);
-  m_result.sampleCount = m_series.Count();
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
-                               "m_resultList.push_back m_SampleCount = %d, weight = %s",
-                               static_cast<int>(m_series.Count()), sample.displayText);
-  AutoIncreaseId();
-  resetInputPromptValue();
-  BackupSeries(true);
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
-  AfterSeriesStep();
-}
-
-void APP_CheckWeighingAppl_C::AfterSeriesStep() {
-  if (StatisticsOn() && IsSeriesOn() && !isZero(LastStable())) {
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitUnload : APP_ApplicationState_E_SeriesReady);
-  } else {
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-  }
-}
-
-void APP_CheckWeighingAppl_C::setPromptInfo(APP_AppIdentificationsData_ST& data) {
-  Entry entry(*this);
-  APP_UserApplBase_C::setPromptInfo(data);
-  if (m_state == APP_ApplicationState_E_Prompt) {
-    if (IsSeriesOn()) {
-      PublishSeriesSample();
-    } else {
-      m_publishIds = m_nextIds;
-      FinishSingle(m_keptWeight);
-    }
-    return;
-  }
-  NotifierAppStateChanged();
-}
-
-void APP_CheckWeighingAppl_C::setIdentificationsInfo(APP_AppIdentificationsData_ST& data) {
-  Entry entry(*this);
-  APP_UserApplBase_C::setIdentificationsInfo(data);
-  NotifierAppStateChanged();
 }
 
 void APP_CheckWeighingAppl_C::On_Confirm() {
@@ -602,32 +446,7 @@ void APP_CheckWeighingAppl_C::On_CancelPrompt() {
   Event(kEventSamplingEnd);
 }
 
-void APP_CheckWeighingAppl_C::On_CancelSampling() {
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_SingleSampling) {
-    const bool series = m_state == APP_ApplicationState_E_SeriesSampling;
-    Event(kEventSamplingEnd);
-    SYS_KeyControlMngr_C::GetInstance()->On_FunctionProcess(2, 3, 5);
-    if (m_autoCapture) {
-      m_autoReference = NetGrams(LastWeight());
-      SetState(APP_ApplicationState_E_AutoWaitLoad);
-    } else {
-      SetState(series ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
-    }
-  }
-  SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
-}
-
-void APP_CheckWeighingAppl_C::onSamplingTimeout() {
-  Entry entry(*this);
-  Event(kEventSamplingEnd);
-  SetState(IsSeriesOn() ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
-}
-
-void APP_CheckWeighingAppl_C::PublishFinish() {
-  Entry entry(*this);
-  if (m_state != APP_ApplicationState_E_SinglePublishing) return;
-  SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
-}
+void APP_CheckWeighingAppl_C::On_CancelSampling() { CancelSampling(); }
 
 // --- series control ---------------------------------------------------------------------------------
 
@@ -639,37 +458,15 @@ void APP_CheckWeighingAppl_C::On_PauseSample() {
 
 void APP_CheckWeighingAppl_C::On_ResumeSample() {
   if (m_state != APP_ApplicationState_E_Paused) return;
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
+  if (StopWhenFull()) return;
   if (!HasGeneralSetting()) {
     NoSettings(__LINE__, "On_ResumeSample");
     return;
   }
-  m_state = APP_ApplicationState_E_SeriesReady;
-  UpdateAutomaticTareState(AutoTareOn());
-  if (IsAutomaticMode()) {
-    const auto stable = LastStable();
-    ArmAutomatic(stable);
-    m_state = StatisticsOn() && IsSeriesOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
-                                                                : APP_ApplicationState_E_AutoWaitLoad;
-  }
-  NotifierAppStateChanged();
+  ResumeArmed(AutoTareOn());
 }
 
-void APP_CheckWeighingAppl_C::On_FinishSeries() {
-  m_result = BALApplicationResult{};
-  m_series.Clear();
-  BackupSeries(false);
-  m_series.ErasePartition();
-  InitIdentificationsData();
-  SetState(APP_ApplicationState_E_Ready);
-  UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
-  UpdateAutomaticTareState(false);
-  ActiveSelectedWeighingOption(SettingByte(kProfileIndex));
-}
+void APP_CheckWeighingAppl_C::On_FinishSeries() { StopSeries(); }
 
 void APP_CheckWeighingAppl_C::On_CompleteSample() {
   auto publish = std::make_unique<BALTypes>();
@@ -747,15 +544,6 @@ void APP_CheckWeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
   }
 }
 
-bool APP_CheckWeighingAppl_C::getApplicationResult(BALApplicationResult& result) {
-  Entry entry(*this);
-  m_result.sampleCount = m_series.Count();
-  m_result.samples = m_series.HoldSnapshot(m_result.held);
-  FillStatisticsTexts(m_result);
-  result = m_result;
-  return true;
-}
-
 bool APP_CheckWeighingAppl_C::getStatisticMinMaxValue(char* lower, char* upper) {
   Entry entry(*this);
   if (!IsSeriesOn() || !StatisticsOn()) return false;
@@ -818,16 +606,7 @@ void APP_CheckWeighingAppl_C::PrintResults() {
     }
     BALApplicationResult texts{};
     FillStatisticsTexts(texts);
-    if (texts.statisticsPresent != 0) {
-      r.sampleCount = texts.statisticsCount;
-      Put(r.statistics.average, texts.mean);
-      Put(r.statistics.sum, texts.sum);
-      Put(r.statistics.minimum, texts.minimum);
-      Put(r.statistics.maximum, texts.maximum);
-      Put(r.statistics.range, texts.range);
-      Put(r.statistics.deviation, texts.deviation);
-      Put(r.statistics.relativeDeviation, texts.relativeDeviation);
-    }
+    CopyStatisticsTexts(texts, r);
   }
   PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_CHECK_RESULT, *record, copy);
   Entry entry(*this);
@@ -836,39 +615,6 @@ void APP_CheckWeighingAppl_C::PrintResults() {
 }
 
 // --- weights ---------------------------------------------------------------------------------
-
-void APP_CheckWeighingAppl_C::AutomaticCapture(const Utilities::WP_WEIGHT_tWeight& weight) {
-  if ((m_state != APP_ApplicationState_E_AutoWaitLoad && m_state != APP_ApplicationState_E_AutoWaitUnload) ||
-      !isCanProcessWeightUpdate(weight) || !UTL_Weight_C::HandleDynamicWeightForApp(weight, m_autoReference))
-    return;
-  if (IsSeriesOn()) {
-    if (m_autoCapture) {
-      On_AddSample(false);
-    } else {
-      SetState(APP_ApplicationState_E_SeriesReady);
-    }
-  } else if (isAutomaticPublishEnable(weight)) {
-    startCapture(false);
-  }
-}
-
-void APP_CheckWeighingAppl_C::On_StableWeight(const Utilities::WP_WEIGHT_tWeight& weight) {
-  {
-    Entry entry(*this);
-    if (HaveBeenDestructed()) return;
-    AutomaticCapture(weight);
-  }
-  APP_UserApplBase_C::On_StableWeight(weight);
-}
-
-void APP_CheckWeighingAppl_C::On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& weight) {
-  {
-    Entry entry(*this);
-    if (HaveBeenDestructed()) return;
-    AutomaticCapture(weight);
-  }
-  APP_UserApplBase_C::On_WeightUpdate(weight);
-}
 
 void APP_CheckWeighingAppl_C::UpdateTargetToleranceTrack(const Utilities::WP_WEIGHT_tWeight& weight) {
   Entry entry(*this);
@@ -915,45 +661,23 @@ void APP_CheckWeighingAppl_C::On_WaitingAutoTare(const Utilities::WP_WEIGHT_tWei
   }
 }
 
-void APP_CheckWeighingAppl_C::HandleRecallWeight(const APP_WeighingInfo_ST& info, Utilities::WP_WEIGHT_tWeight weight) {
-  if (m_state == APP_ApplicationState_E_SinglePublishing) return;
-  APP_UserApplBase_C::HandleRecallWeight(info, weight);
-}
-
 // --- procedures ---------------------------------------------------------------------------------------
 
 void APP_CheckWeighingAppl_C::On_BalanceProcedureStart(Utilities::WP_STATE_tBalOperatingState type) {
   Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
-      m_state == APP_ApplicationState_E_BalanceProcedure) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
-        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
-    return;
-  }
-  if (type != kTare && type != kZero) return;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "On_BalanceProcedureStart,procedureType = %d",
-                               static_cast<int>(type));
-  m_savedState = m_state;
-  SetState(APP_ApplicationState_E_BalanceProcedure);
+  ProcedureStart(type, "On_BalanceProcedureStart", "On_BalanceProcedureStart");
 }
 
 void APP_CheckWeighingAppl_C::On_BalanceProcedureByCommandStart(Utilities::WP_STATE_tBalOperatingState type) {
   Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
-      m_state == APP_ApplicationState_E_BalanceProcedure) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
-        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
-    return;
-  }
-  if (type != kTare && type != kZero) return;
-  m_savedState = m_state;
-  SetState(APP_ApplicationState_E_BalanceProcedure);
+  // Its refusal is logged under the start's name and a start is not logged.
+  ProcedureStart(type, "On_BalanceProcedureStart", nullptr);
 }
 
 void APP_CheckWeighingAppl_C::On_BalanceProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type,
                                                                  SYS_BalanceProcedureState_E) {
   Entry entry(*this);
-  if ((type == kTare || type == kZero) && m_state == APP_ApplicationState_E_BalanceProcedure) SetState(m_savedState);
+  ProcedureByCommandFinish(type);
 }
 
 void APP_CheckWeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOperatingState type,
@@ -976,7 +700,7 @@ void APP_CheckWeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBal
   if (ok && CheckLevelingState() != APP_LevelingStatus_Fail) {
     const auto stable = LastStable();
     // Automatic without zero: an empty pan is no sample unless the operator asked.
-    if (m_autoCapture && CaptureMode() == kModeAuto && isZeroWith9D(stable) && !m_manual) {
+    if (m_autoCapture && CaptureMode() == kModeAuto && isZeroWith9D(stable) && !m_byKey) {
       Event(kEventSamplingEnd);
       m_autoReference = NetGrams(stable);
       SetState(APP_ApplicationState_E_AutoWaitLoad);
@@ -1065,12 +789,6 @@ void APP_CheckWeighingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit un
   if (!IsTargetCapture()) return;
   if (!before) m_state = APP_ApplicationState_E_TargetCapture;
   NotifierAppStateChanged();
-}
-
-void APP_CheckWeighingAppl_C::ExitTargetCaptureMode() {
-  Entry entry(*this);
-  APP_UserApplBase_C::ExitTargetCaptureMode();
-  SetState(APP_ApplicationState_E_Ready);
 }
 
 }  // namespace BalanceBusiness
