@@ -45,38 +45,7 @@ static_assert(APP_TotalingAppl_C::kSeriesStore.profileAt + sizeof(CFG_Tolerance_
 constexpr size_t kCaptureMode = 112;
 constexpr size_t kAutoTare = 140;
 constexpr size_t kProfileIndex = 0;
-// Balance events.
-constexpr uint32_t kEventFull = 123;
-constexpr uint32_t kEventUnder20d = 124;
-constexpr uint32_t kEventSampling = 130;
-constexpr uint32_t kEventSamplingEnd = 131;
-// Capture modes.
-constexpr uint32_t kModeImmediate = 1;
-constexpr uint32_t kModeAuto = 2;
-constexpr uint32_t kModeAutoWithZero = 3;
-constexpr uint32_t kModeContinuous = 4;
 constexpr size_t kTextMax = 30;
-
-using State = APP_ApplicationState_E;
-
-void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
-}
-
-double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
-  return rounded.value;
-}
-
-Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
-
-Utilities::SYS_Clock_ST Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
-}
 
 template <size_t N>
 void Put(char (&field)[N], const std::string& text) {
@@ -86,7 +55,9 @@ void Put(char (&field)[N], const std::string& text) {
 
 // Ten display steps of the weight's range, in grams.
 double TenD(const Utilities::WP_WEIGHT_tWeight& weight) { return 10 * ADP_SystemParameter_I::GetD(weight.netRange); }
-bool AtLeastTenD(const Utilities::WP_WEIGHT_tWeight& weight) { return std::fabs(NetGrams(weight)) >= TenD(weight); }
+bool AtLeastTenD(const Utilities::WP_WEIGHT_tWeight& weight) {
+  return std::fabs(APP_SeriesApplBase_C::NetGrams(weight)) >= TenD(weight);
+}
 
 // Asks the module to clear its tare and waits for its answer; without one the tare is
 // cleared without waiting. Runs on the caller's thread without the application's lock.
@@ -95,14 +66,14 @@ void ClearModuleTare() {
   bool cleared = false;
   (void)module.ClearTareAndWaitReply(cleared);  // only the flag counts: false without a reply
   if (!cleared) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "ClearTareAndWaitReply without reply, ClearTare");
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "%s",
+                                 "ClearTareAndWaitReply without reply, ClearTare");
     module.ClearTare();
   }
 }
 }  // namespace
 
-APP_TotalingAppl_C::APP_TotalingAppl_C()
-    : m_currentSample(std::make_unique<ADP_ApplicationSamples_ST>()), m_series(kSeriesStore, SeriesValueOf{}, kSrc) {}
+APP_TotalingAppl_C::APP_TotalingAppl_C() : APP_SeriesApplBase_C(kSeriesStore, kSrc) {}
 
 APP_TotalingAppl_C::~APP_TotalingAppl_C() { PUB_PublishManage_C::Instance()->CancelPublish(); }
 
@@ -117,19 +88,9 @@ bool APP_TotalingAppl_C::IsAutomaticMode() const {
 
 // --- state ---------------------------------------------------------------------------------
 
-APP_ApplicationState_E APP_TotalingAppl_C::GetState() {
-  Entry entry(*this);
-  return m_state;
-}
-
 double APP_TotalingAppl_C::GetTotal() {
   Entry entry(*this);
   return m_total;
-}
-
-std::vector<ADP_ApplicationSamples_ST> APP_TotalingAppl_C::GetSeries() {
-  Entry entry(*this);
-  return m_series.List();
 }
 
 APP_TotalingStateData_ST APP_TotalingAppl_C::GetStateData() {
@@ -143,11 +104,6 @@ APP_TotalingStateData_ST APP_TotalingAppl_C::GetStateData() {
   return data;
 }
 
-void APP_TotalingAppl_C::SetState(State state) {
-  m_state = state;
-  NotifierAppStateChanged();
-}
-
 void APP_TotalingAppl_C::NotifierAppStateChanged() {
   const APP_TotalingStateData_ST data = GetStateData();
   Utilities::SYS_DEBUG_Message(
@@ -158,10 +114,6 @@ void APP_TotalingAppl_C::NotifierAppStateChanged() {
   BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_TotalingStateChanged(data);
 }
 
-void APP_TotalingAppl_C::Event(uint32_t event) {
-  BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event);
-}
-
 bool APP_TotalingAppl_C::IsProcessing() {
   Entry entry(*this);
   if (m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_Paused) return false;
@@ -170,27 +122,6 @@ bool APP_TotalingAppl_C::IsProcessing() {
     return false;
   }
   return true;
-}
-
-bool APP_TotalingAppl_C::IsPaused() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Paused;
-}
-
-bool APP_TotalingAppl_C::canEditSampleIDInContextualSetting() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_AutoWaitLoad;
-}
-
-bool APP_TotalingAppl_C::canEditTaskIDInContextualSetting() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_SeriesReady ||
-         m_state == APP_ApplicationState_E_Paused || m_state == APP_ApplicationState_E_AutoWaitLoad;
-}
-
-uint32_t APP_TotalingAppl_C::getApplicationResultCounter() {
-  Entry entry(*this);
-  return m_series.Count();
 }
 
 bool APP_TotalingAppl_C::getApplicationResult(BALApplicationResult& result) {
@@ -256,7 +187,7 @@ void APP_TotalingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
         procedures->DoCancel();
       break;
     case 3:
-      CancelSampling();
+      CancelRunSampling();
       break;
     case 5:
       if (!m_series.Empty()) DeleteLastSample();
@@ -297,7 +228,7 @@ void APP_TotalingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
       FinishRun();
       break;
     case 35:
-      if (m_state != APP_ApplicationState_E_Paused) PauseRun();
+      if (m_state != APP_ApplicationState_E_Paused) PauseSeries();
       break;
     case 36:
       if (m_state == APP_ApplicationState_E_Paused) ResumeRun();
@@ -329,14 +260,7 @@ void APP_TotalingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
 
 void APP_TotalingAppl_C::StartRun() {
   if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  if (IsAutomaticMode()) {
-    m_autoCapture = true;
-    m_autoReference = NetGrams(LastStable());
-    m_state = APP_ApplicationState_E_AutoWaitLoad;
-  } else {
-    m_autoCapture = false;
-    m_state = APP_ApplicationState_E_SeriesReady;
-  }
+  EnterSeriesStart();
   m_series.Clear();
   m_total = 0;
   for (auto& t : m_taskTimes) t = Utilities::SYS_Clock_ST{};
@@ -344,31 +268,6 @@ void APP_TotalingAppl_C::StartRun() {
   UpdateAutomaticTareState(AutoTareOn());
   BackupSeries(true);
   NotifierAppStateChanged();
-}
-
-void APP_TotalingAppl_C::On_AddSample(bool byKey) {
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_Prompt) return;
-  if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
-  std::memset(static_cast<void*>(m_currentSample.get()), 0, sizeof *m_currentSample);
-  m_byKey = byKey;
-  Event(kEventSampling);
-  switch (CaptureMode()) {
-    case kModeImmediate:
-      SetState(APP_ApplicationState_E_SeriesSampling);
-      onSamplingCollected(LastWeight());
-      break;
-    case kModeContinuous:
-      break;
-    default:
-      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
-        SetState(APP_ApplicationState_E_SeriesSampling);
-      break;
-  }
 }
 
 // --- taking a sample ---------------------------------------------------------------------------
@@ -418,11 +317,8 @@ void APP_TotalingAppl_C::FinishSample() {
   AutoIncreaseId();
   resetInputPromptValue();
   BackupSeries(true);
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
+  if (StopWhenFull()) return;
+  // A run always waits for the unload after a sample.
   SetState(APP_ApplicationState_E_AutoWaitUnload);
 }
 
@@ -440,13 +336,7 @@ void APP_TotalingAppl_C::setPromptInfo(APP_AppIdentificationsData_ST& data) {
   Event(kEventSamplingEnd);
 }
 
-void APP_TotalingAppl_C::setIdentificationsInfo(APP_AppIdentificationsData_ST& data) {
-  Entry entry(*this);
-  APP_UserApplBase_C::setIdentificationsInfo(data);
-  NotifierAppStateChanged();
-}
-
-void APP_TotalingAppl_C::CancelSampling() {
+void APP_TotalingAppl_C::CancelRunSampling() {
   if (m_state == APP_ApplicationState_E_SeriesSampling) {
     Event(kEventSamplingEnd);
     SYS_KeyControlMngr_C::GetInstance()->On_FunctionProcess(2, 3, 5);
@@ -468,27 +358,17 @@ void APP_TotalingAppl_C::onSamplingTimeout() {
 
 // --- the run ---------------------------------------------------------------------------------
 
-void APP_TotalingAppl_C::PauseRun() {
-  BackupSeries(true);
-  UpdateAutomaticTareState(false);
-  SetState(APP_ApplicationState_E_Paused);
-}
-
 void APP_TotalingAppl_C::ResumeRun() {
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
+  if (StopWhenFull()) return;
   if (!HasGeneralSetting()) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_generalSetting is null, function: %s",
                                  "ResumeRun");
     return;
   }
   UpdateAutomaticTareState(AutoTareOn());
+  // A resumed run waits for a load, whatever is on the pan.
   if (IsAutomaticMode()) {
-    m_autoCapture = true;
-    m_autoReference = NetGrams(LastStable());
+    ArmAutomatic(LastStable());
     m_state = APP_ApplicationState_E_AutoWaitLoad;
   } else {
     m_state = APP_ApplicationState_E_SeriesReady;
@@ -524,8 +404,7 @@ void APP_TotalingAppl_C::DeleteLastSample() {
   BackupSeries(true);
   if (m_state == APP_ApplicationState_E_SeriesFull && !m_series.Full()) {
     if (IsAutomaticMode()) {
-      m_autoCapture = true;
-      m_autoReference = NetGrams(LastStable());
+      ArmAutomatic(LastStable());
       m_state = APP_ApplicationState_E_AutoWaitLoad;
     } else {
       m_state = APP_ApplicationState_E_SeriesReady;
@@ -547,7 +426,7 @@ void APP_TotalingAppl_C::HandleScheduleDue() {
       return;
     }
   }
-  PauseRun();
+  PauseSeries();
 }
 
 void APP_TotalingAppl_C::FormatTotalWeightString() {
@@ -659,36 +538,18 @@ void APP_TotalingAppl_C::On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& wei
 
 void APP_TotalingAppl_C::On_BalanceProcedureStart(Utilities::WP_STATE_tBalOperatingState type) {
   Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_BalanceProcedure) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
-        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
-    return;
-  }
-  if (type != 2 && type != 3) return;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "On_BalanceProcedureStart,procedureType = %d",
-                               static_cast<int>(type));
-  m_savedState = m_state;
-  SetState(APP_ApplicationState_E_BalanceProcedure);
+  ProcedureStart(type, "On_BalanceProcedureStart", "On_BalanceProcedureStart");
 }
 
 void APP_TotalingAppl_C::On_BalanceProcedureByCommandStart(Utilities::WP_STATE_tBalOperatingState type) {
   Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_BalanceProcedure) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
-        "On_BalanceProcedureByCommandStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
-    return;
-  }
-  if (type != 2 && type != 3) return;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
-                               "On_BalanceProcedureByCommandStart,procedureType = %d", static_cast<int>(type));
-  m_savedState = m_state;
-  SetState(APP_ApplicationState_E_BalanceProcedure);
+  ProcedureStart(type, "On_BalanceProcedureByCommandStart", "On_BalanceProcedureByCommandStart");
 }
 
 void APP_TotalingAppl_C::On_BalanceProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type,
                                                             SYS_BalanceProcedureState_E) {
   Entry entry(*this);
-  if ((type == 2 || type == 3) && m_state == APP_ApplicationState_E_BalanceProcedure) SetState(m_savedState);
+  ProcedureByCommandFinish(type);
 }
 
 void APP_TotalingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOperatingState type,
@@ -715,7 +576,7 @@ void APP_TotalingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOpera
       return;
     }
     if (ok) APP_UserApplBase_C::On_BalanceProcedureFinish(type, status);
-    CancelSampling();
+    CancelRunSampling();
     return;
   }
   if (m_state == APP_ApplicationState_E_WaitStable)
@@ -774,12 +635,6 @@ void APP_TotalingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, u
   // A refused unit leaves the application where it was.
   if (IsTargetCapture() && m_state != APP_ApplicationState_E_TargetCapture)
     SetState(APP_ApplicationState_E_TargetCapture);
-}
-
-void APP_TotalingAppl_C::ExitTargetCaptureMode() {
-  Entry entry(*this);
-  APP_UserApplBase_C::ExitTargetCaptureMode();
-  SetState(APP_ApplicationState_E_Ready);
 }
 
 }  // namespace BalanceBusiness
