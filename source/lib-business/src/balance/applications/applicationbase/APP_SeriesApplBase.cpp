@@ -3,13 +3,16 @@
 #include <cstddef>
 #include <cstring>
 
+#include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/PUB_PublishTypes.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_Utilities.h"
 #include "balance/utils/UTL_Weight.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "balanceinterface/IMP_SettingAccess.h"
 #include "system/SYS_Debug.h"
 #include "time/SYS_TimeManager_C.h"
 #include "weighing/WP_WeightMngr_C.h"
@@ -20,6 +23,14 @@ using State = APP_ApplicationState_E;
 
 namespace {
 constexpr size_t kProfileIndex = offsetof(APP_GeneralSetting_ST, weighingProfileIndex);
+constexpr size_t kCaptureMode = offsetof(APP_GeneralSetting_ST, captureMode);
+constexpr size_t kAutoTare = offsetof(APP_GeneralSetting_ST, automaticTareOn);
+constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
+constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange);
+constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
+// Totaling's settings keep the capture mode and the automatic tare at the same places.
+static_assert(kCaptureMode == 112 && kAutoTare == 140);
+constexpr uint16_t kPublishSettings = 60240;
 }  // namespace
 
 APP_SeriesApplBase_C::APP_SeriesApplBase_C(APP_SeriesStore_ST store, const char* source)
@@ -51,6 +62,20 @@ Utilities::SYS_Clock_ST APP_SeriesApplBase_C::Now() {
 
 void APP_SeriesApplBase_C::Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) const {
   Utilities::SYS_DEBUG_Message(m_source, line, level, "%s", text);
+}
+
+// --- settings ------------------------------------------------------------------------------
+
+uint32_t APP_SeriesApplBase_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
+bool APP_SeriesApplBase_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
+bool APP_SeriesApplBase_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
+uint16_t APP_SeriesApplBase_C::AcceptanceRange() const {
+  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
+}
+bool APP_SeriesApplBase_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTare) != 0; }
+bool APP_SeriesApplBase_C::IsAutomaticMode() const {
+  const uint32_t mode = CaptureMode();
+  return mode == kModeAuto || mode == kModeAutoWithZero;
 }
 
 // --- state -----------------------------------------------------------------------------------
@@ -318,6 +343,113 @@ void APP_SeriesApplBase_C::HandleRecallWeight(const APP_WeighingInfo_ST& info, U
   if (m_state == APP_ApplicationState_E_SinglePublishing || m_state == APP_ApplicationState_E_ContinuousPublishing)
     return;
   APP_UserApplBase_C::HandleRecallWeight(info, weight);
+}
+
+bool APP_SeriesApplBase_C::SeriesKeyEvent(APP_OperationEvent_E event) {
+  switch (static_cast<uint32_t>(event)) {
+    case APP_OperationEvent_E_Cancel:
+      CancelByKey();
+      return true;
+    case 3:
+      CancelSampling();
+      return true;
+    case 5:
+      if (IsSeriesOn() && !m_series.Empty()) DeleteLastSample();
+      return true;
+    case 9:
+      return true;
+    case 16:
+      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
+        SetState(APP_ApplicationState_E_WaitStable);
+      return true;
+    case APP_OperationEvent_E_Tare:
+    case APP_OperationEvent_E_Zero:
+      RequestTareOrZero(event);
+      return true;
+    case 27:
+      ConfirmOutOfRange();
+      return true;
+    case 32:
+      On_AddSample(true);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void APP_SeriesApplBase_C::ReportsOrIdsChanged(uint16_t id, uint16_t reports, uint16_t identifications,
+                                               const char* idsChanged) {
+  if (id == reports) {
+    AppReportsDataUpdated();
+    UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
+    return;
+  }
+  if (id == identifications) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO, idsChanged);
+    ReloadIdentifications(identifications);
+    NotifierAppStateChanged();
+    return;
+  }
+  APP_UserApplBase_C::On_NVDataChange(id);
+}
+
+void APP_SeriesApplBase_C::CancelByKey() {
+  if (m_state == APP_ApplicationState_E_WaitStable || m_state == APP_ApplicationState_E_BalanceProcedure) {
+    SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
+  } else if (m_state == APP_ApplicationState_E_SinglePublishing ||
+             m_state == APP_ApplicationState_E_ContinuousPublishing) {
+    // Cancelling ends in PublishFinish: after the lock is released.
+    Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
+  } else if (m_state == APP_ApplicationState_E_OutOfRange) {
+    resetInputPromptValue();
+    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
+  }
+}
+
+void APP_SeriesApplBase_C::ConfirmOutOfRange() {
+  if (m_state != APP_ApplicationState_E_OutOfRange) return;
+  if (checkIsNeedPrompt(m_series.Count())) {
+    SetState(APP_ApplicationState_E_Prompt);
+    return;
+  }
+  PublishSeriesSample();
+}
+
+void APP_SeriesApplBase_C::RequestTareOrZero(APP_OperationEvent_E event) {
+  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SinglePublishing ||
+      m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_ContinuousPublishing ||
+      m_state == APP_ApplicationState_E_BalanceProcedure) {
+    Utilities::SYS_DEBUG_Message(m_source, __LINE__, Utilities::SYS_DEBUG_INFO, "event %d refused in state %d",
+                                 static_cast<int>(event), static_cast<int>(m_state));
+    return;
+  }
+  auto* procedures = SYS_BalanceProcedureMngr_C::Instance();
+  if (event == APP_OperationEvent_E_Tare) {
+    (void)procedures->ExecuteTareProcess(this, true);
+  } else {
+    (void)procedures->ExecuteZeroProcess(this, true);
+  }
+}
+
+void APP_SeriesApplBase_C::PublishResultIfAsked(bool deferred) {
+  // Byte 2 of the publish settings asks for the series result.
+  auto publish = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  (void)UTL_DataOwner_C::Instance()->GetUserData(kPublishSettings, *publish, length);
+  if (!IsSeriesOn() || !BalanceInterface::IMP_SettingAccess_C::Instance()->isMultiWeighingPublishEnable() ||
+      publish->bytes[2] == 0)
+    return;
+  if (deferred) {
+    Defer([this] { PrintResults(); });
+  } else {
+    PrintResults();
+  }
+}
+
+void APP_SeriesApplBase_C::KeepStoredProfile() {
+  if (!IsSeriesOn() || m_state == APP_ApplicationState_E_Ready) return;
+  APP_SeriesRecord_ST record{};
+  if (m_series.ReadRecord(record) && record.active) ActiveStoredWeighingOption(record.profile);
 }
 
 // --- series control --------------------------------------------------------------------------

@@ -66,10 +66,8 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   // Hooks.
   virtual APP_SeriesValue_ST SeriesValue(const ADP_ApplicationSamples_ST& sample) = 0;
   virtual void NotifierAppStateChanged() = 0;
-  virtual uint32_t CaptureMode() const = 0;
-  virtual bool StatisticsOn() const = 0;
-  virtual bool IsAutomaticMode() const = 0;
-  virtual bool AutoTareOn() const = 0;
+  // The statistics switch of the settings.
+  virtual bool StatisticsOn() const;
   virtual void AddSampleToStatistic(ADP_ApplicationSamples_ST& sample) = 0;
   // The log line of a sample appended to the series.
   virtual void LogSampleAppended(const ADP_ApplicationSamples_ST& sample) = 0;
@@ -79,6 +77,14 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   virtual void FinishSingle(const Utilities::WP_WEIGHT_tWeight& weight) = 0;
   // Single samples published one after the other at an interval (basic weighing only).
   virtual bool ContinuousRunning() const { return false; }
+
+  // The settings every series application keeps at the same places.
+  uint32_t CaptureMode() const;
+  bool IsAutomaticMode() const;
+  bool AutoTareOn() const;
+  bool AcceptanceRangeOn() const;
+  // In percent.
+  uint16_t AcceptanceRange() const;
 
   void SetState(APP_ApplicationState_E state);
   void Event(uint32_t event);
@@ -116,6 +122,25 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   void PauseSeries();
   // The series ended: its backup erased, the ids and the profile of the settings back.
   void StopSeries();
+  // The events every series application takes alike: the cancel key, cancelling a
+  // sample, deleting the last one, waiting for stability, tare and zero, confirming an
+  // out-of-range sample, adding a sample. false for any other event.
+  bool SeriesKeyEvent(APP_OperationEvent_E event);
+  // A change of the reports or of the identifications of the application (the latter
+  // logged with idsChanged), else the base's handling.
+  void ReportsOrIdsChanged(uint16_t id, uint16_t reports, uint16_t identifications, const char* idsChanged);
+  // The cancel key: ends a wait for stability or a procedure, a publication (after the
+  // lock is released), or an out-of-range sample.
+  void CancelByKey();
+  // An out-of-range sample confirmed: its prompt first when one is due, else stored.
+  void ConfirmOutOfRange();
+  // A tare or a zero asked for, refused while sampling, publishing or in a procedure.
+  void RequestTareOrZero(APP_OperationEvent_E event);
+  // The series result published when the publish settings ask for it; deferred: after
+  // the lock is released.
+  void PublishResultIfAsked(bool deferred);
+  // A running or paused series keeps the profile it was backed up with.
+  void KeepStoredProfile();
   // Back to the series from a pause: the automatic capture armed on the last stable weight.
   void ResumeArmed(bool autoTare);
 

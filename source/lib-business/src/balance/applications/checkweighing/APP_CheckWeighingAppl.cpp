@@ -37,16 +37,10 @@ constexpr uint16_t kSettings = 61100;
 constexpr uint16_t kIdentifications = 61301;
 constexpr uint16_t kReports = 61601;
 constexpr uint16_t kProfiles = 60032;
-constexpr uint16_t kPublishSettings = 60240;
 // The series record, the backed-up samples and their partition.
 constexpr APP_SeriesStore_ST kSeriesStore{51401, 51501, 14};
 // Settings positions.
 constexpr size_t kProfileIndex = offsetof(APP_GeneralSetting_ST, weighingProfileIndex);
-constexpr size_t kCaptureMode = offsetof(APP_GeneralSetting_ST, captureMode);
-constexpr size_t kAutoTare = offsetof(APP_GeneralSetting_ST, automaticTareOn);
-constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
-constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange);
-constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
 constexpr size_t kThresholdOn = offsetof(APP_CheckWeighingData_ST, thresholdOn);
 constexpr size_t kThreshold = offsetof(APP_CheckWeighingData_ST, threshold);
 // Procedure types.
@@ -93,19 +87,8 @@ void APP_CheckWeighingAppl_C::LogSampleAppended(const ADP_ApplicationSamples_ST&
 
 // --- settings ------------------------------------------------------------------------------
 
-uint32_t APP_CheckWeighingAppl_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
-bool APP_CheckWeighingAppl_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
-bool APP_CheckWeighingAppl_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
-uint16_t APP_CheckWeighingAppl_C::AcceptanceRange() const {
-  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
-}
-bool APP_CheckWeighingAppl_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTare) != 0; }
 bool APP_CheckWeighingAppl_C::ThresholdOn() const { return HasGeneralSetting() && SettingByte(kThresholdOn) != 0; }
 int32_t APP_CheckWeighingAppl_C::Threshold() const { return static_cast<int32_t>(SettingWord(kThreshold)); }
-bool APP_CheckWeighingAppl_C::IsAutomaticMode() const {
-  const uint32_t mode = CaptureMode();
-  return mode == kModeAuto || mode == kModeAutoWithZero;
-}
 
 // --- state ---------------------------------------------------------------------------------
 
@@ -163,11 +146,7 @@ void APP_CheckWeighingAppl_C::Init(APP_StartMode_E mode) {
 void APP_CheckWeighingAppl_C::ActiveWeighingOption() {
   Entry entry(*this);
   APP_UserApplBase_C::ActiveWeighingOption();
-  // A running or paused series keeps the profile it was saved with.
-  if (IsSeriesOn() && m_state != APP_ApplicationState_E_Ready) {
-    APP_SeriesRecord_ST record{};
-    if (m_series.ReadRecord(record) && record.active) ActiveStoredWeighingOption(record.profile);
-  }
+  KeepStoredProfile();
 }
 
 // --- events ---------------------------------------------------------------------------------
@@ -175,44 +154,9 @@ void APP_CheckWeighingAppl_C::ActiveWeighingOption() {
 void APP_CheckWeighingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  auto* procedures = SYS_BalanceProcedureMngr_C::Instance();
   switch (static_cast<uint32_t>(event)) {
-    case APP_OperationEvent_E_Cancel:
-      On_Cancel();
-      break;
-    case 3:
-      On_CancelSampling();
-      break;
-    case 5:
-      if (IsSeriesOn() && !m_series.Empty()) DeleteLastSample();
-      break;
-    case 9:
-      break;
     case 13:
       (void)On_Start();
-      break;
-    case 16:
-      if (procedures->ExecuteWaitingForStability(this)) SetState(APP_ApplicationState_E_WaitStable);
-      break;
-    case APP_OperationEvent_E_Tare:
-    case APP_OperationEvent_E_Zero:
-      if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SinglePublishing ||
-          m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_BalanceProcedure) {
-        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "event %d refused in state %d",
-                                     static_cast<int>(event), static_cast<int>(m_state));
-        break;
-      }
-      if (event == APP_OperationEvent_E_Tare) {
-        (void)procedures->ExecuteTareProcess(this, true);
-      } else {
-        (void)procedures->ExecuteZeroProcess(this, true);
-      }
-      break;
-    case 27:
-      On_Confirm();
-      break;
-    case 32:
-      On_AddSample(true);
       break;
     case 33:
       On_CompleteSample();
@@ -234,7 +178,7 @@ void APP_CheckWeighingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event)
       OnCaptureKey();
       break;
     default:
-      APP_UserApplBase_C::ExecuteProcessingEvent(event);
+      if (!SeriesKeyEvent(event)) APP_UserApplBase_C::ExecuteProcessingEvent(event);
       break;
   }
 }
@@ -412,27 +356,6 @@ void APP_CheckWeighingAppl_C::AddSampleToStatistic(ADP_ApplicationSamples_ST& sa
   }
 }
 
-void APP_CheckWeighingAppl_C::On_Confirm() {
-  if (m_state != APP_ApplicationState_E_OutOfRange) return;
-  if (checkIsNeedPrompt(m_series.Count())) {
-    SetState(APP_ApplicationState_E_Prompt);
-    return;
-  }
-  PublishSeriesSample();
-}
-
-void APP_CheckWeighingAppl_C::On_Cancel() {
-  if (m_state == APP_ApplicationState_E_WaitStable || m_state == APP_ApplicationState_E_BalanceProcedure) {
-    SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
-  } else if (m_state == APP_ApplicationState_E_SinglePublishing) {
-    // Cancelling ends in PublishFinish: after the lock is released.
-    Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
-  } else if (m_state == APP_ApplicationState_E_OutOfRange) {
-    resetInputPromptValue();
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-  }
-}
-
 void APP_CheckWeighingAppl_C::On_CancelPrompt() {
   if (IsSeriesOn()) {
     if (m_autoCapture) {
@@ -445,8 +368,6 @@ void APP_CheckWeighingAppl_C::On_CancelPrompt() {
   }
   Event(kEventSamplingEnd);
 }
-
-void APP_CheckWeighingAppl_C::On_CancelSampling() { CancelSampling(); }
 
 // --- series control ---------------------------------------------------------------------------------
 
@@ -468,14 +389,7 @@ void APP_CheckWeighingAppl_C::On_ResumeSample() {
 
 void APP_CheckWeighingAppl_C::On_FinishSeries() { StopSeries(); }
 
-void APP_CheckWeighingAppl_C::On_CompleteSample() {
-  auto publish = std::make_unique<BALTypes>();
-  uint32_t length = 0;
-  (void)UTL_DataOwner_C::Instance()->GetUserData(kPublishSettings, *publish, length);
-  if (IsSeriesOn() && BalanceInterface::IMP_SettingAccess_C::Instance()->isMultiWeighingPublishEnable() &&
-      publish->bytes[2] != 0)
-    Defer([this] { PrintResults(); });
-}
+void APP_CheckWeighingAppl_C::On_CompleteSample() { PublishResultIfAsked(true); }
 
 void APP_CheckWeighingAppl_C::DeleteLastSample() {
   Entry entry(*this);
@@ -710,7 +624,7 @@ void APP_CheckWeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBal
     return;
   }
   if (ok) APP_UserApplBase_C::On_BalanceProcedureFinish(type, status);
-  On_CancelSampling();
+  CancelSampling();
 }
 
 // --- settings changes -------------------------------------------------------------------------------------
@@ -758,18 +672,7 @@ void APP_CheckWeighingAppl_C::On_NVDataChange(uint16_t id) {
     }
     return;
   }
-  if (id == kReports) {
-    AppReportsDataUpdated();
-    UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
-    return;
-  }
-  if (id == kIdentifications) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "USER_PARAM_CHECKWEIGHING_ID_DATA changed");
-    ReloadIdentifications(kIdentifications);
-    NotifierAppStateChanged();
-    return;
-  }
-  APP_UserApplBase_C::On_NVDataChange(id);
+  ReportsOrIdsChanged(id, kReports, kIdentifications, "USER_PARAM_CHECKWEIGHING_ID_DATA changed");
 }
 
 void APP_CheckWeighingAppl_C::On_NVArrayDataChange(uint16_t id, uint16_t index) {

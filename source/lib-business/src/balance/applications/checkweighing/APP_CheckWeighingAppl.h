@@ -61,10 +61,6 @@ class APP_CheckWeighingAppl_C : public APP_SeriesApplBase_C {
   // that value's range.
   APP_SeriesValue_ST SeriesValue(const ADP_ApplicationSamples_ST& sample) override;
   void NotifierAppStateChanged() override;
-  uint32_t CaptureMode() const override;
-  bool StatisticsOn() const override;
-  bool IsAutomaticMode() const override;
-  bool AutoTareOn() const override;
   void AddSampleToStatistic(ADP_ApplicationSamples_ST& sample) override;
   void LogSampleAppended(const ADP_ApplicationSamples_ST& sample) override;
   void FillStatisticsTexts(BALApplicationResult& result) override;
@@ -73,10 +69,7 @@ class APP_CheckWeighingAppl_C : public APP_SeriesApplBase_C {
   void On_AddSample(bool manual) override;
 
   bool On_Start();
-  void On_Cancel();
-  void On_CancelSampling();
   void On_CancelPrompt();
-  void On_Confirm();
   void On_ResumeSample();
   void On_FinishSeries();
   void On_PauseSample();
@@ -90,8 +83,6 @@ class APP_CheckWeighingAppl_C : public APP_SeriesApplBase_C {
   double MainValue(const Utilities::WP_WEIGHT_tWeight& weight);
   std::string WithUnit(double value, int32_t decimals);
   // Settings.
-  bool AcceptanceRangeOn() const;
-  uint16_t AcceptanceRange() const;
   bool ThresholdOn() const;
   int32_t Threshold() const;
 

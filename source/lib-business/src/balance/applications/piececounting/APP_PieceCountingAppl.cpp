@@ -37,15 +37,9 @@ constexpr uint16_t kSettings = 61104;
 constexpr uint16_t kIdentifications = 61302;
 constexpr uint16_t kReports = 61603;
 constexpr uint16_t kProfiles = 60032;
-constexpr uint16_t kPublishSettings = 60240;
 // The series record, the backed-up samples and their partition.
 constexpr APP_SeriesStore_ST kSeriesStore{51402, 51502, 13};
 // Settings positions.
-constexpr size_t kCaptureMode = offsetof(APP_GeneralSetting_ST, captureMode);
-constexpr size_t kAutoTare = offsetof(APP_GeneralSetting_ST, automaticTareOn);
-constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
-constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange);
-constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
 constexpr size_t kReference = offsetof(APP_PieceCountingData_ST, reference);
 // Units: the pieces unit of the business layer and of the platform's custom units.
 constexpr uint32_t kPiecesUnit = 26;
@@ -88,20 +82,6 @@ void APP_PieceCountingAppl_C::LogSampleAppended(const ADP_ApplicationSamples_ST&
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
                                "m_resultList.push_back m_SampleCount = %d, pieceNum = %d",
                                static_cast<int>(m_series.Count()), static_cast<int>(sample.pieceCount));
-}
-
-// --- settings ------------------------------------------------------------------------------
-
-uint32_t APP_PieceCountingAppl_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
-bool APP_PieceCountingAppl_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
-bool APP_PieceCountingAppl_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
-uint16_t APP_PieceCountingAppl_C::AcceptanceRange() const {
-  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
-}
-bool APP_PieceCountingAppl_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTare) != 0; }
-bool APP_PieceCountingAppl_C::IsAutomaticMode() const {
-  const uint32_t mode = CaptureMode();
-  return mode == kModeAuto || mode == kModeAutoWithZero;
 }
 
 // --- state ---------------------------------------------------------------------------------
@@ -217,10 +197,7 @@ void APP_PieceCountingAppl_C::ActiveWeighingOption() {
   // base activates: it must be defined by then.
   (void)DefinePieceUnit();
   APP_UserApplBase_C::ActiveWeighingOption();
-  if (IsSeriesOn() && m_state != APP_ApplicationState_E_Ready) {
-    APP_SeriesRecord_ST record{};
-    if (m_series.ReadRecord(record) && record.active) ActiveStoredWeighingOption(record.profile);
-  }
+  KeepStoredProfile();
   SetUpPieceUnit();
 }
 
@@ -229,66 +206,13 @@ void APP_PieceCountingAppl_C::ActiveWeighingOption() {
 void APP_PieceCountingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  auto* procedures = SYS_BalanceProcedureMngr_C::Instance();
   switch (static_cast<uint32_t>(event)) {
-    case APP_OperationEvent_E_Cancel:
-      if (m_state == APP_ApplicationState_E_WaitStable || m_state == APP_ApplicationState_E_BalanceProcedure) {
-        procedures->DoCancel();
-      } else if (m_state == APP_ApplicationState_E_SinglePublishing) {
-        Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
-      } else if (m_state == APP_ApplicationState_E_OutOfRange) {
-        resetInputPromptValue();
-        SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-      }
-      break;
-    case 3:
-      CancelSampling();
-      break;
-    case 5:
-      if (IsSeriesOn() && !m_series.Empty()) DeleteLastSample();
-      break;
-    case 9:
-      break;
     case 13:
       (void)StartSeries();
       break;
-    case 16:
-      if (procedures->ExecuteWaitingForStability(this)) SetState(APP_ApplicationState_E_WaitStable);
+    case 33:
+      PublishResultIfAsked(true);
       break;
-    case APP_OperationEvent_E_Tare:
-    case APP_OperationEvent_E_Zero:
-      if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SinglePublishing ||
-          m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_BalanceProcedure) {
-        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "event %d refused in state %d",
-                                     static_cast<int>(event), static_cast<int>(m_state));
-        break;
-      }
-      if (event == APP_OperationEvent_E_Tare) {
-        (void)procedures->ExecuteTareProcess(this, true);
-      } else {
-        (void)procedures->ExecuteZeroProcess(this, true);
-      }
-      break;
-    case 27:
-      if (m_state != APP_ApplicationState_E_OutOfRange) break;
-      if (checkIsNeedPrompt(m_series.Count())) {
-        SetState(APP_ApplicationState_E_Prompt);
-        break;
-      }
-      PublishSeriesSample();
-      break;
-    case 32:
-      On_AddSample(true);
-      break;
-    case 33: {
-      auto publish = std::make_unique<BALTypes>();
-      uint32_t length = 0;
-      (void)UTL_DataOwner_C::Instance()->GetUserData(kPublishSettings, *publish, length);
-      if (IsSeriesOn() && BalanceInterface::IMP_SettingAccess_C::Instance()->isMultiWeighingPublishEnable() &&
-          publish->bytes[2] != 0)
-        Defer([this] { PrintResults(); });
-      break;
-    }
     case 34:
     case 43:
       StopSeries();
@@ -320,7 +244,7 @@ void APP_PieceCountingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event)
       break;
     }
     default:
-      APP_UserApplBase_C::ExecuteProcessingEvent(event);
+      if (!SeriesKeyEvent(event)) APP_UserApplBase_C::ExecuteProcessingEvent(event);
       break;
   }
 }

@@ -56,10 +56,6 @@ class APP_PieceCountingAppl_C : public APP_SeriesApplBase_C {
   // net in grams beside it.
   APP_SeriesValue_ST SeriesValue(const ADP_ApplicationSamples_ST& sample) override;
   void NotifierAppStateChanged() override;
-  uint32_t CaptureMode() const override;
-  bool StatisticsOn() const override;
-  bool IsAutomaticMode() const override;
-  bool AutoTareOn() const override;
   void AddSampleToStatistic(ADP_ApplicationSamples_ST& sample) override;
   void FillStatisticsTexts(BALApplicationResult& result) override;
   void LogSampleAppended(const ADP_ApplicationSamples_ST& sample) override;
@@ -75,9 +71,6 @@ class APP_PieceCountingAppl_C : public APP_SeriesApplBase_C {
   APP_CountingReferenceInfo_ST Reference() const;
   bool OutOfAcceptanceRange(int32_t pieces);
   std::string Pieces(double value, int decimals) const;
-  // Settings.
-  bool AcceptanceRangeOn() const;
-  uint16_t AcceptanceRange() const;
 
   double m_pieceWeight{0};
 };

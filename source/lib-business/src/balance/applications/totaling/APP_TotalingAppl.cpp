@@ -42,8 +42,6 @@ static_assert(APP_SeriesRecord_ST::kTimes + 3 * sizeof(Utilities::SYS_Clock_ST) 
 static_assert(APP_TotalingAppl_C::kSeriesStore.totalAt + sizeof(double) == APP_TotalingAppl_C::kSeriesStore.profileAt);
 static_assert(APP_TotalingAppl_C::kSeriesStore.profileAt + sizeof(CFG_Tolerance_Profile_ST) <= sizeof(BALTypes));
 // Settings positions.
-constexpr size_t kCaptureMode = 112;
-constexpr size_t kAutoTare = 140;
 constexpr size_t kProfileIndex = 0;
 constexpr size_t kTextMax = 30;
 
@@ -76,15 +74,6 @@ void ClearModuleTare() {
 APP_TotalingAppl_C::APP_TotalingAppl_C() : APP_SeriesApplBase_C(kSeriesStore, kSrc) {}
 
 APP_TotalingAppl_C::~APP_TotalingAppl_C() { PUB_PublishManage_C::Instance()->CancelPublish(); }
-
-// --- settings ------------------------------------------------------------------------------
-
-uint32_t APP_TotalingAppl_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
-bool APP_TotalingAppl_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTare) != 0; }
-bool APP_TotalingAppl_C::IsAutomaticMode() const {
-  const uint32_t mode = CaptureMode();
-  return mode == kModeAuto || mode == kModeAutoWithZero;
-}
 
 // --- state ---------------------------------------------------------------------------------
 
@@ -200,16 +189,7 @@ void APP_TotalingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
       break;
     case APP_OperationEvent_E_Tare:
     case APP_OperationEvent_E_Zero:
-      if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_BalanceProcedure) {
-        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "event %d refused in state %d",
-                                     static_cast<int>(event), static_cast<int>(m_state));
-        break;
-      }
-      if (event == APP_OperationEvent_E_Tare) {
-        (void)procedures->ExecuteTareProcess(this, true);
-      } else {
-        (void)procedures->ExecuteZeroProcess(this, true);
-      }
+      RequestTareOrZero(event);
       break;
     case 32:
       On_AddSample(true);
@@ -598,18 +578,7 @@ void APP_TotalingAppl_C::On_NVDataChange(uint16_t id) {
     NotifierAppStateChanged();
     return;
   }
-  if (id == kReports) {
-    AppReportsDataUpdated();
-    UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
-    return;
-  }
-  if (id == kIdentifications) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "USER_PARAM_TOTALING_ID_DATA changed");
-    ReloadIdentifications(kIdentifications);
-    NotifierAppStateChanged();
-    return;
-  }
-  APP_UserApplBase_C::On_NVDataChange(id);
+  ReportsOrIdsChanged(id, kReports, kIdentifications, "USER_PARAM_TOTALING_ID_DATA changed");
 }
 
 void APP_TotalingAppl_C::On_NVArrayDataChange(uint16_t id, uint16_t index) {

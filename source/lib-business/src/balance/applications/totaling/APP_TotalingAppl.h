@@ -68,10 +68,7 @@ class APP_TotalingAppl_C : public APP_SeriesApplBase_C {
   // statistics, no acceptance range and no single samples.
   APP_SeriesValue_ST SeriesValue(const ADP_ApplicationSamples_ST& sample) override { return {sample.netValue, 0, 0}; }
   void NotifierAppStateChanged() override;
-  uint32_t CaptureMode() const override;
   bool StatisticsOn() const override { return false; }
-  bool IsAutomaticMode() const override;
-  bool AutoTareOn() const override;
   void AddSampleToStatistic(ADP_ApplicationSamples_ST&) override {}
   void LogSampleAppended(const ADP_ApplicationSamples_ST&) override {}
   void FillStatisticsTexts(BALApplicationResult&) override {}
@@ -87,7 +84,6 @@ class APP_TotalingAppl_C : public APP_SeriesApplBase_C {
   void FinishRun();
   void HandleWeight(const Utilities::WP_WEIGHT_tWeight& weight);
   void FormatTotalWeightString();
-  // Settings.
 
   double m_total{0};
   char m_totalText[31]{};

@@ -45,13 +45,7 @@ constexpr uint16_t kReports = 61600;
 constexpr uint16_t kProfiles = 60032;
 // The series record, the backed-up samples and their partition.
 constexpr APP_SeriesStore_ST kSeriesStore{51400, 51500, 12};
-constexpr uint16_t kPublishSettings = 60240;
 // Settings positions.
-constexpr size_t kCaptureMode = offsetof(APP_GeneralSetting_ST, captureMode);
-constexpr size_t kAutoTare = offsetof(APP_GeneralSetting_ST, automaticTareOn);
-constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
-constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange);
-constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
 constexpr size_t kInterval = offsetof(APP_BasicWeighingData_ST, publishInterval);
 constexpr size_t kProfileIndex = offsetof(APP_GeneralSetting_ST, weighingProfileIndex);
 constexpr size_t kMainUnit = offsetof(APP_GeneralSetting_ST, mainUnit);
@@ -87,19 +81,8 @@ APP_WeighingAppl_C::~APP_WeighingAppl_C() {
 
 // --- settings ------------------------------------------------------------------------------
 
-uint32_t APP_WeighingAppl_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
-bool APP_WeighingAppl_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
-bool APP_WeighingAppl_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
-uint16_t APP_WeighingAppl_C::AcceptanceRange() const {
-  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
-}
 uint16_t APP_WeighingAppl_C::Interval() const {
   return static_cast<uint16_t>(SettingByte(kInterval) | (SettingByte(kInterval + 1) << 8));
-}
-bool APP_WeighingAppl_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTare) != 0; }
-bool APP_WeighingAppl_C::IsAutomaticMode() const {
-  const uint32_t mode = CaptureMode();
-  return mode == kModeAuto || mode == kModeAutoWithZero;
 }
 bool APP_WeighingAppl_C::ContinuousRunning() const { return CaptureMode() == kModeContinuous && m_timerRunning; }
 
@@ -164,78 +147,20 @@ void APP_WeighingAppl_C::Init(APP_StartMode_E mode) {
 void APP_WeighingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  auto* procedures = SYS_BalanceProcedureMngr_C::Instance();
   switch (static_cast<uint32_t>(event)) {
-    case APP_OperationEvent_E_Cancel:
-      if (m_state == APP_ApplicationState_E_WaitStable || m_state == APP_ApplicationState_E_BalanceProcedure) {
-        procedures->DoCancel();
-      } else if (m_state == APP_ApplicationState_E_SinglePublishing ||
-                 m_state == APP_ApplicationState_E_ContinuousPublishing) {
-        Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
-      } else if (m_state == APP_ApplicationState_E_OutOfRange) {
-        resetInputPromptValue();
-        SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-      }
-      break;
-    case 3:
-      CancelSampling();
-      break;
-    case 5:
-      if (IsSeriesOn() && !m_series.Empty()) DeleteLastSample();
-      break;
     case 7:
       Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
       if (m_timer) m_timer->Stop();
       m_timerRunning = false;
       SetState(APP_ApplicationState_E_Ready);
       break;
-    case 9:
-      break;
     case 13:
       Start();
       break;
-    case 16:
-      if (procedures->ExecuteWaitingForStability(this)) SetState(APP_ApplicationState_E_WaitStable);
+    case 33:
+      // Basic weighing publishes the result at once, within the event.
+      PublishResultIfAsked(false);
       break;
-    case APP_OperationEvent_E_Tare:
-    case APP_OperationEvent_E_Zero:
-      if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SinglePublishing ||
-          m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_ContinuousPublishing ||
-          m_state == APP_ApplicationState_E_BalanceProcedure) {
-        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "event %d refused in state %d",
-                                     static_cast<int>(event), static_cast<int>(m_state));
-        break;
-      }
-      if (event == APP_OperationEvent_E_Tare) {
-        (void)procedures->ExecuteTareProcess(this, true);
-      } else {
-        (void)procedures->ExecuteZeroProcess(this, true);
-      }
-      break;
-    case 27:
-      if (m_state != APP_ApplicationState_E_OutOfRange) break;
-      if (checkIsNeedPrompt(m_series.Count())) {
-        SetState(APP_ApplicationState_E_Prompt);
-        break;
-      }
-      Log(__LINE__, Utilities::SYS_DEBUG_INFO, "oneSampleFinish");
-      m_publishIds = m_nextIds;
-      PublishOneSample(m_currentSample->weight, PUB_TYPE_TRANSFER_SAMPLE, m_result.taskTimes, m_sampleTime);
-      oneSampleFinish();
-      Event(kEventSamplingEnd);
-      break;
-    case 32:
-      On_AddSample(true);
-      break;
-    case 33: {
-      auto publish = std::make_unique<BALTypes>();
-      uint32_t length = 0;
-      (void)UTL_DataOwner_C::Instance()->GetUserData(kPublishSettings, *publish, length);
-      if (IsSeriesOn() && BalanceInterface::IMP_SettingAccess_C::Instance()->isMultiWeighingPublishEnable() &&
-          publish->bytes[2] != 0)
-        PrintResults();
-      break;
-    }
     case 34:
     case 43:
       StopSeries();
@@ -268,7 +193,7 @@ void APP_WeighingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
       break;
     }
     default:
-      APP_UserApplBase_C::ExecuteProcessingEvent(event);
+      if (!SeriesKeyEvent(event)) APP_UserApplBase_C::ExecuteProcessingEvent(event);
       break;
   }
 }
@@ -614,18 +539,7 @@ void APP_WeighingAppl_C::On_NVDataChange(uint16_t id) {
     }
     return;
   }
-  if (id == kReports) {
-    AppReportsDataUpdated();
-    UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
-    return;
-  }
-  if (id == kIdentifications) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "USER_PARAM_BASIC_WEIGHING_ID_DATA changed");
-    ReloadIdentifications(kIdentifications);
-    NotifierAppStateChanged();
-    return;
-  }
-  APP_UserApplBase_C::On_NVDataChange(id);
+  ReportsOrIdsChanged(id, kReports, kIdentifications, "USER_PARAM_BASIC_WEIGHING_ID_DATA changed");
 }
 
 void APP_WeighingAppl_C::On_NVArrayDataChange(uint16_t id, uint16_t index) {
@@ -646,10 +560,7 @@ void APP_WeighingAppl_C::ActiveWeighingOption() {
     }
   }
   APP_UserApplBase_C::ActiveWeighingOption();
-  if (IsSeriesOn() && m_state != APP_ApplicationState_E_Ready) {
-    APP_SeriesRecord_ST record{};
-    if (m_series.ReadRecord(record) && record.active) ActiveStoredWeighingOption(record.profile);
-  }
+  KeepStoredProfile();
 }
 
 void APP_WeighingAppl_C::ActiveApprovalWeighingOption() {

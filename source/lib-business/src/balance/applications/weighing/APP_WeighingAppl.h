@@ -56,15 +56,11 @@ class APP_WeighingAppl_C : public APP_SeriesApplBase_C, public PlatformCore::SYS
   // Hooks of the shared flow. The statistics value: a sample's net in the main unit.
   APP_SeriesValue_ST SeriesValue(const ADP_ApplicationSamples_ST& sample) override;
   void NotifierAppStateChanged() override;
-  uint32_t CaptureMode() const override;
-  bool StatisticsOn() const override;
-  bool IsAutomaticMode() const override;
   void AddSampleToStatistic(ADP_ApplicationSamples_ST& sample) override;
   void FillStatisticsTexts(BALApplicationResult& result) override;
   void LogSampleAppended(const ADP_ApplicationSamples_ST& sample) override;
   void FinishSingle(const Utilities::WP_WEIGHT_tWeight& weight) override;
   bool ContinuousRunning() const override;
-  bool AutoTareOn() const override;
 
   void Start();
   void CancelPrompt();
@@ -76,8 +72,6 @@ class APP_WeighingAppl_C : public APP_SeriesApplBase_C, public PlatformCore::SYS
   int32_t MainDecimals(uint16_t range);
   double MainValue(const Utilities::WP_WEIGHT_tWeight& weight);
   // Settings.
-  bool AcceptanceRangeOn() const;
-  uint16_t AcceptanceRange() const;
   uint16_t Interval() const;
 
   bool m_firstOption{true};
