@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/PUB_PublishTypes.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -161,6 +162,43 @@ void APP_SeriesApplBase_C::BackupSeries(bool active) {
   (void)m_series.WriteRecord(active, m_nextIds, m_result.taskTimes, m_profile);
 }
 
+bool APP_SeriesApplBase_C::RestoreBackedUpSeries() {
+  APP_SeriesRecord_ST record{};
+  if (!m_seriesOnSeen || !m_series.ReadRecord(record) || !record.active) return false;
+  RestoreIdentificationValues(record.ids);
+  std::memcpy(m_result.taskTimes, record.times, sizeof m_result.taskTimes);
+  m_state = APP_ApplicationState_E_Paused;
+  m_result.sampleCount = m_series.Restore(record.count, StatisticsOn());
+  NotifierAppStateChanged();
+  UpdateAutomaticTareState(false);
+  ActiveStoredWeighingOption(record.profile);
+  return true;
+}
+
+void APP_SeriesApplBase_C::PrintSeriesResult(PUB_PublishType_E type) {
+  auto record = std::make_unique<PUB_FormatUnion>();
+  std::shared_ptr<std::vector<ADP_ApplicationSamples_ST>> copy;
+  {
+    Entry entry(*this);
+    Utilities::SYS_DEBUG_Message(m_source, __LINE__, Utilities::SYS_DEBUG_INFO,
+                                 "PrintResults start, publish value = %s", m_publishIds.entries[0].value);
+    // The channels format later on their threads: they get a copy of the series kept
+    // alive with the request, never the live list.
+    copy = m_series.SharedCopy();
+    auto& r = record->applicationResult;
+    r.resultNumber = m_series.Count();
+    r.samples = copy->empty() ? nullptr : copy->data();
+    FillResultIds(r.series);
+    BALApplicationResult texts{};
+    FillStatisticsTexts(texts);
+    CopyStatisticsTexts(texts, r);
+  }
+  PUB_PublishManage_C::Instance()->PublishFormatResultData(type, *record, copy);
+  Entry entry(*this);
+  Utilities::SYS_DEBUG_Message(m_source, __LINE__, Utilities::SYS_DEBUG_INFO, "PrintResults end, publish value = %s",
+                               m_publishIds.entries[0].value);
+}
+
 // --- the capture flow --------------------------------------------------------------------------
 
 void APP_SeriesApplBase_C::ArmAutomatic(const Utilities::WP_WEIGHT_tWeight& reference) {
@@ -215,6 +253,55 @@ void APP_SeriesApplBase_C::On_AddSample(bool byKey) {
         SetState(APP_ApplicationState_E_SeriesSampling);
       break;
   }
+}
+
+bool APP_SeriesApplBase_C::BeginSample(const Utilities::WP_WEIGHT_tWeight& weight) {
+  if (HaveBeenDestructed()) return false;
+  if (m_state != APP_ApplicationState_E_SingleSampling && m_state != APP_ApplicationState_E_SeriesSampling)
+    return false;
+  // A record that fails its own check is never taken as a sample.
+  if (!VerifyWeightValueChecksum(weight)) {
+    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample refused, weight record check failed");
+    onSamplingTimeout();
+    return false;
+  }
+  m_autoReference = NetGrams(weight);
+  // Approved balances only (the check itself asks).
+  if (!isApproveUnder20D(weight.grossWeight)) return true;
+  Event(kEventSamplingEnd);
+  Event(kEventUnder20d);
+  if (m_state == APP_ApplicationState_E_SeriesSampling) {
+    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
+  } else if (ContinuousTimerRunning()) {
+    SetState(APP_ApplicationState_E_ContinuousWait);
+  } else {
+    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
+  }
+  return false;
+}
+
+void APP_SeriesApplBase_C::StampSample() {
+  m_sampleTime = Now();
+  if (IsSeriesOn() && m_series.Empty())
+    for (auto& t : m_result.taskTimes) t = m_sampleTime;
+}
+
+bool APP_SeriesApplBase_C::HoldSample(const Utilities::WP_WEIGHT_tWeight& weight, bool outOfRange) {
+  if (outOfRange) {
+    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "out of range");
+    SaveOneSampleResult(weight, *m_currentSample);
+    SetState(APP_ApplicationState_E_OutOfRange);
+    Event(kEventOutOfRange);
+    return true;
+  }
+  if (!checkIsNeedPrompt(m_series.Count())) return false;
+  if (IsSeriesOn()) {
+    SaveOneSampleResult(weight, *m_currentSample);
+  } else {
+    m_keptWeight = weight;
+  }
+  SetState(APP_ApplicationState_E_Prompt);
+  return true;
 }
 
 void APP_SeriesApplBase_C::oneSampleFinish() {
@@ -345,6 +432,12 @@ void APP_SeriesApplBase_C::HandleRecallWeight(const APP_WeighingInfo_ST& info, U
   APP_UserApplBase_C::HandleRecallWeight(info, weight);
 }
 
+void APP_SeriesApplBase_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
+  Entry entry(*this);
+  if (HaveBeenDestructed()) return;
+  if (!SeriesKeyEvent(event)) APP_UserApplBase_C::ExecuteProcessingEvent(event);
+}
+
 bool APP_SeriesApplBase_C::SeriesKeyEvent(APP_OperationEvent_E event) {
   switch (static_cast<uint32_t>(event)) {
     case APP_OperationEvent_E_Cancel:
@@ -357,6 +450,9 @@ bool APP_SeriesApplBase_C::SeriesKeyEvent(APP_OperationEvent_E event) {
       if (IsSeriesOn() && !m_series.Empty()) DeleteLastSample();
       return true;
     case 9:
+      return true;
+    case 13:
+      StartByKey();
       return true;
     case 16:
       if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
@@ -371,6 +467,25 @@ bool APP_SeriesApplBase_C::SeriesKeyEvent(APP_OperationEvent_E event) {
       return true;
     case 32:
       On_AddSample(true);
+      return true;
+    case 33:
+      PublishResultIfAsked(!PublishesResultAtOnce());
+      return true;
+    case 34:
+    case 43:
+      StopSeries();
+      return true;
+    case 35:
+      PauseSeries();
+      return true;
+    case 36:
+      if (m_state == APP_ApplicationState_E_Paused) ResumeSeries();
+      return true;
+    case 37:
+      CancelPrompt();
+      return true;
+    case 41:
+      CaptureKey();
       return true;
     default:
       return false;
@@ -391,6 +506,25 @@ void APP_SeriesApplBase_C::ReportsOrIdsChanged(uint16_t id, uint16_t reports, ui
     return;
   }
   APP_UserApplBase_C::On_NVDataChange(id);
+}
+
+void APP_SeriesApplBase_C::CaptureKey() {
+  const auto last = LastWeight();
+  auto* store = UTL_DataOwner_C::Instance();
+  if (CheckLevelingState() == APP_LevelingStatus_Fail || (last.status >= 1 && last.status <= 4) ||
+      !store->IsInWorkScreen() || store->IsPopupScreenShow())
+    return;
+  if (!IsSeriesOn()) {
+    if (m_state == APP_ApplicationState_E_Ready ||
+        (SingleCaptureWhenArmed() && m_state == APP_ApplicationState_E_AutoWaitLoad))
+      startCapture(true);
+  } else if (m_state == APP_ApplicationState_E_Ready) {
+    StartByKey();
+  } else if (m_state == APP_ApplicationState_E_SeriesReady || m_state == APP_ApplicationState_E_AutoWaitLoad) {
+    On_AddSample(true);
+  } else if (m_state == APP_ApplicationState_E_Paused) {
+    ResumeSeries();
+  }
 }
 
 void APP_SeriesApplBase_C::CancelByKey() {

@@ -26,6 +26,8 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   ~APP_SeriesApplBase_C() override;
 
   bool IsProcessing() override;
+  // The series events (SeriesKeyEvent), else the base's.
+  void ExecuteProcessingEvent(APP_OperationEvent_E event) override;
   bool IsPaused() override;
   void DeleteLastSample() override;
   void PublishFinish() override;
@@ -73,8 +75,22 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   virtual void LogSampleAppended(const ADP_ApplicationSamples_ST& sample) = 0;
   // The statistics texts of a result.
   virtual void FillStatisticsTexts(BALApplicationResult& result) = 0;
+  // The start key: a new series (basic weighing also starts its continuous mode).
+  virtual void StartByKey() { (void)StartSeries(); }
+  // Back to a paused series.
+  virtual void ResumeSeries() = 0;
+  // The task identifications a published series result carries.
+  virtual void FillResultIds(PUB_SeriesIdentifications_ST& /*series*/) {}
+  // The prompt of a sample cancelled.
+  virtual void CancelPrompt() = 0;
+  // The series result is published within the event instead of after the lock is released.
+  virtual bool PublishesResultAtOnce() const { return false; }
+  // Whether the capture key takes a single sample also while the automatic capture waits.
+  virtual bool SingleCaptureWhenArmed() const { return false; }
   // The single sample after its prompt was answered.
   virtual void FinishSingle(const Utilities::WP_WEIGHT_tWeight& weight) = 0;
+  // The interval timer of the continuous mode runs (basic weighing only).
+  virtual bool ContinuousTimerRunning() const { return false; }
   // Single samples published one after the other at an interval (basic weighing only).
   virtual bool ContinuousRunning() const { return false; }
 
@@ -91,6 +107,20 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) const;
   // The series record with the next-sample ids, the task times and the profile.
   virtual void BackupSeries(bool active);
+  // The backed-up series of a series switched on, paused as it was; false without one.
+  bool RestoreBackedUpSeries();
+  // The series result of the given type published from a copy of the series, without
+  // the lock.
+  void PrintSeriesResult(PUB_PublishType_E type);
+  // The start of a collected sample, under the lock: false when it is not taken (not
+  // sampling, a record failing its own check, a gross under 20 d on an approved
+  // balance), the state then set.
+  bool BeginSample(const Utilities::WP_WEIGHT_tWeight& weight);
+  // The sample's time, and the series' task times at its first sample.
+  void StampSample();
+  // A sample held back: out of the acceptance range (outOfRange), or waiting for its
+  // prompt. false when it goes on to be stored or published.
+  bool HoldSample(const Utilities::WP_WEIGHT_tWeight& weight, bool outOfRange);
   // The automatic capture waits for a change against this reference.
   void ArmAutomatic(const Utilities::WP_WEIGHT_tWeight& reference);
   // A series starts waiting: armed on the last stable weight in an automatic mode, else
@@ -119,16 +149,20 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   // The prompted series sample published and stored.
   void PublishSeriesSample();
   void CancelSampling();
-  void PauseSeries();
+  virtual void PauseSeries();
   // The series ended: its backup erased, the ids and the profile of the settings back.
   void StopSeries();
   // The events every series application takes alike: the cancel key, cancelling a
-  // sample, deleting the last one, waiting for stability, tare and zero, confirming an
-  // out-of-range sample, adding a sample. false for any other event.
+  // sample, deleting the last one, the start, waiting for stability, tare and zero,
+  // confirming an out-of-range sample, adding a sample, publishing the result, stopping,
+  // pausing, resuming, cancelling a prompt, the capture key. false for any other event.
   bool SeriesKeyEvent(APP_OperationEvent_E event);
   // A change of the reports or of the identifications of the application (the latter
   // logged with idsChanged), else the base's handling.
   void ReportsOrIdsChanged(uint16_t id, uint16_t reports, uint16_t identifications, const char* idsChanged);
+  // The capture key, on a level balance with a weight and the work screen shown: a
+  // single sample, or the series started, continued or resumed.
+  void CaptureKey();
   // The cancel key: ends a wait for stability or a procedure, a publication (after the
   // lock is released), or an out-of-range sample.
   void CancelByKey();

@@ -113,18 +113,8 @@ void APP_CheckWeighingAppl_C::Init(APP_StartMode_E mode) {
   InitIdentificationsData();
   m_autoCapture = false;
   m_seriesOnSeen = IsSeriesOn();
-  APP_SeriesRecord_ST record{};
-  if (m_seriesOnSeen && m_series.ReadRecord(record) && record.active) {
-    // Labels and switches from the settings (61301), values from the backup.
-    RestoreIdentificationValues(record.ids);
-    std::memcpy(m_result.taskTimes, record.times, sizeof m_result.taskTimes);
-    m_state = APP_ApplicationState_E_Paused;
-    m_result.sampleCount = m_series.Restore(record.count, StatisticsOn());
-    NotifierAppStateChanged();
-    UpdateAutomaticTareState(false);
-    ActiveStoredWeighingOption(record.profile);
-    return;
-  }
+  // Labels and switches from the settings (61301), values from the backup.
+  if (RestoreBackedUpSeries()) return;
   m_state = APP_ApplicationState_E_Ready;
   m_series.Clear();
   m_result = BALApplicationResult{};
@@ -150,55 +140,6 @@ void APP_CheckWeighingAppl_C::ActiveWeighingOption() {
 }
 
 // --- events ---------------------------------------------------------------------------------
-
-void APP_CheckWeighingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
-  Entry entry(*this);
-  if (HaveBeenDestructed()) return;
-  switch (static_cast<uint32_t>(event)) {
-    case 13:
-      (void)On_Start();
-      break;
-    case 33:
-      On_CompleteSample();
-      break;
-    case 34:
-    case 43:
-      On_FinishSeries();
-      break;
-    case 35:
-      On_PauseSample();
-      break;
-    case 36:
-      On_ResumeSample();
-      break;
-    case 37:
-      On_CancelPrompt();
-      break;
-    case 41:
-      OnCaptureKey();
-      break;
-    default:
-      if (!SeriesKeyEvent(event)) APP_UserApplBase_C::ExecuteProcessingEvent(event);
-      break;
-  }
-}
-
-void APP_CheckWeighingAppl_C::OnCaptureKey() {
-  const auto last = LastWeight();
-  auto* store = UTL_DataOwner_C::Instance();
-  if (CheckLevelingState() == APP_LevelingStatus_Fail || (last.status >= 1 && last.status <= 4) ||
-      !store->IsInWorkScreen() || store->IsPopupScreenShow())
-    return;
-  if (!IsSeriesOn()) {
-    if (m_state == APP_ApplicationState_E_Ready) startCapture(true);
-  } else if (m_state == APP_ApplicationState_E_Ready) {
-    (void)On_Start();
-  } else if (m_state == APP_ApplicationState_E_SeriesReady || m_state == APP_ApplicationState_E_AutoWaitLoad) {
-    On_AddSample(true);
-  } else if (m_state == APP_ApplicationState_E_Paused) {
-    On_ResumeSample();
-  }
-}
 
 bool APP_CheckWeighingAppl_C::On_Start() {
   if (!IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return false;
@@ -271,53 +212,13 @@ bool APP_CheckWeighingAppl_C::OutOfAcceptanceRange(double value) {
                                     MainDecimals(SeriesRange()));
 }
 
-void APP_CheckWeighingAppl_C::discardNegativeWeight() {
-  Event(kEventSamplingEnd);
-  Event(kEventUnder20d);
-  if (m_state == APP_ApplicationState_E_SeriesSampling) {
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-  } else {
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
-  }
-}
-
 void APP_CheckWeighingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWeight& weight) {
   Entry entry(*this);
-  if (HaveBeenDestructed()) return;
-  if (m_state != APP_ApplicationState_E_SingleSampling && m_state != APP_ApplicationState_E_SeriesSampling) return;
-  // A record that fails its own check is never taken as a sample.
-  if (!VerifyWeightValueChecksum(weight)) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample refused, weight record check failed");
-    onSamplingTimeout();
-    return;
-  }
-  m_autoReference = NetGrams(weight);
-  // Approved balances only (the check itself asks).
-  if (isApproveUnder20D(weight.grossWeight)) {
-    discardNegativeWeight();
-    return;
-  }
-  m_sampleTime = Now();
+  if (!BeginSample(weight)) return;
+  StampSample();
   const double value = MainValue(weight);
   const bool series = IsSeriesOn();
-  if (series && m_series.Empty())
-    for (auto& t : m_result.taskTimes) t = m_sampleTime;
-  if (series && StatisticsOn() && AcceptanceRangeOn() && OutOfAcceptanceRange(value)) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "out of range");
-    SaveOneSampleResult(weight, *m_currentSample);
-    SetState(APP_ApplicationState_E_OutOfRange);
-    Event(kEventOutOfRange);
-    return;
-  }
-  if (checkIsNeedPrompt(m_series.Count())) {
-    if (series) {
-      SaveOneSampleResult(weight, *m_currentSample);
-    } else {
-      m_keptWeight = weight;
-    }
-    SetState(APP_ApplicationState_E_Prompt);
-    return;
-  }
+  if (HoldSample(weight, series && StatisticsOn() && AcceptanceRangeOn() && OutOfAcceptanceRange(value))) return;
   if (series) {
     SaveOneSampleResult(weight, *m_currentSample);
     PublishSeriesSample();
@@ -356,7 +257,7 @@ void APP_CheckWeighingAppl_C::AddSampleToStatistic(ADP_ApplicationSamples_ST& sa
   }
 }
 
-void APP_CheckWeighingAppl_C::On_CancelPrompt() {
+void APP_CheckWeighingAppl_C::CancelPrompt() {
   if (IsSeriesOn()) {
     if (m_autoCapture) {
       SetState(StatisticsOn() ? APP_ApplicationState_E_AutoWaitUnload : APP_ApplicationState_E_AutoWaitLoad);
@@ -371,13 +272,13 @@ void APP_CheckWeighingAppl_C::On_CancelPrompt() {
 
 // --- series control ---------------------------------------------------------------------------------
 
-void APP_CheckWeighingAppl_C::On_PauseSample() {
+void APP_CheckWeighingAppl_C::PauseSeries() {
   BackupSeries(true);
   SetState(APP_ApplicationState_E_Paused);
   UpdateAutomaticTareState(false);
 }
 
-void APP_CheckWeighingAppl_C::On_ResumeSample() {
+void APP_CheckWeighingAppl_C::ResumeSeries() {
   if (m_state != APP_ApplicationState_E_Paused) return;
   if (StopWhenFull()) return;
   if (!HasGeneralSetting()) {
@@ -386,10 +287,6 @@ void APP_CheckWeighingAppl_C::On_ResumeSample() {
   }
   ResumeArmed(AutoTareOn());
 }
-
-void APP_CheckWeighingAppl_C::On_FinishSeries() { StopSeries(); }
-
-void APP_CheckWeighingAppl_C::On_CompleteSample() { PublishResultIfAsked(true); }
 
 void APP_CheckWeighingAppl_C::DeleteLastSample() {
   Entry entry(*this);

@@ -32,7 +32,6 @@ class APP_CheckWeighingAppl_C : public APP_SeriesApplBase_C {
   void On_BalanceProcedureByCommandStart(Utilities::WP_STATE_tBalOperatingState type) override;
   APP_ApplicationType_E GetApplicationType() const override { return APP_TYPE_CHECK_WEIGHING; }
   void Init(APP_StartMode_E mode) override;
-  void ExecuteProcessingEvent(APP_OperationEvent_E event) override;
   // lower and upper hold 30 bytes each.
   bool getStatisticMinMaxValue(char* lower, char* upper) override;
   void EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, uint16_t index) override;
@@ -69,13 +68,11 @@ class APP_CheckWeighingAppl_C : public APP_SeriesApplBase_C {
   void On_AddSample(bool manual) override;
 
   bool On_Start();
-  void On_CancelPrompt();
-  void On_ResumeSample();
-  void On_FinishSeries();
-  void On_PauseSample();
-  void On_CompleteSample();
-  void OnCaptureKey();
-  void discardNegativeWeight();
+  void StartByKey() override { (void)On_Start(); }
+  void ResumeSeries() override;
+  void CancelPrompt() override;
+  // Paused first, then the automatic tare off.
+  void PauseSeries() override;
   bool OutOfAcceptanceRange(double value);
   bool IsZeroValue(double value);
   uint16_t SeriesRange() const;

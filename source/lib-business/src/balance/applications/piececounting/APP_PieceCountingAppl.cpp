@@ -203,52 +203,6 @@ void APP_PieceCountingAppl_C::ActiveWeighingOption() {
 
 // --- events ---------------------------------------------------------------------------------
 
-void APP_PieceCountingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
-  Entry entry(*this);
-  if (HaveBeenDestructed()) return;
-  switch (static_cast<uint32_t>(event)) {
-    case 13:
-      (void)StartSeries();
-      break;
-    case 33:
-      PublishResultIfAsked(true);
-      break;
-    case 34:
-    case 43:
-      StopSeries();
-      break;
-    case 35:
-      PauseSeries();
-      break;
-    case 36:
-      if (m_state == APP_ApplicationState_E_Paused) ResumeSeries();
-      break;
-    case 37:
-      CancelPrompt();
-      break;
-    case 41: {
-      const auto last = LastWeight();
-      auto* store = UTL_DataOwner_C::Instance();
-      if (CheckLevelingState() == APP_LevelingStatus_Fail || (last.status >= 1 && last.status <= 4) ||
-          !store->IsInWorkScreen() || store->IsPopupScreenShow())
-        break;
-      if (!IsSeriesOn()) {
-        if (m_state == APP_ApplicationState_E_Ready) startCapture(true);
-      } else if (m_state == APP_ApplicationState_E_Ready) {
-        (void)StartSeries();
-      } else if (m_state == APP_ApplicationState_E_SeriesReady || m_state == APP_ApplicationState_E_AutoWaitLoad) {
-        On_AddSample(true);
-      } else if (m_state == APP_ApplicationState_E_Paused) {
-        ResumeSeries();
-      }
-      break;
-    }
-    default:
-      if (!SeriesKeyEvent(event)) APP_UserApplBase_C::ExecuteProcessingEvent(event);
-      break;
-  }
-}
-
 void APP_PieceCountingAppl_C::startCapture(bool manual) {
   Entry entry(*this);
   if (IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
@@ -290,29 +244,10 @@ void APP_PieceCountingAppl_C::saveSampleResult(const Utilities::WP_WEIGHT_tWeigh
 
 void APP_PieceCountingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWeight& weight) {
   Entry entry(*this);
-  if (HaveBeenDestructed()) return;
-  if (m_state != APP_ApplicationState_E_SingleSampling && m_state != APP_ApplicationState_E_SeriesSampling) return;
-  // A record that fails its own check is never taken as a sample.
-  if (!VerifyWeightValueChecksum(weight)) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample refused, weight record check failed");
-    onSamplingTimeout();
-    return;
-  }
-  m_autoReference = NetGrams(weight);
-  if (isApproveUnder20D(weight.grossWeight)) {
-    Event(kEventSamplingEnd);
-    Event(kEventUnder20d);
-    if (m_state == APP_ApplicationState_E_SeriesSampling) {
-      SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-    } else {
-      SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
-    }
-    return;
-  }
-  m_sampleTime = Now();
+  if (!BeginSample(weight)) return;
+  StampSample();
   const bool series = IsSeriesOn();
-  if (series && m_series.Empty())
-    for (auto& t : m_result.taskTimes) t = m_sampleTime;
+  // Its own sample record (the pieces and the reference), stored before the log line.
   if (OutOfAcceptanceRange(CountPieces(weight))) {
     saveSampleResult(weight);
     Log(__LINE__, Utilities::SYS_DEBUG_INFO, "out of range");
@@ -459,36 +394,18 @@ bool APP_PieceCountingAppl_C::getStatisticMinMaxValue(char* lower, char* upper) 
   return true;
 }
 
-void APP_PieceCountingAppl_C::PrintResults() {
-  auto record = std::make_unique<PUB_FormatUnion>();
-  std::shared_ptr<std::vector<ADP_ApplicationSamples_ST>> copy;
-  {
-    Entry entry(*this);
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "PrintResults start, publish value = %s",
-                                 m_publishIds.entries[0].value);
-    // The channels format later on their threads: they get a copy of the series kept
-    // alive with the request, never the live list.
-    copy = m_series.SharedCopy();
-    auto& r = record->applicationResult;
-    r.resultNumber = m_series.Count();
-    r.samples = copy->empty() ? nullptr : copy->data();
-    for (int i = 0; i < 3; ++i) {
-      const auto& task = m_storedIds.entries[i];
-      auto& item = r.series.entries[i];
-      if (!IsSeriesOn() || task.active == 0 || task.type != 0) continue;
-      item.present = 1;
-      Put(item.description, task.label);
-      Put(item.value, task.timeStampDefault != 0 ? FormatTimeStamp(m_result.taskTimes[i])
-                                                 : std::string(m_publishIds.entries[i].value));
-    }
-    BALApplicationResult texts{};
-    FillStatisticsTexts(texts);
-    CopyStatisticsTexts(texts, r);
+void APP_PieceCountingAppl_C::PrintResults() { PrintSeriesResult(PUB_TYPE_PIECE_RESULT); }
+
+void APP_PieceCountingAppl_C::FillResultIds(PUB_SeriesIdentifications_ST& series) {
+  for (int i = 0; i < 3; ++i) {
+    const auto& task = m_storedIds.entries[i];
+    auto& item = series.entries[i];
+    if (!IsSeriesOn() || task.active == 0 || task.type != 0) continue;
+    item.present = 1;
+    Put(item.description, task.label);
+    Put(item.value, task.timeStampDefault != 0 ? FormatTimeStamp(m_result.taskTimes[i])
+                                               : std::string(m_publishIds.entries[i].value));
   }
-  PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_PIECE_RESULT, *record, copy);
-  Entry entry(*this);
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "PrintResults end, publish value = %s",
-                               m_publishIds.entries[0].value);
 }
 
 // --- weights ---------------------------------------------------------------------------------

@@ -30,7 +30,6 @@ class APP_PieceCountingAppl_C : public APP_SeriesApplBase_C {
   bool getStatisticMinMaxValue(char* lower, char* upper) override;
   void PrintResults() override;
   void Init(APP_StartMode_E mode) override;
-  void ExecuteProcessingEvent(APP_OperationEvent_E event) override;
   void onSamplingCollected(const Utilities::WP_WEIGHT_tWeight& weight) override;
   void startCapture(bool manual) override;
   void On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOperatingState type,
@@ -58,12 +57,13 @@ class APP_PieceCountingAppl_C : public APP_SeriesApplBase_C {
   void NotifierAppStateChanged() override;
   void AddSampleToStatistic(ADP_ApplicationSamples_ST& sample) override;
   void FillStatisticsTexts(BALApplicationResult& result) override;
+  void FillResultIds(PUB_SeriesIdentifications_ST& series) override;
   void LogSampleAppended(const ADP_ApplicationSamples_ST& sample) override;
   void FinishSingle(const Utilities::WP_WEIGHT_tWeight& weight) override;
 
   void saveSampleResult(const Utilities::WP_WEIGHT_tWeight& weight);
-  void CancelPrompt();
-  void ResumeSeries();
+  void CancelPrompt() override;
+  void ResumeSeries() override;
   // Defines the pieces unit from the reference and activates it as the display unit.
   void SetUpPieceUnit();
   // Defines it only; false when it cannot be.

@@ -211,11 +211,10 @@ void APP_TotalingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
       if (m_state != APP_ApplicationState_E_Paused) PauseSeries();
       break;
     case 36:
-      if (m_state == APP_ApplicationState_E_Paused) ResumeRun();
+      if (m_state == APP_ApplicationState_E_Paused) ResumeSeries();
       break;
     case 37:
-      SetState(APP_ApplicationState_E_AutoWaitUnload);
-      Event(kEventSamplingEnd);
+      CancelPrompt();
       break;
     case 41: {
       const auto last = LastWeight();
@@ -228,7 +227,7 @@ void APP_TotalingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
       } else if (m_state == APP_ApplicationState_E_SeriesReady || m_state == APP_ApplicationState_E_AutoWaitLoad) {
         On_AddSample(true);
       } else if (m_state == APP_ApplicationState_E_Paused) {
-        ResumeRun();
+        ResumeSeries();
       }
       break;
     }
@@ -254,20 +253,8 @@ void APP_TotalingAppl_C::StartRun() {
 
 void APP_TotalingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWeight& weight) {
   Entry entry(*this);
-  if (HaveBeenDestructed() || m_state != APP_ApplicationState_E_SeriesSampling) return;
-  // A record that fails its own check is never taken as a sample.
-  if (!VerifyWeightValueChecksum(weight)) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample refused, weight record check failed");
-    onSamplingTimeout();
-    return;
-  }
-  m_autoReference = NetGrams(weight);
-  if (isApproveUnder20D(weight.grossWeight)) {
-    Event(kEventSamplingEnd);
-    Event(kEventUnder20d);
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-    return;
-  }
+  // A run only ever samples in the series.
+  if (!BeginSample(weight)) return;
   m_sampleTime = Now();
   if (m_series.Empty())
     for (auto& t : m_taskTimes) t = m_sampleTime;
@@ -330,6 +317,11 @@ void APP_TotalingAppl_C::CancelRunSampling() {
   SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
 }
 
+void APP_TotalingAppl_C::CancelPrompt() {
+  SetState(APP_ApplicationState_E_AutoWaitUnload);
+  Event(kEventSamplingEnd);
+}
+
 void APP_TotalingAppl_C::onSamplingTimeout() {
   Entry entry(*this);
   Event(kEventSamplingEnd);
@@ -338,7 +330,7 @@ void APP_TotalingAppl_C::onSamplingTimeout() {
 
 // --- the run ---------------------------------------------------------------------------------
 
-void APP_TotalingAppl_C::ResumeRun() {
+void APP_TotalingAppl_C::ResumeSeries() {
   if (StopWhenFull()) return;
   if (!HasGeneralSetting()) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_generalSetting is null, function: %s",

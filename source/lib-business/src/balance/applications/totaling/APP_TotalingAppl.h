@@ -77,10 +77,12 @@ class APP_TotalingAppl_C : public APP_SeriesApplBase_C {
   void BackupSeries(bool active) override;
   // The automatic capture waits for the unload after a cancelled sample.
   void CancelRunSampling();
+  // The prompted sample dropped: the run waits for the unload.
+  void CancelPrompt() override;
 
   void StartRun();
   void FinishSample();
-  void ResumeRun();
+  void ResumeSeries() override;
   void FinishRun();
   void HandleWeight(const Utilities::WP_WEIGHT_tWeight& weight);
   void FormatTotalWeightString();

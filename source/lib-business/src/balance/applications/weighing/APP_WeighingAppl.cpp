@@ -84,6 +84,7 @@ APP_WeighingAppl_C::~APP_WeighingAppl_C() {
 uint16_t APP_WeighingAppl_C::Interval() const {
   return static_cast<uint16_t>(SettingByte(kInterval) | (SettingByte(kInterval + 1) << 8));
 }
+bool APP_WeighingAppl_C::SingleCaptureWhenArmed() const { return true; }
 bool APP_WeighingAppl_C::ContinuousRunning() const { return CaptureMode() == kModeContinuous && m_timerRunning; }
 
 // --- state ---------------------------------------------------------------------------------
@@ -121,17 +122,7 @@ void APP_WeighingAppl_C::Init(APP_StartMode_E mode) {
   m_autoCapture = false;
   m_seriesOnSeen = IsSeriesOn();
   m_intervalSeen = HasGeneralSetting() ? Interval() : 0;
-  APP_SeriesRecord_ST record{};
-  if (m_seriesOnSeen && m_series.ReadRecord(record) && record.active) {
-    RestoreIdentificationValues(record.ids);
-    std::memcpy(m_result.taskTimes, record.times, sizeof m_result.taskTimes);
-    m_state = APP_ApplicationState_E_Paused;
-    m_result.sampleCount = m_series.Restore(record.count, StatisticsOn());
-    NotifierAppStateChanged();
-    UpdateAutomaticTareState(false);
-    ActiveStoredWeighingOption(record.profile);
-    return;
-  }
+  if (RestoreBackedUpSeries()) return;
   m_state = APP_ApplicationState_E_Ready;
   m_series.Clear();
   NotifierAppStateChanged();
@@ -147,58 +138,18 @@ void APP_WeighingAppl_C::Init(APP_StartMode_E mode) {
 void APP_WeighingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  switch (static_cast<uint32_t>(event)) {
-    case 7:
-      Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
-      if (m_timer) m_timer->Stop();
-      m_timerRunning = false;
-      SetState(APP_ApplicationState_E_Ready);
-      break;
-    case 13:
-      Start();
-      break;
-    case 33:
-      // Basic weighing publishes the result at once, within the event.
-      PublishResultIfAsked(false);
-      break;
-    case 34:
-    case 43:
-      StopSeries();
-      break;
-    case 35:
-      PauseSeries();
-      break;
-    case 36:
-      if (m_state == APP_ApplicationState_E_Paused) ResumeSeries();
-      break;
-    case 37:
-      CancelPrompt();
-      break;
-    case 41: {
-      const auto last = LastWeight();
-      auto* store = UTL_DataOwner_C::Instance();
-      if (CheckLevelingState() == APP_LevelingStatus_Fail || (last.status >= 1 && last.status <= 4) ||
-          !store->IsInWorkScreen() || store->IsPopupScreenShow())
-        break;
-      if (!IsSeriesOn()) {
-        if (m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_AutoWaitLoad)
-          startCapture(true);
-      } else if (m_state == APP_ApplicationState_E_Ready) {
-        Start();
-      } else if (m_state == APP_ApplicationState_E_SeriesReady || m_state == APP_ApplicationState_E_AutoWaitLoad) {
-        On_AddSample(true);
-      } else if (m_state == APP_ApplicationState_E_Paused) {
-        ResumeSeries();
-      }
-      break;
-    }
-    default:
-      if (!SeriesKeyEvent(event)) APP_UserApplBase_C::ExecuteProcessingEvent(event);
-      break;
+  // The continuous mode ends.
+  if (static_cast<uint32_t>(event) == 7) {
+    Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
+    if (m_timer) m_timer->Stop();
+    m_timerRunning = false;
+    SetState(APP_ApplicationState_E_Ready);
+    return;
   }
+  APP_SeriesApplBase_C::ExecuteProcessingEvent(event);
 }
 
-void APP_WeighingAppl_C::Start() {
+void APP_WeighingAppl_C::StartByKey() {
   if (CaptureMode() == kModeContinuous && m_timer) {
     m_timer->Start(static_cast<unsigned>(std::max<uint16_t>(Interval(), 1)) * 1000U, true);
     m_timerRunning = true;
@@ -258,47 +209,10 @@ bool APP_WeighingAppl_C::OutOfAcceptanceRange(const Utilities::WP_WEIGHT_tWeight
 
 void APP_WeighingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWeight& weight) {
   Entry entry(*this);
-  if (HaveBeenDestructed()) return;
-  if (m_state != APP_ApplicationState_E_SingleSampling && m_state != APP_ApplicationState_E_SeriesSampling) return;
-  // A record that fails its own check is never taken as a sample.
-  if (!VerifyWeightValueChecksum(weight)) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample refused, weight record check failed");
-    onSamplingTimeout();
-    return;
-  }
-  m_autoReference = NetGrams(weight);
-  if (isApproveUnder20D(weight.grossWeight)) {
-    Event(kEventSamplingEnd);
-    Event(kEventUnder20d);
-    if (m_state == APP_ApplicationState_E_SeriesSampling) {
-      SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-    } else if (m_timerRunning) {
-      SetState(APP_ApplicationState_E_ContinuousWait);
-    } else {
-      SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
-    }
-    return;
-  }
-  m_sampleTime = Now();
+  if (!BeginSample(weight)) return;
+  StampSample();
   const bool series = IsSeriesOn();
-  if (series && m_series.Empty())
-    for (auto& t : m_result.taskTimes) t = m_sampleTime;
-  if (OutOfAcceptanceRange(weight)) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "out of range");
-    SaveOneSampleResult(weight, *m_currentSample);
-    SetState(APP_ApplicationState_E_OutOfRange);
-    Event(kEventOutOfRange);
-    return;
-  }
-  if (checkIsNeedPrompt(m_series.Count())) {
-    if (series) {
-      SaveOneSampleResult(weight, *m_currentSample);
-    } else {
-      m_keptWeight = weight;
-    }
-    SetState(APP_ApplicationState_E_Prompt);
-    return;
-  }
+  if (HoldSample(weight, OutOfAcceptanceRange(weight))) return;
   m_publishIds = m_nextIds;
   if (series) {
     Log(__LINE__, Utilities::SYS_DEBUG_INFO, "oneSampleFinish");
@@ -406,28 +320,10 @@ bool APP_WeighingAppl_C::getStatisticMinMaxValue(char* min, char* max) {
   return true;
 }
 
-void APP_WeighingAppl_C::PrintResults() {
-  auto record = std::make_unique<PUB_FormatUnion>();
-  std::shared_ptr<std::vector<ADP_ApplicationSamples_ST>> copy;
-  {
-    Entry entry(*this);
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "PrintResults start, publish value = %s",
-                                 m_publishIds.entries[0].value);
-    // The channels format later on their threads: they get a copy of the series kept
-    // alive with the request, never the live list.
-    copy = m_series.SharedCopy();
-    auto& r = record->applicationResult;
-    r.resultNumber = m_series.Count();
-    r.samples = copy->empty() ? nullptr : copy->data();
-    if (IsSeriesOn()) FillSeriesIdentifications(r.series, m_result.taskTimes);
-    BALApplicationResult texts{};
-    FillStatisticsTexts(texts);
-    CopyStatisticsTexts(texts, r);
-  }
-  PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_BASIC_RESULT, *record, copy);
-  Entry entry(*this);
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "PrintResults end, publish value = %s",
-                               m_publishIds.entries[0].value);
+void APP_WeighingAppl_C::PrintResults() { PrintSeriesResult(PUB_TYPE_BASIC_RESULT); }
+
+void APP_WeighingAppl_C::FillResultIds(PUB_SeriesIdentifications_ST& series) {
+  if (IsSeriesOn()) FillSeriesIdentifications(series, m_result.taskTimes);
 }
 
 // --- weights and the timer ---------------------------------------------------------------------------

@@ -58,13 +58,20 @@ class APP_WeighingAppl_C : public APP_SeriesApplBase_C, public PlatformCore::SYS
   void NotifierAppStateChanged() override;
   void AddSampleToStatistic(ADP_ApplicationSamples_ST& sample) override;
   void FillStatisticsTexts(BALApplicationResult& result) override;
+  void FillResultIds(PUB_SeriesIdentifications_ST& series) override;
   void LogSampleAppended(const ADP_ApplicationSamples_ST& sample) override;
   void FinishSingle(const Utilities::WP_WEIGHT_tWeight& weight) override;
   bool ContinuousRunning() const override;
+  bool ContinuousTimerRunning() const override { return m_timerRunning; }
+  // A single sample also while the automatic capture waits.
+  bool SingleCaptureWhenArmed() const override;
+  // The continuous mode starts with the series.
+  void StartByKey() override;
 
-  void Start();
-  void CancelPrompt();
-  void ResumeSeries();
+  void CancelPrompt() override;
+  // Basic weighing publishes the series result within the event.
+  bool PublishesResultAtOnce() const override { return true; }
+  void ResumeSeries() override;
   void ActiveApprovalWeighingOption();
   bool OutOfAcceptanceRange(const Utilities::WP_WEIGHT_tWeight& weight);
   bool IsZeroValue(const Utilities::WP_WEIGHT_tWeight& weight);
