@@ -39,7 +39,11 @@ APP_SeriesApplBase_C::APP_SeriesApplBase_C(APP_SeriesStore_ST store, const char*
       m_currentSample(std::make_unique<ADP_ApplicationSamples_ST>()),
       m_series(store, SeriesValueOf{this}, source) {}
 
-APP_SeriesApplBase_C::~APP_SeriesApplBase_C() = default;
+APP_SeriesApplBase_C::~APP_SeriesApplBase_C() {
+  // The automatic capture lives in this class: no weight reaches it once the
+  // application's own part is gone (the manager has unsubscribed already).
+  SYS_WeightMngr_C::Instance()->Unsubscribe(this);
+}
 
 double APP_SeriesApplBase_C::NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
   Utilities::WP_WEIGHT_tRoundedWeight rounded{};
@@ -234,6 +238,20 @@ bool APP_SeriesApplBase_C::StopWhenFull() {
   return true;
 }
 
+void APP_SeriesApplBase_C::TakeSample(APP_ApplicationState_E sampling) {
+  switch (CaptureMode()) {
+    case kModeImmediate:
+      SetState(sampling);
+      onSamplingCollected(LastWeight());
+      break;
+    case kModeContinuous:
+      break;
+    default:
+      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this)) SetState(sampling);
+      break;
+  }
+}
+
 void APP_SeriesApplBase_C::On_AddSample(bool byKey) {
   if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_Prompt) return;
   if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
@@ -241,18 +259,7 @@ void APP_SeriesApplBase_C::On_AddSample(bool byKey) {
   std::memset(static_cast<void*>(m_currentSample.get()), 0, sizeof *m_currentSample);
   m_byKey = byKey;
   Event(kEventSampling);
-  switch (CaptureMode()) {
-    case kModeImmediate:
-      SetState(APP_ApplicationState_E_SeriesSampling);
-      onSamplingCollected(LastWeight());
-      break;
-    case kModeContinuous:
-      break;
-    default:
-      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
-        SetState(APP_ApplicationState_E_SeriesSampling);
-      break;
-  }
+  TakeSample(APP_ApplicationState_E_SeriesSampling);
 }
 
 bool APP_SeriesApplBase_C::BeginSample(const Utilities::WP_WEIGHT_tWeight& weight) {

@@ -131,8 +131,10 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   bool StartSeries();
   // A full series stops there: state full and its event; false when not full.
   bool StopWhenFull();
-  // A sample: wait for stability, or take the last weight at once in immediate mode;
-  // nothing in the continuous mode of an application that has it.
+  // A sample taken in the sampling state given: the last weight at once in immediate
+  // mode, nothing in the continuous mode, else after waiting for stability.
+  void TakeSample(APP_ApplicationState_E sampling);
+  // A series sample (TakeSample), unless sampling already, prompting, out of level or full.
   virtual void On_AddSample(bool byKey);
   // The current sample into the statistics and the series, then the next state.
   void oneSampleFinish();

@@ -208,18 +208,7 @@ void APP_PieceCountingAppl_C::startCapture(bool manual) {
   if (IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
   m_byKey = manual;
   Event(kEventSampling);
-  switch (CaptureMode()) {
-    case kModeImmediate:
-      SetState(APP_ApplicationState_E_SingleSampling);
-      onSamplingCollected(LastWeight());
-      break;
-    case kModeContinuous:
-      break;
-    default:
-      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
-        SetState(APP_ApplicationState_E_SingleSampling);
-      break;
-  }
+  TakeSample(APP_ApplicationState_E_SingleSampling);
 }
 
 // --- taking a sample ---------------------------------------------------------------------------
