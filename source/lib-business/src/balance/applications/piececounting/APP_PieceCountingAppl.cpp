@@ -114,19 +114,8 @@ void APP_PieceCountingAppl_C::Init(APP_StartMode_E mode) {
   InitIdentificationsData();
   m_autoCapture = false;
   m_seriesOnSeen = IsSeriesOn();
-  APP_SeriesRecord_ST record{};
-  if (m_seriesOnSeen && m_series.ReadRecord(record) && record.active) {
-    // Labels and flags from the settings, values from the backup.
-    for (int i = 0; i < 4; ++i) {
-      std::memcpy(m_nextIds.entries[i].value, record.ids.entries[i].value, sizeof record.ids.entries[i].value);
-      m_nextIds.entries[i].value[800] = '\0';
-    }
-    std::memcpy(m_result.taskTimes, record.times, sizeof m_result.taskTimes);
-    m_state = APP_ApplicationState_E_Paused;
-    m_result.sampleCount = m_series.Restore(record.count, StatisticsOn());
-    NotifierAppStateChanged();
-    UpdateAutomaticTareState(false);
-    ActiveStoredWeighingOption(record.profile);
+  // Labels and flags from the settings, values from the backup.
+  if (RestoreBackedUpSeries()) {
     SetUpPieceUnit();
     return;
   }
