@@ -7,3 +7,7 @@ target_sources(business PRIVATE
 target_sources(business PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../src/balance/applications/weighing/APP_WeighingAppl.cpp
 )
+# The capture flow of the series applications.
+target_sources(business PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/../src/balance/applications/applicationbase/APP_SeriesApplBase.cpp
+)

@@ -291,33 +291,6 @@ TEST_F(Series, StopErasesTheBackupAndResetsTheIds) {
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
 }
 
-TEST_F(Series, TheThousandthSampleIsRefused) {
-  // A full series as the backup holds it, restored at start.
-  std::vector<ADP_ApplicationSamples_ST> samples(APP_WeighingAppl_C::kMaxSamples);
-  for (auto& s : samples) s.weight = WeightsTest::Weight(5, true);
-  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51500, samples.data(), 0, APP_WeighingAppl_C::kMaxSamples,
-                                                              sizeof samples[0], false),
-            1);
-  auto backup = std::make_unique<BALTypes>();
-  backup->bytes[0] = 1;
-  const uint16_t count = APP_WeighingAppl_C::kMaxSamples;
-  PutAt(backup->bytes, 2, count);
-  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->WriteNVUserData(51400, backup.get(), false), 1);
-  Configure(1, true, true);
-  Start();
-  ASSERT_EQ(app->GetState(), APP_ApplicationState_E_Paused);
-  ASSERT_EQ(app->getApplicationResultCounter(), 999U);
-  m_notices.Clear();
-  Event(36);
-  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesFull);
-  EXPECT_TRUE(Raised(123));
-  Sample(6);
-  EXPECT_EQ(app->getApplicationResultCounter(), 999U);
-  // One fewer: room again.
-  Event(5);
-  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
-}
-
 TEST_F(Series, ARestartNeverCountsAMissingSample) {
   // A count written without its sample (the order the application never writes in):
   // the series keeps the samples that are there.

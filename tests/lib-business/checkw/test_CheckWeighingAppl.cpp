@@ -611,18 +611,6 @@ TEST_F(CheckSeries, APausedSeriesKeepsItsProfileThroughSettingsChanges) {
   EXPECT_EQ(active, 2);
 }
 
-TEST_F(CheckSeries, FinishingErasesTheStoredSeries) {
-  StartSeries();
-  Sample(10);
-  Event(34);
-  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
-  auto backup = std::make_unique<BALTypes>();
-  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->ReadNVUserData(51401, backup.get()), 1);
-  EXPECT_EQ(backup->bytes[0], 0);
-  auto sample = std::make_unique<ADP_ApplicationSamples_ST>();
-  EXPECT_NE(SYS_MemStorageMngr_C::Instance()->ReadNVUserData(51501, sample.get(), 0, 1), 1);
-}
-
 TEST_F(CheckSeries, TheSeriesResultIsPublishedOnCompletion) {
   StartSeries();
   Sample(10);

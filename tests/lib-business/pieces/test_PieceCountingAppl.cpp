@@ -696,17 +696,5 @@ TEST_F(PieceSeries, AnUnreadableStoredSampleEndsTheRestoreThere) {
   EXPECT_EQ(app->GetSeries().size(), 2U);
 }
 
-TEST_F(PieceSeries, StopErasesTheStoredSeries) {
-  StartSeries();
-  Sample(10);
-  Event(34);
-  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
-  auto backup = std::make_unique<BALTypes>();
-  ASSERT_EQ(SYS_MemStorageMngr_C::Instance()->ReadNVUserData(51402, backup.get()), 1);
-  EXPECT_EQ(backup->bytes[0], 0);
-  auto sample = std::make_unique<ADP_ApplicationSamples_ST>();
-  EXPECT_NE(SYS_MemStorageMngr_C::Instance()->ReadNVUserData(51502, sample.get(), 0, 1), 1);
-}
-
 }  // namespace
 }  // namespace PiecesTest

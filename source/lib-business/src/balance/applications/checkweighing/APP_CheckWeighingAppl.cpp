@@ -37,57 +37,20 @@ constexpr uint16_t kSettings = 61100;
 constexpr uint16_t kIdentifications = 61301;
 constexpr uint16_t kReports = 61601;
 constexpr uint16_t kProfiles = 60032;
-constexpr uint16_t kPublishSettings = 60240;
 // The series record, the backed-up samples and their partition.
 constexpr APP_SeriesStore_ST kSeriesStore{51401, 51501, 14};
 // Settings positions.
 constexpr size_t kProfileIndex = offsetof(APP_GeneralSetting_ST, weighingProfileIndex);
-constexpr size_t kCaptureMode = offsetof(APP_GeneralSetting_ST, captureMode);
-constexpr size_t kAutoTare = offsetof(APP_GeneralSetting_ST, automaticTareOn);
-constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
-constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange);
-constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
 constexpr size_t kThresholdOn = offsetof(APP_CheckWeighingData_ST, thresholdOn);
 constexpr size_t kThreshold = offsetof(APP_CheckWeighingData_ST, threshold);
-// Balance events.
-constexpr uint32_t kEventOutOfRange = 109;
-constexpr uint32_t kEventFull = 123;
-constexpr uint32_t kEventUnder20d = 124;
-constexpr uint32_t kEventSampling = 130;
-constexpr uint32_t kEventSamplingEnd = 131;
-// Capture modes.
-constexpr uint32_t kModeImmediate = 1;
-constexpr uint32_t kModeAuto = 2;
-constexpr uint32_t kModeAutoWithZero = 3;
 // Procedure types.
 constexpr Utilities::WP_STATE_tBalOperatingState kTare = static_cast<Utilities::WP_STATE_tBalOperatingState>(2);
 constexpr Utilities::WP_STATE_tBalOperatingState kZero = static_cast<Utilities::WP_STATE_tBalOperatingState>(3);
 constexpr Utilities::WP_STATE_tBalOperatingState kStability = static_cast<Utilities::WP_STATE_tBalOperatingState>(6);
 
-using State = APP_ApplicationState_E;
-
-void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
-}
-
 void NoSettings(int line, const char* function) {
   Utilities::SYS_DEBUG_Message(kSrc, line, Utilities::SYS_DEBUG_FAIL, "m_generalSetting is null, function: %s",
                                function);
-}
-
-double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
-  return rounded.value;
-}
-
-Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
-
-Utilities::SYS_Clock_ST Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
 }
 
 std::string Fixed(double value, int32_t decimals) {
@@ -107,49 +70,27 @@ void Put(char (&field)[N], const std::string& text) {
 }
 }  // namespace
 
-APP_CheckWeighingAppl_C::APP_CheckWeighingAppl_C()
-    : m_currentSample(std::make_unique<ADP_ApplicationSamples_ST>()),
-      m_series(kSeriesStore, SeriesValueOf{this}, kSrc) {}
+APP_CheckWeighingAppl_C::APP_CheckWeighingAppl_C() : APP_SeriesApplBase_C(kSeriesStore, kSrc) {}
 
 APP_CheckWeighingAppl_C::~APP_CheckWeighingAppl_C() { PUB_PublishManage_C::Instance()->CancelPublish(); }
 
-APP_SeriesValue_ST APP_CheckWeighingAppl_C::SeriesValueOf::operator()(const ADP_ApplicationSamples_ST& sample) const {
-  const double value = app->MainValue(sample.weight);
-  return {value, getWeightRange(value, app->m_mainUnit), value};
+APP_SeriesValue_ST APP_CheckWeighingAppl_C::SeriesValue(const ADP_ApplicationSamples_ST& sample) {
+  const double value = MainValue(sample.weight);
+  return {value, getWeightRange(value, m_mainUnit), value};
+}
+
+void APP_CheckWeighingAppl_C::LogSampleAppended(const ADP_ApplicationSamples_ST& sample) {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "m_resultList.push_back m_SampleCount = %d, weight = %s",
+                               static_cast<int>(m_series.Count()), sample.displayText);
 }
 
 // --- settings ------------------------------------------------------------------------------
 
-uint32_t APP_CheckWeighingAppl_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
-bool APP_CheckWeighingAppl_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
-bool APP_CheckWeighingAppl_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
-uint16_t APP_CheckWeighingAppl_C::AcceptanceRange() const {
-  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
-}
-bool APP_CheckWeighingAppl_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTare) != 0; }
 bool APP_CheckWeighingAppl_C::ThresholdOn() const { return HasGeneralSetting() && SettingByte(kThresholdOn) != 0; }
 int32_t APP_CheckWeighingAppl_C::Threshold() const { return static_cast<int32_t>(SettingWord(kThreshold)); }
-bool APP_CheckWeighingAppl_C::IsAutomaticMode() const {
-  const uint32_t mode = CaptureMode();
-  return mode == kModeAuto || mode == kModeAutoWithZero;
-}
 
 // --- state ---------------------------------------------------------------------------------
-
-APP_ApplicationState_E APP_CheckWeighingAppl_C::GetState() {
-  Entry entry(*this);
-  return m_state;
-}
-
-std::vector<ADP_ApplicationSamples_ST> APP_CheckWeighingAppl_C::GetSeries() {
-  Entry entry(*this);
-  return m_series.List();
-}
-
-void APP_CheckWeighingAppl_C::SetState(State state) {
-  m_state = state;
-  NotifierAppStateChanged();
-}
 
 void APP_CheckWeighingAppl_C::NotifierAppStateChanged() {
   APP_ApplicationStateData_ST data{};
@@ -163,41 +104,6 @@ void APP_CheckWeighingAppl_C::NotifierAppStateChanged() {
   BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_CheckWeighingStateChanged(data);
 }
 
-void APP_CheckWeighingAppl_C::Event(uint32_t event) {
-  BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event);
-}
-
-bool APP_CheckWeighingAppl_C::IsProcessing() {
-  Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_Paused) return false;
-  if (!HasGeneralSetting()) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_generalSetting should not be nullptr!");
-    return false;
-  }
-  return m_state != APP_ApplicationState_E_AutoWaitLoad || IsSeriesOn();
-}
-
-bool APP_CheckWeighingAppl_C::IsPaused() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Paused;
-}
-
-bool APP_CheckWeighingAppl_C::canEditSampleIDInContextualSetting() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_AutoWaitLoad;
-}
-
-bool APP_CheckWeighingAppl_C::canEditTaskIDInContextualSetting() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_SeriesReady ||
-         m_state == APP_ApplicationState_E_Paused || m_state == APP_ApplicationState_E_AutoWaitLoad;
-}
-
-uint32_t APP_CheckWeighingAppl_C::getApplicationResultCounter() {
-  Entry entry(*this);
-  return m_series.Count();
-}
-
 // --- life cycle -------------------------------------------------------------------------------
 
 void APP_CheckWeighingAppl_C::Init(APP_StartMode_E mode) {
@@ -207,18 +113,8 @@ void APP_CheckWeighingAppl_C::Init(APP_StartMode_E mode) {
   InitIdentificationsData();
   m_autoCapture = false;
   m_seriesOnSeen = IsSeriesOn();
-  APP_SeriesRecord_ST record{};
-  if (m_seriesOnSeen && m_series.ReadRecord(record) && record.active) {
-    // Labels and switches from the settings (61301), values from the backup.
-    RestoreIdentificationValues(record.ids);
-    std::memcpy(m_result.taskTimes, record.times, sizeof m_result.taskTimes);
-    m_state = APP_ApplicationState_E_Paused;
-    m_result.sampleCount = m_series.Restore(record.count, StatisticsOn());
-    NotifierAppStateChanged();
-    UpdateAutomaticTareState(false);
-    ActiveStoredWeighingOption(record.profile);
-    return;
-  }
+  // Labels and switches from the settings (61301), values from the backup.
+  if (RestoreBackedUpSeries()) return;
   m_state = APP_ApplicationState_E_Ready;
   m_series.Clear();
   m_result = BALApplicationResult{};
@@ -237,138 +133,32 @@ void APP_CheckWeighingAppl_C::Init(APP_StartMode_E mode) {
   }
 }
 
-void APP_CheckWeighingAppl_C::BackupSeries(bool active) {
-  (void)m_series.WriteRecord(active, m_nextIds, m_result.taskTimes, m_profile);
-}
-
 void APP_CheckWeighingAppl_C::ActiveWeighingOption() {
   Entry entry(*this);
   APP_UserApplBase_C::ActiveWeighingOption();
-  // A running or paused series keeps the profile it was saved with.
-  if (IsSeriesOn() && m_state != APP_ApplicationState_E_Ready) {
-    APP_SeriesRecord_ST record{};
-    if (m_series.ReadRecord(record) && record.active) ActiveStoredWeighingOption(record.profile);
-  }
+  KeepStoredProfile();
 }
 
 // --- events ---------------------------------------------------------------------------------
 
-void APP_CheckWeighingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
-  Entry entry(*this);
-  if (HaveBeenDestructed()) return;
-  auto* procedures = SYS_BalanceProcedureMngr_C::Instance();
-  switch (static_cast<uint32_t>(event)) {
-    case APP_OperationEvent_E_Cancel:
-      On_Cancel();
-      break;
-    case 3:
-      On_CancelSampling();
-      break;
-    case 5:
-      if (IsSeriesOn() && !m_series.Empty()) DeleteLastSample();
-      break;
-    case 9:
-      break;
-    case 13:
-      (void)On_Start();
-      break;
-    case 16:
-      if (procedures->ExecuteWaitingForStability(this)) SetState(APP_ApplicationState_E_WaitStable);
-      break;
-    case APP_OperationEvent_E_Tare:
-    case APP_OperationEvent_E_Zero:
-      if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SinglePublishing ||
-          m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_BalanceProcedure) {
-        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "event %d refused in state %d",
-                                     static_cast<int>(event), static_cast<int>(m_state));
-        break;
-      }
-      if (event == APP_OperationEvent_E_Tare) {
-        (void)procedures->ExecuteTareProcess(this, true);
-      } else {
-        (void)procedures->ExecuteZeroProcess(this, true);
-      }
-      break;
-    case 27:
-      On_Confirm();
-      break;
-    case 32:
-      On_AddSample(true);
-      break;
-    case 33:
-      On_CompleteSample();
-      break;
-    case 34:
-    case 43:
-      On_FinishSeries();
-      break;
-    case 35:
-      On_PauseSample();
-      break;
-    case 36:
-      On_ResumeSample();
-      break;
-    case 37:
-      On_CancelPrompt();
-      break;
-    case 41:
-      OnCaptureKey();
-      break;
-    default:
-      APP_UserApplBase_C::ExecuteProcessingEvent(event);
-      break;
-  }
-}
-
-void APP_CheckWeighingAppl_C::OnCaptureKey() {
-  const auto last = LastWeight();
-  auto* store = UTL_DataOwner_C::Instance();
-  if (CheckLevelingState() == APP_LevelingStatus_Fail || (last.status >= 1 && last.status <= 4) ||
-      !store->IsInWorkScreen() || store->IsPopupScreenShow())
-    return;
-  if (!IsSeriesOn()) {
-    if (m_state == APP_ApplicationState_E_Ready) startCapture(true);
-  } else if (m_state == APP_ApplicationState_E_Ready) {
-    (void)On_Start();
-  } else if (m_state == APP_ApplicationState_E_SeriesReady || m_state == APP_ApplicationState_E_AutoWaitLoad) {
-    On_AddSample(true);
-  } else if (m_state == APP_ApplicationState_E_Paused) {
-    On_ResumeSample();
-  }
-}
-
 bool APP_CheckWeighingAppl_C::On_Start() {
   if (!IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return false;
-  if (IsAutomaticMode()) {
-    ArmAutomatic(LastStable());
-    m_state = APP_ApplicationState_E_AutoWaitLoad;
-  } else {
-    m_autoCapture = false;
-    m_state = APP_ApplicationState_E_SeriesReady;
-  }
+  EnterSeriesStart();
   m_result = BALApplicationResult{};
   m_series.Clear();
+  // Notified before the automatic tare and the backup.
   NotifierAppStateChanged();
   UpdateAutomaticTareState(AutoTareOn());
   BackupSeries(true);
   return true;
 }
 
-void APP_CheckWeighingAppl_C::ArmAutomatic(const Utilities::WP_WEIGHT_tWeight& reference) {
-  m_autoCapture = true;
-  m_autoReference = NetGrams(reference);
-}
-
 void APP_CheckWeighingAppl_C::On_AddSample(bool manual) {
   if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_Prompt) return;
   if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
+  if (StopWhenFull()) return;
   std::memset(static_cast<void*>(m_currentSample.get()), 0, sizeof *m_currentSample);
-  m_manual = manual;
+  m_byKey = manual;
   Event(kEventSampling);
   if (CaptureMode() == kModeImmediate) {
     SetState(APP_ApplicationState_E_SeriesSampling);
@@ -382,7 +172,7 @@ void APP_CheckWeighingAppl_C::On_AddSample(bool manual) {
 void APP_CheckWeighingAppl_C::startCapture(bool manual) {
   Entry entry(*this);
   if (IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  m_manual = manual;
+  m_byKey = manual;
   Event(kEventSampling);
   if (CaptureMode() == kModeImmediate) {
     SetState(APP_ApplicationState_E_SingleSampling);
@@ -422,53 +212,13 @@ bool APP_CheckWeighingAppl_C::OutOfAcceptanceRange(double value) {
                                     MainDecimals(SeriesRange()));
 }
 
-void APP_CheckWeighingAppl_C::discardNegativeWeight() {
-  Event(kEventSamplingEnd);
-  Event(kEventUnder20d);
-  if (m_state == APP_ApplicationState_E_SeriesSampling) {
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-  } else {
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
-  }
-}
-
 void APP_CheckWeighingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWeight& weight) {
   Entry entry(*this);
-  if (HaveBeenDestructed()) return;
-  if (m_state != APP_ApplicationState_E_SingleSampling && m_state != APP_ApplicationState_E_SeriesSampling) return;
-  // A record that fails its own check is never taken as a sample.
-  if (!VerifyWeightValueChecksum(weight)) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample refused, weight record check failed");
-    onSamplingTimeout();
-    return;
-  }
-  m_autoReference = NetGrams(weight);
-  // Approved balances only (the check itself asks).
-  if (isApproveUnder20D(weight.grossWeight)) {
-    discardNegativeWeight();
-    return;
-  }
-  m_sampleTime = Now();
+  if (!BeginSample(weight)) return;
+  StampSample();
   const double value = MainValue(weight);
   const bool series = IsSeriesOn();
-  if (series && m_series.Empty())
-    for (auto& t : m_result.taskTimes) t = m_sampleTime;
-  if (series && StatisticsOn() && AcceptanceRangeOn() && OutOfAcceptanceRange(value)) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "out of range");
-    SaveOneSampleResult(weight, *m_currentSample);
-    SetState(APP_ApplicationState_E_OutOfRange);
-    Event(kEventOutOfRange);
-    return;
-  }
-  if (checkIsNeedPrompt(m_series.Count())) {
-    if (series) {
-      SaveOneSampleResult(weight, *m_currentSample);
-    } else {
-      m_keptWeight = weight;
-    }
-    SetState(APP_ApplicationState_E_Prompt);
-    return;
-  }
+  if (HoldSample(weight, series && StatisticsOn() && AcceptanceRangeOn() && OutOfAcceptanceRange(value))) return;
   if (series) {
     SaveOneSampleResult(weight, *m_currentSample);
     PublishSeriesSample();
@@ -476,14 +226,6 @@ void APP_CheckWeighingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWe
     m_publishIds = m_nextIds;
     FinishSingle(weight);
   }
-}
-
-void APP_CheckWeighingAppl_C::PublishSeriesSample() {
-  m_publishIds = m_nextIds;
-  Log(__LINE__, Utilities::SYS_DEBUG_INFO, "oneSampleFinish");
-  PublishOneSample(m_currentSample->weight, PUB_TYPE_TRANSFER_SAMPLE, m_result.taskTimes, m_sampleTime);
-  oneSampleFinish();
-  Event(kEventSamplingEnd);
 }
 
 void APP_CheckWeighingAppl_C::FinishSingle(const Utilities::WP_WEIGHT_tWeight& weight) {
@@ -515,81 +257,7 @@ void APP_CheckWeighingAppl_C::AddSampleToStatistic(ADP_ApplicationSamples_ST& sa
   }
 }
 
-void APP_CheckWeighingAppl_C::oneSampleFinish() {
-  ADP_ApplicationSamples_ST& sample = *m_currentSample;
-  AddSampleToStatistic(sample);
-  sample.ids = m_nextIds;
-  if (!setCurrentDefaultSample(sample.designation)) sample.designation[0] = '\0';
-  std::memcpy(sample.displayText, sample.tarePresent != 0 ? sample.netText : sample.grossText,
-              sizeof sample.displayText);
-  // The sample first, then the count that includes it.
-  (void)m_series.Append(sample);
-  m_result.sampleCount = m_series.Count();
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
-                               "m_resultList.push_back m_SampleCount = %d, weight = %s",
-                               static_cast<int>(m_series.Count()), sample.displayText);
-  AutoIncreaseId();
-  resetInputPromptValue();
-  BackupSeries(true);
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
-  AfterSeriesStep();
-}
-
-void APP_CheckWeighingAppl_C::AfterSeriesStep() {
-  if (StatisticsOn() && IsSeriesOn() && !isZero(LastStable())) {
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitUnload : APP_ApplicationState_E_SeriesReady);
-  } else {
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-  }
-}
-
-void APP_CheckWeighingAppl_C::setPromptInfo(APP_AppIdentificationsData_ST& data) {
-  Entry entry(*this);
-  APP_UserApplBase_C::setPromptInfo(data);
-  if (m_state == APP_ApplicationState_E_Prompt) {
-    if (IsSeriesOn()) {
-      PublishSeriesSample();
-    } else {
-      m_publishIds = m_nextIds;
-      FinishSingle(m_keptWeight);
-    }
-    return;
-  }
-  NotifierAppStateChanged();
-}
-
-void APP_CheckWeighingAppl_C::setIdentificationsInfo(APP_AppIdentificationsData_ST& data) {
-  Entry entry(*this);
-  APP_UserApplBase_C::setIdentificationsInfo(data);
-  NotifierAppStateChanged();
-}
-
-void APP_CheckWeighingAppl_C::On_Confirm() {
-  if (m_state != APP_ApplicationState_E_OutOfRange) return;
-  if (checkIsNeedPrompt(m_series.Count())) {
-    SetState(APP_ApplicationState_E_Prompt);
-    return;
-  }
-  PublishSeriesSample();
-}
-
-void APP_CheckWeighingAppl_C::On_Cancel() {
-  if (m_state == APP_ApplicationState_E_WaitStable || m_state == APP_ApplicationState_E_BalanceProcedure) {
-    SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
-  } else if (m_state == APP_ApplicationState_E_SinglePublishing) {
-    // Cancelling ends in PublishFinish: after the lock is released.
-    Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
-  } else if (m_state == APP_ApplicationState_E_OutOfRange) {
-    resetInputPromptValue();
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-  }
-}
-
-void APP_CheckWeighingAppl_C::On_CancelPrompt() {
+void APP_CheckWeighingAppl_C::CancelPrompt() {
   if (IsSeriesOn()) {
     if (m_autoCapture) {
       SetState(StatisticsOn() ? APP_ApplicationState_E_AutoWaitUnload : APP_ApplicationState_E_AutoWaitLoad);
@@ -602,82 +270,22 @@ void APP_CheckWeighingAppl_C::On_CancelPrompt() {
   Event(kEventSamplingEnd);
 }
 
-void APP_CheckWeighingAppl_C::On_CancelSampling() {
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_SingleSampling) {
-    const bool series = m_state == APP_ApplicationState_E_SeriesSampling;
-    Event(kEventSamplingEnd);
-    SYS_KeyControlMngr_C::GetInstance()->On_FunctionProcess(2, 3, 5);
-    if (m_autoCapture) {
-      m_autoReference = NetGrams(LastWeight());
-      SetState(APP_ApplicationState_E_AutoWaitLoad);
-    } else {
-      SetState(series ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
-    }
-  }
-  SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
-}
-
-void APP_CheckWeighingAppl_C::onSamplingTimeout() {
-  Entry entry(*this);
-  Event(kEventSamplingEnd);
-  SetState(IsSeriesOn() ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
-}
-
-void APP_CheckWeighingAppl_C::PublishFinish() {
-  Entry entry(*this);
-  if (m_state != APP_ApplicationState_E_SinglePublishing) return;
-  SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
-}
-
 // --- series control ---------------------------------------------------------------------------------
 
-void APP_CheckWeighingAppl_C::On_PauseSample() {
+void APP_CheckWeighingAppl_C::PauseSeries() {
   BackupSeries(true);
   SetState(APP_ApplicationState_E_Paused);
   UpdateAutomaticTareState(false);
 }
 
-void APP_CheckWeighingAppl_C::On_ResumeSample() {
+void APP_CheckWeighingAppl_C::ResumeSeries() {
   if (m_state != APP_ApplicationState_E_Paused) return;
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
+  if (StopWhenFull()) return;
   if (!HasGeneralSetting()) {
     NoSettings(__LINE__, "On_ResumeSample");
     return;
   }
-  m_state = APP_ApplicationState_E_SeriesReady;
-  UpdateAutomaticTareState(AutoTareOn());
-  if (IsAutomaticMode()) {
-    const auto stable = LastStable();
-    ArmAutomatic(stable);
-    m_state = StatisticsOn() && IsSeriesOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
-                                                                : APP_ApplicationState_E_AutoWaitLoad;
-  }
-  NotifierAppStateChanged();
-}
-
-void APP_CheckWeighingAppl_C::On_FinishSeries() {
-  m_result = BALApplicationResult{};
-  m_series.Clear();
-  BackupSeries(false);
-  m_series.ErasePartition();
-  InitIdentificationsData();
-  SetState(APP_ApplicationState_E_Ready);
-  UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
-  UpdateAutomaticTareState(false);
-  ActiveSelectedWeighingOption(SettingByte(kProfileIndex));
-}
-
-void APP_CheckWeighingAppl_C::On_CompleteSample() {
-  auto publish = std::make_unique<BALTypes>();
-  uint32_t length = 0;
-  (void)UTL_DataOwner_C::Instance()->GetUserData(kPublishSettings, *publish, length);
-  if (IsSeriesOn() && BalanceInterface::IMP_SettingAccess_C::Instance()->isMultiWeighingPublishEnable() &&
-      publish->bytes[2] != 0)
-    Defer([this] { PrintResults(); });
+  ResumeArmed(AutoTareOn());
 }
 
 void APP_CheckWeighingAppl_C::DeleteLastSample() {
@@ -747,15 +355,6 @@ void APP_CheckWeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
   }
 }
 
-bool APP_CheckWeighingAppl_C::getApplicationResult(BALApplicationResult& result) {
-  Entry entry(*this);
-  m_result.sampleCount = m_series.Count();
-  m_result.samples = m_series.HoldSnapshot(m_result.held);
-  FillStatisticsTexts(m_result);
-  result = m_result;
-  return true;
-}
-
 bool APP_CheckWeighingAppl_C::getStatisticMinMaxValue(char* lower, char* upper) {
   Entry entry(*this);
   if (!IsSeriesOn() || !StatisticsOn()) return false;
@@ -818,16 +417,7 @@ void APP_CheckWeighingAppl_C::PrintResults() {
     }
     BALApplicationResult texts{};
     FillStatisticsTexts(texts);
-    if (texts.statisticsPresent != 0) {
-      r.sampleCount = texts.statisticsCount;
-      Put(r.statistics.average, texts.mean);
-      Put(r.statistics.sum, texts.sum);
-      Put(r.statistics.minimum, texts.minimum);
-      Put(r.statistics.maximum, texts.maximum);
-      Put(r.statistics.range, texts.range);
-      Put(r.statistics.deviation, texts.deviation);
-      Put(r.statistics.relativeDeviation, texts.relativeDeviation);
-    }
+    CopyStatisticsTexts(texts, r);
   }
   PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_CHECK_RESULT, *record, copy);
   Entry entry(*this);
@@ -836,39 +426,6 @@ void APP_CheckWeighingAppl_C::PrintResults() {
 }
 
 // --- weights ---------------------------------------------------------------------------------
-
-void APP_CheckWeighingAppl_C::AutomaticCapture(const Utilities::WP_WEIGHT_tWeight& weight) {
-  if ((m_state != APP_ApplicationState_E_AutoWaitLoad && m_state != APP_ApplicationState_E_AutoWaitUnload) ||
-      !isCanProcessWeightUpdate(weight) || !UTL_Weight_C::HandleDynamicWeightForApp(weight, m_autoReference))
-    return;
-  if (IsSeriesOn()) {
-    if (m_autoCapture) {
-      On_AddSample(false);
-    } else {
-      SetState(APP_ApplicationState_E_SeriesReady);
-    }
-  } else if (isAutomaticPublishEnable(weight)) {
-    startCapture(false);
-  }
-}
-
-void APP_CheckWeighingAppl_C::On_StableWeight(const Utilities::WP_WEIGHT_tWeight& weight) {
-  {
-    Entry entry(*this);
-    if (HaveBeenDestructed()) return;
-    AutomaticCapture(weight);
-  }
-  APP_UserApplBase_C::On_StableWeight(weight);
-}
-
-void APP_CheckWeighingAppl_C::On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& weight) {
-  {
-    Entry entry(*this);
-    if (HaveBeenDestructed()) return;
-    AutomaticCapture(weight);
-  }
-  APP_UserApplBase_C::On_WeightUpdate(weight);
-}
 
 void APP_CheckWeighingAppl_C::UpdateTargetToleranceTrack(const Utilities::WP_WEIGHT_tWeight& weight) {
   Entry entry(*this);
@@ -915,45 +472,23 @@ void APP_CheckWeighingAppl_C::On_WaitingAutoTare(const Utilities::WP_WEIGHT_tWei
   }
 }
 
-void APP_CheckWeighingAppl_C::HandleRecallWeight(const APP_WeighingInfo_ST& info, Utilities::WP_WEIGHT_tWeight weight) {
-  if (m_state == APP_ApplicationState_E_SinglePublishing) return;
-  APP_UserApplBase_C::HandleRecallWeight(info, weight);
-}
-
 // --- procedures ---------------------------------------------------------------------------------------
 
 void APP_CheckWeighingAppl_C::On_BalanceProcedureStart(Utilities::WP_STATE_tBalOperatingState type) {
   Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
-      m_state == APP_ApplicationState_E_BalanceProcedure) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
-        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
-    return;
-  }
-  if (type != kTare && type != kZero) return;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "On_BalanceProcedureStart,procedureType = %d",
-                               static_cast<int>(type));
-  m_savedState = m_state;
-  SetState(APP_ApplicationState_E_BalanceProcedure);
+  ProcedureStart(type, "On_BalanceProcedureStart", "On_BalanceProcedureStart");
 }
 
 void APP_CheckWeighingAppl_C::On_BalanceProcedureByCommandStart(Utilities::WP_STATE_tBalOperatingState type) {
   Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
-      m_state == APP_ApplicationState_E_BalanceProcedure) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
-        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
-    return;
-  }
-  if (type != kTare && type != kZero) return;
-  m_savedState = m_state;
-  SetState(APP_ApplicationState_E_BalanceProcedure);
+  // Its refusal is logged under the start's name and a start is not logged.
+  ProcedureStart(type, "On_BalanceProcedureStart", nullptr);
 }
 
 void APP_CheckWeighingAppl_C::On_BalanceProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type,
                                                                  SYS_BalanceProcedureState_E) {
   Entry entry(*this);
-  if ((type == kTare || type == kZero) && m_state == APP_ApplicationState_E_BalanceProcedure) SetState(m_savedState);
+  ProcedureByCommandFinish(type);
 }
 
 void APP_CheckWeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOperatingState type,
@@ -976,7 +511,7 @@ void APP_CheckWeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBal
   if (ok && CheckLevelingState() != APP_LevelingStatus_Fail) {
     const auto stable = LastStable();
     // Automatic without zero: an empty pan is no sample unless the operator asked.
-    if (m_autoCapture && CaptureMode() == kModeAuto && isZeroWith9D(stable) && !m_manual) {
+    if (m_autoCapture && CaptureMode() == kModeAuto && isZeroWith9D(stable) && !m_byKey) {
       Event(kEventSamplingEnd);
       m_autoReference = NetGrams(stable);
       SetState(APP_ApplicationState_E_AutoWaitLoad);
@@ -986,7 +521,7 @@ void APP_CheckWeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBal
     return;
   }
   if (ok) APP_UserApplBase_C::On_BalanceProcedureFinish(type, status);
-  On_CancelSampling();
+  CancelSampling();
 }
 
 // --- settings changes -------------------------------------------------------------------------------------
@@ -1034,18 +569,7 @@ void APP_CheckWeighingAppl_C::On_NVDataChange(uint16_t id) {
     }
     return;
   }
-  if (id == kReports) {
-    AppReportsDataUpdated();
-    UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
-    return;
-  }
-  if (id == kIdentifications) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "USER_PARAM_CHECKWEIGHING_ID_DATA changed");
-    ReloadIdentifications(kIdentifications);
-    NotifierAppStateChanged();
-    return;
-  }
-  APP_UserApplBase_C::On_NVDataChange(id);
+  ReportsOrIdsChanged(id, kReports, kIdentifications, "USER_PARAM_CHECKWEIGHING_ID_DATA changed");
 }
 
 void APP_CheckWeighingAppl_C::On_NVArrayDataChange(uint16_t id, uint16_t index) {
@@ -1065,12 +589,6 @@ void APP_CheckWeighingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit un
   if (!IsTargetCapture()) return;
   if (!before) m_state = APP_ApplicationState_E_TargetCapture;
   NotifierAppStateChanged();
-}
-
-void APP_CheckWeighingAppl_C::ExitTargetCaptureMode() {
-  Entry entry(*this);
-  APP_UserApplBase_C::ExitTargetCaptureMode();
-  SetState(APP_ApplicationState_E_Ready);
 }
 
 }  // namespace BalanceBusiness

@@ -37,54 +37,14 @@ constexpr uint16_t kSettings = 61104;
 constexpr uint16_t kIdentifications = 61302;
 constexpr uint16_t kReports = 61603;
 constexpr uint16_t kProfiles = 60032;
-constexpr uint16_t kPublishSettings = 60240;
 // The series record, the backed-up samples and their partition.
 constexpr APP_SeriesStore_ST kSeriesStore{51402, 51502, 13};
 // Settings positions.
-constexpr size_t kProfileIndex = offsetof(APP_GeneralSetting_ST, weighingProfileIndex);
-constexpr size_t kCaptureMode = offsetof(APP_GeneralSetting_ST, captureMode);
-constexpr size_t kAutoTare = offsetof(APP_GeneralSetting_ST, automaticTareOn);
-constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
-constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange);
-constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
 constexpr size_t kReference = offsetof(APP_PieceCountingData_ST, reference);
 // Units: the pieces unit of the business layer and of the platform's custom units.
 constexpr uint32_t kPiecesUnit = 26;
 constexpr uint32_t kGramUnit = 0;
 constexpr const char* kPiecesText = "PCS";
-// Balance events.
-constexpr uint32_t kEventOutOfRange = 109;
-constexpr uint32_t kEventFull = 123;
-constexpr uint32_t kEventUnder20d = 124;
-constexpr uint32_t kEventSampling = 130;
-constexpr uint32_t kEventSamplingEnd = 131;
-// Capture modes.
-constexpr uint32_t kModeImmediate = 1;
-constexpr uint32_t kModeAuto = 2;
-constexpr uint32_t kModeAutoWithZero = 3;
-constexpr uint32_t kModeContinuous = 4;
-
-using State = APP_ApplicationState_E;
-
-void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
-}
-
-double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
-  return rounded.value;
-}
-
-Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
-
-Utilities::SYS_Clock_ST Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
-}
-
 std::string Fixed(double value, int decimals) {
   // An empty or degenerate statistic never shows as "nan".
   if (!std::isfinite(value)) value = 0;
@@ -110,40 +70,21 @@ bool FactorOf(uint32_t unit, double& perGram) {
 }
 }  // namespace
 
-APP_PieceCountingAppl_C::APP_PieceCountingAppl_C()
-    : m_currentSample(std::make_unique<ADP_ApplicationSamples_ST>()), m_series(kSeriesStore, SeriesValueOf{}, kSrc) {}
+APP_PieceCountingAppl_C::APP_PieceCountingAppl_C() : APP_SeriesApplBase_C(kSeriesStore, kSrc) {}
 
 APP_PieceCountingAppl_C::~APP_PieceCountingAppl_C() { PUB_PublishManage_C::Instance()->CancelPublish(); }
 
-APP_SeriesValue_ST APP_PieceCountingAppl_C::SeriesValueOf::operator()(const ADP_ApplicationSamples_ST& sample) const {
+APP_SeriesValue_ST APP_PieceCountingAppl_C::SeriesValue(const ADP_ApplicationSamples_ST& sample) {
   return {static_cast<double>(sample.pieceCount), 1, NetGrams(sample.weight)};
 }
 
-// --- settings ------------------------------------------------------------------------------
-
-uint32_t APP_PieceCountingAppl_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
-bool APP_PieceCountingAppl_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
-bool APP_PieceCountingAppl_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
-uint16_t APP_PieceCountingAppl_C::AcceptanceRange() const {
-  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
-}
-bool APP_PieceCountingAppl_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTare) != 0; }
-bool APP_PieceCountingAppl_C::IsAutomaticMode() const {
-  const uint32_t mode = CaptureMode();
-  return mode == kModeAuto || mode == kModeAutoWithZero;
+void APP_PieceCountingAppl_C::LogSampleAppended(const ADP_ApplicationSamples_ST& sample) {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "m_resultList.push_back m_SampleCount = %d, pieceNum = %d",
+                               static_cast<int>(m_series.Count()), static_cast<int>(sample.pieceCount));
 }
 
 // --- state ---------------------------------------------------------------------------------
-
-APP_ApplicationState_E APP_PieceCountingAppl_C::GetState() {
-  Entry entry(*this);
-  return m_state;
-}
-
-std::vector<ADP_ApplicationSamples_ST> APP_PieceCountingAppl_C::GetSeries() {
-  Entry entry(*this);
-  return m_series.List();
-}
 
 double APP_PieceCountingAppl_C::GetPieceWeight() {
   Entry entry(*this);
@@ -151,11 +92,6 @@ double APP_PieceCountingAppl_C::GetPieceWeight() {
 }
 
 int32_t APP_PieceCountingAppl_C::CountPieces(const Utilities::WP_WEIGHT_tWeight& weight) { return NetInPieces(weight); }
-
-void APP_PieceCountingAppl_C::SetState(State state) {
-  m_state = state;
-  NotifierAppStateChanged();
-}
 
 void APP_PieceCountingAppl_C::NotifierAppStateChanged() {
   APP_ApplicationStateData_ST data{};
@@ -169,41 +105,6 @@ void APP_PieceCountingAppl_C::NotifierAppStateChanged() {
   BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_PieceCountingStateChanged(data);
 }
 
-void APP_PieceCountingAppl_C::Event(uint32_t event) {
-  BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event);
-}
-
-bool APP_PieceCountingAppl_C::IsProcessing() {
-  Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_Paused) return false;
-  if (!HasGeneralSetting()) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_generalSetting should not be nullptr!");
-    return false;
-  }
-  return IsSeriesOn() || m_state != APP_ApplicationState_E_AutoWaitLoad;
-}
-
-bool APP_PieceCountingAppl_C::IsPaused() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Paused;
-}
-
-bool APP_PieceCountingAppl_C::canEditSampleIDInContextualSetting() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_AutoWaitLoad;
-}
-
-bool APP_PieceCountingAppl_C::canEditTaskIDInContextualSetting() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_SeriesReady ||
-         m_state == APP_ApplicationState_E_Paused || m_state == APP_ApplicationState_E_AutoWaitLoad;
-}
-
-uint32_t APP_PieceCountingAppl_C::getApplicationResultCounter() {
-  Entry entry(*this);
-  return m_series.Count();
-}
-
 // --- life cycle -------------------------------------------------------------------------------
 
 void APP_PieceCountingAppl_C::Init(APP_StartMode_E mode) {
@@ -213,19 +114,8 @@ void APP_PieceCountingAppl_C::Init(APP_StartMode_E mode) {
   InitIdentificationsData();
   m_autoCapture = false;
   m_seriesOnSeen = IsSeriesOn();
-  APP_SeriesRecord_ST record{};
-  if (m_seriesOnSeen && m_series.ReadRecord(record) && record.active) {
-    // Labels and flags from the settings, values from the backup.
-    for (int i = 0; i < 4; ++i) {
-      std::memcpy(m_nextIds.entries[i].value, record.ids.entries[i].value, sizeof record.ids.entries[i].value);
-      m_nextIds.entries[i].value[800] = '\0';
-    }
-    std::memcpy(m_result.taskTimes, record.times, sizeof m_result.taskTimes);
-    m_state = APP_ApplicationState_E_Paused;
-    m_result.sampleCount = m_series.Restore(record.count, StatisticsOn());
-    NotifierAppStateChanged();
-    UpdateAutomaticTareState(false);
-    ActiveStoredWeighingOption(record.profile);
+  // Labels and flags from the settings, values from the backup.
+  if (RestoreBackedUpSeries()) {
     SetUpPieceUnit();
     return;
   }
@@ -245,10 +135,6 @@ void APP_PieceCountingAppl_C::Init(APP_StartMode_E mode) {
       SetState(APP_ApplicationState_E_AutoWaitLoad);
     }
   }
-}
-
-void APP_PieceCountingAppl_C::BackupSeries(bool active) {
-  (void)m_series.WriteRecord(active, m_nextIds, m_result.taskTimes, m_profile);
 }
 
 // --- the piece unit ---------------------------------------------------------------------------
@@ -300,177 +186,18 @@ void APP_PieceCountingAppl_C::ActiveWeighingOption() {
   // base activates: it must be defined by then.
   (void)DefinePieceUnit();
   APP_UserApplBase_C::ActiveWeighingOption();
-  if (IsSeriesOn() && m_state != APP_ApplicationState_E_Ready) {
-    APP_SeriesRecord_ST record{};
-    if (m_series.ReadRecord(record) && record.active) ActiveStoredWeighingOption(record.profile);
-  }
+  KeepStoredProfile();
   SetUpPieceUnit();
 }
 
 // --- events ---------------------------------------------------------------------------------
 
-void APP_PieceCountingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
-  Entry entry(*this);
-  if (HaveBeenDestructed()) return;
-  auto* procedures = SYS_BalanceProcedureMngr_C::Instance();
-  switch (static_cast<uint32_t>(event)) {
-    case APP_OperationEvent_E_Cancel:
-      if (m_state == APP_ApplicationState_E_WaitStable || m_state == APP_ApplicationState_E_BalanceProcedure) {
-        procedures->DoCancel();
-      } else if (m_state == APP_ApplicationState_E_SinglePublishing) {
-        Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
-      } else if (m_state == APP_ApplicationState_E_OutOfRange) {
-        resetInputPromptValue();
-        SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-      }
-      break;
-    case 3:
-      CancelSampling();
-      break;
-    case 5:
-      if (IsSeriesOn() && !m_series.Empty()) DeleteLastSample();
-      break;
-    case 9:
-      break;
-    case 13:
-      Start();
-      break;
-    case 16:
-      if (procedures->ExecuteWaitingForStability(this)) SetState(APP_ApplicationState_E_WaitStable);
-      break;
-    case APP_OperationEvent_E_Tare:
-    case APP_OperationEvent_E_Zero:
-      if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SinglePublishing ||
-          m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_BalanceProcedure) {
-        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "event %d refused in state %d",
-                                     static_cast<int>(event), static_cast<int>(m_state));
-        break;
-      }
-      if (event == APP_OperationEvent_E_Tare) {
-        (void)procedures->ExecuteTareProcess(this, true);
-      } else {
-        (void)procedures->ExecuteZeroProcess(this, true);
-      }
-      break;
-    case 27:
-      if (m_state != APP_ApplicationState_E_OutOfRange) break;
-      if (checkIsNeedPrompt(m_series.Count())) {
-        SetState(APP_ApplicationState_E_Prompt);
-        break;
-      }
-      PublishSeriesSample();
-      break;
-    case 32:
-      On_AddSample(true);
-      break;
-    case 33: {
-      auto publish = std::make_unique<BALTypes>();
-      uint32_t length = 0;
-      (void)UTL_DataOwner_C::Instance()->GetUserData(kPublishSettings, *publish, length);
-      if (IsSeriesOn() && BalanceInterface::IMP_SettingAccess_C::Instance()->isMultiWeighingPublishEnable() &&
-          publish->bytes[2] != 0)
-        Defer([this] { PrintResults(); });
-      break;
-    }
-    case 34:
-    case 43:
-      StopSeries();
-      break;
-    case 35:
-      PauseSeries();
-      break;
-    case 36:
-      if (m_state == APP_ApplicationState_E_Paused) ResumeSeries();
-      break;
-    case 37:
-      CancelPrompt();
-      break;
-    case 41: {
-      const auto last = LastWeight();
-      auto* store = UTL_DataOwner_C::Instance();
-      if (CheckLevelingState() == APP_LevelingStatus_Fail || (last.status >= 1 && last.status <= 4) ||
-          !store->IsInWorkScreen() || store->IsPopupScreenShow())
-        break;
-      if (!IsSeriesOn()) {
-        if (m_state == APP_ApplicationState_E_Ready) startCapture(true);
-      } else if (m_state == APP_ApplicationState_E_Ready) {
-        Start();
-      } else if (m_state == APP_ApplicationState_E_SeriesReady || m_state == APP_ApplicationState_E_AutoWaitLoad) {
-        On_AddSample(true);
-      } else if (m_state == APP_ApplicationState_E_Paused) {
-        ResumeSeries();
-      }
-      break;
-    }
-    default:
-      APP_UserApplBase_C::ExecuteProcessingEvent(event);
-      break;
-  }
-}
-
-void APP_PieceCountingAppl_C::Start() {
-  if (!IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  if (IsAutomaticMode()) {
-    ArmAutomatic(LastStable());
-    m_state = APP_ApplicationState_E_AutoWaitLoad;
-  } else {
-    m_autoCapture = false;
-    m_state = APP_ApplicationState_E_SeriesReady;
-  }
-  m_result = BALApplicationResult{};
-  m_series.Clear();
-  UpdateAutomaticTareState(AutoTareOn());
-  BackupSeries(true);
-  NotifierAppStateChanged();
-}
-
-void APP_PieceCountingAppl_C::ArmAutomatic(const Utilities::WP_WEIGHT_tWeight& reference) {
-  m_autoCapture = true;
-  m_autoReference = NetGrams(reference);
-}
-
-void APP_PieceCountingAppl_C::On_AddSample(bool manual) {
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_Prompt) return;
-  if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
-  std::memset(static_cast<void*>(m_currentSample.get()), 0, sizeof *m_currentSample);
-  m_manual = manual;
-  Event(kEventSampling);
-  switch (CaptureMode()) {
-    case kModeImmediate:
-      SetState(APP_ApplicationState_E_SeriesSampling);
-      onSamplingCollected(LastWeight());
-      break;
-    case kModeContinuous:
-      break;
-    default:
-      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
-        SetState(APP_ApplicationState_E_SeriesSampling);
-      break;
-  }
-}
-
 void APP_PieceCountingAppl_C::startCapture(bool manual) {
   Entry entry(*this);
   if (IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  m_manual = manual;
+  m_byKey = manual;
   Event(kEventSampling);
-  switch (CaptureMode()) {
-    case kModeImmediate:
-      SetState(APP_ApplicationState_E_SingleSampling);
-      onSamplingCollected(LastWeight());
-      break;
-    case kModeContinuous:
-      break;
-    default:
-      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
-        SetState(APP_ApplicationState_E_SingleSampling);
-      break;
-  }
+  TakeSample(APP_ApplicationState_E_SingleSampling);
 }
 
 // --- taking a sample ---------------------------------------------------------------------------
@@ -495,29 +222,10 @@ void APP_PieceCountingAppl_C::saveSampleResult(const Utilities::WP_WEIGHT_tWeigh
 
 void APP_PieceCountingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWeight& weight) {
   Entry entry(*this);
-  if (HaveBeenDestructed()) return;
-  if (m_state != APP_ApplicationState_E_SingleSampling && m_state != APP_ApplicationState_E_SeriesSampling) return;
-  // A record that fails its own check is never taken as a sample.
-  if (!VerifyWeightValueChecksum(weight)) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample refused, weight record check failed");
-    onSamplingTimeout();
-    return;
-  }
-  m_autoReference = NetGrams(weight);
-  if (isApproveUnder20D(weight.grossWeight)) {
-    Event(kEventSamplingEnd);
-    Event(kEventUnder20d);
-    if (m_state == APP_ApplicationState_E_SeriesSampling) {
-      SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-    } else {
-      SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
-    }
-    return;
-  }
-  m_sampleTime = Now();
+  if (!BeginSample(weight)) return;
+  StampSample();
   const bool series = IsSeriesOn();
-  if (series && m_series.Empty())
-    for (auto& t : m_result.taskTimes) t = m_sampleTime;
+  // Its own sample record (the pieces and the reference), stored before the log line.
   if (OutOfAcceptanceRange(CountPieces(weight))) {
     saveSampleResult(weight);
     Log(__LINE__, Utilities::SYS_DEBUG_INFO, "out of range");
@@ -541,14 +249,6 @@ void APP_PieceCountingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWe
     m_publishIds = m_nextIds;
     FinishSingle(weight);
   }
-}
-
-void APP_PieceCountingAppl_C::PublishSeriesSample() {
-  m_publishIds = m_nextIds;
-  Log(__LINE__, Utilities::SYS_DEBUG_INFO, "oneSampleFinish");
-  PublishOneSample(m_currentSample->weight, PUB_TYPE_TRANSFER_SAMPLE, m_result.taskTimes, m_sampleTime);
-  oneSampleFinish();
-  Event(kEventSamplingEnd);
 }
 
 void APP_PieceCountingAppl_C::FinishSingle(const Utilities::WP_WEIGHT_tWeight& weight) {
@@ -575,59 +275,6 @@ void APP_PieceCountingAppl_C::AddSampleToStatistic(ADP_ApplicationSamples_ST& sa
   }
 }
 
-void APP_PieceCountingAppl_C::oneSampleFinish() {
-  ADP_ApplicationSamples_ST& sample = *m_currentSample;
-  AddSampleToStatistic(sample);
-  sample.ids = m_nextIds;
-  if (!setCurrentDefaultSample(sample.designation)) sample.designation[0] = '\0';
-  std::memcpy(sample.displayText, sample.tarePresent != 0 ? sample.netText : sample.grossText,
-              sizeof sample.displayText);
-  // The sample first, then the count that includes it.
-  (void)m_series.Append(sample);
-  m_result.sampleCount = m_series.Count();
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
-                               "m_resultList.push_back m_SampleCount = %d, pieceNum = %d",
-                               static_cast<int>(m_series.Count()), static_cast<int>(sample.pieceCount));
-  AutoIncreaseId();
-  resetInputPromptValue();
-  BackupSeries(true);
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
-  AfterSeriesStep();
-}
-
-void APP_PieceCountingAppl_C::AfterSeriesStep() {
-  if (StatisticsOn() && IsSeriesOn() && !isZero(LastStable())) {
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitUnload : APP_ApplicationState_E_SeriesReady);
-  } else {
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-  }
-}
-
-void APP_PieceCountingAppl_C::setPromptInfo(APP_AppIdentificationsData_ST& data) {
-  Entry entry(*this);
-  APP_UserApplBase_C::setPromptInfo(data);
-  if (m_state == APP_ApplicationState_E_Prompt) {
-    if (IsSeriesOn()) {
-      PublishSeriesSample();
-    } else {
-      m_publishIds = m_nextIds;
-      FinishSingle(m_keptWeight);
-    }
-    return;
-  }
-  NotifierAppStateChanged();
-}
-
-void APP_PieceCountingAppl_C::setIdentificationsInfo(APP_AppIdentificationsData_ST& data) {
-  Entry entry(*this);
-  APP_UserApplBase_C::setIdentificationsInfo(data);
-  NotifierAppStateChanged();
-}
-
 void APP_PieceCountingAppl_C::CancelPrompt() {
   if (IsSeriesOn()) {
     if (IsAutomaticMode()) {
@@ -641,91 +288,17 @@ void APP_PieceCountingAppl_C::CancelPrompt() {
   Event(kEventSamplingEnd);
 }
 
-void APP_PieceCountingAppl_C::CancelSampling() {
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_SingleSampling) {
-    const bool series = m_state == APP_ApplicationState_E_SeriesSampling;
-    Event(kEventSamplingEnd);
-    SYS_KeyControlMngr_C::GetInstance()->On_FunctionProcess(2, 3, 5);
-    if (m_autoCapture) {
-      ArmAutomatic(LastWeight());
-      SetState(APP_ApplicationState_E_AutoWaitLoad);
-    } else {
-      SetState(series ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
-    }
-  }
-  SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
-}
-
-void APP_PieceCountingAppl_C::onSamplingTimeout() {
-  Entry entry(*this);
-  Event(kEventSamplingEnd);
-  SetState(IsSeriesOn() ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
-}
-
-void APP_PieceCountingAppl_C::PublishFinish() {
-  Entry entry(*this);
-  if (m_state != APP_ApplicationState_E_SinglePublishing) return;
-  SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
-}
-
 // --- series control ---------------------------------------------------------------------------------
 
-void APP_PieceCountingAppl_C::PauseSeries() {
-  BackupSeries(true);
-  UpdateAutomaticTareState(false);
-  SetState(APP_ApplicationState_E_Paused);
-}
-
 void APP_PieceCountingAppl_C::ResumeSeries() {
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
+  // The full series is told before the settings are checked.
+  if (StopWhenFull()) return;
   if (!HasGeneralSetting()) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_generalSetting is null, function: %s",
                                  "On_ResumeSample");
     return;
   }
-  m_state = APP_ApplicationState_E_SeriesReady;
-  UpdateAutomaticTareState(AutoTareOn());
-  if (IsAutomaticMode()) {
-    const auto stable = LastStable();
-    ArmAutomatic(stable);
-    m_state = StatisticsOn() && IsSeriesOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
-                                                                : APP_ApplicationState_E_AutoWaitLoad;
-  }
-  NotifierAppStateChanged();
-}
-
-void APP_PieceCountingAppl_C::StopSeries() {
-  m_result = BALApplicationResult{};
-  m_series.Clear();
-  BackupSeries(false);
-  m_series.ErasePartition();
-  InitIdentificationsData();
-  m_state = APP_ApplicationState_E_Ready;
-  NotifierAppStateChanged();
-  UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
-  UpdateAutomaticTareState(false);
-  ActiveSelectedWeighingOption(SettingByte(kProfileIndex));
-}
-
-void APP_PieceCountingAppl_C::DeleteLastSample() {
-  Entry entry(*this);
-  if (!IsSeriesOn() || !m_series.DeleteLast(StatisticsOn())) return;
-  m_result.sampleCount = m_series.Count();
-  BackupSeries(true);
-  if (m_state == APP_ApplicationState_E_SeriesFull && !m_series.Full()) {
-    m_state = APP_ApplicationState_E_SeriesReady;
-    if (IsAutomaticMode()) {
-      const auto stable = LastStable();
-      ArmAutomatic(stable);
-      m_state = StatisticsOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
-                                                  : APP_ApplicationState_E_AutoWaitLoad;
-    }
-  }
-  NotifierAppStateChanged();
+  ResumeArmed(AutoTareOn());
 }
 
 // --- results ------------------------------------------------------------------------------------
@@ -772,15 +345,6 @@ void APP_PieceCountingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
   }
 }
 
-bool APP_PieceCountingAppl_C::getApplicationResult(BALApplicationResult& result) {
-  Entry entry(*this);
-  m_result.sampleCount = m_series.Count();
-  m_result.samples = m_series.HoldSnapshot(m_result.held);
-  FillStatisticsTexts(m_result);
-  result = m_result;
-  return true;
-}
-
 bool APP_PieceCountingAppl_C::getStatisticMinMaxValue(char* lower, char* upper) {
   Entry entry(*this);
   if (!IsSeriesOn() || !StatisticsOn()) return false;
@@ -808,117 +372,33 @@ bool APP_PieceCountingAppl_C::getStatisticMinMaxValue(char* lower, char* upper) 
   return true;
 }
 
-void APP_PieceCountingAppl_C::PrintResults() {
-  auto record = std::make_unique<PUB_FormatUnion>();
-  std::shared_ptr<std::vector<ADP_ApplicationSamples_ST>> copy;
-  {
-    Entry entry(*this);
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "PrintResults start, publish value = %s",
-                                 m_publishIds.entries[0].value);
-    // The channels format later on their threads: they get a copy of the series kept
-    // alive with the request, never the live list.
-    copy = m_series.SharedCopy();
-    auto& r = record->applicationResult;
-    r.resultNumber = m_series.Count();
-    r.samples = copy->empty() ? nullptr : copy->data();
-    for (int i = 0; i < 3; ++i) {
-      const auto& task = m_storedIds.entries[i];
-      auto& item = r.series.entries[i];
-      if (!IsSeriesOn() || task.active == 0 || task.type != 0) continue;
-      item.present = 1;
-      Put(item.description, task.label);
-      Put(item.value, task.timeStampDefault != 0 ? FormatTimeStamp(m_result.taskTimes[i])
-                                                 : std::string(m_publishIds.entries[i].value));
-    }
-    BALApplicationResult texts{};
-    FillStatisticsTexts(texts);
-    if (texts.statisticsPresent != 0) {
-      r.sampleCount = texts.statisticsCount;
-      Put(r.statistics.average, texts.mean);
-      Put(r.statistics.sum, texts.sum);
-      Put(r.statistics.minimum, texts.minimum);
-      Put(r.statistics.maximum, texts.maximum);
-      Put(r.statistics.range, texts.range);
-      Put(r.statistics.deviation, texts.deviation);
-      Put(r.statistics.relativeDeviation, texts.relativeDeviation);
-    }
+void APP_PieceCountingAppl_C::PrintResults() { PrintSeriesResult(PUB_TYPE_PIECE_RESULT); }
+
+void APP_PieceCountingAppl_C::FillResultIds(PUB_SeriesIdentifications_ST& series) {
+  for (int i = 0; i < 3; ++i) {
+    const auto& task = m_storedIds.entries[i];
+    auto& item = series.entries[i];
+    if (!IsSeriesOn() || task.active == 0 || task.type != 0) continue;
+    item.present = 1;
+    Put(item.description, task.label);
+    Put(item.value, task.timeStampDefault != 0 ? FormatTimeStamp(m_result.taskTimes[i])
+                                               : std::string(m_publishIds.entries[i].value));
   }
-  PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_PIECE_RESULT, *record, copy);
-  Entry entry(*this);
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "PrintResults end, publish value = %s",
-                               m_publishIds.entries[0].value);
 }
 
 // --- weights ---------------------------------------------------------------------------------
-
-void APP_PieceCountingAppl_C::On_StableWeight(const Utilities::WP_WEIGHT_tWeight& weight) {
-  {
-    Entry entry(*this);
-    if (HaveBeenDestructed()) return;
-    if ((m_state == APP_ApplicationState_E_AutoWaitLoad || m_state == APP_ApplicationState_E_AutoWaitUnload) &&
-        isCanProcessWeightUpdate(weight) && UTL_Weight_C::HandleDynamicWeightForApp(weight, m_autoReference)) {
-      if (IsSeriesOn()) {
-        if (m_autoCapture) {
-          On_AddSample(false);
-        } else {
-          SetState(APP_ApplicationState_E_SeriesReady);
-        }
-      } else if (isAutomaticPublishEnable(weight)) {
-        startCapture(false);
-      }
-    }
-  }
-  APP_UserApplBase_C::On_StableWeight(weight);
-}
-
-void APP_PieceCountingAppl_C::On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& weight) {
-  {
-    Entry entry(*this);
-    if (HaveBeenDestructed()) return;
-    if ((m_state == APP_ApplicationState_E_AutoWaitLoad || m_state == APP_ApplicationState_E_AutoWaitUnload) &&
-        isCanProcessWeightUpdate(weight) && UTL_Weight_C::HandleDynamicWeightForApp(weight, m_autoReference)) {
-      if (IsSeriesOn()) {
-        if (m_autoCapture) {
-          On_AddSample(false);
-        } else {
-          SetState(APP_ApplicationState_E_SeriesReady);
-        }
-      } else if (isAutomaticPublishEnable(weight)) {
-        startCapture(false);
-      }
-    }
-  }
-  APP_UserApplBase_C::On_WeightUpdate(weight);
-}
 
 // --- procedures ---------------------------------------------------------------------------------------
 
 void APP_PieceCountingAppl_C::On_BalanceProcedureStart(Utilities::WP_STATE_tBalOperatingState type) {
   Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
-      m_state == APP_ApplicationState_E_BalanceProcedure) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
-        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
-    return;
-  }
-  if (type != 2 && type != 3) return;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "On_BalanceProcedureStart,procedureType = %d",
-                               static_cast<int>(type));
-  m_savedState = m_state;
-  SetState(APP_ApplicationState_E_BalanceProcedure);
+  ProcedureStart(type, "On_BalanceProcedureStart", "On_BalanceProcedureStart");
 }
 
 void APP_PieceCountingAppl_C::On_BalanceProcedureByCommandStart(Utilities::WP_STATE_tBalOperatingState type) {
   Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
-      m_state == APP_ApplicationState_E_BalanceProcedure) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
-        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
-    return;
-  }
-  if (type != 2 && type != 3) return;
-  m_savedState = m_state;
-  SetState(APP_ApplicationState_E_BalanceProcedure);
+  // Its refusal is logged under the start's name and a start is not logged.
+  ProcedureStart(type, "On_BalanceProcedureStart", nullptr);
 }
 
 void APP_PieceCountingAppl_C::On_BalanceProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type,
@@ -926,6 +406,7 @@ void APP_PieceCountingAppl_C::On_BalanceProcedureByCommandFinish(Utilities::WP_S
   Entry entry(*this);
   if ((type == 2 || type == 3) && m_state == APP_ApplicationState_E_BalanceProcedure) {
     SetState(m_savedState);
+    // Counting references the automatic capture to the empty pan after a tare or zero.
     m_autoReference = 0;
   }
 }
@@ -954,7 +435,7 @@ void APP_PieceCountingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBal
       return;
     }
     // Automatic without zero: an empty pan is no sample unless the operator asked.
-    if (m_autoCapture && CaptureMode() == kModeAuto && CountPieces(stable) == 0 && !m_manual) {
+    if (m_autoCapture && CaptureMode() == kModeAuto && CountPieces(stable) == 0 && !m_byKey) {
       Event(kEventSamplingEnd);
       m_autoReference = NetGrams(stable);
       SetState(APP_ApplicationState_E_AutoWaitLoad);
@@ -1072,11 +553,6 @@ void APP_PieceCountingAppl_C::ExitTargetCaptureMode() {
   // The base brings back the settings' main unit; this application counts in pieces.
   SetUpPieceUnit();
   SetState(APP_ApplicationState_E_Ready);
-}
-
-void APP_PieceCountingAppl_C::HandleRecallWeight(const APP_WeighingInfo_ST& info, Utilities::WP_WEIGHT_tWeight weight) {
-  if (m_state == APP_ApplicationState_E_SinglePublishing) return;
-  APP_UserApplBase_C::HandleRecallWeight(info, weight);
 }
 
 }  // namespace BalanceBusiness

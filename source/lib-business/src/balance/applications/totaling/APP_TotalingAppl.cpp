@@ -42,41 +42,8 @@ static_assert(APP_SeriesRecord_ST::kTimes + 3 * sizeof(Utilities::SYS_Clock_ST) 
 static_assert(APP_TotalingAppl_C::kSeriesStore.totalAt + sizeof(double) == APP_TotalingAppl_C::kSeriesStore.profileAt);
 static_assert(APP_TotalingAppl_C::kSeriesStore.profileAt + sizeof(CFG_Tolerance_Profile_ST) <= sizeof(BALTypes));
 // Settings positions.
-constexpr size_t kCaptureMode = 112;
-constexpr size_t kAutoTare = 140;
 constexpr size_t kProfileIndex = 0;
-// Balance events.
-constexpr uint32_t kEventFull = 123;
-constexpr uint32_t kEventUnder20d = 124;
-constexpr uint32_t kEventSampling = 130;
-constexpr uint32_t kEventSamplingEnd = 131;
-// Capture modes.
-constexpr uint32_t kModeImmediate = 1;
-constexpr uint32_t kModeAuto = 2;
-constexpr uint32_t kModeAutoWithZero = 3;
-constexpr uint32_t kModeContinuous = 4;
 constexpr size_t kTextMax = 30;
-
-using State = APP_ApplicationState_E;
-
-void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
-}
-
-double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
-  return rounded.value;
-}
-
-Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
-
-Utilities::SYS_Clock_ST Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
-}
 
 template <size_t N>
 void Put(char (&field)[N], const std::string& text) {
@@ -86,7 +53,9 @@ void Put(char (&field)[N], const std::string& text) {
 
 // Ten display steps of the weight's range, in grams.
 double TenD(const Utilities::WP_WEIGHT_tWeight& weight) { return 10 * ADP_SystemParameter_I::GetD(weight.netRange); }
-bool AtLeastTenD(const Utilities::WP_WEIGHT_tWeight& weight) { return std::fabs(NetGrams(weight)) >= TenD(weight); }
+bool AtLeastTenD(const Utilities::WP_WEIGHT_tWeight& weight) {
+  return std::fabs(APP_SeriesApplBase_C::NetGrams(weight)) >= TenD(weight);
+}
 
 // Asks the module to clear its tare and waits for its answer; without one the tare is
 // cleared without waiting. Runs on the caller's thread without the application's lock.
@@ -95,41 +64,22 @@ void ClearModuleTare() {
   bool cleared = false;
   (void)module.ClearTareAndWaitReply(cleared);  // only the flag counts: false without a reply
   if (!cleared) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "ClearTareAndWaitReply without reply, ClearTare");
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "%s",
+                                 "ClearTareAndWaitReply without reply, ClearTare");
     module.ClearTare();
   }
 }
 }  // namespace
 
-APP_TotalingAppl_C::APP_TotalingAppl_C()
-    : m_currentSample(std::make_unique<ADP_ApplicationSamples_ST>()), m_series(kSeriesStore, SeriesValueOf{}, kSrc) {}
+APP_TotalingAppl_C::APP_TotalingAppl_C() : APP_SeriesApplBase_C(kSeriesStore, kSrc) {}
 
 APP_TotalingAppl_C::~APP_TotalingAppl_C() { PUB_PublishManage_C::Instance()->CancelPublish(); }
 
-// --- settings ------------------------------------------------------------------------------
-
-uint32_t APP_TotalingAppl_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
-bool APP_TotalingAppl_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTare) != 0; }
-bool APP_TotalingAppl_C::IsAutomaticMode() const {
-  const uint32_t mode = CaptureMode();
-  return mode == kModeAuto || mode == kModeAutoWithZero;
-}
-
 // --- state ---------------------------------------------------------------------------------
-
-APP_ApplicationState_E APP_TotalingAppl_C::GetState() {
-  Entry entry(*this);
-  return m_state;
-}
 
 double APP_TotalingAppl_C::GetTotal() {
   Entry entry(*this);
   return m_total;
-}
-
-std::vector<ADP_ApplicationSamples_ST> APP_TotalingAppl_C::GetSeries() {
-  Entry entry(*this);
-  return m_series.List();
 }
 
 APP_TotalingStateData_ST APP_TotalingAppl_C::GetStateData() {
@@ -143,11 +93,6 @@ APP_TotalingStateData_ST APP_TotalingAppl_C::GetStateData() {
   return data;
 }
 
-void APP_TotalingAppl_C::SetState(State state) {
-  m_state = state;
-  NotifierAppStateChanged();
-}
-
 void APP_TotalingAppl_C::NotifierAppStateChanged() {
   const APP_TotalingStateData_ST data = GetStateData();
   Utilities::SYS_DEBUG_Message(
@@ -158,10 +103,6 @@ void APP_TotalingAppl_C::NotifierAppStateChanged() {
   BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_TotalingStateChanged(data);
 }
 
-void APP_TotalingAppl_C::Event(uint32_t event) {
-  BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event);
-}
-
 bool APP_TotalingAppl_C::IsProcessing() {
   Entry entry(*this);
   if (m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_Paused) return false;
@@ -170,27 +111,6 @@ bool APP_TotalingAppl_C::IsProcessing() {
     return false;
   }
   return true;
-}
-
-bool APP_TotalingAppl_C::IsPaused() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Paused;
-}
-
-bool APP_TotalingAppl_C::canEditSampleIDInContextualSetting() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_AutoWaitLoad;
-}
-
-bool APP_TotalingAppl_C::canEditTaskIDInContextualSetting() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_SeriesReady ||
-         m_state == APP_ApplicationState_E_Paused || m_state == APP_ApplicationState_E_AutoWaitLoad;
-}
-
-uint32_t APP_TotalingAppl_C::getApplicationResultCounter() {
-  Entry entry(*this);
-  return m_series.Count();
 }
 
 bool APP_TotalingAppl_C::getApplicationResult(BALApplicationResult& result) {
@@ -256,7 +176,7 @@ void APP_TotalingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
         procedures->DoCancel();
       break;
     case 3:
-      CancelSampling();
+      CancelRunSampling();
       break;
     case 5:
       if (!m_series.Empty()) DeleteLastSample();
@@ -269,16 +189,7 @@ void APP_TotalingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
       break;
     case APP_OperationEvent_E_Tare:
     case APP_OperationEvent_E_Zero:
-      if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_BalanceProcedure) {
-        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "event %d refused in state %d",
-                                     static_cast<int>(event), static_cast<int>(m_state));
-        break;
-      }
-      if (event == APP_OperationEvent_E_Tare) {
-        (void)procedures->ExecuteTareProcess(this, true);
-      } else {
-        (void)procedures->ExecuteZeroProcess(this, true);
-      }
+      RequestTareOrZero(event);
       break;
     case 32:
       On_AddSample(true);
@@ -297,14 +208,13 @@ void APP_TotalingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
       FinishRun();
       break;
     case 35:
-      if (m_state != APP_ApplicationState_E_Paused) PauseRun();
+      if (m_state != APP_ApplicationState_E_Paused) PauseSeries();
       break;
     case 36:
-      if (m_state == APP_ApplicationState_E_Paused) ResumeRun();
+      if (m_state == APP_ApplicationState_E_Paused) ResumeSeries();
       break;
     case 37:
-      SetState(APP_ApplicationState_E_AutoWaitUnload);
-      Event(kEventSamplingEnd);
+      CancelPrompt();
       break;
     case 41: {
       const auto last = LastWeight();
@@ -317,7 +227,7 @@ void APP_TotalingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
       } else if (m_state == APP_ApplicationState_E_SeriesReady || m_state == APP_ApplicationState_E_AutoWaitLoad) {
         On_AddSample(true);
       } else if (m_state == APP_ApplicationState_E_Paused) {
-        ResumeRun();
+        ResumeSeries();
       }
       break;
     }
@@ -329,14 +239,7 @@ void APP_TotalingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
 
 void APP_TotalingAppl_C::StartRun() {
   if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  if (IsAutomaticMode()) {
-    m_autoCapture = true;
-    m_autoReference = NetGrams(LastStable());
-    m_state = APP_ApplicationState_E_AutoWaitLoad;
-  } else {
-    m_autoCapture = false;
-    m_state = APP_ApplicationState_E_SeriesReady;
-  }
+  EnterSeriesStart();
   m_series.Clear();
   m_total = 0;
   for (auto& t : m_taskTimes) t = Utilities::SYS_Clock_ST{};
@@ -346,49 +249,12 @@ void APP_TotalingAppl_C::StartRun() {
   NotifierAppStateChanged();
 }
 
-void APP_TotalingAppl_C::On_AddSample(bool byKey) {
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_Prompt) return;
-  if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
-  std::memset(static_cast<void*>(m_currentSample.get()), 0, sizeof *m_currentSample);
-  m_byKey = byKey;
-  Event(kEventSampling);
-  switch (CaptureMode()) {
-    case kModeImmediate:
-      SetState(APP_ApplicationState_E_SeriesSampling);
-      onSamplingCollected(LastWeight());
-      break;
-    case kModeContinuous:
-      break;
-    default:
-      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
-        SetState(APP_ApplicationState_E_SeriesSampling);
-      break;
-  }
-}
-
 // --- taking a sample ---------------------------------------------------------------------------
 
 void APP_TotalingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWeight& weight) {
   Entry entry(*this);
-  if (HaveBeenDestructed() || m_state != APP_ApplicationState_E_SeriesSampling) return;
-  // A record that fails its own check is never taken as a sample.
-  if (!VerifyWeightValueChecksum(weight)) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample refused, weight record check failed");
-    onSamplingTimeout();
-    return;
-  }
-  m_autoReference = NetGrams(weight);
-  if (isApproveUnder20D(weight.grossWeight)) {
-    Event(kEventSamplingEnd);
-    Event(kEventUnder20d);
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-    return;
-  }
+  // A run only ever samples in the series.
+  if (!BeginSample(weight)) return;
   m_sampleTime = Now();
   if (m_series.Empty())
     for (auto& t : m_taskTimes) t = m_sampleTime;
@@ -418,11 +284,8 @@ void APP_TotalingAppl_C::FinishSample() {
   AutoIncreaseId();
   resetInputPromptValue();
   BackupSeries(true);
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
+  if (StopWhenFull()) return;
+  // A run always waits for the unload after a sample.
   SetState(APP_ApplicationState_E_AutoWaitUnload);
 }
 
@@ -440,13 +303,7 @@ void APP_TotalingAppl_C::setPromptInfo(APP_AppIdentificationsData_ST& data) {
   Event(kEventSamplingEnd);
 }
 
-void APP_TotalingAppl_C::setIdentificationsInfo(APP_AppIdentificationsData_ST& data) {
-  Entry entry(*this);
-  APP_UserApplBase_C::setIdentificationsInfo(data);
-  NotifierAppStateChanged();
-}
-
-void APP_TotalingAppl_C::CancelSampling() {
+void APP_TotalingAppl_C::CancelRunSampling() {
   if (m_state == APP_ApplicationState_E_SeriesSampling) {
     Event(kEventSamplingEnd);
     SYS_KeyControlMngr_C::GetInstance()->On_FunctionProcess(2, 3, 5);
@@ -460,6 +317,11 @@ void APP_TotalingAppl_C::CancelSampling() {
   SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
 }
 
+void APP_TotalingAppl_C::CancelPrompt() {
+  SetState(APP_ApplicationState_E_AutoWaitUnload);
+  Event(kEventSamplingEnd);
+}
+
 void APP_TotalingAppl_C::onSamplingTimeout() {
   Entry entry(*this);
   Event(kEventSamplingEnd);
@@ -468,27 +330,17 @@ void APP_TotalingAppl_C::onSamplingTimeout() {
 
 // --- the run ---------------------------------------------------------------------------------
 
-void APP_TotalingAppl_C::PauseRun() {
-  BackupSeries(true);
-  UpdateAutomaticTareState(false);
-  SetState(APP_ApplicationState_E_Paused);
-}
-
-void APP_TotalingAppl_C::ResumeRun() {
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
+void APP_TotalingAppl_C::ResumeSeries() {
+  if (StopWhenFull()) return;
   if (!HasGeneralSetting()) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_generalSetting is null, function: %s",
                                  "ResumeRun");
     return;
   }
   UpdateAutomaticTareState(AutoTareOn());
+  // A resumed run waits for a load, whatever is on the pan.
   if (IsAutomaticMode()) {
-    m_autoCapture = true;
-    m_autoReference = NetGrams(LastStable());
+    ArmAutomatic(LastStable());
     m_state = APP_ApplicationState_E_AutoWaitLoad;
   } else {
     m_state = APP_ApplicationState_E_SeriesReady;
@@ -524,8 +376,7 @@ void APP_TotalingAppl_C::DeleteLastSample() {
   BackupSeries(true);
   if (m_state == APP_ApplicationState_E_SeriesFull && !m_series.Full()) {
     if (IsAutomaticMode()) {
-      m_autoCapture = true;
-      m_autoReference = NetGrams(LastStable());
+      ArmAutomatic(LastStable());
       m_state = APP_ApplicationState_E_AutoWaitLoad;
     } else {
       m_state = APP_ApplicationState_E_SeriesReady;
@@ -547,7 +398,7 @@ void APP_TotalingAppl_C::HandleScheduleDue() {
       return;
     }
   }
-  PauseRun();
+  PauseSeries();
 }
 
 void APP_TotalingAppl_C::FormatTotalWeightString() {
@@ -659,36 +510,18 @@ void APP_TotalingAppl_C::On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& wei
 
 void APP_TotalingAppl_C::On_BalanceProcedureStart(Utilities::WP_STATE_tBalOperatingState type) {
   Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_BalanceProcedure) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
-        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
-    return;
-  }
-  if (type != 2 && type != 3) return;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "On_BalanceProcedureStart,procedureType = %d",
-                               static_cast<int>(type));
-  m_savedState = m_state;
-  SetState(APP_ApplicationState_E_BalanceProcedure);
+  ProcedureStart(type, "On_BalanceProcedureStart", "On_BalanceProcedureStart");
 }
 
 void APP_TotalingAppl_C::On_BalanceProcedureByCommandStart(Utilities::WP_STATE_tBalOperatingState type) {
   Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_BalanceProcedure) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
-        "On_BalanceProcedureByCommandStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
-    return;
-  }
-  if (type != 2 && type != 3) return;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
-                               "On_BalanceProcedureByCommandStart,procedureType = %d", static_cast<int>(type));
-  m_savedState = m_state;
-  SetState(APP_ApplicationState_E_BalanceProcedure);
+  ProcedureStart(type, "On_BalanceProcedureByCommandStart", "On_BalanceProcedureByCommandStart");
 }
 
 void APP_TotalingAppl_C::On_BalanceProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type,
                                                             SYS_BalanceProcedureState_E) {
   Entry entry(*this);
-  if ((type == 2 || type == 3) && m_state == APP_ApplicationState_E_BalanceProcedure) SetState(m_savedState);
+  ProcedureByCommandFinish(type);
 }
 
 void APP_TotalingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOperatingState type,
@@ -715,7 +548,7 @@ void APP_TotalingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOpera
       return;
     }
     if (ok) APP_UserApplBase_C::On_BalanceProcedureFinish(type, status);
-    CancelSampling();
+    CancelRunSampling();
     return;
   }
   if (m_state == APP_ApplicationState_E_WaitStable)
@@ -737,18 +570,7 @@ void APP_TotalingAppl_C::On_NVDataChange(uint16_t id) {
     NotifierAppStateChanged();
     return;
   }
-  if (id == kReports) {
-    AppReportsDataUpdated();
-    UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
-    return;
-  }
-  if (id == kIdentifications) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "USER_PARAM_TOTALING_ID_DATA changed");
-    ReloadIdentifications(kIdentifications);
-    NotifierAppStateChanged();
-    return;
-  }
-  APP_UserApplBase_C::On_NVDataChange(id);
+  ReportsOrIdsChanged(id, kReports, kIdentifications, "USER_PARAM_TOTALING_ID_DATA changed");
 }
 
 void APP_TotalingAppl_C::On_NVArrayDataChange(uint16_t id, uint16_t index) {
@@ -774,12 +596,6 @@ void APP_TotalingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, u
   // A refused unit leaves the application where it was.
   if (IsTargetCapture() && m_state != APP_ApplicationState_E_TargetCapture)
     SetState(APP_ApplicationState_E_TargetCapture);
-}
-
-void APP_TotalingAppl_C::ExitTargetCaptureMode() {
-  Entry entry(*this);
-  APP_UserApplBase_C::ExitTargetCaptureMode();
-  SetState(APP_ApplicationState_E_Ready);
 }
 
 }  // namespace BalanceBusiness

@@ -17,14 +17,12 @@
 
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/APP_StateData.h"
-#include "balance/applications/applicationbase/APP_SeriesSkeleton.h"
-#include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/applications/applicationbase/APP_SeriesApplBase.h"
 
 namespace BalanceBusiness {
 
-class APP_TotalingAppl_C : public APP_UserApplBase_C {
+class APP_TotalingAppl_C : public APP_SeriesApplBase_C {
  public:
-  static constexpr uint16_t kMaxSamples = 999;
   // Where the series record keeps the total and the profile.
   static constexpr APP_SeriesStore_ST kSeriesStore{51407, 51507, 19, 3656, 3664};
 
@@ -32,20 +30,20 @@ class APP_TotalingAppl_C : public APP_UserApplBase_C {
   ~APP_TotalingAppl_C() override;
 
   APP_ApplicationType_E GetApplicationType() const override { return APP_TYPE_TOTALING; }
+  // A run is processing in every state but ready and paused, also while waiting for a load.
   bool IsProcessing() override;
-  bool IsPaused() override;
-  bool canEditSampleIDInContextualSetting() override;
-  bool canEditTaskIDInContextualSetting() override;
-  uint32_t getApplicationResultCounter() override;
   // The count, the series, the task times and the total text (in the sum field).
   bool getApplicationResult(BALApplicationResult& result) override;
   void HandleScheduleDue() override;
   void PrintResults() override;
+  // The total follows; no statistics.
   void DeleteLastSample() override;
   void Init(APP_StartMode_E mode) override;
   void ExecuteProcessingEvent(APP_OperationEvent_E event) override;
   void onSamplingCollected(const Utilities::WP_WEIGHT_tWeight& weight) override;
+  // A run has no single samples: back to ready for the next one.
   void onSamplingTimeout() override;
+  // A run follows the load by its own rules instead of the series' automatic capture.
   void On_StableWeight(const Utilities::WP_WEIGHT_tWeight& weight) override;
   void On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& weight) override;
   void On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOperatingState type,
@@ -58,52 +56,40 @@ class APP_TotalingAppl_C : public APP_UserApplBase_C {
   void On_NVArrayDataChange(uint16_t id, uint16_t index) override;
   void ActiveWeighingOption() override;
   void EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, uint16_t index) override;
-  void ExitTargetCaptureMode() override;
-  void setIdentificationsInfo(APP_AppIdentificationsData_ST& data) override;
+  // The prompted sample is always one of the run.
   void setPromptInfo(APP_AppIdentificationsData_ST& data) override;
 
-  APP_ApplicationState_E GetState();
   // The state record as it was last reported.
   APP_TotalingStateData_ST GetStateData();
   double GetTotal();
-  // The series as it stands (copies).
-  std::vector<ADP_ApplicationSamples_ST> GetSeries();
 
  private:
-  struct SeriesValueOf {
-    APP_SeriesValue_ST operator()(const ADP_ApplicationSamples_ST& sample) const { return {sample.netValue, 0, 0}; }
-  };
-  using Series = APP_SeriesSkeleton_C<ADP_ApplicationSamples_ST, SeriesValueOf>;
+  // Hooks of the shared flow. A run counts the net values into its total and keeps no
+  // statistics, no acceptance range and no single samples.
+  APP_SeriesValue_ST SeriesValue(const ADP_ApplicationSamples_ST& sample) override { return {sample.netValue, 0, 0}; }
+  void NotifierAppStateChanged() override;
+  bool StatisticsOn() const override { return false; }
+  void AddSampleToStatistic(ADP_ApplicationSamples_ST&) override {}
+  void LogSampleAppended(const ADP_ApplicationSamples_ST&) override {}
+  void FillStatisticsTexts(BALApplicationResult&) override {}
+  void FinishSingle(const Utilities::WP_WEIGHT_tWeight&) override {}
+  // The series record keeps the total and the run's own task times.
+  void BackupSeries(bool active) override;
+  // The automatic capture waits for the unload after a cancelled sample.
+  void CancelRunSampling();
+  // The prompted sample dropped: the run waits for the unload.
+  void CancelPrompt() override;
 
-  void SetState(APP_ApplicationState_E state);
-  void NotifierAppStateChanged();
-  void Event(uint32_t event);
   void StartRun();
-  void On_AddSample(bool byKey);
   void FinishSample();
-  void CancelSampling();
-  void ResumeRun();
-  void PauseRun();
+  void ResumeSeries() override;
   void FinishRun();
-  void BackupSeries(bool active);
   void HandleWeight(const Utilities::WP_WEIGHT_tWeight& weight);
   void FormatTotalWeightString();
-  // Settings.
-  uint32_t CaptureMode() const;
-  bool AutoTareOn() const;
-  bool IsAutomaticMode() const;
 
-  APP_ApplicationState_E m_state{APP_ApplicationState_E_Ready};
-  APP_ApplicationState_E m_savedState{APP_ApplicationState_E_Ready};
   double m_total{0};
   char m_totalText[31]{};
   Utilities::SYS_Clock_ST m_taskTimes[3]{};
-  std::unique_ptr<ADP_ApplicationSamples_ST> m_currentSample;
-  Series m_series;
-  bool m_autoCapture{false};
-  double m_autoReference{0};  // net in grams
-  bool m_byKey{false};
-  Utilities::SYS_Clock_ST m_sampleTime{};
 };
 
 }  // namespace BalanceBusiness

@@ -45,51 +45,10 @@ constexpr uint16_t kReports = 61600;
 constexpr uint16_t kProfiles = 60032;
 // The series record, the backed-up samples and their partition.
 constexpr APP_SeriesStore_ST kSeriesStore{51400, 51500, 12};
-constexpr uint16_t kPublishSettings = 60240;
 // Settings positions.
-constexpr size_t kCaptureMode = offsetof(APP_GeneralSetting_ST, captureMode);
-constexpr size_t kAutoTare = offsetof(APP_GeneralSetting_ST, automaticTareOn);
-constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
-constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange);
-constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
 constexpr size_t kInterval = offsetof(APP_BasicWeighingData_ST, publishInterval);
 constexpr size_t kProfileIndex = offsetof(APP_GeneralSetting_ST, weighingProfileIndex);
 constexpr size_t kMainUnit = offsetof(APP_GeneralSetting_ST, mainUnit);
-// Balance events.
-constexpr uint32_t kEventOutOfRange = 109;
-constexpr uint32_t kEventFull = 123;
-constexpr uint32_t kEventUnder20d = 124;
-constexpr uint32_t kEventSampling = 130;
-constexpr uint32_t kEventSamplingEnd = 131;
-// Capture modes (the balance interface declares its own enum of the same name).
-constexpr uint32_t kModeImmediate = 1;
-constexpr uint32_t kModeAuto = 2;
-constexpr uint32_t kModeAutoWithZero = 3;
-constexpr uint32_t kModeContinuous = 4;
-
-using State = APP_ApplicationState_E;
-
-void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
-}
-
-PlatformCore::WP_WeightMngr_C* Weights() { return PlatformCore::WP_WeightMngr_C::Instance(); }
-
-double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  Weights()->ConvertToUnit(&weight, &rounded, 0, 1);
-  return rounded.value;
-}
-
-Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
-
-Utilities::SYS_Clock_ST Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
-}
-
 template <size_t N>
 void Put(char (&field)[N], const std::string& text) {
   std::memset(field, 0, N);
@@ -97,13 +56,17 @@ void Put(char (&field)[N], const std::string& text) {
 }
 }  // namespace
 
-APP_WeighingAppl_C::APP_WeighingAppl_C()
-    : m_currentSample(std::make_unique<ADP_ApplicationSamples_ST>()),
-      m_series(kSeriesStore, SeriesValueOf{this}, kSrc) {}
+APP_WeighingAppl_C::APP_WeighingAppl_C() : APP_SeriesApplBase_C(kSeriesStore, kSrc) {}
 
-APP_SeriesValue_ST APP_WeighingAppl_C::SeriesValueOf::operator()(const ADP_ApplicationSamples_ST& sample) const {
-  const double value = app->MainValue(sample.weight);
-  return {value, getWeightRange(value, app->m_mainUnit), value};
+APP_SeriesValue_ST APP_WeighingAppl_C::SeriesValue(const ADP_ApplicationSamples_ST& sample) {
+  const double value = MainValue(sample.weight);
+  return {value, getWeightRange(value, m_mainUnit), value};
+}
+
+void APP_WeighingAppl_C::LogSampleAppended(const ADP_ApplicationSamples_ST& sample) {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "m_resultList.push_back m_SampleCount = %d, weight = %s",
+                               static_cast<int>(m_series.Count()), sample.displayText);
 }
 
 APP_WeighingAppl_C::~APP_WeighingAppl_C() {
@@ -118,32 +81,13 @@ APP_WeighingAppl_C::~APP_WeighingAppl_C() {
 
 // --- settings ------------------------------------------------------------------------------
 
-uint32_t APP_WeighingAppl_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
-bool APP_WeighingAppl_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
-bool APP_WeighingAppl_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
-uint16_t APP_WeighingAppl_C::AcceptanceRange() const {
-  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
-}
 uint16_t APP_WeighingAppl_C::Interval() const {
   return static_cast<uint16_t>(SettingByte(kInterval) | (SettingByte(kInterval + 1) << 8));
 }
-bool APP_WeighingAppl_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTare) != 0; }
-bool APP_WeighingAppl_C::IsAutomaticMode() const {
-  const uint32_t mode = CaptureMode();
-  return mode == kModeAuto || mode == kModeAutoWithZero;
-}
+bool APP_WeighingAppl_C::SingleCaptureWhenArmed() const { return true; }
+bool APP_WeighingAppl_C::ContinuousRunning() const { return CaptureMode() == kModeContinuous && m_timerRunning; }
 
 // --- state ---------------------------------------------------------------------------------
-
-APP_ApplicationState_E APP_WeighingAppl_C::GetState() {
-  Entry entry(*this);
-  return m_state;
-}
-
-std::vector<ADP_ApplicationSamples_ST> APP_WeighingAppl_C::GetSeries() {
-  Entry entry(*this);
-  return m_series.List();
-}
 
 bool APP_WeighingAppl_C::GetStatistics(uint16_t& count, double& mean, double& maximum) {
   Entry entry(*this);
@@ -155,11 +99,6 @@ bool APP_WeighingAppl_C::GetStatistics(uint16_t& count, double& mean, double& ma
   return statistics.GetAverage(mean);
 }
 
-void APP_WeighingAppl_C::SetState(State state) {
-  m_state = state;
-  NotifierAppStateChanged();
-}
-
 void APP_WeighingAppl_C::NotifierAppStateChanged() {
   APP_ApplicationStateData_ST data{};
   data.state = m_state;
@@ -169,41 +108,6 @@ void APP_WeighingAppl_C::NotifierAppStateChanged() {
                                static_cast<int>(m_state), static_cast<int>(m_series.Count()));
   SYS_CallRecorder::Record("On_BasicWeighingStateChanged", m_state);
   BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_BasicWeighingStateChanged(data);
-}
-
-void APP_WeighingAppl_C::Event(uint32_t event) {
-  BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event);
-}
-
-bool APP_WeighingAppl_C::IsProcessing() {
-  Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_Paused) return false;
-  if (!HasGeneralSetting()) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "m_generalSetting should not be nullptr!");
-    return false;
-  }
-  return IsSeriesOn() || m_state != APP_ApplicationState_E_AutoWaitLoad;
-}
-
-bool APP_WeighingAppl_C::IsPaused() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Paused;
-}
-
-bool APP_WeighingAppl_C::canEditSampleIDInContextualSetting() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_AutoWaitLoad;
-}
-
-bool APP_WeighingAppl_C::canEditTaskIDInContextualSetting() {
-  Entry entry(*this);
-  return m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_SeriesReady ||
-         m_state == APP_ApplicationState_E_Paused || m_state == APP_ApplicationState_E_AutoWaitLoad;
-}
-
-uint32_t APP_WeighingAppl_C::getApplicationResultCounter() {
-  Entry entry(*this);
-  return m_series.Count();
 }
 
 // --- life cycle -------------------------------------------------------------------------------
@@ -218,17 +122,7 @@ void APP_WeighingAppl_C::Init(APP_StartMode_E mode) {
   m_autoCapture = false;
   m_seriesOnSeen = IsSeriesOn();
   m_intervalSeen = HasGeneralSetting() ? Interval() : 0;
-  APP_SeriesRecord_ST record{};
-  if (m_seriesOnSeen && m_series.ReadRecord(record) && record.active) {
-    RestoreIdentificationValues(record.ids);
-    std::memcpy(m_result.taskTimes, record.times, sizeof m_result.taskTimes);
-    m_state = APP_ApplicationState_E_Paused;
-    m_result.sampleCount = m_series.Restore(record.count, StatisticsOn());
-    NotifierAppStateChanged();
-    UpdateAutomaticTareState(false);
-    ActiveStoredWeighingOption(record.profile);
-    return;
-  }
+  if (RestoreBackedUpSeries()) return;
   m_state = APP_ApplicationState_E_Ready;
   m_series.Clear();
   NotifierAppStateChanged();
@@ -239,173 +133,29 @@ void APP_WeighingAppl_C::Init(APP_StartMode_E mode) {
   }
 }
 
-void APP_WeighingAppl_C::BackupSeries(bool active) {
-  (void)m_series.WriteRecord(active, m_nextIds, m_result.taskTimes, m_profile);
-}
-
 // --- events ---------------------------------------------------------------------------------
 
 void APP_WeighingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  auto* procedures = SYS_BalanceProcedureMngr_C::Instance();
-  switch (static_cast<uint32_t>(event)) {
-    case APP_OperationEvent_E_Cancel:
-      if (m_state == APP_ApplicationState_E_WaitStable || m_state == APP_ApplicationState_E_BalanceProcedure) {
-        procedures->DoCancel();
-      } else if (m_state == APP_ApplicationState_E_SinglePublishing ||
-                 m_state == APP_ApplicationState_E_ContinuousPublishing) {
-        Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
-      } else if (m_state == APP_ApplicationState_E_OutOfRange) {
-        resetInputPromptValue();
-        SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-      }
-      break;
-    case 3:
-      CancelSampling();
-      break;
-    case 5:
-      if (IsSeriesOn() && !m_series.Empty()) DeleteLastSample();
-      break;
-    case 7:
-      Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
-      if (m_timer) m_timer->Stop();
-      m_timerRunning = false;
-      SetState(APP_ApplicationState_E_Ready);
-      break;
-    case 9:
-      break;
-    case 13:
-      Start();
-      break;
-    case 16:
-      if (procedures->ExecuteWaitingForStability(this)) SetState(APP_ApplicationState_E_WaitStable);
-      break;
-    case APP_OperationEvent_E_Tare:
-    case APP_OperationEvent_E_Zero:
-      if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SinglePublishing ||
-          m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_ContinuousPublishing ||
-          m_state == APP_ApplicationState_E_BalanceProcedure) {
-        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "event %d refused in state %d",
-                                     static_cast<int>(event), static_cast<int>(m_state));
-        break;
-      }
-      if (event == APP_OperationEvent_E_Tare) {
-        (void)procedures->ExecuteTareProcess(this, true);
-      } else {
-        (void)procedures->ExecuteZeroProcess(this, true);
-      }
-      break;
-    case 27:
-      if (m_state != APP_ApplicationState_E_OutOfRange) break;
-      if (checkIsNeedPrompt(m_series.Count())) {
-        SetState(APP_ApplicationState_E_Prompt);
-        break;
-      }
-      Log(__LINE__, Utilities::SYS_DEBUG_INFO, "oneSampleFinish");
-      m_publishIds = m_nextIds;
-      PublishOneSample(m_currentSample->weight, PUB_TYPE_TRANSFER_SAMPLE, m_result.taskTimes, m_sampleTime);
-      oneSampleFinish();
-      Event(kEventSamplingEnd);
-      break;
-    case 32:
-      On_AddSample(true);
-      break;
-    case 33: {
-      auto publish = std::make_unique<BALTypes>();
-      uint32_t length = 0;
-      (void)UTL_DataOwner_C::Instance()->GetUserData(kPublishSettings, *publish, length);
-      if (IsSeriesOn() && BalanceInterface::IMP_SettingAccess_C::Instance()->isMultiWeighingPublishEnable() &&
-          publish->bytes[2] != 0)
-        PrintResults();
-      break;
-    }
-    case 34:
-    case 43:
-      StopSeries();
-      break;
-    case 35:
-      PauseSeries();
-      break;
-    case 36:
-      if (m_state == APP_ApplicationState_E_Paused) ResumeSeries();
-      break;
-    case 37:
-      CancelPrompt();
-      break;
-    case 41: {
-      const auto last = LastWeight();
-      auto* store = UTL_DataOwner_C::Instance();
-      if (CheckLevelingState() == APP_LevelingStatus_Fail || (last.status >= 1 && last.status <= 4) ||
-          !store->IsInWorkScreen() || store->IsPopupScreenShow())
-        break;
-      if (!IsSeriesOn()) {
-        if (m_state == APP_ApplicationState_E_Ready || m_state == APP_ApplicationState_E_AutoWaitLoad)
-          startCapture(true);
-      } else if (m_state == APP_ApplicationState_E_Ready) {
-        Start();
-      } else if (m_state == APP_ApplicationState_E_SeriesReady || m_state == APP_ApplicationState_E_AutoWaitLoad) {
-        On_AddSample(true);
-      } else if (m_state == APP_ApplicationState_E_Paused) {
-        ResumeSeries();
-      }
-      break;
-    }
-    default:
-      APP_UserApplBase_C::ExecuteProcessingEvent(event);
-      break;
+  // The continuous mode ends.
+  if (static_cast<uint32_t>(event) == 7) {
+    Defer([] { PUB_PublishManage_C::Instance()->CancelPublish(); });
+    if (m_timer) m_timer->Stop();
+    m_timerRunning = false;
+    SetState(APP_ApplicationState_E_Ready);
+    return;
   }
+  APP_SeriesApplBase_C::ExecuteProcessingEvent(event);
 }
 
-void APP_WeighingAppl_C::Start() {
+void APP_WeighingAppl_C::StartByKey() {
   if (CaptureMode() == kModeContinuous && m_timer) {
     m_timer->Start(static_cast<unsigned>(std::max<uint16_t>(Interval(), 1)) * 1000U, true);
     m_timerRunning = true;
     SetState(APP_ApplicationState_E_ContinuousWait);
   }
-  if (!IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  if (IsAutomaticMode()) {
-    ArmAutomatic(LastStable());
-    m_state = APP_ApplicationState_E_AutoWaitLoad;
-  } else {
-    m_autoCapture = false;
-    m_state = APP_ApplicationState_E_SeriesReady;
-  }
-  m_result = BALApplicationResult{};
-  m_series.Clear();
-  UpdateAutomaticTareState(AutoTareOn());
-  BackupSeries(true);
-  NotifierAppStateChanged();
-}
-
-void APP_WeighingAppl_C::ArmAutomatic(const Utilities::WP_WEIGHT_tWeight& reference) {
-  m_autoCapture = true;
-  m_autoReference = NetGrams(reference);
-}
-
-void APP_WeighingAppl_C::On_AddSample(bool byKey) {
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_Prompt) return;
-  if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
-  std::memset(static_cast<void*>(m_currentSample.get()), 0, sizeof *m_currentSample);
-  m_byKey = byKey;
-  Event(kEventSampling);
-  switch (CaptureMode()) {
-    case kModeImmediate:
-      SetState(APP_ApplicationState_E_SeriesSampling);
-      onSamplingCollected(LastWeight());
-      break;
-    case kModeContinuous:
-      break;
-    default:
-      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
-        SetState(APP_ApplicationState_E_SeriesSampling);
-      break;
-  }
+  (void)StartSeries();
 }
 
 void APP_WeighingAppl_C::startCapture(bool byKey) {
@@ -459,47 +209,10 @@ bool APP_WeighingAppl_C::OutOfAcceptanceRange(const Utilities::WP_WEIGHT_tWeight
 
 void APP_WeighingAppl_C::onSamplingCollected(const Utilities::WP_WEIGHT_tWeight& weight) {
   Entry entry(*this);
-  if (HaveBeenDestructed()) return;
-  if (m_state != APP_ApplicationState_E_SingleSampling && m_state != APP_ApplicationState_E_SeriesSampling) return;
-  // A record that fails its own check is never taken as a sample.
-  if (!VerifyWeightValueChecksum(weight)) {
-    Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample refused, weight record check failed");
-    onSamplingTimeout();
-    return;
-  }
-  m_autoReference = NetGrams(weight);
-  if (isApproveUnder20D(weight.grossWeight)) {
-    Event(kEventSamplingEnd);
-    Event(kEventUnder20d);
-    if (m_state == APP_ApplicationState_E_SeriesSampling) {
-      SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-    } else if (m_timerRunning) {
-      SetState(APP_ApplicationState_E_ContinuousWait);
-    } else {
-      SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_Ready);
-    }
-    return;
-  }
-  m_sampleTime = Now();
+  if (!BeginSample(weight)) return;
+  StampSample();
   const bool series = IsSeriesOn();
-  if (series && m_series.Empty())
-    for (auto& t : m_result.taskTimes) t = m_sampleTime;
-  if (OutOfAcceptanceRange(weight)) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "out of range");
-    SaveOneSampleResult(weight, *m_currentSample);
-    SetState(APP_ApplicationState_E_OutOfRange);
-    Event(kEventOutOfRange);
-    return;
-  }
-  if (checkIsNeedPrompt(m_series.Count())) {
-    if (series) {
-      SaveOneSampleResult(weight, *m_currentSample);
-    } else {
-      m_keptWeight = weight;
-    }
-    SetState(APP_ApplicationState_E_Prompt);
-    return;
-  }
+  if (HoldSample(weight, OutOfAcceptanceRange(weight))) return;
   m_publishIds = m_nextIds;
   if (series) {
     Log(__LINE__, Utilities::SYS_DEBUG_INFO, "oneSampleFinish");
@@ -537,38 +250,6 @@ void APP_WeighingAppl_C::AddSampleToStatistic(ADP_ApplicationSamples_ST& sample)
   (void)m_series.Include(sample);
 }
 
-void APP_WeighingAppl_C::oneSampleFinish() {
-  ADP_ApplicationSamples_ST& sample = *m_currentSample;
-  AddSampleToStatistic(sample);
-  sample.ids = m_nextIds;
-  if (!setCurrentDefaultSample(sample.designation)) sample.designation[0] = '\0';
-  std::memcpy(sample.displayText, sample.tarePresent != 0 ? sample.netText : sample.grossText,
-              sizeof sample.displayText);
-  // The sample first, then the count that includes it.
-  (void)m_series.Append(sample);
-  m_result.sampleCount = m_series.Count();
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
-                               "m_resultList.push_back m_SampleCount = %d, weight = %s",
-                               static_cast<int>(m_series.Count()), sample.displayText);
-  AutoIncreaseId();
-  resetInputPromptValue();
-  BackupSeries(true);
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
-  AfterSeriesStep();
-}
-
-void APP_WeighingAppl_C::AfterSeriesStep() {
-  if (StatisticsOn() && IsSeriesOn() && !isZero(LastStable())) {
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitUnload : APP_ApplicationState_E_SeriesReady);
-  } else {
-    SetState(m_autoCapture ? APP_ApplicationState_E_AutoWaitLoad : APP_ApplicationState_E_SeriesReady);
-  }
-}
-
 void APP_WeighingAppl_C::setPromptInfo(APP_AppIdentificationsData_ST& data) {
   Entry entry(*this);
   APP_UserApplBase_C::setPromptInfo(data);
@@ -585,12 +266,6 @@ void APP_WeighingAppl_C::setPromptInfo(APP_AppIdentificationsData_ST& data) {
     }
     return;
   }
-  NotifierAppStateChanged();
-}
-
-void APP_WeighingAppl_C::setIdentificationsInfo(APP_AppIdentificationsData_ST& data) {
-  Entry entry(*this);
-  APP_UserApplBase_C::setIdentificationsInfo(data);
   NotifierAppStateChanged();
 }
 
@@ -611,47 +286,7 @@ void APP_WeighingAppl_C::CancelPrompt() {
   Event(kEventSamplingEnd);
 }
 
-void APP_WeighingAppl_C::CancelSampling() {
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_SingleSampling) {
-    const bool series = m_state == APP_ApplicationState_E_SeriesSampling;
-    Event(kEventSamplingEnd);
-    SYS_KeyControlMngr_C::GetInstance()->On_FunctionProcess(2, 3, 5);
-    if (m_autoCapture) {
-      ArmAutomatic(LastWeight());
-      SetState(APP_ApplicationState_E_AutoWaitLoad);
-    } else {
-      SetState(series ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
-    }
-  }
-  SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
-}
-
-void APP_WeighingAppl_C::onSamplingTimeout() {
-  Entry entry(*this);
-  Event(kEventSamplingEnd);
-  SetState(IsSeriesOn() ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
-}
-
-void APP_WeighingAppl_C::PublishFinish() {
-  Entry entry(*this);
-  if (m_state != APP_ApplicationState_E_SinglePublishing && m_state != APP_ApplicationState_E_ContinuousPublishing)
-    return;
-  if (m_autoCapture) {
-    SetState(APP_ApplicationState_E_AutoWaitLoad);
-  } else if (CaptureMode() == kModeContinuous && m_timerRunning) {
-    SetState(APP_ApplicationState_E_ContinuousWait);
-  } else {
-    SetState(APP_ApplicationState_E_Ready);
-  }
-}
-
 // --- series control ---------------------------------------------------------------------------------
-
-void APP_WeighingAppl_C::PauseSeries() {
-  BackupSeries(true);
-  UpdateAutomaticTareState(false);
-  SetState(APP_ApplicationState_E_Paused);
-}
 
 void APP_WeighingAppl_C::ResumeSeries() {
   if (!HasGeneralSetting()) {
@@ -659,50 +294,8 @@ void APP_WeighingAppl_C::ResumeSeries() {
                                  "ResumeSeries");
     return;
   }
-  if (m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesFull);
-    Event(kEventFull);
-    return;
-  }
-  m_state = APP_ApplicationState_E_SeriesReady;
-  UpdateAutomaticTareState(AutoTareOn());
-  if (IsAutomaticMode()) {
-    const auto stable = LastStable();
-    ArmAutomatic(stable);
-    m_state = StatisticsOn() && IsSeriesOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
-                                                                : APP_ApplicationState_E_AutoWaitLoad;
-  }
-  NotifierAppStateChanged();
-}
-
-void APP_WeighingAppl_C::StopSeries() {
-  m_result = BALApplicationResult{};
-  m_series.Clear();
-  BackupSeries(false);
-  m_series.ErasePartition();
-  InitIdentificationsData();
-  m_state = APP_ApplicationState_E_Ready;
-  NotifierAppStateChanged();
-  UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
-  UpdateAutomaticTareState(false);
-  ActiveSelectedWeighingOption(SettingByte(kProfileIndex));
-}
-
-void APP_WeighingAppl_C::DeleteLastSample() {
-  Entry entry(*this);
-  if (!IsSeriesOn() || !m_series.DeleteLast(StatisticsOn())) return;
-  m_result.sampleCount = m_series.Count();
-  BackupSeries(true);
-  if (m_state == APP_ApplicationState_E_SeriesFull && !m_series.Full()) {
-    m_state = APP_ApplicationState_E_SeriesReady;
-    if (IsAutomaticMode()) {
-      const auto stable = LastStable();
-      ArmAutomatic(stable);
-      m_state = StatisticsOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
-                                                  : APP_ApplicationState_E_AutoWaitLoad;
-    }
-  }
-  NotifierAppStateChanged();
+  if (StopWhenFull()) return;
+  ResumeArmed(AutoTareOn());
 }
 
 // --- results ------------------------------------------------------------------------------------
@@ -713,15 +306,6 @@ void APP_WeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
     return;
   }
   APP_FillWeightStatisticsTexts(m_series.Statistics(), m_mainUnit, SeriesRange(), r);
-}
-
-bool APP_WeighingAppl_C::getApplicationResult(BALApplicationResult& result) {
-  Entry entry(*this);
-  m_result.sampleCount = m_series.Count();
-  m_result.samples = m_series.HoldSnapshot(m_result.held);
-  FillStatisticsTexts(m_result);
-  result = m_result;
-  return true;
 }
 
 bool APP_WeighingAppl_C::getStatisticMinMaxValue(char* min, char* max) {
@@ -736,71 +320,13 @@ bool APP_WeighingAppl_C::getStatisticMinMaxValue(char* min, char* max) {
   return true;
 }
 
-void APP_WeighingAppl_C::PrintResults() {
-  auto record = std::make_unique<PUB_FormatUnion>();
-  std::shared_ptr<std::vector<ADP_ApplicationSamples_ST>> copy;
-  {
-    Entry entry(*this);
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "PrintResults start, publish value = %s",
-                                 m_publishIds.entries[0].value);
-    // The channels format later on their threads: they get a copy of the series kept
-    // alive with the request, never the live list.
-    copy = m_series.SharedCopy();
-    auto& r = record->applicationResult;
-    r.resultNumber = m_series.Count();
-    r.samples = copy->empty() ? nullptr : copy->data();
-    if (IsSeriesOn()) FillSeriesIdentifications(r.series, m_result.taskTimes);
-    BALApplicationResult texts{};
-    FillStatisticsTexts(texts);
-    CopyStatisticsTexts(texts, r);
-  }
-  PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_BASIC_RESULT, *record, copy);
-  Entry entry(*this);
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "PrintResults end, publish value = %s",
-                               m_publishIds.entries[0].value);
+void APP_WeighingAppl_C::PrintResults() { PrintSeriesResult(PUB_TYPE_BASIC_RESULT); }
+
+void APP_WeighingAppl_C::FillResultIds(PUB_SeriesIdentifications_ST& series) {
+  if (IsSeriesOn()) FillSeriesIdentifications(series, m_result.taskTimes);
 }
 
 // --- weights and the timer ---------------------------------------------------------------------------
-
-void APP_WeighingAppl_C::On_StableWeight(const Utilities::WP_WEIGHT_tWeight& weight) {
-  {
-    Entry entry(*this);
-    if (HaveBeenDestructed()) return;
-    if ((m_state == APP_ApplicationState_E_AutoWaitLoad || m_state == APP_ApplicationState_E_AutoWaitUnload) &&
-        isCanProcessWeightUpdate(weight) && UTL_Weight_C::HandleDynamicWeightForApp(weight, m_autoReference)) {
-      if (IsSeriesOn()) {
-        if (m_autoCapture) {
-          On_AddSample(false);
-        } else {
-          SetState(APP_ApplicationState_E_SeriesReady);
-        }
-      } else if (isAutomaticPublishEnable(weight)) {
-        startCapture(false);
-      }
-    }
-  }
-  APP_UserApplBase_C::On_StableWeight(weight);
-}
-
-void APP_WeighingAppl_C::On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& weight) {
-  {
-    Entry entry(*this);
-    if (HaveBeenDestructed()) return;
-    if ((m_state == APP_ApplicationState_E_AutoWaitLoad || m_state == APP_ApplicationState_E_AutoWaitUnload) &&
-        isCanProcessWeightUpdate(weight) && UTL_Weight_C::HandleDynamicWeightForApp(weight, m_autoReference)) {
-      if (IsSeriesOn()) {
-        if (m_autoCapture) {
-          On_AddSample(false);
-        } else {
-          SetState(APP_ApplicationState_E_SeriesReady);
-        }
-      } else if (isAutomaticPublishEnable(weight)) {
-        startCapture(false);
-      }
-    }
-  }
-  APP_UserApplBase_C::On_WeightUpdate(weight);
-}
 
 void APP_WeighingAppl_C::On_Timer(const PlatformCore::SYS_Timer_C* timer) {
   Entry entry(*this);
@@ -817,38 +343,18 @@ void APP_WeighingAppl_C::On_Timer(const PlatformCore::SYS_Timer_C* timer) {
 
 void APP_WeighingAppl_C::On_BalanceProcedureStart(Utilities::WP_STATE_tBalOperatingState type) {
   Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
-      m_state == APP_ApplicationState_E_BalanceProcedure) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
-        "On_BalanceProcedureStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
-    return;
-  }
-  if (type != 2 && type != 3) return;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "On_BalanceProcedureStart,procedureType = %d",
-                               static_cast<int>(type));
-  m_savedState = m_state;
-  SetState(APP_ApplicationState_E_BalanceProcedure);
+  ProcedureStart(type, "On_BalanceProcedureStart", "On_BalanceProcedureStart");
 }
 
 void APP_WeighingAppl_C::On_BalanceProcedureByCommandStart(Utilities::WP_STATE_tBalOperatingState type) {
   Entry entry(*this);
-  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling ||
-      m_state == APP_ApplicationState_E_BalanceProcedure) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO,
-        "On_BalanceProcedureByCommandStart,m_appState == APP_ApplicationState_E_BalanceProcedure");
-    return;
-  }
-  if (type != 2 && type != 3) return;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
-                               "On_BalanceProcedureByCommandStart,procedureType = %d", static_cast<int>(type));
-  m_savedState = m_state;
-  SetState(APP_ApplicationState_E_BalanceProcedure);
+  ProcedureStart(type, "On_BalanceProcedureByCommandStart", "On_BalanceProcedureByCommandStart");
 }
 
 void APP_WeighingAppl_C::On_BalanceProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type,
                                                             SYS_BalanceProcedureState_E) {
   Entry entry(*this);
-  if ((type == 2 || type == 3) && m_state == APP_ApplicationState_E_BalanceProcedure) SetState(m_savedState);
+  ProcedureByCommandFinish(type);
 }
 
 void APP_WeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOperatingState type,
@@ -929,18 +435,7 @@ void APP_WeighingAppl_C::On_NVDataChange(uint16_t id) {
     }
     return;
   }
-  if (id == kReports) {
-    AppReportsDataUpdated();
-    UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(true);
-    return;
-  }
-  if (id == kIdentifications) {
-    Log(__LINE__, Utilities::SYS_DEBUG_INFO, "USER_PARAM_BASIC_WEIGHING_ID_DATA changed");
-    ReloadIdentifications(kIdentifications);
-    NotifierAppStateChanged();
-    return;
-  }
-  APP_UserApplBase_C::On_NVDataChange(id);
+  ReportsOrIdsChanged(id, kReports, kIdentifications, "USER_PARAM_BASIC_WEIGHING_ID_DATA changed");
 }
 
 void APP_WeighingAppl_C::On_NVArrayDataChange(uint16_t id, uint16_t index) {
@@ -961,10 +456,7 @@ void APP_WeighingAppl_C::ActiveWeighingOption() {
     }
   }
   APP_UserApplBase_C::ActiveWeighingOption();
-  if (IsSeriesOn() && m_state != APP_ApplicationState_E_Ready) {
-    APP_SeriesRecord_ST record{};
-    if (m_series.ReadRecord(record) && record.active) ActiveStoredWeighingOption(record.profile);
-  }
+  KeepStoredProfile();
 }
 
 void APP_WeighingAppl_C::ActiveApprovalWeighingOption() {
@@ -1039,18 +531,6 @@ void APP_WeighingAppl_C::EnterTargetCaptureMode(Utilities::WP_UNIT_tUnit unit, u
   // A refused unit leaves the application where it was.
   if (IsTargetCapture() && m_state != APP_ApplicationState_E_TargetCapture)
     SetState(APP_ApplicationState_E_TargetCapture);
-}
-
-void APP_WeighingAppl_C::ExitTargetCaptureMode() {
-  Entry entry(*this);
-  APP_UserApplBase_C::ExitTargetCaptureMode();
-  SetState(APP_ApplicationState_E_Ready);
-}
-
-void APP_WeighingAppl_C::HandleRecallWeight(const APP_WeighingInfo_ST& info, Utilities::WP_WEIGHT_tWeight weight) {
-  if (m_state == APP_ApplicationState_E_SinglePublishing || m_state == APP_ApplicationState_E_ContinuousPublishing)
-    return;
-  APP_UserApplBase_C::HandleRecallWeight(info, weight);
 }
 
 }  // namespace BalanceBusiness
