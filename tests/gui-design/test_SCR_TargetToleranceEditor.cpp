@@ -136,8 +136,9 @@ class TargetEditor : public ContextualSnapshots {
     manager->onGlobalKeyPress(key);
     GuiTest::Flush();
   }
+  // A tab as the number keyboard's tab bar hands it over.
   void Tab(K::QML_KeyEvent_E tab) {
-    Data()->tabItemClicked(tab);
+    Keys()->numberKeyboardtabItemClicked(tab);
     GuiTest::Flush();
   }
   static SCR_ApplicationSettingSnapshot_C* Edited() { return At<SCR_ApplicationSettingSnapshot_C>(2); }

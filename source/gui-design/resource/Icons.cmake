@@ -102,6 +102,10 @@ list(APPEND GUI_ICONS
 list(APPEND GUI_ICONS automation_header_dark)
 # The automatic zero unit page.
 list(APPEND GUI_ICONS settings_weighing_profile_header_dark)
+# The target and tolerance editor's tabs and their out-of-range marker.
+list(APPEND GUI_ICONS target_value_tab target_value_OFF_tab tolerance_value_minus_plus_tab
+  tolerance_value_minus_plus_OFF_tab tolerance_value_plus_tab tolerance_value_plus_OFF_tab tolerance_value_minus_tab
+  tolerance_value_minus_OFF_tab warning_modifier_tab)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})

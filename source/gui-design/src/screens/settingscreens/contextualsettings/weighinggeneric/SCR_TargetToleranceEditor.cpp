@@ -327,7 +327,11 @@ void SCR_TargetToleranceEditor_C::buildToleranceRange(bool byPercent, double val
 
 // ---------------------------------------------------------------- titles
 
-void SCR_TargetToleranceEditor_C::setTabIndex() { Data()->setTabIndex(getCurrentTabIndex()); }
+void SCR_TargetToleranceEditor_C::setTabIndex() {
+  // The number keyboard's tab bar marks its own index; the list data's is kept alike.
+  Data()->setTabIndex(getCurrentTabIndex());
+  Keys()->set_numberKeyBoardTabIndex(getCurrentTabIndex());
+}
 
 void SCR_TargetToleranceEditor_C::showTitleType(bool warning) {
   auto* keys = Keys();
@@ -417,7 +421,7 @@ void SCR_TargetToleranceEditor_C::handleTabItemClick(QML_KeyEvent_E tab) {
   if (Slot(tab) < 0) return;
   setCurrentTabIndex(tab);
   Keys()->setNumberInputBlinking(false, QString());
-  Data()->setTabIndex(tab);
+  setTabIndex();
   setContentTitle();
   if (!refreshTableBottomIcon(tab)) Keys()->set_NumberKeyboardSaveButtonActive(false);
   updateKeyboardItems(tab);
