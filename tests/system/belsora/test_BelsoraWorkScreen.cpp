@@ -68,12 +68,12 @@
 #include "screens/basescreen/SCR_BasePresenter.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
-#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
-#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryListPresenter.h"
+#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
@@ -245,6 +245,22 @@ class WorkScreen : public testing::Test {
         }))
       return testing::AssertionFailure() << "no active Start";
     return testing::AssertionSuccess();
+  }
+  // The stored bytes of a settings record.
+  static std::vector<uint8_t> Record(uint16_t id) {
+    return OnGui([id] {
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(id, *value, length);
+      return std::vector<uint8_t>(value->bytes, value->bytes + length);
+    });
+  }
+  // A key as the screen manager takes it from the pages.
+  static void Key(int key) {
+    OnGui([key] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(key);
+      return true;
+    });
   }
   // Check weighing started on its record without series and threshold, its target and
   // tolerances as edit leaves them; true once its work page shows.
@@ -960,45 +976,30 @@ TEST_F(HostStarted, AnInternalAdjustmentOverTheWorkPageShowsTheOverlayUntilTheHo
 // screen's shortcut.
 class TargetTolerancePages : public HostStarted {
  protected:
-  static void Key(int key) {
-    OnGui([key] {
-      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(key);
+  // Keys, tabs and switches as the number keyboard page hands them over.
+  template <typename F>
+  static void Gui(F fn) {
+    OnGui([&fn] {
+      fn(HMI::SCR_KeyboardDataHandler_C::Instance());
       return true;
     });
   }
-  // Keys, tabs and switches as the number keyboard page hands them over.
   static void Type(const std::string& text) {
-    OnGui([text] {
-      for (char c : text) HMI::SCR_KeyboardDataHandler_C::Instance()->onKeyBoardNumberKeyPressed(c);
-      return true;
+    Gui([&text](auto* keys) {
+      for (char c : text) keys->onKeyBoardNumberKeyPressed(c);
     });
   }
   static void InputBar(int key) {
-    OnGui([key] {
-      HMI::SCR_KeyboardDataHandler_C::Instance()->onInputBarKeyPressed(key);
-      return true;
-    });
+    Gui([key](auto* keys) { keys->onInputBarKeyPressed(key); });
   }
   static void Tab(int tab) {
-    OnGui([tab] {
-      HMI::SCR_KeyboardDataHandler_C::Instance()->numberKeyboardtabItemClicked(tab);
-      return true;
-    });
+    Gui([tab](auto* keys) { keys->numberKeyboardtabItemClicked(tab); });
   }
   static void Switch(bool on) {
-    OnGui([on] {
-      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentTitleOnOffSwitch(on);
-      return true;
-    });
+    Gui([on](auto*) { HMI::SCR_RegularScreenDataHandler_C::Instance()->contentTitleOnOffSwitch(on); });
   }
-  static bool At(int page) { return WaitUntil([page] { return HMI::GUI_CurrentPage() == page; }); }
-  static std::vector<uint8_t> CheckWeighingRecord() {
-    return OnGui([] {
-      auto value = std::make_unique<BalanceBusiness::BALTypes>();
-      uint32_t length = 0;
-      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(61100, *value, length);
-      return std::vector<uint8_t>(value->bytes, value->bytes + length);
-    });
+  static bool At(int page) {
+    return WaitUntil([page] { return HMI::GUI_CurrentPage() == page; });
   }
   // Page 435 opened from the work screen, then 436 from its Main tab; on it the target
   // 100 g and the symmetric tolerance 5 %.
@@ -1044,8 +1045,7 @@ TEST_F(TargetTolerancePages, CheckWeighingTakesTheTargetAndToleranceOfItsEditor)
     Ask("A10");  // connects
     reply = host.Command("A10");
     EXPECT_EQ(Shows(96.0, "Value in tolerance", K::StatusIconType_E_CheckWeighing_Value_In_Tolerance), "");
-    EXPECT_EQ(Shows(110.0, "Value above tolerance", K::StatusIconType_E_CheckWeighing_Value_Below_Above_Tolerance),
-              "");
+    EXPECT_EQ(Shows(110.0, "Value above tolerance", K::StatusIconType_E_CheckWeighing_Value_Below_Above_Tolerance), "");
   });
   ASSERT_EQ(reply.size(), 3u) << testing::PrintToString(reply);
   EXPECT_EQ(reply[0], "A10 B 0 100.00 g");
@@ -1063,7 +1063,7 @@ TEST_F(TargetTolerancePages, EditsCancelledOnTheCheckWeighingEditorLeaveItsRecor
       tt.targetWeight = 50.0;
       tt.toleranceSymmetric = false;
     })) << "page 26 never came";
-    before = CheckWeighingRecord();
+    before = Record(61100);
     ASSERT_TRUE(EditOn436());
     // Cancel, answered "Discard changes" on each level.
     for (int page : {435, 26}) {
@@ -1074,7 +1074,7 @@ TEST_F(TargetTolerancePages, EditsCancelledOnTheCheckWeighingEditorLeaveItsRecor
       });
       EXPECT_TRUE(At(page)) << "the discard did not return to " << page;
     }
-    after = CheckWeighingRecord();
+    after = Record(61100);
   });
   ASSERT_FALSE(before.empty());
   EXPECT_EQ(after, before);
@@ -1087,8 +1087,7 @@ TEST_F(TargetTolerancePages, TheShortcutPageOfBasicWeighingAppliesAtOnce) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
     Key(K::QML_KeyEvent_E_TargetTol_ShortCut);
     ASSERT_TRUE(At(62)) << "page 62 did not come";
-    if (!OnGui([] { return HMI::SCR_RegularScreenDataHandler_C::Instance()->GetContentOnoffChanged(); }))
-      Switch(true);
+    if (!OnGui([] { return HMI::SCR_RegularScreenDataHandler_C::Instance()->GetContentOnoffChanged(); })) Switch(true);
     InputBar(2);
     Type("50");
     Key(K::QML_KeyEvent_E_Regular_Confirm);
@@ -1098,7 +1097,6 @@ TEST_F(TargetTolerancePages, TheShortcutPageOfBasicWeighingAppliesAtOnce) {
   });
   EXPECT_TRUE(shown.contains(QStringLiteral("50"))) << shown.toStdString();
 }
-
 
 // The settings tree's root from the balance menu on the seeded balance: the communication
 // switch, read once the business layer has started, gives the four tabs; the Services
@@ -1290,20 +1288,7 @@ class SettingsWorkScreen : public GermanWorkScreen {
     ASSERT_TRUE(SimProcess::Ok(sim.Call("set_params", R"("values": [{"ident": 320, "hex": "0b00000000000000"}])")));
   }
 
-  static std::vector<uint8_t> Settings() {
-    return OnGui([] {
-      auto value = std::make_unique<BalanceBusiness::BALTypes>();
-      uint32_t length = 0;
-      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(61102, *value, length);
-      return std::vector<uint8_t>(value->bytes, value->bytes + length);
-    });
-  }
-  static void Key(int key) {
-    OnGui([key] {
-      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(key);
-      return true;
-    });
-  }
+  static std::vector<uint8_t> Settings() { return Record(61102); }
   // A tab and an item of the page shown, as its tab bar and list send them.
   static void Click(int tab, int item) {
     OnGui([tab, item] {

@@ -46,7 +46,8 @@ constexpr int kFormatCapacity = 20;
 
 // The source texts, translated in the context of the class that shows them.
 const char* const kContext = "HMI::SCR_TargetAndToleranceSettingPresenter_C";
-const char* const kTargetTitle = QT_TRANSLATE_NOOP("HMI::SCR_TargetAndToleranceSettingPresenter_C", "Target weight in %1");
+const char* const kTargetTitle =
+    QT_TRANSLATE_NOOP("HMI::SCR_TargetAndToleranceSettingPresenter_C", "Target weight in %1");
 const char* const kTitles[3] = {
     QT_TRANSLATE_NOOP("HMI::SCR_TargetAndToleranceSettingPresenter_C", "± Tolerances in %1"),
     QT_TRANSLATE_NOOP("HMI::SCR_TargetAndToleranceSettingPresenter_C", "+ Tolerance in %1"),
@@ -74,8 +75,9 @@ constexpr TabText kTabText[4] = {&K::set_numberKeyBoardTabItem1Text, &K::set_num
                                  &K::set_numberKeyBoardTabItem3Text, &K::set_numberKeyBoardTabItem4Text};
 constexpr TabText kTabIcon[4] = {&K::set_numberKeyBoardTabItem1Icon, &K::set_numberKeyBoardTabItem2Icon,
                                  &K::set_numberKeyBoardTabItem3Icon, &K::set_numberKeyBoardTabItem4Icon};
-constexpr TabText kTabBottomIcon[4] = {&K::set_numberKeyBoardTabItem1BottomIcon, &K::set_numberKeyBoardTabItem2BottomIcon,
-                                       &K::set_numberKeyBoardTabItem3BottomIcon, &K::set_numberKeyBoardTabItem4BottomIcon};
+constexpr TabText kTabBottomIcon[4] = {
+    &K::set_numberKeyBoardTabItem1BottomIcon, &K::set_numberKeyBoardTabItem2BottomIcon,
+    &K::set_numberKeyBoardTabItem3BottomIcon, &K::set_numberKeyBoardTabItem4BottomIcon};
 
 // One tolerance's accessors; "UpperLower" is the symmetric one.
 struct Tolerance {
@@ -164,7 +166,8 @@ bool SCR_TargetToleranceEditor_C::currentByPercent() const {
 }
 
 SCR_NumberKeyboard_C* SCR_TargetToleranceEditor_C::currentKeyboard(const char* function) const {
-  static const char* const kNames[4] = {"m_targetNumKey is null, function: %s", "m_upperLowerNumKey is null, function: %s",
+  static const char* const kNames[4] = {"m_targetNumKey is null, function: %s",
+                                        "m_upperLowerNumKey is null, function: %s",
                                         "m_upperNumKey is null, function: %s", "m_lowerNumKey is null, function: %s"};
   const int slot = Slot(getCurrentTabIndex());
   if (slot < 0) return nullptr;
@@ -178,8 +181,8 @@ void SCR_TargetToleranceEditor_C::readTargetLimits() {
   m_minTarget = 0;
   m_maxTarget = 0;
   if (balanceAccessReady("initializeData")) (void)m_balanceAccess->GetBalanceWeightRange(m_minTarget, m_maxTarget);
-  m_readability = settingAccessReady("initializeData") ? m_settingAccess->GetCurrentReadbility()
-                                                       : static_cast<unsigned short>(1);
+  m_readability =
+      settingAccessReady("initializeData") ? m_settingAccess->GetCurrentReadbility() : static_cast<unsigned short>(1);
   m_minText = GUI_ScreenUtility_C::convertWeightInGramToStringWithReadbility(m_minTarget, m_unit, m_readability);
   m_maxText = GUI_ScreenUtility_C::convertWeightInGramToStringWithReadbility(m_maxTarget, m_unit, m_readability);
   GUI_ScreenUtility_C::DeleteSpace(m_minText, m_maxText);
@@ -243,8 +246,8 @@ void SCR_TargetToleranceEditor_C::setKeyboard() {
   }
   for (size_t i = 1; i < m_keyboards.size(); ++i) {
     if (!m_keyboards[i]) {
-      m_keyboards[i] = std::make_unique<SCR_NumberKeyboard_C>(QStringLiteral("0"), QStringLiteral("100.0"), QString(), 0,
-                                                              NumKeyBoardRangeType_E_HalfSymmetric);
+      m_keyboards[i] = std::make_unique<SCR_NumberKeyboard_C>(QStringLiteral("0"), QStringLiteral("100.0"), QString(),
+                                                              0, NumKeyBoardRangeType_E_HalfSymmetric);
     }
   }
   updateKeyboardItems(getCurrentTabIndex());
@@ -379,8 +382,8 @@ void SCR_TargetToleranceEditor_C::setTitleBar() {
                       snapshot->isUpperToleranceOn(), snapshot->isLowerToleranceOn()};
   for (int i = 0; i < 4; ++i) {
     (keys->*kTabText[i])(text(kTabRow[i].text));
-    (keys->*kTabIcon[i])(GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(on[i] ? kTabRow[i].onIcon
-                                                                                          : kTabRow[i].offIcon)));
+    (keys->*kTabIcon[i])(
+        GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(on[i] ? kTabRow[i].onIcon : kTabRow[i].offIcon)));
   }
   keys->set_numberKeyBoardTabActive(on[0]);
   refreshTableBottomIcon(getCurrentTabIndex());
