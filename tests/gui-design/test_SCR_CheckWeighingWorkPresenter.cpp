@@ -224,7 +224,7 @@ TEST_F(CheckWeighing, EachKeyPassesItsOperationToCheckWeighing) {
        {"SCR_MessagePresenter_C::showWeighingWithIDstopButtonWarning"},
        kPage},
       {K::QML_KeyEvent_E_Complete, {"ExecuteProcessing 11 33"}, 103},  // page 103 is built: nothing recorded
-      {K::QML_KeyEvent_E_TargetTol_ShortCut, {"initializeData 437"}, 437},
+      {K::QML_KeyEvent_E_TargetTol_ShortCut, {}, 437},  // page 437 is built: nothing recorded
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);

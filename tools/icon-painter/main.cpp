@@ -594,6 +594,14 @@ void Activity(QPainter& p, const QColor& color, const QString& mark) {
 }
 
 // A round status sign with a mark inside.
+// Rings around a point.
+void Target(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  p.drawEllipse(QPointF(24, 24), 17, 17);
+  p.drawEllipse(QPointF(24, 24), 9, 9);
+  p.drawPoint(QPointF(24, 24));
+}
+
 void Sign(QPainter& p, const QColor& color, const QString& mark) {
   p.setPen(Stroke(color));
   p.drawEllipse(QPointF(24, 24), 17, 17);
@@ -775,12 +783,7 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     icons["methods_header"] = [](QPainter& p) { NumberedList(p, kBlue); };
     icons["quality_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("Q")); };
     icons["weighing_applications_header"] = [](QPainter& p) { Activity(p, kBlue, QString()); };
-    icons["target_value_header"] = [](QPainter& p) {
-      p.setPen(Stroke(kBlue));
-      p.drawEllipse(QPointF(24, 24), 17, 17);
-      p.drawEllipse(QPointF(24, 24), 9, 9);
-      p.drawPoint(QPointF(24, 24));
-    };
+    icons["target_value_header"] = [](QPainter& p) { Target(p, kBlue); };
     icons["user_group_header"] = [](QPainter& p) {
       p.setPen(Stroke(kBlue));
       for (const double x : {17.0, 31.0}) {
@@ -1043,6 +1046,36 @@ const std::map<std::string, Painter>& SettingTopLevelIcons() {
       icons[std::string("number_") + n + "_header"] = [mark](QPainter& p) { Sign(p, kBlue, mark); };
       icons[std::string("number_") + n + "_OFF_header"] = [mark](QPainter& p) { Sign(p, kGrey, mark); };
     }
+    // The target and tolerance editor's tabs, white when on and grey and struck through
+    // when off, and the marker under a tab whose value is out of range.
+    const auto tolerance = [](const char* mark) {
+      const QString text = QString::fromUtf8(mark);
+      return [text](QPainter& p, const QColor& color) {
+        p.setPen(Stroke(color));
+        p.drawLine(QPointF(8, 40), QPointF(40, 40));
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(26);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(QRectF(0, 2, 48, 36), Qt::AlignCenter, text);
+      };
+    };
+    const std::pair<const char*, std::function<void(QPainter&, const QColor&)>> editorTabs[] = {
+        {"target_value", Target},
+        {"tolerance_value_minus_plus", tolerance("\u00b1")},
+        {"tolerance_value_plus", tolerance("+")},
+        {"tolerance_value_minus", tolerance("\u2212")},
+    };
+    for (const auto& [name, paint] : editorTabs) {
+      const auto draw = paint;
+      icons[std::string(name) + "_tab"] = [draw](QPainter& p) { draw(p, kWhite); };
+      icons[std::string(name) + "_OFF_tab"] = [draw](QPainter& p) {
+        draw(p, kGrey);
+        p.setPen(Stroke(kGrey));
+        p.drawLine(QPointF(8, 40), QPointF(40, 8));
+      };
+    }
+    icons["warning_modifier_tab"] = [](QPainter& p) { WarningMark(p, kOrange); };
     return icons;
   }();
   return icons;

@@ -107,6 +107,10 @@ list(APPEND GUI_ICONS tare_preset_header_dark tare_preset_brazil_header_dark)
 # The routine-test settings' title icons and test-weight key.
 list(APPEND GUI_ICONS weight_test_external_SE_header_dark weight_test_external_RP_header_dark
   weight_test_external_EC_header_dark weights_generic_action_center_22)
+# The target and tolerance editor's tabs and their out-of-range marker.
+list(APPEND GUI_ICONS target_value_tab target_value_OFF_tab tolerance_value_minus_plus_tab
+  tolerance_value_minus_plus_OFF_tab tolerance_value_plus_tab tolerance_value_plus_OFF_tab tolerance_value_minus_tab
+  tolerance_value_minus_OFF_tab warning_modifier_tab)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})

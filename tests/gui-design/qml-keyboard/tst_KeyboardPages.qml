@@ -131,6 +131,33 @@ Item {
             verify(!part(page, "key_dot").visible)
         }
 
+        // The editors' title with a switch and a value warning; an invalid value draws the
+        // field red, and a keyboard that is off greys its keys.
+        function test_numberPageWarningAndInvalidValue() {
+            const page = createPage("NumberKeyBoardScreen.qml")
+            KeyBoardData.set_NumberKeyboardContentTitleType(7)
+            RegularScreenData.contentTitleControl1Type = 1
+            RegularScreenData.contentTitleControl2Type = 2
+            verify(part(page, "titleWarning").visible)
+            verify(part(page, "titleSwitch").visible)
+            KeyBoardData.set_NumberKeyboardContentTitleType(6)
+            verify(!part(page, "titleWarning").visible)
+            verify(part(page, "titleSwitch").visible)
+
+            KeyBoardData.set_numberKeyBoardInputValidationStatus(false)
+            compare(page.inputBar.border.color, Qt.color("#E6223A"))
+            KeyBoardData.set_numberKeyBoardInputValidationStatus(true)
+            compare(page.inputBar.border.color, Qt.color("#B8C2D6"))
+
+            KeyBoardData.set_numberKeyBoardIsActive(false)
+            verify(part(page, "key_1").opacity < 1)
+            KeyBoardData.set_numberKeyBoardIsActive(true)
+            compare(part(page, "key_1").opacity, 1)
+            KeyBoardData.set_NumberKeyboardContentTitleType(0)
+            RegularScreenData.contentTitleControl1Type = 0
+            RegularScreenData.contentTitleControl2Type = 1
+        }
+
         function test_ipPage() {
             const page = createPage("IPKeyBoardScreen.qml")
             KeyboardTest.useIp(246)

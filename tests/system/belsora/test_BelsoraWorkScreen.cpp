@@ -77,6 +77,7 @@
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PresetTarePresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryListPresenter.h"
+#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
@@ -248,6 +249,57 @@ class WorkScreen : public testing::Test {
         }))
       return testing::AssertionFailure() << "no active Start";
     return testing::AssertionSuccess();
+  }
+  // The stored bytes of a settings record.
+  static std::vector<uint8_t> Record(uint16_t id) {
+    return OnGui([id] {
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(id, *value, length);
+      return std::vector<uint8_t>(value->bytes, value->bytes + length);
+    });
+  }
+  // A key as the screen manager takes it from the pages.
+  static void Key(int key) {
+    OnGui([key] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(key);
+      return true;
+    });
+  }
+  // Check weighing started on its record without series and threshold, its target and
+  // tolerances as edit leaves them; true once its work page shows.
+  static bool StartCheckWeighing(const std::function<void(BalanceBusiness::APP_TargetTolerancesData_ST&)>& edit) {
+    const bool started = OnGui([&edit] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      if (!owner->GetUserDataOrDefault(61100, *value, length)) return false;
+      BalanceBusiness::APP_CheckWeighingData_ST record{};
+      std::memcpy(&record, value->bytes, sizeof record);
+      record.general.measurementSeriesOn = 0;
+      record.thresholdOn = 0;
+      edit(record.targetTolerance);
+      std::memcpy(value->bytes, &record, sizeof record);
+      if (owner->SetUserData(61100, value.get()) != 1) return false;
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance != nullptr && balance->ActiveApplication(BalanceBusiness::APP_TYPE_CHECK_WEIGHING);
+    });
+    return started && WaitUntil([] { return HMI::GUI_CurrentPage() == 26; }, 60s);
+  }
+  // The load weighed until the check-weighing page shows the text and status icon;
+  // empty, or what it showed instead.
+  std::string Shows(double grams, const char* text, int icon) {
+    if (!Load(grams)) return "the simulator refused the load";
+    if (WaitUntil([&] {
+          return Work()->getStableStatus() && Work()->getCoachingText() == QLatin1String(text) &&
+                 Work()->getDisplayedIconList().contains(icon);
+        }))
+      return {};
+    return OnGui([] {
+      return Weight().toStdString() + ": " + Work()->getCoachingText().toStdString() + ", threshold " +
+             std::to_string(Work()->isReachThreshold()) + ", status " +
+             std::to_string(Work()->checkWeighingRangeStatus());
+    });
   }
   static bool CancelOffered() {
     auto* work = Work();
@@ -544,43 +596,16 @@ TEST_F(WorkScreen, CheckWeighingShowsWhereEachWeightLiesAgainstItsTolerance) {
   QFile::remove(shot);
   Run([&](QQmlApplicationEngine& engine) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
-    ASSERT_TRUE(OnGui([] {
-      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
-      auto value = std::make_unique<BalanceBusiness::BALTypes>();
-      uint32_t length = 0;
-      if (!owner->GetUserDataOrDefault(61100, *value, length)) return false;
-      BalanceBusiness::APP_CheckWeighingData_ST record{};
-      std::memcpy(&record, value->bytes, sizeof record);
-      record.general.measurementSeriesOn = 0;
-      record.thresholdOn = 0;
-      auto& tt = record.targetTolerance;
+    ASSERT_TRUE(StartCheckWeighing([](auto& tt) {
       tt.targetWeightOn = true;
       tt.targetWeight = 100.0;
       tt.toleranceSymmetric = false;
       tt.toleranceUpperOn = tt.toleranceLowOn = true;
       tt.toleranceUpper = tt.toleranceLow = 5.0;
       tt.toleranceUpperInPercent = tt.toleranceLowInPercent = true;
-      std::memcpy(value->bytes, &record, sizeof record);
-      if (owner->SetUserData(61100, value.get()) != 1) return false;
-      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
-      return balance != nullptr && balance->ActiveApplication(BalanceBusiness::APP_TYPE_CHECK_WEIGHING);
-    }));
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 26; }, 60s)) << "page 26 never came";
+    })) << "page 26 never came";
     const auto icons = [] { return Work()->getDisplayedIconList(); };
-    const auto shows = [&](double grams, const char* text, int icon) {
-      if (!Load(grams)) return std::string("the simulator refused the load");
-      if (WaitUntil([&] {
-            return Work()->getStableStatus() && Work()->getCoachingText() == QLatin1String(text) &&
-                   icons().contains(icon);
-          }))
-        return std::string();
-      return OnGui([] {
-        return Weight().toStdString() + ": " + Work()->getCoachingText().toStdString() + ", threshold " +
-               std::to_string(Work()->isReachThreshold()) + ", status " +
-               std::to_string(Work()->checkWeighingRangeStatus());
-      });
-    };
-    EXPECT_EQ(shows(100.0, "Value in tolerance", K::StatusIconType_E_CheckWeighing_Value_In_Tolerance), "");
+    EXPECT_EQ(Shows(100.0, "Value in tolerance", K::StatusIconType_E_CheckWeighing_Value_In_Tolerance), "");
     std::promise<QString> written;
     OnGui([&] {
       HMI::GUI_StartLiveShot(engine, {26, QStringLiteral("lastWeightValue"), QStringLiteral("100.00"), shot, 30000},
@@ -588,8 +613,8 @@ TEST_F(WorkScreen, CheckWeighingShowsWhereEachWeightLiesAgainstItsTolerance) {
       return true;
     });
     EXPECT_EQ(written.get_future().get().toStdString(), "");
-    EXPECT_EQ(shows(110.0, "Value above tolerance", K::StatusIconType_E_CheckWeighing_Value_Below_Above_Tolerance), "");
-    EXPECT_EQ(shows(90.0, "Value below tolerance", K::StatusIconType_E_CheckWeighing_Value_Below_Above_Tolerance), "");
+    EXPECT_EQ(Shows(110.0, "Value above tolerance", K::StatusIconType_E_CheckWeighing_Value_Below_Above_Tolerance), "");
+    EXPECT_EQ(Shows(90.0, "Value below tolerance", K::StatusIconType_E_CheckWeighing_Value_Below_Above_Tolerance), "");
     EXPECT_FALSE(OnGui([&] { return icons().contains(K::StatusIconType_E_CheckWeighing_Value_In_Tolerance); }));
   });
   EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
@@ -950,6 +975,133 @@ TEST_F(HostStarted, AnInternalAdjustmentOverTheWorkPageShowsTheOverlayUntilTheHo
   EXPECT_EQ(seen.pages.mid(seen.pages.indexOf(24)), QList<int>{24}) << "the work page stays below the overlay";
 }
 
+// The target and tolerance editors against the simulator with a host on the KVEL port:
+// check weighing's page 436 below its settings, basic weighing's page 62 from its work
+// screen's shortcut.
+class TargetTolerancePages : public HostStarted {
+ protected:
+  // Keys, tabs and switches as the number keyboard page hands them over.
+  template <typename F>
+  static void Gui(F fn) {
+    OnGui([&fn] {
+      fn(HMI::SCR_KeyboardDataHandler_C::Instance());
+      return true;
+    });
+  }
+  static void Type(const std::string& text) {
+    Gui([&text](auto* keys) {
+      for (char c : text) keys->onKeyBoardNumberKeyPressed(c);
+    });
+  }
+  static void InputBar(int key) {
+    Gui([key](auto* keys) { keys->onInputBarKeyPressed(key); });
+  }
+  static void Tab(int tab) {
+    Gui([tab](auto* keys) { keys->numberKeyboardtabItemClicked(tab); });
+  }
+  static void Switch(bool on) {
+    Gui([on](auto*) { HMI::SCR_RegularScreenDataHandler_C::Instance()->contentTitleOnOffSwitch(on); });
+  }
+  static bool At(int page) {
+    return WaitUntil([page] { return HMI::GUI_CurrentPage() == page; });
+  }
+  // Page 435 opened from the work screen, then 436 from its Main tab; on it the target
+  // 100 g and the symmetric tolerance 5 %.
+  testing::AssertionResult EditOn436() {
+    using K = HMI::GUI_QMLDefinitions_C;
+    Key(K::QML_KeyEvent_E_ContextualSetting);
+    if (!At(435)) return testing::AssertionFailure() << "page 435 did not come";
+    OnGui([] {
+      auto* data = HMI::SCR_RegularScreenDataHandler_C::Instance();
+      data->setTabIndex(K::QML_KeyEvent_E_Regular_Tab1);
+      data->contentItemClicked(1);
+      return true;
+    });
+    if (!At(436)) return testing::AssertionFailure() << "page 436 did not come";
+    InputBar(2);
+    Type("100");
+    Tab(K::QML_KeyEvent_E_Regular_Tab2);
+    Switch(true);
+    InputBar(0);  // stored in weight: to percent
+    Type("5");
+    return testing::AssertionSuccess();
+  }
+};
+
+TEST_F(TargetTolerancePages, CheckWeighingTakesTheTargetAndToleranceOfItsEditor) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  std::vector<std::string> reply;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(StartCheckWeighing([](auto& tt) {
+      tt.targetWeightOn = true;
+      tt.targetWeight = 50.0;
+      tt.toleranceSymmetric = false;
+      tt.toleranceInPercent = false;
+      tt.toleranceUpperOn = tt.toleranceLowOn = true;
+      tt.toleranceUpper = tt.toleranceLow = 2.0;
+    })) << "page 26 never came";
+    ASSERT_TRUE(EditOn436());
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(At(435)) << "Confirm on 436 did not return to 435";
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(At(26)) << "Confirm on 435 did not save";
+    Ask("A10");  // connects
+    reply = host.Command("A10");
+    EXPECT_EQ(Shows(96.0, "Value in tolerance", K::StatusIconType_E_CheckWeighing_Value_In_Tolerance), "");
+    EXPECT_EQ(Shows(110.0, "Value above tolerance", K::StatusIconType_E_CheckWeighing_Value_Below_Above_Tolerance), "");
+  });
+  ASSERT_EQ(reply.size(), 3u) << testing::PrintToString(reply);
+  EXPECT_EQ(reply[0], "A10 B 0 100.00 g");
+  EXPECT_EQ(reply[1], "A10 B 1 5.0 %");
+  EXPECT_EQ(reply[2], "A10 A 2 5.0 %");
+}
+
+TEST_F(TargetTolerancePages, EditsCancelledOnTheCheckWeighingEditorLeaveItsRecordAsItWas) {
+  std::vector<uint8_t> before;
+  std::vector<uint8_t> after;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(StartCheckWeighing([](auto& tt) {
+      tt.targetWeightOn = true;
+      tt.targetWeight = 50.0;
+      tt.toleranceSymmetric = false;
+    })) << "page 26 never came";
+    before = Record(61100);
+    ASSERT_TRUE(EditOn436());
+    // Cancel, answered "Discard changes" on each level.
+    for (int page : {435, 26}) {
+      OnGui([] {
+        HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
+        HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
+        return true;
+      });
+      EXPECT_TRUE(At(page)) << "the discard did not return to " << page;
+    }
+    after = Record(61100);
+  });
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(after, before);
+}
+
+TEST_F(TargetTolerancePages, TheShortcutPageOfBasicWeighingAppliesAtOnce) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  QString shown;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    Key(K::QML_KeyEvent_E_TargetTol_ShortCut);
+    ASSERT_TRUE(At(62)) << "page 62 did not come";
+    if (!OnGui([] { return HMI::SCR_RegularScreenDataHandler_C::Instance()->GetContentOnoffChanged(); })) Switch(true);
+    InputBar(2);
+    Type("50");
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(At(24)) << "Confirm on 62 did not save";
+    EXPECT_TRUE(WaitUntil([] { return Work()->targetWeightOn() && Work()->targetWeight().contains("50"); }));
+    shown = OnGui([] { return Work()->targetWeight(); });
+  });
+  EXPECT_TRUE(shown.contains(QStringLiteral("50"))) << shown.toStdString();
+}
+
 // The settings tree's root from the balance menu on the seeded balance: the communication
 // switch, read once the business layer has started, gives the four tabs; the Services
 // tab shows the host services with its title, and Back returns to the menu.
@@ -1140,21 +1292,7 @@ class SettingsWorkScreen : public GermanWorkScreen {
     ASSERT_TRUE(SimProcess::Ok(sim.Call("set_params", R"("values": [{"ident": 320, "hex": "0b00000000000000"}])")));
   }
 
-  // A stored record, basic weighing's settings unless another is named.
-  static std::vector<uint8_t> Settings(uint16_t id = 61102) {
-    return OnGui([id] {
-      auto value = std::make_unique<BalanceBusiness::BALTypes>();
-      uint32_t length = 0;
-      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(id, *value, length);
-      return std::vector<uint8_t>(value->bytes, value->bytes + length);
-    });
-  }
-  static void Key(int key) {
-    OnGui([key] {
-      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(key);
-      return true;
-    });
-  }
+  static std::vector<uint8_t> Settings(uint16_t id = 61102) { return Record(id); }
   // A tab and an item of the page shown, as its tab bar and list send them.
   static void Click(int tab, int item) {
     OnGui([tab, item] {

@@ -1,8 +1,8 @@
 import QtQuick
 import VukoGeneral 1.0
 
-// The title row above a list: its main text, a sub text below or beside it, and an
-// on/off switch when one of its controls is that.
+// The title row above a list: its main text, a sub text below or beside it, an on/off
+// switch and a value warning when its controls are those.
 Rectangle {
     id: title
 
@@ -16,6 +16,7 @@ Rectangle {
     property int switchState: QMLTypeDefinition.State_AE
 
     signal switched(bool isOn)
+    signal warningClicked()
 
     readonly property int controls: {
         switch (title.type) {
@@ -32,6 +33,8 @@ Rectangle {
     }
     readonly property bool hasSwitch: (title.controls >= 1 && title.control1 === QMLTypeDefinition.QML_ContentTitleControlType_E_OnOff)
                                       || (title.controls >= 2 && title.control2 === QMLTypeDefinition.QML_ContentTitleControlType_E_OnOff)
+    readonly property bool hasWarning: (title.controls >= 1 && title.control1 === QMLTypeDefinition.QML_ContentTitleControlType_E_ValueWarning)
+                                       || (title.controls >= 2 && title.control2 === QMLTypeDefinition.QML_ContentTitleControlType_E_ValueWarning)
     readonly property bool hasSubline: title.type >= QMLTypeDefinition.QML_ContentTitleType_E_WithSublineLeft
                                        && title.type <= QMLTypeDefinition.QML_ContentTitleType_E_WithSublineRight
 
@@ -51,7 +54,7 @@ Rectangle {
 
     Column {
         x: titleIcon.visible ? 60 : 16
-        width: parent.width - x - (title.hasSwitch ? 96 : 16)
+        width: parent.width - x - (title.hasSwitch ? 96 : 16) - (title.hasWarning ? 56 : 0)
         anchors.verticalCenter: parent.verticalCenter
 
         Text {
@@ -94,6 +97,26 @@ Rectangle {
             onClicked: {
                 DeviceUtility.beepOnKey()
                 title.switched(!title.isOn)
+            }
+        }
+    }
+
+    Image {
+        objectName: "titleWarning"
+        anchors.right: parent.right
+        anchors.rightMargin: title.hasSwitch ? 104 : 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40
+        height: 40
+        visible: title.hasWarning
+        source: visible ? "qrc:///icons/warning_modifier_workaction" : ""
+
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -8
+            onClicked: {
+                DeviceUtility.beepOnKey()
+                title.warningClicked()
             }
         }
     }

@@ -65,6 +65,8 @@ Rectangle {
                 objectName: "tab" + (tab.index + 1)
                 width: Math.min(200, (bar.width - topButton.width) / Math.max(1, bar.tabCount))
                 height: bar.height
+                // An inactive row shows its other tabs greyed.
+                opacity: bar.active || tab.selected ? 1 : 0.45
 
                 Rectangle {
                     anchors.fill: parent

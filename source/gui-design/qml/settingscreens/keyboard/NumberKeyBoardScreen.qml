@@ -89,6 +89,7 @@ Rectangle {
             // Input type 1 carries a button with the value's unit, which opens its choice.
             showToggle: KeyBoardData.numberKeyBoardInputType === 1
             toggleText: KeyBoardData.numberKeyBoardInputButtonValue
+            valid: KeyBoardData.numberKeyBoardInputValidationStatus
         }
 
         NumberKeys {
@@ -135,6 +136,7 @@ Rectangle {
         control2: RegularScreenData.contentTitleControl2Type
         isOn: RegularScreenData.contentOnOff
         onSwitched: isOn => RegularScreenData.contentTitleOnOffSwitch(isOn)
+        onWarningClicked: ScreenManager.onGlobalKeyPress(QMLTypeDefinition.QML_KeyEvent_E_WarningMessage)
     }
 
     ActionBar {

@@ -12,7 +12,8 @@ Rectangle {
     signal held
 
     radius: 6
-    opacity: key.active ? 1 : 0.35
+    // Greyed when refused itself or when its keyboard is switched off.
+    opacity: key.active && key.enabled ? 1 : 0.35
     color: area.pressed && key.active ? "#C8D0E0" : key.baseColor
     border.color: "#C0C8D8"
 

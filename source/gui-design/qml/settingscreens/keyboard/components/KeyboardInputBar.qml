@@ -4,7 +4,7 @@ import VukoGeneral 1.0
 // The input field of a keyboard page: the text being typed (or the prompt "Enter" while
 // a mandatory input is empty), a sub text below it, the view toggle where the page has
 // one and the delete key (a long press clears the input). A refused key makes the
-// field blink.
+// field blink; an invalid value draws it red.
 Rectangle {
     id: bar
 
@@ -13,6 +13,8 @@ Rectangle {
     property bool mandatory: false
     property bool showToggle: false
     property string toggleText: "\u25C9"
+    property bool valid: true
+    readonly property color restColor: bar.valid ? "#B8C2D6" : "#E6223A"
     // Times the field blinked, for whoever watches.
     property int blinks: 0
     readonly property bool showsPrompt: bar.mandatory && bar.text === ""
@@ -31,7 +33,7 @@ Rectangle {
     height: 72
     color: "white"
     border.width: 2
-    border.color: "#B8C2D6"
+    border.color: bar.restColor
 
     SequentialAnimation {
         id: blinkAnimation
@@ -46,7 +48,7 @@ Rectangle {
         ColorAnimation {
             target: bar
             property: "border.color"
-            to: "#B8C2D6"
+            to: bar.restColor
             duration: 120
         }
     }
