@@ -1,6 +1,10 @@
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingPresenter.h"
 
+#include <QByteArray>
+#include <cstring>
+
 #include "balanceinterface/UI_SettingAccess.h"
+#include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
@@ -19,6 +23,22 @@ const char* const kTagIcons[] = {
     "profile_tag_white_header", "profile_tag_yellow_header", "profile_tag_red_header",
     "profile_tag_green_header", "profile_tag_blue_header",   "profile_tag_black_header",
 };
+
+constexpr int kProfileNameLength = 99;
+constexpr int kTagNameLength = 12;
+
+// A text field of a record, which need not be terminated.
+QString FieldText(const uint8_t* record, size_t at, size_t width) {
+  const char* field = reinterpret_cast<const char*>(record + at);
+  return QString::fromUtf8(field, static_cast<qsizetype>(strnlen(field, width)));
+}
+
+template <typename T>
+T FieldValue(const uint8_t* record, size_t at) {
+  T value{};
+  std::memcpy(&value, record + at, sizeof value);
+  return value;
+}
 
 }  // namespace
 
@@ -93,6 +113,31 @@ QString SCR_ContextualSettingPresenter_C::getTagIconOnlyName(BalanceBusiness::BA
 
 QString SCR_ContextualSettingPresenter_C::getTagIcon(BalanceBusiness::BAL_Tolerance_Profile_Color_E colour) {
   return GUI_ScreenManager_C::getIconImagePath(getTagIconOnlyName(colour));
+}
+
+bool SCR_ContextualSettingPresenter_C::createWeighingProfileItems(
+    QObject* container, int index, const BalanceBusiness::CFG_Tolerance_Profile_ST& profile, QML_ControlState_E state,
+    const ProfileLabels_ST& labels) {
+  using Profile = BalanceBusiness::CFG_Tolerance_Profile_ST;
+  const uint8_t* bytes = profile.bytes;
+  // Read within the fields, then cut to what the item shows.
+  const QString name = FieldText(bytes, Profile::kName, Profile::kNameField).left(kProfileNameLength);
+  if (bytes[Profile::kTagOn] != 0) {
+    const int32_t colour = FieldValue<int32_t>(bytes, Profile::kTagColor);
+    const QByteArray icon =
+        getTagIconOnlyName(static_cast<BalanceBusiness::BAL_Tolerance_Profile_Color_E>(colour)).toLatin1();
+    const QString tag = FieldText(bytes, Profile::kTagName, Profile::kTagNameField).left(kTagNameLength);
+    createLabelValueRightIconWithTextNewItem(container, index, labels.profile, name, icon.constData(), tag, state);
+    updateListItemIconTextType(container, index, colour);
+  } else {
+    createLabelValueNewItem(container, index, labels.profile, name, state);
+  }
+  if (bytes[Profile::kSmallestNetWeightOn] == 0) return false;
+  const auto unit = FieldValue<uint32_t>(bytes, Profile::kSmallestNetWeightUnit);
+  const QString value = FieldText(bytes, Profile::kSmallestNetWeight, Profile::kSmallestNetWeightField) +
+                        QStringLiteral(" ") + GUI_ScreenUtility_C::getWeightUnitString(unit);
+  createLabelValueRightIconNewItem(container, index + 1, labels.smallestNetWeight, value, "brevolt_header", State_AN);
+  return true;
 }
 
 }  // namespace HMI

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
 
@@ -34,6 +35,18 @@ class SCR_ContextualSettingPresenter_C : public SCR_SettingBasePresenter_C {
   bool mayConfigure(const char* function) const;
 
  protected:
+  // The weighing-profile items at index and index + 1: the profile name (cut to 99
+  // characters) with its tag when the tag is on, then the smallest net weight, not
+  // operable, when that is on. The labels come translated in the screen's own context.
+  // Whether the second item was built.
+  struct ProfileLabels_ST {
+    QString profile;
+    QString smallestNetWeight;
+  };
+  bool createWeighingProfileItems(QObject* container, int index,
+                                  const BalanceBusiness::CFG_Tolerance_Profile_ST& profile, QML_ControlState_E state,
+                                  const ProfileLabels_ST& labels);
+
   // The current snapshot as a T; null after the FAIL line "m_pCurrentSnapshot is null"
   // or "dynamic_cast result is null" naming function.
   template <typename T>

@@ -40,8 +40,6 @@ constexpr uint32_t kBalanceEventPublishStarted = 132;
 constexpr uint32_t kPublishOneSample = 22;
 constexpr int kPublishBusyPage = 501;
 constexpr unsigned kHighestUnit = 31;
-constexpr int kProfileNameLength = 99;
-constexpr int kTagNameLength = 12;
 
 // The screens of the family; a page not listed uses the first row.
 constexpr Traits kScreens[] = {
@@ -76,19 +74,6 @@ void ResetTabBarPosition() {
 
 bool Operable(SCR_RegularBasePresenter_C::QML_ControlState_E state) {
   return state != SCR_RegularBasePresenter_C::State_AN && state != SCR_RegularBasePresenter_C::State_IN;
-}
-
-// A text field of a record, which need not be terminated.
-QString FieldText(const uint8_t* record, size_t at, size_t width) {
-  const char* field = reinterpret_cast<const char*>(record + at);
-  return QString::fromUtf8(field, static_cast<qsizetype>(strnlen(field, width)));
-}
-
-template <typename T>
-T FieldValue(const uint8_t* record, size_t at) {
-  T value{};
-  std::memcpy(&value, record + at, sizeof value);
-  return value;
 }
 
 QString Percent(double value) {
@@ -765,25 +750,9 @@ void SCR_ApplicationSettingTopLevelPresenter_C::createWeighingProfileItem() {
                       "SCR_ApplicationSettingTopLevelPresenter_C::createWeighingProfileItem, profileInfo == nullptr");
     return;
   }
-  const uint8_t* bytes = profile->bytes;
-  // Read within the fields, then cut to what the item shows.
-  const QString name = FieldText(bytes, Profile::kName, Profile::kNameField).left(kProfileNameLength);
-  if (bytes[Profile::kTagOn] != 0) {
-    const int32_t colour = FieldValue<int32_t>(bytes, Profile::kTagColor);
-    const QByteArray icon =
-        getTagIconOnlyName(static_cast<BalanceBusiness::BAL_Tolerance_Profile_Color_E>(colour)).toLatin1();
-    const QString tag = FieldText(bytes, Profile::kTagName, Profile::kTagNameField).left(kTagNameLength);
-    createLabelValueRightIconWithTextNewItem(row(1, m_itemState), 1, tr("Weighing profile"), name, icon.constData(),
-                                             tag, m_itemState);
-    updateListItemIconTextType(m_container.data(), 1, colour);
-  } else {
-    createLabelValueNewItem(row(1, m_itemState), 1, tr("Weighing profile"), name, m_itemState);
-  }
-  if (bytes[Profile::kSmallestNetWeightOn] == 0) return;
-  const auto unit = FieldValue<uint32_t>(bytes, Profile::kSmallestNetWeightUnit);
-  const QString value = FieldText(bytes, Profile::kSmallestNetWeight, Profile::kSmallestNetWeightField) +
-                        QStringLiteral(" ") + GUI_ScreenUtility_C::getWeightUnitString(unit);
-  createLabelValueRightIconNewItem(row(2, State_AN), 2, tr("Smallest net weight"), value, "brevolt_header", State_AN);
+  if (createWeighingProfileItems(row(1, m_itemState), 1, *profile, m_itemState,
+                                 {tr("Weighing profile"), tr("Smallest net weight")}))
+    (void)row(2, State_AN);
 }
 
 void SCR_ApplicationSettingTopLevelPresenter_C::createCaptureModeItem() {
