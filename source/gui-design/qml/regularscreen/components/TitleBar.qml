@@ -86,6 +86,7 @@ Rectangle {
                     }
 
                     Text {
+                        objectName: "tabText"
                         anchors.verticalCenter: parent.verticalCenter
                         width: bar.tabTextLines > 1 ? Math.min(implicitWidth, tab.width - 56) : implicitWidth
                         wrapMode: bar.tabTextLines > 1 ? Text.Wrap : Text.NoWrap

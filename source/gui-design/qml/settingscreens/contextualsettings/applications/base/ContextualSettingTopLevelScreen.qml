@@ -95,6 +95,11 @@ Rectangle {
         centerType: RegularScreenData.actionCenterType
         oneIcon: RegularScreenData.ActionBarOneCenterIconSource
         oneState: page.publishing ? QMLTypeDefinition.State_IN : RegularScreenData.ActionBarOneCenterIconState
+        // The external adjustment's print and test-weight icons.
+        twoIcon1: RegularScreenData.ActionBarTwoCenter21IconSource
+        twoState1: page.publishing ? QMLTypeDefinition.State_IN : RegularScreenData.ActionBarTwoCenter21IconState
+        twoIcon2: RegularScreenData.ActionBarTwoCenter22IconSource
+        twoState2: page.publishing ? QMLTypeDefinition.State_IN : RegularScreenData.ActionBarTwoCenter22IconState
         bottomType: RegularScreenData.actionBottomType
         bottomColor: RegularScreenData.actionBottomColorType
         saveActive: RegularScreenData.saveButtonActive

@@ -79,7 +79,8 @@ Rectangle {
 
             objectName: "tab" + (tab.index + 1)
             width: tabs.width
-            height: 82
+            // A title of two lines ("Manage-\nment") makes its tab taller.
+            height: 82 + (bar.showTitles ? (String(tab.modelData[1]).split("\n").length - 1) * 20 : 0)
 
             Rectangle {
                 anchors.fill: parent
