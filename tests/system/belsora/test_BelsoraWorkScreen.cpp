@@ -69,8 +69,8 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
-#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryListPresenter.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
@@ -1240,6 +1240,56 @@ TEST_F(SettingsWorkScreen, TheSettingsOfBasicWeighingAreSavedPrintedAndDiscarded
   EXPECT_EQ(saved[143], 1) << "the series did not reach the store";
   EXPECT_EQ(unit.toStdString(), "mg");
   EXPECT_FALSE(printout.empty());
+}
+
+// 'As found' switched off on the internal adjustment's settings page (155, from the
+// contextual-setting key of its work page) and saved: the internal adjustment that
+// follows asks the simulator for the adjustment step alone, without the as-found test
+// step before it.
+TEST_F(SettingsWorkScreen, AsFoundSwitchedOffOnPage155LeavesOnlyTheAdjustmentStep) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  int stored = -1;
+  std::string steps;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
+    // 'As found' on, 'As left' off in the store.
+    ASSERT_TRUE(OnGui([] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto settings = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)owner->GetUserData(61116, *settings, length);
+      settings->bytes[152] = 1;
+      settings->bytes[153] = 0;
+      return owner->SetUserData(61116, settings.get()) == 1;
+    }));
+    ASSERT_TRUE(OpenInternalAdjustment());
+    Key(K::QML_KeyEvent_E_ContextualSetting);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 155; })) << "page 155 did not come";
+    Click(K::QML_KeyEvent_E_Regular_Tab1, 2);
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 39; })) << "Confirm on 155 did not return";
+    stored = OnGui([] {
+      auto settings = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(61116, *settings, length);
+      return static_cast<int>(settings->bytes[152]);
+    });
+    const std::string mark = sim.Call("mark");
+    const size_t at = mark.find("\"result\": ");
+    ASSERT_NE(at, std::string::npos) << mark;
+    const std::string since = mark.substr(at + 10, mark.find_first_not_of("0123456789", at + 10) - at - 10);
+    Key(K::QML_KeyEvent_E_Start);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 156; }, 120s))
+        << "no result page; " << seen.coachingTexts.join(" | ").toStdString();
+    steps = sim.Call("events", "\"since\": " + since + R"(, "dir": "in", "intf": 272, "proc": 8)");
+  });
+  EXPECT_EQ(stored, 0) << "the switch did not reach the store";
+  // The module's StartInternalAdjustment calls: process 1 is the adjustment, 0 the
+  // as-found test.
+  EXPECT_NE(steps.find("\"name\": \"StartInternalAdjustment\""), std::string::npos) << steps;
+  EXPECT_EQ(steps.find("\"process\": 0"), std::string::npos) << steps;
+  EXPECT_NE(steps.find("\"process\": 1"), std::string::npos) << steps;
 }
 
 // The software-changed message of a start on another slot than the update-information
