@@ -229,6 +229,27 @@ class WorkScreen : public testing::Test {
     });
     return written.get_future().get();
   }
+  // Bytes of the internal adjustment's settings (user data 61116) changed in the store,
+  // on the GUI thread; whether stored.
+  static bool StoreInternalAdjustment(std::vector<std::pair<size_t, uint8_t>> bytes) {
+    return OnGui([bytes] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto settings = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)owner->GetUserData(61116, *settings, length);
+      for (const auto& [at, value] : bytes) settings->bytes[at] = value;
+      return owner->SetUserData(61116, settings.get()) == 1;
+    });
+  }
+  // The byte of user data 61116 at an offset, as stored.
+  static int StoredInternalAdjustment(size_t at) {
+    return OnGui([at] {
+      auto settings = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(61116, *settings, length);
+      return static_cast<int>(settings->bytes[at]);
+    });
+  }
   // The internal adjustment's work page, with Start active.
   static testing::AssertionResult OpenInternalAdjustment() {
     using K = HMI::GUI_QMLDefinitions_C;
@@ -739,16 +760,8 @@ TEST_F(WorkScreen, AFailedInternalAdjustmentBlocksTheBalanceFromItsBlockPage) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
     ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
     // No as-found or as-left test, block on failure; a user with every right logged in.
-    ASSERT_TRUE(OnGui([] {
-      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
-      auto settings = std::make_unique<BalanceBusiness::BALTypes>();
-      uint32_t length = 0;
-      (void)owner->GetUserData(61116, *settings, length);
-      settings->bytes[152] = 0;
-      settings->bytes[153] = 0;
-      settings->bytes[188] = 1;
-      return owner->SetUserData(61116, settings.get()) == 1 && GuiTest::LogInTester(true, {});
-    }));
+    ASSERT_TRUE(StoreInternalAdjustment({{152, 0}, {153, 0}, {188, 1}}));
+    ASSERT_TRUE(OnGui([] { return static_cast<bool>(GuiTest::LogInTester(true, {})); }));
     // The adjustment step ends with abort code 4: an error.
     ASSERT_TRUE(SimProcess::Ok(sim.Call("set_outcome", R"("proc": 8, "mode": "abort", "code": 4, "times": 1)")));
     ASSERT_TRUE(OpenInternalAdjustment());
@@ -1254,27 +1267,14 @@ TEST_F(SettingsWorkScreen, AsFoundSwitchedOffOnPage155LeavesOnlyTheAdjustmentSte
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
     ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
     // 'As found' on, 'As left' off in the store.
-    ASSERT_TRUE(OnGui([] {
-      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
-      auto settings = std::make_unique<BalanceBusiness::BALTypes>();
-      uint32_t length = 0;
-      (void)owner->GetUserData(61116, *settings, length);
-      settings->bytes[152] = 1;
-      settings->bytes[153] = 0;
-      return owner->SetUserData(61116, settings.get()) == 1;
-    }));
+    ASSERT_TRUE(StoreInternalAdjustment({{152, 1}, {153, 0}}));
     ASSERT_TRUE(OpenInternalAdjustment());
     Key(K::QML_KeyEvent_E_ContextualSetting);
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 155; })) << "page 155 did not come";
     Click(K::QML_KeyEvent_E_Regular_Tab1, 2);
     Key(K::QML_KeyEvent_E_Regular_Confirm);
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 39; })) << "Confirm on 155 did not return";
-    stored = OnGui([] {
-      auto settings = std::make_unique<BalanceBusiness::BALTypes>();
-      uint32_t length = 0;
-      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(61116, *settings, length);
-      return static_cast<int>(settings->bytes[152]);
-    });
+    stored = StoredInternalAdjustment(152);
     const std::string mark = sim.Call("mark");
     const size_t at = mark.find("\"result\": ");
     ASSERT_NE(at, std::string::npos) << mark;

@@ -32,7 +32,7 @@ SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::
 }  // namespace
 
 SCR_AdjustmentTestSettingTopLevelPresenter_C::SCR_AdjustmentTestSettingTopLevelPresenter_C(int page)
-    : SCR_ContextualSettingPresenter_C(page, 1, SettingsType_E_AdjustmentTest) {}
+    : SCR_ContextualTopLevelPresenter_C(page, 1, SettingsType_E_AdjustmentTest) {}
 
 uint32_t SCR_AdjustmentTestSettingTopLevelPresenter_C::currentApplication() {
   const auto* model = GUI_ModelManager_C::Instance()->GetAppSwitchModel();
@@ -56,19 +56,6 @@ void SCR_AdjustmentTestSettingTopLevelPresenter_C::openPage(int page, bool stack
   GUI_ScreenManager_C::Instance()->showScreen(page, stack);
 }
 
-// ---------------------------------------------------------------- properties
-
-void SCR_AdjustmentTestSettingTopLevelPresenter_C::set_tabListModel(std::vector<QList<QString>> model) {
-  m_tabListModel = std::move(model);
-  emit tabListModelChanged();
-}
-
-void SCR_AdjustmentTestSettingTopLevelPresenter_C::set_publishStart(bool start) {
-  m_publishStart = start;
-  emit publishStartChanged();
-  if (!start) createContentItems(m_container.data(), getCurrentTabIndex());
-}
-
 // ---------------------------------------------------------------- tabs, titles
 
 void SCR_AdjustmentTestSettingTopLevelPresenter_C::initTabModel() {
@@ -82,7 +69,7 @@ void SCR_AdjustmentTestSettingTopLevelPresenter_C::initTabModel() {
   set_tabListModel(std::move(model));
 }
 
-void SCR_AdjustmentTestSettingTopLevelPresenter_C::setupScreen() { SCR_ContextualSettingPresenter_C::setupScreen(); }
+void SCR_AdjustmentTestSettingTopLevelPresenter_C::setupScreen() { SCR_ContextualTopLevelPresenter_C::setupScreen(); }
 
 void SCR_AdjustmentTestSettingTopLevelPresenter_C::setTitleBar() {
   const uint32_t application = currentApplication();
@@ -137,26 +124,15 @@ void SCR_AdjustmentTestSettingTopLevelPresenter_C::createContentItems(QObject* c
   m_container = container;
   const QML_KeyEvent_E current = getCurrentTabIndex();
   Data()->setTabIndex(current);
-  SCR_ContextualSettingPresenter_C::createContentItems(container, current);  // the tab's slot
+  SCR_ContextualTopLevelPresenter_C::createContentItems(container, current);  // the tab's slot
   updateContentItem(current);
 }
 
 void SCR_AdjustmentTestSettingTopLevelPresenter_C::handleTabItemClick(QML_KeyEvent_E tab) {
-  const int slot = static_cast<int>(tab) - static_cast<int>(QML_KeyEvent_E_Regular_Tab1) + 1;
-  const QString key = QStringLiteral("key") + QString::number(slot);
-  bool shown = false;
-  for (const auto& entry : m_tabListModel) shown = shown || (!entry.isEmpty() && entry[0] == key);
-  if (!shown || m_publishStart || m_container == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "tab %d is not operable, function: %s", static_cast<int>(tab),
-                      "handleTabItemClick");
-    // RegularScreenData has moved the tab already.
-    setCurrentTabIndex(m_shownTab);
-    Data()->setTabIndex(m_shownTab);
-    return;
-  }
+  if (!acceptTab(tab)) return;
   setCurrentTabIndex(tab);
   Data()->setTabIndex(tab);
-  SCR_ContextualSettingPresenter_C::createContentItems(m_container.data(), tab);
+  SCR_ContextualTopLevelPresenter_C::createContentItems(m_container.data(), tab);
   updateContentItem(tab);
   setContentTitle();
 }
@@ -232,13 +208,6 @@ void SCR_AdjustmentTestSettingTopLevelPresenter_C::handleReportSettingItemClick(
   GUI_ScreenManager_C::Instance()->showScreen(kPages[item], true);
 }
 
-void SCR_AdjustmentTestSettingTopLevelPresenter_C::ConfirmButtonHandler() {
-  // Confirm without a change only leaves; a commit needs the right.
-  if (m_pCurrentSnapshot != nullptr && m_pCurrentSnapshot->isModified() && !mayConfigure("ConfirmButtonHandler"))
-    return;
-  SCR_ContextualSettingPresenter_C::ConfirmButtonHandler();
-}
-
 void SCR_AdjustmentTestSettingTopLevelPresenter_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E event) {
   if (event == kBalanceEventDevicesChanged) {
     setActionBar();
@@ -248,7 +217,7 @@ void SCR_AdjustmentTestSettingTopLevelPresenter_C::handleBalanceEvent(BalanceInt
     GUI_ScreenManager_C::Instance()->showScreen(kPublishBusyPage, false);
     return;
   }
-  SCR_ContextualSettingPresenter_C::handleBalanceEvent(event);
+  SCR_ContextualTopLevelPresenter_C::handleBalanceEvent(event);
 }
 
 }  // namespace HMI

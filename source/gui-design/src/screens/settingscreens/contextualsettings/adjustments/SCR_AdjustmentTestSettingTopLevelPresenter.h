@@ -6,23 +6,17 @@
 // catalogue shortcut and commit needs the configure-quality-management right again;
 // a click on an item not built does nothing. GUI thread only.
 
-#include <QList>
-#include <QPointer>
 #include <QString>
 #include <set>
-#include <vector>
 
-#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualTopLevelPresenter.h"
 
 namespace HMI {
 
 class SCR_AdjustmentTestSettingSnapshot_C;
 
-class SCR_AdjustmentTestSettingTopLevelPresenter_C : public SCR_ContextualSettingPresenter_C {
+class SCR_AdjustmentTestSettingTopLevelPresenter_C : public SCR_ContextualTopLevelPresenter_C {
   Q_OBJECT
-  Q_PROPERTY(
-      std::vector<QList<QString>> tabListModel READ get_tabListModel WRITE set_tabListModel NOTIFY tabListModelChanged)
-  Q_PROPERTY(bool publishStart READ get_publishStart WRITE set_publishStart NOTIFY publishStartChanged)
 
  public:
   explicit SCR_AdjustmentTestSettingTopLevelPresenter_C(int page);
@@ -34,7 +28,6 @@ class SCR_AdjustmentTestSettingTopLevelPresenter_C : public SCR_ContextualSettin
   void handleTabItemClick(QML_KeyEvent_E tab) override;
   void setContentTitle() override;
   void setTitleBar() override;
-  void ConfirmButtonHandler() override;
 
   virtual void initTabModel();
   virtual void CreateContentItems_Tab_Specification() {}
@@ -45,17 +38,6 @@ class SCR_AdjustmentTestSettingTopLevelPresenter_C : public SCR_ContextualSettin
 
   void updateContentItem(QML_KeyEvent_E tab);
   void createWeighingProfileItem();
-
-  std::vector<QList<QString>> get_tabListModel() const { return m_tabListModel; }
-  bool get_publishStart() const { return m_publishStart; }
-
- public slots:
-  void set_tabListModel(std::vector<QList<QString>> model);
-  void set_publishStart(bool start);
-
- signals:
-  void tabListModelChanged();
-  void publishStartChanged();
 
  protected:
   // The adjustment snapshot; null after its FAIL line naming function.
@@ -68,14 +50,10 @@ class SCR_AdjustmentTestSettingTopLevelPresenter_C : public SCR_ContextualSettin
   static uint32_t currentApplication();
   static QString activeText(bool on);
 
-  std::vector<QList<QString>> m_tabListModel;
-  bool m_publishStart{false};
   QML_ControlState_E m_itemState{State_AE};
-  QPointer<QObject> m_container;
 
  private:
   std::set<int> m_built;
-  QML_KeyEvent_E m_shownTab{QML_KeyEvent_E_Regular_Tab1};
 };
 
 }  // namespace HMI
