@@ -1,11 +1,13 @@
 #include "screens/settingscreens/contextualsettings/adjustments/SCR_AdjustmentTestSettingTopLevelPresenter.h"
 
+#include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_SettingAccess.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "screens/settingscreens/snapshot/SCR_BasicSnapshot.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_AdjustmentTestSettingSnapshot.h"
 #include "system/SYS_Debug.h"
 
@@ -54,6 +56,21 @@ QObject* SCR_AdjustmentTestSettingTopLevelPresenter_C::row(int index) {
 void SCR_AdjustmentTestSettingTopLevelPresenter_C::openPage(int page, bool stack, const char* function) {
   if (!mayConfigure(function)) return;
   GUI_ScreenManager_C::Instance()->showScreen(page, stack);
+}
+
+bool SCR_AdjustmentTestSettingTopLevelPresenter_C::printShown() {
+  return settingAccessReady("printShown") && m_settingAccess->IsPublishIconShowInScreen();
+}
+
+void SCR_AdjustmentTestSettingTopLevelPresenter_C::printSettings(uint32_t application) {
+  const bool active = m_pCurrentSnapshot != nullptr && !m_pCurrentSnapshot->isModified() && printShown() &&
+                      m_settingAccess->isTestAdjustmentResultPublishEnable();
+  if (!active) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "printing is not offered, function: %s", "handleKeyEvent");
+    return;
+  }
+  if (!balanceAccessReady("handleKeyEvent") || !mayConfigure("handleKeyEvent")) return;
+  (void)m_balanceAccess->PrintContextualSetting(static_cast<BalanceBusiness::APP_ApplicationType_E>(application));
 }
 
 // ---------------------------------------------------------------- tabs, titles

@@ -46,6 +46,11 @@ class SCR_AdjustmentTestSettingTopLevelPresenter_C : public SCR_ContextualTopLev
   QObject* row(int index);
   // Opens a page when the user may configure.
   void openPage(int page, bool stack, const char* function);
+  // Whether the action bar shows the print icon.
+  bool printShown();
+  // Prints the stored settings of the application when the icon is active (shown, the
+  // publication on, nothing unsaved) and the user may configure.
+  void printSettings(uint32_t application);
   // The current application, 40 or 41 for the adjustments.
   static uint32_t currentApplication();
   static QString activeText(bool on);

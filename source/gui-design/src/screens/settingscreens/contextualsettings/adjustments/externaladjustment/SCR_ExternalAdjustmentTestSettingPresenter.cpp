@@ -1,6 +1,5 @@
 #include "screens/settingscreens/contextualsettings/adjustments/externaladjustment/SCR_ExternalAdjustmentTestSettingPresenter.h"
 
-#include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_SettingAccess.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
@@ -46,15 +45,6 @@ void SCR_ExternalAdjustmentTestSettingPresenter_C::CreateContentItems_Tab_Specif
 
 void SCR_ExternalAdjustmentTestSettingPresenter_C::handleSpecificationOrManagermentItemClick(int item) {
   if (item == 0) openPage(65, true, "handleSpecificationOrManagermentItemClick");
-}
-
-bool SCR_ExternalAdjustmentTestSettingPresenter_C::printShown() {
-  return settingAccessReady("printShown") && m_settingAccess->IsPublishIconShowInScreen();
-}
-
-bool SCR_ExternalAdjustmentTestSettingPresenter_C::printOffered() {
-  return m_pCurrentSnapshot != nullptr && !m_pCurrentSnapshot->isModified() && printShown() &&
-         m_settingAccess->isTestAdjustmentResultPublishEnable();
 }
 
 void SCR_ExternalAdjustmentTestSettingPresenter_C::setActionBar() {
@@ -109,13 +99,7 @@ void SCR_ExternalAdjustmentTestSettingPresenter_C::handleKeyEvent(QML_KeyEvent_E
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, key: %d", "handleKeyEvent", static_cast<int>(key));
   switch (key) {
     case QML_KeyEvent_E_ActionBarCenter21:
-      if (!printOffered()) {
-        SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "printing is not offered, function: %s", "handleKeyEvent");
-        return;
-      }
-      if (!balanceAccessReady("handleKeyEvent") || !mayConfigure("handleKeyEvent")) return;
-      (void)m_balanceAccess->PrintContextualSetting(
-          static_cast<BalanceBusiness::APP_ApplicationType_E>(kPrintExternalAdjustment));
+      printSettings(kPrintExternalAdjustment);
       return;
     case QML_KeyEvent_E_ActionBarCenter1:
     case QML_KeyEvent_E_ActionBarCenter22:

@@ -19,10 +19,6 @@ class SCR_ExternalAdjustmentTestSettingPresenter_C : public SCR_AdjustmentTestSe
   void showSaveMenu() override;
   void CreateContentItems_Tab_Specification() override;
   void handleSpecificationOrManagermentItemClick(int item) override;
-
- private:
-  bool printShown();
-  bool printOffered();
 };
 
 }  // namespace HMI

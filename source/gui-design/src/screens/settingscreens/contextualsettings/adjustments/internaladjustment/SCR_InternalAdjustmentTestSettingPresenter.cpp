@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_SettingAccess.h"
 #include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
@@ -23,7 +22,6 @@ constexpr const char* kSrc =
 using Utilities::SYS_DEBUG_FAIL;
 using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
-using Utilities::SYS_DEBUG_WARN;
 
 constexpr int kInternal = 1;  // the accessors' kind of the internal adjustment
 constexpr uint32_t kPrintInternalAdjustment = 41;
@@ -182,7 +180,7 @@ void SCR_InternalAdjustmentTestSettingPresenter_C::saveInSnapshot() {
 void SCR_InternalAdjustmentTestSettingPresenter_C::setActionBar() {
   if (!settingAccessReady("setActionBar")) return;
   auto* data = Data();
-  if (m_settingAccess->IsPublishIconShowInScreen()) {
+  if (printShown()) {
     data->set_ActionBarOneCenterIconSource(
         GUI_ScreenManager_C::getIconImagePath(QStringLiteral("printer_action_center_1")));
     data->set_ActionBarOneCenterIconState(m_settingAccess->isTestAdjustmentResultPublishEnable() ? State_AE : State_IN);
@@ -213,7 +211,7 @@ void SCR_InternalAdjustmentTestSettingPresenter_C::showSaveMenu() {
   auto* data = Data();
   data->SetActionBarTopTypeChanged(QML_ActionBarTop_E_BlueXButton);
   if (level == 1) {
-    if (m_settingAccess->IsPublishIconShowInScreen()) {
+    if (printShown()) {
       data->set_ActionBarOneCenterIconSource(
           GUI_ScreenManager_C::getIconImagePath(QStringLiteral("printer_action_bottom")));
       // Printing the stored settings is not offered while changes are unsaved.
@@ -233,24 +231,13 @@ void SCR_InternalAdjustmentTestSettingPresenter_C::showSaveMenu() {
   data->SetActionBarBottomTypeChanged(lowest ? QML_ActionBarBottom_E_BlueConfirm : QML_ActionBarBottom_E_GreenOk);
 }
 
-bool SCR_InternalAdjustmentTestSettingPresenter_C::printOffered() {
-  return m_pCurrentSnapshot != nullptr && !m_pCurrentSnapshot->isModified() && m_settingAccess != nullptr &&
-         m_settingAccess->IsPublishIconShowInScreen() && m_settingAccess->isTestAdjustmentResultPublishEnable();
-}
-
 void SCR_InternalAdjustmentTestSettingPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, key: %d", "handleKeyEvent", static_cast<int>(key));
   if (key != QML_KeyEvent_E_ActionBarCenter1) {
     SCR_AdjustmentTestSettingTopLevelPresenter_C::handleKeyEvent(key);
     return;
   }
-  if (!printOffered()) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "printing is not offered, function: %s", "handleKeyEvent");
-    return;
-  }
-  if (!balanceAccessReady("handleKeyEvent") || !mayConfigure("handleKeyEvent")) return;
-  (void)m_balanceAccess->PrintContextualSetting(
-      static_cast<BalanceBusiness::APP_ApplicationType_E>(kPrintInternalAdjustment));
+  printSettings(kPrintInternalAdjustment);
 }
 
 }  // namespace HMI

@@ -28,7 +28,6 @@ class SCR_InternalAdjustmentTestSettingPresenter_C : public SCR_AdjustmentTestSe
   // The limit as the panel shows it: "± 0.100 %" or "Inactive".
   static QString limitText(bool on, const std::string& text);
   void createPlanningSummary(SCR_AdjustmentTestSettingSnapshot_C& snapshot);
-  bool printOffered();
 
   bool m_asFound{false};
   bool m_asLeft{false};
