@@ -90,7 +90,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: bar.tabTextLines > 1 ? Math.min(implicitWidth, tab.width - 56) : implicitWidth
                         wrapMode: bar.tabTextLines > 1 ? Text.Wrap : Text.NoWrap
-                        maximumLineCount: bar.tabTextLines
+                        maximumLineCount: bar.tabTextLines > 1 ? bar.tabTextLines : 2147483647
                         lineHeight: bar.tabTextLines > 1 ? 0.9 : 1.0
                         color: tab.selected ? "white" : "#AFC0E6"
                         font.pixelSize: 20
