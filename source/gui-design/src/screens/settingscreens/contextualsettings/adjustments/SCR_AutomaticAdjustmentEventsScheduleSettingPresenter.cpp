@@ -204,7 +204,7 @@ void SCR_AutomaticAdjustmentEventsScheduleSettingPresenter_C::contentItemClicked
   }
   if (tab != QML_KeyEvent_E_Regular_Tab2 || !m_contentOn) return;  // the schedule's items are inactive while it is off
   if (item >= 0 && item < 3) {
-    GUI_ScreenManager_C::Instance()->showScreen(kStartTimePages[item], false);
+    if (mayConfigure("contentItemClicked")) GUI_ScreenManager_C::Instance()->showScreen(kStartTimePages[item], false);
     return;
   }
   if (item < kFirstDayItem || item > kFirstDayItem + 6) return;
