@@ -449,6 +449,24 @@ bool ScriptedSettingAccess::IsCommunicationActive() {
   return communicationActive ? *communicationActive : IMP_SettingAccess_C::IsCommunicationActive();
 }
 
+// ---------------------------------------------------------------- the adjustment settings
+
+bool ScriptedSettingAccess::GetKorbIsPermissible() {
+  return korb ? korb->permissible : IMP_SettingAccess_C::GetKorbIsPermissible();
+}
+bool ScriptedSettingAccess::GetKorbIsTemperatureOn() {
+  return korb ? korb->temperatureOn : IMP_SettingAccess_C::GetKorbIsTemperatureOn();
+}
+bool ScriptedSettingAccess::GetKorbIsTimeAdjustable() {
+  return korb ? korb->timeAdjustable : IMP_SettingAccess_C::GetKorbIsTimeAdjustable();
+}
+bool ScriptedSettingAccess::GetPowerOnKorbIsEnable() {
+  return korb ? korb->powerOnEnable : IMP_SettingAccess_C::GetPowerOnKorbIsEnable();
+}
+bool ScriptedSettingAccess::GetTemperKorbIsEnable() {
+  return korb ? korb->temperatureEnable : IMP_SettingAccess_C::GetTemperKorbIsEnable();
+}
+
 // ---------------------------------------------------------------- the settings top levels
 
 bool ScriptedSettingAccess::isAutomaticZeroVisible() {
@@ -697,6 +715,7 @@ void AccessDoubles::Reset() {
   settings.recordedArrayWrites.clear();
   settings.refusedArrayWrites.clear();
   settings.autoZeroSwitchable.reset();
+  settings.korb.reset();
   settings.recordClock = false;
   settings.recordPeripherals = false;
   settings.usbStorage.reset();

@@ -311,6 +311,22 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool RecordLevelSensorAdjustmentPerformedHistory(const std::string& user,
                                                    const Utilities::SYS_Clock_ST& clock) override;
 
+  // The adjustment settings: the weighing module's answers on the automatic adjustment;
+  // unset: the real implementation's.
+  struct Korb {
+    bool permissible{true};
+    bool temperatureOn{true};
+    bool timeAdjustable{true};
+    bool powerOnEnable{true};
+    bool temperatureEnable{true};
+  };
+  std::optional<Korb> korb;
+  bool GetKorbIsPermissible() override;
+  bool GetKorbIsTemperatureOn() override;
+  bool GetKorbIsTimeAdjustable() override;
+  bool GetPowerOnKorbIsEnable() override;
+  bool GetTemperKorbIsEnable() override;
+
   int GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) override;
   int SetUserSettingData(unsigned short id, BalanceBusiness::BALTypes* value) override;
   int GetSettingDataByOffset(unsigned short id, BalanceBusiness::BALArrayTypes* entries, unsigned short offset,

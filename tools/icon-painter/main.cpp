@@ -1189,6 +1189,46 @@ const std::map<std::string, Painter>& HistoryIcons() {
   return icons;
 }
 
+// The adjustment settings: the Management tab of the vertical bar, the start events and
+// schedule tabs of page 163 (on and off), its warning mark, the start time title and the
+// second forms of the print and test-weight centre buttons.
+
+void Clock(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  p.drawEllipse(QPointF(24, 24), 17, 17);
+  p.drawLine(QPointF(24, 13), QPointF(24, 24));
+  p.drawLine(QPointF(24, 24), QPointF(32, 29));
+}
+
+// A start event: a lightning bolt.
+void Bolt(QPainter& p, const QColor& color) {
+  QPainterPath path;
+  path.moveTo(28, 6);
+  path.lineTo(12, 27);
+  path.lineTo(23, 27);
+  path.lineTo(19, 42);
+  path.lineTo(36, 20);
+  path.lineTo(25, 20);
+  path.closeSubpath();
+  p.setPen(Stroke(color, 2.5));
+  p.drawPath(path);
+}
+
+const std::map<std::string, Painter>& AdjustmentSettingIcons() {
+  static const std::map<std::string, Painter> icons = [] {
+    std::map<std::string, Painter> icons;
+    // The Management tab and the test-weight key are the routine-test settings' drawings.
+    icons["start_events_tab"] = [](QPainter& p) { Bolt(p, kWhite); };
+    icons["start_events_OFF_tab"] = [](QPainter& p) { Bolt(p, kGrey); };
+    icons["time_tab"] = [](QPainter& p) { Clock(p, kWhite); };
+    icons["time_OFF_tab"] = [](QPainter& p) { Clock(p, kGrey); };
+    icons["time_header_dark"] = [](QPainter& p) { Clock(p, kWhite); };
+    icons["printer_action_bottom"] = [](QPainter& p) { Printer(p, kBlue); };
+    return icons;
+  }();
+  return icons;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -1207,6 +1247,7 @@ int main(int argc, char* argv[]) {
   all.insert(ActivityAndStatusIcons().begin(), ActivityAndStatusIcons().end());
   all.insert(SettingTopLevelIcons().begin(), SettingTopLevelIcons().end());
   all.insert(HistoryIcons().begin(), HistoryIcons().end());
+  all.insert(AdjustmentSettingIcons().begin(), AdjustmentSettingIcons().end());
   for (const auto& [name, paint] : all) {
     QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -7,7 +7,7 @@
 // [--contact <lines>] [--tab <tab>] [--service-info] [--scroll-end]
 // [--series <application> <samples> [<position> [<tab>]]]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
-// [--history <kind> <records> [users]]: starts the
+// [--history <kind> <records> [users]] [--parameter-hex <ident> <offset> <hex>]: starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or a list page with one row of every kind scrolled to the position 0.0 to
@@ -61,9 +61,9 @@
 
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
+#include "SampleAdjustment.h"
 #include "ScriptedHistory.h"
 #include "ScriptedSeries.h"
-#include "SampleAdjustment.h"
 #include "SeededSettings.h"
 #include "balance/applications/APP_StateData.h"
 #include "balance/system/core/APP_WeighingInfo.h"
@@ -90,6 +90,7 @@
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Locale.h"
+#include "weighing/WP_DataParameterMngr_C.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ int Usage() {
                "usage: belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>] [--panel]"
                " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
                " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
-               " [--store-hex <id> <offset> <hex>]"
+               " [--store-hex <id> <offset> <hex>] [--parameter-hex <ident> <offset> <hex>]"
                " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>]"
                " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--service-info]"
                " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]"
@@ -284,6 +285,9 @@ int main(int argc, char* argv[]) {
     QByteArray bytes;
   };
   std::vector<Stored> stored;
+  // Bytes written into weighing parameters, as the module would synchronise them (the
+  // adjustment capabilities of the automatic adjustment, for one).
+  std::vector<Stored> parameters;
   bool serviceInfo = false;
   bool scrollEnd = false;
   int seriesApplication = -1;
@@ -340,6 +344,13 @@ int main(int argc, char* argv[]) {
           offset + static_cast<size_t>(bytes.size()) > sizeof(BalanceBusiness::BALTypes::bytes))
         return Usage();
       stored.push_back({id, offset, bytes});
+      i += 3;
+    } else if (std::strcmp(argv[i], "--parameter-hex") == 0 && i + 3 < argc) {
+      const long ident = std::strtol(argv[i + 1], nullptr, 10);
+      const long offset = std::strtol(argv[i + 2], nullptr, 10);
+      const QByteArray bytes = QByteArray::fromHex(argv[i + 3]);
+      if (ident <= 0 || ident > 0xFFFF || offset < 0 || bytes.isEmpty()) return Usage();
+      parameters.push_back({static_cast<uint16_t>(ident), static_cast<size_t>(offset), bytes});
       i += 3;
     } else if (std::strcmp(argv[i], "--series") == 0 && i + 2 < argc) {
       seriesApplication = std::atoi(argv[++i]);
@@ -429,6 +440,18 @@ int main(int argc, char* argv[]) {
   for (const int type : statusIcons)
     HMI::SCR_WorkScreenDataHandler_C::Instance()->saveCurrentDisplayIconType(type, true);
   if (routineTest[0] >= 0) SeedRoutineTest(static_cast<int>(page), routineTest);
+  for (const Stored& item : parameters) {
+    void* place = nullptr;
+    uint32_t size = 0;
+    if (!PlatformCore::WP_DataParameterMngr_C::GetSimpleParamInfo(item.id, &place, size) ||
+        item.offset + static_cast<size_t>(item.bytes.size()) > size) {
+      std::fprintf(stderr, "belsora-page-viewer: parameter %u has no such bytes\n", item.id);
+      return 1;
+    }
+    PlatformCore::WP_DataParameterMngr_C::CopyIn(static_cast<uint8_t*>(place) + item.offset, item.bytes.constData(),
+                                                 static_cast<size_t>(item.bytes.size()));
+    PlatformCore::WP_DataParameterMngr_C::SetParameterValid(item.id, true);
+  }
   for (const Stored& item : stored) {
     auto record = std::make_unique<BalanceBusiness::BALTypes>();
     uint32_t length = 0;

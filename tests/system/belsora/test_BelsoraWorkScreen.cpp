@@ -234,6 +234,27 @@ class WorkScreen : public testing::Test {
     });
     return written.get_future().get();
   }
+  // Bytes of the internal adjustment's settings (user data 61116) changed in the store,
+  // on the GUI thread; whether stored.
+  static bool StoreInternalAdjustment(std::vector<std::pair<size_t, uint8_t>> bytes) {
+    return OnGui([bytes] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto settings = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)owner->GetUserData(61116, *settings, length);
+      for (const auto& [at, value] : bytes) settings->bytes[at] = value;
+      return owner->SetUserData(61116, settings.get()) == 1;
+    });
+  }
+  // The byte of user data 61116 at an offset, as stored.
+  static int StoredInternalAdjustment(size_t at) {
+    return OnGui([at] {
+      auto settings = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(61116, *settings, length);
+      return static_cast<int>(settings->bytes[at]);
+    });
+  }
   // The internal adjustment's work page, with Start active.
   static testing::AssertionResult OpenInternalAdjustment() {
     using K = HMI::GUI_QMLDefinitions_C;
@@ -768,16 +789,8 @@ TEST_F(WorkScreen, AFailedInternalAdjustmentBlocksTheBalanceFromItsBlockPage) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
     ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
     // No as-found or as-left test, block on failure; a user with every right logged in.
-    ASSERT_TRUE(OnGui([] {
-      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
-      auto settings = std::make_unique<BalanceBusiness::BALTypes>();
-      uint32_t length = 0;
-      (void)owner->GetUserData(61116, *settings, length);
-      settings->bytes[152] = 0;
-      settings->bytes[153] = 0;
-      settings->bytes[188] = 1;
-      return owner->SetUserData(61116, settings.get()) == 1 && GuiTest::LogInTester(true, {});
-    }));
+    ASSERT_TRUE(StoreInternalAdjustment({{152, 0}, {153, 0}, {188, 1}}));
+    ASSERT_TRUE(OnGui([] { return static_cast<bool>(GuiTest::LogInTester(true, {})); }));
     // The adjustment step ends with abort code 4: an error.
     ASSERT_TRUE(SimProcess::Ok(sim.Call("set_outcome", R"("proc": 8, "mode": "abort", "code": 4, "times": 1)")));
     ASSERT_TRUE(OpenInternalAdjustment());
@@ -1678,6 +1691,43 @@ TEST_F(DensitySettingsWorkScreen, TheCustomLiquidIsSavedAndDiscarded) {
   EXPECT_DOUBLE_EQ(temperature, 25.0);
   EXPECT_DOUBLE_EQ(density, 0.789);
   EXPECT_EQ(afterDiscard, kept);
+}
+
+// 'As found' switched off on the internal adjustment's settings page (155, from the
+// contextual-setting key of its work page) and saved: the internal adjustment that
+// follows asks the simulator for the adjustment step alone, without the as-found test
+// step before it.
+TEST_F(SettingsWorkScreen, AsFoundSwitchedOffOnPage155LeavesOnlyTheAdjustmentStep) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  int stored = -1;
+  std::string steps;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
+    // 'As found' on, 'As left' off in the store.
+    ASSERT_TRUE(StoreInternalAdjustment({{152, 1}, {153, 0}}));
+    ASSERT_TRUE(OpenInternalAdjustment());
+    Key(K::QML_KeyEvent_E_ContextualSetting);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 155; })) << "page 155 did not come";
+    Click(K::QML_KeyEvent_E_Regular_Tab1, 2);
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 39; })) << "Confirm on 155 did not return";
+    stored = StoredInternalAdjustment(152);
+    const std::string mark = sim.Call("mark");
+    const size_t at = mark.find("\"result\": ");
+    ASSERT_NE(at, std::string::npos) << mark;
+    const std::string since = mark.substr(at + 10, mark.find_first_not_of("0123456789", at + 10) - at - 10);
+    Key(K::QML_KeyEvent_E_Start);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 156; }, 120s))
+        << "no result page; " << seen.coachingTexts.join(" | ").toStdString();
+    steps = sim.Call("events", "\"since\": " + since + R"(, "dir": "in", "intf": 272, "proc": 8)");
+  });
+  EXPECT_EQ(stored, 0) << "the switch did not reach the store";
+  // The module's StartInternalAdjustment calls: process 1 is the adjustment, 0 the
+  // as-found test.
+  EXPECT_NE(steps.find("\"name\": \"StartInternalAdjustment\""), std::string::npos) << steps;
+  EXPECT_EQ(steps.find("\"process\": 0"), std::string::npos) << steps;
+  EXPECT_NE(steps.find("\"process\": 1"), std::string::npos) << steps;
 }
 
 // The software-changed message of a start on another slot than the update-information

@@ -10,6 +10,8 @@ Rectangle {
     property var tabTexts: []
     property var tabIcons: []
     property var tabBottomIcons: []
+    // Tab texts longer than a tab's room wrap onto this many lines.
+    property int tabTextLines: 1
     // The selected tab as a key, Regular_Tab1 (21) for the first.
     property int selectedTab: QMLTypeDefinition.QML_KeyEvent_E_Regular_Tab1
     property bool active: true
@@ -86,7 +88,12 @@ Rectangle {
                     }
 
                     Text {
+                        objectName: "tabText"
                         anchors.verticalCenter: parent.verticalCenter
+                        width: bar.tabTextLines > 1 ? Math.min(implicitWidth, tab.width - 56) : implicitWidth
+                        wrapMode: bar.tabTextLines > 1 ? Text.Wrap : Text.NoWrap
+                        maximumLineCount: bar.tabTextLines > 1 ? bar.tabTextLines : 2147483647
+                        lineHeight: bar.tabTextLines > 1 ? 0.9 : 1.0
                         color: tab.selected ? "white" : "#AFC0E6"
                         font.pixelSize: 20
                         font.bold: tab.selected

@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"
 
 namespace BalanceBusiness {

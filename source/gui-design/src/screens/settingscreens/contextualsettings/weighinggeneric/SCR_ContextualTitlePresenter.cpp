@@ -8,6 +8,9 @@ namespace HMI {
 SCR_ContextualTitlePresenter_C::SCR_ContextualTitlePresenter_C(int page, unsigned char level)
     : SCR_ContextualSettingPresenter_C(page, level) {}
 
+SCR_ContextualTitlePresenter_C::SCR_ContextualTitlePresenter_C(int page, unsigned char level, SettingsType_E type)
+    : SCR_ContextualSettingPresenter_C(page, level, type) {}
+
 void SCR_ContextualTitlePresenter_C::setIcons(const char* top, const char* bottom) {
   set_TitleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(top)));
   set_TitleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(bottom)));

@@ -20,6 +20,7 @@ class SCR_ContextualTitlePresenter_C : public SCR_ContextualSettingPresenter_C {
 
  public:
   SCR_ContextualTitlePresenter_C(int page, unsigned char level);
+  SCR_ContextualTitlePresenter_C(int page, unsigned char level, SettingsType_E type);
 
   int ContentTitleType() const { return m_ContentTitleType; }
   QString ContentTitleMainText() const { return m_ContentTitleMainText; }

@@ -22,6 +22,9 @@ class SCR_AdjustmentTestSettingSnapshot_C : public SCR_ContextualSettingSnapshot
   BalanceBusiness::CFG_InternalAdjustment_Setting_ST getInternalAdjustmentTestSettingData() const;
   BalanceBusiness::CFG_ExternalAdjustment_Setting_ST getExternalAdjustmentTestSettingData() const;
 
+  // Whether the internal adjustment's record is loaded.
+  bool hasInternalAdjustment() const { return m_internal != nullptr; }
+
   // External adjustment.
   Unit getExternalNominalUnit() const;
   void setExternalNominalUnit(Unit unit);

@@ -81,7 +81,7 @@ QString Percent(double value) {
 }  // namespace
 
 SCR_ApplicationSettingTopLevelPresenter_C::SCR_ApplicationSettingTopLevelPresenter_C(int page)
-    : SCR_ContextualSettingPresenter_C(page, 1), m_applicationTitle(tr("Weighing")), m_traits(TraitsOf(page)) {
+    : SCR_ContextualTopLevelPresenter_C(page, 1), m_applicationTitle(tr("Weighing")), m_traits(TraitsOf(page)) {
   setPreloadScreenUpdateEnabled();
   ResetTabBarPosition();
 }
@@ -127,19 +127,6 @@ void SCR_ApplicationSettingTopLevelPresenter_C::showToggled(int item, bool on) {
   updateListItemValueText(m_container.data(), item, activeText(on));
 }
 
-// ---------------------------------------------------------------- properties
-
-void SCR_ApplicationSettingTopLevelPresenter_C::set_tabListModel(std::vector<QList<QString>> model) {
-  m_tabListModel = std::move(model);
-  emit tabListModelChanged();
-}
-
-void SCR_ApplicationSettingTopLevelPresenter_C::set_publishStart(bool start) {
-  m_publishStart = start;
-  emit publishStartChanged();
-  if (!start) createContentItems(m_container.data(), getCurrentTabIndex());
-}
-
 // ---------------------------------------------------------------- tabs and set-up
 
 void SCR_ApplicationSettingTopLevelPresenter_C::initTabModel() {
@@ -171,7 +158,7 @@ void SCR_ApplicationSettingTopLevelPresenter_C::setTitleBar() {
 }
 
 void SCR_ApplicationSettingTopLevelPresenter_C::setupScreen() {
-  SCR_ContextualSettingPresenter_C::setupScreen();
+  SCR_ContextualTopLevelPresenter_C::setupScreen();
   setIDFormatContentItems();
 }
 
@@ -183,24 +170,16 @@ void SCR_ApplicationSettingTopLevelPresenter_C::createContentItems(QObject* cont
   m_container = container;
   const QML_KeyEvent_E current = getCurrentTabIndex();
   Data()->setTabIndex(current);
-  SCR_ContextualSettingPresenter_C::createContentItems(container, current);  // the tab's slot
+  SCR_ContextualTopLevelPresenter_C::createContentItems(container, current);  // the tab's slot
   if (Work()->isNeedInactiveContextualsetting()) m_itemState = State_AN;
   updateContentItem(current);
 }
 
 void SCR_ApplicationSettingTopLevelPresenter_C::handleTabItemClick(QML_KeyEvent_E tab) {
-  const bool shown = tabInModel(m_tabListModel, tab);
-  // The tab bar is inactive while publishing; RegularScreenData may have moved the tab.
-  if (m_publishStart || !shown || containerFor("handleTabItemClick") == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "tab %d is not operable, function: %s", static_cast<int>(tab),
-                      "handleTabItemClick");
-    setCurrentTabIndex(m_shownTab);
-    Data()->setTabIndex(m_shownTab);
-    return;
-  }
+  if (!acceptTab(tab)) return;
   setCurrentTabIndex(tab);
   Data()->setTabIndex(tab);
-  SCR_ContextualSettingPresenter_C::createContentItems(m_container.data(), tab);
+  SCR_ContextualTopLevelPresenter_C::createContentItems(m_container.data(), tab);
   if (Work()->isNeedInactiveContextualsetting()) m_itemState = State_AN;
   updateContentItem(tab);
   setContentTitle();
@@ -367,7 +346,7 @@ void SCR_ApplicationSettingTopLevelPresenter_C::handleKeyEvent(QML_KeyEvent_E ke
   if (!balanceAccessReady("handleKeyEvent")) return;
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, key: %d", "handleKeyEvent", static_cast<int>(key));
   if (key != kPrintKey) {
-    SCR_ContextualSettingPresenter_C::handleKeyEvent(key);
+    SCR_ContextualTopLevelPresenter_C::handleKeyEvent(key);
     return;
   }
   if (!printOffered()) {
@@ -377,13 +356,6 @@ void SCR_ApplicationSettingTopLevelPresenter_C::handleKeyEvent(QML_KeyEvent_E ke
   if (!mayConfigure("handleKeyEvent")) return;
   (void)m_balanceAccess->PrintContextualSetting(
       static_cast<BalanceBusiness::APP_ApplicationType_E>(m_traits->application));
-}
-
-void SCR_ApplicationSettingTopLevelPresenter_C::ConfirmButtonHandler() {
-  // Confirm without a change only leaves; a save needs the right.
-  if (m_pCurrentSnapshot != nullptr && m_pCurrentSnapshot->isModified() && !mayConfigure("ConfirmButtonHandler"))
-    return;
-  SCR_ContextualSettingPresenter_C::ConfirmButtonHandler();
 }
 
 void SCR_ApplicationSettingTopLevelPresenter_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E event) {
@@ -398,7 +370,7 @@ void SCR_ApplicationSettingTopLevelPresenter_C::handleBalanceEvent(BalanceInterf
     if (info.publishType != kPublishOneSample) openPage(kPublishBusyPage, false);
     return;
   }
-  SCR_ContextualSettingPresenter_C::handleBalanceEvent(event);
+  SCR_ContextualTopLevelPresenter_C::handleBalanceEvent(event);
 }
 
 void SCR_ApplicationSettingTopLevelPresenter_C::confirmDeactiveContinousMode() {

@@ -18,17 +18,14 @@
 #include <vector>
 
 #include "balance/applications/applicationbase/APP_ApplicationTypes.h"
-#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualTopLevelPresenter.h"
 
 namespace HMI {
 
 class SCR_ApplicationSettingSnapshot_C;
 
-class SCR_ApplicationSettingTopLevelPresenter_C : public SCR_ContextualSettingPresenter_C {
+class SCR_ApplicationSettingTopLevelPresenter_C : public SCR_ContextualTopLevelPresenter_C {
   Q_OBJECT
-  Q_PROPERTY(
-      std::vector<QList<QString>> tabListModel READ get_tabListModel WRITE set_tabListModel NOTIFY tabListModelChanged)
-  Q_PROPERTY(bool publishStart READ get_publishStart WRITE set_publishStart NOTIFY publishStartChanged)
 
  public:
   // Which of the shared builders a screen uses.
@@ -55,7 +52,6 @@ class SCR_ApplicationSettingTopLevelPresenter_C : public SCR_ContextualSettingPr
   void setTitleBar() override;
   void contentTitleOnOffSwitch(bool isOn) override;
   void showSaveMenu() override;
-  void ConfirmButtonHandler() override;
 
   virtual void setTargetTolContentItem();
   virtual void setIDFormatContentItems();
@@ -94,19 +90,8 @@ class SCR_ApplicationSettingTopLevelPresenter_C : public SCR_ContextualSettingPr
   void cancelDeactiveContinousMode();
   void setPreloadScreenUpdateEnabled();
 
-  std::vector<QList<QString>> get_tabListModel() const { return m_tabListModel; }
-  bool get_publishStart() const { return m_publishStart; }
   QML_ControlState_E itemState() const { return m_itemState; }
-  QObject* container() const { return m_container.data(); }
   const ScreenTraits_ST& traits() const { return *m_traits; }
-
- public slots:
-  void set_tabListModel(std::vector<QList<QString>> model);
-  void set_publishStart(bool start);
-
- signals:
-  void tabListModelChanged();
-  void publishStartChanged();
 
  protected:
   // The application snapshot; null after its FAIL line.
@@ -125,8 +110,6 @@ class SCR_ApplicationSettingTopLevelPresenter_C : public SCR_ContextualSettingPr
   void showToggled(int item, bool on);
   static QString activeText(bool on);
 
-  std::vector<QList<QString>> m_tabListModel;
-  bool m_publishStart{false};
   bool m_infoWeightShown{true};
   bool m_automaticTareOn{false};
   QString m_applicationTitle;
@@ -138,15 +121,12 @@ class SCR_ApplicationSettingTopLevelPresenter_C : public SCR_ContextualSettingPr
   QList<bool> m_descInputPrompt;
   QList<QList<QString>> m_idData;
   QML_ControlState_E m_itemState{State_AE};
-  QPointer<QObject> m_container;
 
  private:
   bool printOffered();
   void setCentreIcon(int state);
 
   const ScreenTraits_ST* m_traits;
-  // The tab whose rows the container shows.
-  QML_KeyEvent_E m_shownTab{QML_KeyEvent_E_Regular_Tab1};
   // The rows of the current tab by index, with their states.
   std::map<int, QML_ControlState_E> m_rows;
 };

@@ -1,0 +1,7 @@
+import QtQuick
+import "../../applications/base"
+
+// The external adjustment settings (page 169).
+ContextualSettingTopLevelScreen {
+    id: externalAdjustmentSettingScreen
+}
