@@ -111,9 +111,10 @@ list(APPEND GUI_ICONS weight_test_external_SE_header_dark weight_test_external_R
 list(APPEND GUI_ICONS target_value_tab target_value_OFF_tab tolerance_value_minus_plus_tab
   tolerance_value_minus_plus_OFF_tab tolerance_value_plus_tab tolerance_value_plus_OFF_tab tolerance_value_minus_tab
   tolerance_value_minus_OFF_tab warning_modifier_tab)
-# The adjustment settings.
-list(APPEND GUI_ICONS start_events_tab start_events_OFF_tab time_tab time_OFF_tab warning_modifier_tab
-  time_header_dark printer_action_bottom weights_generic_action_center_22)
+# The adjustment settings (their Management tab, test-weight key and tab marker are the
+# routine-test settings' and the target editor's).
+list(APPEND GUI_ICONS start_events_tab start_events_OFF_tab time_tab time_OFF_tab time_header_dark
+  printer_action_bottom)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})
@@ -128,12 +129,6 @@ foreach(tab IN ITEMS methods_tab generic_ID_tab settings_weighing_general_tab au
     set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${tab}${form}.png)
     list(APPEND GUI_TAB_ICON_FILES ${file})
   endforeach()
-endforeach()
-# The adjustment settings' Management tab.
-foreach(form IN ITEMS _hi _ae _in)
-  set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/management_tab${form}.png)
-  set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS management_tab${form}.png)
-  list(APPEND GUI_TAB_ICON_FILES ${file})
 endforeach()
 qt_add_resources(gui gui_tab_icons PREFIX "/icons" FILES ${GUI_TAB_ICON_FILES})
 set(GUI_VISUALS sample_visual content_bar_tag_ok content_bar_tag_no content_bar_tag_ex content_bar_tag_undefined)
