@@ -102,6 +102,8 @@ list(APPEND GUI_ICONS
 list(APPEND GUI_ICONS automation_header_dark)
 # The automatic zero unit page.
 list(APPEND GUI_ICONS settings_weighing_profile_header_dark)
+# The busy page's turning image.
+list(APPEND GUI_ICONS busy_indicator_large_01_header_bright)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})
