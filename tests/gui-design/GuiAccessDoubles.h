@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <list>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -265,6 +266,9 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   // <zone on> <sync on>" and "SetSystemDateTime <yyyy-mm-dd hh:mm:ss> <date format>
   // <time format> <record> <async>".
   bool recordClock{false};
+  // When set, the clock calls run this after their record instead of the real ones and
+  // answer what it returns (a clock that blocks or fails); called on the caller's thread.
+  std::function<bool()> clockCall;
   // The peripheral setters recorded ("SetScreenBrightness 5") and answered true instead
   // of reaching the drivers.
   bool recordPeripherals{false};
