@@ -9,6 +9,8 @@ Rectangle {
 
     // The presenter; null for a preloaded page and once its presenter is gone.
     property var context: null
+    // Whether the busy image turns.
+    readonly property bool turning: busyAnimation.running
 
     color: "white"
 
@@ -47,11 +49,13 @@ Rectangle {
             anchors.bottom: parent.verticalCenter
             width: 96
             height: 96
-            sourceSize: Qt.size(96, 96)
+            sourceSize.width: 96
+            sourceSize.height: 96
             source: "qrc:///icons/busy_indicator_large_01_header_bright"
 
             RotationAnimator on rotation {
-                objectName: "busyAnimation"
+                id: busyAnimation
+
                 from: 0
                 to: 360
                 duration: 2000
