@@ -1,68 +1,11 @@
 import QtQuick
-import "../../../regularscreen/components"
 import "../../../regularscreen/picker"
 
-// Page 292: the balance time in the time picker, with the list screens' title and
-// action bars from RegularScreenData.
-Rectangle {
-    id: page
-
-    // The presenter; null for a preloaded page and once its presenter is gone.
-    property var context: null
-
-    color: "white"
-
-    TitleBar {
-        id: titleBar
-
-        objectName: "titleBar"
-        width: parent.width
-        tabCount: 0
-        topIcon: RegularScreenData.titleBarTopIcon
-        topBottomIcon: RegularScreenData.titleBarTopBottomIcon
-        topType: RegularScreenData.actionTopType
-        onTopKey: key => ScreenManager.onGlobalKeyPress(key)
-    }
-
-    ContentTitle {
-        id: contentTitle
-
-        objectName: "contentTitle"
-        y: titleBar.height
-        width: actionBar.x
-        mainText: RegularScreenData.contentTitleMainText
-    }
-
-    Item {
-        id: pickerArea
-
-        y: contentTitle.y + contentTitle.height
-        width: actionBar.x
-        height: parent.height - y
-
-        TimePicker {
-            objectName: "timePicker"
-            anchors.centerIn: parent
-            visible: RegularScreenData.pickerVisible
-        }
-    }
-
-    ActionBar {
-        id: actionBar
-
-        objectName: "actionBar"
-        x: parent.width - width
-        y: titleBar.height
-        height: parent.height - y
-        centerType: RegularScreenData.actionCenterType
-        bottomType: RegularScreenData.actionBottomType
-        bottomColor: RegularScreenData.actionBottomColorType
-        saveActive: RegularScreenData.saveButtonActive
-        onKey: key => ScreenManager.onGlobalKeyPress(key)
-    }
-
-    Component.onCompleted: {
-        if (page.parent === null || page.parent.objectName !== "preloadScreen")
-            ScreenManager.onQmlCompleted()
+// Page 292: the balance time in the time picker.
+PickerScreen {
+    TimePicker {
+        objectName: "timePicker"
+        anchors.centerIn: parent
+        visible: RegularScreenData.pickerVisible
     }
 }

@@ -6,6 +6,7 @@
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "system/SYS_Debug.h"
 
@@ -86,10 +87,7 @@ void SCR_SettingsDateTimeLangApplyPresenter_C::setupScreen() {
   setActionBar();
 }
 
-void SCR_SettingsDateTimeLangApplyPresenter_C::setTitleBar() {
-  Data()->set_titleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("language_time_header_dark")));
-  Data()->set_titleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
-}
+void SCR_SettingsDateTimeLangApplyPresenter_C::setTitleBar() { SetDateTimeLanguageTitleBar(); }
 
 void SCR_SettingsDateTimeLangApplyPresenter_C::setContentTitle() {
   Data()->setContentTitleType(QML_ContentTitleType_E_Normal);

@@ -11,6 +11,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
+#include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_DateTimeLanguageSnapshot.h"
 #include "system/SYS_Debug.h"
 
@@ -39,17 +40,6 @@ SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::
 SCR_SettingsDateTimeLangTopLevelPresenter_C::SCR_SettingsDateTimeLangTopLevelPresenter_C(int page)
     : SCR_SettingBasePresenter_C(page, 1, SettingsType_E_DateTimeLanguage, false) {}
 
-SCR_DateTimeLanguageSnapshot_C* SCR_SettingsDateTimeLangTopLevelPresenter_C::snapshot(const char* function) const {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
-    return nullptr;
-  }
-  auto* snapshot = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(m_pCurrentSnapshot);
-  if (snapshot == nullptr)
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
-  return snapshot;
-}
-
 void SCR_SettingsDateTimeLangTopLevelPresenter_C::initializeData() {
   SCR_SettingBasePresenter_C::initializeData();
   // The stored interface settings, not an edit copy of them.
@@ -75,25 +65,13 @@ void SCR_SettingsDateTimeLangTopLevelPresenter_C::setContentTitle() {
   Data()->setContentTitleMainText(tr("Date / Time / Language"));
 }
 
-void SCR_SettingsDateTimeLangTopLevelPresenter_C::setTitleBar() {
-  Data()->set_titleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("language_time_header_dark")));
-  Data()->set_titleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
-}
+void SCR_SettingsDateTimeLangTopLevelPresenter_C::setTitleBar() { SetDateTimeLanguageTitleBar(); }
 
 void SCR_SettingsDateTimeLangTopLevelPresenter_C::setActionBar() {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", "setActionBar");
-    return;
-  }
-  if (m_pCurrentSnapshot->isModified()) {
-    showSaveMenu();
-  } else {
-    auto* data = Data();
-    data->SetActionBarTopTypeChanged(QML_ActionBarTop_E_BackButton);
-    data->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_NoneIconCenter);
-    data->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_GreenButton);
-    data->SetActionBarBottomTypeChanged(QML_ActionBarBottom_E_GreenOk);
-  }
+  SCR_SettingBasePresenter_C::setActionBar();
+  if (m_pCurrentSnapshot == nullptr) return;
+  // Unchanged: Back rather than the level's close key; the save button is always active.
+  if (!m_pCurrentSnapshot->isModified()) Data()->SetActionBarTopTypeChanged(QML_ActionBarTop_E_BackButton);
   Data()->set_saveButtonActive(true);
 }
 
@@ -112,7 +90,7 @@ void SCR_SettingsDateTimeLangTopLevelPresenter_C::createContentItems(QObject* co
     return;
   }
   SCR_RegularBasePresenter_C::createContentItems(container, tab);
-  auto* current = snapshot("createContentItems");
+  auto* current = DateTimeLanguageSnapshot(m_pCurrentSnapshot, "createContentItems");
   if (current == nullptr) return;
 
   const QML_ControlState_E clockState = clockFromNetwork() ? State_AN : State_AE;

@@ -14,8 +14,6 @@
 
 namespace HMI {
 
-class SCR_DateTimeLanguageSnapshot_C;
-
 class SCR_SettingsDateTimeLangTopLevelPresenter_C : public SCR_SettingBasePresenter_C {
   Q_OBJECT
 
@@ -38,7 +36,6 @@ class SCR_SettingsDateTimeLangTopLevelPresenter_C : public SCR_SettingBasePresen
   bool ethernetOn() const { return m_ethernetOn; }
 
  private:
-  SCR_DateTimeLanguageSnapshot_C* snapshot(const char* function) const;
   // Date and time follow the network time.
   bool clockFromNetwork() const { return m_timeZoneOn && m_ethernetOn && m_timeSyncOn; }
 

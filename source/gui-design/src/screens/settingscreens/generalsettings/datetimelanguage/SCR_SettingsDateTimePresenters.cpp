@@ -34,13 +34,26 @@ bool ContentTab(GUI_QMLDefinitions_C::QML_KeyEvent_E tab) {
 
 // ---------------------------------------------------------------- shared
 
-SCR_SettingsDateTimeEditBase_C::SCR_SettingsDateTimeEditBase_C(int page)
-    : SCR_SettingBasePresenter_C(page, 2, SettingsType_E_DateTimeLanguage, false) {}
+SCR_DateTimeLanguageSnapshot_C* DateTimeLanguageSnapshot(SCR_BasicSnapshot_C* snapshot, const char* function) {
+  if (snapshot == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
+    return nullptr;
+  }
+  auto* dateTime = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(snapshot);
+  if (dateTime == nullptr)
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
+  return dateTime;
+}
 
-void SCR_SettingsDateTimeEditBase_C::setTitleBar() {
+void SetDateTimeLanguageTitleBar() {
   Data()->set_titleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("language_time_header_dark")));
   Data()->set_titleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
 }
+
+SCR_SettingsDateTimeEditBase_C::SCR_SettingsDateTimeEditBase_C(int page)
+    : SCR_SettingBasePresenter_C(page, 2, SettingsType_E_DateTimeLanguage, false) {}
+
+void SCR_SettingsDateTimeEditBase_C::setTitleBar() { SetDateTimeLanguageTitleBar(); }
 
 void SCR_SettingsDateTimeEditBase_C::setNormalTitle(const QString& text) {
   Data()->setContentTitleType(QML_ContentTitleType_E_Normal);
@@ -48,14 +61,7 @@ void SCR_SettingsDateTimeEditBase_C::setNormalTitle(const QString& text) {
 }
 
 SCR_DateTimeLanguageSnapshot_C* SCR_SettingsDateTimeEditBase_C::dateTimeSnapshot(const char* function) const {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
-    return nullptr;
-  }
-  auto* snapshot = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(m_pCurrentSnapshot);
-  if (snapshot == nullptr)
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
-  return snapshot;
+  return DateTimeLanguageSnapshot(m_pCurrentSnapshot, function);
 }
 
 // ---------------------------------------------------------------- 291 date

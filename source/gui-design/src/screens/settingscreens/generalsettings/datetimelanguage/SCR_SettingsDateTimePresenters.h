@@ -14,7 +14,14 @@
 
 namespace HMI {
 
+class SCR_BasicSnapshot_C;
 class SCR_DateTimeLanguageSnapshot_C;
+
+// The snapshot as the date, time and language copy; null, with the FAIL line naming
+// function, when it is missing or of another area.
+SCR_DateTimeLanguageSnapshot_C* DateTimeLanguageSnapshot(SCR_BasicSnapshot_C* snapshot, const char* function);
+// The title bar of every date, time and language page.
+void SetDateTimeLanguageTitleBar();
 
 // What the date, time and language edit pages share: level 2, area 11, the title bar.
 class SCR_SettingsDateTimeEditBase_C : public SCR_SettingBasePresenter_C {

@@ -1,10 +1,10 @@
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsLanguagePresenter.h"
 
 #include "common/GUI_ScreenUtility.h"
-#include "managers/GUI_ScreenManager.h"
 #include "managers/GUI_TranslatorManager.h"
 #include "models/GUI_UserManagement.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_DateTimeLanguageSnapshot.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "system/SYS_Debug.h"
@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kSrc =
     "./source/gui-design/src/screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsLanguagePresenter.cpp";
 using Language = BalanceBusiness::SYS_MUTIL_LANGUAGE_TYPE_E;
-using Utilities::SYS_DEBUG_FAIL;
 using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 
@@ -46,10 +45,7 @@ void SCR_SettingsLanguagePresenter_C::setContentTitle() {
   Data()->setContentTitleMainText(tr("System language"));
 }
 
-void SCR_SettingsLanguagePresenter_C::setTitleBar() {
-  Data()->set_titleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("language_time_header_dark")));
-  Data()->set_titleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
-}
+void SCR_SettingsLanguagePresenter_C::setTitleBar() { SetDateTimeLanguageTitleBar(); }
 
 void SCR_SettingsLanguagePresenter_C::addLanguage(QObject* container, int language) {
   createValueRightRadioNewItem(container, language,
@@ -78,17 +74,8 @@ void SCR_SettingsLanguagePresenter_C::contentItemClicked(int tab, int item) {
 }
 
 void SCR_SettingsLanguagePresenter_C::ConfirmButtonHandler() {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s",
-                      "ConfirmButtonHandler");
-    return;
-  }
-  auto* snapshot = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(m_pCurrentSnapshot);
-  if (snapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
-                      "ConfirmButtonHandler");
-    return;
-  }
+  auto* snapshot = DateTimeLanguageSnapshot(m_pCurrentSnapshot, "ConfirmButtonHandler");
+  if (snapshot == nullptr) return;
   const auto language = static_cast<Language>(m_selected);
   snapshot->setLanguageMode(language);
   if (!GUI_UserManagement_C::Instance()->isActived()) {
