@@ -7,8 +7,8 @@
 // the rest of the test program, since presenters and models keep the pointers.
 
 #include <cstdint>
-#include <list>
 #include <functional>
+#include <list>
 #include <map>
 #include <optional>
 #include <set>

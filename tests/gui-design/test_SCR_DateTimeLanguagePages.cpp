@@ -268,9 +268,7 @@ TEST_F(DateTimeLanguagePages, RowTapsOpenTheirPagesUnlessTheClockFollowsTheNetwo
   Tap(0);
   Tap(1);
   EXPECT_EQ(manager->getCurrentScreenID(), 290);
-  const struct {
-    int row, page;
-  } cases[] = {{2, 293}, {3, 294}, {6, 295}, {7, 296}};
+  const struct { int row, page; } cases[] = {{2, 293}, {3, 294}, {6, 295}, {7, 296}};
   for (const auto& c : cases) {
     Tap(c.row);
     EXPECT_EQ(manager->getCurrentScreenID(), c.page) << c.row;
@@ -324,18 +322,27 @@ TEST_F(DateTimeLanguagePages, TheCommitRunsInTheOrderTheChangeAsksFor) {
     Strings expected;
   } cases[] = {
       // The clock set back to 12:00 as read at the start, 90 s later.
-      {"date format only", 0, 0,
+      {"date format only",
+       0,
+       0,
        [](SCR_DateTimeLanguageSnapshot_C& s) { s.setDateFormat(BalanceInterface::DateFormat_E(4)); },
        {"UpdateDateTimeSettings 0 0", "SetSystemDateTime 2024-06-01 12:01:30 4 0 0 0"}},
-      {"format with zone and sync on", 1, 1,
-       [](SCR_DateTimeLanguageSnapshot_C& s) { s.setDateFormat(BalanceInterface::DateFormat_E(4)); }, {}},
-      {"date and zone", 0, 1,
+      {"format with zone and sync on",
+       1,
+       1,
+       [](SCR_DateTimeLanguageSnapshot_C& s) { s.setDateFormat(BalanceInterface::DateFormat_E(4)); },
+       {}},
+      {"date and zone",
+       0,
+       1,
        [](SCR_DateTimeLanguageSnapshot_C& s) {
          s.setBalanceDate(Utilities::SYS_Date_ST{24, 12, 2025});
          s.setTimeZoneOnOff(true);
        },
        {"UpdateDateTimeSettings 1 1", "SetSystemDateTime 2025-12-24 12:00:00 2 0 1 0"}},
-      {"time only", 0, 0,
+      {"time only",
+       0,
+       0,
        [](SCR_DateTimeLanguageSnapshot_C& s) {
          Utilities::SYS_Time_ST time{};
          time.hour = 7;
@@ -638,13 +645,20 @@ TEST_F(DateTimeLanguagePages, TheLanguageListLeavesOutRussianAndSelectsOnlyAnOff
     names.push_back(row.substr(0, row.find("|false")));
   }
   EXPECT_EQ(names, (Strings{
-                       "createValueRightRadioNewItem|0|English",     "createValueRightRadioNewItem|1|Deutsch",
-                       "createValueRightRadioNewItem|2|Français",    "createValueRightRadioNewItem|3|Español",
-                       "createValueRightRadioNewItem|4|Italiano",    "createValueRightRadioNewItem|8|Polski",
-                       "createValueRightRadioNewItem|10|Česky",      "createValueRightRadioNewItem|11|Magyar",
-                       "createValueRightRadioNewItem|14|Nederlands", "createValueRightRadioNewItem|19|Português",
-                       "createValueRightRadioNewItem|21|Türkçe",     "createValueRightRadioNewItem|16|中文",
-                       "createValueRightRadioNewItem|17|日本語",     "createValueRightRadioNewItem|18|한국어",
+                       "createValueRightRadioNewItem|0|English",
+                       "createValueRightRadioNewItem|1|Deutsch",
+                       "createValueRightRadioNewItem|2|Français",
+                       "createValueRightRadioNewItem|3|Español",
+                       "createValueRightRadioNewItem|4|Italiano",
+                       "createValueRightRadioNewItem|8|Polski",
+                       "createValueRightRadioNewItem|10|Česky",
+                       "createValueRightRadioNewItem|11|Magyar",
+                       "createValueRightRadioNewItem|14|Nederlands",
+                       "createValueRightRadioNewItem|19|Português",
+                       "createValueRightRadioNewItem|21|Türkçe",
+                       "createValueRightRadioNewItem|16|中文",
+                       "createValueRightRadioNewItem|17|日本語",
+                       "createValueRightRadioNewItem|18|한국어",
                    }));
 }
 
@@ -671,8 +685,10 @@ TEST_F(DateTimeLanguagePages, ConfirmSwitchesTheInterfaceOnlyWithoutUserManageme
     ASSERT_NE(Level(1), nullptr);
     EXPECT_EQ(static_cast<int>(Level(1)->getLanguageMode()), c.language);
     EXPECT_EQ(calls.Starting("SCR_ActivityAreaDataHandler_C::UpdateAllApps").size(), c.switched ? 1U : 0U);
-    if (c.switched) EXPECT_EQ(work->isPortugalBrazilIcon(), c.brazil);
-    else EXPECT_TRUE(work->isPortugalBrazilIcon());
+    if (c.switched)
+      EXPECT_EQ(work->isPortugalBrazilIcon(), c.brazil);
+    else
+      EXPECT_TRUE(work->isPortugalBrazilIcon());
     manager->showScreen(24, true);
     GuiTest::Flush();
     Snapshots()->dropParameterSnapshotArray();
@@ -680,6 +696,23 @@ TEST_F(DateTimeLanguagePages, ConfirmSwitchesTheInterfaceOnlyWithoutUserManageme
   // Back to English for the tests after.
   LogIn(false);
   HMI::GUI_TranslatorManager_C::Instance()->updateLanguage(BalanceBusiness::SYS_MUTIL_LANGUAGE_TYPE_E(0));
+}
+
+TEST_F(DateTimeLanguagePages, DiscardingTheListPutsTheStoredLanguageBackOnScreen) {
+  auto* work = HMI::SCR_WorkScreenDataHandler_C::Instance();
+  work->set_isPortugalBrazilIcon(false);
+  ASSERT_NE(OpenList(), nullptr);
+  ASSERT_NE(OpenEdit<HMI::SCR_SettingsLanguagePresenter_C>(2), nullptr);
+  Tap(19);
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 290);
+  EXPECT_TRUE(work->isPortugalBrazilIcon());
+  // Cancel asks; its Discard drops the list's copy as the answer does.
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Cancel);
+  EXPECT_EQ(Messages(), Strings{"SCR_MessagePresenter_C::showConfirmDiscardMessageScreen 1 0"});
+  Snapshots()->discardCurrentParameterData();
+  EXPECT_FALSE(work->isPortugalBrazilIcon());
+  EXPECT_EQ(calls.Starting("SetUserSettingData 60023"), Strings{});
 }
 
 }  // namespace

@@ -40,8 +40,8 @@
 #include "RecordingSystemServices.h"
 #include "SandboxSeed.h"
 #include "SimHarness.h"
-#include "TimeMocks.h"
 #include "TesterLogin.h"
+#include "TimeMocks.h"
 #include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/publish/PUB_PrinterSend.h"
@@ -56,8 +56,8 @@
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/device/SYS_ConnectionMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
-#include "balance/utils/UTL_Utilities.h"
 #include "balance/utils/UTL_HistoryMngr.h"
+#include "balance/utils/UTL_Utilities.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/IMP_MaintenanceUpdateSom.h"
 #include "balanceinterface/UI_BalanceAccess.h"
@@ -71,8 +71,8 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
-#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryListPresenter.h"
@@ -1007,7 +1007,7 @@ class DateTimeWorkScreen : public WorkScreen {
   static std::vector<BalanceBusiness::CFG_Activitylog_ST> DateTimeRows() {
     std::vector<BalanceBusiness::CFG_HistoryUnions_U> list;
     (void)BalanceBusiness::UTL_HistoryMngr_C::Instance()->LoadAllHistoryList(list,
-                                                                           BalanceBusiness::CFG_HISTORY_ACTIVITY);
+                                                                             BalanceBusiness::CFG_HISTORY_ACTIVITY);
     std::vector<BalanceBusiness::CFG_Activitylog_ST> rows;
     for (const auto& entry : list)
       if (entry.activity.type == 4 && entry.activity.action == 3) rows.push_back(entry.activity);

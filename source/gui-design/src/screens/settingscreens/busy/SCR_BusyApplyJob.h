@@ -58,8 +58,8 @@ class SCR_BusyApplyJob_C : public QObject, public PlatformCore::runnable {
   bool m_started{false};
   std::mutex m_mutex;
   std::condition_variable m_wake;
-  bool m_stopping{false};           // guarded by m_mutex
-  std::function<void()> m_work;     // guarded by m_mutex
+  bool m_stopping{false};        // guarded by m_mutex
+  std::function<void()> m_work;  // guarded by m_mutex
   std::atomic<bool> m_done{false};
   std::atomic<bool> m_abandoned{false};
 };

@@ -10,8 +10,8 @@
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
-#include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
+#include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_DateTimeLanguageSnapshot.h"
 #include "system/SYS_Debug.h"
 
@@ -136,8 +136,8 @@ void SCR_SettingsDateTimeLangTopLevelPresenter_C::createContentItems(QObject* co
 }
 
 void SCR_SettingsDateTimeLangTopLevelPresenter_C::contentItemClicked(int tab, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tab, item);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
+                    item);
   if (tab != QML_KeyEvent_E_Regular_Tab1 || item < 0 || item > 7) return;
   if (item <= 1 && clockFromNetwork()) return;  // shown, not selectable
   auto* screens = GUI_ScreenManager_C::Instance();

@@ -14,7 +14,8 @@ namespace HMI {
 namespace {
 
 constexpr const char* kSrc =
-    "./source/gui-design/src/screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.cpp";
+    "./source/gui-design/src/screens/settingscreens/generalsettings/datetimelanguage/"
+    "SCR_SettingsDateTimePresenters.cpp";
 using Utilities::SYS_DEBUG_FAIL;
 using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
@@ -115,8 +116,8 @@ void SCR_SettingsDatePresenter_C::handlePickerKeyClicked(QML_PickerIndex_E picke
 void SCR_SettingsDatePresenter_C::saveInSnapshot() {
   auto* snapshot = dateTimeSnapshot("saveInSnapshot");
   if (snapshot == nullptr || !m_stepped) return;
-  snapshot->setBalanceDate(Utilities::SYS_Date_ST{m_picker.getDayValue(), m_picker.getMonthValue(),
-                                                  m_picker.getYearValue()});
+  snapshot->setBalanceDate(
+      Utilities::SYS_Date_ST{m_picker.getDayValue(), m_picker.getMonthValue(), m_picker.getYearValue()});
 }
 
 // ---------------------------------------------------------------- 292 time
@@ -202,8 +203,8 @@ void SCR_SettingsFormatListBase_C::createContentItems(QObject* container, QML_Ke
 }
 
 void SCR_SettingsFormatListBase_C::contentItemClicked(int tab, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tab, item);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
+                    item);
   if (item < 0 || item >= m_formats) return;
   m_chosen = item;
   valueChanged();

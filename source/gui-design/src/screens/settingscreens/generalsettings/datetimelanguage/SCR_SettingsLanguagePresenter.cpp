@@ -66,8 +66,8 @@ void SCR_SettingsLanguagePresenter_C::LanguageIndexConvert(QObject* container) {
 }
 
 void SCR_SettingsLanguagePresenter_C::contentItemClicked(int tab, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tab, item);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
+                    item);
   if (item == m_selected) return;
   m_selected = item;
   valueChanged();
