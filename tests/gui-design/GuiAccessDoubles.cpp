@@ -373,6 +373,7 @@ bool ScriptedSettingAccess::UpdateDateTimeSettings(const BalanceBusiness::BALTyp
     SYS_CallRecorder::Record("UpdateDateTimeSettings " + std::to_string(record.bytes[16] != 0) + " " +
                              std::to_string(record.bytes[17] != 0));
   }
+  if (clockCall) return clockCall();
   return IMP_SettingAccess_C::UpdateDateTimeSettings(record);
 }
 
@@ -386,6 +387,7 @@ bool ScriptedSettingAccess::SetSystemDateTime(const BalanceInterface::SystemDate
                   static_cast<int>(dateTime.dateFormat), static_cast<int>(dateTime.timeFormat), record, async);
     SYS_CallRecorder::Record(text);
   }
+  if (clockCall) return clockCall();
   return IMP_SettingAccess_C::SetSystemDateTime(dateTime, record, async);
 }
 
@@ -717,6 +719,7 @@ void AccessDoubles::Reset() {
   settings.autoZeroSwitchable.reset();
   settings.korb.reset();
   settings.recordClock = false;
+  settings.clockCall = nullptr;
   settings.recordPeripherals = false;
   settings.usbStorage.reset();
   settings.fileServerConnected.reset();

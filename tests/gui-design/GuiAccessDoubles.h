@@ -7,6 +7,7 @@
 // the rest of the test program, since presenters and models keep the pointers.
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <optional>
@@ -270,6 +271,9 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   // <zone on> <sync on>" and "SetSystemDateTime <yyyy-mm-dd hh:mm:ss> <date format>
   // <time format> <record> <async>".
   bool recordClock{false};
+  // When set, the clock calls run this after their record instead of the real ones and
+  // answer what it returns (a clock that blocks or fails); called on the caller's thread.
+  std::function<bool()> clockCall;
   // The peripheral setters recorded ("SetScreenBrightness 5") and answered true instead
   // of reaching the drivers.
   bool recordPeripherals{false};

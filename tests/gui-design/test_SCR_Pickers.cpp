@@ -95,6 +95,32 @@ TEST(DatePicker, CalendarSteps) {
   }
 }
 
+// With the year column narrowed, a day or month step carried out of it keeps the year;
+// the year column itself still wraps within it.
+TEST(DatePicker, ACarryOutOfANarrowedYearColumnKeepsTheYear) {
+  const struct {
+    const char* name;
+    int day, month, year;
+    GUI_QMLDefinitions_C::QML_PickerIndex_E column;
+    GUI_QMLDefinitions_C::QML_PickerKey_E key;
+    const char* after;
+  } cases[] = {
+      {"31 December 2037, day up", 31, 12, 2037, kColumn1, kUp, "1.1.2037"},
+      {"1 January 2020, day down", 1, 1, 2020, kColumn1, kDown, "31.12.2020"},
+      {"December 2037, month up", 15, 12, 2037, kColumn2, kUp, "15.1.2037"},
+      {"January 2020, month down", 15, 1, 2020, kColumn2, kDown, "15.12.2020"},
+      {"2037, year up", 10, 6, 2037, kColumn3, kUp, "10.6.2020"},
+      {"31 December 2030, day up", 31, 12, 2030, kColumn1, kUp, "1.1.2031"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SCR_DatePicker_C picker = DatePicker(2, c.day, c.month, c.year);
+    picker.setYearRange(2020, 2037);
+    picker.handlePickerChanged(c.column, c.key);
+    EXPECT_EQ(Date(picker), c.after);
+  }
+}
+
 TEST(DatePicker, OnlyValidDatesAreTaken) {
   SCR_DatePicker_C picker;
   EXPECT_EQ(Date(picker), "0.0.0");

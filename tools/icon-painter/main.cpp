@@ -727,6 +727,7 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     icons["accept_workaction"] = [](QPainter& p) { Check(p, kBlue); };
     icons["accept_action_bottom_green"] = [](QPainter& p) { Check(p, kWhite); };
     icons["busy_indicator_32_01_workaction_green"] = [](QPainter& p) { Busy(p, kWhite); };
+    icons["busy_indicator_large_01_header_bright"] = [](QPainter& p) { Busy(p, kBlue); };
     icons["delete_workaction"] = [](QPainter& p) { Trash(p, kBlue); };
     icons["result_delete_workaction"] = [](QPainter& p) {
       NumberedList(p, kBlue);

@@ -41,6 +41,7 @@
 #include "SandboxSeed.h"
 #include "SimHarness.h"
 #include "TesterLogin.h"
+#include "TimeMocks.h"
 #include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/publish/PUB_PrinterSend.h"
@@ -55,6 +56,7 @@
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/device/SYS_ConnectionMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_HistoryMngr.h"
 #include "balance/utils/UTL_Utilities.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/IMP_MaintenanceUpdateSom.h"
@@ -75,6 +77,7 @@
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PresetTarePresenters.h"
+#include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryListPresenter.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
@@ -1146,6 +1149,97 @@ TEST_F(WorkScreen, TheBalanceMenuOpensTheGeneralSettingsWithItsFourTabs) {
       return true;
     });
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 171; }, 30s)) << "Back did not return to the menu";
+  });
+}
+
+// The date and time pages of the real program, with timedated played on the test bus
+// behind the network-time service: a date changed on page 291 and confirmed on page 290
+// is set through timedated, with one activity-log row of the old and the new clock, and
+// page 172 returns. TZ is a POSIX rule, so no time-zone database is needed.
+class DateTimeWorkScreen : public WorkScreen {
+ protected:
+  void SetUp() override {
+    ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    ::tzset();
+    WorkScreen::SetUp();
+    if (HasFatalFailure()) return;
+    // After the sandbox: the service keeps its configuration below its root.
+    timedated = TimeTest::startTimedated(bus);
+    timeService = std::make_unique<TimeTest::InProcessTimeService>(bus);
+  }
+  void TearDown() override {
+    timeService.reset();
+    timedated.reset();
+    ::unsetenv("TZ");
+    ::tzset();
+  }
+  static std::vector<BalanceBusiness::CFG_Activitylog_ST> DateTimeRows() {
+    std::vector<BalanceBusiness::CFG_HistoryUnions_U> list;
+    (void)BalanceBusiness::UTL_HistoryMngr_C::Instance()->LoadAllHistoryList(list,
+                                                                             BalanceBusiness::CFG_HISTORY_ACTIVITY);
+    std::vector<BalanceBusiness::CFG_Activitylog_ST> rows;
+    for (const auto& entry : list)
+      if (entry.activity.type == 4 && entry.activity.action == 3) rows.push_back(entry.activity);
+    return rows;
+  }
+
+  std::unique_ptr<TestSupport::DbusMock> timedated;
+  std::unique_ptr<TimeTest::InProcessTimeService> timeService;
+};
+
+TEST_F(DateTimeWorkScreen, ADateChangedOnItsPageIsSetThroughTimedatedAndLoggedOnce) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    const size_t rowsBefore = OnGui([] { return DateTimeRows().size(); });
+    OnGui([] {
+      auto* screens = HMI::GUI_ScreenManager_C::Instance();
+      screens->showScreen(171, true);
+      screens->showScreen(172, true);
+      screens->showScreen(290, true);
+      return true;
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 290; })) << "no date, time and language list";
+    auto* data = HMI::SCR_RegularScreenDataHandler_C::Instance();
+    OnGui([data] {
+      data->contentItemClicked(0);
+      return true;
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 291; })) << "the Date row opened no date page";
+    // One year on, or back from the last year offered; the year column follows the format.
+    const Utilities::SYS_Date_ST picked = OnGui([] {
+      auto* page = dynamic_cast<HMI::SCR_SettingsDatePresenter_C*>(
+          HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
+      if (page == nullptr) return Utilities::SYS_Date_ST{};
+      const int format = static_cast<int>(page->picker().getDateFormat());
+      const auto column = format >= 4 ? K::QML_PickerIndex_E_1 : K::QML_PickerIndex_E_3;
+      const bool last = page->picker().getYearValue() >= 2037;
+      page->handlePickerKeyClicked(column, last ? K::QML_PickerKey_E_Decrease : K::QML_PickerKey_E_Increase);
+      return Utilities::SYS_Date_ST{page->picker().getDayValue(), page->picker().getMonthValue(),
+                                    page->picker().getYearValue()};
+    });
+    ASSERT_NE(picked.year, 0) << "page 291 is not the date page";
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
+      return true;
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 290; })) << "Confirm did not return to the list";
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
+      return true;
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 172; }, 60s)) << "the busy page did not end";
+    EXPECT_EQ(timedated->calls("SetTime").size(), 1U);
+    const auto rows = OnGui([] { return DateTimeRows(); });
+    ASSERT_EQ(rows.size(), rowsBefore + 1);
+    Utilities::SYS_Clock_ST before{};
+    Utilities::SYS_Clock_ST after{};
+    std::memcpy(&before, rows.back().oldValue, sizeof before);
+    std::memcpy(&after, rows.back().newValue, sizeof after);
+    EXPECT_EQ(after.date.year, picked.year);
+    EXPECT_EQ(after.date.month, picked.month);
+    EXPECT_EQ(after.date.day, picked.day);
+    EXPECT_NE(before.date.year, after.date.year);
   });
 }
 

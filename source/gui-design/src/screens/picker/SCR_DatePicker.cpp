@@ -10,6 +10,9 @@ namespace {
 
 using Key = GUI_QMLDefinitions_C::QML_PickerKey_E;
 
+constexpr int kFirstYear = 1970;
+constexpr int kLastYear = 2037;
+
 constexpr std::array<const char*, 12> kMonthAbbreviations{
     QT_TRANSLATE_NOOP("SCR_DatePicker_C", "Jan"), QT_TRANSLATE_NOOP("SCR_DatePicker_C", "Feb"),
     QT_TRANSLATE_NOOP("SCR_DatePicker_C", "Mar"), QT_TRANSLATE_NOOP("SCR_DatePicker_C", "Apr"),
@@ -25,7 +28,7 @@ QString TwoDigits(int value) {
 }  // namespace
 
 bool SCR_DatePicker_C::isDateValid(unsigned day, unsigned month, unsigned year) {
-  if (day == 0 || month == 0 || year < 1970 || year > 2037) return false;
+  if (day == 0 || month == 0 || year < kFirstYear || year > kLastYear) return false;
   return day <= static_cast<unsigned>(getMonthLength(static_cast<int>(month), static_cast<int>(year)));
 }
 
@@ -99,6 +102,15 @@ void SCR_DatePicker_C::handlePickerChanged(GUI_QMLDefinitions_C::QML_PickerIndex
   }
 }
 
+// A year carried by a day or month step wraps over the whole calendar, not the
+// column's range: a carried year outside the column then leaves it unchanged.
+int SCR_DatePicker_C::CarriedYear(int year, int step) {
+  year += step;
+  if (year > kLastYear) return kFirstYear;
+  if (year < kFirstYear) return kLastYear;
+  return year;
+}
+
 void SCR_DatePicker_C::handleDayChanged(Key key) {
   int day = m_day.getCurrentValue();
   int month = m_month.getCurrentValue();
@@ -109,16 +121,14 @@ void SCR_DatePicker_C::handleDayChanged(Key key) {
     day = m_day.getCurrentValue();
     if (day == 1) {
       m_month.increment();
-      if (m_month.getCurrentValue() == 1) m_year.increment();
       month = m_month.getCurrentValue();
-      year = m_year.getCurrentValue();
+      if (month == 1) year = CarriedYear(year, 1);
     }
   } else if (key == GUI_QMLDefinitions_C::QML_PickerKey_E_Decrease) {
     if (day == 1) {
       m_month.decrement();
-      if (m_month.getCurrentValue() == 12) m_year.decrement();
       month = m_month.getCurrentValue();
-      year = m_year.getCurrentValue();
+      if (month == 12) year = CarriedYear(year, -1);
       day = getMonthLength(month, year);
       m_day.setRange(1, day);
     } else {
@@ -130,20 +140,20 @@ void SCR_DatePicker_C::handleDayChanged(Key key) {
 }
 
 void SCR_DatePicker_C::handleMonthChanged(Key key) {
-  const int yearBefore = m_year.getCurrentValue();
+  int year = m_year.getCurrentValue();
+  const int yearBefore = year;
   if (key == GUI_QMLDefinitions_C::QML_PickerKey_E_Increase) {
     m_month.increment();
-    if (m_month.getCurrentValue() == 1) m_year.increment();
+    if (m_month.getCurrentValue() == 1) year = CarriedYear(year, 1);
   } else if (key == GUI_QMLDefinitions_C::QML_PickerKey_E_Decrease) {
     m_month.decrement();
-    if (m_month.getCurrentValue() == 12) m_year.decrement();
+    if (m_month.getCurrentValue() == 12) year = CarriedYear(year, -1);
   }
   const int month = m_month.getCurrentValue();
   // February is never at the turn of the year, so the year before the step is its year.
-  const int length = getMonthLength(month, month == 2 ? yearBefore : m_year.getCurrentValue());
+  const int length = getMonthLength(month, month == 2 ? yearBefore : year);
   const int day = std::min(m_day.getCurrentValue(), length);
-  setDateValue(static_cast<unsigned char>(day), static_cast<unsigned char>(month),
-               static_cast<unsigned short>(m_year.getCurrentValue()));
+  setDateValue(static_cast<unsigned char>(day), static_cast<unsigned char>(month), static_cast<unsigned short>(year));
 }
 
 void SCR_DatePicker_C::handleYearChanged(Key key) {

@@ -40,6 +40,7 @@ class SCR_DatePicker_C {
 
  private:
   enum class Column { Day, Month, Year, None };
+  static int CarriedYear(int year, int step);
   Column columnAt(int index) const;
   void handleDayChanged(GUI_QMLDefinitions_C::QML_PickerKey_E key);
   void handleMonthChanged(GUI_QMLDefinitions_C::QML_PickerKey_E key);

@@ -119,12 +119,14 @@ void SCR_SnapshotManager_C::loadCurrentParameterData() {
   }
 }
 
-int SCR_SnapshotManager_C::saveCurrentParameterData() {
+int SCR_SnapshotManager_C::saveCurrentParameterData() { return saveCurrentParameterData(CommitExecutor_F{}); }
+
+int SCR_SnapshotManager_C::saveCurrentParameterData(const CommitExecutor_F& executor) {
   if (!onGuiThread("saveCurrentParameterData")) return SaveResult_E_Failed;
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Func=%s,Line=%d,currentSnapshotLevel=%d,generalParameterLevel:%d",
                     "saveCurrentParameterData", __LINE__, m_currentSnapshotLevel, generalParameterLevel);
   if (m_currentSnapshotLevel == 0 || m_currentSnapshotLevel > kTopLevel) return SaveResult_E_Saved;
-  if (m_currentSnapshotLevel == 1) return commitLevelOne();
+  if (m_currentSnapshotLevel == 1) return commitLevelOne(executor);
   SCR_BasicSnapshot_C* current = m_snapshots[m_currentSnapshotLevel].get();
   SCR_BasicSnapshot_C* below = m_snapshots[m_currentSnapshotLevel - 1].get();
   if (current == nullptr || below == nullptr) return SaveResult_E_Failed;
@@ -133,7 +135,7 @@ int SCR_SnapshotManager_C::saveCurrentParameterData() {
   return SaveResult_E_Saved;
 }
 
-int SCR_SnapshotManager_C::commitLevelOne() {
+int SCR_SnapshotManager_C::commitLevelOne(const CommitExecutor_F& executor) {
   if (m_commitPending) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s refused: a commit is running", "saveCurrentParameterData");
     return SaveResult_E_Pending;
@@ -147,10 +149,14 @@ int SCR_SnapshotManager_C::commitLevelOne() {
   SCR_BasicSnapshot_C::ApplyJob job = one->takeApplyJob();
   if (job && QCoreApplication::instance() != nullptr) {
     m_commitPending = true;
-    QThreadPool::globalInstance()->start([job = std::move(job)] {
+    auto work = [job = std::move(job)] {
       const int result = job();
       GUI_RunOnGuiThread([result] { Instance()->commitFinished(result); });
-    });
+    };
+    if (executor)
+      executor(std::move(work));
+    else
+      QThreadPool::globalInstance()->start(std::move(work));
     return SaveResult_E_Pending;
   }
   const int result = job ? job() : one->applySnapshot();

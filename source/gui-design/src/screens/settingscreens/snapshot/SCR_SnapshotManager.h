@@ -25,6 +25,9 @@ enum SaveResult_E : int {
   SaveResult_E_Pending = 2,
 };
 
+// Runs a slow area's commit work somewhere off the GUI thread.
+using CommitExecutor_F = std::function<void(std::function<void()>)>;
+
 // Makes the snapshot of one settings area; null when it has none.
 using SnapshotCreator_F = SCR_BasicSnapshot_C* (*)();
 
@@ -45,6 +48,9 @@ class SCR_SnapshotManager_C : public SnapshotManagerInterface_I {
   void dropParameterSnapshotArray() override;
   bool isSnapshotDataModified() override;
 
+  // As saveCurrentParameterData; a slow area's commit work goes to executor instead of
+  // the global pool (an empty one means the pool).
+  int saveCurrentParameterData(const CommitExecutor_F& executor);
   void saveCurrentParameterDataToHigherLevel(unsigned char target);
   void dropParameterSnapshotArrayWithReset();
   // Levels above 14 are refused.
@@ -75,7 +81,7 @@ class SCR_SnapshotManager_C : public SnapshotManagerInterface_I {
   bool onGuiThread(const char* function) const;
   void applyMemoryForCurrentLevel();
   void dropAll(bool reset);
-  int commitLevelOne();
+  int commitLevelOne(const CommitExecutor_F& executor);
   void commitFinished(int result);
 
   unsigned char m_currentSnapshotLevel{0};
