@@ -61,9 +61,9 @@
 
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
+#include "SampleAdjustment.h"
 #include "ScriptedHistory.h"
 #include "ScriptedSeries.h"
-#include "SampleAdjustment.h"
 #include "SeededSettings.h"
 #include "balance/applications/APP_StateData.h"
 #include "balance/system/core/APP_WeighingInfo.h"

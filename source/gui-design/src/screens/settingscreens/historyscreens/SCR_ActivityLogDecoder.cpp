@@ -141,35 +141,11 @@ void PasswordChanged(Builder& b) {
   b.bottom();
 }
 
-void UserManagement(Builder& b) {
+// Kinds 12 and 21: the action's text is the entry's title; an action without one has no row.
+void ActionWithoutObject(Builder& b) {
   b.common();
-  if (b.entry.action == 0)
-    b.value(SCR_ActivityLogDecoder_C::tr("Action"), SCR_ActivityLogDecoder_C::tr("User management activated"));
-  if (b.entry.action == 1)
-    b.value(SCR_ActivityLogDecoder_C::tr("Action"), SCR_ActivityLogDecoder_C::tr("User management deactivated"));
-  b.value(SCR_ActivityLogDecoder_C::tr("Name"), QStringLiteral("---"));
-  b.value(SCR_ActivityLogDecoder_C::tr("Key"), QStringLiteral("---"));
-  b.bottom();
-}
-
-void BalanceBlocked(Builder& b) {
-  b.common();
-  switch (b.entry.action) {
-    case 10:
-      b.value(SCR_ActivityLogDecoder_C::tr("Action"), SCR_ActivityLogDecoder_C::tr("Balance unblocked"));
-      break;
-    case 6:
-      b.value(SCR_ActivityLogDecoder_C::tr("Action"), SCR_ActivityLogDecoder_C::tr("Balance blocked by routine test"));
-      break;
-    case 7:
-      b.value(SCR_ActivityLogDecoder_C::tr("Action"), SCR_ActivityLogDecoder_C::tr("Balance blocked by adjustment"));
-      break;
-    case 8:
-      b.value(SCR_ActivityLogDecoder_C::tr("Action"), SCR_ActivityLogDecoder_C::tr("Balance blocked by user"));
-      break;
-    default:
-      break;
-  }
+  const char* action = SCR_ActivityLogDecoder_C::title(b.entry.type, b.entry.action).text;
+  if (action != nullptr) b.value(SCR_ActivityLogDecoder_C::tr("Action"), SCR_ActivityLogDecoder_C::tr(action));
   b.value(SCR_ActivityLogDecoder_C::tr("Name"), QStringLiteral("---"));
   b.value(SCR_ActivityLogDecoder_C::tr("Key"), QStringLiteral("---"));
   b.bottom();
@@ -700,7 +676,8 @@ SCR_DetailRows SCR_ActivityLogDecoder_C::rows(const BalanceBusiness::CFG_Activit
       PasswordChanged(b);
       break;
     case 12:
-      UserManagement(b);
+    case 21:
+      ActionWithoutObject(b);
       break;
     case 13:
       UserSettings(b);
@@ -722,9 +699,6 @@ SCR_DetailRows SCR_ActivityLogDecoder_C::rows(const BalanceBusiness::CFG_Activit
       break;
     case 20:
       EccentricityTest(b);
-      break;
-    case 21:
-      BalanceBlocked(b);
       break;
     case 22:
       LevelCenter(b);
