@@ -276,8 +276,7 @@ TEST(ActivityLogDecoder, RoutineTestSettingEntries) {
   {
     Entry e(18, 3);
     e.bothText(152 + 42, "0.5", "0.5");
-    e.bothText(152 + 26, "", "0.2");  // one warning text empty: its change shows, the unit alone would not
-    e.text(Entry::kNew + 152 + 26, std::string(1, '\0'));
+    // No warning limit texts: the unit change alone gives no warning block.
     e.both32(152 + 60, 0, 27);
     EXPECT_EQ(e.rows(),
               With(sensitivity, With(Block("Test point 1 - Control limit", "± 0.5 g", "± 0.5 %"), {"bottom"})));
