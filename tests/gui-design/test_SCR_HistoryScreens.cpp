@@ -18,12 +18,18 @@
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
 #include "TesterLogin.h"
+#include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/system/core/SYS_CurrentUser.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/time/SYS_ClockSource.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
+#include "screens/settingscreens/historyscreens/SCR_HistoryDetailsPresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryFilterPresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryListPresenter.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryPublishPreInfoPresenter.h"
@@ -123,6 +129,16 @@ class ListRecorder : public QObject {
   Q_INVOKABLE void createPanelItemCenter(const QVariant& index, const QVariant& label, const QVariant& value,
                                          const QVariant&, const QVariant&) {
     Add("panel", index.toInt(), {label, value});
+  }
+  // The detail pages' rows: label, value and "red" for a red value.
+  Q_INVOKABLE void createPanelItemCenterValueAutoWrapNarrow(const QVariant& index, const QVariant& label,
+                                                            const QVariant& value, const QVariant& red,
+                                                            const QVariant&) {
+    Add("wrap", index.toInt(), {label, value, red.toBool() ? "red" : ""});
+  }
+  Q_INVOKABLE void createPanelItemLabelValueCenterHeight2(const QVariant& index, const QVariant& label,
+                                                          const QVariant& value, const QVariant&, const QVariant& red) {
+    Add("tall", index.toInt(), {label, value, red.toBool() ? "red" : ""});
   }
   Q_INVOKABLE void setScrollbarItemPosition(const QVariant& position) { positions.push_back(position.toDouble()); }
   Q_INVOKABLE QVariant getScrollbarItemSize() { return scrollSize; }
@@ -954,6 +970,237 @@ TEST_F(HistoryPublishing, OkSendsTheRequestOnceAndPublishingStartedShowsTheBusyP
   publish->handleBalanceEvent(132);
   GuiTest::Flush();
   EXPECT_EQ(manager->getCurrentScreenID(), 501);
+}
+
+// ---------------------------------------------------------------- the detail pages 402 and 400
+
+class HistoryDetails : public HistoryFixture {
+ protected:
+  // Activity-log entries of the kinds and actions given, straight into the handler's list.
+  static void Activities(const std::vector<std::pair<uint32_t, uint32_t>>& kinds) {
+    auto* list = History()->getHistoryDataList();
+    list->clear();
+    list->resize(kinds.size());
+    for (size_t i = 0; i < kinds.size(); ++i) {
+      auto& entry = (*list)[i].activity;
+      entry.type = kinds[i].first;
+      entry.action = kinds[i].second;
+      entry.clock = Noon(static_cast<uint8_t>(1 + i), 1, 2024);
+      std::snprintf(entry.userName, sizeof entry.userName, "u%zu", i);
+    }
+    History()->setHistoryDataInfo(static_cast<uint16_t>(kinds.size()), {}, {}, {});
+  }
+  HMI::SCR_ActivityLogDetailsPresenter_C* OpenActivity(int index) {
+    if (manager->getCurrentScreenID() == 402) {  // a page shown again keeps its presenter
+      manager->showScreen(24, true);
+      GuiTest::Flush();
+    }
+    History()->set_activityLogIndex(index);
+    return Show<HMI::SCR_ActivityLogDetailsPresenter_C>(402);
+  }
+  // The label/value rows as "label=value".
+  Strings Values() const {
+    Strings values;
+    for (const auto& row : rows.rows) {
+      if (row.kind == "wrap" || row.kind == "tall" || row.kind == "panel")
+        values.push_back(row.texts[0] + "=" + row.texts[1] +
+                         (row.texts.size() > 2 && row.texts[2] == "red" ? "!" : ""));
+    }
+    return values;
+  }
+  std::string Clock(const SYS_Clock_ST& clock) const {
+    return HMI::GUI_ScreenUtility_C::formatClockString(clock).toStdString();
+  }
+};
+
+TEST_F(HistoryDetails, SteppingShowsTheNextEntryItsTitleAndOnlyItsRows) {
+  std::vector<std::pair<uint32_t, uint32_t>> kinds(10, {6, 0});
+  kinds[4] = {24, 0};
+  Activities(kinds);
+  auto* page = OpenActivity(3);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Balance reset"));
+  EXPECT_EQ(page->ActionBarCenterType(), GUI_QMLDefinitions_C::QML_ActionBarCenter_E_ThreeIconCenter);
+  EXPECT_EQ(data->actionBarCenterTopNumber(), 4);
+  EXPECT_EQ(data->actionBarCenterTopTotalNum(), 10);
+  EXPECT_EQ(Values(), (Strings{"User name=u3", "Date/Time=" + Clock(Noon(4, 1, 2024)), "Action=Balance reset"}));
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageForward);
+  EXPECT_EQ(page->currentIndex(), 4);
+  EXPECT_EQ(data->actionBarCenterTopNumber(), 5);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Balance power-on"));
+  EXPECT_EQ(Text(page->TitleBarTopIcon()), "settings_header_dark");
+  EXPECT_EQ(Values(), (Strings{"Date/Time=" + Clock(Noon(5, 1, 2024)), "Action=Power-on"}));
+}
+
+TEST_F(HistoryDetails, AKindWithoutADecoderKeepsTitleAndIconAndShowsNoRows) {
+  Activities({{6, 0}, {5, 0}, {21, 9}});
+  auto* page = OpenActivity(0);
+  ASSERT_NE(page, nullptr);
+  const QString icon = page->TitleBarTopIcon();
+  EXPECT_EQ(Text(icon), "reset_header_dark");
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageForward);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Balance reset"));
+  EXPECT_EQ(page->TitleBarTopIcon(), icon);
+  EXPECT_TRUE(rows.rows.empty());
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageForward);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Balance reset"));
+  EXPECT_EQ(Text(page->TitleBarTopIcon()), "block_header_dark");
+  EXPECT_EQ(Values(), (Strings{"User name=u2", "Date/Time=" + Clock(Noon(3, 1, 2024)), "Name=---", "Key=---"}));
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageForward);
+  EXPECT_EQ(page->currentIndex(), 2) << "the last entry: forward does nothing";
+}
+
+TEST_F(HistoryDetails, LeavingHandsTheEntryBackOnceAndAnIndexOutsideIsClamped) {
+  Activities(std::vector<std::pair<uint32_t, uint32_t>>(10, {6, 0}));
+  QSignalSpy spy(History(), &HMI::SCR_HistoryDataHandler_C::historyDetailedIndexChanged);
+  for (const Key key :
+       {GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm}) {
+    Activities(std::vector<std::pair<uint32_t, uint32_t>>(10, {6, 0}));
+    auto* page = OpenActivity(7);
+    ASSERT_NE(page, nullptr);
+    Press(page, key);
+    EXPECT_EQ(History()->historyDetailedIndex(), 7);
+  }
+  EXPECT_EQ(spy.count(), 1);
+
+  struct Case {
+    int asked;
+    int shown;
+  };
+  for (const Case c : {Case{25, 9}, Case{-3, 0}}) {
+    Activities(std::vector<std::pair<uint32_t, uint32_t>>(10, {6, 0}));  // leaving released the list
+    auto* page = OpenActivity(c.asked);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->currentIndex(), c.shown) << c.asked;
+    EXPECT_EQ(data->actionBarCenterTopNumber(), c.shown + 1);
+    EXPECT_FALSE(Values().empty());
+  }
+  Activities({{6, 0}});
+  auto* single = OpenActivity(0);
+  ASSERT_NE(single, nullptr);
+  EXPECT_EQ(single->ActionBarCenterType(), GUI_QMLDefinitions_C::QML_ActionBarCenter_E_NoneIconCenter);
+  Press(single, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageForward);
+  Press(single, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageBackward);
+  EXPECT_EQ(single->currentIndex(), 0);
+}
+
+TEST_F(HistoryDetails, AnEmptyListShowsNoRowsAndGoesBack) {
+  manager->showScreen(389, true);
+  GuiTest::Flush();
+  Activities({});
+  for (int page : {402, 400}) {
+    SCOPED_TRACE(page);
+    manager->showScreen(page, false);
+    GuiTest::Flush();
+    EXPECT_EQ(manager->getCurrentScreenID(), 389);
+  }
+}
+
+TEST_F(HistoryDetails, AdjustmentEntriesStepWithTheirKindAndNoValueOfTheEntryBefore) {
+  auto* list = History()->getHistoryDataList();
+  list->clear();
+  list->resize(3);
+  auto& single = (*list)[0].adjustment;  // external, a single weight of 100 g
+  single.category = 1;
+  auto* block = single.result;
+  block[152 + 2] = 1;
+  std::memcpy(block + 152 + 271, "100", 3);
+  std::memcpy(block + 12, "anna", 4);
+  auto& mode10 = (*list)[1].adjustment;  // external on the stored weight, which cannot be read
+  mode10.category = 1;
+  const uint32_t ten = 10;
+  std::memcpy(mode10.result + 8, &ten, 4);
+  auto& service = (*list)[2].adjustment;
+  service.category = 3;
+  const int32_t method = 44;
+  std::memcpy(service.result, &method, 4);
+  History()->setHistoryDataInfo(3, {}, {}, {});
+  doubles.settings.refusedReads.insert(41019);
+  History()->set_adjustmentHistoryIndex(0);
+  auto* page = Show<HMI::SCR_AdjustmentsHistoryDetailsPresenter_C>(400);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("External adjustment"));
+  const Strings first = Values();
+  EXPECT_NE(std::find(first.begin(), first.end(), "Nominal weight=100 g"), first.end());
+  EXPECT_NE(std::find(first.begin(), first.end(), "User name=anna"), first.end());
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageForward);
+  const Strings second = Values();
+  EXPECT_NE(std::find(second.begin(), second.end(), "Nominal weight=---"), second.end());
+  EXPECT_NE(std::find(second.begin(), second.end(), "User name=---"), second.end());
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageForward);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Service adjustment"));
+  EXPECT_EQ(Text(page->TitleBarTopIcon()), "service_header_dark");
+  const Strings third = Values();
+  EXPECT_NE(std::find(third.begin(), third.end(), "User name=Service"), third.end());
+  EXPECT_NE(std::find(third.begin(), third.end(), "Method=Internal user sensitivity adjustment"), third.end());
+  EXPECT_EQ(data->actionBarCenterTopNumber(), 3);
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back);
+  EXPECT_EQ(History()->historyDetailedIndex(), 2);
+  doubles.settings.refusedReads.clear();
+}
+
+// A test weight renamed and a group right switched through the real store reach the
+// activity log, its list and the details with their old and new values.
+TEST_F(HistoryDetails, StoreChangesDecodeWithTheirOldAndNewValues) {
+  using Data = BalanceBusiness::UTL_DataOwner_C;
+  BalanceBusiness::SYS_ClockSource_C::SetSource([] { return Noon(14, 6, 2024); });
+  BalanceBusiness::SYS_CurrentUser_C::SetOperatingMode(0);
+  Store()->Init();  // the store's observer that caches and logs the changes
+  struct Restore {
+    ~Restore() {
+      Store()->Release();
+      BalanceBusiness::SYS_ClockSource_C::SetSource({});
+    }
+  } restore;
+  auto weight = std::make_unique<BalanceBusiness::BALArrayTypes>();
+  std::memset(weight->bytes, 0, sizeof weight->bytes);
+  weight->bytes[1] = 1;
+  weight->bytes[2] = 1;
+  std::memcpy(weight->bytes + 4, "W1", 2);
+  ASSERT_EQ(Data::Instance()->AddArrayUserData(Data::kTestWeights, weight.get()), 1);
+  const uint16_t slot = Data::Instance()->CheckNameIsUnique("W1", Data::kTestWeights);
+  ASSERT_LT(slot, Data::kTestWeightSlots);
+  ASSERT_TRUE(BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush());
+  std::memcpy(weight->bytes + 4, "W2", 2);
+  ASSERT_EQ(Data::Instance()->UpdateArrayUserData(Data::kTestWeights, slot, weight.get()), 1);
+  ASSERT_TRUE(BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush());
+  BalanceBusiness::CFG_UserGroupList_ST groups{};
+  ASSERT_TRUE(Data::Instance()->GetUserDataAs(60221, groups));
+  const uint8_t before = groups.groups[3].rights[97 - 89];
+  groups.groups[3].rights[97 - 89] = before != 0 ? 0 : 1;  // "Show history" of the fourth group
+  ASSERT_TRUE(Data::Instance()->SetUserDataAs(60221, groups));
+  ASSERT_TRUE(BalanceBusiness::SYS_BalanceExecute_C::Instance()->Flush());
+
+  BalanceBusiness::SYS_ClockSource_C::SetSource({});
+  auto* list = OpenList(397);
+  ASSERT_NE(list, nullptr);
+  ASSERT_GE(History()->getHistoryDataNumber(), 3);
+  // Newest first: the group, the renamed weight, the added weight.
+  const Strings expected[] = {
+      {"Action=Group changed", "Name=Group", "Field name=Show history",
+       std::string("Old value=") + (before != 0 ? "Active" : "Inactive"),
+       std::string("New value=") + (before != 0 ? "Inactive" : "Active")},
+      {"Action=Test weight changed", "Name=Test weight", "Key=W1", "Field name=Test weight name", "Old value=W1",
+       "New value=W2"},
+  };
+  for (int index = 0; index < 2; ++index) {
+    SCOPED_TRACE(index);
+    Click(list, index);
+    ASSERT_EQ(manager->getCurrentScreenID(), 402);
+    auto* page = dynamic_cast<HMI::SCR_ActivityLogDetailsPresenter_C*>(manager->getCurrentScreenPresenter());
+    ASSERT_NE(page, nullptr);
+    rows.Clear();
+    page->createGenericContentItems(&rows);
+    const Strings values = Values();
+    for (const std::string& line : expected[index])
+      EXPECT_NE(std::find(values.begin(), values.end(), line), values.end()) << line;
+    Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back);
+    ASSERT_EQ(manager->getCurrentScreenID(), 397);
+    list = dynamic_cast<HMI::SCR_HistoryListPresenter_C*>(manager->getCurrentScreenPresenter());
+    ASSERT_NE(list, nullptr);
+    rows.Clear();
+    list->createGenericContentItems(&rows);
+  }
 }
 
 }  // namespace

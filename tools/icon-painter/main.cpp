@@ -1230,6 +1230,29 @@ const std::map<std::string, Painter>& AdjustmentSettingIcons() {
   return icons;
 }
 
+// The activity-log and adjustment-history details: the list rows' icons in white on the
+// dark title bar (painted blue, then filled white where painted), and the service headset.
+const std::map<std::string, Painter>& HistoryDetailIcons() {
+  static const std::map<std::string, Painter> icons = [] {
+    std::map<std::string, Painter> icons;
+    for (const char* name : {"key_header", "user_group_OFF_header", "block_header", "unblock_header"}) {
+      icons[std::string(name) + "_dark"] = [name](QPainter& p) {
+        HistoryIcons().at(name)(p);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(QRect(0, 0, 48, 48), kWhite);
+      };
+    }
+    icons["user_group_header_dark"] = [](QPainter& p) {
+      ActivityAndStatusIcons().at("user_group_header")(p);
+      p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+      p.fillRect(QRect(0, 0, 48, 48), kWhite);
+    };
+    icons["service_header_dark"] = [](QPainter& p) { Headset(p, kWhite); };
+    return icons;
+  }();
+  return icons;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -1249,6 +1272,7 @@ int main(int argc, char* argv[]) {
   all.insert(SettingTopLevelIcons().begin(), SettingTopLevelIcons().end());
   all.insert(HistoryIcons().begin(), HistoryIcons().end());
   all.insert(AdjustmentSettingIcons().begin(), AdjustmentSettingIcons().end());
+  all.insert(HistoryDetailIcons().begin(), HistoryDetailIcons().end());
   for (const auto& [name, paint] : all) {
     QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -11,7 +11,7 @@ namespace Viewer {
 namespace {
 
 constexpr const char* kUsers[] = {"anna", "Bert", "<b>chris</b>", ""};
-constexpr uint32_t kActivityKinds[] = {0, 1, 4, 6, 9, 12, 13, 14, 16, 18, 21, 22, 24, 25};
+constexpr uint32_t kActivityKinds[] = {0, 1, 4, 6, 9, 12, 13, 14, 16, 18, 21, 22, 24, 25, 17, 19, 20, 23};
 
 // Newest first: record n lies n hours before 10 March 2025, 14:30.
 Utilities::SYS_Clock_ST ClockOf(int n) {
@@ -26,6 +26,173 @@ Utilities::SYS_Clock_ST ClockOf(int n) {
 }
 
 void Name(char* field, size_t size, int n) { std::snprintf(field, size, "%s", kUsers[n % 4]); }
+
+// ---- the detail pages: a change of each kind, an outcome of each adjustment ----
+
+void Put(uint8_t* area, size_t at, const char* text) { std::memcpy(area + at, text, std::strlen(text)); }
+void Put32(uint8_t* area, size_t at, uint32_t value) { std::memcpy(area + at, &value, sizeof value); }
+void Put16(uint8_t* area, size_t at, uint16_t value) { std::memcpy(area + at, &value, sizeof value); }
+
+// The action and the old and new values of an activity-log entry of its kind.
+void ActivityChange(BalanceBusiness::CFG_Activitylog_ST& entry) {
+  uint8_t* o = entry.oldValue;
+  uint8_t* n = entry.newValue;
+  entry.action = 3;
+  switch (entry.type) {
+    case 0:
+      entry.key = 1;
+      o[1] = n[1] = 1;
+      Put(o, 28, "Standard");
+      Put(n, 28, "Fine weighing");
+      n[3] = 1;
+      Put(n, 4, "0.5");
+      Put32(o, 268, 2);
+      Put32(n, 268, 4);
+      Put16(o, 122, 1);
+      Put16(n, 122, 10);
+      break;
+    case 1:
+      o[1] = n[1] = o[2] = n[2] = 1;
+      Put(o, 4, "W 200 g");
+      Put(n, 4, "W 200 g E2");
+      Put(o, 271, "200");
+      Put(n, 271, "200");
+      Put(n, 296, "199.9998");
+      break;
+    case 4:
+      entry.action = 3;
+      std::memcpy(o, &entry.clock, sizeof entry.clock);
+      entry.clock.time.hour = static_cast<uint8_t>((entry.clock.time.hour + 1) % 24);
+      std::memcpy(n, &entry.clock, sizeof entry.clock);
+      break;
+    case 9:
+      Put(o, 2, "anna");
+      Put(n, 2, "anna");
+      break;
+    case 12:
+      entry.action = 0;
+      break;
+    case 13:
+      entry.key = 2;
+      o[0] = n[0] = 1;
+      Put(o, 2, "bert");
+      Put(n, 2, "bert");
+      Put32(o, 332, 1);
+      Put32(n, 332, 2);
+      Put(o, 336, "Lab manager");
+      Put(n, 336, "Quality manager");
+      Put(n, 180, "Brown");
+      break;
+    case 14:
+      entry.key = 3;
+      Put(o, 0, "Operator");
+      Put(n, 0, "Operator");
+      n[97] = 1;
+      o[110] = 1;
+      break;
+    case 16:
+      Put(n, 172, "0.1");
+      o[194 + 5] = n[194 + 5] = 1;
+      o[194 + 6] = 8;
+      n[194 + 6] = 9;
+      n[194 + 7] = 30;
+      o[209] = 0x01;
+      n[209] = 0x1F;
+      break;
+    case 17:
+      Put32(n, 0, 1);
+      Put(o, 4, "Standard");
+      Put(n, 4, "Fine weighing");
+      break;
+    case 18:
+      Put(o, 152 + 42, "0.5");
+      Put(n, 152 + 42, "0.5");
+      Put32(n, 152 + 60, 27);
+      n[216] = 1;
+      break;
+    case 19:
+      o[152] = 10;
+      n[152] = 15;
+      Put16(o, 224 + 22, 1);
+      Put16(n, 224 + 22, 24);
+      break;
+    case 20:
+      Put(o, 152, "100");
+      Put(n, 152, "200");
+      Put32(o, 220 + 4, 1);
+      Put32(n, 220 + 4, 3);
+      o[220 + 20] = 0x01;
+      Put32(n, 220 + 12, 5);
+      break;
+    case 21:
+      entry.action = 6;
+      break;
+    case 22:
+      entry.action = 9;
+      break;
+    case 23:
+      o[0] = 1;
+      n[0] = 2;
+      break;
+    case 25:
+      o[0] = 4;
+      n[0] = 2;
+      n[2] = 4;
+      break;
+    default:
+      break;
+  }
+}
+
+// An adjustment's outcome in the result block as the adjustments store it.
+void AdjustmentOutcome(BalanceBusiness::CFG_AdjustmentHistory_ST& entry, int n) {
+  uint8_t* b = entry.result;
+  const double temperature = 22.4;
+  switch (entry.category) {
+    case 1:  // external, a single test weight
+      b[4] = 1;
+      Put(b, 12, kUsers[n % 4]);
+      b[102] = 1;
+      std::memcpy(b + 104, &temperature, sizeof temperature);
+      std::memcpy(b + 112, &entry.clock, sizeof entry.clock);
+      Put(b, 120, "0.0021 %");
+      b[152 + 2] = 1;
+      Put(b, 152 + 93, "TW-0042");
+      Put(b, 152 + 271, "200");
+      Put(b, 152 + 296, "199.9998");
+      Put32(b, 152 + 292, 2);
+      Put32(b, 152 + 316, 0x07E90C01);  // 1 December 2025
+      break;
+    case 2:  // internal, started by a temperature change, 'as found' done
+      b[4] = 1;
+      Put32(b, 8, 6);
+      Put(b, 12, kUsers[n % 4]);
+      b[102] = 1;
+      std::memcpy(b + 104, &temperature, sizeof temperature);
+      std::memcpy(b + 112, &entry.clock, sizeof entry.clock);
+      b[128] = 1;
+      Put(b, 129, "0.500");
+      b[145] = 1;
+      Put(b, 146, "1.000");
+      Put(b, 162, "0.0012 %");
+      b[200] = 1;
+      Put(b, 201, "0.013 %");
+      b[272] = b[273] = 1;
+      break;
+    case 3: {  // service
+      const int32_t method = 44;
+      std::memcpy(b, &method, sizeof method);
+      b[8] = 1;
+      const double cell = 21.9;
+      std::memcpy(b + 17, &cell, sizeof cell);
+      Put32(b, 25, 1);
+      Put(b, 29, "0.003 %");
+      break;
+    }
+    default:
+      break;
+  }
+}
 
 }  // namespace
 
@@ -42,10 +209,12 @@ ScriptedHistory::ScriptedHistory(uint32_t kind, int count) : m_kind(kind), m_rec
         Name(record.routineTest.userName, sizeof record.routineTest.userName, n);
         break;
       case BalanceBusiness::CFG_HISTORY_ADJUSTMENT:
-        record.adjustment.category = static_cast<uint32_t>(1 + n % 2);
+        record.adjustment.category = static_cast<uint32_t>(1 + n % 3);
         record.adjustment.clock = clock;
-        std::memcpy(record.adjustment.result, &result, sizeof result);
         Name(record.adjustment.userName, sizeof record.adjustment.userName, n);
+        AdjustmentOutcome(record.adjustment, n);
+        // The service record keeps its result after its method.
+        std::memcpy(record.adjustment.result + (record.adjustment.category == 3 ? 4 : 0), &result, sizeof result);
         break;
       case BalanceBusiness::CFG_HISTORY_SERVICE:
         record.service.lastService = clock.date;
@@ -63,6 +232,7 @@ ScriptedHistory::ScriptedHistory(uint32_t kind, int count) : m_kind(kind), m_rec
         record.activity.clock = clock;
         std::snprintf(reinterpret_cast<char*>(record.activity.oldValue) + 2, 32, "%s", "anna");
         Name(record.activity.userName, sizeof record.activity.userName, n);
+        ActivityChange(record.activity);
         break;
       case BalanceBusiness::CFG_HISTORY_ERROR:
         record.error.category = static_cast<uint32_t>(1 + n % 7);

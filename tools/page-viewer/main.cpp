@@ -7,7 +7,8 @@
 // [--contact <lines>] [--tab <tab>] [--service-info] [--scroll-end]
 // [--series <application> <samples> [<position> [<tab>]]]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
-// [--history <kind> <records> [users]] [--parameter-hex <ident> <offset> <hex>]: starts the
+// [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]:
+// starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or a list page with one row of every kind scrolled to the position 0.0 to
@@ -35,7 +36,7 @@
 // answers the adjustment result pages with a sample record (--adjustment passed, error,
 // asfound, single or combined), answers the history of a kind with that many sample
 // records, opened from the top level and read into the history data handler, with a filter
-// by two user names (--history),
+// by two user names, the details pages at entry n (--history),
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -208,7 +209,7 @@ int Usage() {
                " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--service-info]"
                " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]"
                " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
-               " [--history <kind> <records> [users]]\n");
+               " [--history <kind> <records> [users] [entry <n>]]\n");
   return 2;
 }
 
@@ -299,6 +300,7 @@ int main(int argc, char* argv[]) {
   int historyKind = -1;
   int historyRecords = 0;
   bool historyUsers = false;
+  int historyEntry = 0;  // the entry a details page opens at
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -384,6 +386,10 @@ int main(int argc, char* argv[]) {
       if (i + 1 < argc && std::strcmp(argv[i + 1], "users") == 0) {
         historyUsers = true;
         ++i;
+      }
+      if (i + 2 < argc && std::strcmp(argv[i + 1], "entry") == 0) {
+        historyEntry = std::atoi(argv[i + 2]);
+        i += 2;
       }
     } else if (std::strcmp(argv[i], "--routine-test") == 0 && i + 4 < argc) {
       for (int& value : routineTest) value = std::atoi(argv[++i]);
@@ -473,6 +479,8 @@ int main(int argc, char* argv[]) {
     }
     (void)HMI::SCR_QueryHistory(*history);
     data->set_categoryIndex(historyKind);
+    data->set_activityLogIndex(historyEntry);
+    data->set_adjustmentHistoryIndex(historyEntry);
     data->set_isFirstTimeEnterListScreen(true);
   }
 

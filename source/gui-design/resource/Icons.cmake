@@ -91,6 +91,10 @@ list(APPEND GUI_ICONS
   user_header_dark reset_action_center_1 reset_action_center_21 back_action_center_22 message_confirmation_header
   message_cancelled_header upgrade_header downgrade_header plus_header delete_header reset_header key_header
   user_group_OFF_header block_header unblock_header leveling_adjustment_header)
+# The history detail pages' titles.
+list(APPEND GUI_ICONS
+  key_header_dark user_group_header_dark user_group_OFF_header_dark block_header_dark unblock_header_dark
+  service_header_dark)
 set(GUI_ICON_FILES)
 # The settings top levels: the applications' title icons, the identification rows.
 list(APPEND GUI_ICONS

@@ -1,0 +1,544 @@
+// The decoders of the history detail pages over entries built byte by byte at the
+// stored offsets (not through the records' structs): the rows of each activity-log kind
+// group and of the three adjustment kinds. The balance-dependent texts come from a
+// fake whose outputs name their inputs.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "screens/settingscreens/historyscreens/SCR_HistoryDetailRows.h"
+
+namespace {
+
+using HMI::SCR_ActivityLogDecoder_C;
+using HMI::SCR_AdjustmentDetailDecoder_C;
+using HMI::SCR_DetailRow_ST;
+using Strings = std::vector<std::string>;
+
+class FakeTexts : public HMI::SCR_DetailTexts_I {
+ public:
+  QString clock(const Utilities::SYS_Clock_ST& c) override {
+    return QStringLiteral("%1.%2.%3 %4:%5:%6")
+        .arg(c.date.day)
+        .arg(c.date.month)
+        .arg(c.date.year)
+        .arg(c.time.hour)
+        .arg(c.time.minute)
+        .arg(c.time.second);
+  }
+  QString date(const Utilities::SYS_Date_ST& d) override {
+    return QStringLiteral("%1.%2.%3").arg(d.day).arg(d.month).arg(d.year);
+  }
+  QString time(const Utilities::SYS_Time_ST& t) override { return QStringLiteral("%1:%2").arg(t.hour).arg(t.minute); }
+  QString dateFormat(int32_t f) override { return QStringLiteral("DF%1").arg(f); }
+  QString timeFormat(int32_t f) override { return QStringLiteral("TF%1").arg(f); }
+  QString language(int32_t l) override { return QStringLiteral("L%1").arg(l); }
+  QString unit(uint32_t u) override { return u == 0 ? QStringLiteral("g") : QStringLiteral("u%1").arg(u); }
+  QString weightClass(int32_t c) override { return QStringLiteral("C%1").arg(c); }
+  QString limit(uint32_t u, const std::string& text) override {
+    return QStringLiteral("± ") + QString::fromStdString(text) + (u == 27 ? QStringLiteral(" %") : " " + unit(u));
+  }
+  QString nominal(const std::string& text, uint32_t u) override { return QString::fromStdString(text) + " " + unit(u); }
+  QString leadTime(int hours) override {
+    return hours == 1 ? QStringLiteral("1 hour before test") : QStringLiteral("%1 hours before test").arg(hours);
+  }
+  QString stability(int32_t s) override { return QStringLiteral("S%1").arg(s); }
+  QString resolution(uint16_t digits) override { return QStringLiteral("r%1").arg(digits); }
+};
+
+// The stored bytes of one activity-log entry.
+struct Entry {
+  static constexpr size_t kOld = 108, kNew = 1468;
+  std::vector<uint8_t> bytes = std::vector<uint8_t>(2828, 0);
+
+  Entry(uint32_t kind, uint32_t action) {
+    put32(0, kind);
+    put32(12, action);
+    bytes[4] = 3;  // 3.4.2024 10:20:30
+    bytes[5] = 4;
+    put16(6, 2024);
+    bytes[8] = 10;
+    bytes[9] = 20;
+    bytes[10] = 30;
+    text(16, "anna");
+  }
+  void put16(size_t at, uint16_t v) { std::memcpy(bytes.data() + at, &v, 2); }
+  void put32(size_t at, uint32_t v) { std::memcpy(bytes.data() + at, &v, 4); }
+  void text(size_t at, const std::string& t) { std::memcpy(bytes.data() + at, t.data(), t.size()); }
+  void both(size_t at, uint8_t before, uint8_t after) {
+    bytes[kOld + at] = before;
+    bytes[kNew + at] = after;
+  }
+  void both32(size_t at, uint32_t before, uint32_t after) {
+    put32(kOld + at, before);
+    put32(kNew + at, after);
+  }
+  void bothText(size_t at, const std::string& before, const std::string& after) {
+    text(kOld + at, before);
+    text(kNew + at, after);
+  }
+  Strings rows() const {
+    auto record = std::make_unique<BalanceBusiness::CFG_Activitylog_ST>();
+    std::memcpy(record.get(), bytes.data(), bytes.size());
+    FakeTexts texts;
+    return Lines(SCR_ActivityLogDecoder_C::rows(*record, texts));
+  }
+  static Strings Lines(const HMI::SCR_DetailRows& rows) {
+    Strings lines;
+    for (const SCR_DetailRow_ST& row : rows) {
+      switch (row.kind) {
+        case SCR_DetailRow_ST::Kind::Top:
+          lines.push_back("top");
+          break;
+        case SCR_DetailRow_ST::Kind::Bottom:
+          lines.push_back("bottom");
+          break;
+        case SCR_DetailRow_ST::Kind::Divider:
+          lines.push_back("divider");
+          break;
+        case SCR_DetailRow_ST::Kind::DividerTop:
+          lines.push_back("divider top");
+          break;
+        case SCR_DetailRow_ST::Kind::Height2:
+          lines.push_back("first|" + row.label.toStdString() + "|" + row.icon.toStdString());
+          break;
+        case SCR_DetailRow_ST::Kind::List:
+          lines.push_back("list|" + row.labels.join(',').toStdString() + "|" + row.values.join(',').toStdString());
+          break;
+        default:
+          lines.push_back(row.label.toStdString() + "|" + row.value.toStdString() + (row.red ? "|red" : ""));
+      }
+    }
+    return lines;
+  }
+};
+
+const Strings kCommon = {"top", "User name|anna", "Date/Time|3.4.2024 10:20:30"};
+
+Strings With(Strings head, const Strings& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+Strings Block(const std::string& field, const std::string& before, const std::string& after) {
+  return {"divider", "Field name|" + field, "Old value|" + before, "New value|" + after};
+}
+
+// ---------------------------------------------------------------- system and user entries
+
+TEST(ActivityLogDecoder, SystemAndUserEntries) {
+  struct Case {
+    const char* name;
+    Entry entry;
+    Strings rows;
+  };
+  std::vector<Case> cases;
+  {
+    Entry e(13, 2);
+    e.bothText(2, "", "bert");
+    e.both(0, 0, 1);               // active
+    e.bothText(180, "", "Brown");  // last name
+    cases.push_back({"user created: no change block", e,
+                     With(kCommon, {"Action|User created", "Name|User", "Key|bert", "bottom"})});
+  }
+  {
+    Entry e(13, 3);
+    e.bothText(2, "bert", "bert");
+    e.bothText(180, "", "Brown");
+    cases.push_back({"last name empty to a name", e,
+                     With(kCommon, With({"Action|User changed", "Name|User", "Key|bert"},
+                                        With(Block("Last name", "---", "Brown"), {"bottom"})))});
+  }
+  {
+    Entry e(13, 3);
+    e.bothText(2, "bert", "bert");
+    e.both32(332, 1, 2);
+    e.bothText(336, "Supervisors", "Operators");
+    cases.push_back({"group 1 to 2: the stored names", e,
+                     With(kCommon, With({"Action|User changed", "Name|User", "Key|bert"},
+                                        With(Block("Assigned group", "Supervisors", "Operators"), {"bottom"})))});
+  }
+  {
+    Entry e(14, 3);
+    e.bothText(0, "Lab", "Lab");
+    e.both(110, 0, 1);  // Density, shown after Show history
+    e.both(97, 1, 0);
+    cases.push_back({"group: two rights in table order", e,
+                     With(kCommon, With({"Action|Group changed", "Name|Group", "Key|Lab"},
+                                        With(Block("Show history", "Active", "Inactive"),
+                                             With(Block("Density", "Inactive", "Active"), {"bottom"}))))});
+  }
+  for (size_t byte : {92, 111}) {
+    Entry e(14, 3);
+    e.bothText(0, "Lab", "Lab");
+    e.both(byte, 0, 1);
+    cases.push_back({byte == 92 ? "only byte 92" : "only the valid byte 111", e,
+                     With(kCommon, {"Action|Group changed", "Name|Group", "Key|Lab", "bottom"})});
+  }
+  cases.push_back(
+      {"power-on: two rows", Entry(24, 0), {"top", "Date/Time|3.4.2024 10:20:30", "Action|Power-on", "bottom"}});
+  {
+    Entry e(4, 3);  // equal clocks
+    cases.push_back({"date and time: always one block", e,
+                     With(kCommon, With({"Action|Date/Time changed", "Name|Date/Time", "Key|---"},
+                                        With(Block("Date/Time", "0.0.0 0:0:0", "0.0.0 0:0:0"), {"bottom"})))});
+  }
+  {
+    Entry e(26, 3);
+    e.bytes[Entry::kOld] = 4;
+    e.bytes[Entry::kNew] = 2;
+    e.bytes[Entry::kNew + 2] = 4;
+    cases.push_back({"date and time format", e,
+                     With(kCommon, With({"Action|Date and time format changed", "Name|Date/Time format", "Key|---"},
+                                        With(Block("Date/Time format", "DF4 - TF0", "DF2 - TF4"), {"bottom"})))});
+  }
+  {
+    Entry e(9, 3);
+    e.bothText(2, "carl", "carl");
+    e.bothText(269, "secret-hash", "other-hash");
+    cases.push_back({"password: the old user name, no password", e,
+                     With(kCommon, {"Action|User password changed", "Name|User", "Key|carl", "bottom"})});
+  }
+  cases.push_back({"level centre done ends with a divider top", Entry(22, 9),
+                   With(kCommon, {"Action|Level center adjustment done", "divider top"})});
+  cases.push_back({"blocked, action 9: no action row", Entry(21, 9), With(kCommon, {"Name|---", "Key|---", "bottom"})});
+  {
+    Entry e(12, 0);
+    e.text(16, std::string(90, 'x'));  // no terminator: read within its 90 bytes
+    cases.push_back({"user name without terminator",
+                     e,
+                     {"top", "User name|" + std::string(90, 'x'), "Date/Time|3.4.2024 10:20:30",
+                      "Action|User management activated", "Name|---", "Key|---", "bottom"}});
+  }
+  cases.push_back({"kind without a decoder", Entry(5, 0), {}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.entry.rows(), c.rows);
+  }
+}
+
+// ---------------------------------------------------------------- adjustment settings
+
+TEST(ActivityLogDecoder, AdjustmentSettingEntries) {
+  const Strings head = With(kCommon, {"Action|Adjustment changed", "Name|Adjustment", "Key|Internal adjustment"});
+  {
+    Entry e(16, 3);
+    e.bothText(172, "", "0.1");
+    EXPECT_EQ(e.rows(), With(head, With(Block("Control limit", "---", "± 0.100 %"), {"bottom"})));
+  }
+  {
+    Entry e(16, 3);
+    e.both(194 + 5 + 1, 8, 9);  // slot 2's hour
+    EXPECT_EQ(e.rows(), With(head, With(Block("Start time 2", "8:0", "9:0"), {"bottom"})));
+  }
+  {
+    Entry e(16, 3);
+    e.both(194 + 10, 0, 1);
+    e.both(194 + 10 + 2, 0, 30);
+    EXPECT_EQ(e.rows(), With(head, With(Block("Start time 3 state", "Inactive", "Active"),
+                                        With(Block("Start time 3", "0:0", "0:30"), {"bottom"}))));
+  }
+  {
+    Entry e(16, 3);
+    e.both(209, 0x01, 0x1F);
+    EXPECT_EQ(e.rows(), With(head, With(Block("Preferred days", "Monday", "Monday-Friday"), {"bottom"})));
+  }
+  {
+    Entry e(23, 3);
+    e.both(0, 1, 3);
+    EXPECT_EQ(e.rows(), With(kCommon, With({"Action|Adjustment changed", "Name|Adjustment", "Key|---"},
+                                           With(Block("Adjustment strategy", "Internal adjustment", ""), {"bottom"}))));
+  }
+}
+
+// ---------------------------------------------------------------- routine-test settings
+
+TEST(ActivityLogDecoder, RoutineTestSettingEntries) {
+  const Strings sensitivity =
+      With(kCommon, {"Action|Routine test changed", "Name|Routine test", "Key|Sensitivity test"});
+  const Strings eccentricity =
+      With(kCommon, {"Action|Routine test changed", "Name|Routine test", "Key|Eccentricity test"});
+  {
+    // Test point 1 at 152: limits at 26 and 42, their unit at 60; g (0) to percent.
+    Entry e(18, 3);
+    e.bothText(152 + 42, "0.5", "0.5");
+    e.bothText(152 + 26, "0.2", "0.2");
+    e.both32(152 + 60, 0, 27);
+    EXPECT_EQ(e.rows(),
+              With(sensitivity, With(Block("Test point 1 - Control limit", "± 0.5 g", "± 0.5 %"),
+                                     With(Block("Test point 1 - Warning limit", "± 0.2 g", "± 0.2 %"), {"bottom"}))));
+  }
+  {
+    Entry e(18, 3);
+    e.bothText(152 + 42, "0.5", "0.5");
+    // No warning limit texts: the unit change alone gives no warning block.
+    e.both32(152 + 60, 0, 27);
+    EXPECT_EQ(e.rows(),
+              With(sensitivity, With(Block("Test point 1 - Control limit", "± 0.5 g", "± 0.5 %"), {"bottom"})));
+  }
+  {
+    // Eccentricity schedule at 220: weekly on Monday to monthly on the first Friday.
+    Entry e(20, 3);
+    e.both32(220 + 4, 1, 3);
+    e.both(220 + 20, 0x01, 0);
+    e.both32(220 + 12, 0, 5);
+    EXPECT_EQ(e.rows(), With(eccentricity, With(Block("Planning type", "Weekly", "Monthly"),
+                                                With(Block("Preferred day", "Monday", "Friday"), {"bottom"}))));
+  }
+  {
+    Entry e(20, 3);
+    e.put16(Entry::kOld + 220 + 22, 1);
+    e.put16(Entry::kNew + 220 + 22, 24);
+    EXPECT_EQ(e.rows(), With(eccentricity,
+                             With(Block("Notification", "1 hour before test", "24 hours before test"), {"bottom"})));
+  }
+  {
+    Entry e(19, 3);
+    e.both(152, 10, 15);
+    e.both(221, 1, 2);
+    EXPECT_EQ(
+        e.rows(),
+        With(With(kCommon, {"Action|Routine test changed", "Name|Routine test", "Key|Repeatability test"}),
+             With(Block("Number of repetitions", "10", "15"), With(Block("Error management", "1", "2"), {"bottom"}))));
+  }
+}
+
+// ---------------------------------------------------------------- test weights and profiles
+
+TEST(ActivityLogDecoder, TestWeightAndProfileEntries) {
+  const Strings changed = With(kCommon, {"Action|Test weight changed", "Name|Test weight", "Key|W1"});
+  {
+    Entry e(1, 3);
+    e.both(2, 1, 1);
+    e.bothText(4, "W1", "W1");
+    e.bothText(296, "", "99.998");
+    EXPECT_EQ(e.rows(), With(changed, With(Block("Actual weight", "---", "99.998 g"), {"bottom"})));
+  }
+  {
+    Entry e(1, 3);
+    e.both(2, 1, 1);
+    e.bothText(4, "W1", "W1");
+    e.both(320, 0, 1);
+    e.bytes[Entry::kNew + 316] = 9;
+    e.bytes[Entry::kNew + 317] = 8;
+    e.put16(Entry::kNew + 318, 2025);
+    EXPECT_EQ(e.rows(), With(changed, With(Block("Next calibration date state", "Inactive", "Active"),
+                                           With(Block("Next calibration date", "---", "9.8.2025"), {"bottom"}))));
+  }
+  {
+    Entry e(1, 3);
+    e.bothText(324, "Set", "Set");
+    e.put16(Entry::kOld + 456, 0x3);
+    e.put16(Entry::kNew + 456, 0x7);
+    for (size_t slot = 0; slot < 3; ++slot) {
+      const std::string name = "M" + std::to_string(slot);
+      if (slot < 2) e.text(Entry::kOld + 458 + 90 * slot + 1, name);
+      e.text(Entry::kNew + 458 + 90 * slot + 1, name);
+    }
+    EXPECT_EQ(e.rows(), With(With(kCommon, {"Action|Test weight changed", "Name|Test weight", "Key|Set"}),
+                             With(Block("Test weights", "M0, M1", "M0, M1, M2"), {"bottom"})));
+  }
+  {
+    Entry e(1, 2);
+    e.bothText(324, "", "Set");
+    EXPECT_EQ(e.rows(), With(kCommon, {"Action|Test weight created", "Name|Test weight", "Key|Set", "bottom"}));
+  }
+  const Strings profile2 =
+      With(kCommon, {"Action|Weighing profile changed", "Name|Weighing profile", "Key|Weighing profile 2"});
+  {
+    Entry e(0, 3);
+    e.put16(106, 1);
+    e.both32(268, 2, 4);
+    EXPECT_EQ(e.rows(), With(profile2, With(Block("Indicator color", "Red", "Blue"), {"bottom"})));
+  }
+  {
+    Entry e(0, 3);
+    e.put16(106, 1);
+    e.bothText(4, "", "0.5");
+    e.both(1, 0, 1);
+    EXPECT_EQ(e.rows(), With(profile2, With(Block("Weighing profile 2 state", "Inactive", "Active"),
+                                            With(Block("Smallest net weight", "---", "0.5g"), {"bottom"}))));
+  }
+}
+
+TEST(ActivityLogDecoder, ValueTexts) {
+  struct Days {
+    uint8_t set;
+    const char* text;
+  };
+  const Days days[] = {
+      {0x1F, "Monday-Friday"}, {0x01, "Monday"}, {0x15, "Monday, Wednesday, Friday"}, {0x60, "Saturday, Sunday"},
+      {0x7F, "Monday-Sunday"}, {0x80, ""},       {0x03, "Monday, Tuesday"},
+  };
+  for (const Days& d : days) EXPECT_EQ(SCR_ActivityLogDecoder_C::weekdaysList(d.set).toStdString(), d.text) << +d.set;
+  uint8_t schedule[24] = {};
+  auto preferred = [&schedule](uint32_t frequency, uint32_t weekday, uint8_t set) {
+    std::memcpy(schedule + 4, &frequency, 4);
+    std::memcpy(schedule + 12, &weekday, 4);
+    schedule[20] = set;
+    return SCR_ActivityLogDecoder_C::preferredDay(schedule).toStdString();
+  };
+  EXPECT_EQ(preferred(2, 0, 0x02), "Tuesday");
+  EXPECT_EQ(preferred(4, 0, 0), "No preference");
+  EXPECT_EQ(preferred(0, 3, 0x7F), "---");
+  EXPECT_EQ(preferred(99, 3, 0x7F), "");
+  EXPECT_EQ(SCR_ActivityLogDecoder_C::preferDay(200).toStdString(), "No preference");
+  EXPECT_EQ(SCR_ActivityLogDecoder_C::frequency(8).toStdString(), "");
+  EXPECT_EQ(SCR_ActivityLogDecoder_C::tagColor(6).toStdString(), "");
+}
+
+TEST(ActivityLogDecoder, TitlesByKindAndAction) {
+  struct Case {
+    uint32_t kind, action;
+    const char* text;
+    const char* icon;
+  };
+  const Case cases[] = {
+      {1, 2, "Test weight created", "plus_header_dark"},
+      {1, 9, nullptr, nullptr},
+      {21, 10, "Balance unblocked", "unblock_header_dark"},
+      {21, 9, nullptr, "block_header_dark"},
+      {12, 1, "User management deactivated", "user_group_OFF_header_dark"},
+      {5, 0, nullptr, nullptr},
+      {28, 0, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    const auto title = SCR_ActivityLogDecoder_C::title(c.kind, c.action);
+    EXPECT_STREQ(title.text, c.text) << c.kind << "/" << c.action;
+    EXPECT_STREQ(title.icon, c.icon) << c.kind << "/" << c.action;
+  }
+}
+
+// ---------------------------------------------------------------- adjustment history
+
+// The stored bytes of one adjustment-history entry; the result block starts at 120.
+struct Adjustment {
+  static constexpr size_t kBlock = 120;
+  std::vector<uint8_t> bytes = std::vector<uint8_t>(sizeof(BalanceBusiness::CFG_AdjustmentHistory_ST), 0);
+
+  explicit Adjustment(uint32_t kind) { put32(0, kind); }
+  void put32(size_t at, uint32_t v) { std::memcpy(bytes.data() + at, &v, 4); }
+  void text(size_t at, const std::string& t) { std::memcpy(bytes.data() + at, t.data(), t.size()); }
+  const BalanceBusiness::CFG_AdjustmentHistory_ST& record() {
+    stored = std::make_unique<BalanceBusiness::CFG_AdjustmentHistory_ST>();
+    std::memcpy(stored.get(), bytes.data(), bytes.size());
+    return *stored;
+  }
+  std::unique_ptr<BalanceBusiness::CFG_AdjustmentHistory_ST> stored;
+};
+
+struct Weight : SCR_AdjustmentDetailDecoder_C::StoredWeight {
+  bool ok{true};
+  bool read(std::string& text, uint32_t& unit) override {
+    text = "200.000";
+    unit = 0;
+    return ok;
+  }
+};
+
+// Internal record offsets: start mode 8, asFoundDone 200, asLeftDone 236, asFoundOn 272, asLeftOn 273.
+TEST(AdjustmentDetailDecoder, InternalPanels) {
+  FakeTexts texts;
+  Weight weight;
+  auto rows = [&](Adjustment& a) {
+    SCR_AdjustmentDetailDecoder_C decoder;
+    EXPECT_TRUE(decoder.load(a.record(), texts, weight));
+    return Entry::Lines(decoder.rows());
+  };
+  {
+    Adjustment a(2);
+    a.put32(Adjustment::kBlock + 8, 6);
+    const Strings shown = rows(a);
+    const auto trigger = std::find(shown.begin(), shown.end(), "Trigger|Automatic");
+    ASSERT_NE(trigger, shown.end());
+    EXPECT_EQ(*(trigger + 1), "|Temperature change");
+  }
+  {
+    Adjustment a(2);
+    a.put32(Adjustment::kBlock, 3);  // cancelled by the user
+    a.bytes[Adjustment::kBlock + 272] = 1;
+    a.bytes[Adjustment::kBlock + 273] = 1;
+    const Strings shown = rows(a);
+    const Strings tail = {"divider",
+                          "'As found' test deviation|Not available",
+                          "'As found' test result|Canceled",
+                          "'As left' test deviation|Not available",
+                          "'As left' test result|Canceled",
+                          "bottom"};
+    ASSERT_GE(shown.size(), tail.size());
+    EXPECT_EQ(Strings(shown.end() - static_cast<long>(tail.size()), shown.end()), tail);
+    EXPECT_EQ(shown[1], "first|Canceled (By user)|message_cancelled_header_bright");
+  }
+  {
+    Adjustment a(2);
+    const Strings shown = rows(a);
+    EXPECT_EQ(Strings(shown.end() - 3, shown.end()), (Strings{"divider", "Correction|---", "bottom"}))
+        << "passed without tests: no test rows, an empty correction as ---";
+  }
+  {
+    Adjustment a(2);
+    a.bytes[Adjustment::kBlock + 145] = 1;  // control limit on, warning limit off
+    a.text(Adjustment::kBlock + 146, "1.0");
+    a.bytes[Adjustment::kBlock + 200] = 1;
+    const Strings shown = rows(a);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "list|Control limit|± 1.0 %"), shown.end());
+  }
+}
+
+TEST(AdjustmentDetailDecoder, ExternalAndServicePanels) {
+  FakeTexts texts;
+  Weight weight;
+  {
+    // A combined weight (single flag 0) with members 0 and 2 and bit 9 set, never shown.
+    Adjustment a(1);
+    const size_t used = Adjustment::kBlock + 152;
+    std::memcpy(a.bytes.data() + used + 456, "\x05\x02", 2);
+    for (size_t i : {0, 2, 9}) a.text(Adjustment::kBlock + 1536 + 1360 * i + 271, "10" + std::to_string(i));
+    SCR_AdjustmentDetailDecoder_C decoder;
+    ASSERT_TRUE(decoder.load(a.record(), texts, weight));
+    const Strings shown = Entry::Lines(decoder.rows());
+    const auto nominals = std::count_if(shown.begin(), shown.end(),
+                                        [](const std::string& s) { return s.rfind("Nominal weight|10", 0) == 0; });
+    EXPECT_EQ(nominals, 2);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Nominal weight|102 g"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Test weight type|Combined weight"), shown.end());
+  }
+  {
+    Adjustment service(3);
+    service.text(20, "Someone");  // the record's user name: a service entry shows "Service"
+    SCR_AdjustmentDetailDecoder_C decoder;
+    ASSERT_TRUE(decoder.load(service.record(), texts, weight));
+    const Strings shown = Entry::Lines(decoder.rows());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "User name|Service"), shown.end());
+    EXPECT_STREQ(decoder.kindIcon(), "service_header_dark");
+  }
+  {
+    // A mode-10 entry after a single weight: a failed 41019 read shows no earlier value.
+    SCR_AdjustmentDetailDecoder_C decoder;
+    Adjustment single(1);
+    single.bytes[Adjustment::kBlock + 152 + 2] = 1;
+    single.text(Adjustment::kBlock + 152 + 271, "100");
+    single.text(Adjustment::kBlock + 12, "anna");
+    ASSERT_TRUE(decoder.load(single.record(), texts, weight));
+    EXPECT_EQ(decoder.value("Nominal weight").toStdString(), "100 g");
+    Adjustment mode10(1);
+    mode10.put32(Adjustment::kBlock + 8, 10);
+    weight.ok = false;
+    ASSERT_TRUE(decoder.load(mode10.record(), texts, weight));
+    EXPECT_EQ(decoder.value("Nominal weight").toStdString(), "---");
+    EXPECT_EQ(decoder.value("User name").toStdString(), "---");
+    weight.ok = true;
+    ASSERT_TRUE(decoder.load(mode10.record(), texts, weight));
+    EXPECT_EQ(decoder.value("Nominal weight").toStdString(), "200.000 g");
+    Adjustment unknown(7);
+    EXPECT_FALSE(decoder.load(unknown.record(), texts, weight));
+    EXPECT_EQ(decoder.value("Nominal weight").toStdString(), "200.000 g") << "an unknown kind changes nothing";
+  }
+}
+
+}  // namespace
