@@ -501,6 +501,8 @@ bool RecordingBalanceAccess::GetPublishInfo(BalanceInterface::PublishInfo_ST& in
   if (!script.publishType) return IMP_BalanceAccess_C::GetPublishInfo(info);
   info = {};
   info.publishType = *script.publishType;
+  info.number = script.publishSamples;
+  info.applicationType = script.publishApplication;
   return true;
 }
 

@@ -107,6 +107,10 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     // and the back-weighings added to a differential-weighing sample (unset: the real
     // implementation's).
     std::optional<uint32_t> publishType;
+    // With publishType: the series' sample count and the application of a routine-test or
+    // adjustment result.
+    uint16_t publishSamples{0};
+    uint32_t publishApplication{0};
     std::optional<unsigned short> addedBackWeighings;
     // The adjustment result pages' answers: the records of the current and of the
     // triggered adjustment (unset: the real implementation's, and for the triggered one

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <algorithm>
 #include <functional>
@@ -43,6 +44,7 @@
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
+#include "screens/specialscreens/SCR_PublishBusyIndicatorPresenter.h"
 
 namespace {
 
@@ -537,6 +539,91 @@ TEST_F(TopLevels, APublicationOfOneSampleOpensNoBusyScreen) {
   screen->handleBalanceEvent(132);
   GuiTest::Flush();
   EXPECT_EQ(Shown(), 501);
+}
+
+// The publishing page names what is published, read once when it opens; it goes back to
+// the page below on event 133 and asks before cancelling. Without a translation loaded
+// the counted texts show their source form.
+TEST_F(TopLevels, ThePublishingPageNamesWhatIsPublishedAndLeavesWhenPublishingEnds) {
+  struct Case {
+    int page;
+    uint32_t type;
+    uint32_t application;
+    uint16_t samples;
+    const char* title;
+    const char* text;
+    const char* name;
+  };
+  const Case cases[] = {
+      {501, 1, 0, 0, "Publish settings", "Publishing general settings data, please wait...", "general settings"},
+      {501, 3, 0, 0, "Publish settings", "Publishing weighing settings data, please wait...", "weighing settings"},
+      {500, 12, 0, 0, "Publish results", "Publishing sensitivity test settings data, please wait...",
+       "sensitivity test settings"},
+      {501, 19, 0, 0, "Publish settings", "Publishing unknown result, something is wrong!", ""},
+      {501, 51, 0, 0, "Publish history", "Publishing activity log data, please wait...", "activity log"},
+      {500, 51, 0, 0, "Publish results", "Publishing activity log data, please wait...", "activity log"},
+      {500, 25, 0, 0, "Publish result", "Publishing density result, please wait...", "density result"},
+      {501, 33, 29, 0, "Publish result", "Publishing sensitivity test result, please wait...",
+       "sensitivity test result"},
+      {501, 33, 30, 0, "Publish result", "Publishing repeatability test result, please wait...",
+       "repeatability test result"},
+      {501, 33, 31, 0, "Publish result", "Publishing eccentricity test result, please wait...",
+       "eccentricity test result"},
+      {501, 34, 41, 0, "Publish result", "Publishing internal adjustment result, please wait...",
+       "internal adjustment result"},
+      {501, 34, 0, 0, "Publish result", "Publishing external adjustment result, please wait...",
+       "external adjustment result"},
+      {500, 37, 0, 5, "Publish results", "Publishing series results (5 sample(s)), please wait...", "series results"},
+      {500, 43, 0, 1, "Publish results", "Publishing totaling results (1 sample(s)), please wait...", "totaling results"},
+      {501, 22, 0, 0, "Publish result", "Publishing unknown result, something is wrong!", ""},
+      {500, 22, 0, 0, "Publish results", "Publishing unknown result, something is wrong!", ""},
+      {501, 99, 0, 0, "Publish result", "Publishing unknown result, something is wrong!", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "page " << c.page << ", type " << c.type << ", application " << c.application);
+    doubles.balance.script.publishType = c.type;
+    doubles.balance.script.publishApplication = c.application;
+    doubles.balance.script.publishSamples = c.samples;
+    HMI::SCR_PublishBusyIndicatorPresenter_C page(c.page);
+    page.initializeData();
+    page.setupScreen();
+    EXPECT_EQ(Data()->contentTitleMainText().toStdString(), c.title);
+    EXPECT_EQ(Data()->publishingBusyInfo().toStdString(), c.text);
+    EXPECT_EQ(page.publishObjectName().toStdString(), c.name);
+    EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), K::QML_ActionBarBottom_E_BlueCancel);
+    EXPECT_TRUE(Data()->saveButtonActive());
+    EXPECT_FALSE(page.publishFinished());
+  }
+  doubles.balance.script.publishApplication = 0;
+  doubles.balance.script.publishSamples = 0;
+
+  // From the settings top level: event 132 opens 501 over 56, which stays until 133.
+  auto* screen = Open<HMI::SCR_BasicWeighingSettingPresenter_C>(0);
+  doubles.balance.script.publishType = 3;
+  screen->handleBalanceEvent(132);
+  GuiTest::Flush();
+  ASSERT_EQ(Shown(), 501);
+  auto* busy = dynamic_cast<HMI::SCR_PublishBusyIndicatorPresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(busy, nullptr);
+  // What is published was read once: a later change of the business layer's answer
+  // does not change the page.
+  doubles.balance.script.publishType = 51;
+  Press(K::QML_KeyEvent_E_Home);
+  EXPECT_EQ(Shown(), 501) << "Home must be ignored while publishing";
+  Press(K::QML_KeyEvent_E_Regular_Cancel);
+  EXPECT_NE(HMI::SCR_NotificationDataHandler_C::Instance()->BottomLevelMessageTextTop().indexOf(
+                QStringLiteral("weighing settings")),
+            -1)
+      << HMI::SCR_NotificationDataHandler_C::Instance()->BottomLevelMessageTextTop().toStdString();
+  EXPECT_EQ(Shown(), 501) << "the cancel question leaves the page until publishing ends";
+  Messages()->hideAll();
+  QPointer<HMI::SCR_PublishBusyIndicatorPresenter_C> watched(busy);
+  busy->handleBalanceEvent(133);
+  EXPECT_TRUE(watched.isNull() || watched->publishFinished());
+  GuiTest::Flush();
+  // Back to the previous page of the screen manager's history (the work screen here,
+  // which opened no 56 through it; the system test shows 56 coming back).
+  EXPECT_NE(Shown(), 501);
 }
 
 TEST_F(TopLevels, ClicksOnRowsNotBuiltOrInactiveChangeNothing) {
