@@ -1464,9 +1464,12 @@ TEST_F(SettingsWorkScreen, TheSettingsOfBasicWeighingAreSavedPrintedAndDiscarded
     Key(K::QML_KeyEvent_E_ContextualSetting);
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 56; }));
     Key(K::QML_KeyEvent_E_ActionBarCenter1);
-    EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().size() > 20; }, 60s))
+    // Past the connect banner: the settings printout itself.
+    EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find("- Main unit") != std::string::npos; }, 60s))
         << "the printer got: " << testing::PrintToString(peer->Bytes());
     printout = peer->Bytes();
+    // The publishing page covers 56 until the printer is done.
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 56; }, 60s)) << "page " << HMI::GUI_CurrentPage();
     Key(K::QML_KeyEvent_E_Regular_Back);
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }));
 
@@ -1489,7 +1492,8 @@ TEST_F(SettingsWorkScreen, TheSettingsOfBasicWeighingAreSavedPrintedAndDiscarded
   EXPECT_EQ(before.at(143), 0) << "the series was on already";
   EXPECT_EQ(saved[143], 1) << "the series did not reach the store";
   EXPECT_EQ(unit.toStdString(), "mg");
-  EXPECT_FALSE(printout.empty());
+  EXPECT_NE(printout.find("WEIGHING SETTINGS"), std::string::npos) << printout;
+  EXPECT_NE(printout.find("- Main unit           mg"), std::string::npos) << printout;
 }
 
 // The automation editors of basic weighing against the simulator, whose module reports a

@@ -164,6 +164,31 @@ PUB_PublishManage_C::ProxyPtr MakeProxy(PlatformCore::QZ_DEVICE_LogicalType_E ty
   if (type == PlatformCore::QZ_DEVICE_LOGICAL_PC_DIRECT) return std::make_shared<PUB_TrovanelleProxy_C>();
   return nullptr;
 }
+
+// The settings and history printouts, and the automatic adjustment's result print, that
+// the execute thread starts go to the publish manager and the adjustment trigger.
+class PublishManagerPort final : public SYS_PublishPort_I {
+ public:
+  void PublishSettingData(uint32_t kind) override {
+    PUB_PublishManage_C::Instance()->PublishSettingData(static_cast<PUB_PublishType_E>(kind));
+  }
+  void PublishHistoryData(uint32_t kind, const CFG_HistoryFilter_ST& filter) override {
+    PUB_PublishManage_C::Instance()->PublishHistoryData(static_cast<PUB_PublishType_E>(kind), &filter);
+  }
+  bool isAvailable(uint32_t kind) override {
+    return PUB_PublishManage_C::Instance()->isAvailable(static_cast<PlatformCore::QZ_DEVICE_LogicalType_E>(kind));
+  }
+  // The export proxies keep their folders themselves; nothing asks the port for one.
+  std::string GetResultFolder(uint32_t) override { return {}; }
+};
+
+class AdjustmentTriggerPort final : public SYS_AdjustmentTriggerPort_I {
+ public:
+  void printResult() override { (void)SYS_InternalAdjustmentTrigger_C::Instance()->printResult(); }
+};
+
+PublishManagerPort g_publishPort;
+AdjustmentTriggerPort g_adjustmentTriggerPort;
 }  // namespace
 
 SYS_System_C::SYS_System_C() : PlatformCore::runnable("balance system main thread") {}
@@ -243,6 +268,8 @@ void SYS_System_C::On_BusinessLayer_Init() {
   SYS_TrovanelleNetMngr_C::Instance()->Init();
   (void)SYS_StartupManager_C::Instance();
   SYS_BusinessPorts::SetApplication(&APP_ApplicationManager_C::Port());
+  SYS_BusinessPorts::SetPublish(&g_publishPort);
+  SYS_BusinessPorts::SetAdjustmentTrigger(&g_adjustmentTriggerPort);
   (void)APP_ApplicationProvider_C::SetFactory(APP_TYPE_WEIGHING, [] { return std::make_shared<APP_WeighingAppl_C>(); });
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "%s", "-----Business layer initalization process is ended!-----");
 }
@@ -518,6 +545,8 @@ void SYS_System_C::TearDown() {
   SYS_BalanceProcedureMngr_C::Instance()->Release();
   SYS_WeightMngr_C::Instance()->Release();
   SYS_BusinessPorts::SetApplication(nullptr);
+  SYS_BusinessPorts::SetPublish(nullptr);
+  SYS_BusinessPorts::SetAdjustmentTrigger(nullptr);
   SYS_DeviceManager_C::DestroyInstance();
   PUB_CaptureManage_C::Instance()->Release();
   PUB_PublishManage_C::Instance()->Release();
