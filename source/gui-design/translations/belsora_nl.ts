@@ -96,6 +96,17 @@
     </message>
 </context>
 <context>
+    <name>AdjustmentEvensScheduleSettingScreen</name>
+    <message>
+        <source>Start events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BalanceInformationContent</name>
     <message>
         <source>Balance</source>
@@ -830,6 +841,661 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ActivityLogDetailsPresenter_C</name>
+    <message>
+        <source>Field name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level center adjustment done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level center adjustment undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User password changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date/Time changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time format changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date/Time format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigned group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run adjustments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differential weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pipette check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As found&apos; test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As left&apos; test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control limit state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning limit state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start after temperature change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start after leveling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start after power-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planning schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error management state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planning state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planning type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occurrence of day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routine test changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routine test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test point 1 - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test point 2 state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test point 2 - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeatability test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of repetitions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eccentricity test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight set ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next calibration date state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next calibration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing profile changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing profile %1 state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest net weight state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero drift compensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display readability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicator state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicator text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicator color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration certificate state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration certificate ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User management activated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User management deactivated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance blocked by routine test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance blocked by adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance blocked by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance unblocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level center adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance power-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No preference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biweekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bimonthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast and reliable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reliable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very reliable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AddMiniWeightClassPresenter_C</name>
     <message>
         <source>Minimum weight class</source>
@@ -876,6 +1542,309 @@ ability</source>
     </message>
     <message>
         <source>Out of level</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_AdjustmentTestSettingTopLevelPresenter_C</name>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage-
+ment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment external</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header and Footer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_AdjustmentsHistoryDetailsPresenter_C</name>
+    <message>
+        <source>Balance adjusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next calibration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight set ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As found&apos; test deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As found&apos; test result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As left&apos; test deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As left&apos; test result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed (Warning)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled (By user)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled (Invalid preload)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled (Too large drift)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled (Unstable weight)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combined weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not performed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (scheduled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leveling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External service sensitivity adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 point external service linearity adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 point external service linearity adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal user sensitivity adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 point internal user adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal service sensitivity adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 point internal service linearity adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service standard adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside warning limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1157,6 +2126,76 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_AutomaticAdjustmentEventsScheduleSettingPresenter_C</name>
+    <message>
+        <source>Preferred days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planning - Start events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planning - Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start after temperature change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start after leveling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start after power-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_AutomaticAdjustmentTimeSettingPresenter_C</name>
+    <message>
+        <source>Start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AutomaticZeroPresenter_C</name>
     <message>
         <source>Automatic zero - Threshold in %1</source>
@@ -1220,6 +2259,41 @@ ability</source>
     </message>
     <message>
         <source>Check threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_CheckWeighingTargetAndToleranceSettingPresenter_C</name>
+    <message>
+        <source>Target weight in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Tolerances in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Tolerance in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Tolerance in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Tol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Tol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Tol.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1745,6 +2819,17 @@ ability</source>
     </message>
     <message>
         <source>Combined weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ExternalAdjustmentTestSettingPresenter_C</name>
+    <message>
+        <source>Specification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2476,6 +3561,73 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_InternalAdjustmentTestSettingPresenter_C</name>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As found&apos; test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;As left&apos; test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leveling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred days</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_InternalAdjustmentTestWorkPresenter_C</name>
     <message>
         <source>Adjustment ongoing, please wait...</source>
@@ -2703,6 +3855,297 @@ ability</source>
     <name>HMI::SCR_PresetTareUnitPresenter_C</name>
     <message>
         <source>Preset tare unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_PublishBusyIndicatorPresenter_C</name>
+    <message>
+        <source>Publish results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing general settings data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>general settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing weighing settings data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weighing settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing check weighing settings data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check weighing settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing totaling settings data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>totaling settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing counting settings data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>counting settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing dynamic weighing settings data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dynamic weighing settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing back weighing settings data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>back weighing settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing differential weighing settings data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>differential weighing settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing density settings data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>density settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing sensitivity test settings data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensitivity test settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing repeatability test settings data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeatability test settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing eccentricity test settings data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eccentricity test settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing formulation settings data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>formulation settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing external adjustment settings data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>external adjustment settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing internal adjustment settings data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>internal adjustment settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing density result, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>density result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing back weighing result, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>back weighing result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing eccentricity test result, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eccentricity test result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing repeatability test result, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeatability test result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing sensitivity test result, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensitivity test result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing internal adjustment result, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>internal adjustment result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing external adjustment result, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>external adjustment result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Publishing series results (%n sample(s)), please wait...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>series results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Publishing formulation results (%n sample(s)), please wait...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>formulation results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Publishing totaling results (%n sample(s)), please wait...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>totaling results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Publishing differential weighing results (%n sample(s)), please wait...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>differential weighing results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing tests history data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tests history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing adjustments history data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adjustments history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing activity log data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>activity log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing service history data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>service history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing software update data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>software update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing user management settings data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user management settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing unknown result, something is wrong!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3319,6 +4762,114 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_SettingsDateFormatPresenter_C</name>
+    <message>
+        <source>Date format</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SettingsDatePresenter_C</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SettingsDateTimeLangApplyPresenter_C</name>
+    <message>
+        <source>Applying settings, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date/Time/Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SettingsDateTimeLangTopLevelPresenter_C</name>
+    <message>
+        <source>Date / Time / Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show date / time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SettingsDateTimeWidgetPresenter_C</name>
+    <message>
+        <source>Show date / time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show current date and time in defined formats in any work area (above the main value).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SettingsLanguagePresenter_C</name>
+    <message>
+        <source>System language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SettingsTimeFormatPresenter_C</name>
+    <message>
+        <source>Time format</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SettingsTimePresenter_C</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_SingleWeightSummaryBase_C</name>
     <message>
         <source>Test weight name</source>
@@ -3603,6 +5154,41 @@ ability</source>
     </message>
     <message>
         <source>Notifications (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TargetAndToleranceSettingPresenter_C</name>
+    <message>
+        <source>Target weight in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Tolerances in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Tolerance in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Tolerance in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Tol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Tol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Tol.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
