@@ -35,6 +35,7 @@
 #include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsTopLevelPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
+#include "screens/settingscreens/usermanagement/SCR_UserLoginPresenter.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 
 namespace {
@@ -110,6 +111,8 @@ const char* const kWatched[] = {
     "SCR_NotificationDataHandler_C::clearSchedulerList",
     "SCR_LevelingAdjustmentPresenter_C::",
     "SCR_MessagePresenter_C::showSchedulerGroupList",
+    // The login completed by the login page.
+    "LogIn ",
 };
 
 bool Watched(const std::string& call) {
@@ -635,7 +638,7 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        {Middle(46)},
        20,
        kNone,
-       {"SCR_UserLoginPresenter_C::enterWorkScreen 219"},
+       {"LogIn tester"},
        std::nullopt,
        219,
        Make<HMI::SCR_UserLoginPresenter_C>()},
@@ -886,7 +889,7 @@ TEST_F(MessageAnswers, StartRetryAndTheBlockKeysNeedTheRightAgain) {
   calls.Clear();
   manager->onMessageScreenKeyPress(20);
   GuiTest::Flush();
-  EXPECT_EQ(Seen(), Strings{"SCR_UserLoginPresenter_C::enterWorkScreen 219"});
+  EXPECT_EQ(Seen(), Strings{"LogIn tester"});
   EXPECT_FALSE(Messages().isVisible());
 }
 
