@@ -20,9 +20,11 @@
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
+#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_LoginGuard.h"
 #include "screens/settingscreens/usermanagement/SCR_UserLoginPresenter.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
+#include "screens/settingscreens/usermanagement/SCR_UserTextEntryPresenter.h"
 #include "system/SYS_Path.h"
 
 namespace {
@@ -264,6 +266,117 @@ TEST_F(UserLogin, HomeIsIgnoredAndTheEntryRowsOpenTheirPages) {
   EXPECT_EQ(manager->getCurrentScreenID(), 219);
   Press(Key::QML_KeyEvent_E_UserLoginMore);
   EXPECT_EQ(manager->getCurrentScreenID(), 220);
+}
+
+// ---------------------------------------------------------------- pages 223 and 224
+
+HMI::SCR_KeyboardDataHandler_C* Keys() { return HMI::SCR_KeyboardDataHandler_C::Instance(); }
+
+class LoginTextEntry : public UserLogin {
+ protected:
+  template <typename Page>
+  Page* Open(Key key) {
+    Press(key);
+    auto* page = dynamic_cast<Page*>(manager->getCurrentScreenPresenter());
+    EXPECT_NE(page, nullptr);
+    return page;
+  }
+  static void TypeKeys(HMI::SCR_UserTextEntryPresenter_C* page, const QString& text) {
+    for (QChar c : text) page->alphaKeyHandle(c);
+  }
+};
+
+TEST_F(LoginTextEntry, ThePasswordPageHandsTheTypedAndTheMaskedTextToTheLogin) {
+  Data()->set_userName(QStringLiteral("Bert"));
+  auto* page = Open<HMI::SCR_UserLoginPasswordPresenter_C>(Key::QML_KeyEvent_E_UserLoginPassword);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(manager->getCurrentScreenID(), 224);
+  EXPECT_FALSE(Keys()->isUsernameKeyboard());
+  TypeKeys(page, QStringLiteral("pw1"));
+  EXPECT_EQ(Keys()->cryptrographInputHeadValue(), QString(3, QChar(0x2022)));
+  EXPECT_TRUE(Keys()->alphaKeyboardInputHeadValue().isEmpty());
+  Press(Key::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 219);
+  EXPECT_EQ(Data()->cryptographPassWord(), QStringLiteral("pw1"));
+  EXPECT_EQ(Data()->passWord(), QString(3, QChar(0x2022)));
+  EXPECT_TRUE(Data()->userLoginButtonState());
+  // Opened again, the page starts from the typed password.
+  page = Open<HMI::SCR_UserLoginPasswordPresenter_C>(Key::QML_KeyEvent_E_UserLoginPassword);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->text(), QStringLiteral("pw1"));
+}
+
+TEST_F(LoginTextEntry, TheNamePageKeepsThePasswordAndAnEmptyNameDisablesLogin) {
+  Data()->set_userName(QStringLiteral("Bert"));
+  Data()->set_cryptographPassWord(QStringLiteral("kept"));
+  Data()->set_passWord(QString(4, QChar(0x2022)));
+  auto* page = Open<HMI::SCR_UserLoginUsernamePresenter_C>(Key::QML_KeyEvent_E_UserLoginUserName);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(Keys()->isUsernameKeyboard());
+  EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue(), QStringLiteral("Bert"));
+  page->inputBarKeyHandle(2);
+  page->alphaKeyHandle(u'C');
+  Press(Key::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Data()->userName(), QStringLiteral("C"));
+  EXPECT_EQ(Data()->cryptographPassWord(), QStringLiteral("kept"));
+  page = Open<HMI::SCR_UserLoginUsernamePresenter_C>(Key::QML_KeyEvent_E_UserLoginUserName);
+  ASSERT_NE(page, nullptr);
+  page->inputBarKeyHandle(1);
+  EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QStringLiteral("1...22 characters"));
+  EXPECT_FALSE(Keys()->UsPsSaveButtonActive());
+  Press(Key::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Data()->userName(), QString());
+  EXPECT_FALSE(Data()->userLoginButtonState());
+}
+
+TEST_F(LoginTextEntry, The23rdCharacterIsRefusedAndDeletingDiffersByPage) {
+  struct Row {
+    const char* name;
+    Key key;
+    const char* hintAfterLastDelete;
+    bool blinksAfterLastDelete;
+  };
+  const Row rows[] = {
+      {"password page", Key::QML_KeyEvent_E_UserLoginPassword, "", false},
+      {"name page", Key::QML_KeyEvent_E_UserLoginUserName, "1...22 characters", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Data()->set_userName(QString());
+    Data()->clearSecrets();
+    manager->showScreen(219, true);
+    Flush();
+    auto* page = Open<HMI::SCR_UserTextEntryPresenter_C>(row.key);
+    ASSERT_NE(page, nullptr);
+    QSignalSpy blinking(Keys(), &HMI::SCR_KeyboardDataHandler_C::alphaInputBlinking);
+    TypeKeys(page, QString(22, QChar(u'é')));
+    EXPECT_EQ(page->text().size(), 22);
+    EXPECT_TRUE(Keys()->alphaKeyBoardInputSubValue().isEmpty());
+    EXPECT_EQ(blinking.count(), 0);
+    page->alphaKeyHandle(u'x');
+    EXPECT_EQ(page->text().size(), 22);
+    EXPECT_FALSE(Keys()->alphaKeyBoardInputValidationStatus());
+    EXPECT_FALSE(Keys()->alphaKeyBoardInputSubValue().isEmpty());
+    ASSERT_EQ(blinking.count(), 1);
+    EXPECT_TRUE(blinking.takeFirst().at(0).toBool());
+    for (int i = 0; i < 22; ++i) page->inputBarKeyHandle(1);
+    EXPECT_TRUE(page->text().isEmpty());
+    EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QString::fromUtf8(row.hintAfterLastDelete));
+    ASSERT_FALSE(blinking.isEmpty());
+    EXPECT_EQ(blinking.last().at(0).toBool(), row.blinksAfterLastDelete);
+    Press(Key::QML_KeyEvent_E_Regular_Back);
+  }
+}
+
+TEST_F(LoginTextEntry, HomeDoesNothingOnTheEntryPages) {
+  for (Key key : {Key::QML_KeyEvent_E_UserLoginUserName, Key::QML_KeyEvent_E_UserLoginPassword}) {
+    manager->showScreen(219, true);
+    Flush();
+    Press(key);
+    const int shown = manager->getCurrentScreenID();
+    Press(Key::QML_KeyEvent_E_Home);
+    EXPECT_EQ(manager->getCurrentScreenID(), shown);
+  }
 }
 
 }  // namespace

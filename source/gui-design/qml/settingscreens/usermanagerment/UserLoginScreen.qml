@@ -301,7 +301,9 @@ Rectangle {
     }
 
     // A preloaded item is not a page being shown: only shown pages report.
+    // The entry pages replace this page while they show: what they changed is read on return.
     Component.onCompleted: {
+        page.updateLoginButton()
         if (page.parent === null || page.parent.objectName !== "preloadScreen")
             ScreenManager.onQmlCompleted()
     }
