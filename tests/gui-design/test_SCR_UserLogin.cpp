@@ -22,6 +22,7 @@
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_LoginGuard.h"
+#include "screens/settingscreens/usermanagement/SCR_UserLoginMorePresenters.h"
 #include "screens/settingscreens/usermanagement/SCR_UserLoginPresenter.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserTextEntryPresenter.h"
@@ -377,6 +378,91 @@ TEST_F(LoginTextEntry, HomeDoesNothingOnTheEntryPages) {
     Press(Key::QML_KeyEvent_E_Home);
     EXPECT_EQ(manager->getCurrentScreenID(), shown);
   }
+}
+
+// ---------------------------------------------------------------- pages 220 and 221
+
+class ResetRequest : public UserLogin {
+ protected:
+  void SetUp() override {
+    UserLogin::SetUp();
+    if (HasFatalFailure()) return;
+    // Bert's group may manage users; Eva has a password but a group without that right.
+    auto list = std::make_unique<BalanceBusiness::CFG_UserList_ST>();
+    ASSERT_TRUE(users->getUserListData(*list));
+    GuiTest::PutUser(*list, 3, true, "Eva", 2, GuiTest::Hash("eva-Secret1"));
+    ASSERT_TRUE(users->setUserListData(*list));
+    auto groups = std::make_unique<BalanceBusiness::CFG_UserGroupList_ST>();
+    ASSERT_TRUE(users->getGroupListData(*groups));
+    reinterpret_cast<uint8_t*>(&groups->groups[1])[kUserManagementRight] = 1;
+    reinterpret_cast<uint8_t*>(&groups->groups[2])[kUserManagementRight] = 0;
+    ASSERT_TRUE(users->setGroupListData(*groups));
+    Press(Key::QML_KeyEvent_E_UserLoginMore);
+    ASSERT_EQ(manager->getCurrentScreenID(), 220);
+    auto* more = dynamic_cast<HMI::SCR_UserLoginMorePresenter_C*>(manager->getCurrentScreenPresenter());
+    ASSERT_NE(more, nullptr);
+    more->contentItemClicked(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Tab1, 0);
+    Flush();
+    ASSERT_EQ(manager->getCurrentScreenID(), 221);
+  }
+  // Confirm on page 221 for the name: the message operations it called.
+  Strings Confirm(const char* name) {
+    Data()->set_userName(QString::fromUtf8(name));
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    calls.Clear();
+    Press(Key::QML_KeyEvent_E_Regular_Confirm);
+    return calls.Starting("SCR_MessagePresenter_C::show");
+  }
+  static constexpr size_t kUserManagementRight = 96;
+};
+
+TEST_F(ResetRequest, OnlyAUserWhoMayManageUsersAndHasAPasswordGetsACode) {
+  const struct {
+    const char* name;
+    const char* user;
+    Strings shown;
+  } rows[] = {
+      {"no such user", "Dora", {"SCR_MessagePresenter_C::showResetPasswordWarningScreen 1 0"}},
+      {"no password", "Carl", {"SCR_MessagePresenter_C::showResetPasswordWarningScreen 0 1"}},
+      {"no user-management right", "Eva", {"SCR_MessagePresenter_C::showResetPasswordWarningScreen 0 0"}},
+  };
+  Data()->set_passwordServiceCode(QStringLiteral("kept"));
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Confirm(row.user), row.shown);
+    EXPECT_EQ(Data()->passwordServiceCode(), QStringLiteral("kept"));
+  }
+  std::string log;
+  log = BusinessTest::Captured([&] {
+    EXPECT_EQ(Confirm("Bert"), Strings{"SCR_MessagePresenter_C::showResetPasswordServiceCodeMessageScreen 220"});
+  });
+  const QString code = Data()->passwordServiceCode();
+  EXPECT_EQ(code.size(), 13);
+  EXPECT_NE(log.find("-----password reset request:" + code.toStdString()), std::string::npos) << log;
+}
+
+TEST_F(ResetRequest, OfTwoRequestsOnlyTheSecondIsAnswered) {
+  (void)Confirm("Bert");
+  const std::string first = Data()->passwordServiceCode().toStdString();
+  (void)Confirm("Bert");
+  const std::string second = Data()->passwordServiceCode().toStdString();
+  ASSERT_NE(first, second);
+  HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+  manager->showScreen(219, true);
+  Flush();
+  Type("Bert", GuiTest::ResetAnswer(key, first));
+  EXPECT_EQ(Login(), Strings{"Authentication failed"});
+  Type("Bert", GuiTest::ResetAnswer(key, second));
+  EXPECT_EQ(Login(), Strings{"LogIn Bert"});
+}
+
+TEST_F(ResetRequest, CancelReturnsToMoreAndMoreReturnsToTheLogin) {
+  Press(Key::QML_KeyEvent_E_Regular_Cancel);
+  EXPECT_EQ(manager->getCurrentScreenID(), 220);
+  Press(Key::QML_KeyEvent_E_Home);
+  EXPECT_EQ(manager->getCurrentScreenID(), 220);
+  Press(Key::QML_KeyEvent_E_Regular_Back);
+  EXPECT_EQ(manager->getCurrentScreenID(), 219);
 }
 
 }  // namespace

@@ -1098,6 +1098,12 @@ const std::map<std::string, Painter>& HistoryIcons() {
     icons["filter_header_dark"] = [](QPainter& p) { Funnel(p, kWhite, true); };
     icons["date_header_dark"] = [](QPainter& p) { Calendar(p, kWhite); };
     icons["user_header_dark"] = [](QPainter& p) { Person(p, kWhite); };
+    // The login's "More" page: three dots.
+    icons["more_header_dark"] = [](QPainter& p) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(kWhite);
+      for (double x : {12.0, 24.0, 36.0}) p.drawEllipse(QPointF(x, 24), 4, 4);
+    };
     icons["reset_action_center_1"] = [](QPainter& p) { Reset(p, kBlue); };
     icons["reset_action_center_21"] = [](QPainter& p) { Reset(p, kBlue); };
     icons["reset_header"] = [](QPainter& p) { Reset(p, kBlue); };
