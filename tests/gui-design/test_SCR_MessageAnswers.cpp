@@ -37,6 +37,7 @@
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserLoginPresenter.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
+#include "screens/settingscreens/usermanagement/SCR_UserResetPasswordPresenters.h"
 
 namespace {
 
@@ -325,12 +326,13 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        kNone,
        {"ExecuteProcessing 7 2"}},
       {"middle 202 shows the password reset", {Middle(202)}, 0, kNone, {}, Shown{460, false}},
-      {"middle 200 enters the work screen from the confirm page",
+      // Without a reset answer that authenticated the user, the page logs nobody in.
+      {"middle 200 without a reset grant returns to the login",
        {Middle(200)},
        0,
        kNone,
-       {"SCR_UserResetPasswordConfirmPresenter_C::enterWorkScreen 461"},
-       std::nullopt,
+       {},
+       Shown{219, true},
        461,
        Make<HMI::SCR_UserResetPasswordConfirmPresenter_C>()},
       {"middle 201 while blocked asks to unblock when the user may",

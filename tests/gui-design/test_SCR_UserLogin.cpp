@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "screens/settingscreens/usermanagement/SCR_UserLoginMorePresenters.h"
 #include "screens/settingscreens/usermanagement/SCR_UserLoginPresenter.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
+#include "screens/settingscreens/usermanagement/SCR_UserResetPasswordPresenters.h"
 #include "screens/settingscreens/usermanagement/SCR_UserTextEntryPresenter.h"
 #include "system/SYS_Path.h"
 
@@ -463,6 +465,117 @@ TEST_F(ResetRequest, CancelReturnsToMoreAndMoreReturnsToTheLogin) {
   EXPECT_EQ(manager->getCurrentScreenID(), 220);
   Press(Key::QML_KeyEvent_E_Regular_Back);
   EXPECT_EQ(manager->getCurrentScreenID(), 219);
+}
+
+// ---------------------------------------------------------------- pages 460 and 461
+
+class ResetPassword : public UserLogin {
+ protected:
+  // Bert's stored record: the password switch and the hash.
+  std::pair<bool, std::string> Stored(size_t slot = 1) {
+    auto list = std::make_unique<BalanceBusiness::CFG_UserList_ST>();
+    EXPECT_TRUE(users->getUserListData(*list));
+    const uint8_t* r = list->users[slot];
+    return {r[1] != 0,
+            std::string(reinterpret_cast<const char*>(r + 269), strnlen(reinterpret_cast<const char*>(r + 269), 61))};
+  }
+  template <typename Page>
+  Page* Show(int page, const char* name) {
+    Data()->set_userName(QString::fromUtf8(name));
+    manager->showScreen(page, false);
+    Flush();
+    return dynamic_cast<Page*>(manager->getCurrentScreenPresenter());
+  }
+  static void TypeKeys(HMI::SCR_UserTextEntryPresenter_C* page, const char* text) {
+    for (const char* c = text; *c != '\0'; ++c) page->alphaKeyHandle(QChar::fromLatin1(*c));
+  }
+  Strings Messages() { return calls.Starting("SCR_MessagePresenter_C::show"); }
+};
+
+TEST_F(ResetPassword, WithoutTheGrantOrForAnUnknownNameNothingIsWritten) {
+  const struct {
+    const char* name;
+    const char* user;
+    const char* grant;
+  } rows[] = {
+      {"no grant", "Bert", ""},
+      {"a grant for another user", "Bert", "Carl"},
+      {"a name no user bears", "Dora", "Dora"},
+  };
+  const auto before = Stored();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    guard.Reset();
+    if (*row.grant != '\0') guard.grantReset(row.grant);
+    TestSupport::RegisterUserPassword("n3w-Pass");
+    for (int page : {460, 461}) {
+      SCOPED_TRACE(page);
+      auto* presenter = Show<HMI::SCR_UserResetPasswordBase_C>(page, row.user);
+      ASSERT_NE(presenter, nullptr);
+      Data()->set_userPassword(QStringLiteral("n3w-Pass"));
+      TypeKeys(presenter, "n3w-Pass");
+      calls.Clear();
+      const std::string log = BusinessTest::Captured([&] { Press(Key::QML_KeyEvent_E_Regular_Confirm); });
+      EXPECT_NE(log.find("refused: no reset answer authenticated the user"), std::string::npos) << log;
+      EXPECT_EQ(manager->getCurrentScreenID(), 219);
+      EXPECT_EQ(Messages(), Strings{});
+      EXPECT_EQ(Stored(), before);
+      presenter = Show<HMI::SCR_UserResetPasswordBase_C>(page, row.user);
+      ASSERT_NE(presenter, nullptr);
+      calls.Clear();
+      presenter->enterWorkScreen();
+      EXPECT_EQ(calls.Starting("LogIn "), Strings{});
+    }
+  }
+  Data()->clearSecrets();
+}
+
+TEST_F(ResetPassword, WithTheGrantTheNewPasswordIsStoredHashedAndTheUserLoggedIn) {
+  guard.grantReset("Bert");
+  auto* reset = Show<HMI::SCR_UserResetPasswordPresenter_C>(460, "Bert");
+  ASSERT_NE(reset, nullptr);
+  TestSupport::RegisterUserPassword("n3w-Pass");
+  TypeKeys(reset, "n3w-Pass");
+  Press(Key::QML_KeyEvent_E_Regular_Confirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 461);
+  auto* confirm = dynamic_cast<HMI::SCR_UserResetPasswordConfirmPresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(confirm, nullptr);
+  TypeKeys(confirm, "n3w-Pass");
+  calls.Clear();
+  Press(Key::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Messages(), Strings{"SCR_MessagePresenter_C::showUserResetPasswordConfirmMessage"});
+  const auto [on, hash] = Stored();
+  EXPECT_TRUE(on);
+  EXPECT_EQ(hash.size(), 60u);
+  EXPECT_EQ(hash.rfind("$2", 0), 0u) << hash;
+  EXPECT_TRUE(users->checkPassword("Bert", "n3w-Pass"));
+  EXPECT_TRUE(Data()->userPassword().isEmpty());
+  calls.Clear();
+  manager->onMessageScreenKeyPress(0);
+  Flush();
+  EXPECT_EQ(calls.Starting("LogIn "), Strings{"LogIn Bert"});
+  // The grant is used up.
+  EXPECT_FALSE(guard.hasResetGrant("Bert"));
+}
+
+TEST_F(ResetPassword, AConfirmationDifferingOnlyInCaseIsAMismatch) {
+  guard.grantReset("Bert");
+  const auto before = Stored();
+  auto* reset = Show<HMI::SCR_UserResetPasswordPresenter_C>(460, "Bert");
+  ASSERT_NE(reset, nullptr);
+  TestSupport::RegisterUserPassword("n3w-Pass");
+  TestSupport::RegisterUserPassword("N3W-pASS");
+  TypeKeys(reset, "n3w-Pass");
+  Press(Key::QML_KeyEvent_E_Regular_Confirm);
+  auto* confirm = dynamic_cast<HMI::SCR_UserResetPasswordConfirmPresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(confirm, nullptr);
+  TypeKeys(confirm, "N3W-pASS");
+  Data()->set_passwordMismatched(false);
+  calls.Clear();
+  Press(Key::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Messages(), Strings{"SCR_MessagePresenter_C::showUserResetPasswordMismatchConfirmPassword"});
+  EXPECT_TRUE(Data()->passwordMismatched());
+  EXPECT_EQ(Stored(), before);
 }
 
 }  // namespace

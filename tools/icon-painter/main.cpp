@@ -1129,13 +1129,16 @@ const std::map<std::string, Painter>& HistoryIcons() {
     icons["downgrade_header"] = [](QPainter& p) { UpDownArrow(p, kBlue, false); };
     icons["plus_header"] = [](QPainter& p) { Plus(p, kBlue); };
     icons["delete_header"] = [](QPainter& p) { Trash(p, kBlue); };
-    icons["key_header"] = [](QPainter& p) {
-      p.setPen(Stroke(kBlue));
+    // A key; the dark title bar's in white.
+    const auto key = [](QPainter& p, const QColor& color) {
+      p.setPen(Stroke(color));
       p.drawEllipse(QPointF(15, 24), 7, 7);
       p.drawLine(QPointF(22, 24), QPointF(40, 24));
       p.drawLine(QPointF(34, 24), QPointF(34, 31));
       p.drawLine(QPointF(40, 24), QPointF(40, 31));
     };
+    icons["key_header"] = [key](QPainter& p) { key(p, kBlue); };
+    icons["key_header_dark"] = [key](QPainter& p) { key(p, kWhite); };
     icons["user_group_OFF_header"] = [](QPainter& p) {
       ActivityAndStatusIcons().at("user_group_header")(p);
       p.drawLine(QPointF(8, 40), QPointF(40, 8));
