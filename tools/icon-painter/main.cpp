@@ -1098,6 +1098,14 @@ const std::map<std::string, Painter>& HistoryIcons() {
     icons["filter_header_dark"] = [](QPainter& p) { Funnel(p, kWhite, true); };
     icons["date_header_dark"] = [](QPainter& p) { Calendar(p, kWhite); };
     icons["user_header_dark"] = [](QPainter& p) { Person(p, kWhite); };
+    // The automatic logout: the user with a clock.
+    icons["user_settings_header_dark"] = [](QPainter& p) {
+      Person(p, kWhite);
+      p.setPen(Stroke(kWhite, 2));
+      p.drawEllipse(QPointF(36, 36), 8, 8);
+      p.drawLine(QPointF(36, 31), QPointF(36, 36));
+      p.drawLine(QPointF(36, 36), QPointF(40, 36));
+    };
     // The login's "More" page: three dots.
     icons["more_header_dark"] = [](QPainter& p) {
       p.setPen(Qt::NoPen);
