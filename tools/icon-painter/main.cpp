@@ -775,13 +775,16 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
       p.drawEllipse(QPointF(24, 24), 9, 9);
       p.drawPoint(QPointF(24, 24));
     };
-    icons["user_group_header"] = [](QPainter& p) {
-      p.setPen(Stroke(kBlue));
+    const auto group = [](QPainter& p, const QColor& color) {
+      p.setPen(Stroke(color));
       for (const double x : {17.0, 31.0}) {
         p.drawEllipse(QPointF(x, 16), 5, 5);
         p.drawArc(QRectF(x - 9, 26, 18, 20), 0, 180 * 16);
       }
     };
+    icons["user_group_header"] = [group](QPainter& p) { group(p, kBlue); };
+    // The user-management menu's title bar.
+    icons["user_group_header_dark"] = [group](QPainter& p) { group(p, kWhite); };
     const auto stick = [](QPainter& p, const QColor& color) {
       p.setPen(Stroke(color));
       p.drawRoundedRect(QRectF(16, 16, 16, 26), 3, 3);
