@@ -178,25 +178,44 @@ bool SCR_UserTextEntryPresenter_C::checkCurrentValueValid() {
   return characters >= m_rules.minimum && characters <= kLongest;
 }
 
-// ---------------------------------------------------------------- page 223
+// ---------------------------------------------------------------- pages 223 and 224
 
-SCR_UserLoginUsernamePresenter_C::SCR_UserLoginUsernamePresenter_C(int page)
-    : SCR_UserTextEntryPresenter_C(page, 3, {.minimum = 1, .masked = false, .normalTitleOnKey = true}) {
+SCR_UserLoginEntryPresenter_C::SCR_UserLoginEntryPresenter_C(int page, const SCR_UserTextEntryRules_ST& rules)
+    : SCR_UserTextEntryPresenter_C(page, 3, rules) {
   setLowestLevel(true);
 }
 
-QString SCR_UserLoginUsernamePresenter_C::initialText() const { return Users()->userName(); }
-
-void SCR_UserLoginUsernamePresenter_C::setActionBar() {
+void SCR_UserLoginEntryPresenter_C::setActionBar() {
   setBar(D::QML_ActionBarTop_E_BackButton, D::QML_ActionBarBottomColor_E_BlueButton,
          D::QML_ActionBarBottom_E_BlueConfirm);
 }
 
-void SCR_UserLoginUsernamePresenter_C::finishSetup() {
+void SCR_UserLoginEntryPresenter_C::finishSetup() {
   auto* keys = Keys();
   keys->set_alphaKeyBoardContentOnOff(true);
   keys->set_alphaKeyBoardValueChanaged(false);
   keys->set_UsPsSaveButtonActive(true);
+}
+
+void SCR_UserLoginEntryPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
+  SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "func: %s, key: %d", "handleKeyEvent",
+                    static_cast<int>(key));
+  if (key == D::QML_KeyEvent_E_Home) return;
+  SCR_UserTextEntryPresenter_C::handleKeyEvent(key);
+}
+
+void SCR_UserLoginEntryPresenter_C::BackButtonHandler() { GUI_ScreenManager_C::Instance()->goToPreviousScreen(); }
+void SCR_UserLoginEntryPresenter_C::BackwardStepperClicked() { BackButtonHandler(); }
+
+// ---------------------------------------------------------------- page 223
+
+SCR_UserLoginUsernamePresenter_C::SCR_UserLoginUsernamePresenter_C(int page)
+    : SCR_UserLoginEntryPresenter_C(page, {.minimum = 1, .masked = false, .normalTitleOnKey = true}) {}
+
+QString SCR_UserLoginUsernamePresenter_C::initialText() const { return Users()->userName(); }
+
+void SCR_UserLoginUsernamePresenter_C::finishSetup() {
+  SCR_UserLoginEntryPresenter_C::finishSetup();
   if (m_text.isEmpty()) {
     showHint(true);
     Users()->set_userLoginButtonState(false);
@@ -212,16 +231,7 @@ bool SCR_UserLoginUsernamePresenter_C::afterDelete(bool longPress) {
   return true;
 }
 
-void SCR_UserLoginUsernamePresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
-  SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "func: %s, key: %d", "handleKeyEvent",
-                    static_cast<int>(key));
-  if (key == D::QML_KeyEvent_E_Home) return;
-  SCR_UserTextEntryPresenter_C::handleKeyEvent(key);
-}
-
-void SCR_UserLoginUsernamePresenter_C::BackButtonHandler() { GUI_ScreenManager_C::Instance()->goToPreviousScreen(); }
 void SCR_UserLoginUsernamePresenter_C::CancelButtonHandler() { BackButtonHandler(); }
-void SCR_UserLoginUsernamePresenter_C::BackwardStepperClicked() { BackButtonHandler(); }
 
 void SCR_UserLoginUsernamePresenter_C::ConfirmButtonHandler() {
   auto* users = Users();
@@ -233,25 +243,9 @@ void SCR_UserLoginUsernamePresenter_C::ConfirmButtonHandler() {
 // ---------------------------------------------------------------- page 224
 
 SCR_UserLoginPasswordPresenter_C::SCR_UserLoginPasswordPresenter_C(int page)
-    : SCR_UserTextEntryPresenter_C(page, 3, {.minimum = 0, .masked = true, .normalTitleOnKey = true}) {
-  setLowestLevel(true);
-}
-
-SCR_UserLoginPasswordPresenter_C::~SCR_UserLoginPasswordPresenter_C() = default;
+    : SCR_UserLoginEntryPresenter_C(page, {.minimum = 0, .masked = true, .normalTitleOnKey = true}) {}
 
 QString SCR_UserLoginPasswordPresenter_C::initialText() const { return Users()->cryptographPassWord(); }
-
-void SCR_UserLoginPasswordPresenter_C::setActionBar() {
-  setBar(D::QML_ActionBarTop_E_BackButton, D::QML_ActionBarBottomColor_E_BlueButton,
-         D::QML_ActionBarBottom_E_BlueConfirm);
-}
-
-void SCR_UserLoginPasswordPresenter_C::finishSetup() {
-  auto* keys = Keys();
-  keys->set_alphaKeyBoardContentOnOff(true);
-  keys->set_alphaKeyBoardValueChanaged(false);
-  keys->set_UsPsSaveButtonActive(true);
-}
 
 bool SCR_UserLoginPasswordPresenter_C::afterDelete(bool /*longPress*/) {
   // Every length is valid here: no hint, and an empty field stops the warning.
@@ -259,16 +253,6 @@ bool SCR_UserLoginPasswordPresenter_C::afterDelete(bool /*longPress*/) {
   if (m_text.isEmpty()) Keys()->setAlphaInputBlinking(false);
   return true;
 }
-
-void SCR_UserLoginPasswordPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
-  SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "func: %s, key: %d", "handleKeyEvent",
-                    static_cast<int>(key));
-  if (key == D::QML_KeyEvent_E_Home) return;
-  SCR_UserTextEntryPresenter_C::handleKeyEvent(key);
-}
-
-void SCR_UserLoginPasswordPresenter_C::BackButtonHandler() { GUI_ScreenManager_C::Instance()->goToPreviousScreen(); }
-void SCR_UserLoginPasswordPresenter_C::BackwardStepperClicked() { BackButtonHandler(); }
 
 void SCR_UserLoginPasswordPresenter_C::CancelButtonHandler() {
   SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();

@@ -67,24 +67,38 @@ class SCR_UserTextEntryPresenter_C : public SCR_KeyboardScreen_T<SCR_SettingBase
   std::unique_ptr<SCR_PasswordAlphaKeyboard_C> m_validator;
 };
 
+// Pages 223 and 224 of the login, lowest pages at level 3: Home does nothing, Back and
+// the backward stepper return without storing, Confirm hands the text to the login.
+class SCR_UserLoginEntryPresenter_C : public SCR_UserTextEntryPresenter_C {
+  Q_OBJECT
+
+ public:
+  SCR_UserLoginEntryPresenter_C(int page, const SCR_UserTextEntryRules_ST& rules);
+
+  void handleKeyEvent(QML_KeyEvent_E key) override;
+  void handleHomeKey() override {}
+  void BackButtonHandler() override;
+  void BackwardStepperClicked() override;
+  void setActionBar() override;
+
+ protected:
+  QString icon() const override { return QStringLiteral("user_header_dark"); }
+  // The bar and flags both pages set up alike.
+  void finishSetup() override;
+};
+
 // Page 223: the user name of the login and of the reset request, in clear.
-class SCR_UserLoginUsernamePresenter_C : public SCR_UserTextEntryPresenter_C {
+class SCR_UserLoginUsernamePresenter_C : public SCR_UserLoginEntryPresenter_C {
   Q_OBJECT
 
  public:
   explicit SCR_UserLoginUsernamePresenter_C(int page = 223);
 
-  void handleKeyEvent(QML_KeyEvent_E key) override;
-  void handleHomeKey() override {}
   void CancelButtonHandler() override;
-  void BackButtonHandler() override;
   void ConfirmButtonHandler() override;
-  void BackwardStepperClicked() override;
-  void setActionBar() override;
 
  protected:
   QString title() const override { return tr("User name"); }
-  QString icon() const override { return QStringLiteral("user_header_dark"); }
   QString hint() const override { return tr("1...22 characters"); }
   QString initialText() const override;
   void finishSetup() override;
@@ -92,27 +106,19 @@ class SCR_UserLoginUsernamePresenter_C : public SCR_UserTextEntryPresenter_C {
 };
 
 // Page 224: the login password, masked; any length from 0 is valid.
-class SCR_UserLoginPasswordPresenter_C : public SCR_UserTextEntryPresenter_C {
+class SCR_UserLoginPasswordPresenter_C : public SCR_UserLoginEntryPresenter_C {
   Q_OBJECT
 
  public:
   explicit SCR_UserLoginPasswordPresenter_C(int page = 224);
-  ~SCR_UserLoginPasswordPresenter_C() override;
 
-  void handleKeyEvent(QML_KeyEvent_E key) override;
-  void handleHomeKey() override {}
   void CancelButtonHandler() override;
-  void BackButtonHandler() override;
   void ConfirmButtonHandler() override;
-  void BackwardStepperClicked() override;
-  void setActionBar() override;
 
  protected:
   QString title() const override { return tr("Password"); }
-  QString icon() const override { return QStringLiteral("user_header_dark"); }
   QString hint() const override { return tr("0...22 characters"); }
   QString initialText() const override;
-  void finishSetup() override;
   bool afterDelete(bool longPress) override;
 };
 
