@@ -27,65 +27,76 @@ RegularScreenSimple {
         return shown
     }
 
-    Column {
-        objectName: "rows"
+    // Up to 21 users: the rows scroll.
+    Flickable {
         parent: page.listArea
-        width: parent.width
+        anchors.fill: parent
+        clip: true
+        contentHeight: rowColumn.height
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
 
-        Repeater {
-            model: page.rows
+        Column {
+            id: rowColumn
 
-            Rectangle {
-                id: row
+            objectName: "rows"
+            width: parent.width
 
-                required property var modelData
+            Repeater {
+                model: page.rows
 
-                objectName: "row" + row.modelData.item
-                width: parent.width
-                height: 72
-                color: rowArea.pressed ? "#d5dbe8" : "white"
-
-                Text {
-                    x: 16
-                    y: row.modelData.sub === "" ? (parent.height - height) / 2 : 10
-                    width: parent.width - 64
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
-                    color: "#001366"
-                    font.pixelSize: 22
-                    text: row.modelData.main
-                }
-                Text {
-                    x: 16
-                    y: 40
-                    width: parent.width - 64
-                    visible: row.modelData.sub !== ""
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
-                    color: "#5a6782"
-                    font.pixelSize: 18
-                    text: row.modelData.sub
-                }
-                Text {
-                    anchors.right: parent.right
-                    anchors.rightMargin: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: "#001366"
-                    font.pixelSize: 26
-                    text: "\u203a"
-                }
                 Rectangle {
-                    anchors.bottom: parent.bottom
-                    x: 16
-                    width: parent.width - 32
-                    height: 1
-                    color: "#d5dbe8"
-                }
-                MouseArea {
-                    id: rowArea
+                    id: row
 
-                    anchors.fill: parent
-                    onClicked: RegularScreenData.contentItemClicked(row.modelData.item)
+                    required property var modelData
+
+                    objectName: "row" + row.modelData.item
+                    width: parent.width
+                    height: 72
+                    color: rowArea.pressed ? "#d5dbe8" : "white"
+
+                    Text {
+                        x: 16
+                        y: row.modelData.sub === "" ? (parent.height - height) / 2 : 10
+                        width: parent.width - 64
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        color: "#001366"
+                        font.pixelSize: 22
+                        text: row.modelData.main
+                    }
+                    Text {
+                        x: 16
+                        y: 40
+                        width: parent.width - 64
+                        visible: row.modelData.sub !== ""
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        color: "#5a6782"
+                        font.pixelSize: 18
+                        text: row.modelData.sub
+                    }
+                    Text {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: "#001366"
+                        font.pixelSize: 26
+                        text: "\u203a"
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        x: 16
+                        width: parent.width - 32
+                        height: 1
+                        color: "#d5dbe8"
+                    }
+                    MouseArea {
+                        id: rowArea
+
+                        anchors.fill: parent
+                        onClicked: RegularScreenData.contentItemClicked(row.modelData.item)
+                    }
                 }
             }
         }
