@@ -1,9 +1,9 @@
 #include "screens/settingscreens/usermanagement/SCR_UserManagementAutoLogoutPresenter.h"
 
 #include "managers/GUI_ScreenManager.h"
-#include "models/GUI_UserManagement.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_UserManagermentSnapshot.h"
+#include "screens/settingscreens/usermanagement/SCR_UserManagerPresenter.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -33,12 +33,6 @@ SCR_UserManagementAutoLogoutPresenter_C::SCR_UserManagementAutoLogoutPresenter_C
     : SCR_NumberKeyboardBase_C(page, 1, SettingsType_E_UserManagement) {}
 
 SCR_UserManagementAutoLogoutPresenter_C::~SCR_UserManagementAutoLogoutPresenter_C() = default;
-
-bool SCR_UserManagementAutoLogoutPresenter_C::mayManageUsers(const char* function) const {
-  if (GUI_UserManagement_C::Instance()->canUserManagement()) return true;
-  SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s refused: the user lacks the right", function);
-  return false;
-}
 
 void SCR_UserManagementAutoLogoutPresenter_C::showHint(bool valid) {
   Keys()->set_numberKeyBoardInputValidationStatus(valid);
@@ -102,7 +96,7 @@ void SCR_UserManagementAutoLogoutPresenter_C::setActionBar() {
 }
 
 void SCR_UserManagementAutoLogoutPresenter_C::contentTitleOnOffSwitch(bool on) {
-  if (!mayManageUsers("contentTitleOnOffSwitch")) {
+  if (!SCR_MayManageUsers("contentTitleOnOffSwitch")) {
     // The switch in QML has moved already: put it back.
     Regular()->SetContentOnoffChanged(m_on);
     return;
@@ -134,7 +128,7 @@ void SCR_UserManagementAutoLogoutPresenter_C::WaitTimeStringChanged() {
 }
 
 void SCR_UserManagementAutoLogoutPresenter_C::numberKeyHandle(QChar key) {
-  if (!m_validator || !mayManageUsers("numberKeyHandle")) return;
+  if (!m_validator || !SCR_MayManageUsers("numberKeyHandle")) return;
   QString shown;
   if (!m_validator->AddOneCharacter(key, shown)) {
     Keys()->setNumberInputBlinking(true, kHint);
@@ -148,7 +142,7 @@ void SCR_UserManagementAutoLogoutPresenter_C::numberKeyHandle(QChar key) {
 
 void SCR_UserManagementAutoLogoutPresenter_C::inputBarKeyHandle(int key) {
   if (key != kDelete && key != kDeleteAll) return;
-  if (!m_validator || !mayManageUsers("inputBarKeyHandle")) return;
+  if (!m_validator || !SCR_MayManageUsers("inputBarKeyHandle")) return;
   if (key == kDelete) {
     QString shown;
     m_validator->DelOneCharacterWithoutCheck(shown);
@@ -180,7 +174,7 @@ bool SCR_UserManagementAutoLogoutPresenter_C::checkCurrentValueValid() {
 int SCR_UserManagementAutoLogoutPresenter_C::checkAllValuesValid() { return checkCurrentValueValid() ? 0 : 1; }
 
 void SCR_UserManagementAutoLogoutPresenter_C::ConfirmButtonHandler() {
-  if (!mayManageUsers("ConfirmButtonHandler")) return;
+  if (!SCR_MayManageUsers("ConfirmButtonHandler")) return;
   SCR_NumberKeyboardBase_C::ConfirmButtonHandler();
   if (m_pCurrentSnapshot != nullptr && checkAllValuesValid() != 0) Keys()->set_NumberKeyboardSaveButtonActive(false);
 }

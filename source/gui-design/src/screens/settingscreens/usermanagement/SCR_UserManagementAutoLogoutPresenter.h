@@ -39,7 +39,6 @@ class SCR_UserManagementAutoLogoutPresenter_C : public SCR_NumberKeyboardBase_C 
   bool switchOn() const { return m_on; }
 
  private:
-  bool mayManageUsers(const char* function) const;
   void showHint(bool valid);
 
   bool m_on{false};

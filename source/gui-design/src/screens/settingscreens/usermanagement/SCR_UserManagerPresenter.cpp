@@ -68,7 +68,7 @@ SCR_UserManagermentSnapshot_C* SCR_UserManagerPresenter_C::snapshot(const char* 
 
 int SCR_UserManagerPresenter_C::tab() const { return Regular()->tableIndex(); }
 
-bool SCR_UserManagerPresenter_C::mayManageUsers(const char* function) const {
+bool SCR_MayManageUsers(const char* function) {
   if (GUI_UserManagement_C::Instance()->canUserManagement()) return true;
   SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s refused: the user lacks the right", function);
   return false;
@@ -218,7 +218,7 @@ void SCR_UserManagerPresenter_C::setActionBar() {
 }
 
 void SCR_UserManagerPresenter_C::addUser() {
-  if (!mayManageUsers("addUser")) return;
+  if (!SCR_MayManageUsers("addUser")) return;
   auto* stored = snapshot("addUser");
   if (stored == nullptr) return;
   const int slot = stored->getFreeUserIndex();
@@ -269,16 +269,16 @@ void SCR_UserManagerPresenter_C::contentItemClicked(int tab, int item) {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Context item %d, %d is pressed.", tab, item);
   auto* screens = GUI_ScreenManager_C::Instance();
   if (tab == kGeneral) {
-    if (item == 0 && mayManageUsers("contentItemClicked")) screens->showScreen(kAutoLogoutPage, false);
+    if (item == 0 && SCR_MayManageUsers("contentItemClicked")) screens->showScreen(kAutoLogoutPage, false);
   } else if (tab == kUsers) {
     if (item < 0 || item >= kSlots) return;
     int32_t own = -1;
     const bool isOwn = GUI_UserManagement_C::Instance()->getCurrentUserIndex(own) && own == item;
-    if (!isOwn && !mayManageUsers("contentItemClicked")) return;
+    if (!isOwn && !SCR_MayManageUsers("contentItemClicked")) return;
     Users()->set_editOrAddUserIndex(item);
     screens->showScreen(kUserPage, true);
   } else if (tab == kGroups) {
-    if (item < 0 || item > 3 || !mayManageUsers("contentItemClicked")) return;
+    if (item < 0 || item > 3 || !SCR_MayManageUsers("contentItemClicked")) return;
     Users()->set_editGroupIndex(item);
     screens->showScreen(kGroupPage, true);
   }

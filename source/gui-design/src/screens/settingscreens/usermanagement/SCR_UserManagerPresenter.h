@@ -38,10 +38,13 @@ class SCR_UserManagerPresenter_C : public SCR_OwnTitlePresenter_C {
  private:
   SCR_UserManagermentSnapshot_C* snapshot(const char* function) const;
   int tab() const;
-  bool mayManageUsers(const char* function) const;
   void addUser();
 
   bool m_canManage{false};
 };
+
+// The logged-in user's user-management right, checked again before an action of the
+// user-management pages; a refusal is logged with the action's name.
+[[nodiscard]] bool SCR_MayManageUsers(const char* function);
 
 }  // namespace HMI
