@@ -173,4 +173,14 @@ TEST_F(UserMenu, WithNobodyLoggedInThereIsNoRow) {
   EXPECT_EQ(Data()->userIndexList(), QList<int>{});
 }
 
+TEST_F(UserMenu, TheGeneralTabShowsInactiveWhileOffAndAReturnOpensGeneral) {
+  LogIn(true);
+  ASSERT_NE(Open(22), nullptr);
+  EXPECT_EQ(Data()->autoLogoutTimes(), QStringLiteral("Inactive"));
+  EXPECT_EQ(HMI::SCR_RegularScreenDataHandler_C::Instance()->tableIndex(), 22);
+  Press(Key::QML_KeyEvent_E_Regular_Back);
+  EXPECT_NE(manager->getCurrentScreenID(), 218);
+  EXPECT_EQ(HMI::SCR_RegularScreenDataHandler_C::Instance()->tableIndex(), 21);
+}
+
 }  // namespace
