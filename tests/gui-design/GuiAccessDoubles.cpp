@@ -186,6 +186,8 @@ bool RecordingBalanceAccess::StartCapture(AppType type) {
 
 bool RecordingBalanceAccess::CancelCapture() { return Note("CancelCapture"); }
 bool RecordingBalanceAccess::LogOut() { return Note("LogOut"); }
+bool RecordingBalanceAccess::LogIn(std::string user) { return Note("LogIn " + user); }
+bool RecordingBalanceAccess::UnblockBalance(std::string user) { return Note("UnblockBalance " + user); }
 bool RecordingBalanceAccess::releaseCapture() { return Note("releaseCapture"); }
 
 bool RecordingBalanceAccess::BuildBalanceInfoString(char* minLoad, char* maxLoad, char* resolution, char* e,

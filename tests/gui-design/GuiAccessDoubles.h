@@ -159,6 +159,9 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool CancelCapture() override;
   bool releaseCapture() override;
   bool LogOut() override;
+  // The login's business calls: "LogIn <name>", "UnblockBalance <name>".
+  bool LogIn(std::string user) override;
+  bool UnblockBalance(std::string user) override;
   // Scripted where the script says so.
   bool BuildBalanceInfoString(char* minLoad, char* maxLoad, char* resolution, char* e, unsigned int length,
                               unsigned short range) override;

@@ -328,7 +328,8 @@ TEST(PageTable, EveryPageGivesTheSourceAndPresenterOfTheTable) {
     if (auto* stub = dynamic_cast<HMI::SCR_StubPresenter_C*>(presenter.get())) {
       EXPECT_EQ(stub->arguments(), row->second.arguments);
     }
-    EXPECT_EQ(console, "");
+    // The login page logs its construction, as its page asks.
+    if (page != 219) EXPECT_EQ(console, "");
   }
 }
 

@@ -197,7 +197,9 @@ TEST_F(ScreenPaths, HomeGoesByTheSystemStateTheServiceToolAndTheLastApplication)
        BalanceInterface::ONGOING_PROCESS_NONE,
        0,
        219,
-       {"setContinusModeStart 0", "SetStableBeeperFlag 0", "LeaveWorkScreen"}},
+       // The login page is a work page: its set-up selects the activity area's first tab.
+       {"setContinusModeStart 0", "SetStableBeeperFlag 0", "SCR_ActivityAreaDataHandler_C::tabItemClicked 21",
+        "LeaveWorkScreen"}},
       {"the service tool's page while it is connected",
        BalanceBusiness::SYS_STATE_WORKING,
        true,

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "BusinessFixture.h"
+#include "PasswordResetAnswer.h"
 #include "SecretScan.h"
+#include "UserRecords.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_SettingAccess.h"
 #include "common/UTL_Password.h"
@@ -28,6 +30,8 @@
 namespace {
 
 using namespace BalanceBusiness;
+using GuiTest::Hash;
+using GuiTest::PutUser;
 using HMI::GUI_UserManagement_C;
 using Strings = std::vector<std::string>;
 
@@ -80,27 +84,6 @@ class UserManagement : public BusinessTest::BusinessFixture {
     EXPECT_TRUE(um()->getGroupListData(*list));
     return list;
   }
-  // A user record at index: in use or not, name, group, bcrypt hash ("" for none), language.
-  static void PutUser(CFG_UserList_ST& list, size_t index, bool active, const std::string& name, uint32_t group,
-                      const std::string& hash = "", uint32_t language = 0) {
-    uint8_t* r = list.users[index];
-    std::memset(r, 0, 432);
-    r[0] = active ? 1 : 0;
-    r[1] = hash.empty() ? 0 : 1;
-    std::memcpy(r + 2, name.data(), name.size());
-    std::memcpy(r + 269, hash.data(), hash.size());
-    std::memcpy(r + 332, &group, 4);
-    std::memcpy(r + 428, &language, 4);
-  }
-  // A user's password as stored: its hash; the password itself is registered with
-  // the secret scan.
-  static std::string Hash(const char* password) {
-    TestSupport::RegisterUserPassword(password);
-    std::string hash;
-    EXPECT_EQ(Utilities::detail::hashPasswordWithCost(password, hash, 4), 1);
-    return hash;
-  }
-
   FakeClock m_clock;
 };
 
@@ -328,38 +311,7 @@ class PasswordReset : public UserManagement {
     std::ofstream(KeyPath(), std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(key), size);
     ASSERT_EQ(::chmod(KeyPath().c_str(), mode), 0);
   }
-  // The temporary password for a request text, computed with OpenSSL's AES.
-  std::string Answer(const std::string& request) const {
-    EXPECT_EQ(request.size(), 13u);
-    uint8_t code[6];
-    for (size_t i = 0; i < 6; ++i)
-      code[i] = static_cast<uint8_t>(std::stoul(request.substr(1 + 2 * i, 2), nullptr, 16));
-    uint8_t b1[16], b2[16];
-    std::memset(b1, 0, 16);
-    std::memset(b2, 0xFF, 16);
-    for (size_t i = 0; i < 6; ++i) {
-      b1[i] = code[i];
-      b2[i] = static_cast<uint8_t>(~code[i]);
-    }
-    uint8_t x[16], mac[16];
-    Encrypt(b1, x);
-    for (size_t i = 0; i < 16; ++i) x[i] ^= b2[i];
-    Encrypt(x, mac);
-    unsigned char text[32];
-    EXPECT_EQ(EVP_EncodeBlock(text, mac, 16), 24);
-    const std::string answer(reinterpret_cast<char*>(text), 12);
-    TestSupport::RegisterTemporaryPassword(answer);
-    return answer;
-  }
-  void Encrypt(const uint8_t* in, uint8_t* out) const {
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    int length = 0;
-    ASSERT_EQ(EVP_EncryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr, m_key, nullptr), 1);
-    EVP_CIPHER_CTX_set_padding(ctx, 0);
-    ASSERT_EQ(EVP_EncryptUpdate(ctx, out, &length, in, 16), 1);
-    ASSERT_EQ(length, 16);
-    EVP_CIPHER_CTX_free(ctx);
-  }
+  std::string Answer(const std::string& request) const { return GuiTest::ResetAnswer(m_key, request); }
   std::string Request(const char* name = "anna") {
     std::string text;
     EXPECT_TRUE(um()->getPasswordResetRequest(name, text));

@@ -19,6 +19,8 @@
 #include "SnapshotFake.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "common/GUI_PageProvider.h"
+#include "common/GUI_StubPresenter.h"
 #include "managers/GUI_GuiManager.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
@@ -261,10 +263,14 @@ TEST_F(PresenterRoot, ALogoutDropsTheSettingsClearsTheUserSwitchesTheLanguageBac
       seen.push_back({call, {users->getCurrentUser(name), work->isPortugalBrazilIcon()}});
     }
   });
+  // A recording login page, to see what the logout has done by the time it sets up.
+  HMI::GUI_PageProvider_C::SetPresenterMakerForTest(
+      [](int page) -> HMI::SCR_BasePresenter_C* { return page == 219 ? new HMI::SCR_StubPresenter_C(219) : nullptr; });
   calls.Clear();
   presenter->processCustomEvent(HMI::UpdateMessage_E_LogoutState);
   GuiTest::Flush();
   calls.SetHook(nullptr);
+  HMI::GUI_PageProvider_C::SetPresenterMakerForTest({});
 
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].first, "snap2 restore");

@@ -35,7 +35,9 @@
 #include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsTopLevelPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
+#include "screens/settingscreens/usermanagement/SCR_UserLoginPresenter.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
+#include "screens/settingscreens/usermanagement/SCR_UserResetPasswordPresenters.h"
 
 namespace {
 
@@ -110,6 +112,8 @@ const char* const kWatched[] = {
     "SCR_NotificationDataHandler_C::clearSchedulerList",
     "SCR_LevelingAdjustmentPresenter_C::",
     "SCR_MessagePresenter_C::showSchedulerGroupList",
+    // The login completed by the login page.
+    "LogIn ",
 };
 
 bool Watched(const std::string& call) {
@@ -322,12 +326,13 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        kNone,
        {"ExecuteProcessing 7 2"}},
       {"middle 202 shows the password reset", {Middle(202)}, 0, kNone, {}, Shown{460, false}},
-      {"middle 200 enters the work screen from the confirm page",
+      // Without a reset answer that authenticated the user, the page logs nobody in.
+      {"middle 200 without a reset grant returns to the login",
        {Middle(200)},
        0,
        kNone,
-       {"SCR_UserResetPasswordConfirmPresenter_C::enterWorkScreen 461"},
-       std::nullopt,
+       {},
+       Shown{219, true},
        461,
        Make<HMI::SCR_UserResetPasswordConfirmPresenter_C>()},
       {"middle 201 while blocked asks to unblock when the user may",
@@ -635,7 +640,7 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        {Middle(46)},
        20,
        kNone,
-       {"SCR_UserLoginPresenter_C::enterWorkScreen 219"},
+       {"LogIn tester"},
        std::nullopt,
        219,
        Make<HMI::SCR_UserLoginPresenter_C>()},
@@ -886,7 +891,7 @@ TEST_F(MessageAnswers, StartRetryAndTheBlockKeysNeedTheRightAgain) {
   calls.Clear();
   manager->onMessageScreenKeyPress(20);
   GuiTest::Flush();
-  EXPECT_EQ(Seen(), Strings{"SCR_UserLoginPresenter_C::enterWorkScreen 219"});
+  EXPECT_EQ(Seen(), Strings{"LogIn tester"});
   EXPECT_FALSE(Messages().isVisible());
 }
 

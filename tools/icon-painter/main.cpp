@@ -785,13 +785,15 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     icons["quality_header"] = [](QPainter& p) { Sign(p, kBlue, QStringLiteral("Q")); };
     icons["weighing_applications_header"] = [](QPainter& p) { Activity(p, kBlue, QString()); };
     icons["target_value_header"] = [](QPainter& p) { Target(p, kBlue); };
-    icons["user_group_header"] = [](QPainter& p) {
-      p.setPen(Stroke(kBlue));
+    const auto group = [](QPainter& p, const QColor& color) {
+      p.setPen(Stroke(color));
       for (const double x : {17.0, 31.0}) {
         p.drawEllipse(QPointF(x, 16), 5, 5);
         p.drawArc(QRectF(x - 9, 26, 18, 20), 0, 180 * 16);
       }
     };
+    // The user-management menu's title bar draws it white (with the history details' icons).
+    icons["user_group_header"] = [group](QPainter& p) { group(p, kBlue); };
     const auto stick = [](QPainter& p, const QColor& color) {
       p.setPen(Stroke(color));
       p.drawRoundedRect(QRectF(16, 16, 16, 26), 3, 3);
@@ -1146,6 +1148,20 @@ const std::map<std::string, Painter>& HistoryIcons() {
     icons["filter_header_dark"] = [](QPainter& p) { Funnel(p, kWhite, true); };
     icons["date_header_dark"] = [](QPainter& p) { Calendar(p, kWhite); };
     icons["user_header_dark"] = [](QPainter& p) { Person(p, kWhite); };
+    // The automatic logout: the user with a clock.
+    icons["user_settings_header_dark"] = [](QPainter& p) {
+      Person(p, kWhite);
+      p.setPen(Stroke(kWhite, 2));
+      p.drawEllipse(QPointF(36, 36), 8, 8);
+      p.drawLine(QPointF(36, 31), QPointF(36, 36));
+      p.drawLine(QPointF(36, 36), QPointF(40, 36));
+    };
+    // The login's "More" page: three dots.
+    icons["more_header_dark"] = [](QPainter& p) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(kWhite);
+      for (double x : {12.0, 24.0, 36.0}) p.drawEllipse(QPointF(x, 24), 4, 4);
+    };
     icons["reset_action_center_1"] = [](QPainter& p) { Reset(p, kBlue); };
     icons["reset_action_center_21"] = [](QPainter& p) { Reset(p, kBlue); };
     icons["reset_header"] = [](QPainter& p) { Reset(p, kBlue); };
@@ -1171,6 +1187,7 @@ const std::map<std::string, Painter>& HistoryIcons() {
     icons["downgrade_header"] = [](QPainter& p) { UpDownArrow(p, kBlue, false); };
     icons["plus_header"] = [](QPainter& p) { Plus(p, kBlue); };
     icons["delete_header"] = [](QPainter& p) { Trash(p, kBlue); };
+    // A key (the dark title bar's in white with the history details' icons).
     icons["key_header"] = [](QPainter& p) {
       p.setPen(Stroke(kBlue));
       p.drawEllipse(QPointF(15, 24), 7, 7);

@@ -11,6 +11,8 @@ set(GUI_ICONS
   block_action_center_1 retry_action_center_1 message_confirmation_header_dark_message settings_quality_header_dark
   management_header_dark settings_modifier_header_dark reset_header_dark leveling_adjustment_header_dark
   language_time_header_dark plus_action_center_1)
+# The login pages.
+list(APPEND GUI_ICONS more_header_dark key_header_dark user_settings_header_dark user_group_header_dark)
 # The activity selection area's tiles, the notification and status rows' icons.
 list(APPEND GUI_ICONS
   back_weighing_header back_weighing_header_on back_weighing_header_tile balance_header_dark brevolt_header

@@ -42,6 +42,7 @@
 #include "SimHarness.h"
 #include "TesterLogin.h"
 #include "TimeMocks.h"
+#include "UserRecords.h"
 #include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/publish/PUB_PrinterSend.h"
@@ -69,6 +70,7 @@
 #include "publish/PublishChannels.h"
 #include "screens/basescreen/SCR_BasePresenter.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
@@ -83,6 +85,7 @@
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
+#include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 
 namespace {
@@ -1931,6 +1934,54 @@ TEST_F(WorkScreen, TheBalanceMenuOpensTheActivityLogWithThePowerOnEntry) {
     }
     EXPECT_EQ(OnGui([] { return HMI::SCR_HistoryDataHandler_C::Instance()->getHistoryDataList()->capacity(); }), 0u)
         << "the records are freed with the top level";
+  });
+}
+
+// ---------------------------------------------------------------- the login
+
+// User management switched on with Bert, who has a password: the logout shows the login
+// page, a wrong password is refused, the right one reaches the work screen's live weight.
+TEST_F(WorkScreen, TheLoginPageLetsOnlyTheRightPasswordIn) {
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    const std::string hash = GuiTest::Hash("b3rt-Login!");
+    ASSERT_TRUE(OnGui([&] {
+      if (!GuiTest::LogInTester(true, {})) return false;
+      auto* users = HMI::GUI_UserManagement_C::Instance();
+      auto list = std::make_unique<BalanceBusiness::CFG_UserList_ST>();
+      if (!users->getUserListData(*list)) return false;
+      GuiTest::PutUser(*list, 2, true, "Bert", 1, hash);
+      if (!users->setUserListData(*list)) return false;
+      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->LogOut();
+    }));
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 219; }, 60s)) << "the login page never came";
+    const auto login = [](const char* password) {
+      OnGui([password] {
+        HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+        auto* data = HMI::SCR_UserManagerDataHandler_C::Instance();
+        data->set_userName(QStringLiteral("Bert"));
+        data->set_cryptographPassWord(QString::fromLatin1(password));
+        data->set_passWord(QString(static_cast<int>(std::strlen(password)), QChar(0x2022)));
+        HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(
+            HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_UserLoginLogin);
+        return true;
+      });
+    };
+    login("b3rt-login!");
+    EXPECT_TRUE(WaitUntil(
+        [] {
+          return HMI::SCR_MessagePresenter_C::Instance()->isVisible() &&
+                 HMI::SCR_NotificationDataHandler_C::Instance()
+                         ->levelProperty(1, "MessageContentTitleText")
+                         .toString() == QStringLiteral("Authentication failed");
+        },
+        20s))
+        << "a wrong password was not refused";
+    EXPECT_EQ(OnGui([] { return HMI::GUI_CurrentPage(); }), 219);
+    login("b3rt-Login!");
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 60s)) << "the right password did not log in";
+    ASSERT_TRUE(Load(12.34));
+    EXPECT_TRUE(WaitUntil([] { return Weight() == "12.34"; })) << Weight().toStdString();
   });
 }
 

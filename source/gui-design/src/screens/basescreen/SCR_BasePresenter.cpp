@@ -20,6 +20,7 @@
 #include "screens/messagescreens/SCR_SleepModePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
+#include "screens/settingscreens/usermanagement/SCR_LoginGuard.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/adjustments/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
@@ -411,7 +412,9 @@ void SCR_BasePresenter_C::handleUserLogout() {
   auto* login = SCR_UserManagerDataHandler_C::Instance();
   login->set_userName(QString());
   login->set_passWord(QString());
+  login->clearSecrets();
   login->set_userLoginButtonState(false);
+  SCR_LoginGuard_C::Instance().dropResetGrant();
   auto* users = GUI_UserManagement_C::Instance();
   users->InitCurrentUser();
   GUI_TranslatorManager_C::Instance()->updateLanguage(users->getLanguage());

@@ -31,7 +31,9 @@
 #include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
+#include "screens/settingscreens/usermanagement/SCR_UserLoginPresenter.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
+#include "screens/settingscreens/usermanagement/SCR_UserResetPasswordPresenters.h"
 #include "screens/specialscreens/SCR_LevelingAdjustmentPresenter.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
@@ -232,10 +234,11 @@ void GenericMiddleConfirm(const Info& info) {
 
 void ConfirmUserResetPassword(const Info& info) {
   Hide();
-  SCR_StubPresenter_C* presenter =
-      info.msgScreenSerialNumber == 200
-          ? static_cast<SCR_StubPresenter_C*>(Current<SCR_UserResetPasswordConfirmPresenter_C>("HandleConfirmKey"))
-          : static_cast<SCR_StubPresenter_C*>(Current<SCR_UserResetPasswordPresenter_C>("HandleConfirmKey"));
+  SCR_UserResetPasswordBase_C* presenter = nullptr;
+  if (info.msgScreenSerialNumber == 200)
+    presenter = Current<SCR_UserResetPasswordConfirmPresenter_C>("HandleConfirmKey");
+  else
+    presenter = Current<SCR_UserResetPasswordPresenter_C>("HandleConfirmKey");
   if (presenter == nullptr) return;
   auto* balance = Balance();
   if (balance != nullptr && balance->GetCurrentBalanceState() == kStateBlocked) {
@@ -246,10 +249,7 @@ void ConfirmUserResetPassword(const Info& info) {
       Messages().showBalanceIsBlockedWarningScreen();
     return;
   }
-  if (auto* confirm = dynamic_cast<SCR_UserResetPasswordConfirmPresenter_C*>(presenter))
-    confirm->enterWorkScreen();
-  else if (auto* reset = dynamic_cast<SCR_UserResetPasswordPresenter_C*>(presenter))
-    reset->enterWorkScreen();
+  presenter->enterWorkScreen();
 }
 
 const std::array<SerialAnswer, 4> kTopConfirm{{

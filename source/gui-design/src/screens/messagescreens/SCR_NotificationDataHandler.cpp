@@ -205,6 +205,10 @@ void SCR_NotificationDataHandler_C::clearSchedulerList() {
   BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::clearSchedulerList");
 }
 
+void SCR_NotificationDataHandler_C::handleUnBlockBalanceDone() {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handleUnBlockBalanceDone");
+}
+
 void SCR_NotificationDataHandler_C::handleBlockBalance(BalanceInterface::BalanceBlockReason_E reason) {
   BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handleBlockBalance",
                                             static_cast<int64_t>(reason));

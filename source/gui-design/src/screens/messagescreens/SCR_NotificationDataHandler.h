@@ -65,6 +65,8 @@ class SCR_NotificationDataHandler_C : public QObject {
   // Blocks the balance for the reason through the balance access (recorded first); the
   // login fields and the reason's icons follow with the notification handlers.
   void handleBlockBalance(BalanceInterface::BalanceBlockReason_E reason);
+  // After a login that unblocked the balance; recorded only until the blocked icons are built.
+  void handleUnBlockBalanceDone();
 
  public slots:
   SCR_NOTIFY_SCREEN_PROPERTIES(SCR_NOTIFY_DECLARE_WRITE)

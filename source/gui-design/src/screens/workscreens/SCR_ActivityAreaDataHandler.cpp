@@ -16,6 +16,7 @@
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
 #include "models/GUI_UserManagement.h"
+#include "screens/settingscreens/usermanagement/SCR_LoginGuard.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "system/SYS_Debug.h"
 
@@ -415,7 +416,9 @@ void SCR_ActivityAreaDataHandler_C::flyinTabLogoutButtonClicked() {
   auto* users = SCR_UserManagerDataHandler_C::Instance();
   users->set_userName(QString());
   users->set_passWord(QString());
+  users->clearSecrets();
   users->set_userLoginButtonState(false);
+  SCR_LoginGuard_C::Instance().dropResetGrant();
   if (auto* balance = Balance()) (void)balance->LogOut();  // the user state change reports it
 }
 

@@ -239,7 +239,7 @@ void Snapshot::getUserNameGroupList(std::vector<UserNameGroup_ST>& list) const {
   for (int i = 0; i < kUsers; ++i) {
     if (!inUse(i)) continue;
     list.push_back({F::Text(*m_users, userAt(i) + kUserName, kText),
-                    static_cast<uint8_t>(F::Get<uint32_t>(*m_users, userAt(i) + kGroup))});
+                    static_cast<uint8_t>(F::Get<uint32_t>(*m_users, userAt(i) + kGroup)), static_cast<uint8_t>(i)});
   }
 }
 

@@ -31,6 +31,7 @@ namespace HMI {
 struct UserNameGroup_ST {
   std::string userName;
   uint8_t group{0};
+  uint8_t slot{0};  // the user slot 0..20 the row stands for
 };
 
 class SCR_UserManagermentSnapshot_C : public SCR_BasicSnapshot_C {
