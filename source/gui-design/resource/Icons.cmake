@@ -11,8 +11,8 @@ set(GUI_ICONS
   block_action_center_1 retry_action_center_1 message_confirmation_header_dark_message settings_quality_header_dark
   management_header_dark settings_modifier_header_dark reset_header_dark leveling_adjustment_header_dark
   language_time_header_dark plus_action_center_1)
-# The login pages.
-list(APPEND GUI_ICONS more_header_dark key_header_dark user_settings_header_dark user_group_header_dark)
+# The login pages (their key and user-group titles are the history details').
+list(APPEND GUI_ICONS more_header_dark user_settings_header_dark)
 # The activity selection area's tiles, the notification and status rows' icons.
 list(APPEND GUI_ICONS
   back_weighing_header back_weighing_header_on back_weighing_header_tile balance_header_dark brevolt_header
@@ -81,8 +81,7 @@ list(APPEND GUI_ICONS
   brightness_sound_header settings_general_header ethernet_header ethernet_OFF_header bluetooth_header
   bluetooth_OFF_header printer_header barcode_reader_header second_display_header footswitch_header
   footswitch_OFF_header remote_command_header remote_command_OFF_header remote_client_connection_header
-  remote_client_connection_OFF_header remote_client_header remote_client_OFF_header remote_storage_OFF_header
-  plus_action_center_22)
+  remote_client_connection_OFF_header remote_client_header remote_client_OFF_header remote_storage_OFF_header)
 # The history screens: the histories' entries and titles, the filter pages, the result
 # marks and the activity-log rows.
 list(APPEND GUI_ICONS
