@@ -373,16 +373,17 @@ TEST(PageTable, FallbacksAndLogLines) {
 
 TEST(PageTable, OneClassServesPagesAtTheirLevelsAndEveryCallMakesAnObject) {
   HMI::GUI_PageProvider_C provider;
-  std::unique_ptr<HMI::SCR_BasePresenter_C> a(provider.createPresenter(71));
-  std::unique_ptr<HMI::SCR_BasePresenter_C> b(provider.createPresenter(72));
-  std::unique_ptr<HMI::SCR_BasePresenter_C> c(provider.createPresenter(71));
+  // A class not built yet (a stand-in) that serves two pages at levels 3 and 2.
+  std::unique_ptr<HMI::SCR_BasePresenter_C> a(provider.createPresenter(413));
+  std::unique_ptr<HMI::SCR_BasePresenter_C> b(provider.createPresenter(414));
+  std::unique_ptr<HMI::SCR_BasePresenter_C> c(provider.createPresenter(413));
   ASSERT_TRUE(a && b && c);
-  EXPECT_STREQ(a->metaObject()->className(), "HMI::SCR_PresetTarePresenter_C");
+  EXPECT_STREQ(a->metaObject()->className(), "HMI::SCR_ReferencePCSSettingPresenter_C");
   EXPECT_EQ(a->metaObject(), b->metaObject());
   EXPECT_NE(a.get(), c.get());
-  EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*a).arguments(), std::vector<int>{2});
-  EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*b).arguments(), std::vector<int>{1});
-  EXPECT_EQ(b->getScreenId(), 72);
+  EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*a).arguments(), std::vector<int>{3});
+  EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*b).arguments(), std::vector<int>{2});
+  EXPECT_EQ(b->getScreenId(), 414);
 }
 
 TEST(PageTable, EveryPathIsAResourceOfTheProgram) {
