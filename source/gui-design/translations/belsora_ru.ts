@@ -5578,6 +5578,28 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_UserLoginPasswordPresenter_C</name>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0...22 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_UserLoginUsernamePresenter_C</name>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1...22 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_UserManagementAutoLogoutPresenter_C</name>
     <message>
         <source>Automatic logout - Wait time in minutes</source>
@@ -5612,6 +5634,27 @@ ment</source>
     </message>
     <message>
         <source>User management</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_UserResetPasswordBase_C</name>
+    <message>
+        <source>1...22 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_UserResetPasswordConfirmPresenter_C</name>
+    <message>
+        <source>Confirm password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_UserResetPasswordPresenter_C</name>
+    <message>
+        <source>New password</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
