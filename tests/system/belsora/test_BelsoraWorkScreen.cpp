@@ -1748,6 +1748,7 @@ TEST_F(DensitySettingsWorkScreen, TheCustomLiquidIsSavedAndDiscarded) {
   std::vector<uint8_t> saved;
   std::vector<uint8_t> kept;
   std::vector<uint8_t> afterDiscard;
+  std::string printout;
   Run([&](QQmlApplicationEngine&) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
     ASSERT_TRUE(OnGui([] {
@@ -1771,6 +1772,24 @@ TEST_F(DensitySettingsWorkScreen, TheCustomLiquidIsSavedAndDiscarded) {
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 424; })) << "Confirm on 424 did not save";
     saved = Settings(kDensityRecord);
 
+    // The saved settings printed from 424: the custom liquid with its temperature and density.
+    ConnectPrinterAndStick();
+    if (HasFatalFailure()) return Disconnect();
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(424, true);
+      return true;
+    });
+    ASSERT_TRUE(OnPage(424));
+    Key(K::QML_KeyEvent_E_ActionBarCenter1);
+    EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find("Aux. liquid density") != std::string::npos; }, 60s))
+        << "the printer got: " << testing::PrintToString(peer->Bytes());
+    printout = peer->Bytes();
+    // The publishing page covers 424 until the printer is done.
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 424; }, 60s)) << "page " << HMI::GUI_CurrentPage();
+    Key(K::QML_KeyEvent_E_Regular_Back);
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 424; }));
+    Disconnect();
+
     // Other values through the same pages, then dropped as the "Discard changes" answer drops them.
     kept = Settings(kDensityRecord);
     ASSERT_EQ(Edit(QStringLiteral("Brine"), "1.2", "22.0"), "");
@@ -1792,6 +1811,10 @@ TEST_F(DensitySettingsWorkScreen, TheCustomLiquidIsSavedAndDiscarded) {
   EXPECT_DOUBLE_EQ(temperature, 25.0);
   EXPECT_DOUBLE_EQ(density, 0.789);
   EXPECT_EQ(afterDiscard, kept);
+  EXPECT_NE(printout.find("DENSITY SETTINGS"), std::string::npos) << printout;
+  EXPECT_NE(printout.find("Ethanol"), std::string::npos) << printout;
+  EXPECT_NE(printout.find("25.0 "), std::string::npos) << printout;
+  EXPECT_NE(printout.find("0.78900 g/cm3"), std::string::npos) << printout;
 }
 
 // 'As found' switched off on the internal adjustment's settings page (155, from the
