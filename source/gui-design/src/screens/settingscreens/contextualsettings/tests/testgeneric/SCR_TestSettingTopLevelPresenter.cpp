@@ -76,7 +76,7 @@ QString Icon(const char* name) { return GUI_ScreenManager_C::getIconImagePath(QS
 }  // namespace
 
 SCR_TestSettingTopLevelPresenter_C::SCR_TestSettingTopLevelPresenter_C(int page)
-    : SCR_ContextualSettingPresenter_C(page, 1, SettingsType_E_RoutineTest) {}
+    : SCR_ContextualTopLevelPresenter_C(page, 1, SettingsType_E_RoutineTest) {}
 
 // ---------------------------------------------------------------- helpers
 
@@ -109,19 +109,6 @@ void SCR_TestSettingTopLevelPresenter_C::openPage(int page, bool stack) {
 }
 
 // ---------------------------------------------------------------- properties
-
-void SCR_TestSettingTopLevelPresenter_C::set_tabListModel(std::vector<QList<QString>> model) {
-  m_tabListModel = std::move(model);
-  emit tabListModelChanged();
-}
-
-void SCR_TestSettingTopLevelPresenter_C::set_publishStart(bool start) {
-  m_publishStart = start;
-  emit publishStartChanged();
-  if (start || m_container == nullptr) return;
-  Data()->setTabIndex(getCurrentTabIndex());
-  rebuildTab();
-}
 
 // ---------------------------------------------------------------- tabs, titles, set-up
 
@@ -200,15 +187,7 @@ void SCR_TestSettingTopLevelPresenter_C::createContentItems(QObject* container, 
 }
 
 void SCR_TestSettingTopLevelPresenter_C::handleTabItemClick(QML_KeyEvent_E tab) {
-  const bool shown = tabInModel(m_tabListModel, tab);
-  if (m_publishStart || !shown) {
-    // The tab bar is inactive while publishing; a tab not in the model does not exist.
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "tab %d is not operable, function: %s", static_cast<int>(tab),
-                      "handleTabItemClick");
-    setCurrentTabIndex(m_shownTab);
-    Data()->setTabIndex(m_shownTab);
-    return;
-  }
+  if (!acceptTab(tab)) return;
   setCurrentTabIndex(tab);
   Data()->setTabIndex(tab);
   if (m_container != nullptr) SCR_ContextualSettingPresenter_C::createContentItems(m_container.data(), tab);
@@ -324,13 +303,6 @@ void SCR_TestSettingTopLevelPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
     return;
   }
   SCR_ContextualSettingPresenter_C::handleKeyEvent(key);
-}
-
-void SCR_TestSettingTopLevelPresenter_C::ConfirmButtonHandler() {
-  // Confirm without a change only leaves; a save needs the right.
-  if (m_pCurrentSnapshot != nullptr && m_pCurrentSnapshot->isModified() && !mayConfigure("ConfirmButtonHandler"))
-    return;
-  SCR_ContextualSettingPresenter_C::ConfirmButtonHandler();
 }
 
 // An invalid screen is never committed, whatever sends Confirm.

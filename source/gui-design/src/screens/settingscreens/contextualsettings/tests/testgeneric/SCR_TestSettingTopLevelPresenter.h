@@ -18,17 +18,14 @@
 #include <vector>
 
 #include "balance/applications/ADP_TestPointRecords.h"
-#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualTopLevelPresenter.h"
 
 namespace HMI {
 
 class SCR_TestSettingSnapshot_C;
 
-class SCR_TestSettingTopLevelPresenter_C : public SCR_ContextualSettingPresenter_C {
+class SCR_TestSettingTopLevelPresenter_C : public SCR_ContextualTopLevelPresenter_C {
   Q_OBJECT
-  Q_PROPERTY(
-      std::vector<QList<QString>> tabListModel READ get_tabListModel WRITE set_tabListModel NOTIFY tabListModelChanged)
-  Q_PROPERTY(bool publishStart READ get_publishStart WRITE set_publishStart NOTIFY publishStartChanged)
 
  public:
   // The item ids of the three screens, their one table.
@@ -62,7 +59,6 @@ class SCR_TestSettingTopLevelPresenter_C : public SCR_ContextualSettingPresenter
   void setActionBar() override;
   void setTitleBar() override;
   void showSaveMenu() override;
-  void ConfirmButtonHandler() override;
   int checkAllValuesValid() override;
 
   virtual void initTabModel();
@@ -83,17 +79,7 @@ class SCR_TestSettingTopLevelPresenter_C : public SCR_ContextualSettingPresenter
   static QString getTestScheduleDayOccurString(BalanceBusiness::WeekDayOccurrence occurrence);
   static QString getTestScheduleWeekdaysList(unsigned char mask);
 
-  std::vector<QList<QString>> get_tabListModel() const { return m_tabListModel; }
-  bool get_publishStart() const { return m_publishStart; }
   bool tareContainerOn() const { return m_tareContainerOn; }
-
- public slots:
-  void set_tabListModel(std::vector<QList<QString>> model);
-  void set_publishStart(bool start);
-
- signals:
-  void tabListModelChanged();
-  void publishStartChanged();
 
  protected:
   // The routine-test snapshot; null after its FAIL line naming function.
@@ -111,17 +97,12 @@ class SCR_TestSettingTopLevelPresenter_C : public SCR_ContextualSettingPresenter
   virtual void handleToggle(int item);
   static QString activeText(bool on);
 
-  QPointer<QObject> m_container;
-
  private:
   bool printShown();
   bool centreKeyOffered(QML_KeyEvent_E key);
   void createPlanningItem(SCR_TestSettingSnapshot_C& snapshot);
 
-  std::vector<QList<QString>> m_tabListModel;
-  bool m_publishStart{false};
   bool m_tareContainerOn{false};
-  QML_KeyEvent_E m_shownTab{QML_KeyEvent_E_Regular_Tab1};
   std::map<int, QML_ControlState_E> m_rows;
 };
 
