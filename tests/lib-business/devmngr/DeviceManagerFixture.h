@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -95,7 +96,10 @@ inline bool listening(uint16_t port) {
   return fd >= 0;
 }
 
-// The local addresses ("0100007F" is 127.0.0.1) of the sockets listening on the port.
+// The local addresses ("0100007F" is 127.0.0.1) of the sockets listening on the port,
+// each once: the kernel writes the table in pieces, so a read while other tests open and
+// close sockets can show one socket twice, and without SO_REUSEPORT no two sockets listen
+// on one address and port.
 inline std::vector<std::string> listenAddresses(uint16_t port) {
   std::vector<std::string> addresses;
   std::ifstream table("/proc/net/tcp");
@@ -107,8 +111,9 @@ inline std::vector<std::string> listenAddresses(uint16_t port) {
     std::string slot, local, remote, state;
     fields >> slot >> local >> remote >> state;
     const auto colon = local.find(':');
-    if (state == "0A" && colon != std::string::npos && local.substr(colon + 1) == wanted)
-      addresses.push_back(local.substr(0, colon));
+    if (state != "0A" || colon == std::string::npos || local.substr(colon + 1) != wanted) continue;
+    const std::string address = local.substr(0, colon);
+    if (std::find(addresses.begin(), addresses.end(), address) == addresses.end()) addresses.push_back(address);
   }
   return addresses;
 }
