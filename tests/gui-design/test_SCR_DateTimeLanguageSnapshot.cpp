@@ -14,9 +14,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DbusTestBus.h"
@@ -30,6 +33,7 @@
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_DateTimeLanguageSnapshot.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
+#include "system/SYS_Path.h"
 #include "time/SYS_RealTimeClock_I.h"
 
 namespace SnapshotTest {
@@ -144,6 +148,40 @@ TEST_F(SCR_DateTimeLanguageSnapshot, SyncSwitchedOffAppliesTheSettingsAndSetsThe
   EXPECT_EQ(m_timedated->calls("SetNTP"), Strings{"SetNTP False False"});
   EXPECT_EQ(m_timedated->calls("SetTimezone"), Strings{"SetTimezone \"Europe/Berlin\" False"});
   EXPECT_EQ(m_timedated->calls("SetTime"), Strings{"SetTime 1717236090000000 False False"});
+}
+
+// The time zone and synchronisation pages' edits reach the real network-time chain:
+// zone and sync on, Ethernet on, server 1 named, server 3 named and selected, server 2
+// named but not selected; timesyncd's configuration then lists servers 1 and 3 only.
+TEST_F(SCR_DateTimeLanguageSnapshot, TheSelectedNamedServersReachTimesyncdWithTheZone) {
+  StartTimeServices();
+  auto systemd = TimeTest::startSystemd(*m_bus);
+  Bytes record = DateTime(1, 1);
+  record[18] = 0;
+  Store(kItem, record);
+  Store(60230, Bytes(94, 1));
+  // As at start-up: the network time follows the stored records from now on.
+  BalanceBusiness::SYS_NetworkTime_C::Instance()->Init();
+  m_timedated->clearCalls();
+  auto* snapshot = OpenDateTime();
+  ASSERT_NE(snapshot, nullptr);
+  snapshot->setTimeZoneType("Europe/Berlin");
+  snapshot->setTimeSyncServerName(0, "ntp1.example");
+  snapshot->setTimeSyncServerName(1, "ntp2.example");
+  snapshot->setTimeSyncServerName(2, "10.0.0.3");
+  snapshot->setTimeSync1IsSeleced(false);
+  snapshot->setTimeSync2IsSeleced(true);
+  snapshot->setTimeSync3IsSeleced(false);
+  ASSERT_EQ(Commit(), HMI::SaveResult_E_Saved);
+  (void)Stored(kItem, kSize);  // the write-behind has run, and told the network time
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (m_timedated->calls("SetNTP").empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(m_timedated->calls("SetTimezone"), Strings{"SetTimezone \"Europe/Berlin\" False"});
+  EXPECT_EQ(m_timedated->calls("SetNTP"), Strings{"SetNTP True False"});
+  std::ifstream conf(Utilities::root_path("/etc/systemd/timesyncd.conf"));
+  const std::string text((std::istreambuf_iterator<char>(conf)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "[Time]\nNTP=ntp1.example 10.0.0.3\n");
 }
 
 TEST_F(SCR_DateTimeLanguageSnapshot, ADateChangeSetsTheNewDateWithTheStoredFormatAndTheCurrentTime) {
