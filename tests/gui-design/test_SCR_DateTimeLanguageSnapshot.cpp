@@ -174,14 +174,23 @@ TEST_F(SCR_DateTimeLanguageSnapshot, TheSelectedNamedServersReachTimesyncdWithTh
   snapshot->setTimeSync3IsSeleced(false);
   ASSERT_EQ(Commit(), HMI::SaveResult_E_Saved);
   (void)Stored(kItem, kSize);  // the write-behind has run, and told the network time
+  const std::string expected = "[Time]\nNTP=ntp1.example 10.0.0.3\n";
+  auto conf = [] {
+    std::ifstream file(Utilities::root_path("/etc/systemd/timesyncd.conf"));
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (m_timedated->calls("SetNTP").empty() && std::chrono::steady_clock::now() < deadline)
+  while (conf() != expected && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_EQ(m_timedated->calls("SetTimezone"), Strings{"SetTimezone \"Europe/Berlin\" False"});
-  EXPECT_EQ(m_timedated->calls("SetNTP"), Strings{"SetNTP True False"});
-  std::ifstream conf(Utilities::root_path("/etc/systemd/timesyncd.conf"));
-  const std::string text((std::istreambuf_iterator<char>(conf)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text, "[Time]\nNTP=ntp1.example 10.0.0.3\n");
+  EXPECT_EQ(conf(), expected);
+  // Each application of the records (start-up and the commit may both reach it) asks
+  // for the same zone with network time on.
+  const Strings zones = m_timedated->calls("SetTimezone");
+  ASSERT_FALSE(zones.empty());
+  for (const auto& call : zones) EXPECT_EQ(call, "SetTimezone \"Europe/Berlin\" False");
+  const Strings ntp = m_timedated->calls("SetNTP");
+  ASSERT_FALSE(ntp.empty());
+  for (const auto& call : ntp) EXPECT_EQ(call, "SetNTP True False");
 }
 
 TEST_F(SCR_DateTimeLanguageSnapshot, ADateChangeSetsTheNewDateWithTheStoredFormatAndTheCurrentTime) {
