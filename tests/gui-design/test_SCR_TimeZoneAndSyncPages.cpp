@@ -479,6 +479,25 @@ TEST_F(ServerNameKeys, OnlyHostNamesAndAddressesCanBeTyped) {
   }
 }
 
+TEST_F(ServerNameKeys, ConfirmRefusesANameTheCheckRefuses) {
+  auto* page = OpenServer("");
+  ASSERT_NE(page, nullptr);
+  Type(QStringLiteral("pool."));
+  QSignalSpy blink(Keys(), &HMI::SCR_KeyboardDataHandler_C::alphaInputBlinking);
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 300);
+  EXPECT_FALSE(blink.isEmpty());
+  EXPECT_FALSE(SaveActive());
+  Type(QStringLiteral("org"));
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 298);
+  auto* level = Level(2);
+  ASSERT_NE(level, nullptr);
+  std::string name;
+  level->getTimeSyncServerName(1, name);
+  EXPECT_EQ(name, "pool.org");
+}
+
 TEST_F(ServerNameKeys, TheFullTextKeyShowsTitleAndName) {
   auto* page = OpenServer("ntp.example");
   ASSERT_NE(page, nullptr);

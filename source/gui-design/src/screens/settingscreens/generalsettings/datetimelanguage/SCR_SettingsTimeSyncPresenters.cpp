@@ -240,6 +240,17 @@ void SCR_SettingsTimeServerNamePresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
 
 bool SCR_SettingsTimeServerNamePresenter_C::checkCurrentValueValid() { return IsValidName(m_text); }
 
+void SCR_SettingsTimeServerNamePresenter_C::ConfirmButtonHandler() {
+  if (!IsValidName(m_text)) {
+    auto* keys = Keys();
+    keys->set_TimeServerNameKeyboardSaveButtonActive(false);
+    keys->set_alphaKeyBoardInputSubValue(hint());
+    keys->setAlphaInputBlinking(true);
+    return;
+  }
+  SCR_TimeServerNameKeyboardBase_C::ConfirmButtonHandler();
+}
+
 void SCR_SettingsTimeServerNamePresenter_C::saveInSnapshot() {
   auto* snapshot = DateTimeLanguageSnapshot(m_pCurrentSnapshot, "saveInSnapshot");
   if (snapshot == nullptr) return;

@@ -57,6 +57,8 @@ class SCR_SettingsTimeServerNamePresenter_C : public SCR_TimeServerNameKeyboardB
   void handleKeyEvent(QML_KeyEvent_E key) override;
   bool checkCurrentValueValid() override;
   void saveInSnapshot() override;
+  // A name the check refuses does not leave the page, whatever sent the key.
+  void ConfirmButtonHandler() override;
 
   int serverIndex() const { return m_server; }
   QString text() const { return m_text; }

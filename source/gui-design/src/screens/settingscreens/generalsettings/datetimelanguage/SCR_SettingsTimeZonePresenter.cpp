@@ -30,6 +30,7 @@ void SCR_SettingsTimeZonePresenter_C::initializeData() {
   if (snapshot == nullptr) return;
   m_currentZone = QString::fromStdString(snapshot->getTimeZoneType());
   snapshot->getTimeZoneOnOff(m_on);
+  m_contentOn = m_on;
   // A stored zone of a region the database no longer has selects nothing.
   const int region = m_lists.regionIndex(SCR_TimeZoneRegion(m_currentZone));
   if (region >= 0) {
