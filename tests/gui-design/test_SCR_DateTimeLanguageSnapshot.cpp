@@ -14,9 +14,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DbusTestBus.h"
@@ -30,6 +33,7 @@
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_DateTimeLanguageSnapshot.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
+#include "system/SYS_Path.h"
 #include "time/SYS_RealTimeClock_I.h"
 
 namespace SnapshotTest {
@@ -144,6 +148,49 @@ TEST_F(SCR_DateTimeLanguageSnapshot, SyncSwitchedOffAppliesTheSettingsAndSetsThe
   EXPECT_EQ(m_timedated->calls("SetNTP"), Strings{"SetNTP False False"});
   EXPECT_EQ(m_timedated->calls("SetTimezone"), Strings{"SetTimezone \"Europe/Berlin\" False"});
   EXPECT_EQ(m_timedated->calls("SetTime"), Strings{"SetTime 1717236090000000 False False"});
+}
+
+// The time zone and synchronisation pages' edits reach the real network-time chain:
+// zone and sync on, Ethernet on, server 1 named, server 3 named and selected, server 2
+// named but not selected; timesyncd's configuration then lists servers 1 and 3 only.
+TEST_F(SCR_DateTimeLanguageSnapshot, TheSelectedNamedServersReachTimesyncdWithTheZone) {
+  StartTimeServices();
+  auto systemd = TimeTest::startSystemd(*m_bus);
+  Bytes record = DateTime(1, 1);
+  record[18] = 0;
+  Store(kItem, record);
+  Store(60230, Bytes(94, 1));
+  // As at start-up: the network time follows the stored records from now on.
+  BalanceBusiness::SYS_NetworkTime_C::Instance()->Init();
+  m_timedated->clearCalls();
+  auto* snapshot = OpenDateTime();
+  ASSERT_NE(snapshot, nullptr);
+  snapshot->setTimeZoneType("Europe/Berlin");
+  snapshot->setTimeSyncServerName(0, "ntp1.example");
+  snapshot->setTimeSyncServerName(1, "ntp2.example");
+  snapshot->setTimeSyncServerName(2, "10.0.0.3");
+  snapshot->setTimeSync1IsSeleced(false);
+  snapshot->setTimeSync2IsSeleced(true);
+  snapshot->setTimeSync3IsSeleced(false);
+  ASSERT_EQ(Commit(), HMI::SaveResult_E_Saved);
+  (void)Stored(kItem, kSize);  // the write-behind has run, and told the network time
+  const std::string expected = "[Time]\nNTP=ntp1.example 10.0.0.3\n";
+  auto conf = [] {
+    std::ifstream file(Utilities::root_path("/etc/systemd/timesyncd.conf"));
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (conf() != expected && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(conf(), expected);
+  // Each application of the records (start-up and the commit may both reach it) asks
+  // for the same zone with network time on.
+  const Strings zones = m_timedated->calls("SetTimezone");
+  ASSERT_FALSE(zones.empty());
+  for (const auto& call : zones) EXPECT_EQ(call, "SetTimezone \"Europe/Berlin\" False");
+  const Strings ntp = m_timedated->calls("SetNTP");
+  ASSERT_FALSE(ntp.empty());
+  for (const auto& call : ntp) EXPECT_EQ(call, "SetNTP True False");
 }
 
 TEST_F(SCR_DateTimeLanguageSnapshot, ADateChangeSetsTheNewDateWithTheStoredFormatAndTheCurrentTime) {

@@ -1270,6 +1270,14 @@ const std::map<std::string, Painter>& HistoryDetailIcons() {
   return icons;
 }
 
+// The time zone page's centre key back from the cities to the regions: the history
+// filter's back arrow in the single centre slot.
+const std::map<std::string, Painter>& TimeZoneIcons() {
+  static const std::map<std::string, Painter> icons = {
+      {"back_action_center_1", [](QPainter& p) { HistoryIcons().at("back_action_center_22")(p); }}};
+  return icons;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -1290,6 +1298,7 @@ int main(int argc, char* argv[]) {
   all.insert(HistoryIcons().begin(), HistoryIcons().end());
   all.insert(AdjustmentSettingIcons().begin(), AdjustmentSettingIcons().end());
   all.insert(HistoryDetailIcons().begin(), HistoryDetailIcons().end());
+  all.insert(TimeZoneIcons().begin(), TimeZoneIcons().end());
   for (const auto& [name, paint] : all) {
     QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

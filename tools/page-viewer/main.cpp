@@ -209,7 +209,7 @@ int Usage() {
                " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--service-info]"
                " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]"
                " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
-               " [--history <kind> <records> [users] [entry <n>]]\n");
+               " [--history <kind> <records> [users] [entry <n>]] [--key <key>]\n");
   return 2;
 }
 
@@ -291,6 +291,7 @@ int main(int argc, char* argv[]) {
   std::vector<Stored> parameters;
   bool serviceInfo = false;
   bool scrollEnd = false;
+  int keyPress = -1;
   int seriesApplication = -1;
   int seriesSamples = 0;
   int seriesPosition = 0;
@@ -379,6 +380,9 @@ int main(int argc, char* argv[]) {
       serviceInfo = true;
     } else if (std::strcmp(argv[i], "--scroll-end") == 0) {
       scrollEnd = true;
+    } else if (std::strcmp(argv[i], "--key") == 0 && i + 1 < argc) {
+      // A key of the page pressed once it shows (the time zone page's Next, say).
+      keyPress = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--history") == 0 && i + 2 < argc) {
       historyKind = std::atoi(argv[++i]);
       historyRecords = std::atoi(argv[++i]);
@@ -540,6 +544,10 @@ int main(int argc, char* argv[]) {
   if (tab >= 0) {
     QCoreApplication::processEvents();
     HMI::SCR_RegularScreenDataHandler_C::Instance()->tabItemClicked(tab);
+  }
+  if (keyPress >= 0) {
+    QCoreApplication::processEvents();
+    manager->onGlobalKeyPress(static_cast<HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E>(keyPress));
   }
   if (serviceInfo) {
     manager->setServiceInfoScreenIsVisible(true);

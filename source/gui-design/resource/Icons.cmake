@@ -96,6 +96,8 @@ list(APPEND GUI_ICONS
 list(APPEND GUI_ICONS
   key_header_dark user_group_header_dark user_group_OFF_header_dark block_header_dark unblock_header_dark
   service_header_dark)
+# The time zone page's way back from the cities to the regions.
+list(APPEND GUI_ICONS back_action_center_1)
 set(GUI_ICON_FILES)
 # The settings top levels: the applications' title icons, the identification rows.
 list(APPEND GUI_ICONS

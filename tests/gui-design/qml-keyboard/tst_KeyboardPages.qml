@@ -97,6 +97,30 @@ Item {
             verify(!part(page, "suggestionBar").visible)
         }
 
+        // The time-server names' layout: capitals after the set-up, no space, digits and
+        // only "." and "-" behind "12@", and back to capitals.
+        function test_timeServerLayout() {
+            const page = createPage("TimeServerNameAlphaKeyBoardScreen.qml")
+            KeyboardTest.useText(299, 32)
+            KeyBoardData.alphaKeyboardSetup()
+            verify(!part(page, "key_space").active)
+            compare(part(page, "symbolKey").label, "12@")
+            tap(page, "key_A")
+            compare(KeyboardTest.value(), "A")
+            tap(page, "symbolKey")
+            compare(part(page, "symbolKey").label, "AbC")
+            verify(!part(page, "shiftKey").active)
+            compare(findChild(page, "key__"), null)
+            compare(findChild(page, "key_@"), null)
+            tap(page, "key_1")
+            tap(page, "key_.")
+            tap(page, "key_-")
+            compare(KeyboardTest.value(), "A1.-")
+            tap(page, "symbolKey")
+            tap(page, "key_B")
+            compare(KeyboardTest.value(), "A1.-B")
+        }
+
         function test_numberPage() {
             const page = createPage("NumberKeyBoardScreen.qml")
             const input = part(page, "inputText")

@@ -8,6 +8,7 @@ AlphaKeyboardPage {
     // The presenter; keyboard pages are preloaded and work through KeyBoardData.
     property var context: null
 
+    timeServerKeys: true
     titleTopIcon: KeyBoardData.TimeServerKeyboardTitleBarTopIcon
     titleTopBottomIcon: KeyBoardData.TimeServerKeyboardTitleBarTopBottomIcon
     contentTitleText: KeyBoardData.TimeServerNameKeyboardContentTitleMainText

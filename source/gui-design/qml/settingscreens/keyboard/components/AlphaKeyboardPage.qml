@@ -20,6 +20,8 @@ Rectangle {
     // How long the suggestion bar stays up without a choice.
     property alias suggestionInterval: suggestionTimer.interval
     property bool mandatory: false
+    // The letters, digits, "." and "-" of the time-server names only.
+    property bool timeServerKeys: false
     // Room above the keys for a row of the page's own.
     property int keysOffset: 0
     readonly property alias inputBar: inputBar
@@ -122,6 +124,7 @@ Rectangle {
             id: letters
 
             objectName: "letters"
+            timeServer: page.timeServerKeys
             x: 12
             y: inputBar.y + inputBar.height + 12 + page.keysOffset
             width: parent.width - 24

@@ -8,8 +8,23 @@ Item {
 
     property bool shifted: false
     property bool symbols: false
+    // The time-server names' layout: letters, digits, "." and "-" only; no space, no
+    // long-press forms, caps lock on whenever the keyboard is set up. A blank is a
+    // disabled empty key.
+    property bool timeServer: false
     readonly property var letterRows: ["qwertyuiop", "asdfghjkl", "zxcvbnm"]
-    readonly property var symbolRows: ["1234567890", "-_.,@#&/:", "!?()+*="]
+    readonly property var symbolRows: keys.timeServer ? ["1234567890", "         ", "     .-"]
+                                                      : ["1234567890", "-_.,@#&/:", "!?()+*="]
+
+    Connections {
+        target: KeyBoardData
+        enabled: keys.timeServer
+
+        function onAlphaKeyboardSetup() {
+            keys.symbols = false
+            keys.shifted = true
+        }
+    }
 
     function rowText(index) {
         const row = keys.symbols ? keys.symbolRows[index] : keys.letterRows[index]
@@ -41,12 +56,16 @@ Item {
                     required property int index
                     readonly property string character: keyRow.characters.charAt(letter.index)
 
-                    objectName: "key_" + letter.character
+                    objectName: letter.character === " " ? "" : "key_" + letter.character
                     width: keys.keyWidth
                     height: keys.keyHeight
                     label: letter.character
+                    active: letter.character !== " "
                     onTapped: KeyBoardData.onKeyBoardAlphaKeyPressed(letter.character)
-                    onHeld: KeyBoardData.onKeyBoardAlphaKeyLongPressed(letter.character)
+                    onHeld: {
+                        if (!keys.timeServer)
+                            KeyBoardData.onKeyBoardAlphaKeyLongPressed(letter.character)
+                    }
                 }
             }
         }
@@ -69,15 +88,20 @@ Item {
             objectName: "symbolKey"
             width: keys.keyWidth * 1.5
             height: keys.keyHeight
-            label: keys.symbols ? "abc" : "123"
+            label: keys.timeServer ? (keys.symbols ? "AbC" : "12@") : (keys.symbols ? "abc" : "123")
             baseColor: "#E4E8F0"
-            onTapped: keys.symbols = !keys.symbols
+            onTapped: {
+                keys.symbols = !keys.symbols
+                if (keys.timeServer && !keys.symbols)
+                    keys.shifted = true
+            }
         }
         KeyButton {
             objectName: "key_space"
             width: keys.width - 3 * keys.keyWidth - 8
             height: keys.keyHeight
             label: "\u2423"
+            active: !keys.timeServer
             onTapped: KeyBoardData.onKeyBoardAlphaKeyPressed(" ")
         }
     }
