@@ -4878,6 +4878,39 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_SettingsTimeServerNamePresenter_C</name>
+    <message>
+        <source>1...32 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time server name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SettingsTimeSynchronisationPresenter_C</name>
+    <message>
+        <source>Time synchronisation - Time Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SettingsTimeZonePresenter_C</name>
+    <message>
+        <source>No entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time zone - Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time zone - City</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_SingleWeightSummaryBase_C</name>
     <message>
         <source>Test weight name</source>
