@@ -1,7 +1,8 @@
 // The adjustment settings: the internal and external top levels (pages 155 and 169),
 // the automatic adjustment's start events and schedule (163) and its start times (165
-// to 167), the control and warning limits (168), the error management (164) and the
-// choices after a failed 'As found' test (161, 162), over the real adjustment snapshot on the sandbox's records answered by the
+// to 167), the control and warning limits (168), the error management (164), the
+// choices after a failed 'As found' test (161, 162) and the external adjustment's
+// nominal weight and unit (145 to 148), over the real adjustment snapshot on the sandbox's records answered by the
 // access doubles, through the real screen manager, their lists as a recording
 // container receives them; and the "AdjustmentTestSettingData" object.
 
@@ -11,6 +12,7 @@
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -28,6 +30,7 @@
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/contextualsettings/adjustments/SCR_AutomaticAdjustmentEventsScheduleSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/adjustments/SCR_AutomaticAdjustmentTimeSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/adjustments/externaladjustment/SCR_ExternalAdjustmentNominalPresenters.h"
 #include "screens/settingscreens/contextualsettings/adjustments/externaladjustment/SCR_ExternalAdjustmentTestSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/adjustments/internaladjustment/SCR_AdjustmentControlWarningLimitsSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/adjustments/internaladjustment/SCR_AdjustmentErrorManagementSettingPresenter.h"
@@ -755,7 +758,8 @@ class Limits : public AdjustmentSettings {
     if (screen != nullptr) screen->setupScreen();
     return screen;
   }
-  static void Type(Screen* screen, const std::string& text) {
+  template <typename Entry>
+  static void Type(Entry* screen, const std::string& text) {
     for (char c : text) screen->numberKeyHandle(QChar::fromLatin1(c));
   }
   void NumberTab(int tab) {
@@ -1104,4 +1108,137 @@ TEST_F(FinishOptions, HomeIsIgnoredAndBackGoesBack) {
   EXPECT_TRUE(calls.Starting("ExecuteProcessing").empty());
   Press(K::QML_KeyEvent_E_Regular_Back);
   EXPECT_EQ(Shown(), 160);
+}
+
+// ---------------------------------------------------------------- nominal weight and unit
+
+using HMI::SCR_ExternalAdjustmentNominalUnitSettingPresenter_C;
+using HMI::SCR_ExternalAdjustmentNominalWeightSettingPresenter_C;
+
+class Nominal : public Limits {
+ protected:
+  using Weight = SCR_ExternalAdjustmentNominalWeightSettingPresenter_C;
+  using UnitList = SCR_ExternalAdjustmentNominalUnitSettingPresenter_C;
+  static constexpr size_t kNominalWeight = 153;  // 16 bytes of 61117
+  static constexpr size_t kNominalUnit = 172;
+
+  void SetUp() override {
+    Limits::SetUp();
+    // A header, the module's unit, then the choices: carat is not one of them.
+    doubles.settings.selectableUnits[2] = {{25, "-"}, {0, "g"}, {0, "g"}, {1, "kg"}, {2, "ct"}, {3, "mg"}, {4, "µg"}};
+    doubles.balance.script.externalAdjustmentRange = std::make_pair(50.0f, 220.0f);
+  }
+  void Stored(const char* weight, uint32_t unit) {
+    Bytes& e = Item(61117);
+    std::fill(e.begin() + kNominalWeight, e.begin() + kNominalWeight + 16, 0);
+    std::memcpy(&e[kNominalWeight], weight, std::strlen(weight));
+    std::memcpy(&e[kNominalUnit], &unit, sizeof unit);
+  }
+  Weight* Open145() {
+    if (External() == nullptr) return nullptr;
+    Click(7);
+    return Shown145();
+  }
+  Weight* Shown145() {
+    auto* screen = dynamic_cast<Weight*>(manager->getCurrentScreenPresenter());
+    if (screen != nullptr) screen->setupScreen();
+    return screen;
+  }
+  // The range's bounds as numbers.
+  static std::pair<double, double> Bounds(const QString& range) {
+    const QStringList parts = range.split(QStringLiteral("..."));
+    if (parts.size() != 2) return {0, 0};
+    return {parts[0].toDouble(), parts[1].toDouble()};
+  }
+};
+
+TEST_F(Nominal, ItemSevenShowsTheNominalWeightOrNotDefinedAndOpensTheEntry) {
+  Stored("", 0);
+  External();
+  EXPECT_TRUE(Contains(Rows(list), "|7|Nominal weight|Not defined|")) << testing::PrintToString(Rows(list));
+  Press(K::QML_KeyEvent_E_Regular_Back);
+  Stored("200", 0);
+  list.calls.clear();
+  auto* screen = Open145();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(Contains(Rows(list), "Not defined"));
+  EXPECT_EQ(Shown(), 145);
+  EXPECT_EQ(Head(), "200");
+  EXPECT_EQ(KeyData()->NumberKeyboardContentTitleMainText(), QStringLiteral("Nominal weight in g"));
+  EXPECT_EQ(KeyData()->numberKeyBoardInputButtonValue(), QStringLiteral("g"));
+}
+
+TEST_F(Nominal, ANewUnitEmptiesTheWeightAndTheHintFollowsIt) {
+  Stored("200", 0);
+  auto* screen = Open145();
+  ASSERT_NE(screen, nullptr);
+  const auto grams = Bounds(screen->rangeText());
+  ASSERT_GT(grams.second, grams.first) << screen->rangeText().toStdString();
+  screen->inputBarKeyHandle(K::QML_InputBarKey_E_Toggle);
+  ASSERT_EQ(Shown(), 146);
+  auto* units = Current<UnitList>();
+  ASSERT_NE(units, nullptr);
+  EXPECT_EQ(Rows(list), (Strings{"createValueRightRadioNewItem|0|g|true|0", "createValueRightRadioNewItem|1|kg|false|0",
+                                 "createValueRightRadioNewItem|3|mg|false|0",
+                                 "createValueRightRadioNewItem|4|µg|false|0"}));
+  Click(0);  // the same unit keeps the weight
+  EXPECT_EQ(Level(3)->getExternalNominalWeight(), "200");
+  Click(1);
+  EXPECT_EQ(Level(3)->getExternalNominalWeight(), "");
+  EXPECT_EQ(Level(3)->getExternalNominalUnit(), 1u);
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  ASSERT_EQ(Shown(), 145);
+  screen = Shown145();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Head(), "");
+  const auto kilograms = Bounds(screen->rangeText());
+  EXPECT_NEAR(kilograms.first, grams.first / 1000, 1e-6);
+  EXPECT_NEAR(kilograms.second, grams.second / 1000, 1e-6);
+  EXPECT_EQ(Sub(), screen->rangeText().toStdString());
+  EXPECT_EQ(KeyData()->NumberKeyboardContentTitleMainText(), QStringLiteral("Nominal weight in kg"));
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Shown(), 145);  // refused while empty
+  Type(screen, screen->rangeText().split(QStringLiteral("...")).at(1).toStdString());
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  ASSERT_EQ(Shown(), 169);
+  EXPECT_EQ(Level(1)->getExternalNominalUnit(), 1u);
+  EXPECT_FALSE(Level(1)->getExternalNominalWeight().empty());
+}
+
+TEST_F(Nominal, ATrailingPointIsNotStored) {
+  Stored("", 0);
+  auto* screen = Open145();
+  ASSERT_NE(screen, nullptr);
+  const auto grams = Bounds(screen->rangeText());
+  const int whole = static_cast<int>(std::ceil(grams.first));
+  ASSERT_LE(whole, grams.second);
+  Type(screen, std::to_string(whole) + ".");
+  EXPECT_EQ(Head(), std::to_string(whole) + ".");
+  EXPECT_EQ(Level(2)->getExternalNominalWeight(), std::to_string(whole));
+}
+
+TEST_F(Nominal, AnEmptyUnitListShowsNoItems) {
+  doubles.settings.selectableUnits[2] = {};
+  Stored("200", 0);
+  auto* screen = Open145();
+  ASSERT_NE(screen, nullptr);
+  screen->inputBarKeyHandle(K::QML_InputBarKey_E_Toggle);
+  ASSERT_EQ(Shown(), 146);
+  ASSERT_NE(Current<UnitList>(), nullptr);
+  EXPECT_TRUE(Rows(list).empty()) << testing::PrintToString(Rows(list));
+}
+
+TEST_F(Nominal, TheFirstLevelEntryOpensItsOwnUnitPage) {
+  Stored("200", 0);
+  Running(40);
+  manager->showScreen(148, true);
+  GuiTest::Flush();
+  auto* screen = Shown145();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Head(), "200");
+  screen->inputBarKeyHandle(K::QML_InputBarKey_E_Toggle);
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 147);
+  Press(K::QML_KeyEvent_E_Regular_Back);
+  EXPECT_EQ(Shown(), 148);
 }
