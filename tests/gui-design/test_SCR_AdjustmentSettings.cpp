@@ -982,7 +982,8 @@ TEST_F(ErrorManagement, SwitchedOnAndConfirmedTwiceItIsStoredAndShownOnTheSettin
   auto* screen = Open164(true);
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(Data()->contentOnOffInactive(), 0);
-  EXPECT_EQ(Text(), QStringLiteral("The function blocks the balance automatically when the adjustment fails.<br></br>"));
+  EXPECT_EQ(Text(),
+            QStringLiteral("The function blocks the balance automatically when the adjustment fails.<br></br>"));
   Data()->contentTitleOnOffSwitch(true);
   EXPECT_TRUE(Level(2)->getErrorManagementOnOff());
   EXPECT_TRUE(Adjustment()->failureHandlingOnOff());
@@ -1071,11 +1072,15 @@ TEST_F(FinishOptions, FinishWithoutAdjustingGoesWhereThePageAndTheSettingsSay) {
     int shown;
   };
   const Case cases[] = {
-      {161, true, true, 0, 41, Block, 459},     {162, true, true, 0, 41, Block, 459},
-      {161, false, true, 0, 41, Restore, 161},  {161, true, false, 0, 41, Restore, 161},
+      {161, true, true, 0, 41, Block, 459},
+      {162, true, true, 0, 41, Block, 459},
+      {161, false, true, 0, 41, Restore, 161},
+      {161, true, false, 0, 41, Restore, 161},
       // The work screen: the running adjustment's work page at the stack's bottom.
-      {161, false, false, 55, 41, Finish, 39},  {162, false, true, 0, 11, WorkPage, 26},
-      {162, true, false, 55, 9, WorkPage, 511}, {162, false, false, 0, 41, WorkPage, 39},
+      {161, false, false, 55, 41, Finish, 39},
+      {162, false, true, 0, 11, WorkPage, 26},
+      {162, true, false, 55, 9, WorkPage, 511},
+      {162, false, false, 0, 41, WorkPage, 39},
       {162, false, false, 0, 21, Nothing, 162},
   };
   for (const Case& c : cases) {
@@ -1083,7 +1088,8 @@ TEST_F(FinishOptions, FinishWithoutAdjustingGoesWhereThePageAndTheSettingsSay) {
                                     << " last " << c.lastApplication << " current " << c.current);
     Users(c.users);
     Item(61116)[kErrorManagement] = c.errorManagement ? 1 : 0;
-    doubles.balance.script.lastActiveApplication = static_cast<BalanceBusiness::APP_ApplicationType_E>(c.lastApplication);
+    doubles.balance.script.lastActiveApplication =
+        static_cast<BalanceBusiness::APP_ApplicationType_E>(c.lastApplication);
     Running(c.current);
     ASSERT_NE(OpenOptions(c.page), nullptr);
     calls.Clear();
@@ -1178,9 +1184,9 @@ TEST_F(Nominal, ANewUnitEmptiesTheWeightAndTheHintFollowsIt) {
   ASSERT_EQ(Shown(), 146);
   auto* units = Current<UnitList>();
   ASSERT_NE(units, nullptr);
-  EXPECT_EQ(Rows(list), (Strings{"createValueRightRadioNewItem|0|g|true|0", "createValueRightRadioNewItem|1|kg|false|0",
-                                 "createValueRightRadioNewItem|3|mg|false|0",
-                                 "createValueRightRadioNewItem|4|µg|false|0"}));
+  EXPECT_EQ(Rows(list),
+            (Strings{"createValueRightRadioNewItem|0|g|true|0", "createValueRightRadioNewItem|1|kg|false|0",
+                     "createValueRightRadioNewItem|3|mg|false|0", "createValueRightRadioNewItem|4|µg|false|0"}));
   Click(0);  // the same unit keeps the weight
   EXPECT_EQ(Level(3)->getExternalNominalWeight(), "200");
   Click(1);

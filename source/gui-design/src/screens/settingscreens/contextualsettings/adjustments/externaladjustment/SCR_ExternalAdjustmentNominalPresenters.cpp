@@ -86,8 +86,8 @@ void SCR_ExternalAdjustmentNominalWeightSettingPresenter_C::setupScreen() {
   WeightValueStringChanged();
   keys->set_numberKeyBoardInputButtonValue(GUI_ScreenUtility_C::getWeightUnitString(m_unit));
   if (!m_validator) {
-    m_validator = std::make_unique<SCR_NumberKeyboard_C>(minimum, maximum, m_weightText, 0,
-                                                         NumKeyBoardRangeType_E_Asymmetric);
+    m_validator =
+        std::make_unique<SCR_NumberKeyboard_C>(minimum, maximum, m_weightText, 0, NumKeyBoardRangeType_E_Asymmetric);
   } else {
     m_validator->updateLowerUpperLimit(minimum, maximum, m_weightText);
   }

@@ -385,7 +385,8 @@ void SCR_AdjustmentControlWarningLimitsSettingPresenter_C::saveInSnapshot() {
       snapshot->setControlLimit(kind, ThreeDecimals(m_controlText).toStdString());
       break;
     case LastEdit_WarningLimit:
-      snapshot->setWarningLimit(kind, m_warningText.isEmpty() ? std::string() : ThreeDecimals(m_warningText).toStdString());
+      snapshot->setWarningLimit(kind,
+                                m_warningText.isEmpty() ? std::string() : ThreeDecimals(m_warningText).toStdString());
       break;
     case LastEdit_WarningSwitch:
       snapshot->setWarningLimitOnOff(kind, m_warningOn);
