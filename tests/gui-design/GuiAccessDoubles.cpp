@@ -88,6 +88,13 @@ bool RecordingBalanceAccess::PrintActivityResult(AppType type) {
   return true;
 }
 bool RecordingBalanceAccess::ActiveNoneApplication() { return Note("ActiveNoneApplication"); }
+bool RecordingBalanceAccess::getExternalAdjustmentWeightRange(float& low, float& high) {
+  if (!script.externalAdjustmentRange) return IMP_BalanceAccess_C::getExternalAdjustmentWeightRange(low, high);
+  low = script.externalAdjustmentRange->first;
+  high = script.externalAdjustmentRange->second;
+  return true;
+}
+
 bool RecordingBalanceAccess::RestoreLastApplicationAfterQuickAdjustment() {
   return Note("RestoreLastApplicationAfterQuickAdjustment");
 }

@@ -126,6 +126,9 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     // The preset tare pages: ActiveCurrentPresetTareValue recorded and answered so;
     // unset: the real implementation's, recorded too.
     std::optional<bool> presetTareApplied;
+    // The external adjustment's nominal weight page: the module's external adjustment
+    // range in grams (unset: the real implementation's).
+    std::optional<std::pair<float, float>> externalAdjustmentRange;
   };
   Script script;
 
@@ -215,6 +218,7 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool PrintActivityResult(AppType type) override;
   bool ActiveNoneApplication() override;
   bool RestoreLastApplicationAfterQuickAdjustment() override;
+  bool getExternalAdjustmentWeightRange(float& low, float& high) override;
   bool BlockBalance(BalanceInterface::BalanceBlockReason_E reason) override;
   // The general settings top level: recorded only ("PrintMainSetting 55").
   bool PrintMainSetting(AppType type) override;

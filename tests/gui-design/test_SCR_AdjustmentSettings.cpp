@@ -1,6 +1,8 @@
 // The adjustment settings: the internal and external top levels (pages 155 and 169),
 // the automatic adjustment's start events and schedule (163) and its start times (165
-// to 167), over the real adjustment snapshot on the sandbox's records answered by the
+// to 167), the control and warning limits (168), the error management (164), the
+// choices after a failed 'As found' test (161, 162) and the external adjustment's
+// nominal weight and unit (145 to 148), over the real adjustment snapshot on the sandbox's records answered by the
 // access doubles, through the real screen manager, their lists as a recording
 // container receives them; and the "AdjustmentTestSettingData" object.
 
@@ -10,6 +12,7 @@
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -27,8 +30,13 @@
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/contextualsettings/adjustments/SCR_AutomaticAdjustmentEventsScheduleSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/adjustments/SCR_AutomaticAdjustmentTimeSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/adjustments/externaladjustment/SCR_ExternalAdjustmentNominalPresenters.h"
 #include "screens/settingscreens/contextualsettings/adjustments/externaladjustment/SCR_ExternalAdjustmentTestSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/adjustments/internaladjustment/SCR_AdjustmentControlWarningLimitsSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/adjustments/internaladjustment/SCR_AdjustmentErrorManagementSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/adjustments/internaladjustment/SCR_AsFoundTestFailedOptionsPresenter.h"
 #include "screens/settingscreens/contextualsettings/adjustments/internaladjustment/SCR_InternalAdjustmentTestSettingPresenter.h"
+#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_AdjustmentTestSettingSnapshot.h"
 
 namespace {
@@ -726,3 +734,517 @@ TEST_F(StartTimes, ConfirmWithoutAStepDiscardsTheLevel) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- control and warning limits
+
+using HMI::SCR_AdjustmentControlWarningLimitsSettingPresenter_C;
+
+HMI::SCR_KeyboardDataHandler_C* KeyData() { return HMI::SCR_KeyboardDataHandler_C::Instance(); }
+
+class Limits : public AdjustmentSettings {
+ protected:
+  using Screen = SCR_AdjustmentControlWarningLimitsSettingPresenter_C;
+
+  // Page 168 as item 4 of page 155 opens it, over the stored limits.
+  Screen* Open168(const char* control, bool warningOn, const char* warning) {
+    Bytes& r = Item(61116);
+    std::fill(r.begin() + kWarningText, r.begin() + kControlText + 16, 0);
+    std::memcpy(&r[kControlText], control, std::strlen(control));
+    std::memcpy(&r[kWarningText], warning, std::strlen(warning));
+    r[kWarningOn] = warningOn ? 1 : 0;
+    if (Internal() == nullptr) return nullptr;
+    Click(4);
+    auto* screen = dynamic_cast<Screen*>(manager->getCurrentScreenPresenter());
+    if (screen != nullptr) screen->setupScreen();
+    return screen;
+  }
+  template <typename Entry>
+  static void Type(Entry* screen, const std::string& text) {
+    for (char c : text) screen->numberKeyHandle(QChar::fromLatin1(c));
+  }
+  void NumberTab(int tab) {
+    KeyData()->numberKeyboardtabItemClicked(tab);
+    GuiTest::Flush();
+  }
+  static std::string Head() { return KeyData()->numberKeyBoardInputHeadValue().toStdString(); }
+  static std::string Sub() { return KeyData()->numberKeyBoardInputSubValue().toStdString(); }
+  static QString Marker() { return HMI::GUI_ScreenManager_C::getIconImagePath(QStringLiteral("warning_modifier_tab")); }
+};
+
+TEST_F(Limits, TheWarningLimitMayBeAtMostTheControlLimitLessOneThousandth) {
+  auto* screen = Open168("0.500", true, "0.250");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Shown(), 168);
+  EXPECT_EQ(Head(), "0.500");
+  EXPECT_EQ(KeyData()->NumberKeyboardContentTitleMainText(), QStringLiteral("± Control limit in %"));
+  NumberTab(22);
+  EXPECT_EQ(screen->rangeText(), QStringLiteral("0.001...0.499"));
+  EXPECT_EQ(Head(), "0.250");
+  screen->inputBarKeyHandle(K::QML_InputBarKey_E_FastDel);
+  Type(screen, "0.499");
+  EXPECT_EQ(Head(), "0.499");
+  EXPECT_TRUE(KeyData()->NumberKeyboardSaveButtonActive());
+  screen->inputBarKeyHandle(K::QML_InputBarKey_E_FastDel);
+  QSignalSpy blink(KeyData(), &HMI::SCR_KeyboardDataHandler_C::numberInputBlinking);
+  Type(screen, "0.5");
+  EXPECT_EQ(Head(), "0.");
+  ASSERT_EQ(blink.count(), 1);
+  EXPECT_TRUE(blink.at(0).at(0).toBool());
+  EXPECT_EQ(Sub(), "0.001...0.499");
+  // The value-warning control raises the range message.
+  Press(K::QML_KeyEvent_E_WarningMessage);
+  EXPECT_TRUE(HMI::SCR_MessagePresenter_C::Instance()->isVisible());
+  EXPECT_EQ(HMI::SCR_MessagePresenter_C::Instance()->getMsgScreenSerialNumber(), 77);
+}
+
+TEST_F(Limits, ConfirmLeavesOnlyWithBothLimitsValid) {
+  struct Case {
+    const char* name;
+    const char* control;
+    bool warningOn;
+    const char* warning;
+    std::function<void(Screen*)> edit;
+    bool leaves;
+    QString tab2Marker;  // Tab 2's bottom icon after Confirm on Tab 1
+  };
+  const Case cases[] = {
+      {"control lowered below the warning", "0.500", true, "0.400",
+       [&](Screen* s) {
+         s->inputBarKeyHandle(K::QML_InputBarKey_E_FastDel);
+         Type(s, "0.300");
+       },
+       false, Marker()},
+      {"warning switch off", "0.500", false, "0.400",
+       [&](Screen* s) {
+         s->inputBarKeyHandle(K::QML_InputBarKey_E_FastDel);
+         Type(s, "0.300");
+       },
+       true, QString()},
+      {"control emptied", "0.500", true, "0.100",
+       [&](Screen* s) { s->inputBarKeyHandle(K::QML_InputBarKey_E_FastDel); }, false, QString()},
+      {"control 100.000", "0.500", true, "0.100",
+       [&](Screen* s) {
+         s->inputBarKeyHandle(K::QML_InputBarKey_E_FastDel);
+         Type(s, "100.000");
+       },
+       true, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* screen = Open168(c.control, c.warningOn, c.warning);
+    ASSERT_NE(screen, nullptr);
+    c.edit(screen);
+    Press(K::QML_KeyEvent_E_Regular_Confirm);
+    if (c.leaves) {
+      EXPECT_EQ(Shown(), 155);
+    } else {
+      ASSERT_EQ(Shown(), 168);
+      EXPECT_FALSE(KeyData()->NumberKeyboardSaveButtonActive());
+      EXPECT_EQ(KeyData()->numberKeyBoardTabItem2BottomIcon(), c.tab2Marker);
+      Press(K::QML_KeyEvent_E_Regular_Back);
+    }
+    Press(K::QML_KeyEvent_E_Regular_Back);
+  }
+}
+
+TEST_F(Limits, AControlLimitLoweredBelowTheWarningMarksTheWarningTab) {
+  auto* screen = Open168("0.500", true, "0.400");
+  ASSERT_NE(screen, nullptr);
+  screen->inputBarKeyHandle(K::QML_InputBarKey_E_FastDel);
+  EXPECT_EQ(Sub(), "0.001...100.000");  // the empty control limit's hint
+  EXPECT_FALSE(KeyData()->numberKeyBoardInputValidationStatus());
+  Type(screen, "0.300");
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Shown(), 168);
+  EXPECT_EQ(screen->warningUpperBound(), QStringLiteral("0.299"));
+  EXPECT_EQ(KeyData()->numberKeyBoardTabItem2BottomIcon(), Marker());
+  NumberTab(22);
+  EXPECT_EQ(KeyData()->NumberKeyboardContentTitleType(), K::QML_ContentTitleType_E_WithTwoControls);
+  EXPECT_EQ(Data()->contentTitleControl2Type(), K::QML_ContentTitleControlType_E_ValueWarning);
+  EXPECT_EQ(Sub(), "0.001...0.299");
+  EXPECT_TRUE(KeyData()->numberKeyBoardTabItem2BottomIcon().isEmpty());  // not on the current tab
+  EXPECT_EQ(KeyData()->numberKeyBoardTabItem1BottomIcon(), QString());   // the control limit is valid
+  // Deleting all of the warning limit with its switch on keeps Confirm refused.
+  screen->inputBarKeyHandle(K::QML_InputBarKey_E_FastDel);
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Shown(), 168);
+  Type(screen, "0.2");
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Shown(), 155);
+  auto* level1 = Level(1);
+  ASSERT_NE(level1, nullptr);
+  std::string control;
+  std::string warning;
+  level1->getControlLimit(1, control);
+  level1->getWarningLimit(1, warning);
+  EXPECT_EQ(control, "0.300");
+  EXPECT_EQ(warning, "0.200");
+  EXPECT_TRUE(level1->getControlLimitOnOff(1));
+}
+
+TEST_F(Limits, TypingTheLowerBoundSwitchesTheWarningLimitOff) {
+  auto* screen = Open168("0.500", true, "0.100");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(KeyData()->numberKeyBoardTabActive());
+  EXPECT_EQ(KeyData()->numberKeyBoardTabItem2Icon(),
+            HMI::GUI_ScreenManager_C::getIconImagePath(QStringLiteral("limit_warning_tab")));
+  screen->inputBarKeyHandle(K::QML_InputBarKey_E_FastDel);
+  Type(screen, "0.001");
+  EXPECT_FALSE(KeyData()->numberKeyBoardTabActive());
+  EXPECT_EQ(KeyData()->numberKeyBoardTabItem2Icon(),
+            HMI::GUI_ScreenManager_C::getIconImagePath(QStringLiteral("limit_warning_OFF_tab")));
+  auto* level2 = Level(2);
+  ASSERT_NE(level2, nullptr);
+  EXPECT_FALSE(level2->getWarningLimitOnOff(1));
+  EXPECT_FALSE(screen->warningOn());
+  // A fourth decimal is refused, so "0.0010" cannot stand for the lower bound.
+  Type(screen, "0");
+  EXPECT_EQ(Head(), "0.001");
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Shown(), 155);
+  EXPECT_FALSE(Level(1)->getWarningLimitOnOff(1));
+}
+
+TEST_F(Limits, TheSwitchOnlyWorksOnTheWarningTabAndBackDropsTheEdits) {
+  auto* screen = Open168("0.500", false, "0.100");
+  ASSERT_NE(screen, nullptr);
+  const std::string log = BusinessTest::Captured([&] { Data()->contentTitleOnOffSwitch(true); });
+  EXPECT_NE(log.find("###Only support warning limit on/off, others not"), std::string::npos) << log;
+  EXPECT_FALSE(screen->warningOn());
+  NumberTab(22);
+  EXPECT_FALSE(KeyData()->numberKeyBoardIsNumberActive());
+  Data()->contentTitleOnOffSwitch(true);
+  EXPECT_TRUE(KeyData()->numberKeyBoardIsNumberActive());
+  EXPECT_TRUE(Level(2)->getWarningLimitOnOff(1));
+  Type(screen, "5");  // 0.1005: a fourth decimal, refused
+  EXPECT_EQ(Head(), "0.100");
+  Press(K::QML_KeyEvent_E_Regular_Back);
+  EXPECT_EQ(Shown(), 155);
+  EXPECT_FALSE(Level(1)->getWarningLimitOnOff(1));
+}
+
+TEST_F(Limits, AboveTheUpperBoundTheInputBlinks) {
+  auto* screen = Open168("0.500", true, "0.100");
+  ASSERT_NE(screen, nullptr);
+  screen->inputBarKeyHandle(K::QML_InputBarKey_E_FastDel);
+  Type(screen, "100.00");
+  QSignalSpy blink(KeyData(), &HMI::SCR_KeyboardDataHandler_C::numberInputBlinking);
+  Type(screen, "1");
+  EXPECT_EQ(Head(), "100.00");
+  EXPECT_EQ(blink.count(), 1);
+  EXPECT_EQ(Sub(), "0.001...100.000");
+}
+
+// ---------------------------------------------------------------- error management
+
+using HMI::SCR_AdjustmentErrorManagementSettingPresenter;
+
+class ErrorManagement : public AdjustmentSettings {
+ protected:
+  // Page 164 as item 5 of page 155's Management tab opens it.
+  SCR_AdjustmentErrorManagementSettingPresenter* Open164(bool users) {
+    EXPECT_TRUE(GuiTest::LogInTester(users, {}));
+    loggedIn = true;
+    Item(61116)[kErrorManagement] = 0;
+    if (Internal() == nullptr) return nullptr;
+    Tab(22);
+    Click(5);
+    auto* screen = dynamic_cast<SCR_AdjustmentErrorManagementSettingPresenter*>(manager->getCurrentScreenPresenter());
+    if (screen != nullptr) screen->setupScreen();
+    return screen;
+  }
+  static QString Text() { return Adjustment()->errorManagementText(); }
+};
+
+TEST_F(ErrorManagement, WithoutUserManagementTheSwitchIsInertAndExplained) {
+  auto* screen = Open164(false);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Shown(), 164);
+  EXPECT_EQ(screen->ContentTitleMainText(), QStringLiteral("Error management"));
+  EXPECT_EQ(Data()->contentOnOffInactive(), K::State_IN);
+  EXPECT_FALSE(Data()->GetContentOnoffChanged());
+  EXPECT_EQ(Text().split(QStringLiteral("<br></br><br></br>")).size(), 3) << Text().toStdString();
+  EXPECT_TRUE(Text().startsWith(QStringLiteral("The function is not available.")));
+  Data()->contentTitleOnOffSwitch(true);
+  EXPECT_FALSE(Level(2)->getErrorManagementOnOff());
+  EXPECT_FALSE(Level(2)->isModified());
+  EXPECT_FALSE(Data()->GetContentOnoffChanged());
+  calls.Clear();
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Shown(), 155);
+  // The next page's switch is not drawn inactive.
+  EXPECT_EQ(Data()->contentOnOffInactive(), 0);
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Item(61116)[kErrorManagement], 0);
+}
+
+TEST_F(ErrorManagement, SwitchedOnAndConfirmedTwiceItIsStoredAndShownOnTheSettingsPage) {
+  auto* screen = Open164(true);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Data()->contentOnOffInactive(), 0);
+  EXPECT_EQ(Text(),
+            QStringLiteral("The function blocks the balance automatically when the adjustment fails.<br></br>"));
+  Data()->contentTitleOnOffSwitch(true);
+  EXPECT_TRUE(Level(2)->getErrorManagementOnOff());
+  EXPECT_TRUE(Adjustment()->failureHandlingOnOff());
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  ASSERT_EQ(Shown(), 155);
+  ASSERT_NE(Current<SCR_InternalAdjustmentTestSettingPresenter_C>(K::QML_KeyEvent_E_Regular_Tab2), nullptr);
+  EXPECT_EQ(Row(Rows(list), "createLabel"),
+            "createLabelAndMainlineSublineItem|5|Error management|Active|Block balance|0");
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Item(61116)[kErrorManagement], 1);
+}
+
+TEST_F(ErrorManagement, BackDropsTheChange) {
+  ASSERT_NE(Open164(true), nullptr);
+  Data()->contentTitleOnOffSwitch(true);
+  Press(K::QML_KeyEvent_E_Regular_Back);
+  ASSERT_EQ(Shown(), 155);
+  EXPECT_FALSE(Level(1)->getErrorManagementOnOff());
+  EXPECT_FALSE(Level(1)->isModified());
+}
+
+// ---------------------------------------------------------------- 'As found' failure options
+
+using HMI::SCR_AsFoundTestFailedOptionsPresenter;
+
+class FinishOptions : public AdjustmentSettings {
+ protected:
+  // The page as the failure result page opens it, not kept on the stack.
+  SCR_AsFoundTestFailedOptionsPresenter* OpenOptions(int page) {
+    manager->showScreen(page, false);
+    return Current<SCR_AsFoundTestFailedOptionsPresenter>();
+  }
+  void Users(bool on, const GuiTest::RightBytes& rights = {}) {
+    ASSERT_TRUE(GuiTest::LogInTester(on, rights));
+    loggedIn = true;
+  }
+  Strings Starts() { return calls.Starting("EnforceExecuteApplication"); }
+};
+
+TEST_F(FinishOptions, RetryAndForceStartTheAdjustmentAgain) {
+  Users(true);
+  for (int item : {0, 1}) {
+    SCOPED_TRACE(item);
+    auto* screen = OpenOptions(161);
+    ASSERT_NE(screen, nullptr);
+    const Strings rows = Rows(list);
+    ASSERT_EQ(rows.size(), 3u) << testing::PrintToString(rows);
+    EXPECT_EQ(screen->ContentTitleMainText(), QStringLiteral("Internal adjustment - Finish options"));
+    EXPECT_EQ(screen->selectedOption(), 2);
+    calls.Clear();
+    Click(item);
+    Press(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_EQ(Starts(), Strings{item == 0 ? "EnforceExecuteApplication 41 3" : "EnforceExecuteApplication 41 5"});
+  }
+}
+
+TEST_F(FinishOptions, WithoutTheRunRightOnlyFinishShowsAndAnInjectedRetryStartsNothing) {
+  Users(true, {{90, 0}});
+  auto* screen = OpenOptions(161);
+  ASSERT_NE(screen, nullptr);
+  const Strings rows = Rows(list);
+  ASSERT_EQ(rows.size(), 1u) << testing::PrintToString(rows);
+  EXPECT_NE(rows[0].find("|2|"), std::string::npos) << rows[0];
+  EXPECT_NE(rows[0].find("Finish without adjusting"), std::string::npos) << rows[0];
+  Item(61116)[kErrorManagement] = 0;
+  doubles.balance.script.lastActiveApplication = BalanceBusiness::APP_TYPE_WEIGHING;
+  Click(0);
+  calls.Clear();
+  const std::string log = BusinessTest::Captured([&] { Press(K::QML_KeyEvent_E_Regular_Confirm); });
+  EXPECT_TRUE(Starts().empty());
+  EXPECT_EQ(Count(log, "Running adjustments is not permitted"), 1u) << log;
+  EXPECT_EQ(screen->selectedOption(), 2);
+  EXPECT_EQ(Shown(), 161);
+  EXPECT_TRUE(calls.Starting("RestoreLastApplicationAfterQuickAdjustment").empty());
+}
+
+TEST_F(FinishOptions, FinishWithoutAdjustingGoesWhereThePageAndTheSettingsSay) {
+  enum Outcome { Block, Restore, Finish, WorkPage, Nothing };
+  struct Case {
+    int page;
+    bool users;
+    bool errorManagement;
+    uint32_t lastApplication;
+    uint32_t current;
+    Outcome outcome;
+    int shown;
+  };
+  const Case cases[] = {
+      {161, true, true, 0, 41, Block, 459},
+      {162, true, true, 0, 41, Block, 459},
+      {161, false, true, 0, 41, Restore, 161},
+      {161, true, false, 0, 41, Restore, 161},
+      // The work screen: the running adjustment's work page at the stack's bottom.
+      {161, false, false, 55, 41, Finish, 39},
+      {162, false, true, 0, 11, WorkPage, 26},
+      {162, true, false, 55, 9, WorkPage, 511},
+      {162, false, false, 0, 41, WorkPage, 39},
+      {162, false, false, 0, 21, Nothing, 162},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.page << " users " << c.users << " error management " << c.errorManagement
+                                    << " last " << c.lastApplication << " current " << c.current);
+    Users(c.users);
+    Item(61116)[kErrorManagement] = c.errorManagement ? 1 : 0;
+    doubles.balance.script.lastActiveApplication =
+        static_cast<BalanceBusiness::APP_ApplicationType_E>(c.lastApplication);
+    Running(c.current);
+    ASSERT_NE(OpenOptions(c.page), nullptr);
+    calls.Clear();
+    Press(K::QML_KeyEvent_E_Regular_Confirm);  // Finish is selected when the list is built
+    EXPECT_EQ(Shown(), c.shown);
+    EXPECT_EQ(calls.Starting("RestoreLastApplicationAfterQuickAdjustment").size(), c.outcome == Restore ? 1u : 0u);
+    EXPECT_EQ(calls.Starting("ExecuteProcessing"), c.outcome == Finish ? Strings{"ExecuteProcessing 7"} : Strings{});
+    EXPECT_TRUE(Starts().empty());
+    manager->showScreen(kNeutralPage, true);
+    GuiTest::Flush();
+  }
+}
+
+TEST_F(FinishOptions, HomeIsIgnoredAndBackGoesBack) {
+  manager->showScreen(160, true);
+  GuiTest::Flush();
+  ASSERT_NE(OpenOptions(162), nullptr);
+  calls.Clear();
+  Press(K::QML_KeyEvent_E_Home);
+  EXPECT_EQ(Shown(), 162);
+  EXPECT_TRUE(calls.Starting("Active").empty());
+  EXPECT_TRUE(calls.Starting("ExecuteProcessing").empty());
+  Press(K::QML_KeyEvent_E_Regular_Back);
+  EXPECT_EQ(Shown(), 160);
+}
+
+// ---------------------------------------------------------------- nominal weight and unit
+
+using HMI::SCR_ExternalAdjustmentNominalUnitSettingPresenter_C;
+using HMI::SCR_ExternalAdjustmentNominalWeightSettingPresenter_C;
+
+class Nominal : public Limits {
+ protected:
+  using Weight = SCR_ExternalAdjustmentNominalWeightSettingPresenter_C;
+  using UnitList = SCR_ExternalAdjustmentNominalUnitSettingPresenter_C;
+  static constexpr size_t kNominalWeight = 153;  // 16 bytes of 61117
+  static constexpr size_t kNominalUnit = 172;
+
+  void SetUp() override {
+    Limits::SetUp();
+    // A header, the module's unit, then the choices: carat is not one of them.
+    doubles.settings.selectableUnits[2] = {{25, "-"}, {0, "g"}, {0, "g"}, {1, "kg"}, {2, "ct"}, {3, "mg"}, {4, "µg"}};
+    doubles.balance.script.externalAdjustmentRange = std::make_pair(50.0f, 220.0f);
+  }
+  void Stored(const char* weight, uint32_t unit) {
+    Bytes& e = Item(61117);
+    std::fill(e.begin() + kNominalWeight, e.begin() + kNominalWeight + 16, 0);
+    std::memcpy(&e[kNominalWeight], weight, std::strlen(weight));
+    std::memcpy(&e[kNominalUnit], &unit, sizeof unit);
+  }
+  Weight* Open145() {
+    if (External() == nullptr) return nullptr;
+    Click(7);
+    return Shown145();
+  }
+  Weight* Shown145() {
+    auto* screen = dynamic_cast<Weight*>(manager->getCurrentScreenPresenter());
+    if (screen != nullptr) screen->setupScreen();
+    return screen;
+  }
+  // The range's bounds as numbers.
+  static std::pair<double, double> Bounds(const QString& range) {
+    const QStringList parts = range.split(QStringLiteral("..."));
+    if (parts.size() != 2) return {0, 0};
+    return {parts[0].toDouble(), parts[1].toDouble()};
+  }
+};
+
+TEST_F(Nominal, ItemSevenShowsTheNominalWeightOrNotDefinedAndOpensTheEntry) {
+  Stored("", 0);
+  External();
+  EXPECT_TRUE(Contains(Rows(list), "|7|Nominal weight|Not defined|")) << testing::PrintToString(Rows(list));
+  Press(K::QML_KeyEvent_E_Regular_Back);
+  Stored("200", 0);
+  list.calls.clear();
+  auto* screen = Open145();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(Contains(Rows(list), "Not defined"));
+  EXPECT_EQ(Shown(), 145);
+  EXPECT_EQ(Head(), "200");
+  EXPECT_EQ(KeyData()->NumberKeyboardContentTitleMainText(), QStringLiteral("Nominal weight in g"));
+  EXPECT_EQ(KeyData()->numberKeyBoardInputButtonValue(), QStringLiteral("g"));
+}
+
+TEST_F(Nominal, ANewUnitEmptiesTheWeightAndTheHintFollowsIt) {
+  Stored("200", 0);
+  auto* screen = Open145();
+  ASSERT_NE(screen, nullptr);
+  const auto grams = Bounds(screen->rangeText());
+  ASSERT_GT(grams.second, grams.first) << screen->rangeText().toStdString();
+  screen->inputBarKeyHandle(K::QML_InputBarKey_E_Toggle);
+  ASSERT_EQ(Shown(), 146);
+  auto* units = Current<UnitList>();
+  ASSERT_NE(units, nullptr);
+  EXPECT_EQ(Rows(list),
+            (Strings{"createValueRightRadioNewItem|0|g|true|0", "createValueRightRadioNewItem|1|kg|false|0",
+                     "createValueRightRadioNewItem|3|mg|false|0", "createValueRightRadioNewItem|4|µg|false|0"}));
+  Click(0);  // the same unit keeps the weight
+  EXPECT_EQ(Level(3)->getExternalNominalWeight(), "200");
+  Click(1);
+  EXPECT_EQ(Level(3)->getExternalNominalWeight(), "");
+  EXPECT_EQ(Level(3)->getExternalNominalUnit(), 1u);
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  ASSERT_EQ(Shown(), 145);
+  screen = Shown145();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Head(), "");
+  const auto kilograms = Bounds(screen->rangeText());
+  EXPECT_NEAR(kilograms.first, grams.first / 1000, 1e-6);
+  EXPECT_NEAR(kilograms.second, grams.second / 1000, 1e-6);
+  EXPECT_EQ(Sub(), screen->rangeText().toStdString());
+  EXPECT_EQ(KeyData()->NumberKeyboardContentTitleMainText(), QStringLiteral("Nominal weight in kg"));
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Shown(), 145);  // refused while empty
+  Type(screen, screen->rangeText().split(QStringLiteral("...")).at(1).toStdString());
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  ASSERT_EQ(Shown(), 169);
+  EXPECT_EQ(Level(1)->getExternalNominalUnit(), 1u);
+  EXPECT_FALSE(Level(1)->getExternalNominalWeight().empty());
+}
+
+TEST_F(Nominal, ATrailingPointIsNotStored) {
+  Stored("", 0);
+  auto* screen = Open145();
+  ASSERT_NE(screen, nullptr);
+  const auto grams = Bounds(screen->rangeText());
+  const int whole = static_cast<int>(std::ceil(grams.first));
+  ASSERT_LE(whole, grams.second);
+  Type(screen, std::to_string(whole) + ".");
+  EXPECT_EQ(Head(), std::to_string(whole) + ".");
+  EXPECT_EQ(Level(2)->getExternalNominalWeight(), std::to_string(whole));
+}
+
+TEST_F(Nominal, AnEmptyUnitListShowsNoItems) {
+  doubles.settings.selectableUnits[2] = {};
+  Stored("200", 0);
+  auto* screen = Open145();
+  ASSERT_NE(screen, nullptr);
+  screen->inputBarKeyHandle(K::QML_InputBarKey_E_Toggle);
+  ASSERT_EQ(Shown(), 146);
+  ASSERT_NE(Current<UnitList>(), nullptr);
+  EXPECT_TRUE(Rows(list).empty()) << testing::PrintToString(Rows(list));
+}
+
+TEST_F(Nominal, TheFirstLevelEntryOpensItsOwnUnitPage) {
+  Stored("200", 0);
+  Running(40);
+  manager->showScreen(148, true);
+  GuiTest::Flush();
+  auto* screen = Shown145();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Head(), "200");
+  screen->inputBarKeyHandle(K::QML_InputBarKey_E_Toggle);
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 147);
+  Press(K::QML_KeyEvent_E_Regular_Back);
+  EXPECT_EQ(Shown(), 148);
+}

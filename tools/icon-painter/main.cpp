@@ -1242,6 +1242,16 @@ const std::map<std::string, Painter>& AdjustmentSettingIcons() {
     icons["time_OFF_tab"] = [](QPainter& p) { Clock(p, kGrey); };
     icons["time_header_dark"] = [](QPainter& p) { Clock(p, kWhite); };
     icons["printer_action_bottom"] = [](QPainter& p) { Printer(p, kBlue); };
+    // The adjustment entries: the finish options' rows and the limit tabs.
+    icons["retry_header"] = Icons().at("retry_action_center_1");
+    icons["accept_header"] = [](QPainter& p) { Check(p, kBlue); };
+    icons["limit_critical_tab"] = [](QPainter& p) { WarningMark(p, kWhite); };
+    icons["limit_warning_tab"] = [](QPainter& p) { WarningMark(p, kOrange); };
+    icons["limit_warning_OFF_tab"] = [](QPainter& p) {
+      WarningMark(p, kGrey);
+      p.setPen(Stroke(kGrey));
+      p.drawLine(QPointF(8, 40), QPointF(40, 8));
+    };
     return icons;
   }();
   return icons;

@@ -358,6 +358,13 @@ void SCR_AdjustmentResultPresenter_C::handleBalanceEvent(BalanceInterface::Balan
   SCR_SettingBasePresenter_C::handleBalanceEvent(event);
 }
 
+int SCR_AdjustmentResultPresenter_C::workPageOf(uint32_t application) {
+  for (const WorkPage& work : kWorkPages) {
+    if (work.application == application) return work.page;
+  }
+  return 0;
+}
+
 void SCR_AdjustmentResultPresenter_C::finishToPrevious() {
   if (m_balanceAccess->GetLastActiveApplication() == kNoApplication) {
     (void)m_balanceAccess->ActiveNoneApplication();
@@ -525,10 +532,9 @@ void SCR_InternalAdjustmentTestResultPresenter_C::ConfirmButtonHandler() {
     finishToPrevious();
     return;
   }
-  const uint32_t application = GUI_ModelManager_C::Instance()->GetAppSwitchModel()->getCurrentApplication();
-  for (const WorkPage& work : kWorkPages) {
-    if (work.application != application) continue;
-    GUI_ScreenManager_C::Instance()->showScreen(work.page, true);
+  const int page = workPageOf(GUI_ModelManager_C::Instance()->GetAppSwitchModel()->getCurrentApplication());
+  if (page != 0) {
+    GUI_ScreenManager_C::Instance()->showScreen(page, true);
     return;
   }
   (void)m_balanceAccess->ActiveNoneApplication();

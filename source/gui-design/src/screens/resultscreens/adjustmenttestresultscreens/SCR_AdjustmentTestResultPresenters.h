@@ -54,6 +54,9 @@ class SCR_AdjustmentResultPresenter_C : public SCR_SettingBasePresenter_C {
   // The start-mode text: 6 to 9 the trigger's reasons, 0 to 5 and 10 "Manual", others empty.
   // The texts the members share are translated in this class's context.
   static QString startModeText(uint32_t mode);
+  // The work page an application's work screen is shown on; 0 for none (production,
+  // service, no application).
+  static int workPageOf(uint32_t application);
   // A weight class: 0 "Own", 1 to 17 "E1" to "ASTM7", others empty.
   static QString weightClassText(int32_t weightClass);
   // A text field of the record read within its size (the record's texts are Latin-1).

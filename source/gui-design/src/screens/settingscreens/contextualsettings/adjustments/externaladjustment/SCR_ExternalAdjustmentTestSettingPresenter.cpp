@@ -1,9 +1,13 @@
 #include "screens/settingscreens/contextualsettings/adjustments/externaladjustment/SCR_ExternalAdjustmentTestSettingPresenter.h"
 
+#include <string>
+
 #include "balanceinterface/UI_SettingAccess.h"
+#include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_BasicSnapshot.h"
+#include "screens/settingscreens/snapshot/contextualsetting/SCR_AdjustmentTestSettingSnapshot.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -41,10 +45,18 @@ void SCR_ExternalAdjustmentTestSettingPresenter_C::initTabModel() {
 
 void SCR_ExternalAdjustmentTestSettingPresenter_C::CreateContentItems_Tab_Specification() {
   createWeighingProfileItem();
+  auto* snapshot = adjustmentSnapshot("CreateContentItems_Tab_Specification");
+  if (snapshot == nullptr) return;
+  const std::string weight = snapshot->getExternalNominalWeight();
+  const QString value = weight.empty() ? tr("Not defined")
+                                       : GUI_ScreenUtility_C::convertNominalWeightUnitToString(
+                                             weight.c_str(), snapshot->getExternalNominalUnit());
+  createLabelValueRightIconNewItem(row(7), 7, tr("Nominal weight"), value, "drill_down_header", m_itemState);
 }
 
 void SCR_ExternalAdjustmentTestSettingPresenter_C::handleSpecificationOrManagermentItemClick(int item) {
   if (item == 0) openPage(65, true, "handleSpecificationOrManagermentItemClick");
+  if (item == 7) openPage(145, true, "handleSpecificationOrManagermentItemClick");
 }
 
 void SCR_ExternalAdjustmentTestSettingPresenter_C::setActionBar() {
