@@ -1502,6 +1502,48 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_AdjustmentControlWarningLimitsSettingPresenter_C</name>
+    <message>
+        <source>default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Control limit in %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Warning limit in %</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_AdjustmentErrorManagementSettingPresenter</name>
+    <message>
+        <source>Error management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The function blocks the balance automatically when the adjustment fails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The function is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please turn User management ON if you want to work with the function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AdjustmentResultPresenter_C</name>
     <message>
         <source>Temperature change</source>
@@ -2124,6 +2166,25 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_AsFoundTestFailedOptionsPresenter</name>
+    <message>
+        <source>Internal adjustment - Finish options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force adjustment (no &apos;As found&apos; test)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish without adjusting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AutomaticAdjustmentEventsScheduleSettingPresenter_C</name>
     <message>
         <source>Preferred days</source>
@@ -2741,6 +2802,20 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ExternalAdjustmentNominalUnitSettingPresenter_C</name>
+    <message>
+        <source>Nominal weight unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ExternalAdjustmentNominalWeightSettingPresenter_C</name>
+    <message>
+        <source>Nominal weight in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ExternalAdjustmentTestResultPresenter_C</name>
     <message>
         <source>External adjustment</source>
@@ -2827,6 +2902,14 @@ ment</source>
     </message>
     <message>
         <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal weight</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
