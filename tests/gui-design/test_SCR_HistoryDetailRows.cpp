@@ -541,4 +541,190 @@ TEST(AdjustmentDetailDecoder, ExternalAndServicePanels) {
   }
 }
 
+// ---------------------------------------------------------------- error log, service, software update
+
+// An error-log entry of 116 bytes: type at 0, clock at 4, reason at 12, user name at 16,
+// source at 108, event at 112.
+struct ErrorEntry {
+  std::vector<uint8_t> bytes = std::vector<uint8_t>(116, 0);
+  ErrorEntry(uint32_t type, uint32_t reason) {
+    std::memcpy(bytes.data(), &type, 4);
+    std::memcpy(bytes.data() + 12, &reason, 4);
+    bytes[4] = 3;
+    bytes[5] = 4;
+    const uint16_t year = 2024;
+    std::memcpy(bytes.data() + 6, &year, 2);
+    bytes[8] = 10;
+  }
+  BalanceBusiness::CFG_ErrorLog_ST record() const {
+    BalanceBusiness::CFG_ErrorLog_ST entry;
+    std::memcpy(&entry, bytes.data(), bytes.size());
+    return entry;
+  }
+  Strings rows() const {
+    FakeTexts texts;
+    return Entry::Lines(HMI::SCR_ErrorLogDecoder_C::rows(record(), texts));
+  }
+};
+
+const std::string kContact = "Please contact your service representative.";
+const std::string kPersists = "If the problem persists, please contact your service representative.";
+
+TEST(ErrorLogDecoder, TitleRowsAndExplanationByTypeAndReason) {
+  struct Case {
+    uint32_t type, reason;
+    const char* title;
+    Strings rows;
+  };
+  const std::string gap = "<br></br><br></br>";
+  const Case cases[] = {
+      {1,
+       13,
+       "Export failed",
+       {"top", "Date/Time|3.4.2024 10:0:0", "User name|---", "bottom",
+        "Storage device or export folder are possibly write-protected.\r\n\r\nExport file to File server is not "
+        "possible.\r\n\r\nPlease check storage and folder and try to publish again.\r\n|"}},
+      {1, 16, "Export failed", {"top", "Date/Time|3.4.2024 10:0:0", "User name|---", "bottom", "Null type|"}},
+      {2,
+       17,
+       "Transfer failed",
+       {"top", "Date/Time|3.4.2024 10:0:0", "User name|---", "bottom",
+        "A problem occurred while transferring data.\r\n\r\nTransfer data to QZ-KVEL is not possible.\r\n\r\nPlease "
+        "check all connections and try to publish again.\r\n|"}},
+      {3,
+       0,
+       "Print failed",
+       {"top", "Date/Time|3.4.2024 10:0:0", "User name|---", "bottom",
+        "A problem occurred while printing.\r\n\r\nPrint is not possible.\r\n\r\nPlease check all connections and try "
+        "to publish again.\r\n|"}},
+      {4,
+       5,
+       "Unexpected failure",
+       {"top", "Date/Time|3.4.2024 10:0:0", "Error type|System error", "bottom",
+        "Source 7, Event 9." + gap + kContact + "|"}},
+      {4,
+       4,
+       "Unexpected failure",
+       {"top", "Date/Time|3.4.2024 10:0:0", "Error type|Level sensor error", "bottom",
+        "The level of the balance cannot be determined." + gap + "Power the balance off and on again." + gap +
+            kContact + "|"}},
+      {4,
+       6,
+       "Unexpected failure",
+       {"top", "Date/Time|3.4.2024 10:0:0", "Error type|Critical error", "bottom",
+        "Data memory defect." + gap + "Source 7, Event 9." + gap + kContact + "|"}},
+      {4,
+       1,
+       "Unexpected failure",
+       {"top", "Date/Time|3.4.2024 10:0:0", "Error type|Communication with weighing bridge not possible", "bottom",
+        gap + kContact + "|"}},
+      {4,
+       30,
+       "Unexpected failure",
+       {"top", "Date/Time|3.4.2024 10:0:0", "Error type|Non-critical error", "bottom",
+        "Communication with draft shield is not possible." + gap + kContact + "|"}},
+      {5,
+       0,
+       "Date and time lost",
+       {"top", "Date/Time|3.4.2024 10:0:0", "bottom",
+        "Battery backup lost." + gap + "Proceed to set date and time." + gap + kPersists + "<br></br>|"}},
+      {7,
+       0,
+       "Wrong user data",
+       {"top", "Date/Time|3.4.2024 10:0:0", "bottom",
+        "User data damaged.<br></br>Some user setting could not be read correctly." + gap +
+            "The instrument will reset and restart." + gap + kPersists + "<br></br>|"}},
+      {0, 5, "", {}},
+      {8, 5, "", {}},
+  };
+  for (const Case& c : cases) {
+    ErrorEntry entry(c.type, c.reason);
+    const uint32_t source = 7, event = 9;
+    std::memcpy(entry.bytes.data() + 108, &source, 4);
+    std::memcpy(entry.bytes.data() + 112, &event, 4);
+    EXPECT_EQ(HMI::SCR_ErrorLogDecoder_C::title(c.type).toStdString(), c.title) << c.type;
+    EXPECT_EQ(entry.rows(), c.rows) << c.type << "/" << c.reason;
+  }
+}
+
+TEST(ErrorLogDecoder, TheUserNameIsReadWithinItsNinetyTwoBytes) {
+  ErrorEntry named(1, 11);
+  std::memcpy(named.bytes.data() + 16, "anna", 4);
+  EXPECT_EQ(named.rows()[2], "User name|anna");
+  // No terminator anywhere: the name ends where the source number starts.
+  ErrorEntry full(2, 16);
+  std::memset(full.bytes.data() + 16, 'x', 92);
+  std::memset(full.bytes.data() + 108, 'y', 8);
+  EXPECT_EQ(full.rows()[2], "User name|" + std::string(92, 'x'));
+}
+
+TEST(ServiceDetailDecoder, DatesAndTheTechnicianWithinTheRecord) {
+  // 44 bytes: next service at 12, service done at 16, technician at 20.
+  std::vector<uint8_t> bytes(44, 0);
+  const auto date = [&bytes](size_t at, uint8_t day, uint8_t month, uint16_t year) {
+    bytes[at] = day;
+    bytes[at + 1] = month;
+    std::memcpy(bytes.data() + at + 2, &year, 2);
+  };
+  date(12, 5, 6, 2025);
+  date(16, 5, 6, 2024);
+  std::memcpy(bytes.data() + 20, "Kim", 3);
+  BalanceBusiness::CFG_ServiceHistory_ST entry;
+  std::memcpy(&entry, bytes.data(), bytes.size());
+  FakeTexts texts;
+  EXPECT_EQ(
+      Entry::Lines(HMI::SCR_ServiceDetailDecoder_C::rows(entry, texts)),
+      (Strings{"top", "Service done on|5.6.2024", "Next service|5.6.2025", "Service technician name|Kim", "bottom"}));
+  std::memset(&entry.text, 0, sizeof entry.text);
+  EXPECT_EQ(Entry::Lines(HMI::SCR_ServiceDetailDecoder_C::rows(entry, texts))[3], "Service technician name|");
+  std::memset(&entry.text, 'z', sizeof entry.text);  // the record's last 24 bytes, no terminator
+  EXPECT_EQ(Entry::Lines(HMI::SCR_ServiceDetailDecoder_C::rows(entry, texts))[3],
+            "Service technician name|" + std::string(24, 'z'));
+}
+
+TEST(SoftwareUpdateDecoder, KindVersionsAndTheCoolingRow) {
+  // 312 bytes: kind at 0, clock at 4, versions of 20 bytes at 12, 32, 52, 72.
+  std::vector<uint8_t> bytes(312, 0);
+  bytes[4] = 1;
+  bytes[5] = 2;
+  const uint16_t year = 2024;
+  std::memcpy(bytes.data() + 6, &year, 2);
+  std::memcpy(bytes.data() + 12, "3.4.1", 5);
+  std::memset(bytes.data() + 32, '7', 20);  // no terminator: ends at the next version
+  std::memcpy(bytes.data() + 52, "1.0", 3);
+  const auto rows = [&bytes](uint32_t kind, const char* cooling, bool fiveDigits) {
+    std::memcpy(bytes.data(), &kind, 4);
+    std::memset(bytes.data() + 72, 0, 20);
+    std::memcpy(bytes.data() + 72, cooling, std::strlen(cooling));
+    BalanceBusiness::CFG_SoftwareHistory_ST entry;
+    std::memcpy(&entry, bytes.data(), bytes.size());
+    FakeTexts texts;
+    return Entry::Lines(HMI::SCR_SoftwareUpdateDecoder_C::rows(entry, fiveDigits, texts));
+  };
+  const Strings head = {"top",
+                        "SW update on|1.2.2024 0:0:0",
+                        "",
+                        "divider",
+                        "first||",
+                        "System|3.4.1",
+                        "Digital load cell|" + std::string(20, '7'),
+                        "Levelling module|1.0"};
+  struct Case {
+    uint32_t kind;
+    const char* cooling;
+    bool fiveDigits;
+    const char* type;
+    bool coolingRow;
+  };
+  for (const Case& c : {Case{0, "2.1", true, "Upgrade", true}, Case{2, "2.1", false, "Downgrade", false},
+                        Case{1, "", true, "Downgrade", false}}) {
+    Strings expected = head;
+    expected[2] = std::string("SW update type|") + c.type;
+    expected[4] = "first|Installed software|";
+    if (c.coolingRow) expected.push_back("Cooling module|2.1");
+    expected.push_back("bottom");
+    EXPECT_EQ(rows(c.kind, c.cooling, c.fiveDigits), expected) << c.kind << c.cooling << c.fiveDigits;
+  }
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "balance/system/time/SYS_ClockSource.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
+#include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
@@ -1094,6 +1095,138 @@ TEST_F(HistoryDetails, AnEmptyListShowsNoRowsAndGoesBack) {
     GuiTest::Flush();
     EXPECT_EQ(manager->getCurrentScreenID(), 389);
   }
+}
+
+// The error-log, service and software-update details, opened from their lists on
+// records stored through the history manager (newest first).
+TEST_F(HistoryDetails, ErrorLogEntriesOpenFromTheListAndStepWithTheirType) {
+  auto record = std::make_unique<BalanceBusiness::CFG_ErrorLog_ST>();
+  record->clock = Noon(2, 1, 2024);
+  record->category = 1;
+  record->errorNumber = 13;
+  ASSERT_EQ(Store()->StoreErrorLog(*record), 1);
+  record->clock = Noon(3, 1, 2024);
+  record->category = 4;
+  record->errorNumber = 5;
+  record->detail1 = 7;
+  record->detail2 = 9;
+  ASSERT_EQ(Store()->StoreErrorLog(*record), 1);
+  auto* list = OpenList(399);
+  ASSERT_NE(list, nullptr);
+  Click(list, 0);
+  ASSERT_EQ(manager->getCurrentScreenID(), 405);
+  auto* page = dynamic_cast<HMI::SCR_ErrorLogsHistoryDetailsPresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(page, nullptr);
+  rows.Clear();
+  page->createGenericContentItems(&rows);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Unexpected failure"));
+  EXPECT_EQ(Text(page->TitleBarTopIcon()), "history_error_header_dark");
+  EXPECT_EQ(data->actionBarCenterTopNumber(), 1);
+  EXPECT_EQ(data->actionBarCenterTopTotalNum(), 2);
+  EXPECT_EQ(Values(), (Strings{"Date/Time=" + Clock(Noon(3, 1, 2024)), "Error type=System error"}));
+  ASSERT_EQ(rows.Of("text").size(), 1u);
+  EXPECT_EQ(rows.Of("text")[0].texts[0].rfind("Source 7, Event 9.<br></br><br></br>", 0), 0u);
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageForward);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Export failed"));
+  EXPECT_EQ(Values(), (Strings{"Date/Time=" + Clock(Noon(2, 1, 2024)), "User name=---"}));
+  ASSERT_EQ(rows.Of("text").size(), 1u);
+  EXPECT_EQ(rows.Of("text")[0].texts[0],
+            "Storage device or export folder are possibly write-protected.<br></br><br></br>Export file to File server "
+            "is not possible.<br></br><br></br>Please check storage and folder and try to publish again.<br></br>")
+      << "the blank lines as breaks of the styled text";
+  std::vector<int> handed;  // the list takes the index and sets it back to 0
+  const auto connection = QObject::connect(History(), &HMI::SCR_HistoryDataHandler_C::historyDetailedIndexChanged,
+                                           [&handed] { handed.push_back(History()->historyDetailedIndex()); });
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  QObject::disconnect(connection);
+  EXPECT_EQ(manager->getCurrentScreenID(), 399);
+  ASSERT_FALSE(handed.empty());
+  EXPECT_EQ(handed.front(), 1) << "the list opens at the entry shown";
+}
+
+TEST_F(HistoryDetails, AnErrorOfTypeZeroShowsAnEmptyPageAndTitle) {
+  StoreErrors(1, Noon(1, 1, 2024), 0);
+  auto* list = OpenList(399);
+  ASSERT_NE(list, nullptr);
+  Click(list, 0);
+  auto* page = dynamic_cast<HMI::SCR_ErrorLogsHistoryDetailsPresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(page, nullptr);
+  rows.Clear();
+  page->createGenericContentItems(&rows);
+  EXPECT_TRUE(rows.rows.empty());
+  EXPECT_TRUE(page->ContentTitleMainText().isEmpty());
+  EXPECT_EQ(page->ActionBarCenterType(), GUI_QMLDefinitions_C::QML_ActionBarCenter_E_NoneIconCenter);
+}
+
+TEST_F(HistoryDetails, ServiceEntriesShowTheirDatesAndTechnicianAndOneEntryHasNoStepper) {
+  StoreService({5, 6, 2023}, "");
+  auto* list = OpenList(396);
+  ASSERT_NE(list, nullptr);
+  Click(list, 0);
+  ASSERT_EQ(manager->getCurrentScreenID(), 403);
+  auto* page = dynamic_cast<HMI::SCR_ServicesHistoryDetailsPresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(page, nullptr);
+  rows.Clear();
+  page->createGenericContentItems(&rows);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Service"));
+  EXPECT_EQ(Text(page->TitleBarTopIcon()), "history_service_header_dark");
+  EXPECT_EQ(page->ActionBarCenterType(), GUI_QMLDefinitions_C::QML_ActionBarCenter_E_NoneIconCenter);
+  EXPECT_EQ(Values(), (Strings{"Service done on=" + DateText({5, 6, 2023}), "Next service=" + DateText({5, 6, 2024}),
+                               "Service technician name="}));
+  for (const Key key : {GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageForward,
+                        GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageBackward}) {
+    Press(page, key);
+    EXPECT_EQ(page->currentIndex(), 0);
+  }
+  EXPECT_EQ(rows.Of("wrap").size(), 3u) << "the ends build nothing again";
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back);
+  EXPECT_EQ(manager->getCurrentScreenID(), 396);
+
+  StoreService({7, 8, 2024}, "Kim Berg");
+  manager->showScreen(24, true);
+  GuiTest::Flush();
+  list = OpenList(396);
+  ASSERT_NE(list, nullptr);
+  Click(list, 1);
+  page = dynamic_cast<HMI::SCR_ServicesHistoryDetailsPresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(page, nullptr);
+  rows.Clear();
+  page->createGenericContentItems(&rows);
+  EXPECT_EQ(page->ActionBarCenterType(), GUI_QMLDefinitions_C::QML_ActionBarCenter_E_ThreeIconCenter);
+  EXPECT_EQ(data->actionBarCenterTopNumber(), 2);
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageBackward);
+  EXPECT_EQ(Values().back(), "Service technician name=Kim Berg");
+  EXPECT_EQ(data->actionBarCenterTopNumber(), 1);
+}
+
+TEST_F(HistoryDetails, SoftwareUpdateEntriesShowKindAndVersions) {
+  BalanceBusiness::CFG_SoftwareHistory_ST record{};
+  record.type = 2;
+  record.clock = Noon(9, 3, 2024);
+  std::snprintf(record.versions[0], sizeof record.versions[0], "%s", "3.4.1");
+  std::snprintf(record.versions[1], sizeof record.versions[1], "%s", "2.0");
+  std::snprintf(record.versions[2], sizeof record.versions[2], "%s", "1.1");
+  std::snprintf(record.versions[3], sizeof record.versions[3], "%s", "5.5");
+  ASSERT_EQ(Store()->StoreSoftwareHistory(record), 1);
+  auto* list = OpenList(398);
+  ASSERT_NE(list, nullptr);
+  Click(list, 0);
+  ASSERT_EQ(manager->getCurrentScreenID(), 404);
+  auto* page = dynamic_cast<HMI::SCR_SoftwareUpdateHistoryDetailsPresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(page, nullptr);
+  rows.Clear();
+  page->createGenericContentItems(&rows);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Software update"));
+  EXPECT_EQ(Text(page->TitleBarTopIcon()), "history_sw_update_header_dark");
+  Strings expected{"SW update on=" + Clock(Noon(9, 3, 2024)), "SW update type=Downgrade", "System=3.4.1",
+                   "Digital load cell=2.0", "Levelling module=1.1"};
+  // The cooling row follows the balance's decimals (two in the sandbox's weighing module).
+  if (BalanceInterface::IMP_MaintenanceUpdate_C::Instance()->IsDigits5bitBalance())
+    expected.push_back("Cooling module=5.5");
+  EXPECT_EQ(Values(), expected);
+  ASSERT_EQ(rows.Of("count").size(), 1u);
+  EXPECT_EQ(rows.Of("count")[0].index, 2);
+  EXPECT_EQ(rows.Of("count")[0].texts, (Strings{"Installed software", ""}));
 }
 
 TEST_F(HistoryDetails, AdjustmentEntriesStepWithTheirKindAndNoValueOfTheEntryBefore) {

@@ -1,6 +1,7 @@
 #include "ScriptedHistory.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -225,6 +226,10 @@ ScriptedHistory::ScriptedHistory(uint32_t kind, int count) : m_kind(kind), m_rec
         record.software.type = static_cast<uint32_t>(n % 2);
         record.software.clock = clock;
         std::snprintf(record.software.versions[0], sizeof record.software.versions[0], "3.%d.%d", 4 - n % 3, n);
+        // The detail page's modules; every second one with a cooling module.
+        std::snprintf(record.software.versions[1], sizeof record.software.versions[1], "2.%d.0", n % 4);
+        std::snprintf(record.software.versions[2], sizeof record.software.versions[2], "%s", "1.12.3");
+        if (n % 2 == 0) std::snprintf(record.software.versions[3], sizeof record.software.versions[3], "%s", "4.0.7");
         break;
       case BalanceBusiness::CFG_HISTORY_ACTIVITY:
         record.activity.type = kActivityKinds[n % std::size(kActivityKinds)];
@@ -237,6 +242,11 @@ ScriptedHistory::ScriptedHistory(uint32_t kind, int count) : m_kind(kind), m_rec
       case BalanceBusiness::CFG_HISTORY_ERROR:
         record.error.category = static_cast<uint32_t>(1 + n % 7);
         record.error.clock = clock;
+        // A reason the detail page explains for each type: export 13, transfer 17, print 20,
+        // a data-memory defect.
+        record.error.errorNumber = std::array<uint32_t, 7>{13, 17, 20, 6, 0, 0, 0}[static_cast<size_t>(n % 7)];
+        record.error.detail1 = 7;
+        record.error.detail2 = static_cast<uint32_t>(n);
         Name(record.error.userName, sizeof record.error.userName, n);
         break;
       default:

@@ -29,6 +29,7 @@ struct SCR_DetailRow_ST {
     Height2,     // the first row of page 400: a text and an icon
     Value2,      // label and value of double height
     List,        // one row per label of labels, the values beside them
+    Text,        // a text item of the presenter's own markup: label
   };
   Kind kind{Kind::Value};
   QString label;
@@ -39,6 +40,10 @@ struct SCR_DetailRow_ST {
   QString icon;        // Height2: the icon's name
 };
 using SCR_DetailRows = std::vector<SCR_DetailRow_ST>;
+
+// A stored text up to its terminator, at most size bytes of the field.
+QString SCR_FieldText(const void* field, size_t size);
+SCR_DetailRow_ST SCR_DetailRow(SCR_DetailRow_ST::Kind kind, QString label = {}, QString value = {});
 
 // The texts formatted after the balance's settings (the date and time formats, the units,
 // the resolution); values outside their tables give what the screen utility gives.
@@ -155,6 +160,42 @@ class SCR_AdjustmentDetailDecoder_C {
   int32_t m_asLeftResult{0};
   bool m_single{false};
   SCR_DetailRows m_components;  // the combined weight's members, read with the entry
+};
+
+// Page 405's decoding of one error-log entry (types 1 to 7). The explanations are this
+// page's own markup; the user name is read within its 92 bytes (16 to 108).
+class SCR_ErrorLogDecoder_C {
+  Q_DECLARE_TR_FUNCTIONS(HMI::SCR_ErrorLogsHistoryDetailsPresenter_C)
+
+ public:
+  // The type's title; empty outside 1 to 7.
+  static QString title(uint32_t type);
+  // Top, the rows, bottom and the explanation; no rows outside 1 to 7.
+  static SCR_DetailRows rows(const BalanceBusiness::CFG_ErrorLog_ST& entry, SCR_DetailTexts_I& texts);
+  static QString explanation(const BalanceBusiness::CFG_ErrorLog_ST& entry);
+  // The "Error type" value of an unexpected failure (type 4).
+  static QString errorType(uint32_t reason);
+  static QString userName(const BalanceBusiness::CFG_ErrorLog_ST& entry);
+};
+
+// Page 403's decoding of one service-history entry.
+class SCR_ServiceDetailDecoder_C {
+  Q_DECLARE_TR_FUNCTIONS(HMI::SCR_ServicesHistoryDetailsPresenter_C)
+
+ public:
+  static QString title();
+  static SCR_DetailRows rows(const BalanceBusiness::CFG_ServiceHistory_ST& entry, SCR_DetailTexts_I& texts);
+};
+
+// Page 404's decoding of one software-update entry; the cooling module's version shows
+// only on a balance with five decimal digits.
+class SCR_SoftwareUpdateDecoder_C {
+  Q_DECLARE_TR_FUNCTIONS(HMI::SCR_SoftwareUpdateHistoryDetailsPresenter_C)
+
+ public:
+  static QString title();
+  static SCR_DetailRows rows(const BalanceBusiness::CFG_SoftwareHistory_ST& entry, bool fiveDigits,
+                             SCR_DetailTexts_I& texts);
 };
 
 }  // namespace HMI
