@@ -5,8 +5,8 @@
 //
 // Input: the first byte picks the history (bit 7 clear and even: an activity-log entry of
 // 2828 bytes, odd: an adjustment-history entry, and whether the stored adjustment weight
-// reads; bit 7 set: bits 2 and 3 pick an error-log, service or software-update entry,
-// bit 1 a balance of five decimals); the rest is the entry, zero-filled.
+// reads; bit 7 set: bits 2 and 3 pick an error-log, service, software-update or
+// routine-test entry, bit 1 a balance of five decimals); the rest is the entry, zero-filled.
 
 #include <algorithm>
 #include <cstddef>
@@ -36,6 +36,7 @@ class Texts : public HMI::SCR_DetailTexts_I {
   QString leadTime(int hours) override { return QString::number(hours); }
   QString stability(int32_t s) override { return QString::number(s); }
   QString resolution(uint16_t digits) override { return QString::number(digits); }
+  QString weight(double value, uint32_t u) override { return QString::number(value) + unit(u); }
 };
 
 class Weight : public HMI::SCR_AdjustmentDetailDecoder_C::StoredWeight {

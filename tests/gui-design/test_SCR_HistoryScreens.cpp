@@ -141,6 +141,16 @@ class ListRecorder : public QObject {
                                                           const QVariant& value, const QVariant&, const QVariant& red) {
     Add("tall", index.toInt(), {label, value, red.toBool() ? "red" : ""});
   }
+  // The routine-test details' titles and inner panels.
+  Q_INVOKABLE void createTitleWithBottomLine(const QVariant& index, const QVariant& title, const QVariant&) {
+    Add("title", index.toInt(), {title});
+  }
+  Q_INVOKABLE void createTitleSectionItem(const QVariant& index, const QVariant& title, const QVariant&,
+                                          const QVariant&, const QVariant&) {
+    Add("section", index.toInt(), {title});
+  }
+  Q_INVOKABLE void createPanelItemTopBarGe(const QVariant&) { Add("top bar", -1, {}); }
+  Q_INVOKABLE void createPanelItemBottomBarGe(const QVariant&) { Add("bottom bar", -1, {}); }
   Q_INVOKABLE void setScrollbarItemPosition(const QVariant& position) { positions.push_back(position.toDouble()); }
   Q_INVOKABLE QVariant getScrollbarItemSize() { return scrollSize; }
 
@@ -1227,6 +1237,48 @@ TEST_F(HistoryDetails, SoftwareUpdateEntriesShowKindAndVersions) {
   ASSERT_EQ(rows.Of("count").size(), 1u);
   EXPECT_EQ(rows.Of("count")[0].index, 2);
   EXPECT_EQ(rows.Of("count")[0].texts, (Strings{"Installed software", ""}));
+}
+
+// Routine tests stored through the history manager: the list's first row opens the
+// newest, stepping changes the title and icon, and the shared list stays as stored.
+TEST_F(HistoryDetails, RoutineTestRecordsOpenFromTheListStepAndStayAsStored) {
+  auto record = std::make_unique<BalanceBusiness::CFG_RoutineTestHistory_ST>();
+  auto* bytes = reinterpret_cast<uint8_t*>(record.get());
+  for (uint32_t type : {1u, 2u}) {
+    std::memset(bytes, 0, sizeof *record);
+    record->testType = type;
+    record->clock = Noon(static_cast<uint8_t>(type), 2, 2024);
+    const uint32_t cancelled = 3;
+    std::memcpy(bytes + 136, &cancelled, 4);
+    bytes[344] = 255;  // more measurements than the record holds
+    ASSERT_EQ(Store()->StoreRoutineTestHistory(*record), 1);
+  }
+  auto* list = OpenList(395);
+  ASSERT_NE(list, nullptr);
+  const auto stored = *History()->getHistoryDataList();
+  Click(list, 0);
+  ASSERT_EQ(manager->getCurrentScreenID(), 401);
+  auto* page = dynamic_cast<HMI::SCR_TestsHistoryDetailsPresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(page, nullptr);
+  rows.Clear();
+  page->createGenericContentItems(&rows);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Repeatability test"));
+  EXPECT_EQ(Text(page->TitleBarTopIcon()), "weight_test_external_RP_header_dark");
+  ASSERT_FALSE(rows.Of("count").empty());
+  EXPECT_EQ(rows.Of("count")[0].texts, (Strings{"Cancelled", "message_cancelled_header_bright"}));
+  EXPECT_EQ(rows.Of("section").size(), 20u);
+  EXPECT_EQ(rows.Of("tall").at(0).texts, (Strings{"Standard deviation", "---", ""}));
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageForward);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Eccentricity test"));
+  EXPECT_EQ(Text(page->TitleBarTopIcon()), "weight_test_external_EC_header_dark");
+  EXPECT_EQ(rows.Of("section").size(), 5u);
+  EXPECT_EQ(rows.Of("section").back().texts[0], "Position 5");
+  const auto& now = *History()->getHistoryDataList();
+  ASSERT_EQ(now.size(), stored.size());
+  for (size_t i = 0; i < now.size(); ++i)
+    EXPECT_EQ(std::memcmp(now[i].bytes, stored[i].bytes, sizeof now[i].bytes), 0) << "record " << i << " changed";
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back);
+  EXPECT_EQ(manager->getCurrentScreenID(), 395);
 }
 
 TEST_F(HistoryDetails, AdjustmentEntriesStepWithTheirKindAndNoValueOfTheEntryBefore) {

@@ -197,6 +197,58 @@ void AdjustmentOutcome(BalanceBusiness::CFG_AdjustmentHistory_ST& entry, int n) 
 
 }  // namespace
 
+// The routine-test detail page's fields at their stored offsets: conditions, a single
+// test weight in catalogue slot 0, the limits and measured points (two sensitivity points,
+// five positions, three measurements).
+void RoutineTestDetails(BalanceBusiness::CFG_RoutineTestHistory_ST& record, int n) {
+  auto* bytes = reinterpret_cast<uint8_t*>(&record);
+  const auto put = [bytes](size_t at, const auto& value) { std::memcpy(bytes + at, &value, sizeof value); };
+  const auto text = [bytes](size_t at, const char* value) { std::memcpy(bytes + at, value, std::strlen(value)); };
+  const uint32_t type = record.testType;
+  const size_t shift = type == 2 ? 20 : 0;
+  const size_t catalogue = type == 0 ? 752 : type == 1 ? 1536 : 5152;
+  const Utilities::SYS_Clock_ST clock = ClockOf(n);
+  Utilities::SYS_Clock_ST end = clock;
+  end.time.minute = static_cast<uint8_t>(end.time.minute + 4);
+  bytes[233 + shift] = 1;
+  bytes[234 + shift] = 1;
+  put(240 + (type == 2 ? 16 : 0), 21.4);
+  put(248 + (type == 2 ? 16 : 0), clock);
+  put(256 + (type == 2 ? 16 : 0), end);
+  std::snprintf(reinterpret_cast<char*>(bytes + 144 + shift), 89, "%s", kUsers[n % 4]);
+  bytes[catalogue + 2] = 1;
+  text(catalogue + 4 + 89, "TW-100");
+  text(catalogue + 4 + 178, "SET-7");
+  text(catalogue + 4 + 267, "100");
+  put(catalogue + 4 + 288, uint32_t{2});
+  text(catalogue + 4 + 292, "100.0002");
+  const auto point = [&](size_t at, double weight, const char* deviation) {
+    put(at + 96, static_cast<uint32_t>(record.test[0] == 3 ? 0 : record.test[0] % 3));
+    bytes[at + 125] = 1;
+    text(at + 126, "0.1");
+    text(at + 142, "0.2");
+    bytes[at + 164] = 1;
+    text(at + 165, deviation);
+    bytes[at + 217] = 1;
+    put(at + 224, weight);
+  };
+  if (type == 0) {
+    bytes[504] = 1;
+    point(264, 100.0001, "0.0001 g");
+    point(512, 100.0003, "0.0003 g");
+  } else {
+    const size_t limits = type == 1 ? 288 : 304;
+    bytes[limits + 1] = 1;
+    text(limits + 2, "0.1");
+    text(limits + 18, "0.2");
+    for (size_t i = 0; i < 5; ++i) point((type == 1 ? 336 : 352) + 240 * i, 100.0 + 0.0001 * i, "0.0001 g");
+    if (type == 2) {
+      bytes[344] = 3;
+      text(140, "0.0001 g");
+    }
+  }
+}
+
 ScriptedHistory::ScriptedHistory(uint32_t kind, int count) : m_kind(kind), m_records(static_cast<size_t>(count)) {
   for (int n = 0; n < count; ++n) {
     BalanceBusiness::CFG_HistoryUnions_U& record = m_records[static_cast<size_t>(n)];
@@ -208,6 +260,7 @@ ScriptedHistory::ScriptedHistory(uint32_t kind, int count) : m_kind(kind), m_rec
         record.routineTest.clock = clock;
         std::memcpy(record.routineTest.test, &result, sizeof result);
         Name(record.routineTest.userName, sizeof record.routineTest.userName, n);
+        RoutineTestDetails(record.routineTest, n);
         break;
       case BalanceBusiness::CFG_HISTORY_ADJUSTMENT:
         record.adjustment.category = static_cast<uint32_t>(1 + n % 3);

@@ -482,6 +482,7 @@ int main(int argc, char* argv[]) {
     data->set_activityLogIndex(historyEntry);
     data->set_adjustmentHistoryIndex(historyEntry);
     data->set_serviceHistoryIndex(historyEntry);
+    data->set_testHistoryIndex(historyEntry);
     data->set_softwareUpdateHistoryIndex(historyEntry);
     data->set_errorLogHistoryIndex(historyEntry);
     data->set_isFirstTimeEnterListScreen(true);

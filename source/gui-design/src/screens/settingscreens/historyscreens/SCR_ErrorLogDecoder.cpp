@@ -9,7 +9,6 @@ namespace HMI {
 namespace {
 
 using BalanceBusiness::CFG_ErrorLog_ST;
-using D = SCR_ErrorLogDecoder_C;
 using Kind = SCR_DetailRow_ST::Kind;
 
 // The user name may run into the three bytes before the source number.
@@ -21,9 +20,11 @@ const QString kBreak = QStringLiteral("<br></br>");
 const QString kGap = QStringLiteral("<br></br><br></br>");
 const QString kLines = QStringLiteral("\r\n\r\n");
 
-QString ContactService() { return D::tr("Please contact your service representative."); }
-QString ContactIfPersists() { return D::tr("If the problem persists, please contact your service representative."); }
-QString PublishAgain() { return D::tr("Please check all connections and try to publish again."); }
+QString ContactService() { return SCR_ErrorLogDecoder_C::tr("Please contact your service representative."); }
+QString ContactIfPersists() {
+  return SCR_ErrorLogDecoder_C::tr("If the problem persists, please contact your service representative.");
+}
+QString PublishAgain() { return SCR_ErrorLogDecoder_C::tr("Please check all connections and try to publish again."); }
 
 QString ExportFailed(uint32_t reason) {
   struct Sentences {
@@ -61,25 +62,26 @@ QString ExportFailed(uint32_t reason) {
   };
   for (const Sentences& s : kTable) {
     if (s.reason == reason)
-      return D::tr(s.first) + kLines + D::tr(s.second) + kLines + D::tr(s.third) + QStringLiteral("\r\n");
+      return SCR_ErrorLogDecoder_C::tr(s.first) + kLines + SCR_ErrorLogDecoder_C::tr(s.second) + kLines +
+             SCR_ErrorLogDecoder_C::tr(s.third) + QStringLiteral("\r\n");
   }
   return QStringLiteral("Null type");
 }
 
 QString TransferFailed(uint32_t reason) {
   QString cause = QStringLiteral("Null type");
-  if (reason == 16) cause = D::tr("Transfer data to Drop to cursor is not possible.");
-  if (reason == 17) cause = D::tr("Transfer data to QZ-KVEL is not possible.");
-  if (reason == 18) cause = D::tr("Transfer data to Trovanelle Balance is not possible.");
-  return D::tr("A problem occurred while transferring data.") + kLines + cause + kLines + PublishAgain() +
-         QStringLiteral("\r\n");
+  if (reason == 16) cause = SCR_ErrorLogDecoder_C::tr("Transfer data to Drop to cursor is not possible.");
+  if (reason == 17) cause = SCR_ErrorLogDecoder_C::tr("Transfer data to QZ-KVEL is not possible.");
+  if (reason == 18) cause = SCR_ErrorLogDecoder_C::tr("Transfer data to Trovanelle Balance is not possible.");
+  return SCR_ErrorLogDecoder_C::tr("A problem occurred while transferring data.") + kLines + cause + kLines +
+         PublishAgain() + QStringLiteral("\r\n");
 }
 
 QString PrintFailed(uint32_t reason) {
-  QString cause = D::tr("Print is not possible.");
-  if (reason == 19) cause = D::tr("Print to USB printer is not possible.");
-  if (reason == 20) cause = D::tr("Print to network printer is not possible.");
-  return D::tr("A problem occurred while printing.") + kLines + cause + kLines + PublishAgain() +
+  QString cause = SCR_ErrorLogDecoder_C::tr("Print is not possible.");
+  if (reason == 19) cause = SCR_ErrorLogDecoder_C::tr("Print to USB printer is not possible.");
+  if (reason == 20) cause = SCR_ErrorLogDecoder_C::tr("Print to network printer is not possible.");
+  return SCR_ErrorLogDecoder_C::tr("A problem occurred while printing.") + kLines + cause + kLines + PublishAgain() +
          QStringLiteral("\r\n");
 }
 
@@ -144,11 +146,11 @@ const Failure* FailureOf(uint32_t reason) {
 }
 
 QString UnexpectedFailure(const CFG_ErrorLog_ST& entry) {
-  const QString numbers = D::tr("Source %1, Event %2.").arg(entry.detail1).arg(entry.detail2);
+  const QString numbers = SCR_ErrorLogDecoder_C::tr("Source %1, Event %2.").arg(entry.detail1).arg(entry.detail2);
   const Failure* failure = FailureOf(entry.errorNumber);
   if (failure == nullptr) return numbers + kGap + ContactService();
-  QString text = failure->sentence != nullptr ? D::tr(failure->sentence) : QString();
-  if (failure->reason == 4) text += kGap + D::tr("Power the balance off and on again.");
+  QString text = failure->sentence != nullptr ? SCR_ErrorLogDecoder_C::tr(failure->sentence) : QString();
+  if (failure->reason == 4) text += kGap + SCR_ErrorLogDecoder_C::tr("Power the balance off and on again.");
   if (failure->numbers) text += kGap + numbers;
   return text + kGap + ContactService();
 }

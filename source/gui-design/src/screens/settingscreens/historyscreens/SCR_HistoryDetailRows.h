@@ -23,13 +23,17 @@ struct SCR_DetailRow_ST {
   enum class Kind {
     Top,
     Bottom,
-    Divider,     // divider top and divider bottom
-    DividerTop,  // only the divider top
-    Value,       // label and value, the value wraps
-    Height2,     // the first row of page 400: a text and an icon
-    Value2,      // label and value of double height
-    List,        // one row per label of labels, the values beside them
-    Text,        // a text item of the presenter's own markup: label
+    Divider,      // divider top and divider bottom
+    DividerTop,   // only the divider top
+    Value,        // label and value, the value wraps
+    Height2,      // the first row of page 400: a text and an icon
+    Value2,       // label and value of double height
+    List,         // one row per label of labels, the values beside them
+    Text,         // a text item of the presenter's own markup: label
+    TitleLine,    // a block title with a line under it: label
+    Section,      // a section title: label
+    TopBarGe,     // the top of a panel within a panel
+    BottomBarGe,  // the bottom of a panel within a panel
   };
   Kind kind{Kind::Value};
   QString label;
@@ -66,6 +70,8 @@ class SCR_DetailTexts_I {
   virtual QString stability(int32_t status) = 0;
   // The weight of digits display digits in grams.
   virtual QString resolution(uint16_t digits) = 0;
+  // A weight, a blank and the unit's name.
+  virtual QString weight(double value, uint32_t unit) = 0;
 };
 
 // Page 402's decoding of one activity-log entry (kinds 0 to 27).
@@ -196,6 +202,26 @@ class SCR_SoftwareUpdateDecoder_C {
   static QString title();
   static SCR_DetailRows rows(const BalanceBusiness::CFG_SoftwareHistory_ST& entry, bool fiveDigits,
                              SCR_DetailTexts_I& texts);
+};
+
+// Page 401's decoding of one routine-test record (types 0 sensitivity, 1 eccentricity,
+// 2 repeatability). The record is read, never changed: a cancelled test shows its points
+// cancelled in the rows only. A catalogue index above 9 leaves the test-weight block out,
+// at most 20 measurements fit the record, and all ten catalogue slots are members.
+class SCR_TestDetailDecoder_C {
+  Q_DECLARE_TR_FUNCTIONS(HMI::SCR_TestsHistoryDetailsPresenter_C)
+
+ public:
+  struct Title {
+    const char* text{nullptr};  // untranslated; null outside 0 to 2
+    const char* icon{nullptr};
+  };
+  static Title title(uint32_t type);
+  static SCR_DetailRows rows(const BalanceBusiness::CFG_RoutineTestHistory_ST& record, SCR_DetailTexts_I& texts);
+
+  static QString testResult(uint32_t result);
+  static const char* resultIcon(uint32_t result);  // "" outside 0 to 4
+  static QString pointResult(uint32_t result);
 };
 
 }  // namespace HMI

@@ -89,6 +89,10 @@ QString SCR_ScreenDetailTexts_C::resolution(uint16_t digits) {
   return QString::fromLatin1(buffer, static_cast<qsizetype>(strnlen(buffer, sizeof buffer)));
 }
 
+QString SCR_ScreenDetailTexts_C::weight(double value, uint32_t unit) {
+  return GUI_ScreenUtility_C::convertWeightUnitToString(value, static_cast<Utilities::WP_UNIT_tUnit>(unit));
+}
+
 // ---- the shared page ----
 
 void SCR_HistoryDetailsPresenterBase_C::takeList(int index) {
@@ -197,6 +201,18 @@ void SCR_HistoryDetailsPresenterBase_C::loadCurrent() {
         createPureTitleTextItem(container, text.replace(QStringLiteral("\r\n"), QStringLiteral("<br></br>")));
         break;
       }
+      case SCR_DetailRow_ST::Kind::TitleLine:
+        createContentTitleWithBottomLine(container, index++, row.label, State_AN);
+        break;
+      case SCR_DetailRow_ST::Kind::Section:
+        createContentTitleSectionItem(container, index++, row.label, QString(), "", State_AN);
+        break;
+      case SCR_DetailRow_ST::Kind::TopBarGe:
+        createPanelItemTopBarGe(container, State_AN);
+        break;
+      case SCR_DetailRow_ST::Kind::BottomBarGe:
+        createPanelItemBottomBarGe(container, State_AN);
+        break;
       case SCR_DetailRow_ST::Kind::List:
         createPanelItemCenterList(container, index, row.labels, row.values, false, State_AN);
         index += static_cast<int>(row.labels.size());
@@ -273,6 +289,27 @@ void SCR_AdjustmentsHistoryDetailsPresenter_C::readEntry() {
 }
 
 SCR_DetailRows SCR_AdjustmentsHistoryDetailsPresenter_C::entryRows() { return m_decoder.rows(); }
+
+// ---- page 401 ----
+
+void SCR_TestsHistoryDetailsPresenter_C::initializeData() {
+  SCR_HistoryDetailsPresenterBase_C::initializeData();
+  takeList(History()->testHistoryIndex());
+}
+
+void SCR_TestsHistoryDetailsPresenter_C::readEntry() {
+  const auto* entry = currentEntry();
+  if (entry == nullptr) return;
+  const auto title = SCR_TestDetailDecoder_C::title(entry->routineTest.testType);
+  if (title.text == nullptr) return;  // another type keeps what was shown
+  m_title = SCR_TestDetailDecoder_C::tr(title.text);
+  m_icon = QString::fromLatin1(title.icon);
+}
+
+SCR_DetailRows SCR_TestsHistoryDetailsPresenter_C::entryRows() {
+  const auto* entry = currentEntry();
+  return entry != nullptr ? SCR_TestDetailDecoder_C::rows(entry->routineTest, m_texts) : SCR_DetailRows{};
+}
 
 // ---- page 405 ----
 
