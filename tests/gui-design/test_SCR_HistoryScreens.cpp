@@ -1022,6 +1022,20 @@ class HistoryDetails : public HistoryFixture {
   std::string Clock(const SYS_Clock_ST& clock) const {
     return HMI::GUI_ScreenUtility_C::formatClockString(clock).toStdString();
   }
+  // The list page opened from the top level, its row clicked: the details page with its rows.
+  template <class Presenter>
+  Presenter* FromList(int list, int row, int details) {
+    auto* page = OpenList(list);
+    EXPECT_NE(page, nullptr) << list;
+    if (page == nullptr) return nullptr;
+    Click(page, row);
+    EXPECT_EQ(manager->getCurrentScreenID(), details);
+    auto* presenter = dynamic_cast<Presenter*>(manager->getCurrentScreenPresenter());
+    EXPECT_NE(presenter, nullptr) << details;
+    rows.Clear();
+    if (presenter != nullptr) presenter->createGenericContentItems(&rows);
+    return presenter;
+  }
 };
 
 TEST_F(HistoryDetails, SteppingShowsTheNextEntryItsTitleAndOnlyItsRows) {
@@ -1121,14 +1135,8 @@ TEST_F(HistoryDetails, ErrorLogEntriesOpenFromTheListAndStepWithTheirType) {
   record->detail1 = 7;
   record->detail2 = 9;
   ASSERT_EQ(Store()->StoreErrorLog(*record), 1);
-  auto* list = OpenList(399);
-  ASSERT_NE(list, nullptr);
-  Click(list, 0);
-  ASSERT_EQ(manager->getCurrentScreenID(), 405);
-  auto* page = dynamic_cast<HMI::SCR_ErrorLogsHistoryDetailsPresenter_C*>(manager->getCurrentScreenPresenter());
+  auto* page = FromList<HMI::SCR_ErrorLogsHistoryDetailsPresenter_C>(399, 0, 405);
   ASSERT_NE(page, nullptr);
-  rows.Clear();
-  page->createGenericContentItems(&rows);
   EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Unexpected failure"));
   EXPECT_EQ(Text(page->TitleBarTopIcon()), "history_error_header_dark");
   EXPECT_EQ(data->actionBarCenterTopNumber(), 1);
@@ -1156,13 +1164,8 @@ TEST_F(HistoryDetails, ErrorLogEntriesOpenFromTheListAndStepWithTheirType) {
 
 TEST_F(HistoryDetails, AnErrorOfTypeZeroShowsAnEmptyPageAndTitle) {
   StoreErrors(1, Noon(1, 1, 2024), 0);
-  auto* list = OpenList(399);
-  ASSERT_NE(list, nullptr);
-  Click(list, 0);
-  auto* page = dynamic_cast<HMI::SCR_ErrorLogsHistoryDetailsPresenter_C*>(manager->getCurrentScreenPresenter());
+  auto* page = FromList<HMI::SCR_ErrorLogsHistoryDetailsPresenter_C>(399, 0, 405);
   ASSERT_NE(page, nullptr);
-  rows.Clear();
-  page->createGenericContentItems(&rows);
   EXPECT_TRUE(rows.rows.empty());
   EXPECT_TRUE(page->ContentTitleMainText().isEmpty());
   EXPECT_EQ(page->ActionBarCenterType(), GUI_QMLDefinitions_C::QML_ActionBarCenter_E_NoneIconCenter);
@@ -1170,14 +1173,8 @@ TEST_F(HistoryDetails, AnErrorOfTypeZeroShowsAnEmptyPageAndTitle) {
 
 TEST_F(HistoryDetails, ServiceEntriesShowTheirDatesAndTechnicianAndOneEntryHasNoStepper) {
   StoreService({5, 6, 2023}, "");
-  auto* list = OpenList(396);
-  ASSERT_NE(list, nullptr);
-  Click(list, 0);
-  ASSERT_EQ(manager->getCurrentScreenID(), 403);
-  auto* page = dynamic_cast<HMI::SCR_ServicesHistoryDetailsPresenter_C*>(manager->getCurrentScreenPresenter());
+  auto* page = FromList<HMI::SCR_ServicesHistoryDetailsPresenter_C>(396, 0, 403);
   ASSERT_NE(page, nullptr);
-  rows.Clear();
-  page->createGenericContentItems(&rows);
   EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Service"));
   EXPECT_EQ(Text(page->TitleBarTopIcon()), "history_service_header_dark");
   EXPECT_EQ(page->ActionBarCenterType(), GUI_QMLDefinitions_C::QML_ActionBarCenter_E_NoneIconCenter);
@@ -1195,13 +1192,8 @@ TEST_F(HistoryDetails, ServiceEntriesShowTheirDatesAndTechnicianAndOneEntryHasNo
   StoreService({7, 8, 2024}, "Kim Berg");
   manager->showScreen(24, true);
   GuiTest::Flush();
-  list = OpenList(396);
-  ASSERT_NE(list, nullptr);
-  Click(list, 1);
-  page = dynamic_cast<HMI::SCR_ServicesHistoryDetailsPresenter_C*>(manager->getCurrentScreenPresenter());
+  page = FromList<HMI::SCR_ServicesHistoryDetailsPresenter_C>(396, 1, 403);
   ASSERT_NE(page, nullptr);
-  rows.Clear();
-  page->createGenericContentItems(&rows);
   EXPECT_EQ(page->ActionBarCenterType(), GUI_QMLDefinitions_C::QML_ActionBarCenter_E_ThreeIconCenter);
   EXPECT_EQ(data->actionBarCenterTopNumber(), 2);
   Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageBackward);
@@ -1218,14 +1210,8 @@ TEST_F(HistoryDetails, SoftwareUpdateEntriesShowKindAndVersions) {
   std::snprintf(record.versions[2], sizeof record.versions[2], "%s", "1.1");
   std::snprintf(record.versions[3], sizeof record.versions[3], "%s", "5.5");
   ASSERT_EQ(Store()->StoreSoftwareHistory(record), 1);
-  auto* list = OpenList(398);
-  ASSERT_NE(list, nullptr);
-  Click(list, 0);
-  ASSERT_EQ(manager->getCurrentScreenID(), 404);
-  auto* page = dynamic_cast<HMI::SCR_SoftwareUpdateHistoryDetailsPresenter_C*>(manager->getCurrentScreenPresenter());
+  auto* page = FromList<HMI::SCR_SoftwareUpdateHistoryDetailsPresenter_C>(398, 0, 404);
   ASSERT_NE(page, nullptr);
-  rows.Clear();
-  page->createGenericContentItems(&rows);
   EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Software update"));
   EXPECT_EQ(Text(page->TitleBarTopIcon()), "history_sw_update_header_dark");
   Strings expected{"SW update on=" + Clock(Noon(9, 3, 2024)), "SW update type=Downgrade", "System=3.4.1",

@@ -206,6 +206,25 @@ class Builder {
     for (const char* label : labels) add(Kind::Value, SCR_TestDetailDecoder_C::tr(label), QStringLiteral("---"));
   }
 
+  // A measured point's rows, each "---".
+  void cancelledPoint(size_t point) {
+    dashes({QT_TRANSLATE_NOOP("HMI::SCR_TestsHistoryDetailsPresenter_C", "Weight"),
+            QT_TRANSLATE_NOOP("HMI::SCR_TestsHistoryDetailsPresenter_C", "Weight deviation"),
+            QT_TRANSLATE_NOOP("HMI::SCR_TestsHistoryDetailsPresenter_C", "Test point state"),
+            QT_TRANSLATE_NOOP("HMI::SCR_TestsHistoryDetailsPresenter_C", "Level state")});
+    zeroOrTare(point, true);
+  }
+
+  // Eccentricity and repeatability: the test weight of the record and its limits; false
+  // for an invalid unit, which ends the page.
+  bool weightAndLimits(size_t group) {
+    divider();
+    testWeight(r.u8(group + kIndex));
+    if (!limits(group)) return false;
+    add(Kind::BottomBarGe);
+    return true;
+  }
+
   void sensitivityPoint(const QString& title, size_t point, bool cancelled) {
     add(Kind::TitleLine, title);
     add(Kind::TopBarGe);
@@ -214,11 +233,7 @@ class Builder {
     divider();
     cancelled = cancelled || r.u32(point + kPointResult) == kCancelled;
     if (cancelled) {
-      dashes({QT_TRANSLATE_NOOP("HMI::SCR_TestsHistoryDetailsPresenter_C", "Weight"),
-              QT_TRANSLATE_NOOP("HMI::SCR_TestsHistoryDetailsPresenter_C", "Weight deviation"),
-              QT_TRANSLATE_NOOP("HMI::SCR_TestsHistoryDetailsPresenter_C", "Test point state"),
-              QT_TRANSLATE_NOOP("HMI::SCR_TestsHistoryDetailsPresenter_C", "Level state")});
-      zeroOrTare(point, true);
+      cancelledPoint(point);
       return;
     }
     measured(point, true, true, true, true);
@@ -249,22 +264,14 @@ void Sensitivity(Builder& b, uint32_t result) {
 
 void Eccentricity(Builder& b, uint32_t result) {
   b.header(result, false);
-  b.divider();
-  const size_t group = kEccentricity.limits;
-  b.testWeight(b.r.u8(group + kIndex));
-  if (!b.limits(group)) return;
-  b.add(Kind::BottomBarGe);
+  if (!b.weightAndLimits(kEccentricity.limits)) return;
   for (size_t n = 0; n < 5; ++n) {
     const size_t point = kEccentricity.points + n * kPointSize;
     b.add(Kind::Section, SCR_TestDetailDecoder_C::tr("Position") + QLatin1Char(' ') + QString::number(n + 1));
     b.add(Kind::TopBarGe);
     const bool cancelled = result == kCancelled || b.r.u32(point + kPointResult) == kCancelled;
     if (cancelled && n == 0) {
-      b.dashes({QT_TRANSLATE_NOOP("HMI::SCR_TestsHistoryDetailsPresenter_C", "Weight"),
-                QT_TRANSLATE_NOOP("HMI::SCR_TestsHistoryDetailsPresenter_C", "Weight deviation"),
-                QT_TRANSLATE_NOOP("HMI::SCR_TestsHistoryDetailsPresenter_C", "Test point state"),
-                QT_TRANSLATE_NOOP("HMI::SCR_TestsHistoryDetailsPresenter_C", "Level state")});
-      b.zeroOrTare(point, true);
+      b.cancelledPoint(point);
     } else if (cancelled) {
       b.dashes({QT_TRANSLATE_NOOP("HMI::SCR_TestsHistoryDetailsPresenter_C", "Center deviation"),
                 QT_TRANSLATE_NOOP("HMI::SCR_TestsHistoryDetailsPresenter_C", "Test point state"),
@@ -278,11 +285,7 @@ void Eccentricity(Builder& b, uint32_t result) {
 
 void Repeatability(Builder& b, uint32_t result) {
   b.header(result, true);
-  b.divider();
-  const size_t group = kRepeatability.limits;
-  b.testWeight(b.r.u8(group + kIndex));
-  if (!b.limits(group)) return;
-  b.add(Kind::BottomBarGe);
+  if (!b.weightAndLimits(kRepeatability.limits)) return;
   unsigned count = b.r.u8(344);
   if (count > kMaxMeasurements) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%u measurements, the record holds %u",
