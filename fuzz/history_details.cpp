@@ -3,10 +3,12 @@
 // no read outside the entry (each is copied into a buffer of exactly its size) and no
 // text with a terminator inside it.
 //
-// Input: the first byte picks the history (even: an activity-log entry of 2828 bytes,
-// odd: an adjustment-history entry) and whether the stored adjustment weight reads; the
-// rest is the entry, zero-filled.
+// Input: the first byte picks the history (bit 7 clear and even: an activity-log entry of
+// 2828 bytes, odd: an adjustment-history entry, and whether the stored adjustment weight
+// reads; bit 7 set: bits 2 and 3 pick an error-log, service, software-update or
+// routine-test entry, bit 1 a balance of five decimals); the rest is the entry, zero-filled.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -34,6 +36,7 @@ class Texts : public HMI::SCR_DetailTexts_I {
   QString leadTime(int hours) override { return QString::number(hours); }
   QString stability(int32_t s) override { return QString::number(s); }
   QString resolution(uint16_t digits) override { return QString::number(digits); }
+  QString weight(double value, uint32_t u) override { return QString::number(value) + unit(u); }
 };
 
 class Weight : public HMI::SCR_AdjustmentDetailDecoder_C::StoredWeight {
@@ -64,21 +67,44 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
+// Copies the entry into a record of exactly its size, so that a read past it is caught.
+template <class Record>
+std::unique_ptr<Record> Entry(const uint8_t* input, size_t size) {
+  auto entry = std::make_unique<Record>();
+  std::memset(entry.get(), 0, sizeof *entry);
+  std::memcpy(entry.get(), input + 1, std::min(size - 1, sizeof *entry));
+  return entry;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
   if (size < 1) return 0;
   Texts texts;
+  if ((input[0] & 0x80) != 0) {
+    switch ((input[0] >> 2) & 3) {
+      case 0: {
+        const auto entry = Entry<CFG_ErrorLog_ST>(input, size);
+        Check(HMI::SCR_ErrorLogDecoder_C::rows(*entry, texts));
+        (void)HMI::SCR_ErrorLogDecoder_C::title(entry->category);
+        break;
+      }
+      case 1:
+        Check(HMI::SCR_ServiceDetailDecoder_C::rows(*Entry<CFG_ServiceHistory_ST>(input, size), texts));
+        break;
+      default:
+        Check(HMI::SCR_SoftwareUpdateDecoder_C::rows(*Entry<CFG_SoftwareHistory_ST>(input, size), (input[0] & 2) != 0,
+                                                     texts));
+        break;
+    }
+    return 0;
+  }
   if ((input[0] & 1) == 0) {
-    auto entry = std::make_unique<CFG_Activitylog_ST>();
-    std::memset(entry.get(), 0, sizeof *entry);
-    std::memcpy(entry.get(), input + 1, std::min(size - 1, sizeof *entry));
+    const auto entry = Entry<CFG_Activitylog_ST>(input, size);
     Check(HMI::SCR_ActivityLogDecoder_C::rows(*entry, texts));
     (void)HMI::SCR_ActivityLogDecoder_C::title(entry->type, entry->action);
     (void)HMI::SCR_ActivityLogDecoder_C::preferredDay(entry->oldValue + (input[0] >> 1) * 5);
     return 0;
   }
-  auto entry = std::make_unique<CFG_AdjustmentHistory_ST>();
-  std::memset(entry.get(), 0, sizeof *entry);
-  std::memcpy(entry.get(), input + 1, std::min(size - 1, sizeof *entry));
+  const auto entry = Entry<CFG_AdjustmentHistory_ST>(input, size);
   HMI::SCR_AdjustmentDetailDecoder_C decoder;
   Weight weight((input[0] & 2) != 0);
   (void)decoder.load(*entry, texts, weight);

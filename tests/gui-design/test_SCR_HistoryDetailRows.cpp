@@ -49,6 +49,7 @@ class FakeTexts : public HMI::SCR_DetailTexts_I {
   }
   QString stability(int32_t s) override { return QStringLiteral("S%1").arg(s); }
   QString resolution(uint16_t digits) override { return QStringLiteral("r%1").arg(digits); }
+  QString weight(double value, uint32_t u) override { return QString::number(value) + " " + unit(u); }
 };
 
 // The stored bytes of one activity-log entry.
@@ -106,6 +107,18 @@ struct Entry {
           break;
         case SCR_DetailRow_ST::Kind::Height2:
           lines.push_back("first|" + row.label.toStdString() + "|" + row.icon.toStdString());
+          break;
+        case SCR_DetailRow_ST::Kind::TitleLine:
+          lines.push_back("title|" + row.label.toStdString());
+          break;
+        case SCR_DetailRow_ST::Kind::Section:
+          lines.push_back("section|" + row.label.toStdString());
+          break;
+        case SCR_DetailRow_ST::Kind::TopBarGe:
+          lines.push_back("top bar");
+          break;
+        case SCR_DetailRow_ST::Kind::BottomBarGe:
+          lines.push_back("bottom bar");
           break;
         case SCR_DetailRow_ST::Kind::List:
           lines.push_back("list|" + row.labels.join(',').toStdString() + "|" + row.values.join(',').toStdString());
@@ -539,6 +552,394 @@ TEST(AdjustmentDetailDecoder, ExternalAndServicePanels) {
     EXPECT_FALSE(decoder.load(unknown.record(), texts, weight));
     EXPECT_EQ(decoder.value("Nominal weight").toStdString(), "200.000 g") << "an unknown kind changes nothing";
   }
+}
+
+// ---------------------------------------------------------------- error log, service, software update
+
+// An error-log entry of 116 bytes: type at 0, clock at 4, reason at 12, user name at 16,
+// source at 108, event at 112.
+struct ErrorEntry {
+  std::vector<uint8_t> bytes = std::vector<uint8_t>(116, 0);
+  ErrorEntry(uint32_t type, uint32_t reason) {
+    std::memcpy(bytes.data(), &type, 4);
+    std::memcpy(bytes.data() + 12, &reason, 4);
+    bytes[4] = 3;
+    bytes[5] = 4;
+    const uint16_t year = 2024;
+    std::memcpy(bytes.data() + 6, &year, 2);
+    bytes[8] = 10;
+  }
+  BalanceBusiness::CFG_ErrorLog_ST record() const {
+    BalanceBusiness::CFG_ErrorLog_ST entry;
+    std::memcpy(&entry, bytes.data(), bytes.size());
+    return entry;
+  }
+  Strings rows() const {
+    FakeTexts texts;
+    return Entry::Lines(HMI::SCR_ErrorLogDecoder_C::rows(record(), texts));
+  }
+};
+
+const std::string kContact = "Please contact your service representative.";
+const std::string kPersists = "If the problem persists, please contact your service representative.";
+
+TEST(ErrorLogDecoder, TitleRowsAndExplanationByTypeAndReason) {
+  struct Case {
+    uint32_t type, reason;
+    const char* title;
+    Strings rows;
+  };
+  const std::string gap = "<br></br><br></br>";
+  const Case cases[] = {
+      {1,
+       13,
+       "Export failed",
+       {"top", "Date/Time|3.4.2024 10:0:0", "User name|---", "bottom",
+        "Storage device or export folder are possibly write-protected.\r\n\r\nExport file to File server is not "
+        "possible.\r\n\r\nPlease check storage and folder and try to publish again.\r\n|"}},
+      {1, 16, "Export failed", {"top", "Date/Time|3.4.2024 10:0:0", "User name|---", "bottom", "Null type|"}},
+      {2,
+       17,
+       "Transfer failed",
+       {"top", "Date/Time|3.4.2024 10:0:0", "User name|---", "bottom",
+        "A problem occurred while transferring data.\r\n\r\nTransfer data to QZ-KVEL is not possible.\r\n\r\nPlease "
+        "check all connections and try to publish again.\r\n|"}},
+      {3,
+       0,
+       "Print failed",
+       {"top", "Date/Time|3.4.2024 10:0:0", "User name|---", "bottom",
+        "A problem occurred while printing.\r\n\r\nPrint is not possible.\r\n\r\nPlease check all connections and try "
+        "to publish again.\r\n|"}},
+      {4,
+       5,
+       "Unexpected failure",
+       {"top", "Date/Time|3.4.2024 10:0:0", "Error type|System error", "bottom",
+        "Source 7, Event 9." + gap + kContact + "|"}},
+      {4,
+       4,
+       "Unexpected failure",
+       {"top", "Date/Time|3.4.2024 10:0:0", "Error type|Level sensor error", "bottom",
+        "The level of the balance cannot be determined." + gap + "Power the balance off and on again." + gap +
+            kContact + "|"}},
+      {4,
+       6,
+       "Unexpected failure",
+       {"top", "Date/Time|3.4.2024 10:0:0", "Error type|Critical error", "bottom",
+        "Data memory defect." + gap + "Source 7, Event 9." + gap + kContact + "|"}},
+      {4,
+       1,
+       "Unexpected failure",
+       {"top", "Date/Time|3.4.2024 10:0:0", "Error type|Communication with weighing bridge not possible", "bottom",
+        gap + kContact + "|"}},
+      {4,
+       30,
+       "Unexpected failure",
+       {"top", "Date/Time|3.4.2024 10:0:0", "Error type|Non-critical error", "bottom",
+        "Communication with draft shield is not possible." + gap + kContact + "|"}},
+      {5,
+       0,
+       "Date and time lost",
+       {"top", "Date/Time|3.4.2024 10:0:0", "bottom",
+        "Battery backup lost." + gap + "Proceed to set date and time." + gap + kPersists + "<br></br>|"}},
+      {7,
+       0,
+       "Wrong user data",
+       {"top", "Date/Time|3.4.2024 10:0:0", "bottom",
+        "User data damaged.<br></br>Some user setting could not be read correctly." + gap +
+            "The instrument will reset and restart." + gap + kPersists + "<br></br>|"}},
+      {0, 5, "", {}},
+      {8, 5, "", {}},
+  };
+  for (const Case& c : cases) {
+    ErrorEntry entry(c.type, c.reason);
+    const uint32_t source = 7, event = 9;
+    std::memcpy(entry.bytes.data() + 108, &source, 4);
+    std::memcpy(entry.bytes.data() + 112, &event, 4);
+    EXPECT_EQ(HMI::SCR_ErrorLogDecoder_C::title(c.type).toStdString(), c.title) << c.type;
+    EXPECT_EQ(entry.rows(), c.rows) << c.type << "/" << c.reason;
+  }
+}
+
+TEST(ErrorLogDecoder, TheUserNameIsReadWithinItsNinetyTwoBytes) {
+  ErrorEntry named(1, 11);
+  std::memcpy(named.bytes.data() + 16, "anna", 4);
+  EXPECT_EQ(named.rows()[2], "User name|anna");
+  // No terminator anywhere: the name ends where the source number starts.
+  ErrorEntry full(2, 16);
+  std::memset(full.bytes.data() + 16, 'x', 92);
+  std::memset(full.bytes.data() + 108, 'y', 8);
+  EXPECT_EQ(full.rows()[2], "User name|" + std::string(92, 'x'));
+}
+
+TEST(ServiceDetailDecoder, DatesAndTheTechnicianWithinTheRecord) {
+  // 44 bytes: next service at 12, service done at 16, technician at 20.
+  std::vector<uint8_t> bytes(44, 0);
+  const auto date = [&bytes](size_t at, uint8_t day, uint8_t month, uint16_t year) {
+    bytes[at] = day;
+    bytes[at + 1] = month;
+    std::memcpy(bytes.data() + at + 2, &year, 2);
+  };
+  date(12, 5, 6, 2025);
+  date(16, 5, 6, 2024);
+  std::memcpy(bytes.data() + 20, "Kim", 3);
+  BalanceBusiness::CFG_ServiceHistory_ST entry;
+  std::memcpy(&entry, bytes.data(), bytes.size());
+  FakeTexts texts;
+  EXPECT_EQ(
+      Entry::Lines(HMI::SCR_ServiceDetailDecoder_C::rows(entry, texts)),
+      (Strings{"top", "Service done on|5.6.2024", "Next service|5.6.2025", "Service technician name|Kim", "bottom"}));
+  std::memset(&entry.text, 0, sizeof entry.text);
+  EXPECT_EQ(Entry::Lines(HMI::SCR_ServiceDetailDecoder_C::rows(entry, texts))[3], "Service technician name|");
+  std::memset(&entry.text, 'z', sizeof entry.text);  // the record's last 24 bytes, no terminator
+  EXPECT_EQ(Entry::Lines(HMI::SCR_ServiceDetailDecoder_C::rows(entry, texts))[3],
+            "Service technician name|" + std::string(24, 'z'));
+}
+
+TEST(SoftwareUpdateDecoder, KindVersionsAndTheCoolingRow) {
+  // 312 bytes: kind at 0, clock at 4, versions of 20 bytes at 12, 32, 52, 72.
+  std::vector<uint8_t> bytes(312, 0);
+  bytes[4] = 1;
+  bytes[5] = 2;
+  const uint16_t year = 2024;
+  std::memcpy(bytes.data() + 6, &year, 2);
+  std::memcpy(bytes.data() + 12, "3.4.1", 5);
+  std::memset(bytes.data() + 32, '7', 20);  // no terminator: ends at the next version
+  std::memcpy(bytes.data() + 52, "1.0", 3);
+  const auto rows = [&bytes](uint32_t kind, const char* cooling, bool fiveDigits) {
+    std::memcpy(bytes.data(), &kind, 4);
+    std::memset(bytes.data() + 72, 0, 20);
+    std::memcpy(bytes.data() + 72, cooling, std::strlen(cooling));
+    BalanceBusiness::CFG_SoftwareHistory_ST entry;
+    std::memcpy(&entry, bytes.data(), bytes.size());
+    FakeTexts texts;
+    return Entry::Lines(HMI::SCR_SoftwareUpdateDecoder_C::rows(entry, fiveDigits, texts));
+  };
+  const Strings head = {"top",
+                        "SW update on|1.2.2024 0:0:0",
+                        "",
+                        "divider",
+                        "first||",
+                        "System|3.4.1",
+                        "Digital load cell|" + std::string(20, '7'),
+                        "Levelling module|1.0"};
+  struct Case {
+    uint32_t kind;
+    const char* cooling;
+    bool fiveDigits;
+    const char* type;
+    bool coolingRow;
+  };
+  for (const Case& c : {Case{0, "2.1", true, "Upgrade", true}, Case{2, "2.1", false, "Downgrade", false},
+                        Case{1, "", true, "Downgrade", false}}) {
+    Strings expected = head;
+    expected[2] = std::string("SW update type|") + c.type;
+    expected[4] = "first|Installed software|";
+    if (c.coolingRow) expected.push_back("Cooling module|2.1");
+    expected.push_back("bottom");
+    EXPECT_EQ(rows(c.kind, c.cooling, c.fiveDigits), expected) << c.kind << c.cooling << c.fiveDigits;
+  }
+}
+
+// ---------------------------------------------------------------- routine tests
+
+// A routine-test record of 18752 bytes at the stored offsets.
+struct TestRecord {
+  static constexpr size_t kSize = 18752;
+  std::vector<uint8_t> bytes = std::vector<uint8_t>(kSize, 0);
+  size_t catalogue;
+
+  TestRecord(uint32_t type, uint32_t result) {
+    put32(0, type);
+    put32(136, result);
+    catalogue = type == 0 ? 752 : type == 1 ? 1536 : 5152;
+    const size_t base = type == 2 ? 20 : 0;
+    bytes[233 + base] = 1;  // level check on
+    bytes[234 + base] = 1;  // level at start
+    const double temperature = 21.46;
+    std::memcpy(bytes.data() + (type == 2 ? 256 : 240), &temperature, 8);
+    std::memcpy(bytes.data() + 144 + base, "anna", 4);
+    if (type != 0) text(type == 1 ? 306 : 322, "0.5");  // the control limit
+  }
+  void put32(size_t at, uint32_t v) { std::memcpy(bytes.data() + at, &v, 4); }
+  void put64(size_t at, double v) { std::memcpy(bytes.data() + at, &v, 8); }
+  void text(size_t at, const std::string& t) { std::memcpy(bytes.data() + at, t.data(), t.size()); }
+  // A single weight in catalogue slot n.
+  void single(size_t n, const std::string& id, const std::string& nominal) {
+    const size_t entry = catalogue + n * 1360;
+    bytes[entry + 2] = 1;
+    text(entry + 4 + 89, id);
+    text(entry + 4 + 267, nominal);
+    put32(entry + 4 + 288, 2);  // E2
+  }
+  // A measured point at: result, level, weight and zero.
+  void point(size_t at, uint32_t result, bool level, double weight, const std::string& deviation = "0.1 g") {
+    put32(at + 96, result);
+    bytes[at + 217] = level ? 1 : 0;
+    put64(at + 224, weight);
+    text(at + 165, deviation);
+    text(at + 142, "0.5");
+  }
+  Strings rows() const {
+    auto record = std::make_unique<BalanceBusiness::CFG_RoutineTestHistory_ST>();
+    std::memcpy(record.get(), bytes.data(), kSize);
+    FakeTexts texts;
+    const Strings lines = Entry::Lines(HMI::SCR_TestDetailDecoder_C::rows(*record, texts));
+    EXPECT_EQ(std::memcmp(record.get(), bytes.data(), kSize), 0) << "the record stays as stored";
+    return lines;
+  }
+};
+
+Strings Between(const Strings& rows, const std::string& from, const std::string& to) {
+  auto begin = std::find(rows.begin(), rows.end(), from);
+  auto end = std::find(begin, rows.end(), to);
+  return begin == rows.end() ? Strings{} : Strings(begin + 1, end);
+}
+
+TEST(TestDetailDecoder, SensitivityCancelledInItsFirstPointShowsDashesInBothPoints) {
+  TestRecord record(0, 3);
+  record.single(0, "W1", "100");
+  record.bytes[504] = 1;
+  record.point(264, 3, true, 100.0);
+  record.point(512, 0, true, 200.0);  // measured values the cancelled test never had
+  const Strings rows = record.rows();
+  const Strings head{"top",
+                     "first|Cancelled|message_cancelled_header_bright",
+                     "divider",
+                     "Level state at start|OK",
+                     "Cell temperature|21.5 °C",
+                     "Test start|0.0.0 0:0:0",
+                     "Test end|0.0.0 0:0:0",
+                     "User name|anna"};
+  ASSERT_GE(rows.size(), head.size());
+  EXPECT_EQ(Strings(rows.begin(), rows.begin() + static_cast<long>(head.size())), head);
+  const Strings point{"top bar",
+                      "Test weight ID|W1",
+                      "Weight class|C2",
+                      "Nominal weight|100 g",
+                      "divider",
+                      "Control limit|± 0.5 g",
+                      "divider",
+                      "Weight|---",
+                      "Weight deviation|---",
+                      "Test point state|---",
+                      "Level state|---",
+                      "Zero|---"};
+  EXPECT_EQ(Between(rows, "title|Test point 1", "bottom bar"), point);
+  EXPECT_EQ(Between(rows, "title|Test point 2", "bottom"), point);
+}
+
+TEST(TestDetailDecoder, SensitivityPointColoursFollowResultLevelAndLimit) {
+  TestRecord record(0, 2);
+  record.single(0, "", "100");
+  record.point(264, 2, false, 99.5, "-0.5 g");
+  const Strings rows = record.rows();
+  EXPECT_EQ(Between(rows, "divider", "bottom").back(), "Zero|0 g");
+  const Strings measured = Between(rows, "Control limit|± 0.5 g", "Zero|0 g");
+  EXPECT_EQ(measured, (Strings{"divider", "Weight|99.5 g", "Weight deviation|-0.5 g|red", "Test point state|Failed|red",
+                               "Level state|Out of level|red"}));
+}
+
+TEST(TestDetailDecoder, ACancelledEccentricityTestShowsDashesForFivePositions) {
+  TestRecord record(1, 3);
+  record.single(0, "W1", "100");
+  for (size_t n = 0; n < 5; ++n) record.point(336 + 240 * n, 0, true, 100.0);
+  const Strings rows = record.rows();
+  EXPECT_EQ(Between(rows, "section|Position 1", "bottom bar"),
+            (Strings{"top bar", "Weight|---", "Weight deviation|---", "Test point state|---", "Level state|---",
+                     "Zero|---"}));
+  for (const char* title : {"section|Position 2", "section|Position 3", "section|Position 4"})
+    EXPECT_EQ(Between(rows, title, "bottom bar"),
+              (Strings{"top bar", "Center deviation|---", "Test point state|---", "Level state|---"}))
+        << title;
+  EXPECT_EQ(Between(rows, "section|Position 5", "bottom"),
+            (Strings{"top bar", "Center deviation|---", "Test point state|---", "Level state|---"}));
+  // Measured: position 2 shows its deviation, without weight or zero.
+  TestRecord passed(1, 0);
+  passed.single(0, "W1", "100");
+  for (size_t n = 0; n < 5; ++n) passed.point(336 + 240 * n, 0, true, 100.0);
+  EXPECT_EQ(Between(passed.rows(), "section|Position 2", "bottom bar"),
+            (Strings{"top bar", "Weight deviation|0.1 g", "Test point state|OK", "Level state|OK"}));
+}
+
+TEST(TestDetailDecoder, RepeatabilityStandardDeviationRedOnlyWhenFailedWithAValue) {
+  struct Case {
+    uint32_t result;
+    const char* deviation;
+    const char* row;
+  };
+  for (const Case& c : {Case{2, "0.02 g", "Standard deviation|0.02 g|red"}, Case{2, "---", "Standard deviation|---"},
+                        Case{0, "", "Standard deviation|---"}, Case{0, "0.01 g", "Standard deviation|0.01 g"}}) {
+    TestRecord record(2, c.result);
+    record.text(140, c.deviation);
+    EXPECT_EQ(record.rows().at(3), c.row) << c.result << c.deviation;
+  }
+}
+
+TEST(TestDetailDecoder, ALimitUnitOf32ShowsNoLimitsAndNoPositions) {
+  for (uint32_t type : {1u, 2u}) {
+    TestRecord record(type, 0);
+    record.single(0, "W1", "100");
+    record.put32(type == 1 ? 324 : 340, 32);
+    record.bytes[344] = 3;
+    const Strings rows = record.rows();
+    EXPECT_EQ(rows.back(), "divider") << "the page ends after the test weight";
+    for (const std::string& row : rows) {
+      EXPECT_EQ(row.find("limit"), std::string::npos) << row;
+      EXPECT_EQ(row.find("section"), std::string::npos) << row;
+    }
+  }
+  TestRecord sensitivity(0, 0);
+  sensitivity.put32(264 + 160, 40);
+  const Strings rows = sensitivity.rows();
+  EXPECT_EQ(std::find(rows.begin(), rows.end(), "Control limit|± 0.5 g"), rows.end());
+  EXPECT_EQ(std::find(rows.begin(), rows.end(), "Weight|0 g"), rows.end());
+}
+
+TEST(TestDetailDecoder, ACombinedWeightListsItsMembersInCatalogueOrderSlotNineIncluded) {
+  TestRecord record(2, 0);
+  const size_t combined = record.catalogue + 4 * 1360;
+  record.text(combined + 324 + 89, "600");
+  record.put32(combined + 324 + 128, 3);
+  const uint16_t members = (1u << 9) | (1u << 1);
+  std::memcpy(record.bytes.data() + combined + 324 + 132, &members, 2);
+  record.single(1, "W-one", "100");
+  record.single(9, "W-nine", "500");
+  record.bytes[304] = 4;
+  const Strings rows = record.rows();
+  EXPECT_EQ(Between(rows, "User name|anna", "Control limit|± 0.5 g"),
+            (Strings{"divider", "Test weight type|Combined weight", "Minimum weight class|C3", "Nominal weight|600 g",
+                     "divider", "Test weight ID|W-one", "Weight class|C2", "Nominal weight|100 g", "divider",
+                     "Test weight ID|W-nine", "Weight class|C2", "Nominal weight|500 g", "divider"}));
+}
+
+TEST(TestDetailDecoder, HostileRecordsDecodeWithinTheRecordAndLeaveItUnchanged) {
+  // Every byte 0xff but the type: index 255, 255 measurements, texts without terminators.
+  for (uint32_t type : {0u, 1u, 2u}) {
+    TestRecord record(type, 0);
+    std::fill(record.bytes.begin(), record.bytes.end(), 0xff);
+    record.put32(0, type);
+    record.put32(type == 0 ? 264 + 160 : type == 1 ? 324 : 340, 0);  // a valid unit: the points are read
+    record.bytes[504] = 1;
+    const Strings rows = record.rows();
+    EXPECT_FALSE(rows.empty());
+    if (type == 2) {
+      EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                              [](const std::string& row) { return row.rfind("section|Measurement", 0) == 0; }),
+                20);
+    }
+    for (const std::string& row : rows) EXPECT_EQ(row.find("Test weight ID"), std::string::npos) << row;
+  }
+}
+
+TEST(TestDetailDecoder, TitlesResultsAndIcons) {
+  EXPECT_STREQ(HMI::SCR_TestDetailDecoder_C::title(1).icon, "weight_test_external_EC_header_dark");
+  EXPECT_EQ(HMI::SCR_TestDetailDecoder_C::title(3).text, nullptr);
+  EXPECT_STREQ(HMI::SCR_TestDetailDecoder_C::resultIcon(4), "message_critical_header_bright");
+  EXPECT_EQ(HMI::SCR_TestDetailDecoder_C::testResult(4).toStdString(), "Failed");
+  EXPECT_EQ(HMI::SCR_TestDetailDecoder_C::testResult(5).toStdString(), "");
+  EXPECT_EQ(HMI::SCR_TestDetailDecoder_C::pointResult(0).toStdString(), "OK");
+  EXPECT_EQ(HMI::SCR_TestDetailDecoder_C::pointResult(1).toStdString(), "Outside warning limits");
+  EXPECT_EQ(TestRecord(5, 0).rows(), Strings{});
 }
 
 }  // namespace

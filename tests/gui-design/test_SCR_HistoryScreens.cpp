@@ -24,6 +24,7 @@
 #include "balance/system/time/SYS_ClockSource.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
+#include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
@@ -140,6 +141,16 @@ class ListRecorder : public QObject {
                                                           const QVariant& value, const QVariant&, const QVariant& red) {
     Add("tall", index.toInt(), {label, value, red.toBool() ? "red" : ""});
   }
+  // The routine-test details' titles and inner panels.
+  Q_INVOKABLE void createTitleWithBottomLine(const QVariant& index, const QVariant& title, const QVariant&) {
+    Add("title", index.toInt(), {title});
+  }
+  Q_INVOKABLE void createTitleSectionItem(const QVariant& index, const QVariant& title, const QVariant&,
+                                          const QVariant&, const QVariant&) {
+    Add("section", index.toInt(), {title});
+  }
+  Q_INVOKABLE void createPanelItemTopBarGe(const QVariant&) { Add("top bar", -1, {}); }
+  Q_INVOKABLE void createPanelItemBottomBarGe(const QVariant&) { Add("bottom bar", -1, {}); }
   Q_INVOKABLE void setScrollbarItemPosition(const QVariant& position) { positions.push_back(position.toDouble()); }
   Q_INVOKABLE QVariant getScrollbarItemSize() { return scrollSize; }
 
@@ -1011,6 +1022,20 @@ class HistoryDetails : public HistoryFixture {
   std::string Clock(const SYS_Clock_ST& clock) const {
     return HMI::GUI_ScreenUtility_C::formatClockString(clock).toStdString();
   }
+  // The list page opened from the top level, its row clicked: the details page with its rows.
+  template <class Presenter>
+  Presenter* FromList(int list, int row, int details) {
+    auto* page = OpenList(list);
+    EXPECT_NE(page, nullptr) << list;
+    if (page == nullptr) return nullptr;
+    Click(page, row);
+    EXPECT_EQ(manager->getCurrentScreenID(), details);
+    auto* presenter = dynamic_cast<Presenter*>(manager->getCurrentScreenPresenter());
+    EXPECT_NE(presenter, nullptr) << details;
+    rows.Clear();
+    if (presenter != nullptr) presenter->createGenericContentItems(&rows);
+    return presenter;
+  }
 };
 
 TEST_F(HistoryDetails, SteppingShowsTheNextEntryItsTitleAndOnlyItsRows) {
@@ -1094,6 +1119,152 @@ TEST_F(HistoryDetails, AnEmptyListShowsNoRowsAndGoesBack) {
     GuiTest::Flush();
     EXPECT_EQ(manager->getCurrentScreenID(), 389);
   }
+}
+
+// The error-log, service and software-update details, opened from their lists on
+// records stored through the history manager (newest first).
+TEST_F(HistoryDetails, ErrorLogEntriesOpenFromTheListAndStepWithTheirType) {
+  auto record = std::make_unique<BalanceBusiness::CFG_ErrorLog_ST>();
+  record->clock = Noon(2, 1, 2024);
+  record->category = 1;
+  record->errorNumber = 13;
+  ASSERT_EQ(Store()->StoreErrorLog(*record), 1);
+  record->clock = Noon(3, 1, 2024);
+  record->category = 4;
+  record->errorNumber = 5;
+  record->detail1 = 7;
+  record->detail2 = 9;
+  ASSERT_EQ(Store()->StoreErrorLog(*record), 1);
+  auto* page = FromList<HMI::SCR_ErrorLogsHistoryDetailsPresenter_C>(399, 0, 405);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Unexpected failure"));
+  EXPECT_EQ(Text(page->TitleBarTopIcon()), "history_error_header_dark");
+  EXPECT_EQ(data->actionBarCenterTopNumber(), 1);
+  EXPECT_EQ(data->actionBarCenterTopTotalNum(), 2);
+  EXPECT_EQ(Values(), (Strings{"Date/Time=" + Clock(Noon(3, 1, 2024)), "Error type=System error"}));
+  ASSERT_EQ(rows.Of("text").size(), 1u);
+  EXPECT_EQ(rows.Of("text")[0].texts[0].rfind("Source 7, Event 9.<br></br><br></br>", 0), 0u);
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageForward);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Export failed"));
+  EXPECT_EQ(Values(), (Strings{"Date/Time=" + Clock(Noon(2, 1, 2024)), "User name=---"}));
+  ASSERT_EQ(rows.Of("text").size(), 1u);
+  EXPECT_EQ(rows.Of("text")[0].texts[0],
+            "Storage device or export folder are possibly write-protected.<br></br><br></br>Export file to File server "
+            "is not possible.<br></br><br></br>Please check storage and folder and try to publish again.<br></br>")
+      << "the blank lines as breaks of the styled text";
+  std::vector<int> handed;  // the list takes the index and sets it back to 0
+  const auto connection = QObject::connect(History(), &HMI::SCR_HistoryDataHandler_C::historyDetailedIndexChanged,
+                                           [&handed] { handed.push_back(History()->historyDetailedIndex()); });
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  QObject::disconnect(connection);
+  EXPECT_EQ(manager->getCurrentScreenID(), 399);
+  ASSERT_FALSE(handed.empty());
+  EXPECT_EQ(handed.front(), 1) << "the list opens at the entry shown";
+}
+
+TEST_F(HistoryDetails, AnErrorOfTypeZeroShowsAnEmptyPageAndTitle) {
+  StoreErrors(1, Noon(1, 1, 2024), 0);
+  auto* page = FromList<HMI::SCR_ErrorLogsHistoryDetailsPresenter_C>(399, 0, 405);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(rows.rows.empty());
+  EXPECT_TRUE(page->ContentTitleMainText().isEmpty());
+  EXPECT_EQ(page->ActionBarCenterType(), GUI_QMLDefinitions_C::QML_ActionBarCenter_E_NoneIconCenter);
+}
+
+TEST_F(HistoryDetails, ServiceEntriesShowTheirDatesAndTechnicianAndOneEntryHasNoStepper) {
+  StoreService({5, 6, 2023}, "");
+  auto* page = FromList<HMI::SCR_ServicesHistoryDetailsPresenter_C>(396, 0, 403);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Service"));
+  EXPECT_EQ(Text(page->TitleBarTopIcon()), "history_service_header_dark");
+  EXPECT_EQ(page->ActionBarCenterType(), GUI_QMLDefinitions_C::QML_ActionBarCenter_E_NoneIconCenter);
+  EXPECT_EQ(Values(), (Strings{"Service done on=" + DateText({5, 6, 2023}), "Next service=" + DateText({5, 6, 2024}),
+                               "Service technician name="}));
+  for (const Key key : {GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageForward,
+                        GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageBackward}) {
+    Press(page, key);
+    EXPECT_EQ(page->currentIndex(), 0);
+  }
+  EXPECT_EQ(rows.Of("wrap").size(), 3u) << "the ends build nothing again";
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back);
+  EXPECT_EQ(manager->getCurrentScreenID(), 396);
+
+  StoreService({7, 8, 2024}, "Kim Berg");
+  manager->showScreen(24, true);
+  GuiTest::Flush();
+  page = FromList<HMI::SCR_ServicesHistoryDetailsPresenter_C>(396, 1, 403);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->ActionBarCenterType(), GUI_QMLDefinitions_C::QML_ActionBarCenter_E_ThreeIconCenter);
+  EXPECT_EQ(data->actionBarCenterTopNumber(), 2);
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageBackward);
+  EXPECT_EQ(Values().back(), "Service technician name=Kim Berg");
+  EXPECT_EQ(data->actionBarCenterTopNumber(), 1);
+}
+
+TEST_F(HistoryDetails, SoftwareUpdateEntriesShowKindAndVersions) {
+  BalanceBusiness::CFG_SoftwareHistory_ST record{};
+  record.type = 2;
+  record.clock = Noon(9, 3, 2024);
+  std::snprintf(record.versions[0], sizeof record.versions[0], "%s", "3.4.1");
+  std::snprintf(record.versions[1], sizeof record.versions[1], "%s", "2.0");
+  std::snprintf(record.versions[2], sizeof record.versions[2], "%s", "1.1");
+  std::snprintf(record.versions[3], sizeof record.versions[3], "%s", "5.5");
+  ASSERT_EQ(Store()->StoreSoftwareHistory(record), 1);
+  auto* page = FromList<HMI::SCR_SoftwareUpdateHistoryDetailsPresenter_C>(398, 0, 404);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Software update"));
+  EXPECT_EQ(Text(page->TitleBarTopIcon()), "history_sw_update_header_dark");
+  Strings expected{"SW update on=" + Clock(Noon(9, 3, 2024)), "SW update type=Downgrade", "System=3.4.1",
+                   "Digital load cell=2.0", "Levelling module=1.1"};
+  // The cooling row follows the balance's decimals (two in the sandbox's weighing module).
+  if (BalanceInterface::IMP_MaintenanceUpdate_C::Instance()->IsDigits5bitBalance())
+    expected.push_back("Cooling module=5.5");
+  EXPECT_EQ(Values(), expected);
+  ASSERT_EQ(rows.Of("count").size(), 1u);
+  EXPECT_EQ(rows.Of("count")[0].index, 2);
+  EXPECT_EQ(rows.Of("count")[0].texts, (Strings{"Installed software", ""}));
+}
+
+// Routine tests stored through the history manager: the list's first row opens the
+// newest, stepping changes the title and icon, and the shared list stays as stored.
+TEST_F(HistoryDetails, RoutineTestRecordsOpenFromTheListStepAndStayAsStored) {
+  auto record = std::make_unique<BalanceBusiness::CFG_RoutineTestHistory_ST>();
+  auto* bytes = reinterpret_cast<uint8_t*>(record.get());
+  for (uint32_t type : {1u, 2u}) {
+    std::memset(bytes, 0, sizeof *record);
+    record->testType = type;
+    record->clock = Noon(static_cast<uint8_t>(type), 2, 2024);
+    const uint32_t cancelled = 3;
+    std::memcpy(bytes + 136, &cancelled, 4);
+    bytes[344] = 255;  // more measurements than the record holds
+    ASSERT_EQ(Store()->StoreRoutineTestHistory(*record), 1);
+  }
+  auto* list = OpenList(395);
+  ASSERT_NE(list, nullptr);
+  const auto stored = *History()->getHistoryDataList();
+  Click(list, 0);
+  ASSERT_EQ(manager->getCurrentScreenID(), 401);
+  auto* page = dynamic_cast<HMI::SCR_TestsHistoryDetailsPresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(page, nullptr);
+  rows.Clear();
+  page->createGenericContentItems(&rows);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Repeatability test"));
+  EXPECT_EQ(Text(page->TitleBarTopIcon()), "weight_test_external_RP_header_dark");
+  ASSERT_FALSE(rows.Of("count").empty());
+  EXPECT_EQ(rows.Of("count")[0].texts, (Strings{"Cancelled", "message_cancelled_header_bright"}));
+  EXPECT_EQ(rows.Of("section").size(), 20u);
+  EXPECT_EQ(rows.Of("tall").at(0).texts, (Strings{"Standard deviation", "---", ""}));
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_PageForward);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Eccentricity test"));
+  EXPECT_EQ(Text(page->TitleBarTopIcon()), "weight_test_external_EC_header_dark");
+  EXPECT_EQ(rows.Of("section").size(), 5u);
+  EXPECT_EQ(rows.Of("section").back().texts[0], "Position 5");
+  const auto& now = *History()->getHistoryDataList();
+  ASSERT_EQ(now.size(), stored.size());
+  for (size_t i = 0; i < now.size(); ++i)
+    EXPECT_EQ(std::memcmp(now[i].bytes, stored[i].bytes, sizeof now[i].bytes), 0) << "record " << i << " changed";
+  Press(page, GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back);
+  EXPECT_EQ(manager->getCurrentScreenID(), 395);
 }
 
 TEST_F(HistoryDetails, AdjustmentEntriesStepWithTheirKindAndNoValueOfTheEntryBefore) {

@@ -1,6 +1,7 @@
 #include "ScriptedHistory.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -196,6 +197,58 @@ void AdjustmentOutcome(BalanceBusiness::CFG_AdjustmentHistory_ST& entry, int n) 
 
 }  // namespace
 
+// The routine-test detail page's fields at their stored offsets: conditions, a single
+// test weight in catalogue slot 0, the limits and measured points (two sensitivity points,
+// five positions, three measurements).
+void RoutineTestDetails(BalanceBusiness::CFG_RoutineTestHistory_ST& record, int n) {
+  auto* bytes = reinterpret_cast<uint8_t*>(&record);
+  const auto put = [bytes](size_t at, const auto& value) { std::memcpy(bytes + at, &value, sizeof value); };
+  const auto text = [bytes](size_t at, const char* value) { std::memcpy(bytes + at, value, std::strlen(value)); };
+  const uint32_t type = record.testType;
+  const size_t shift = type == 2 ? 20 : 0;
+  const size_t catalogue = type == 0 ? 752 : type == 1 ? 1536 : 5152;
+  const Utilities::SYS_Clock_ST clock = ClockOf(n);
+  Utilities::SYS_Clock_ST end = clock;
+  end.time.minute = static_cast<uint8_t>(end.time.minute + 4);
+  bytes[233 + shift] = 1;
+  bytes[234 + shift] = 1;
+  put(240 + (type == 2 ? 16 : 0), 21.4);
+  put(248 + (type == 2 ? 16 : 0), clock);
+  put(256 + (type == 2 ? 16 : 0), end);
+  std::snprintf(reinterpret_cast<char*>(bytes + 144 + shift), 89, "%s", kUsers[n % 4]);
+  bytes[catalogue + 2] = 1;
+  text(catalogue + 4 + 89, "TW-100");
+  text(catalogue + 4 + 178, "SET-7");
+  text(catalogue + 4 + 267, "100");
+  put(catalogue + 4 + 288, uint32_t{2});
+  text(catalogue + 4 + 292, "100.0002");
+  const auto point = [&](size_t at, double weight, const char* deviation) {
+    put(at + 96, static_cast<uint32_t>(record.test[0] == 3 ? 0 : record.test[0] % 3));
+    bytes[at + 125] = 1;
+    text(at + 126, "0.1");
+    text(at + 142, "0.2");
+    bytes[at + 164] = 1;
+    text(at + 165, deviation);
+    bytes[at + 217] = 1;
+    put(at + 224, weight);
+  };
+  if (type == 0) {
+    bytes[504] = 1;
+    point(264, 100.0001, "0.0001 g");
+    point(512, 100.0003, "0.0003 g");
+  } else {
+    const size_t limits = type == 1 ? 288 : 304;
+    bytes[limits + 1] = 1;
+    text(limits + 2, "0.1");
+    text(limits + 18, "0.2");
+    for (size_t i = 0; i < 5; ++i) point((type == 1 ? 336 : 352) + 240 * i, 100.0 + 0.0001 * i, "0.0001 g");
+    if (type == 2) {
+      bytes[344] = 3;
+      text(140, "0.0001 g");
+    }
+  }
+}
+
 ScriptedHistory::ScriptedHistory(uint32_t kind, int count) : m_kind(kind), m_records(static_cast<size_t>(count)) {
   for (int n = 0; n < count; ++n) {
     BalanceBusiness::CFG_HistoryUnions_U& record = m_records[static_cast<size_t>(n)];
@@ -207,6 +260,7 @@ ScriptedHistory::ScriptedHistory(uint32_t kind, int count) : m_kind(kind), m_rec
         record.routineTest.clock = clock;
         std::memcpy(record.routineTest.test, &result, sizeof result);
         Name(record.routineTest.userName, sizeof record.routineTest.userName, n);
+        RoutineTestDetails(record.routineTest, n);
         break;
       case BalanceBusiness::CFG_HISTORY_ADJUSTMENT:
         record.adjustment.category = static_cast<uint32_t>(1 + n % 3);
@@ -225,6 +279,10 @@ ScriptedHistory::ScriptedHistory(uint32_t kind, int count) : m_kind(kind), m_rec
         record.software.type = static_cast<uint32_t>(n % 2);
         record.software.clock = clock;
         std::snprintf(record.software.versions[0], sizeof record.software.versions[0], "3.%d.%d", 4 - n % 3, n);
+        // The detail page's modules; every second one with a cooling module.
+        std::snprintf(record.software.versions[1], sizeof record.software.versions[1], "2.%d.0", n % 4);
+        std::snprintf(record.software.versions[2], sizeof record.software.versions[2], "%s", "1.12.3");
+        if (n % 2 == 0) std::snprintf(record.software.versions[3], sizeof record.software.versions[3], "%s", "4.0.7");
         break;
       case BalanceBusiness::CFG_HISTORY_ACTIVITY:
         record.activity.type = kActivityKinds[n % std::size(kActivityKinds)];
@@ -237,6 +295,11 @@ ScriptedHistory::ScriptedHistory(uint32_t kind, int count) : m_kind(kind), m_rec
       case BalanceBusiness::CFG_HISTORY_ERROR:
         record.error.category = static_cast<uint32_t>(1 + n % 7);
         record.error.clock = clock;
+        // A reason the detail page explains for each type: export 13, transfer 17, print 20,
+        // a data-memory defect.
+        record.error.errorNumber = std::array<uint32_t, 7>{13, 17, 20, 6, 0, 0, 0}[static_cast<size_t>(n % 7)];
+        record.error.detail1 = 7;
+        record.error.detail2 = static_cast<uint32_t>(n);
         Name(record.error.userName, sizeof record.error.userName, n);
         break;
       default:

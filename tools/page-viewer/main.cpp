@@ -485,6 +485,10 @@ int main(int argc, char* argv[]) {
     data->set_categoryIndex(historyKind);
     data->set_activityLogIndex(historyEntry);
     data->set_adjustmentHistoryIndex(historyEntry);
+    data->set_serviceHistoryIndex(historyEntry);
+    data->set_testHistoryIndex(historyEntry);
+    data->set_softwareUpdateHistoryIndex(historyEntry);
+    data->set_errorLogHistoryIndex(historyEntry);
     data->set_isFirstTimeEnterListScreen(true);
   }
 

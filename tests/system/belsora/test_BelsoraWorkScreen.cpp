@@ -81,6 +81,7 @@
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PresetTarePresenters.h"
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
+#include "screens/settingscreens/historyscreens/SCR_HistoryDetailsPresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryListPresenter.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
@@ -1957,6 +1958,119 @@ TEST_F(WorkScreen, TheBalanceMenuOpensTheActivityLogWithThePowerOnEntry) {
     }
     EXPECT_EQ(OnGui([] { return HMI::SCR_HistoryDataHandler_C::Instance()->getHistoryDataList()->capacity(); }), 0u)
         << "the records are freed with the top level";
+  });
+}
+
+// Two records of each of the six histories stored through the history manager while the
+// program runs: each list from the top level shows the newer first, its first row opens
+// the details with the stored values, Forward steps to the older, Back returns to the list.
+TEST_F(WorkScreen, EachHistoryListOpensItsNewestRecordInItsDetailsAndStepsToTheOlder) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  using namespace BalanceBusiness;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(OnGui([] {
+      const auto clockOf = [](int daysAgo) {
+        const std::time_t when = std::time(nullptr) - daysAgo * 86400;
+        std::tm local{};
+        localtime_r(&when, &local);
+        return Utilities::SYS_Clock_ST{{static_cast<uint8_t>(local.tm_mday), static_cast<uint8_t>(local.tm_mon + 1),
+                                        static_cast<uint16_t>(local.tm_year + 1900)},
+                                       {static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min),
+                                        static_cast<uint8_t>(local.tm_sec), 0}};
+      };
+      auto* store = UTL_HistoryMngr_C::Instance();
+      auto record = std::make_unique<CFG_HistoryUnions_U>();
+      bool stored = true;
+      for (int older = 1; older >= 0; --older) {
+        const Utilities::SYS_Clock_ST clock = clockOf(older);
+        *record = CFG_HistoryUnions_U();
+        record->adjustment.category = older != 0 ? 1 : 2;
+        record->adjustment.clock = clock;
+        stored = stored && store->StoreAdjustmentHistory(record->adjustment) == 1;
+        *record = CFG_HistoryUnions_U();
+        record->routineTest.testType = older != 0 ? 0 : 1;
+        record->routineTest.clock = clock;
+        stored = stored && store->StoreRoutineTestHistory(record->routineTest) == 1;
+        *record = CFG_HistoryUnions_U();
+        record->service.clock = clock;
+        record->service.lastService = clock.date;
+        std::snprintf(record->service.text, sizeof record->service.text, "%s", older != 0 ? "Old Tech" : "New Tech");
+        stored = stored && store->StoreServiceHistory(record->service) == 1;
+        *record = CFG_HistoryUnions_U();
+        record->activity.type = older != 0 ? 24 : 6;
+        record->activity.clock = clock;
+        stored = stored && store->StoreActivityLog(record->activity, clock) == 1;
+        *record = CFG_HistoryUnions_U();
+        record->software.type = older != 0 ? 0 : 2;
+        record->software.clock = clock;
+        std::snprintf(record->software.versions[0], sizeof record->software.versions[0], "%s",
+                      older != 0 ? "3.3.0" : "3.4.0");
+        stored = stored && store->StoreSoftwareHistory(record->software) == 1;
+        *record = CFG_HistoryUnions_U();
+        record->error.category = older != 0 ? 1 : 5;
+        record->error.clock = clock;
+        stored = stored && store->StoreErrorLog(record->error) == 1;
+      }
+      return stored;
+    }));
+    struct Case {
+      int item, list, details;
+      const char* newer;
+      const char* older;
+    };
+    const Case cases[] = {{0, 394, 400, "Internal adjustment", "External adjustment"},
+                          {1, 395, 401, "Eccentricity test", "Sensitivity test"},
+                          {2, 396, 403, "New Tech", "Old Tech"},
+                          {3, 397, 402, "Balance reset", "Balance power-on"},
+                          {4, 398, 404, "3.4.0", "3.3.0"},
+                          {5, 399, 405, "Date and time lost", "Export failed"}};
+    // What tells the records apart: the title, or for the service and software-update
+    // details (one title for all) the shown record's technician or system version.
+    // On the GUI thread (WaitUntil's conditions run there).
+    const auto shownNow = [](int details) {
+      auto* page = dynamic_cast<HMI::SCR_HistoryDetailsPresenterBase_C*>(
+          HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
+      if (page == nullptr) return std::string();
+      const auto& record =
+          (*HMI::SCR_HistoryDataHandler_C::Instance()->getHistoryDataList())[static_cast<size_t>(page->currentIndex())];
+      if (details == 403) return std::string(record.service.text, strnlen(record.service.text, 24));
+      if (details == 404) return std::string(record.software.versions[0], strnlen(record.software.versions[0], 20));
+      return page->ContentTitleMainText().toStdString();
+    };
+    const auto shown = [&shownNow](int details) { return OnGui([&] { return shownNow(details); }); };
+    const auto key = [](K::QML_KeyEvent_E pressed) {
+      OnGui([pressed] {
+        HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(pressed);
+        return true;
+      });
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.list);
+      OnGui([] {
+        HMI::GUI_ScreenManager_C::Instance()->showScreen(389, true);
+        return true;
+      });
+      ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 389; }, 30s)) << "no history top level";
+      OnGui([&c] {
+        HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(c.item);
+        return true;
+      });
+      ASSERT_TRUE(WaitUntil([&c] { return HMI::GUI_CurrentPage() == c.list; }, 30s)) << "no list";
+      OnGui([] {
+        HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(0);
+        return true;
+      });
+      ASSERT_TRUE(WaitUntil([&c] { return HMI::GUI_CurrentPage() == c.details; }, 30s)) << "no details";
+      EXPECT_EQ(shown(c.details), c.newer);
+      EXPECT_EQ(OnGui([] { return HMI::SCR_RegularScreenDataHandler_C::Instance()->actionBarCenterTopNumber(); }), 1);
+      key(K::QML_KeyEvent_E_Regular_PageForward);
+      EXPECT_TRUE(WaitUntil([&] { return shownNow(c.details) == c.older; }, 30s)) << shown(c.details);
+      key(K::QML_KeyEvent_E_Regular_Back);
+      EXPECT_TRUE(WaitUntil([&c] { return HMI::GUI_CurrentPage() == c.list; }, 30s)) << "not back on the list";
+      key(K::QML_KeyEvent_E_Regular_Back);
+      EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 389; }, 30s));
+    }
   });
 }
 

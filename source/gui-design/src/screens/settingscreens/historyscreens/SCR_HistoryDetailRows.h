@@ -23,12 +23,17 @@ struct SCR_DetailRow_ST {
   enum class Kind {
     Top,
     Bottom,
-    Divider,     // divider top and divider bottom
-    DividerTop,  // only the divider top
-    Value,       // label and value, the value wraps
-    Height2,     // the first row of page 400: a text and an icon
-    Value2,      // label and value of double height
-    List,        // one row per label of labels, the values beside them
+    Divider,      // divider top and divider bottom
+    DividerTop,   // only the divider top
+    Value,        // label and value, the value wraps
+    Height2,      // the first row of page 400: a text and an icon
+    Value2,       // label and value of double height
+    List,         // one row per label of labels, the values beside them
+    Text,         // a text item of the presenter's own markup: label
+    TitleLine,    // a block title with a line under it: label
+    Section,      // a section title: label
+    TopBarGe,     // the top of a panel within a panel
+    BottomBarGe,  // the bottom of a panel within a panel
   };
   Kind kind{Kind::Value};
   QString label;
@@ -39,6 +44,10 @@ struct SCR_DetailRow_ST {
   QString icon;        // Height2: the icon's name
 };
 using SCR_DetailRows = std::vector<SCR_DetailRow_ST>;
+
+// A stored text up to its terminator, at most size bytes of the field.
+QString SCR_FieldText(const void* field, size_t size);
+SCR_DetailRow_ST SCR_DetailRow(SCR_DetailRow_ST::Kind kind, QString label = {}, QString value = {});
 
 // The texts formatted after the balance's settings (the date and time formats, the units,
 // the resolution); values outside their tables give what the screen utility gives.
@@ -61,6 +70,8 @@ class SCR_DetailTexts_I {
   virtual QString stability(int32_t status) = 0;
   // The weight of digits display digits in grams.
   virtual QString resolution(uint16_t digits) = 0;
+  // A weight, a blank and the unit's name.
+  virtual QString weight(double value, uint32_t unit) = 0;
 };
 
 // Page 402's decoding of one activity-log entry (kinds 0 to 27).
@@ -155,6 +166,62 @@ class SCR_AdjustmentDetailDecoder_C {
   int32_t m_asLeftResult{0};
   bool m_single{false};
   SCR_DetailRows m_components;  // the combined weight's members, read with the entry
+};
+
+// Page 405's decoding of one error-log entry (types 1 to 7). The explanations are this
+// page's own markup; the user name is read within its 92 bytes (16 to 108).
+class SCR_ErrorLogDecoder_C {
+  Q_DECLARE_TR_FUNCTIONS(HMI::SCR_ErrorLogsHistoryDetailsPresenter_C)
+
+ public:
+  // The type's title; empty outside 1 to 7.
+  static QString title(uint32_t type);
+  // Top, the rows, bottom and the explanation; no rows outside 1 to 7.
+  static SCR_DetailRows rows(const BalanceBusiness::CFG_ErrorLog_ST& entry, SCR_DetailTexts_I& texts);
+  static QString explanation(const BalanceBusiness::CFG_ErrorLog_ST& entry);
+  // The "Error type" value of an unexpected failure (type 4).
+  static QString errorType(uint32_t reason);
+  static QString userName(const BalanceBusiness::CFG_ErrorLog_ST& entry);
+};
+
+// Page 403's decoding of one service-history entry.
+class SCR_ServiceDetailDecoder_C {
+  Q_DECLARE_TR_FUNCTIONS(HMI::SCR_ServicesHistoryDetailsPresenter_C)
+
+ public:
+  static QString title();
+  static SCR_DetailRows rows(const BalanceBusiness::CFG_ServiceHistory_ST& entry, SCR_DetailTexts_I& texts);
+};
+
+// Page 404's decoding of one software-update entry; the cooling module's version shows
+// only on a balance with five decimal digits.
+class SCR_SoftwareUpdateDecoder_C {
+  Q_DECLARE_TR_FUNCTIONS(HMI::SCR_SoftwareUpdateHistoryDetailsPresenter_C)
+
+ public:
+  static QString title();
+  static SCR_DetailRows rows(const BalanceBusiness::CFG_SoftwareHistory_ST& entry, bool fiveDigits,
+                             SCR_DetailTexts_I& texts);
+};
+
+// Page 401's decoding of one routine-test record (types 0 sensitivity, 1 eccentricity,
+// 2 repeatability). The record is read, never changed: a cancelled test shows its points
+// cancelled in the rows only. A catalogue index above 9 leaves the test-weight block out,
+// at most 20 measurements fit the record, and all ten catalogue slots are members.
+class SCR_TestDetailDecoder_C {
+  Q_DECLARE_TR_FUNCTIONS(HMI::SCR_TestsHistoryDetailsPresenter_C)
+
+ public:
+  struct Title {
+    const char* text{nullptr};  // untranslated; null outside 0 to 2
+    const char* icon{nullptr};
+  };
+  static Title title(uint32_t type);
+  static SCR_DetailRows rows(const BalanceBusiness::CFG_RoutineTestHistory_ST& record, SCR_DetailTexts_I& texts);
+
+  static QString testResult(uint32_t result);
+  static const char* resultIcon(uint32_t result);  // "" outside 0 to 4
+  static QString pointResult(uint32_t result);
 };
 
 }  // namespace HMI

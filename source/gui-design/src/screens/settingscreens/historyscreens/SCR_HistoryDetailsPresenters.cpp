@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "balance/system/core/SYS_UserDataTypes.h"
+#include "balanceinterface/IMP_MaintenanceUpdate.h"
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_SettingAccess.h"
 #include "common/GUI_ScreenUtility.h"
@@ -86,6 +87,10 @@ QString SCR_ScreenDetailTexts_C::resolution(uint16_t digits) {
   char buffer[20] = {};
   (void)m_balance->BuildResolutionString(digits, 0, buffer, sizeof buffer);
   return QString::fromLatin1(buffer, static_cast<qsizetype>(strnlen(buffer, sizeof buffer)));
+}
+
+QString SCR_ScreenDetailTexts_C::weight(double value, uint32_t unit) {
+  return GUI_ScreenUtility_C::convertWeightUnitToString(value, static_cast<Utilities::WP_UNIT_tUnit>(unit));
 }
 
 // ---- the shared page ----
@@ -189,6 +194,25 @@ void SCR_HistoryDetailsPresenterBase_C::loadCurrent() {
       case SCR_DetailRow_ST::Kind::Value2:
         createPanelItemLabelValueCenterHeight2(container, index++, row.label, row.value, State_AN, row.red);
         break;
+      case SCR_DetailRow_ST::Kind::Text: {
+        // The item shows styled text, which drops line ends: the explanations' blank lines
+        // become breaks.
+        QString text = row.label;
+        createPureTitleTextItem(container, text.replace(QStringLiteral("\r\n"), QStringLiteral("<br></br>")));
+        break;
+      }
+      case SCR_DetailRow_ST::Kind::TitleLine:
+        createContentTitleWithBottomLine(container, index++, row.label, State_AN);
+        break;
+      case SCR_DetailRow_ST::Kind::Section:
+        createContentTitleSectionItem(container, index++, row.label, QString(), "", State_AN);
+        break;
+      case SCR_DetailRow_ST::Kind::TopBarGe:
+        createPanelItemTopBarGe(container, State_AN);
+        break;
+      case SCR_DetailRow_ST::Kind::BottomBarGe:
+        createPanelItemBottomBarGe(container, State_AN);
+        break;
       case SCR_DetailRow_ST::Kind::List:
         createPanelItemCenterList(container, index, row.labels, row.values, false, State_AN);
         index += static_cast<int>(row.labels.size());
@@ -265,5 +289,79 @@ void SCR_AdjustmentsHistoryDetailsPresenter_C::readEntry() {
 }
 
 SCR_DetailRows SCR_AdjustmentsHistoryDetailsPresenter_C::entryRows() { return m_decoder.rows(); }
+
+// ---- page 401 ----
+
+void SCR_TestsHistoryDetailsPresenter_C::initializeData() {
+  SCR_HistoryDetailsPresenterBase_C::initializeData();
+  takeList(History()->testHistoryIndex());
+}
+
+void SCR_TestsHistoryDetailsPresenter_C::readEntry() {
+  const auto* entry = currentEntry();
+  if (entry == nullptr) return;
+  const auto title = SCR_TestDetailDecoder_C::title(entry->routineTest.testType);
+  if (title.text == nullptr) return;  // another type keeps what was shown
+  m_title = SCR_TestDetailDecoder_C::tr(title.text);
+  m_icon = QString::fromLatin1(title.icon);
+}
+
+SCR_DetailRows SCR_TestsHistoryDetailsPresenter_C::entryRows() {
+  const auto* entry = currentEntry();
+  return entry != nullptr ? SCR_TestDetailDecoder_C::rows(entry->routineTest, m_texts) : SCR_DetailRows{};
+}
+
+// ---- page 405 ----
+
+void SCR_ErrorLogsHistoryDetailsPresenter_C::initializeData() {
+  SCR_HistoryDetailsPresenterBase_C::initializeData();
+  takeList(History()->errorLogHistoryIndex());
+}
+
+void SCR_ErrorLogsHistoryDetailsPresenter_C::readEntry() {
+  const auto* entry = currentEntry();
+  if (entry == nullptr) return;
+  m_icon = QStringLiteral("history_error_header_dark");
+  m_title = SCR_ErrorLogDecoder_C::title(entry->error.category);
+}
+
+SCR_DetailRows SCR_ErrorLogsHistoryDetailsPresenter_C::entryRows() {
+  const auto* entry = currentEntry();
+  if (entry == nullptr) return {};
+  if (entry->error.category == 4)
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "Error type[%d]",
+                                 static_cast<int>(entry->error.errorNumber));
+  return SCR_ErrorLogDecoder_C::rows(entry->error, m_texts);
+}
+
+// ---- page 403 ----
+
+void SCR_ServicesHistoryDetailsPresenter_C::initializeData() {
+  SCR_HistoryDetailsPresenterBase_C::initializeData();
+  m_icon = QStringLiteral("history_service_header_dark");
+  m_title = SCR_ServiceDetailDecoder_C::title();
+  takeList(History()->serviceHistoryIndex());
+}
+
+SCR_DetailRows SCR_ServicesHistoryDetailsPresenter_C::entryRows() {
+  const auto* entry = currentEntry();
+  return entry != nullptr ? SCR_ServiceDetailDecoder_C::rows(entry->service, m_texts) : SCR_DetailRows{};
+}
+
+// ---- page 404 ----
+
+void SCR_SoftwareUpdateHistoryDetailsPresenter_C::initializeData() {
+  SCR_HistoryDetailsPresenterBase_C::initializeData();
+  m_icon = QStringLiteral("history_sw_update_header_dark");
+  m_title = SCR_SoftwareUpdateDecoder_C::title();
+  m_fiveDigits = BalanceInterface::IMP_MaintenanceUpdate_C::Instance()->IsDigits5bitBalance();
+  takeList(History()->softwareUpdateHistoryIndex());
+}
+
+SCR_DetailRows SCR_SoftwareUpdateHistoryDetailsPresenter_C::entryRows() {
+  const auto* entry = currentEntry();
+  return entry != nullptr ? SCR_SoftwareUpdateDecoder_C::rows(entry->software, m_fiveDigits, m_texts)
+                          : SCR_DetailRows{};
+}
 
 }  // namespace HMI

@@ -37,6 +37,7 @@ class SCR_ScreenDetailTexts_C : public SCR_DetailTexts_I {
   QString leadTime(int hours) override;
   QString stability(int32_t status) override;
   QString resolution(uint16_t digits) override;
+  QString weight(double value, uint32_t unit) override;
 
  private:
   BalanceInterface::UI_BalanceAccess_I* m_balance;  // not owned, may be null
@@ -114,6 +115,60 @@ class SCR_AdjustmentsHistoryDetailsPresenter_C : public SCR_HistoryDetailsPresen
   SCR_DetailRows entryRows() override;
 
   SCR_AdjustmentDetailDecoder_C m_decoder;
+};
+
+// Page 401: one routine-test record (at testHistoryIndex), read in place.
+class SCR_TestsHistoryDetailsPresenter_C : public SCR_HistoryDetailsPresenterBase_C {
+  Q_OBJECT
+
+ public:
+  explicit SCR_TestsHistoryDetailsPresenter_C(int page = 401) : SCR_HistoryDetailsPresenterBase_C(page) {}
+  void initializeData() override;
+
+ private:
+  void readEntry() override;
+  SCR_DetailRows entryRows() override;
+};
+
+// Page 405: one error-log entry (opened at errorLogHistoryIndex), read in place.
+class SCR_ErrorLogsHistoryDetailsPresenter_C : public SCR_HistoryDetailsPresenterBase_C {
+  Q_OBJECT
+
+ public:
+  explicit SCR_ErrorLogsHistoryDetailsPresenter_C(int page = 405) : SCR_HistoryDetailsPresenterBase_C(page) {}
+  void initializeData() override;
+
+ private:
+  void readEntry() override;
+  SCR_DetailRows entryRows() override;
+};
+
+// Page 403: one service-history entry (at serviceHistoryIndex), read in place.
+class SCR_ServicesHistoryDetailsPresenter_C : public SCR_HistoryDetailsPresenterBase_C {
+  Q_OBJECT
+
+ public:
+  explicit SCR_ServicesHistoryDetailsPresenter_C(int page = 403) : SCR_HistoryDetailsPresenterBase_C(page) {}
+  void initializeData() override;
+
+ private:
+  void readEntry() override {}
+  SCR_DetailRows entryRows() override;
+};
+
+// Page 404: one software-update entry (at softwareUpdateHistoryIndex), read in place.
+class SCR_SoftwareUpdateHistoryDetailsPresenter_C : public SCR_HistoryDetailsPresenterBase_C {
+  Q_OBJECT
+
+ public:
+  explicit SCR_SoftwareUpdateHistoryDetailsPresenter_C(int page = 404) : SCR_HistoryDetailsPresenterBase_C(page) {}
+  void initializeData() override;
+
+ private:
+  void readEntry() override {}
+  SCR_DetailRows entryRows() override;
+
+  bool m_fiveDigits{false};  // asked once per showing
 };
 
 }  // namespace HMI
