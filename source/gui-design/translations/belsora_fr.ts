@@ -2805,6 +2805,253 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ErrorLogsHistoryDetailsPresenter_C</name>
+    <message>
+        <source>Please contact your service representative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the problem persists, please contact your service representative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check all connections and try to publish again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough free memory space on the USB storage device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export file is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please connect another USB storage and try to publish again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage device is possibly write-protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export file to USB storage is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check storage and folder and try to publish again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage device or export folder are possibly write-protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export file to File server is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred while exporting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer data to Drop to cursor is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer data to QZ-KVEL is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer data to Trovanelle Balance is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred while transferring data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print to USB printer is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print to network printer is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred while printing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-critical error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication with weighing bridge not possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication with leveling sensor not possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected software exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sensor error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level of the balance cannot be determined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data memory defect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program memory defect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong cell data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock related errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shield not mounted correctly in relation to the connectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong load cell brand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong type data set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No standard calibration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature sensor defect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong legally relevant authentication.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication with weighing bridge is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication with draft shield is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type data damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell data damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source %1, Event %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power the balance off and on again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected startup problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong user data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery backup lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proceed to set date and time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred while starting the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some data could not be read correctly from memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The instrument will reset and restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User data damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some user setting could not be read correctly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ExternalAdjustmentNominalUnitSettingPresenter_C</name>
     <message>
         <source>Nominal weight unit</source>
@@ -4845,6 +5092,25 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ServicesHistoryDetailsPresenter_C</name>
+    <message>
+        <source>Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service done on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service technician name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_SettingsDateFormatPresenter_C</name>
     <message>
         <source>Date format</source>
@@ -5024,6 +5290,49 @@ ment</source>
     <name>HMI::SCR_SleepModePresenter_C</name>
     <message>
         <source>Learn more about your Zelvo balance!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SoftwareUpdateHistoryDetailsPresenter_C</name>
+    <message>
+        <source>Software update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SW update on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SW update type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital load cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levelling module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cooling module</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5617,6 +5926,165 @@ ment</source>
     </message>
     <message>
         <source>Test weights (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TestsHistoryDetailsPresenter_C</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level state at start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next calibration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight set ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combined weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test point state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test point 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test point 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eccentricity test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeatability test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed (Warning)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside warning limits</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
