@@ -1,8 +1,9 @@
 // The routine-test settings: the sensitivity, repeatability and eccentricity top levels
 // (115, 120, 125) over the routine-test snapshot of each test, through the real screen
 // manager, their lists as a recording container receives them; the repetitions pages
-// (121, 122) and the failure handling (140) through the screen manager on the sandbox's
-// records; the "TestSettingData" object.
+// (121, 122), the failure handling (140) and the test-point pages (nominal weight 126,
+// 127, 134, 135, its unit 136 to 139, the weight class 132, 133) through the screen
+// manager on the sandbox's records; the "TestSettingData" object.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@
 #include "screens/settingscreens/contextualsettings/tests/repeatabilitytest/SCR_RepeatabilityTestSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/tests/sensitivitytest/SCR_SensitivityTestSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/tests/testgeneric/SCR_TestCountPresenters.h"
+#include "screens/settingscreens/contextualsettings/tests/testgeneric/SCR_TestPointPresenters.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_TestSettingSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
@@ -886,6 +888,252 @@ TEST_F(CountPages, AStoredZeroKeepsTheSaveInactiveUntilADigit) {
   Press(K::QML_KeyEvent_E_Regular_Confirm);
   EXPECT_EQ(Shown(), 125);
   EXPECT_EQ(Snapshot()->getFailureHandlingTimes(), 2);
+}
+
+// ---------------------------------------------------------------- test points: nominal weight, unit, class
+
+class TestPoints : public TestSettings {
+ protected:
+  void SetUp() override {
+    TestSettings::SetUp();
+    if (HasFatalFailure()) return;
+    LogIn(true, true);
+    // A 220 g balance with three decimals: 0.001...220.000 g, 0.000001...0.220000 kg.
+    doubles.settings.capture = GuiTest::ScriptedSettingAccess::Capture{.d = 0.001, .decimals = 3};
+    doubles.balance.script.capture = GuiTest::RecordingBalanceAccess::Script::Capture{.low = 0, .high = 220};
+    doubles.balance.script.capture->unitDecimals = 3;
+    Units({{25, ""}, {0, "g"}, {0, "g"}, {1, "kg"}, {2, "ct"}, {3, "mg"}, {4, "\u03bcg"}});
+  }
+  void Units(std::vector<BalanceInterface::WeightUnits_ST> units) {
+    doubles.settings.selectableUnits[2] = std::move(units);
+  }
+  // Page 115 over the stored test point 1 (100 g, class E2), then page from its item.
+  void FromTopLevel(int item, int page, const std::function<void(SCR_TestSettingSnapshot_C&)>& prepare = {}) {
+    Store(kSensitivity, [&](SCR_TestSettingSnapshot_C& s) {
+      SetPoint(s, 1, "100", false);
+      if (prepare) prepare(s);
+    });
+    Running(kSensitivity);
+    manager->showScreen(115, true);
+    GuiTest::Flush();
+    Data()->setTabIndex(K::QML_KeyEvent_E_Regular_Tab1);
+    Click(item);
+    ASSERT_EQ(Shown(), page);
+  }
+  HMI::SCR_NominalWeightSettingPresenter_C* Nominal() {
+    return dynamic_cast<HMI::SCR_NominalWeightSettingPresenter_C*>(manager->getCurrentScreenPresenter());
+  }
+  // The current list page built again on the recording container.
+  Strings List() {
+    list.calls.clear();
+    auto* regular = dynamic_cast<HMI::SCR_RegularBasePresenter_C*>(manager->getCurrentScreenPresenter());
+    if (regular == nullptr) return {};
+    regular->createContentItems(&list, K::QML_KeyEvent_E_Regular_Tab1);
+    return Rows(list);
+  }
+  static void Type(HMI::SCR_NominalWeightSettingPresenter_C* screen, const std::string& text) {
+    for (char c : text) screen->numberKeyHandle(QChar::fromLatin1(c));
+  }
+  static std::string NominalAt(unsigned char level, int point) {
+    std::string text = "unread";
+    if (auto* s = At<SCR_TestSettingSnapshot_C>(level)) s->getNominalWeight(point, text);
+    return text;
+  }
+};
+
+TEST_F(TestPoints, NominalWeightShowsTheStoredValueAndStoresATextWithoutItsClosingPoint) {
+  FromTopLevel(5, 126);
+  auto* screen = Nominal();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->testPoint(), 1);
+  EXPECT_EQ(Keys()->numberKeyBoardInputHeadValue(), QStringLiteral("100"));
+  EXPECT_EQ(Keys()->numberKeyBoardInputButtonValue(), QStringLiteral("g"));
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QStringLiteral("Nominal weight in g"));
+  EXPECT_EQ(screen->rangeHint(), QStringLiteral("0.001...220.000"));
+  EXPECT_EQ(Keys()->numberKeyBoardInputType(), 1);
+  EXPECT_TRUE(Keys()->NumberKeyboardSaveButtonActive());
+
+  screen->inputBarKeyHandle(kFastDel);
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("0.001...220.000"));
+  EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  EXPECT_EQ(NominalAt(2, 1), "");
+  Type(screen, "12.");
+  EXPECT_EQ(Keys()->numberKeyBoardInputHeadValue(), QStringLiteral("12."));
+  EXPECT_EQ(NominalAt(2, 1), "12");
+  EXPECT_TRUE(Keys()->NumberKeyboardSaveButtonActive());
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Shown(), 115);
+  EXPECT_EQ(NominalAt(1, 1), "12");
+}
+
+TEST_F(TestPoints, AnEmptyOrOutOfRangeNominalWeightIsNeverConfirmed) {
+  // The keys cannot leave the range, a stored value or FastDel can.
+  const struct {
+    const char* stored;
+    bool fastDel;
+    bool confirmed;
+  } cases[] = {{"100", true, false}, {"500", false, false}, {"0", false, false},
+               {"0.0001", false, false}, {"220", false, true}, {"0.001", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    FromTopLevel(5, 126, [&](SCR_TestSettingSnapshot_C& s) { s.setNominalWeight(c.stored, 1); });
+    auto* screen = Nominal();
+    ASSERT_NE(screen, nullptr);
+    if (c.fastDel) screen->inputBarKeyHandle(kFastDel);
+    // A Confirm that reaches the page whatever the save button shows.
+    screen->ConfirmButtonHandler();
+    GuiTest::Flush();
+    if (c.confirmed) {
+      EXPECT_EQ(Shown(), 115);
+    } else {
+      EXPECT_EQ(Shown(), 126);
+      EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+      EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("0.001...220.000"));
+      Press(K::QML_KeyEvent_E_Regular_Cancel);
+      EXPECT_EQ(Shown(), 115);
+    }
+    EXPECT_EQ(NominalAt(1, 1), c.stored);
+    Press(K::QML_KeyEvent_E_Regular_Back);
+  }
+}
+
+TEST_F(TestPoints, ANewUnitEmptiesTheWeightAndTheEntryShowsTheNewRange) {
+  FromTopLevel(5, 126);
+  auto* screen = Nominal();
+  ASSERT_NE(screen, nullptr);
+  screen->inputBarKeyHandle(0);
+  GuiTest::Flush();
+  ASSERT_EQ(Shown(), 136);
+  const Strings units = List();
+  EXPECT_EQ(Ids(units), (std::vector<int>{0, 1, 3, 4}));  // no ct, the two leading entries left out
+  EXPECT_NE(RowOf(units, "createValueRightRadioNewItem|0|g|true").size(), 0u) << units.front();
+  EXPECT_EQ(NominalAt(3, 1), "100");
+  Click(1);
+  EXPECT_EQ(NominalAt(3, 1), "");
+  EXPECT_EQ(At<SCR_TestSettingSnapshot_C>(3)->getNominalUnit(1), 1u);
+  EXPECT_EQ(NominalAt(2, 1), "100");  // the entry's level keeps it until Confirm
+  // The balance's texts in kg from here on.
+  doubles.balance.script.capture->unitFactor = 0.001;
+  doubles.balance.script.capture->unitDecimals = 6;
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  ASSERT_EQ(Shown(), 126);
+  screen = Nominal();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Keys()->numberKeyBoardInputHeadValue(), QString());
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QStringLiteral("Nominal weight in kg"));
+  EXPECT_EQ(Keys()->numberKeyBoardInputButtonValue(), QStringLiteral("kg"));
+  EXPECT_EQ(screen->rangeHint(), QStringLiteral("0.000001...0.220000"));
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), screen->rangeHint());
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+}
+
+TEST_F(TestPoints, CancelOnTheUnitListRestoresUnitAndWeightTogether) {
+  FromTopLevel(5, 126);
+  Nominal()->inputBarKeyHandle(0);
+  GuiTest::Flush();
+  ASSERT_EQ(Shown(), 136);
+  (void)List();
+  Click(3);
+  EXPECT_EQ(NominalAt(3, 1), "");
+  Press(K::QML_KeyEvent_E_Regular_Cancel);
+  ASSERT_EQ(Shown(), 126);
+  EXPECT_EQ(Keys()->numberKeyBoardInputHeadValue(), QStringLiteral("100"));
+  EXPECT_EQ(Keys()->numberKeyBoardInputButtonValue(), QStringLiteral("g"));
+  EXPECT_EQ(At<SCR_TestSettingSnapshot_C>(2)->getNominalUnit(1), 0u);
+}
+
+TEST_F(TestPoints, TheUnitListOffersOnlyTheBalancesUnitsAndNothingWithoutAList) {
+  const struct {
+    const char* what;
+    std::vector<BalanceInterface::WeightUnits_ST> units;
+    std::vector<int> ids;
+  } cases[] = {
+      {"no mg, no μg", {{25, ""}, {0, "g"}, {0, "g"}, {1, "kg"}, {7, "oz"}}, {0, 1}},
+      {"the two leading entries only", {{25, ""}, {0, "g"}}, {}},
+      {"empty", {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Units(c.units);
+    FromTopLevel(5, 126);
+    Nominal()->inputBarKeyHandle(0);
+    GuiTest::Flush();
+    ASSERT_EQ(Shown(), 136);
+    EXPECT_EQ(Ids(List()), c.ids);
+    Press(K::QML_KeyEvent_E_Regular_Back);
+    Press(K::QML_KeyEvent_E_Regular_Back);
+  }
+}
+
+TEST_F(TestPoints, CancelGoesBackAtOnceOn126AndAsksOn134) {
+  FromTopLevel(5, 126);
+  Type(Nominal(), "5");
+  Press(K::QML_KeyEvent_E_Regular_Cancel);
+  EXPECT_EQ(Shown(), 115);
+  EXPECT_EQ(NominalAt(1, 1), "100");
+  Press(K::QML_KeyEvent_E_Regular_Back);
+
+  Running(kSensitivity);
+  testing::internal::CaptureStdout();
+  manager->showScreen(134, false);
+  GuiTest::Flush();
+  const std::string log = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(Shown(), 134);
+  EXPECT_NE(log.find("###the m_screenLevel is 1, and should be top level not lowest level"), std::string::npos);
+  Type(Nominal(), "5");
+  Press(K::QML_KeyEvent_E_Regular_Cancel);
+  EXPECT_EQ(Shown(), 134);
+  EXPECT_EQ(Messages()->getMsgScreenSerialNumber(), kDiscardMessage);
+}
+
+TEST_F(TestPoints, ConfirmOn134CommitsTheNominalWeight) {
+  auto read = [] {
+    auto record = std::make_unique<BalanceBusiness::BALTypes>();
+    uint32_t length = 0;
+    (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(61113, *record, length);
+    BalanceBusiness::CFG_SensitivityTest_Setting_ST test{};
+    std::memcpy(&test, record->bytes, std::min<size_t>(length, sizeof test));
+    return std::string(test.testPoint1.nominal, strnlen(test.testPoint1.nominal, sizeof test.testPoint1.nominal));
+  };
+  Store(kSensitivity, [](SCR_TestSettingSnapshot_C& s) { SetPoint(s, 1, "100", false); });
+  ASSERT_EQ(read(), "100");
+  Running(kSensitivity);
+  manager->showScreen(134, false);
+  GuiTest::Flush();
+  ASSERT_EQ(Shown(), 134);
+  Nominal()->inputBarKeyHandle(kFastDel);
+  Type(Nominal(), "50.5");
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  // The business layer stores on its own thread.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (read() != "50.5" && std::chrono::steady_clock::now() < end) {
+    GuiTest::Flush();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(read(), "50.5");
+  EXPECT_NE(Shown(), 134);
+}
+
+TEST_F(TestPoints, TheClassListEndsWithOwnAndSavesTheClassClicked) {
+  FromTopLevel(6, 132, [](SCR_TestSettingSnapshot_C& s) { s.setTestWeightClass({}, 1); });
+  const Strings rows = List();
+  ASSERT_EQ(rows.size(), 18u);
+  const char* texts[] = {"E1",    "E2",    "F1",    "F2",    "M1",    "M2",    "M3",    "ASTM000", "ASTM00",
+                         "ASTM0", "ASTM1", "ASTM2", "ASTM3", "ASTM4", "ASTM5", "ASTM6", "ASTM7",   "Own"};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::string expected = "createValueRightRadioNewItem|" + std::to_string(i) + "|" + texts[i] + "|" +
+                                 (i == 17 ? "true" : "false");
+    EXPECT_EQ(rows[i].rfind(expected, 0), 0u) << rows[i];
+  }
+  Click(17);  // the class already chosen
+  EXPECT_FALSE(At<SCR_TestSettingSnapshot_C>(2)->isModified());
+  Click(3);
+  EXPECT_EQ(At<SCR_TestSettingSnapshot_C>(2)->getTestWeightClass(1), 4);  // F2
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Shown(), 115);
+  EXPECT_EQ(Snapshot()->getTestWeightClass(1), 4);
 }
 
 }  // namespace
