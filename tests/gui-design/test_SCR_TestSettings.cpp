@@ -2,7 +2,8 @@
 // (115, 120, 125) over the routine-test snapshot of each test, through the real screen
 // manager, their lists as a recording container receives them; the repetitions pages
 // (121, 122), the failure handling (140) and the test-point pages (nominal weight 126,
-// 127, 134, 135, its unit 136 to 139, the weight class 132, 133) through the screen
+// 127, 134, 135, its unit 136 to 139, the weight class 132, 133, the control and warning
+// limits 128, 129 and their unit 130, 131) through the screen
 // manager on the sandbox's records; the "TestSettingData" object.
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "RecordingRows.h"
 #include "TesterLogin.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
@@ -33,6 +35,7 @@
 #include "screens/settingscreens/contextualsettings/tests/eccentricitytest/SCR_EccentricityTestSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/tests/repeatabilitytest/SCR_RepeatabilityTestSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/tests/sensitivitytest/SCR_SensitivityTestSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/tests/testgeneric/SCR_ControlWarningLimitsPresenters.h"
 #include "screens/settingscreens/contextualsettings/tests/testgeneric/SCR_TestCountPresenters.h"
 #include "screens/settingscreens/contextualsettings/tests/testgeneric/SCR_TestPointPresenters.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
@@ -1134,6 +1137,254 @@ TEST_F(TestPoints, TheClassListEndsWithOwnAndSavesTheClassClicked) {
   Press(K::QML_KeyEvent_E_Regular_Confirm);
   EXPECT_EQ(Shown(), 115);
   EXPECT_EQ(Snapshot()->getTestWeightClass(1), 4);
+}
+
+// ---------------------------------------------------------------- control and warning limits, 128 to 131
+
+class TestLimits : public TestPoints {
+ protected:
+  using Limits = HMI::SCR_ControlWarningLimitsSettingPresenter_C;
+  // Page 128 below the running test's settings (item 7), over test point 1 as set.
+  Limits* OpenLimits(uint32_t application, uint32_t unit, const char* control, const char* warning, bool on) {
+    Store(application, [&](SCR_TestSettingSnapshot_C& s) {
+      SetPoint(s, 1, "100", on);
+      s.setControlWarningUnit(unit, 1);
+      s.setControlLimit(control, 1);
+      s.setWarningLimit(warning, 1);
+      s.setWarningLimitOnOff(on, 1);
+    });
+    Running(application);
+    manager->showScreen(application == kSensitivity ? 115 : application == kRepeatability ? 120 : 125, true);
+    GuiTest::Flush();
+    Data()->setTabIndex(K::QML_KeyEvent_E_Regular_Tab1);
+    Click(7);
+    EXPECT_EQ(Shown(), 128);
+    return dynamic_cast<Limits*>(manager->getCurrentScreenPresenter());
+  }
+  static void Type(Limits* screen, const std::string& text) {
+    for (char c : text) screen->numberKeyHandle(QChar::fromLatin1(c));
+  }
+  static SCR_TestSettingSnapshot_C* Edited() { return At<SCR_TestSettingSnapshot_C>(2); }
+  static std::string Control(unsigned char level) {
+    std::string text = "unread";
+    if (auto* s = At<SCR_TestSettingSnapshot_C>(level)) s->getControlLimit(1, text);
+    return text;
+  }
+  static std::string Warning(unsigned char level) {
+    std::string text = "unread";
+    if (auto* s = At<SCR_TestSettingSnapshot_C>(level)) s->getWarningLimit(1, text);
+    return text;
+  }
+  static QString Marker() { return HMI::GUI_ScreenManager_C::getIconImagePath(QStringLiteral("warning_modifier_tab")); }
+};
+
+TEST_F(TestLimits, RangesFollowTheUnitTheBalanceAndTheRunningTest) {
+  struct Case {
+    uint32_t application;
+    uint32_t unit;
+    uint16_t decimals;  // the balance's
+    const char* lower;
+    const char* upper;
+    int places;
+  };
+  // A 220 g balance; the unit texts of the scripted balance carry its decimals.
+  const Case cases[] = {
+      {kSensitivity, 27, 3, "0.001", "100.000", 3},
+      {kEccentricity, 27, 3, "0.001", "100.000", 3},
+      {kSensitivity, 26, 3, "0.001", "100.000", 3},  // neither percent nor a weight unit
+      {kSensitivity, 0, 0, "1", "220", 0},
+      {kSensitivity, 0, 1, "0.1", "220.0", 1},
+      {kSensitivity, 0, 2, "0.01", "220.00", 2},
+      {kEccentricity, 0, 3, "0.001", "220.000", 3},
+      {kSensitivity, 0, 4, "0.0001", "220.0000", 4},
+      {kSensitivity, 0, 5, "0.00001", "220.00000", 5},
+      {kSensitivity, 1, 0, "0.001", "220", 3},
+      {kSensitivity, 1, 5, "0.00000001", "220.00000", 8},
+      {kSensitivity, 3, 0, "1000", "220", 0},
+      {kSensitivity, 3, 5, "0.01", "220.00000", 2},
+      {kSensitivity, 4, 2, "10000", "220.00", 0},
+      {kRepeatability, 0, 0, "0.4", "220.0", 1},
+      {kRepeatability, 0, 3, "0.0004", "220.0000", 4},
+      {kRepeatability, 1, 5, "0.000000004", "220.000000000", 9},
+      {kRepeatability, 3, 2, "4.0", "220.0", 1},
+      {kRepeatability, 4, 0, "400000.0", "220.0", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "application " << c.application << ", unit " << c.unit << ", decimals "
+                                    << c.decimals);
+    doubles.settings.capture->decimals = c.decimals;
+    doubles.balance.script.capture->unitDecimals = c.decimals;
+    auto* screen = OpenLimits(c.application, c.unit, "", "", false);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->lowerLimit(), QString::fromLatin1(c.lower));
+    EXPECT_EQ(screen->controlUpperLimit(), QString::fromLatin1(c.upper));
+    EXPECT_EQ(screen->decimals(), c.places);
+    EXPECT_EQ(screen->rangeText(), QString::fromLatin1(c.lower) + "..." + c.upper);
+    EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), screen->rangeText());
+    const bool percent = c.unit > 21;
+    EXPECT_EQ(Keys()->numberKeyBoardInputButtonValue(),
+              percent ? QStringLiteral("%") : HMI::GUI_ScreenUtility_C::getWeightUnitString(c.unit));
+    EXPECT_TRUE(Keys()->NumberKeyboardContentTitleMainText().endsWith(
+        percent ? QStringLiteral("%") : HMI::GUI_ScreenUtility_C::getWeightUnitString(c.unit)));
+    Press(K::QML_KeyEvent_E_Regular_Back);
+    Press(K::QML_KeyEvent_E_Regular_Back);
+  }
+}
+
+TEST_F(TestLimits, TheWarningRangeEndsOneStepBelowTheControlLimit) {
+  auto* screen = OpenLimits(kSensitivity, 27, "", "", true);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QStringLiteral("± Control limit in %"));
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  Type(screen, "0.5");
+  EXPECT_EQ(Control(2), "0.500");
+  Data()->tabItemClicked(K::QML_KeyEvent_E_Regular_Tab2);
+  GuiTest::Flush();
+  EXPECT_EQ(screen->warningUpperLimit(), QStringLiteral("0.499"));
+  EXPECT_EQ(screen->rangeText(), QStringLiteral("0.001...0.499"));
+  EXPECT_EQ(Data()->getTabIndex(), K::QML_KeyEvent_E_Regular_Tab2);
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QStringLiteral("± Warning limit in %"));
+  EXPECT_EQ(Keys()->numberKeyBoardInputType(), 0);
+  Type(screen, "0.3");
+  EXPECT_EQ(Warning(2), "0.300");
+  EXPECT_TRUE(Keys()->NumberKeyboardSaveButtonActive());
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Shown(), 115);
+  EXPECT_EQ(Control(1), "0.500");
+  EXPECT_EQ(Warning(1), "0.300");
+}
+
+TEST_F(TestLimits, AControlLimitAtTheLowestValueSwitchesTheWarningTabOff) {
+  auto* screen = OpenLimits(kSensitivity, 27, "0.5", "0.2", true);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(Keys()->numberKeyBoardTabActive());
+  screen->inputBarKeyHandle(kFastDel);
+  Type(screen, "0.001");
+  EXPECT_FALSE(Keys()->numberKeyBoardTabActive());
+  EXPECT_FALSE(screen->warningOn());
+  EXPECT_FALSE(Edited()->getWarningLimitOnOff(1));
+  EXPECT_EQ(Keys()->numberKeyBoardTabItem2Icon(),
+            HMI::GUI_ScreenManager_C::getIconImagePath(QStringLiteral("limit_warning_OFF_tab")));
+  // A stored control limit at the lowest value does the same on opening.
+  Press(K::QML_KeyEvent_E_Regular_Back);
+  Press(K::QML_KeyEvent_E_Regular_Back);
+  OpenLimits(kSensitivity, 27, "0.001", "", true);
+  EXPECT_FALSE(Keys()->numberKeyBoardTabActive());
+  EXPECT_FALSE(Edited()->getWarningLimitOnOff(1));
+}
+
+TEST_F(TestLimits, AnInvalidWarningLimitBlocksOnlyWhileItsSwitchIsOn) {
+  auto* screen = OpenLimits(kSensitivity, 27, "0.5", "0.7", false);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(Keys()->NumberKeyboardSaveButtonActive());
+  Data()->tabItemClicked(K::QML_KeyEvent_E_Regular_Tab2);
+  GuiTest::Flush();
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleType(), K::QML_ContentTitleType_E_WithOneControl);
+  EXPECT_FALSE(Keys()->numberKeyBoardIsActive());
+  screen->contentTitleOnOffSwitch(true);
+  GuiTest::Flush();
+  EXPECT_TRUE(Edited()->getWarningLimitOnOff(1));
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleType(), K::QML_ContentTitleType_E_WithTwoControls);
+  EXPECT_EQ(Data()->contentTitleControl2Type(), K::QML_ContentTitleControlType_E_ValueWarning);
+  EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
+  EXPECT_TRUE(Keys()->numberKeyBoardIsActive());
+  // The value-warning control raises the range.
+  Press(K::QML_KeyEvent_E_WarningMessage);
+  EXPECT_TRUE(Messages()->isVisible());
+  EXPECT_EQ(Messages()->getMsgScreenSerialNumber(), 77);
+  Messages()->hideAll();
+  GuiTest::Flush();
+  Data()->tabItemClicked(K::QML_KeyEvent_E_Regular_Tab1);
+  GuiTest::Flush();
+  EXPECT_EQ(Keys()->numberKeyBoardTabItem2BottomIcon(), Marker());
+  EXPECT_EQ(Keys()->numberKeyBoardTabItem1BottomIcon(), QString());
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 128);
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  // Switched off again, the same text no longer blocks.
+  Data()->tabItemClicked(K::QML_KeyEvent_E_Regular_Tab2);
+  GuiTest::Flush();
+  screen->contentTitleOnOffSwitch(false);
+  GuiTest::Flush();
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleType(), K::QML_ContentTitleType_E_WithOneControl);
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 115);
+  EXPECT_FALSE(Snapshot()->getWarningLimitOnOff(1));
+  EXPECT_EQ(Warning(1), "0.7");
+}
+
+TEST_F(TestLimits, FastDelStoresTheFormattedZeroAndConfirmStaysRefused) {
+  auto* screen = OpenLimits(kSensitivity, 0, "0.5", "", false);
+  ASSERT_NE(screen, nullptr);
+  screen->inputBarKeyHandle(kFastDel);
+  EXPECT_EQ(Control(2), "0.000");
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("0.001...220.000"));
+  EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 128);
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  Type(screen, "2");
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 115);
+  EXPECT_EQ(Control(1), "2.000");
+}
+
+TEST_F(TestLimits, TheUnitListOffersPercentOnlyOutsideTheRepeatabilityTest) {
+  const struct {
+    uint32_t application;
+    std::vector<int> ids;
+    const char* selected;  // the row selected, nullptr: none
+  } cases[] = {
+      {kSensitivity, {27, 0, 1, 3, 4}, "createValueRightRadioNewItem|27|%|true"},
+      {kEccentricity, {27, 0, 1, 3, 4}, "createValueRightRadioNewItem|27|%|true"},
+      {kRepeatability, {0, 1, 3, 4}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.application);
+    auto* screen = OpenLimits(c.application, 27, "1", "", false);
+    ASSERT_NE(screen, nullptr);
+    screen->inputBarKeyHandle(0);
+    GuiTest::Flush();
+    ASSERT_EQ(Shown(), 130);
+    const Strings rows = List();
+    EXPECT_EQ(Ids(rows), c.ids);
+    size_t selected = 0;
+    for (const auto& r : rows) selected += r.find("|true") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(selected, c.selected != nullptr ? 1u : 0u);
+    if (c.selected != nullptr) EXPECT_NE(RowOf(rows, c.selected), "");
+    Press(K::QML_KeyEvent_E_Regular_Back);
+    Press(K::QML_KeyEvent_E_Regular_Back);
+    Press(K::QML_KeyEvent_E_Regular_Back);
+  }
+}
+
+TEST_F(TestLimits, TheSameUnitChangesNothingAndANewOneEmptiesBothLimits) {
+  auto* screen = OpenLimits(kSensitivity, 0, "0.5", "0.2", true);
+  ASSERT_NE(screen, nullptr);
+  screen->inputBarKeyHandle(0);
+  GuiTest::Flush();
+  ASSERT_EQ(Shown(), 130);
+  (void)List();
+  Click(0);
+  EXPECT_FALSE(At<SCR_TestSettingSnapshot_C>(3)->isModified());
+  EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), K::QML_ActionBarBottom_E_BlueConfirm);
+  Click(1);
+  EXPECT_TRUE(At<SCR_TestSettingSnapshot_C>(3)->isModified());
+  EXPECT_EQ(Control(3), "");
+  EXPECT_EQ(Warning(3), "");
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  ASSERT_EQ(Shown(), 128);
+  screen = dynamic_cast<Limits*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Keys()->numberKeyBoardInputHeadValue(), QString());
+  EXPECT_EQ(Keys()->numberKeyBoardInputButtonValue(), QStringLiteral("kg"));
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QStringLiteral("± Control limit in kg"));
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  EXPECT_EQ(Control(2), "");
 }
 
 }  // namespace
