@@ -944,6 +944,31 @@ class TestPoints : public TestSettings {
   }
 };
 
+TEST_F(TestPoints, EachPageEditsItsTestPoint) {
+  const struct {
+    int page;
+    unsigned char level;
+    int point;
+  } cases[] = {{126, 2, 1}, {127, 2, 2}, {134, 1, 1}, {135, 1, 2}, {126, 1, 0}, {134, 2, 0}, {128, 2, 1}, {129, 2, 2},
+               {130, 3, 1}, {131, 3, 2}, {132, 2, 1}, {133, 2, 2}, {136, 3, 1}, {137, 3, 2}, {138, 2, 1}, {139, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    int point = -1;
+    if (c.page <= 127 || c.page == 134 || c.page == 135) {
+      point = HMI::SCR_NominalWeightSettingPresenter_C(c.page, c.level).testPoint();
+    } else if (c.page <= 129) {
+      point = HMI::SCR_ControlWarningLimitsSettingPresenter_C(c.page, c.level).testPoint();
+    } else if (c.page <= 131) {
+      point = HMI::SCR_ControlWarningLimitsUnitSettingPresenter_C(c.page, c.level).testPoint();
+    } else if (c.page <= 133) {
+      point = HMI::SCR_TestWeightClassSettingPresenter_C(c.page, c.level).testPoint();
+    } else {
+      point = HMI::SCR_NominalUnitSettingPresenter_C(c.page, c.level).testPoint();
+    }
+    EXPECT_EQ(point, c.point);
+  }
+}
+
 TEST_F(TestPoints, NominalWeightShowsTheStoredValueAndStoresATextWithoutItsClosingPoint) {
   FromTopLevel(5, 126);
   auto* screen = Nominal();
@@ -976,8 +1001,8 @@ TEST_F(TestPoints, AnEmptyOrOutOfRangeNominalWeightIsNeverConfirmed) {
     const char* stored;
     bool fastDel;
     bool confirmed;
-  } cases[] = {{"100", true, false}, {"500", false, false}, {"0", false, false},
-               {"0.0001", false, false}, {"220", false, true}, {"0.001", false, true}};
+  } cases[] = {{"100", true, false},     {"500", false, false}, {"0", false, false},
+               {"0.0001", false, false}, {"220", false, true},  {"0.001", false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     FromTopLevel(5, 126, [&](SCR_TestSettingSnapshot_C& s) { s.setNominalWeight(c.stored, 1); });
@@ -1126,8 +1151,8 @@ TEST_F(TestPoints, TheClassListEndsWithOwnAndSavesTheClassClicked) {
                          "ASTM0", "ASTM1", "ASTM2", "ASTM3", "ASTM4", "ASTM5", "ASTM6", "ASTM7",   "Own"};
   for (size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
-    const std::string expected = "createValueRightRadioNewItem|" + std::to_string(i) + "|" + texts[i] + "|" +
-                                 (i == 17 ? "true" : "false");
+    const std::string expected =
+        "createValueRightRadioNewItem|" + std::to_string(i) + "|" + texts[i] + "|" + (i == 17 ? "true" : "false");
     EXPECT_EQ(rows[i].rfind(expected, 0), 0u) << rows[i];
   }
   Click(17);  // the class already chosen

@@ -1270,6 +1270,37 @@ const std::map<std::string, Painter>& HistoryDetailIcons() {
   return icons;
 }
 
+// The routine-test limits keyboard's tabs: a control limit between two solid bounds, a
+// warning limit between dashed ones, grey and struck through when its switch is off.
+void LimitBounds(QPainter& p, const QColor& color, bool dashed) {
+  QPen pen = Stroke(color);
+  if (dashed) pen.setDashPattern({2, 1.5});
+  p.setPen(pen);
+  p.drawLine(QPointF(8, 10), QPointF(40, 10));
+  p.drawLine(QPointF(8, 38), QPointF(40, 38));
+  p.setPen(Stroke(color));
+  p.drawLine(QPointF(24, 16), QPointF(24, 32));
+  p.drawLine(QPointF(18, 22), QPointF(24, 16));
+  p.drawLine(QPointF(30, 22), QPointF(24, 16));
+  p.drawLine(QPointF(18, 26), QPointF(24, 32));
+  p.drawLine(QPointF(30, 26), QPointF(24, 32));
+}
+
+const std::map<std::string, Painter>& TestPointIcons() {
+  static const std::map<std::string, Painter> icons = [] {
+    std::map<std::string, Painter> icons;
+    icons["limit_critical_tab"] = [](QPainter& p) { LimitBounds(p, kWhite, false); };
+    icons["limit_warning_tab"] = [](QPainter& p) { LimitBounds(p, kWhite, true); };
+    icons["limit_warning_OFF_tab"] = [](QPainter& p) {
+      LimitBounds(p, kGrey, true);
+      p.setPen(Stroke(kGrey));
+      p.drawLine(QPointF(8, 40), QPointF(40, 8));
+    };
+    return icons;
+  }();
+  return icons;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -1290,6 +1321,7 @@ int main(int argc, char* argv[]) {
   all.insert(HistoryIcons().begin(), HistoryIcons().end());
   all.insert(AdjustmentSettingIcons().begin(), AdjustmentSettingIcons().end());
   all.insert(HistoryDetailIcons().begin(), HistoryDetailIcons().end());
+  all.insert(TestPointIcons().begin(), TestPointIcons().end());
   for (const auto& [name, paint] : all) {
     QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -120,6 +120,8 @@ list(APPEND GUI_ICONS target_value_tab target_value_OFF_tab tolerance_value_minu
 # routine-test settings' and the target editor's).
 list(APPEND GUI_ICONS start_events_tab start_events_OFF_tab time_tab time_OFF_tab time_header_dark
   printer_action_bottom)
+# The routine-test limits keyboard's tabs.
+list(APPEND GUI_ICONS limit_critical_tab limit_warning_tab limit_warning_OFF_tab)
 # The busy page's turning image.
 list(APPEND GUI_ICONS busy_indicator_large_01_header_bright)
 foreach(icon IN LISTS GUI_ICONS)

@@ -118,8 +118,7 @@ void SCR_ControlWarningLimitsSettingPresenter_C::calculateWarningLimitLowerRnage
 
 void SCR_ControlWarningLimitsSettingPresenter_C::calculateWarningLimitRangeInfo() {
   if (isCurrentControlLimitValid()) {
-    m_warningUpperLimit =
-        QString::number(m_texts.value(kControlTab).toDouble() - kSteps[m_decimals], 'f', m_decimals);
+    m_warningUpperLimit = QString::number(m_texts.value(kControlTab).toDouble() - kSteps[m_decimals], 'f', m_decimals);
   } else {
     m_warningUpperLimit = m_controlUpperLimit;
   }
@@ -145,8 +144,7 @@ bool SCR_ControlWarningLimitsSettingPresenter_C::checkCurrentValueValid() {
 void SCR_ControlWarningLimitsSettingPresenter_C::setupScreen() {
   SCR_NumberKeyboardBase_C::setupScreen();
   setKeyboard();
-  Keys()->set_NumberKeyboardSaveButtonActive(refreshTableBottomIcon(currentTab()) &&
-                                             checkOthersValueValid());
+  Keys()->set_NumberKeyboardSaveButtonActive(refreshTableBottomIcon(currentTab()) && checkOthersValueValid());
   Keys()->setupScreen();
 }
 
@@ -460,8 +458,8 @@ bool SCR_ControlWarningLimitsUnitSettingPresenter_C::offered(int unit) const {
 
 void SCR_ControlWarningLimitsUnitSettingPresenter_C::createGenericContentItems(QObject* container) {
   if (offersPercent())
-    createValueRightRadioNewItem(container, static_cast<int>(kPercent), QStringLiteral("%"),
-                                 m_selectedUnit == kPercent, State_AE);
+    createValueRightRadioNewItem(container, static_cast<int>(kPercent), QStringLiteral("%"), m_selectedUnit == kPercent,
+                                 State_AE);
   createUnitItems(container, State_AE);
 }
 

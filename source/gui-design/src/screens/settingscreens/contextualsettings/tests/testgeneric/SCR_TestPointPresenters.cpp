@@ -182,7 +182,9 @@ void SCR_NominalWeightSettingPresenter_C::saveInSnapshot() {
 
 SCR_NominalUnitSettingPresenter_C::SCR_NominalUnitSettingPresenter_C(int page, unsigned char level)
     : SCR_UnitSelectionPresenter_C(page, level, SettingsType_E_RoutineTest, kMainUnitSelection),
-      m_testPoint(page == 136 || page == 138 ? 1 : page == 137 || page == 139 ? 2 : 0) {}
+      m_testPoint(page == 136 || page == 138   ? 1
+                  : page == 137 || page == 139 ? 2
+                                               : 0) {}
 
 void SCR_NominalUnitSettingPresenter_C::setTitleBar() { setIcons("methods_header_dark"); }
 
@@ -190,7 +192,9 @@ void SCR_NominalUnitSettingPresenter_C::setContentTitle() {
   setTitle(QML_ContentTitleType_E_Normal, tr("Nominal weight unit"));
 }
 
-bool SCR_NominalUnitSettingPresenter_C::listed(Unit unit) const { return unit == 0 || unit == 1 || unit == 3 || unit == 4; }
+bool SCR_NominalUnitSettingPresenter_C::listed(Unit unit) const {
+  return unit == 0 || unit == 1 || unit == 3 || unit == 4;
+}
 
 void SCR_NominalUnitSettingPresenter_C::createGenericContentItems(QObject* container) {
   auto* snapshot = currentSnapshotAs<SCR_TestSettingSnapshot_C>("createGenericContentItems");
@@ -211,7 +215,9 @@ void SCR_NominalUnitSettingPresenter_C::saveInSnapshot() {
 
 SCR_TestWeightClassSettingPresenter_C::SCR_TestWeightClassSettingPresenter_C(int page, unsigned char /*level*/)
     : SCR_ContextualTitlePresenter_C(page, 2, SettingsType_E_RoutineTest),
-      m_testPoint(page == 132 ? 1 : page == 133 ? 2 : 0) {
+      m_testPoint(page == 132   ? 1
+                  : page == 133 ? 2
+                                : 0) {
   for (int i = 0; i < kClassCount; ++i) m_positions[i] = static_cast<WeightClass>(i);
 }
 

@@ -89,6 +89,7 @@ class SCR_TestWeightClassSettingPresenter_C : public SCR_ContextualTitlePresente
   void contentItemClicked(int tabIndex, int itemIndex) override;
   void saveInSnapshot() override;
 
+  int testPoint() const { return m_testPoint; }
   Utilities::WP_WEIGHT_SYSTEM_CLASS chosenClass() const { return m_class; }
   // The class at each list position.
   const std::map<int, Utilities::WP_WEIGHT_SYSTEM_CLASS>& positions() const { return m_positions; }
