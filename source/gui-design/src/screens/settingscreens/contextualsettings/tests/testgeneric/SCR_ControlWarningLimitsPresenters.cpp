@@ -31,7 +31,6 @@ constexpr int kFastDel = 2;
 constexpr Utilities::WP_UNIT_tUnit kPercent = 27;
 constexpr Utilities::WP_UNIT_tUnit kLastWeightUnit = 21;
 constexpr int kRepeatability = 30;
-constexpr uint16_t kMainUnitSelection = 2;
 constexpr double kSteps[] = {1, 0.1, 0.01, 0.001, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9};
 
 SCR_KeyboardDataHandler_C* Keys() { return SCR_KeyboardDataHandler_C::Instance(); }
@@ -431,29 +430,22 @@ void SCR_ControlWarningLimitsSettingPresenter_C::ConfirmButtonHandler() {
 
 SCR_ControlWarningLimitsUnitSettingPresenter_C::SCR_ControlWarningLimitsUnitSettingPresenter_C(int page,
                                                                                                unsigned char level)
-    : SCR_UnitSelectionPresenter_C(page, level, SettingsType_E_RoutineTest, kMainUnitSelection),
-      m_testPoint(page - 129) {}
+    : SCR_TestPointUnitListBase_C(page, level, page - 129) {}
 
 void SCR_ControlWarningLimitsUnitSettingPresenter_C::initializeData() {
-  SCR_UnitSelectionPresenter_C::initializeData();
+  SCR_TestPointUnitListBase_C::initializeData();
   m_application = CurrentApplication();
   if (auto* snapshot = currentSnapshotAs<SCR_TestSettingSnapshot_C>("initializeData"))
     m_selectedUnit = snapshot->getControlWarningUnit(m_testPoint);
 }
 
-void SCR_ControlWarningLimitsUnitSettingPresenter_C::setTitleBar() { setIcons("methods_header_dark"); }
-
 void SCR_ControlWarningLimitsUnitSettingPresenter_C::setContentTitle() {
   setTitle(QML_ContentTitleType_E_Normal, tr("± Control / Warning limit unit"));
 }
 
-bool SCR_ControlWarningLimitsUnitSettingPresenter_C::listed(Unit unit) const {
-  return unit == 0 || unit == 1 || unit == 3 || unit == 4;
-}
-
 bool SCR_ControlWarningLimitsUnitSettingPresenter_C::offered(int unit) const {
   if (unit == static_cast<int>(kPercent)) return offersPercent();
-  return SCR_UnitSelectionPresenter_C::offered(unit);
+  return SCR_TestPointUnitListBase_C::offered(unit);
 }
 
 void SCR_ControlWarningLimitsUnitSettingPresenter_C::createGenericContentItems(QObject* container) {

@@ -11,7 +11,7 @@
 #include <QString>
 #include <memory>
 
-#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_UnitSelectionPresenter.h"
+#include "screens/settingscreens/contextualsettings/tests/testgeneric/SCR_TestPointPresenters.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardBase.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardScreenBase.h"
 
@@ -89,28 +89,23 @@ class SCR_ControlWarningLimitsSettingPresenter_C : public SCR_NumberKeyboardBase
 
 // "%" for the sensitivity and eccentricity tests, then g, kg, mg and μg as the balance
 // offers them.
-class SCR_ControlWarningLimitsUnitSettingPresenter_C : public SCR_UnitSelectionPresenter_C {
+class SCR_ControlWarningLimitsUnitSettingPresenter_C : public SCR_TestPointUnitListBase_C {
   Q_OBJECT
 
  public:
   SCR_ControlWarningLimitsUnitSettingPresenter_C(int page, unsigned char level);
 
   void initializeData() override;
-  void setTitleBar() override;
   void setContentTitle() override;
   void createGenericContentItems(QObject* container) override;
   void saveInSnapshot() override;
 
-  int testPoint() const { return m_testPoint; }
-
  protected:
-  bool listed(Unit unit) const override;
   bool offered(int unit) const override;
 
  private:
   bool offersPercent() const { return m_application != 30; }
 
-  int m_testPoint{0};
   int m_application{29};
 };
 

@@ -180,20 +180,19 @@ void SCR_NominalWeightSettingPresenter_C::saveInSnapshot() {
 
 // ================================================================ nominal unit
 
-SCR_NominalUnitSettingPresenter_C::SCR_NominalUnitSettingPresenter_C(int page, unsigned char level)
+SCR_TestPointUnitListBase_C::SCR_TestPointUnitListBase_C(int page, unsigned char level, int testPoint)
     : SCR_UnitSelectionPresenter_C(page, level, SettingsType_E_RoutineTest, kMainUnitSelection),
-      m_testPoint(page == 136 || page == 138   ? 1
-                  : page == 137 || page == 139 ? 2
-                                               : 0) {}
+      m_testPoint(testPoint) {}
 
-void SCR_NominalUnitSettingPresenter_C::setTitleBar() { setIcons("methods_header_dark"); }
+void SCR_TestPointUnitListBase_C::setTitleBar() { setIcons("methods_header_dark"); }
+
+bool SCR_TestPointUnitListBase_C::listed(Unit unit) const { return unit == 0 || unit == 1 || unit == 3 || unit == 4; }
+
+SCR_NominalUnitSettingPresenter_C::SCR_NominalUnitSettingPresenter_C(int page, unsigned char level)
+    : SCR_TestPointUnitListBase_C(page, level, PointOfPage(page, 136, 137) + PointOfPage(page, 138, 139)) {}
 
 void SCR_NominalUnitSettingPresenter_C::setContentTitle() {
   setTitle(QML_ContentTitleType_E_Normal, tr("Nominal weight unit"));
-}
-
-bool SCR_NominalUnitSettingPresenter_C::listed(Unit unit) const {
-  return unit == 0 || unit == 1 || unit == 3 || unit == 4;
 }
 
 void SCR_NominalUnitSettingPresenter_C::createGenericContentItems(QObject* container) {

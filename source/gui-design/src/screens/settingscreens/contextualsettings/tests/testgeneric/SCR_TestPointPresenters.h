@@ -54,25 +54,32 @@ class SCR_NominalWeightSettingPresenter_C : public SCR_NumberKeyboardBase_C {
   std::unique_ptr<SCR_NumberKeyboard_C> m_validator;
 };
 
-// g, kg, mg or μg of the main unit's selection.
-class SCR_NominalUnitSettingPresenter_C : public SCR_UnitSelectionPresenter_C {
+// A unit list of a test point: g, kg, mg or μg of the main unit's selection, as the
+// balance offers them.
+class SCR_TestPointUnitListBase_C : public SCR_UnitSelectionPresenter_C {
   Q_OBJECT
 
  public:
-  SCR_NominalUnitSettingPresenter_C(int page, unsigned char level);
+  SCR_TestPointUnitListBase_C(int page, unsigned char level, int testPoint);
 
   void setTitleBar() override;
-  void setContentTitle() override;
-  void createGenericContentItems(QObject* container) override;
-  void saveInSnapshot() override;
-
   int testPoint() const { return m_testPoint; }
 
  protected:
   bool listed(Unit unit) const override;
 
- private:
-  int m_testPoint{0};
+  const int m_testPoint;
+};
+
+class SCR_NominalUnitSettingPresenter_C : public SCR_TestPointUnitListBase_C {
+  Q_OBJECT
+
+ public:
+  SCR_NominalUnitSettingPresenter_C(int page, unsigned char level);
+
+  void setContentTitle() override;
+  void createGenericContentItems(QObject* container) override;
+  void saveInSnapshot() override;
 };
 
 // E1 … ASTM7, then "Own".
