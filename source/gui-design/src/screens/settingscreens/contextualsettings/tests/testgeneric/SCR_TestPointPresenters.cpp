@@ -43,7 +43,12 @@ SCR_NominalWeightSettingPresenter_C::SCR_NominalWeightSettingPresenter_C(int pag
     m_testPoint = PointOfPage(page, 134, 135);
     if (m_testPoint != 0) m_unitPage = page + 4;
   }
-  // Refused with the base's warning at level 1: Cancel there asks before it drops edits.
+}
+
+void SCR_NominalWeightSettingPresenter_C::initializeData() {
+  SCR_NumberKeyboardBase_C::initializeData();
+  // Asked when shown, so the page factory makes the pages quietly; refused with the
+  // base's warning at level 1, where Cancel asks before it drops the edits.
   setLowestLevel(true);
 }
 

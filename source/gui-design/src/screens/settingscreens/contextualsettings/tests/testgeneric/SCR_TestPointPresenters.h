@@ -28,6 +28,7 @@ class SCR_NominalWeightSettingPresenter_C : public SCR_NumberKeyboardBase_C {
   SCR_NominalWeightSettingPresenter_C(int page, unsigned char level);
   ~SCR_NominalWeightSettingPresenter_C() override;
 
+  void initializeData() override;
   void setupScreen() override;
   void setContentTitle() override;
   void setTitleBar() override;
