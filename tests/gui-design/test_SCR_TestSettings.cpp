@@ -1115,6 +1115,23 @@ TEST_F(TestPoints, CancelGoesBackAtOnceOn126AndAsksOn134) {
   EXPECT_EQ(Messages()->getMsgScreenSerialNumber(), kDiscardMessage);
 }
 
+TEST_F(TestPoints, WithoutTheQualityRightTheKeysChangeNothing) {
+  Store(kSensitivity, [](SCR_TestSettingSnapshot_C& s) { SetPoint(s, 1, "100", false); });
+  LogIn(true, false);
+  Running(kSensitivity);
+  manager->showScreen(134, false);
+  GuiTest::Flush();
+  ASSERT_EQ(Shown(), 134);
+  Nominal()->inputBarKeyHandle(kFastDel);
+  Type(Nominal(), "5");
+  Nominal()->inputBarKeyHandle(0);
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 134);
+  EXPECT_EQ(Nominal()->text(), QStringLiteral("100"));
+  EXPECT_EQ(NominalAt(1, 1), "100");
+  EXPECT_FALSE(At<SCR_TestSettingSnapshot_C>(1)->isModified());
+}
+
 TEST_F(TestPoints, ConfirmOn134CommitsTheNominalWeight) {
   auto read = [] {
     auto record = std::make_unique<BalanceBusiness::BALTypes>();

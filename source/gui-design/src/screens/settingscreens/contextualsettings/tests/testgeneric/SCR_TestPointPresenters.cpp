@@ -109,7 +109,7 @@ void SCR_NominalWeightSettingPresenter_C::WeightValueStringChanged() {
 }
 
 void SCR_NominalWeightSettingPresenter_C::numberKeyHandle(QChar key) {
-  if (!m_validator) return;
+  if (!m_validator || !mayConfigure("numberKeyHandle")) return;
   QString shown;
   if (!m_validator->AddOneCharacter(key, shown)) {
     Keys()->setNumberInputBlinking(true, m_hint);
@@ -123,7 +123,7 @@ void SCR_NominalWeightSettingPresenter_C::numberKeyHandle(QChar key) {
 }
 
 void SCR_NominalWeightSettingPresenter_C::inputBarKeyHandle(int key) {
-  if (!m_validator) return;
+  if (!m_validator || !mayConfigure("inputBarKeyHandle")) return;
   auto* keys = Keys();
   switch (key) {
     case kUnitButton:
@@ -166,6 +166,8 @@ int SCR_NominalWeightSettingPresenter_C::checkAllValuesValid() {
 void SCR_NominalWeightSettingPresenter_C::ConfirmButtonHandler() {
   // Every key is written into the level at once, an emptied text too: the value
   // itself decides, not whether the level changed.
+  if (m_pCurrentSnapshot != nullptr && m_pCurrentSnapshot->isModified() && !mayConfigure("ConfirmButtonHandler"))
+    return;
   if (!checkCurrentValueValid()) {
     Keys()->set_NumberKeyboardSaveButtonActive(false);
     Keys()->set_numberKeyBoardInputValidationStatus(false);
