@@ -1357,6 +1357,17 @@ TEST_F(TestLimits, AnInvalidWarningLimitBlocksOnlyWhileItsSwitchIsOn) {
   EXPECT_EQ(Warning(1), "0.7");
 }
 
+TEST_F(TestLimits, CancelDropsTheEditsWithoutAQuestion) {
+  auto* screen = OpenLimits(kSensitivity, 27, "0.5", "", false);
+  ASSERT_NE(screen, nullptr);
+  Type(screen, "1");
+  EXPECT_EQ(Control(2), "0.510");
+  Press(K::QML_KeyEvent_E_Regular_Cancel);
+  EXPECT_EQ(Shown(), 115);
+  EXPECT_FALSE(Messages()->isVisible());
+  EXPECT_EQ(Control(1), "0.5");
+}
+
 TEST_F(TestLimits, FastDelStoresTheFormattedZeroAndConfirmStaysRefused) {
   auto* screen = OpenLimits(kSensitivity, 0, "0.5", "", false);
   ASSERT_NE(screen, nullptr);

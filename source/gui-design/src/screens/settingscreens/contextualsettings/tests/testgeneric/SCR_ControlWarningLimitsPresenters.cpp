@@ -75,6 +75,8 @@ bool SCR_ControlWarningLimitsSettingPresenter_C::isControlTab() const { return c
 
 void SCR_ControlWarningLimitsSettingPresenter_C::initializeData() {
   SCR_NumberKeyboardBase_C::initializeData();
+  // A level-2 copy below the test settings: Cancel drops it without a question.
+  setLowestLevel(true);
   m_application = CurrentApplication();
   auto* snapshot = currentSnapshotAs<SCR_TestSettingSnapshot_C>("initializeData");
   if (snapshot == nullptr) return;
