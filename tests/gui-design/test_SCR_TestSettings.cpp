@@ -1,8 +1,10 @@
 // The routine-test settings: the sensitivity, repeatability and eccentricity top levels
 // (115, 120, 125) over the routine-test snapshot of each test, through the real screen
 // manager, their lists as a recording container receives them; the repetitions pages
-// (121, 122) and the failure handling (140) through the screen manager on the sandbox's
-// records; the "TestSettingData" object.
+// (121, 122), the failure handling (140) and the test-point pages (nominal weight 126,
+// 127, 134, 135, its unit 136 to 139, the weight class 132, 133, the control and warning
+// limits 128, 129 and their unit 130, 131) through the screen
+// manager on the sandbox's records; the "TestSettingData" object.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 #include "RecordingRows.h"
 #include "TesterLogin.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
@@ -32,7 +35,9 @@
 #include "screens/settingscreens/contextualsettings/tests/eccentricitytest/SCR_EccentricityTestSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/tests/repeatabilitytest/SCR_RepeatabilityTestSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/tests/sensitivitytest/SCR_SensitivityTestSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/tests/testgeneric/SCR_ControlWarningLimitsPresenters.h"
 #include "screens/settingscreens/contextualsettings/tests/testgeneric/SCR_TestCountPresenters.h"
+#include "screens/settingscreens/contextualsettings/tests/testgeneric/SCR_TestPointPresenters.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_TestSettingSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
@@ -886,6 +891,553 @@ TEST_F(CountPages, AStoredZeroKeepsTheSaveInactiveUntilADigit) {
   Press(K::QML_KeyEvent_E_Regular_Confirm);
   EXPECT_EQ(Shown(), 125);
   EXPECT_EQ(Snapshot()->getFailureHandlingTimes(), 2);
+}
+
+// ---------------------------------------------------------------- test points: nominal weight, unit, class
+
+class TestPoints : public TestSettings {
+ protected:
+  void SetUp() override {
+    TestSettings::SetUp();
+    if (HasFatalFailure()) return;
+    LogIn(true, true);
+    // A 220 g balance with three decimals: 0.001...220.000 g, 0.000001...0.220000 kg.
+    doubles.settings.capture = GuiTest::ScriptedSettingAccess::Capture{.d = 0.001, .decimals = 3};
+    doubles.balance.script.capture = GuiTest::RecordingBalanceAccess::Script::Capture{.low = 0, .high = 220};
+    doubles.balance.script.capture->unitDecimals = 3;
+    Units({{25, ""}, {0, "g"}, {0, "g"}, {1, "kg"}, {2, "ct"}, {3, "mg"}, {4, "\u03bcg"}});
+  }
+  void Units(std::vector<BalanceInterface::WeightUnits_ST> units) {
+    doubles.settings.selectableUnits[2] = std::move(units);
+  }
+  // Page 115 over the stored test point 1 (100 g, class E2), then page from its item.
+  void FromTopLevel(int item, int page, const std::function<void(SCR_TestSettingSnapshot_C&)>& prepare = {}) {
+    Store(kSensitivity, [&](SCR_TestSettingSnapshot_C& s) {
+      SetPoint(s, 1, "100", false);
+      if (prepare) prepare(s);
+    });
+    Running(kSensitivity);
+    manager->showScreen(115, true);
+    GuiTest::Flush();
+    Data()->setTabIndex(K::QML_KeyEvent_E_Regular_Tab1);
+    Click(item);
+    ASSERT_EQ(Shown(), page);
+  }
+  HMI::SCR_NominalWeightSettingPresenter_C* Nominal() {
+    return dynamic_cast<HMI::SCR_NominalWeightSettingPresenter_C*>(manager->getCurrentScreenPresenter());
+  }
+  // The current list page built again on the recording container.
+  Strings List() {
+    list.calls.clear();
+    auto* regular = dynamic_cast<HMI::SCR_RegularBasePresenter_C*>(manager->getCurrentScreenPresenter());
+    if (regular == nullptr) return {};
+    regular->createContentItems(&list, K::QML_KeyEvent_E_Regular_Tab1);
+    return Rows(list);
+  }
+  static void Type(HMI::SCR_NominalWeightSettingPresenter_C* screen, const std::string& text) {
+    for (char c : text) screen->numberKeyHandle(QChar::fromLatin1(c));
+  }
+  static std::string NominalAt(unsigned char level, int point) {
+    std::string text = "unread";
+    if (auto* s = At<SCR_TestSettingSnapshot_C>(level)) s->getNominalWeight(point, text);
+    return text;
+  }
+};
+
+TEST_F(TestPoints, EachPageEditsItsTestPoint) {
+  const struct {
+    int page;
+    unsigned char level;
+    int point;
+  } cases[] = {{126, 2, 1}, {127, 2, 2}, {134, 1, 1}, {135, 1, 2}, {126, 1, 0}, {134, 2, 0}, {128, 2, 1}, {129, 2, 2},
+               {130, 3, 1}, {131, 3, 2}, {132, 2, 1}, {133, 2, 2}, {136, 3, 1}, {137, 3, 2}, {138, 2, 1}, {139, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    int point = -1;
+    if (c.page <= 127 || c.page == 134 || c.page == 135) {
+      point = HMI::SCR_NominalWeightSettingPresenter_C(c.page, c.level).testPoint();
+    } else if (c.page <= 129) {
+      point = HMI::SCR_ControlWarningLimitsSettingPresenter_C(c.page, c.level).testPoint();
+    } else if (c.page <= 131) {
+      point = HMI::SCR_ControlWarningLimitsUnitSettingPresenter_C(c.page, c.level).testPoint();
+    } else if (c.page <= 133) {
+      point = HMI::SCR_TestWeightClassSettingPresenter_C(c.page, c.level).testPoint();
+    } else {
+      point = HMI::SCR_NominalUnitSettingPresenter_C(c.page, c.level).testPoint();
+    }
+    EXPECT_EQ(point, c.point);
+  }
+}
+
+TEST_F(TestPoints, NominalWeightShowsTheStoredValueAndStoresATextWithoutItsClosingPoint) {
+  FromTopLevel(5, 126);
+  auto* screen = Nominal();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->testPoint(), 1);
+  EXPECT_EQ(Keys()->numberKeyBoardInputHeadValue(), QStringLiteral("100"));
+  EXPECT_EQ(Keys()->numberKeyBoardInputButtonValue(), QStringLiteral("g"));
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QStringLiteral("Nominal weight in g"));
+  EXPECT_EQ(screen->rangeHint(), QStringLiteral("0.001...220.000"));
+  EXPECT_EQ(Keys()->numberKeyBoardInputType(), 1);
+  EXPECT_TRUE(Keys()->NumberKeyboardSaveButtonActive());
+
+  screen->inputBarKeyHandle(kFastDel);
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("0.001...220.000"));
+  EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  EXPECT_EQ(NominalAt(2, 1), "");
+  Type(screen, "12.");
+  EXPECT_EQ(Keys()->numberKeyBoardInputHeadValue(), QStringLiteral("12."));
+  EXPECT_EQ(NominalAt(2, 1), "12");
+  EXPECT_TRUE(Keys()->NumberKeyboardSaveButtonActive());
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Shown(), 115);
+  EXPECT_EQ(NominalAt(1, 1), "12");
+}
+
+TEST_F(TestPoints, AnEmptyOrOutOfRangeNominalWeightIsNeverConfirmed) {
+  // The keys cannot leave the range, a stored value or FastDel can.
+  const struct {
+    const char* stored;
+    bool fastDel;
+    bool confirmed;
+  } cases[] = {{"100", true, false},     {"500", false, false}, {"0", false, false},
+               {"0.0001", false, false}, {"220", false, true},  {"0.001", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    FromTopLevel(5, 126, [&](SCR_TestSettingSnapshot_C& s) { s.setNominalWeight(c.stored, 1); });
+    auto* screen = Nominal();
+    ASSERT_NE(screen, nullptr);
+    if (c.fastDel) screen->inputBarKeyHandle(kFastDel);
+    // A Confirm that reaches the page whatever the save button shows.
+    screen->ConfirmButtonHandler();
+    GuiTest::Flush();
+    if (c.confirmed) {
+      EXPECT_EQ(Shown(), 115);
+    } else {
+      EXPECT_EQ(Shown(), 126);
+      EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+      EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("0.001...220.000"));
+      Press(K::QML_KeyEvent_E_Regular_Cancel);
+      EXPECT_EQ(Shown(), 115);
+    }
+    EXPECT_EQ(NominalAt(1, 1), c.stored);
+    Press(K::QML_KeyEvent_E_Regular_Back);
+  }
+}
+
+TEST_F(TestPoints, ANewUnitEmptiesTheWeightAndTheEntryShowsTheNewRange) {
+  FromTopLevel(5, 126);
+  auto* screen = Nominal();
+  ASSERT_NE(screen, nullptr);
+  screen->inputBarKeyHandle(0);
+  GuiTest::Flush();
+  ASSERT_EQ(Shown(), 136);
+  const Strings units = List();
+  EXPECT_EQ(Ids(units), (std::vector<int>{0, 1, 3, 4}));  // no ct, the two leading entries left out
+  EXPECT_NE(RowOf(units, "createValueRightRadioNewItem|0|g|true").size(), 0u) << units.front();
+  EXPECT_EQ(NominalAt(3, 1), "100");
+  Click(1);
+  EXPECT_EQ(NominalAt(3, 1), "");
+  EXPECT_EQ(At<SCR_TestSettingSnapshot_C>(3)->getNominalUnit(1), 1u);
+  EXPECT_EQ(NominalAt(2, 1), "100");  // the entry's level keeps it until Confirm
+  // The balance's texts in kg from here on.
+  doubles.balance.script.capture->unitFactor = 0.001;
+  doubles.balance.script.capture->unitDecimals = 6;
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  ASSERT_EQ(Shown(), 126);
+  screen = Nominal();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Keys()->numberKeyBoardInputHeadValue(), QString());
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QStringLiteral("Nominal weight in kg"));
+  EXPECT_EQ(Keys()->numberKeyBoardInputButtonValue(), QStringLiteral("kg"));
+  EXPECT_EQ(screen->rangeHint(), QStringLiteral("0.000001...0.220000"));
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), screen->rangeHint());
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+}
+
+TEST_F(TestPoints, CancelOnTheUnitListRestoresUnitAndWeightTogether) {
+  FromTopLevel(5, 126);
+  Nominal()->inputBarKeyHandle(0);
+  GuiTest::Flush();
+  ASSERT_EQ(Shown(), 136);
+  (void)List();
+  Click(3);
+  EXPECT_EQ(NominalAt(3, 1), "");
+  Press(K::QML_KeyEvent_E_Regular_Cancel);
+  ASSERT_EQ(Shown(), 126);
+  EXPECT_EQ(Keys()->numberKeyBoardInputHeadValue(), QStringLiteral("100"));
+  EXPECT_EQ(Keys()->numberKeyBoardInputButtonValue(), QStringLiteral("g"));
+  EXPECT_EQ(At<SCR_TestSettingSnapshot_C>(2)->getNominalUnit(1), 0u);
+}
+
+TEST_F(TestPoints, TheUnitListOffersOnlyTheBalancesUnitsAndNothingWithoutAList) {
+  const struct {
+    const char* what;
+    std::vector<BalanceInterface::WeightUnits_ST> units;
+    std::vector<int> ids;
+  } cases[] = {
+      {"no mg, no μg", {{25, ""}, {0, "g"}, {0, "g"}, {1, "kg"}, {7, "oz"}}, {0, 1}},
+      {"the two leading entries only", {{25, ""}, {0, "g"}}, {}},
+      {"empty", {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Units(c.units);
+    FromTopLevel(5, 126);
+    Nominal()->inputBarKeyHandle(0);
+    GuiTest::Flush();
+    ASSERT_EQ(Shown(), 136);
+    EXPECT_EQ(Ids(List()), c.ids);
+    Press(K::QML_KeyEvent_E_Regular_Back);
+    Press(K::QML_KeyEvent_E_Regular_Back);
+  }
+}
+
+TEST_F(TestPoints, CancelGoesBackAtOnceOn126AndAsksOn134) {
+  FromTopLevel(5, 126);
+  Type(Nominal(), "5");
+  Press(K::QML_KeyEvent_E_Regular_Cancel);
+  EXPECT_EQ(Shown(), 115);
+  EXPECT_EQ(NominalAt(1, 1), "100");
+  Press(K::QML_KeyEvent_E_Regular_Back);
+
+  Running(kSensitivity);
+  testing::internal::CaptureStdout();
+  manager->showScreen(134, false);
+  GuiTest::Flush();
+  const std::string log = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(Shown(), 134);
+  EXPECT_NE(log.find("###the m_screenLevel is 1, and should be top level not lowest level"), std::string::npos);
+  Type(Nominal(), "5");
+  Press(K::QML_KeyEvent_E_Regular_Cancel);
+  EXPECT_EQ(Shown(), 134);
+  EXPECT_EQ(Messages()->getMsgScreenSerialNumber(), kDiscardMessage);
+}
+
+TEST_F(TestPoints, WithoutTheQualityRightTheKeysChangeNothing) {
+  Store(kSensitivity, [](SCR_TestSettingSnapshot_C& s) { SetPoint(s, 1, "100", false); });
+  LogIn(true, false);
+  Running(kSensitivity);
+  manager->showScreen(134, false);
+  GuiTest::Flush();
+  ASSERT_EQ(Shown(), 134);
+  Nominal()->inputBarKeyHandle(kFastDel);
+  Type(Nominal(), "5");
+  Nominal()->inputBarKeyHandle(0);
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 134);
+  EXPECT_EQ(Nominal()->text(), QStringLiteral("100"));
+  EXPECT_EQ(NominalAt(1, 1), "100");
+  EXPECT_FALSE(At<SCR_TestSettingSnapshot_C>(1)->isModified());
+}
+
+TEST_F(TestPoints, ConfirmOn134CommitsTheNominalWeight) {
+  auto read = [] {
+    auto record = std::make_unique<BalanceBusiness::BALTypes>();
+    uint32_t length = 0;
+    (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(61113, *record, length);
+    BalanceBusiness::CFG_SensitivityTest_Setting_ST test{};
+    std::memcpy(&test, record->bytes, std::min<size_t>(length, sizeof test));
+    return std::string(test.testPoint1.nominal, strnlen(test.testPoint1.nominal, sizeof test.testPoint1.nominal));
+  };
+  Store(kSensitivity, [](SCR_TestSettingSnapshot_C& s) { SetPoint(s, 1, "100", false); });
+  ASSERT_EQ(read(), "100");
+  Running(kSensitivity);
+  manager->showScreen(134, false);
+  GuiTest::Flush();
+  ASSERT_EQ(Shown(), 134);
+  Nominal()->inputBarKeyHandle(kFastDel);
+  Type(Nominal(), "50.5");
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  // The business layer stores on its own thread.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (read() != "50.5" && std::chrono::steady_clock::now() < end) {
+    GuiTest::Flush();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(read(), "50.5");
+  EXPECT_NE(Shown(), 134);
+}
+
+TEST_F(TestPoints, TheClassListEndsWithOwnAndSavesTheClassClicked) {
+  FromTopLevel(6, 132, [](SCR_TestSettingSnapshot_C& s) { s.setTestWeightClass({}, 1); });
+  const Strings rows = List();
+  ASSERT_EQ(rows.size(), 18u);
+  const char* texts[] = {"E1",    "E2",    "F1",    "F2",    "M1",    "M2",    "M3",    "ASTM000", "ASTM00",
+                         "ASTM0", "ASTM1", "ASTM2", "ASTM3", "ASTM4", "ASTM5", "ASTM6", "ASTM7",   "Own"};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::string expected =
+        "createValueRightRadioNewItem|" + std::to_string(i) + "|" + texts[i] + "|" + (i == 17 ? "true" : "false");
+    EXPECT_EQ(rows[i].rfind(expected, 0), 0u) << rows[i];
+  }
+  Click(17);  // the class already chosen
+  EXPECT_FALSE(At<SCR_TestSettingSnapshot_C>(2)->isModified());
+  Click(3);
+  EXPECT_EQ(At<SCR_TestSettingSnapshot_C>(2)->getTestWeightClass(1), 4);  // F2
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Shown(), 115);
+  EXPECT_EQ(Snapshot()->getTestWeightClass(1), 4);
+}
+
+// ---------------------------------------------------------------- control and warning limits, 128 to 131
+
+class TestLimits : public TestPoints {
+ protected:
+  using Limits = HMI::SCR_ControlWarningLimitsSettingPresenter_C;
+  // Page 128 below the running test's settings (item 7), over test point 1 as set.
+  Limits* OpenLimits(uint32_t application, uint32_t unit, const char* control, const char* warning, bool on) {
+    Store(application, [&](SCR_TestSettingSnapshot_C& s) {
+      SetPoint(s, 1, "100", on);
+      s.setControlWarningUnit(unit, 1);
+      s.setControlLimit(control, 1);
+      s.setWarningLimit(warning, 1);
+      s.setWarningLimitOnOff(on, 1);
+    });
+    Running(application);
+    manager->showScreen(application == kSensitivity ? 115 : application == kRepeatability ? 120 : 125, true);
+    GuiTest::Flush();
+    Data()->setTabIndex(K::QML_KeyEvent_E_Regular_Tab1);
+    Click(7);
+    EXPECT_EQ(Shown(), 128);
+    return dynamic_cast<Limits*>(manager->getCurrentScreenPresenter());
+  }
+  static void Type(Limits* screen, const std::string& text) {
+    for (char c : text) screen->numberKeyHandle(QChar::fromLatin1(c));
+  }
+  static SCR_TestSettingSnapshot_C* Edited() { return At<SCR_TestSettingSnapshot_C>(2); }
+  static std::string Control(unsigned char level) {
+    std::string text = "unread";
+    if (auto* s = At<SCR_TestSettingSnapshot_C>(level)) s->getControlLimit(1, text);
+    return text;
+  }
+  static std::string Warning(unsigned char level) {
+    std::string text = "unread";
+    if (auto* s = At<SCR_TestSettingSnapshot_C>(level)) s->getWarningLimit(1, text);
+    return text;
+  }
+  static QString Marker() { return HMI::GUI_ScreenManager_C::getIconImagePath(QStringLiteral("warning_modifier_tab")); }
+};
+
+TEST_F(TestLimits, RangesFollowTheUnitTheBalanceAndTheRunningTest) {
+  struct Case {
+    uint32_t application;
+    uint32_t unit;
+    uint16_t decimals;  // the balance's
+    const char* lower;
+    const char* upper;
+    int places;
+  };
+  // A 220 g balance; the unit texts of the scripted balance carry its decimals.
+  const Case cases[] = {
+      {kSensitivity, 27, 3, "0.001", "100.000", 3},
+      {kEccentricity, 27, 3, "0.001", "100.000", 3},
+      {kSensitivity, 26, 3, "0.001", "100.000", 3},  // neither percent nor a weight unit
+      {kSensitivity, 0, 0, "1", "220", 0},
+      {kSensitivity, 0, 1, "0.1", "220.0", 1},
+      {kSensitivity, 0, 2, "0.01", "220.00", 2},
+      {kEccentricity, 0, 3, "0.001", "220.000", 3},
+      {kSensitivity, 0, 4, "0.0001", "220.0000", 4},
+      {kSensitivity, 0, 5, "0.00001", "220.00000", 5},
+      {kSensitivity, 1, 0, "0.001", "220", 3},
+      {kSensitivity, 1, 5, "0.00000001", "220.00000", 8},
+      {kSensitivity, 3, 0, "1000", "220", 0},
+      {kSensitivity, 3, 5, "0.01", "220.00000", 2},
+      {kSensitivity, 4, 2, "10000", "220.00", 0},
+      {kRepeatability, 0, 0, "0.4", "220.0", 1},
+      {kRepeatability, 0, 3, "0.0004", "220.0000", 4},
+      {kRepeatability, 1, 5, "0.000000004", "220.000000000", 9},
+      {kRepeatability, 3, 2, "4.0", "220.0", 1},
+      {kRepeatability, 4, 0, "400000.0", "220.0", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "application " << c.application << ", unit " << c.unit << ", decimals "
+                                    << c.decimals);
+    doubles.settings.capture->decimals = c.decimals;
+    doubles.balance.script.capture->unitDecimals = c.decimals;
+    auto* screen = OpenLimits(c.application, c.unit, "", "", false);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->lowerLimit(), QString::fromLatin1(c.lower));
+    EXPECT_EQ(screen->controlUpperLimit(), QString::fromLatin1(c.upper));
+    EXPECT_EQ(screen->decimals(), c.places);
+    EXPECT_EQ(screen->rangeText(), QString::fromLatin1(c.lower) + "..." + c.upper);
+    EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), screen->rangeText());
+    const bool percent = c.unit > 21;
+    EXPECT_EQ(Keys()->numberKeyBoardInputButtonValue(),
+              percent ? QStringLiteral("%") : HMI::GUI_ScreenUtility_C::getWeightUnitString(c.unit));
+    EXPECT_TRUE(Keys()->NumberKeyboardContentTitleMainText().endsWith(
+        percent ? QStringLiteral("%") : HMI::GUI_ScreenUtility_C::getWeightUnitString(c.unit)));
+    Press(K::QML_KeyEvent_E_Regular_Back);
+    Press(K::QML_KeyEvent_E_Regular_Back);
+  }
+}
+
+TEST_F(TestLimits, TheWarningRangeEndsOneStepBelowTheControlLimit) {
+  auto* screen = OpenLimits(kSensitivity, 27, "", "", true);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QStringLiteral("± Control limit in %"));
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  Type(screen, "0.5");
+  EXPECT_EQ(Control(2), "0.500");
+  Data()->tabItemClicked(K::QML_KeyEvent_E_Regular_Tab2);
+  GuiTest::Flush();
+  EXPECT_EQ(screen->warningUpperLimit(), QStringLiteral("0.499"));
+  EXPECT_EQ(screen->rangeText(), QStringLiteral("0.001...0.499"));
+  EXPECT_EQ(Data()->getTabIndex(), K::QML_KeyEvent_E_Regular_Tab2);
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QStringLiteral("± Warning limit in %"));
+  EXPECT_EQ(Keys()->numberKeyBoardInputType(), 0);
+  Type(screen, "0.3");
+  EXPECT_EQ(Warning(2), "0.300");
+  EXPECT_TRUE(Keys()->NumberKeyboardSaveButtonActive());
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Shown(), 115);
+  EXPECT_EQ(Control(1), "0.500");
+  EXPECT_EQ(Warning(1), "0.300");
+}
+
+TEST_F(TestLimits, AControlLimitAtTheLowestValueSwitchesTheWarningTabOff) {
+  auto* screen = OpenLimits(kSensitivity, 27, "0.5", "0.2", true);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(Keys()->numberKeyBoardTabActive());
+  screen->inputBarKeyHandle(kFastDel);
+  Type(screen, "0.001");
+  EXPECT_FALSE(Keys()->numberKeyBoardTabActive());
+  EXPECT_FALSE(screen->warningOn());
+  EXPECT_FALSE(Edited()->getWarningLimitOnOff(1));
+  EXPECT_EQ(Keys()->numberKeyBoardTabItem2Icon(),
+            HMI::GUI_ScreenManager_C::getIconImagePath(QStringLiteral("limit_warning_OFF_tab")));
+  // A stored control limit at the lowest value does the same on opening.
+  Press(K::QML_KeyEvent_E_Regular_Back);
+  Press(K::QML_KeyEvent_E_Regular_Back);
+  OpenLimits(kSensitivity, 27, "0.001", "", true);
+  EXPECT_FALSE(Keys()->numberKeyBoardTabActive());
+  EXPECT_FALSE(Edited()->getWarningLimitOnOff(1));
+}
+
+TEST_F(TestLimits, AnInvalidWarningLimitBlocksOnlyWhileItsSwitchIsOn) {
+  auto* screen = OpenLimits(kSensitivity, 27, "0.5", "0.7", false);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(Keys()->NumberKeyboardSaveButtonActive());
+  Data()->tabItemClicked(K::QML_KeyEvent_E_Regular_Tab2);
+  GuiTest::Flush();
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleType(), K::QML_ContentTitleType_E_WithOneControl);
+  EXPECT_FALSE(Keys()->numberKeyBoardIsActive());
+  screen->contentTitleOnOffSwitch(true);
+  GuiTest::Flush();
+  EXPECT_TRUE(Edited()->getWarningLimitOnOff(1));
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleType(), K::QML_ContentTitleType_E_WithTwoControls);
+  EXPECT_EQ(Data()->contentTitleControl2Type(), K::QML_ContentTitleControlType_E_ValueWarning);
+  EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
+  EXPECT_TRUE(Keys()->numberKeyBoardIsActive());
+  // The value-warning control raises the range.
+  Press(K::QML_KeyEvent_E_WarningMessage);
+  EXPECT_TRUE(Messages()->isVisible());
+  EXPECT_EQ(Messages()->getMsgScreenSerialNumber(), 77);
+  Messages()->hideAll();
+  GuiTest::Flush();
+  Data()->tabItemClicked(K::QML_KeyEvent_E_Regular_Tab1);
+  GuiTest::Flush();
+  EXPECT_EQ(Keys()->numberKeyBoardTabItem2BottomIcon(), Marker());
+  EXPECT_EQ(Keys()->numberKeyBoardTabItem1BottomIcon(), QString());
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 128);
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  // Switched off again, the same text no longer blocks.
+  Data()->tabItemClicked(K::QML_KeyEvent_E_Regular_Tab2);
+  GuiTest::Flush();
+  screen->contentTitleOnOffSwitch(false);
+  GuiTest::Flush();
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleType(), K::QML_ContentTitleType_E_WithOneControl);
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 115);
+  EXPECT_FALSE(Snapshot()->getWarningLimitOnOff(1));
+  EXPECT_EQ(Warning(1), "0.7");
+}
+
+TEST_F(TestLimits, CancelDropsTheEditsWithoutAQuestion) {
+  auto* screen = OpenLimits(kSensitivity, 27, "0.5", "", false);
+  ASSERT_NE(screen, nullptr);
+  Type(screen, "1");
+  EXPECT_EQ(Control(2), "0.510");
+  Press(K::QML_KeyEvent_E_Regular_Cancel);
+  EXPECT_EQ(Shown(), 115);
+  EXPECT_FALSE(Messages()->isVisible());
+  EXPECT_EQ(Control(1), "0.5");
+}
+
+TEST_F(TestLimits, FastDelStoresTheFormattedZeroAndConfirmStaysRefused) {
+  auto* screen = OpenLimits(kSensitivity, 0, "0.5", "", false);
+  ASSERT_NE(screen, nullptr);
+  screen->inputBarKeyHandle(kFastDel);
+  EXPECT_EQ(Control(2), "0.000");
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("0.001...220.000"));
+  EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 128);
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  Type(screen, "2");
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 115);
+  EXPECT_EQ(Control(1), "2.000");
+}
+
+TEST_F(TestLimits, TheUnitListOffersPercentOnlyOutsideTheRepeatabilityTest) {
+  const struct {
+    uint32_t application;
+    std::vector<int> ids;
+    const char* selected;  // the row selected, nullptr: none
+  } cases[] = {
+      {kSensitivity, {27, 0, 1, 3, 4}, "createValueRightRadioNewItem|27|%|true"},
+      {kEccentricity, {27, 0, 1, 3, 4}, "createValueRightRadioNewItem|27|%|true"},
+      {kRepeatability, {0, 1, 3, 4}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.application);
+    auto* screen = OpenLimits(c.application, 27, "1", "", false);
+    ASSERT_NE(screen, nullptr);
+    screen->inputBarKeyHandle(0);
+    GuiTest::Flush();
+    ASSERT_EQ(Shown(), 130);
+    const Strings rows = List();
+    EXPECT_EQ(Ids(rows), c.ids);
+    size_t selected = 0;
+    for (const auto& r : rows) selected += r.find("|true") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(selected, c.selected != nullptr ? 1u : 0u);
+    if (c.selected != nullptr) EXPECT_NE(RowOf(rows, c.selected), "");
+    Press(K::QML_KeyEvent_E_Regular_Back);
+    Press(K::QML_KeyEvent_E_Regular_Back);
+    Press(K::QML_KeyEvent_E_Regular_Back);
+  }
+}
+
+TEST_F(TestLimits, TheSameUnitChangesNothingAndANewOneEmptiesBothLimits) {
+  auto* screen = OpenLimits(kSensitivity, 0, "0.5", "0.2", true);
+  ASSERT_NE(screen, nullptr);
+  screen->inputBarKeyHandle(0);
+  GuiTest::Flush();
+  ASSERT_EQ(Shown(), 130);
+  (void)List();
+  Click(0);
+  EXPECT_FALSE(At<SCR_TestSettingSnapshot_C>(3)->isModified());
+  EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), K::QML_ActionBarBottom_E_BlueConfirm);
+  Click(1);
+  EXPECT_TRUE(At<SCR_TestSettingSnapshot_C>(3)->isModified());
+  EXPECT_EQ(Control(3), "");
+  EXPECT_EQ(Warning(3), "");
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  ASSERT_EQ(Shown(), 128);
+  screen = dynamic_cast<Limits*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Keys()->numberKeyBoardInputHeadValue(), QString());
+  EXPECT_EQ(Keys()->numberKeyBoardInputButtonValue(), QStringLiteral("kg"));
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QStringLiteral("± Control limit in kg"));
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  EXPECT_EQ(Control(2), "");
 }
 
 }  // namespace

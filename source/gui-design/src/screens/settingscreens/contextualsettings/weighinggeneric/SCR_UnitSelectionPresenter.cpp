@@ -24,6 +24,10 @@ SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::
 SCR_UnitSelectionPresenter_C::SCR_UnitSelectionPresenter_C(int page, unsigned char level, uint16_t selection)
     : SCR_ContextualTitlePresenter_C(page, level), m_selection(selection) {}
 
+SCR_UnitSelectionPresenter_C::SCR_UnitSelectionPresenter_C(int page, unsigned char level, SettingsType_E type,
+                                                           uint16_t selection)
+    : SCR_ContextualTitlePresenter_C(page, level, type), m_selection(selection) {}
+
 SCR_ContextualSettingSnapshot_C* SCR_UnitSelectionPresenter_C::unitSnapshot(const char* function) const {
   return currentSnapshotAs<SCR_ContextualSettingSnapshot_C>(function);
 }
@@ -39,6 +43,7 @@ void SCR_UnitSelectionPresenter_C::createUnitItems(QObject* container, QML_Contr
   m_listContainer = container;
   for (size_t i = kFirstOffered; i < m_units.size(); ++i) {
     const auto& entry = m_units[i];
+    if (!listed(entry.unit)) continue;
     createValueRightRadioNewItem(container, static_cast<int>(entry.unit), QString::fromStdString(entry.text),
                                  entry.unit == m_selectedUnit, state);
   }
@@ -46,7 +51,7 @@ void SCR_UnitSelectionPresenter_C::createUnitItems(QObject* container, QML_Contr
 
 bool SCR_UnitSelectionPresenter_C::offered(int unit) const {
   for (size_t i = kFirstOffered; i < m_units.size(); ++i) {
-    if (static_cast<int>(m_units[i].unit) == unit) return true;
+    if (static_cast<int>(m_units[i].unit) == unit) return listed(m_units[i].unit);
   }
   return false;
 }

@@ -23,6 +23,7 @@ class SCR_UnitSelectionPresenter_C : public SCR_ContextualTitlePresenter_C {
   using Unit = Utilities::WP_UNIT_tUnit;
 
   SCR_UnitSelectionPresenter_C(int page, unsigned char level, uint16_t selection);
+  SCR_UnitSelectionPresenter_C(int page, unsigned char level, SettingsType_E type, uint16_t selection);
 
   void initializeData() override;
   void setActionBar() override;
@@ -38,12 +39,14 @@ class SCR_UnitSelectionPresenter_C : public SCR_ContextualTitlePresenter_C {
   void createUnitItems(QObject* container, QML_ControlState_E state);
   // Whether the list items take clicks.
   virtual bool itemsOperable() const { return true; }
+  // Whether a unit of the business layer's list gets an item.
+  virtual bool listed(Unit /*unit*/) const { return true; }
+  // Whether a click on the unit is taken: by default a listed unit of the list.
+  virtual bool offered(int unit) const;
 
   Unit m_selectedUnit{0};
 
  private:
-  bool offered(int unit) const;
-
   uint16_t m_selection;
   std::vector<BalanceInterface::WeightUnits_ST> m_units;
   QObject* m_listContainer{nullptr};
