@@ -2477,6 +2477,36 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ControlWarningLimitsSettingPresenter_C</name>
+    <message>
+        <source>default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control limit in </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning limit in </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ControlWarningLimitsUnitSettingPresenter_C</name>
+    <message>
+        <source>± Control / Warning limit unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DelTestWeightTopLevelPresenter_C</name>
     <message>
         <source>Delete test weights</source>
@@ -4055,6 +4085,20 @@ ment</source>
     <name>HMI::SCR_MainUnitSettingPresenter_C</name>
     <message>
         <source>Main unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_NominalUnitSettingPresenter_C</name>
+    <message>
+        <source>Nominal weight unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_NominalWeightSettingPresenter_C</name>
+    <message>
+        <source>Nominal weight in %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5843,6 +5887,13 @@ ment</source>
     </message>
     <message>
         <source>First</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TestWeightClassSettingPresenter_C</name>
+    <message>
+        <source>Weight class</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
