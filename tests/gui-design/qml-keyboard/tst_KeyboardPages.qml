@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VukoGeneral 1.0
 
 // Every keyboard page against a presenter with a real checker: the keys reach the
 // checker, a refused key blinks, an empty mandatory input shows "Enter", and the
@@ -47,6 +48,23 @@ Item {
                 {"tag": "time server", "file": "TimeServerNameAlphaKeyBoardScreen.qml", "page": 299, "shown": "abc"},
                 {"tag": "language", "file": "LanguageKeyBoardScreen.qml", "page": 114, "shown": "abc"}
             ]
+        }
+
+        // The new password after a reset: a switch in the title row, the keys only while
+        // it is on; every other password page has neither switch nor hidden keys.
+        function test_resetPasswordSwitch() {
+            KeyBoardData.set_isUsernameKeyboard(false)
+            KeyBoardData.set_ContentTitleType(QMLTypeDefinition.QML_ContentTitleType_E_WithOneControl)
+            KeyBoardData.set_alphaKeyBoardContentOnOff(false)
+            const page = createPage("PasswordAlphaKeyBoardScreen.qml")
+            verify(part(page, "passwordSwitch").visible)
+            verify(!part(page, "letters").visible)
+            KeyBoardData.set_alphaKeyBoardContentOnOff(true)
+            verify(part(page, "letters").visible)
+            KeyBoardData.set_ContentTitleType(QMLTypeDefinition.QML_ContentTitleType_E_Normal)
+            KeyBoardData.set_alphaKeyBoardContentOnOff(false)
+            verify(!part(page, "passwordSwitch").visible)
+            verify(part(page, "letters").visible)
         }
 
         function test_textPages(data) {

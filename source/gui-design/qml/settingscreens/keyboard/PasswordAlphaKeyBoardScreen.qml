@@ -1,5 +1,7 @@
 import QtQuick
+import VukoGeneral 1.0
 import "components"
+import "../../regularscreen/components"
 
 // The user-name and password keyboard: a password shows as its hidden form unless the
 // page edits a user name; the toggle shows or hides it.
@@ -20,6 +22,36 @@ AlphaKeyboardPage {
     inputText: KeyBoardData.isUsernameKeyboard ? KeyBoardData.alphaKeyboardInputHeadValue
                                                : KeyBoardData.cryptrographInputHeadValue
     showToggle: !KeyBoardData.isUsernameKeyboard
+
+    // The new password after a reset (460) may be left off: a switch in the title row,
+    // and no keys while it is off.
+    readonly property bool withSwitch: KeyBoardData.ContentTitleType
+                                       === QMLTypeDefinition.QML_ContentTitleType_E_WithOneControl
+
+    RowOnOff {
+        objectName: "passwordSwitch"
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        y: 6
+        visible: page.withSwitch
+        isOn: KeyBoardData.alphaKeyBoardContentOnOff
+
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -12
+            enabled: page.withSwitch && RegularScreenData.isKmodeEnable
+            onClicked: {
+                DeviceUtility.beepOnKey()
+                RegularScreenData.contentTitleOnOffSwitch(!KeyBoardData.alphaKeyBoardContentOnOff)
+            }
+        }
+    }
+
+    Binding {
+        target: page.letters
+        property: "visible"
+        value: !page.withSwitch || KeyBoardData.alphaKeyBoardContentOnOff
+    }
 
     // The user pages have a timer signal of their own; the reset-password pages the
     // general one.
