@@ -11,6 +11,10 @@ Rectangle {
     property var context: null
     // Whether the busy image turns.
     readonly property bool turning: busyAnimation.running
+    // What the page says and whether it is still busy; the publishing page binds its own.
+    property string busyText: RegularScreenData.busyIndicatorText
+    property bool busy: !RegularScreenData.busyIndicatorStop
+    property bool saveActive: false
 
     color: "white"
 
@@ -60,7 +64,7 @@ Rectangle {
                 to: 360
                 duration: 2000
                 loops: Animation.Infinite
-                running: !RegularScreenData.busyIndicatorStop
+                running: page.busy
             }
         }
 
@@ -75,7 +79,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 24
             color: "#001366"
-            text: RegularScreenData.busyIndicatorText
+            text: page.busyText
         }
     }
 
@@ -89,7 +93,7 @@ Rectangle {
         centerType: RegularScreenData.actionCenterType
         bottomType: RegularScreenData.actionBottomType
         bottomColor: RegularScreenData.actionBottomColorType
-        saveActive: false
+        saveActive: page.saveActive
     }
 
     Component.onCompleted: {

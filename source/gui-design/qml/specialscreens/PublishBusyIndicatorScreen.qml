@@ -1,99 +1,10 @@
 import QtQuick
-import "../regularscreen/components"
+import "../settingscreens"
 
-// The busy page while data is published: the printer title, what is published as the
-// content title, the busy image turning until publishing is over, the text naming what
-// is published, and the Cancel key.
-Rectangle {
-    id: page
-
-    // The presenter; null for a preloaded page and once its presenter is gone.
-    property var context: null
-    // Whether the busy image turns.
-    readonly property bool turning: busyAnimation.running
-
-    color: "white"
-
-    TitleBar {
-        id: titleBar
-
-        objectName: "titleBar"
-        width: parent.width
-        tabCount: 0
-        topIcon: RegularScreenData.titleBarTopIcon
-        topBottomIcon: RegularScreenData.titleBarTopBottomIcon
-        topType: RegularScreenData.actionTopType
-    }
-
-    ContentTitle {
-        id: contentTitle
-
-        objectName: "contentTitle"
-        y: titleBar.height
-        width: actionBar.x
-        mainText: RegularScreenData.contentTitleMainText
-    }
-
-    Item {
-        id: busyArea
-
-        y: contentTitle.y + contentTitle.height
-        width: actionBar.x
-        height: parent.height - y
-
-        Image {
-            id: busyImage
-
-            objectName: "busyImage"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.verticalCenter
-            width: 96
-            height: 96
-            sourceSize.width: 96
-            sourceSize.height: 96
-            source: "qrc:///icons/busy_indicator_large_01_header_bright"
-
-            RotationAnimator on rotation {
-                id: busyAnimation
-
-                from: 0
-                to: 360
-                duration: 2000
-                loops: Animation.Infinite
-                running: page.context !== null && !page.context.publishFinished
-            }
-        }
-
-        Text {
-            objectName: "busyText"
-            anchors.top: busyImage.bottom
-            anchors.topMargin: 24
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width - 48
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            font.pixelSize: 24
-            color: "#001366"
-            text: RegularScreenData.publishingBusyInfo
-        }
-    }
-
-    ActionBar {
-        id: actionBar
-
-        objectName: "actionBar"
-        x: parent.width - width
-        y: titleBar.height
-        height: parent.height - y
-        centerType: RegularScreenData.actionCenterType
-        bottomType: RegularScreenData.actionBottomType
-        bottomColor: RegularScreenData.actionBottomColorType
-        saveActive: RegularScreenData.saveButtonActive
-    }
-
-    Component.onCompleted: {
-        if (page.parent === null || page.parent.objectName !== "preloadScreen")
-            ScreenManager.onQmlCompleted()
-    }
+// The busy page while data is published: the settings busy page with the text naming
+// what is published, turning until publishing is over, and the Cancel key.
+BusyIndicatorScreen {
+    busyText: RegularScreenData.publishingBusyInfo
+    busy: context !== null && !context.publishFinished
+    saveActive: RegularScreenData.saveButtonActive
 }
