@@ -28,6 +28,7 @@
 #include <functional>
 #include <future>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -51,6 +52,7 @@
 #include "balance/publish/printer/PUB_PrinterProxy.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
+#include "balance/system/core/SYS_CurrentUser.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_System.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
@@ -82,6 +84,7 @@
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDetailsPresenters.h"
+#include "screens/settingscreens/historyscreens/SCR_HistoryFilterPresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryListPresenter.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
@@ -119,6 +122,17 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds limi
 }
 
 QString Weight() { return Work()->getLastWeightValue().trimmed(); }
+
+// The local clock that many days before now, as the histories store it.
+Utilities::SYS_Clock_ST ClockDaysAgo(int daysAgo) {
+  const std::time_t when = std::time(nullptr) - static_cast<std::time_t>(daysAgo) * 86400;
+  std::tm local{};
+  localtime_r(&when, &local);
+  return Utilities::SYS_Clock_ST{{static_cast<uint8_t>(local.tm_mday), static_cast<uint8_t>(local.tm_mon + 1),
+                                  static_cast<uint16_t>(local.tm_year + 1900)},
+                                 {static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min),
+                                  static_cast<uint8_t>(local.tm_sec), 0}};
+}
 
 // The drawn item of that name below the item (a Repeater's items are not its QObject children).
 const QQuickItem* FindItem(const QQuickItem* item, const QString& name) {
@@ -1970,15 +1984,7 @@ TEST_F(WorkScreen, EachHistoryListOpensItsNewestRecordInItsDetailsAndStepsToTheO
   Run([&](QQmlApplicationEngine&) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
     ASSERT_TRUE(OnGui([] {
-      const auto clockOf = [](int daysAgo) {
-        const std::time_t when = std::time(nullptr) - daysAgo * 86400;
-        std::tm local{};
-        localtime_r(&when, &local);
-        return Utilities::SYS_Clock_ST{{static_cast<uint8_t>(local.tm_mday), static_cast<uint8_t>(local.tm_mon + 1),
-                                        static_cast<uint16_t>(local.tm_year + 1900)},
-                                       {static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min),
-                                        static_cast<uint8_t>(local.tm_sec), 0}};
-      };
+      const auto clockOf = ClockDaysAgo;
       auto* store = UTL_HistoryMngr_C::Instance();
       auto record = std::make_unique<CFG_HistoryUnions_U>();
       bool stored = true;
@@ -2071,6 +2077,259 @@ TEST_F(WorkScreen, EachHistoryListOpensItsNewestRecordInItsDetailsAndStepsToTheO
       key(K::QML_KeyEvent_E_Regular_Back);
       EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 389; }, 30s));
     }
+  });
+}
+
+// The history screens end to end with user management on and a printer on a
+// pseudo-terminal: three records of each history stored through the history manager
+// (a year and more ago by anna, ten days ago by bert, today by anna). Each list shows
+// its records newest first; the date filter's default range, applied on its page,
+// leaves out the record older than a year; where a user filter is offered, bert ticked
+// on the names page leaves his record alone, and its details show it; the printer key
+// leads through the publishing page to that history's printout on the pty.
+class HistoryWorkScreen : public GermanWorkScreen {
+ protected:
+  struct Case {
+    int item, list, details;
+    BalanceBusiness::CFG_HistoryAndLogType_E kind;
+    bool byUser;            // a user (or technician) filter is offered
+    const char* printout;   // the printout's title, or none where the list does not publish
+  };
+
+  // The records of the kind in the three ages; whether all were stored.
+  static bool StoreThreeOfEach() {
+    using namespace BalanceBusiness;
+    auto* store = UTL_HistoryMngr_C::Instance();
+    auto record = std::make_unique<CFG_HistoryUnions_U>();
+    const auto name = [](char* field, size_t size, const char* text) { std::snprintf(field, size, "%s", text); };
+    // The activity log takes the name of the user logged in: anna and bert are users and
+    // are logged in for theirs.
+    auto* users = HMI::GUI_UserManagement_C::Instance();
+    auto list = std::make_unique<CFG_UserList_ST>();
+    if (!users->getUserListData(*list)) return false;
+    GuiTest::PutUser(*list, 2, true, "anna", 0);
+    GuiTest::PutUser(*list, 3, true, "bert", 0);
+    if (!users->setUserListData(*list)) return false;
+    bool stored = true;
+    const std::pair<int, const char*> ages[] = {{400, "anna"}, {10, "bert"}, {0, "anna"}};
+    for (const auto& [days, who] : ages) {
+      const Utilities::SYS_Clock_ST clock = ClockDaysAgo(days);
+      *record = CFG_HistoryUnions_U();
+      record->adjustment.category = 1;
+      record->adjustment.clock = clock;
+      name(record->adjustment.userName, sizeof record->adjustment.userName, who);
+      stored = stored && store->StoreAdjustmentHistory(record->adjustment) == 1;
+      *record = CFG_HistoryUnions_U();
+      record->routineTest.testType = 1;
+      record->routineTest.clock = clock;
+      name(record->routineTest.userName, sizeof record->routineTest.userName, who);
+      stored = stored && store->StoreRoutineTestHistory(record->routineTest) == 1;
+      *record = CFG_HistoryUnions_U();
+      record->service.clock = clock;
+      record->service.lastService = clock.date;
+      name(record->service.text, sizeof record->service.text, who);
+      stored = stored && store->StoreServiceHistory(record->service) == 1;
+      *record = CFG_HistoryUnions_U();
+      record->activity.type = 6;
+      record->activity.clock = clock;
+      // The business's user, as a login leaves it.
+      SYS_CurrentUser_C::SetCurrentUserName(who);
+      stored = stored && store->StoreActivityLog(record->activity, clock) == 1;
+      *record = CFG_HistoryUnions_U();
+      record->software.type = 2;
+      record->software.clock = clock;
+      name(record->software.versions[0], sizeof record->software.versions[0], "3.4.0");
+      name(record->software.userName, sizeof record->software.userName, who);
+      stored = stored && store->StoreSoftwareHistory(record->software) == 1;
+      *record = CFG_HistoryUnions_U();
+      record->error.category = 1;
+      record->error.clock = clock;
+      name(record->error.userName, sizeof record->error.userName, who);
+      stored = stored && store->StoreErrorLog(record->error) == 1;
+    }
+    SYS_CurrentUser_C::SetCurrentUserName("tester");
+    return stored;
+  }
+
+  // The date and the user (technician) name of the n-th record of the handler's list.
+  static std::pair<Utilities::SYS_Date_ST, std::string> Entry(BalanceBusiness::CFG_HistoryAndLogType_E kind,
+                                                               size_t n) {
+    using namespace BalanceBusiness;
+    const auto& r = (*HMI::SCR_HistoryDataHandler_C::Instance()->getHistoryDataList())[n];
+    const auto text = [](const char* field, size_t size) { return std::string(field, strnlen(field, size)); };
+    switch (kind) {
+      case CFG_HISTORY_ROUTINE_TEST:
+        return {r.routineTest.clock.date, text(r.routineTest.userName, sizeof r.routineTest.userName)};
+      case CFG_HISTORY_ADJUSTMENT:
+        return {r.adjustment.clock.date, text(r.adjustment.userName, sizeof r.adjustment.userName)};
+      case CFG_HISTORY_SERVICE:
+        return {r.service.clock.date, text(r.service.text, sizeof r.service.text)};
+      case CFG_HISTORY_SOFTWARE:
+        return {r.software.clock.date, text(r.software.userName, sizeof r.software.userName)};
+      case CFG_HISTORY_ACTIVITY:
+        return {r.activity.clock.date, text(r.activity.userName, sizeof r.activity.userName)};
+      default:
+        return {r.error.clock.date, text(r.error.userName, sizeof r.error.userName)};
+    }
+  }
+  static long DayNumber(const Utilities::SYS_Date_ST& d) { return (d.year * 13L + d.month) * 32L + d.day; }
+
+  // The list's records as the page counts them, newest first: the ones stored here come
+  // in the reverse order of storing (the program's own entries may stand between them).
+  static testing::AssertionResult ListedNewestFirst(BalanceBusiness::CFG_HistoryAndLogType_E kind,
+                                                    std::vector<std::string>* names, long* oldest) {
+    return OnGui([&]() -> testing::AssertionResult {
+      auto* list = dynamic_cast<HMI::SCR_HistoryListPresenter_C*>(
+          HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
+      if (list == nullptr) return testing::AssertionFailure() << "no list page";
+      names->clear();
+      *oldest = std::numeric_limits<long>::max();
+      long before = std::numeric_limits<long>::max();
+      for (size_t n = 0; n < list->recordCount(); ++n) {
+        const auto [date, who] = Entry(kind, n);
+        const long day = DayNumber(date);
+        *oldest = std::min(*oldest, day);
+        if (who == "anna" || who == "bert") {
+          if (day > before) return testing::AssertionFailure() << who << "'s record " << n << " comes too late";
+          before = day;
+          names->push_back(who);
+        }
+      }
+      return testing::AssertionSuccess();
+    });
+  }
+  // The list page's count, on the GUI thread (WaitUntil's conditions run there).
+  static int CountNow() {
+    auto* list =
+        dynamic_cast<HMI::SCR_HistoryListPresenter_C*>(HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
+    return list != nullptr ? static_cast<int>(list->recordCount()) : -1;
+  }
+  static int Count() { return OnGui(CountNow); }
+  static int Page() { return OnGui([] { return HMI::GUI_CurrentPage(); }); }
+  static testing::AssertionResult Reaches(int page, std::chrono::seconds limit = 30s) {
+    if (WaitUntil([page] { return HMI::GUI_CurrentPage() == page; }, limit)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "page " << page << " did not come, page " << Page() << " did";
+  }
+};
+
+TEST_F(HistoryWorkScreen, EachListIsFilteredByDateAndUserAndPrintedThroughItsPublishingPage) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  using namespace BalanceBusiness;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(Reaches(24, 120s));
+    ConnectPrinterAndStick();
+    if (HasFatalFailure()) return Disconnect();
+    ASSERT_TRUE(OnGui([] { return GuiTest::LogInTester(true, {}); }));
+    ASSERT_TRUE(OnGui([] { return StoreThreeOfEach(); }));
+    const long yearAgo = DayNumber(ClockDaysAgo(366).date);
+
+    const Case cases[] = {{0, 394, 400, CFG_HISTORY_ADJUSTMENT, true, "ADJUSTMENT HISTORY"},
+                          {1, 395, 401, CFG_HISTORY_ROUTINE_TEST, true, "TEST HISTORY"},
+                          {2, 396, 403, CFG_HISTORY_SERVICE, true, "SERVICE HISTORY"},
+                          {3, 397, 402, CFG_HISTORY_ACTIVITY, true, "ACTIVITY LOG"},
+                          {4, 398, 404, CFG_HISTORY_SOFTWARE, false, "SOFTWARE HISTORY"},
+                          {5, 399, 405, CFG_HISTORY_ERROR, true, nullptr}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.list);
+      // The filter key sits beside the printer key, or alone where the list does not publish.
+      const int filterKey = c.printout != nullptr ? K::QML_KeyEvent_E_ActionBarCenter22 : K::QML_KeyEvent_E_ActionBarCenter1;
+      OnGui([] {
+        HMI::GUI_ScreenManager_C::Instance()->showScreen(389, true);
+        return true;
+      });
+      ASSERT_TRUE(Reaches(389));
+      OnGui([&c] {
+        HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(c.item);
+        return true;
+      });
+      ASSERT_TRUE(Reaches(c.list));
+      std::vector<std::string> names;
+      long oldest = 0;
+      ASSERT_TRUE(ListedNewestFirst(c.kind, &names, &oldest));
+      const int all = Count();
+      EXPECT_EQ(names, (std::vector<std::string>{"anna", "bert", "anna"}));
+      EXPECT_LT(oldest, yearAgo) << "the record of 400 days ago is listed";
+
+      // The date filter: its page with the default range (the last year), applied.
+      Key(filterKey);
+      if (c.byUser) {
+        ASSERT_TRUE(Reaches(390));
+        OnGui([] {
+          HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(0);  // by date
+          return true;
+        });
+        Key(K::QML_KeyEvent_E_Regular_Confirm);
+      }
+      ASSERT_TRUE(Reaches(391));
+      Key(K::QML_KeyEvent_E_Regular_Confirm);
+      ASSERT_TRUE(Reaches(c.list));
+      ASSERT_TRUE(WaitUntil([&] { return CountNow() == all - 1; })) << Count() << " of " << all;
+      ASSERT_TRUE(ListedNewestFirst(c.kind, &names, &oldest));
+      EXPECT_GE(oldest, yearAgo);
+      EXPECT_EQ(names, (std::vector<std::string>{"anna", "bert"}));
+
+      if (c.byUser) {
+        Key(filterKey);
+        ASSERT_TRUE(Reaches(390));
+        OnGui([] {
+          HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(1);  // by user or technician
+          return true;
+        });
+        Key(K::QML_KeyEvent_E_Regular_Confirm);
+        ASSERT_TRUE(Reaches(392));
+        const int bert = OnGui([] {
+          auto* users = dynamic_cast<HMI::SCR_HistoryFilterUserPresenter_C*>(
+              HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
+          if (users == nullptr) return -1;
+          const auto& offered = users->names();
+          const auto at = std::find(offered.begin(), offered.end(), "bert");
+          return at == offered.end() ? -1 : static_cast<int>(at - offered.begin());
+        });
+        ASSERT_GE(bert, 0) << "bert is not offered";
+        OnGui([bert] {
+          HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(bert);
+          return true;
+        });
+        Key(K::QML_KeyEvent_E_Regular_Confirm);
+        ASSERT_TRUE(Reaches(c.list));
+        ASSERT_TRUE(WaitUntil([] { return CountNow() == 1; })) << Count();
+        ASSERT_TRUE(ListedNewestFirst(c.kind, &names, &oldest));
+        EXPECT_EQ(names, std::vector<std::string>{"bert"});
+        EXPECT_EQ(oldest, DayNumber(ClockDaysAgo(10).date));
+        // Its details show that record.
+        OnGui([] {
+          HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(0);
+          return true;
+        });
+        ASSERT_TRUE(Reaches(c.details));
+        EXPECT_EQ(OnGui([&c] {
+                    auto* page = dynamic_cast<HMI::SCR_HistoryDetailsPresenterBase_C*>(
+                        HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
+                    return page == nullptr ? std::string("no details page")
+                                           : Entry(c.kind, static_cast<size_t>(page->currentIndex())).second;
+                  }),
+                  "bert");
+        Key(K::QML_KeyEvent_E_Regular_Back);
+        ASSERT_TRUE(Reaches(c.list));
+      }
+
+      if (c.printout == nullptr) continue;
+      // The printer key, then OK on the publishing page: the printout of this history.
+      const size_t from = peer->Bytes().size();
+      Key(K::QML_KeyEvent_E_ActionBarCenter21);
+      ASSERT_TRUE(Reaches(406));
+      Key(K::QML_KeyEvent_E_Regular_Confirm);
+      EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find(c.printout, from) != std::string::npos; }, 60s))
+          << "the printer got: " << testing::PrintToString(peer->Bytes().substr(from));
+      if (c.byUser) {
+        EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find("- bert", from) != std::string::npos; }, 60s))
+            << "no user filter in: " << testing::PrintToString(peer->Bytes().substr(from));
+      }
+      // The publishing pages end when the printer is done.
+      EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 406 && HMI::GUI_CurrentPage() != 501; }, 60s))
+          << Page();
+    }
+    Disconnect();
   });
 }
 
