@@ -317,7 +317,13 @@ bool DEV_LedDriver_I::Settled() const {
   return true;
 }
 
+void DEV_LedDriver_I::WaitRetry(std::chrono::microseconds pause) {
+  std::unique_lock<std::mutex> lock(m_waitMutex);
+  m_wake.wait_for(lock, pause, [&] { return m_stopping.load() || m_changed.load(); });
+}
+
 int DEV_LedDriver_I::run(void*) {
+  unsigned failures = 0;
   for (;;) {
     if (m_stopping.load()) return 1;
     if (!m_changed.load()) {
@@ -331,9 +337,18 @@ int DEV_LedDriver_I::run(void*) {
       unsigned value = 0;
       if (GetLedAction(led, value) && !SetLed(led, value)) written = false;
     }
-    // Stepping goes on while the light fades or blinks, and after a failed write, which
-    // the next cycle tries again. A setter that ran meanwhile has set the flag itself.
-    if (!written || !Settled()) m_changed.store(true);
+    if (!written) {
+      // A failed write is tried again, but not every cycle: a board without that LED
+      // would otherwise wake and log at the blink rate for ever. A setter cuts it short.
+      failures = failures < 5 ? failures + 1 : failures;
+      WaitRetry(kCycle * (1 << failures));
+      m_changed.store(true);
+      continue;
+    }
+    failures = 0;
+    // Stepping goes on while the light fades or blinks. A setter that ran meanwhile has
+    // set the flag itself.
+    if (!Settled()) m_changed.store(true);
     WaitCycle();
   }
 }

@@ -5,6 +5,7 @@
 // until a setter changes something. Callers only set values and never wait.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -63,6 +64,8 @@ class DEV_LedDriver_I : public runnable, public COR_Thread_C {
   void WaitForChange();
   // Waits one cycle, or until the stop.
   void WaitCycle();
+  // Waits the pause, or until a setter ran or the stop.
+  void WaitRetry(std::chrono::microseconds pause);
   // A solid light at its level on every LED, or a dark one: further cycles would only
   // write the same values again.
   bool Settled() const;
