@@ -209,7 +209,7 @@ int Usage() {
                " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--service-info]"
                " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]"
                " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
-               " [--history <kind> <records> [users] [entry <n>]] [--key <key>]\n");
+               " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]\n");
   return 2;
 }
 
@@ -278,6 +278,9 @@ int main(int argc, char* argv[]) {
   QList<int> statusIcons;
   bool sleep = false;
   const char* contact = nullptr;
+  const char* recallWeight = nullptr;
+  const char* recallUnit = nullptr;
+  int recallFlags = 0;
   int tab = -1;
   // Bytes written into items of the viewer's store before the page shows.
   struct Stored {
@@ -397,6 +400,12 @@ int main(int argc, char* argv[]) {
       }
     } else if (std::strcmp(argv[i], "--routine-test") == 0 && i + 4 < argc) {
       for (int& value : routineTest) value = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--recall") == 0 && i + 3 < argc) {
+      // The weight kept for recall: its text, its unit and its flags (1 net, 2 below
+      // the minimum weight).
+      recallWeight = argv[++i];
+      recallUnit = argv[++i];
+      recallFlags = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--adjustment") == 0 && i + 1 < argc) {
       adjustment = Viewer::SampleAdjustment::Make(argv[++i]);
       if (adjustment == nullptr) return Usage();
@@ -450,6 +459,13 @@ int main(int argc, char* argv[]) {
   for (const int type : statusIcons)
     HMI::SCR_WorkScreenDataHandler_C::Instance()->saveCurrentDisplayIconType(type, true);
   if (routineTest[0] >= 0) SeedRoutineTest(static_cast<int>(page), routineTest);
+  if (recallWeight != nullptr) {
+    BalanceBusiness::APP_RecallValue_ST recall{};
+    std::snprintf(recall.weight, sizeof recall.weight, "%s", recallWeight);
+    std::snprintf(recall.unit, sizeof recall.unit, "%s", recallUnit);
+    recall.value1 = static_cast<uint16_t>(recallFlags);
+    BalanceBusiness::UTL_DataOwner_C::Instance()->SetRecallValue(recall);
+  }
   for (const Stored& item : parameters) {
     void* place = nullptr;
     uint32_t size = 0;

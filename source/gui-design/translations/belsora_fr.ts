@@ -4649,6 +4649,13 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_RecallWeightPresenter_C</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_RegularScreenDataHandler_C</name>
     <message>
         <source>MAC address</source>
@@ -9263,6 +9270,13 @@ and the balance will be blocked.</source>
     <name>UserManagermentTopLevelScreen</name>
     <message>
         <source>Automatic logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeighingRecallScreen</name>
+    <message>
+        <source>Recalled weight</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
