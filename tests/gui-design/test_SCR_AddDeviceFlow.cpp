@@ -161,13 +161,6 @@ class AddDeviceFlow : public GuiTest::UserScreens {
     manager->onMessageScreenKeyPress(GUI_QMLDefinitions_C::QML_MessageKey_E_Confirm);
     GuiTest::Flush();
   }
-  // Waits, pumping events, until the page is shown (a commit may come back later).
-  bool WaitForPage(int page) {
-    QDeadlineTimer deadline(30000);
-    while (manager->getCurrentScreenID() != page && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return manager->getCurrentScreenID() == page;
-  }
   static QString MessageText(const char* property) {
     return HMI::SCR_NotificationDataHandler_C::Instance()->levelProperty(HMI::kMsgLevelBottom, property).toString();
   }

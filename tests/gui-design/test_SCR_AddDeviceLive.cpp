@@ -17,6 +17,7 @@
 #include "ListItemRecordingContainer.h"
 #include "RecordingRows.h"
 #include "ScriptedUsbEvents.h"
+#include "StickMounts.h"
 #include "UserScreensFixture.h"
 #include "balance/system/device/SYS_DeviceManager.h"
 #include "balance/system/device/SYS_DeviceObjects.h"
@@ -30,20 +31,6 @@ namespace {
 
 using HMI::GUI_QMLDefinitions_C;
 using Strings = std::vector<std::string>;
-
-class YesMounts : public BalanceBusiness::SYS_MountPort_I {
- public:
-  bool mount(const std::string&, const std::string&, const std::string&, bool, bool, bool,
-             const std::string&) override {
-    return true;
-  }
-  bool umount(const std::string&) override { return true; }
-  bool remount(const std::string&, bool, bool) override { return true; }
-  bool isReadOnly(const std::string&, bool& readOnly) override {
-    readOnly = false;
-    return true;
-  }
-};
 
 int RoomyStatfs(const char*, uint64_t& total, uint64_t& available) {
   total = 8ULL << 30;
@@ -84,12 +71,6 @@ class AddDeviceLive : public GuiTest::UserScreens {
     BalanceBusiness::SYS_DeviceUSBStorage_C::SetMountPort(nullptr);
     UserScreens::TearDown();
   }
-  bool WaitForPage(int page) {
-    QDeadlineTimer deadline(30000);
-    while (manager->getCurrentScreenID() != page && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return manager->getCurrentScreenID() == page;
-  }
   Strings Build(GUI_QMLDefinitions_C::QML_KeyEvent_E tab = GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Tab1) {
     list.calls.clear();
     if (auto* page = dynamic_cast<HMI::SCR_RegularBasePresenter_C*>(manager->getCurrentScreenPresenter()))
@@ -98,7 +79,7 @@ class AddDeviceLive : public GuiTest::UserScreens {
   }
 
   std::shared_ptr<UsbTest::ScriptedFeed> feed = std::make_shared<UsbTest::ScriptedFeed>();
-  YesMounts mounts;
+  BusinessTest::StickMounts mounts;
   DeviceManagerTest::RecordingNetwork network;
   PlatformCore::DEV_CommDeviceMngr_C* platform{nullptr};
   GuiTest::RecordingContainer list;
