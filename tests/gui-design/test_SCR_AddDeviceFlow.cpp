@@ -459,6 +459,31 @@ TEST_F(AddDeviceFlow, DeviceTypeDefaultsComeBeforeTheDuplicateCheck) {
   }
 }
 
+// A Bluetooth entry (set by the Bluetooth pairing, not by page 179) that meets a
+// configured printer goes on to the authentication page once the message is confirmed.
+TEST_F(AddDeviceFlow, ABluetoothDuplicateConfirmedGoesOnToTheAuthentication) {
+  links().devices = {Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_USB)};
+  Open179();
+  auto* snapshot = Snapshot();
+  ASSERT_NE(snapshot, nullptr);
+  snapshot->setPhysicalConnectionType(snapshot->getCurrentIndex(), CFG_INTERFACE_BLUETOOTH);
+  manager->showScreen(180, false);
+  GuiTest::Flush();
+  calls.Clear();
+  Press(kNext);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showAlreadyDeviceMessageScreen 3 1"});
+  ASSERT_EQ(manager->getCurrentScreenID(), 180);
+  ConfirmMessage();
+  EXPECT_EQ(manager->getCurrentScreenID(), 194);
+  // Without the duplicate the Bluetooth entry goes to the search.
+  links().devices.clear();
+  manager->showScreen(180, false);
+  GuiTest::Flush();
+  Press(kNext);
+  EXPECT_EQ(manager->getCurrentScreenID(), 192);
+}
+
 // ---------------------------------------------------------------- page 184
 
 TEST_F(AddDeviceFlow, TheUsbPromptOpensTheOverviewForTheNewestDevice) {
@@ -576,6 +601,48 @@ TEST_F(AddDeviceFlow, TheOverviewShowsTheItemsOfEachDevice) {
       EXPECT_EQ(Data()->ActionBarOneCenterIconState(), row.center);
     }
     EXPECT_EQ(Data()->titleBarTopIcon(), QStringLiteral("qrc:///icons/plus_header_dark"));
+    manager->showScreen(172, true);
+    Manager()->dropParameterSnapshotArray();
+  }
+}
+
+TEST_F(AddDeviceFlow, OnlyTheClickableItemsOpenTheirParameterPages) {
+  struct Row {
+    const char* name;
+    bool usb;
+    CFG_DeviceInfo_ST device;
+    std::vector<std::pair<int, int>> taps;  // item, page shown (181: none)
+  } rows[] = {
+      {"converter printer",
+       false,
+       Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_USB_RS232, false),
+       {{0, 183}, {1, 181}, {2, 181}, {3, 186}, {4, 187}, {5, 188}}},
+      {"network printer",
+       false,
+       Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_NETWORK, false),
+       {{0, 183}, {1, 181}, {2, 189}, {3, 191}}},
+      {"Bluetooth printer", false, Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_BLUETOOTH, false), {{0, 183}, {1, 181}}},
+      {"USB printer", true, Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_USB), {{0, 181}, {1, 181}}},
+      {"USB foot switch", true, Device(CFG_DEVICE_FOOT_SWITCH, CFG_INTERFACE_USB), {{0, 181}, {1, 175}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Table table;
+    table.record.footSwitchOn = 1;
+    if (!row.usb) table.record.entries[0] = row.device;
+    StoreTable(table);
+    links().usb = {row.device};
+    Handler()->setIsUSBDevicePrompt(row.usb);
+    Handler()->setUSBInterfaceDeviceType(static_cast<CFG_DeviceType_E>(row.device.deviceType));
+    for (const auto& [item, page] : row.taps) {
+      SCOPED_TRACE(item);
+      manager->showScreen(172, true);
+      manager->showScreen(181, true);
+      GuiTest::Flush();
+      Build();
+      Tap(item);
+      EXPECT_EQ(manager->getCurrentScreenID(), page);
+    }
     manager->showScreen(172, true);
     Manager()->dropParameterSnapshotArray();
   }
