@@ -44,7 +44,7 @@ class SCR_AddPhysicalConnectionPresenter_C : public SCR_OwnTitlePresenter_C {
 
  private:
   // Free when nothing else holds the interface; otherwise "Interface in use" and false.
-  bool interfaceFree(BalanceBusiness::CFG_DeviceInterfaceType_E connection);
+  [[nodiscard]] bool interfaceFree(BalanceBusiness::CFG_DeviceInterfaceType_E connection);
   bool bluetoothOffered() const;
   SCR_DeviceSettingSnapshot_C* entrySnapshot(const char* function);
 
@@ -75,7 +75,7 @@ class SCR_AddDeviceTypesPresenter_C : public SCR_OwnTitlePresenter_C {
   // The defaults of the selected type for the entry's connection.
   void setDeviceDefaultValue();
   // "Device already configured" when the business layer has the selected type.
-  bool checkDevicesAlreadyExist();
+  [[nodiscard]] bool checkDevicesAlreadyExist();
 
   BalanceBusiness::CFG_DeviceType_E selectedType() const { return m_selected; }
 
