@@ -577,7 +577,15 @@ bool RecordingBalanceAccess::getUpdateFileNameList(std::vector<std::string>& nam
 }
 
 bool ScriptedDeviceAccess::getDeviceSettings(Device type, BalanceBusiness::CFG_DeviceInfo_ST& info) {
-  if (type != BalanceBusiness::CFG_DEVICE_BARCODE_READER || readerName.empty()) return false;
+  if (type != BalanceBusiness::CFG_DEVICE_BARCODE_READER || readerName.empty()) {
+    if (!links) return false;
+    for (const auto& device : links->devices) {
+      if (device.deviceType != type) continue;
+      info = device;
+      return true;
+    }
+    return false;
+  }
   constexpr size_t kName = 176;
   char* bytes = reinterpret_cast<char*>(&info);
   std::memcpy(bytes + kName, readerName.data(), std::min(readerName.size(), sizeof info - kName));
@@ -677,6 +685,7 @@ bool RecordingBalanceAccess::PrintMainSetting(AppType type) {
 
 bool ScriptedDeviceAccess::getDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) {
   if (!links) return IMP_DeviceAccess_C::getDeviceSettingsList(list);
+  ++links->listReads;
   list = links->devices;
   return true;
 }
@@ -706,6 +715,39 @@ bool ScriptedDeviceAccess::checkBluetoothPrinterConnected(BalanceInterface::Blue
           : links->bluetoothPrinter ? BalanceInterface::BLUETOOTH_CONNECTED
                                     : BalanceInterface::BLUETOOTH_DISCONNECTED;
   return true;
+}
+
+bool ScriptedDeviceAccess::getUSBDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) {
+  if (!links) return IMP_DeviceAccess_C::getUSBDeviceSettingsList(list);
+  list = links->usb;
+  return true;
+}
+
+bool ScriptedDeviceAccess::removeDeviceSettings(Device type) {
+  SYS_CallRecorder::Record("removeDeviceSettings", static_cast<int>(type));
+  if (!links) return false;
+  auto& devices = links->devices;
+  const auto found =
+      std::find_if(devices.begin(), devices.end(), [type](const auto& d) { return d.deviceType == type; });
+  if (found == devices.end()) return false;
+  devices.erase(found);
+  return true;
+}
+
+bool ScriptedDeviceAccess::printTestPage() {
+  SYS_CallRecorder::Record("printTestPage");
+  return links && links->printed;
+}
+
+bool ScriptedSettingAccess::deviceOrServiceInterfaceIsAvailable(BalanceBusiness::CFG_DeviceAndServiceType_E who,
+                                                                BalanceBusiness::CFG_DeviceInterfaceType_E interface,
+                                                                BalanceBusiness::CFG_DeviceAndServiceType_E& user) {
+  SYS_CallRecorder::Record("deviceOrServiceInterfaceIsAvailable", static_cast<int>(who), static_cast<int>(interface));
+  if (!interfaceHolders) return IMP_SettingAccess_C::deviceOrServiceInterfaceIsAvailable(who, interface, user);
+  const auto held = interfaceHolders->find(static_cast<int>(interface));
+  if (held == interfaceHolders->end()) return true;
+  user = static_cast<BalanceBusiness::CFG_DeviceAndServiceType_E>(held->second);
+  return false;
 }
 
 void AccessDoubles::Reset() {
@@ -750,6 +792,7 @@ void AccessDoubles::Reset() {
   settings.items[60123] = {0, 0};  // no levelling warning
   devices.readerName.clear();
   devices.links.reset();
+  settings.interfaceHolders.reset();
   keyControl.refused.clear();
 }
 

@@ -376,6 +376,12 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool GetSelectableAdjustments(std::vector<AppType>& adjustments) override;
   bool isAutomaticZeroVisible() override;
   bool isSettingPublishEnable() override;
+  // The add-device flow: who holds each interface (absent: free); unset: the real
+  // implementation's. Recorded ("deviceOrServiceInterfaceIsAvailable <who> <interface>").
+  std::optional<std::map<int, int>> interfaceHolders;
+  bool deviceOrServiceInterfaceIsAvailable(BalanceBusiness::CFG_DeviceAndServiceType_E who,
+                                           BalanceBusiness::CFG_DeviceInterfaceType_E interface,
+                                           BalanceBusiness::CFG_DeviceAndServiceType_E& user) override;
   bool GetSelectableWeightUnits(std::vector<BalanceInterface::WeightUnits_ST>& units,
                                 Utilities::WP_UNIT_tUnitSelection selection) override;
   double GetD(unsigned short range) override;
@@ -396,6 +402,14 @@ struct DeviceLinks {
   // Something uses Bluetooth, and the printer on it is connected.
   bool bluetoothInUse{false};
   bool bluetoothPrinter{false};
+  // The add-device flow: the plugged-in USB devices (getUSBDeviceSettingsList), what a
+  // test print answers; getDeviceSettings finds the first of devices of the type, and
+  // removeDeviceSettings takes it out. Both recorded ("removeDeviceSettings <type>",
+  // "printTestPage").
+  std::vector<BalanceBusiness::CFG_DeviceInfo_ST> usb;
+  bool printed{true};
+  // How often getDeviceSettingsList was asked.
+  int listReads{0};
 };
 
 class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {
@@ -415,6 +429,9 @@ class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {
   bool isBluetoothConnected() override;
   bool isBluetoothPrinterConnected() override;
   bool checkBluetoothPrinterConnected(BalanceInterface::BluetoothConnected_E& state) override;
+  bool getUSBDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) override;
+  bool removeDeviceSettings(Device type) override;
+  bool printTestPage() override;
 };
 
 class ScriptedKeyControl final : public BalanceInterface::UI_KeyControlAccess_I {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QQmlApplicationEngine>
 
 #include "BusinessFixture.h"
@@ -41,6 +43,14 @@ class UserScreens : public BusinessTest::BusinessFixture {
   void Press(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E key) {
     manager->onGlobalKeyPress(key);
     Flush();
+  }
+  // Waits, pumping events, until the page shows (a commit or a business event may bring
+  // it later); whether it does.
+  bool WaitForPage(int page) {
+    QDeadlineTimer deadline(30000);
+    while (manager->getCurrentScreenID() != page && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return manager->getCurrentScreenID() == page;
   }
 
   Calls calls;

@@ -1288,6 +1288,30 @@ const std::map<std::string, Painter>& TimeZoneIcons() {
   return icons;
 }
 
+// The add-device flow: the test print key (a printer with a tick on its sheet) and the
+// USB prompt's plug.
+const std::map<std::string, Painter>& DeviceFlowIcons() {
+  static const std::map<std::string, Painter> icons = [] {
+    std::map<std::string, Painter> icons;
+    icons["printer_test_action_center_1"] = [](QPainter& p) {
+      Printer(p, kBlue);
+      p.setPen(Stroke(kBlue, 2.5));
+      p.drawLine(QPointF(19, 36), QPointF(23, 39));
+      p.drawLine(QPointF(23, 39), QPointF(29, 31));
+    };
+    icons["connection_large_header_bright"] = [](QPainter& p) {
+      p.setPen(Stroke(kBlue));
+      p.drawRoundedRect(QRectF(15, 20, 18, 16), 3, 3);
+      p.drawRect(QRectF(19, 10, 10, 10));
+      p.drawLine(QPointF(22, 13), QPointF(22, 16));
+      p.drawLine(QPointF(26, 13), QPointF(26, 16));
+      p.drawLine(QPointF(24, 36), QPointF(24, 44));
+    };
+    return icons;
+  }();
+  return icons;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -1309,6 +1333,7 @@ int main(int argc, char* argv[]) {
   all.insert(AdjustmentSettingIcons().begin(), AdjustmentSettingIcons().end());
   all.insert(HistoryDetailIcons().begin(), HistoryDetailIcons().end());
   all.insert(TimeZoneIcons().begin(), TimeZoneIcons().end());
+  all.insert(DeviceFlowIcons().begin(), DeviceFlowIcons().end());
   for (const auto& [name, paint] : all) {
     QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -7,7 +7,8 @@
 // [--contact <lines>] [--tab <tab>] [--service-info] [--scroll-end]
 // [--series <application> <samples> [<position> [<tab>]]]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
-// [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]:
+// [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
+// [--links <network> <bluetooth>] [--usb-device <type>]:
 // starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
@@ -36,7 +37,9 @@
 // answers the adjustment result pages with a sample record (--adjustment passed, error,
 // asfound, single or combined), answers the history of a kind with that many sample
 // records, opened from the top level and read into the history data handler, with a filter
-// by two user names, the details pages at entry n (--history),
+// by two user names, the details pages at entry n (--history), answers whether the
+// network and Bluetooth are there (--links 1 1) and plugs in a USB device of a type for
+// the add-device pages (--usb-device 5),
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -63,6 +66,7 @@
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
 #include "SampleAdjustment.h"
+#include "ScriptedDevices.h"
 #include "ScriptedHistory.h"
 #include "ScriptedSeries.h"
 #include "SeededSettings.h"
@@ -86,6 +90,7 @@
 #include "screens/messagescreens/SCR_SleepModePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "screens/settingscreens/generalsettings/devices/SCR_DeviceDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
@@ -209,7 +214,8 @@ int Usage() {
                " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--service-info]"
                " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]"
                " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
-               " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]\n");
+               " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
+               " [--links <network> <bluetooth>] [--usb-device <type>]\n");
   return 2;
 }
 
@@ -305,6 +311,9 @@ int main(int argc, char* argv[]) {
   int historyRecords = 0;
   bool historyUsers = false;
   int historyEntry = 0;  // the entry a details page opens at
+  // The device pages: network and Bluetooth answers and a plugged-in USB device type.
+  int links[2] = {-1, 0};
+  int usbDevice = 0;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -406,6 +415,12 @@ int main(int argc, char* argv[]) {
       recallWeight = argv[++i];
       recallUnit = argv[++i];
       recallFlags = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--links") == 0 && i + 2 < argc) {
+      links[0] = std::atoi(argv[++i]);
+      links[1] = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--usb-device") == 0 && i + 1 < argc) {
+      usbDevice = std::atoi(argv[++i]);
+      if (usbDevice < 1 || usbDevice > 5) return Usage();
     } else if (std::strcmp(argv[i], "--adjustment") == 0 && i + 1 < argc) {
       adjustment = Viewer::SampleAdjustment::Make(argv[++i]);
       if (adjustment == nullptr) return Usage();
@@ -433,6 +448,15 @@ int main(int argc, char* argv[]) {
   if (contact != nullptr)
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new ContactBalance(contact));
   if (adjustment != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(adjustment);
+  if (links[0] >= 0 || usbDevice > 0) {
+    BalanceInterface::UI_InterfaceProvider_C::SetDeviceAccessForTest(
+        new Viewer::ScriptedDevices(links[0] > 0, links[1] != 0, usbDevice));
+  }
+  if (usbDevice > 0) {
+    HMI::SCR_DeviceDataHandler_C::Instance()->setIsUSBDevicePrompt(true);
+    HMI::SCR_DeviceDataHandler_C::Instance()->setUSBInterfaceDeviceType(
+        static_cast<BalanceBusiness::CFG_DeviceType_E>(usbDevice));
+  }
   if (seriesApplication >= 0) {
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new Viewer::ScriptedSeries(
         static_cast<BalanceBusiness::APP_ApplicationType_E>(seriesApplication), seriesSamples));

@@ -1497,9 +1497,86 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_AddDeviceOverviewPresenter_C</name>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits/Parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish / Start / Proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_AddDeviceTypesPresenter_C</name>
+    <message>
+        <source>USB Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AddMiniWeightClassPresenter_C</name>
     <message>
         <source>Minimum weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_AddPhysicalConnectionPresenter_C</name>
+    <message>
+        <source>Physical connection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6202,6 +6279,13 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_USBDevicePromptPresenter_C</name>
+    <message>
+        <source>USB Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_UserLoginMorePresenter_C</name>
     <message>
         <source>More</source>
@@ -9239,6 +9323,13 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source> sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>USBDevicePromptScreen</name>
+    <message>
+        <source>Please connect the device via USB.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,0 +1,818 @@
+// The add-device flow, pages 179, 180, 184 and 181, through the screen manager and its
+// QML root, on the device snapshot over the sandbox's store, against the scripted device
+// access; and the device data handler's answer whether publishing uses a device.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GuiAccessDoubles.h"
+#include "GuiTestSupport.h"
+#include "ListItemRecordingContainer.h"
+#include "MainSettingSnapshotFixture.h"
+#include "RecordingRows.h"
+#include "UserScreensFixture.h"
+#include "managers/GUI_ScreenManager.h"
+#include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/generalsettings/devices/SCR_AddDeviceOverviewPresenter.h"
+#include "screens/settingscreens/generalsettings/devices/SCR_AddDevicePresenters.h"
+#include "screens/settingscreens/generalsettings/devices/SCR_DeviceDataHandler.h"
+#include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_DeviceSettingSnapshot.h"
+
+namespace {
+
+using namespace BalanceBusiness;
+using GuiTest::RecordingContainer;
+using HMI::GUI_QMLDefinitions_C;
+using HMI::SCR_DeviceSettingSnapshot_C;
+using Key = GUI_QMLDefinitions_C::QML_KeyEvent_E;
+using Strings = std::vector<std::string>;
+using Bytes = std::vector<uint8_t>;
+
+constexpr Key kTab1 = GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Tab1;
+constexpr Key kNext = GUI_QMLDefinitions_C::QML_KeyEvent_E_Green_Next;
+constexpr Key kConfirm = GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm;
+constexpr Key kCancel = GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Cancel;
+constexpr Key kCenter1 = GUI_QMLDefinitions_C::QML_KeyEvent_E_ActionBarCenter1;
+constexpr uint16_t kDevices = 60025;
+constexpr int kAE = GUI_QMLDefinitions_C::State_AE;
+constexpr int kAN = GUI_QMLDefinitions_C::State_AN;
+constexpr int kIN = GUI_QMLDefinitions_C::State_IN;
+
+HMI::SCR_RegularScreenDataHandler_C* Data() { return HMI::SCR_RegularScreenDataHandler_C::Instance(); }
+HMI::SCR_DeviceDataHandler_C* Handler() { return HMI::SCR_DeviceDataHandler_C::Instance(); }
+HMI::SCR_SnapshotManager_C* Manager() { return HMI::SCR_SnapshotManager_C::Instance(); }
+
+CFG_DeviceInfo_ST Device(int type, int connection, bool active = true) {
+  CFG_DeviceInfo_ST device{};
+  device.active = active ? 1 : 0;
+  device.deviceType = type;
+  device.interfaceType = connection;
+  return device;
+}
+
+std::string Radio(int index, const std::string& text, bool marked) {
+  return "createValueRightRadioNewItem|" + std::to_string(index) + "|" + text + "|" + (marked ? "true" : "false") +
+         "|0";
+}
+std::string Item(int index, const std::string& label, const std::string& value, int state) {
+  return "createLabelValueNewItem|" + std::to_string(index) + "|" + label + "|" + value + "|" + std::to_string(state);
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+// The device table as stored: the foot switch header and four entries.
+struct Table {
+  CFG_DeviceSettings_All_ST record{};
+  Bytes bytes() const {
+    const auto* raw = reinterpret_cast<const uint8_t*>(&record);
+    return Bytes(raw, raw + sizeof record);
+  }
+};
+
+CFG_DeviceSettings_All_ST Decode(const Bytes& bytes) {
+  CFG_DeviceSettings_All_ST record{};
+  std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
+  return record;
+}
+
+class AddDeviceFlow : public GuiTest::UserScreens {
+ protected:
+  void SetUp() override {
+    UserScreens::SetUp();
+    if (HasFatalFailure()) return;
+    doubles.settings.communicationActive = true;
+    doubles.settings.interfaceHolders.emplace();
+    doubles.devices.links.emplace();
+    links().networkAvailable = true;
+    Manager()->dropParameterSnapshotArray();
+    StoreTable(Table{});
+  }
+  void TearDown() override {
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    Manager()->dropParameterSnapshotArray();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+    Manager()->dropParameterSnapshotArray();
+    UserScreens::TearDown();
+  }
+
+  GuiTest::DeviceLinks& links() { return *doubles.devices.links; }
+  static void StoreTable(const Table& table) { SnapshotTest::MainSettingSnapshots::Store(kDevices, table.bytes()); }
+  static CFG_DeviceSettings_All_ST StoredTable() {
+    return Decode(SnapshotTest::MainSettingSnapshots::Stored(kDevices, sizeof(CFG_DeviceSettings_All_ST)));
+  }
+  // The interface settings with the Bluetooth switch.
+  void BluetoothSwitch(bool on) {
+    Bytes bytes(94, 0);
+    bytes[93] = on ? 1 : 0;
+    doubles.settings.items[60230] = bytes;
+  }
+  static SCR_DeviceSettingSnapshot_C* Snapshot() {
+    return dynamic_cast<SCR_DeviceSettingSnapshot_C*>(Manager()->getCurrentParameterSnapshot());
+  }
+
+  // Page 179 as the Devices tab's add key opens it, over page 172.
+  HMI::SCR_AddPhysicalConnectionPresenter_C* Open179() {
+    manager->showScreen(172, true);
+    GuiTest::Flush();
+    manager->showScreen(179, false);
+    GuiTest::Flush();
+    auto* page = Current<HMI::SCR_AddPhysicalConnectionPresenter_C>();
+    Build();
+    return page;
+  }
+  template <typename Presenter>
+  Presenter* Current() {
+    auto* presenter = dynamic_cast<Presenter*>(manager->getCurrentScreenPresenter());
+    EXPECT_NE(presenter, nullptr) << "page " << manager->getCurrentScreenID();
+    return presenter;
+  }
+  // The current page's rows, built into the recording container.
+  Strings Build() {
+    list.calls.clear();
+    if (auto* page = dynamic_cast<HMI::SCR_RegularBasePresenter_C*>(manager->getCurrentScreenPresenter()))
+      page->createContentItems(&list, kTab1);
+    return GuiTest::Rows(list);
+  }
+  void Tap(int item) {
+    Data()->contentItemClicked(item);
+    GuiTest::Flush();
+  }
+  void Event(uint32_t event) {
+    manager->getCurrentScreenPresenter()->handleBalanceEvent(event);
+    GuiTest::Flush();
+  }
+  void ConfirmMessage() {
+    manager->onMessageScreenKeyPress(GUI_QMLDefinitions_C::QML_MessageKey_E_Confirm);
+    GuiTest::Flush();
+  }
+  static QString MessageText(const char* property) {
+    return HMI::SCR_NotificationDataHandler_C::Instance()->levelProperty(HMI::kMsgLevelBottom, property).toString();
+  }
+  // Page 179 to page 181 for a new device on the connection: 180's Next, and the
+  // duplicate message confirmed when it comes.
+  void FlowTo181(int connection) {
+    Open179();
+    Tap(connection);
+    Press(kNext);
+    ASSERT_EQ(manager->getCurrentScreenID(), 180);
+    Press(kNext);
+    if (!calls.Starting("SCR_MessagePresenter_C::showAlreadyDeviceMessageScreen").empty()) ConfirmMessage();
+    if (manager->getCurrentScreenID() == 190) manager->showScreen(181, true);  // the address page goes on to 181
+    GuiTest::Flush();
+    ASSERT_EQ(manager->getCurrentScreenID(), 181);
+    Build();
+  }
+
+  RecordingContainer list;
+};
+
+// ---------------------------------------------------------------- device data handler
+
+TEST_F(AddDeviceFlow, PublishingUsesThePrinterOrTheStickOnlyAsItsRecordSays) {
+  struct Row {
+    const char* name;
+    bool printout;
+    bool exportOn;
+    int32_t storage;
+    bool printerListed;
+    int type;
+    bool inUse;
+    int listReads;
+  } rows[] = {
+      {"printout off: not asked", false, true, 0, true, CFG_DEVICE_PRINTER, false, 0},
+      {"printout on, printer listed", true, false, 0, true, CFG_DEVICE_PRINTER, true, 1},
+      {"printout on, no printer", true, false, 0, false, CFG_DEVICE_PRINTER, false, 1},
+      {"export to the stick", false, true, 0, false, CFG_DEVICE_USB_STORAGE, true, 0},
+      {"export to the file server", true, true, 1, true, CFG_DEVICE_USB_STORAGE, false, 0},
+      {"export off", true, false, 0, true, CFG_DEVICE_USB_STORAGE, false, 0},
+      {"barcode reader", true, true, 0, true, CFG_DEVICE_BARCODE_READER, false, 0},
+      {"second display", true, true, 0, true, CFG_DEVICE_SECOND_DISPLAY, false, 0},
+      {"foot switch", true, true, 0, true, CFG_DEVICE_FOOT_SWITCH, false, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Bytes publishing(12, 0);
+    publishing[0] = row.printout ? 1 : 0;
+    publishing[1] = row.exportOn ? 1 : 0;
+    std::memcpy(publishing.data() + 8, &row.storage, sizeof row.storage);
+    doubles.settings.items[60240] = publishing;
+    links().devices = {Device(CFG_DEVICE_FOOT_SWITCH, CFG_INTERFACE_USB)};
+    if (row.printerListed) links().devices.push_back(Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_NETWORK));
+    links().listReads = 0;
+    EXPECT_EQ(Handler()->deviceIsInUsed(static_cast<CFG_DeviceType_E>(row.type)), row.inUse);
+    EXPECT_EQ(links().listReads, row.listReads);
+  }
+}
+
+// ---------------------------------------------------------------- page 179
+
+TEST_F(AddDeviceFlow, PhysicalConnectionRowsFollowTheNetworkAndBluetooth) {
+  struct Row {
+    bool network;
+    bool bluetoothSwitch;
+    bool bluetoothConnected;
+    Strings rows;
+  } rows[] = {
+      {false, false, false, {Radio(0, "USB", true), Radio(1, "USB-RS232 converter", false)}},
+      {true, false, true, {Radio(0, "USB", true), Radio(1, "USB-RS232 converter", false), Radio(2, "Network", false)}},
+      {true, true, false, {Radio(0, "USB", true), Radio(1, "USB-RS232 converter", false), Radio(2, "Network", false)}},
+      {false,
+       true,
+       true,
+       {Radio(0, "USB", true), Radio(1, "USB-RS232 converter", false), Radio(3, "Bluetooth", false)}},
+      {true,
+       true,
+       true,
+       {Radio(0, "USB", true), Radio(1, "USB-RS232 converter", false), Radio(2, "Network", false),
+        Radio(3, "Bluetooth", false)}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.network << row.bluetoothSwitch << row.bluetoothConnected);
+    links().networkAvailable = row.network;
+    links().bluetooth = row.bluetoothConnected;
+    BluetoothSwitch(row.bluetoothSwitch);
+    Open179();
+    EXPECT_EQ(GuiTest::Rows(list), row.rows);
+    EXPECT_EQ(Data()->contentTitleMainText(), QStringLiteral("Physical connection"));
+    EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), GUI_QMLDefinitions_C::QML_ActionBarBottom_E_GreenNext);
+    EXPECT_TRUE(Data()->saveButtonActive());
+    manager->showScreen(172, true);
+    Manager()->dropParameterSnapshotArray();
+  }
+}
+
+TEST_F(AddDeviceFlow, AFreshFlowStartsOnUsbAndBluetoothFallsBackWhileNotConnected) {
+  // A left-over inactive entry on Bluetooth: a fresh flow clears it.
+  Table table;
+  table.record.entries[0] = Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_NETWORK);
+  table.record.entries[1] = Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_BLUETOOTH, false);
+  StoreTable(table);
+  links().bluetooth = true;
+  BluetoothSwitch(true);
+  Handler()->setIsUSBDevicePrompt(true);  // an earlier flow's values
+  Handler()->setUSBInterfaceDeviceType(CFG_DEVICE_USB_STORAGE);
+  auto* page = Open179();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->deviceIndex(), 1);
+  EXPECT_EQ(page->selectedConnection(), CFG_INTERFACE_USB);
+  EXPECT_FALSE(Handler()->getIsUSBDevicePrompt());
+  EXPECT_EQ(Handler()->getUSBInterfaceDeviceType(), CFG_DEVICE_NONE);
+
+  // Bluetooth chosen and Next: the Bluetooth defaults, then back here without Bluetooth.
+  Tap(3);
+  Press(kNext);
+  EXPECT_EQ(manager->getCurrentScreenID(), 192);
+  auto* snapshot = Snapshot();
+  ASSERT_NE(snapshot, nullptr);
+  EXPECT_EQ(snapshot->getDevicesType(1), CFG_DEVICE_PRINTER);
+  EXPECT_EQ(snapshot->getDeviceModel(1), CFG_PRINTER_MODEL_RX10);
+  EXPECT_EQ(snapshot->getDeviceCharacterSet(1), CFG_CHARACTER_ANSI);
+  links().bluetooth = false;
+  manager->showScreen(179, false);
+  GuiTest::Flush();
+  page = Current<HMI::SCR_AddPhysicalConnectionPresenter_C>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->selectedConnection(), CFG_INTERFACE_USB);
+
+  // The converter written into the entry is still selected when 180's back icon returns.
+  Tap(1);
+  Press(kNext);
+  ASSERT_EQ(manager->getCurrentScreenID(), 180);
+  Press(kCenter1);
+  ASSERT_EQ(manager->getCurrentScreenID(), 179);
+  EXPECT_EQ(Build()[1], Radio(1, "USB-RS232 converter", true));
+}
+
+TEST_F(AddDeviceFlow, AHeldInterfaceNamesItsHolderAndNextStaysUntilItIsFree) {
+  struct Row {
+    const char* name;
+    int connection;
+    int holder;
+    std::string raised;
+    const char* holderWord;
+    const char* actionWord;
+  } rows[] = {
+      {"converter held by a service", 1, 8, "SCR_MessagePresenter_C::showRS232DeviceInterfaceInUseMessageScreen 2 2",
+       "service", "deactivate"},
+      {"converter held by a printer", 1, 1, "SCR_MessagePresenter_C::showRS232DeviceInterfaceInUseMessageScreen 1 2",
+       "device", "delete"},
+      {"Bluetooth held by a printer", 3, 1, "SCR_MessagePresenter_C::showRS232DeviceInterfaceInUseMessageScreen 1 3",
+       "device", "delete"},
+  };
+  links().bluetooth = true;
+  BluetoothSwitch(true);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    (*doubles.settings.interfaceHolders)[row.connection] = row.holder;
+    Open179();
+    calls.Clear();
+    Tap(row.connection);
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::"), Strings{row.raised});
+    const std::string text = MessageText("MessageTextTop").toStdString();
+    EXPECT_NE(text.find(std::string("existing ") + row.holderWord + " for"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string(" or ") + row.actionWord + " it"), std::string::npos) << text;
+    EXPECT_FALSE(Data()->saveButtonActive());
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+
+    // Next asks again and stays while the interface is held; once freed it goes on.
+    calls.Clear();
+    Press(kNext);
+    EXPECT_EQ(manager->getCurrentScreenID(), 179);
+    EXPECT_EQ(calls.Starting("deviceOrServiceInterfaceIsAvailable"),
+              Strings{"deviceOrServiceInterfaceIsAvailable 0 " + std::to_string(row.connection)});
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    doubles.settings.interfaceHolders->clear();
+    Press(kNext);
+    EXPECT_EQ(manager->getCurrentScreenID(), row.connection == 1 ? 180 : 192);
+    EXPECT_FALSE(Handler()->getIsUSBDevicePrompt());
+    manager->showScreen(172, true);
+    Manager()->dropParameterSnapshotArray();
+  }
+}
+
+TEST_F(AddDeviceFlow, AFullTableOffersOnlyUsbAndTouchesNoEntry) {
+  Table table;
+  table.record.footSwitchOn = 1;
+  for (int i = 0; i < 4; ++i) table.record.entries[i] = Device(i == 0 ? CFG_DEVICE_PRINTER : 4 + i % 2, 1 + i % 3);
+  std::strcpy(table.record.entries[2].ipAddress, "10.0.0.2");
+  StoreTable(table);
+  std::string log = BusinessTest::Captured([&] { Open179(); });
+  EXPECT_EQ(GuiTest::Rows(list), Strings{Radio(0, "USB", true)});
+  EXPECT_EQ(Count(log, "WARN"), 1u) << log;
+  auto* snapshot = Snapshot();
+  ASSERT_NE(snapshot, nullptr);
+  auto entries = [&] {
+    Bytes bytes;
+    for (int i = 0; i < 4; ++i) {
+      CFG_DeviceInfo_ST info{};
+      EXPECT_TRUE(snapshot->getDeviceInfo(i, info));
+      const auto* raw = reinterpret_cast<const uint8_t*>(&info);
+      bytes.insert(bytes.end(), raw, raw + sizeof info);
+    }
+    return bytes;
+  };
+  const Bytes before = entries();
+  const Bytes whole = table.bytes();
+  EXPECT_EQ(before, Bytes(whole.begin() + 8, whole.end()));
+  for (int item : {1, 2, 3}) Tap(item);
+  EXPECT_EQ(entries(), before);
+  EXPECT_FALSE(snapshot->isModified());
+  Press(kNext);
+  EXPECT_EQ(manager->getCurrentScreenID(), 184);
+  EXPECT_TRUE(Handler()->getIsUSBDevicePrompt());
+  EXPECT_EQ(entries(), before);
+  EXPECT_FALSE(snapshot->isModified());
+}
+
+TEST_F(AddDeviceFlow, WithoutTheGeneralRightTheFlowWritesNothing) {
+  auto* page = Open179();
+  ASSERT_NE(page, nullptr);
+  LogIn(true, {{95, 0}});
+  calls.Clear();
+  const std::string log = BusinessTest::Captured([&] {
+    Tap(1);
+    Press(kNext);
+  });
+  EXPECT_EQ(Count(log, "refused without the right"), 2u) << log;
+  EXPECT_EQ(manager->getCurrentScreenID(), 179);
+  EXPECT_EQ(page->selectedConnection(), CFG_INTERFACE_USB);
+  EXPECT_FALSE(Snapshot()->isModified());
+}
+
+// ---------------------------------------------------------------- page 180
+
+TEST_F(AddDeviceFlow, DeviceTypeDefaultsComeBeforeTheDuplicateCheck) {
+  struct Row {
+    const char* name;
+    int connection;
+    bool duplicate;
+    bool communication;
+    int page;
+    std::string raised;
+  } rows[] = {
+      {"converter", 1, false, true, 181, ""},
+      {"network", 2, false, true, 190, ""},
+      {"converter, printer configured", 1, true, true, 180,
+       "SCR_MessagePresenter_C::showAlreadyDeviceMessageScreen 1 1"},
+      {"network, printer configured", 2, true, true, 180, "SCR_MessagePresenter_C::showAlreadyDeviceMessageScreen 2 1"},
+      {"converter, printer configured, no communication", 1, true, false, 180,
+       "SCR_MessagePresenter_C::showAlreadyDeviceMessageScreen 1 1"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    doubles.settings.communicationActive = row.communication;
+    links().devices.clear();
+    if (row.duplicate) links().devices.push_back(Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_USB));
+    Open179();
+    Tap(row.connection);
+    Press(kNext);
+    ASSERT_EQ(manager->getCurrentScreenID(), 180);
+    EXPECT_EQ(Build(), Strings{Radio(1, "Printer", true)});
+    EXPECT_EQ(Data()->contentTitleMainText(), QStringLiteral("Device type"));
+    calls.Clear();
+    Press(kNext);
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    const Strings raised = row.raised.empty() ? Strings{} : Strings{row.raised};
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"), raised);
+    EXPECT_EQ(HMI::SCR_MessagePresenter_C::Instance()->isLevelVisible(HMI::kMsgLevelBottom),
+              row.duplicate && row.communication);
+    auto* snapshot = Snapshot();
+    ASSERT_NE(snapshot, nullptr);
+    const int i = snapshot->getCurrentIndex();
+    EXPECT_EQ(snapshot->getDevicesType(i), CFG_DEVICE_PRINTER);
+    EXPECT_EQ(snapshot->getPhysicalConnectionType(i), row.connection);
+    if (row.connection == 1) {
+      EXPECT_EQ(snapshot->getDeviceModel(i), CFG_PRINTER_MODEL_RX10);
+      EXPECT_EQ(snapshot->getDeviceBaudrate(i), CFG_BAUD_9600);
+      EXPECT_EQ(snapshot->getDeviceBitParity(i), CFG_BITS_8_NO);
+      EXPECT_EQ(snapshot->getDeviceDataflow(i), CFG_FLOW_XONXOFF);
+      EXPECT_EQ(snapshot->getDeviceStopBit(i), CFG_STOPBIT_1);
+      EXPECT_EQ(snapshot->getDeviceLineEnd(i), CFG_LINEEND_CRLF);
+      EXPECT_EQ(snapshot->getDeviceCharacterSet(i), CFG_CHARACTER_ANSI);
+    } else {
+      EXPECT_EQ(snapshot->getDeviceModel(i), CFG_PRINTER_MODEL_RX30);
+      EXPECT_EQ(snapshot->getDevicePort(i), 9100);
+    }
+    if (row.duplicate && row.communication) {
+      ConfirmMessage();
+      EXPECT_EQ(manager->getCurrentScreenID(), row.connection == 2 ? 190 : 181);
+    }
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    manager->showScreen(172, true);
+    Manager()->dropParameterSnapshotArray();
+  }
+}
+
+// A Bluetooth entry (set by the Bluetooth pairing, not by page 179) that meets a
+// configured printer goes on to the authentication page once the message is confirmed.
+TEST_F(AddDeviceFlow, ABluetoothDuplicateConfirmedGoesOnToTheAuthentication) {
+  links().devices = {Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_USB)};
+  Open179();
+  auto* snapshot = Snapshot();
+  ASSERT_NE(snapshot, nullptr);
+  snapshot->setPhysicalConnectionType(snapshot->getCurrentIndex(), CFG_INTERFACE_BLUETOOTH);
+  manager->showScreen(180, false);
+  GuiTest::Flush();
+  calls.Clear();
+  Press(kNext);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showAlreadyDeviceMessageScreen 3 1"});
+  ASSERT_EQ(manager->getCurrentScreenID(), 180);
+  ConfirmMessage();
+  EXPECT_EQ(manager->getCurrentScreenID(), 194);
+  // Without the duplicate the Bluetooth entry goes to the search.
+  links().devices.clear();
+  manager->showScreen(180, false);
+  GuiTest::Flush();
+  Press(kNext);
+  EXPECT_EQ(manager->getCurrentScreenID(), 192);
+}
+
+// ---------------------------------------------------------------- page 184
+
+TEST_F(AddDeviceFlow, TheUsbPromptOpensTheOverviewForTheNewestDevice) {
+  struct Row {
+    int type;
+    int page;
+    bool kept;
+  } rows[] = {{CFG_DEVICE_USB_STORAGE, 181, false},
+              {CFG_DEVICE_PRINTER, 181, true},
+              {CFG_DEVICE_BARCODE_READER, 181, true},
+              {CFG_DEVICE_FOOT_SWITCH, 181, true},
+              {CFG_DEVICE_SECOND_DISPLAY, 184, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.type);
+    links().usb = {Device(CFG_DEVICE_FOOT_SWITCH, CFG_INTERFACE_USB)};
+    Handler()->setUSBInterfaceDeviceType(CFG_DEVICE_NONE);
+    Open179();
+    Press(kNext);
+    ASSERT_EQ(manager->getCurrentScreenID(), 184);
+    EXPECT_EQ(Data()->contentTitleMainText(), QStringLiteral("USB Device"));
+    EXPECT_FALSE(Data()->saveButtonActive());
+    // Unplugged, then the new device: the shorter list is remembered.
+    links().usb.clear();
+    Event(69);
+    EXPECT_EQ(manager->getCurrentScreenID(), 184);
+    links().usb = {Device(row.type, CFG_INTERFACE_USB)};
+    const std::string log = BusinessTest::Captured([&] { Event(69); });
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    if (row.page == 184) {
+      EXPECT_EQ(Count(log, "update Device type is error"), 1u) << log;
+      EXPECT_EQ(Handler()->getUSBInterfaceDeviceType(), CFG_DEVICE_NONE);
+    } else {
+      EXPECT_EQ(Handler()->getUSBInterfaceDeviceType(), row.type);
+      const auto stack = manager->stackedPages();
+      EXPECT_EQ(std::find(stack.begin(), stack.end(), 181) != stack.end(), row.kept);
+    }
+    manager->showScreen(172, true);
+    Manager()->dropParameterSnapshotArray();
+  }
+}
+
+// ---------------------------------------------------------------- page 181
+
+TEST_F(AddDeviceFlow, TheOverviewShowsTheItemsOfEachDevice) {
+  struct Row {
+    const char* name;
+    bool usb;
+    CFG_DeviceInfo_ST device;
+    Strings items;
+    int center;
+  } rows[] = {
+      {"converter printer",
+       false,
+       Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_USB_RS232, false),
+       {Item(0, "Model", "RX-10", kAE), Item(1, "Physical connection", "USB-RS232 converter", kAN),
+        Item(2, "Baudrate", "9600 bps", kAN), Item(3, "Bits/Parity", "8/No", kAE),
+        Item(4, "Data flow", "Xon/Xoff", kAE), Item(5, "Stop bit", "1 bit", kAE)},
+       kIN},
+      {"network printer",
+       false,
+       Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_NETWORK, false),
+       {Item(0, "Model", "RX-10", kAE), Item(1, "Physical connection", "Network", kAN),
+        Item(2, "IP address", "10.1.2.3", kAE), Item(3, "Port", "9100", kAE)},
+       kIN},
+      {"Bluetooth printer",
+       false,
+       Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_BLUETOOTH, false),
+       {Item(0, "Model", "RX-10", kAE), Item(1, "Physical connection", "Bluetooth", kAN)},
+       kIN},
+      {"USB printer",
+       true,
+       Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_USB),
+       {Item(0, "Model", "RX-10", kAN), Item(1, "Physical connection", "USB", kAN)},
+       kAE},
+      {"USB storage",
+       true,
+       Device(CFG_DEVICE_USB_STORAGE, CFG_INTERFACE_USB),
+       {Item(0, "Physical connection", "USB", kAN)},
+       -1},
+      {"USB barcode reader",
+       true,
+       Device(CFG_DEVICE_BARCODE_READER, CFG_INTERFACE_USB),
+       {Item(0, "Model", "Scan 7", kAN), Item(1, "Physical connection", "USB", kAN)},
+       -1},
+      {"converter second display",
+       false,
+       Device(CFG_DEVICE_SECOND_DISPLAY, CFG_INTERFACE_USB_RS232, false),
+       {Item(1, "Physical connection", "USB-RS232 converter", kAN), Item(2, "Baudrate", "9600 dps", kAN),
+        Item(3, "Bits/Parity", "8/No", kAN), Item(4, "Data flow", "Xon/Xoff", kAN), Item(5, "Stop bit", "1 bit", kAN)},
+       -1},
+  };
+  for (Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.device.printerModel = CFG_PRINTER_MODEL_RX10;
+    row.device.baudRate = CFG_BAUD_9600;
+    row.device.bitsParity = CFG_BITS_8_NO;
+    row.device.dataFlow = CFG_FLOW_XONXOFF;
+    row.device.port = 9100;
+    std::strcpy(row.device.ipAddress, "10.1.2.3");
+    std::strcpy(row.device.barcodeModel, "Scan 7");
+    Table table;
+    if (!row.usb) table.record.entries[0] = row.device;
+    StoreTable(table);
+    links().usb = {row.device};
+    Handler()->setIsUSBDevicePrompt(row.usb);
+    Handler()->setUSBInterfaceDeviceType(static_cast<CFG_DeviceType_E>(row.device.deviceType));
+    manager->showScreen(172, true);
+    manager->showScreen(181, true);
+    GuiTest::Flush();
+    EXPECT_EQ(Build(), row.items);
+    if (row.center < 0) {
+      EXPECT_EQ(Data()->GetActionBarCenterTypeChanged(), GUI_QMLDefinitions_C::QML_ActionBarCenter_E_NoneIconCenter);
+    } else {
+      EXPECT_EQ(Data()->GetActionBarCenterTypeChanged(), GUI_QMLDefinitions_C::QML_ActionBarCenter_E_OneIconCenter);
+      EXPECT_EQ(Data()->ActionBarOneCenterIconState(), row.center);
+    }
+    EXPECT_EQ(Data()->titleBarTopIcon(), QStringLiteral("qrc:///icons/plus_header_dark"));
+    manager->showScreen(172, true);
+    Manager()->dropParameterSnapshotArray();
+  }
+}
+
+TEST_F(AddDeviceFlow, OnlyTheClickableItemsOpenTheirParameterPages) {
+  struct Row {
+    const char* name;
+    bool usb;
+    CFG_DeviceInfo_ST device;
+    std::vector<std::pair<int, int>> taps;  // item, page shown (181: none)
+  } rows[] = {
+      {"converter printer",
+       false,
+       Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_USB_RS232, false),
+       {{0, 183}, {1, 181}, {2, 181}, {3, 186}, {4, 187}, {5, 188}}},
+      {"network printer",
+       false,
+       Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_NETWORK, false),
+       {{0, 183}, {1, 181}, {2, 189}, {3, 191}}},
+      {"Bluetooth printer", false, Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_BLUETOOTH, false), {{0, 183}, {1, 181}}},
+      {"USB printer", true, Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_USB), {{0, 181}, {1, 181}}},
+      {"USB foot switch", true, Device(CFG_DEVICE_FOOT_SWITCH, CFG_INTERFACE_USB), {{0, 181}, {1, 175}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Table table;
+    table.record.footSwitchOn = 1;
+    if (!row.usb) table.record.entries[0] = row.device;
+    StoreTable(table);
+    links().usb = {row.device};
+    Handler()->setIsUSBDevicePrompt(row.usb);
+    Handler()->setUSBInterfaceDeviceType(static_cast<CFG_DeviceType_E>(row.device.deviceType));
+    for (const auto& [item, page] : row.taps) {
+      SCOPED_TRACE(item);
+      manager->showScreen(172, true);
+      manager->showScreen(181, true);
+      GuiTest::Flush();
+      Build();
+      Tap(item);
+      EXPECT_EQ(manager->getCurrentScreenID(), page);
+    }
+    manager->showScreen(172, true);
+    Manager()->dropParameterSnapshotArray();
+  }
+}
+
+TEST_F(AddDeviceFlow, AConfirmedReplacementStoresOnePrinterInTheCompactedSlot) {
+  Table table;
+  table.record.entries[0] = Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_NETWORK);
+  table.record.entries[1] = Device(CFG_DEVICE_SECOND_DISPLAY, CFG_INTERFACE_USB_RS232);
+  StoreTable(table);
+  links().devices = {table.record.entries[0], table.record.entries[1]};
+  FlowTo181(CFG_INTERFACE_USB_RS232);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showAlreadyDeviceMessageScreen"),
+            Strings{"SCR_MessagePresenter_C::showAlreadyDeviceMessageScreen 1 1"});
+  calls.Clear();
+  Press(kConfirm);
+  ASSERT_TRUE(WaitForPage(172));
+  EXPECT_EQ(calls.Starting("removeDeviceSettings"), Strings{"removeDeviceSettings 1"});
+  const auto stored = StoredTable();
+  int printers = 0;
+  for (const auto& entry : stored.entries) printers += entry.active != 0 && entry.deviceType == CFG_DEVICE_PRINTER;
+  EXPECT_EQ(printers, 1);
+  EXPECT_EQ(stored.entries[0].deviceType, CFG_DEVICE_SECOND_DISPLAY);
+  EXPECT_EQ(stored.entries[1].active, 1);
+  EXPECT_EQ(stored.entries[1].deviceType, CFG_DEVICE_PRINTER);
+  EXPECT_EQ(stored.entries[1].interfaceType, CFG_INTERFACE_USB_RS232);
+  EXPECT_EQ(stored.entries[1].baudRate, CFG_BAUD_9600);
+  EXPECT_EQ(stored.entries[2].active, 0);
+}
+
+TEST_F(AddDeviceFlow, AFailedCommitKeepsThePageAndItsEntryAndConfirmTriesAgain) {
+  Table table;
+  table.record.entries[0] = Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_NETWORK);
+  StoreTable(table);
+  links().devices = {table.record.entries[0]};
+  FlowTo181(CFG_INTERFACE_USB_RS232);
+  doubles.settings.recordedWrites.insert(kDevices);
+  doubles.settings.refusedWrites.insert(kDevices);
+  calls.Clear();
+  Press(kConfirm);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(WaitForPage(181));
+  QDeadlineTimer deadline(30000);
+  while (calls.Starting("SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen").empty() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen").size(), 1u);
+  EXPECT_EQ(MessageText("MessageContentTitleText").isEmpty(), false);
+  EXPECT_EQ(manager->getCurrentScreenID(), 181);
+  auto* snapshot = Snapshot();
+  ASSERT_NE(snapshot, nullptr);
+  EXPECT_EQ(snapshot->getDevicesType(0), CFG_DEVICE_PRINTER);
+  EXPECT_EQ(snapshot->getPhysicalConnectionType(0), CFG_INTERFACE_USB_RS232);
+
+  // Accepted the second time: the new printer is not taken for the old one.
+  HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+  doubles.settings.recordedWrites.erase(kDevices);
+  doubles.settings.refusedWrites.clear();
+  calls.Clear();
+  Press(kConfirm);
+  ASSERT_TRUE(WaitForPage(172));
+  EXPECT_EQ(calls.Starting("removeDeviceSettings"), Strings{});
+  const auto stored = StoredTable();
+  EXPECT_EQ(stored.entries[0].active, 1);
+  EXPECT_EQ(stored.entries[0].interfaceType, CFG_INTERFACE_USB_RS232);
+  EXPECT_EQ(stored.entries[1].active, 0);
+}
+
+TEST_F(AddDeviceFlow, NetworkTakeOverRunsOnTheFirstShowingOnly) {
+  Table table;
+  table.record.entries[0] = Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_NETWORK);
+  std::strcpy(table.record.entries[0].ipAddress, "10.0.0.5");
+  table.record.entries[0].port = 9200;
+  StoreTable(table);
+  links().devices = {table.record.entries[0]};
+  FlowTo181(CFG_INTERFACE_NETWORK);
+  EXPECT_EQ(GuiTest::Rows(list)[2], Item(2, "IP address", "10.0.0.5", kAE));
+  EXPECT_EQ(GuiTest::Rows(list)[3], Item(3, "Port", "9200", kAE));
+  // The address edited on its page survives the return.
+  Tap(2);
+  ASSERT_EQ(manager->getCurrentScreenID(), 189);
+  Snapshot()->setDeviceIpAddress(1, "10.0.0.9");
+  manager->goToPreviousScreen();
+  GuiTest::Flush();
+  ASSERT_EQ(manager->getCurrentScreenID(), 181);
+  EXPECT_EQ(Build()[2], Item(2, "IP address", "10.0.0.9", kAE));
+}
+
+TEST_F(AddDeviceFlow, WithoutASnapshotConfirmKeepsTheOldDevice) {
+  // A printer configured; the overview has no snapshot to store the new one in.
+  links().devices = {Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_NETWORK)};
+  Handler()->setIsUSBDevicePrompt(false);
+  HMI::SCR_AddDeviceOverviewPresenter_C page;
+  calls.Clear();
+  const std::string log = BusinessTest::Captured([&] { page.handleKeyEvent(kConfirm); });
+  EXPECT_EQ(Count(log, "m_pCurrentSnapshot is null, function: confirmNewDevice"), 1u) << log;
+  EXPECT_EQ(calls.Starting("removeDeviceSettings"), Strings{});
+  EXPECT_EQ(links().devices.size(), 1u);
+}
+
+TEST_F(AddDeviceFlow, AUsbFootSwitchStoresOnlyItsFlag) {
+  Table table;
+  table.record.footSwitchFeature = CFG_FOOTSWITCH_TARE;
+  table.record.footSwitchOn = 1;
+  table.record.entries[0] = Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_NETWORK);
+  StoreTable(table);
+  links().usb = {Device(CFG_DEVICE_FOOT_SWITCH, CFG_INTERFACE_USB)};
+  Open179();
+  links().usb.clear();
+  Press(kNext);
+  links().usb = {Device(CFG_DEVICE_FOOT_SWITCH, CFG_INTERFACE_USB)};
+  Event(69);
+  ASSERT_EQ(manager->getCurrentScreenID(), 181);
+  EXPECT_EQ(Build(), (Strings{Item(0, "Physical connection", "USB", kAN), Item(1, "Function", "Tare", kAE)}));
+  EXPECT_EQ(Data()->contentTitleType(), GUI_QMLDefinitions_C::QML_ContentTitleType_E_WithOneControl);
+  EXPECT_EQ(Data()->contentTitleControl1Type(), GUI_QMLDefinitions_C::QML_ContentTitleControlType_E_OnOff);
+  EXPECT_TRUE(Data()->GetContentOnoffChanged());
+  EXPECT_EQ(Data()->contentTitleMainText(), QStringLiteral("Footswitch"));
+
+  Data()->contentTitleOnOffSwitch(false);
+  GuiTest::Flush();
+  EXPECT_EQ(GuiTest::Lines(list).back(), "updateSelectedItemStatus|1|1");
+  Tap(1);
+  EXPECT_EQ(manager->getCurrentScreenID(), 181);
+  Press(kConfirm);
+  ASSERT_TRUE(WaitForPage(172));
+  const auto stored = StoredTable();
+  EXPECT_EQ(stored.footSwitchOn, 0);
+  EXPECT_EQ(stored.footSwitchFeature, CFG_FOOTSWITCH_TARE);
+  const Bytes whole = table.bytes();
+  EXPECT_EQ(Bytes(reinterpret_cast<const uint8_t*>(&stored.entries), reinterpret_cast<const uint8_t*>(&stored) + 1000),
+            Bytes(whole.begin() + 8, whole.end()));
+}
+
+TEST_F(AddDeviceFlow, AUsbStickConfirmedUnchangedDiscardsAndAFailedTestPrintSaysSo) {
+  links().usb = {Device(CFG_DEVICE_USB_STORAGE, CFG_INTERFACE_USB)};
+  Handler()->setIsUSBDevicePrompt(true);
+  Handler()->setUSBInterfaceDeviceType(CFG_DEVICE_USB_STORAGE);
+  manager->showScreen(172, true);
+  manager->showScreen(181, false);
+  GuiTest::Flush();
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 172);
+  EXPECT_EQ(Manager()->getCurrentSnapshotLevel(), 0);
+  EXPECT_EQ(calls.Starting("SetUserSettingData"), Strings{});
+
+  links().usb = {Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_USB)};
+  links().printed = false;
+  Handler()->setUSBInterfaceDeviceType(CFG_DEVICE_PRINTER);
+  manager->showScreen(181, true);
+  GuiTest::Flush();
+  calls.Clear();
+  Press(kCenter1);
+  EXPECT_EQ(calls.StartingWithAny({"printTestPage", "SCR_MessagePresenter_C::show"}),
+            (Strings{"printTestPage", "SCR_MessagePresenter_C::showPrintoutFailedMessageScreen"}));
+  EXPECT_EQ(manager->getCurrentScreenID(), 181);
+}
+
+TEST_F(AddDeviceFlow, CancelAsksToDiscardOnEveryPageOfTheFlow) {
+  for (int page : {179, 180, 181}) {
+    SCOPED_TRACE(page);
+    manager->showScreen(172, true);
+    manager->showScreen(page, false);
+    GuiTest::Flush();
+    calls.Clear();
+    Press(kCancel);
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::"),
+              Strings{"SCR_MessagePresenter_C::showConfirmDiscardMessageScreen 172 1"});
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+  }
+}
+
+}  // namespace

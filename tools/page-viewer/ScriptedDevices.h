@@ -1,0 +1,27 @@
+#pragma once
+// The viewer's device access for the device pages: the network and Bluetooth answers
+// given on the command line, and at most one plugged-in USB device, which the
+// add-device overview then shows as coming through the USB prompt. Everything else is
+// the real implementation's. Installed for the whole run; never destroyed.
+
+#include <vector>
+
+#include "balanceinterface/IMP_DeviceAccess.h"
+
+namespace Viewer {
+
+class ScriptedDevices final : public BalanceInterface::IMP_DeviceAccess_C {
+ public:
+  ScriptedDevices(bool network, bool bluetooth, int usbType);
+
+  bool isInterfaceAvailable(const Interface& interface) override;
+  bool isBluetoothConnected() override { return m_bluetooth; }
+  bool getUSBDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) override;
+
+ private:
+  bool m_network;
+  bool m_bluetooth;
+  std::vector<BalanceBusiness::CFG_DeviceInfo_ST> m_usb;
+};
+
+}  // namespace Viewer
