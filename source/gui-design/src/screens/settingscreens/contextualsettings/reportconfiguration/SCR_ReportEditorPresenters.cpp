@@ -24,8 +24,6 @@ using K = SCR_KeyboardDataHandler_C;
 constexpr unsigned char kEditorLevel = 3;
 constexpr int kHeaderFooterPage = 77;
 constexpr int kFullTextPage = 454;
-constexpr int kDel = 1;
-constexpr int kFastDel = 2;
 constexpr int kShortest = 1;
 constexpr int kLongest = 24;
 // The checker counts bytes: 24 characters of four bytes are 96, which the 97-byte
@@ -45,7 +43,7 @@ QString ModifierIcon() {
 // ---------------------------------------------------------------- page 78
 
 SCR_EditReportHeaderTitlePresenter_C::SCR_EditReportHeaderTitlePresenter_C(int page)
-    : SCR_KeyboardScreen_T(SCR_AlphaKeyboardBar(), page, kEditorLevel) {
+    : SCR_KeyboardScreen_T(SCR_AlphaKeyboardBar(), page, kEditorLevel), m_entry(kShortest, kLongest, kTitleBytes) {
   setLowestLevel(true);
 }
 
@@ -56,23 +54,12 @@ void SCR_EditReportHeaderTitlePresenter_C::initializeData() {
   SCR_ContextualSettingPresenter_C::initializeData();
   auto* snapshot = currentSnapshotAs<SCR_ContextualSettingSnapshot_C>("initializeData");
   if (snapshot == nullptr) return;
-  m_titleText = QString::fromStdString(snapshot->getReportHeaderTitle());
+  m_entry.setText(QString::fromStdString(snapshot->getReportHeaderTitle()));
 }
 
 void SCR_EditReportHeaderTitlePresenter_C::setupScreen() {
-  auto* keys = Keys();
-  keys->set_alphaKeyBoardContentOnOff(true);
-  keys->set_alphaKeyBoardTabNumber(0);
-  if (!m_validator) m_validator = std::make_unique<SCR_AlphaKeyboard_C>(kShortest, kTitleBytes, m_titleText);
-  m_validator->setCurrentValue(m_titleText);
-  keys->set_alphaKeyBoardInputSubValue(QString());
-  keys->set_alphaKeyboardInputHeadValue(m_titleText);
-  keys->set_alphaKeyBoardInputValidationStatus(true);
-  keys->set_alphaKeyBoardSelectionDisplay(false);
-  if (m_pCurrentSnapshot != nullptr) keys->set_alphaKeyBoardValueChanaged(m_pCurrentSnapshot->isModified());
-  keys->set_alphaKeyBoardInputButtonValue(QString());
-  keys->set_alphaKeyBoardInputType(0);
-  keys->setupScreen();
+  m_entry.start(m_entry.text(), m_pCurrentSnapshot != nullptr && m_pCurrentSnapshot->isModified(),
+                tr("1...24 characters"));
   setContentTitle();
   setActionBar();
   setTitleBar();
@@ -95,71 +82,26 @@ void SCR_EditReportHeaderTitlePresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, key: %d", "handleKeyEvent", static_cast<int>(key));
   if (key == QML_KeyEvent_E_InputControlMore) {
     Keys()->set_inputControlMoreScreenCenterTitleStr(tr("Title"));
-    Keys()->set_inputControlMoreString(m_titleText);
+    Keys()->set_inputControlMoreString(m_entry.text());
     Screens()->showScreen(kFullTextPage, false);
     return;
   }
   SCR_KeyboardScreen_T::handleKeyEvent(key);
 }
 
-void SCR_EditReportHeaderTitlePresenter_C::refuse() {
-  Keys()->set_alphaKeyBoardInputValidationStatus(false);
-  Keys()->set_alphaKeyBoardInputSubValue(tr("1...24 characters"));
-}
-
 void SCR_EditReportHeaderTitlePresenter_C::alphaKeyHandle(QChar key) {
-  if (!m_validator) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_validator is null, function: %s", "alphaKeyHandle");
-    return;
-  }
-  if (!mayConfigure("alphaKeyHandle")) return;
-  auto* keys = Keys();
-  keys->set_AlphaKeyboardContentTitleType(QML_ContentTitleType_E_Normal);
-  QString shown;
-  if (SCR_AlphaKeyboard_C::Characters(m_titleText + key) > kLongest || !m_validator->AddOneCharacter(key, shown)) {
-    refuse();
-    keys->setAlphaInputBlinking(true);
-    return;
-  }
-  m_titleText = shown;
-  keys->set_alphaKeyBoardInputValidationStatus(true);
-  keys->set_alphaKeyboardInputHeadValue(m_titleText);
-  keys->set_alphaKeyBoardInputSubValue(QString());
-  valueChanged();
+  if (!m_entry.ready("alphaKeyHandle") || !mayConfigure("alphaKeyHandle")) return;
+  if (m_entry.add(key)) valueChanged();
 }
 
 void SCR_EditReportHeaderTitlePresenter_C::inputBarKeyHandle(int key) {
-  if (!m_validator) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_validator is null, function: %s", "inputBarKeyHandle");
-    return;
-  }
-  if (key != kDel && key != kFastDel) return;
+  if (!m_entry.ready("inputBarKeyHandle") || !SCR_TextEntry_C::isEraseKey(key)) return;
   if (!mayConfigure("inputBarKeyHandle")) return;
-  auto* keys = Keys();
-  keys->set_AlphaKeyboardContentTitleType(QML_ContentTitleType_E_Normal);
-  if (key == kDel) {
-    keys->set_alphaKeyBoardInputValidationStatus(true);
-    QString shown;
-    m_validator->DelOneCharacter(shown);
-    m_titleText = m_validator->getCurrentValue();
-    if (checkCurrentValueValid()) {
-      keys->set_alphaKeyBoardInputSubValue(QString());
-    } else {
-      refuse();
-    }
-  } else {
-    m_validator->DelAllCharacters();
-    m_titleText.clear();
-    refuse();
-  }
-  keys->set_alphaKeyboardInputHeadValue(m_titleText);
+  m_entry.erase(key);
   valueChanged();
 }
 
-bool SCR_EditReportHeaderTitlePresenter_C::checkCurrentValueValid() {
-  const int characters = SCR_AlphaKeyboard_C::Characters(m_titleText);
-  return characters >= kShortest && characters <= kLongest;
-}
+bool SCR_EditReportHeaderTitlePresenter_C::checkCurrentValueValid() { return m_entry.valid(); }
 
 // An empty title never reaches level 2, whatever sends Confirm.
 int SCR_EditReportHeaderTitlePresenter_C::checkAllValuesValid() {
@@ -169,7 +111,7 @@ int SCR_EditReportHeaderTitlePresenter_C::checkAllValuesValid() {
 void SCR_EditReportHeaderTitlePresenter_C::saveInSnapshot() {
   auto* snapshot = currentSnapshotAs<SCR_ContextualSettingSnapshot_C>("saveInSnapshot");
   if (snapshot == nullptr) return;
-  snapshot->setReportHeaderTitle(m_titleText.toStdString());
+  snapshot->setReportHeaderTitle(m_entry.text().toStdString());
 }
 
 void SCR_EditReportHeaderTitlePresenter_C::leaveAfterSave() { Screens()->showScreen(kHeaderFooterPage, true); }

@@ -7,11 +7,10 @@
 // while the value is valid. GUI thread only.
 
 #include <QString>
-#include <memory>
 
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityNumberPresenters.h"
-#include "screens/settingscreens/keyboard/SCR_KeyboardBase.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardScreenBase.h"
+#include "screens/settingscreens/keyboard/SCR_TextEntry.h"
 
 namespace HMI {
 
@@ -36,17 +35,14 @@ class SCR_EditReportHeaderTitlePresenter_C : public SCR_KeyboardScreen_T<SCR_Con
   bool checkCurrentValueValid() override;
   int checkAllValuesValid() override;
 
-  QString titleText() const { return m_titleText; }
+  QString titleText() const { return m_entry.text(); }
 
  protected:
   void resetActionBar() override;
   void leaveAfterSave() override;
 
  private:
-  void refuse();
-
-  std::unique_ptr<SCR_AlphaKeyboard_C> m_validator;
-  QString m_titleText;
+  SCR_TextEntry_C m_entry;
 };
 
 class SCR_EditReportEmptyLinesPresenter_C : public SCR_RangeNumberEntryBase_C {
