@@ -303,17 +303,28 @@ TEST_F(ReportPages, ConfirmTakesTheEditsOfSeveralPagesIntoTheTopLevel) {
   EXPECT_EQ(Level(1)->getReportLevelStateOn(), !level);
 }
 
-TEST_F(ReportPages, BackLeavesTheTopLevelAndTheManagerUnmodified) {
-  Page<HMI::SCR_ReportHeaderFooterTopLevelPresenter_C>(77, 0);
-  const bool dateTime = Level(1)->getReportHeaderDateTimeOn();
-  Click(2);
-  Click(6);
-  ASSERT_TRUE(Manager()->isSnapshotDataModified());
-  Press(K::QML_KeyEvent_E_Regular_Back);
-  EXPECT_EQ(Shown(), kTopLevel);
-  EXPECT_EQ(Manager()->getCurrentSnapshotLevel(), 1);
-  EXPECT_EQ(Level(1)->getReportHeaderDateTimeOn(), dateTime);
-  EXPECT_FALSE(Manager()->isSnapshotDataModified());
+TEST_F(ReportPages, BackAndADiscardedCancelLeaveTheTopLevelAndTheManagerUnmodified) {
+  for (bool back : {true, false}) {
+    SCOPED_TRACE(back);
+    Page<HMI::SCR_ReportHeaderFooterTopLevelPresenter_C>(77, 0);
+    const bool dateTime = Level(1)->getReportHeaderDateTimeOn();
+    Click(2);
+    Click(6);
+    ASSERT_TRUE(Manager()->isSnapshotDataModified());
+    if (back) {
+      Press(K::QML_KeyEvent_E_Regular_Back);
+    } else {
+      Press(K::QML_KeyEvent_E_Regular_Cancel);
+      ASSERT_TRUE(HMI::SCR_MessagePresenter_C::Instance()->isVisible());
+      EXPECT_EQ(Shown(), 77);
+      manager->onMessageScreenKeyPress(2);  // the discard answer
+      GuiTest::Flush();
+    }
+    EXPECT_EQ(Shown(), kTopLevel);
+    EXPECT_EQ(Manager()->getCurrentSnapshotLevel(), 1);
+    EXPECT_EQ(Level(1)->getReportHeaderDateTimeOn(), dateTime);
+    EXPECT_FALSE(Manager()->isSnapshotDataModified());
+  }
 }
 
 TEST_F(ReportPages, AStaleTopLevelNumberLeadsBackToThePreviousScreen) {

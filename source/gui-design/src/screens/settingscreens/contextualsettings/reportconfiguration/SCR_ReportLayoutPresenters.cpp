@@ -408,11 +408,8 @@ void SCR_ReportSequencePresenter_C::BackButtonHandler() {
 
 void SCR_ReportSequencePresenter_C::CancelButtonHandler() {
   const int page = SCR_ContextualSettingDataHandler_C::Instance()->currentSettingTopLevelScreenId();
-  if (!isSettingsTopLevel(page)) {
-    BackButtonHandler();
-    return;
-  }
-  SCR_MessagePresenter_C::Instance()->showConfirmDiscardMessageScreen(page, true);
+  // Without a top level to return to, the answer leads back to the previous screen.
+  SCR_MessagePresenter_C::Instance()->showConfirmDiscardMessageScreen(isSettingsTopLevel(page) ? page : 0, true);
 }
 
 void SCR_ReportSequencePresenter_C::ConfirmButtonHandler() {
