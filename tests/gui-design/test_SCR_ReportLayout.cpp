@@ -119,9 +119,8 @@ class ReportPages : public ContextualSnapshots {
     return true;
   }
   bool Stepper(int number, int total) {
-    return Eventually([&] {
-      return Data()->actionBarCenterTopNumber() == number && Data()->actionBarCenterTopTotalNum() == total;
-    });
+    return Eventually(
+        [&] { return Data()->actionBarCenterTopNumber() == number && Data()->actionBarCenterTopTotalNum() == total; });
   }
   void Restrict(size_t right) {
     ASSERT_TRUE(GuiTest::LogInTester(true, {{right, 0}}));
@@ -160,10 +159,14 @@ TEST_F(ReportPages, EachBlockShowsTheSwitchesOfItsApplication) {
     const char* task;
     const char* result;
   } cases[] = {
-      {0, "0,1,2,3,4,5,7,8,9", "0", "0,1,2"},   {1, "0,1,2,3,4,5,7,8,9", "0", "0,1,2"},
-      {3, "0,1,2,3,4,5,7,8", "0", "0,2"},       {7, "0,1,2,3,4,5,7,8", "0,1", "0,2"},
-      {9, "0,1,2,3,4,5,7,8", "0,1", "0,2"},     {19, "0,1,2,3,4,5,7,8", "0,1", "0,2"},
-      {26, "0,1,2,3,4,5,7,8", "0,1", "0,2"},    {29, "7", "0", "0,2"},
+      {0, "0,1,2,3,4,5,7,8,9", "0", "0,1,2"},
+      {1, "0,1,2,3,4,5,7,8,9", "0", "0,1,2"},
+      {3, "0,1,2,3,4,5,7,8", "0", "0,2"},
+      {7, "0,1,2,3,4,5,7,8", "0,1", "0,2"},
+      {9, "0,1,2,3,4,5,7,8", "0,1", "0,2"},
+      {19, "0,1,2,3,4,5,7,8", "0,1", "0,2"},
+      {26, "0,1,2,3,4,5,7,8", "0,1", "0,2"},
+      {29, "7", "0", "0,2"},
       {40, "7", "0", "0,2"},
   };
   for (const auto& c : cases) {
@@ -249,7 +252,8 @@ TEST_F(ReportPages, TheHeaderAndFooterOfARealApplication) {
 }
 
 TEST_F(ReportPages, WithoutARealApplicationTheTitleIsASwitch) {
-  Page<HMI::SCR_ReportHeaderFooterTopLevelPresenter_C>(77, 29, [](auto* top) { top->setReportFooterEmptyLineNumber(0); });
+  Page<HMI::SCR_ReportHeaderFooterTopLevelPresenter_C>(77, 29,
+                                                       [](auto* top) { top->setReportFooterEmptyLineNumber(0); });
   const Strings rows = Rows(list);
   EXPECT_EQ(rows[1].rfind("createValueCheckboxIconItemNew|1|Title|false|", 0), 0u) << rows[1];
   // No number for 0 empty lines.
@@ -423,7 +427,8 @@ TEST_F(ReportEditors, TheTitleTakesTwentyFourCharacters) {
   } cases[] = {{"ascii", QStringLiteral("A")}, {"surrogate pairs", emoji}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* screen = Editor<HMI::SCR_EditReportHeaderTitlePresenter_C>(78, [](auto* level) { level->setReportHeaderTitle("X"); });
+    auto* screen =
+        Editor<HMI::SCR_EditReportHeaderTitlePresenter_C>(78, [](auto* level) { level->setReportHeaderTitle("X"); });
     screen->inputBarKeyHandle(2);
     Type(screen, c.character.repeated(24), false);
     EXPECT_EQ(screen->titleText(), c.character.repeated(24));
@@ -442,7 +447,8 @@ TEST_F(ReportEditors, TheTitleTakesTwentyFourCharacters) {
 }
 
 TEST_F(ReportEditors, AnEmptiedTitleIsNeverTakenOver) {
-  auto* screen = Editor<HMI::SCR_EditReportHeaderTitlePresenter_C>(78, [](auto* level) { level->setReportHeaderTitle("AB"); });
+  auto* screen =
+      Editor<HMI::SCR_EditReportHeaderTitlePresenter_C>(78, [](auto* level) { level->setReportHeaderTitle("AB"); });
   EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue(), QStringLiteral("AB"));
   screen->inputBarKeyHandle(1);
   EXPECT_TRUE(Keys()->AlphaKeyboardSaveButtonActive());
@@ -463,9 +469,8 @@ TEST_F(ReportEditors, AnEmptiedTitleIsNeverTakenOver) {
 }
 
 TEST_F(ReportEditors, TheEmptyLinesTakeOneToNinetyNine) {
-  auto* screen = Editor<HMI::SCR_EditReportEmptyLinesPresenter_C>(79, [](auto* level) {
-    level->setReportFooterEmptyLineNumber(0);
-  });
+  auto* screen = Editor<HMI::SCR_EditReportEmptyLinesPresenter_C>(
+      79, [](auto* level) { level->setReportFooterEmptyLineNumber(0); });
   EXPECT_EQ(Keys()->numberKeyBoardInputHeadValue(), QString());
   EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
   EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("1...99"));

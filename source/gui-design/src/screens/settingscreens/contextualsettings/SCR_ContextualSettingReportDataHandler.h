@@ -9,12 +9,12 @@
 
 #include "screens/settingscreens/snapshot/SCR_SettingsType.h"
 
-#define SCR_REPORT_DATA_TEXTS(X)       \
-  X(titleInformationLabelText)         \
-  X(titleInformationValueText)         \
-  X(balanceInformationLabelText)       \
-  X(balanceInformationValueText)       \
-  X(taskInformationLabelText)          \
+#define SCR_REPORT_DATA_TEXTS(X) \
+  X(titleInformationLabelText)   \
+  X(titleInformationValueText)   \
+  X(balanceInformationLabelText) \
+  X(balanceInformationValueText) \
+  X(taskInformationLabelText)    \
   X(taskInformationValueText)
 
 #define SCR_RDH_PROPERTY(name) Q_PROPERTY(QString name READ name WRITE set_##name NOTIFY name##Changed)

@@ -72,7 +72,9 @@ constexpr SCR_ReportPage_ST kHeaderFooter{
     kHeaderFooterRows,
     [](const Facts&) { return 1; },
     Total,
-    [](const Facts&) { return Step{80, true}; },
+    [](const Facts&) {
+      return Step{80, true};
+    },
     [](const Facts&) { return kNowhere; },
 };
 
@@ -95,8 +97,12 @@ constexpr SCR_ReportPage_ST kBalance{
     kBalanceRows,
     [](const Facts&) { return 2; },
     Total,
-    [](const Facts&) { return Step{81, true}; },
-    [](const Facts&) { return Step{77, true}; },
+    [](const Facts&) {
+      return Step{81, true};
+    },
+    [](const Facts&) {
+      return Step{77, true};
+    },
 };
 
 // ---------------------------------------------------------------- page 81
@@ -132,7 +138,9 @@ constexpr SCR_ReportPage_ST kQuality{
       if (!f.realApplication) return kNowhere;  // the last page of a routine test or an adjustment
       return Step{f.taskInformation ? 82 : 83, true};
     },
-    [](const Facts&) { return Step{80, true}; },
+    [](const Facts&) {
+      return Step{80, true};
+    },
 };
 
 // ---------------------------------------------------------------- page 82
@@ -150,8 +158,12 @@ constexpr SCR_ReportPage_ST kTask{
     kTaskRows,
     [](const Facts&) { return 4; },
     [](const Facts&) { return 5; },
-    [](const Facts&) { return Step{83, true}; },
-    [](const Facts&) { return Step{81, true}; },
+    [](const Facts&) {
+      return Step{83, true};
+    },
+    [](const Facts&) {
+      return Step{81, true};
+    },
 };
 
 // ---------------------------------------------------------------- page 83
@@ -172,7 +184,9 @@ constexpr SCR_ReportPage_ST kResult{
     [](const Facts& f) { return f.taskInformation ? 5 : 4; },
     [](const Facts& f) { return f.taskInformation ? 5 : 4; },
     [](const Facts&) { return kNowhere; },
-    [](const Facts& f) { return f.taskInformation ? Step{82, false} : Step{81, true}; },
+    [](const Facts& f) {
+      return f.taskInformation ? Step{82, false} : Step{81, true};
+    },
 };
 
 bool InfoWeightApplication(uint32_t application) {
@@ -254,7 +268,8 @@ void SCR_ReportSequencePresenter_C::initializeData() {
   m_infoWeightApplication = model != nullptr && InfoWeightApplication(model->getCurrentApplication());
   const bool asksTriplePrinting = std::any_of(m_table.rows.begin(), m_table.rows.end(),
                                               [](const Row& row) { return row.shown == Row::TriplePrinting; });
-  if (asksTriplePrinting) m_triplePrinting = m_settingAccess != nullptr && m_settingAccess->IsTriplePrintingSelectable();
+  if (asksTriplePrinting)
+    m_triplePrinting = m_settingAccess != nullptr && m_settingAccess->IsTriplePrintingSelectable();
 }
 
 void SCR_ReportSequencePresenter_C::setContentTitle() {
@@ -267,7 +282,8 @@ void SCR_ReportSequencePresenter_C::setContentTitle() {
 void SCR_ReportSequencePresenter_C::setTitleBar() {
   auto* data = Data();
   data->set_titleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("printer_header_dark")));
-  data->set_titleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("settings_modifier_header_dark")));
+  data->set_titleBarTopBottomIcon(
+      GUI_ScreenManager_C::getIconImagePath(QStringLiteral("settings_modifier_header_dark")));
 }
 
 void SCR_ReportSequencePresenter_C::setActionBar() {

@@ -21,7 +21,15 @@ class SCR_ContextualSettingSnapshot_C;
 struct SCR_ReportRow_ST {
   enum Kind_E { Heading, Switch, TitleSwitch, EmptyLinesSwitch };
   // When the row is built.
-  enum Shown_E { Always, RealApplication, TargetTolerance, Workflow, TriplePrinting, InfoWeightApplication, UserManagement };
+  enum Shown_E {
+    Always,
+    RealApplication,
+    TargetTolerance,
+    Workflow,
+    TriplePrinting,
+    InfoWeightApplication,
+    UserManagement
+  };
 
   int item;
   Kind_E kind;
