@@ -448,6 +448,10 @@ bool ScriptedSettingAccess::IsPublishIconShowInScreen() {
   return publishIconShown ? *publishIconShown : IMP_SettingAccess_C::IsPublishIconShowInScreen();
 }
 
+bool ScriptedSettingAccess::IsTriplePrintingSelectable() {
+  return triplePrinting ? *triplePrinting : IMP_SettingAccess_C::IsTriplePrintingSelectable();
+}
+
 bool ScriptedSettingAccess::isSingleWeighingPublishEnable() {
   return singlePublish ? *singlePublish : IMP_SettingAccess_C::isSingleWeighingPublishEnable();
 }
@@ -758,6 +762,7 @@ void AccessDoubles::Reset() {
   settings.clock.reset();
   settings.levelingHardware.reset();
   settings.publishIconShown.reset();
+  settings.triplePrinting.reset();
   settings.historyUserNames.reset();
   settings.singlePublish.reset();
   settings.automaticTareVisible.reset();

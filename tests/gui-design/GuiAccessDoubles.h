@@ -364,6 +364,10 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool SetGlimbarGreenOnOff(bool on) override;
   uint32_t GetLevelingHardwareStatus() override;
   bool IsPublishIconShowInScreen() override;
+  // The report result page: whether tare and gross weights may be printed; unset: the
+  // real implementation's.
+  std::optional<bool> triplePrinting;
+  bool IsTriplePrintingSelectable() override;
   // The names the history filter page finds in the records; unset: the real implementation's.
   std::optional<std::vector<std::string>> historyUserNames;
   bool GetHistoryUserNameList(HistoryKind kind, std::vector<std::string>& users) override;

@@ -2554,6 +2554,25 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ContextualSettingReportDataHandler_C</name>
+    <message>
+        <source>Title information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ControlWarningLimitsSettingPresenter_C</name>
     <message>
         <source>default</source>
@@ -2887,6 +2906,24 @@ ment</source>
     <message>
         <source>Empty weighing pan and confirm to show result</source>
         <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_EditReportEmptyLinesPresenter_C</name>
+    <message>
+        <source>Empty lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_EditReportHeaderTitlePresenter_C</name>
+    <message>
+        <source>1...24 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4843,6 +4880,141 @@ ment</source>
     <name>HMI::SCR_RepetitionsSettingPresenter_C</name>
     <message>
         <source>Number of repetitions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ReportBalanceInformationPresenter_C</name>
+    <message>
+        <source>Balance type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ReportHeaderFooterTopLevelPresenter_C</name>
+    <message>
+        <source>Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date/time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header and Footer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ReportQualityInformationPresenter_C</name>
+    <message>
+        <source>Balance quality states</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment date/time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routine test information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample quality states</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brevolt state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ReportResultInformationPresenter_C</name>
+    <message>
+        <source>Tare / Gross weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date/time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result detail information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ReportTaskInformationPresenter_C</name>
+    <message>
+        <source>Application settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task information</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -78,6 +78,7 @@
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityAuxiliaryLiquidNamePresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityNumberPresenters.h"
+#include "screens/settingscreens/contextualsettings/reportconfiguration/SCR_ReportEditorPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PresetTarePresenters.h"
@@ -1698,6 +1699,95 @@ TEST_F(AutomationWorkScreen, AutomaticZeroAtFiveGramsZeroesOnceAndDiscardedEdits
     afterDiscard = Settings();
   });
   EXPECT_EQ(zeroes, 1u);
+  EXPECT_FALSE(kept.empty());
+  EXPECT_EQ(afterDiscard, kept);
+}
+
+// The report header of basic weighing against the simulator, with a printer on a
+// pseudo-terminal: the Report tab of page 56 opens page 77, where the title line is
+// switched on and "MY LAB" typed on page 78; Confirm on 78, 77 and 56 saves record 61600,
+// and the next sample printout carries the title in its header. The same edits discarded
+// leave the record as it was, byte for byte.
+class ReportWorkScreen : public AutomationWorkScreen {
+ protected:
+  static constexpr uint16_t kReportRecord = 61600;
+  // Page 77 from page 56, the title switched on and typed on page 78, back on 77.
+  static std::string Edit(const char* title) {
+    using K = HMI::GUI_QMLDefinitions_C;
+    Key(K::QML_KeyEvent_E_ContextualSetting);
+    if (!OnPage(56)) return "page 56 did not come";
+    if (!ClickTo(25, 0, 77)) return "page 77 did not come";
+    OnGui([] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentNestCheckBoxClicked(1, true);
+      return true;
+    });
+    bool editor = false;
+    for (int i = 0; i < 20 && !editor; ++i) {
+      OnGui([] {
+        HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(1);
+        return true;
+      });
+      editor = WaitUntil([] { return HMI::GUI_CurrentPage() == 78; }, 1s);
+    }
+    if (!editor) return "page 78 did not come";
+    const bool typed = WaitUntil([title] {
+      auto* entry = Shown<HMI::SCR_EditReportHeaderTitlePresenter_C>();
+      if (entry == nullptr) return false;
+      entry->inputBarKeyHandle(2);
+      for (const char* c = title; *c != 0; ++c) entry->alphaKeyHandle(QLatin1Char(*c));
+      return entry->titleText() == QLatin1String(title);
+    });
+    if (!typed) return "the title was not taken";
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    return OnPage(77) ? std::string() : std::string("Confirm on 78 did not return to 77");
+  }
+};
+
+TEST_F(ReportWorkScreen, ATitleSavedThroughTheReportPagesHeadsTheNextPrintout) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  std::vector<uint8_t> saved;
+  std::vector<uint8_t> kept;
+  std::vector<uint8_t> afterDiscard;
+  std::string printout;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ConnectPrinterAndStick();
+    if (HasFatalFailure()) return Disconnect();
+    ASSERT_EQ(Edit("MY LAB"), "");
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(56)) << "Confirm on 77 did not return to 56";
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(24)) << "Confirm on 56 did not save";
+    saved = Record(kReportRecord);
+
+    ASSERT_TRUE(Load(12.34));
+    ASSERT_TRUE(WaitUntil([] { return Work()->getStableStatus(); }, 30s));
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Publish);
+      return true;
+    });
+    EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find(" g\r\n") != std::string::npos; }, 60s))
+        << "the printer got: " << testing::PrintToString(peer->Bytes());
+    printout = peer->Bytes();
+
+    // The same edits again, then dropped as the "Discard changes" answer drops them.
+    kept = Record(kReportRecord);
+    ASSERT_EQ(Edit("OTHER LAB"), "");
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(56));
+    OnGui([] {
+      HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
+      HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
+      return true;
+    });
+    EXPECT_TRUE(OnPage(24));
+    afterDiscard = Record(kReportRecord);
+    Disconnect();
+  });
+  ASSERT_GT(saved.size(), 97u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(saved.data()), 7), std::string("MY LAB", 7));
+  EXPECT_EQ(saved[97], 1) << "the title line is not on";
+  EXPECT_NE(printout.find("MY LAB"), std::string::npos) << testing::PrintToString(printout);
   EXPECT_FALSE(kept.empty());
   EXPECT_EQ(afterDiscard, kept);
 }

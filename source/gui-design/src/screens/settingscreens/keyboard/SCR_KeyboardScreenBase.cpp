@@ -37,6 +37,8 @@ K* Data() { return K::Instance(); }
 
 }  // namespace
 
+const SCR_KeyboardBarProperties_ST& SCR_AlphaKeyboardBar() { return kAlphaBar; }
+
 // ---------------------------------------------------------------- the shared rules
 
 template <typename Base>

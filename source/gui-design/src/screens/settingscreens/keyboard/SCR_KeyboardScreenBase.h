@@ -20,6 +20,9 @@ struct SCR_KeyboardBarProperties_ST {
   void (SCR_KeyboardDataHandler_C::*saveActive)(const bool&);
 };
 
+// The alpha keyboard's, for screens that drive it on a contextual setting base.
+const SCR_KeyboardBarProperties_ST& SCR_AlphaKeyboardBar();
+
 // The action bar and save menu of the setting base, written to a keyboard kind.
 template <typename Base>
 class SCR_KeyboardScreen_T : public Base {

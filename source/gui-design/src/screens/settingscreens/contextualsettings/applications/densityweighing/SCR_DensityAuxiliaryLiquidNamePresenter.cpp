@@ -22,8 +22,6 @@ using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 using K = SCR_KeyboardDataHandler_C;
 
-constexpr int kDel = 1;
-constexpr int kFastDel = 2;
 constexpr uint8_t kShortest = 1;
 constexpr uint8_t kLongest = 22;
 // The checker counts bytes: the record's field keeps 91, which 22 characters of four
@@ -35,7 +33,7 @@ K* Keys() { return K::Instance(); }
 }  // namespace
 
 SCR_DensityAuxiliaryLiquidNamePresenter_C::SCR_DensityAuxiliaryLiquidNamePresenter_C(int page, unsigned char level)
-    : SCR_AlphaKeyboardBase_C(page, level, SettingsType_E_Application) {
+    : SCR_AlphaKeyboardBase_C(page, level, SettingsType_E_Application), m_entry(kShortest, kLongest, kFieldBytes) {
   setLowestLevel(true);
 }
 
@@ -58,23 +56,11 @@ void SCR_DensityAuxiliaryLiquidNamePresenter_C::initializeData() {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "initializeData");
     return;
   }
-  m_text = QString::fromStdString(snapshot->get_DensityAuxiliaryLiquidName());
+  m_entry.setText(QString::fromStdString(snapshot->get_DensityAuxiliaryLiquidName()));
 }
 
 void SCR_DensityAuxiliaryLiquidNamePresenter_C::setupScreen() {
-  auto* keys = Keys();
-  keys->set_alphaKeyBoardContentOnOff(true);
-  keys->set_alphaKeyBoardTabNumber(0);
-  if (!m_alphaKeyboard) m_alphaKeyboard = std::make_unique<SCR_AlphaKeyboard_C>(kShortest, kFieldBytes, m_text);
-  keys->set_alphaKeyBoardInputSubValue(QString());
-  keys->set_alphaKeyboardInputHeadValue(m_text);
-  keys->set_alphaKeyBoardInputValidationStatus(true);
-  keys->set_alphaKeyBoardSelectionDisplay(false);
-  keys->set_alphaKeyBoardValueChanaged(false);
-  keys->set_alphaKeyBoardInputButtonValue(QString());
-  keys->set_alphaKeyBoardInputType(0);
-  keys->setupScreen();
-  m_alphaKeyboard->setCurrentValue(m_text);
+  m_entry.start(m_entry.text(), false, tr("1...22 characters"));
   setContentTitle();
   setActionBar();
   setTitleBar();
@@ -97,71 +83,26 @@ void SCR_DensityAuxiliaryLiquidNamePresenter_C::handleKeyEvent(QML_KeyEvent_E ke
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, key: %d", "handleKeyEvent", static_cast<int>(key));
   if (key == QML_KeyEvent_E_InputControlMore) {
     Keys()->set_inputControlMoreScreenCenterTitleStr(tr("Auxiliary liquid name"));
-    Keys()->set_inputControlMoreString(m_text);
+    Keys()->set_inputControlMoreString(m_entry.text());
     GUI_ScreenManager_C::Instance()->showScreen(454, false);
     return;
   }
   SCR_AlphaKeyboardBase_C::handleKeyEvent(key);
 }
 
-void SCR_DensityAuxiliaryLiquidNamePresenter_C::refuse() {
-  Keys()->set_alphaKeyBoardInputValidationStatus(false);
-  Keys()->set_alphaKeyBoardInputSubValue(tr("1...22 characters"));
-}
-
 void SCR_DensityAuxiliaryLiquidNamePresenter_C::alphaKeyHandle(QChar key) {
-  if (!m_alphaKeyboard) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_alphaKeyboard is null, function: %s", "alphaKeyHandle");
-    return;
-  }
-  if (!mayConfigure("alphaKeyHandle")) return;
-  auto* keys = Keys();
-  keys->set_AlphaKeyboardContentTitleType(QML_ContentTitleType_E_Normal);
-  QString shown;
-  if (SCR_AlphaKeyboard_C::Characters(m_text + key) > kLongest || !m_alphaKeyboard->AddOneCharacter(key, shown)) {
-    refuse();
-    keys->setAlphaInputBlinking(true);
-    return;
-  }
-  m_text = shown;
-  keys->set_alphaKeyBoardInputValidationStatus(true);
-  keys->set_alphaKeyboardInputHeadValue(m_text);
-  keys->set_alphaKeyBoardInputSubValue(QString());
-  valueChanged();
+  if (!m_entry.ready("alphaKeyHandle") || !mayConfigure("alphaKeyHandle")) return;
+  if (m_entry.add(key)) valueChanged();
 }
 
 void SCR_DensityAuxiliaryLiquidNamePresenter_C::inputBarKeyHandle(int key) {
-  if (!m_alphaKeyboard) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_alphaKeyboard is null, function: %s", "inputBarKeyHandle");
-    return;
-  }
-  if (key != kDel && key != kFastDel) return;
+  if (!m_entry.ready("inputBarKeyHandle") || !SCR_TextEntry_C::isEraseKey(key)) return;
   if (!mayConfigure("inputBarKeyHandle")) return;
-  auto* keys = Keys();
-  keys->set_AlphaKeyboardContentTitleType(QML_ContentTitleType_E_Normal);
-  if (key == kDel) {
-    keys->set_alphaKeyBoardInputValidationStatus(true);
-    QString shown;
-    m_alphaKeyboard->DelOneCharacter(shown);
-    m_text = m_alphaKeyboard->getCurrentValue();
-    if (checkCurrentValueValid()) {
-      keys->set_alphaKeyBoardInputSubValue(QString());
-    } else {
-      refuse();
-    }
-  } else {
-    m_alphaKeyboard->DelAllCharacters();
-    m_text.clear();
-    refuse();
-  }
-  keys->set_alphaKeyboardInputHeadValue(m_text);
+  m_entry.erase(key);
   valueChanged();
 }
 
-bool SCR_DensityAuxiliaryLiquidNamePresenter_C::checkCurrentValueValid() {
-  const int characters = SCR_AlphaKeyboard_C::Characters(m_text);
-  return characters >= kShortest && characters <= kLongest;
-}
+bool SCR_DensityAuxiliaryLiquidNamePresenter_C::checkCurrentValueValid() { return m_entry.valid(); }
 
 // An empty name never reaches the level below, whatever sends Confirm.
 int SCR_DensityAuxiliaryLiquidNamePresenter_C::checkAllValuesValid() {
@@ -174,7 +115,7 @@ void SCR_DensityAuxiliaryLiquidNamePresenter_C::saveInSnapshot() {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", "saveInSnapshot");
     return;
   }
-  snapshot->set_DensityAuxiliaryLiquidName(m_text.toStdString());
+  snapshot->set_DensityAuxiliaryLiquidName(m_entry.text().toStdString());
 }
 
 void SCR_DensityAuxiliaryLiquidNamePresenter_C::leaveAfterSave() {

@@ -5,10 +5,9 @@
 // leaves only once the level is saved. GUI thread only.
 
 #include <QString>
-#include <memory>
 
-#include "screens/settingscreens/keyboard/SCR_KeyboardBase.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardScreenBase.h"
+#include "screens/settingscreens/keyboard/SCR_TextEntry.h"
 
 namespace HMI {
 
@@ -33,17 +32,15 @@ class SCR_DensityAuxiliaryLiquidNamePresenter_C : public SCR_AlphaKeyboardBase_C
   bool checkCurrentValueValid() override;
   int checkAllValuesValid() override;
 
-  QString text() const { return m_text; }
+  QString text() const { return m_entry.text(); }
 
  protected:
   void leaveAfterSave() override;
 
  private:
   bool mayConfigure(const char* function) const;
-  void refuse();
 
-  QString m_text;
-  std::unique_ptr<SCR_AlphaKeyboard_C> m_alphaKeyboard;
+  SCR_TextEntry_C m_entry;
 };
 
 }  // namespace HMI

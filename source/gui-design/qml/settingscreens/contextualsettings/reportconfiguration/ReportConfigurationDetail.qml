@@ -1,0 +1,27 @@
+import QtQuick
+import "../../../regularscreen"
+import "../../../regularscreen/components"
+
+// The report layout pages 77 and 80 to 83: the list screen with the page stepper, whose
+// backward key is greyed on the first page and the forward key on the last.
+RegularScreenSimple {
+    id: page
+
+    standardActionBar: false
+
+    ActionBar {
+        objectName: "reportActionBar"
+        x: parent.width - width
+        y: 64  // below the title bar
+        height: parent.height - y
+        centerType: RegularScreenData.actionCenterType
+        pageNumber: RegularScreenData.actionBarCenterTopNumber
+        pageTotal: RegularScreenData.actionBarCenterTopTotalNum
+        backwardEnabled: pageNumber > 1
+        forwardEnabled: pageNumber < pageTotal
+        bottomType: RegularScreenData.actionBottomType
+        bottomColor: RegularScreenData.actionBottomColorType
+        saveActive: RegularScreenData.saveButtonActive
+        onKey: key => ScreenManager.onGlobalKeyPress(key)
+    }
+}
