@@ -17,6 +17,7 @@
 #include "ContextualSnapshotFixture.h"
 #include "ListItemRecordingContainer.h"
 #include "RecordingRows.h"
+#include "TesterLogin.h"
 #include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_UserManagement.h"
@@ -54,6 +55,7 @@ constexpr auto kTarget = K::QML_KeyEvent_E_Regular_Tab1;
 constexpr auto kBoth = K::QML_KeyEvent_E_Regular_Tab2;
 constexpr auto kUpper = K::QML_KeyEvent_E_Regular_Tab3;
 constexpr auto kLower = K::QML_KeyEvent_E_Regular_Tab4;
+constexpr size_t kConfigureApplicationsRight = 93;
 constexpr const char* kNoAverage = "The reference average weight is not usable";
 
 HMI::SCR_KeyboardDataHandler_C* Keys() { return HMI::SCR_KeyboardDataHandler_C::Instance(); }
@@ -606,6 +608,42 @@ TEST_F(PieceCounting, AnotherUnitClearsTheWeightAndTheSameUnitChangesNothing) {
   screen->contentItemClicked(0, 3);
   EXPECT_EQ(Level(3)->getPieceWeightUnit(), 3u);
   EXPECT_EQ(Level(3)->getPieceWeight(), "");
+}
+
+// ---------------------------------------------------------------- rights
+
+// The pages the work screen opens directly check the right again: a user who may not
+// configure applications changes nothing there.
+TEST_F(PieceCounting, ARestrictedUserChangesNothingOnThePagesOfTheWorkScreen) {
+  doubles.settings.selectableUnits[2] = {{25, ""}, {0, "g"}, {0, "g"}, {3, "mg"}};
+  const auto prepare = [](SCR_ApplicationSettingSnapshot_C* s) { Stored(s, 10, "1.5"); };
+  auto* pieces = Show<Pieces>(414, 2, prepare);
+  ASSERT_TRUE(GuiTest::LogInTester(true, {{kConfigureApplicationsRight, 0}}));
+  pieces->inputBarKeyHandle(kDeleteAll);
+  Type(pieces, "3");
+  EXPECT_FALSE(Level(2)->isModified());
+  EXPECT_EQ(Level(2)->getPieceCountingNumber(), Level(1)->getPieceCountingNumber());
+
+  auto* average = Show<Average>(416, 2, prepare);
+  average->inputBarKeyHandle(kDeleteAll);
+  Type(average, "3");
+  average->inputBarKeyHandle(kToggle);
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 416);
+  EXPECT_FALSE(Level(2)->isModified());
+
+  auto* unit = Show<UnitPage>(418, 3, prepare);
+  unit->contentItemClicked(0, 3);
+  EXPECT_EQ(Level(3)->getPieceWeightUnit(), 0u);
+
+  auto* editor = Show<Editor>(420, 1, prepare);
+  editor->inputBarKeyHandle(kDeleteAll);
+  Type(editor, "7");
+  editor->handleKeyEvent(K::QML_KeyEvent_E_Regular_WeightCapture);
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 420);
+  EXPECT_DOUBLE_EQ(Level(1)->getTargetWeight(), 10);
+  EXPECT_TRUE(GuiTest::LogInTester(false, {}));
 }
 
 }  // namespace
