@@ -265,7 +265,8 @@ TEST_F(PieceCounting, PublishingMakesEveryRowInactiveAndThePrintKeyPrintsPieceCo
   GuiTest::Flush();
   EXPECT_TRUE(screen->get_publishStart());
   const Strings lines = Lines(list);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "updateAllItemStatus|3"), lines.end()) << ::testing::PrintToString(lines);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "updateAllItemStatus|3"), lines.end())
+      << ::testing::PrintToString(lines);
 }
 
 TEST_F(PieceCounting, TheMainItemsOpenTheReferenceScreenAndThePiecesEditor) {
@@ -295,9 +296,8 @@ TEST_F(PieceCounting, TheTargetLimitsComeFromTheRangeAndTheAverageAndAnUnusableA
     SCOPED_TRACE(std::string(c.average) + " " + std::to_string(c.factor));
     Balance(-5000, 5000, 2, c.factor);
     Editor* screen = nullptr;
-    const std::string console = Console([&] {
-      screen = OpenEditor([&](SCR_ApplicationSettingSnapshot_C* s) { Stored(s, 0, c.average); });
-    });
+    const std::string console =
+        Console([&] { screen = OpenEditor([&](SCR_ApplicationSettingSnapshot_C* s) { Stored(s, 0, c.average); }); });
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->rangeText().toStdString(), c.range);
     const bool usable = std::string(c.range) != "0...0";
@@ -516,6 +516,28 @@ TEST_F(PieceCounting, ATypedAverageIsOnePieceTypedByHandStoredWithTwoMoreDecimal
   EXPECT_TRUE(screen->checkCurrentValueValid());
 }
 
+// The settings path hands its value on with a green OK, the work screen's path commits
+// with a green confirm; the unit button opens the unit page of the same path.
+TEST_F(PieceCounting, TheSaveMenuAndTheUnitButtonFollowThePath) {
+  const struct {
+    int page;
+    unsigned char level;
+    int bottom;
+    int unitPage;
+  } cases[] = {{415, 3, K::QML_ActionBarBottom_E_GreenOk, 417}, {416, 2, K::QML_ActionBarBottom_E_GreenConfirm, 418}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    auto* screen = Show<Average>(c.page, c.level, [](SCR_ApplicationSettingSnapshot_C* s) { Stored(s, 10, "1.5"); });
+    EXPECT_EQ(Keys()->NumberKeyboardActionBarBottomType(), K::QML_ActionBarBottom_E_GreenOk);
+    Type(screen, "2");
+    EXPECT_EQ(Keys()->NumberKeyboardActionBarTopType(), K::QML_ActionBarTop_E_BlueXButton);
+    EXPECT_EQ(Keys()->NumberKeyboardActionBarBottomType(), c.bottom);
+    screen->inputBarKeyHandle(kToggle);
+    GuiTest::Flush();
+    EXPECT_EQ(Shown(), c.unitPage);
+  }
+}
+
 TEST_F(PieceCounting, AnAverageWhoseTextWouldNotFitIsRefusedNotCut) {
   // A range of 1e12 g with 2 decimals: 13 digits and 4 decimals make 18 characters.
   Balance(0, 1e12, 2);
@@ -600,7 +622,8 @@ TEST_F(PieceCounting, AnotherUnitClearsTheWeightAndTheSameUnitChangesNothing) {
     s->setPieceWeight("2.5");
     s->setPieceWeightUnit(0);
   });
-  EXPECT_EQ(Rows(list), (Strings{"createValueRightRadioNewItem|0|g|true|0", "createValueRightRadioNewItem|3|mg|false|0"}));
+  EXPECT_EQ(Rows(list),
+            (Strings{"createValueRightRadioNewItem|0|g|true|0", "createValueRightRadioNewItem|3|mg|false|0"}));
   EXPECT_EQ(screen->ContentTitleMainText(), QStringLiteral("Reference average weight unit"));
   screen->contentItemClicked(0, 0);
   EXPECT_FALSE(Level(3)->isModified());

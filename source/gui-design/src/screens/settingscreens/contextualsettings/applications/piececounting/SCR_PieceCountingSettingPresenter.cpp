@@ -85,8 +85,8 @@ void SCR_PieceCountingSettingPresenter_C::setMainContentItems() {
   const std::string weight = snapshot->getPieceWeight();
   const auto unit = snapshot->getPieceWeightUnit();
   if (unit > kHighestUnit) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "weightUnit is invalid, fun: %s, unit: %d",
-                      "setMainContentItems", static_cast<int>(unit));
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "weightUnit is invalid, fun: %s, unit: %d", "setMainContentItems",
+                      static_cast<int>(unit));
     return;
   }
   double value = 0;

@@ -119,9 +119,7 @@ bool SCR_PieceCountingTargetAndToleranceSettingPresenter_C::typedToStored(double
 
 QString SCR_PieceCountingTargetAndToleranceSettingPresenter_C::quantityUnitText() { return QStringLiteral("PCS"); }
 
-double SCR_PieceCountingTargetAndToleranceSettingPresenter_C::targetValue(double stored) {
-  return wholePieces(stored);
-}
+double SCR_PieceCountingTargetAndToleranceSettingPresenter_C::targetValue(double stored) { return wholePieces(stored); }
 
 void SCR_PieceCountingTargetAndToleranceSettingPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, key: %d", "handleKeyEvent", static_cast<int>(key));

@@ -242,8 +242,8 @@ void SCR_ReferenceAverageWeightSettingPresenter_C::setupScreen() {
     return;
   }
   const bool notDefined = SCR_WorkScreenDataHandler_C::Instance()->workTitleRightValueNotDefine();
-  m_weightText = notDefined || snapshot->getPieceWeightEmpty() ? QString()
-                                                               : QString::fromStdString(snapshot->getPieceWeight());
+  m_weightText =
+      notDefined || snapshot->getPieceWeightEmpty() ? QString() : QString::fromStdString(snapshot->getPieceWeight());
   keys->set_numberKeyBoardInputHeadValue(m_weightText);
   if (!balanceAccessReady("setupScreen")) return;
   QString lower;
@@ -259,8 +259,8 @@ void SCR_ReferenceAverageWeightSettingPresenter_C::setupScreen() {
   keys->set_numberKeyBoardInputButtonValue(GUI_ScreenUtility_C::getWeightUnitString(m_weightUnit));
   Data()->set_saveButtonActive(checkCurrentValueValid());
   if (!m_valueKeyboard) {
-    m_valueKeyboard =
-        std::make_unique<SCR_NumberKeyboard_C>(lowerText, upperText, m_weightText, 0, NumKeyBoardRangeType_E_Asymmetric);
+    m_valueKeyboard = std::make_unique<SCR_NumberKeyboard_C>(lowerText, upperText, m_weightText, 0,
+                                                             NumKeyBoardRangeType_E_Asymmetric);
   } else {
     m_valueKeyboard->updateLowerUpperLimit(lowerText, upperText, m_weightText);
   }
@@ -444,8 +444,8 @@ void SCR_ReferenceAverageWeightSettingPresenter_C::stayAfterFailedCommit() {
 SCR_ReferenceAverageWeightUnitSettingPresenter_C::SCR_ReferenceAverageWeightUnitSettingPresenter_C(int page)
     : SCR_ReferenceAverageWeightUnitSettingPresenter_C(page, 2) {}
 
-SCR_ReferenceAverageWeightUnitSettingPresenter_C::SCR_ReferenceAverageWeightUnitSettingPresenter_C(
-    int page, unsigned char level)
+SCR_ReferenceAverageWeightUnitSettingPresenter_C::SCR_ReferenceAverageWeightUnitSettingPresenter_C(int page,
+                                                                                                   unsigned char level)
     : SCR_UnitSelectionPresenter_C(page, level, kReferenceUnitSelection) {}
 
 void SCR_ReferenceAverageWeightUnitSettingPresenter_C::setContentTitle() {
