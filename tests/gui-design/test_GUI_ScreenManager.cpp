@@ -371,19 +371,20 @@ TEST(PageTable, FallbacksAndLogLines) {
   }
 }
 
-TEST(PageTable, OneClassServesPagesAtTheirLevelsAndEveryCallMakesAnObject) {
+TEST(PageTable, StandInsKeepTheirClassAndArgumentsAndEveryCallMakesAnObject) {
   HMI::GUI_PageProvider_C provider;
-  // A class not built yet (a stand-in) that serves two pages at levels 3 and 2.
-  std::unique_ptr<HMI::SCR_BasePresenter_C> a(provider.createPresenter(413));
-  std::unique_ptr<HMI::SCR_BasePresenter_C> b(provider.createPresenter(414));
-  std::unique_ptr<HMI::SCR_BasePresenter_C> c(provider.createPresenter(413));
+  // Classes not built yet (stand-ins): the software update information and its busy page.
+  std::unique_ptr<HMI::SCR_BasePresenter_C> a(provider.createPresenter(382));
+  std::unique_ptr<HMI::SCR_BasePresenter_C> b(provider.createPresenter(383));
+  std::unique_ptr<HMI::SCR_BasePresenter_C> c(provider.createPresenter(382));
   ASSERT_TRUE(a && b && c);
-  EXPECT_STREQ(a->metaObject()->className(), "HMI::SCR_ReferencePCSSettingPresenter_C");
-  EXPECT_EQ(a->metaObject(), b->metaObject());
+  EXPECT_STREQ(a->metaObject()->className(), "HMI::SCR_SoftwareUpdateInfoPresenter_C");
+  EXPECT_STREQ(b->metaObject()->className(), "HMI::SCR_SoftwareUpdateCheckingPresenter_C");
+  EXPECT_EQ(a->metaObject(), c->metaObject());
   EXPECT_NE(a.get(), c.get());
-  EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*a).arguments(), std::vector<int>{3});
-  EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*b).arguments(), std::vector<int>{2});
-  EXPECT_EQ(b->getScreenId(), 414);
+  EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*a).arguments(), std::vector<int>{});
+  EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*b).arguments(), std::vector<int>{});
+  EXPECT_EQ(b->getScreenId(), 383);
 }
 
 TEST(PageTable, EveryPathIsAResourceOfTheProgram) {

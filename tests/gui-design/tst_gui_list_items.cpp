@@ -80,6 +80,10 @@ class ListFactory : public QObject {
   Q_INVOKABLE void panelList(QObject* container, int index, const QStringList& labels, const QStringList& values) {
     m_presenter->createPanelItemCenterList(container, index, labels, values, false, State::State_AE);
   }
+  Q_INVOKABLE void pieceReference(QObject* container, int index, int mode, int pieces, const QString& weight) {
+    m_presenter->createPieceCountingReferenceComponent(container, index, State::State_AE, mode,
+                                                       static_cast<unsigned short>(pieces), weight);
+  }
   Q_INVOKABLE void deleteRow(QObject* container, int index) { m_presenter->DeleteOneContentItem(container, index); }
   Q_INVOKABLE void removeAll(QObject* container) { m_presenter->removeAllItems(container); }
   Q_INVOKABLE void setPosition(QObject* container, double position) {

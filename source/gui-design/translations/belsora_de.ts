@@ -4247,6 +4247,84 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_PieceCountingSettingPresenter_C</name>
+    <message>
+        <source>Reference (Default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference (Manual)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference (Measured)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference PCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference average weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target and tolerances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_PieceCountingTargetAndToleranceSettingPresenter_C</name>
+    <message>
+        <source>Target weight in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Tolerances in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Tolerance in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Tolerance in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Tol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Tol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Tol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_PieceCountingTargetCaptureWorkPresenter_C</name>
     <message>
         <source>Cancel</source>
@@ -4766,6 +4844,29 @@ ment</source>
     <name>HMI::SCR_RecallWeightPresenter_C</name>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ReferenceAverageWeightSettingPresenter_C</name>
+    <message>
+        <source>Reference average weight in %1</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ReferenceAverageWeightUnitSettingPresenter_C</name>
+    <message>
+        <source>Reference average weight unit</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ReferencePCSSettingPresenter_C</name>
+    <message>
+        <source>Reference PCS</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6851,24 +6952,6 @@ ment</source>
     <message>
         <source>Complete</source>
         <translation>Abschließen</translation>
-    </message>
-</context>
-<context>
-    <name>PieceCountingReferenceComponent</name>
-    <message numerus="yes">
-        <source>%n reference piece(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Average piece weight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference weight</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

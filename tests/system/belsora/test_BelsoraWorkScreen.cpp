@@ -79,6 +79,7 @@
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityAuxiliaryLiquidNamePresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityNumberPresenters.h"
 #include "screens/settingscreens/contextualsettings/reportconfiguration/SCR_ReportEditorPresenters.h"
+#include "screens/settingscreens/contextualsettings/applications/piececounting/SCR_ReferenceSettingPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PresetTarePresenters.h"
@@ -525,6 +526,103 @@ TEST_F(WorkScreen, PieceCountingTakesItsReferenceFromThePan) {
     EXPECT_EQ(written.get_future().get().toStdString(), "");
   });
   EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
+}
+
+// Piece counting's settings take a typed average weight: settings page 412, its reference
+// panel to the reference screen 42 and the average weight page 415, Confirm there and on
+// 412 store 2.5 g, and 25 g on the pan count 10 pieces on the work screen. From the work
+// screen's reference page, the average page 416 confirmed goes home with the new average
+// in the store; the same edits cancelled leave the record as it was, byte for byte.
+TEST_F(WorkScreen, PieceCountingSettingsTakeATypedAverageWeight) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const auto page = [](int expected) {
+    return WaitUntil([expected] { return HMI::GUI_CurrentPage() == expected; }, 60s);
+  };
+  // The average weight page shown: everything typed anew, then confirmed or cancelled.
+  const auto typeAverage = [](const char* text, bool confirm) {
+    return OnGui([text, confirm] {
+      auto* screen = dynamic_cast<HMI::SCR_ReferenceAverageWeightSettingPresenter_C*>(
+          HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
+      if (screen == nullptr) return false;
+      screen->inputBarKeyHandle(2);
+      for (const char* c = text; *c != '\0'; ++c) screen->numberKeyHandle(QChar::fromLatin1(*c));
+      if (confirm) {
+        screen->ConfirmButtonHandler();
+      } else {
+        screen->CancelButtonHandler();
+      }
+      return true;
+    });
+  };
+  const auto reference = [] {
+    BalanceBusiness::APP_PieceCountingData_ST record{};
+    const std::vector<uint8_t> bytes = Record(61104);
+    std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
+    return record.reference;
+  };
+  const auto weightText = [](const BalanceBusiness::APP_CountingReferenceInfo_ST& info) {
+    return std::string(info.pieceWeight, strnlen(info.pieceWeight, sizeof info.pieceWeight));
+  };
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(page(24)) << "page 24 never came";
+    OnGui([] {
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance != nullptr && balance->ActiveApplication(BalanceBusiness::APP_TYPE_PIECE_COUNTING);
+    });
+    ASSERT_TRUE(page(25)) << "page 25 never came";
+
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(412, true);
+      return true;
+    });
+    ASSERT_TRUE(page(412)) << "the settings never came";
+    OnGui([] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(K::QML_KeyEvent_E_Regular_Tab1);
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(0);
+      return true;
+    });
+    ASSERT_TRUE(page(42)) << "the reference panel did not open the reference screen";
+    Key(K::QML_KeyEvent_E_WorkTileBarCenterRight);
+    ASSERT_TRUE(page(415)) << "the average weight page never came";
+    ASSERT_TRUE(typeAverage("2.5", true));
+    ASSERT_TRUE(page(412)) << "Confirm on 415 did not return to the settings";
+    ASSERT_TRUE(OnGui([] {
+      auto* settings = dynamic_cast<HMI::SCR_SettingBasePresenter_C*>(
+          HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
+      if (settings != nullptr) settings->ConfirmButtonHandler();
+      return settings != nullptr;
+    }));
+    ASSERT_TRUE(page(25)) << "Confirm on 412 did not return to the work screen";
+    EXPECT_EQ(weightText(reference()), "2.5000");
+    EXPECT_EQ(reference().pieces, 1);
+    EXPECT_EQ(reference().referenceMode, BalanceBusiness::APP_REFERENCE_MANUAL_PIECE_WEIGHT);
+
+    ASSERT_TRUE(Load(25.0));
+    EXPECT_TRUE(WaitUntil([] { return Weight() == "10" && Work()->getLastWeightUnit() == QStringLiteral("PCS"); }))
+        << OnGui([] { return Weight().toStdString() + " " + Work()->getLastWeightUnit().toStdString(); });
+
+    // From the work screen: Confirm on 416 stores the average and goes home.
+    Key(K::QML_KeyEvent_E_ReferenceWeight_Shortcut);
+    ASSERT_TRUE(page(43)) << "the reference screen never came";
+    Key(K::QML_KeyEvent_E_WorkTileBarCenterRight);
+    ASSERT_TRUE(page(416)) << "the average weight page never came";
+    ASSERT_TRUE(typeAverage("5", true));
+    ASSERT_TRUE(page(25)) << "Confirm on 416 did not go home";
+    EXPECT_EQ(weightText(reference()), "5.0000");
+    EXPECT_TRUE(WaitUntil([] { return Weight() == "5"; })) << OnGui([] { return Weight().toStdString(); });
+
+    // The same edits cancelled: the record stays as it was.
+    const std::vector<uint8_t> before = Record(61104);
+    Key(K::QML_KeyEvent_E_ReferenceWeight_Shortcut);
+    ASSERT_TRUE(page(43)) << "the reference screen never came";
+    Key(K::QML_KeyEvent_E_WorkTileBarCenterRight);
+    ASSERT_TRUE(page(416)) << "the average weight page never came";
+    ASSERT_TRUE(typeAverage("7", false));
+    ASSERT_TRUE(page(43)) << "Cancel on 416 did not return to the reference screen";
+    Key(K::QML_KeyEvent_E_Regular_Back);
+    ASSERT_TRUE(page(25)) << "Back on 43 did not return to the work screen";
+    EXPECT_EQ(Record(61104), before);
+  });
 }
 
 // A basic weighing series of three samples captured from the simulator: the result key

@@ -170,11 +170,15 @@ void SCR_SettingBasePresenter_C::commitFinished(int result) {
     leaveAfterSave();
     return;
   }
+  stayAfterFailedCommit();
+  SCR_MessagePresenter_C::Instance()->showSettingsNotSavedMessageScreen();
+}
+
+void SCR_SettingBasePresenter_C::stayAfterFailedCommit() {
   // Level 1 keeps its copy: the screen stays with its save menu, Confirm tries again.
   m_pCurrentSnapshot = Manager()->getCurrentParameterSnapshot();
   showSaveMenu();
   updateSaveButton();
-  SCR_MessagePresenter_C::Instance()->showSettingsNotSavedMessageScreen();
 }
 
 void SCR_SettingBasePresenter_C::leaveAfterSave() { GUI_ScreenManager_C::Instance()->goToPreviousScreen(); }

@@ -97,6 +97,9 @@ class SCR_SettingBasePresenter_C : public SCR_RegularBasePresenter_C {
   void commitAndLeave();
   // Where a saved commit leaves to; the previous screen unless a screen says otherwise.
   virtual void leaveAfterSave();
+  // Where a screen stays after a failed commit, before the message: by default on
+  // level 1, which keeps the edits, with the save menu.
+  virtual void stayAfterFailedCommit();
 
   int m_ActionBarCenterType{0};
   int m_ActionBarBottomColor{0};

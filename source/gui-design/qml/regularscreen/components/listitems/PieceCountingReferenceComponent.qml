@@ -1,7 +1,8 @@
 import QtQuick
 import ".."
 
-// The reference of piece counting: the number of reference pieces, and the average piece weight or the reference weight by mode.
+// The reference of piece counting as one framed panel: how it was obtained, the number
+// of reference pieces and the reference average weight. The whole panel is one click.
 ListRow {
     id: item
 
@@ -9,8 +10,74 @@ ListRow {
     property int picNum: 0
     property string pieceAverageWeight: ""
 
-    rowHeight: 96
-    primaryText: qsTr("%n reference piece(s)", "", item.picNum)
-    secondaryText: item.pieceAverageWeightMode === 0 ? qsTr("Average piece weight") : qsTr("Reference weight")
-    valueShown: item.pieceAverageWeight
+    panel: true
+    rowHeight: 136
+
+    Column {
+        x: item.inset + 24
+        y: 12
+        width: item.width - 2 * item.inset - 48
+        spacing: 6
+
+        Text {
+            objectName: "referenceWay"
+            width: parent.width
+            height: 34
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignRight
+            color: item.textColor
+            font.pixelSize: 24
+            font.bold: true
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: item.pieceAverageWeightMode === 0
+                  ? qsTranslate("HMI::SCR_PieceCountingSettingPresenter_C", "Reference (Default)")
+                  : item.pieceAverageWeightMode === 1
+                    ? qsTranslate("HMI::SCR_PieceCountingSettingPresenter_C", "Reference (Manual)")
+                    : qsTranslate("HMI::SCR_PieceCountingSettingPresenter_C", "Reference (Measured)")
+        }
+
+        Repeater {
+            model: [
+                { "name": "referencePieces",
+                  "label": qsTranslate("HMI::SCR_PieceCountingSettingPresenter_C", "Reference PCS"),
+                  "value": String(item.picNum) },
+                { "name": "referenceWeight",
+                  "label": qsTranslate("HMI::SCR_PieceCountingSettingPresenter_C", "Reference average weight"),
+                  "value": item.pieceAverageWeight }
+            ]
+
+            delegate: Item {
+                id: line
+
+                required property var modelData
+
+                width: parent.width
+                height: 28
+
+                Text {
+                    width: parent.width * 0.55
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: item.subTextColor
+                    font.pixelSize: 18
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: line.modelData.label
+                }
+
+                Text {
+                    objectName: line.modelData.name
+                    anchors.right: parent.right
+                    width: parent.width * 0.45
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignRight
+                    color: item.textColor
+                    font.pixelSize: 20
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: line.modelData.value
+                }
+            }
+        }
+    }
 }

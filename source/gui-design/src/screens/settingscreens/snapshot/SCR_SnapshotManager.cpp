@@ -234,4 +234,14 @@ void SCR_SnapshotManager_C::saveCurrentParameterDataToHigherLevel(unsigned char 
   current->dropSnapshot();
 }
 
+void SCR_SnapshotManager_C::dropLevelsAbove(unsigned char level) {
+  if (!onGuiThread("dropLevelsAbove") || level > kTopLevel) return;
+  for (size_t i = static_cast<size_t>(level) + 1; i < m_snapshots.size(); ++i) {
+    if (!m_snapshots[i]) continue;
+    m_snapshots[i]->dropSnapshot();
+    m_snapshots[i].reset();
+  }
+  if (m_currentSnapshotLevel > level) m_currentSnapshotLevel = level;
+}
+
 }  // namespace HMI

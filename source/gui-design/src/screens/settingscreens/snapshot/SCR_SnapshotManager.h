@@ -52,6 +52,9 @@ class SCR_SnapshotManager_C : public SnapshotManagerInterface_I {
   // the global pool (an empty one means the pool).
   int saveCurrentParameterData(const CommitExecutor_F& executor);
   void saveCurrentParameterDataToHigherLevel(unsigned char target);
+  // Drops every copy above level, which becomes the current level, so that no stale
+  // copy is taken over later.
+  void dropLevelsAbove(unsigned char level);
   void dropParameterSnapshotArrayWithReset();
   // Levels above 14 are refused.
   void setCurrentSnapshotLevel(unsigned char level);

@@ -230,7 +230,7 @@ void SCR_TargetToleranceEditor_C::initializeData() {
 void SCR_TargetToleranceEditor_C::updateToleranceRangeInfo() {
   const auto* snapshot = editorSnapshot("updateToleranceRangeInfo");
   if (snapshot == nullptr) return;
-  m_maxima = SCR_ToleranceMaxima(snapshot->getTargetWeight(), m_maxTarget);
+  m_maxima = SCR_ToleranceMaxima(targetValue(snapshot->getTargetWeight()), m_maxTarget);
 }
 
 void SCR_TargetToleranceEditor_C::setupScreen() {
@@ -262,7 +262,7 @@ void SCR_TargetToleranceEditor_C::updateKeyboardItems(QML_KeyEvent_E tab) {
   if (tab == kTargetTab) {
     keys->set_numberKeyBoardWithCapture(true);
     keys->set_numberKeyBoardWithPlusMinus(true);
-    keys->set_numberKeyBoardWithDot(true);
+    keys->set_numberKeyBoardWithDot(withDot(true, false));
     keys->set_numberKeyBoardInputType(0);
     m_rangeText = m_minText + QStringLiteral("...") + m_maxText;
     QString head;
@@ -298,7 +298,7 @@ void SCR_TargetToleranceEditor_C::updateToleranceItems(bool empty, bool inRange,
   auto* keys = Keys();
   keys->set_numberKeyBoardWithCapture(false);
   keys->set_numberKeyBoardWithPlusMinus(false);
-  keys->set_numberKeyBoardWithDot(true);
+  keys->set_numberKeyBoardWithDot(withDot(false, byPercent));
   keys->set_numberKeyBoardInputType(1);
   QString valueText;
   QString lower;
@@ -354,12 +354,12 @@ void SCR_TargetToleranceEditor_C::setContentTitle() {
   QString title;
   bool warning = false;
   if (tab == kTargetTab) {
-    title = text(kTargetTitle).arg(snapshot->getMainUnitString());
+    title = text(kTargetTitle).arg(quantityUnitText());
     m_currentOn = snapshot->isTargetAndTolerancesOn();
     warning = !snapshot->isTargetWeightEmpty() && !isCurrentTargetValid(true);
   } else if (const int side = Side(tab); side >= 0) {
     const Tolerance& t = kTolerances[side];
-    title = text(kTitles[side]).arg((snapshot->*t.byPercent)() ? QStringLiteral("%") : snapshot->getMainUnitString());
+    title = text(kTitles[side]).arg((snapshot->*t.byPercent)() ? QStringLiteral("%") : quantityUnitText());
     m_currentOn = (snapshot->*t.on)();
     warning = !(snapshot->*t.empty)() && !isToleranceInRange(tab);
   } else {
@@ -631,8 +631,8 @@ bool SCR_TargetToleranceEditor_C::isCurrentTargetValid(const bool& checkSwitch) 
   const auto* snapshot = editorSnapshot("isCurrentTargetValid");
   if (snapshot == nullptr) return false;
   if (checkSwitch && !snapshot->isTargetAndTolerancesOn()) return true;
-  if (snapshot->isTargetWeightEmpty()) return false;
-  const double target = snapshot->getTargetWeight();
+  if (snapshot->isTargetWeightEmpty() || !targetsAllowed()) return false;
+  const double target = targetValue(snapshot->getTargetWeight());
   return Utilities::UTL_CompGE(target, m_minTarget) && Utilities::UTL_CompLE(target, m_maxTarget);
 }
 

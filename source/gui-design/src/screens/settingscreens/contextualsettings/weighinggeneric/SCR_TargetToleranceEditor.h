@@ -72,8 +72,18 @@ class SCR_TargetToleranceEditor_C : public SCR_NumberKeyboardBase_C {
   // A typed target or tolerance in weight as stored; false (one FAIL line) when it
   // cannot be converted, and nothing may be stored.
   virtual bool typedToStored(double typed, double& stored);
-  // The text on the toggle control of a tolerance in weight.
+  // The text on the toggle control of a tolerance in weight, and the unit of the titles.
   virtual QString quantityUnitText();
+  // The stored target as the limits and the checks count it.
+  virtual double targetValue(double stored) { return stored; }
+  // False while no target can be valid (the limits are unknown).
+  virtual bool targetsAllowed() const { return true; }
+  // Whether the keypad shows the decimal point on a tab.
+  virtual bool withDot(bool targetTab, bool byPercent) const {
+    (void)targetTab;
+    (void)byPercent;
+    return true;
+  }
 
   SCR_ApplicationSettingSnapshot_C* editorSnapshot(const char* function) const;
   bool isTargetTab() const;

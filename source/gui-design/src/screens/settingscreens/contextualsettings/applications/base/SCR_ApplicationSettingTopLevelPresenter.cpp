@@ -50,6 +50,7 @@ constexpr Traits kScreens[] = {
     {453, 19, "totaling_header_dark", false, true, true, true, false, false},
     {510, 9, "differential_weighing_header_dark", true, true, false, true, false, false},
     {424, 7, "density_header_dark", true, false, false, false, false, false},
+    {412, 1, "counting_header_dark", true, true, true, true, true, false},
 };
 
 const Traits* TraitsOf(int page) {
@@ -70,12 +71,6 @@ uint32_t CurrentApplication() {
 
 void ResetTabBarPosition() {
   if (Work()->titleBarPositon() != 0.0) Work()->set_titleBarPositon(0.0);
-}
-
-QString Percent(double value) {
-  char buffer[20] = {};
-  (void)Utilities::UTL_FORMAT_Double(buffer, 1, sizeof buffer, value);
-  return QString::fromLatin1(buffer) + QStringLiteral(" %");
 }
 
 }  // namespace
@@ -122,6 +117,12 @@ void SCR_ApplicationSettingTopLevelPresenter_C::openPage(int page, bool stack) {
 }
 
 QString SCR_ApplicationSettingTopLevelPresenter_C::activeText(bool on) { return on ? tr("Active") : tr("Inactive"); }
+
+QString SCR_ApplicationSettingTopLevelPresenter_C::percentText(double value) {
+  char buffer[20] = {};
+  (void)Utilities::UTL_FORMAT_Double(buffer, 1, sizeof buffer, value);
+  return QString::fromLatin1(buffer) + QStringLiteral(" %");
+}
 
 void SCR_ApplicationSettingTopLevelPresenter_C::showToggled(int item, bool on) {
   updateListItemValueText(m_container.data(), item, activeText(on));
@@ -554,7 +555,7 @@ void SCR_ApplicationSettingTopLevelPresenter_C::setTargetTolContentItem() {
     return;
   }
   const auto value = [unit](double amount, bool percent) {
-    return percent ? Percent(amount) : GUI_ScreenUtility_C::convertWeightUnitToString(amount, unit);
+    return percent ? percentText(amount) : GUI_ScreenUtility_C::convertWeightUnitToString(amount, unit);
   };
   QStringList texts{tr("Target weight"),
                     GUI_ScreenUtility_C::convertWeightUnitToString(snapshot->getTargetWeight(), unit)};

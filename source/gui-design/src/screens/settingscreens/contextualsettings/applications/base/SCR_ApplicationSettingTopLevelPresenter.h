@@ -109,6 +109,8 @@ class SCR_ApplicationSettingTopLevelPresenter_C : public SCR_ContextualTopLevelP
   // A check-box item's text after a toggle.
   void showToggled(int item, bool on);
   static QString activeText(bool on);
+  // A percentage with one decimal and " %".
+  static QString percentText(double value);
 
   bool m_infoWeightShown{true};
   bool m_automaticTareOn{false};
