@@ -126,6 +126,8 @@ list(APPEND GUI_ICONS start_events_tab start_events_OFF_tab time_tab time_OFF_ta
 list(APPEND GUI_ICONS retry_header accept_header limit_critical_tab limit_warning_tab limit_warning_OFF_tab)
 # The busy page's turning image.
 list(APPEND GUI_ICONS busy_indicator_large_01_header_bright)
+# The weighing profile list: the mark of a profile whose tag is off.
+list(APPEND GUI_ICONS profile_tag_outline_dot_header)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})
