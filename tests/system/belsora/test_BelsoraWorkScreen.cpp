@@ -79,6 +79,8 @@
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PresetTarePresenters.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_CaptureModeSelectionPresenter.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PublishIntervalPresenter.h"
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDetailsPresenters.h"
@@ -2120,6 +2122,87 @@ TEST_F(WorkScreen, TheLoginPageLetsOnlyTheRightPasswordIn) {
     ASSERT_TRUE(Load(12.34));
     EXPECT_TRUE(WaitUntil([] { return Weight() == "12.34"; })) << Weight().toStdString();
   });
+}
+
+
+// Continuous capture of basic weighing against the simulator: Continuous chosen on page 68
+// (from the Weighing tab of page 56) with an interval of 2 s typed on page 550, confirmed
+// up to 56 and saved, makes the work screen at rest offer "Start continuous capture mode
+// (Every 2 seconds)" (in the program's language); the same edits discarded leave record
+// 61102 as it was, byte for byte.
+class CaptureModeWorkScreen : public AutomationWorkScreen {
+ protected:
+  // Page 68 from page 56, continuous chosen, page 550 with the interval typed, confirmed
+  // back to 56; empty, or what did not come.
+  static std::string Edit(const char* interval) {
+    using Capture = HMI::SCR_CaptureModeSelectionPresenter_C;
+    using Interval = HMI::SCR_PublishIntervalPresenter_C;
+    Key(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_ContextualSetting);
+    if (!OnPage(56)) return "page 56 did not come";
+    if (!ClickTo(23, 3, 68)) return "page 68 did not come";
+    if (!WaitUntil([] {
+          auto* capture = Shown<Capture>();
+          if (capture == nullptr) return false;
+          HMI::SCR_RegularScreenDataHandler_C::Instance()->contentRadioClicked(4);
+          return capture->selectedMode() == BalanceBusiness::APP_CAPTURE_MODE_CONTINUOUS;
+        }))
+      return "continuous was not taken";
+    for (int i = 0; i < 20 && HMI::GUI_CurrentPage() != 550; ++i) {
+      OnGui([] {
+        HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(4);
+        return true;
+      });
+      (void)WaitUntil([] { return HMI::GUI_CurrentPage() == 550; }, 1s);
+    }
+    if (!OnPage(550)) return "page 550 did not come";
+    if (!WaitUntil([interval] {
+          auto* keys = Shown<Interval>();
+          if (keys == nullptr) return false;
+          keys->inputBarKeyHandle(2);
+          for (const char* c = interval; *c != 0; ++c) keys->numberKeyHandle(QLatin1Char(*c));
+          return keys->text() == QLatin1String(interval) && keys->checkCurrentValueValid();
+        }))
+      return "the interval was not taken";
+    Key(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+    if (!OnPage(68)) return "Confirm on 550 did not return to 68";
+    Key(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+    if (!OnPage(56)) return "Confirm on 68 did not return to 56";
+    return {};
+  }
+};
+
+TEST_F(CaptureModeWorkScreen, ContinuousEveryTwoSecondsIsOfferedAtRestAndDiscardedEditsLeaveTheRecord) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  std::vector<uint8_t> kept;
+  std::vector<uint8_t> afterDiscard;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_EQ(Edit("2"), "");
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(24)) << "Confirm on 56 did not save";
+    ASSERT_TRUE(EmptyPanAtRest());
+    // In the program's language: "Start continuous capture mode (Every 2 seconds)" in English.
+    const QString offer = OnGui([] {
+      return QCoreApplication::translate("HMI::SCR_WeighingWorkPresenter_C",
+                                         "Start continuous capture mode (Every %n second(s))", nullptr, 2);
+    });
+    EXPECT_TRUE(offer.contains(QLatin1Char('2'))) << offer.toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return Work()->getCoachingText() == offer; }, 30s))
+        << OnGui([] { return Work()->getCoachingText(); }).toStdString();
+
+    // The same edits again, dropped as the "Discard changes" answer drops them.
+    kept = Settings();
+    ASSERT_EQ(Edit("5"), "");
+    OnGui([] {
+      HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
+      HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
+      return true;
+    });
+    EXPECT_TRUE(OnPage(24));
+    afterDiscard = Settings();
+  });
+  EXPECT_FALSE(kept.empty());
+  EXPECT_EQ(afterDiscard, kept);
 }
 
 }  // namespace
