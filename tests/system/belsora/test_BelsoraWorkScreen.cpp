@@ -77,10 +77,11 @@
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityAuxiliaryLiquidNamePresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityNumberPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_CaptureModeSelectionPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PresetTarePresenters.h"
-#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_CaptureModeSelectionPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PublishIntervalPresenter.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_WeighingProfilePresenters.h"
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDetailsPresenters.h"
@@ -1784,7 +1785,8 @@ TEST_F(DensitySettingsWorkScreen, TheCustomLiquidIsSavedAndDiscarded) {
     });
     ASSERT_TRUE(OnPage(424));
     Key(K::QML_KeyEvent_E_ActionBarCenter1);
-    EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find("Aux. liquid density") != std::string::npos; }, 60s))
+    EXPECT_TRUE(
+        PrinterTest::WaitFor([&] { return peer->Bytes().find("Aux. liquid density") != std::string::npos; }, 60s))
         << "the printer got: " << testing::PrintToString(peer->Bytes());
     printout = peer->Bytes();
     // The publishing page covers 424 until the printer is done.
@@ -2124,7 +2126,6 @@ TEST_F(WorkScreen, TheLoginPageLetsOnlyTheRightPasswordIn) {
   });
 }
 
-
 // Continuous capture of basic weighing against the simulator: Continuous chosen on page 68
 // (from the Weighing tab of page 56) with an interval of 2 s typed on page 550, confirmed
 // up to 56 and saved, makes the work screen at rest offer "Start continuous capture mode
@@ -2201,6 +2202,77 @@ TEST_F(CaptureModeWorkScreen, ContinuousEveryTwoSecondsIsOfferedAtRestAndDiscard
     EXPECT_TRUE(OnPage(24));
     afterDiscard = Settings();
   });
+  EXPECT_FALSE(kept.empty());
+  EXPECT_EQ(afterDiscard, kept);
+}
+
+// The weighing profile shortcut of basic weighing against the simulator: the work screen's
+// profile key opens page 66, where the second profile (stored with environment 4,
+// dosing and value release 3) chosen and confirmed is applied at once, so that the
+// module holds its parameters; the same page's choice discarded leaves record 61102 as it
+// was, byte for byte.
+TEST_F(CaptureModeWorkScreen, TheProfileKeysPageAppliesTheChosenProfileAndADiscardedChoiceLeavesTheRecord) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  using Selection = HMI::SCR_WeighingProfileSelectionPresenter_C;
+  using Profile = BalanceBusiness::CFG_Tolerance_Profile_ST;
+  std::string environment;
+  std::string weighingMode;
+  std::vector<uint8_t> kept;
+  std::vector<uint8_t> afterDiscard;
+  // The radio of a profile on page 66 once its list is built.
+  const auto choose = [](int profile) {
+    return WaitUntil([profile] {
+      auto* selection = Shown<Selection>();
+      if (selection == nullptr) return false;
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentRadioClicked(profile);
+      return selection->selectedProfile() == profile;
+    });
+  };
+  const auto param = [this](int ident) {
+    const std::string reply = sim.Call("get_param", "\"ident\": " + std::to_string(ident));
+    const auto at = reply.find("\"result\": \"");
+    return at == std::string::npos ? reply : reply.substr(at + 11, 2);
+  };
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(OnGui([] {
+      BalanceBusiness::BALArrayTypes entry{};
+      uint32_t length = 0;
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      if (owner->GetUserDataByOffset(60032, &entry, length, 1, 1) != 1) return false;
+      entry.bytes[0] = 1;
+      entry.bytes[Profile::kActive] = 1;
+      entry.bytes[Profile::kWeighingMode] = 1;
+      entry.bytes[Profile::kEnvironmentMode] = 4;
+      entry.bytes[Profile::kValueReleaseMode] = 3;
+      std::memcpy(entry.bytes + Profile::kName, "Dosing", 7);
+      return owner->UpdateArrayUserData(60032, 1, &entry) == 1;
+    })) << "the second profile was not stored";
+
+    Key(K::QML_KeyEvent_E_ProfileSelection_ShortCut);
+    ASSERT_TRUE(OnPage(66)) << "the profile key did not open page 66";
+    ASSERT_TRUE(choose(1)) << "the second profile was not taken";
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(24)) << "Confirm on 66 did not return to the work screen";
+    EXPECT_TRUE(WaitUntil([&] { return param(41002) == "04"; }, 30s)) << param(41002);
+    environment = param(41002);
+    weighingMode = param(41001);
+
+    // The first profile chosen, then dropped as the "Discard changes" answer drops it.
+    kept = Settings();
+    Key(K::QML_KeyEvent_E_ProfileSelection_ShortCut);
+    ASSERT_TRUE(OnPage(66));
+    ASSERT_TRUE(choose(0));
+    OnGui([] {
+      HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
+      HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
+      return true;
+    });
+    EXPECT_TRUE(OnPage(24));
+    afterDiscard = Settings();
+  });
+  EXPECT_EQ(environment, "04");
+  EXPECT_EQ(weighingMode, "01");
   EXPECT_FALSE(kept.empty());
   EXPECT_EQ(afterDiscard, kept);
 }
