@@ -11,9 +11,7 @@
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
-#include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
-#include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ContextualSettingSnapshot.h"
 #include "system/SYS_Debug.h"
 
@@ -30,7 +28,6 @@ using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 using Utilities::SYS_DEBUG_WARN;
 
-constexpr int kWorkScreenPage = 66;
 constexpr int kDetailsPage = 67;
 constexpr uint32_t kHighestUnit = 31;
 constexpr uint32_t kLastApplication = 27;  // above: service, routine tests, adjustments
@@ -155,30 +152,10 @@ void SCR_WeighingProfileSelectionPresenter_C::contentItemClicked(int tabIndex, i
   GUI_ScreenManager_C::Instance()->showScreen(kDetailsPage, true);
 }
 
-void SCR_WeighingProfileSelectionPresenter_C::setActionBar() {
-  if (profileSnapshot("setActionBar") == nullptr) return;
-  if (m_pCurrentSnapshot->isModified()) {
-    showSaveMenu();
-  } else {
-    auto* data = Data();
-    data->SetActionBarTopTypeChanged(m_screenId == kWorkScreenPage ? QML_ActionBarTop_E_CloseBackButton
-                                                                   : QML_ActionBarTop_E_BackButton);
-    data->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_NoneIconCenter);
-    if (getLowestLevel()) {
-      data->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_BlueButton);
-      data->SetActionBarBottomTypeChanged(QML_ActionBarBottom_E_BlueConfirm);
-    } else {
-      data->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_GreenButton);
-      data->SetActionBarBottomTypeChanged(QML_ActionBarBottom_E_GreenOk);
-    }
-  }
-  updateSaveButton();
-}
-
 // ---------------------------------------------------------------- the details (67)
 
 SCR_WeighingProfileDetailsPresenter_C::SCR_WeighingProfileDetailsPresenter_C(int page)
-    : SCR_RegularBasePresenter_C(page) {}
+    : SCR_OwnTitlePresenter_C(page) {}
 
 const SCR_WeighingProfileDetailsPresenter_C::Profile* SCR_WeighingProfileDetailsPresenter_C::profile(int number) const {
   if (!m_profilesRead || number < 0 || number >= kSlots) return nullptr;
@@ -191,6 +168,7 @@ bool SCR_WeighingProfileDetailsPresenter_C::hostCertificateOf(int number) const 
 }
 
 void SCR_WeighingProfileDetailsPresenter_C::initializeData() {
+  // Not the setting base's: a level-0 page would drop the selection's edit copy.
   SCR_RegularBasePresenter_C::initializeData();
   m_profilesRead = false;
   m_profiles = {};
@@ -232,17 +210,13 @@ void SCR_WeighingProfileDetailsPresenter_C::setTitleBar() {
   set_TitleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(TitleIcon())));
   set_TitleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("settings_modifier_header_dark")));
   auto* data = Data();
-  data->set_titleBarTopIcon(m_TitleBarTopIcon);
-  data->set_titleBarTopBottomIcon(m_TitleBarTopBottomIcon);
+  data->set_titleBarTopIcon(TitleBarTopIcon());
+  data->set_titleBarTopBottomIcon(TitleBarTopBottomIcon());
 }
 
 void SCR_WeighingProfileDetailsPresenter_C::setContentTitle() {
   const Profile* shown = profile(m_currentProfile);
-  set_ContentTitleType(QML_ContentTitleType_E_Normal);
-  set_ContentTitleMainText(shown != nullptr ? ProfileRows::Name(*shown) : QString());
-  auto* data = Data();
-  data->setContentTitleType(m_ContentTitleType);
-  data->setContentTitleMainText(m_ContentTitleMainText);
+  showContentTitle(shown != nullptr ? ProfileRows::Name(*shown) : QString());
 }
 
 void SCR_WeighingProfileDetailsPresenter_C::setActionBar() {
@@ -262,16 +236,20 @@ void SCR_WeighingProfileDetailsPresenter_C::setActionBar() {
   updateActionBarCenterStepper();
 }
 
-void SCR_WeighingProfileDetailsPresenter_C::updateActionBarCenterStepper() {
-  if (m_activeProfiles <= 1) return;
+std::array<bool, kSlots> SCR_WeighingProfileDetailsPresenter_C::activeSlots() const {
   std::array<bool, kSlots> active{};
   for (int n = 0; n < kSlots; ++n) {
     const Profile* record = profile(n);
     active[static_cast<size_t>(n)] = record != nullptr && ProfileRows::Active(*record);
   }
+  return active;
+}
+
+void SCR_WeighingProfileDetailsPresenter_C::updateActionBarCenterStepper() {
+  if (m_activeProfiles <= 1) return;
   auto* data = Data();
   data->setActionBarCenterTopTotalNum(m_activeProfiles);
-  data->setActionBarCenterTopNumber(ProfileRows::StepperPosition(active, m_currentProfile));
+  data->setActionBarCenterTopNumber(ProfileRows::StepperPosition(activeSlots(), m_currentProfile));
 }
 
 void SCR_WeighingProfileDetailsPresenter_C::stepTo(int number) {
@@ -284,15 +262,11 @@ void SCR_WeighingProfileDetailsPresenter_C::stepTo(int number) {
 }
 
 void SCR_WeighingProfileDetailsPresenter_C::ForwardStepperClicked() {
-  std::array<bool, kSlots> active{};
-  for (int n = 0; n < kSlots; ++n) active[static_cast<size_t>(n)] = profile(n) && ProfileRows::Active(*profile(n));
-  stepTo(ProfileRows::NextActive(active, m_currentProfile));
+  stepTo(ProfileRows::NextActive(activeSlots(), m_currentProfile));
 }
 
 void SCR_WeighingProfileDetailsPresenter_C::BackwardStepperClicked() {
-  std::array<bool, kSlots> active{};
-  for (int n = 0; n < kSlots; ++n) active[static_cast<size_t>(n)] = profile(n) && ProfileRows::Active(*profile(n));
-  stepTo(ProfileRows::PreviousActive(active, m_currentProfile));
+  stepTo(ProfileRows::PreviousActive(activeSlots(), m_currentProfile));
 }
 
 void SCR_WeighingProfileDetailsPresenter_C::createGenericContentItems(QObject* container) {
@@ -327,39 +301,9 @@ void SCR_WeighingProfileDetailsPresenter_C::loadCurrentWeighinProfileData() {
   createPanelItemBottom(m_container, State_AN);
 }
 
-void SCR_WeighingProfileDetailsPresenter_C::ConfirmButtonHandler() {
-  GUI_ScreenManager_C::Instance()->goToPreviousScreen();
-}
-
+// Back only leaves: the setting base's would discard the selection's level below.
 void SCR_WeighingProfileDetailsPresenter_C::BackButtonHandler() {
   GUI_ScreenManager_C::Instance()->goToPreviousScreen();
 }
-
-void SCR_WeighingProfileDetailsPresenter_C::handleHomeKey() {
-  auto* manager = SCR_SnapshotManager_C::Instance();
-  if (manager->isSnapshotDataModified()) {
-    SCR_MessagePresenter_C::Instance()->showConfirmDiscardToHomeMessageScreen();
-    return;
-  }
-  manager->dropParameterSnapshotArray();
-  GUI_ScreenManager_C::Instance()->goToHomeScreen();
-}
-
-#define SCR_PROFILE_SETTER(type, name)                                 \
-  void SCR_WeighingProfileDetailsPresenter_C::set_##name(type value) { \
-    if (m_##name == value) return;                                     \
-    m_##name = value;                                                  \
-    emit name##Changed();                                              \
-  }
-SCR_PROFILE_SETTER(int, ContentTitleType)
-SCR_PROFILE_SETTER(const QString&, ContentTitleMainText)
-SCR_PROFILE_SETTER(const QString&, TitleBarTopIcon)
-SCR_PROFILE_SETTER(const QString&, TitleBarTopBottomIcon)
-SCR_PROFILE_SETTER(int, ActionBarCenterType)
-SCR_PROFILE_SETTER(int, ActionBarBottomColor)
-SCR_PROFILE_SETTER(int, ActionBarTopType)
-SCR_PROFILE_SETTER(int, ActionBarBottomType)
-SCR_PROFILE_SETTER(bool, SaveButtonActive)
-#undef SCR_PROFILE_SETTER
 
 }  // namespace HMI

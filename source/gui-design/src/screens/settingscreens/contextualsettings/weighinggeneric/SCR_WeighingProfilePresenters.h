@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "screens/settingscreens/SCR_OwnTitlePresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_ContextualTitlePresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_WeighingProfileRows.h"
 
@@ -29,7 +30,6 @@ class SCR_WeighingProfileSelectionPresenter_C : public SCR_ContextualTitlePresen
   void contentItemClicked(int tabIndex, int itemIndex) override;
   void contentRadioClicked(int itemIndex) override;
   void setContentTitle() override;
-  void setActionBar() override;
   void setTitleBar() override;
   void createGenericContentItems(QObject* container) override;
   void saveInSnapshot() override;
@@ -49,22 +49,10 @@ class SCR_WeighingProfileSelectionPresenter_C : public SCR_ContextualTitlePresen
   QObject* m_listContainer{nullptr};
 };
 
-class SCR_WeighingProfileDetailsPresenter_C : public SCR_RegularBasePresenter_C {
+// Borrows the panel base's own title and action-bar properties; it binds no snapshot
+// level, so the selection's edit copy below stays as it is.
+class SCR_WeighingProfileDetailsPresenter_C : public SCR_OwnTitlePresenter_C {
   Q_OBJECT
-  Q_PROPERTY(int ContentTitleType READ ContentTitleType WRITE set_ContentTitleType NOTIFY ContentTitleTypeChanged)
-  Q_PROPERTY(QString ContentTitleMainText READ ContentTitleMainText WRITE set_ContentTitleMainText NOTIFY
-                 ContentTitleMainTextChanged)
-  Q_PROPERTY(QString TitleBarTopIcon READ TitleBarTopIcon WRITE set_TitleBarTopIcon NOTIFY TitleBarTopIconChanged)
-  Q_PROPERTY(QString TitleBarTopBottomIcon READ TitleBarTopBottomIcon WRITE set_TitleBarTopBottomIcon NOTIFY
-                 TitleBarTopBottomIconChanged)
-  Q_PROPERTY(
-      int ActionBarCenterType READ ActionBarCenterType WRITE set_ActionBarCenterType NOTIFY ActionBarCenterTypeChanged)
-  Q_PROPERTY(int ActionBarBottomColor READ ActionBarBottomColor WRITE set_ActionBarBottomColor NOTIFY
-                 ActionBarBottomColorChanged)
-  Q_PROPERTY(int ActionBarTopType READ ActionBarTopType WRITE set_ActionBarTopType NOTIFY ActionBarTopTypeChanged)
-  Q_PROPERTY(
-      int ActionBarBottomType READ ActionBarBottomType WRITE set_ActionBarBottomType NOTIFY ActionBarBottomTypeChanged)
-  Q_PROPERTY(bool SaveButtonActive READ SaveButtonActive WRITE set_SaveButtonActive NOTIFY SaveButtonActiveChanged)
 
  public:
   using Profile = BalanceBusiness::CFG_Tolerance_Profile_ST;
@@ -73,11 +61,9 @@ class SCR_WeighingProfileDetailsPresenter_C : public SCR_RegularBasePresenter_C 
 
   void initializeData() override;
   void setupScreen() override;
-  void handleHomeKey() override;
   void setContentTitle() override;
   void setActionBar() override;
   void setTitleBar() override;
-  void ConfirmButtonHandler() override;
   void BackButtonHandler() override;
   void CancelButtonHandler() override {}
   void ForwardStepperClicked() override;
@@ -97,41 +83,10 @@ class SCR_WeighingProfileDetailsPresenter_C : public SCR_RegularBasePresenter_C 
   int activeProfiles() const { return m_activeProfiles; }
   bool hostCertificate() const { return m_hostCertificate; }
 
-  int ContentTitleType() const { return m_ContentTitleType; }
-  QString ContentTitleMainText() const { return m_ContentTitleMainText; }
-  QString TitleBarTopIcon() const { return m_TitleBarTopIcon; }
-  QString TitleBarTopBottomIcon() const { return m_TitleBarTopBottomIcon; }
-  int ActionBarCenterType() const { return m_ActionBarCenterType; }
-  int ActionBarBottomColor() const { return m_ActionBarBottomColor; }
-  int ActionBarTopType() const { return m_ActionBarTopType; }
-  int ActionBarBottomType() const { return m_ActionBarBottomType; }
-  bool SaveButtonActive() const { return m_SaveButtonActive; }
-
- public slots:
-  void set_ContentTitleType(int value);
-  void set_ContentTitleMainText(const QString& value);
-  void set_TitleBarTopIcon(const QString& value);
-  void set_TitleBarTopBottomIcon(const QString& value);
-  void set_ActionBarCenterType(int value);
-  void set_ActionBarBottomColor(int value);
-  void set_ActionBarTopType(int value);
-  void set_ActionBarBottomType(int value);
-  void set_SaveButtonActive(bool value);
-
- signals:
-  void ContentTitleTypeChanged();
-  void ContentTitleMainTextChanged();
-  void TitleBarTopIconChanged();
-  void TitleBarTopBottomIconChanged();
-  void ActionBarCenterTypeChanged();
-  void ActionBarBottomColorChanged();
-  void ActionBarTopTypeChanged();
-  void ActionBarBottomTypeChanged();
-  void SaveButtonActiveChanged();
-
  private:
   // The record of a profile number; null outside 0 to 2 or before a successful read.
   const Profile* profile(int number) const;
+  std::array<bool, ProfileRows::kSlots> activeSlots() const;
   // The host-certificate byte of the profile in the copy of user data 40063.
   bool hostCertificateOf(int number) const;
   void stepTo(int number);
@@ -143,16 +98,6 @@ class SCR_WeighingProfileDetailsPresenter_C : public SCR_RegularBasePresenter_C 
   bool m_hostCertificate{false};
   std::array<uint8_t, 6> m_hostCertificates{};
   QObject* m_container{nullptr};
-
-  int m_ContentTitleType{0};
-  QString m_ContentTitleMainText;
-  QString m_TitleBarTopIcon;
-  QString m_TitleBarTopBottomIcon;
-  int m_ActionBarCenterType{0};
-  int m_ActionBarBottomColor{0};
-  int m_ActionBarTopType{0};
-  int m_ActionBarBottomType{0};
-  bool m_SaveButtonActive{false};
 };
 
 }  // namespace HMI
