@@ -509,6 +509,36 @@ TEST_F(Profiles, ARestrictedUserKeepsTheProfile) {
   EXPECT_FALSE(Current()->isModified());
 }
 
+TEST_F(Profiles, TheTestAndAdjustmentPagesAskForTheQualityRight) {
+  constexpr size_t kConfigureQualityRight = 94;
+  struct Case {
+    int page;
+    HMI::SettingsType_E area;
+    uint32_t application;
+    size_t refusedRight;
+    bool taken;
+  };
+  const Case cases[] = {
+      {64, HMI::SettingsType_E_RoutineTest, 29, kConfigureQualityRight, false},
+      {64, HMI::SettingsType_E_RoutineTest, 29, kConfigureApplicationsRight, true},
+      {65, HMI::SettingsType_E_AdjustmentTest, 40, kConfigureQualityRight, false},
+      {65, HMI::SettingsType_E_AdjustmentTest, 40, kConfigureApplicationsRight, true},
+      {63, HMI::SettingsType_E_Application, 0, kConfigureQualityRight, true},
+  };
+  Store({StoredProfile(0), StoredProfile(1), StoredProfile(2)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "page " << c.page << " without right " << c.refusedRight);
+    ASSERT_TRUE(GuiTest::LogInTester(true, {{c.refusedRight, 0}}));
+    loggedIn = true;
+    auto* screen = Show<SCR_WeighingProfileSelectionPresenter_C>(
+        c.page, [&] { return new SCR_WeighingProfileSelectionPresenter_C(c.page, 2, c.area); }, {}, c.application, 1,
+        c.area);
+    ASSERT_NE(Current(), nullptr);
+    screen->contentRadioClicked(2);
+    EXPECT_EQ(Current()->isModified(), c.taken);
+  }
+}
+
 TEST_F(Profiles, TheWorkScreensPageHasTheCloseKeyTheOthersTheBackKey) {
   Store({StoredProfile(0), StoredProfile(1), StoredProfile(2)});
   const std::pair<int, int> cases[] = {{66, K::QML_ActionBarTop_E_CloseBackButton},
