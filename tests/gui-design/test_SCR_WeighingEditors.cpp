@@ -198,10 +198,15 @@ TEST_F(CaptureMode, ARadioStoresItsModeAndAModeNotOfferedChangesNothing) {
 
 TEST_F(CaptureMode, ARestrictedUserChangesNoMode) {
   Restrict();
-  auto* screen = Open(0, 0);
-  screen->contentRadioClicked(2);
+  Open(0, 0);
+  QSignalSpy radio(Data(), &HMI::SCR_RegularScreenDataHandler_C::selectedRadioIndexChanged);
+  Data()->contentRadioClicked(2);
+  GuiTest::Flush();
   EXPECT_FALSE(Current()->isModified());
   EXPECT_EQ(Current()->getCaptureMode(), 0u);
+  // The tapped radio is marked, then the stored choice again.
+  ASSERT_FALSE(radio.isEmpty());
+  EXPECT_EQ(radio.back().front().toInt(), 0);
 }
 
 TEST_F(CaptureMode, ContinuousUnderTheSeriesAsksAndConfirmSwitchesTheSeriesOffInOneWrite) {

@@ -87,7 +87,15 @@ void SCR_CaptureModeSelectionPresenter_C::contentRadioClicked(int itemIndex) {
                       "contentRadioClicked", itemIndex);
     return;
   }
-  if (!mayConfigure("contentRadioClicked")) return;
+  if (!mayConfigure("contentRadioClicked")) {
+    // RegularScreenData marks the tapped radio after this call; the choice goes back after it.
+    const int kept = static_cast<int>(m_selectedMode);
+    QMetaObject::invokeMethod(
+        SCR_RegularScreenDataHandler_C::Instance(),
+        [kept] { emit SCR_RegularScreenDataHandler_C::Instance()->selectedRadioIndexChanged(kept); },
+        Qt::QueuedConnection);
+    return;
+  }
   if (itemIndex == kContinuous) {
     auto* snapshot = captureSnapshot("contentRadioClicked");
     if (snapshot == nullptr) return;
