@@ -32,6 +32,7 @@
 #include "screens/settingscreens/contextualsettings/applications/basicweighing/SCR_BasicWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/differentialweighing/SCR_DifferentialWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_CaptureModeSelectionPresenter.h"
 #include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsTopLevelPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
@@ -424,7 +425,7 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        {Bottom(227)},
        0,
        kNone,
-       {"SCR_CaptureModeSelectionPresenter_C::confirmDeactiveMeasurementSeries 68"},
+       {},  // the capture mode page itself answers; its own tests follow the snapshot
        std::nullopt,
        68,
        Make<HMI::SCR_CaptureModeSelectionPresenter_C>()},
@@ -741,7 +742,7 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        {Bottom(227)},
        6,
        kNone,
-       {"SCR_CaptureModeSelectionPresenter_C::cancelDeactiveMeasurementSeries 68"},
+       {},  // the capture mode page itself answers; its own tests follow the snapshot
        std::nullopt,
        68,
        Make<HMI::SCR_CaptureModeSelectionPresenter_C>()},

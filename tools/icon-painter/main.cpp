@@ -779,6 +779,13 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
       const QColor tag = color;
       icons[name] = [tag](QPainter& p) { Tag(p, tag); };
     }
+    // A profile whose tag is off: the tag's outline, dotted.
+    icons["profile_tag_outline_dot_header"] = [](QPainter& p) {
+      QPen pen(kGrey, 2.0, Qt::DotLine);
+      p.setPen(pen);
+      p.setBrush(Qt::NoBrush);
+      p.drawRoundedRect(QRectF(19, 5, 10, 38), 3, 3);
+    };
     icons["automation_header"] = [](QPainter& p) { Gear(p, kBlue); };
     icons["settings_header"] = [](QPainter& p) { Gear(p, kBlue); };
     icons["methods_header"] = [](QPainter& p) { NumberedList(p, kBlue); };

@@ -81,8 +81,11 @@
 #include "screens/settingscreens/contextualsettings/reportconfiguration/SCR_ReportEditorPresenters.h"
 #include "screens/settingscreens/contextualsettings/applications/piececounting/SCR_ReferenceSettingPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_CaptureModeSelectionPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PresetTarePresenters.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PublishIntervalPresenter.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_WeighingProfilePresenters.h"
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDetailsPresenters.h"
@@ -1984,7 +1987,8 @@ TEST_F(DensitySettingsWorkScreen, TheCustomLiquidIsSavedAndDiscarded) {
     });
     ASSERT_TRUE(OnPage(424));
     Key(K::QML_KeyEvent_E_ActionBarCenter1);
-    EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find("Aux. liquid density") != std::string::npos; }, 60s))
+    EXPECT_TRUE(
+        PrinterTest::WaitFor([&] { return peer->Bytes().find("Aux. liquid density") != std::string::npos; }, 60s))
         << "the printer got: " << testing::PrintToString(peer->Bytes());
     printout = peer->Bytes();
     // The publishing page covers 424 until the printer is done.
@@ -2567,6 +2571,157 @@ TEST_F(WorkScreen, TheLoginPageLetsOnlyTheRightPasswordIn) {
     ASSERT_TRUE(Load(12.34));
     EXPECT_TRUE(WaitUntil([] { return Weight() == "12.34"; })) << Weight().toStdString();
   });
+}
+
+// Continuous capture of basic weighing against the simulator: Continuous chosen on page 68
+// (from the Weighing tab of page 56) with an interval of 2 s typed on page 550, confirmed
+// up to 56 and saved, makes the work screen at rest offer "Start continuous capture mode
+// (Every 2 seconds)" (in the program's language); the same edits discarded leave record
+// 61102 as it was, byte for byte.
+class CaptureModeWorkScreen : public AutomationWorkScreen {
+ protected:
+  // Page 68 from page 56, continuous chosen, page 550 with the interval typed, confirmed
+  // back to 56; empty, or what did not come.
+  static std::string Edit(const char* interval) {
+    using Capture = HMI::SCR_CaptureModeSelectionPresenter_C;
+    using Interval = HMI::SCR_PublishIntervalPresenter_C;
+    Key(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_ContextualSetting);
+    if (!OnPage(56)) return "page 56 did not come";
+    if (!ClickTo(23, 3, 68)) return "page 68 did not come";
+    if (!WaitUntil([] {
+          auto* capture = Shown<Capture>();
+          if (capture == nullptr) return false;
+          HMI::SCR_RegularScreenDataHandler_C::Instance()->contentRadioClicked(4);
+          return capture->selectedMode() == BalanceBusiness::APP_CAPTURE_MODE_CONTINUOUS;
+        }))
+      return "continuous was not taken";
+    for (int i = 0; i < 20 && HMI::GUI_CurrentPage() != 550; ++i) {
+      OnGui([] {
+        HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(4);
+        return true;
+      });
+      (void)WaitUntil([] { return HMI::GUI_CurrentPage() == 550; }, 1s);
+    }
+    if (!OnPage(550)) return "page 550 did not come";
+    if (!WaitUntil([interval] {
+          auto* keys = Shown<Interval>();
+          if (keys == nullptr) return false;
+          keys->inputBarKeyHandle(2);
+          for (const char* c = interval; *c != 0; ++c) keys->numberKeyHandle(QLatin1Char(*c));
+          return keys->text() == QLatin1String(interval) && keys->checkCurrentValueValid();
+        }))
+      return "the interval was not taken";
+    Key(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+    if (!OnPage(68)) return "Confirm on 550 did not return to 68";
+    Key(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+    if (!OnPage(56)) return "Confirm on 68 did not return to 56";
+    return {};
+  }
+};
+
+TEST_F(CaptureModeWorkScreen, ContinuousEveryTwoSecondsIsOfferedAtRestAndDiscardedEditsLeaveTheRecord) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  std::vector<uint8_t> kept;
+  std::vector<uint8_t> afterDiscard;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_EQ(Edit("2"), "");
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(24)) << "Confirm on 56 did not save";
+    ASSERT_TRUE(EmptyPanAtRest());
+    // In the program's language: "Start continuous capture mode (Every 2 seconds)" in English.
+    const QString offer = OnGui([] {
+      return QCoreApplication::translate("HMI::SCR_WeighingWorkPresenter_C",
+                                         "Start continuous capture mode (Every %n second(s))", nullptr, 2);
+    });
+    EXPECT_TRUE(offer.contains(QLatin1Char('2'))) << offer.toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return Work()->getCoachingText() == offer; }, 30s))
+        << OnGui([] { return Work()->getCoachingText(); }).toStdString();
+
+    // The same edits again, dropped as the "Discard changes" answer drops them.
+    kept = Settings();
+    ASSERT_EQ(Edit("5"), "");
+    OnGui([] {
+      HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
+      HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
+      return true;
+    });
+    EXPECT_TRUE(OnPage(24));
+    afterDiscard = Settings();
+  });
+  EXPECT_FALSE(kept.empty());
+  EXPECT_EQ(afterDiscard, kept);
+}
+
+// The weighing profile shortcut of basic weighing against the simulator: the work screen's
+// profile key opens page 66, where the second profile (stored with environment 4,
+// dosing and value release 3) chosen and confirmed is applied at once, so that the
+// module holds its parameters; the same page's choice discarded leaves record 61102 as it
+// was, byte for byte.
+TEST_F(CaptureModeWorkScreen, TheProfileKeysPageAppliesTheChosenProfileAndADiscardedChoiceLeavesTheRecord) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  using Selection = HMI::SCR_WeighingProfileSelectionPresenter_C;
+  using Profile = BalanceBusiness::CFG_Tolerance_Profile_ST;
+  std::string environment;
+  std::string weighingMode;
+  std::vector<uint8_t> kept;
+  std::vector<uint8_t> afterDiscard;
+  // The radio of a profile on page 66 once its list is built.
+  const auto choose = [](int profile) {
+    return WaitUntil([profile] {
+      auto* selection = Shown<Selection>();
+      if (selection == nullptr) return false;
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentRadioClicked(profile);
+      return selection->selectedProfile() == profile;
+    });
+  };
+  const auto param = [this](int ident) {
+    const std::string reply = sim.Call("get_param", "\"ident\": " + std::to_string(ident));
+    const auto at = reply.find("\"result\": \"");
+    return at == std::string::npos ? reply : reply.substr(at + 11, 2);
+  };
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(OnGui([] {
+      BalanceBusiness::BALArrayTypes entry{};
+      uint32_t length = 0;
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      if (owner->GetUserDataByOffset(60032, &entry, length, 1, 1) != 1) return false;
+      entry.bytes[0] = 1;
+      entry.bytes[Profile::kActive] = 1;
+      entry.bytes[Profile::kWeighingMode] = 1;
+      entry.bytes[Profile::kEnvironmentMode] = 4;
+      entry.bytes[Profile::kValueReleaseMode] = 3;
+      std::memcpy(entry.bytes + Profile::kName, "Dosing", 7);
+      return owner->UpdateArrayUserData(60032, 1, &entry) == 1;
+    })) << "the second profile was not stored";
+
+    Key(K::QML_KeyEvent_E_ProfileSelection_ShortCut);
+    ASSERT_TRUE(OnPage(66)) << "the profile key did not open page 66";
+    ASSERT_TRUE(choose(1)) << "the second profile was not taken";
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(24)) << "Confirm on 66 did not return to the work screen";
+    EXPECT_TRUE(WaitUntil([&] { return param(41002) == "04"; }, 30s)) << param(41002);
+    environment = param(41002);
+    weighingMode = param(41001);
+
+    // The first profile chosen, then dropped as the "Discard changes" answer drops it.
+    kept = Settings();
+    Key(K::QML_KeyEvent_E_ProfileSelection_ShortCut);
+    ASSERT_TRUE(OnPage(66));
+    ASSERT_TRUE(choose(0));
+    OnGui([] {
+      HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
+      HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
+      return true;
+    });
+    EXPECT_TRUE(OnPage(24));
+    afterDiscard = Settings();
+  });
+  EXPECT_EQ(environment, "04");
+  EXPECT_EQ(weighingMode, "01");
+  EXPECT_FALSE(kept.empty());
+  EXPECT_EQ(afterDiscard, kept);
 }
 
 }  // namespace
