@@ -41,7 +41,7 @@ class RfComm {
   std::optional<uint8_t> m_port;
 };
 
-class RfCommServer : public sdbus::AdaptorInterfaces<com::qz::zent::bluetooth_adaptor> {
+class RfCommServer final : public sdbus::AdaptorInterfaces<com::qz::zent::bluetooth_adaptor> {
  public:
   RfCommServer(sdbus::IConnection& connection, std::string objectPath, IRfCommKernel& kernel);
   ~RfCommServer();
