@@ -3,12 +3,14 @@
 // sandbox's store, through the real screen manager, their lists as a recording
 // container receives them: the tab models, the content titles, the action bar, the tab
 // lists with their edge cases, the message answers, printing, balance events and the
-// configure right checked again on every edit.
+// configure right checked again on every edit. Also the small pages of the same screens:
+// the publishing busy page, the start-up page and the input-control explanation.
 
 #include <gtest/gtest.h>
 
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QSignalSpy>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -41,10 +43,13 @@
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PresetTarePresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_RecallTopLevelPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_SecondaryUnitSettingPresenter.h"
+#include "screens/settingscreens/keyboard/SCR_InputControlMorePresenter.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
-#include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "screens/specialscreens/SCR_PublishBusyIndicatorPresenter.h"
+#include "screens/specialscreens/SCR_StartupPresenter.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 
 namespace {
 
@@ -574,7 +579,8 @@ TEST_F(TopLevels, ThePublishingPageNamesWhatIsPublishedAndLeavesWhenPublishingEn
       {501, 34, 0, 0, "Publish result", "Publishing external adjustment result, please wait...",
        "external adjustment result"},
       {500, 37, 0, 5, "Publish results", "Publishing series results (5 sample(s)), please wait...", "series results"},
-      {500, 43, 0, 1, "Publish results", "Publishing totaling results (1 sample(s)), please wait...", "totaling results"},
+      {500, 43, 0, 1, "Publish results", "Publishing totaling results (1 sample(s)), please wait...",
+       "totaling results"},
       {501, 22, 0, 0, "Publish result", "Publishing unknown result, something is wrong!", ""},
       {500, 22, 0, 0, "Publish results", "Publishing unknown result, something is wrong!", ""},
       {501, 99, 0, 0, "Publish result", "Publishing unknown result, something is wrong!", ""},
@@ -1899,3 +1905,137 @@ TEST_F(PresetTarePages, AUnitChangeOnEitherUnitPageClearsTheValue) {
 }
 
 }  // namespace
+
+// The start-up page turns to the installation page when an update or a data migration
+// starts; each state is written only when it changes.
+TEST_F(TopLevels, StartupPageOpensTheInstallationOnUpdateEvents) {
+  auto* maintenance = HMI::SCR_MaintenanceDataHandler::Instance();
+  struct Case {
+    int event;
+    int systemBefore, subBefore;  // the states found
+    int system, sub, migration;   // the states after
+    bool systemSignal, subSignal;
+  };
+  const Case cases[] = {
+      {617, 0, 0, 2, 1, 0, true, true},
+      {621, 2, 1, 2, 1, 0, false, false},  // already set: no signal, 385 still opens
+      {625, 1, 2, 2, 1, 0, true, true},
+      {630, 0, 1, 2, 2, 1, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "event " << c.event);
+    maintenance->set_systemUpdateState(c.systemBefore);
+    maintenance->set_subSysUpdateState(c.subBefore);
+    maintenance->set_migrationDataState(0);
+    maintenance->set_IsSoftwareMainSystemOnly(true);
+    maintenance->set_IsSoftwareUpdateInstallationCompeleted(true);
+    auto* startup = new HMI::SCR_StartupPresenter_C();
+    manager->setCurrentScreen(20, startup);
+    QSignalSpy system(maintenance, &HMI::SCR_MaintenanceDataHandler::systemUpdateStateChanged);
+    QSignalSpy sub(maintenance, &HMI::SCR_MaintenanceDataHandler::subSysUpdateStateChanged);
+    // The migration state is already 1 when the installation page is asked for.
+    int migrationWhenShown = -1;
+    auto connection = QObject::connect(maintenance, &HMI::SCR_MaintenanceDataHandler::IsSoftwareMainSystemOnlyChanged,
+                                       [&] { migrationWhenShown = maintenance->migrationDataState(); });
+    startup->handleBalanceEvent(static_cast<BalanceInterface::BalanceEvent_E>(c.event));
+    QObject::disconnect(connection);
+    GuiTest::Flush();
+    EXPECT_EQ(Shown(), 385);
+    EXPECT_EQ(maintenance->systemUpdateState(), c.system);
+    EXPECT_EQ(maintenance->subSysUpdateState(), c.sub);
+    EXPECT_EQ(maintenance->migrationDataState(), c.migration);
+    EXPECT_EQ(migrationWhenShown, c.migration);
+    EXPECT_EQ(system.count(), c.systemSignal ? 1 : 0);
+    EXPECT_EQ(sub.count(), c.subSignal ? 1 : 0);
+    EXPECT_FALSE(maintenance->IsSoftwareMainSystemOnly());
+    EXPECT_FALSE(maintenance->IsSoftwareUpdateInstallationCompeleted());
+  }
+
+  // The device list (69) only logs; another event (618) is the base's: neither leaves 20.
+  maintenance->set_systemUpdateState(0);
+  maintenance->set_subSysUpdateState(0);
+  maintenance->set_migrationDataState(0);
+  for (int event : {69, 618}) {
+    SCOPED_TRACE(testing::Message() << "event " << event);
+    auto* startup = new HMI::SCR_StartupPresenter_C();
+    manager->setCurrentScreen(20, startup);
+    startup->handleBalanceEvent(static_cast<BalanceInterface::BalanceEvent_E>(event));
+    GuiTest::Flush();
+    EXPECT_EQ(Shown(), 20);
+    EXPECT_EQ(maintenance->systemUpdateState(), 0);
+    EXPECT_EQ(maintenance->subSysUpdateState(), 0);
+  }
+}
+
+// The input-control page: its texts taken once, one text item, the way back by page and
+// by shortcut, and the opening page's action-bar top type given back when it goes.
+TEST_F(TopLevels, InputControlPageShowsItsTextAndGoesBackWhereItCameFrom) {
+  auto* keys = HMI::SCR_KeyboardDataHandler_C::Instance();
+  keys->set_inputControlMoreScreenCenterTitleStr(QStringLiteral("Calibration ID"));
+  keys->set_inputControlMoreString(QStringLiteral("Up to 20 characters.\n<b>not markup</b>"));
+  auto* more = new HMI::SCR_InputControlMorePresenter_C(454);
+  manager->setCurrentScreen(454, more);
+  more->initializeData();
+  keys->set_inputControlMoreString(QStringLiteral("changed later"));
+  more->setupScreen();
+  more->createContentItems(&list, K::QML_KeyEvent_E_Regular_Tab1);
+  EXPECT_EQ(Data()->contentTitleMainText(), QStringLiteral("Calibration ID"));
+  EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), K::QML_ActionBarTop_E_BackButton);
+  EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), K::QML_ActionBarBottom_E_BlueConfirm);
+  EXPECT_TRUE(Data()->saveButtonActive());
+  const Strings rows = Rows(list);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_NE(rows[0].find("Up to 20 characters."), std::string::npos) << rows[0];
+  EXPECT_EQ(rows[0].find("changed later"), std::string::npos) << rows[0];
+  manager->showScreen(kNeutralPage, false);
+  GuiTest::Flush();
+
+  // Leaving gives back the top type the opening page had set.
+  Data()->SetActionBarTopTypeChanged(K::QML_ActionBarTop_E_RedXButton);
+  {
+    HMI::SCR_InputControlMorePresenter_C page(454);
+    page.initializeData();
+    page.setupScreen();
+    EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), K::QML_ActionBarTop_E_BackButton);
+  }
+  EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), K::QML_ActionBarTop_E_RedXButton);
+
+  // An empty text still makes its one item.
+  keys->set_inputControlMoreString(QString());
+  {
+    HMI::SCR_InputControlMorePresenter_C empty(454);
+    empty.initializeData();
+    empty.setupScreen();
+    RecordingContainer fresh;
+    empty.createContentItems(&fresh, K::QML_KeyEvent_E_Regular_Tab1);
+    EXPECT_EQ(Rows(fresh).size(), 1u);
+  }
+
+  // Page 455 returns to the calibration ID keyboard it came from, by the shortcut or not,
+  // whatever the stack holds; 454 to the previous screen.
+  struct Way {
+    int page;
+    bool shortcut;
+    K::QML_KeyEvent_E key;
+    int expected;
+  };
+  const Way ways[] = {
+      {455, true, K::QML_KeyEvent_E_Regular_Back, 317},
+      {455, false, K::QML_KeyEvent_E_Regular_Confirm, 316},
+      {455, true, K::QML_KeyEvent_E_Home, 317},
+      {454, true, K::QML_KeyEvent_E_Regular_Back, kNeutralPage},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(testing::Message() << "page " << w.page << ", key " << w.key);
+    manager->showScreen(kNeutralPage, true);
+    GuiTest::Flush();
+    keys->set_inputControlMoreFromShortcut(w.shortcut);
+    manager->showScreen(w.page, true);
+    GuiTest::Flush();
+    ASSERT_EQ(Shown(), w.page);
+    ASSERT_NE(dynamic_cast<HMI::SCR_InputControlMorePresenter_C*>(manager->getCurrentScreenPresenter()), nullptr);
+    Press(w.key);
+    EXPECT_EQ(Shown(), w.expected);
+  }
+  keys->set_inputControlMoreFromShortcut(false);
+}

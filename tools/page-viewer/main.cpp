@@ -92,6 +92,7 @@
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_DeviceDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
+#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
@@ -215,7 +216,7 @@ int Usage() {
                " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]"
                " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
                " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
-               " [--links <network> <bluetooth>] [--usb-device <type>]\n");
+               " [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]\n");
   return 2;
 }
 
@@ -287,6 +288,8 @@ int main(int argc, char* argv[]) {
   const char* recallWeight = nullptr;
   const char* recallUnit = nullptr;
   int recallFlags = 0;
+  const char* inputControlTitle = nullptr;
+  const char* inputControlText = nullptr;
   int tab = -1;
   // Bytes written into items of the viewer's store before the page shows.
   struct Stored {
@@ -415,6 +418,10 @@ int main(int argc, char* argv[]) {
       recallWeight = argv[++i];
       recallUnit = argv[++i];
       recallFlags = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--input-control") == 0 && i + 2 < argc) {
+      // What a text-entry page puts into the keyboard data before it opens 454 or 455.
+      inputControlTitle = argv[++i];
+      inputControlText = argv[++i];
     } else if (std::strcmp(argv[i], "--links") == 0 && i + 2 < argc) {
       links[0] = std::atoi(argv[++i]);
       links[1] = std::atoi(argv[++i]);
@@ -483,6 +490,11 @@ int main(int argc, char* argv[]) {
   for (const int type : statusIcons)
     HMI::SCR_WorkScreenDataHandler_C::Instance()->saveCurrentDisplayIconType(type, true);
   if (routineTest[0] >= 0) SeedRoutineTest(static_cast<int>(page), routineTest);
+  if (inputControlTitle != nullptr) {
+    auto* keys = HMI::SCR_KeyboardDataHandler_C::Instance();
+    keys->set_inputControlMoreScreenCenterTitleStr(QString::fromUtf8(inputControlTitle));
+    keys->set_inputControlMoreString(QString::fromUtf8(inputControlText));
+  }
   if (recallWeight != nullptr) {
     BalanceBusiness::APP_RecallValue_ST recall{};
     std::snprintf(recall.weight, sizeof recall.weight, "%s", recallWeight);

@@ -31,4 +31,22 @@ void SCR_MaintenanceDataHandler::set_messageScreenSerialNumber(int serial) {
   emit messageScreenSerialNumberChanged();
 }
 
+void SCR_MaintenanceDataHandler::set_migrationDataState(int state) {
+  if (m_migrationDataState == state) return;
+  m_migrationDataState = state;
+  emit migrationDataStateChanged();
+}
+
+void SCR_MaintenanceDataHandler::set_IsSoftwareMainSystemOnly(bool only) {
+  if (m_IsSoftwareMainSystemOnly == only) return;
+  m_IsSoftwareMainSystemOnly = only;
+  emit IsSoftwareMainSystemOnlyChanged();
+}
+
+void SCR_MaintenanceDataHandler::set_IsSoftwareUpdateInstallationCompeleted(bool completed) {
+  if (m_IsSoftwareUpdateInstallationCompeleted == completed) return;
+  m_IsSoftwareUpdateInstallationCompeleted = completed;
+  emit IsSoftwareUpdateInstallationCompeletedChanged();
+}
+
 }  // namespace HMI

@@ -32,6 +32,14 @@ class SCR_MaintenanceDataHandler : public QObject {
                  isFromMessageScreenEnterChanged)
   Q_PROPERTY(int messageScreenSerialNumber READ messageScreenSerialNumber WRITE set_messageScreenSerialNumber NOTIFY
                  messageScreenSerialNumberChanged)
+  // The software update's installation: a data migration under way (1), and whether
+  // only the main system is installed and whether the installation has completed.
+  Q_PROPERTY(
+      int migrationDataState READ migrationDataState WRITE set_migrationDataState NOTIFY migrationDataStateChanged)
+  Q_PROPERTY(bool IsSoftwareMainSystemOnly READ IsSoftwareMainSystemOnly WRITE set_IsSoftwareMainSystemOnly NOTIFY
+                 IsSoftwareMainSystemOnlyChanged)
+  Q_PROPERTY(bool IsSoftwareUpdateInstallationCompeleted READ IsSoftwareUpdateInstallationCompeleted WRITE
+                 set_IsSoftwareUpdateInstallationCompeleted NOTIFY IsSoftwareUpdateInstallationCompeletedChanged)
 
  public:
   static SCR_MaintenanceDataHandler* Instance();
@@ -40,6 +48,9 @@ class SCR_MaintenanceDataHandler : public QObject {
   int subSysUpdateState() const { return m_subSysUpdateState; }
   bool isFromMessageScreenEnter() const { return m_isFromMessageScreenEnter; }
   int messageScreenSerialNumber() const { return m_messageScreenSerialNumber; }
+  int migrationDataState() const { return m_migrationDataState; }
+  bool IsSoftwareMainSystemOnly() const { return m_IsSoftwareMainSystemOnly; }
+  bool IsSoftwareUpdateInstallationCompeleted() const { return m_IsSoftwareUpdateInstallationCompeleted; }
   // The message shown again when the service-information overlay closes.
   const SCR_SavedSystemErrorMessage_ST& savedSystemErrorMessage() const { return m_savedSystemErrorMessage; }
   void setSavedSystemErrorMessage(const SCR_SavedSystemErrorMessage_ST& message) {
@@ -57,12 +68,18 @@ class SCR_MaintenanceDataHandler : public QObject {
   void set_subSysUpdateState(int state);
   void set_isFromMessageScreenEnter(bool entered);
   void set_messageScreenSerialNumber(int serial);
+  void set_migrationDataState(int state);
+  void set_IsSoftwareMainSystemOnly(bool only);
+  void set_IsSoftwareUpdateInstallationCompeleted(bool completed);
 
  signals:
   void systemUpdateStateChanged();
   void subSysUpdateStateChanged();
   void isFromMessageScreenEnterChanged();
   void messageScreenSerialNumberChanged();
+  void migrationDataStateChanged();
+  void IsSoftwareMainSystemOnlyChanged();
+  void IsSoftwareUpdateInstallationCompeletedChanged();
 
  private:
   SCR_MaintenanceDataHandler() = default;
@@ -71,6 +88,9 @@ class SCR_MaintenanceDataHandler : public QObject {
   int m_subSysUpdateState{0};
   bool m_isFromMessageScreenEnter{false};
   int m_messageScreenSerialNumber{0};
+  int m_migrationDataState{0};
+  bool m_IsSoftwareMainSystemOnly{false};
+  bool m_IsSoftwareUpdateInstallationCompeleted{false};
   SCR_SavedSystemErrorMessage_ST m_savedSystemErrorMessage;
   bool m_confirmToDiscardChanges{false};
   BalanceBusiness::CFG_ImportExportStorageType_E m_storageType{BalanceBusiness::CFG_STORAGE_USB};
