@@ -23,6 +23,8 @@ class SCR_OwnTitlePresenter_C : public SCR_SettingBasePresenter_C {
  public:
   // A panel page below no snapshot level.
   explicit SCR_OwnTitlePresenter_C(int page);
+  // A setting page of that level and settings area.
+  SCR_OwnTitlePresenter_C(int page, unsigned char level, SettingsType_E type, bool lowestLevel);
 
   int ContentTitleType() const { return m_ContentTitleType; }
   QString ContentTitleMainText() const { return m_ContentTitleMainText; }

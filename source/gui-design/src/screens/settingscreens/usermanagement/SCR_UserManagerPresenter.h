@@ -47,4 +47,9 @@ class SCR_UserManagerPresenter_C : public SCR_OwnTitlePresenter_C {
 // user-management pages; a refusal is logged with the action's name.
 [[nodiscard]] bool SCR_MayManageUsers(const char* function);
 
+// The page's snapshot as the user-management snapshot; null, logged at FAIL with the
+// page's source path and the operation, when it is missing or of another kind.
+SCR_UserManagermentSnapshot_C* SCR_UserSnapshot(SCR_BasicSnapshot_C* snapshot, const char* source,
+                                                const char* function);
+
 }  // namespace HMI
