@@ -15,13 +15,17 @@
 
 #include "ListItemRecordingContainer.h"
 #include "RecordingRows.h"
+#include "SecretScan.h"
 #include "UserRecords.h"
 #include "UserScreensFixture.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_UserManagermentSnapshot.h"
+#include "screens/settingscreens/usermanagement/SCR_LoginGuard.h"
+#include "screens/settingscreens/usermanagement/SCR_UserAddPresenters.h"
 #include "screens/settingscreens/usermanagement/SCR_UserGroupPresenters.h"
+#include "screens/settingscreens/usermanagement/SCR_UserPasswordPresenters.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserSettingsPresenters.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
@@ -470,6 +474,317 @@ TEST_F(GroupPages, ThePagesAsDrawn) {
     EXPECT_GT(value->width(), 0.0);
     Snapshots()->dropParameterSnapshotArray();
   }
+}
+
+// ---------------------------------------------------------------- pages 231 to 233
+
+class PasswordPages : public UserPages {
+ protected:
+  void SetUp() override {
+    UserPages::SetUp();
+    if (HasFatalFailure()) return;
+    HMI::SCR_LoginGuard_C::Instance().Reset();
+  }
+  void TearDown() override {
+    HMI::SCR_LoginGuard_C::Instance().Reset();
+    UserPages::TearDown();
+  }
+  // The tester logged in with a stored password, and "anna" with none.
+  void TesterWithPassword(const GuiTest::RightBytes& rights = {}) {
+    LogIn(true, rights);
+    auto list = std::make_unique<BalanceBusiness::CFG_UserList_ST>();
+    ASSERT_TRUE(users->getUserListData(*list));
+    GuiTest::PutUser(*list, 1, true, "tester", 0, GuiTest::Hash("Old-pass1"));
+    GuiTest::PutUser(*list, 2, true, "anna", 3);
+    ASSERT_TRUE(users->setUserListData(*list));
+    users->InitCurrentUser();
+    ASSERT_TRUE(users->setCurrentUser("tester"));
+  }
+  void Type(HMI::SCR_UserTextEntryPresenter_C* page, const char* text) {
+    for (const char* c = text; *c != '\0'; ++c) page->alphaKeyHandle(QChar::fromLatin1(*c));
+  }
+};
+
+TEST_F(PasswordPages, OnesOwnPasswordNeedsTheOldOneAndWrongOnesCountAsFailedLogins) {
+  TesterWithPassword();
+  TestSupport::RegisterUserPassword("wrong-one");
+  ASSERT_NE(OpenUser(1), nullptr);
+  Tap226(6);
+  auto* old = Current<HMI::SCR_UserOldPasswordPresenter_C>();
+  ASSERT_NE(old, nullptr);
+  auto& guard = HMI::SCR_LoginGuard_C::Instance();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    calls.Clear();
+    Type(old, "wrong-one");
+    Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_EQ(Messages(), Strings{"SCR_MessagePresenter_C::showWrongUserPasswordScreen"});
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    old = Current<HMI::SCR_UserOldPasswordPresenter_C>();
+    ASSERT_NE(old, nullptr);
+    old->inputBarKeyHandle(2);
+  }
+  // Three failures hold logins back, and the right password here too.
+  EXPECT_TRUE(guard.locked());
+  Type(old, "Old-pass1");
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 232);
+  HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+
+  guard.Reset();
+  old = Current<HMI::SCR_UserOldPasswordPresenter_C>();
+  ASSERT_NE(old, nullptr);
+  old->inputBarKeyHandle(2);
+  Type(old, "Old-pass1");
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 231);
+  EXPECT_EQ(Keys()->ContentTitleMainText(), QStringLiteral("New password"));
+  EXPECT_EQ(Keys()->cryptrographInputHeadValue(), QString());
+}
+
+TEST_F(PasswordPages, AnotherUsersPasswordShowsSixBulletsThatTheFirstKeyReplaces) {
+  TesterWithPassword();
+  ASSERT_NE(OpenUser(2), nullptr);
+  Tap226(6);
+  auto* page = Current<HMI::SCR_UserEditPasswordPresenter_C>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(manager->getCurrentScreenID(), 231);
+  EXPECT_EQ(Keys()->ContentTitleMainText(), QStringLiteral("Password"));
+  EXPECT_EQ(Keys()->ContentTitleType(), GUI_QMLDefinitions_C::QML_ContentTitleType_E_WithOneControl);
+  // Anna's password is off: the switch first.
+  EXPECT_FALSE(page->passwordOn());
+  page->contentTitleOnOffSwitch(true);
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back);
+  GuiTest::Flush();
+  Level(1)->setUserPasswordOnOff(2, true);
+  Tap226(6);
+  page = Current<HMI::SCR_UserEditPasswordPresenter_C>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Keys()->cryptrographInputHeadValue(), QString(6, QChar(0x2022)));
+  EXPECT_TRUE(Keys()->inputBarTextIsSelected());
+  page->alphaKeyHandle(u'x');
+  EXPECT_EQ(Keys()->cryptrographInputHeadValue(), QString(1, QChar(0x2022)));
+  EXPECT_FALSE(Keys()->inputBarTextIsSelected());
+}
+
+TEST_F(PasswordPages, WithoutTheRightThereIsNoSwitch) {
+  TesterWithPassword({{96, 0}});
+  ASSERT_NE(OpenUser(1), nullptr);
+  Tap226(6);
+  auto* old = Current<HMI::SCR_UserOldPasswordPresenter_C>();
+  ASSERT_NE(old, nullptr);
+  Type(old, "Old-pass1");
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  auto* page = Current<HMI::SCR_UserEditPasswordPresenter_C>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Keys()->ContentTitleType(), GUI_QMLDefinitions_C::QML_ContentTitleType_E_Normal);
+  page->contentTitleOnOffSwitch(false);
+  EXPECT_TRUE(page->passwordOn());
+  EXPECT_TRUE(Level(2)->getUserPasswdStatus(1));
+}
+
+TEST_F(PasswordPages, ACaseOnlyDifferenceIsAMismatchAndAMatchCommitsOnlyTheHash) {
+  TesterWithPassword();
+  TestSupport::RegisterUserPassword("New-pass2");
+  TestSupport::RegisterUserPassword("new-pass2");
+  ASSERT_NE(OpenUser(2), nullptr);
+  Level(1)->setUserPasswordOnOff(2, true);
+  Tap226(6);
+  auto* page = Current<HMI::SCR_UserEditPasswordPresenter_C>();
+  ASSERT_NE(page, nullptr);
+  Type(page, "New-pass2");
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  auto* confirm = Current<HMI::SCR_UserConfirmPasswordPresenter_C>();
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(Data()->userPassword(), QStringLiteral("New-pass2"));
+  Type(confirm, "new-pass2");
+  calls.Clear();
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Messages(), Strings{"SCR_MessagePresenter_C::showUserPasswordsMismatchScreen 0"});
+  EXPECT_TRUE(Data()->passwordMismatched());
+  EXPECT_EQ(Data()->userPassword(), QString());
+  HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+
+  // Back on 231, which starts empty, and the same text twice.
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back);
+  Tap226(6);
+  page = Current<HMI::SCR_UserEditPasswordPresenter_C>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Keys()->cryptrographInputHeadValue(), QString());
+  Type(page, "New-pass2");
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  confirm = Current<HMI::SCR_UserConfirmPasswordPresenter_C>();
+  ASSERT_NE(confirm, nullptr);
+  Type(confirm, "New-pass2");
+  calls.Clear();
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Messages(), Strings{"SCR_MessagePresenter_C::showUserPasswordChangedScreen 0 1"});
+  HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+  Show(226, true);
+  EXPECT_EQ(Data()->userPassword(), QString());
+  ASSERT_NE(Current<HMI::SCR_UserManagementUserTopLevelPresenter_C>(), nullptr);
+  Save();
+  const auto stored = Stored(kUsers);
+  ASSERT_GE(stored.size(), 3 * 432U);
+  const std::string hash(reinterpret_cast<const char*>(stored.data()) + 2 * 432 + 269);
+  EXPECT_EQ(hash.size(), 60U);
+  EXPECT_EQ(hash.rfind("$2", 0), 0U) << hash;
+  const std::string all(stored.begin(), stored.end());
+  EXPECT_EQ(all.find("New-pass2"), std::string::npos);
+  EXPECT_EQ(stored[2 * 432 + 1], 1);  // the switch
+}
+
+// ---------------------------------------------------------------- pages 229, 230, 234 to 237
+
+class AddUserPages : public UserPages {
+ protected:
+  void SetUp() override {
+    UserPages::SetUp();
+    if (HasFatalFailure()) return;
+    LogIn(true);
+    PutUsers({{2, "anna", 3}});
+  }
+  HMI::SCR_UserAddUserNamePresenter_C* Start() {
+    Show(218, true);
+    Data()->set_editOrAddUserIndex(3);
+    Show(234, true);
+    return Current<HMI::SCR_UserAddUserNamePresenter_C>();
+  }
+  void Retype(HMI::SCR_UserTextEntryPresenter_C* page, const QString& text) {
+    page->inputBarKeyHandle(2);
+    for (QChar c : text) page->alphaKeyHandle(c);
+  }
+};
+
+TEST_F(AddUserPages, UserNamesAreUniqueExactlyAndNeitherServiceNorSystem) {
+  const struct {
+    const char* name;
+    HMI::SCR_UserNameCheck_E check;
+  } cases[] = {
+      {"SERVICE", HMI::SCR_UserNameCheck_E::NotAllowed},
+      {"System", HMI::SCR_UserNameCheck_E::NotAllowed},
+      {" system", HMI::SCR_UserNameCheck_E::Fine},
+      {"Systems", HMI::SCR_UserNameCheck_E::Fine},
+      {"anna", HMI::SCR_UserNameCheck_E::NotUnique},
+      {"Anna", HMI::SCR_UserNameCheck_E::Fine},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* page = Start();
+    ASSERT_NE(page, nullptr);
+    Retype(page, QString::fromLatin1(c.name));
+    calls.Clear();
+    Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_EQ(page->lastCheck(), c.check);
+    if (c.check == HMI::SCR_UserNameCheck_E::Fine) {
+      EXPECT_EQ(manager->getCurrentScreenID(), 235);
+    } else {
+      EXPECT_EQ(manager->getCurrentScreenID(), 234);
+      EXPECT_FALSE(Keys()->UsPsSaveButtonActive());
+      EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), c.check == HMI::SCR_UserNameCheck_E::NotUnique
+                                                          ? QStringLiteral("1...22 characters - Unique name")
+                                                          : QStringLiteral("1...22 characters - Invalid name"));
+      Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_WarningMessage);
+      EXPECT_EQ(Messages().size(), 1U);
+      HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    }
+    Snapshots()->dropParameterSnapshotArray();
+  }
+}
+
+TEST_F(AddUserPages, TheThreeStepsCommitTheNewUserAtItsSlot) {
+  auto* name = Start();
+  ASSERT_NE(name, nullptr);
+  Retype(name, QStringLiteral("abcdefghijklmnopqrstuv"));
+  name->alphaKeyHandle(u'w');
+  EXPECT_EQ(name->text().size(), 22);
+  EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QStringLiteral("1...22 characters"));
+  Retype(name, QStringLiteral("Carla"));
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  auto* group = Current<HMI::SCR_UserAddAssignedGroupPresenter_C>();
+  ASSERT_NE(group, nullptr);
+  group->contentItemClicked(kTab1, 2);
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  ASSERT_NE(Current<HMI::SCR_UserAddOverviewPresenter_C>(), nullptr);
+
+  // The first name page keeps no save button the keyboard before left off.
+  Keys()->set_UsPsSaveButtonActive(false);
+  Current<HMI::SCR_UserAddOverviewPresenter_C>()->contentItemClicked(kTab1, 1);
+  GuiTest::Flush();
+  auto* first = Current<HMI::SCR_UserEditFirstNamePresenter_C>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(Keys()->UsPsSaveButtonActive());
+  Retype(first, QStringLiteral("C"));
+  first->inputBarKeyHandle(1);
+  EXPECT_TRUE(Keys()->alphaKeyBoardInputValidationStatus());
+  EXPECT_TRUE(first->checkCurrentValueValid());
+  Retype(first, QStringLiteral("Carla Maria"));
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  auto* overview = Current<HMI::SCR_UserAddOverviewPresenter_C>();
+  ASSERT_NE(overview, nullptr);
+  Build(overview);
+  EXPECT_EQ(RowOf(1), "createLabelValueNewItem|1|First name|Carla Maria|0");
+  EXPECT_EQ(RowOf(6), "createLeftIconLabelValueNewItem|6|qrc:///icons/key_OFF_header|Password|Inactive|0");
+  Save();
+  EXPECT_EQ(manager->getCurrentScreenID(), 218);
+  const auto stored = Stored(kUsers);
+  ASSERT_GE(stored.size(), 4 * 432U);
+  const uint8_t* record = stored.data() + 3 * 432;
+  EXPECT_EQ(record[0], 1);  // active
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(record) + 2), "Carla");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(record) + 91), "Carla Maria");
+  EXPECT_EQ(record[332], 2);
+  EXPECT_TRUE(Data()->userIndexList().contains(3));
+}
+
+TEST_F(AddUserPages, RenamingTheNewUserToAnothersNameIsRefusedAndToItsOwnAccepted) {
+  auto* name = Start();
+  ASSERT_NE(name, nullptr);
+  Retype(name, QStringLiteral("Dora"));
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  ASSERT_NE(Current<HMI::SCR_UserAddOverviewPresenter_C>(), nullptr);
+  Current<HMI::SCR_UserAddOverviewPresenter_C>()->contentItemClicked(kTab1, 0);
+  GuiTest::Flush();
+  auto* rename = Current<HMI::SCR_UserEditUserNamePresenter_C>();
+  ASSERT_NE(rename, nullptr);
+  EXPECT_EQ(rename->text(), QStringLiteral("Dora"));
+  Retype(rename, QStringLiteral("anna"));
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 237);
+  EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QStringLiteral("1...22 characters - Unique name"));
+  rename->inputBarKeyHandle(2);
+  EXPECT_FALSE(rename->checkCurrentValueValid());
+  Retype(rename, QStringLiteral("Dora"));
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 236);
+}
+
+TEST_F(AddUserPages, AddedPasswordsNeedAMatchAndAMismatchStartsPage238Empty) {
+  TestSupport::RegisterUserPassword("Secret-9");
+  TestSupport::RegisterUserPassword("Secret-8");
+  auto* name = Start();
+  ASSERT_NE(name, nullptr);
+  Retype(name, QStringLiteral("Emil"));
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  Current<HMI::SCR_UserAddOverviewPresenter_C>()->contentItemClicked(kTab1, 6);
+  GuiTest::Flush();
+  auto* password = Current<HMI::SCR_UserAddEditPasswordPresenter_C>();
+  ASSERT_NE(password, nullptr);
+  EXPECT_EQ(Keys()->ContentTitleMainText(), QStringLiteral("Password"));
+  password->contentTitleOnOffSwitch(true);
+  Retype(password, QStringLiteral("Secret-9"));
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  auto* confirm = Current<HMI::SCR_UserAddConfirmPasswordPresenter_C>();
+  ASSERT_NE(confirm, nullptr);
+  Retype(confirm, QStringLiteral("Secret-8"));
+  calls.Clear();
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Messages(), Strings{"SCR_MessagePresenter_C::showUserPasswordsMismatchScreen 1"});
+  EXPECT_EQ(Data()->userPassword(), QString());
+  std::string hash;
+  Level(1)->getUserPasswordMD5(3, hash);
+  EXPECT_TRUE(hash.empty());
 }
 
 }  // namespace
