@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/GUI_ScreenUtility.h"
 #include "common/UTL_Text.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
@@ -41,15 +40,7 @@ K* Keys() { return K::Instance(); }
 SCR_RegularScreenDataHandler_C* Regular() { return SCR_RegularScreenDataHandler_C::Instance(); }
 SCR_UserManagerDataHandler_C* Users() { return SCR_UserManagerDataHandler_C::Instance(); }
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-std::string Utf8(const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
 
-int EditedSlot() {
-  const int slot = Users()->editOrAddUserIndex();
-  return slot >= 0 && slot < SCR_UserManagermentSnapshot_C::kUsers ? slot : SCR_UserManagermentSnapshot_C::kNoUser;
-}
 
 }  // namespace
 
@@ -69,7 +60,7 @@ SCR_UserNameEntryBase_C::SCR_UserNameEntryBase_C(int page, unsigned char level)
 
 void SCR_UserNameEntryBase_C::initializeData() {
   SCR_UserTextEntryPresenter_C::initializeData();
-  m_slot = EditedSlot();
+  m_slot = SCR_EditedUserSlot();
   if (m_screenLevel > 1) setLowestLevel(true);
   (void)SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "initializeData");  // logs a missing snapshot
 }
@@ -77,7 +68,7 @@ void SCR_UserNameEntryBase_C::initializeData() {
 void SCR_UserNameEntryBase_C::saveInSnapshot() {
   if (!SCR_MayManageUsers("saveInSnapshot")) return;
   if (auto* snapshot = SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "saveInSnapshot"))
-    snapshot->setUserName(m_slot, Utf8(m_text));
+    snapshot->setUserName(m_slot, SCR_ToUtf8(m_text));
 }
 
 bool SCR_UserNameEntryBase_C::nameAccepted() {
@@ -91,7 +82,7 @@ bool SCR_UserNameEntryBase_C::nameAccepted() {
   if (!SCR_MayManageUsers("ConfirmButtonHandler")) return false;
   auto* snapshot = SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "ConfirmButtonHandler");
   if (snapshot == nullptr) return false;
-  m_check = SCR_CheckUserName(*snapshot, m_slot, Utf8(m_text));
+  m_check = SCR_CheckUserName(*snapshot, m_slot, SCR_ToUtf8(m_text));
   if (m_check == SCR_UserNameCheck_E::Fine) {
     keys->set_ContentTitleType(D::QML_ContentTitleType_E_Normal);
     return true;
@@ -203,7 +194,7 @@ SCR_UserEditNamePartBase_C::~SCR_UserEditNamePartBase_C() { emit Keys()->isAlpha
 
 void SCR_UserEditNamePartBase_C::initializeData() {
   SCR_UserTextEntryPresenter_C::initializeData();
-  m_slot = EditedSlot();
+  m_slot = SCR_EditedUserSlot();
   setLowestLevel(true);
   emit Keys()->isAlphaKeyBoardMandatory(false);
 }
@@ -245,9 +236,9 @@ void SCR_UserEditNamePartBase_C::saveInSnapshot() {
   auto* snapshot = SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "saveInSnapshot");
   if (snapshot == nullptr) return;
   if (m_first)
-    snapshot->setUserFirstName(m_slot, Utf8(m_text));
+    snapshot->setUserFirstName(m_slot, SCR_ToUtf8(m_text));
   else
-    snapshot->setUserLastName(m_slot, Utf8(m_text));
+    snapshot->setUserLastName(m_slot, SCR_ToUtf8(m_text));
 }
 
 void SCR_UserEditNamePartBase_C::ConfirmButtonHandler() {
@@ -258,11 +249,11 @@ void SCR_UserEditNamePartBase_C::ConfirmButtonHandler() {
 // ---------------------------------------------------------------- page 235
 
 SCR_UserAddAssignedGroupPresenter_C::SCR_UserAddAssignedGroupPresenter_C(int page)
-    : SCR_OwnTitlePresenter_C(page, 1, SettingsType_E_UserManagement, false) {}
+    : SCR_UserRowsPresenter_C(page, 1, SettingsType_E_UserManagement, false) {}
 
 void SCR_UserAddAssignedGroupPresenter_C::initializeData() {
-  SCR_OwnTitlePresenter_C::initializeData();
-  m_slot = EditedSlot();
+  SCR_UserRowsPresenter_C::initializeData();
+  m_slot = SCR_EditedUserSlot();
   if (auto* snapshot = SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "initializeData"))
     m_selected = static_cast<int>(snapshot->getUserGroup(m_slot));
 }
@@ -284,18 +275,7 @@ void SCR_UserAddAssignedGroupPresenter_C::setActionBar() {
 }
 
 void SCR_UserAddAssignedGroupPresenter_C::createGenericContentItems(QObject* container) {
-  if (container == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "container is null, function: %s",
-                      "createContentItems");
-    return;
-  }
-  auto* snapshot = SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "createContentItems");
-  if (snapshot == nullptr) return;
-  std::vector<std::string> names;
-  snapshot->getGroupNameList(names);
-  for (size_t g = 0; g < names.size(); ++g)
-    createValueRightRadioNewItem(container, static_cast<int>(g), Utf8(names[g]), static_cast<int>(g) == m_selected,
-                                 State_AE);
+  if (auto* snapshot = rowsSnapshot(container, "createContentItems")) createGroupRows(container, *snapshot, m_selected);
 }
 
 void SCR_UserAddAssignedGroupPresenter_C::contentItemClicked(int tab, int item) {
@@ -325,11 +305,11 @@ void SCR_UserAddAssignedGroupPresenter_C::CancelButtonHandler() {
 // ---------------------------------------------------------------- page 236
 
 SCR_UserAddOverviewPresenter_C::SCR_UserAddOverviewPresenter_C(int page)
-    : SCR_OwnTitlePresenter_C(page, 1, SettingsType_E_UserManagement, false) {}
+    : SCR_UserRowsPresenter_C(page, 1, SettingsType_E_UserManagement, false) {}
 
 void SCR_UserAddOverviewPresenter_C::initializeData() {
-  SCR_OwnTitlePresenter_C::initializeData();
-  m_slot = EditedSlot();
+  SCR_UserRowsPresenter_C::initializeData();
+  m_slot = SCR_EditedUserSlot();
 }
 
 std::string SCR_UserAddOverviewPresenter_C::name() const {
@@ -355,38 +335,14 @@ void SCR_UserAddOverviewPresenter_C::setActionBar() {
 }
 
 void SCR_UserAddOverviewPresenter_C::createGenericContentItems(QObject* container) {
-  if (container == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "container is null, function: %s",
-                      "createGenericContentItems");
-    return;
-  }
-  auto* snapshot = SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "createGenericContentItems");
+  auto* snapshot = rowsSnapshot(container, "createGenericContentItems");
   if (snapshot == nullptr) return;
-  const std::string user = name();
-  createLabelValueNewItem(container, 0, tr("User name"), Utf8(user), State_AE);
-  std::string first;
-  std::string last;
-  snapshot->getUserFirstName(m_slot, first);
-  snapshot->getUserLastName(m_slot, last);
-  const auto part = [&](int item, const QString& label, const std::string& value) {
-    if (value.empty())
-      createNotDefinedItem(container, item, label, State_AE);
-    else
-      createLabelValueNewItem(container, item, label, Utf8(value), State_AE);
-  };
-  part(1, tr("First name"), first);
-  part(2, tr("Last name"), last);
-  const bool active = snapshot->getUserActiveStatus(m_slot);
-  createLabelValueCheckboxIconNewItem(container, 3, tr("Active"), active ? tr("ON") : tr("OFF"), active, State_AE);
-  std::string group;
-  snapshot->getUserGroupName(m_slot, group);
-  createLabelValueNewItem(container, 4, tr("Assigned group"), Utf8(group),
-                          user == kAdministrator ? State_AN : State_AE);
-  createLabelValueNewItem(container, 5, tr("User language"),
-                          GUI_ScreenUtility_C::getLanguageName(snapshot->getUserLanguage(m_slot)), State_AE);
-  const bool password = snapshot->getUserPasswdStatus(m_slot);
-  createLeftIconLabelValueNewItem(container, 6, password ? "key_header" : "key_OFF_header", tr("Password"),
-                                  password ? tr("Active") : tr("Inactive"), State_AE);
+  createUserRows(container, *snapshot, m_slot,
+                 {.userName = State_AE,
+                  .names = State_AE,
+                  .active = State_AE,
+                  .group = name() == kAdministrator ? State_AN : State_AE,
+                  .passwordOff = State_AE});
 }
 
 void SCR_UserAddOverviewPresenter_C::contentItemClicked(int tab, int item) {
@@ -406,14 +362,9 @@ void SCR_UserAddOverviewPresenter_C::contentItemClicked(int tab, int item) {
     case 2:
       screens->showScreen(kLastNamePage, false);
       return;
-    case 3: {
-      const bool active = !snapshot->getUserActiveStatus(m_slot);
-      if (QObject* container = tabContainer(getCurrentTabIndex()))
-        updateListItemValueText(container, 3, active ? tr("ON") : tr("OFF"));
-      snapshot->setUserActiveStatus(m_slot, active);
-      valueChanged();
+    case 3:
+      toggleActive(*snapshot, m_slot);
       return;
-    }
     case 4:
       if (name() != kAdministrator) screens->showScreen(kAssignedGroupPage, false);
       return;

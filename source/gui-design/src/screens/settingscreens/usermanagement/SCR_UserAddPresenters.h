@@ -8,7 +8,7 @@
 #include <QString>
 #include <string>
 
-#include "screens/settingscreens/SCR_OwnTitlePresenter.h"
+#include "screens/settingscreens/usermanagement/SCR_UserSettingsPresenters.h"
 #include "screens/settingscreens/usermanagement/SCR_UserTextEntryPresenter.h"
 
 namespace HMI {
@@ -120,7 +120,7 @@ class SCR_UserEditLastNamePresenter_C : public SCR_UserEditNamePartBase_C {
 };
 
 // Page 235, step 2 of 3.
-class SCR_UserAddAssignedGroupPresenter_C : public SCR_OwnTitlePresenter_C {
+class SCR_UserAddAssignedGroupPresenter_C : public SCR_UserRowsPresenter_C {
   Q_OBJECT
 
  public:
@@ -145,7 +145,7 @@ class SCR_UserAddAssignedGroupPresenter_C : public SCR_OwnTitlePresenter_C {
 };
 
 // Page 236, step 3 of 3: the new user's values; its Confirm commits.
-class SCR_UserAddOverviewPresenter_C : public SCR_OwnTitlePresenter_C {
+class SCR_UserAddOverviewPresenter_C : public SCR_UserRowsPresenter_C {
   Q_OBJECT
 
  public:

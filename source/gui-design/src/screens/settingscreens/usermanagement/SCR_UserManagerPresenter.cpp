@@ -67,6 +67,16 @@ SCR_UserManagermentSnapshot_C* SCR_UserSnapshot(SCR_BasicSnapshot_C* snapshot, c
   return users;
 }
 
+int SCR_EditedUserSlot() {
+  const int slot = Users()->editOrAddUserIndex();
+  return slot >= 0 && slot < kSlots ? slot : SCR_UserManagermentSnapshot_C::kNoUser;
+}
+
+std::string SCR_ToUtf8(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
 SCR_UserManagermentSnapshot_C* SCR_UserManagerPresenter_C::snapshot(const char* function) const {
   return SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, function);
 }

@@ -40,10 +40,6 @@ SCR_RegularScreenDataHandler_C* Regular() { return SCR_RegularScreenDataHandler_
 SCR_UserManagerDataHandler_C* Users() { return SCR_UserManagerDataHandler_C::Instance(); }
 GUI_UserManagement_C* Model() { return GUI_UserManagement_C::Instance(); }
 
-std::string Utf8(const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
 
 std::string NameAt(SCR_BasicSnapshot_C* snapshot, int slot, const char* function) {
   std::string name;
@@ -107,7 +103,7 @@ void SCR_UserOldPasswordPresenter_C::ConfirmButtonHandler() {
     SCR_MessagePresenter_C::Instance()->showWrongUserPasswordScreen();
     return;
   }
-  std::string typed = Utf8(m_text);
+  std::string typed = SCR_ToUtf8(m_text);
   const bool right = Model()->checkPassword(name, typed);
   explicit_bzero(typed.data(), typed.size());
   if (!right) {
@@ -308,7 +304,7 @@ void SCR_UserConfirmPasswordPresenter_C::ConfirmButtonHandler() {
   }
   auto* stored = snapshot("ConfirmButtonHandler");
   if (stored == nullptr) return;
-  stored->setUserPasswordMD5(m_slot, Utf8(m_text));
+  stored->setUserPasswordMD5(m_slot, SCR_ToUtf8(m_text));
   users->clearSecrets();
   wipe();
   // Level 2 into the user's settings: nothing reaches the business layer yet.

@@ -42,10 +42,6 @@ SCR_UserManagerDataHandler_C* Users() { return SCR_UserManagerDataHandler_C::Ins
 GUI_UserManagement_C* Model() { return GUI_UserManagement_C::Instance(); }
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
-int EditedSlot() {
-  const int slot = Users()->editOrAddUserIndex();
-  return slot >= 0 && slot < SCR_UserManagermentSnapshot_C::kUsers ? slot : SCR_UserManagermentSnapshot_C::kNoUser;
-}
 
 std::string UserName(SCR_UserManagermentSnapshot_C* snapshot, int slot) {
   std::string name;
@@ -64,14 +60,68 @@ bool SCR_IsLoggedInSlot(int slot) {
   return Model()->getCurrentUserIndex(own) && own == slot;
 }
 
+// ---------------------------------------------------------------- the shared rows
+
+SCR_UserManagermentSnapshot_C* SCR_UserRowsPresenter_C::rowsSnapshot(QObject* container, const char* function) const {
+  if (container == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "container is null, function: %s", function);
+    return nullptr;
+  }
+  return SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, function);
+}
+
+void SCR_UserRowsPresenter_C::createUserRows(QObject* container, const SCR_UserManagermentSnapshot_C& snapshot,
+                                             int slot, const UserRowStates_ST& states) {
+  std::string text;
+  snapshot.getUserName(slot, text);
+  createLabelValueNewItem(container, 0, tr("User name"), Utf8(text), states.userName);
+  const auto name = [&](int item, const QString& label, const std::string& value) {
+    if (value.empty())
+      createNotDefinedItem(container, item, label, states.names);
+    else
+      createLabelValueNewItem(container, item, label, Utf8(value), states.names);
+  };
+  snapshot.getUserFirstName(slot, text);
+  name(1, tr("First name"), text);
+  snapshot.getUserLastName(slot, text);
+  name(2, tr("Last name"), text);
+  const bool active = snapshot.getUserActiveStatus(slot);
+  createLabelValueCheckboxIconNewItem(container, 3, tr("Active"), active ? tr("ON") : tr("OFF"), active,
+                                      states.active);
+  snapshot.getUserGroupName(slot, text);
+  createLabelValueNewItem(container, 4, tr("Assigned group"), Utf8(text), states.group);
+  createLabelValueNewItem(container, 5, tr("User language"),
+                          GUI_ScreenUtility_C::getLanguageName(snapshot.getUserLanguage(slot)), State_AE);
+  const bool password = snapshot.getUserPasswdStatus(slot);
+  createLeftIconLabelValueNewItem(container, 6, password ? "key_header" : "key_OFF_header", tr("Password"),
+                                  password ? tr("Active") : tr("Inactive"), password ? State_AE : states.passwordOff);
+}
+
+void SCR_UserRowsPresenter_C::toggleActive(SCR_UserManagermentSnapshot_C& snapshot, int slot) {
+  const bool active = !snapshot.getUserActiveStatus(slot);
+  if (QObject* container = tabContainer(getCurrentTabIndex()))
+    updateListItemValueText(container, 3, active ? tr("ON") : tr("OFF"));
+  snapshot.setUserActiveStatus(slot, active);
+  valueChanged();
+}
+
+void SCR_UserRowsPresenter_C::createGroupRows(QObject* container, const SCR_UserManagermentSnapshot_C& snapshot,
+                                              int selected) {
+  std::vector<std::string> names;
+  snapshot.getGroupNameList(names);
+  for (size_t g = 0; g < names.size(); ++g)
+    createValueRightRadioNewItem(container, static_cast<int>(g), Utf8(names[g]), static_cast<int>(g) == selected,
+                                 State_AE);
+}
+
 // ---------------------------------------------------------------- page 226
 
 SCR_UserManagementUserTopLevelPresenter_C::SCR_UserManagementUserTopLevelPresenter_C(int page)
-    : SCR_OwnTitlePresenter_C(page, 1, SettingsType_E_UserManagement, false) {}
+    : SCR_UserRowsPresenter_C(page, 1, SettingsType_E_UserManagement, false) {}
 
 void SCR_UserManagementUserTopLevelPresenter_C::initializeData() {
-  SCR_OwnTitlePresenter_C::initializeData();
-  m_slot = EditedSlot();
+  SCR_UserRowsPresenter_C::initializeData();
+  m_slot = SCR_EditedUserSlot();
   m_name = UserName(SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "initializeData"), m_slot);
   m_loggedIn.clear();
   if (!Model()->getCurrentUser(m_loggedIn)) m_loggedIn.clear();
@@ -86,39 +136,15 @@ void SCR_UserManagementUserTopLevelPresenter_C::setContentTitle() { showContentT
 void SCR_UserManagementUserTopLevelPresenter_C::setTitleBar() { showTitleBar("user_header_dark"); }
 
 void SCR_UserManagementUserTopLevelPresenter_C::createGenericContentItems(QObject* container) {
-  if (container == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "container is null, function: %s",
-                      "createGenericContentItems");
-    return;
-  }
-  auto* snapshot = SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "createGenericContentItems");
+  auto* snapshot = rowsSnapshot(container, "createGenericContentItems");
   if (snapshot == nullptr) return;
-  const bool manages = Model()->canUserManagement();
-  const auto r = manages ? State_AE : State_AN;
-  createLabelValueNewItem(container, 0, tr("User name"), Utf8(m_name), State_AN);
-  std::string first;
-  std::string last;
-  snapshot->getUserFirstName(m_slot, first);
-  snapshot->getUserLastName(m_slot, last);
-  const auto name = [&](int item, const QString& label, const std::string& value) {
-    if (value.empty())
-      createNotDefinedItem(container, item, label, r);
-    else
-      createLabelValueNewItem(container, item, label, Utf8(value), r);
-  };
-  name(1, tr("First name"), first);
-  name(2, tr("Last name"), last);
-  const bool active = snapshot->getUserActiveStatus(m_slot);
-  createLabelValueCheckboxIconNewItem(container, 3, tr("Active"), active ? tr("ON") : tr("OFF"), active,
-                                      isProtected() ? State_AN : State_AE);
-  std::string group;
-  snapshot->getUserGroupName(m_slot, group);
-  createLabelValueNewItem(container, 4, tr("Assigned group"), Utf8(group), m_name == kAdministrator ? State_AN : r);
-  createLabelValueNewItem(container, 5, tr("User language"),
-                          GUI_ScreenUtility_C::getLanguageName(snapshot->getUserLanguage(m_slot)), State_AE);
-  const bool password = snapshot->getUserPasswdStatus(m_slot);
-  createLeftIconLabelValueNewItem(container, 6, password ? "key_header" : "key_OFF_header", tr("Password"),
-                                  password ? tr("Active") : tr("Inactive"), password || manages ? State_AE : State_AN);
+  const auto r = Model()->canUserManagement() ? State_AE : State_AN;
+  createUserRows(container, *snapshot, m_slot,
+                 {.userName = State_AN,
+                  .names = r,
+                  .active = isProtected() ? State_AN : State_AE,
+                  .group = m_name == kAdministrator ? State_AN : r,
+                  .passwordOff = r});
 }
 
 void SCR_UserManagementUserTopLevelPresenter_C::contentItemClicked(int tab, int item) {
@@ -134,15 +160,10 @@ void SCR_UserManagementUserTopLevelPresenter_C::contentItemClicked(int tab, int 
       if (!manages) return Refused("contentItemClicked", "the user lacks the right");
       screens->showScreen(item == 1 ? kFirstNamePage : kLastNamePage, false);
       return;
-    case 3: {
+    case 3:
       if (isProtected()) return Refused("contentItemClicked", "the user is protected");
-      const bool active = !snapshot->getUserActiveStatus(m_slot);
-      if (QObject* container = tabContainer(getCurrentTabIndex()))
-        updateListItemValueText(container, 3, active ? tr("ON") : tr("OFF"));
-      snapshot->setUserActiveStatus(m_slot, active);
-      valueChanged();
+      toggleActive(*snapshot, m_slot);
       return;
-    }
     case 4:
       if (!manages || m_name == kAdministrator) return Refused("contentItemClicked", "the group is protected");
       screens->showScreen(kAssignedGroupPage, false);
@@ -189,7 +210,7 @@ void SCR_UserManagementUserTopLevelPresenter_C::handleKeyEvent(QML_KeyEvent_E ke
     SCR_MessagePresenter_C::Instance()->showConfirmDeleteUserScreen(Utf8(m_name));
     return;
   }
-  SCR_OwnTitlePresenter_C::handleKeyEvent(key);
+  SCR_UserRowsPresenter_C::handleKeyEvent(key);
 }
 
 void SCR_UserManagementUserTopLevelPresenter_C::deleteSeletedUser() {
@@ -202,13 +223,13 @@ void SCR_UserManagementUserTopLevelPresenter_C::deleteSeletedUser() {
 
 void SCR_UserManagementUserTopLevelPresenter_C::CancelButtonHandler() {
   Users()->set_assignedGroupModified(false);
-  SCR_OwnTitlePresenter_C::CancelButtonHandler();
+  SCR_UserRowsPresenter_C::CancelButtonHandler();
 }
 
 void SCR_UserManagementUserTopLevelPresenter_C::leaveAfterSave() {
   auto* users = Users();
   if (!users->assignedGroupModified()) {
-    SCR_OwnTitlePresenter_C::leaveAfterSave();
+    SCR_UserRowsPresenter_C::leaveAfterSave();
     return;
   }
   // One's own group changed: the new rights apply from the next login.
@@ -219,11 +240,11 @@ void SCR_UserManagementUserTopLevelPresenter_C::leaveAfterSave() {
 // ---------------------------------------------------------------- page 227
 
 SCR_UserEditAssignedGroupPresenter_C::SCR_UserEditAssignedGroupPresenter_C(int page)
-    : SCR_OwnTitlePresenter_C(page, 2, SettingsType_E_UserManagement, false) {}
+    : SCR_UserRowsPresenter_C(page, 2, SettingsType_E_UserManagement, false) {}
 
 void SCR_UserEditAssignedGroupPresenter_C::initializeData() {
-  SCR_OwnTitlePresenter_C::initializeData();
-  m_slot = EditedSlot();
+  SCR_UserRowsPresenter_C::initializeData();
+  m_slot = SCR_EditedUserSlot();
   if (auto* snapshot = SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "initializeData"))
     m_selected = static_cast<int>(snapshot->getUserGroup(m_slot));
   setLowestLevel(true);
@@ -234,18 +255,7 @@ void SCR_UserEditAssignedGroupPresenter_C::setContentTitle() { showContentTitle(
 void SCR_UserEditAssignedGroupPresenter_C::setTitleBar() { showTitleBar("user_header_dark"); }
 
 void SCR_UserEditAssignedGroupPresenter_C::createGenericContentItems(QObject* container) {
-  if (container == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "container is null, function: %s",
-                      "createContentItems");
-    return;
-  }
-  auto* snapshot = SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "createContentItems");
-  if (snapshot == nullptr) return;
-  std::vector<std::string> names;
-  snapshot->getGroupNameList(names);
-  for (size_t g = 0; g < names.size(); ++g)
-    createValueRightRadioNewItem(container, static_cast<int>(g), Utf8(names[g]), static_cast<int>(g) == m_selected,
-                                 State_AE);
+  if (auto* snapshot = rowsSnapshot(container, "createContentItems")) createGroupRows(container, *snapshot, m_selected);
 }
 
 bool SCR_UserEditAssignedGroupPresenter_C::mayChange(const char* function) const {
@@ -274,12 +284,12 @@ void SCR_UserEditAssignedGroupPresenter_C::ConfirmButtonHandler() {
     if (!mayChange("ConfirmButtonHandler")) return;
     snapshot->setUserGroup(m_slot, static_cast<SCR_UserManagermentSnapshot_C::Group>(m_selected));
   }
-  SCR_OwnTitlePresenter_C::ConfirmButtonHandler();
+  SCR_UserRowsPresenter_C::ConfirmButtonHandler();
 }
 
 void SCR_UserEditAssignedGroupPresenter_C::CancelButtonHandler() {
   Users()->set_assignedGroupModified(false);
-  SCR_OwnTitlePresenter_C::CancelButtonHandler();
+  SCR_UserRowsPresenter_C::CancelButtonHandler();
 }
 
 // ---------------------------------------------------------------- page 228
@@ -289,7 +299,7 @@ SCR_UserEditLanguagePresenter_C::SCR_UserEditLanguagePresenter_C(int page)
 
 void SCR_UserEditLanguagePresenter_C::initializeData() {
   SCR_OwnTitlePresenter_C::initializeData();
-  m_slot = EditedSlot();
+  m_slot = SCR_EditedUserSlot();
   if (auto* snapshot = SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "initializeData"))
     m_selected = static_cast<int>(snapshot->getUserLanguage(m_slot));
   setLowestLevel(true);

@@ -16,8 +16,33 @@ namespace HMI {
 
 class SCR_UserManagermentSnapshot_C;
 
+// The rows the user pages share: a user's seven values (226 and the add-user overview)
+// and the four groups as a radio list (227 and the add-user group step).
+class SCR_UserRowsPresenter_C : public SCR_OwnTitlePresenter_C {
+  Q_OBJECT
+
+ public:
+  using SCR_OwnTitlePresenter_C::SCR_OwnTitlePresenter_C;
+
+ protected:
+  struct UserRowStates_ST {
+    QML_ControlState_E userName;
+    QML_ControlState_E names;  // first and last name
+    QML_ControlState_E active;
+    QML_ControlState_E group;
+    QML_ControlState_E passwordOff;  // the password row while the password is off
+  };
+  // The snapshot of the rows; null, logged, without a container or snapshot.
+  SCR_UserManagermentSnapshot_C* rowsSnapshot(QObject* container, const char* function) const;
+  void createUserRows(QObject* container, const SCR_UserManagermentSnapshot_C& snapshot, int slot,
+                      const UserRowStates_ST& states);
+  // Row 3: the slot's active flag flipped, shown and written.
+  void toggleActive(SCR_UserManagermentSnapshot_C& snapshot, int slot);
+  void createGroupRows(QObject* container, const SCR_UserManagermentSnapshot_C& snapshot, int selected);
+};
+
 // Page 226.
-class SCR_UserManagementUserTopLevelPresenter_C : public SCR_OwnTitlePresenter_C {
+class SCR_UserManagementUserTopLevelPresenter_C : public SCR_UserRowsPresenter_C {
   Q_OBJECT
 
  public:
@@ -49,7 +74,7 @@ class SCR_UserManagementUserTopLevelPresenter_C : public SCR_OwnTitlePresenter_C
 };
 
 // Page 227: one of the four groups as a radio list.
-class SCR_UserEditAssignedGroupPresenter_C : public SCR_OwnTitlePresenter_C {
+class SCR_UserEditAssignedGroupPresenter_C : public SCR_UserRowsPresenter_C {
   Q_OBJECT
 
  public:
