@@ -18,6 +18,7 @@
 #include "SecretScan.h"
 #include "UserRecords.h"
 #include "UserScreensFixture.h"
+#include "balance/utils/UTL_HistoryMngr.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
@@ -785,6 +786,55 @@ TEST_F(AddUserPages, AddedPasswordsNeedAMatchAndAMismatchStartsPage238Empty) {
   std::string hash;
   Level(1)->getUserPasswordMD5(3, hash);
   EXPECT_TRUE(hash.empty());
+}
+
+TEST_F(AddUserPages, WithTheRealBusinessLayerTheRecordsAndTheActivityLogFollow) {
+  doubles.settings.recordedWrites.clear();
+  auto* history = BalanceBusiness::UTL_HistoryMngr_C::Instance();
+  history->Init();
+  struct Release {
+    BalanceBusiness::UTL_HistoryMngr_C* history;
+    ~Release() { history->Release(); }
+  } release{history};
+  auto* name = Start();
+  ASSERT_NE(name, nullptr);
+  Retype(name, QStringLiteral("Carla"));
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  auto* group = Current<HMI::SCR_UserAddAssignedGroupPresenter_C>();
+  ASSERT_NE(group, nullptr);
+  group->contentItemClicked(kTab1, 2);
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  Save();
+  ASSERT_EQ(manager->getCurrentScreenID(), 218);
+  Snapshots()->dropParameterSnapshotArray();
+  auto* page = OpenGroup(2);
+  ASSERT_NE(page, nullptr);
+  page->contentItemClicked(kTab1, 8);  // user management
+  Save();
+  ASSERT_EQ(manager->getCurrentScreenID(), 218);
+
+  auto list = std::make_unique<BalanceBusiness::CFG_UserList_ST>();
+  ASSERT_TRUE(users->getUserListData(*list));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(list->users[3]) + 2), "Carla");
+  uint32_t stored = 0;
+  std::memcpy(&stored, list->users[3] + 332, 4);
+  EXPECT_EQ(stored, 2U);
+  auto groups = std::make_unique<BalanceBusiness::CFG_UserGroupList_ST>();
+  ASSERT_TRUE(users->getGroupListData(*groups));
+  // The factory's group 2 lacks the user-management right (byte 96).
+  EXPECT_EQ(reinterpret_cast<const uint8_t*>(&groups->groups[2])[96], 1);
+  EXPECT_EQ(groups->groups[2].valid, 1);
+
+  std::vector<BalanceBusiness::CFG_HistoryUnions_U> log;
+  ASSERT_EQ(history->LoadAllHistoryList(log, 4), 1);
+  bool added = false;
+  bool changed = false;
+  for (const auto& entry : log) {
+    added = added || (entry.activity.type == 13 && entry.activity.key == 3 && entry.activity.action == 2);
+    changed = changed || (entry.activity.type == 14 && entry.activity.key == 2);
+  }
+  EXPECT_TRUE(added);
+  EXPECT_TRUE(changed);
 }
 
 }  // namespace
