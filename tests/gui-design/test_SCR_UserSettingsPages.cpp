@@ -26,8 +26,8 @@
 #include "screens/settingscreens/usermanagement/SCR_LoginGuard.h"
 #include "screens/settingscreens/usermanagement/SCR_UserAddPresenters.h"
 #include "screens/settingscreens/usermanagement/SCR_UserGroupPresenters.h"
-#include "screens/settingscreens/usermanagement/SCR_UserPasswordPresenters.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
+#include "screens/settingscreens/usermanagement/SCR_UserPasswordPresenters.h"
 #include "screens/settingscreens/usermanagement/SCR_UserSettingsPresenters.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 
@@ -176,8 +176,9 @@ TEST_F(UserPages, ProtectedUsersKeepTheirActiveSwitchAndCannotBeDeleted) {
     auto* page = OpenUser(c.slot);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->isProtected(), !c.deletable);
-    EXPECT_EQ(Regular()->GetActionBarCenterTypeChanged(), c.deletable ? GUI_QMLDefinitions_C::QML_ActionBarCenter_E_OneIconCenter
-                                                          : GUI_QMLDefinitions_C::QML_ActionBarCenter_E_NoneIconCenter);
+    EXPECT_EQ(Regular()->GetActionBarCenterTypeChanged(),
+              c.deletable ? GUI_QMLDefinitions_C::QML_ActionBarCenter_E_OneIconCenter
+                          : GUI_QMLDefinitions_C::QML_ActionBarCenter_E_NoneIconCenter);
     EXPECT_EQ(StateOf(3), c.deletable ? GUI_QMLDefinitions_C::State_AE : GUI_QMLDefinitions_C::State_AN);
     // Administrator's group row is never operable; without the right no name row is.
     EXPECT_EQ(StateOf(4), c.slot == 0 || !c.manages ? GUI_QMLDefinitions_C::State_AN : GUI_QMLDefinitions_C::State_AE);
@@ -328,9 +329,8 @@ class GroupPages : public UserPages {
   void SetUp() override {
     UserPages::SetUp();
     if (HasFatalFailure()) return;
-    doubles.settings.selectableApplications =
-        std::vector<AppType>{AppType(0), AppType(1), AppType(11), AppType(4), AppType(3),
-                             AppType(19), AppType(26), AppType(7), AppType(9)};
+    doubles.settings.selectableApplications = std::vector<AppType>{
+        AppType(0), AppType(1), AppType(11), AppType(4), AppType(3), AppType(19), AppType(26), AppType(7), AppType(9)};
     LogIn(true);
   }
   bool Right(unsigned char level, int group, size_t byte) {
@@ -367,7 +367,8 @@ TEST_F(GroupPages, GroupZeroKeepsEveryRightAndRunFlagWhileAnotherAdministratorGr
     ASSERT_EQ(Rows(rows).size(), 9U);
     EXPECT_EQ(StateOf(0), GUI_QMLDefinitions_C::State_AN);  // Weighing, in every group
     for (int row : {1, 2, 3, 5, 6, 7, 8, 9})
-      EXPECT_EQ(StateOf(row), group == 0 ? GUI_QMLDefinitions_C::State_AN : GUI_QMLDefinitions_C::State_AE) << "row " << row;
+      EXPECT_EQ(StateOf(row), group == 0 ? GUI_QMLDefinitions_C::State_AN : GUI_QMLDefinitions_C::State_AE)
+          << "row " << row;
     for (int row : {0, 1, 9}) {
       const bool before = run->rowChecked(row);
       run->contentItemClicked(kTab1, row);
@@ -661,12 +662,9 @@ TEST_F(AddUserPages, UserNamesAreUniqueExactlyAndNeitherServiceNorSystem) {
     const char* name;
     HMI::SCR_UserNameCheck_E check;
   } cases[] = {
-      {"SERVICE", HMI::SCR_UserNameCheck_E::NotAllowed},
-      {"System", HMI::SCR_UserNameCheck_E::NotAllowed},
-      {" system", HMI::SCR_UserNameCheck_E::Fine},
-      {"Systems", HMI::SCR_UserNameCheck_E::Fine},
-      {"anna", HMI::SCR_UserNameCheck_E::NotUnique},
-      {"Anna", HMI::SCR_UserNameCheck_E::Fine},
+      {"SERVICE", HMI::SCR_UserNameCheck_E::NotAllowed}, {"System", HMI::SCR_UserNameCheck_E::NotAllowed},
+      {" system", HMI::SCR_UserNameCheck_E::Fine},       {"Systems", HMI::SCR_UserNameCheck_E::Fine},
+      {"anna", HMI::SCR_UserNameCheck_E::NotUnique},     {"Anna", HMI::SCR_UserNameCheck_E::Fine},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -17,8 +17,7 @@ namespace HMI {
 
 namespace {
 
-constexpr const char* kSrc =
-    "./source/gui-design/src/screens/settingscreens/usermanagement/SCR_UserAddPresenters.cpp";
+constexpr const char* kSrc = "./source/gui-design/src/screens/settingscreens/usermanagement/SCR_UserAddPresenters.cpp";
 using K = SCR_KeyboardDataHandler_C;
 using D = GUI_QMLDefinitions_C;
 using Utilities::SYS_DEBUG_INFO;
@@ -40,7 +39,6 @@ K* Keys() { return K::Instance(); }
 SCR_RegularScreenDataHandler_C* Regular() { return SCR_RegularScreenDataHandler_C::Instance(); }
 SCR_UserManagerDataHandler_C* Users() { return SCR_UserManagerDataHandler_C::Instance(); }
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-
 
 }  // namespace
 
@@ -279,8 +277,8 @@ void SCR_UserAddAssignedGroupPresenter_C::createGenericContentItems(QObject* con
 }
 
 void SCR_UserAddAssignedGroupPresenter_C::contentItemClicked(int tab, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tab, item);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
+                    item);
   if (item == m_selected || item < 0 || item >= SCR_UserManagermentSnapshot_C::kGroups) return;
   m_selected = item;
   valueChanged();
@@ -346,8 +344,8 @@ void SCR_UserAddOverviewPresenter_C::createGenericContentItems(QObject* containe
 }
 
 void SCR_UserAddOverviewPresenter_C::contentItemClicked(int tab, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tab, item);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
+                    item);
   if (!SCR_MayManageUsers("contentItemClicked")) return;
   auto* snapshot = SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "contentItemClicked");
   if (snapshot == nullptr) return;

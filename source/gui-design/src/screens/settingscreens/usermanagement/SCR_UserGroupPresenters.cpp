@@ -65,7 +65,8 @@ struct Right_ST {
   void (SCR_UserManagerDataHandler_C::*show)(bool);
 };
 const Right_ST kRights[] = {
-    {GroupRights::kRunAdjustments, &Snapshot::setRunAdjustmentsOnOff, &SCR_UserManagerDataHandler_C::set_runAdjustments},
+    {GroupRights::kRunAdjustments, &Snapshot::setRunAdjustmentsOnOff,
+     &SCR_UserManagerDataHandler_C::set_runAdjustments},
     {GroupRights::kRunTests, &Snapshot::setRunTestsOnOff, &SCR_UserManagerDataHandler_C::set_runTests},
     {GroupRights::kConfigureApplications, &Snapshot::setConfigApplicationsOnOff,
      &SCR_UserManagerDataHandler_C::set_configApplications},
@@ -74,7 +75,8 @@ const Right_ST kRights[] = {
      &SCR_UserManagerDataHandler_C::set_showActivityLog},
     {GroupRights::kQualityManagement, &Snapshot::setQualityManagementOnOff,
      &SCR_UserManagerDataHandler_C::set_qualityManagement},
-    {GroupRights::kUserManagement, &Snapshot::setUserManagementOnOff, &SCR_UserManagerDataHandler_C::set_userManagement},
+    {GroupRights::kUserManagement, &Snapshot::setUserManagementOnOff,
+     &SCR_UserManagerDataHandler_C::set_userManagement},
     {GroupRights::kGeneralSettings, &Snapshot::setGeneralSettingOnOff,
      &SCR_UserManagerDataHandler_C::set_generalSetting},
 };
@@ -186,8 +188,7 @@ void SCR_UserManagementGroupTopLevelPresenter_C::setGroupContentItems() {
 
 void SCR_UserManagementGroupTopLevelPresenter_C::setContentTitle() {
   std::vector<std::string> names;
-  if (auto* snapshot = SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "setContentTitle"))
-    snapshot->getGroupNameList(names);
+  if (auto* snapshot = SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "setContentTitle")) snapshot->getGroupNameList(names);
   Regular()->setContentTitleType(QML_ContentTitleType_E_Normal);
   Regular()->setContentTitleMainText(static_cast<size_t>(m_group) < names.size() ? Utf8(names[m_group]) : QString());
   Regular()->setContentTitleControl1Type(0);
@@ -213,8 +214,8 @@ void SCR_UserManagementGroupTopLevelPresenter_C::setActionBar() {
 }
 
 void SCR_UserManagementGroupTopLevelPresenter_C::contentItemClicked(int tab, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tab, item);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
+                    item);
   if (!SCR_MayManageUsers("contentItemClicked")) return;
   if (item == 0) {
     if (Editable(m_group, "contentItemClicked")) GUI_ScreenManager_C::Instance()->showScreen(kGroupNamePage, false);
@@ -246,8 +247,7 @@ void SCR_UserManagementGroupTopLevelPresenter_C::updateUserManagementOnOff() { t
 void SCR_UserManagementGroupTopLevelPresenter_C::updateGeneralSettingOnOff() { toggle(9); }
 
 void SCR_UserManagementGroupTopLevelPresenter_C::ConfirmButtonHandler() {
-  if (m_pCurrentSnapshot != nullptr && m_pCurrentSnapshot->isModified() &&
-      !SCR_MayManageUsers("ConfirmButtonHandler"))
+  if (m_pCurrentSnapshot != nullptr && m_pCurrentSnapshot->isModified() && !SCR_MayManageUsers("ConfirmButtonHandler"))
     return;
   SCR_SettingBasePresenter_C::ConfirmButtonHandler();
 }
@@ -384,8 +384,8 @@ bool SCR_UserEditRunApplicationsPresenter_C::rowChecked(int row) const {
 }
 
 void SCR_UserEditRunApplicationsPresenter_C::contentItemClicked(int tab, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tab, item);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
+                    item);
   toggle(item);
 }
 

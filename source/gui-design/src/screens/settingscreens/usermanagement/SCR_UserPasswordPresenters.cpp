@@ -40,7 +40,6 @@ SCR_RegularScreenDataHandler_C* Regular() { return SCR_RegularScreenDataHandler_
 SCR_UserManagerDataHandler_C* Users() { return SCR_UserManagerDataHandler_C::Instance(); }
 GUI_UserManagement_C* Model() { return GUI_UserManagement_C::Instance(); }
 
-
 std::string NameAt(SCR_BasicSnapshot_C* snapshot, int slot, const char* function) {
   std::string name;
   if (auto* users = SCR_UserSnapshot(snapshot, kSrc, function)) users->getUserName(slot, name);

@@ -42,7 +42,6 @@ SCR_UserManagerDataHandler_C* Users() { return SCR_UserManagerDataHandler_C::Ins
 GUI_UserManagement_C* Model() { return GUI_UserManagement_C::Instance(); }
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
-
 std::string UserName(SCR_UserManagermentSnapshot_C* snapshot, int slot) {
   std::string name;
   if (snapshot != nullptr) snapshot->getUserName(slot, name);
@@ -86,8 +85,7 @@ void SCR_UserRowsPresenter_C::createUserRows(QObject* container, const SCR_UserM
   snapshot.getUserLastName(slot, text);
   name(2, tr("Last name"), text);
   const bool active = snapshot.getUserActiveStatus(slot);
-  createLabelValueCheckboxIconNewItem(container, 3, tr("Active"), active ? tr("ON") : tr("OFF"), active,
-                                      states.active);
+  createLabelValueCheckboxIconNewItem(container, 3, tr("Active"), active ? tr("ON") : tr("OFF"), active, states.active);
   snapshot.getUserGroupName(slot, text);
   createLabelValueNewItem(container, 4, tr("Assigned group"), Utf8(text), states.group);
   createLabelValueNewItem(container, 5, tr("User language"),
@@ -148,8 +146,8 @@ void SCR_UserManagementUserTopLevelPresenter_C::createGenericContentItems(QObjec
 }
 
 void SCR_UserManagementUserTopLevelPresenter_C::contentItemClicked(int tab, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tab, item);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
+                    item);
   auto* snapshot = SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "contentItemClicked");
   if (snapshot == nullptr) return;
   auto* screens = GUI_ScreenManager_C::Instance();
@@ -266,8 +264,8 @@ bool SCR_UserEditAssignedGroupPresenter_C::mayChange(const char* function) const
 }
 
 void SCR_UserEditAssignedGroupPresenter_C::contentItemClicked(int tab, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tab, item);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
+                    item);
   if (item == m_selected || item < 0 || item >= SCR_UserManagermentSnapshot_C::kGroups) return;
   if (!mayChange("contentItemClicked")) return;
   if (SCR_IsLoggedInSlot(m_slot)) {
@@ -310,7 +308,8 @@ void SCR_UserEditLanguagePresenter_C::setContentTitle() { showContentTitle(tr("U
 void SCR_UserEditLanguagePresenter_C::setTitleBar() { showTitleBar("user_header_dark"); }
 
 void SCR_UserEditLanguagePresenter_C::addLanguage(QObject* container, int language) {
-  createValueRightRadioNewItem(container, language, GUI_ScreenUtility_C::getLanguageName(static_cast<Language>(language)),
+  createValueRightRadioNewItem(container, language,
+                               GUI_ScreenUtility_C::getLanguageName(static_cast<Language>(language)),
                                language == m_selected, State_AE);
 }
 
@@ -330,8 +329,8 @@ void SCR_UserEditLanguagePresenter_C::LanguageIndexConvert(QObject* container) {
 }
 
 void SCR_UserEditLanguagePresenter_C::contentItemClicked(int tab, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tab, item);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
+                    item);
   if (item == m_selected) return;
   m_selected = item;
   valueChanged();
