@@ -602,16 +602,15 @@ TEST_F(PasswordPages, ACaseOnlyDifferenceIsAMismatchAndAMatchCommitsOnlyTheHash)
   calls.Clear();
   Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
   EXPECT_EQ(Messages(), Strings{"SCR_MessagePresenter_C::showUserPasswordsMismatchScreen 0"});
-  EXPECT_TRUE(Data()->passwordMismatched());
   EXPECT_EQ(Data()->userPassword(), QString());
   HMI::SCR_MessagePresenter_C::Instance()->hideAll();
 
-  // Back on 231, which starts empty, and the same text twice.
-  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back);
-  Tap226(6);
+  // Back on 231, which starts empty instead of the placeholder, and the same text twice.
   page = Current<HMI::SCR_UserEditPasswordPresenter_C>();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(Keys()->cryptrographInputHeadValue(), QString());
+  EXPECT_FALSE(Keys()->inputBarTextIsSelected());
+  EXPECT_FALSE(Data()->passwordMismatched());
   Type(page, "New-pass2");
   Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
   confirm = Current<HMI::SCR_UserConfirmPasswordPresenter_C>();
@@ -781,6 +780,8 @@ TEST_F(AddUserPages, AddedPasswordsNeedAMatchAndAMismatchStartsPage238Empty) {
   Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
   EXPECT_EQ(Messages(), Strings{"SCR_MessagePresenter_C::showUserPasswordsMismatchScreen 1"});
   EXPECT_EQ(Data()->userPassword(), QString());
+  EXPECT_EQ(manager->getCurrentScreenID(), 238);
+  EXPECT_EQ(Keys()->cryptrographInputHeadValue(), QString());
   std::string hash;
   Level(1)->getUserPasswordMD5(3, hash);
   EXPECT_TRUE(hash.empty());

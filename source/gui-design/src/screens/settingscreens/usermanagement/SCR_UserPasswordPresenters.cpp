@@ -298,6 +298,9 @@ void SCR_UserConfirmPasswordPresenter_C::ConfirmButtonHandler() {
     users->clearSecrets();
     wipe();
     users->set_passwordMismatched(true);
+    // The new password is gone: it is typed again from an empty new-password page,
+    // under the message.
+    GUI_ScreenManager_C::Instance()->showScreen(m_adding ? kAddNewPasswordPage : kNewPasswordPage, false);
     messages->showUserPasswordsMismatchScreen(m_adding);
     return;
   }
