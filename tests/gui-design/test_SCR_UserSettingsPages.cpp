@@ -734,6 +734,23 @@ TEST_F(AddUserPages, TheThreeStepsCommitTheNewUserAtItsSlot) {
   EXPECT_TRUE(Data()->userIndexList().contains(3));
 }
 
+TEST_F(AddUserPages, ARefusedCommitOfTheOverviewSaysSoAndKeepsTheNewUser) {
+  doubles.settings.refusedWrites = {kGroups, kUsers};
+  auto* name = Start();
+  ASSERT_NE(name, nullptr);
+  Retype(name, QStringLiteral("Fritz"));
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  ASSERT_NE(Current<HMI::SCR_UserAddOverviewPresenter_C>(), nullptr);
+  calls.Clear();
+  Save();
+  EXPECT_EQ(manager->getCurrentScreenID(), 236);
+  EXPECT_EQ(Messages(), Strings{"SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen"});
+  std::string kept;
+  Level(1)->getUserName(3, kept);
+  EXPECT_EQ(kept, "Fritz");
+}
+
 TEST_F(AddUserPages, RenamingTheNewUserToAnothersNameIsRefusedAndToItsOwnAccepted) {
   auto* name = Start();
   ASSERT_NE(name, nullptr);
