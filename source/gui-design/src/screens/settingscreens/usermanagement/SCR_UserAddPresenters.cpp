@@ -112,10 +112,10 @@ void SCR_UserNameEntryBase_C::handleKeyEvent(QML_KeyEvent_E key) {
 SCR_UserAddUserNamePresenter_C::SCR_UserAddUserNamePresenter_C(int page) : SCR_UserNameEntryBase_C(page, 1) {}
 
 void SCR_UserAddUserNamePresenter_C::setupScreen() {
-  // The slot becomes active with the balance's language on every showing.
+  SCR_UserNameEntryBase_C::setupScreen();
+  // After the bars: the slot becomes active with the balance's language on every showing.
   if (auto* snapshot = SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "setupScreen"))
     if (SCR_MayManageUsers("setupScreen")) snapshot->setUserActivated(m_slot, true);
-  SCR_UserNameEntryBase_C::setupScreen();
 }
 
 void SCR_UserAddUserNamePresenter_C::finishSetup() {

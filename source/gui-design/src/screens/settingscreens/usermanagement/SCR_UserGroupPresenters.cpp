@@ -92,31 +92,31 @@ struct Application_ST {
   void (Snapshot::*store)(int, bool);
 };
 const Application_ST kApplications[] = {
-    {0, 0, QT_TRANSLATE_NOOP("SCR_UserEditRunApplicationsPresenter_C", "Weighing"), "weighing_header", nullptr},
-    {1, 1, QT_TRANSLATE_NOOP("SCR_UserEditRunApplicationsPresenter_C", "Counting"), "counting_header",
+    {0, 0, QT_TRANSLATE_NOOP("HMI::SCR_UserEditRunApplicationsPresenter_C", "Weighing"), "weighing_header", nullptr},
+    {1, 1, QT_TRANSLATE_NOOP("HMI::SCR_UserEditRunApplicationsPresenter_C", "Counting"), "counting_header",
      &Snapshot::setRunCountingOnOff},
-    {11, 2, QT_TRANSLATE_NOOP("SCR_UserEditRunApplicationsPresenter_C", "Check weighing"), "check_weighing_header",
+    {11, 2, QT_TRANSLATE_NOOP("HMI::SCR_UserEditRunApplicationsPresenter_C", "Check weighing"), "check_weighing_header",
      &Snapshot::setRunCheckWeighingOnOff},
-    {4, 3, QT_TRANSLATE_NOOP("SCR_UserEditRunApplicationsPresenter_C", "Dynamic weighing"), "dynamic_weighing_header",
-     &Snapshot::setRunDynamicWeighingOnOff},
-    {2, 4, QT_TRANSLATE_NOOP("SCR_UserEditRunApplicationsPresenter_C", "Percent weighing"), "percent_weighing_header",
-     &Snapshot::setRunPercentWeighingOnOff},
-    {3, 5, QT_TRANSLATE_NOOP("SCR_UserEditRunApplicationsPresenter_C", "Formulation"), "formulation_header",
+    {4, 3, QT_TRANSLATE_NOOP("HMI::SCR_UserEditRunApplicationsPresenter_C", "Dynamic weighing"),
+     "dynamic_weighing_header", &Snapshot::setRunDynamicWeighingOnOff},
+    {2, 4, QT_TRANSLATE_NOOP("HMI::SCR_UserEditRunApplicationsPresenter_C", "Percent weighing"),
+     "percent_weighing_header", &Snapshot::setRunPercentWeighingOnOff},
+    {3, 5, QT_TRANSLATE_NOOP("HMI::SCR_UserEditRunApplicationsPresenter_C", "Formulation"), "formulation_header",
      &Snapshot::setRunFormulationOnOff},
-    {19, 6, QT_TRANSLATE_NOOP("SCR_UserEditRunApplicationsPresenter_C", "Totaling"), "totaling_header",
+    {19, 6, QT_TRANSLATE_NOOP("HMI::SCR_UserEditRunApplicationsPresenter_C", "Totaling"), "totaling_header",
      &Snapshot::setRunTotalingOnOff},
-    {26, 7, QT_TRANSLATE_NOOP("SCR_UserEditRunApplicationsPresenter_C", "Back weighing"), "back_weighing_header",
+    {26, 7, QT_TRANSLATE_NOOP("HMI::SCR_UserEditRunApplicationsPresenter_C", "Back weighing"), "back_weighing_header",
      &Snapshot::setRunBackWeighingOnOff},
-    {9, 8, QT_TRANSLATE_NOOP("SCR_UserEditRunApplicationsPresenter_C", "Differential weighing"),
+    {9, 8, QT_TRANSLATE_NOOP("HMI::SCR_UserEditRunApplicationsPresenter_C", "Differential weighing"),
      "differential_weighing_header", &Snapshot::setRunDiffWeighingOnOff},
-    {7, 9, QT_TRANSLATE_NOOP("SCR_UserEditRunApplicationsPresenter_C", "Density"), "density_header",
+    {7, 9, QT_TRANSLATE_NOOP("HMI::SCR_UserEditRunApplicationsPresenter_C", "Density"), "density_header",
      &Snapshot::setRunDensityOnOff},
-    {10, 11, QT_TRANSLATE_NOOP("SCR_UserEditRunApplicationsPresenter_C", "Pipette check"), "pipette_check_header",
+    {10, 11, QT_TRANSLATE_NOOP("HMI::SCR_UserEditRunApplicationsPresenter_C", "Pipette check"), "pipette_check_header",
      &Snapshot::setRunPipetteCheckOnOff},
-    {12, 12, QT_TRANSLATE_NOOP("SCR_UserEditRunApplicationsPresenter_C", "Factor weighing"), "factor_weighing_header",
-     &Snapshot::setRunFactorWeighingOnOff},
-    {13, 12, QT_TRANSLATE_NOOP("SCR_UserEditRunApplicationsPresenter_C", "Factor weighing"), "factor_weighing_header",
-     &Snapshot::setRunFactorWeighingOnOff},
+    {12, 12, QT_TRANSLATE_NOOP("HMI::SCR_UserEditRunApplicationsPresenter_C", "Factor weighing"),
+     "factor_weighing_header", &Snapshot::setRunFactorWeighingOnOff},
+    {13, 12, QT_TRANSLATE_NOOP("HMI::SCR_UserEditRunApplicationsPresenter_C", "Factor weighing"),
+     "factor_weighing_header", &Snapshot::setRunFactorWeighingOnOff},
 };
 
 const Application_ST* ApplicationOfType(uint32_t type) {
@@ -373,7 +373,7 @@ void SCR_UserEditRunApplicationsPresenter_C::createItemWithAppType(BalanceBusine
   const bool locked = application->store == nullptr || m_group == kAdministrators;
   createLeftIconLabelCheckboxIconNewItem(
       container, application->row, application->icon,
-      QCoreApplication::translate("SCR_UserEditRunApplicationsPresenter_C", application->label), on,
+      QCoreApplication::translate("HMI::SCR_UserEditRunApplicationsPresenter_C", application->label), on,
       locked ? State_AN : State_AE);
 }
 
