@@ -505,6 +505,13 @@ class PasswordPages : public UserPages {
   void Type(HMI::SCR_UserTextEntryPresenter_C* page, const char* text) {
     for (const char* c = text; *c != '\0'; ++c) page->alphaKeyHandle(QChar::fromLatin1(*c));
   }
+  // Types the text, confirms, and answers the page then shown.
+  template <typename Next>
+  Next* Enter(HMI::SCR_UserTextEntryPresenter_C* page, const char* text) {
+    Type(page, text);
+    Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+    return Current<Next>();
+  }
 };
 
 TEST_F(PasswordPages, OnesOwnPasswordNeedsTheOldOneAndWrongOnesCountAsFailedLogins) {
@@ -574,9 +581,7 @@ TEST_F(PasswordPages, WithoutTheRightThereIsNoSwitch) {
   Tap226(6);
   auto* old = Current<HMI::SCR_UserOldPasswordPresenter_C>();
   ASSERT_NE(old, nullptr);
-  Type(old, "Old-pass1");
-  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
-  auto* page = Current<HMI::SCR_UserEditPasswordPresenter_C>();
+  auto* page = Enter<HMI::SCR_UserEditPasswordPresenter_C>(old, "Old-pass1");
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(Keys()->ContentTitleType(), GUI_QMLDefinitions_C::QML_ContentTitleType_E_Normal);
   page->contentTitleOnOffSwitch(false);
@@ -593,9 +598,7 @@ TEST_F(PasswordPages, ACaseOnlyDifferenceIsAMismatchAndAMatchCommitsOnlyTheHash)
   Tap226(6);
   auto* page = Current<HMI::SCR_UserEditPasswordPresenter_C>();
   ASSERT_NE(page, nullptr);
-  Type(page, "New-pass2");
-  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
-  auto* confirm = Current<HMI::SCR_UserConfirmPasswordPresenter_C>();
+  auto* confirm = Enter<HMI::SCR_UserConfirmPasswordPresenter_C>(page, "New-pass2");
   ASSERT_NE(confirm, nullptr);
   EXPECT_EQ(Data()->userPassword(), QStringLiteral("New-pass2"));
   Type(confirm, "new-pass2");
@@ -611,9 +614,7 @@ TEST_F(PasswordPages, ACaseOnlyDifferenceIsAMismatchAndAMatchCommitsOnlyTheHash)
   EXPECT_EQ(Keys()->cryptrographInputHeadValue(), QString());
   EXPECT_FALSE(Keys()->inputBarTextIsSelected());
   EXPECT_FALSE(Data()->passwordMismatched());
-  Type(page, "New-pass2");
-  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
-  confirm = Current<HMI::SCR_UserConfirmPasswordPresenter_C>();
+  confirm = Enter<HMI::SCR_UserConfirmPasswordPresenter_C>(page, "New-pass2");
   ASSERT_NE(confirm, nullptr);
   Type(confirm, "New-pass2");
   calls.Clear();
@@ -653,6 +654,18 @@ class AddUserPages : public UserPages {
   void Retype(HMI::SCR_UserTextEntryPresenter_C* page, const QString& text) {
     page->inputBarKeyHandle(2);
     for (QChar c : text) page->alphaKeyHandle(c);
+  }
+  // From the name page with this name through the group step with this group.
+  HMI::SCR_UserAddOverviewPresenter_C* ToOverview(HMI::SCR_UserAddUserNamePresenter_C* name, const QString& text,
+                                                  int group) {
+    Retype(name, text);
+    Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+    auto* groups = Current<HMI::SCR_UserAddAssignedGroupPresenter_C>();
+    EXPECT_NE(groups, nullptr);
+    if (groups == nullptr) return nullptr;
+    groups->contentItemClicked(kTab1, group);
+    Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+    return Current<HMI::SCR_UserAddOverviewPresenter_C>();
   }
 };
 
@@ -696,13 +709,7 @@ TEST_F(AddUserPages, TheThreeStepsCommitTheNewUserAtItsSlot) {
   name->alphaKeyHandle(u'w');
   EXPECT_EQ(name->text().size(), 22);
   EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QStringLiteral("1...22 characters"));
-  Retype(name, QStringLiteral("Carla"));
-  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
-  auto* group = Current<HMI::SCR_UserAddAssignedGroupPresenter_C>();
-  ASSERT_NE(group, nullptr);
-  group->contentItemClicked(kTab1, 2);
-  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
-  ASSERT_NE(Current<HMI::SCR_UserAddOverviewPresenter_C>(), nullptr);
+  ASSERT_NE(ToOverview(name, QStringLiteral("Carla"), 2), nullptr);
 
   // The first name page keeps no save button the keyboard before left off.
   Keys()->set_UsPsSaveButtonActive(false);
@@ -814,12 +821,7 @@ TEST_F(AddUserPages, WithTheRealBusinessLayerTheRecordsAndTheActivityLogFollow) 
   } release{history};
   auto* name = Start();
   ASSERT_NE(name, nullptr);
-  Retype(name, QStringLiteral("Carla"));
-  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
-  auto* group = Current<HMI::SCR_UserAddAssignedGroupPresenter_C>();
-  ASSERT_NE(group, nullptr);
-  group->contentItemClicked(kTab1, 2);
-  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  ASSERT_NE(ToOverview(name, QStringLiteral("Carla"), 2), nullptr);
   Save();
   ASSERT_EQ(manager->getCurrentScreenID(), 218);
   Snapshots()->dropParameterSnapshotArray();
