@@ -328,8 +328,8 @@ TEST(PageTable, EveryPageGivesTheSourceAndPresenterOfTheTable) {
     if (auto* stub = dynamic_cast<HMI::SCR_StubPresenter_C*>(presenter.get())) {
       EXPECT_EQ(stub->arguments(), row->second.arguments);
     }
-    // The login page logs its construction, as its page asks.
-    if (page != 219) EXPECT_EQ(console, "");
+    // The login page and the new-password pages log their construction, as their pages ask.
+    if (page != 219 && page != 231 && page != 238) EXPECT_EQ(console, "");
   }
 }
 

@@ -37,6 +37,7 @@
 #include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsTopLevelPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserLoginPresenter.h"
+#include "screens/settingscreens/usermanagement/SCR_UserSettingsPresenters.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserResetPasswordPresenters.h"
 
@@ -397,11 +398,12 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        {"RestoreAppStatus 51400 12", "RestoreAppStatus 51401 14", "RestoreAppStatus 51402 13",
         "RestoreAppStatus 51403 15", "RestoreAppStatus 51404 16", "RestoreAppStatus 51405 17",
         "RestoreAppStatus 51407 19", "RestoreAppStatus 51406 18", "restartBalance 0"}},
-      {"bottom 105 deletes the user",
+      // Nobody who may manage users is logged in: page 226 refuses to delete.
+      {"bottom 105 reaches page 226, which keeps a protected user",
        {Bottom(105)},
        0,
        kNone,
-       {"SCR_UserManagementUserTopLevelPresenter_C::deleteSeletedUser 226"},
+       {},
        std::nullopt,
        226,
        Make<HMI::SCR_UserManagementUserTopLevelPresenter_C>()},

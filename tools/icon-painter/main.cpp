@@ -1321,6 +1321,20 @@ const std::map<std::string, Painter>& DeviceFlowIcons() {
   return icons;
 }
 
+// The settings of a user: the password row while it is off, and the delete key.
+const std::map<std::string, Painter>& UserSettingIcons() {
+  static const std::map<std::string, Painter> icons = [] {
+    std::map<std::string, Painter> icons;
+    icons["key_OFF_header"] = [](QPainter& p) {
+      HistoryIcons().at("key_header")(p);
+      p.drawLine(QPointF(8, 40), QPointF(40, 8));
+    };
+    icons["delete_action_center_1"] = [](QPainter& p) { Trash(p, kBlue); };
+    return icons;
+  }();
+  return icons;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -1343,6 +1357,7 @@ int main(int argc, char* argv[]) {
   all.insert(HistoryDetailIcons().begin(), HistoryDetailIcons().end());
   all.insert(TimeZoneIcons().begin(), TimeZoneIcons().end());
   all.insert(DeviceFlowIcons().begin(), DeviceFlowIcons().end());
+  all.insert(UserSettingIcons().begin(), UserSettingIcons().end());
   for (const auto& [name, paint] : all) {
     QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

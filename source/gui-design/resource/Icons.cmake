@@ -13,6 +13,8 @@ set(GUI_ICONS
   language_time_header_dark plus_action_center_1)
 # The login pages (their key and user-group titles are the history details').
 list(APPEND GUI_ICONS more_header_dark user_settings_header_dark)
+# The settings of a user: the password row while off, the delete key.
+list(APPEND GUI_ICONS key_OFF_header delete_action_center_1)
 # The activity selection area's tiles, the notification and status rows' icons.
 list(APPEND GUI_ICONS
   back_weighing_header back_weighing_header_on back_weighing_header_tile balance_header_dark brevolt_header

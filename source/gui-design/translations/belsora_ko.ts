@@ -321,6 +321,73 @@ Printers</source>
     </message>
 </context>
 <context>
+    <name>GroupTopLevelScreen</name>
+    <message>
+        <source>Run adjustments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active (All)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigned users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General configuration permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::GUI_ScreenUtility_C</name>
     <message>
         <source>1...22 characters - Unique name</source>
@@ -6572,6 +6639,130 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_UserAddAssignedGroupPresenter_C</name>
+    <message>
+        <source>Assigned group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_UserConfirmPasswordPresenter_C</name>
+    <message>
+        <source>Confirm password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_UserEditAssignedGroupPresenter_C</name>
+    <message>
+        <source>Assigned group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_UserEditGroupNamePresenter_C</name>
+    <message>
+        <source>1...22 characters - Unique name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1...22 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_UserEditLanguagePresenter_C</name>
+    <message>
+        <source>User language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_UserEditNamePartBase_C</name>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0...22 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_UserEditPasswordPresenter_C</name>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_UserEditRunApplicationsPresenter_C</name>
+    <message>
+        <source>Weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differential weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pipette check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_UserLoginMorePresenter_C</name>
     <message>
         <source>More</source>
@@ -6619,6 +6810,13 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_UserManagementGroupTopLevelPresenter_C</name>
+    <message>
+        <source>(All)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_UserManagerPresenter_C</name>
     <message numerus="yes">
         <source>Wait %n minute(s)</source>
@@ -6648,6 +6846,43 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_UserNameEntryBase_C</name>
+    <message>
+        <source>1...22 characters - Unique name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1...22 characters - Invalid name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1...22 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_UserOldPasswordPresenter_C</name>
+    <message>
+        <source>Old password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1...22 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_UserPasswordPageBase_C</name>
+    <message>
+        <source>1...22 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_UserResetPasswordBase_C</name>
     <message>
         <source>1...22 characters</source>
@@ -6665,6 +6900,49 @@ ment</source>
     <name>HMI::SCR_UserResetPasswordPresenter_C</name>
     <message>
         <source>New password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_UserRowsPresenter_C</name>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigned group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -67,6 +67,21 @@ Item {
             verify(part(page, "letters").visible)
         }
 
+        // A refused user or group name shows the warning, not the switch, and keeps the keys.
+        function test_nameWarningInsteadOfTheSwitch() {
+            KeyBoardData.set_isUsernameKeyboard(true)
+            KeyBoardData.set_alphaKeyBoardContentOnOff(true)
+            KeyBoardData.set_ContentTitleType(QMLTypeDefinition.QML_ContentTitleType_E_WithOneControl)
+            RegularScreenData.contentTitleControl1Type = QMLTypeDefinition.QML_ContentTitleControlType_E_ValueWarning
+            const page = createPage("PasswordAlphaKeyBoardScreen.qml")
+            verify(part(page, "nameWarning").visible)
+            verify(!part(page, "passwordSwitch").visible)
+            verify(part(page, "letters").visible)
+            RegularScreenData.contentTitleControl1Type = 0
+            KeyBoardData.set_ContentTitleType(QMLTypeDefinition.QML_ContentTitleType_E_Normal)
+            verify(!part(page, "nameWarning").visible)
+        }
+
         function test_textPages(data) {
             KeyBoardData.set_isUsernameKeyboard(false)
             KeyBoardData.set_isTimeServerKeyboard(true)

@@ -16,6 +16,7 @@
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "common/UTL_Base64.h"
 #include "common/UTL_Password.h"
+#include "models/GUI_GroupRights.h"
 #include "system/SYS_Debug.h"
 #include "system/SYS_Path.h"
 #include "time/SYS_TimeManager_C.h"
@@ -70,18 +71,18 @@ static_assert(offsetof(CFG_UserManagement_PasswordRequestCode_ST, clock) == 96);
 static_assert(offsetof(CFG_UserManagement_PasswordRequestCode_ST, valid) == 104);
 
 // Right bytes of a group record.
-constexpr size_t kRunApplications = 89;
-constexpr size_t kRunAdjustments = 90;
-constexpr size_t kRunTests = 91;
-constexpr size_t kQuickSettings = 92;
-constexpr size_t kConfigureApplications = 93;
-constexpr size_t kQualityManagement = 94;  // also the right to block the balance
-constexpr size_t kGeneralSettingsRight = 95;
-constexpr size_t kUserManagementRight = 96;
-constexpr size_t kActivityLog = 97;
-constexpr size_t kOverwriteResults = 98;
-constexpr size_t kFirstApplicationRight = 99;
-constexpr size_t kLastApplicationRight = 110;
+constexpr size_t kRunApplications = GroupRights::kRunApplications;
+constexpr size_t kRunAdjustments = GroupRights::kRunAdjustments;
+constexpr size_t kRunTests = GroupRights::kRunTests;
+constexpr size_t kQuickSettings = GroupRights::kQuickSettings;
+constexpr size_t kConfigureApplications = GroupRights::kConfigureApplications;
+constexpr size_t kQualityManagement = GroupRights::kQualityManagement;
+constexpr size_t kGeneralSettingsRight = GroupRights::kGeneralSettings;
+constexpr size_t kUserManagementRight = GroupRights::kUserManagement;
+constexpr size_t kActivityLog = GroupRights::kShowActivityLog;
+constexpr size_t kOverwriteResults = GroupRights::kCancelResults;
+constexpr size_t kFirstApplicationRight = GroupRights::kFirstApplication;
+constexpr size_t kLastApplicationRight = GroupRights::kLastApplication;
 
 constexpr uint32_t kRequestLifetime = 604800;  // seconds, 7 days
 
@@ -113,35 +114,7 @@ int FindUser(const CFG_UserList_ST& list, const std::string& name, bool activeOn
 
 // The application's right byte, 0 for applications without one.
 size_t ApplicationRight(BalanceBusiness::APP_ApplicationType_E app) {
-  switch (static_cast<uint32_t>(app)) {
-    case 26:
-      return 99;  // back weighing
-    case 11:
-      return 100;  // check weighing
-    case 4:
-      return 101;  // dynamic weighing
-    case 12:
-    case 13:
-      return 102;  // free factor multiplication and division
-    case 3:
-      return 103;  // formulation
-    case 2:
-      return 104;  // percent weighing
-    case 19:
-      return 105;  // totaling
-    case 1:
-      return 106;  // piece counting
-    case 10:
-      return 107;  // pipette
-    case 0:
-      return 108;  // basic weighing
-    case 9:
-      return 109;  // differential weighing
-    case 7:
-      return 110;  // density
-    default:
-      return 0;
-  }
+  return GroupRights::ApplicationByte(static_cast<uint32_t>(app));
 }
 
 uint8_t Right(const CFG_UserGroup_ST& group, size_t byte) { return group.rights[byte - kRunApplications]; }

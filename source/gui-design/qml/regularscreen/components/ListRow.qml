@@ -179,8 +179,13 @@ Item {
 
         objectName: "values"
         x: icons.x - width - (row.valueShown !== "" || row.valueSubShown !== "" ? 12 : 0)
-        width: row.valueShown === "" && row.valueSubShown === "" ? 0
-               : Math.min(Math.max(valueText.implicitWidth, valueSub.implicitWidth), (row.width - 2 * row.inset) * 0.45)
+        // The natural width is read first: a value that arrives after the row was built
+        // must find the binding listening to it.
+        width: {
+            const natural = Math.max(valueText.implicitWidth, valueSub.implicitWidth)
+            return row.valueShown === "" && row.valueSubShown === "" ? 0
+                   : Math.min(natural, (row.width - 2 * row.inset) * 0.45)
+        }
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 

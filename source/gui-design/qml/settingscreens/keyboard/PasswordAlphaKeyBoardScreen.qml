@@ -25,8 +25,32 @@ AlphaKeyboardPage {
 
     // The new password after a reset (460) may be left off: a switch in the title row,
     // and no keys while it is off.
-    readonly property bool withSwitch: KeyBoardData.ContentTitleType
-                                       === QMLTypeDefinition.QML_ContentTitleType_E_WithOneControl
+    readonly property bool withControl: KeyBoardData.ContentTitleType
+                                        === QMLTypeDefinition.QML_ContentTitleType_E_WithOneControl
+    // A refused user or group name puts a warning there instead: it opens the message.
+    readonly property bool withWarning: page.withControl && RegularScreenData.contentTitleControl1Type
+                                        === QMLTypeDefinition.QML_ContentTitleControlType_E_ValueWarning
+    readonly property bool withSwitch: page.withControl && !page.withWarning
+
+    Image {
+        objectName: "nameWarning"
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        y: 8
+        width: 40
+        height: 40
+        visible: page.withWarning
+        source: visible ? "qrc:///icons/warning_modifier_workaction" : ""
+
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -8
+            onClicked: {
+                DeviceUtility.beepOnKey()
+                ScreenManager.onGlobalKeyPress(QMLTypeDefinition.QML_KeyEvent_E_WarningMessage)
+            }
+        }
+    }
 
     RowOnOff {
         objectName: "passwordSwitch"

@@ -35,6 +35,7 @@
 #include "screens/settingscreens/usermanagement/SCR_UserLoginPresenter.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserResetPasswordPresenters.h"
+#include "screens/settingscreens/usermanagement/SCR_UserSettingsPresenters.h"
 #include "screens/specialscreens/SCR_LevelingAdjustmentPresenter.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"

@@ -21,8 +21,8 @@ void Set(SCR_OwnTitlePresenter_C* self, T& member, const T& value, void (SCR_Own
 SCR_OwnTitlePresenter_C::SCR_OwnTitlePresenter_C(int page)
     : SCR_SettingBasePresenter_C(page, 0, static_cast<SettingsType_E>(0), false) {}
 
-SCR_OwnTitlePresenter_C::SCR_OwnTitlePresenter_C(int page, unsigned char level, SettingsType_E type)
-    : SCR_SettingBasePresenter_C(page, level, type, false) {}
+SCR_OwnTitlePresenter_C::SCR_OwnTitlePresenter_C(int page, unsigned char level, SettingsType_E type, bool lowestLevel)
+    : SCR_SettingBasePresenter_C(page, level, type, lowestLevel) {}
 
 void SCR_OwnTitlePresenter_C::set_ContentTitleType(int value) {
   Set(this, m_ContentTitleType, value, &SCR_OwnTitlePresenter_C::ContentTitleTypeChanged);

@@ -23,8 +23,9 @@ class SCR_OwnTitlePresenter_C : public SCR_SettingBasePresenter_C {
  public:
   // A panel page below no snapshot level.
   explicit SCR_OwnTitlePresenter_C(int page);
-  // A list page on a snapshot level of its settings area.
-  SCR_OwnTitlePresenter_C(int page, unsigned char level, SettingsType_E type);
+  // A setting page of that level and settings area; a list page that is a lowest level
+  // drops its edits on Cancel without a question.
+  SCR_OwnTitlePresenter_C(int page, unsigned char level, SettingsType_E type, bool lowestLevel = false);
 
   int ContentTitleType() const { return m_ContentTitleType; }
   QString ContentTitleMainText() const { return m_ContentTitleMainText; }

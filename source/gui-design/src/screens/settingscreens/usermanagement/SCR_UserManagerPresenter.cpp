@@ -55,15 +55,30 @@ SCR_UserManagerPresenter_C::SCR_UserManagerPresenter_C(int page) : SCR_OwnTitleP
 
 SCR_UserManagerPresenter_C::~SCR_UserManagerPresenter_C() { Regular()->set_tableIndex(kGeneral); }
 
-SCR_UserManagermentSnapshot_C* SCR_UserManagerPresenter_C::snapshot(const char* function) const {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
+SCR_UserManagermentSnapshot_C* SCR_UserSnapshot(SCR_BasicSnapshot_C* snapshot, const char* source,
+                                                const char* function) {
+  if (snapshot == nullptr) {
+    SYS_DEBUG_Message(source, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
     return nullptr;
   }
-  auto* snapshot = dynamic_cast<SCR_UserManagermentSnapshot_C*>(m_pCurrentSnapshot);
-  if (snapshot == nullptr)
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
-  return snapshot;
+  auto* users = dynamic_cast<SCR_UserManagermentSnapshot_C*>(snapshot);
+  if (users == nullptr)
+    SYS_DEBUG_Message(source, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
+  return users;
+}
+
+int SCR_EditedUserSlot() {
+  const int slot = Users()->editOrAddUserIndex();
+  return slot >= 0 && slot < kSlots ? slot : SCR_UserManagermentSnapshot_C::kNoUser;
+}
+
+std::string SCR_ToUtf8(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+SCR_UserManagermentSnapshot_C* SCR_UserManagerPresenter_C::snapshot(const char* function) const {
+  return SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, function);
 }
 
 int SCR_UserManagerPresenter_C::tab() const { return Regular()->tableIndex(); }

@@ -5,6 +5,7 @@
 // opening another user's row, the General or a Groups item are checked again here.
 // GUI thread only; created by the page factory on each visit.
 
+#include <string>
 #include <vector>
 
 #include "screens/settingscreens/SCR_OwnTitlePresenter.h"
@@ -46,5 +47,17 @@ class SCR_UserManagerPresenter_C : public SCR_OwnTitlePresenter_C {
 // The logged-in user's user-management right, checked again before an action of the
 // user-management pages; a refusal is logged with the action's name.
 [[nodiscard]] bool SCR_MayManageUsers(const char* function);
+
+// The page's snapshot as the user-management snapshot; null, logged at FAIL with the
+// page's source path and the operation, when it is missing or of another kind.
+SCR_UserManagermentSnapshot_C* SCR_UserSnapshot(SCR_BasicSnapshot_C* snapshot, const char* source,
+                                                const char* function);
+
+// The user slot the sub-pages work on (editOrAddUserIndex); 21, which every user
+// operation refuses, when it is out of range.
+int SCR_EditedUserSlot();
+
+// A text as the snapshot keeps it.
+std::string SCR_ToUtf8(const QString& text);
 
 }  // namespace HMI

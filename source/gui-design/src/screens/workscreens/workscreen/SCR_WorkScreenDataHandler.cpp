@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
@@ -516,6 +517,9 @@ void SCR_WorkScreenDataHandler_C::setWeighAidTargetToleranceConfig(
 }
 
 bool SCR_WorkScreenDataHandler_C::updateUserManagementAccess() {
+  // For tests that watch the pages refresh the rights.
+  if (BalanceBusiness::SYS_CallRecorder::IsSet())
+    BalanceBusiness::SYS_CallRecorder::Record("SCR_WorkScreenDataHandler_C::updateUserManagementAccess");
   auto* users = GUI_UserManagement_C::Instance();
   set_isUserMgmtActive(users->isActived());
   set_isRunApplicationsAccessOn(users->canRunApplications());

@@ -53,16 +53,26 @@ void SCR_SettingsLanguagePresenter_C::addLanguage(QObject* container, int langua
                                language == m_selected, State_AE);
 }
 
+std::vector<int> SCR_ListedLanguages(bool later) {
+  std::vector<int> listed;
+  if (later) {
+    for (int language : kLaterGroups)
+      if (HasName(language)) listed.push_back(language);
+    return listed;
+  }
+  for (int language = 0; language <= kFirstGroupEnd; ++language)
+    if (language != kRussian && HasName(language)) listed.push_back(language);
+  return listed;
+}
+
 void SCR_SettingsLanguagePresenter_C::createGenericContentItems(QObject* container) {
   if (container == nullptr) return;
-  for (int language = 0; language <= kFirstGroupEnd; ++language)
-    if (language != kRussian && HasName(language)) addLanguage(container, language);
+  for (int language : SCR_ListedLanguages(false)) addLanguage(container, language);
   LanguageIndexConvert(container);
 }
 
 void SCR_SettingsLanguagePresenter_C::LanguageIndexConvert(QObject* container) {
-  for (int language : kLaterGroups)
-    if (HasName(language)) addLanguage(container, language);
+  for (int language : SCR_ListedLanguages(true)) addLanguage(container, language);
 }
 
 void SCR_SettingsLanguagePresenter_C::contentItemClicked(int tab, int item) {

@@ -5,6 +5,8 @@
 // language is only stored.
 // GUI thread only; owned by the screen manager, not kept on the stack.
 
+#include <vector>
+
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
 
 namespace BalanceBusiness {
@@ -34,5 +36,9 @@ class SCR_SettingsLanguagePresenter_C : public SCR_SettingBasePresenter_C {
 
   int m_selected{0};
 };
+
+// The language codes a language list offers, each only with a name: the first group
+// (Russian never), or the later one (Portuguese, Turkish, Chinese, Japanese, Korean).
+std::vector<int> SCR_ListedLanguages(bool later);
 
 }  // namespace HMI

@@ -10,6 +10,7 @@
 #include "balanceinterface/UI_SettingAccess.h"
 #include "common/UTL_Password.h"
 #include "managers/GUI_TranslatorManager.h"
+#include "models/GUI_GroupRights.h"
 #include "models/GUI_UserManagement.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_ItemFields.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_ItemSnapshot.h"
@@ -72,25 +73,27 @@ constexpr size_t kHashField = CFG_UserManagement_User_ST::kHashField;
 constexpr size_t kGroupName = offsetof(CFG_UserManagement_Group_ST, name);
 constexpr size_t kGroupNameField = sizeof(CFG_UserManagement_Group_ST::name);
 constexpr size_t kValidByte = offsetof(CFG_UserManagement_Group_ST, valid);
-constexpr size_t kRunAdjustments = 90;
-constexpr size_t kRunTests = 91;
-constexpr size_t kConfigApplications = 93;
-constexpr size_t kQualityManagement = 94;
-constexpr size_t kGeneralSettings = 95;
-constexpr size_t kUserManagement = 96;
-constexpr size_t kShowActivityLog = 97;
-constexpr size_t kCancelResults = 98;
-constexpr size_t kRunBackWeighing = 99;
-constexpr size_t kRunCheckWeighing = 100;
-constexpr size_t kRunDynamicWeighing = 101;
-constexpr size_t kRunFactorWeighing = 102;
-constexpr size_t kRunFormulation = 103;
-constexpr size_t kRunPercentWeighing = 104;
-constexpr size_t kRunTotaling = 105;
-constexpr size_t kRunCounting = 106;
-constexpr size_t kRunPipetteCheck = 107;
-constexpr size_t kRunDiffWeighing = 109;
-constexpr size_t kRunDensity = 110;
+namespace R = GroupRights;
+constexpr size_t kRunAdjustments = R::kRunAdjustments;
+constexpr size_t kRunTests = R::kRunTests;
+constexpr size_t kConfigApplications = R::kConfigureApplications;
+constexpr size_t kQualityManagement = R::kQualityManagement;
+constexpr size_t kGeneralSettings = R::kGeneralSettings;
+constexpr size_t kUserManagement = R::kUserManagement;
+constexpr size_t kShowActivityLog = R::kShowActivityLog;
+constexpr size_t kCancelResults = R::kCancelResults;
+constexpr size_t kRunBackWeighing = R::ApplicationByte(26);
+constexpr size_t kRunCheckWeighing = R::ApplicationByte(11);
+constexpr size_t kRunDynamicWeighing = R::ApplicationByte(4);
+constexpr size_t kRunFactorWeighing = R::ApplicationByte(12);
+constexpr size_t kRunFormulation = R::ApplicationByte(3);
+constexpr size_t kRunPercentWeighing = R::ApplicationByte(2);
+constexpr size_t kRunTotaling = R::ApplicationByte(19);
+constexpr size_t kRunCounting = R::ApplicationByte(1);
+constexpr size_t kRunPipetteCheck = R::ApplicationByte(10);
+constexpr size_t kRunDiffWeighing = R::ApplicationByte(9);
+constexpr size_t kRunDensity = R::ApplicationByte(7);
+static_assert(kValidByte == R::kValid);
 static_assert(kGroupNameField == kText && kValidByte == 111);
 static_assert(kRunAdjustments > offsetof(CFG_UserManagement_Group_ST, rights) && kRunDensity < kValidByte);
 
