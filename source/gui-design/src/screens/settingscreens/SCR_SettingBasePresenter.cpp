@@ -172,6 +172,7 @@ void SCR_SettingBasePresenter_C::commitFinished(int result) {
   }
   // Level 1 keeps its copy: the screen stays with its save menu, Confirm tries again.
   m_pCurrentSnapshot = Manager()->getCurrentParameterSnapshot();
+  commitRefused();
   showSaveMenu();
   updateSaveButton();
   SCR_MessagePresenter_C::Instance()->showSettingsNotSavedMessageScreen();

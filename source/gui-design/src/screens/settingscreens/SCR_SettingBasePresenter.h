@@ -97,6 +97,8 @@ class SCR_SettingBasePresenter_C : public SCR_RegularBasePresenter_C {
   void commitAndLeave();
   // Where a saved commit leaves to; the previous screen unless a screen says otherwise.
   virtual void leaveAfterSave();
+  // A commit that did not save, before the message; the screen stays with its edits.
+  virtual void commitRefused() {}
 
   int m_ActionBarCenterType{0};
   int m_ActionBarBottomColor{0};
