@@ -1,12 +1,12 @@
 #include "screens/settingscreens/generalsettings/general/SCR_GeneralPowerSaveModePresenters.h"
 
-#include <QStringList>
 #include <bit>
 #include <string>
 
 #include "balanceinterface/UI_SettingAccess.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
 #include "screens/settingscreens/generalsettings/general/SCR_GeneralPageSupport.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_GeneralSnapshot.h"
 #include "system/SYS_Debug.h"
@@ -207,23 +207,13 @@ void SCR_GeneralPowerSaveTimePresenter_C::setupTimePicker() {
       m_start ? snapshot->getPowerSaveModeStartTime() : snapshot->getPowerSaveModeEndTime();
   // A stored time outside the day shows midnight rather than an hour the picker lacks.
   m_picker.setTimeValue(time.hour < 24 ? time.hour : 0, time.minute < 60 ? time.minute : 0);
-  showPickerTexts();
-}
-
-void SCR_GeneralPowerSaveTimePresenter_C::showPickerTexts() {
-  auto* data = Data();
-  const QStringList texts = m_picker.getPickerBarValue();
-  data->set_pickerItem1Value(texts.value(0));
-  data->set_pickerItem2Value(texts.value(1));
-  const QString icon = m_picker.getDotIcon();
-  data->set_pickerBarDotIcon(icon.isEmpty() ? QString() : GUI_ScreenManager_C::getIconImagePath(icon));
-  data->set_pickerBarAMPMText(m_picker.getAMPMText());
+  ShowTimePickerTexts(m_picker);
 }
 
 void SCR_GeneralPowerSaveTimePresenter_C::handlePickerKeyClicked(QML_PickerIndex_E picker, QML_PickerKey_E key) {
   if (!G::Granted(G::MayEditGeneral(), "handlePickerKeyClicked")) return;
   m_picker.handlePickerChanged(picker, key);
-  showPickerTexts();
+  ShowTimePickerTexts(m_picker);
   valueChanged();
 }
 

@@ -67,8 +67,6 @@ class SCR_GeneralPowerSaveTimePresenter_C : public SCR_SettingBasePresenter_C {
   bool editsStart() const { return m_start; }
 
  private:
-  void showPickerTexts();
-
   const bool m_start;
   SCR_TimePicker_C m_picker;
 };
