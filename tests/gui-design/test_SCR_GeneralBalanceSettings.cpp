@@ -368,6 +368,14 @@ TEST_F(GeneralBalanceSettings, PictureOfEveryRowWithThePanel) {
 // ---------------------------------------------------------------- the save
 
 TEST_F(GeneralBalanceSettings, SwitchingUserManagementOnLogsTheAdministratorInAndShowsPage172) {
+  // The administrator speaks Portuguese: the work screen's Brazilian flag tells the
+  // language was applied.
+  auto list = std::make_unique<BalanceBusiness::CFG_UserList_ST>();
+  ASSERT_TRUE(users->getUserListData(*list));
+  const int32_t portuguese = 19;
+  std::memcpy(list->users[0] + 428, &portuguese, sizeof portuguese);
+  ASSERT_TRUE(users->setUserListData(*list));
+  HMI::SCR_WorkScreenDataHandler_C::Instance()->set_isPortugalBrazilIcon(false);
   ASSERT_NE(Open(), nullptr);
   Tap(4);
   ASSERT_NE(Build<HMI::SCR_GeneralUserManagementPresenter_C>(), nullptr);
@@ -382,6 +390,7 @@ TEST_F(GeneralBalanceSettings, SwitchingUserManagementOnLogsTheAdministratorInAn
   EXPECT_EQ(CurrentUser(), "Administrator");
   EXPECT_TRUE(users->isActived());
   EXPECT_TRUE(HMI::SCR_WorkScreenDataHandler_C::Instance()->isUserMgmtActive());
+  EXPECT_TRUE(HMI::SCR_WorkScreenDataHandler_C::Instance()->isPortugalBrazilIcon());
   EXPECT_EQ(SaveCalls(),
             (Strings{"SCR_ActivityAreaDataHandler_C::UpdateAllApps",
                      "SCR_MessagePresenter_C::showUserManagementActiveSettingMessageScreen", "onUserManagementOnOff"}));
