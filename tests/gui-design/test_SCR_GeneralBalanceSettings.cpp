@@ -581,6 +581,9 @@ TEST_F(GeneralBalanceSettings, StandbyTimeIsValidFromOneToSixtyMinutesWhileOn) {
     EXPECT_EQ(page->text().toStdString(), row.text);
     EXPECT_EQ(page->checkCurrentValueValid(), row.valid);
     if (row.typed != nullptr) EXPECT_EQ(Keys()->NumberKeyboardSaveButtonActive(), row.valid);
+    // Confirm by key: an invalid time keeps the page.
+    Press(kConfirm);
+    EXPECT_EQ(manager->getCurrentScreenID(), row.valid ? 282 : 284);
     manager->showScreen(24, true);
     GuiTest::Flush();
     Snapshots()->dropParameterSnapshotArray();
@@ -619,6 +622,8 @@ TEST_F(GeneralBalanceSettings, PowerSavingNeedsADayAndTwoDifferentTimes) {
   auto* page = Build<HMI::SCR_GeneralPowerSaveModePresenter_C>();
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(page->checkCurrentValueValid());  // 08:00 to 08:00
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 285);
   // End work one minute later.
   Tap(1);
   ASSERT_EQ(manager->getCurrentScreenID(), 287);

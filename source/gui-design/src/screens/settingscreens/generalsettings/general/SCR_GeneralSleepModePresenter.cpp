@@ -105,6 +105,12 @@ void SCR_GeneralSleepModePresenter_C::inputBarKeyHandle(int type) {
 
 void SCR_GeneralSleepModePresenter_C::ConfirmButtonHandler() {
   if (!G::Granted(G::MayEditGeneral(), "ConfirmButtonHandler")) return;
+  // The inactive confirm button can still be reached by a key: an invalid time stays here.
+  if (!checkCurrentValueValid()) {
+    Keys()->setNumberInputBlinking(true, m_hint);
+    Keys()->set_NumberKeyboardSaveButtonActive(false);
+    return;
+  }
   SCR_SwitchedNumberEntryBase_C::ConfirmButtonHandler();
 }
 
