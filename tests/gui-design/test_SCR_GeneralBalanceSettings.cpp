@@ -107,10 +107,14 @@ class GeneralBalanceSettings : public GuiTest::UserScreens {
   }
   void TearDown() override {
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    Leave();
+    UserScreens::TearDown();
+  }
+  // Back on the work page with every copy dropped, as between the rows of a table.
+  void Leave() {
     manager->showScreen(24, true);
     GuiTest::Flush();
     Snapshots()->dropParameterSnapshotArray();
-    UserScreens::TearDown();
   }
 
   // Writes the fields into the store's record, the bytes after them as stored.
@@ -299,9 +303,7 @@ TEST_F(GeneralBalanceSettings, ValuesAndTheWorkingHoursPanelInTheClocksFormat) {
                        end + "|false|1\n"),
               std::string::npos)
         << all;
-    manager->showScreen(24, true);
-    GuiTest::Flush();
-    Snapshots()->dropParameterSnapshotArray();
+    Leave();
   }
   // Power saving off: no panel.
   g.powerSaveOn = 0;
@@ -517,9 +519,7 @@ TEST_F(GeneralBalanceSettings, BalanceIdCountsBytesAndRefusesWhatWouldPassThem) 
     std::string id;
     Level(2)->getBalanceIdName(id);
     EXPECT_EQ(id, row.accepted.toStdString());
-    manager->showScreen(24, true);
-    GuiTest::Flush();
-    Snapshots()->dropParameterSnapshotArray();
+    Leave();
   }
 }
 
@@ -584,9 +584,7 @@ TEST_F(GeneralBalanceSettings, StandbyTimeIsValidFromOneToSixtyMinutesWhileOn) {
     // Confirm by key: an invalid time keeps the page.
     Press(kConfirm);
     EXPECT_EQ(manager->getCurrentScreenID(), row.valid ? 282 : 284);
-    manager->showScreen(24, true);
-    GuiTest::Flush();
-    Snapshots()->dropParameterSnapshotArray();
+    Leave();
   }
 }
 
@@ -740,9 +738,7 @@ TEST_F(GeneralBalanceSettings, CancellingTheWarningPutsTheFirstChoiceBackAndKeep
     EXPECT_TRUE(row.page == 288 ? Level(2)->getCommunicationOnOff() : Level(2)->getUserManagementOnOff());
     EXPECT_TRUE(Level(2)->isModified());
     EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), GUI_QMLDefinitions_C::QML_ActionBarTop_E_BlueXButton);
-    manager->showScreen(24, true);
-    GuiTest::Flush();
-    Snapshots()->dropParameterSnapshotArray();
+    Leave();
   }
 }
 
