@@ -161,14 +161,7 @@ class GeneralBalanceSettings : public GuiTest::UserScreens {
     GuiTest::Flush();
     return List();
   }
-  SCR_GeneralTopLevelPresenter_C* List() {
-    auto* list = Current<SCR_GeneralTopLevelPresenter_C>();
-    EXPECT_NE(list, nullptr) << "page " << manager->getCurrentScreenID();
-    if (list == nullptr) return nullptr;
-    rows.calls.clear();
-    list->createContentItems(&rows, kTab1);
-    return list;
-  }
+  SCR_GeneralTopLevelPresenter_C* List() { return Build<SCR_GeneralTopLevelPresenter_C>(); }
   template <typename Page>
   Page* Current() {
     return dynamic_cast<Page*>(manager->getCurrentScreenPresenter());
