@@ -754,8 +754,30 @@ bool ScriptedSettingAccess::deviceOrServiceInterfaceIsAvailable(BalanceBusiness:
   return false;
 }
 
+// ---------------------------------------------------------------- the general balance settings
+
+bool RecordingBalanceAccess::GetAutoShutOffIsEnabled() {
+  return autoShutOffEnabled ? *autoShutOffEnabled : IMP_BalanceAccess_C::GetAutoShutOffIsEnabled();
+}
+
+bool RecordingBalanceAccess::onUserManagementOnOff() {
+  SYS_CallRecorder::Record("onUserManagementOnOff");
+  return IMP_BalanceAccess_C::onUserManagementOnOff();
+}
+
+bool ScriptedSettingAccess::isAutomaticSleepVisible() {
+  return automaticSleepVisible ? *automaticSleepVisible : IMP_SettingAccess_C::isAutomaticSleepVisible();
+}
+
+bool ScriptedSettingAccess::SetBalanceId(const char* id) {
+  SYS_CallRecorder::Record(std::string("SetBalanceId ") + (id != nullptr ? id : ""));
+  return IMP_SettingAccess_C::SetBalanceId(id);
+}
+
 void AccessDoubles::Reset() {
   balance.script = {};
+  balance.autoShutOffEnabled.reset();
+  settings.automaticSleepVisible.reset();
   settings.operatingMode = 0;
   settings.levelingStatus = 1;
   settings.items.clear();

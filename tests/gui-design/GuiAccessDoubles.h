@@ -240,6 +240,13 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   // The preset tare pages: recorded ("ActiveCurrentPresetTareValue"), answered by the script.
   bool ActiveCurrentPresetTareValue() override;
 
+  // The general balance settings: whether power saving may be configured (unset: the
+  // real implementation's); the user-management switch recorded ("onUserManagementOnOff")
+  // before the real call.
+  std::optional<bool> autoShutOffEnabled;
+  bool GetAutoShutOffIsEnabled() override;
+  bool onUserManagementOnOff() override;
+
  private:
   std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST> m_found;
 };
@@ -392,6 +399,13 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   unsigned short GetBalanceDecimalPlaces() override;
   int getApprovalRestrictionsBehavior(unsigned short& behavior) override;
   bool getPresetTareRange(double& low, double& high) override;
+
+  // The general balance settings: whether the standby row shows (unset: the real
+  // implementation's); the balance ID's writes recorded ("SetBalanceId <id>") before
+  // the real one.
+  std::optional<bool> automaticSleepVisible;
+  bool isAutomaticSleepVisible() override;
+  bool SetBalanceId(const char* id) override;
 };
 
 // What the scripted device access answers for the general settings top level.

@@ -33,6 +33,7 @@
 #include "screens/settingscreens/contextualsettings/applications/differentialweighing/SCR_DifferentialWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_CaptureModeSelectionPresenter.h"
+#include "screens/settingscreens/generalsettings/general/SCR_GeneralSwitchPresenters.h"
 #include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsTopLevelPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
@@ -538,11 +539,11 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        kNone,
        {"SCR_NotificationDataHandler_C::clearSchedulerList", "ActiveApplication 55"}},
       {"Cancel on bottom 121 cancels", {Bottom(121)}, 6, kNone, {"ExecuteProcessing 0 2"}},
-      {"Cancel on bottom page 289 restores user management",
+      {"Cancel on bottom page 289 hands the answer to the built page, which restores its choice",
        {Bottom(90, {.cancelPage = 289})},
        6,
        kNone,
-       {"SCR_GeneralUserManagementPresenter_C::restoreUserManagementInfo 289"},
+       {},
        std::nullopt,
        289,
        Make<HMI::SCR_GeneralUserManagementPresenter_C>()},
@@ -748,11 +749,11 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        std::nullopt,
        68,
        Make<HMI::SCR_CaptureModeSelectionPresenter_C>()},
-      {"Cancel on bottom page 288 restores the communication",
+      {"Cancel on bottom page 288 hands the answer to the built page, which restores its choice",
        {Bottom(90, {.cancelPage = 288})},
        6,
        kNone,
-       {"SCR_GeneralCommunicationPresenter_C::restoreCommunicationInfo 288"},
+       {},
        std::nullopt,
        288,
        Make<HMI::SCR_GeneralCommunicationPresenter_C>()},

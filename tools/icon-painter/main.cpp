@@ -1335,6 +1335,29 @@ const std::map<std::string, Painter>& UserSettingIcons() {
   return icons;
 }
 
+// The general balance settings: their header and the communication switch's two rows.
+void Connection(QPainter& p, bool broken) {
+  p.setPen(Stroke(kBlue));
+  const double gap = broken ? 5 : 0;
+  // A plug from the left and a socket from the right, meeting in the middle.
+  p.drawLine(QPointF(4, 24), QPointF(13, 24));
+  p.drawRoundedRect(QRectF(13, 16, 9 - gap, 16), 2, 2);
+  p.drawLine(QPointF(22 - gap, 20), QPointF(26 - gap, 20));
+  p.drawLine(QPointF(22 - gap, 28), QPointF(26 - gap, 28));
+  p.drawRoundedRect(QRectF(26 + gap, 16, 9 - gap, 16), 2, 2);
+  p.drawLine(QPointF(35, 24), QPointF(44, 24));
+  if (broken) p.drawLine(QPointF(16, 40), QPointF(32, 8));
+}
+
+const std::map<std::string, Painter>& GeneralSettingIcons() {
+  static const std::map<std::string, Painter> icons = {
+      {"settings_general_header_dark", [](QPainter& p) { Gear(p, kWhite); }},
+      {"connection_header", [](QPainter& p) { Connection(p, false); }},
+      {"connection_broken_header", [](QPainter& p) { Connection(p, true); }},
+  };
+  return icons;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -1358,6 +1381,7 @@ int main(int argc, char* argv[]) {
   all.insert(TimeZoneIcons().begin(), TimeZoneIcons().end());
   all.insert(DeviceFlowIcons().begin(), DeviceFlowIcons().end());
   all.insert(UserSettingIcons().begin(), UserSettingIcons().end());
+  all.insert(GeneralSettingIcons().begin(), GeneralSettingIcons().end());
   for (const auto& [name, paint] : all) {
     QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -100,6 +100,8 @@ list(APPEND GUI_ICONS
   service_header_dark)
 # The time zone page's way back from the cities to the regions.
 list(APPEND GUI_ICONS back_action_center_1)
+# The general balance settings: their header and the communication switch.
+list(APPEND GUI_ICONS settings_general_header_dark connection_header connection_broken_header)
 set(GUI_ICON_FILES)
 # The settings top levels: the applications' title icons, the identification rows.
 list(APPEND GUI_ICONS

@@ -1862,12 +1862,17 @@ TEST_F(ReportWorkScreen, ATitleSavedThroughTheReportPagesHeadsTheNextPrintout) {
     saved = Record(kReportRecord);
 
     ASSERT_TRUE(Load(12.34));
+    // The stable state of the empty pan may still stand: wait for the load itself.
+    ASSERT_TRUE(PrinterTest::WaitFor(
+        [] { return std::fabs(BalanceBusiness::SYS_WeightMngr_C::Instance()->GetLastStableWeight().netWeight - 12.34) < 0.005; }, 30s))
+        << "no stable 12.34 g";
     ASSERT_TRUE(WaitUntil([] { return Work()->getStableStatus(); }, 30s));
     OnGui([] {
       HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Publish);
       return true;
     });
-    EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find(" g\r\n") != std::string::npos; }, 60s))
+    // The printer's lines arrive paced: wait for the whole sample line.
+    EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find("12.34 g\r\n") != std::string::npos; }, 60s))
         << "the printer got: " << testing::PrintToString(peer->Bytes());
     printout = peer->Bytes();
 
@@ -1987,8 +1992,14 @@ TEST_F(DensitySettingsWorkScreen, TheCustomLiquidIsSavedAndDiscarded) {
     });
     ASSERT_TRUE(OnPage(424));
     Key(K::QML_KeyEvent_E_ActionBarCenter1);
-    EXPECT_TRUE(
-        PrinterTest::WaitFor([&] { return peer->Bytes().find("Aux. liquid density") != std::string::npos; }, 60s))
+    // The printer's lines arrive paced: wait for the end of the density's line.
+    EXPECT_TRUE(PrinterTest::WaitFor(
+        [&] {
+          const std::string bytes = peer->Bytes();
+          const auto at = bytes.find("Aux. liquid density");
+          return at != std::string::npos && bytes.find("\r\n", at) != std::string::npos;
+        },
+        60s))
         << "the printer got: " << testing::PrintToString(peer->Bytes());
     printout = peer->Bytes();
     // The publishing page covers 424 until the printer is done.
@@ -2722,6 +2733,103 @@ TEST_F(CaptureModeWorkScreen, TheProfileKeysPageAppliesTheChosenProfileAndADisca
   EXPECT_EQ(weighingMode, "01");
   EXPECT_FALSE(kept.empty());
   EXPECT_EQ(afterDiscard, kept);
+}
+
+// The general balance settings of the real program: user management switched on through
+// pages 282 and 289 and saved reaches byte 13 of the stored record, logs "Administrator"
+// in and gives the balance menu its user entries; communication blocked through page 288
+// and saved switches the business layer's communication off and page 172's tabs.
+TEST_F(WorkScreen, UserManagementAndCommunicationSwitchedOnPage282TakeEffectWhenSaved) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const auto press = [](K::QML_KeyEvent_E key) {
+    OnGui([key] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(key);
+      return true;
+    });
+  };
+  const auto tap = [](int item) {
+    OnGui([item] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(item);
+      return true;
+    });
+  };
+  const auto stored = [](size_t at) {
+    return OnGui([at] {
+      auto record = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(60027, *record, length);
+      return static_cast<int>(record->bytes[at]);
+    });
+  };
+  // From the balance menu through page 172's "General" row to page 282.
+  const auto openGeneral = [&] {
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(171, true);
+      return true;
+    });
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 171; }, 30s)) << "no balance menu";
+    press(K::QML_KeyEvent_E_MainSetting);
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 172; }, 30s)) << "no general settings";
+    tap(4);
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 282; }, 30s)) << "no general balance settings";
+  };
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_EQ(stored(13), 0);
+    openGeneral();
+    tap(4);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 289; }, 30s)) << "no user-management switch";
+    tap(0);
+    press(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 282; }, 30s)) << "Confirm did not return to 282";
+    press(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 172; }, 30s)) << "the save did not show 172";
+    EXPECT_EQ(stored(13), 1);
+    EXPECT_EQ(OnGui([] {
+                std::string name;
+                (void)HMI::GUI_UserManagement_C::Instance()->getCurrentUser(name);
+                return name;
+              }),
+              "Administrator");
+    EXPECT_TRUE(OnGui([] { return HMI::GUI_UserManagement_C::Instance()->isActived(); }));
+    OnGui([] {
+      HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+      return true;
+    });
+    press(K::QML_KeyEvent_E_Regular_Back);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 171; }, 30s)) << "Back did not return to the menu";
+    // The logout (and block) bar and a label list with the user entries.
+    EXPECT_NE(OnGui([] { return HMI::SCR_UserManagerDataHandler_C::Instance()->balanceMenuWorkactionButtonState(); }),
+              2);
+    const int labels = OnGui([] { return HMI::SCR_UserManagerDataHandler_C::Instance()->balanceMenuLabelListType(); });
+    EXPECT_TRUE(labels == 0 || labels == 2 || labels == 3 || labels == 6) << labels;
+
+    // Communication blocked.
+    ASSERT_TRUE(OnGui([] {
+      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface()->IsCommunicationActive();
+    }));
+    press(K::QML_KeyEvent_E_MainSetting);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 172; }, 30s)) << "no general settings";
+    tap(4);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 282; }, 30s)) << "no general balance settings";
+    tap(3);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 288; }, 30s)) << "no communication switch";
+    tap(1);
+    OnGui([] {
+      HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+      return true;
+    });
+    press(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 282; }, 30s)) << "Confirm did not return to 282";
+    press(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 172; }, 30s)) << "the save did not go back to 172";
+    EXPECT_EQ(stored(12), 0);
+    EXPECT_FALSE(OnGui([] {
+      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface()->IsCommunicationActive();
+    }));
+    auto* data = HMI::SCR_RegularScreenDataHandler_C::Instance();
+    EXPECT_TRUE(WaitUntil([data] { return data->tabItemNumber() == 0; }, 30s)) << "page 172 still shows tabs";
+  });
 }
 
 }  // namespace

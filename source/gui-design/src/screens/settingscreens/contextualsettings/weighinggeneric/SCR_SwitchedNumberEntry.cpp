@@ -17,6 +17,9 @@ constexpr qsizetype kMaxStoredText = 14;
 SCR_SwitchedNumberEntryBase_C::SCR_SwitchedNumberEntryBase_C(int page, unsigned char level)
     : SCR_NumberKeyboardBase_C(page, level) {}
 
+SCR_SwitchedNumberEntryBase_C::SCR_SwitchedNumberEntryBase_C(int page, unsigned char level, SettingsType_E type)
+    : SCR_NumberKeyboardBase_C(page, level, type) {}
+
 SCR_SwitchedNumberEntryBase_C::~SCR_SwitchedNumberEntryBase_C() = default;
 
 bool SCR_SwitchedNumberEntryBase_C::checkCurrentValueValid() {

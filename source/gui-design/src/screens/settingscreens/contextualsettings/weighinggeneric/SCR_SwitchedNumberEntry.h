@@ -18,6 +18,7 @@ class SCR_SwitchedNumberEntryBase_C : public SCR_NumberKeyboardBase_C {
 
  public:
   SCR_SwitchedNumberEntryBase_C(int page, unsigned char level);
+  SCR_SwitchedNumberEntryBase_C(int page, unsigned char level, SettingsType_E type);
   ~SCR_SwitchedNumberEntryBase_C() override;
 
   // Switched off anything goes; on, a text within the limits, both included.

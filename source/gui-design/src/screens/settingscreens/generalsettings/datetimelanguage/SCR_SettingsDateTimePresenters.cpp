@@ -51,6 +51,16 @@ void SetDateTimeLanguageTitleBar() {
   Data()->set_titleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
 }
 
+void ShowTimePickerTexts(const SCR_TimePicker_C& picker) {
+  auto* data = Data();
+  const QStringList texts = picker.getPickerBarValue();
+  data->set_pickerItem1Value(texts.value(0));
+  data->set_pickerItem2Value(texts.value(1));
+  const QString icon = picker.getDotIcon();
+  data->set_pickerBarDotIcon(icon.isEmpty() ? QString() : GUI_ScreenManager_C::getIconImagePath(icon));
+  data->set_pickerBarAMPMText(picker.getAMPMText());
+}
+
 SCR_SettingsDateTimeEditBase_C::SCR_SettingsDateTimeEditBase_C(int page)
     : SCR_SettingBasePresenter_C(page, 2, SettingsType_E_DateTimeLanguage, false) {}
 
@@ -146,15 +156,7 @@ void SCR_SettingsTimePresenter_C::setupTimePicker(SCR_TimePicker_C* picker) {
   if (picker == &m_picker) showPickerTexts();
 }
 
-void SCR_SettingsTimePresenter_C::showPickerTexts() {
-  auto* data = Data();
-  const QStringList texts = m_picker.getPickerBarValue();
-  data->set_pickerItem1Value(texts.value(0));
-  data->set_pickerItem2Value(texts.value(1));
-  const QString icon = m_picker.getDotIcon();
-  data->set_pickerBarDotIcon(icon.isEmpty() ? QString() : GUI_ScreenManager_C::getIconImagePath(icon));
-  data->set_pickerBarAMPMText(m_picker.getAMPMText());
-}
+void SCR_SettingsTimePresenter_C::showPickerTexts() { ShowTimePickerTexts(m_picker); }
 
 void SCR_SettingsTimePresenter_C::handlePickerKeyClicked(QML_PickerIndex_E picker, QML_PickerKey_E key) {
   if (picker != QML_PickerIndex_E_1 && picker != QML_PickerIndex_E_2) return;

@@ -22,6 +22,8 @@ class SCR_DateTimeLanguageSnapshot_C;
 SCR_DateTimeLanguageSnapshot_C* DateTimeLanguageSnapshot(SCR_BasicSnapshot_C* snapshot, const char* function);
 // The title bar of every date, time and language page.
 void SetDateTimeLanguageTitleBar();
+// A time picker's columns, dot and AM/PM text on RegularScreenData.
+void ShowTimePickerTexts(const SCR_TimePicker_C& picker);
 
 // What the date, time and language edit pages share: level 2, area 11, the title bar.
 class SCR_SettingsDateTimeEditBase_C : public SCR_SettingBasePresenter_C {
