@@ -78,8 +78,8 @@
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityAuxiliaryLiquidNamePresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityNumberPresenters.h"
-#include "screens/settingscreens/contextualsettings/reportconfiguration/SCR_ReportEditorPresenters.h"
 #include "screens/settingscreens/contextualsettings/applications/piececounting/SCR_ReferenceSettingPresenters.h"
+#include "screens/settingscreens/contextualsettings/reportconfiguration/SCR_ReportEditorPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_CaptureModeSelectionPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
@@ -133,10 +133,10 @@ Utilities::SYS_Clock_ST ClockDaysAgo(int daysAgo) {
   const std::time_t when = std::time(nullptr) - static_cast<std::time_t>(daysAgo) * 86400;
   std::tm local{};
   localtime_r(&when, &local);
-  return Utilities::SYS_Clock_ST{{static_cast<uint8_t>(local.tm_mday), static_cast<uint8_t>(local.tm_mon + 1),
-                                  static_cast<uint16_t>(local.tm_year + 1900)},
-                                 {static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min),
-                                  static_cast<uint8_t>(local.tm_sec), 0}};
+  return Utilities::SYS_Clock_ST{
+      {static_cast<uint8_t>(local.tm_mday), static_cast<uint8_t>(local.tm_mon + 1),
+       static_cast<uint16_t>(local.tm_year + 1900)},
+      {static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min), static_cast<uint8_t>(local.tm_sec), 0}};
 }
 
 // The drawn item of that name below the item (a Repeater's items are not its QObject children).
@@ -1864,7 +1864,11 @@ TEST_F(ReportWorkScreen, ATitleSavedThroughTheReportPagesHeadsTheNextPrintout) {
     ASSERT_TRUE(Load(12.34));
     // The stable state of the empty pan may still stand: wait for the load itself.
     ASSERT_TRUE(PrinterTest::WaitFor(
-        [] { return std::fabs(BalanceBusiness::SYS_WeightMngr_C::Instance()->GetLastStableWeight().netWeight - 12.34) < 0.005; }, 30s))
+        [] {
+          return std::fabs(BalanceBusiness::SYS_WeightMngr_C::Instance()->GetLastStableWeight().netWeight - 12.34) <
+                 0.005;
+        },
+        30s))
         << "no stable 12.34 g";
     ASSERT_TRUE(WaitUntil([] { return Work()->getStableStatus(); }, 30s));
     OnGui([] {
@@ -2295,8 +2299,8 @@ class HistoryWorkScreen : public GermanWorkScreen {
   struct Case {
     int item, list, details;
     BalanceBusiness::CFG_HistoryAndLogType_E kind;
-    bool byUser;            // a user (or technician) filter is offered
-    const char* printout;   // the printout's title, or none where the list does not publish
+    bool byUser;           // a user (or technician) filter is offered
+    const char* printout;  // the printout's title, or none where the list does not publish
   };
 
   // The records of the kind in the three ages; whether all were stored.
@@ -2355,8 +2359,7 @@ class HistoryWorkScreen : public GermanWorkScreen {
   }
 
   // The date and the user (technician) name of the n-th record of the handler's list.
-  static std::pair<Utilities::SYS_Date_ST, std::string> Entry(BalanceBusiness::CFG_HistoryAndLogType_E kind,
-                                                               size_t n) {
+  static std::pair<Utilities::SYS_Date_ST, std::string> Entry(BalanceBusiness::CFG_HistoryAndLogType_E kind, size_t n) {
     using namespace BalanceBusiness;
     const auto& r = (*HMI::SCR_HistoryDataHandler_C::Instance()->getHistoryDataList())[n];
     const auto text = [](const char* field, size_t size) { return std::string(field, strnlen(field, size)); };
@@ -2403,12 +2406,14 @@ class HistoryWorkScreen : public GermanWorkScreen {
   }
   // The list page's count, on the GUI thread (WaitUntil's conditions run there).
   static int CountNow() {
-    auto* list =
-        dynamic_cast<HMI::SCR_HistoryListPresenter_C*>(HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
+    auto* list = dynamic_cast<HMI::SCR_HistoryListPresenter_C*>(
+        HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
     return list != nullptr ? static_cast<int>(list->recordCount()) : -1;
   }
   static int Count() { return OnGui(CountNow); }
-  static int Page() { return OnGui([] { return HMI::GUI_CurrentPage(); }); }
+  static int Page() {
+    return OnGui([] { return HMI::GUI_CurrentPage(); });
+  }
   static testing::AssertionResult Reaches(int page, std::chrono::seconds limit = 30s) {
     if (WaitUntil([page] { return HMI::GUI_CurrentPage() == page; }, limit)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "page " << page << " did not come, page " << Page() << " did";
@@ -2435,7 +2440,8 @@ TEST_F(HistoryWorkScreen, EachListIsFilteredByDateAndUserAndPrintedThroughItsPub
     for (const Case& c : cases) {
       SCOPED_TRACE(c.list);
       // The filter key sits beside the printer key, or alone where the list does not publish.
-      const int filterKey = c.printout != nullptr ? K::QML_KeyEvent_E_ActionBarCenter22 : K::QML_KeyEvent_E_ActionBarCenter1;
+      const int filterKey =
+          c.printout != nullptr ? K::QML_KeyEvent_E_ActionBarCenter22 : K::QML_KeyEvent_E_ActionBarCenter1;
       OnGui([] {
         HMI::GUI_ScreenManager_C::Instance()->showScreen(389, true);
         return true;
