@@ -105,6 +105,8 @@ list(APPEND GUI_ICONS
   totaling_header_dark differential_weighing_header_dark density_header_dark methods_header_dark settings_weighing_general_header_dark
   sample_header series_header number_1_header number_2_header number_3_header number_1_OFF_header
   number_2_OFF_header number_3_OFF_header)
+# The identification format pages.
+list(APPEND GUI_ICONS generic_ID_header_dark number_1_header_dark number_2_header_dark number_3_header_dark)
 # The recall settings page.
 list(APPEND GUI_ICONS automation_header_dark)
 # The automatic zero unit page.
