@@ -18,6 +18,9 @@ AlphaKeyboardPage {
     actionBottomColor: KeyBoardData.LanguageKeyboardActionBarBottomColor
     saveActive: KeyBoardData.LanguageKeyboardSaveButtonActive
     keysOffset: KeyBoardData.alphaKeyBoardSelectionDisplay ? 44 : 0
+    // The control key switches between English and pinyin input and names the mode.
+    showToggle: KeyBoardData.alphaKeyBoardInputType === 1
+    toggleText: KeyBoardData.alphaKeyBoardInputButtonValue
 
     Connections {
         target: KeyBoardData
@@ -49,7 +52,7 @@ AlphaKeyboardPage {
                 readonly property bool exists: candidate.index < KeyBoardData.chineseSelection.length
 
                 objectName: "candidate_" + candidate.index
-                width: Array.from(candidate.entry).length > 2 ? 104 : 64
+                width: Array.from(candidate.entry).length > 2 ? 120 : 58
                 height: 38
                 visible: candidate.exists
                 enabled: candidate.exists
@@ -60,7 +63,7 @@ AlphaKeyboardPage {
 
         KeyButton {
             objectName: "nextCandidates"
-            width: 64
+            width: 58
             height: 38
             visible: KeyBoardData.ifNextSection
             enabled: KeyBoardData.ifNextSection
