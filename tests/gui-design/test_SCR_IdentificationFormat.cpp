@@ -701,7 +701,7 @@ TEST_F(LanguageKeyboard, EmptyCandidatesAreSkippedAndTheLookupIsBounded) {
   screen->alphaKeyHandle(QLatin1Char('a'));
   int candidates = 0;
   for (const auto& [page, entries] : screen->pages()) candidates += static_cast<int>(entries.size());
-  EXPECT_EQ(candidates, SCR_KeyboardPresenter_C::kMostCandidates);
+  EXPECT_EQ(candidates, HMI::kPinyinMostCandidates);
 }
 
 TEST_F(LanguageKeyboard, EnglishKeepsTheBlankAndDelOnEmptyStaysEmpty) {

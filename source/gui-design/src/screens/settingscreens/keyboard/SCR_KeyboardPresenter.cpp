@@ -24,9 +24,6 @@ const QString& Chinese() {
   return mode;
 }
 
-// A long candidate takes a wide button: two places of the nine.
-int Width(const QString& candidate) { return SCR_AlphaKeyboard_C::Characters(candidate) > 2 ? 2 : 1; }
-
 }  // namespace
 
 SCR_KeyboardPresenter_C::SCR_KeyboardPresenter_C(int page) : SCR_LanguageKeyboardBase_C(page) {}
@@ -105,42 +102,18 @@ void SCR_KeyboardPresenter_C::inputBarKeyHandle(int key) {
 void SCR_KeyboardPresenter_C::setText(const QString& pinyin, bool nextPage, bool unused) {
   m_candidates.clear();
   auto* keys = Keys();
-  const std::vector<std::pair<QString, QString>>* entries = nullptr;
-  if (m_dictionary && !pinyin.isEmpty()) {
-    const auto letter = m_dictionary->find(pinyin.left(1));
-    if (letter != m_dictionary->end()) entries = &letter->second;
-  }
-  if (entries == nullptr) {
+  if (m_dictionary) m_candidates = SCR_PinyinCandidates(*m_dictionary, pinyin);
+  if (m_candidates.isEmpty()) {
     m_pages.clear();
     keys->set_ifNextSection(false);
     keys->set_chineseSelection(QStringList());
     return;
   }
-  for (const auto& [spelling, characters] : *entries) {
-    if (m_candidates.size() >= kMostCandidates) break;
-    if (spelling.startsWith(pinyin)) m_candidates.append(characters);
-  }
   sortChinese();
   keys->set_chineseSelection(chineseTextSwitch(nextPage, unused));
 }
 
-void SCR_KeyboardPresenter_C::sortChinese() {
-  m_pages.clear();
-  int page = 0;
-  int width = 0;
-  for (const QString& candidate : m_candidates) {
-    // An empty candidate would offer a blank button: left out.
-    if (candidate.isEmpty()) continue;
-    const int w = Width(candidate);
-    QStringList& current = m_pages[page];
-    if (!current.isEmpty() && (width + w > kPageWidth || current.size() >= kPageWidth)) {
-      ++page;
-      width = 0;
-    }
-    m_pages[page].append(candidate);
-    width += w;
-  }
-}
+void SCR_KeyboardPresenter_C::sortChinese() { m_pages = SCR_PinyinPages(m_candidates); }
 
 QStringList SCR_KeyboardPresenter_C::chineseTextSwitch(bool nextPage, bool /*unused*/) {
   auto* keys = Keys();

@@ -8,15 +8,11 @@
 #include <QStringList>
 #include <map>
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "screens/settingscreens/keyboard/SCR_KeyboardScreenBase.h"
+#include "screens/settingscreens/keyboard/SCR_PinyinPaging.h"
 
 namespace HMI {
-
-// First letter of a pinyin, then its (pinyin, characters) entries in lookup order.
-using SCR_PinyinDictionary = std::map<QString, std::vector<std::pair<QString, QString>>>;
 
 class SCR_KeyboardPresenter_C : public SCR_LanguageKeyboardBase_C {
   Q_OBJECT
@@ -47,9 +43,6 @@ class SCR_KeyboardPresenter_C : public SCR_LanguageKeyboardBase_C {
   QString pinyin() const { return m_pinyin; }
   const std::map<int, QStringList>& pages() const { return m_pages; }
   int pageIndex() const { return m_pageIndex; }
-
-  static constexpr int kMostCandidates = 100;
-  static constexpr int kPageWidth = 9;
 
  private:
   void showText();
