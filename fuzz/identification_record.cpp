@@ -9,10 +9,10 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <algorithm>
 #include <memory>
 #include <string>
 

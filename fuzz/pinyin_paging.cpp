@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t start = 0;
   for (size_t i = 0; i <= size; ++i) {
     if (i == size || data[i] == 0) {
-      texts.push_back(QString::fromUtf8(reinterpret_cast<const char*>(data + start), static_cast<qsizetype>(i - start)));
+      texts.push_back(
+          QString::fromUtf8(reinterpret_cast<const char*>(data + start), static_cast<qsizetype>(i - start)));
       flags.push_back(i + 1 < size && (data[i + 1] & 1) != 0);
       start = i + 1;
     }

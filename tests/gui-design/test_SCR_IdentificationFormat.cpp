@@ -370,9 +370,9 @@ TEST_F(IdentificationPages, TheTimestampSwitchedOffShowsTheStoredValueAndFreesTh
     EXPECT_FALSE(Current()->isModified());
     list.calls.clear();
     Click(3);
-    EXPECT_EQ(Lines(list), (Strings{c.shown, "updateSelectedState|3|false", "updateValueText|3|Inactive",
-                                    "updateOneItemStatus|2|0", "updateOneItemStatus|4|0",
-                                    "updateSelectedState|4|false", "updateValueText|4|Inactive"}));
+    EXPECT_EQ(Lines(list),
+              (Strings{c.shown, "updateSelectedState|3|false", "updateValueText|3|Inactive", "updateOneItemStatus|2|0",
+                       "updateOneItemStatus|4|0", "updateSelectedState|4|false", "updateValueText|4|Inactive"}));
     auto* snapshot = Current();
     EXPECT_FALSE(snapshot->get_TaskIdentificationAutoIncrement(0));
     EXPECT_FALSE(snapshot->get_TaskIdentificationInputManually(0));
@@ -635,7 +635,8 @@ class LanguageKeyboard : public IdentificationPages {
   static std::shared_ptr<const SCR_PinyinDictionary> Dictionary(int count, const QString& characters) {
     auto dictionary = std::make_shared<SCR_PinyinDictionary>();
     for (int i = 0; i < count; ++i)
-      (*dictionary)[QStringLiteral("s")].push_back({QStringLiteral("shi%1").arg(i), characters + QString::number(i % 10)});
+      (*dictionary)[QStringLiteral("s")].push_back(
+          {QStringLiteral("shi%1").arg(i), characters + QString::number(i % 10)});
     (*dictionary)[QStringLiteral("s")].push_back({QStringLiteral("su"), QStringLiteral("X")});
     return dictionary;
   }

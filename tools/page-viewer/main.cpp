@@ -208,9 +208,9 @@ bool ParseTypes(const char* text, QList<int>& types) {
 std::shared_ptr<const HMI::SCR_PinyinDictionary> SampleDictionary() {
   auto dictionary = std::make_shared<HMI::SCR_PinyinDictionary>();
   auto& s = (*dictionary)[QStringLiteral("s")];
-  for (const char* entry : {"shi \u662F", "shi \u5341", "shi \u65F6", "shi \u4E8B", "shi \u5E02", "shi \u77F3",
-                            "shi \u4F7F", "shi \u4E16", "shi \u5F0F", "shijie \u4E16\u754C",
-                            "shijiebei \u4E16\u754C\u676F", "shu \u4E66"}) {
+  for (const char* entry :
+       {"shi \u662F", "shi \u5341", "shi \u65F6", "shi \u4E8B", "shi \u5E02", "shi \u77F3", "shi \u4F7F", "shi \u4E16",
+        "shi \u5F0F", "shijie \u4E16\u754C", "shijiebei \u4E16\u754C\u676F", "shu \u4E66"}) {
     const QStringList parts = QString::fromUtf8(entry).split(QLatin1Char(' '));
     s.push_back({parts.at(0), parts.at(1)});
   }

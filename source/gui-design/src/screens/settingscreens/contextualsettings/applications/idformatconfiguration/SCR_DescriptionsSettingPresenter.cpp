@@ -122,8 +122,8 @@ void SCR_DescriptionsSettingPresenter_C::showPrompt() {
 }
 
 void SCR_DescriptionsSettingPresenter_C::contentItemClicked(int tab, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tab, item);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
+                    item);
   if (m_entry < 0 || item < Type || item >= Items || !takesClicks(itemState(item))) return;
   if (!mayConfigure("contentItemClicked")) return;
   auto* screens = GUI_ScreenManager_C::Instance();

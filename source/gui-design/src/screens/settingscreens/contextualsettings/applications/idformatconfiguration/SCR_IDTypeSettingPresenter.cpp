@@ -57,8 +57,8 @@ void SCR_IDTypeSettingPresenter_C::createGenericContentItems(QObject* container)
 }
 
 void SCR_IDTypeSettingPresenter_C::contentItemClicked(int tab, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tab, item);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
+                    item);
   if ((item != Sample && item != Series) || item == m_selectedItem) return;
   if (typeSnapshot("contentItemClicked") == nullptr) return;
   if (!mayConfigure("contentItemClicked")) {

@@ -94,8 +94,8 @@ void SCR_SampleIDSettingPresenter_C::createGenericContentItems(QObject* containe
 }
 
 void SCR_SampleIDSettingPresenter_C::contentItemClicked(int tab, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tab, item);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
+                    item);
   if (item == DefaultValue) {
     if (!m_contentOn || !mayConfigure("contentItemClicked")) return;
     GUI_ScreenManager_C::Instance()->showScreen(kDefaultValuePage, true);
