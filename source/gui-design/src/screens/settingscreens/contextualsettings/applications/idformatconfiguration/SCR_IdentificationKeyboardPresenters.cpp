@@ -16,11 +16,8 @@ constexpr const char* kSrc =
     "SCR_IdentificationKeyboardPresenters.cpp";
 using Utilities::SYS_DEBUG_FAIL;
 using Utilities::SYS_DEBUG_Message;
-using Utilities::SYS_DEBUG_WARN;
 using K = SCR_KeyboardDataHandler_C;
 
-constexpr int kDel = 1;
-constexpr int kFastDel = 2;
 // The record's fields: 101 bytes for a label, 801 for a default value, each with its NUL.
 constexpr uint16_t kLabelBytes = 100;
 constexpr uint16_t kDefaultValueBytes = 800;
@@ -71,30 +68,6 @@ void SCR_DescriptionsLabelKeyboardPresenter_C::setupScreen() {
   keys->set_alphaKeyBoardTabNumber(0);
   if (m_number < 0) return;  // no description: nothing to edit
   prepareKeyboard();
-}
-
-void SCR_DescriptionsLabelKeyboardPresenter_C::inputBarKeyHandle(int key) {
-  if (!keyboardReady("inputBarKeyHandle")) return;
-  if (key != kDel && key != kFastDel) return;
-  if (!mayConfigure("inputBarKeyHandle")) return;
-  auto* keys = Keys();
-  if (key == kDel) {
-    QString shown;
-    const bool valid = m_alphaKeyboard->DelOneCharacter(shown);
-    m_text = m_alphaKeyboard->getCurrentValue();
-    if (valid) {
-      keys->set_alphaKeyBoardInputValidationStatus(true);
-      keys->set_alphaKeyBoardInputSubValue(QString());
-    } else {
-      showRange();
-    }
-  } else {
-    m_alphaKeyboard->DelAllCharacters();
-    m_text.clear();
-    showRange();
-  }
-  keys->set_alphaKeyboardInputHeadValue(m_text);
-  valueChanged();
 }
 
 bool SCR_DescriptionsLabelKeyboardPresenter_C::checkCurrentValueValid() {
@@ -179,30 +152,6 @@ void SCR_IDdefaultValueSettingPresenter_C::alphaKeyHandle(QChar key) {
     return;
   }
   SCR_IdentificationTextKeyboardBase_C::alphaKeyHandle(key);
-}
-
-void SCR_IDdefaultValueSettingPresenter_C::inputBarKeyHandle(int key) {
-  if (!keyboardReady("inputBarKeyHandle")) return;
-  if (key != kDel && key != kFastDel) return;
-  if (!mayConfigure("inputBarKeyHandle")) return;
-  auto* keys = Keys();
-  if (key == kDel) {
-    QString shown;
-    if (m_alphaKeyboard->DelOneCharacter(shown)) {
-      keys->set_alphaKeyBoardInputValidationStatus(true);
-      keys->set_alphaKeyBoardInputSubValue(QString());
-    } else {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "ID can be empty. Delete error should not happen!");
-    }
-    m_text = m_alphaKeyboard->getCurrentValue();
-  } else {
-    m_alphaKeyboard->DelAllCharacters();
-    m_text.clear();
-    keys->set_alphaKeyBoardInputValidationStatus(true);
-    keys->set_alphaKeyBoardInputSubValue(QString());
-  }
-  keys->set_alphaKeyboardInputHeadValue(m_text);
-  valueChanged();
 }
 
 void SCR_IDdefaultValueSettingPresenter_C::saveInSnapshot() {

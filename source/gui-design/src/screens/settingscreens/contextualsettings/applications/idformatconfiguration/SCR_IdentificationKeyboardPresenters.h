@@ -19,7 +19,6 @@ class SCR_DescriptionsLabelKeyboardPresenter_C : public SCR_IdentificationTextKe
   void initializeData() override;
   void setupScreen() override;
   void setContentTitle() override;
-  void inputBarKeyHandle(int key) override;
   void ConfirmButtonHandler() override;
   void saveInSnapshot() override;
   bool checkCurrentValueValid() override;
@@ -40,7 +39,6 @@ class SCR_IDdefaultValueSettingPresenter_C : public SCR_IdentificationTextKeyboa
   void setupScreen() override;
   void setContentTitle() override;
   void setTitleBar() override;
-  void inputBarKeyHandle(int key) override;
   void alphaKeyHandle(QChar key) override;
   void saveInSnapshot() override;
   bool checkCurrentValueValid() override { return true; }

@@ -21,6 +21,8 @@ using K = SCR_KeyboardDataHandler_C;
 
 constexpr unsigned char kLevel = 3;
 constexpr int kFullTextPage = 454;
+constexpr int kDel = 1;
+constexpr int kFastDel = 2;
 
 K* Keys() { return K::Instance(); }
 
@@ -95,6 +97,33 @@ void SCR_IdentificationTextKeyboardBase_C::alphaKeyHandle(QChar key) {
   keys->set_alphaKeyboardInputHeadValue(m_text);
   keys->set_alphaKeyBoardInputSubValue(QString());
   keys->set_alphaKeyBoardInputValidationStatus(true);
+  valueChanged();
+}
+
+void SCR_IdentificationTextKeyboardBase_C::inputBarKeyHandle(int key) {
+  if (!keyboardReady("inputBarKeyHandle")) return;
+  if (key != kDel && key != kFastDel) return;
+  if (!mayConfigure("inputBarKeyHandle")) return;
+  bool valid = true;
+  if (key == kDel) {
+    QString shown;
+    valid = m_alphaKeyboard->DelOneCharacter(shown);
+  } else {
+    m_alphaKeyboard->DelAllCharacters();
+    valid = m_shortest == 0;
+  }
+  m_text = m_alphaKeyboard->getCurrentValue();
+  auto* keys = Keys();
+  if (valid) {
+    keys->set_alphaKeyBoardInputValidationStatus(true);
+    keys->set_alphaKeyBoardInputSubValue(QString());
+  } else if (m_shortest > 0) {
+    showRange();
+  } else {
+    // Only an empty text refuses a delete where empty is allowed.
+    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "ID can be empty. Delete error should not happen!");
+  }
+  keys->set_alphaKeyboardInputHeadValue(m_text);
   valueChanged();
 }
 

@@ -24,6 +24,8 @@ class SCR_IdentificationTextKeyboardBase_C : public SCR_AlphaKeyboardBase_C {
 
   void handleKeyEvent(QML_KeyEvent_E key) override;
   void alphaKeyHandle(QChar key) override;
+  // Delete one character or clear; a text below its shortest shows the range.
+  void inputBarKeyHandle(int key) override;
 
   QString text() const { return m_text; }
   int identificationNumber() const { return m_number; }
