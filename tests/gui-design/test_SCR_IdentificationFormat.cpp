@@ -617,6 +617,52 @@ TEST_F(IdentificationPages, ADefaultValueIndexOutsideZeroToThreePreparesNothing)
   EXPECT_FALSE(Current()->isModified());
 }
 
+// A user without the configure right edits nothing on any of the pages below page 84.
+TEST_F(IdentificationPages, ARestrictedUserEditsNothingOnTheDescriptionAndKeyboardPages) {
+  const Prepare series = [](SCR_ContextualSettingSnapshot_C* top) {
+    top->set_TaskIdentificationActive(0, true);
+    top->set_TaskIdentificationIsSample(0, false);
+  };
+  struct Step {
+    const char* name;
+    int page;
+    std::function<void()> act;
+  };
+  const Step steps[] = {
+      {"description", 85,
+       [&] {
+         Show<SCR_DescriptionsSettingPresenter_C>(1, series);
+         Click(3);
+         Click(4);
+         Click(1);
+       }},
+      {"ID type", 87,
+       [&] {
+         Show<HMI::SCR_IDTypeSettingPresenter_C>(1, series);
+         Click(0);
+       }},
+      {"label", 88,
+       [&] {
+         auto* screen = Show<SCR_DescriptionsLabelKeyboardPresenter_C>(1);
+         screen->alphaKeyHandle(QLatin1Char('x'));
+         screen->inputBarKeyHandle(2);
+       }},
+      {"default value", 86,
+       [&] {
+         auto* screen = Show<SCR_IDdefaultValueSettingPresenter_C>(1);
+         screen->alphaKeyHandle(QLatin1Char('x'));
+         screen->inputBarKeyHandle(2);
+       }},
+  };
+  Restrict();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    EXPECT_FALSE(Current()->isModified());
+    EXPECT_EQ(Shown(), step.page);
+  }
+}
+
 // ---------------------------------------------------------------- the language keyboard (114)
 
 using HMI::SCR_KeyboardPresenter_C;
