@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
+#include <QSignalSpy>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -63,7 +64,9 @@ class IdentificationPages : public ContextualSnapshots {
     Data()->setTabIndex(K::QML_KeyEvent_E_Regular_Tab1);
   }
   void TearDown() override {
-    if (loggedIn) EXPECT_TRUE(GuiTest::LogInTester(false, {}));
+    if (loggedIn) {
+      EXPECT_TRUE(GuiTest::LogInTester(false, {}));
+    }
     Edit(0);
     Manager()->dropParameterSnapshotArray();
     GuiTest::Flush();
