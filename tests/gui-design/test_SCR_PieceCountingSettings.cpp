@@ -47,7 +47,7 @@ using UnitPage = HMI::SCR_ReferenceAverageWeightUnitSettingPresenter_C;
 
 constexpr uint32_t kPieceCounting = 1;
 constexpr uint16_t kRecord = 61104;
-constexpr int kNeutralPage = 84;
+constexpr int kNeutralPage = 255;
 constexpr int kDelete = 1;
 constexpr int kDeleteAll = 2;
 constexpr int kToggle = 0;

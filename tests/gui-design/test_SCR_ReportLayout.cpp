@@ -35,7 +35,7 @@ using GuiTest::Rows;
 using HMI::SCR_ContextualSettingSnapshot_C;
 using K = HMI::GUI_QMLDefinitions_C;
 
-constexpr int kNeutralPage = 84;  // a stand-in page to start from
+constexpr int kNeutralPage = 255;  // a stand-in page to start from
 constexpr int kTopLevel = 56;
 constexpr size_t kConfigureApplicationsRight = 93;
 constexpr size_t kConfigureQualityRight = 94;

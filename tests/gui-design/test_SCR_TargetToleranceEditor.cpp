@@ -90,7 +90,7 @@ class TargetEditor : public ContextualSnapshots {
     HMI::GUI_UserManagement_C::Instance()->Init();
     HMI::SCR_WorkScreenDataHandler_C::Instance()->set_isNeedInactiveContextualsetting(false);
     Balance(1.0, 2, 0.01);
-    manager->showScreen(84, true);
+    manager->showScreen(255, true);
     GuiTest::Flush();
   }
   void TearDown() override {

@@ -47,7 +47,7 @@ using HMI::SCR_WeighingProfileSelectionPresenter_C;
 using K = HMI::GUI_QMLDefinitions_C;
 using Profile = BalanceBusiness::CFG_Tolerance_Profile_ST;
 
-constexpr int kNeutralPage = 84;  // a stand-in page to start from
+constexpr int kNeutralPage = 255;  // a stand-in page to start from
 constexpr size_t kConfigureApplicationsRight = 93;
 
 HMI::SCR_RegularScreenDataHandler_C* Data() { return HMI::SCR_RegularScreenDataHandler_C::Instance(); }

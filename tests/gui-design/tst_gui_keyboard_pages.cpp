@@ -65,6 +65,8 @@ class CheckingPresenter : public HMI::SCR_RegularBasePresenter_C {
       showAlpha(m_checker->getCurrentValue());
     }
   }
+  void selectionKeyHandle(QString text) override { m_selection = text; }
+  QString selection() const { return m_selection; }
   QString value() const {
     auto* ip = dynamic_cast<HMI::SCR_IPKeyboard_C*>(m_checker.get());
     return ip != nullptr ? ip->getIPsegment(ip->getCurrentIPsegment()) : m_checker->getCurrentValue();
@@ -91,6 +93,7 @@ class CheckingPresenter : public HMI::SCR_RegularBasePresenter_C {
 
   std::unique_ptr<HMI::SCR_KeyboardBase_C> m_checker;
   bool m_ip;
+  QString m_selection;
 };
 
 }  // namespace
@@ -123,6 +126,8 @@ class KeyboardTest : public QObject {
     data->set_tabLeftState(true);
     data->set_tabRightState(true);
   }
+  // The last candidate text the suggestion bar handed to the presenter.
+  Q_INVOKABLE QString selection() const { return m_presenter != nullptr ? m_presenter->selection() : QString(); }
   // What the presenter's checker holds (the edited segment on an IP page).
   Q_INVOKABLE QString value() const { return m_presenter != nullptr ? m_presenter->value() : QString(); }
 

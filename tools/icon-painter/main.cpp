@@ -1058,6 +1058,12 @@ const std::map<std::string, Painter>& SettingTopLevelIcons() {
       icons[std::string("number_") + n + "_header"] = [mark](QPainter& p) { Sign(p, kBlue, mark); };
       icons[std::string("number_") + n + "_OFF_header"] = [mark](QPainter& p) { Sign(p, kGrey, mark); };
     }
+    // The identification format pages' title bars.
+    icons["generic_ID_header_dark"] = [](QPainter& p) { IdCard(p, kWhite); };
+    for (const char* n : {"1", "2", "3"}) {
+      const QString mark = QString::fromLatin1(n);
+      icons[std::string("number_") + n + "_header_dark"] = [mark](QPainter& p) { Sign(p, kWhite, mark); };
+    }
     // The target and tolerance editor's tabs, white when on and grey and struck through
     // when off, and the marker under a tab whose value is out of range.
     const auto tolerance = [](const char* mark) {

@@ -8,7 +8,8 @@
 // [--series <application> <samples> [<position> [<tab>]]]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
-// [--links <network> <bluetooth>] [--usb-device <type>]:
+// [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]
+// [--edit-index <n>] [--pinyin <letters>]:
 // starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
@@ -39,7 +40,10 @@
 // records, opened from the top level and read into the history data handler, with a filter
 // by two user names, the details pages at entry n (--history), answers whether the
 // network and Bluetooth are there (--links 1 1) and plugs in a USB device of a type for
-// the add-device pages (--usb-device 5),
+// the add-device pages (--usb-device 5), fills the texts of the input-control page
+// (--input-control), names the identification the identification format pages edit
+// (--edit-index), types pinyin letters on the
+// language keyboard over a small sample dictionary (--pinyin),
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -93,6 +97,7 @@
 #include "screens/settingscreens/generalsettings/devices/SCR_DeviceDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
+#include "screens/settingscreens/keyboard/SCR_KeyboardPresenter.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
@@ -205,6 +210,19 @@ bool ParseTypes(const char* text, QList<int>& types) {
   return true;
 }
 
+// A few pinyin entries under "s", among them a word of three characters.
+std::shared_ptr<const HMI::SCR_PinyinDictionary> SampleDictionary() {
+  auto dictionary = std::make_shared<HMI::SCR_PinyinDictionary>();
+  auto& s = (*dictionary)[QStringLiteral("s")];
+  for (const char* entry :
+       {"shi \u662F", "shi \u5341", "shi \u65F6", "shi \u4E8B", "shi \u5E02", "shi \u77F3", "shi \u4F7F", "shi \u4E16",
+        "shi \u5F0F", "shijie \u4E16\u754C", "shijiebei \u4E16\u754C\u676F", "shu \u4E66"}) {
+    const QStringList parts = QString::fromUtf8(entry).split(QLatin1Char(' '));
+    s.push_back({parts.at(0), parts.at(1)});
+  }
+  return dictionary;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>] [--panel]"
@@ -216,7 +234,8 @@ int Usage() {
                " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]"
                " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
                " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
-               " [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]\n");
+               " [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]"
+               " [--edit-index <n>] [--pinyin <letters>]\n");
   return 2;
 }
 
@@ -304,6 +323,8 @@ int main(int argc, char* argv[]) {
   bool serviceInfo = false;
   bool scrollEnd = false;
   int keyPress = -1;
+  int editIndex = -1;
+  const char* pinyin = nullptr;
   int seriesApplication = -1;
   int seriesSamples = 0;
   int seriesPosition = 0;
@@ -395,6 +416,10 @@ int main(int argc, char* argv[]) {
       serviceInfo = true;
     } else if (std::strcmp(argv[i], "--scroll-end") == 0) {
       scrollEnd = true;
+    } else if (std::strcmp(argv[i], "--edit-index") == 0 && i + 1 < argc) {
+      editIndex = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--pinyin") == 0 && i + 1 < argc) {
+      pinyin = argv[++i];
     } else if (std::strcmp(argv[i], "--key") == 0 && i + 1 < argc) {
       // A key of the page pressed once it shows (the time zone page's Next, say).
       keyPress = std::atoi(argv[++i]);
@@ -562,6 +587,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
   }
+  if (editIndex >= 0) HMI::SCR_ContextualSettingDataHandler_C::Instance()->set_editDescriptionIndex(editIndex);
   if (demo == Demo::List || demo == Demo::Panel) {
     auto* presenter = new Viewer::ListDemoPresenter(
         static_cast<int>(page),
@@ -600,6 +626,15 @@ int main(int argc, char* argv[]) {
   if (tab >= 0) {
     QCoreApplication::processEvents();
     HMI::SCR_RegularScreenDataHandler_C::Instance()->tabItemClicked(tab);
+  }
+  if (pinyin != nullptr) {
+    if (auto* keyboard = dynamic_cast<HMI::SCR_KeyboardPresenter_C*>(manager->getCurrentScreenPresenter())) {
+      QCoreApplication::processEvents();
+      keyboard->setDictionary(SampleDictionary());
+      if (HMI::SCR_KeyboardDataHandler_C::Instance()->alphaKeyBoardInputButtonValue() != QStringLiteral("CH"))
+        keyboard->inputBarKeyHandle(0);
+      for (const char* letter = pinyin; *letter != '\0'; ++letter) keyboard->alphaKeyHandle(QChar::fromLatin1(*letter));
+    }
   }
   if (keyPress >= 0) {
     QCoreApplication::processEvents();

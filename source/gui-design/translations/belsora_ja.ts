@@ -2813,6 +2813,68 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DescriptionsLabelKeyboardPresenter_C</name>
+    <message>
+        <source>1...25 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DescriptionsSettingPresenter_C</name>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Timestamp]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DifferentialWeighingSettingPresenter_C</name>
     <message>
         <source>Samples</source>
@@ -4051,6 +4113,32 @@ ment</source>
     <name>HMI::SCR_IDFullTextAreaPresenter_C</name>
     <message>
         <source>Identifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_IDTypeSettingPresenter_C</name>
+    <message>
+        <source>ID type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_IDdefaultValueSettingPresenter_C</name>
+    <message>
+        <source>0...%1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5513,6 +5601,41 @@ ment</source>
     </message>
     <message>
         <source>- Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SampleIDSettingPresenter_C</name>
+    <message>
+        <source>Sample ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7489,6 +7612,13 @@ ment</source>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LabelNotDefTextItem</name>
+    <message>
+        <source>Not defined</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -130,6 +130,34 @@ Item {
             verify(!part(page, "suggestionBar").visible)
         }
 
+        // The language page's candidate bar: a button for each existing entry, wide above
+        // two characters, "->" only while there is a next page, and a tap hands the text on.
+        function test_candidateBar() {
+            KeyBoardData.set_alphaKeyBoardSelectionDisplay(true)
+            KeyBoardData.set_chineseSelection(["\u4E00", "\u4E8C\u4E09\u56DB"])
+            KeyBoardData.set_ifNextSection(false)
+            const page = createPage("LanguageKeyBoardScreen.qml")
+            KeyboardTest.useText(114, 8)
+            verify(part(page, "selection").visible)
+            verify(part(page, "candidate_0").visible)
+            verify(part(page, "candidate_1").visible)
+            verify(!part(page, "candidate_2").visible)
+            verify(!part(page, "candidate_8").visible)
+            verify(part(page, "candidate_1").width > part(page, "candidate_0").width)
+            verify(!part(page, "nextCandidates").visible)
+            tap(page, "candidate_1")
+            compare(KeyboardTest.selection(), "\u4E8C\u4E09\u56DB")
+            KeyBoardData.set_ifNextSection(true)
+            verify(part(page, "nextCandidates").visible)
+            tap(page, "nextCandidates")
+            compare(KeyboardTest.selection(), "->")
+            KeyBoardData.set_chineseSelection([])
+            verify(!part(page, "candidate_0").visible)
+            KeyBoardData.set_ifNextSection(false)
+            KeyBoardData.set_alphaKeyBoardSelectionDisplay(false)
+            verify(!part(page, "selection").visible)
+        }
+
         // The time-server names' layout: capitals after the set-up, no space, digits and
         // only "." and "-" behind "12@", and back to capitals.
         function test_timeServerLayout() {

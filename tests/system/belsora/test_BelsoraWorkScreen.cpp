@@ -2838,4 +2838,113 @@ TEST_F(WorkScreen, UserManagementAndCommunicationSwitchedOnPage282TakeEffectWhen
   });
 }
 
+// The sample identification of basic weighing edited from its settings against the
+// simulator, with a printer on a pseudo-terminal: switched on on page 84 with the default
+// value "LOT0042" typed on page 86 and confirmed up to page 56, it reaches record 61300
+// and the samples printed next carry it, counting on; the same edits discarded leave the
+// record as it was, byte for byte.
+class IdentificationWorkScreen : public AutomationWorkScreen {
+ protected:
+  static constexpr uint16_t kIdentificationRecord = 61300;
+  static constexpr size_t kSample = 3 * sizeof(BalanceBusiness::APP_AppIdentification_ST);
+  static constexpr size_t kValue = kSample + 101;
+  static constexpr size_t kActive = kSample + 101 + 801;
+
+  // 56, its ID format tab's sample identification (84) switched on, the default value
+  // (86) typed and confirmed back to 84; empty, or what did not come.
+  static std::string EditSampleId(const QString& value) {
+    Key(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_ContextualSetting);
+    if (!OnPage(56)) return "page 56 did not come";
+    if (!ClickTo(22, 0, 84)) return "page 84 did not come";
+    OnGui([] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentTitleOnOffSwitch(true);
+      return true;
+    });
+    if (!ClickTo(22, 1, 86)) return "page 86 did not come";
+    OnGui([value] {
+      auto* keys = HMI::SCR_KeyboardDataHandler_C::Instance();
+      keys->onInputBarKeyPressed(2);
+      for (const QChar c : value) keys->onKeyBoardAlphaKeyPressed(c);
+      return true;
+    });
+    Key(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+    if (!OnPage(84)) return "Confirm on 86 did not return to 84";
+    return {};
+  }
+  static std::string Text(const std::vector<uint8_t>& record, size_t at) {
+    if (record.size() <= at) return {};
+    const char* begin = reinterpret_cast<const char*>(record.data() + at);
+    return std::string(begin, strnlen(begin, record.size() - at));
+  }
+  // A stable load published from the work page; the printer's bytes once name appears.
+  std::string Publish(double grams, const std::string& name) {
+    if (!Load(grams)) return "no load";
+    // The stable state of the weight before may still stand: wait for the load itself.
+    if (!PrinterTest::WaitFor(
+            [grams] {
+              return std::fabs(BalanceBusiness::SYS_WeightMngr_C::Instance()->GetLastStableWeight().netWeight - grams) <
+                     0.005;
+            },
+            30s))
+      return "no stable load";
+    if (!WaitUntil([] { return Work()->getStableStatus(); })) return "not stable";
+    Key(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Publish);
+    if (!PrinterTest::WaitFor([&] { return peer->Bytes().find(name) != std::string::npos; }, 60s))
+      return "the printer got: " + testing::PrintToString(peer->Bytes());
+    return {};
+  }
+};
+
+TEST_F(IdentificationWorkScreen, TheSampleIdSavedOnItsPagesIsPrintedCountingOnAndDiscardedEditsLeaveTheRecord) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  std::vector<uint8_t> before;
+  std::vector<uint8_t> saved;
+  std::vector<uint8_t> kept;
+  std::vector<uint8_t> afterDiscard;
+  std::string first;
+  std::string second;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ConnectPrinterAndStick();
+    if (HasFatalFailure()) return Disconnect();
+    before = Record(kIdentificationRecord);
+
+    ASSERT_EQ(EditSampleId(QStringLiteral("LOT0042")), "");
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(56)) << "Confirm on 84 did not return to 56";
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(24)) << "Confirm on 56 did not save";
+    saved = Record(kIdentificationRecord);
+
+    EXPECT_EQ(Publish(12.34, "LOT0042"), "");
+    first = peer->Bytes();
+    EXPECT_EQ(Publish(23.45, "LOT0043"), "");
+    second = peer->Bytes().substr(first.size());
+
+    // The same edits again, then dropped as the "Discard changes" answer drops them.
+    kept = Record(kIdentificationRecord);
+    ASSERT_EQ(EditSampleId(QStringLiteral("X9")), "");
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(56));
+    OnGui([] {
+      HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
+      HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
+      return true;
+    });
+    EXPECT_TRUE(OnPage(24));
+    afterDiscard = Record(kIdentificationRecord);
+    Disconnect();
+  });
+  ASSERT_GT(before.size(), kActive + 2);
+  EXPECT_EQ(before[kActive], 0) << "the sample identification was on already";
+  ASSERT_GT(saved.size(), kActive + 2);
+  EXPECT_EQ(Text(saved, kValue), "LOT0042");
+  EXPECT_EQ(saved[kActive], 1);
+  EXPECT_EQ(saved[kActive + 1], 1) << "the counter of a default value is off";
+  EXPECT_EQ(saved[kActive + 2], 0) << "the prompt is on beside a default value";
+  EXPECT_NE(first.find("LOT0042"), std::string::npos) << testing::PrintToString(first);
+  EXPECT_NE(second.find("LOT0043"), std::string::npos) << testing::PrintToString(second);
+  EXPECT_EQ(afterDiscard, kept);
+}
+
 }  // namespace

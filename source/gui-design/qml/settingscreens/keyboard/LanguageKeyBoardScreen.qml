@@ -18,6 +18,9 @@ AlphaKeyboardPage {
     actionBottomColor: KeyBoardData.LanguageKeyboardActionBarBottomColor
     saveActive: KeyBoardData.LanguageKeyboardSaveButtonActive
     keysOffset: KeyBoardData.alphaKeyBoardSelectionDisplay ? 44 : 0
+    // The control key switches between English and pinyin input and names the mode.
+    showToggle: KeyBoardData.alphaKeyBoardInputType === 1
+    toggleText: KeyBoardData.alphaKeyBoardInputButtonValue
 
     Connections {
         target: KeyBoardData
@@ -27,6 +30,8 @@ AlphaKeyboardPage {
         }
     }
 
+    // Nine candidate places and the way to the next page; a candidate of more than two
+    // characters takes a wide button.
     Row {
         objectName: "selection"
         x: 12
@@ -36,19 +41,34 @@ AlphaKeyboardPage {
         visible: KeyBoardData.alphaKeyBoardSelectionDisplay
 
         Repeater {
-            model: Math.min(KeyBoardData.chineseSelectionNum, KeyBoardData.chineseSelection.length)
+            model: 9
 
             KeyButton {
                 id: candidate
 
                 required property int index
+                readonly property string entry: candidate.index < KeyBoardData.chineseSelection.length
+                    ? KeyBoardData.chineseSelection[candidate.index] : ""
+                readonly property bool exists: candidate.index < KeyBoardData.chineseSelection.length
 
                 objectName: "candidate_" + candidate.index
-                width: 64
+                width: Array.from(candidate.entry).length > 2 ? 120 : 58
                 height: 38
-                label: KeyBoardData.chineseSelection[candidate.index]
-                onTapped: KeyBoardData.onKeyBoardSelectionPress(KeyBoardData.chineseSelection[candidate.index])
+                visible: candidate.exists
+                enabled: candidate.exists
+                label: candidate.entry
+                onTapped: KeyBoardData.onKeyBoardSelectionPress(candidate.entry)
             }
+        }
+
+        KeyButton {
+            objectName: "nextCandidates"
+            width: 58
+            height: 38
+            visible: KeyBoardData.ifNextSection
+            enabled: KeyBoardData.ifNextSection
+            label: "->"
+            onTapped: KeyBoardData.onKeyBoardSelectionPress("->")
         }
     }
 }

@@ -17,6 +17,7 @@ Rectangle {
     property bool saveActive: false
     property string inputText: KeyBoardData.alphaKeyboardInputHeadValue
     property bool showToggle: false
+    property string toggleText: "\u25C9"
     // How long the suggestion bar stays up without a choice.
     property alias suggestionInterval: suggestionTimer.interval
     property bool mandatory: false
@@ -118,6 +119,7 @@ Rectangle {
             subText: KeyBoardData.alphaKeyBoardInputSubValue
             mandatory: page.mandatory
             showToggle: page.showToggle
+            toggleText: page.toggleText
         }
 
         AlphaKeys {

@@ -107,7 +107,7 @@ void SCR_KeyboardBase_C::DelAllCharacters() { m_currentValue.clear(); }
 
 // ---------------------------------------------------------------- text keyboards
 
-SCR_AlphaKeyboard_C::SCR_AlphaKeyboard_C(uint8_t minLength, uint8_t maxLength, const QString& value)
+SCR_AlphaKeyboard_C::SCR_AlphaKeyboard_C(uint16_t minLength, uint16_t maxLength, const QString& value)
     : SCR_KeyboardBase_C(value), m_minLength(minLength), m_maxLength(maxLength) {}
 
 int SCR_AlphaKeyboard_C::StoredBytes(const QString& text) {

@@ -40,13 +40,13 @@ class SCR_KeyboardBase_C {
 // are byte fields: the maximum counts the UTF-8 bytes, the minimum the characters.
 class SCR_AlphaKeyboard_C : public SCR_KeyboardBase_C {
  public:
-  SCR_AlphaKeyboard_C(uint8_t minLength, uint8_t maxLength, const QString& value = QString());
+  SCR_AlphaKeyboard_C(uint16_t minLength, uint16_t maxLength, const QString& value = QString());
 
   bool AddOneCharacter(QChar key, QString& shown) override;
   bool checkSyntaxValid(QString text) override;
 
-  uint8_t getMinLength() const { return m_minLength; }
-  uint8_t getMaxLength() const { return m_maxLength; }
+  uint16_t getMinLength() const { return m_minLength; }
+  uint16_t getMaxLength() const { return m_maxLength; }
 
   // The UTF-8 bytes the text takes once stored; a high surrogate still waiting for its
   // partner counts as the four bytes of the pair.
@@ -55,8 +55,9 @@ class SCR_AlphaKeyboard_C : public SCR_KeyboardBase_C {
   static int Characters(const QString& text);
 
  private:
-  uint8_t m_minLength;
-  uint8_t m_maxLength;
+  // Wide enough for the 800-byte fields of the identification default values.
+  uint16_t m_minLength;
+  uint16_t m_maxLength;
 };
 
 class SCR_PasswordAlphaKeyboard_C : public SCR_AlphaKeyboard_C {
