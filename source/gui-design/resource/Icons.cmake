@@ -107,6 +107,8 @@ list(APPEND GUI_ICONS
   number_2_OFF_header number_3_OFF_header)
 # The recall settings page.
 list(APPEND GUI_ICONS automation_header_dark)
+# The dynamic weighing settings' title.
+list(APPEND GUI_ICONS dynamic_weighing_header_dark)
 # The automatic zero unit page.
 list(APPEND GUI_ICONS settings_weighing_profile_header_dark)
 # The preset tare page of the work screen's key.

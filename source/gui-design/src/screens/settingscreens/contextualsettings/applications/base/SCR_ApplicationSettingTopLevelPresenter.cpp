@@ -50,6 +50,7 @@ constexpr Traits kScreens[] = {
     {453, 19, "totaling_header_dark", false, true, true, true, false, false},
     {510, 9, "differential_weighing_header_dark", true, true, false, true, false, false},
     {424, 7, "density_header_dark", true, false, false, false, false, false},
+    {439, 4, "dynamic_weighing_header_dark", true, true, true, true, false, false},
 };
 
 const Traits* TraitsOf(int page) {
