@@ -2361,6 +2361,15 @@ TEST_F(ChoicePages, TheStartModeStoresManualAsTwoAfterAutomatic) {
   EXPECT_EQ(static_cast<int>(Edited()->getDynamicWeighingStartMode()), 1);
 }
 
+TEST_F(ChoicePages, AStoredSequenceOfTwoIsWrittenBackAsOne) {
+  ShowChoice<HMI::SCR_DifferentialWeighingSequencePresenter_C>(517, 9, [](auto* s) {
+    s->setDifferentialWeighingWeighSequence(static_cast<BalanceBusiness::APP_DifferentialWeighingSequence_E>(2));
+  });
+  Click(0);
+  Click(1);
+  EXPECT_EQ(static_cast<int>(Edited()->getDifferentialWeighingWeighSequence()), 1);
+}
+
 TEST_F(ChoicePages, ABackWeighingCountOutsideOneToThreeWarnsOnce) {
   for (int stored : {0, 4}) {
     SCOPED_TRACE(stored);
