@@ -45,6 +45,8 @@
 #include "UserRecords.h"
 #include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/applications/APP_ApplicationRecords.h"
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/backweighing/APP_BackWeighingAppl.h"
 #include "balance/publish/PUB_PrinterSend.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/export/PUB_USBStorageProxy.h"
@@ -1985,6 +1987,80 @@ TEST_F(ApplicationEditorsWorkScreen, TheWorkScreensEditorsApplyOnlyWhatIsConfirm
   ASSERT_GE(backSaved.size(), 164u);
   EXPECT_EQ(backAfterDiscard, backKept);
   EXPECT_EQ(backSaved[153], backKept[153] ^ 0x04) << "only the % Abs. bit changes";
+}
+
+// "% Abs." chosen on 446 below the back-weighing settings and saved: the next result
+// printout carries the absolute percentage.
+TEST_F(ApplicationEditorsWorkScreen, TheAbsolutePercentChosenOn446IsPrintedWithTheNextResult) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  std::string printout;
+  uint8_t units = 0;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ConnectPrinterAndStick();
+    if (HasFatalFailure()) return Disconnect();
+    // Immediate capture without series and container, the difference in weight only.
+    PublishTest::EditSetting(61111, [](uint8_t* b) {
+      const uint32_t immediate = 1;
+      std::memcpy(b + 112, &immediate, sizeof immediate);
+      b[143] = 0;
+      b[152] = 0;
+      b[153] = 0x01;
+    });
+    if (HasFatalFailure()) return Disconnect();
+    ASSERT_TRUE(Start(BalanceBusiness::APP_TYPE_BACK_WEIGHING, 31)) << "the back-weighing work page did not come";
+    OnGui([] {
+      Work()->set_isNeedInactiveContextualsetting(false);
+      Work()->set_backWeighingDuringMeasurement(false);
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(445, true);
+      return true;
+    });
+    ASSERT_TRUE(OnPage(445));
+    ASSERT_TRUE(ClickTo(21, 1, 446)) << "page 446 did not come";
+    ASSERT_TRUE(Choose(2, 0x05));
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(OnPage(445)) << "Confirm on 446 did not return";
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(OnPage(31)) << "Confirm on 445 did not save";
+    units = Settings(61111).at(153);
+
+    // A sample of 10 g that dries to 9.5 g.
+    const auto app = [] {
+      return std::dynamic_pointer_cast<BalanceBusiness::APP_BackWeighingAppl_C>(
+          BalanceBusiness::APP_ApplicationManager_C::Instance()->GetCurrentApplication());
+    };
+    const auto event = [](uint32_t e) {
+      OnGui([e] {
+        auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+        return balance->ExecuteProcessing(static_cast<BalanceBusiness::APP_OperationEvent_E>(e));
+      });
+    };
+    const auto state = [&app](BalanceBusiness::APP_BackWeighingState_E s) {
+      return PrinterTest::WaitFor([&] { return app() != nullptr && app()->GetState() == s; }, 30s);
+    };
+    ASSERT_TRUE(Load(0.0));
+    event(13);
+    ASSERT_TRUE(state(BalanceBusiness::APP_BACKWEIGHING_PLACE_SAMPLE));
+    ASSERT_TRUE(Load(10.0));
+    ASSERT_TRUE(state(BalanceBusiness::APP_BACKWEIGHING_SAMPLE_ON));
+    event(14);
+    ASSERT_TRUE(state(BalanceBusiness::APP_BACKWEIGHING_INITIAL_TAKEN));
+    ASSERT_TRUE(Load(9.5));
+    ASSERT_TRUE(state(BalanceBusiness::APP_BACKWEIGHING_TREATED_ON));
+    event(14);
+    ASSERT_TRUE(state(BalanceBusiness::APP_BACKWEIGHING_BOTH_TAKEN));
+    event(14);
+    EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find("%Abs.") != std::string::npos; }, 60s))
+        << "the printer got: " << testing::PrintToString(peer->Bytes());
+    printout = peer->Bytes();
+    Disconnect();
+  });
+  EXPECT_EQ(units, 0x05);
+  // 9.5 g of 10 g, with the decimals the record holds.
+  const auto line = printout.find("%Abs.");
+  ASSERT_NE(line, std::string::npos) << printout;
+  const std::string row = printout.substr(line, printout.find('\n', line) - line);
+  EXPECT_NE(row.find(" 95"), std::string::npos) << printout;
 }
 
 // 'As found' switched off on the internal adjustment's settings page (155, from the
