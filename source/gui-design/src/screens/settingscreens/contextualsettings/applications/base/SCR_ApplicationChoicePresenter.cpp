@@ -18,21 +18,19 @@ using Utilities::SYS_DEBUG_WARN;
 using Snapshot = SCR_ApplicationSettingSnapshot_C;
 using Page = SCR_ApplicationChoicePresenter_C::Page_ST;
 
-#define CHOICE_TEXT(text) QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", text)
-
 constexpr int kWeightItem = 0;
 constexpr unsigned char kLevelBelowTopLevel = 2;
 
 // The difference units: item n stands for bit n.
 constexpr Page DifferenceUnits(int (*get)(const Snapshot&), void (*set)(Snapshot&, int)) {
-  return {CHOICE_TEXT("Difference unit"),
+  return {QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Difference unit"),
           "methods_header_dark",
           true,
-          {{0, 0, CHOICE_TEXT("Weight")},
-           {1, 1, CHOICE_TEXT("Percentage (%)")},
-           {2, 2, CHOICE_TEXT("Absolute percentage (% Abs.)")},
-           {3, 3, CHOICE_TEXT("ATRO moisture content (%AM)")},
-           {4, 4, CHOICE_TEXT("ATRO dry content (%AD)")}},
+          {{0, 0, QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Weight")},
+           {1, 1, QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Percentage (%)")},
+           {2, 2, QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Absolute percentage (% Abs.)")},
+           {3, 3, QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "ATRO moisture content (%AM)")},
+           {4, 4, QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "ATRO dry content (%AD)")}},
           5,
           nullptr,
           "m_differenceUnit **** %d",
@@ -42,7 +40,7 @@ constexpr Page DifferenceUnits(int (*get)(const Snapshot&), void (*set)(Snapshot
 }
 
 constexpr Page DecimalPlaces(int (*get)(const Snapshot&), void (*set)(Snapshot&, int)) {
-  return {CHOICE_TEXT("% decimal places"),
+  return {QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "% decimal places"),
           "methods_header_dark",
           false,
           {{1, 1, nullptr}, {2, 2, nullptr}, {3, 3, nullptr}, {4, 4, nullptr}, {5, 5, nullptr}},
@@ -59,10 +57,11 @@ using Places = BalanceBusiness::APP_ApplDecimalPlaces_E;
 const Page kBackUnits = DifferenceUnits([](const Snapshot& s) { return int{s.getBackWeighingDifferenceUnit()}; },
                                         [](Snapshot& s, int v) { s.setBackWeighingDifferenceUnit(v & 0xff); });
 const Page kBackSign = {
-    CHOICE_TEXT("Difference value"),
+    QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Difference value"),
     "methods_header_dark",
     false,
-    {{1, 1, CHOICE_TEXT("Unsigned (absolute value)")}, {2, 2, CHOICE_TEXT("Signed")}},
+    {{1, 1, QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Unsigned (absolute value)")},
+     {2, 2, QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Signed")}},
     2,
     nullptr,
     "m_differenceValue:%d",
@@ -78,25 +77,29 @@ const Page kBackPlaces =
 const Page kDifferentialUnits =
     DifferenceUnits([](const Snapshot& s) { return int{s.getDifferentialWeighingDifferenceUnit()}; },
                     [](Snapshot& s, int v) { s.setDifferentialWeighingDifferenceUnit(v & 0xff); });
-const Page kDifferentialSign = {CHOICE_TEXT("Difference value"),
-                                "methods_header_dark",
-                                false,
-                                {{0, 0, CHOICE_TEXT("Unsigned (absolute value)")}, {1, 1, CHOICE_TEXT("Signed")}},
-                                2,
-                                nullptr,
-                                "m_differenceValue:%d",
-                                false,
-                                [](const Snapshot& s) { return s.getDifferentialWeighingDifferenceValue() ? 1 : 0; },
-                                [](Snapshot& s, int v) { s.setDifferentialWeighingDifferenceValue(v != 0); }};
+const Page kDifferentialSign = {
+    QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Difference value"),
+    "methods_header_dark",
+    false,
+    {{0, 0, QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Unsigned (absolute value)")},
+     {1, 1, QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Signed")}},
+    2,
+    nullptr,
+    "m_differenceValue:%d",
+    false,
+    [](const Snapshot& s) { return s.getDifferentialWeighingDifferenceValue() ? 1 : 0; },
+    [](Snapshot& s, int v) { s.setDifferentialWeighingDifferenceValue(v != 0); }};
 const Page kDifferentialPlaces =
     DecimalPlaces([](const Snapshot& s) { return static_cast<int>(s.getDifferentialWeighingDecimalPlaces()); },
                   [](Snapshot& s, int v) { s.setDifferentialWeighingDecimalPlaces(static_cast<Places>(v)); });
 
 const Page kBackWeighings = {
-    CHOICE_TEXT("Back-weighings"),
+    QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Back-weighings"),
     "methods_header_dark",
     false,
-    {{0, 1, CHOICE_TEXT("%1 per sample")}, {1, 2, CHOICE_TEXT("%1 per sample")}, {2, 3, CHOICE_TEXT("%1 per sample")}},
+    {{0, 1, QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "%1 per sample")},
+     {1, 2, QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "%1 per sample")},
+     {2, 3, QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "%1 per sample")}},
     3,
     nullptr,
     "m_backweighingNumber: %d",
@@ -104,12 +107,13 @@ const Page kBackWeighings = {
     [](const Snapshot& s) { return int{s.getDifferentialWeighingBackWeighingNumber()}; },
     [](Snapshot& s, int v) { s.setDifferentialWeighingBackWeighingNumber(static_cast<unsigned char>(v)); }};
 const Page kSequence = {
-    CHOICE_TEXT("Weighing sequence"),
+    QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Weighing sequence"),
     "methods_header_dark",
     false,
-    {{0, 0, CHOICE_TEXT("Initial weights first")}, {1, 1, CHOICE_TEXT("Sample by sample")}},
+    {{0, 0, QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Initial weights first")},
+     {1, 1, QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Sample by sample")}},
     2,
-    CHOICE_TEXT("Navigation to any sample is always possible."),
+    QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Navigation to any sample is always possible."),
     "m_weighingSequence: %d",
     false,
     // Any value but 0 is sample by sample.
@@ -118,10 +122,11 @@ const Page kSequence = {
       s.setDifferentialWeighingWeighSequence(static_cast<BalanceBusiness::APP_DifferentialWeighingSequence_E>(v));
     }};
 const Page kStartMode = {
-    CHOICE_TEXT("Start mode"),
+    QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Start mode"),
     "methods_header_dark",
     false,
-    {{0, 2, CHOICE_TEXT("Manual")}, {1, 1, CHOICE_TEXT("Automatic \u2013 After 3 seconds")}},
+    {{0, 2, QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Manual")},
+     {1, 1, QT_TRANSLATE_NOOP("HMI::SCR_ApplicationChoicePresenter_C", "Automatic \u2013 After 3 seconds")}},
     2,
     nullptr,
     "startMode: %d",
@@ -131,8 +136,6 @@ const Page kStartMode = {
     [](Snapshot& s, int v) {
       s.setDynamicWeighingStartMode(static_cast<BalanceBusiness::APP_DynamicWeighingStartMode_E>(v));
     }};
-
-#undef CHOICE_TEXT
 
 }  // namespace
 
