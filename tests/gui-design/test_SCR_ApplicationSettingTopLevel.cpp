@@ -2099,6 +2099,7 @@ TEST_F(RangeEditors, TheSamplesTakeOneToTwoHundredWithoutALeadingZero) {
   EXPECT_EQ(screen->text(), QString());
   EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("1...200"));
   EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
   EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QStringLiteral("Samples"));
   screen->numberKeyHandle(QLatin1Char('0'));
   EXPECT_EQ(screen->text(), QString());

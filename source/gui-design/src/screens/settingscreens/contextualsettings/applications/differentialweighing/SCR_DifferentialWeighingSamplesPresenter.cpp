@@ -17,6 +17,12 @@ constexpr const char* kSrc =
 SCR_DifferentialWeighingSamplesPresenter_C::SCR_DifferentialWeighingSamplesPresenter_C(int page, unsigned char level)
     : SCR_RangeNumberEntryBase_C(page, level, "1", "200", false) {}
 
+void SCR_DifferentialWeighingSamplesPresenter_C::setupScreen() {
+  SCR_RangeNumberEntryBase_C::setupScreen();
+  // A stored 0 opens as an entry still to be made.
+  if (text().isEmpty()) SCR_KeyboardDataHandler_C::Instance()->set_numberKeyBoardInputValidationStatus(false);
+}
+
 void SCR_DifferentialWeighingSamplesPresenter_C::setContentTitle() {
   auto* keys = SCR_KeyboardDataHandler_C::Instance();
   keys->set_NumberKeyboardContentTitleType(QML_ContentTitleType_E_Normal);

@@ -11,6 +11,7 @@ class SCR_DifferentialWeighingSamplesPresenter_C : public SCR_RangeNumberEntryBa
 
  public:
   explicit SCR_DifferentialWeighingSamplesPresenter_C(int page = 515, unsigned char level = 2);
+  void setupScreen() override;
   void setContentTitle() override;
   // An emptied entry holds 0 on its level, which Confirm refuses.
   void saveInSnapshot() override;
