@@ -1,7 +1,5 @@
 #include "screens/settingscreens/contextualsettings/applications/base/SCR_ApplicationChoicePresenter.h"
 
-#include "managers/GUI_ScreenManager.h"
-#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "system/SYS_Debug.h"
 

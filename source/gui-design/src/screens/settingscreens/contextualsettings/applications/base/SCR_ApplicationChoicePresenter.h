@@ -34,6 +34,7 @@ class SCR_ApplicationChoicePresenter_C : public SCR_ContextualTitlePresenter_C {
     const char* note;  // a text line under the items, or null
     const char* log;   // "%d" with the new value
     bool warnUnoffered;
+    // The stored value as the items read it, and its write.
     int (*get)(const SCR_ApplicationSettingSnapshot_C&);
     void (*set)(SCR_ApplicationSettingSnapshot_C&, int);
   };
@@ -52,8 +53,6 @@ class SCR_ApplicationChoicePresenter_C : public SCR_ContextualTitlePresenter_C {
 
  private:
   const Choice_ST* choiceAt(int index) const;
-  // The stored value as the items read it: the one of the choices that stands for it.
-  int shownValue(int stored) const;
   bool selected(const Choice_ST& choice) const;
 
   const Page_ST& m_table;
