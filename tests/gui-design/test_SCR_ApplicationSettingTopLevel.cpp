@@ -3,8 +3,9 @@
 // sandbox's store, through the real screen manager, their lists as a recording
 // container receives them: the tab models, the content titles, the action bar, the tab
 // lists with their edge cases, the message answers, printing, balance events and the
-// configure right checked again on every edit. Also the small pages of the same screens:
-// the publishing busy page, the start-up page and the input-control explanation.
+// configure right checked again on every edit; the dynamic, back and differential
+// weighing settings and their editors. Also the small pages of the same screens: the
+// publishing busy page, the start-up page and the input-control explanation.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ContextualSnapshotFixture.h"
@@ -28,6 +30,7 @@
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/contextualsettings/applications/backweighing/SCR_BackWeighingSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/applications/base/SCR_ApplicationChoicePresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/basicweighing/SCR_BasicWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/checkweighing/SCR_CheckWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityAuxiliaryLiquidNamePresenter.h"
@@ -35,7 +38,10 @@
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityNumberPresenters.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityResultPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityWeighingSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/applications/differentialweighing/SCR_DifferentialWeighingSamplesPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/differentialweighing/SCR_DifferentialWeighingSettingPresenter.h"
+#include "screens/settingscreens/contextualsettings/applications/dynamicweighing/SCR_DynamicWeighingEditors.h"
+#include "screens/settingscreens/contextualsettings/applications/dynamicweighing/SCR_DynamicWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/formulation/SCR_FormulationSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/totaling/SCR_TotalingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
@@ -515,6 +521,7 @@ TEST_F(TopLevels, EachPrintKeyPrintsItsOwnApplicationsSettings) {
       {[this] { return Open<HMI::SCR_BackWeighingSettingPresenter_C>(0); }, "PrintContextualSetting 26"},
       {[this] { return Open<HMI::SCR_TotalingSettingPresenter_C>(0); }, "PrintContextualSetting 19"},
       {[this] { return Open<HMI::SCR_DifferentialWeighingSettingPresenter_C>(0); }, "PrintContextualSetting 9"},
+      {[this] { return Open<HMI::SCR_DynamicWeighingSettingPresenter_C>(0); }, "PrintContextualSetting 4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call);
@@ -1902,6 +1909,540 @@ TEST_F(PresetTarePages, AUnitChangeOnEitherUnitPageClearsTheValue) {
   Units(2, {{0, "x"}, {1, "y"}});
   Show<SCR_PresetTareUnitPresenter_C>(73, 3);
   EXPECT_EQ(Rows(list), Strings{});
+}
+
+// ---------------------------------------------------------------- dynamic weighing settings (page 439)
+
+class DynamicTopLevel : public TopLevels {
+ protected:
+  static constexpr uint32_t kDynamic = 4;
+  HMI::SCR_DynamicWeighingSettingPresenter_C* OpenDynamic() {
+    return Open<HMI::SCR_DynamicWeighingSettingPresenter_C>(kDynamic);
+  }
+  // The Main tab as shown on return from an editor: its texts are read again.
+  Strings Returned(HMI::SCR_DynamicWeighingSettingPresenter_C* screen) {
+    screen->initializeData();
+    return Rebuild(screen);
+  }
+};
+
+TEST_F(DynamicTopLevel, TheMainTabShowsTheDurationAndTheStartModeAsStoredOnReturn) {
+  auto* screen = OpenDynamic();
+  EXPECT_TRUE(Data()->titleBarTopIcon().contains(QStringLiteral("dynamic_weighing_header_dark")));
+  struct Case {
+    int mode;
+    std::string startRow;
+  };
+  const Case cases[] = {
+      {1, "createLabelAndMainlineSublineItem|1|Start mode|Automatic|After 3 seconds|0"},
+      {2, "createLabelValueNewItem|1|Start mode|Manual|0"},
+      {0, "createLabelValueNewItem|1|Start mode||0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Snapshot()->setDynamicWeighingMeasureDuration(10);
+    Snapshot()->setDynamicWeighingStartMode(static_cast<BalanceBusiness::APP_DynamicWeighingStartMode_E>(c.mode));
+    const Strings rows = Returned(screen);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], "createLabelValueNewItem|0|Measurement duration|10 seconds|0");
+    EXPECT_EQ(rows[1], c.startRow);
+    EXPECT_EQ(rows[2], "createTitleSectionItem|1000|Initial values for weighing|||1");
+    EXPECT_EQ(rows[3].rfind("createLabelValueNewItem|2|Unit|", 0), 0u) << rows[3];
+  }
+}
+
+TEST_F(DynamicTopLevel, WeighingHasTheInfoWeightAndNoCaptureModeAutomationTheSampleTareAndNoRecall) {
+  auto* screen = OpenDynamic();
+  const Strings weighing = Tab(23);
+  EXPECT_TRUE(Contains(weighing, "|0|Info weight|"));
+  EXPECT_FALSE(Contains(weighing, "Weight capture mode"));
+  EXPECT_TRUE(Contains(weighing, "|1000|Series / Statistics|"));
+  EXPECT_TRUE(Contains(weighing, "|5|Statistical calculations|"));
+
+  Snapshot()->setDynamicWeighingSampleTare(true);
+  Strings automation = Tab(24);
+  ASSERT_FALSE(automation.empty());
+  EXPECT_EQ(automation[0], "createLabelAndMainlineSublineItem|4|Sample tare|Active|When sample removed|0");
+  ASSERT_GE(automation.size(), 2u);
+  EXPECT_EQ(automation[1], "createTitleSectionItem|1000|General weighing automation|||1");
+  EXPECT_TRUE(Contains(automation, "|0|Automatic zero|"));
+  EXPECT_TRUE(Contains(automation, "|1|Automatic tare|"));
+  EXPECT_TRUE(Contains(automation, "|2|Preset tare|"));
+  EXPECT_FALSE(Contains(automation, "Recall weight"));
+  Snapshot()->setDynamicWeighingSampleTare(false);
+  automation = Rebuild(screen);
+  ASSERT_FALSE(automation.empty());
+  EXPECT_EQ(automation[0], "createLabelValueNewItem|4|Sample tare|Inactive|0");
+}
+
+TEST_F(DynamicTopLevel, TheItemsOpenTheirEditorsOffTheStack) {
+  struct Case {
+    int tab, item, page;
+  };
+  const Case cases[] = {{21, 0, 440}, {21, 1, 442}, {21, 2, 57}, {24, 4, 443}, {24, 0, 69}, {24, 2, 71}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tab << "/" << c.item);
+    OpenDynamic();
+    if (c.tab != 21) Tab(c.tab);
+    Click(c.item);
+    EXPECT_EQ(Shown(), c.page);
+  }
+}
+
+TEST_F(DynamicTopLevel, PublishingGreysTheListAndMarksThePublishStart) {
+  auto* screen = OpenDynamic();
+  doubles.balance.script.publishType = 22;  // one sample: no busy page over it
+  EXPECT_FALSE(screen->get_publishStart());
+  list.calls.clear();
+  screen->handleBalanceEvent(132);
+  GuiTest::Flush();
+  EXPECT_TRUE(screen->get_publishStart());
+  EXPECT_TRUE(Contains(Lines(list), "updateAllItemStatus|3"));
+  doubles.balance.script.publishType = 1;
+  screen->handleBalanceEvent(132);
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 501);
+}
+
+// ---------------------------------------------------------------- the number editors (440, 441, 515, 518)
+
+class RangeEditors : public UnitPages {
+ protected:
+  // The entry emptied, then the text typed key by key.
+  static void Type(HMI::SCR_RangeNumberEntryBase_C* screen, const QString& text) {
+    screen->inputBarKeyHandle(2);
+    for (QChar key : text) screen->numberKeyHandle(key);
+  }
+  static HMI::SCR_KeyboardDataHandler_C* Keys() { return HMI::SCR_KeyboardDataHandler_C::Instance(); }
+  // The work screen's page over the store's record: the application's record answered
+  // from the doubles with the byte at offset set, its writes recorded.
+  template <typename Presenter>
+  Presenter* FromWorkScreen(int page, uint32_t application, size_t offset, uint8_t value) {
+    Record(application);
+    Item(StorageOf(application).main)[offset] = value;
+    Item(StorageOf(application).main)[offset + 1] = 0;
+    return Show<Presenter>(page, 1, {}, application);
+  }
+};
+
+TEST_F(RangeEditors, TheDurationTakesWholeSecondsFromThreeToOneHundredTwenty) {
+  auto* screen = Show<HMI::SCR_DynamicMeasureDurationPresenter_C>(
+      440, 2,
+      [](auto* top) { dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(top)->setDynamicWeighingMeasureDuration(10); },
+      4);
+  EXPECT_EQ(Keys()->numberKeyBoardInputHeadValue(), QStringLiteral("10"));
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QStringLiteral("Measuring duration in seconds"));
+  EXPECT_EQ(screen->rangeHint(), QStringLiteral("3...120"));
+  EXPECT_FALSE(Keys()->numberKeyBoardWithDot());
+  auto* snapshot = dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(Current());
+  const std::pair<const char*, bool> cases[] = {{"3", true}, {"120", true}, {"2", false}, {"45", true}};
+  for (const auto& [typed, valid] : cases) {
+    SCOPED_TRACE(typed);
+    Type(screen, QString::fromLatin1(typed));
+    EXPECT_EQ(screen->text(), QString::fromLatin1(typed));
+    EXPECT_EQ(Keys()->NumberKeyboardSaveButtonActive(), valid);
+    EXPECT_EQ(screen->checkAllValuesValid() == 0, valid);
+  }
+  EXPECT_EQ(snapshot->getDynamicWeighingMeasureDuration(), 45);
+  // 121 cannot be typed, nor a dot, nor a fourth digit.
+  Type(screen, QStringLiteral("121"));
+  EXPECT_EQ(screen->text(), QStringLiteral("12"));
+  screen->numberKeyHandle(QLatin1Char('.'));
+  EXPECT_EQ(screen->text(), QStringLiteral("12"));
+  EXPECT_EQ(snapshot->getDynamicWeighingMeasureDuration(), 12);
+}
+
+// The level-1 pages of the work screen's keys: nothing invalid is ever applied to the
+// balance, and a valid value is applied before the page leaves.
+TEST_F(RangeEditors, TheWorkScreensNumberPagesApplyOnlyAValidValue) {
+  struct Case {
+    const char* name;
+    std::function<HMI::SCR_RangeNumberEntryBase_C*()> open;
+    uint16_t item;
+    size_t offset;
+    const char* partial;  // typed, not valid
+    const char* valid;
+    uint8_t applied;
+  };
+  const Case cases[] = {
+      {"441", [this] { return FromWorkScreen<HMI::SCR_DynamicMeasureDurationPresenter_C>(441, 4, 152, 10); }, 61107,
+       152, "2", "30", 30},
+      {"518", [this] { return FromWorkScreen<HMI::SCR_DifferentialWeighingSamplesPresenter_C>(518, 9, 152, 5); }, 61112,
+       152, "", "12", 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* screen = c.open();
+    const Bytes before = Item(c.item);
+    // The close button and the green OK of a top level.
+    EXPECT_EQ(Keys()->NumberKeyboardActionBarTopType(), K::QML_ActionBarTop_E_CloseBackButton);
+    EXPECT_EQ(Keys()->NumberKeyboardActionBarBottomType(), K::QML_ActionBarBottom_E_GreenOk);
+    const int page = Shown();
+    Type(screen, QString::fromLatin1(c.partial));
+    EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+    calls.Clear();
+    screen->ConfirmButtonHandler();  // the key arrives although the button is off
+    GuiTest::Flush();
+    EXPECT_EQ(Shown(), page);
+    EXPECT_EQ(Writes(), Strings{});
+    EXPECT_EQ(Item(c.item), before);
+    Type(screen, QString::fromLatin1(c.valid));
+    screen->ConfirmButtonHandler();
+    GuiTest::Flush();
+    EXPECT_NE(Shown(), page);
+    EXPECT_EQ(Item(c.item)[c.offset], c.applied);
+  }
+}
+
+TEST_F(RangeEditors, TheSamplesTakeOneToTwoHundredWithoutALeadingZero) {
+  auto* screen = Show<HMI::SCR_DifferentialWeighingSamplesPresenter_C>(
+      515, 2,
+      [](auto* top) { dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(top)->setDifferentialWeighingSampleNumber(0); },
+      9);
+  auto* snapshot = dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(Current());
+  // A stored 0 opens empty with the hint.
+  EXPECT_EQ(screen->text(), QString());
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("1...200"));
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
+  EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QStringLiteral("Samples"));
+  screen->numberKeyHandle(QLatin1Char('0'));
+  EXPECT_EQ(screen->text(), QString());
+  for (QChar key : QStringLiteral("200")) screen->numberKeyHandle(key);
+  EXPECT_EQ(screen->text(), QStringLiteral("200"));
+  EXPECT_TRUE(Keys()->NumberKeyboardSaveButtonActive());
+  EXPECT_EQ(snapshot->getDifferentialWeighingSampleNumber(), 200);
+  screen->numberKeyHandle(QLatin1Char('1'));
+  EXPECT_EQ(screen->text(), QStringLiteral("200"));
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("1...200"));
+  // Cleared: the save button goes off and Confirm is refused.
+  screen->inputBarKeyHandle(2);
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("1...200"));
+  const unsigned char level = Manager()->getCurrentSnapshotLevel();
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Manager()->getCurrentSnapshotLevel(), level);
+  EXPECT_EQ(Shown(), 515);
+  EXPECT_EQ(At<SCR_ApplicationSettingSnapshot_C>(1)->getDifferentialWeighingSampleNumber(), 0);
+}
+
+TEST_F(RangeEditors, WithoutTheConfigureRightTheWorkScreensPagesChangeAndApplyNothing) {
+  Restrict();
+  auto* screen = FromWorkScreen<HMI::SCR_DifferentialWeighingSamplesPresenter_C>(518, 9, 152, 5);
+  screen->inputBarKeyHandle(2);
+  screen->numberKeyHandle(QLatin1Char('7'));
+  EXPECT_EQ(screen->text(), QStringLiteral("5"));
+  calls.Clear();
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Writes(), Strings{});
+}
+
+// ---------------------------------------------------------------- the choice pages
+
+class ChoicePages : public UnitPages {
+ protected:
+  using Prepare = std::function<void(SCR_ApplicationSettingSnapshot_C*)>;
+  template <typename Presenter>
+  Presenter* ShowChoice(int page, uint32_t application, const Prepare& prepare, unsigned char level = 2) {
+    return ShowMade<Presenter>(
+        page, [page, level] { return MakeChoice<Presenter>(page, level); },
+        [prepare](HMI::SCR_ContextualSettingSnapshot_C* top) {
+          if (prepare) prepare(dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(top));
+        },
+        application);
+  }
+  template <typename Presenter>
+  static Presenter* MakeChoice(int page, unsigned char level) {
+    if constexpr (std::is_constructible_v<Presenter, int, unsigned char>) {
+      return new Presenter(page, level);
+    } else {
+      return new Presenter(page);
+    }
+  }
+  SCR_ApplicationSettingSnapshot_C* Edited() { return dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(Current()); }
+};
+
+// The two difference-unit pages over their own fields: bit 0 and bits 5 to 7 pass
+// through, only the items 1 to 4 toggle their bits.
+TEST_F(ChoicePages, TheDifferenceUnitsToggleOnlyTheBitsOfTheirItems) {
+  struct Case {
+    int page;
+    uint32_t application;
+    std::function<void(SCR_ApplicationSettingSnapshot_C*, unsigned char)> set;
+    std::function<unsigned char(SCR_ApplicationSettingSnapshot_C*)> get;
+  };
+  const Case cases[] = {
+      {446, 26, [](auto* s, unsigned char v) { s->setBackWeighingDifferenceUnit(v); },
+       [](auto* s) { return s->getBackWeighingDifferenceUnit(); }},
+      {512, 9, [](auto* s, unsigned char v) { s->setDifferentialWeighingDifferenceUnit(v); },
+       [](auto* s) { return s->getDifferentialWeighingDifferenceUnit(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    list.calls.clear();
+    const auto prepare = [&c](SCR_ApplicationSettingSnapshot_C* top) { c.set(top, 0xE4); };  // bits 2, 5, 6, 7
+    HMI::SCR_ApplicationChoicePresenter_C* screen =
+        c.page == 446
+            ? static_cast<HMI::SCR_ApplicationChoicePresenter_C*>(
+                  ShowChoice<HMI::SCR_BackWeighingDifferenceUnitPresenter_C>(c.page, c.application, prepare))
+            : ShowChoice<HMI::SCR_DifferentialWeighingDifferenceUnitPresenter_C>(c.page, c.application, prepare);
+    EXPECT_EQ(screen->ContentTitleMainText(), QStringLiteral("Difference unit"));
+    EXPECT_EQ(Rows(list), (Strings{"createLabelCheckboxIconItemNew|0|Weight|true|1",
+                                   "createValueCheckboxIconItemNew|1|Percentage (%)|false|0",
+                                   "createValueCheckboxIconItemNew|2|Absolute percentage (% Abs.)|true|0",
+                                   "createValueCheckboxIconItemNew|3|ATRO moisture content (%AM)|false|0",
+                                   "createValueCheckboxIconItemNew|4|ATRO dry content (%AD)|false|0"}));
+    for (int item : {0, 5, 9, -1}) {
+      SCOPED_TRACE(item);
+      Click(item);
+      EXPECT_EQ(c.get(Edited()), 0xE4);
+    }
+    EXPECT_FALSE(Edited()->isModified());
+    Click(1);
+    EXPECT_EQ(c.get(Edited()), 0xE6);
+    Click(4);
+    EXPECT_EQ(c.get(Edited()), 0xF6);
+    Click(4);
+    Click(1);
+    // Back to its start, still modified: the save menu stays.
+    EXPECT_EQ(c.get(Edited()), 0xE4);
+    EXPECT_TRUE(Edited()->isModified());
+    EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), K::QML_ActionBarTop_E_BlueXButton);
+  }
+}
+
+// The radio pages: the stored value marks its item, a value no item offers marks none,
+// and only an offered item other than the marked one changes the value.
+TEST_F(ChoicePages, TheRadioPagesTakeOnlyAnOfferedItemOtherThanTheSelected) {
+  struct Case {
+    const char* name;
+    std::function<HMI::SCR_ApplicationChoicePresenter_C*()> open;
+    const char* title;
+    Strings rows;
+    std::vector<int> refused;
+    int tapped;
+    std::function<int(SCR_ApplicationSettingSnapshot_C*)> get;
+    int stored;
+  };
+  using Sign = BalanceBusiness::APP_BackWeighingDiffValue_E;
+  using Places = BalanceBusiness::APP_ApplDecimalPlaces_E;
+  const auto places = [](int selected) {
+    Strings rows;
+    for (int n = 1; n <= 5; ++n)
+      rows.push_back("createValueRightRadioNewItem|" + std::to_string(n) + "|" + std::to_string(n) + "|" +
+                     (n == selected ? "true" : "false") + "|0");
+    return rows;
+  };
+  const Case cases[] = {
+      {"447 sign 3",
+       [this] {
+         return ShowChoice<HMI::SCR_BackWeighingDifferenceValuePresenter_C>(
+             447, 26, [](auto* s) { s->setBackWeighingDifferenceValue(static_cast<Sign>(3)); });
+       },
+       "Difference value",
+       {"createValueRightRadioNewItem|1|Unsigned (absolute value)|false|0",
+        "createValueRightRadioNewItem|2|Signed|false|0"},
+       {0, 3, -1},
+       2,
+       [](auto* s) { return static_cast<int>(s->getBackWeighingDifferenceValue()); },
+       2},
+      {"447 sign 2",
+       [this] {
+         return ShowChoice<HMI::SCR_BackWeighingDifferenceValuePresenter_C>(
+             447, 26, [](auto* s) { s->setBackWeighingDifferenceValue(static_cast<Sign>(2)); });
+       },
+       "Difference value",
+       {"createValueRightRadioNewItem|1|Unsigned (absolute value)|false|0",
+        "createValueRightRadioNewItem|2|Signed|true|0"},
+       {2, 0},
+       1,
+       [](auto* s) { return static_cast<int>(s->getBackWeighingDifferenceValue()); },
+       1},
+      {"513 unsigned",
+       [this] {
+         return ShowChoice<HMI::SCR_DifferentialWeighingDifferenceValuePresenter_C>(
+             513, 9, [](auto* s) { s->setDifferentialWeighingDifferenceValue(false); });
+       },
+       "Difference value",
+       {"createValueRightRadioNewItem|0|Unsigned (absolute value)|true|0",
+        "createValueRightRadioNewItem|1|Signed|false|0"},
+       {0, 2, 5},
+       1,
+       [](auto* s) { return s->getDifferentialWeighingDifferenceValue() ? 1 : 0; },
+       1},
+      {"448 places 0",
+       [this] {
+         return ShowChoice<HMI::SCR_BackWeighingDecimalPlacesPresenter_C>(
+             448, 26, [](auto* s) { s->setBackWeighingDecimalPlaces(static_cast<Places>(0)); });
+       },
+       "% decimal places",
+       places(0),
+       {0, 6},
+       3,
+       [](auto* s) { return static_cast<int>(s->getBackWeighingDecimalPlaces()); },
+       3},
+      {"514 places 6",
+       [this] {
+         return ShowChoice<HMI::SCR_DifferentialWeighingDecimalPlacesPresenter_C>(
+             514, 9, [](auto* s) { s->setDifferentialWeighingDecimalPlaces(static_cast<Places>(6)); });
+       },
+       "% decimal places",
+       places(0),
+       {0, 6},
+       5,
+       [](auto* s) { return static_cast<int>(s->getDifferentialWeighingDecimalPlaces()); },
+       5},
+      {"516 back-weighings 4",
+       [this] {
+         return ShowChoice<HMI::SCR_DifferentialWeighingBackweighingsPresenter_C>(
+             516, 9, [](auto* s) { s->setDifferentialWeighingBackWeighingNumber(4); });
+       },
+       "Back-weighings",
+       {"createValueRightRadioNewItem|0|1 per sample|false|0", "createValueRightRadioNewItem|1|2 per sample|false|0",
+        "createValueRightRadioNewItem|2|3 per sample|false|0"},
+       {3, -1},
+       1,
+       [](auto* s) { return int{s->getDifferentialWeighingBackWeighingNumber()}; },
+       2},
+      {"517 sequence 2",
+       [this] {
+         return ShowChoice<HMI::SCR_DifferentialWeighingSequencePresenter_C>(517, 9, [](auto* s) {
+           s->setDifferentialWeighingWeighSequence(static_cast<BalanceBusiness::APP_DifferentialWeighingSequence_E>(2));
+         });
+       },
+       "Weighing sequence",
+       {"createValueRightRadioNewItem|0|Initial weights first|false|0",
+        "createValueRightRadioNewItem|1|Sample by sample|true|0",
+        "createPureHeadlineTextItem|Navigation to any sample is always possible."},
+       {1, 2},
+       0,
+       [](auto* s) { return static_cast<int>(s->getDifferentialWeighingWeighSequence()); },
+       0},
+      {"442 start 0",
+       [this] {
+         return ShowChoice<HMI::SCR_DynamicStartModePresenter_C>(442, 4, [](auto* s) {
+           s->setDynamicWeighingStartMode(static_cast<BalanceBusiness::APP_DynamicWeighingStartMode_E>(0));
+         });
+       },
+       "Start mode",
+       {"createValueRightRadioNewItem|0|Manual|true|0",
+        "createValueRightRadioNewItem|1|Automatic \u2013 After 3 seconds|false|0"},
+       {0, 2},
+       1,
+       [](auto* s) { return static_cast<int>(s->getDynamicWeighingStartMode()); },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* screen = c.open();
+    EXPECT_EQ(screen->ContentTitleMainText(), QString::fromLatin1(c.title));
+    EXPECT_EQ(Rows(list), c.rows);
+    const int before = c.get(Edited());
+    list.calls.clear();
+    for (int item : c.refused) {
+      SCOPED_TRACE(item);
+      Click(item);
+      EXPECT_EQ(c.get(Edited()), before);
+    }
+    EXPECT_FALSE(Edited()->isModified());
+    EXPECT_FALSE(Contains(Lines(list), "updateSelectedState"));
+    Click(c.tapped);
+    EXPECT_EQ(c.get(Edited()), c.stored);
+    EXPECT_TRUE(Edited()->isModified());
+    EXPECT_TRUE(Contains(Lines(list), "updateSelectedState|" + std::to_string(c.tapped) + "|true"));
+  }
+}
+
+TEST_F(ChoicePages, TheStartModeStoresManualAsTwoAfterAutomatic) {
+  ShowChoice<HMI::SCR_DynamicStartModePresenter_C>(442, 4, [](auto* s) {
+    s->setDynamicWeighingStartMode(static_cast<BalanceBusiness::APP_DynamicWeighingStartMode_E>(0));
+  });
+  Click(1);
+  Click(0);
+  EXPECT_EQ(static_cast<int>(Edited()->getDynamicWeighingStartMode()), 2);
+  Click(1);
+  Click(1);
+  EXPECT_EQ(static_cast<int>(Edited()->getDynamicWeighingStartMode()), 1);
+}
+
+TEST_F(ChoicePages, AStoredSequenceOfTwoIsWrittenBackAsOne) {
+  ShowChoice<HMI::SCR_DifferentialWeighingSequencePresenter_C>(517, 9, [](auto* s) {
+    s->setDifferentialWeighingWeighSequence(static_cast<BalanceBusiness::APP_DifferentialWeighingSequence_E>(2));
+  });
+  Click(0);
+  Click(1);
+  EXPECT_EQ(static_cast<int>(Edited()->getDifferentialWeighingWeighSequence()), 1);
+}
+
+TEST_F(ChoicePages, ABackWeighingCountOutsideOneToThreeWarnsOnce) {
+  for (int stored : {0, 4}) {
+    SCOPED_TRACE(stored);
+    testing::internal::CaptureStdout();
+    ShowChoice<HMI::SCR_DifferentialWeighingBackweighingsPresenter_C>(516, 9, [stored](auto* s) {
+      s->setDifferentialWeighingBackWeighingNumber(static_cast<unsigned char>(stored));
+    });
+    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string line = "m_backweighingNumber: " + std::to_string(stored);
+    size_t count = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+    EXPECT_EQ(count, 1u) << log;
+  }
+}
+
+TEST_F(ChoicePages, TheSampleTareSwitchWritesItsLevelAtOnceAndBackDiscardsIt) {
+  auto* screen = ShowMade<HMI::SCR_DynamicSampleTarePresenter_C>(
+      443, [] { return new HMI::SCR_DynamicSampleTarePresenter_C(443); },
+      [](HMI::SCR_ContextualSettingSnapshot_C* top) {
+        dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(top)->setDynamicWeighingSampleTare(true);
+      },
+      4);
+  EXPECT_EQ(screen->ContentTitleMainText(), QStringLiteral("Sample tare"));
+  EXPECT_EQ(screen->ContentTitleType(), 6);
+  EXPECT_TRUE(Data()->GetContentOnoffChanged());
+  EXPECT_EQ(Rows(list), Strings{"createPureHeadlineTextItem|The balance is automatically tared after result when the "
+                                "sample is removed from the weighing pan."});
+  list.calls.clear();
+  screen->contentTitleOnOffSwitch(false);
+  EXPECT_FALSE(Edited()->getDynamicWeighingSampleTare());
+  EXPECT_TRUE(Contains(Lines(list), "updateAllItemStatus|3"));
+  EXPECT_TRUE(At<SCR_ApplicationSettingSnapshot_C>(1)->getDynamicWeighingSampleTare());
+  screen->BackButtonHandler();
+  GuiTest::Flush();
+  EXPECT_TRUE(At<SCR_ApplicationSettingSnapshot_C>(1)->getDynamicWeighingSampleTare());
+}
+
+// Page 519 over the work screen: the close button, Confirm applies to the balance at
+// once and leaves only when saved; without the right nothing changes.
+TEST_F(ChoicePages, TheWorkScreensSequencePageAppliesAtOnceAndOnlyWithTheRight) {
+  Record(9);
+  Item(61112)[156] = 0;
+  Item(61112)[157] = Item(61112)[158] = Item(61112)[159] = 0;
+  const Bytes before = Item(61112);
+  auto* screen = ShowChoice<HMI::SCR_DifferentialWeighingSequencePresenter_C>(519, 9, {}, 1);
+  EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), K::QML_ActionBarTop_E_CloseBackButton);
+  EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), K::QML_ActionBarBottom_E_GreenOk);
+  doubles.settings.refusedWrites.insert(61112);
+  Click(1);
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 519);
+  EXPECT_EQ(Item(61112), before);
+  Messages()->hideAll();
+  doubles.settings.refusedWrites.clear();
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_NE(Shown(), 519);
+  EXPECT_EQ(Item(61112)[156], 1);
+
+  Restrict();
+  Item(61112) = before;
+  screen = ShowChoice<HMI::SCR_DifferentialWeighingSequencePresenter_C>(519, 9, {}, 1);
+  list.calls.clear();
+  Click(1);
+  EXPECT_FALSE(Edited()->isModified());
+  EXPECT_TRUE(Contains(Lines(list), "updateSelectedState|1|false"));
 }
 
 }  // namespace

@@ -1010,12 +1010,16 @@ const std::map<std::string, Painter>& SettingTopLevelIcons() {
   static const std::map<std::string, Painter> icons = [] {
     std::map<std::string, Painter> icons;
     const std::pair<const char*, const char*> applications[] = {
-        {"weighing_header_dark", "W"},      {"check_weighing_header_dark", "+/-"},
-        {"formulation_header_dark", "F"},   {"back_weighing_header_dark", "B"},
-        {"totaling_header_dark", "\u03a3"}, {"differential_weighing_header_dark", "\u0394"},
+        {"weighing_header_dark", "W"},
+        {"check_weighing_header_dark", "+/-"},
+        {"formulation_header_dark", "F"},
+        {"back_weighing_header_dark", "B"},
+        {"totaling_header_dark", "\u03a3"},
+        {"differential_weighing_header_dark", "\u0394"},
         {"density_header_dark", "\u03c1"},
         // Piece counting's settings.
         {"counting_header_dark", "123"},
+        {"dynamic_weighing_header_dark", "D"},
         // The routine tests' settings.
         {"weight_test_external_SE_header_dark", "SE"},
         {"weight_test_external_RP_header_dark", "RP"},

@@ -115,6 +115,8 @@ list(APPEND GUI_ICONS counting_header_dark)
 list(APPEND GUI_ICONS generic_ID_header_dark number_1_header_dark number_2_header_dark number_3_header_dark)
 # The recall settings page.
 list(APPEND GUI_ICONS automation_header_dark)
+# The dynamic weighing settings' title.
+list(APPEND GUI_ICONS dynamic_weighing_header_dark)
 # The automatic zero unit page.
 list(APPEND GUI_ICONS settings_weighing_profile_header_dark)
 # The preset tare page of the work screen's key.

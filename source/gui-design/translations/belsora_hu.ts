@@ -2124,6 +2124,85 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ApplicationChoicePresenter_C</name>
+    <message>
+        <source>Difference unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentage (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute percentage (% Abs.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATRO moisture content (%AM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATRO dry content (%AD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% decimal places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsigned (absolute value)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back-weighings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 per sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weights first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample by sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation to any sample is always possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic – After 3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ApplicationSettingTopLevelPresenter_C</name>
     <message>
         <source>Weighing</source>
@@ -2875,6 +2954,13 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DifferentialWeighingSamplesPresenter_C</name>
+    <message>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DifferentialWeighingSettingPresenter_C</name>
     <message>
         <source>Samples</source>
@@ -2934,6 +3020,79 @@ ment</source>
     </message>
     <message>
         <source>Initial values for weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DynamicMeasureDurationPresenter_C</name>
+    <message>
+        <source>Measuring duration in seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DynamicSampleTarePresenter_C</name>
+    <message>
+        <source>Sample tare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance is automatically tared after result when the sample is removed from the weighing pan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DynamicWeighingSettingPresenter_C</name>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After 3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial values for weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series / Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample tare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When sample removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General weighing automation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -46,6 +46,8 @@
 #include "UserRecords.h"
 #include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/applications/APP_ApplicationRecords.h"
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/backweighing/APP_BackWeighingAppl.h"
 #include "balance/publish/PUB_PrinterSend.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/export/PUB_USBStorageProxy.h"
@@ -76,6 +78,7 @@
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
+#include "screens/settingscreens/contextualsettings/applications/base/SCR_ApplicationChoicePresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityAuxiliaryLiquidNamePresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityNumberPresenters.h"
 #include "screens/settingscreens/contextualsettings/applications/piececounting/SCR_ReferenceSettingPresenters.h"
@@ -1031,6 +1034,17 @@ TEST_F(WorkScreen, AOnePointSensitivityTestRunsFromItsPageToItsResult) {
   EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
 }
 
+// The first line of the host's reply to line, connected once the program serves the port.
+std::string AskHost(kvel_test::LineClient& host, uint16_t port, bool& connected, const std::string& line) {
+  const auto end = std::chrono::steady_clock::now() + 30s;
+  while (!connected && std::chrono::steady_clock::now() < end) {
+    connected = host.Connect(port);
+    if (!connected) std::this_thread::sleep_for(100ms);
+  }
+  const auto lines = host.Command(line);
+  return lines.empty() ? std::string() : lines.front();
+}
+
 // A host on the KVEL port: the balance set up for it before the program starts.
 class HostStarted : public WorkScreen {
  protected:
@@ -1046,16 +1060,7 @@ class HostStarted : public WorkScreen {
     ASSERT_NE(port, 0);
     SeedHostService(port);
   }
-  // Connected once the program serves the port; the reply's first line to each line.
-  std::string Ask(const std::string& line) {
-    const auto end = std::chrono::steady_clock::now() + 30s;
-    while (!connected && std::chrono::steady_clock::now() < end) {
-      connected = host.Connect(port);
-      if (!connected) std::this_thread::sleep_for(100ms);
-    }
-    const auto lines = host.Command(line);
-    return lines.empty() ? std::string() : lines.front();
-  }
+  std::string Ask(const std::string& line) { return AskHost(host, port, connected, line); }
   uint16_t port{0};
   bool connected{false};
   kvel_test::LineClient host;
@@ -2037,6 +2042,245 @@ TEST_F(DensitySettingsWorkScreen, TheCustomLiquidIsSavedAndDiscarded) {
   EXPECT_NE(printout.find("Ethanol"), std::string::npos) << printout;
   EXPECT_NE(printout.find("25.0 "), std::string::npos) << printout;
   EXPECT_NE(printout.find("0.78900 g/cm3"), std::string::npos) << printout;
+}
+
+// The editors that the dynamic and differential work screens open from their keys (441
+// from key 36, 518 from key 99, 519 from key 100; opened here as those keys will), and
+// the back-weighing difference unit below page 445, against the simulator: each edit
+// discarded leaves its record byte for byte, each confirmed one reaches it, and the
+// dynamic weighing application reports the confirmed duration to the host.
+class ApplicationEditorsWorkScreen : public AutomationWorkScreen {
+ protected:
+  void SetUp() override {
+    AutomationWorkScreen::SetUp();
+    if (HasFatalFailure()) return;
+    port = FreePort();
+    ASSERT_NE(port, 0);
+    SeedHostService(port);
+  }
+  static bool Start(BalanceBusiness::APP_ApplicationType_E application, int workPage) {
+    OnGui([application] {
+      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->ActiveApplication(
+          application);
+    });
+    return OnPage(workPage);
+  }
+  static bool Open(int page) {
+    OnGui([page] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(page, false);
+      return true;
+    });
+    return OnPage(page);
+  }
+  // The number typed on the number page shown; whether it took it.
+  static bool Type(const char* text, bool valid) {
+    return WaitUntil([text, valid] {
+      auto* entry = Shown<HMI::SCR_RangeNumberEntryBase_C>();
+      if (entry == nullptr || entry->rangeHint().isEmpty()) return false;
+      entry->inputBarKeyHandle(2);
+      for (const char* c = text; *c != 0; ++c) entry->numberKeyHandle(QLatin1Char(*c));
+      return entry->text() == QLatin1String(text) && entry->checkCurrentValueValid() == valid;
+    });
+  }
+  // The item of the choice page shown tapped until its value is taken: the list is built
+  // once the page's QML has loaded.
+  static bool Choose(int item, int value) {
+    return WaitUntil([item, value] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(item);
+      auto* page = Shown<HMI::SCR_ApplicationChoicePresenter_C>();
+      return page != nullptr && page->value() == value;
+    });
+  }
+  std::string Ask(const std::string& line) { return AskHost(host, port, connected, line); }
+
+  uint16_t port{0};
+  bool connected{false};
+  kvel_test::LineClient host;
+};
+
+TEST_F(ApplicationEditorsWorkScreen, TheWorkScreensEditorsApplyOnlyWhatIsConfirmed) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  std::vector<uint8_t> dynamicKept, dynamicAfterDiscard, dynamicSaved;
+  std::vector<uint8_t> differentialKept, differentialAfterDiscard, differentialSaved;
+  std::vector<uint8_t> backKept, backAfterDiscard, backSaved;
+  std::string duration;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+
+    // Dynamic weighing: 25 s typed and left with Back, then 10 s confirmed; "2" is never
+    // confirmed.
+    ASSERT_TRUE(Start(BalanceBusiness::APP_TYPE_DYNAMIC_WEIGHING, 30)) << "the dynamic work page did not come";
+    dynamicKept = Settings(61107);
+    ASSERT_TRUE(Open(441));
+    ASSERT_TRUE(Type("25", true));
+    Key(K::QML_KeyEvent_E_Regular_Back);
+    ASSERT_TRUE(OnPage(30)) << "Back on 441 did not return";
+    dynamicAfterDiscard = Settings(61107);
+    ASSERT_TRUE(Open(441));
+    ASSERT_TRUE(Type("2", false));
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_EQ(OnGui([] { return HMI::GUI_CurrentPage(); }), 441) << "a partial duration was confirmed";
+    ASSERT_TRUE(Type("10", true));
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(30)) << "Confirm on 441 did not return";
+    dynamicSaved = Settings(61107);
+    duration = Ask("SM4");
+
+    // Differential weighing: 12 samples and sample by sample, discarded, then confirmed.
+    ASSERT_TRUE(Start(BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING, 511))
+        << "the differential work page did not come";
+    // The sandbox's store has no differential-weighing record yet: 5 samples of one
+    // back-weighing, initial weights first.
+    ASSERT_TRUE(OnGui([] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      if (owner->GetUserData(61112, *value, length) == 1 && length >= 172) return true;
+      std::memset(value->bytes, 0, sizeof value->bytes);
+      value->bytes[152] = 5;
+      value->bytes[153] = 1;
+      return owner->SetUserData(61112, value.get()) == 1;
+    }));
+    differentialKept = Settings(61112);
+    ASSERT_TRUE(Open(518));
+    ASSERT_TRUE(Type("12", true));
+    Key(K::QML_KeyEvent_E_Regular_Back);
+    ASSERT_TRUE(OnPage(511));
+    const int sequence = differentialKept.size() > 156 && differentialKept[156] != 0 ? 0 : 1;
+    ASSERT_TRUE(Open(519));
+    ASSERT_TRUE(Choose(sequence, sequence));
+    Key(K::QML_KeyEvent_E_Regular_Back);
+    ASSERT_TRUE(OnPage(511));
+    differentialAfterDiscard = Settings(61112);
+    ASSERT_TRUE(Open(518));
+    ASSERT_TRUE(Type("12", true));
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(OnPage(511)) << "Confirm on 518 did not return";
+    ASSERT_TRUE(Open(519));
+    ASSERT_TRUE(Choose(sequence, sequence));
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(OnPage(511)) << "Confirm on 519 did not return";
+    differentialSaved = Settings(61112);
+
+    // Back weighing: "% Abs." toggled on 446 below the settings 445, discarded with the
+    // settings, then saved.
+    ASSERT_TRUE(Start(BalanceBusiness::APP_TYPE_BACK_WEIGHING, 31)) << "the back-weighing work page did not come";
+    backKept = Settings(61111);
+    ASSERT_GE(backKept.size(), 164u);
+    for (const bool save : {false, true}) {
+      OnGui([] {
+        Work()->set_isNeedInactiveContextualsetting(false);
+        Work()->set_backWeighingDuringMeasurement(false);
+        HMI::GUI_ScreenManager_C::Instance()->showScreen(445, true);
+        return true;
+      });
+      ASSERT_TRUE(OnPage(445));
+      ASSERT_TRUE(ClickTo(21, 1, 446)) << "page 446 did not come";
+      ASSERT_TRUE(Choose(2, backKept[153] ^ 0x04));
+      Key(K::QML_KeyEvent_E_Regular_Confirm);
+      ASSERT_TRUE(OnPage(445)) << "Confirm on 446 did not return";
+      if (save) {
+        Key(K::QML_KeyEvent_E_Regular_Confirm);
+        EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 445; })) << "Confirm on 445 did not save";
+        backSaved = Settings(61111);
+      } else {
+        OnGui([] {
+          HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
+          HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
+          return true;
+        });
+        EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 445; }));
+        backAfterDiscard = Settings(61111);
+      }
+    }
+  });
+  ASSERT_GE(dynamicSaved.size(), 164u);
+  EXPECT_EQ(dynamicAfterDiscard, dynamicKept);
+  EXPECT_EQ(dynamicSaved[152] | dynamicSaved[153] << 8, 10);
+  EXPECT_EQ(duration, "SM4 A 10");
+
+  ASSERT_GE(differentialSaved.size(), 172u);
+  EXPECT_EQ(differentialAfterDiscard, differentialKept);
+  EXPECT_EQ(differentialSaved[152], 12);
+  EXPECT_EQ(differentialSaved[156], differentialKept[156] != 0 ? 0 : 1);
+
+  ASSERT_GE(backSaved.size(), 164u);
+  EXPECT_EQ(backAfterDiscard, backKept);
+  EXPECT_EQ(backSaved[153], backKept[153] ^ 0x04) << "only the % Abs. bit changes";
+}
+
+// "% Abs." chosen on 446 below the back-weighing settings and saved: the next result
+// printout carries the absolute percentage.
+TEST_F(ApplicationEditorsWorkScreen, TheAbsolutePercentChosenOn446IsPrintedWithTheNextResult) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  std::string printout;
+  uint8_t units = 0;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ConnectPrinterAndStick();
+    if (HasFatalFailure()) return Disconnect();
+    // Immediate capture without series and container, the difference in weight only.
+    PublishTest::EditSetting(61111, [](uint8_t* b) {
+      const uint32_t immediate = 1;
+      std::memcpy(b + 112, &immediate, sizeof immediate);
+      b[143] = 0;
+      b[152] = 0;
+      b[153] = 0x01;
+    });
+    if (HasFatalFailure()) return Disconnect();
+    ASSERT_TRUE(Start(BalanceBusiness::APP_TYPE_BACK_WEIGHING, 31)) << "the back-weighing work page did not come";
+    OnGui([] {
+      Work()->set_isNeedInactiveContextualsetting(false);
+      Work()->set_backWeighingDuringMeasurement(false);
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(445, true);
+      return true;
+    });
+    ASSERT_TRUE(OnPage(445));
+    ASSERT_TRUE(ClickTo(21, 1, 446)) << "page 446 did not come";
+    ASSERT_TRUE(Choose(2, 0x05));
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(OnPage(445)) << "Confirm on 446 did not return";
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(OnPage(31)) << "Confirm on 445 did not save";
+    units = Settings(61111).at(153);
+
+    // A sample of 10 g that dries to 9.5 g.
+    const auto app = [] {
+      return std::dynamic_pointer_cast<BalanceBusiness::APP_BackWeighingAppl_C>(
+          BalanceBusiness::APP_ApplicationManager_C::Instance()->GetCurrentApplication());
+    };
+    const auto event = [](uint32_t e) {
+      OnGui([e] {
+        auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+        return balance->ExecuteProcessing(static_cast<BalanceBusiness::APP_OperationEvent_E>(e));
+      });
+    };
+    const auto state = [&app](BalanceBusiness::APP_BackWeighingState_E s) {
+      return PrinterTest::WaitFor([&] { return app() != nullptr && app()->GetState() == s; }, 30s);
+    };
+    ASSERT_TRUE(Load(0.0));
+    event(13);
+    ASSERT_TRUE(state(BalanceBusiness::APP_BACKWEIGHING_PLACE_SAMPLE));
+    ASSERT_TRUE(Load(10.0));
+    ASSERT_TRUE(state(BalanceBusiness::APP_BACKWEIGHING_SAMPLE_ON));
+    event(14);
+    ASSERT_TRUE(state(BalanceBusiness::APP_BACKWEIGHING_INITIAL_TAKEN));
+    ASSERT_TRUE(Load(9.5));
+    ASSERT_TRUE(state(BalanceBusiness::APP_BACKWEIGHING_TREATED_ON));
+    event(14);
+    ASSERT_TRUE(state(BalanceBusiness::APP_BACKWEIGHING_BOTH_TAKEN));
+    event(14);
+    EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find("%Abs.") != std::string::npos; }, 60s))
+        << "the printer got: " << testing::PrintToString(peer->Bytes());
+    printout = peer->Bytes();
+    Disconnect();
+  });
+  EXPECT_EQ(units, 0x05);
+  // 9.5 g of 10 g, with the decimals the record holds.
+  const auto line = printout.find("%Abs.");
+  ASSERT_NE(line, std::string::npos) << printout;
+  const std::string row = printout.substr(line, printout.find('\n', line) - line);
+  EXPECT_NE(row.find(" 95"), std::string::npos) << printout;
 }
 
 // 'As found' switched off on the internal adjustment's settings page (155, from the

@@ -51,6 +51,7 @@ constexpr Traits kScreens[] = {
     {510, 9, "differential_weighing_header_dark", true, true, false, true, false, false},
     {424, 7, "density_header_dark", true, false, false, false, false, false},
     {412, 1, "counting_header_dark", true, true, true, true, true, false},
+    {439, 4, "dynamic_weighing_header_dark", true, true, true, true, false, false},
 };
 
 const Traits* TraitsOf(int page) {
