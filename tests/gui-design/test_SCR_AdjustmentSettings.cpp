@@ -24,7 +24,10 @@
 #include "TesterLogin.h"
 #include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
+#include "models/GUI_ModelManager.h"
+#include "models/GUI_Models.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/SCR_AdjustmentTestSettingDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
@@ -38,6 +41,8 @@
 #include "screens/settingscreens/contextualsettings/adjustments/internaladjustment/SCR_InternalAdjustmentTestSettingPresenter.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_AdjustmentTestSettingSnapshot.h"
+#include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
+#include "screens/workscreens/adjustments/SCR_AdjustmentConfigurationPresenter.h"
 
 namespace {
 
@@ -1247,4 +1252,211 @@ TEST_F(Nominal, TheFirstLevelEntryOpensItsOwnUnitPage) {
   EXPECT_EQ(Shown(), 147);
   Press(K::QML_KeyEvent_E_Regular_Back);
   EXPECT_EQ(Shown(), 148);
+}
+
+// ---------------------------------------------------------------- adjustment strategy (page 44)
+
+class Strategy : public AdjustmentSettings {
+ protected:
+  using Page = HMI::SCR_AdjustmentConfigurationPresenter_C;
+  static constexpr uint16_t kStrategyRecord = 61156;
+  // Page 44 over a record with the strategy stored and a marker byte after it, for the
+  // adjustments selectable, while application runs.
+  Page* OpenStrategy(std::vector<int> selectable, uint8_t stored, uint32_t application = 1) {
+    std::vector<BalanceBusiness::APP_ApplicationType_E> types;
+    for (int type : selectable) types.push_back(static_cast<BalanceBusiness::APP_ApplicationType_E>(type));
+    doubles.settings.selectableAdjustments = types;
+    Bytes& record = Item(kStrategyRecord);
+    record.assign(16, 0);
+    record[0] = stored;
+    record[1] = 0x5A;
+    doubles.settings.recordedWrites.insert(kStrategyRecord);
+    list.calls.clear();
+    return Open<Page>(44, application);
+  }
+  // "text:checked" of each radio row.
+  Strings Radios() {
+    Strings radios;
+    for (const auto& call : list.calls) {
+      if (call.function != QLatin1String("createLeftIconLableRightRadioNewItem")) continue;
+      const QString icon = call.arguments.value(1).toString();
+      radios.push_back(call.arguments.value(2).toString().toStdString() + ":" +
+                       (call.arguments.value(3).toBool() ? "on" : "off") + ":" +
+                       icon.mid(icon.lastIndexOf(QLatin1Char('/')) + 1).toStdString());
+    }
+    return radios;
+  }
+  bool BackInTheActivityArea() {
+    return HMI::SCR_ActivityAreaDataHandler_C::Instance()->showAppSelectionScreen() &&
+           calls.Starting("SCR_ActivityAreaDataHandler_C::tabItemClicked 22").size() == 1;
+  }
+};
+
+TEST_F(Strategy, RowsFollowTheSelectableAdjustmentsAndTheStoredStrategy) {
+  struct Case {
+    std::vector<int> selectable;
+    uint8_t stored;
+    Strings radios;
+  };
+  const Case cases[] = {
+      // Only the internal one, external stored: row 1 stands for the one adjustment there is.
+      {{41},
+       2,
+       {"No adjustment:off:weight_adjustment_external_OFF_header",
+        "Internal adjustment:on:weight_adjustment_internal_header"}},
+      {{40},
+       2,
+       {"No adjustment:off:weight_adjustment_external_OFF_header",
+        "External adjustment:on:weight_adjustment_external_header"}},
+      {{40, 41},
+       0,
+       {"No adjustment:on:weight_adjustment_external_OFF_header",
+        "Internal adjustment:off:weight_adjustment_internal_header",
+        "External adjustment:off:weight_adjustment_external_header"}},
+      {{},
+       1,
+       {"No adjustment:off:weight_adjustment_external_OFF_header",
+        "Internal adjustment:on:weight_adjustment_internal_header",
+        "External adjustment:off:weight_adjustment_external_header"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stored " << int{c.stored} << ", selectable " << c.selectable.size());
+    ASSERT_NE(OpenStrategy(c.selectable, c.stored), nullptr);
+    EXPECT_EQ(Radios(), c.radios);
+    EXPECT_EQ(Data()->contentTitleMainText(), QStringLiteral("Adjustment strategy"));
+    EXPECT_TRUE(Data()->titleBarTopIcon().contains(QStringLiteral("weight_adjustment_external_header_dark")));
+    manager->showScreen(kNeutralPage, true);
+    GuiTest::Flush();
+  }
+
+  // An unreadable record: the page is drawn from what it holds, strategy none.
+  doubles.settings.refusedReads.insert(kStrategyRecord);
+  ASSERT_NE(OpenStrategy({40, 41}, 2), nullptr);
+  EXPECT_EQ(Radios().at(0), "No adjustment:on:weight_adjustment_external_OFF_header");
+  doubles.settings.refusedReads.clear();
+}
+
+TEST_F(Strategy, ARowPressChangesTheStrategyOnlyAsItsRowMeans) {
+  struct Case {
+    std::vector<int> selectable;
+    uint8_t stored;
+    int row;
+    int strategy;  // after the press; the save menu shows only on a change
+  };
+  const Case cases[] = {
+      {{40}, 0, 1, 2},      // external only: row 1 is the external adjustment
+      {{40}, 2, 1, 2},      // again: nothing changes
+      {{40}, 2, 0, 0},      //
+      {{40}, 0, 2, 0},      // no such row
+      {{41}, 0, 1, 1},      // internal only
+      {{41}, 1, 1, 1},      // the checked row
+      {{40, 41}, 0, 2, 2},  // both
+      {{40, 41}, 2, 1, 1},  //
+      {{40, 41}, 0, 7, 0},  // outside the list
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stored " << int{c.stored} << ", row " << c.row << ", selectable "
+                                    << c.selectable.size());
+    auto* page = OpenStrategy(c.selectable, c.stored);
+    ASSERT_NE(page, nullptr);
+    const int top = Data()->GetActionBarTopTypeChanged();
+    const int bottom = Data()->GetActionBarBottomTypeChanged();
+    Data()->contentItemClicked(c.row);
+    GuiTest::Flush();
+    EXPECT_EQ(page->strategy(), c.strategy);
+    if (c.strategy != c.stored) {
+      EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), K::QML_ActionBarTop_E_BlueXButton);
+      EXPECT_EQ(Data()->GetActionBarBottomColorChanged(), K::QML_ActionBarBottomColor_E_GreenButton);
+      EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), K::QML_ActionBarBottom_E_GreenConfirm);
+    } else {
+      EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), top);
+      EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), bottom);
+    }
+    EXPECT_TRUE(Writes().empty()) << "a press wrote " << Writes().front();
+    manager->showScreen(kNeutralPage, true);
+    GuiTest::Flush();
+  }
+}
+
+TEST_F(Strategy, OnlyConfirmWritesTheRecordAndEveryWayOutReturnsToTheAdjustmentsTab) {
+  // Cancel after a change: nothing written.
+  ASSERT_NE(OpenStrategy({40, 41}, 0), nullptr);
+  Data()->contentItemClicked(2);
+  Press(K::QML_KeyEvent_E_Regular_Cancel);
+  EXPECT_TRUE(Writes().empty());
+  EXPECT_EQ(Item(kStrategyRecord)[0], 0);
+  EXPECT_TRUE(BackInTheActivityArea());
+
+  // Back: nothing written either.
+  calls.Clear();
+  ASSERT_NE(OpenStrategy({40, 41}, 0), nullptr);
+  Data()->contentItemClicked(1);
+  Press(K::QML_KeyEvent_E_Regular_Back);
+  EXPECT_TRUE(Writes().empty());
+  EXPECT_TRUE(BackInTheActivityArea());
+
+  // Confirm writes the strategy and the rest of the record as it was read.
+  calls.Clear();
+  ASSERT_NE(OpenStrategy({40, 41}, 0), nullptr);
+  Data()->contentItemClicked(2);
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Writes(), Strings{"SetUserSettingData 61156 2"});
+  EXPECT_EQ(Item(kStrategyRecord)[0], 2);
+  EXPECT_EQ(Item(kStrategyRecord)[1], 0x5A);
+  EXPECT_TRUE(BackInTheActivityArea());
+}
+
+TEST_F(Strategy, ConfirmLeavesARunningAdjustmentThatIsNoLongerOffered) {
+  auto* model = HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel();
+  struct Case {
+    uint32_t running;
+    int row;
+    uint32_t after;
+  };
+  const Case cases[] = {
+      {41, 0, 55},             // internal running, none chosen
+      {40, 1, 55},             // external running, internal chosen
+      {41, 1, 41},             // internal stays offered
+      {40, 2, 40}, {1, 0, 1},  // an application is not touched
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "running " << c.running << ", row " << c.row);
+    ASSERT_NE(OpenStrategy({40, 41}, c.row == 0 ? 1 : 0, c.running), nullptr);
+    Data()->contentItemClicked(c.row);
+    Press(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_EQ(model->getCurrentApplication(), c.after);
+    manager->showScreen(kNeutralPage, true);
+    GuiTest::Flush();
+  }
+}
+
+TEST_F(Strategy, ARefusedWriteOrAMissingRightKeepsThePageWithItsEdit) {
+  // The write refused: said so, the page stays with the edited strategy.
+  doubles.settings.refusedWrites.insert(kStrategyRecord);
+  calls.Clear();
+  auto* page = OpenStrategy({40, 41}, 0);
+  ASSERT_NE(page, nullptr);
+  Data()->contentItemClicked(2);
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_EQ(Writes(), Strings{"SetUserSettingData 61156 2"});
+  EXPECT_EQ(Item(kStrategyRecord)[0], 0);
+  EXPECT_EQ(Shown(), 44);
+  EXPECT_EQ(page->strategy(), 2);
+  EXPECT_EQ(HMI::SCR_NotificationDataHandler_C::Instance()->BottomLevelMessageTextTop(),
+            QStringLiteral("The settings could not be saved."));
+  EXPECT_EQ(calls.Starting("SCR_ActivityAreaDataHandler_C::tabItemClicked 22"), Strings{});
+  HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+  doubles.settings.refusedWrites.clear();
+
+  // Without the right to configure quality management Confirm writes nothing.
+  calls.Clear();
+  ASSERT_TRUE(GuiTest::LogInTester(true, {{kConfigureQualityRight, kConfigureQualityRightOff}}));
+  loggedIn = true;
+  page = OpenStrategy({40, 41}, 0);
+  ASSERT_NE(page, nullptr);
+  Data()->contentItemClicked(2);
+  Press(K::QML_KeyEvent_E_Regular_Confirm);
+  EXPECT_TRUE(Writes().empty());
+  EXPECT_EQ(Shown(), 44);
+  EXPECT_EQ(page->strategy(), 2);
 }

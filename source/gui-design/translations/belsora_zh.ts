@@ -1653,6 +1653,25 @@ ability</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_AdjustmentConfigurationPresenter_C</name>
+    <message>
+        <source>Adjustment strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AdjustmentControlWarningLimitsSettingPresenter_C</name>
     <message>
         <source>default</source>

@@ -1,0 +1,6 @@
+import QtQuick
+import "../../regularscreen"
+
+// The adjustment strategy: a plain list of radio rows.
+RegularScreenSimple {
+}
