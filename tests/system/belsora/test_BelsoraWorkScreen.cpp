@@ -78,8 +78,8 @@
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityAuxiliaryLiquidNamePresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityNumberPresenters.h"
-#include "screens/settingscreens/contextualsettings/reportconfiguration/SCR_ReportEditorPresenters.h"
 #include "screens/settingscreens/contextualsettings/applications/piececounting/SCR_ReferenceSettingPresenters.h"
+#include "screens/settingscreens/contextualsettings/reportconfiguration/SCR_ReportEditorPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_CaptureModeSelectionPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
@@ -87,6 +87,7 @@
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PublishIntervalPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_WeighingProfilePresenters.h"
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
+#include "screens/settingscreens/generalsettings/publishing/SCR_ServicesDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDetailsPresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryFilterPresenters.h"
@@ -133,10 +134,10 @@ Utilities::SYS_Clock_ST ClockDaysAgo(int daysAgo) {
   const std::time_t when = std::time(nullptr) - static_cast<std::time_t>(daysAgo) * 86400;
   std::tm local{};
   localtime_r(&when, &local);
-  return Utilities::SYS_Clock_ST{{static_cast<uint8_t>(local.tm_mday), static_cast<uint8_t>(local.tm_mon + 1),
-                                  static_cast<uint16_t>(local.tm_year + 1900)},
-                                 {static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min),
-                                  static_cast<uint8_t>(local.tm_sec), 0}};
+  return Utilities::SYS_Clock_ST{
+      {static_cast<uint8_t>(local.tm_mday), static_cast<uint8_t>(local.tm_mon + 1),
+       static_cast<uint16_t>(local.tm_year + 1900)},
+      {static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min), static_cast<uint8_t>(local.tm_sec), 0}};
 }
 
 // The drawn item of that name below the item (a Repeater's items are not its QObject children).
@@ -2284,8 +2285,8 @@ class HistoryWorkScreen : public GermanWorkScreen {
   struct Case {
     int item, list, details;
     BalanceBusiness::CFG_HistoryAndLogType_E kind;
-    bool byUser;            // a user (or technician) filter is offered
-    const char* printout;   // the printout's title, or none where the list does not publish
+    bool byUser;           // a user (or technician) filter is offered
+    const char* printout;  // the printout's title, or none where the list does not publish
   };
 
   // The records of the kind in the three ages; whether all were stored.
@@ -2344,8 +2345,7 @@ class HistoryWorkScreen : public GermanWorkScreen {
   }
 
   // The date and the user (technician) name of the n-th record of the handler's list.
-  static std::pair<Utilities::SYS_Date_ST, std::string> Entry(BalanceBusiness::CFG_HistoryAndLogType_E kind,
-                                                               size_t n) {
+  static std::pair<Utilities::SYS_Date_ST, std::string> Entry(BalanceBusiness::CFG_HistoryAndLogType_E kind, size_t n) {
     using namespace BalanceBusiness;
     const auto& r = (*HMI::SCR_HistoryDataHandler_C::Instance()->getHistoryDataList())[n];
     const auto text = [](const char* field, size_t size) { return std::string(field, strnlen(field, size)); };
@@ -2392,12 +2392,14 @@ class HistoryWorkScreen : public GermanWorkScreen {
   }
   // The list page's count, on the GUI thread (WaitUntil's conditions run there).
   static int CountNow() {
-    auto* list =
-        dynamic_cast<HMI::SCR_HistoryListPresenter_C*>(HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
+    auto* list = dynamic_cast<HMI::SCR_HistoryListPresenter_C*>(
+        HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
     return list != nullptr ? static_cast<int>(list->recordCount()) : -1;
   }
   static int Count() { return OnGui(CountNow); }
-  static int Page() { return OnGui([] { return HMI::GUI_CurrentPage(); }); }
+  static int Page() {
+    return OnGui([] { return HMI::GUI_CurrentPage(); });
+  }
   static testing::AssertionResult Reaches(int page, std::chrono::seconds limit = 30s) {
     if (WaitUntil([page] { return HMI::GUI_CurrentPage() == page; }, limit)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "page " << page << " did not come, page " << Page() << " did";
@@ -2424,7 +2426,8 @@ TEST_F(HistoryWorkScreen, EachListIsFilteredByDateAndUserAndPrintedThroughItsPub
     for (const Case& c : cases) {
       SCOPED_TRACE(c.list);
       // The filter key sits beside the printer key, or alone where the list does not publish.
-      const int filterKey = c.printout != nullptr ? K::QML_KeyEvent_E_ActionBarCenter22 : K::QML_KeyEvent_E_ActionBarCenter1;
+      const int filterKey =
+          c.printout != nullptr ? K::QML_KeyEvent_E_ActionBarCenter22 : K::QML_KeyEvent_E_ActionBarCenter1;
       OnGui([] {
         HMI::GUI_ScreenManager_C::Instance()->showScreen(389, true);
         return true;
@@ -2722,6 +2725,66 @@ TEST_F(CaptureModeWorkScreen, TheProfileKeysPageAppliesTheChosenProfileAndADisca
   EXPECT_EQ(weighingMode, "01");
   EXPECT_FALSE(kept.empty());
   EXPECT_EQ(afterDiscard, kept);
+}
+
+// The command service switched on from its page 198 on a free network port and confirmed
+// through the apply page 199: a host on 127.0.0.1 then gets the weight for "SI"; switched off
+// the same way, the port no longer takes connections.
+TEST_F(WorkScreen, TheCommandServiceSwitchedOnItsPageServesTheHostPortUntilSwitchedOff) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const uint16_t port = FreePort();
+  ASSERT_NE(port, 0);
+  SeedHostService(port);
+  // Seeded on, then stored off: only the page switches it on.
+  ASSERT_TRUE(PlatformCore::DEV_NVMemoryStorage_I::Init());
+  {
+    auto service = std::make_unique<BalanceBusiness::BALTypes>();
+    ASSERT_EQ(BalanceBusiness::SYS_MemStorageMngr_C::Instance()->ReadNVUserData(50110, service.get()), 1);
+    service->bytes[0] = 0;
+    ASSERT_EQ(BalanceBusiness::SYS_MemStorageMngr_C::Instance()->WriteNVUserData(50110, service.get(), false), 1);
+  }
+  PlatformCore::DEV_NVMemoryStorage_I::Uninit();
+  const auto switchTo = [](bool on) {
+    OnGui([] {
+      auto* screens = HMI::GUI_ScreenManager_C::Instance();
+      screens->showScreen(172, true);
+      HMI::SCR_ServicesDataHandler_C::Instance()->setServicesType(static_cast<BalanceBusiness::VoshServicesItem_E>(0));
+      screens->showScreen(198, true);
+      return true;
+    });
+    if (!WaitUntil([] { return HMI::GUI_CurrentPage() == 198; }, 30s)) return testing::AssertionFailure() << "no 198";
+    OnGui([on] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentTitleOnOffSwitch(on);
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
+      return true;
+    });
+    if (!WaitUntil([] { return HMI::GUI_CurrentPage() == 172; }, 60s))
+      return testing::AssertionFailure() << "page " << OnGui([] { return HMI::GUI_CurrentPage(); });
+    return testing::AssertionSuccess();
+  };
+  std::string reply;
+  bool closed = false;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(Load(100.0));
+    ASSERT_TRUE(switchTo(true));
+    EXPECT_TRUE(OnGui([this] { return seen.pages.contains(199); })) << "the apply page was not shown";
+    kvel_test::LineClient host;
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    bool connected = false;
+    while (!(connected = host.Connect(port)) && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(connected) << "nothing listens on " << port;
+    const auto lines = host.Command("SI");
+    reply = lines.empty() ? std::string() : lines.front();
+    host.Close();
+    ASSERT_TRUE(switchTo(false));
+    kvel_test::LineClient late;
+    closed = WaitUntil([&late, port] { return !late.Connect(port); }, 30s);
+  });
+  EXPECT_EQ(reply.rfind("S ", 0), 0U) << reply;
+  EXPECT_NE(reply.find("100.00 g"), std::string::npos) << reply;
+  EXPECT_TRUE(closed) << "the port still takes connections";
 }
 
 }  // namespace
