@@ -264,12 +264,26 @@ void SCR_HostServiceSettingBase_C::ConfirmButtonHandler() {
     readState(*snapshot);
     m_contentOn = on;
   }
-  if (!checkCurrentValueValid()) {
+  if (confirmRefused()) {
     Data()->set_saveButtonActive(false);
     reportRefusal();
     return;
   }
   commitConfirmed();
+}
+
+bool SCR_HostServiceSettingBase_C::confirmRefused() const {
+  if (!m_contentOn) return false;
+  // A network that is down only greys the save button: the service waits for it.
+  switch (static_cast<int>(m_interface)) {
+    case VS::kNetwork:
+      return !m_portAvailable;
+    case VS::kUsbC:
+    case VS::kConverter:
+      return !m_interfaceFree;
+    default:
+      return false;
+  }
 }
 
 void SCR_HostServiceSettingBase_C::clearAdapterListUnlessKept(bool storedOnConverter) {

@@ -71,6 +71,8 @@ class SCR_HostServiceSettingBase_C : public SCR_OwnTitlePresenter_C {
   virtual int transferService() const { return -1; }
   // After Confirm's checks: commit or open the apply page.
   virtual void commitConfirmed() = 0;
+  // Confirm stays: the port is taken or the interface held (the network may come later).
+  virtual bool confirmRefused() const;
   // The save button's checks on the unmodified page too.
   virtual bool checksUnmodified() const { return false; }
 
@@ -145,6 +147,7 @@ class SCR_DropToCursorServiceSettingPresenter_C : public SCR_HostServiceSettingB
   void readState(const SCR_VoshServiceSettingSnapshot_C& snapshot) override;
   void writeSwitch(SCR_VoshServiceSettingSnapshot_C& snapshot, bool on) override;
   int transferService() const override { return 0; }
+  bool confirmRefused() const override { return false; }
   void commitConfirmed() override;
   void leaveAfterSave() override;
 
