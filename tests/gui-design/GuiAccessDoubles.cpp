@@ -705,6 +705,11 @@ bool ScriptedDeviceAccess::isInterfaceAvailable(const Interface& interface) {
   return true;
 }
 
+bool ScriptedDeviceAccess::clearUSBRS232AdapaterIDList() {
+  SYS_CallRecorder::Record("clearUSBRS232AdapaterIDList");
+  return true;
+}
+
 bool ScriptedDeviceAccess::isBluetoothConnected() {
   return links ? links->bluetooth : IMP_DeviceAccess_C::isBluetoothConnected();
 }
@@ -741,6 +746,12 @@ bool ScriptedDeviceAccess::removeDeviceSettings(Device type) {
 bool ScriptedDeviceAccess::printTestPage() {
   SYS_CallRecorder::Record("printTestPage");
   return links && links->printed;
+}
+
+bool ScriptedSettingAccess::IsDeviceSettingFinished() {
+  if (!deviceSettingFinished) return IMP_SettingAccess_C::IsDeviceSettingFinished();
+  SYS_CallRecorder::Record("IsDeviceSettingFinished");
+  return deviceSettingFinished();
 }
 
 bool ScriptedSettingAccess::deviceOrServiceInterfaceIsAvailable(BalanceBusiness::CFG_DeviceAndServiceType_E who,
@@ -820,6 +831,7 @@ void AccessDoubles::Reset() {
   devices.readerName.clear();
   devices.links.reset();
   settings.interfaceHolders.reset();
+  settings.deviceSettingFinished = nullptr;
   keyControl.refused.clear();
 }
 

@@ -393,6 +393,10 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool deviceOrServiceInterfaceIsAvailable(BalanceBusiness::CFG_DeviceAndServiceType_E who,
                                            BalanceBusiness::CFG_DeviceInterfaceType_E interface,
                                            BalanceBusiness::CFG_DeviceAndServiceType_E& user) override;
+  // The host-service apply page: whether the device setting is finished, asked on the
+  // caller's thread and recorded ("IsDeviceSettingFinished"); unset: the real answer.
+  std::function<bool()> deviceSettingFinished;
+  bool IsDeviceSettingFinished() override;
   bool GetSelectableWeightUnits(std::vector<BalanceInterface::WeightUnits_ST>& units,
                                 Utilities::WP_UNIT_tUnitSelection selection) override;
   double GetD(unsigned short range) override;
@@ -450,6 +454,8 @@ class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {
   bool getUSBDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) override;
   bool removeDeviceSettings(Device type) override;
   bool printTestPage() override;
+  // Recorded ("clearUSBRS232AdapaterIDList") and answered true; the stored list is left.
+  bool clearUSBRS232AdapaterIDList() override;
 };
 
 class ScriptedKeyControl final : public BalanceInterface::UI_KeyControlAccess_I {

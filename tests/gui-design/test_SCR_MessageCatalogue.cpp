@@ -168,6 +168,8 @@ const std::map<std::string, Raise>& Operations() {
       {"showLevelingIncompleteAndExitMessageScreen",
        [](const QJsonArray&) { Presenter().showLevelingIncompleteAndExitMessageScreen(); }},
       {"showSettingsNotSavedMessageScreen", [](const QJsonArray&) { Presenter().showSettingsNotSavedMessageScreen(); }},
+      {"showSettingsStillApplyingMessageScreen",
+       [](const QJsonArray&) { Presenter().showSettingsStillApplyingMessageScreen(); }},
       // Test weights and routine tests.
       {"showTotalWeightTooLargeMessageScreen",
        [](const QJsonArray&) { Presenter().showTotalWeightTooLargeMessageScreen(); }},

@@ -979,6 +979,13 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     icons["remote_client_connection_OFF_header"] = off(connection);
     icons["remote_client_header"] = [cursor](QPainter& p) { cursor(p, kBlue); };
     icons["remote_client_OFF_header"] = off(cursor);
+    // The host-service pages' titles on the dark bar, and the device list's search key.
+    icons["remote_command_header_dark"] = [command](QPainter& p) { command(p, kWhite); };
+    icons["remote_client_connection_header_dark"] = [connection](QPainter& p) { connection(p, kWhite); };
+    icons["remote_client_header_dark"] = [cursor](QPainter& p) { cursor(p, kWhite); };
+    icons["vosh_header_dark"] = [](QPainter& p) { Sign(p, kWhite, QStringLiteral("V")); };
+    icons["connection_header_dark"] = [bluetooth](QPainter& p) { bluetooth(p, kWhite); };
+    icons["update_action_center_21"] = [](QPainter& p) { Reset(p, kBlue); };
     icons["remote_storage_OFF_header"] = off(storage);
     icons["plus_action_center_22"] = [](QPainter& p) { Plus(p, kBlue); };
     // The test-weight catalogue: its title bar (one weight, two combined, the whole set, add,

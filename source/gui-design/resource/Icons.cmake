@@ -140,6 +140,9 @@ list(APPEND GUI_ICONS busy_indicator_large_01_header_bright)
 list(APPEND GUI_ICONS printer_test_action_center_1 connection_large_header_bright)
 # The weighing profile list: the mark of a profile whose tag is off.
 list(APPEND GUI_ICONS profile_tag_outline_dot_header)
+# The host-service pages' titles and the Bluetooth device list's search key.
+list(APPEND GUI_ICONS remote_command_header_dark remote_client_connection_header_dark remote_client_header_dark
+  vosh_header_dark connection_header_dark update_action_center_21)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})

@@ -3051,6 +3051,17 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DropToCursorServiceSettingPresenter_C</name>
+    <message>
+        <source>Drop to cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DynamicMeasureDurationPresenter_C</name>
     <message>
         <source>Measuring duration in seconds</source>
@@ -4296,6 +4307,13 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_HostServiceApplyBase_C</name>
+    <message>
+        <source>Applying settings, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_IDFullTextAreaPresenter_C</name>
     <message>
         <source>Identifications</source>
@@ -5254,6 +5272,52 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_QZKVELServiceSettingApplyPresenter_C</name>
+    <message>
+        <source>QZ-KVEL service</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_QZKVELServiceSettingPresenter_C</name>
+    <message>
+        <source>QZ-KVEL service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits/Parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_QuickSettingsBeepsVolumePresenter_C</name>
     <message>
         <source>Sound volume</source>
@@ -5968,6 +6032,213 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ServiceBaudratePresenter_C</name>
+    <message>
+        <source>Baudrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>600 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1200 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2400 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4800 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9600 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19200 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>38400 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>57600 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>115200 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceBitParityPresenter_C</name>
+    <message>
+        <source>Bits and parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8/No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7/No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7/Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7/Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceBluetoothAuthenticationPresenter_C</name>
+    <message>
+        <source>Bluetooth connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorbel-Pralde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please proceed to accept the pairing code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceBluetoothBusyBase_C</name>
+    <message>
+        <source>Bluetooth connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceBluetoothDeviceSelectionListPresenter_C</name>
+    <message>
+        <source>Bluetooth connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure that the device you want to add and connect to is discoverable and in range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode reader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Footswitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-RS232 converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceBluetoothPairingConnectingDevicesPresenter_C</name>
+    <message>
+        <source>Connecting with the device,
+please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceBluetoothSearchingDevicesPresenter_C</name>
+    <message>
+        <source>Searching for devices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceCharacterSetPresenter_C</name>
+    <message>
+        <source>Character set</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceCommandSetPresenter_C</name>
+    <message>
+        <source>Command set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dazudorez commands 22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dazudorez commands 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceDataflowPresenter_C</name>
+    <message>
+        <source>Data flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xon/Xoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTS/CTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ServiceInformationPresenter_C</name>
     <message>
         <source>Not available</source>
@@ -6063,6 +6334,46 @@ ment</source>
     </message>
     <message>
         <source>Scan the QR code with your mobile device. An e-mail to your QZ-Support representative with all relevant balance information will be generated automatically or a link to the service request form will be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceInterfacePresenter_C</name>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceLineEndPresenter_C</name>
+    <message>
+        <source>Line end</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServicePortPresenter_C</name>
+    <message>
+        <source>default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceStopbitPresenter_C</name>
+    <message>
+        <source>Stop bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 bit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7118,6 +7429,48 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_TrovanelleServiceSettingApplyPresenter_C</name>
+    <message>
+        <source>Trovanelle Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TrovanelleServiceSettingPresenter_C</name>
+    <message>
+        <source>Trovanelle Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits/Parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_USBDevicePromptPresenter_C</name>
     <message>
         <source>USB Device</source>
@@ -7431,6 +7784,25 @@ ment</source>
     </message>
     <message>
         <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_VoshServiceSettingPresenter_C</name>
+    <message>
+        <source>Vosh service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10500,6 +10872,14 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>You will receive a temporary password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings are saved and are still being applied.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -379,7 +379,22 @@ def own_cases(doc):
         {"top": "NoAction", "bar": "NoneIconCenter", "centres": [], "bottom": "Confirm"},
         [1, False, 3, 1, 0, False, 55, 0, 189],
     )
-    return [case("showSettingsNotSavedMessageScreen", [], Message(doc, row, text="The settings could not be saved."))]
+    # Saved settings still being applied when the busy page's bound ends it.
+    applying = OwnRow(
+        2,
+        3,
+        "Settings saved",
+        {"top": "NoAction", "bar": "NoneIconCenter", "centres": [], "bottom": "Confirm"},
+        [1, False, 3, 1, 0, False, 55, 0, 0],
+    )
+    return [
+        case("showSettingsNotSavedMessageScreen", [], Message(doc, row, text="The settings could not be saved.")),
+        case(
+            "showSettingsStillApplyingMessageScreen",
+            [],
+            Message(doc, applying, text="The settings are saved and are still being applied."),
+        ),
+    ]
 
 
 def name_tables(doc):

@@ -90,6 +90,7 @@
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_PublishIntervalPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_WeighingProfilePresenters.h"
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
+#include "screens/settingscreens/generalsettings/publishing/SCR_ServicesDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDetailsPresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryFilterPresenters.h"
@@ -3189,6 +3190,66 @@ TEST_F(IdentificationWorkScreen, TheSampleIdSavedOnItsPagesIsPrintedCountingOnAn
   EXPECT_NE(first.find("LOT0042"), std::string::npos) << testing::PrintToString(first);
   EXPECT_NE(second.find("LOT0043"), std::string::npos) << testing::PrintToString(second);
   EXPECT_EQ(afterDiscard, kept);
+}
+
+// The command service switched on from its page 198 on a free network port and confirmed
+// through the apply page 199: a host on 127.0.0.1 then gets the weight for "SI"; switched off
+// the same way, the port no longer takes connections.
+TEST_F(WorkScreen, TheCommandServiceSwitchedOnItsPageServesTheHostPortUntilSwitchedOff) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const uint16_t port = FreePort();
+  ASSERT_NE(port, 0);
+  SeedHostService(port);
+  // Seeded on, then stored off: only the page switches it on.
+  ASSERT_TRUE(PlatformCore::DEV_NVMemoryStorage_I::Init());
+  {
+    auto service = std::make_unique<BalanceBusiness::BALTypes>();
+    ASSERT_EQ(BalanceBusiness::SYS_MemStorageMngr_C::Instance()->ReadNVUserData(50110, service.get()), 1);
+    service->bytes[0] = 0;
+    ASSERT_EQ(BalanceBusiness::SYS_MemStorageMngr_C::Instance()->WriteNVUserData(50110, service.get(), false), 1);
+  }
+  PlatformCore::DEV_NVMemoryStorage_I::Uninit();
+  const auto switchTo = [](bool on) {
+    OnGui([] {
+      auto* screens = HMI::GUI_ScreenManager_C::Instance();
+      screens->showScreen(172, true);
+      HMI::SCR_ServicesDataHandler_C::Instance()->setServicesType(static_cast<BalanceBusiness::VoshServicesItem_E>(0));
+      screens->showScreen(198, true);
+      return true;
+    });
+    if (!WaitUntil([] { return HMI::GUI_CurrentPage() == 198; }, 30s)) return testing::AssertionFailure() << "no 198";
+    OnGui([on] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentTitleOnOffSwitch(on);
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
+      return true;
+    });
+    if (!WaitUntil([] { return HMI::GUI_CurrentPage() == 172; }, 60s))
+      return testing::AssertionFailure() << "page " << OnGui([] { return HMI::GUI_CurrentPage(); });
+    return testing::AssertionSuccess();
+  };
+  std::string reply;
+  bool closed = false;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(Load(100.0));
+    ASSERT_TRUE(switchTo(true));
+    EXPECT_TRUE(OnGui([this] { return seen.pages.contains(199); })) << "the apply page was not shown";
+    kvel_test::LineClient host;
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    bool connected = false;
+    while (!(connected = host.Connect(port)) && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(connected) << "nothing listens on " << port;
+    const auto lines = host.Command("SI");
+    reply = lines.empty() ? std::string() : lines.front();
+    host.Close();
+    ASSERT_TRUE(switchTo(false));
+    kvel_test::LineClient late;
+    closed = WaitUntil([&late, port] { return !late.Connect(port); }, 30s);
+  });
+  EXPECT_EQ(reply.rfind("S ", 0), 0U) << reply;
+  EXPECT_NE(reply.find("100.00 g"), std::string::npos) << reply;
+  EXPECT_TRUE(closed) << "the port still takes connections";
 }
 
 }  // namespace

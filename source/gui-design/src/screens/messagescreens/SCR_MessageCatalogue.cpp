@@ -2586,6 +2586,17 @@ const MessageRow kRows[] = {
              .bottom = Q::QML_MsgActionBarBottom_Confirm},
      .answer = kStay,
      .serial = 189},
+    // Saved settings the business layer did not finish applying within the busy page's bound.
+    {.operation = "showSettingsStillApplyingMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Settings saved"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The settings are saved and are still being applied.")},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_Confirm},
+     .answer = kStay,
+     .serial = 0},
 
     // Test weights and routine tests.
     {.operation = "showTotalWeightTooLargeMessageScreen",

@@ -208,6 +208,10 @@ void SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen() {
   showCatalogueMessage("showSettingsNotSavedMessageScreen", {});
 }
 
+void SCR_MessagePresenter_C::showSettingsStillApplyingMessageScreen() {
+  showCatalogueMessage("showSettingsStillApplyingMessageScreen", {});
+}
+
 // --- test weights and routine tests ----------------------------------------------------------
 
 namespace {

@@ -308,6 +308,8 @@ class SCR_MessagePresenter_C : public QObject {
   void showServiceIntervalReachedMessageScreen(bool fromList);
   // A setting commit the business layer refused; Confirm closes it.
   void showSettingsNotSavedMessageScreen();
+  // Settings that are saved while the business layer still applies them; Confirm closes it.
+  void showSettingsStillApplyingMessageScreen();
   // Export, import, restore, backup and reset. operation: 1 import, 2 export, else the
   // support file (Ethernet); 1 export, 3 the support file, else a file (generic, memory).
   // The storage arguments change nothing.
