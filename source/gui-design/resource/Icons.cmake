@@ -132,6 +132,8 @@ list(APPEND GUI_ICONS busy_indicator_large_01_header_bright)
 list(APPEND GUI_ICONS printer_test_action_center_1 connection_large_header_bright)
 # The weighing profile list: the mark of a profile whose tag is off.
 list(APPEND GUI_ICONS profile_tag_outline_dot_header)
+# The routine-test schedule's tabs.
+list(APPEND GUI_ICONS date_tab notifications_tab)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})
