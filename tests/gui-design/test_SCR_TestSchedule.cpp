@@ -19,6 +19,7 @@
 #include "ContextualSnapshotFixture.h"
 #include "ListItemRecordingContainer.h"
 #include "RecordingRows.h"
+#include "TesterLogin.h"
 #include "balance/system/reminders/SYS_ReminderCalendar.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "managers/GUI_ScreenManager.h"
@@ -50,6 +51,7 @@ constexpr int kNeutralPage = 84;
 constexpr int kPlanningItem = 13;
 constexpr int kFastDel = 2;
 constexpr int kDiscardMessage = 2;
+constexpr size_t kQualityRight = 94;
 const QString kWarning = QStringLiteral("qrc:///icons/warning_modifier_tab");
 
 HMI::SCR_RegularScreenDataHandler_C* Data() { return HMI::SCR_RegularScreenDataHandler_C::Instance(); }
@@ -505,6 +507,30 @@ TEST_F(TestSchedule, TheTimeTabRefusesConfirmWithoutAReminder) {
   Press(K::QML_KeyEvent_E_Regular_Confirm);
   EXPECT_EQ(Shown(), 153);
   EXPECT_EQ(Level(1)->getTestScheduleStartTime().hour, 8);
+}
+
+// The right to configure quality management is asked again at every edit: a user who
+// lost it meanwhile changes nothing.
+TEST_F(TestSchedule, WithoutTheQualityRightTheEditsChangeNothing) {
+  ASSERT_TRUE(GuiTest::LogInTester(true, {}));
+  auto* screen = OpenSchedule(kSensitivity, Plan(1, true, 6, 0x01));
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(GuiTest::LogInTester(true, GuiTest::RightBytes{{kQualityRight, 0}}));
+  screen->contentTitleOnOffSwitch(false);
+  EXPECT_TRUE(Data()->GetContentOnoffChanged());  // put back
+  Click(3);                                       // Tuesday
+  screen->handleSelectAllClicked(1, K::QML_SelectAllState_E_All);
+  Click(0);
+  EXPECT_EQ(Shown(), 149);
+  EXPECT_FALSE(Level(2)->isModified());
+  EXPECT_EQ(screen->weekdays(), 0x01);
+  Tab(K::QML_KeyEvent_E_Regular_Tab3);
+  auto* reminder = Current<SCR_TestScheduleReminderSettingPresenter_C>();
+  ASSERT_NE(reminder, nullptr);
+  reminder->numberKeyHandle(QLatin1Char('1'));
+  reminder->inputBarKeyHandle(kFastDel);
+  EXPECT_EQ(Level(2)->getTestScheduleReminderTime(), 6);
+  EXPECT_TRUE(GuiTest::LogInTester(false, {}));
 }
 
 // The schedule saved through the pages and the top level reaches the store, where the

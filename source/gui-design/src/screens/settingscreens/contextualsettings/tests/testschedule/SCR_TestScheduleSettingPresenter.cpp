@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kSrc =
     "./source/gui-design/src/screens/settingscreens/contextualsettings/tests/testschedule/"
     "SCR_TestScheduleSettingPresenter.cpp";
+using Utilities::SYS_DEBUG_FAIL;
 using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 using namespace TestSchedule;
@@ -259,6 +260,8 @@ void SCR_TestScheduleSettingPresenter_C::contentItemClicked(int tab, int item) {
 
 void SCR_TestScheduleSettingPresenter_C::updatePreferredDaysNumber(int item) {
   m_mask = static_cast<unsigned char>(m_mask ^ (1u << (item - Item_Monday)));
+  if (m_container == nullptr)
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "container is null, function: %s", "updatePreferredDaysNumber");
   updateContentTitleSectionText(m_container.data(), Item_Section, sectionTitleText(m_mask));
 }
 
