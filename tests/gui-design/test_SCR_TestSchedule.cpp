@@ -21,6 +21,8 @@
 #include "RecordingRows.h"
 #include "TesterLogin.h"
 #include "balance/system/reminders/SYS_ReminderCalendar.h"
+#include "balance/system/reminders/SYS_ReminderScheduler.h"
+#include "balance/system/time/SYS_ClockSource.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_UserManagement.h"
@@ -32,6 +34,7 @@
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_TestSettingSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
+#include "system/timer/SYS_TimerScheduler.h"
 
 namespace {
 
@@ -583,6 +586,27 @@ TEST_F(TestSchedule, AWeeklyScheduleSavedThroughThePagesIsWhatTheRemindersRead) 
   EXPECT_EQ(due.date.year, 2026);
   EXPECT_EQ(due.time.hour, 8);
   EXPECT_EQ(due.time.minute, 30);
+
+  // The reminder scheduler itself, on the bench clock, reads the stored record when the
+  // test is done.
+  BalanceBusiness::SYS_ClockSource_C::SetSource([now] { return now; });
+  (void)PlatformCore::SYS_TimerScheduler_C::Instance();  // its ticks never run here
+  auto* reminders = BalanceBusiness::SYS_ReminderScheduler_C::Instance();
+  reminders->Init();
+  reminders->RoutineTestDone(BalanceBusiness::CFG_SENSITIVITY_TEST);
+  Utilities::SYS_Clock_ST next{};
+  uint16_t hours = 0;
+  const bool known = reminders->GetNextDueInfo(BalanceBusiness::CFG_SENSITIVITY_TEST, next, hours);
+  BalanceBusiness::SYS_ReminderScheduler_C::Uninit();
+  PlatformCore::SYS_TimerScheduler_C::Release();
+  BalanceBusiness::SYS_ClockSource_C::SetSource({});
+  ASSERT_TRUE(known);
+  EXPECT_EQ(next.date.day, 21);
+  EXPECT_EQ(next.date.month, 12);
+  EXPECT_EQ(next.date.year, 2026);
+  EXPECT_EQ(next.time.hour, 8);
+  EXPECT_EQ(next.time.minute, 30);
+  EXPECT_EQ(hours, 1);  // the interval the planning type wrote
 }
 
 }  // namespace
