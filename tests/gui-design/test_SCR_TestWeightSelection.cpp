@@ -310,6 +310,22 @@ TEST_F(TestWeightSelection, ClickingTheSelectedEntryOrNoneWritesNothing) {
   EXPECT_TRUE(Writes().empty());
 }
 
+// Slot 0 is a slot like any other: unflagged, a click on it is a choice.
+TEST_F(TestWeightSelection, WithoutAFlaggedEntryAClickOnSlotZeroChooses) {
+  RunTest(kSensitivity);
+  doubles.balance.script.supportTestWeights[0] = TestWeightList{Make(0, "x"), Make(5, "y")};
+  Record(kSensitivity);
+  auto* screen = Show(141);
+  ASSERT_NE(screen, nullptr);
+  Data()->contentItemClicked(0);
+  GuiTest::Flush();
+  EXPECT_TRUE(screen->changed());
+  manager->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
+  GuiTest::Flush();
+  ASSERT_EQ(Writes().size(), 1u);
+  EXPECT_EQ(Item(61113)[176], 0);
+}
+
 TEST_F(TestWeightSelection, Page142ChangesOnlyItsByteOfTheStoredRecord) {
   RunTest(kSensitivity);
   const Bytes before = Stored(61113);

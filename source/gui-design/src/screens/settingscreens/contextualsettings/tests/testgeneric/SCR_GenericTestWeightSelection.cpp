@@ -246,9 +246,13 @@ const char* SCR_GenericTestWeightSelelection_C::getIcon(bool single) {
 
 void SCR_GenericTestWeightSelelection_C::createGenericContentItems(QObject* container) {
   m_container = container;
+  m_anySelected = false;
   for (const Weight& weight : m_list) {
     const bool selected = weight.selected != 0;
-    if (selected) m_selectedIndex = weight.index;  // the last flagged entry wins
+    if (selected) {
+      m_selectedIndex = weight.index;  // the last flagged entry wins
+      m_anySelected = true;
+    }
     const QString setId = Text(weight.text);
     if (weight.single != 0 && !setId.isEmpty()) {
       createLeftIconValueValueRightRadioNewItem(container, weight.index, getIcon(true), Text(weight.name), setId,
@@ -263,12 +267,13 @@ void SCR_GenericTestWeightSelelection_C::createGenericContentItems(QObject* cont
 void SCR_GenericTestWeightSelelection_C::contentItemClicked(int tab, int item) {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked", tab,
                     item);
-  if (item == m_selectedIndex) return;
+  if (m_anySelected && item == m_selectedIndex) return;
   const Weight* clicked = entryAt(item);
   if (clicked == nullptr) return;
-  updateListItemSelectedState(m_container.data(), m_selectedIndex, false);
+  if (m_anySelected) updateListItemSelectedState(m_container.data(), m_selectedIndex, false);
   updateListItemSelectedState(m_container.data(), item, true);
   m_selectedIndex = static_cast<uint8_t>(item);
+  m_anySelected = true;
   if (m_kind == Kind_ExternalAdjustment)
     updateConentTitle(NominalText(clicked->nominal, clicked->unit), QML_ContentTitleType_E_Normal);
   m_changed = true;

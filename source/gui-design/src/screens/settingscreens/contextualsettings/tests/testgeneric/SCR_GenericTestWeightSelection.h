@@ -84,6 +84,7 @@ class SCR_GenericTestWeightSelelection_C : public SCR_RegularBasePresenter_C {
   BalanceBusiness::APP_AdjustmentStateData_ST m_adjustmentState{};
   TestWeightList m_list;
   uint8_t m_selectedIndex{0};
+  bool m_anySelected{false};  // a list without a flagged entry has no selected slot
   bool m_changed{false};
   QPointer<QObject> m_container;
 
