@@ -1267,6 +1267,9 @@ const std::map<std::string, Painter>& AdjustmentSettingIcons() {
     icons["time_tab"] = [](QPainter& p) { Clock(p, kWhite); };
     icons["time_OFF_tab"] = [](QPainter& p) { Clock(p, kGrey); };
     icons["time_header_dark"] = [](QPainter& p) { Clock(p, kWhite); };
+    // The routine-test schedule's tabs: frequency, start time (time_tab) and notification.
+    icons["date_tab"] = [](QPainter& p) { Calendar(p, kWhite); };
+    icons["notifications_tab"] = ActivityAndStatusIcons().at("notifications_header_dark");
     icons["printer_action_bottom"] = [](QPainter& p) { Printer(p, kBlue); };
     // The adjustment entries: the finish options' rows and the limit tabs.
     icons["retry_header"] = Icons().at("retry_action_center_1");

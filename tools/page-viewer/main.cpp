@@ -9,7 +9,7 @@
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
 // [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]
-// [--edit-index <n>] [--pinyin <letters>]:
+// [--edit-index <n>] [--pinyin <letters>] [--test-weights]:
 // starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
@@ -75,6 +75,7 @@
 #include "ScriptedSeries.h"
 #include "SeededSettings.h"
 #include "balance/applications/APP_StateData.h"
+#include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -125,6 +126,72 @@ class ContactBalance final : public BalanceInterface::IMP_BalanceAccess_C {
  private:
   SecurityCore::CMD_XM1015_ST m_contact{};
 };
+
+// The catalogue weights offered for a running test point or the external adjustment
+// (--test-weights): a single weight with a set ID, one without, a combined weight and a
+// name in markup, one of them flagged selected.
+class TestWeightBalance final : public BalanceInterface::IMP_BalanceAccess_C {
+ public:
+  bool GetSupportTestWeights(char* /*nominal*/, Unit /*unit*/, Utilities::WP_WEIGHT_SYSTEM_CLASS /*weightClass*/,
+                             std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>& weights,
+                             int /*point*/) override {
+    weights = Sample(false);
+    return true;
+  }
+  bool GetAdjustmentTestWeights(std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST>& weights) override {
+    weights = Sample(true);
+    return true;
+  }
+
+ private:
+  static std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST> Sample(bool adjustment) {
+    struct Row {
+      uint8_t slot;
+      const char* name;
+      bool single;
+      const char* set;
+      const char* nominal;
+      uint32_t unit;
+      bool selected;
+    };
+    const Row rows[] = {{2, "E2 200 g", true, "SET-2024-0117", "200", 0, true},
+                        {5, "<b>Reference</b> 200 g", true, "", "200", 0, false},
+                        {7, "F1 100 g + 100 g", false, "", "200000", 3, false},
+                        {8, "E1 1 kg", true, "E1-99", "1", 1, false}};
+    std::vector<BalanceBusiness::APP_TestSupportTestWeightData_ST> weights;
+    for (const Row& row : rows) {
+      if (!adjustment && row.unit == 1) continue;  // not the test point's nominal weight
+      BalanceBusiness::APP_TestSupportTestWeightData_ST w{};
+      w.index = row.slot;
+      std::snprintf(w.name, sizeof w.name, "%s", row.name);
+      w.single = row.single ? 1 : 0;
+      std::snprintf(w.text, sizeof w.text, "%s", row.set);
+      std::snprintf(w.nominal, sizeof w.nominal, "%s", row.nominal);
+      w.unit = row.unit;
+      w.weightClass = 2;
+      w.selected = row.selected ? 1 : 0;
+      weights.push_back(w);
+    }
+    return weights;
+  }
+};
+
+// The running test or adjustment of a test-weight page (141 to 144, 170) and, for a
+// routine test, its state record with nominal weights of 200 g.
+void SeedTestWeightPage(int page) {
+  auto* models = HMI::GUI_ModelManager_C::Instance();
+  if (models->GetAppStateModel() == nullptr) models->Initialize();
+  const uint32_t application = page == 143 ? 30 : page == 144 ? 31 : page == 170 ? 40 : 29;
+  models->GetAppSwitchModel()->On_ApplicationSwitched(static_cast<BalanceBusiness::APP_ApplicationType_E>(application));
+  BalanceBusiness::APP_RoutineTestStateData_ST record{};
+  std::snprintf(record.point1.nominal, sizeof record.point1.nominal, "%s", "200");
+  std::snprintf(record.point2.nominal, sizeof record.point2.nominal, "%s", "200");
+  auto* states = models->GetAppStateModel();
+  if (application == 29) states->On_SensitivityTestStateChanged(record);
+  if (application == 30) states->On_RepeatabilityTestStateChanged(record);
+  if (application == 31) states->On_EccentricityTestStateChanged(record);
+  QCoreApplication::processEvents();
+}
 
 // A middle-level warning with two centre columns and a Retry answer, as a catalogue
 // message looks.
@@ -235,7 +302,7 @@ int Usage() {
                " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
                " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
                " [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]"
-               " [--edit-index <n>] [--pinyin <letters>]\n");
+               " [--edit-index <n>] [--pinyin <letters>] [--test-weights]\n");
   return 2;
 }
 
@@ -338,6 +405,7 @@ int main(int argc, char* argv[]) {
   // The device pages: network and Bluetooth answers and a plugged-in USB device type.
   int links[2] = {-1, 0};
   int usbDevice = 0;
+  bool testWeights = false;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -453,6 +521,8 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(argv[i], "--usb-device") == 0 && i + 1 < argc) {
       usbDevice = std::atoi(argv[++i]);
       if (usbDevice < 1 || usbDevice > 5) return Usage();
+    } else if (std::strcmp(argv[i], "--test-weights") == 0) {
+      testWeights = true;
     } else if (std::strcmp(argv[i], "--adjustment") == 0 && i + 1 < argc) {
       adjustment = Viewer::SampleAdjustment::Make(argv[++i]);
       if (adjustment == nullptr) return Usage();
@@ -480,6 +550,7 @@ int main(int argc, char* argv[]) {
   if (contact != nullptr)
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new ContactBalance(contact));
   if (adjustment != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(adjustment);
+  if (testWeights) BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new TestWeightBalance());
   if (links[0] >= 0 || usbDevice > 0) {
     BalanceInterface::UI_InterfaceProvider_C::SetDeviceAccessForTest(
         new Viewer::ScriptedDevices(links[0] > 0, links[1] != 0, usbDevice));
@@ -520,6 +591,7 @@ int main(int argc, char* argv[]) {
     keys->set_inputControlMoreScreenCenterTitleStr(QString::fromUtf8(inputControlTitle));
     keys->set_inputControlMoreString(QString::fromUtf8(inputControlText));
   }
+  if (testWeights) SeedTestWeightPage(static_cast<int>(page));
   if (recallWeight != nullptr) {
     BalanceBusiness::APP_RecallValue_ST recall{};
     std::snprintf(recall.weight, sizeof recall.weight, "%s", recallWeight);

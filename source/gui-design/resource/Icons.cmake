@@ -143,6 +143,8 @@ list(APPEND GUI_ICONS profile_tag_outline_dot_header)
 # The host-service pages' titles and the Bluetooth device list's search key.
 list(APPEND GUI_ICONS remote_command_header_dark remote_client_connection_header_dark remote_client_header_dark
   vosh_header_dark connection_header_dark update_action_center_21)
+# The routine-test schedule's tabs.
+list(APPEND GUI_ICONS date_tab notifications_tab)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})

@@ -10,6 +10,7 @@
 #include "common/UTL_Math.h"
 #include "system/SYS_Debug.h"
 #include "weighing/WP_DataParameterMngr_C.h"
+#include "weighing/WP_UnitFactors.h"
 #include "weighing/WP_UnitNames.h"
 
 namespace PlatformCore {
@@ -21,28 +22,7 @@ constexpr uint16_t kMarker = 0xFFFF;
 
 constexpr const auto& kUnitNames = Utilities::WP_UNIT_NAMES;
 
-constexpr double kUnitFactors[Utilities::WP_UNIT_COUNT_STANDARD] = {1.0,
-                                                                    0.001,
-                                                                    1e-06,
-                                                                    1000.0,
-                                                                    1000000.0,
-                                                                    5.0,
-                                                                    0.00980655,
-                                                                    0.00220462262184878,
-                                                                    0.0352739619495804,
-                                                                    0.032150746568628,
-                                                                    15.4323583529414,
-                                                                    0.64301493137256,
-                                                                    0.266666666666667,
-                                                                    0.217,
-                                                                    0.0267172513291833,
-                                                                    0.0264554714621853,
-                                                                    0.0266666666666667,
-                                                                    0.0612395,
-                                                                    0.0857353241830079,
-                                                                    0.0659630606860158,
-                                                                    0.0352739619495804,
-                                                                    1.10231131092439e-06};
+constexpr const auto& kUnitFactors = Utilities::WP_UNIT_FACTORS;
 
 constexpr uint16_t kUserStepFactors[10] = {1, 10, 100, 1000, 2, 5, 20, 50, 200, 500};
 
