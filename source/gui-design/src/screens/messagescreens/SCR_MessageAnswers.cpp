@@ -29,6 +29,7 @@
 #include "screens/settingscreens/contextualsettings/applications/differentialweighing/SCR_DifferentialWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_CaptureModeSelectionPresenter.h"
+#include "screens/settingscreens/generalsettings/devices/SCR_DeviceDetailsPresenters.h"
 #include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
