@@ -488,6 +488,29 @@ TEST_F(DevicePages, AddressPageStartsFromTheStoredAddress) {
   EXPECT_EQ(Build()[2], Item(2, "IP address", "0.0.7.9", kAE));
 }
 
+TEST_F(DevicePages, AnInjectedConfirmKeepsAnIncompleteAddressOrAPortOutOfRangeOnItsPage) {
+  Configure({NetworkPrinter("10.0.0.1", 9100)});
+  Open(173);
+  OpenFrom(189);
+  InputBar(kDel);  // "10.0.0."
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 189);
+  Press(kBack);
+  ASSERT_EQ(manager->getCurrentScreenID(), 173);
+  EXPECT_EQ(Build()[2], Item(2, "IP address", "10.0.0.1", kAE));
+
+  OpenFrom(191);
+  InputBar(kDel);
+  InputBar(kDel);
+  InputBar(kDel);  // "9"
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 191);
+  Press(kBack);
+  ASSERT_EQ(manager->getCurrentScreenID(), 173);
+  EXPECT_EQ(Build()[3], Item(3, "Port", "9100", kAE));
+  EXPECT_FALSE(Snapshot()->isModified());
+}
+
 TEST_F(DevicePages, ATabKeyAloneGivesTheSaveMenu) {
   Configure({NetworkPrinter("10.0.0.1", 9100)});
   Open(173);

@@ -28,6 +28,8 @@ class SCR_DeviceIpAddressBase_C : public SCR_IPKeyboardBase_C {
   void numberKeyHandle(QChar key) override;
   void inputBarKeyHandle(int key) override;
   bool checkCurrentValueValid() override { return m_editor.complete(); }
+  // The base Confirm refuses an address with an empty segment.
+  int checkAllValuesValid() override { return checkCurrentValueValid() ? 0 : 1; }
   void saveInSnapshot() override;
 
   const SCR_IPSegmentEditor_C& editor() const { return m_editor; }
@@ -89,6 +91,8 @@ class SCR_DevicePortPresenter_C : public SCR_NumberKeyboardBase_C {
   void numberKeyHandle(QChar key) override;
   void inputBarKeyHandle(int key) override;
   bool checkCurrentValueValid() override;
+  // The base Confirm refuses a port outside 1024 to 65535.
+  int checkAllValuesValid() override { return checkCurrentValueValid() ? 0 : 1; }
   void saveInSnapshot() override;
   // Publishes the port text and reads the port value from it.
   void PortStringChanged();
