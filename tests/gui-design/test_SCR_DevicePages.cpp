@@ -849,6 +849,15 @@ TEST_F(DevicePages, ADeleteWhoseSaveFailsStaysAndConfirmOnlySavesAgain) {
   EXPECT_EQ(Snapshot()->getPhysicalConnectionType(0), CFG_INTERFACE_NETWORK);
   HMI::SCR_MessagePresenter_C::Instance()->hideAll();
 
+  // The delete confirmed again while the store still refuses: nothing more goes.
+  calls.Clear();
+  Press(kCenter22);
+  ConfirmMessage();
+  ASSERT_TRUE(WaitForCall("SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen"));
+  EXPECT_EQ(Snapshot()->getDevicesType(0), CFG_DEVICE_PRINTER);
+  EXPECT_EQ(Snapshot()->getPhysicalConnectionType(0), CFG_INTERFACE_NETWORK);
+  HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+
   // Accepted now: the second printer is not deleted with it.
   doubles.settings.refusedWrites.clear();
   Press(kConfirm);
@@ -856,7 +865,7 @@ TEST_F(DevicePages, ADeleteWhoseSaveFailsStaysAndConfirmOnlySavesAgain) {
   const auto written = Decode(doubles.settings.items[kDevices]);
   EXPECT_EQ(written.entries[0].interfaceType, CFG_INTERFACE_NETWORK);
   EXPECT_EQ(written.entries[0].active, 1);
-  EXPECT_EQ(calls.Starting("clearUSBRS232AdapaterIDList").size(), 1u);
+  EXPECT_EQ(calls.Starting("clearUSBRS232AdapaterIDList"), Strings{});
 }
 
 TEST_F(DevicePages, WithoutTheGeneralRightNothingIsDeletedOrSaved) {
