@@ -868,6 +868,26 @@ TEST_F(DevicePages, ADeleteWhoseSaveFailsStaysAndConfirmOnlySavesAgain) {
   EXPECT_EQ(calls.Starting("clearUSBRS232AdapaterIDList"), Strings{});
 }
 
+TEST_F(DevicePages, AUsbPrinterDeletedBeforeARefusedSaveIsNotWrittenBack) {
+  Configure({});
+  links().devices = {Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_USB)};
+  Open(173);
+  Snapshot()->setFootswitchSwitchOn(true);  // a change waiting to be saved
+  doubles.settings.recordedWrites.insert(kDevices);
+  doubles.settings.refusedWrites.insert(kDevices);
+  calls.Clear();
+  Press(kCenter22);
+  ConfirmMessage();
+  ASSERT_TRUE(WaitForCall("SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen"));
+  EXPECT_EQ(calls.Starting("removeDeviceSettings"), Strings{"removeDeviceSettings 1"});
+  HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+  doubles.settings.refusedWrites.clear();
+  Press(kConfirm);
+  ASSERT_TRUE(WaitForPage(172));
+  EXPECT_EQ(calls.Starting("setDeviceSettings"), Strings{});
+  EXPECT_EQ(Decode(doubles.settings.items[kDevices]).footSwitchOn, 1);
+}
+
 TEST_F(DevicePages, WithoutTheGeneralRightNothingIsDeletedOrSaved) {
   Configure({ConverterPrinter()});
   Open(173);
