@@ -581,6 +581,7 @@ bool RecordingBalanceAccess::getUpdateFileNameList(std::vector<std::string>& nam
 }
 
 bool ScriptedDeviceAccess::getDeviceSettings(Device type, BalanceBusiness::CFG_DeviceInfo_ST& info) {
+  if (realDevices) return IMP_DeviceAccess_C::getDeviceSettings(type, info);
   if (type != BalanceBusiness::CFG_DEVICE_BARCODE_READER || readerName.empty()) {
     if (!links) return false;
     for (const auto& device : links->devices) {
@@ -705,11 +706,6 @@ bool ScriptedDeviceAccess::isInterfaceAvailable(const Interface& interface) {
   return true;
 }
 
-bool ScriptedDeviceAccess::clearUSBRS232AdapaterIDList() {
-  SYS_CallRecorder::Record("clearUSBRS232AdapaterIDList");
-  return true;
-}
-
 bool ScriptedDeviceAccess::isBluetoothConnected() {
   return links ? links->bluetooth : IMP_DeviceAccess_C::isBluetoothConnected();
 }
@@ -734,6 +730,7 @@ bool ScriptedDeviceAccess::getUSBDeviceSettingsList(std::vector<BalanceBusiness:
 
 bool ScriptedDeviceAccess::removeDeviceSettings(Device type) {
   SYS_CallRecorder::Record("removeDeviceSettings", static_cast<int>(type));
+  if (realDevices) return IMP_DeviceAccess_C::removeDeviceSettings(type);
   if (!links) return false;
   auto& devices = links->devices;
   const auto found =
@@ -743,8 +740,19 @@ bool ScriptedDeviceAccess::removeDeviceSettings(Device type) {
   return true;
 }
 
+bool ScriptedDeviceAccess::setDeviceSettings(Device type, const BalanceBusiness::CFG_DeviceInfo_ST& info) {
+  SYS_CallRecorder::Record("setDeviceSettings", static_cast<int>(type), static_cast<int>(info.interfaceType));
+  return links ? true : IMP_DeviceAccess_C::setDeviceSettings(type, info);
+}
+
+bool ScriptedDeviceAccess::clearUSBRS232AdapaterIDList() {
+  SYS_CallRecorder::Record("clearUSBRS232AdapaterIDList");
+  return links ? true : IMP_DeviceAccess_C::clearUSBRS232AdapaterIDList();
+}
+
 bool ScriptedDeviceAccess::printTestPage() {
   SYS_CallRecorder::Record("printTestPage");
+  if (realDevices) return IMP_DeviceAccess_C::printTestPage();
   return links && links->printed;
 }
 
@@ -830,6 +838,7 @@ void AccessDoubles::Reset() {
   settings.items[60123] = {0, 0};  // no levelling warning
   devices.readerName.clear();
   devices.links.reset();
+  devices.realDevices = false;
   settings.interfaceHolders.reset();
   settings.deviceSettingFinished = nullptr;
   keyControl.refused.clear();

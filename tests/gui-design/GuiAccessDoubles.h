@@ -441,6 +441,9 @@ class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {
   std::string readerName;
 
   bool getDeviceSettings(Device type, BalanceBusiness::CFG_DeviceInfo_ST& info) override;
+  // The business layer's records, test print and removal instead, for tests with the
+  // real device manager; still recorded.
+  bool realDevices{false};
 
   // The general settings top level's devices, network and Bluetooth; unset: the real
   // implementation's.
@@ -454,7 +457,9 @@ class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {
   bool getUSBDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) override;
   bool removeDeviceSettings(Device type) override;
   bool printTestPage() override;
-  // Recorded ("clearUSBRS232AdapaterIDList") and answered true; the stored list is left.
+  // The detail pages: recorded ("setDeviceSettings <type> <connection>",
+  // "clearUSBRS232AdapaterIDList") and answered true while the links are scripted.
+  bool setDeviceSettings(Device type, const BalanceBusiness::CFG_DeviceInfo_ST& info) override;
   bool clearUSBRS232AdapaterIDList() override;
 };
 

@@ -26,6 +26,7 @@
 #include "screens/settingscreens/generalsettings/devices/SCR_AddDeviceOverviewPresenter.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_AddDevicePresenters.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_DeviceDataHandler.h"
+#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_DeviceSettingSnapshot.h"
 
@@ -723,9 +724,13 @@ TEST_F(AddDeviceFlow, NetworkTakeOverRunsOnTheFirstShowingOnly) {
   // The address edited on its page survives the return.
   Tap(2);
   ASSERT_EQ(manager->getCurrentScreenID(), 189);
-  Snapshot()->setDeviceIpAddress(1, "10.0.0.9");
-  manager->goToPreviousScreen();
+  auto* keys = HMI::SCR_KeyboardDataHandler_C::Instance();
+  keys->onInputBarKeyPressed(GUI_QMLDefinitions_C::QML_InputBarKey_E_FastDel);
+  const int right = GUI_QMLDefinitions_C::QML_KeyBoardNumKey_E_TabRight;
+  for (int key : std::initializer_list<int>{'1', '0', right, '0', right, '0', right, '9'})
+    keys->onKeyBoardNumberKeyPressed(key);
   GuiTest::Flush();
+  Press(kConfirm);
   ASSERT_EQ(manager->getCurrentScreenID(), 181);
   EXPECT_EQ(Build()[2], Item(2, "IP address", "10.0.0.9", kAE));
 }

@@ -34,6 +34,7 @@
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_CaptureModeSelectionPresenter.h"
 #include "screens/settingscreens/generalsettings/general/SCR_GeneralSwitchPresenters.h"
+#include "screens/settingscreens/generalsettings/devices/SCR_DeviceDetailsPresenters.h"
 #include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsTopLevelPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
@@ -432,11 +433,13 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        std::nullopt,
        68,
        Make<HMI::SCR_CaptureModeSelectionPresenter_C>()},
-      {"bottom 20 saves the snapshot, then shows its page",
+      // The USB storage page, not set up, has no snapshot and deletes nothing; the
+      // device pages' own tests follow a confirmed delete through to the store.
+      {"bottom 20 hands the delete to the USB storage page",
        {Bottom(20, {.confirmAction = 1, .confirmPage = 172, .confirmParam = 11})},
        0,
        kNone,
-       {"SCR_USBStorageDetailsSettingPresenter_C::handleConfirmDelete 177"},
+       {},
        std::nullopt,
        177,
        Make<HMI::SCR_USBStorageDetailsSettingPresenter_C>()},

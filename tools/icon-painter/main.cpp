@@ -1328,6 +1328,10 @@ const std::map<std::string, Painter>& DeviceFlowIcons() {
       p.drawLine(QPointF(19, 36), QPointF(23, 39));
       p.drawLine(QPointF(23, 39), QPointF(29, 31));
     };
+    // The device detail pages: the test print and delete keys in their action-bar slots.
+    icons["printer_test_action_center_21"] = icons["printer_test_action_center_1"];
+    icons["delete_action_center_1"] = [](QPainter& p) { Trash(p, kBlue); };
+    icons["delete_action_center_22"] = [](QPainter& p) { Trash(p, kBlue); };
     icons["connection_large_header_bright"] = [](QPainter& p) {
       p.setPen(Stroke(kBlue));
       p.drawRoundedRect(QRectF(15, 20, 18, 16), 3, 3);

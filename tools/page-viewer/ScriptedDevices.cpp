@@ -1,6 +1,12 @@
 #include "ScriptedDevices.h"
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "balance/system/core/SYS_UserDataTypes.h"
+#include "balanceinterface/UI_InterfaceProvider.h"
+#include "balanceinterface/UI_SettingAccess.h"
 
 namespace Viewer {
 
@@ -25,6 +31,27 @@ bool ScriptedDevices::isInterfaceAvailable(const Interface& interface) {
 bool ScriptedDevices::getUSBDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) {
   list = m_usb;
   return true;
+}
+
+bool ScriptedDevices::getDeviceSettings(Device type, BalanceBusiness::CFG_DeviceInfo_ST& info) {
+  info = BalanceBusiness::CFG_DeviceInfo_ST{};
+  auto* settings = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
+  auto value = std::make_unique<BalanceBusiness::BALTypes>();
+  if (settings != nullptr && settings->GetUserSettingData(60025, *value) != 0) {
+    BalanceBusiness::CFG_DeviceSettings_All_ST table{};
+    std::memcpy(&table, value->bytes, sizeof table);
+    for (const auto& entry : table.entries) {
+      if (entry.active == 0 || entry.deviceType != type) continue;
+      info = entry;
+      return true;
+    }
+  }
+  for (const auto& device : m_usb) {
+    if (device.deviceType != type) continue;
+    info = device;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace Viewer

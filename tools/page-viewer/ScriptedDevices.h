@@ -1,8 +1,9 @@
 #pragma once
 // The viewer's device access for the device pages: the network and Bluetooth answers
 // given on the command line, and at most one plugged-in USB device, which the
-// add-device overview then shows as coming through the USB prompt. Everything else is
-// the real implementation's. Installed for the whole run; never destroyed.
+// add-device overview then shows as coming through the USB prompt; the device records
+// from the device table the viewer was given. Everything else is the real
+// implementation's. Installed for the whole run; never destroyed.
 
 #include <vector>
 
@@ -17,6 +18,9 @@ class ScriptedDevices final : public BalanceInterface::IMP_DeviceAccess_C {
   bool isInterfaceAvailable(const Interface& interface) override;
   bool isBluetoothConnected() override { return m_bluetooth; }
   bool getUSBDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) override;
+  // The first active entry of the type in the device table the viewer was given, else
+  // the plugged-in USB device of the type: as the business layer lists them.
+  bool getDeviceSettings(Device type, BalanceBusiness::CFG_DeviceInfo_ST& info) override;
 
  private:
   bool m_network;

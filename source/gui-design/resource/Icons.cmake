@@ -138,6 +138,8 @@ list(APPEND GUI_ICONS retry_header accept_header limit_critical_tab limit_warnin
 list(APPEND GUI_ICONS busy_indicator_large_01_header_bright)
 # The add-device flow: the test print key and the USB prompt's plug.
 list(APPEND GUI_ICONS printer_test_action_center_1 connection_large_header_bright)
+# The device detail pages: the test print and delete keys.
+list(APPEND GUI_ICONS printer_test_action_center_21 delete_action_center_1 delete_action_center_22)
 # The weighing profile list: the mark of a profile whose tag is off.
 list(APPEND GUI_ICONS profile_tag_outline_dot_header)
 # The host-service pages' titles and the Bluetooth device list's search key.

@@ -2560,6 +2560,21 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_BarcodeReaderDetailsSettingPresenter_C</name>
+    <message>
+        <source>Barcode reader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_CaptureModeSelectionPresenter_C</name>
     <message>
         <source>Weight capture mode</source>
@@ -2977,6 +2992,139 @@ ment</source>
     </message>
     <message>
         <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DeviceIpAddressBase_C</name>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DeviceParameterListPresenter_C</name>
+    <message>
+        <source>600 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1200 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2400 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4800 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9600 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19200 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>38400 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>57600 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>115200 bps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8/No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7/No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7/Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7/Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xon/Xoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTS/CTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish / Start / Proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits and parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DevicePortPresenter_C</name>
+    <message>
+        <source>default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3723,6 +3871,33 @@ ment</source>
     </message>
     <message>
         <source>Block balance after ... test failures</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_FootSwitchDetailsSettingPresenter_C</name>
+    <message>
+        <source>Footswitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish / Start / Proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4985,6 +5160,45 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_PrintersDetailsSettingPresenter_C</name>
+    <message>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits/Parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_PublishBusyIndicatorPresenter_C</name>
     <message>
         <source>Publish results</source>
@@ -5909,6 +6123,33 @@ ment</source>
     </message>
     <message>
         <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SecondDisplayDetailsSettingPresenter_C</name>
+    <message>
+        <source>Second display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits/Parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop bit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7723,6 +7964,17 @@ ment</source>
     <name>HMI::SCR_USBDevicePromptPresenter_C</name>
     <message>
         <source>USB Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_USBStorageDetailsSettingPresenter_C</name>
+    <message>
+        <source>USB Storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical connection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

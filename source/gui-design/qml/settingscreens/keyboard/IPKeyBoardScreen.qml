@@ -198,6 +198,8 @@ Rectangle {
         y: titleBar.height
         height: parent.height - y
         centerType: KeyBoardData.IPKeyboardActionBarCenterType
+        oneIcon: RegularScreenData.ActionBarOneCenterIconSource
+        oneState: RegularScreenData.ActionBarOneCenterIconState
         bottomType: KeyBoardData.IPKeyboardActionBarBottomType
         bottomColor: KeyBoardData.IPKeyboardActionBarBottomColor
         saveActive: KeyBoardData.IPKeyboardSaveButtonActive
