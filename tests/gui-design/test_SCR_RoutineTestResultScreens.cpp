@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ListItemRecordingContainer.h"
+#include "RoutineTestRows.h"
 #include "WorkPresenterFixture.h"
 #include "balance/applications/ADP_StoredResults.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
@@ -36,6 +37,8 @@ using BalanceBusiness::ADP_TestPoint_Result_ST;
 using BalanceBusiness::CFG_Test_Weight_ST;
 using GuiTest::RecordingContainer;
 using GuiTest::Strings;
+using GuiTest::RoutineRows::Rows;
+using GuiTest::RoutineRows::Values;
 using HMI::SCR_RoutineTestResultPresenter_C;
 using K = HMI::GUI_QMLDefinitions_C;
 using Unit = Utilities::WP_UNIT_tUnit;
@@ -54,62 +57,6 @@ std::string Grams(double value) {
 }
 std::string GramsInRange(double value) {
   return HMI::GUI_ScreenUtility_C::convertWeightUnitToStringWithRange(value, static_cast<Unit>(0), 0).toStdString();
-}
-
-// The rows of a build, each "kind|index|label|value" with "|red" for a red value: the
-// panel's pieces by their short names, the lines with their index and texts.
-Strings Rows(const RecordingContainer& list) {
-  Strings rows;
-  for (const auto& call : list.calls) {
-    const QString& f = call.function;
-    const QVariantList& a = call.arguments;
-    auto s = [&](int i) { return a[i].toString().toStdString(); };
-    if (f == QLatin1String("destroyItems")) {
-      rows.clear();
-    } else if (f == QLatin1String("createPanelItemCenter")) {
-      rows.push_back(s(0) + "|" + s(1) + "|" + s(2) + (a[3].toBool() ? "|red" : ""));
-    } else if (f == QLatin1String("createPanelItemCenterLabelValueRightIcon")) {
-      rows.push_back("link|" + s(0) + "|" + s(1) + "|" + s(2) + "|" + s(3) + "|" + s(4));
-    } else if (f == QLatin1String("createPanelItemCenterHeight2")) {
-      rows.push_back("header|" + s(1) + "|" + s(2));
-    } else if (f == QLatin1String("createPanelItemLabelValueCenterHeight2")) {
-      rows.push_back("wide|" + s(0) + "|" + s(1) + "|" + s(2) + (a[4].toBool() ? "|red" : ""));
-    } else if (f == QLatin1String("createTitleWithBottomLine")) {
-      rows.push_back("title|" + s(0) + "|" + s(1));
-    } else if (f == QLatin1String("createTitleSectionItem")) {
-      rows.push_back("section|" + s(0) + "|" + s(1) + "|" + s(3));
-    } else if (f == QLatin1String("createPureHeadlineTextItem")) {
-      rows.push_back("text|" + s(0));
-    } else {
-      static const std::pair<const char*, const char*> pieces[] = {
-          {"createPanelItemTop", "top"},           {"createPanelItemBottom", "bottom"},
-          {"createPanelItemTopBarGe", "topbar"},   {"createPanelItemBottomBarGe", "bottombar"},
-          {"createPanelItemDividerTop", "divtop"}, {"createPanelItemDividerBottom", "divbottom"}};
-      bool known = false;
-      for (const auto& [name, piece] : pieces)
-        if (f == QLatin1String(name)) {
-          rows.emplace_back(piece);
-          known = true;
-        }
-      if (!known) rows.push_back("?" + f.toStdString());
-    }
-  }
-  return rows;
-}
-
-// The lines of a build alone, "label=value" with "!" before a red value.
-Strings Values(const RecordingContainer& list) {
-  Strings values;
-  for (const auto& call : list.calls) {
-    const QVariantList& a = call.arguments;
-    if (call.function == QLatin1String("destroyItems")) values.clear();
-    if (call.function == QLatin1String("createPanelItemCenter"))
-      values.push_back(a[1].toString().toStdString() + "=" + (a[3].toBool() ? "!" : "") +
-                       a[2].toString().toStdString());
-    if (call.function == QLatin1String("createPanelItemCenterLabelValueRightIcon"))
-      values.push_back(a[1].toString().toStdString() + "=" + a[2].toString().toStdString());
-  }
-  return values;
 }
 
 bool Has(const Strings& rows, const std::string& row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }

@@ -7,6 +7,7 @@
 // [--contact <lines>] [--tab <tab>] [--service-info] [--scroll-end]
 // [--series <application> <samples> [<position> [<tab>]]]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
+// [--test-result <kind> [<test weight>]]
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
 // [--links <network> <bluetooth>] [--usb-device <type>]:
 // starts the
@@ -35,7 +36,10 @@
 // puts a routine test's state record (the nominal weights 200 g and 500 g) and an empty
 // pan into the models before a routine-test page is shown (--routine-test),
 // answers the adjustment result pages with a sample record (--adjustment passed, error,
-// asfound, single or combined), answers the history of a kind with that many sample
+// asfound, single or combined), answers the routine-test result, test-weight and retry
+// pages with a sample record, its catalogue and retry state, the detail pages showing the
+// catalogue entry given (--test-result sensitivity, combined, repeatability,
+// eccentricity, retry2 or retry0), answers the history of a kind with that many sample
 // records, opened from the top level and read into the history data handler, with a filter
 // by two user names, the details pages at entry n (--history), answers whether the
 // network and Bluetooth are there (--links 1 1) and plugs in a USB device of a type for
@@ -66,6 +70,7 @@
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
 #include "SampleAdjustment.h"
+#include "SampleRoutineTest.h"
 #include "ScriptedDevices.h"
 #include "ScriptedHistory.h"
 #include "ScriptedSeries.h"
@@ -89,6 +94,7 @@
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/messagescreens/SCR_SleepModePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/resultscreens/testresultscreens/SCR_TestScreenGeneralDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_DeviceDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
@@ -214,6 +220,7 @@ int Usage() {
                " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--service-info]"
                " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]"
                " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
+               " [--test-result <kind> [<test weight>]]"
                " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
                " [--links <network> <bluetooth>] [--usb-device <type>]\n");
   return 2;
@@ -307,6 +314,8 @@ int main(int argc, char* argv[]) {
   int seriesTab = 21;
   int routineTest[4] = {-1, 0, 0, 0};
   Viewer::SampleAdjustment* adjustment = nullptr;
+  Viewer::SampleRoutineTest* testResult = nullptr;
+  int testWeight = 0;
   int historyKind = -1;
   int historyRecords = 0;
   bool historyUsers = false;
@@ -421,6 +430,10 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(argv[i], "--usb-device") == 0 && i + 1 < argc) {
       usbDevice = std::atoi(argv[++i]);
       if (usbDevice < 1 || usbDevice > 5) return Usage();
+    } else if (std::strcmp(argv[i], "--test-result") == 0 && i + 1 < argc) {
+      testResult = Viewer::SampleRoutineTest::Make(argv[++i]);
+      if (testResult == nullptr) return Usage();
+      if (i + 1 < argc && argv[i + 1][0] != '-') testWeight = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--adjustment") == 0 && i + 1 < argc) {
       adjustment = Viewer::SampleAdjustment::Make(argv[++i]);
       if (adjustment == nullptr) return Usage();
@@ -448,6 +461,11 @@ int main(int argc, char* argv[]) {
   if (contact != nullptr)
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new ContactBalance(contact));
   if (adjustment != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(adjustment);
+  if (testResult != nullptr) {
+    BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(testResult);
+    HMI::SCR_TestScreenGeneralDataHandler_C::Instance()->setCurrentTestWeightSeq(
+        static_cast<unsigned char>(testWeight));
+  }
   if (links[0] >= 0 || usbDevice > 0) {
     BalanceInterface::UI_InterfaceProvider_C::SetDeviceAccessForTest(
         new Viewer::ScriptedDevices(links[0] > 0, links[1] != 0, usbDevice));

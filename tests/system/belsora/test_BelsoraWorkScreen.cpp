@@ -78,8 +78,8 @@
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityAuxiliaryLiquidNamePresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityNumberPresenters.h"
-#include "screens/settingscreens/contextualsettings/reportconfiguration/SCR_ReportEditorPresenters.h"
 #include "screens/settingscreens/contextualsettings/applications/piececounting/SCR_ReferenceSettingPresenters.h"
+#include "screens/settingscreens/contextualsettings/reportconfiguration/SCR_ReportEditorPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_CaptureModeSelectionPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_MainUnitSettingPresenter.h"
@@ -133,10 +133,10 @@ Utilities::SYS_Clock_ST ClockDaysAgo(int daysAgo) {
   const std::time_t when = std::time(nullptr) - static_cast<std::time_t>(daysAgo) * 86400;
   std::tm local{};
   localtime_r(&when, &local);
-  return Utilities::SYS_Clock_ST{{static_cast<uint8_t>(local.tm_mday), static_cast<uint8_t>(local.tm_mon + 1),
-                                  static_cast<uint16_t>(local.tm_year + 1900)},
-                                 {static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min),
-                                  static_cast<uint8_t>(local.tm_sec), 0}};
+  return Utilities::SYS_Clock_ST{
+      {static_cast<uint8_t>(local.tm_mday), static_cast<uint8_t>(local.tm_mon + 1),
+       static_cast<uint16_t>(local.tm_year + 1900)},
+      {static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min), static_cast<uint8_t>(local.tm_sec), 0}};
 }
 
 // The drawn item of that name below the item (a Repeater's items are not its QObject children).
@@ -1029,6 +1029,106 @@ TEST_F(WorkScreen, AOnePointSensitivityTestRunsFromItsPageToItsResult) {
   EXPECT_TRUE(seen.coachingTexts.contains(ongoing)) << seen.coachingTexts.join(" | ").toStdString();
   EXPECT_EQ(seen.pages.value(seen.pages.indexOf(35) + 1), 116) << "the result follows the test page";
   EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
+}
+
+// A sensitivity test that fails while a failed test blocks the balance under user
+// management: its result page offers no retry and finishes onto the retry page 456,
+// whose block key blocks the balance with the reason the test stored.
+TEST_F(WorkScreen, AFailedSensitivityTestBlocksTheBalanceFromItsRetryPage) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const QString emptyPan = QStringLiteral("Empty weighing pan to show result");
+  ASSERT_TRUE(SimProcess::Ok(sim.Call("set_params", R"("values": [{"ident": 370, "hex": "000080bf0000803f"}])")));
+  Run([&](QQmlApplicationEngine& engine) {
+    (void)engine;
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
+    auto* store = BalanceBusiness::UTL_DataOwner_C::Instance();
+    auto entry = std::make_unique<BalanceBusiness::BALArrayTypes>();
+    BalanceBusiness::CFG_Test_Weight_ST weight{};
+    weight.isUsed = 1;
+    weight.isSingle = 1;
+    std::snprintf(weight.weightName, sizeof weight.weightName, "%s", "W200");
+    std::snprintf(weight.nominal, sizeof weight.nominal, "%s", "200.0000");
+    weight.calibrationDate = Utilities::SYS_Date_ST{1, 1, 2200};
+    weight.calibrationDateOn = 1;
+    std::memcpy(entry->bytes, &weight, sizeof weight);
+    ASSERT_EQ(store->UpdateArrayUserData(60031, 0, entry.get()), 1);
+    for (uint16_t index = 1; index < 10; ++index) {
+      std::memset(entry->bytes, 0, sizeof entry->bytes);
+      entry->bytes[0] = static_cast<uint8_t>(index);
+      ASSERT_EQ(store->UpdateArrayUserData(60031, index, entry.get()), 1);
+    }
+    auto item = std::make_unique<BalanceBusiness::BALTypes>();
+    uint32_t length = 0;
+    (void)store->GetUserData(61113, *item, length);
+    BalanceBusiness::CFG_SensitivityTest_Setting_ST settings{};
+    std::memcpy(&settings, item->bytes, sizeof settings);
+    settings.testPoint1 = {};
+    std::snprintf(settings.testPoint1.nominal, sizeof settings.testPoint1.nominal, "%s", "200.0000");
+    std::snprintf(settings.testPoint1.warningLimit, sizeof settings.testPoint1.warningLimit, "%s", "0.05");
+    std::snprintf(settings.testPoint1.controlLimit, sizeof settings.testPoint1.controlLimit, "%s", "0.1");
+    settings.testPoint2On = 0;
+    settings.tareContainerOn = 0;
+    settings.failureHandling = {1, 0};  // block the balance, no retry
+    std::memcpy(item->bytes, &settings, sizeof settings);
+    ASSERT_EQ(store->SetUserData(61113, item.get()), 1);
+    ASSERT_TRUE(OnGui([] { return static_cast<bool>(GuiTest::LogInTester(true, {})); }));
+    OnGui([] {
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance->ActiveApplication(BalanceBusiness::APP_TYPE_SENSITIVITY_TEST);
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 35; }, 60s)) << "page 35 never came";
+    ASSERT_TRUE(WaitUntil([] {
+      return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start &&
+             Work()->weighingActionButtonRMouseAreaEnable();
+    })) << "no active Start";
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Start);
+      return true;
+    });
+    // 201 g on a 200 g point: 1 g off, beyond the control limit of 0.1 %.
+    ASSERT_TRUE(WaitUntil([] { return Work()->getCoachingText() == QStringLiteral("Place test weight"); }, 60s))
+        << seen.coachingTexts.join(" | ").toStdString();
+    ASSERT_TRUE(Load(201.0));
+    ASSERT_TRUE(WaitUntil([&] { return Work()->getCoachingText() == emptyPan; }, 60s))
+        << seen.coachingTexts.join(" | ").toStdString();
+    ASSERT_TRUE(Load(0.0));
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 116; }, 60s))
+        << "no result page; " << seen.coachingTexts.join(" | ").toStdString();
+    EXPECT_TRUE(OnGui([] {
+      auto* data = HMI::SCR_RegularScreenDataHandler_C::Instance();
+      const int center = data->GetActionBarCenterTypeChanged();
+      return center == K::QML_ActionBarCenter_E_NoneIconCenter ||
+             (center == K::QML_ActionBarCenter_E_OneIconCenter &&
+              data->ActionBarOneCenterIconSource().endsWith(QStringLiteral("printer_action_center_1")));
+    })) << "no retry after a failure that blocks";
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
+      return true;
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 456; }, 30s)) << "no retry page";
+    const uint32_t reason = BalanceBusiness::SYS_System_C::GetBlockBalanceReason();
+    EXPECT_NE(reason, 0u) << "stored by the test";
+    auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+    EXPECT_TRUE(OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Home);
+      QCoreApplication::processEvents();
+      return HMI::GUI_CurrentPage() == 456;
+    })) << "Home leaves the retry page";
+    EXPECT_NE(OnGui([balance] { return balance->GetCurrentBalanceState(); }), BalanceBusiness::SYS_STATE_BLOCK);
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_ActionBarCenter1);
+      return true;
+    });
+    EXPECT_TRUE(WaitUntil([balance] { return balance->GetCurrentBalanceState() == BalanceBusiness::SYS_STATE_BLOCK; }))
+        << "the balance is not blocked";
+    auto block = std::make_unique<BalanceBusiness::BALTypes>();
+    (void)store->GetUserData(50224, *block, length);
+    uint32_t stored = 0;
+    std::memcpy(&stored, block->bytes + 4, sizeof stored);
+    EXPECT_EQ(stored, reason) << "blocked with the test's reason";
+  });
+  EXPECT_EQ(seen.pages.value(seen.pages.indexOf(116) + 1), 456) << "the retry page follows the result";
 }
 
 // A host on the KVEL port: the balance set up for it before the program starts.
@@ -2284,8 +2384,8 @@ class HistoryWorkScreen : public GermanWorkScreen {
   struct Case {
     int item, list, details;
     BalanceBusiness::CFG_HistoryAndLogType_E kind;
-    bool byUser;            // a user (or technician) filter is offered
-    const char* printout;   // the printout's title, or none where the list does not publish
+    bool byUser;           // a user (or technician) filter is offered
+    const char* printout;  // the printout's title, or none where the list does not publish
   };
 
   // The records of the kind in the three ages; whether all were stored.
@@ -2344,8 +2444,7 @@ class HistoryWorkScreen : public GermanWorkScreen {
   }
 
   // The date and the user (technician) name of the n-th record of the handler's list.
-  static std::pair<Utilities::SYS_Date_ST, std::string> Entry(BalanceBusiness::CFG_HistoryAndLogType_E kind,
-                                                               size_t n) {
+  static std::pair<Utilities::SYS_Date_ST, std::string> Entry(BalanceBusiness::CFG_HistoryAndLogType_E kind, size_t n) {
     using namespace BalanceBusiness;
     const auto& r = (*HMI::SCR_HistoryDataHandler_C::Instance()->getHistoryDataList())[n];
     const auto text = [](const char* field, size_t size) { return std::string(field, strnlen(field, size)); };
@@ -2392,12 +2491,14 @@ class HistoryWorkScreen : public GermanWorkScreen {
   }
   // The list page's count, on the GUI thread (WaitUntil's conditions run there).
   static int CountNow() {
-    auto* list =
-        dynamic_cast<HMI::SCR_HistoryListPresenter_C*>(HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
+    auto* list = dynamic_cast<HMI::SCR_HistoryListPresenter_C*>(
+        HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
     return list != nullptr ? static_cast<int>(list->recordCount()) : -1;
   }
   static int Count() { return OnGui(CountNow); }
-  static int Page() { return OnGui([] { return HMI::GUI_CurrentPage(); }); }
+  static int Page() {
+    return OnGui([] { return HMI::GUI_CurrentPage(); });
+  }
   static testing::AssertionResult Reaches(int page, std::chrono::seconds limit = 30s) {
     if (WaitUntil([page] { return HMI::GUI_CurrentPage() == page; }, limit)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "page " << page << " did not come, page " << Page() << " did";
@@ -2424,7 +2525,8 @@ TEST_F(HistoryWorkScreen, EachListIsFilteredByDateAndUserAndPrintedThroughItsPub
     for (const Case& c : cases) {
       SCOPED_TRACE(c.list);
       // The filter key sits beside the printer key, or alone where the list does not publish.
-      const int filterKey = c.printout != nullptr ? K::QML_KeyEvent_E_ActionBarCenter22 : K::QML_KeyEvent_E_ActionBarCenter1;
+      const int filterKey =
+          c.printout != nullptr ? K::QML_KeyEvent_E_ActionBarCenter22 : K::QML_KeyEvent_E_ActionBarCenter1;
       OnGui([] {
         HMI::GUI_ScreenManager_C::Instance()->showScreen(389, true);
         return true;
