@@ -338,8 +338,8 @@ TEST_F(RoutineTestResults, ACombinedWeightListsItsMembersInOrderUpToTheTenthEntr
 TEST_F(RoutineTestResults, UserNameOnlyWithUserManagementAndReadNoFurtherThanItsField) {
   std::memset(sensitivity.userName, 'A', sizeof sensitivity.userName);
   sensitivity.levelRestriction = 'B';  // the byte after the name
-  EXPECT_FALSE(std::any_of(SensitivityValues().begin(), SensitivityValues().end(),
-                           [](const std::string& v) { return v.rfind("User name=", 0) == 0; }));
+  const Strings off = SensitivityValues();
+  EXPECT_FALSE(std::any_of(off.begin(), off.end(), [](const std::string& v) { return v.rfind("User name=", 0) == 0; }));
   UserManagementSwitch(true);
   EXPECT_TRUE(Has(SensitivityValues(), "User name=" + std::string(89, 'A')));
 }

@@ -131,7 +131,6 @@ template <size_t N>
 QString LimitText(uint32_t unit, const char (&field)[N]) {
   return GUI_ScreenUtility_C::toControlWarningLimitWeightString(static_cast<Unit>(unit), Latin1(field).toStdString());
 }
-QString LevelText(bool ok) { return ok ? Tr("OK") : Tr("Out of level"); }
 bool UserManagementOn() { return GUI_UserManagement_C::Instance()->isActived(); }
 
 }  // namespace
@@ -146,8 +145,10 @@ QString SCR_RoutineTestResultPresenter_C::pointStateText(int32_t state) {
   return state >= 0 && static_cast<size_t>(state) < std::size(kResults) ? Tr(kResults[state].point) : QString();
 }
 
+QString SCR_RoutineTestResultPresenter_C::levelText(bool ok) { return ok ? tr("OK") : tr("Out of level"); }
+
 QString SCR_RoutineTestResultPresenter_C::weightClassText(int32_t weightClass) {
-  if (weightClass == 0) return Tr("Own");
+  if (weightClass == 0) return tr("Own");
   if (weightClass < 0 || static_cast<size_t>(weightClass) >= std::size(kWeightClasses)) return {};
   return QString::fromLatin1(kWeightClasses[weightClass]);
 }
@@ -428,19 +429,19 @@ void SCR_RoutineTestResultPresenter_C::addHeader(QObject* container) {
 }
 
 void SCR_RoutineTestResultPresenter_C::addConditions(QObject* container, int index) {
-  std::vector<Line> lines{{Tr("Level state at start"), LevelText(m_levelOk)},
-                          {Tr("Cell temperature"), QString::number(m_temperature, 'f', 1) + QStringLiteral(" °C")},
-                          {Tr("Test start"), GUI_ScreenUtility_C::formatClockString(m_start)},
-                          {Tr("Test end"), GUI_ScreenUtility_C::formatClockString(m_end)}};
-  if (UserManagementOn()) lines.push_back({Tr("User name"), m_userName});
+  std::vector<Line> lines{{tr("Level state at start"), levelText(m_levelOk)},
+                          {tr("Cell temperature"), QString::number(m_temperature, 'f', 1) + QStringLiteral(" °C")},
+                          {tr("Test start"), GUI_ScreenUtility_C::formatClockString(m_start)},
+                          {tr("Test end"), GUI_ScreenUtility_C::formatClockString(m_end)}};
+  if (UserManagementOn()) lines.push_back({tr("User name"), m_userName});
   (void)addLines(container, index, lines);
 }
 
 std::vector<SCR_RoutineTestResultPresenter_C::Line> SCR_RoutineTestResultPresenter_C::limitLines(
     const BalanceBusiness::CFG_TestPoint_Param_ST& param) const {
   std::vector<Line> lines;
-  if (param.warningLimitOn != 0) lines.push_back({Tr("Warning limit"), LimitText(param.limitUnit, param.warningLimit)});
-  lines.push_back({Tr("Control limit"), LimitText(param.limitUnit, param.controlLimit)});
+  if (param.warningLimitOn != 0) lines.push_back({tr("Warning limit"), LimitText(param.limitUnit, param.warningLimit)});
+  lines.push_back({tr("Control limit"), LimitText(param.limitUnit, param.controlLimit)});
   return lines;
 }
 
@@ -448,9 +449,9 @@ SCR_RoutineTestResultPresenter_C::Line SCR_RoutineTestResultPresenter_C::tareOrZ
                                                                                     bool cancelled) const {
   const auto unit = static_cast<Unit>(point.unit);
   if (point.tareUsed != 0)
-    return {Tr("Tare"), cancelled ? QString::fromLatin1(kNotShown)
+    return {tr("Tare"), cancelled ? QString::fromLatin1(kNotShown)
                                   : GUI_ScreenUtility_C::convertWeightUnitToString(point.tareValue, unit)};
-  return {Tr("Zero"), cancelled ? QString::fromLatin1(kNotShown)
+  return {tr("Zero"), cancelled ? QString::fromLatin1(kNotShown)
                                 : GUI_ScreenUtility_C::convertWeightUnitToString(point.zeroValue, unit)};
 }
 
@@ -458,16 +459,16 @@ std::vector<SCR_RoutineTestResultPresenter_C::Line> SCR_RoutineTestResultPresent
     const Point& point) const {
   const QString none = QString::fromLatin1(kNotShown);
   if (point.pointState == kCancelled)
-    return {{Tr("Weight"), none},
-            {Tr("Weight deviation"), none},
-            {Tr("Test point state"), none},
-            {Tr("Level state"), none},
+    return {{tr("Weight"), none},
+            {tr("Weight deviation"), none},
+            {tr("Test point state"), none},
+            {tr("Level state"), none},
             tareOrZero(point, true)};
-  return {{Tr("Weight"), GUI_ScreenUtility_C::convertWeightUnitToStringWithRange(
+  return {{tr("Weight"), GUI_ScreenUtility_C::convertWeightUnitToStringWithRange(
                              point.measuredWeight, static_cast<Unit>(point.unit), point.weight.grossRange)},
-          {Tr("Weight deviation"), Latin1(point.deviation), deviationRed(point)},
-          {Tr("Test point state"), pointStateText(point.pointState), stateRed(point)},
-          {Tr("Level state"), LevelText(point.levelStateOk != 0), levelRed(point)},
+          {tr("Weight deviation"), Latin1(point.deviation), deviationRed(point)},
+          {tr("Test point state"), pointStateText(point.pointState), stateRed(point)},
+          {tr("Level state"), levelText(point.levelStateOk != 0), levelRed(point)},
           tareOrZero(point, false)};
 }
 
@@ -486,19 +487,19 @@ int SCR_RoutineTestResultPresenter_C::addTestWeight(QObject* container, int slot
   };
   std::vector<Line> lines;
   if (w.isSingle != 0) {
-    if (!Empty(w.weightId)) lines.push_back({Tr("Test weight ID"), Latin1(w.weightId)});
-    lines.push_back({Tr("Weight class"), weightClassText(w.weightClass)});
-    lines.push_back({Tr("Nominal weight"), WeightText(w.nominal, w.nominalUnit)});
-    if (!Empty(w.actual)) lines.push_back({Tr("Actual weight"), WeightText(w.actual, w.actualUnit)});
+    if (!Empty(w.weightId)) lines.push_back({tr("Test weight ID"), Latin1(w.weightId)});
+    lines.push_back({tr("Weight class"), weightClassText(w.weightClass)});
+    lines.push_back({tr("Nominal weight"), WeightText(w.nominal, w.nominalUnit)});
+    if (!Empty(w.actual)) lines.push_back({tr("Actual weight"), WeightText(w.actual, w.actualUnit)});
     if (w.calibrationDateOn != 0)
-      lines.push_back({Tr("Next calibration date"), GUI_ScreenUtility_C::formatDateString(w.calibrationDate)});
-    if (!Empty(w.setNumber)) lines.push_back({Tr("Weight set ID"), Latin1(w.setNumber)});
+      lines.push_back({tr("Next calibration date"), GUI_ScreenUtility_C::formatDateString(w.calibrationDate)});
+    if (!Empty(w.setNumber)) lines.push_back({tr("Weight set ID"), Latin1(w.setNumber)});
   } else {
-    lines.push_back({Tr("Test weight type"), Tr("Combined weight")});
-    lines.push_back({Tr("Minimum weight class"), weightClassText(w.combinedWeightClass)});
-    lines.push_back({Tr("Nominal weight"), WeightText(w.combinedNominal, w.combinedNominalUnit)});
+    lines.push_back({tr("Test weight type"), tr("Combined weight")});
+    lines.push_back({tr("Minimum weight class"), weightClassText(w.combinedWeightClass)});
+    lines.push_back({tr("Nominal weight"), WeightText(w.combinedNominal, w.combinedNominalUnit)});
     if (!Empty(w.combinedActual))
-      lines.push_back({Tr("Actual weight"), WeightText(w.combinedActual, w.combinedNominalUnit)});
+      lines.push_back({tr("Actual weight"), WeightText(w.combinedActual, w.combinedNominalUnit)});
   }
   open();
   // The first line opens the test weight's details; the others only show.
@@ -520,15 +521,15 @@ int SCR_RoutineTestResultPresenter_C::addTestWeight(QObject* container, int slot
     CFG_Test_Weight_ST member;
     std::memcpy(&member, entry->bytes, sizeof member);
     std::vector<Line> memberLines;
-    if (!Empty(member.weightId)) memberLines.push_back({Tr("Test weight ID"), Latin1(member.weightId)});
-    memberLines.push_back({Tr("Weight class"), weightClassText(member.weightClass)});
-    memberLines.push_back({Tr("Nominal weight"), WeightText(member.nominal, member.nominalUnit)});
+    if (!Empty(member.weightId)) memberLines.push_back({tr("Test weight ID"), Latin1(member.weightId)});
+    memberLines.push_back({tr("Weight class"), weightClassText(member.weightClass)});
+    memberLines.push_back({tr("Nominal weight"), WeightText(member.nominal, member.nominalUnit)});
     if (!Empty(w.combinedActual) && !Empty(member.actual))
-      memberLines.push_back({Tr("Actual weight"), WeightText(member.actual, member.actualUnit)});
+      memberLines.push_back({tr("Actual weight"), WeightText(member.actual, member.actualUnit)});
     if (member.calibrationDateOn != 0)
       memberLines.push_back(
-          {Tr("Next calibration date"), GUI_ScreenUtility_C::formatDateString(member.calibrationDate)});
-    if (!Empty(member.setNumber)) memberLines.push_back({Tr("Weight set ID"), Latin1(member.setNumber)});
+          {tr("Next calibration date"), GUI_ScreenUtility_C::formatDateString(member.calibrationDate)});
+    if (!Empty(member.setNumber)) memberLines.push_back({tr("Weight set ID"), Latin1(member.setNumber)});
     open();
     next = addLines(container, start, memberLines);
     close();
@@ -564,7 +565,7 @@ void SCR_RoutineTestResultPresenter_C::buildSensitivity(QObject* container) {
   addDividerPair(container);
   addConditions(container, 1);
   createPanelItemBottomBarGe(container, K::State_AN);
-  createContentTitleWithBottomLine(container, 6, m_secondPoint ? Tr("Test point 1") : Tr("Test point"), K::State_AN);
+  createContentTitleWithBottomLine(container, 6, m_secondPoint ? tr("Test point 1") : tr("Test point"), K::State_AN);
   createPanelItemTopBarGe(container, K::State_AN);
   auto point = [&](int slot, int index, int memberIndex) {
     const Point& p = m_points[static_cast<size_t>(slot)];
@@ -578,7 +579,7 @@ void SCR_RoutineTestResultPresenter_C::buildSensitivity(QObject* container) {
   int index = point(0, 7, 11);
   if (second) {
     createPanelItemBottomBarGe(container, K::State_AN);
-    createContentTitleWithBottomLine(container, index, Tr("Test point 2"), K::State_AN);
+    createContentTitleWithBottomLine(container, index, tr("Test point 2"), K::State_AN);
     createPanelItemTopBarGe(container, K::State_AN);
     (void)point(1, index + 1, index + 5);
   }
@@ -589,7 +590,7 @@ void SCR_RoutineTestResultPresenter_C::buildRepeatability(QObject* container) {
   if (!validUnit(m_param.limitUnit)) return;
   addHeader(container);
   addDividerPair(container);
-  createPanelItemLabelValueCenterHeight2(container, 1, Tr("Standard deviation"), m_standardDeviation, K::State_AN,
+  createPanelItemLabelValueCenterHeight2(container, 1, tr("Standard deviation"), m_standardDeviation, K::State_AN,
                                          m_result == kFailed && m_standardDeviation != QLatin1String(kNotShown));
   addDividerPair(container);
   addConditions(container, 2);
@@ -603,16 +604,16 @@ void SCR_RoutineTestResultPresenter_C::buildRepeatability(QObject* container) {
     if (!validUnit(p.unit)) continue;
     if (!first) createPanelItemBottomBarGe(container, K::State_AN);
     first = false;
-    createContentTitleWithBottomLine(container, index++, Tr("Measurement") + QLatin1Char(' ') + QString::number(n + 1),
+    createContentTitleWithBottomLine(container, index++, tr("Measurement") + QLatin1Char(' ') + QString::number(n + 1),
                                      K::State_AN);
     createPanelItemTopBarGe(container, K::State_AN);
     const bool cancelled = p.pointState == kCancelled;
     const QString none = QString::fromLatin1(kNotShown);
     index = addLines(container, index,
-                     {{Tr("Weight"), cancelled ? none
+                     {{tr("Weight"), cancelled ? none
                                                : GUI_ScreenUtility_C::convertWeightUnitToStringWithRange(
                                                      p.measuredWeight, static_cast<Unit>(p.unit), p.weight.grossRange)},
-                      {Tr("Level state"), cancelled ? none : LevelText(p.levelStateOk != 0), !cancelled && levelRed(p)},
+                      {tr("Level state"), cancelled ? none : levelText(p.levelStateOk != 0), !cancelled && levelRed(p)},
                       tareOrZero(p, cancelled)});
   }
   createPanelItemBottom(container, K::State_AN);
@@ -634,22 +635,22 @@ void SCR_RoutineTestResultPresenter_C::buildEccentricity(QObject* container) {
     if (!validUnit(p.unit)) continue;
     if (!first) createPanelItemBottomBarGe(container, K::State_AN);
     first = false;
-    createContentTitleWithBottomLine(container, index++, Tr("Position") + QLatin1Char(' ') + QString::number(n + 1),
+    createContentTitleWithBottomLine(container, index++, tr("Position") + QLatin1Char(' ') + QString::number(n + 1),
                                      K::State_AN);
     createPanelItemTopBarGe(container, K::State_AN);
     const bool cancelled = p.pointState == kCancelled;
     std::vector<Line> lines;
     if (n == 0) {
-      lines.push_back({Tr("Weight"), cancelled ? none
+      lines.push_back({tr("Weight"), cancelled ? none
                                                : GUI_ScreenUtility_C::convertWeightUnitToString(
                                                      p.measuredWeight, static_cast<Unit>(p.unit))});
-      lines.push_back({Tr("Weight deviation"), cancelled ? none : Latin1(p.deviation), !cancelled && deviationRed(p)});
+      lines.push_back({tr("Weight deviation"), cancelled ? none : Latin1(p.deviation), !cancelled && deviationRed(p)});
     } else {
-      lines.push_back({Tr("Center deviation"), cancelled ? none : Latin1(p.deviation), !cancelled && deviationRed(p)});
+      lines.push_back({tr("Center deviation"), cancelled ? none : Latin1(p.deviation), !cancelled && deviationRed(p)});
     }
     lines.push_back(
-        {Tr("Test point state"), cancelled ? none : pointStateText(p.pointState), !cancelled && stateRed(p)});
-    lines.push_back({Tr("Level state"), cancelled ? none : LevelText(p.levelStateOk != 0), !cancelled && levelRed(p)});
+        {tr("Test point state"), cancelled ? none : pointStateText(p.pointState), !cancelled && stateRed(p)});
+    lines.push_back({tr("Level state"), cancelled ? none : levelText(p.levelStateOk != 0), !cancelled && levelRed(p)});
     if (n == 0) lines.push_back(tareOrZero(p, cancelled));
     index = addLines(container, index, lines);
   }

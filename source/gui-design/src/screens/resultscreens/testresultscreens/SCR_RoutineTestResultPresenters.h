@@ -60,6 +60,7 @@ class SCR_RoutineTestResultPresenter_C : public SCR_SettingBasePresenter_C {
   static QString resultText(int32_t result);
   static QString pointStateText(int32_t state);
   static QString weightClassText(int32_t weightClass);
+  static QString levelText(bool ok);
 
  private:
   struct Line {
