@@ -4,7 +4,7 @@
 // [--item-hex <id>[/<index>] <offset> <hex>] [--store-hex <id> <offset> <hex>]
 // [--reset-request <user> <code>]
 // [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]
-// [--contact <lines>] [--tab <tab>] [--service-info] [--scroll-end]
+// [--contact <lines>] [--tab <tab>] [--service-info] [--scroll-end] [--scroll <position>]
 // [--series <application> <samples> [<position> [<tab>]]]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
 // [--test-result <kind> [<test weight>]]
@@ -30,7 +30,8 @@
 // before the page is shown, shows the sleep screen over the page (--sleep), stores a
 // service-support contact ("|" between its lines) in place of the stored one (--contact),
 // selects a tab of the page (--tab), shows the service information overlay over the
-// page (--service-info), scrolls the shown "content" areas and lists to their end (--scroll-end),
+// page (--service-info), scrolls the shown "content" areas and lists to their end (--scroll-end) or to a
+// position from 0.0 (the top) to 1.0 (--scroll),
 // runs the result screens on a scripted series of an application with the shared
 // sample position and the tab given (--series),
 // puts a routine test's state record (the nominal weights 200 g and 500 g) and an empty
@@ -218,7 +219,7 @@ int Usage() {
                " [--store-hex <id> <offset> <hex>] [--parameter-hex <ident> <offset> <hex>]"
                " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>]"
                " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--service-info]"
-               " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]"
+               " [--scroll-end] [--scroll <position>] [--series <application> <samples> [<position> [<tab>]]]"
                " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
                " [--test-result <kind> [<test weight>]]"
                " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
@@ -306,7 +307,7 @@ int main(int argc, char* argv[]) {
   // adjustment capabilities of the automatic adjustment, for one).
   std::vector<Stored> parameters;
   bool serviceInfo = false;
-  bool scrollEnd = false;
+  double scrollTo = -1;  // 0 the top to 1 the end; -1 as the page opens
   int keyPress = -1;
   int seriesApplication = -1;
   int seriesSamples = 0;
@@ -400,7 +401,10 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(argv[i], "--service-info") == 0) {
       serviceInfo = true;
     } else if (std::strcmp(argv[i], "--scroll-end") == 0) {
-      scrollEnd = true;
+      scrollTo = 1;
+    } else if (std::strcmp(argv[i], "--scroll") == 0 && i + 1 < argc) {
+      scrollTo = std::strtod(argv[++i], nullptr);
+      if (scrollTo < 0 || scrollTo > 1) return Usage();
     } else if (std::strcmp(argv[i], "--key") == 0 && i + 1 < argc) {
       // A key of the page pressed once it shows (the time zone page's Next, say).
       keyPress = std::atoi(argv[++i]);
@@ -628,13 +632,13 @@ int main(int argc, char* argv[]) {
   int result = 1;
   // A few frames for the page to load and draw.
   QTimer::singleShot(500, &application, [&] {
-    if (scrollEnd) {
+    if (scrollTo >= 0) {
       // The text areas of the information pages and the lists of the list pages.
       for (const QString& name : {QStringLiteral("content"), QStringLiteral("flickable")}) {
         for (QQuickItem* area : window->findChildren<QQuickItem*>(name)) {
           if (!area->isVisible()) continue;
           const qreal end = area->property("contentHeight").toReal() - area->height();
-          area->setProperty("contentY", end > 0 ? end : 0);
+          area->setProperty("contentY", end > 0 ? end * scrollTo : 0);
         }
       }
       QCoreApplication::processEvents();
