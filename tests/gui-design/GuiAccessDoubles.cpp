@@ -79,6 +79,12 @@ bool RecordingBalanceAccess::GetAdjustmentResult(BalanceBusiness::BALAdjustmentR
   return true;
 }
 
+bool RecordingBalanceAccess::GetTestResult(BalanceBusiness::BALRoutineTestResult& result) {
+  if (!script.routineTest) return IMP_BalanceAccess_C::GetTestResult(result);
+  result = *script.routineTest;
+  return true;
+}
+
 RecordingBalanceAccess::AppType RecordingBalanceAccess::GetLastActiveApplication() {
   return script.lastActiveApplication ? *script.lastActiveApplication : IMP_BalanceAccess_C::GetLastActiveApplication();
 }

@@ -118,6 +118,8 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     std::optional<BalanceBusiness::BALAdjustmentResult> adjustment;
     std::optional<BalanceBusiness::BALAdjustmentResult> triggerAdjustment;
     std::optional<AppType> lastActiveApplication;
+    // The routine-test result pages' record (unset: the real implementation's).
+    std::optional<BalanceBusiness::BALRoutineTestResult> routineTest;
     // The message answers: with recordAnswers their business calls below are recorded
     // only ("restartBalance 0", "CancelPublishByLogicalType 4", ...) and answered true;
     // the stick's bundle names (unset: the list cannot be read).
@@ -214,6 +216,7 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   // The adjustment result pages: scripted where the script says so; recorded only
   // ("PrintActivityResult 41", "ActiveNoneApplication", "BlockBalance 2", ...).
   bool GetAdjustmentResult(BalanceBusiness::BALAdjustmentResult& result) override;
+  bool GetTestResult(BalanceBusiness::BALRoutineTestResult& result) override;
   AppType GetLastActiveApplication() override;
   bool PrintActivityResult(AppType type) override;
   bool ActiveNoneApplication() override;

@@ -4,9 +4,10 @@
 // [--item-hex <id>[/<index>] <offset> <hex>] [--store-hex <id> <offset> <hex>]
 // [--reset-request <user> <code>]
 // [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]
-// [--contact <lines>] [--tab <tab>] [--service-info] [--scroll-end]
+// [--contact <lines>] [--tab <tab>] [--service-info] [--scroll-end] [--scroll <position>]
 // [--series <application> <samples> [<position> [<tab>]]]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
+// [--test-result <kind> [<test weight>]]
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
 // [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]
 // [--edit-index <n>] [--pinyin <letters>] [--test-weights]:
@@ -30,13 +31,17 @@
 // before the page is shown, shows the sleep screen over the page (--sleep), stores a
 // service-support contact ("|" between its lines) in place of the stored one (--contact),
 // selects a tab of the page (--tab), shows the service information overlay over the
-// page (--service-info), scrolls the shown "content" areas and lists to their end (--scroll-end),
+// page (--service-info), scrolls the shown "content" areas and lists to their end (--scroll-end) or to a
+// position from 0.0 (the top) to 1.0 (--scroll),
 // runs the result screens on a scripted series of an application with the shared
 // sample position and the tab given (--series),
 // puts a routine test's state record (the nominal weights 200 g and 500 g) and an empty
 // pan into the models before a routine-test page is shown (--routine-test),
 // answers the adjustment result pages with a sample record (--adjustment passed, error,
-// asfound, single or combined), answers the history of a kind with that many sample
+// asfound, single or combined), answers the routine-test result, test-weight and retry
+// pages with a sample record, its catalogue and retry state, the detail pages showing the
+// catalogue entry given (--test-result sensitivity, combined, repeatability,
+// eccentricity, retry2 or retry0), answers the history of a kind with that many sample
 // records, opened from the top level and read into the history data handler, with a filter
 // by two user names, the details pages at entry n (--history), answers whether the
 // network and Bluetooth are there (--links 1 1) and plugs in a USB device of a type for
@@ -70,6 +75,7 @@
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
 #include "SampleAdjustment.h"
+#include "SampleRoutineTest.h"
 #include "ScriptedDevices.h"
 #include "ScriptedHistory.h"
 #include "ScriptedSeries.h"
@@ -94,6 +100,7 @@
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/messagescreens/SCR_SleepModePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/resultscreens/testresultscreens/SCR_TestScreenGeneralDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_DeviceDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
@@ -298,8 +305,9 @@ int Usage() {
                " [--store-hex <id> <offset> <hex>] [--parameter-hex <ident> <offset> <hex>]"
                " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>]"
                " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--service-info]"
-               " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]"
+               " [--scroll-end] [--scroll <position>] [--series <application> <samples> [<position> [<tab>]]]"
                " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
+               " [--test-result <kind> [<test weight>]]"
                " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
                " [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]"
                " [--edit-index <n>] [--pinyin <letters>] [--test-weights]\n");
@@ -388,7 +396,7 @@ int main(int argc, char* argv[]) {
   // adjustment capabilities of the automatic adjustment, for one).
   std::vector<Stored> parameters;
   bool serviceInfo = false;
-  bool scrollEnd = false;
+  double scrollTo = -1;  // 0 the top to 1 the end; -1 as the page opens
   int keyPress = -1;
   int editIndex = -1;
   const char* pinyin = nullptr;
@@ -398,6 +406,8 @@ int main(int argc, char* argv[]) {
   int seriesTab = 21;
   int routineTest[4] = {-1, 0, 0, 0};
   Viewer::SampleAdjustment* adjustment = nullptr;
+  Viewer::SampleRoutineTest* testResult = nullptr;
+  int testWeight = 0;
   int historyKind = -1;
   int historyRecords = 0;
   bool historyUsers = false;
@@ -483,7 +493,10 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(argv[i], "--service-info") == 0) {
       serviceInfo = true;
     } else if (std::strcmp(argv[i], "--scroll-end") == 0) {
-      scrollEnd = true;
+      scrollTo = 1;
+    } else if (std::strcmp(argv[i], "--scroll") == 0 && i + 1 < argc) {
+      scrollTo = std::strtod(argv[++i], nullptr);
+      if (scrollTo < 0 || scrollTo > 1) return Usage();
     } else if (std::strcmp(argv[i], "--edit-index") == 0 && i + 1 < argc) {
       editIndex = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--pinyin") == 0 && i + 1 < argc) {
@@ -523,6 +536,10 @@ int main(int argc, char* argv[]) {
       if (usbDevice < 1 || usbDevice > 5) return Usage();
     } else if (std::strcmp(argv[i], "--test-weights") == 0) {
       testWeights = true;
+    } else if (std::strcmp(argv[i], "--test-result") == 0 && i + 1 < argc) {
+      testResult = Viewer::SampleRoutineTest::Make(argv[++i]);
+      if (testResult == nullptr) return Usage();
+      if (i + 1 < argc && argv[i + 1][0] != '-') testWeight = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--adjustment") == 0 && i + 1 < argc) {
       adjustment = Viewer::SampleAdjustment::Make(argv[++i]);
       if (adjustment == nullptr) return Usage();
@@ -551,6 +568,11 @@ int main(int argc, char* argv[]) {
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new ContactBalance(contact));
   if (adjustment != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(adjustment);
   if (testWeights) BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new TestWeightBalance());
+  if (testResult != nullptr) {
+    BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(testResult);
+    HMI::SCR_TestScreenGeneralDataHandler_C::Instance()->setCurrentTestWeightSeq(
+        static_cast<unsigned char>(testWeight));
+  }
   if (links[0] >= 0 || usbDevice > 0) {
     BalanceInterface::UI_InterfaceProvider_C::SetDeviceAccessForTest(
         new Viewer::ScriptedDevices(links[0] > 0, links[1] != 0, usbDevice));
@@ -729,13 +751,13 @@ int main(int argc, char* argv[]) {
   int result = 1;
   // A few frames for the page to load and draw.
   QTimer::singleShot(500, &application, [&] {
-    if (scrollEnd) {
+    if (scrollTo >= 0) {
       // The text areas of the information pages and the lists of the list pages.
       for (const QString& name : {QStringLiteral("content"), QStringLiteral("flickable")}) {
         for (QQuickItem* area : window->findChildren<QQuickItem*>(name)) {
           if (!area->isVisible()) continue;
           const qreal end = area->property("contentHeight").toReal() - area->height();
-          area->setProperty("contentY", end > 0 ? end : 0);
+          area->setProperty("contentY", end > 0 ? end * scrollTo : 0);
         }
       }
       QCoreApplication::processEvents();

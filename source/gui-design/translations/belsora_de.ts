@@ -3279,6 +3279,13 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_EccentricityTestResultPresenter_C</name>
+    <message>
+        <source>Eccentricity test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_EccentricityTestSettingPresenter_C</name>
     <message>
         <source>Test Point</source>
@@ -5701,6 +5708,13 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_RepeatabilityTestResultPresenter_C</name>
+    <message>
+        <source>Repeatability test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_RepeatabilityTestSettingPresenter_C</name>
     <message>
         <source>Number of repetitions</source>
@@ -6084,6 +6098,229 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_RoutineTestFailRetryPresenter_C</name>
+    <message>
+        <source>The &quot;Sensitivity test&quot; has failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;Repeatability test&quot; has failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;Eccentricity test&quot; has failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test failed - Possible retries: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test failed - Balance will be blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When all retries have failed you will be logged out
+
+and the balance will be blocked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will be logged out and the balance will be blocked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User with access right &quot;Quality management&quot; can log in and unblock the balance. All other user cannot access the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_RoutineTestResultPresenter_C</name>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed (Warning)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside warning limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level state at start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test point state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next calibration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight set ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combined weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test point 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test point 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_RoutineTestWeightInfoPresenter_C</name>
+    <message>
+        <source>Actual weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weight ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight set ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next calibration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum weight class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or better</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_SampleIDSettingPresenter_C</name>
     <message>
         <source>Sample ID</source>
@@ -6149,6 +6386,13 @@ ment</source>
     <name>HMI::SCR_SecondaryUnitSettingPresenter_C</name>
     <message>
         <source>Info weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SensitivityTestResultPresenter_C</name>
+    <message>
+        <source>Sensitivity test</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

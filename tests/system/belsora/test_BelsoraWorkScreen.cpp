@@ -1035,6 +1035,106 @@ TEST_F(WorkScreen, AOnePointSensitivityTestRunsFromItsPageToItsResult) {
   EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
 }
 
+// A sensitivity test that fails while a failed test blocks the balance under user
+// management: its result page offers no retry and finishes onto the retry page 456,
+// whose block key blocks the balance with the reason the test stored.
+TEST_F(WorkScreen, AFailedSensitivityTestBlocksTheBalanceFromItsRetryPage) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const QString emptyPan = QStringLiteral("Empty weighing pan to show result");
+  ASSERT_TRUE(SimProcess::Ok(sim.Call("set_params", R"("values": [{"ident": 370, "hex": "000080bf0000803f"}])")));
+  Run([&](QQmlApplicationEngine& engine) {
+    (void)engine;
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(EmptyPanAtRest()) << OnGui([] { return Weight().toStdString(); });
+    auto* store = BalanceBusiness::UTL_DataOwner_C::Instance();
+    auto entry = std::make_unique<BalanceBusiness::BALArrayTypes>();
+    BalanceBusiness::CFG_Test_Weight_ST weight{};
+    weight.isUsed = 1;
+    weight.isSingle = 1;
+    std::snprintf(weight.weightName, sizeof weight.weightName, "%s", "W200");
+    std::snprintf(weight.nominal, sizeof weight.nominal, "%s", "200.0000");
+    weight.calibrationDate = Utilities::SYS_Date_ST{1, 1, 2200};
+    weight.calibrationDateOn = 1;
+    std::memcpy(entry->bytes, &weight, sizeof weight);
+    ASSERT_EQ(store->UpdateArrayUserData(60031, 0, entry.get()), 1);
+    for (uint16_t index = 1; index < 10; ++index) {
+      std::memset(entry->bytes, 0, sizeof entry->bytes);
+      entry->bytes[0] = static_cast<uint8_t>(index);
+      ASSERT_EQ(store->UpdateArrayUserData(60031, index, entry.get()), 1);
+    }
+    auto item = std::make_unique<BalanceBusiness::BALTypes>();
+    uint32_t length = 0;
+    (void)store->GetUserData(61113, *item, length);
+    BalanceBusiness::CFG_SensitivityTest_Setting_ST settings{};
+    std::memcpy(&settings, item->bytes, sizeof settings);
+    settings.testPoint1 = {};
+    std::snprintf(settings.testPoint1.nominal, sizeof settings.testPoint1.nominal, "%s", "200.0000");
+    std::snprintf(settings.testPoint1.warningLimit, sizeof settings.testPoint1.warningLimit, "%s", "0.05");
+    std::snprintf(settings.testPoint1.controlLimit, sizeof settings.testPoint1.controlLimit, "%s", "0.1");
+    settings.testPoint2On = 0;
+    settings.tareContainerOn = 0;
+    settings.failureHandling = {1, 0};  // block the balance, no retry
+    std::memcpy(item->bytes, &settings, sizeof settings);
+    ASSERT_EQ(store->SetUserData(61113, item.get()), 1);
+    ASSERT_TRUE(OnGui([] { return static_cast<bool>(GuiTest::LogInTester(true, {})); }));
+    OnGui([] {
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance->ActiveApplication(BalanceBusiness::APP_TYPE_SENSITIVITY_TEST);
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 35; }, 60s)) << "page 35 never came";
+    ASSERT_TRUE(WaitUntil([] {
+      return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start &&
+             Work()->weighingActionButtonRMouseAreaEnable();
+    })) << "no active Start";
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Start);
+      return true;
+    });
+    // 201 g on a 200 g point: 1 g off, beyond the control limit of 0.1 %.
+    ASSERT_TRUE(WaitUntil([] { return Work()->getCoachingText() == QStringLiteral("Place test weight"); }, 60s))
+        << seen.coachingTexts.join(" | ").toStdString();
+    ASSERT_TRUE(Load(201.0));
+    ASSERT_TRUE(WaitUntil([&] { return Work()->getCoachingText() == emptyPan; }, 60s))
+        << seen.coachingTexts.join(" | ").toStdString();
+    ASSERT_TRUE(Load(0.0));
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 116; }, 60s))
+        << "no result page; " << seen.coachingTexts.join(" | ").toStdString();
+    EXPECT_TRUE(OnGui([] {
+      auto* data = HMI::SCR_RegularScreenDataHandler_C::Instance();
+      const int center = data->GetActionBarCenterTypeChanged();
+      return center == K::QML_ActionBarCenter_E_NoneIconCenter ||
+             (center == K::QML_ActionBarCenter_E_OneIconCenter &&
+              data->ActionBarOneCenterIconSource().endsWith(QStringLiteral("printer_action_center_1")));
+    })) << "no retry after a failure that blocks";
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
+      return true;
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 456; }, 30s)) << "no retry page";
+    const uint32_t reason = BalanceBusiness::SYS_System_C::GetBlockBalanceReason();
+    EXPECT_NE(reason, 0u) << "stored by the test";
+    auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+    EXPECT_TRUE(OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Home);
+      QCoreApplication::processEvents();
+      return HMI::GUI_CurrentPage() == 456;
+    })) << "Home leaves the retry page";
+    EXPECT_NE(OnGui([balance] { return balance->GetCurrentBalanceState(); }), BalanceBusiness::SYS_STATE_BLOCK);
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_ActionBarCenter1);
+      return true;
+    });
+    EXPECT_TRUE(WaitUntil([balance] { return balance->GetCurrentBalanceState() == BalanceBusiness::SYS_STATE_BLOCK; }))
+        << "the balance is not blocked";
+    auto block = std::make_unique<BalanceBusiness::BALTypes>();
+    (void)store->GetUserData(50224, *block, length);
+    uint32_t stored = 0;
+    std::memcpy(&stored, block->bytes + 4, sizeof stored);
+    EXPECT_EQ(stored, reason) << "blocked with the test's reason";
+  });
+  EXPECT_EQ(seen.pages.value(seen.pages.indexOf(116) + 1), 456) << "the retry page follows the result";
+}
+
 // The first line of the host's reply to line, connected once the program serves the port.
 std::string AskHost(kvel_test::LineClient& host, uint16_t port, bool& connected, const std::string& line) {
   const auto end = std::chrono::steady_clock::now() + 30s;

@@ -16,6 +16,8 @@
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/applications/service/APP_ServiceAppl.h"
+#include "balance/applications/tests/APP_RoutineTestBase.h"
+#include "balance/applications/tests/APP_RoutineTestRecords.h"
 #include "balance/maintenance/MAN_FileHandle.h"
 #include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/publish/PUB_PublishManage.h"
@@ -445,9 +447,13 @@ unsigned char IMP_BalanceAccess_C::CheckTestWeightIsDue(BalanceBusiness::BALArra
       *reinterpret_cast<const BalanceBusiness::CFG_Test_Weight_ST*>(testWeight.bytes));
 }
 
-bool IMP_BalanceAccess_C::GetTestResult(BalanceBusiness::BALRoutineTestResult& /*result*/) {
-  NotBuilt(__LINE__, "GetTestResult");
-  return false;
+bool IMP_BalanceAccess_C::GetTestResult(BalanceBusiness::BALRoutineTestResult& result) {
+  std::memset(result.bytes, 0, sizeof result.bytes);
+  const auto test = std::dynamic_pointer_cast<BalanceBusiness::APP_RoutineTestBase_C>(Current());
+  if (!test) return false;
+  // Copied under the test's lock: its threads write the record while it runs.
+  test->CopyResult(result.bytes);
+  return true;
 }
 
 bool IMP_BalanceAccess_C::GetAdjustmentResult(BalanceBusiness::BALAdjustmentResult& result) {

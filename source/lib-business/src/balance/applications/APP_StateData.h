@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <list>
 #include <memory>
 #include <type_traits>
@@ -265,6 +266,30 @@ struct BALAdjustmentResult {
   char asLeftDeviation[31]{};
   int32_t asLeftResult{0};
   bool blockBalanceOnFailure{false};
+};
+
+// The last routine test's result as the user interface reads it: the current test's
+// record copied whole, in the layout of that test (ADP_SensitivityTestResult_ST,
+// ADP_RepeatabilityTestResult_ST or ADP_EccentricityTestResult_ST); zero bytes when no
+// routine test is current. The layouts' texts and counts are as the test stored them:
+// read texts bounded by their fields and counts bounded by their arrays.
+struct BALRoutineTestResult {
+  static constexpr size_t kSize = 18616;
+  alignas(8) uint8_t bytes[kSize]{};
+
+  template <typename Layout>
+  Layout As() const {
+    static_assert(sizeof(Layout) <= kSize && std::is_trivially_copyable_v<Layout>);
+    Layout layout;
+    std::memcpy(&layout, bytes, sizeof layout);
+    return layout;
+  }
+  template <typename Layout>
+  void Set(const Layout& layout) {
+    static_assert(sizeof(Layout) <= kSize && std::is_trivially_copyable_v<Layout>);
+    std::memset(bytes, 0, kSize);
+    std::memcpy(bytes, &layout, sizeof layout);
+  }
 };
 
 // Set when that value must be asked for: sample identification, tasks 1 to 3.

@@ -1,7 +1,7 @@
 import QtQuick
 import ".."
 
-// A label, its value and an image at the right inside a panel.
+// A label, its value and an image at the right inside a panel; it reports clicks.
 ListRow {
     id: item
 
@@ -10,7 +10,7 @@ ListRow {
     property string iconSource: ""
 
     panel: true
-    reportsItem: false
+    reportsItem: true
     rowHeight: 52
     primaryText: item.labelText
     valueShown: item.valueText

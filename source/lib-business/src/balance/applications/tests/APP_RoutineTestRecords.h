@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "balance/applications/ADP_StoredResults.h"
+#include "balance/applications/APP_StateData.h"
 #include "balance/utils/UTL_HistoryRecords.h"
 
 namespace BalanceBusiness {
@@ -17,7 +18,9 @@ union APP_RoutineTestResult_U {
   ADP_EccentricityTestResult_ST eccentricity;
   uint8_t bytes[18616];
 };
-static_assert(sizeof(APP_RoutineTestResult_U) == 18616 && sizeof(CFG_RoutineTestHistory_ST) == 18752);
+static_assert(sizeof(APP_RoutineTestResult_U) == 18616 &&
+              sizeof(APP_RoutineTestResult_U) == BALRoutineTestResult::kSize &&
+              sizeof(CFG_RoutineTestHistory_ST) == 18752);
 static_assert(offsetof(CFG_RoutineTestHistory_ST, clock) == 4 && offsetof(CFG_RoutineTestHistory_ST, value1) == 16 &&
               offsetof(CFG_RoutineTestHistory_ST, result) == 24 &&
               offsetof(CFG_RoutineTestHistory_ST, userName) == 40 &&
