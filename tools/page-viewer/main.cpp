@@ -8,7 +8,7 @@
 // [--series <application> <samples> [<position> [<tab>]]]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
-// [--links <network> <bluetooth>] [--usb-device <type>]:
+// [--links <network> <bluetooth>] [--usb-device <type>] [--identifications <series> <prompts>]:
 // starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
@@ -39,7 +39,9 @@
 // records, opened from the top level and read into the history data handler, with a filter
 // by two user names, the details pages at entry n (--history), answers whether the
 // network and Bluetooth are there (--links 1 1) and plugs in a USB device of a type for
-// the add-device pages (--usb-device 5),
+// the add-device pages (--usb-device 5), runs the identification pages on basic weighing's
+// scripted next sample with its series switch (0 or 1) and the identifications the
+// application asks for (four 0 or 1: sample ID, task IDs 1 to 3) (--identifications 1 1110),
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -68,6 +70,7 @@
 #include "SampleAdjustment.h"
 #include "ScriptedDevices.h"
 #include "ScriptedHistory.h"
+#include "ScriptedIdentifications.h"
 #include "ScriptedSeries.h"
 #include "SeededSettings.h"
 #include "balance/applications/APP_StateData.h"
@@ -215,7 +218,7 @@ int Usage() {
                " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]"
                " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
                " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
-               " [--links <network> <bluetooth>] [--usb-device <type>]\n");
+               " [--links <network> <bluetooth>] [--usb-device <type>] [--identifications <series> <prompts>]\n");
   return 2;
 }
 
@@ -314,6 +317,9 @@ int main(int argc, char* argv[]) {
   // The device pages: network and Bluetooth answers and a plugged-in USB device type.
   int links[2] = {-1, 0};
   int usbDevice = 0;
+  // The identification pages: the series switch (-1 not asked for) and the prompt record.
+  int idSeries = -1;
+  BalanceBusiness::APP_AppSampleIdNeedPrompt_ST idPrompt{};
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -421,6 +427,12 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(argv[i], "--usb-device") == 0 && i + 1 < argc) {
       usbDevice = std::atoi(argv[++i]);
       if (usbDevice < 1 || usbDevice > 5) return Usage();
+    } else if (std::strcmp(argv[i], "--identifications") == 0 && i + 2 < argc) {
+      idSeries = std::atoi(argv[++i]) != 0 ? 1 : 0;
+      const QByteArray flags(argv[++i]);
+      if (flags.size() != 4) return Usage();
+      idPrompt.sample = flags[0] == '1' ? 1 : 0;
+      for (int k = 0; k < 3; ++k) idPrompt.task[k] = flags[k + 1] == '1' ? 1 : 0;
     } else if (std::strcmp(argv[i], "--adjustment") == 0 && i + 1 < argc) {
       adjustment = Viewer::SampleAdjustment::Make(argv[++i]);
       if (adjustment == nullptr) return Usage();
@@ -439,6 +451,14 @@ int main(int argc, char* argv[]) {
   QTemporaryDir root;
   if (std::getenv("BELSORA_ROOT") == nullptr) qputenv("BELSORA_ROOT", root.path().toLocal8Bit());
 
+  if (idSeries >= 0) {
+    BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new Viewer::ScriptedIdentifications);
+    if (seeded == nullptr) seeded = new Viewer::SeededSettings;  // the screens keep it for the run
+    constexpr size_t kSeriesSwitch = 143;
+    if (!seeded->seed(61102, -1, kSeriesSwitch, QByteArray(1, static_cast<char>(idSeries))) ||
+        !seeded->seed(61300, -1, 0, Viewer::ScriptedIdentifications::Settings()))
+      return Usage();
+  }
   if (seeded != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(seeded);
   Viewer::ScriptedHistory* history = nullptr;
   if (historyKind >= 0) {
@@ -547,6 +567,23 @@ int main(int argc, char* argv[]) {
     context->set_tempTaskID2Value(QString::fromUtf8(next.entries[1].value));
     context->set_tempTaskID3Value(QString::fromUtf8(next.entries[2].value));
     // The switch shows the application's work page first, as on the balance.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  }
+  if (idSeries >= 0) {
+    auto* models = HMI::GUI_ModelManager_C::Instance();
+    models->Initialize();
+    models->GetAppSwitchModel()->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_WEIGHING);
+    models->GetAppStateModel()->On_SampleIdNeedPrompt(idPrompt);
+    HMI::SCR_WorkScreenDataHandler_C::Instance()->set_isCurrentApplicationSeriesOn(idSeries != 0);
+    // What the work screen's result command and its shortcut keys copy before they open
+    // the overview and the editors.
+    const auto next = Viewer::ScriptedIdentifications::Next();
+    auto* context = HMI::SCR_ContextualSettingDataHandler_C::Instance();
+    context->set_tempSampleIdValue(QString::fromUtf8(next.entries[3].value));
+    context->set_tempTaskID1Value(QString::fromUtf8(next.entries[0].value));
+    context->set_tempTaskID2Value(QString::fromUtf8(next.entries[1].value));
+    context->set_tempTaskID3Value(QString::fromUtf8(next.entries[2].value));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
   }
