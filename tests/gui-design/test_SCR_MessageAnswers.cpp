@@ -28,7 +28,9 @@
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_ResultIDoverviewAreaSinglePresenter.h"
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/contextualsettings/applications/basicweighing/SCR_BasicWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/differentialweighing/SCR_DifferentialWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
@@ -473,14 +475,6 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        24,
        {},
        26},
-      {"bottom 120 resets the sample IDs",
-       {Bottom(120, {.confirmAction = 1, .confirmPage = 1})},
-       0,
-       kNone,
-       {"SCR_ResultIDoverviewAreaSinglePresenter_C::sampleIDreset 90"},
-       std::nullopt,
-       90,
-       Make<HMI::SCR_ResultIDoverviewAreaSinglePresenter_C>()},
       {"bottom 126 cancels the channel's publishing",
        {Bottom(126, {.publishLogicalType = 6})},
        0,
@@ -900,6 +894,24 @@ TEST_F(MessageAnswers, StartRetryAndTheBlockKeysNeedTheRightAgain) {
   GuiTest::Flush();
   EXPECT_EQ(Seen(), Strings{"LogIn tester"});
   EXPECT_FALSE(Messages().isVisible());
+}
+
+// The identification overview's own answer: the counter's default becomes the value
+// being edited, and with no application to take it the overview says so.
+TEST_F(MessageAnswers, Bottom120ResetsTheSampleIdCounterOfTheShownOverview) {
+  auto* context = HMI::SCR_ContextualSettingDataHandler_C::Instance();
+  context->set_tempSampleIdValue(QStringLiteral("Batch7"));
+  context->set_idOverviewResetButtonIsInactive(false);
+  Current(90, Make<HMI::SCR_ResultIDoverviewAreaSinglePresenter_C>(), 0);
+  Raise(Bottom(120, {.confirmAction = 1, .confirmPage = 1}));
+  calls.Clear();
+  manager->onMessageScreenKeyPress(0);
+  GuiTest::Flush();
+  EXPECT_EQ(context->tempSampleIdValue(), QString());  // no default configured
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::"),
+            Strings{"SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen"});
+  EXPECT_EQ(manager->getCurrentScreenID(), 90);
+  context->discardTaskIDTempData();
 }
 
 TEST_F(MessageAnswers, ResetPressedTwiceResetsOnceAndAFailureFreesTheButton) {

@@ -332,6 +332,7 @@ TEST_F(BasicWeighing, TheCoachingTextsFollowTheModeTheStateAndTheSampleCount) {
 
 // The identification prompt opens whenever the screen refreshes in state 10.
 TEST_F(BasicWeighing, StateTenOpensTheIdentificationPromptOnEveryRefresh) {
+  GuiTest::StubPage prompt(89);  // the opening is watched, not the prompt itself
   Configure({.series = true});
   calls.Clear();
   State(10);

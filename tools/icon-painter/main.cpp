@@ -500,6 +500,15 @@ const std::map<std::string, Painter>& Icons() {
          for (auto [x, h] : {std::pair{13.0, 12.0}, {22.0, 24.0}, {31.0, 18.0}}) p.drawRect(QRectF(x, 40 - h, 6, h));
        }},
       {"generic_ID_tab", [](QPainter& p) { IdCard(p, kWhite); }},
+      // The identification prompt, overview and editors: their title icon and the
+      // ground of the overview's reset button.
+      {"generic_ID_header_dark", [](QPainter& p) { IdCard(p, kWhite); }},
+      {"content_bar_item_generic_contextual_control",
+       [](QPainter& p) {
+         p.setPen(Stroke(QColor(0xb8, 0xc2, 0xd6), 2));
+         p.setBrush(QColor(0xe8, 0xec, 0xf4));
+         p.drawRoundedRect(QRectF(2, 2, 44, 44), 6, 6);
+       }},
       {"results_header_dark", [](QPainter& p) { ResultSheet(p, kWhite); }},
       {"results_header_bright", [](QPainter& p) { ResultSheet(p, kBlue); }},
       {"printer_header_dark", [](QPainter& p) { Printer(p, kWhite); }},

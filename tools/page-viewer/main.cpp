@@ -10,7 +10,8 @@
 // [--test-result <kind> [<test weight>]]
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
 // [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]
-// [--edit-index <n>] [--pinyin <letters>] [--test-weights]:
+// [--edit-index <n>] [--pinyin <letters>] [--test-weights]
+// [--identifications <series> <prompts>]:
 // starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
@@ -49,6 +50,9 @@
 // (--input-control), names the identification the identification format pages edit
 // (--edit-index), types pinyin letters on the
 // language keyboard over a small sample dictionary (--pinyin),
+// runs the identification pages on basic weighing's
+// scripted next sample with its series switch (0 or 1) and the identifications the
+// application asks for (four 0 or 1: sample ID, task IDs 1 to 3) (--identifications 1 1110),
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -78,6 +82,7 @@
 #include "SampleRoutineTest.h"
 #include "ScriptedDevices.h"
 #include "ScriptedHistory.h"
+#include "ScriptedIdentifications.h"
 #include "ScriptedSeries.h"
 #include "SeededSettings.h"
 #include "balance/applications/APP_StateData.h"
@@ -310,7 +315,8 @@ int Usage() {
                " [--test-result <kind> [<test weight>]]"
                " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
                " [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]"
-               " [--edit-index <n>] [--pinyin <letters>] [--test-weights]\n");
+               " [--edit-index <n>] [--pinyin <letters>] [--test-weights]"
+               " [--identifications <series> <prompts>]\n");
   return 2;
 }
 
@@ -416,6 +422,9 @@ int main(int argc, char* argv[]) {
   int links[2] = {-1, 0};
   int usbDevice = 0;
   bool testWeights = false;
+  // The identification pages: the series switch (-1 not asked for) and the prompt record.
+  int idSeries = -1;
+  BalanceBusiness::APP_AppSampleIdNeedPrompt_ST idPrompt{};
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -540,6 +549,12 @@ int main(int argc, char* argv[]) {
       testResult = Viewer::SampleRoutineTest::Make(argv[++i]);
       if (testResult == nullptr) return Usage();
       if (i + 1 < argc && argv[i + 1][0] != '-') testWeight = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--identifications") == 0 && i + 2 < argc) {
+      idSeries = std::atoi(argv[++i]) != 0 ? 1 : 0;
+      const QByteArray flags(argv[++i]);
+      if (flags.size() != 4) return Usage();
+      idPrompt.sample = flags[0] == '1' ? 1 : 0;
+      for (int k = 0; k < 3; ++k) idPrompt.task[k] = flags[k + 1] == '1' ? 1 : 0;
     } else if (std::strcmp(argv[i], "--adjustment") == 0 && i + 1 < argc) {
       adjustment = Viewer::SampleAdjustment::Make(argv[++i]);
       if (adjustment == nullptr) return Usage();
@@ -558,6 +573,14 @@ int main(int argc, char* argv[]) {
   QTemporaryDir root;
   if (std::getenv("BELSORA_ROOT") == nullptr) qputenv("BELSORA_ROOT", root.path().toLocal8Bit());
 
+  if (idSeries >= 0) {
+    BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new Viewer::ScriptedIdentifications);
+    if (seeded == nullptr) seeded = new Viewer::SeededSettings;  // the screens keep it for the run
+    constexpr size_t kSeriesSwitch = 143;
+    if (!seeded->seed(61102, -1, kSeriesSwitch, QByteArray(1, static_cast<char>(idSeries))) ||
+        !seeded->seed(61300, -1, 0, Viewer::ScriptedIdentifications::Settings()))
+      return Usage();
+  }
   if (seeded != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(seeded);
   Viewer::ScriptedHistory* history = nullptr;
   if (historyKind >= 0) {
@@ -682,6 +705,23 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
   }
   if (editIndex >= 0) HMI::SCR_ContextualSettingDataHandler_C::Instance()->set_editDescriptionIndex(editIndex);
+  if (idSeries >= 0) {
+    auto* models = HMI::GUI_ModelManager_C::Instance();
+    models->Initialize();
+    models->GetAppSwitchModel()->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_WEIGHING);
+    models->GetAppStateModel()->On_SampleIdNeedPrompt(idPrompt);
+    HMI::SCR_WorkScreenDataHandler_C::Instance()->set_isCurrentApplicationSeriesOn(idSeries != 0);
+    // What the work screen's result command and its shortcut keys copy before they open
+    // the overview and the editors.
+    const auto next = Viewer::ScriptedIdentifications::Next();
+    auto* context = HMI::SCR_ContextualSettingDataHandler_C::Instance();
+    context->set_tempSampleIdValue(QString::fromUtf8(next.entries[3].value));
+    context->set_tempTaskID1Value(QString::fromUtf8(next.entries[0].value));
+    context->set_tempTaskID2Value(QString::fromUtf8(next.entries[1].value));
+    context->set_tempTaskID3Value(QString::fromUtf8(next.entries[2].value));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  }
   if (demo == Demo::List || demo == Demo::Panel) {
     auto* presenter = new Viewer::ListDemoPresenter(
         static_cast<int>(page),

@@ -71,6 +71,8 @@ list(APPEND GUI_ICONS
   right_action_center_33_s input_prompt_header
   check_ok_negative_header_bright_ok check_undefined_negative_header_bright_dn check_nok_negative_header_bright_no
   message_confirmation_header_bright message_critical_header_bright message_excluded_header_bright)
+# The identification prompt, overview and editors.
+list(APPEND GUI_ICONS generic_ID_header_dark content_bar_item_generic_contextual_control)
 # The adjustment result pages.
 list(APPEND GUI_ICONS
   weight_adjustment_internal_header_dark weight_adjustment_external_header_dark message_critical_header_dark

@@ -5964,6 +5964,28 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ResultIDinputPromptPresenter_C</name>
+    <message>
+        <source>0...200 characters - Unique value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0...200 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ResultIDoverviewAreaSinglePresenter_C</name>
+    <message>
+        <source>[Timestamp]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ResultIDshowCompleteSeriesPresenter_C</name>
     <message>
         <source>At completion, the results are deleted.</source>
@@ -5979,6 +6001,17 @@ ment</source>
     </message>
     <message>
         <source>Complete series</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ResultIdEditorPresenter_C</name>
+    <message>
+        <source>0...200 characters - Unique value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0...200 characters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8906,6 +8939,13 @@ ment</source>
     </message>
     <message>
         <source>Value in tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IDoverviewAreaSingleScreen</name>
+    <message>
+        <source>Not defined</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

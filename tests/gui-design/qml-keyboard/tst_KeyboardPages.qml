@@ -218,6 +218,18 @@ Item {
 
         // The editors' title with a switch and a value warning; an invalid value draws the
         // field red, and a keyboard that is off greys its keys.
+        // A value used already (a sample ID, a test-weight name): the warning beside the title.
+        function test_textPageValueWarning() {
+            const page = createPage("AlphaKeyBoardScreen.qml")
+            verify(!part(page, "valueWarning").visible)
+            KeyBoardData.set_AlphaKeyboardContentTitleType(QMLTypeDefinition.QML_ContentTitleType_E_WithOneControl)
+            RegularScreenData.contentTitleControl1Type = QMLTypeDefinition.QML_ContentTitleControlType_E_ValueWarning
+            verify(part(page, "valueWarning").visible)
+            RegularScreenData.contentTitleControl1Type = 0
+            verify(!part(page, "valueWarning").visible)
+            KeyBoardData.set_AlphaKeyboardContentTitleType(QMLTypeDefinition.QML_ContentTitleType_E_Normal)
+        }
+
         function test_numberPageWarningAndInvalidValue() {
             const page = createPage("NumberKeyBoardScreen.qml")
             KeyBoardData.set_NumberKeyboardContentTitleType(7)

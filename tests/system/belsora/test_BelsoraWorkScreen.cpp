@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -731,6 +732,62 @@ TEST_F(WorkScreen, ASeriesOfThreeCapturesIsReviewedAndCompleted) {
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 20s));
   });
   for (const int page : {99, 104, 103}) EXPECT_FALSE(QImage(shotOf(page)).isNull()) << page;
+}
+
+// Basic weighing with the sample ID to be prompted: a series capture from the simulator
+// opens the identification prompt (89), the typed ID goes to the application, the prompt
+// closes on the application's next state and the stored sample carries the typed ID.
+TEST_F(WorkScreen, ACaptureWithAPromptedSampleIdStoresTheTypedId) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  using namespace BalanceBusiness;
+  const auto stored = [] {
+    BALApplicationResult result{};
+    (void)BalanceInterface::IMP_BalanceAccess_C::Instance()->GetApplicationResult(result, APP_TYPE_WEIGHING);
+    if (result.sampleCount != 1 || result.samples == nullptr) return std::string();
+    const auto& value = result.samples[0].ids.entries[3].value;
+    return std::string(value, strnlen(value, sizeof value));
+  };
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    // Series on with immediate capture; the sample ID active and to be prompted.
+    OnGui([] {
+      auto* owner = UTL_DataOwner_C::Instance();
+      auto record = std::make_unique<BALTypes>();
+      uint32_t length = 0;
+      (void)owner->GetUserData(61102, *record, length);
+      const uint32_t immediate = 1;
+      std::memcpy(record->bytes + 112, &immediate, sizeof immediate);
+      record->bytes[143] = 1;
+      if (owner->SetUserData(61102, record.get()) != 1) return false;
+      (void)owner->GetUserData(61300, *record, length);
+      APP_AppIdentificationsData_ST ids{};
+      std::memcpy(&ids, record->bytes, sizeof ids);
+      auto& sample = ids.entries[3];
+      std::snprintf(sample.label, sizeof sample.label, "%s", "Sample ID");
+      std::snprintf(sample.value, sizeof sample.value, "%s", "S-0");
+      sample.active = 1;
+      sample.prompt = 1;
+      sample.timeStampDefault = 0;
+      std::memcpy(record->bytes, &ids, sizeof ids);
+      return owner->SetUserData(61300, record.get()) == 1;
+    });
+    ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_WEIGHING << 16) | APP_START_NORMAL));
+    ASSERT_TRUE(Load(10.0));
+    ASSERT_TRUE(WaitUntil([] { return Weight() == QStringLiteral("10.00") && Work()->getStableStatus(); }));
+    auto* access = BalanceInterface::IMP_BalanceAccess_C::Instance();
+    ASSERT_TRUE(access->ExecuteProcessing(APP_TYPE_WEIGHING, static_cast<APP_OperationEvent_E>(13)));
+    ASSERT_TRUE(access->ExecuteProcessing(APP_TYPE_WEIGHING, static_cast<APP_OperationEvent_E>(32)));
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 89; }, 20s)) << "the capture opened no prompt";
+    OnGui([] {
+      auto* keys = HMI::SCR_KeyboardDataHandler_C::Instance();
+      keys->onInputBarKeyPressed(K::QML_InputBarKey_E_FastDel);
+      for (const QChar c : QStringLiteral("S-42")) keys->onKeyBoardAlphaKeyPressed(c);
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
+      return true;
+    });
+    EXPECT_TRUE(WaitUntil([&] { return stored() == "S-42"; }, 20s)) << "stored: " << stored();
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 20s)) << "the prompt stayed";
+  });
 }
 
 // Check weighing at a target of 100 g with 5 % either side, seeded in the sandbox's

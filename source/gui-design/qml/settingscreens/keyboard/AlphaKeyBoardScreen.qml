@@ -1,4 +1,5 @@
 import QtQuick
+import VukoGeneral 1.0
 import "components"
 
 // The text keyboard (names, identifiers, labels).
@@ -16,6 +17,9 @@ AlphaKeyboardPage {
     actionBottomType: KeyBoardData.AlphaKeyboardActionBarBottomType
     actionBottomColor: KeyBoardData.AlphaKeyboardActionBarBottomColor
     saveActive: KeyBoardData.AlphaKeyboardSaveButtonActive
+    valueWarning: KeyBoardData.AlphaKeyboardContentTitleType === QMLTypeDefinition.QML_ContentTitleType_E_WithOneControl
+                  && RegularScreenData.contentTitleControl1Type
+                     === QMLTypeDefinition.QML_ContentTitleControlType_E_ValueWarning
 
     Connections {
         target: KeyBoardData

@@ -1,4 +1,5 @@
 import QtQuick
+import VukoGeneral 1.0
 import "../../../regularscreen/components"
 
 // What the text keyboards share: the title bar with the input tabs, the content title,
@@ -15,6 +16,8 @@ Rectangle {
     property int actionBottomType: 0
     property int actionBottomColor: 0
     property bool saveActive: false
+    // The value warning beside the content title: its tap asks for the warning message.
+    property bool valueWarning: false
     property string inputText: KeyBoardData.alphaKeyboardInputHeadValue
     property bool showToggle: false
     property string toggleText: "\u25C9"
@@ -98,14 +101,34 @@ Rectangle {
 
             objectName: "contentTitle"
             x: 16
-            width: parent.width - 32
-            height: page.contentTitleText === "" ? 8 : 44
+            width: parent.width - 32 - (warning.visible ? warning.width + 8 : 0)
+            height: page.contentTitleText === "" && !page.valueWarning ? 8 : 44
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             color: "#001366"
             font.pixelSize: 20
             textFormat: Text.PlainText
             text: page.contentTitleText
+        }
+
+        Image {
+            id: warning
+
+            objectName: "valueWarning"
+            x: parent.width - width - 16
+            y: (contentTitle.height - height) / 2
+            width: 36
+            height: 36
+            visible: page.valueWarning
+            source: visible ? "qrc:///icons/warning_modifier_workaction" : ""
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    DeviceUtility.beepOnKey()
+                    ScreenManager.onGlobalKeyPress(QMLTypeDefinition.QML_KeyEvent_E_WarningMessage)
+                }
+            }
         }
 
         KeyboardInputBar {
