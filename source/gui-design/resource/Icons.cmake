@@ -132,6 +132,10 @@ list(APPEND GUI_ICONS busy_indicator_large_01_header_bright)
 list(APPEND GUI_ICONS printer_test_action_center_1 connection_large_header_bright)
 # The weighing profile list: the mark of a profile whose tag is off.
 list(APPEND GUI_ICONS profile_tag_outline_dot_header)
+# The weighing options and the weighing profile pages.
+list(APPEND GUI_ICONS settings_weighing_general_header weights_generic_header settings_weighing_profile_tab
+  settings_weighing_profile_OFF_tab profile_tag_black_tab profile_tag_blue_tab profile_tag_green_tab
+  profile_tag_red_tab profile_tag_white_tab profile_tag_yellow_tab profile_tag_outline_tab date_tab)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})

@@ -1,5 +1,7 @@
 import QtQuick
+import VukoGeneral 1.0
 import "components"
+import "../../regularscreen/components"
 
 // The text keyboard (names, identifiers, labels).
 AlphaKeyboardPage {
@@ -16,6 +18,21 @@ AlphaKeyboardPage {
     actionBottomType: KeyBoardData.AlphaKeyboardActionBarBottomType
     actionBottomColor: KeyBoardData.AlphaKeyboardActionBarBottomColor
     saveActive: KeyBoardData.AlphaKeyboardSaveButtonActive
+
+    // The content title with its on/off switch (a certificate's ID), drawn over the plain
+    // title; the switch stays usable while it has made the keys inactive.
+    ContentTitle {
+        objectName: "switchTitle"
+        y: 64
+        width: parent.width - 96
+        visible: KeyBoardData.AlphaKeyboardContentTitleType === QMLTypeDefinition.QML_ContentTitleType_E_WithOneControl
+                 && RegularScreenData.contentTitleControl1Type === QMLTypeDefinition.QML_ContentTitleControlType_E_OnOff
+        type: KeyBoardData.AlphaKeyboardContentTitleType
+        mainText: KeyBoardData.AlphaKeyboardContentTitleMainText
+        control1: RegularScreenData.contentTitleControl1Type
+        isOn: RegularScreenData.contentOnOff
+        onSwitched: isOn => RegularScreenData.contentTitleOnOffSwitch(isOn)
+    }
 
     Connections {
         target: KeyBoardData

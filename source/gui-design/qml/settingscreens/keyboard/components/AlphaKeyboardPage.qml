@@ -76,6 +76,7 @@ Rectangle {
             KeyBoardData.alphaKeyBoardTab3Icon, KeyBoardData.alphaKeyBoardTab4Icon]
         tabBottomIcons: [KeyBoardData.alphaKeyBoardTab1ModiferIcon, KeyBoardData.alphaKeyBoardTab2ModiferIcon,
             KeyBoardData.alphaKeyBoardTab3ModiferIcon, KeyBoardData.alphaKeyBoardTab4ModiferIcon]
+        tabTextsOnIcon: ["", KeyBoardData.alphaKeyBoardTab2TextOnIcon]
         selectedTab: KeyBoardData.alphaKeyBoardTabIndex
         active: KeyBoardData.alphaKeyBoardTabActive
         topIcon: page.titleTopIcon
