@@ -19,12 +19,15 @@ AlphaKeyboardPage {
     actionBottomColor: KeyBoardData.AlphaKeyboardActionBarBottomColor
     saveActive: KeyBoardData.AlphaKeyboardSaveButtonActive
 
-    // The content title with its on/off switch (a certificate's ID), drawn over the plain
-    // title; the switch stays usable while it has made the keys inactive.
+    // The content title with its on/off switch (a certificate's ID), in the place of the
+    // plain title; the switch stays usable while it has made the keys inactive.
+    contentTitleHeight: switchTitle.visible ? switchTitle.height : (contentTitleText === "" ? 8 : 44)
+
     ContentTitle {
+        id: switchTitle
+
         objectName: "switchTitle"
-        y: 64
-        width: parent.width - 96
+        width: parent.width
         visible: KeyBoardData.AlphaKeyboardContentTitleType === QMLTypeDefinition.QML_ContentTitleType_E_WithOneControl
                  && RegularScreenData.contentTitleControl1Type === QMLTypeDefinition.QML_ContentTitleControlType_E_OnOff
         type: KeyBoardData.AlphaKeyboardContentTitleType

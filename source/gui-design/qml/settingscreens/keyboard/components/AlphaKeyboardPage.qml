@@ -10,6 +10,8 @@ Rectangle {
     property string titleTopIcon: ""
     property string titleTopBottomIcon: ""
     property string contentTitleText: ""
+    // The room of the content title; a page with a title of its own over it sets it.
+    property int contentTitleHeight: page.contentTitleText === "" ? 8 : 44
     property int actionTopType: 0
     property int actionCenterType: 0
     property int actionBottomType: 0
@@ -99,7 +101,7 @@ Rectangle {
             objectName: "contentTitle"
             x: 16
             width: parent.width - 32
-            height: page.contentTitleText === "" ? 8 : 44
+            height: page.contentTitleHeight
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             color: "#001366"
