@@ -347,6 +347,7 @@ TEST_F(WeighingProfileScreens, AProfileInUseCannotBeSwitchedOffAndAnUnusedOneGre
   editor->contentTitleOnOffSwitch(false);
   EXPECT_EQ(Messages(), Strings{"SCR_MessagePresenter_C::showWeighingProfileInUseMessageScreen"});
   EXPECT_TRUE(MessageTexts().contains(QStringLiteral("\"10d\""))) << MessageTexts().toStdString();
+  EXPECT_EQ(MessageTexts().count(QLatin1Char('"')), 4);  // the name and the one application
   EXPECT_TRUE(Level()->isWeighingProfileActivated(1));
   EXPECT_FALSE(Level()->isModified());
   EXPECT_TRUE(data->GetContentOnoffChanged());
@@ -412,6 +413,9 @@ TEST_F(WeighingProfileScreens, ConfirmTellsWhichChangedProfileAwaitsASeriesAndSt
   EXPECT_EQ(Messages(), Strings{"SCR_MessagePresenter_C::showWeighingProfileNotAppliedMessageScreen"});
   const QString texts = MessageTexts();
   EXPECT_TRUE(texts.contains(QStringLiteral("\"Profile 3\""))) << texts.toStdString();
+  // The profile and the one application that holds a series, not the other user of it.
+  EXPECT_TRUE(texts.contains(QStringLiteral("\"Weighing\"")));
+  EXPECT_EQ(texts.count(QLatin1Char('"')), 4);
   EXPECT_EQ(Manager()->getCurrentSnapshotLevel(), 2);
   EXPECT_TRUE(At<Snapshot>(1)->isWeighingProfileActivated(2));
 }
@@ -681,6 +685,27 @@ TEST_F(WeighingProfileScreens, TheMessagesDatesPageOpensOnTheNextDateAndAppliesA
       EXPECT_EQ(calls.Starting("UpdateArraySettingData"), Strings{});
     }
   }
+}
+
+TEST_F(WeighingProfileScreens, AFailedApplyOfTheMessagesDatesPageSaysSoAndKeepsLevelOne) {
+  Profile second = MakeProfile("10d", true);
+  second.bytes[Profile::kCalibrationOn] = 1;
+  std::memcpy(second.bytes + Profile::kCalibrationId, "C-1", 3);
+  StoreProfile(1, second);
+  doubles.settings.refusedArrayWrites.insert({kProfiles, 1});
+  data->set_tabIndexOfUpperScreen(kTab2);
+  Go(319, false);
+  data->tabItemClicked(kTab3);
+  GuiTest::Flush();
+  auto* dates = Current<HMI::SCR_WeighingProfileCalibrationDatePresenter_C>();
+  dates->handlePickerKeyClicked(GUI_QMLDefinitions_C::QML_PickerIndex_E_3,
+                                GUI_QMLDefinitions_C::QML_PickerKey_E_Increase);
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 319);
+  EXPECT_EQ(notify->BottomLevelMessageTextTop(), QStringLiteral("The settings could not be saved."));
+  EXPECT_EQ(Manager()->getCurrentSnapshotLevel(), 1);
+  ASSERT_NE(Level(), nullptr);
+  EXPECT_TRUE(Level()->isModified());
 }
 
 TEST_F(WeighingProfileScreens, BackOnTheMessagesIdPageDiscardsAndEndsOnTheWorkScreen) {
