@@ -226,6 +226,30 @@ uint32_t RecordingBalanceAccess::BuildResolutionString(unsigned short digits, Un
   return static_cast<uint32_t>(std::strlen(out));
 }
 
+bool RecordingBalanceAccess::GetInclinationControlBehavior(unsigned short& behavior) {
+  if (!script.inclination) return IMP_BalanceAccess_C::GetInclinationControlBehavior(behavior);
+  behavior = *script.inclination;
+  return true;
+}
+
+uint16_t ScriptedSettingAccess::GetEnvironmentMask() {
+  return environmentMask ? *environmentMask : IMP_SettingAccess_C::GetEnvironmentMask();
+}
+
+uint32_t ScriptedSettingAccess::GetWeighingModeMask() {
+  return weighingModeMask ? *weighingModeMask : IMP_SettingAccess_C::GetWeighingModeMask();
+}
+
+uint16_t ScriptedSettingAccess::GetValueReleaseMask() {
+  return valueReleaseMask ? *valueReleaseMask : IMP_SettingAccess_C::GetValueReleaseMask();
+}
+
+bool ScriptedSettingAccess::GetSelectableWeightResolutions(std::vector<unsigned short>& list) {
+  if (!resolutions) return IMP_SettingAccess_C::GetSelectableWeightResolutions(list);
+  list = *resolutions;
+  return true;
+}
+
 bool RecordingBalanceAccess::isApprovedBalance() {
   return script.approved ? *script.approved : IMP_BalanceAccess_C::isApprovedBalance();
 }
@@ -837,6 +861,10 @@ void AccessDoubles::Reset() {
   settings.selectableAdjustments.reset();
   settings.capture.reset();
   settings.readability.reset();
+  settings.environmentMask.reset();
+  settings.weighingModeMask.reset();
+  settings.valueReleaseMask.reset();
+  settings.resolutions.reset();
   settings.testAdjustmentPublish.reset();
   std::vector<uint8_t> general(13, 0);
   general[12] = 1;  // communication on

@@ -131,6 +131,8 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     // The external adjustment's nominal weight page: the module's external adjustment
     // range in grams (unset: the real implementation's).
     std::optional<std::pair<float, float>> externalAdjustmentRange;
+    // The weighing options: the built-in level-control behaviour (unset: the real one).
+    std::optional<unsigned short> inclination;
   };
   Script script;
 
@@ -176,6 +178,7 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool GetSelectedWeighingProfileSettingData(BalanceBusiness::CFG_Tolerance_Profile_ST& profile) override;
   bool getNextSampleIdInfo(BalanceBusiness::APP_AppIdentificationsData_ST& ids) override;
   uint32_t BuildResolutionString(unsigned short digits, Unit unit, char* out, unsigned int length) override;
+  bool GetInclinationControlBehavior(unsigned short& behavior) override;
   bool GetAPPGeneralSettingData(BalanceBusiness::BALTypes& settings) override;
   bool GetApplicationResult(BalanceBusiness::BALApplicationResult& result, AppType type) override;
   // Recorded.
@@ -402,6 +405,15 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool IsDeviceSettingFinished() override;
   bool GetSelectableWeightUnits(std::vector<BalanceInterface::WeightUnits_ST>& units,
                                 Utilities::WP_UNIT_tUnitSelection selection) override;
+  // The weighing profile pages: what the module offers; unset: the real implementation's.
+  std::optional<uint16_t> environmentMask;
+  std::optional<uint32_t> weighingModeMask;
+  std::optional<uint16_t> valueReleaseMask;
+  std::optional<std::vector<unsigned short>> resolutions;
+  uint16_t GetEnvironmentMask() override;
+  uint32_t GetWeighingModeMask() override;
+  uint16_t GetValueReleaseMask() override;
+  bool GetSelectableWeightResolutions(std::vector<unsigned short>& list) override;
   double GetD(unsigned short range) override;
   unsigned short GetBalanceDecimalPlaces() override;
   int getApprovalRestrictionsBehavior(unsigned short& behavior) override;

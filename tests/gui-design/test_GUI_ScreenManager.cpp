@@ -499,11 +499,11 @@ TEST_F(Screens, TheSplashStaysUntilAPageOtherThanTheStartUpPageIsSetUp) {
 }
 
 TEST_F(Screens, PagesLoadIntoTheRootWithTheirPresenterAsContext) {
-  manager->showScreen(306, true);
+  manager->showScreen(286, true);
   QQuickItem* page = Part("pageLoader")->property("item").value<QQuickItem*>();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->property("context").value<QObject*>(), manager->getCurrentScreenPresenter());
-  EXPECT_EQ(page->property("presenterName").toString(), QStringLiteral("HMI::SCR_WeighingProfileTopLevelPresenter_C"));
+  EXPECT_EQ(page->property("presenterName").toString(), QStringLiteral("HMI::SCR_GeneralPowerSaveTimePresenter_C"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "managers/GUI_ScreenManager.h"
 #include "screens/basescreen/SCR_BasePresenter.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/regularscreen/SCR_RegularBasePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryPresenterBase.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
@@ -44,6 +45,18 @@ class KeyRecordingPresenter : public HMI::SCR_BasePresenter_C {
   QList<int>& m_keys;
 };
 
+// A list page's presenter that only records the tabs it is handed.
+class TabRecordingPresenter : public HMI::SCR_RegularBasePresenter_C {
+ public:
+  TabRecordingPresenter(int page, QList<int>& tabs) : SCR_RegularBasePresenter_C(page), m_tabs(tabs) {}
+  void initializeData() override {}
+  void setupScreen() override {}
+  void handleTabItemClick(QML_KeyEvent_E tab) override { m_tabs.append(static_cast<int>(tab)); }
+
+ private:
+  QList<int>& m_tabs;
+};
+
 }  // namespace
 
 class WorkTest : public QObject {
@@ -55,6 +68,12 @@ class WorkTest : public QObject {
     HMI::GUI_ScreenManager_C::Instance()->setCurrentScreen(page, new KeyRecordingPresenter(page, m_keys));
     m_keys.clear();
   }
+  // A list page whose presenter records the tabs touched.
+  Q_INVOKABLE void useTabPage(int page) {
+    HMI::GUI_ScreenManager_C::Instance()->setCurrentScreen(page, new TabRecordingPresenter(page, m_tabs));
+    m_tabs.clear();
+  }
+  Q_INVOKABLE QList<int> tabs() const { return m_tabs; }
   Q_INVOKABLE QList<int> keys() const { return m_keys; }
   Q_INVOKABLE void clearKeys() { m_keys.clear(); }
   Q_INVOKABLE void showUserMessage(const QString& text) {
@@ -79,6 +98,7 @@ class WorkTest : public QObject {
 
  private:
   QList<int> m_keys;
+  QList<int> m_tabs;
 };
 
 class MessageTest : public QObject {

@@ -1368,6 +1368,50 @@ const std::map<std::string, Painter>& UserSettingIcons() {
   return icons;
 }
 
+// The weighing options and profiles: the list icons of the profiles and the test
+// weights, the profile tabs (on and off), the tag tabs of each colour and its outline,
+// and the date tabs of the calibration editor.
+const std::map<std::string, Painter>& WeighingProfileIcons() {
+  static const std::map<std::string, Painter> icons = [] {
+    std::map<std::string, Painter> icons;
+    icons["settings_weighing_general_header"] = [](QPainter& p) { Activity(p, kBlue, QString()); };
+    icons["weights_generic_header"] = [](QPainter& p) {
+      Weight(p, kBlue, QRectF(0, 16, 22, 28));
+      Weight(p, kBlue, QRectF(13, 10, 22, 34));
+      Weight(p, kBlue, QRectF(26, 16, 22, 28));
+    };
+    icons["settings_weighing_profile_tab"] = [](QPainter& p) { Activity(p, kWhite, QStringLiteral("P")); };
+    icons["settings_weighing_profile_OFF_tab"] = [](QPainter& p) {
+      Activity(p, kGrey, QStringLiteral("P"));
+      p.setPen(Stroke(kGrey));
+      p.drawLine(QPointF(8, 40), QPointF(40, 8));
+    };
+    for (const auto& [name, color] :
+         std::initializer_list<std::pair<const char*, QColor>>{{"profile_tag_black_tab", QColor(0x1c, 0x27, 0x33)},
+                                                               {"profile_tag_blue_tab", QColor(0x15, 0x65, 0xc0)},
+                                                               {"profile_tag_green_tab", kGreen},
+                                                               {"profile_tag_red_tab", kRed},
+                                                               {"profile_tag_white_tab", QColor(0xd0, 0xd5, 0xdd)},
+                                                               {"profile_tag_yellow_tab", QColor(0xf2, 0xc2, 0x00)}}) {
+      const QColor tag = color;
+      // Wide enough for the three characters written on it.
+      icons[name] = [tag](QPainter& p) {
+        p.setPen(QPen(kWhite, 2.0));
+        p.setBrush(tag);
+        p.drawRoundedRect(QRectF(4, 12, 40, 24), 4, 4);
+      };
+    }
+    icons["profile_tag_outline_tab"] = [](QPainter& p) {
+      p.setPen(QPen(kWhite, 2.0));
+      p.setBrush(Qt::NoBrush);
+      p.drawRoundedRect(QRectF(4, 12, 40, 24), 4, 4);
+    };
+    icons["date_tab"] = [](QPainter& p) { Calendar(p, kWhite); };
+    return icons;
+  }();
+  return icons;
+}
+
 // The general balance settings: their header and the communication switch's two rows.
 void Connection(QPainter& p, bool broken) {
   p.setPen(Stroke(kBlue));
@@ -1415,6 +1459,7 @@ int main(int argc, char* argv[]) {
   all.insert(DeviceFlowIcons().begin(), DeviceFlowIcons().end());
   all.insert(UserSettingIcons().begin(), UserSettingIcons().end());
   all.insert(GeneralSettingIcons().begin(), GeneralSettingIcons().end());
+  all.insert(WeighingProfileIcons().begin(), WeighingProfileIcons().end());
   for (const auto& [name, paint] : all) {
     QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -4,7 +4,7 @@
 // [--item-hex <id>[/<index>] <offset> <hex>] [--store-hex <id> <offset> <hex>]
 // [--reset-request <user> <code>]
 // [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]
-// [--contact <lines>] [--tab <tab>] [--service-info] [--scroll-end] [--scroll <position>]
+// [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info] [--scroll-end] [--scroll <position>]
 // [--series <application> <samples> [<position> [<tab>]]]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
 // [--test-result <kind> [<test weight>]]
@@ -31,8 +31,8 @@
 // separated types) into the status bar's list or status icons into the work screen's
 // before the page is shown, shows the sleep screen over the page (--sleep), stores a
 // service-support contact ("|" between its lines) in place of the stored one (--contact),
-// selects a tab of the page (--tab), shows the service information overlay over the
-// page (--service-info), scrolls the shown "content" areas and lists to their end (--scroll-end) or to a
+// selects a tab of the page (--tab) or of the page that opens it (--upper-tab), shows the service information overlay
+// over the page (--service-info), scrolls the shown "content" areas and lists to their end (--scroll-end) or to a
 // position from 0.0 (the top) to 1.0 (--scroll),
 // runs the result screens on a scripted series of an application with the shared
 // sample position and the tab given (--series),
@@ -303,20 +303,21 @@ std::shared_ptr<const HMI::SCR_PinyinDictionary> SampleDictionary() {
 }
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>] [--panel]"
-               " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
-               " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
-               " [--store-hex <id> <offset> <hex>] [--parameter-hex <ident> <offset> <hex>]"
-               " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>]"
-               " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--service-info]"
-               " [--scroll-end] [--scroll <position>] [--series <application> <samples> [<position> [<tab>]]]"
-               " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
-               " [--test-result <kind> [<test weight>]]"
-               " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
-               " [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]"
-               " [--edit-index <n>] [--pinyin <letters>] [--test-weights]"
-               " [--identifications <series> <prompts>]\n");
+  std::fprintf(
+      stderr,
+      "usage: belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>] [--panel]"
+      " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
+      " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
+      " [--store-hex <id> <offset> <hex>] [--parameter-hex <ident> <offset> <hex>]"
+      " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>]"
+      " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info]"
+      " [--scroll-end] [--scroll <position>] [--series <application> <samples> [<position> [<tab>]]]"
+      " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
+      " [--test-result <kind> [<test weight>]]"
+      " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
+      " [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]"
+      " [--edit-index <n>] [--pinyin <letters>] [--test-weights]"
+      " [--identifications <series> <prompts>]\n");
   return 2;
 }
 
@@ -391,6 +392,7 @@ int main(int argc, char* argv[]) {
   const char* inputControlTitle = nullptr;
   const char* inputControlText = nullptr;
   int tab = -1;
+  int upperTab = -1;
   // Bytes written into items of the viewer's store before the page shows.
   struct Stored {
     uint16_t id;
@@ -499,6 +501,9 @@ int main(int argc, char* argv[]) {
       contact = argv[++i];
     } else if (std::strcmp(argv[i], "--tab") == 0 && i + 1 < argc) {
       tab = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--upper-tab") == 0 && i + 1 < argc) {
+      // The tab of the page that opens this one (a weighing profile's value pages).
+      upperTab = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--service-info") == 0) {
       serviceInfo = true;
     } else if (std::strcmp(argv[i], "--scroll-end") == 0) {
@@ -744,6 +749,7 @@ int main(int argc, char* argv[]) {
     manager->setCurrentScreen(static_cast<int>(page), presenter);
     manager->showScreenByPointer(static_cast<int>(page), presenter);
   } else if (page != manager->getCurrentScreenID()) {
+    if (upperTab >= 0) HMI::SCR_RegularScreenDataHandler_C::Instance()->set_tabIndexOfUpperScreen(upperTab);
     manager->showScreen(static_cast<int>(page), true);
   }
   if (manager->getCurrentScreenID() != page) {

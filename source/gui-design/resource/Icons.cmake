@@ -149,6 +149,10 @@ list(APPEND GUI_ICONS remote_command_header_dark remote_client_connection_header
   vosh_header_dark connection_header_dark update_action_center_21)
 # The routine-test schedule's tabs.
 list(APPEND GUI_ICONS date_tab notifications_tab)
+# The weighing options and the weighing profile pages.
+list(APPEND GUI_ICONS settings_weighing_general_header weights_generic_header settings_weighing_profile_tab
+  settings_weighing_profile_OFF_tab profile_tag_black_tab profile_tag_blue_tab profile_tag_green_tab
+  profile_tag_red_tab profile_tag_white_tab profile_tag_yellow_tab profile_tag_outline_tab date_tab)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})

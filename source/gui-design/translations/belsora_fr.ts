@@ -8574,6 +8574,130 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_WeighingOptionsOutLevelRestriPresenter_C</name>
+    <message>
+        <source>Leveling warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional leveling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forced leveling</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WeighingOptionsTopLevelPresenter_C</name>
+    <message>
+        <source>Weighing / Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional leveling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forced leveling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leveling warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance/Test weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WeighingProfileCalibrationDatePresenter_C</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next calibration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WeighingProfileCalibrationIDPresenter_C</name>
+    <message>
+        <source>Calibration certificate identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1...32 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_WeighingProfileDetailsPresenter_C</name>
     <message>
         <source>Neutral</source>
@@ -8717,9 +8841,279 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_WeighingProfileEnvironmentPresenter_C</name>
+    <message>
+        <source>Environment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WeighingProfileNamePresenter_C</name>
+    <message>
+        <source>1...22 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WeighingProfileReadabilityPresenter_C</name>
+    <message>
+        <source>Display readability</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_WeighingProfileSelectionPresenter_C</name>
     <message>
         <source>Weighing profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WeighingProfileSmallestNetUnitPresenter_C</name>
+    <message>
+        <source>Smallest net weight unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WeighingProfileSmallestNetWeightPresenter_C</name>
+    <message>
+        <source>Smallest net weight in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WeighingProfileTagColorPresenter_C</name>
+    <message>
+        <source>Indicator color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WeighingProfileTagNamePresenter_C</name>
+    <message>
+        <source>1...3 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicator text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WeighingProfileTopLevelPresenter_C</name>
+    <message>
+        <source>Universal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast and reliable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reliable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very reliable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration certificate ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next calibration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display readability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero drift compensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing profile 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing profile 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing profile 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WeighingProfileValueReleaseModePresenter_C</name>
+    <message>
+        <source>Value release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast and reliable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reliable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very reliable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WeighingProfileWeighingModePresenter_C</name>
+    <message>
+        <source>Weighing mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor mode</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

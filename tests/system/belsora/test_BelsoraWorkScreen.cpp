@@ -21,8 +21,8 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +92,8 @@
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_WeighingProfilePresenters.h"
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
 #include "screens/settingscreens/generalsettings/publishing/SCR_ServicesDataHandler.h"
+#include "screens/settingscreens/generalsettings/weighingoptions/weighingprofile/SCR_WeighingProfileTopLevelPresenter.h"
+#include "screens/settingscreens/generalsettings/weighingoptions/weighingprofile/SCR_WeighingProfileValuePresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDetailsPresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryFilterPresenters.h"
@@ -3407,6 +3409,61 @@ TEST_F(WorkScreen, TheCommandServiceSwitchedOnItsPageServesTheHostPortUntilSwitc
   EXPECT_EQ(reply.rfind("S ", 0), 0U) << reply;
   EXPECT_NE(reply.find("100.00 g"), std::string::npos) << reply;
   EXPECT_TRUE(closed) << "the port still takes connections";
+}
+
+// The weighing options against the simulator: the first profile's weighing mode changed
+// on page 311 from the profile editor (page 306), confirmed down to the weighing options
+// (page 304) and saved there reaches the module as parameter 41001 (M01), since basic
+// weighing has that profile selected.
+class WeighingProfileWorkScreen : public AutomationWorkScreen {
+ protected:
+  void SetUp() override {
+    AutomationWorkScreen::SetUp();
+    if (HasFatalFailure()) return;
+    // The module offers all three weighing modes.
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("set_params", R"("values": [{"ident": 348, "hex": "0700"}])")));
+  }
+};
+
+TEST_F(WeighingProfileWorkScreen, TheFirstProfilesWeighingModeSavedOnTheWeighingOptionsReachesTheModule) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const auto param = [this](int ident) {
+    const std::string reply = sim.Call("get_param", "\"ident\": " + std::to_string(ident));
+    const auto at = reply.find("\"result\": \"");
+    return at == std::string::npos ? reply : reply.substr(at + 11, 2);
+  };
+  std::string before;
+  std::string after;
+  int mode = 1;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    before = param(41001);
+    mode = before == "01" ? 2 : 1;
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(304, true);
+      return true;
+    });
+    ASSERT_TRUE(OnPage(304)) << "the weighing options did not come";
+    ASSERT_TRUE(ClickTo(21, 0, 306)) << "the profile editor did not come";
+    ASSERT_TRUE(ClickTo(21, 4, 311)) << "the weighing mode page did not come";
+    ASSERT_TRUE(WaitUntil([mode] {
+      auto* modes = Shown<HMI::SCR_WeighingProfileWeighingModePresenter_C>();
+      if (modes == nullptr) return false;
+      modes->contentItemClicked(21, mode);
+      return modes->selected() == mode;
+    })) << "the weighing mode was not taken";
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(OnPage(306)) << "Confirm on 311 did not return to 306";
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(OnPage(304)) << "Confirm on 306 did not return to 304";
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    EXPECT_TRUE(OnPage(24)) << "saving the weighing options did not return to the work screen";
+    const std::string expected = "0" + std::to_string(mode);
+    EXPECT_TRUE(WaitUntil([&] { return param(41001) == expected; }, 30s)) << param(41001);
+    after = param(41001);
+  });
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after, "0" + std::to_string(mode));
 }
 
 }  // namespace

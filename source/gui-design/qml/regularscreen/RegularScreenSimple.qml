@@ -33,6 +33,7 @@ Rectangle {
             RegularScreenData.tabItem4Icon]
         tabBottomIcons: [RegularScreenData.tabItem1BottomIcon, RegularScreenData.tabItem2BottomIcon,
             RegularScreenData.tabItem3BottomIcon, RegularScreenData.tabItem4BottomIcon]
+        tabTextsOnIcon: ["", RegularScreenData.tabItem2TextOnIcon]
         selectedTab: RegularScreenData.tabIndex
         active: RegularScreenData.titleBarActive
         topIcon: RegularScreenData.titleBarTopIcon

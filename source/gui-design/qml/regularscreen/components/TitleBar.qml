@@ -10,6 +10,8 @@ Rectangle {
     property var tabTexts: []
     property var tabIcons: []
     property var tabBottomIcons: []
+    // A short text drawn on a tab's icon (a profile's tag), per tab; none by default.
+    property var tabTextsOnIcon: []
     // Tab texts longer than a tab's room wrap onto this many lines.
     property int tabTextLines: 1
     // The selected tab as a key, Regular_Tab1 (21) for the first.
@@ -85,6 +87,19 @@ Rectangle {
                         height: 32
                         visible: String(source) !== ""
                         source: tab.index < bar.tabIcons.length ? bar.tabIcons[tab.index] : ""
+
+                        Text {
+                            objectName: "tabTextOnIcon"
+                            anchors.centerIn: parent
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            color: "white"
+                            font.pixelSize: 12
+                            font.bold: true
+                            textFormat: Text.PlainText
+                            text: tab.index < bar.tabTextsOnIcon.length ? bar.tabTextsOnIcon[tab.index] : ""
+                        }
                     }
 
                     Text {

@@ -11,6 +11,8 @@ Rectangle {
     property string titleTopIcon: ""
     property string titleTopBottomIcon: ""
     property string contentTitleText: ""
+    // The room of the content title; a page with a title of its own over it sets it.
+    property int contentTitleHeight: page.contentTitleText === "" && !page.valueWarning ? 8 : 44
     property int actionTopType: 0
     property int actionCenterType: 0
     property int actionBottomType: 0
@@ -80,6 +82,7 @@ Rectangle {
             KeyBoardData.alphaKeyBoardTab3Icon, KeyBoardData.alphaKeyBoardTab4Icon]
         tabBottomIcons: [KeyBoardData.alphaKeyBoardTab1ModiferIcon, KeyBoardData.alphaKeyBoardTab2ModiferIcon,
             KeyBoardData.alphaKeyBoardTab3ModiferIcon, KeyBoardData.alphaKeyBoardTab4ModiferIcon]
+        tabTextsOnIcon: ["", KeyBoardData.alphaKeyBoardTab2TextOnIcon]
         selectedTab: KeyBoardData.alphaKeyBoardTabIndex
         active: KeyBoardData.alphaKeyBoardTabActive
         topIcon: page.titleTopIcon
@@ -102,7 +105,7 @@ Rectangle {
             objectName: "contentTitle"
             x: 16
             width: parent.width - 32 - (warning.visible ? warning.width + 8 : 0)
-            height: page.contentTitleText === "" && !page.valueWarning ? 8 : 44
+            height: page.contentTitleHeight
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             color: "#001366"
