@@ -8,7 +8,7 @@
 // [--series <application> <samples> [<position> [<tab>]]]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
-// [--links <network> <bluetooth>] [--usb-device <type>]:
+// [--links <network> <bluetooth>] [--usb-device <type>] [--maintenance <mode> <tool> <folders>]:
 // starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
@@ -39,7 +39,9 @@
 // records, opened from the top level and read into the history data handler, with a filter
 // by two user names, the details pages at entry n (--history), answers whether the
 // network and Bluetooth are there (--links 1 1) and plugs in a USB device of a type for
-// the add-device pages (--usb-device 5),
+// the add-device pages (--usb-device 5), answers the maintenance pages with an operating
+// mode, the service tool connected or not, a USB stick, the file share on and the backup
+// folders given ("|" between them, "-" for none) (--maintenance 2 1 'a|b'),
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -68,6 +70,7 @@
 #include "SampleAdjustment.h"
 #include "ScriptedDevices.h"
 #include "ScriptedHistory.h"
+#include "ScriptedMaintenance.h"
 #include "ScriptedSeries.h"
 #include "SeededSettings.h"
 #include "balance/applications/APP_StateData.h"
@@ -215,7 +218,8 @@ int Usage() {
                " [--scroll-end] [--series <application> <samples> [<position> [<tab>]]]"
                " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
                " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
-               " [--links <network> <bluetooth>] [--usb-device <type>]\n");
+               " [--links <network> <bluetooth>] [--usb-device <type>]"
+               " [--maintenance <mode> <tool> <folders>]\n");
   return 2;
 }
 
@@ -314,6 +318,9 @@ int main(int argc, char* argv[]) {
   // The device pages: network and Bluetooth answers and a plugged-in USB device type.
   int links[2] = {-1, 0};
   int usbDevice = 0;
+  int maintenanceMode = -1;
+  bool maintenanceTool = false;
+  std::vector<std::string> maintenanceFolders;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -421,6 +428,14 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(argv[i], "--usb-device") == 0 && i + 1 < argc) {
       usbDevice = std::atoi(argv[++i]);
       if (usbDevice < 1 || usbDevice > 5) return Usage();
+    } else if (std::strcmp(argv[i], "--maintenance") == 0 && i + 3 < argc) {
+      maintenanceMode = std::atoi(argv[++i]);
+      maintenanceTool = std::atoi(argv[++i]) != 0;
+      const QString folders = QString::fromLocal8Bit(argv[++i]);
+      if (folders != QStringLiteral("-")) {
+        for (const QString& folder : folders.split(QLatin1Char('|')))
+          maintenanceFolders.push_back(folder.toStdString());
+      }
     } else if (std::strcmp(argv[i], "--adjustment") == 0 && i + 1 < argc) {
       adjustment = Viewer::SampleAdjustment::Make(argv[++i]);
       if (adjustment == nullptr) return Usage();
@@ -451,6 +466,11 @@ int main(int argc, char* argv[]) {
   if (links[0] >= 0 || usbDevice > 0) {
     BalanceInterface::UI_InterfaceProvider_C::SetDeviceAccessForTest(
         new Viewer::ScriptedDevices(links[0] > 0, links[1] != 0, usbDevice));
+  }
+  if (maintenanceMode >= 0) {
+    BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new Viewer::MaintenanceBalance(maintenanceTool));
+    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(
+        new Viewer::MaintenanceSettings(static_cast<uint32_t>(maintenanceMode), maintenanceFolders));
   }
   if (usbDevice > 0) {
     HMI::SCR_DeviceDataHandler_C::Instance()->setIsUSBDevicePrompt(true);

@@ -132,6 +132,10 @@ list(APPEND GUI_ICONS busy_indicator_large_01_header_bright)
 list(APPEND GUI_ICONS printer_test_action_center_1 connection_large_header_bright)
 # The weighing profile list: the mark of a profile whose tag is off.
 list(APPEND GUI_ICONS profile_tag_outline_dot_header)
+# The maintenance menu and its pages.
+list(APPEND GUI_ICONS maintenance_header_dark import_export_header software_update_header service_header
+  service_OFF_header backup_header backup_header_dark restore_header restore_header_dark approved_mode_header
+  approved_mode_OFF_header approved_mode_header_dark file_header)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})

@@ -2386,6 +2386,44 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_BackupOngoingPresenter_C</name>
+    <message>
+        <source>Preparing backup data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup repair data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting backup data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_BackupRepairDataSelectStoragePresenter_C</name>
+    <message>
+        <source>Backup repair data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name and location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the files in this path and try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_BalanceMenuScreenPresenter_C</name>
     <message>
         <source>Balance menu</source>
@@ -4227,6 +4265,53 @@ ment</source>
     <name>HMI::SCR_MainUnitSettingPresenter_C</name>
     <message>
         <source>Main unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_MaintenancePresenter_C</name>
+    <message>
+        <source>Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approved mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save support file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level center adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup repair data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore repair data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service tool connection (Active)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service tool connection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7066,6 +7151,13 @@ ment</source>
     <name>LicensingInformationScreen</name>
     <message>
         <source>Licensing information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceTopLevelScreen</name>
+    <message>
+        <source>Service menu</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

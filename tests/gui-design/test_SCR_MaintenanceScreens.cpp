@@ -1,0 +1,769 @@
+// The maintenance screens through the screen manager and its QML root, against the
+// access doubles and the real user management on the sandbox's store: the menu (page
+// 362), the backup (365, 366) and the maintenance data handler's plain members; the
+// backup's free-space check against the real setting access on a scripted stick.
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QStringList>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GuiAccessDoubles.h"
+#include "GuiTestSupport.h"
+#include "ListItemRecordingContainer.h"
+#include "MaintenanceFakes.h"
+#include "RecordingRows.h"
+#include "UserScreensFixture.h"
+#include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "managers/GUI_ScreenManager.h"
+#include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/maintenance/SCR_BackupPresenters.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenancePresenter.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenanceStorage.h"
+#include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_MaintenanceSnapshot.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using HMI::SCR_BackupOngoingPresenter_C;
+using HMI::SCR_BackupRepairDataSelectStoragePresenter_C;
+using HMI::SCR_MaintenancePresenter_C;
+using Key = HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E;
+using Keys = std::vector<int>;
+using Strings = std::vector<std::string>;
+using Storage = BalanceBusiness::CFG_ImportExportStorageType_E;
+
+constexpr Key kConfirm = HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm;
+constexpr Key kCancel = HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Cancel;
+constexpr Key kTab1 = HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Tab1;
+
+HMI::SCR_MaintenanceDataHandler* Maintenance() { return HMI::SCR_MaintenanceDataHandler::Instance(); }
+HMI::SCR_MessagePresenter_C* Messages() { return HMI::SCR_MessagePresenter_C::Instance(); }
+HMI::SCR_RegularScreenDataHandler_C* Data() { return HMI::SCR_RegularScreenDataHandler_C::Instance(); }
+void Raise(uint32_t event) { BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event); }
+
+// A call of a job held until the test lets it go: the job's thread waits in Pass().
+class Gate {
+ public:
+  // On the job's thread: noted as reached, then waits (at most 30 s).
+  void Pass() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    ++m_reached;
+    m_changed.notify_all();
+    (void)m_changed.wait_for(lock, 30s, [this] { return m_open; });
+  }
+  void Open() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_open = true;
+    }
+    m_changed.notify_all();
+  }
+  // Pumps the GUI thread's events meanwhile: whether the job got there within 30 s.
+  bool WaitReached(int count = 1) {
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+      {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_reached >= count) return true;
+      }
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return false;
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  int m_reached{0};
+  bool m_open{false};
+};
+
+// Pumps events until the condition holds, at most 30 s.
+template <typename Condition>
+bool PumpUntil(Condition condition) {
+  QDeadlineTimer deadline(30000);
+  while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return condition();
+}
+
+Keys KeysOf(const QList<int>& list) { return Keys(list.begin(), list.end()); }
+QStringList Row(const QVariantList& model, int row) {
+  return model.size() > row ? model[row].toStringList() : QStringList{};
+}
+
+class MaintenanceMenu : public GuiTest::UserScreens {
+ protected:
+  void SetUp() override {
+    UserScreens::SetUp();
+    if (HasFatalFailure()) return;
+    doubles.settings.communicationActive = true;
+    doubles.settings.usbStorage = false;
+    doubles.balance.script.approved = false;
+    doubles.balance.script.recordMaintenance = true;
+    doubles.balance.script.recordAnswers = true;
+    HMI::SCR_SnapshotManager_C::Instance()->dropParameterSnapshotArray();
+  }
+  void TearDown() override {
+    Messages()->hideAll();
+    HMI::SCR_SnapshotManager_C::Instance()->dropParameterSnapshotArray();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+    UserScreens::TearDown();
+  }
+
+  SCR_MaintenancePresenter_C* Open() {
+    manager->showScreen(362, true);
+    GuiTest::Flush();
+    auto* menu = dynamic_cast<SCR_MaintenancePresenter_C*>(manager->getCurrentScreenPresenter());
+    EXPECT_NE(menu, nullptr) << "page " << manager->getCurrentScreenID();
+    return menu;
+  }
+  void Brackets(uint16_t brackets) {
+    doubles.balance.script.capture = GuiTest::RecordingBalanceAccess::Script::Capture{.brackets = brackets};
+  }
+  // The file-share switch of the host services.
+  void FileShare(bool on) {
+    std::vector<uint8_t> record(37, 0);
+    record[36] = on ? 1 : 0;
+    doubles.settings.items[50110] = record;
+  }
+};
+
+// Mode, service tool and rights decide the two lists; the three edge cases of the menu
+// are rows 2 to 4.
+TEST_F(MaintenanceMenu, ListsFollowModeServiceToolRightsAndCommunication) {
+  struct Case {
+    const char* name;
+    uint32_t mode;
+    bool pive;
+    bool communication;
+    GuiTest::RightBytes rights;  // with user management on; empty: every right
+    bool approved;
+    uint16_t brackets;
+    Keys main;
+    Keys service;
+    std::vector<int> serviceStates;
+    bool showService;
+  };
+  const GuiTest::RightBytes kAdjustOnly{{93, 0}, {94, 0}, {95, 0}, {96, 0}};
+  const std::vector<Case> cases = {
+      {"user mode, every right", 0, false, true, {}, false, 0, {0, 1, 2, 4, 8, 11}, {}, {}, false},
+      {"service mode without the tool", 2, false, true, {}, false, 0, {0, 1, 2}, {8, 7}, {0, 3}, true},
+      {"user mode with the tool", 0, true, true, {}, false, 1, {0, 1, 2}, {5, 6, 7}, {0, 0, 0}, true},
+      {"service mode with the tool, approved", 2, true, true, {}, true, 0, {0, 1, 2}, {8, 5, 6, 7}, {0, 0, 0, 0}, true},
+      {"communication off", 0, false, false, {}, false, 0, {2, 8, 11}, {}, {}, false},
+      {"only the adjustment right", 0, false, true, kAdjustOnly, false, 0, {8}, {}, {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    doubles.settings.operatingMode = c.mode;
+    doubles.balance.script.pive3 = c.pive;
+    doubles.settings.communicationActive = c.communication;
+    doubles.balance.script.approved = c.approved;
+    Brackets(c.brackets);
+    users->InitCurrentUser();
+    if (!c.rights.empty()) LogIn(true, c.rights);
+    auto* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(KeysOf(Maintenance()->keyId()), c.main);
+    EXPECT_EQ(KeysOf(Maintenance()->serviceKeyId()), c.service);
+    EXPECT_EQ(Maintenance()->showServiceItems(), c.showService);
+    std::vector<int> states;
+    for (const QString& state : Row(Maintenance()->serviceDataModel(), 2)) states.push_back(state.toInt());
+    EXPECT_EQ(states, c.serviceStates);
+    EXPECT_EQ(Row(Maintenance()->dataModel(), 0).size(), static_cast<qsizetype>(c.main.size()));
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+TEST_F(MaintenanceMenu, ApprovedModeIconFollowsTheMode) {
+  doubles.balance.script.pive3 = true;
+  doubles.balance.script.approved = true;
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(Row(Maintenance()->serviceDataModel(), 0).last(), "qrc:///icons/approved_mode_header");
+  manager->showScreen(24, true);
+  GuiTest::Flush();
+  doubles.balance.script.approved = false;
+  Brackets(2);
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(Row(Maintenance()->serviceDataModel(), 0).last(), "qrc:///icons/approved_mode_OFF_header");
+  EXPECT_EQ(Row(Maintenance()->serviceDataModel(), 2).last(), "0");
+}
+
+TEST_F(MaintenanceMenu, ServiceToolChannelToggleSwitchesAndChangesTheText) {
+  auto* menu = Open();
+  ASSERT_NE(menu, nullptr);
+  const auto text = [] { return Row(Maintenance()->dataModel(), 1).last(); };
+  const auto icon = [] { return Row(Maintenance()->dataModel(), 0).last(); };
+  EXPECT_EQ(text(), "Service tool connection");
+  EXPECT_EQ(icon(), "qrc:///icons/service_OFF_header");
+  menu->contentItemClicked(0, SCR_MaintenancePresenter_C::kServiceTool);
+  EXPECT_EQ(text(), "Service tool connection (Active)");
+  EXPECT_EQ(icon(), "qrc:///icons/service_header");
+  menu->contentItemClicked(0, SCR_MaintenancePresenter_C::kServiceTool);
+  EXPECT_EQ(text(), "Service tool connection");
+  EXPECT_EQ(calls.Starting("EnablePiveConnectionChannel").size(), 1u);
+  EXPECT_EQ(calls.Starting("DisablePiveConnectionChannel").size(), 1u);
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
+}
+
+TEST_F(MaintenanceMenu, RebuildingUnchangedListsSignalsNothing) {
+  auto* menu = Open();
+  ASSERT_NE(menu, nullptr);
+  QSignalSpy model(Maintenance(), &HMI::SCR_MaintenanceDataHandler::dataModelChanged);
+  QSignalSpy keys(Maintenance(), &HMI::SCR_MaintenanceDataHandler::keyIdChanged);
+  QSignalSpy service(Maintenance(), &HMI::SCR_MaintenanceDataHandler::showServiceItemsChanged);
+  menu->setMaintenanceContentItems();
+  EXPECT_EQ(model.count(), 0);
+  EXPECT_EQ(keys.count(), 0);
+  EXPECT_EQ(service.count(), 0);
+}
+
+// Only a key id the lists offer active acts; 12 opens nothing although page 480 exists,
+// and an inactive approved mode refuses the click.
+TEST_F(MaintenanceMenu, KeyIdsNotOfferedActiveDoNothing) {
+  doubles.settings.usbStorage = true;
+  auto* menu = Open();
+  ASSERT_NE(menu, nullptr);
+  for (const int key : {3, 5, 6, 7, 9, 10, 12, 99, -1}) {
+    SCOPED_TRACE(key);
+    menu->contentItemClicked(0, key);
+    GuiTest::Flush();
+    EXPECT_EQ(manager->getCurrentScreenID(), 362);
+    EXPECT_FALSE(Messages()->isVisible());
+  }
+  manager->showScreen(24, true);
+  GuiTest::Flush();
+  doubles.settings.operatingMode = 2;  // approved mode offered, but greyed out
+  menu = Open();
+  ASSERT_NE(menu, nullptr);
+  menu->contentItemClicked(0, SCR_MaintenancePresenter_C::kApprovedMode);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
+  Brackets(1);  // no longer greyed out: the click now acts
+  menu->contentItemClicked(0, SCR_MaintenancePresenter_C::kApprovedMode);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 371);
+}
+
+// The rights of the moment of the click count, not those the menu was built with.
+TEST_F(MaintenanceMenu, ARightWithdrawnAfterBuildingRefusesTheItem) {
+  doubles.settings.usbStorage = true;
+  LogIn(true, {});
+  auto* menu = Open();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(KeysOf(Maintenance()->keyId()).front(), 0);
+  LogIn(true, {{93, 0}, {94, 0}, {95, 0}, {96, 0}});
+  menu->contentItemClicked(0, SCR_MaintenancePresenter_C::kImportExport);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
+}
+
+TEST_F(MaintenanceMenu, StorageJobsWithoutStickOrShareShowTheNoStorageMessage) {
+  doubles.balance.script.pive3 = true;
+  FileShare(false);
+  for (const int key : {SCR_MaintenancePresenter_C::kBackup, SCR_MaintenancePresenter_C::kRestore,
+                        SCR_MaintenancePresenter_C::kImportExport}) {
+    SCOPED_TRACE(key);
+    auto* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    menu->contentItemClicked(0, key);
+    GuiTest::Flush();
+    EXPECT_EQ(manager->getCurrentScreenID(), 362);
+    EXPECT_EQ(Messages()->getMsgScreenSerialNumber(), 81);
+    Messages()->hideAll();
+  }
+  // The share alone is storage enough for the backup.
+  FileShare(true);
+  auto* menu = Open();
+  ASSERT_NE(menu, nullptr);
+  menu->contentItemClicked(0, SCR_MaintenancePresenter_C::kBackup);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 365);
+}
+
+TEST_F(MaintenanceMenu, SoftwareUpdateWithOnlyTheShareShowsTheUsbWarning) {
+  FileShare(true);
+  auto* menu = Open();
+  ASSERT_NE(menu, nullptr);
+  menu->contentItemClicked(0, SCR_MaintenancePresenter_C::kSoftwareUpdate);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
+  EXPECT_EQ(Messages()->getMsgScreenSerialNumber(), 165);
+}
+
+TEST_F(MaintenanceMenu, BackAndOkLeaveTheMenu) {
+  for (const auto key : {HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back,
+                         HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    ASSERT_NE(Open(), nullptr);
+    Press(key);
+    EXPECT_EQ(manager->getCurrentScreenID(), 24);
+  }
+}
+
+// ---------------------------------------------------------------- backup
+
+// The clock of the names: 7 March 2026, 09:15:02.
+BalanceInterface::SystemDateTime_ST Moment() {
+  BalanceInterface::SystemDateTime_ST now{};
+  now.clock.date = {7, 3, 2026};
+  now.clock.time.hour = 9;
+  now.clock.time.minute = 15;
+  now.clock.time.second = 2;
+  return now;
+}
+
+TEST_F(MaintenanceMenu, BackupNamesLeaveOutEmptyPartsAndKeepLettersAndDigits) {
+  struct Row {
+    const char* serial;
+    const char* type;
+    const char* folder;
+    const char* file;
+  };
+  const Row rows[] = {
+      {"B 123-45", "XS-205/DU", "B12345_XS205DU_2026-03-07T091502", "B12345_2026-03-07T091502.vke"},
+      {"B 123-45", "", "B12345_2026-03-07T091502", "B12345_2026-03-07T091502.vke"},
+      {"", "XS-205/DU", "XS205DU_2026-03-07T091502", "2026-03-07T091502.vke"},
+      {"", "", "2026-03-07T091502", "2026-03-07T091502.vke"},
+      // Nothing left of it after the cleaning: as if empty.
+      {"-/ ", "", "2026-03-07T091502", "2026-03-07T091502.vke"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.serial) + "|" + row.type);
+    const HMI::SCR_BackupNames_ST names = HMI::SCR_MakeBackupNames(doubles.settings, row.serial, row.type, Moment());
+    EXPECT_EQ(names.folder, row.folder);
+    EXPECT_EQ(names.file, row.file);
+  }
+}
+
+// The setting access whose time texts cannot be made: the names come out empty.
+class NoTimeText final : public BalanceInterface::IMP_SettingAccess_C {
+ public:
+  bool FormatFullTimeString(std::string& out, const Utilities::SYS_Time_ST&) override {
+    out = "09";
+    return false;
+  }
+  bool isExistUSBStorage() override { return true; }
+};
+
+class BackupPages : public MaintenanceMenu {
+ protected:
+  void SetUp() override {
+    MaintenanceMenu::SetUp();
+    if (HasFatalFailure()) return;
+    doubles.balance.script.pive3 = true;
+    doubles.settings.usbStorage = true;
+    doubles.settings.maintenance = GuiTest::ScriptedSettingAccess::Maintenance{};
+    FileShare(false);
+  }
+  void TearDown() override {
+    gate->Open();
+    MaintenanceMenu::TearDown();
+  }
+  // Page 365 from the menu, its rows built into the recording container.
+  SCR_BackupRepairDataSelectStoragePresenter_C* Open365() {
+    auto* menu = Open();
+    if (menu == nullptr) return nullptr;
+    menu->contentItemClicked(0, SCR_MaintenancePresenter_C::kBackup);
+    GuiTest::Flush();
+    auto* page = dynamic_cast<SCR_BackupRepairDataSelectStoragePresenter_C*>(manager->getCurrentScreenPresenter());
+    EXPECT_NE(page, nullptr) << "page " << manager->getCurrentScreenID();
+    Build();
+    return page;
+  }
+  Strings Build() {
+    list.calls.clear();
+    if (auto* page = dynamic_cast<HMI::SCR_RegularBasePresenter_C*>(manager->getCurrentScreenPresenter()))
+      page->createContentItems(&list, kTab1);
+    return Radios();
+  }
+  // The storage rows: "index selected".
+  Strings Radios() const {
+    Strings radios;
+    for (const auto& call : list.calls) {
+      if (call.function == QLatin1String("destroyItems") || call.function == QLatin1String("removeAllItems"))
+        radios.clear();
+      if (call.function != QLatin1String("createLeftIconValueRightRadioNewItem")) continue;
+      radios.push_back(call.arguments[0].toString().toStdString() + " " +
+                       (call.arguments[3].toBool() ? "selected" : "-"));
+    }
+    return radios;
+  }
+  // Page 366 from 365 on the storage, its job held in the backup call.
+  SCR_BackupOngoingPresenter_C* Open366(Storage storage) {
+    doubles.settings.maintenance->backup = [held = gate](Storage, const std::string&, const std::string&) {
+      held->Pass();
+      return 0;
+    };
+    if (storage == BalanceBusiness::CFG_STORAGE_FILE_SHARE) FileShare(true);
+    auto* page = Open365();
+    if (page == nullptr) return nullptr;
+    if (storage != page->selection()) Data()->contentItemClicked(storage);
+    Press(kConfirm);
+    auto* busy = dynamic_cast<SCR_BackupOngoingPresenter_C*>(manager->getCurrentScreenPresenter());
+    EXPECT_NE(busy, nullptr) << "page " << manager->getCurrentScreenID();
+    EXPECT_TRUE(gate->WaitReached());
+    return busy;
+  }
+
+  GuiTest::RecordingContainer list;
+  std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+};
+
+TEST_F(BackupPages, StorageRowsFollowStickShareAndTheSnapshot) {
+  struct Row {
+    const char* name;
+    bool stick;
+    bool share;
+    int chosen;  // clicked before the rows are made again; -1 none
+    Strings radios;
+  };
+  const Row rows[] = {
+      {"stick and share", true, true, -1, {"0 selected", "1 -"}},
+      {"stick and share, the share chosen", true, true, 1, {"0 -", "1 selected"}},
+      {"stick, share off", true, false, -1, {"0 selected"}},
+      {"no stick, share off", false, false, -1, {"1 selected"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    doubles.settings.usbStorage = true;  // the menu opens the page
+    FileShare(row.share);
+    auto* page = Open365();
+    ASSERT_NE(page, nullptr);
+    doubles.settings.usbStorage = row.stick;
+    Build();
+    if (row.chosen >= 0) {
+      Data()->contentItemClicked(row.chosen);
+      // Back from a message: the snapshot's choice is shown again.
+      manager->showScreen(365, false);
+      GuiTest::Flush();
+      Build();
+    }
+    EXPECT_EQ(Radios(), row.radios);
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+TEST_F(BackupPages, ThePanelShowsTheFolderAndItsLocation) {
+  ASSERT_NE(Open365(), nullptr);
+  const std::string folder = Maintenance()->getBackupRestoreFolderName();
+  EXPECT_FALSE(folder.empty());
+  bool shown = false;
+  for (const auto& line : GuiTest::Rows(list)) {
+    if (line.rfind("createPanelCenterSecondaryText", 0) == 0)
+      shown = line.find(folder + "\r\n\\QUORBEL PRALDE\\Backup") != std::string::npos;
+  }
+  EXPECT_TRUE(shown) << testing::PrintToString(GuiTest::Rows(list));
+  EXPECT_TRUE(Data()->saveButtonActive());
+}
+
+// A name that cannot be made disables the Backup button, and the key refuses it too.
+TEST_F(BackupPages, AnEmptyFolderNameRefusesTheBackup) {
+  NoTimeText noTime;
+  BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&noTime);
+  auto* page = Open365();
+  BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&doubles.settings);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->folderName().empty());
+  EXPECT_FALSE(Data()->saveButtonActive());
+  bool asked = false;
+  for (const auto& line : GuiTest::Rows(list))
+    asked = asked || line.find("Clear the files in this path and try again!") != std::string::npos;
+  EXPECT_TRUE(asked);
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 365);
+  manager->showScreen(24, true);  // before noTime goes
+  GuiTest::Flush();
+}
+
+TEST_F(BackupPages, BackupKeyRechecksTheStickAndTheServiceTool) {
+  ASSERT_NE(Open365(), nullptr);
+  doubles.settings.usbStorage = false;  // pulled after the rows were made
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 365);
+  EXPECT_EQ(Messages()->getMsgScreenSerialNumber(), 81);
+  Messages()->hideAll();
+  doubles.settings.usbStorage = true;
+  doubles.balance.script.pive3 = false;  // the tool went away
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 365);
+  EXPECT_FALSE(Messages()->isVisible());
+  doubles.balance.script.pive3 = true;
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 366);
+}
+
+TEST_F(BackupPages, PluggingAStickRebuildsTheRowsOnlyWithTheShareOn) {
+  FileShare(true);
+  ASSERT_NE(Open365(), nullptr);
+  ASSERT_EQ(Radios(), (Strings{"0 selected", "1 -"}));
+  doubles.settings.usbStorage = false;
+  manager->getCurrentScreenPresenter()->handleBalanceEvent(658);
+  EXPECT_TRUE(PumpUntil([&] { return Radios() == Strings{"1 selected"}; }));
+  manager->showScreen(24, true);
+  GuiTest::Flush();
+  FileShare(false);
+  doubles.settings.usbStorage = true;
+  ASSERT_NE(Open365(), nullptr);
+  const size_t before = list.calls.size();
+  doubles.settings.usbStorage = false;
+  manager->getCurrentScreenPresenter()->handleBalanceEvent(658);
+  QDeadlineTimer wait(400);
+  while (!wait.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(list.calls.size(), before);
+}
+
+// The job's checks, in order, by storage, on the record the page copied.
+TEST_F(BackupPages, TheJobChecksTheStorageBeforeTheBackup) {
+  struct Row {
+    const char* name;
+    Storage storage;
+    bool writeProtected;
+    bool enough;
+    bool share;
+    Strings calls;
+  };
+  const Row rows[] = {
+      {"stick",
+       BalanceBusiness::CFG_STORAGE_USB,
+       false,
+       true,
+       true,
+       {"USBStorageWriteProtected", "haveEnoughFreeMemory 400", "backupRepairDataToFile 0 F F.vke"}},
+      {"write-protected stick", BalanceBusiness::CFG_STORAGE_USB, true, true, true, {"USBStorageWriteProtected"}},
+      {"full stick",
+       BalanceBusiness::CFG_STORAGE_USB,
+       false,
+       false,
+       true,
+       {"USBStorageWriteProtected", "haveEnoughFreeMemory 400"}},
+      {"share",
+       BalanceBusiness::CFG_STORAGE_FILE_SHARE,
+       false,
+       true,
+       true,
+       {"verifyFileServerIsAvailable 1 1 1", "backupRepairDataToFile 1 F F.vke"}},
+      {"share not there",
+       BalanceBusiness::CFG_STORAGE_FILE_SHARE,
+       false,
+       true,
+       false,
+       {"verifyFileServerIsAvailable 1 1 1"}},
+      {"unknown storage", static_cast<Storage>(3), false, true, true, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    calls.Clear();
+    auto& script = *doubles.settings.maintenance;
+    script.writeProtected = row.writeProtected;
+    script.enoughFree = [&row](unsigned long long) { return row.enough; };
+    script.verifyShare = [&row](bool, bool, bool) { return row.share; };
+    SCR_BackupOngoingPresenter_C::backupSettings(doubles.settings, {row.storage, "F", "F.vke"});
+    EXPECT_EQ(calls.StartingWithAny({"USBStorage", "haveEnough", "verifyFile", "backupRepair"}), row.calls);
+  }
+}
+
+TEST_F(BackupPages, BusyPageFollowsTheJobsEvents) {
+  struct Row {
+    const char* name;
+    uint32_t event;
+    Storage storage;
+    bool confirmedCancel;
+    int page;
+    const char* message;  // the message operation with its arguments; "" none
+    bool done;
+  };
+  constexpr Storage kUsb = BalanceBusiness::CFG_STORAGE_USB;
+  constexpr Storage kShare = BalanceBusiness::CFG_STORAGE_FILE_SHARE;
+  const Row rows[] = {
+      {"writing", 90, kUsb, false, 366, "", false},
+      {"finished", 93, kUsb, false, 362, "", true},
+      {"write-protected", 101, kUsb, false, 366, "showBackupWriteProtectedMessageScreen 0", true},
+      {"failed on the share", 102, kShare, false, 366, "showBackupGenericProblemMessegeScreen 1", true},
+      {"stick full", 104, kUsb, false, 366, "showBackupNotEnoughFreeMemoryMessageScreen", true},
+      {"share lost", 106, kShare, false, 366, "showFileServerVerifyProblemMessageScreen 4", true},
+      {"share lost after a confirmed cancel", 107, kShare, true, 362, "", true},
+      {"stick pulled", 658, kUsb, false, 362, "", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* busy = Open366(row.storage);
+    ASSERT_NE(busy, nullptr);
+    ASSERT_EQ(busy->job().storage, row.storage);
+    QSignalSpy done(busy, &SCR_BackupOngoingPresenter_C::BackupIndicateDoneChanged);
+    Maintenance()->setConfirmToDiscardChanges(row.confirmedCancel);
+    calls.Clear();
+    busy->handleBalanceEvent(row.event);
+    // A page that leaves waits for its job, held in the call until now.
+    if (row.page != 366) gate->Open();
+    GuiTest::Flush();
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    const Strings messages = calls.Starting("SCR_MessagePresenter_C::show");
+    if (std::string(row.message).empty()) {
+      EXPECT_TRUE(messages.empty()) << messages.front();
+    } else {
+      EXPECT_EQ(messages, Strings{std::string("SCR_MessagePresenter_C::") + row.message});
+    }
+    if (row.page == 366) {
+      EXPECT_EQ(busy->BackupIndicateDone(), row.done);
+      if (row.event == 90) EXPECT_EQ(busy->BackupIndicateText(), "Exporting backup data, please wait...");
+    }
+    if (row.confirmedCancel) EXPECT_FALSE(calls.Starting("stopVerifyFileServer").empty());
+    Messages()->hideAll();
+    gate->Open();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+    gate = std::make_shared<Gate>();
+  }
+}
+
+TEST_F(BackupPages, StickAddedHidesTheNoStorageMessageAndStays) {
+  auto* busy = Open366(BalanceBusiness::CFG_STORAGE_USB);
+  ASSERT_NE(busy, nullptr);
+  Messages()->showNoStorageSeviceFoundMessageScreen(1);
+  ASSERT_EQ(Messages()->getMsgScreenSerialNumber(), 81);
+  busy->handleBalanceEvent(89);
+  GuiTest::Flush();
+  EXPECT_FALSE(Messages()->isVisible());
+  EXPECT_EQ(manager->getCurrentScreenID(), 366);
+  EXPECT_FALSE(busy->BackupIndicateDone());
+}
+
+// A job that ends without 93 or a failure event is not done: the problem message.
+TEST_F(BackupPages, AJobEndingWithoutItsFinalEventShowsTheProblem) {
+  doubles.settings.maintenance->backup = [](Storage, const std::string&, const std::string&) { return 1; };
+  auto* page = Open365();
+  ASSERT_NE(page, nullptr);
+  Press(kConfirm);
+  auto* busy = dynamic_cast<SCR_BackupOngoingPresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(busy, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return busy->BackupIndicateDone(); }));
+  EXPECT_EQ(manager->getCurrentScreenID(), 366);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showBackupGenericProblemMessegeScreen"),
+            Strings{"SCR_MessagePresenter_C::showBackupGenericProblemMessegeScreen 0"});
+}
+
+TEST_F(BackupPages, CancelDuringTheShareVerificationShowsTheMenuAndStopsIt) {
+  std::atomic<bool> verifyReturned{false};
+  auto& script = *doubles.settings.maintenance;
+  script.verifyShare = [&](bool, bool, bool) {
+    gate->Pass();  // until stopped
+    verifyReturned = true;
+    return false;
+  };
+  script.stopVerify = [&] { gate->Open(); };
+  FileShare(true);
+  auto* page = Open365();
+  ASSERT_NE(page, nullptr);
+  Data()->contentItemClicked(BalanceBusiness::CFG_STORAGE_FILE_SHARE);
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 366);
+  ASSERT_TRUE(gate->WaitReached());
+  Press(kCancel);
+  ASSERT_EQ(Messages()->getMsgScreenSerialNumber(), 137);
+  manager->onMessageScreenKeyPress(HMI::GUI_QMLDefinitions_C::QML_MessageKey_E_Confirm);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
+  EXPECT_TRUE(verifyReturned.load());  // the page waited for its worker
+  EXPECT_FALSE(calls.Starting("stopVerifyFileServer").empty());
+  EXPECT_TRUE(calls.Starting("backupRepairDataToFile").empty());
+  EXPECT_FALSE(Maintenance()->confirmToDiscardChanges());
+}
+
+// Leaving page 366 while the business call blocks waits for it; the event it raises on
+// its way out reaches the next backup page before that page's job starts, and is not
+// taken for that job's end.
+TEST_F(BackupPages, LeavingWaitsForTheBlockedCallAndItsLateEventIsNotTheNextJobs) {
+  std::atomic<bool> returned{false};
+  doubles.settings.maintenance->backup = [&](Storage, const std::string&, const std::string&) {
+    gate->Pass();
+    Raise(93);
+    returned = true;
+    return 0;
+  };
+  ASSERT_NE(Open365(), nullptr);
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 366);
+  ASSERT_TRUE(gate->WaitReached());
+  std::thread opener([held = gate] {
+    std::this_thread::sleep_for(200ms);
+    held->Open();
+  });
+  manager->showScreen(362, true);
+  GuiTest::Flush();  // the page goes: it waits for the call
+  EXPECT_TRUE(returned.load());
+  opener.join();
+
+  Gate second;
+  doubles.settings.maintenance->backup = [&](Storage, const std::string&, const std::string&) {
+    second.Pass();
+    return 0;
+  };
+  auto* menu = dynamic_cast<SCR_MaintenancePresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(menu, nullptr);
+  menu->contentItemClicked(0, SCR_MaintenancePresenter_C::kBackup);
+  GuiTest::Flush();
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 366);
+  auto* busy = dynamic_cast<SCR_BackupOngoingPresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_TRUE(second.WaitReached());  // the late 93 has been delivered by now
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 366);
+  EXPECT_FALSE(busy->BackupIndicateDone());
+  second.Open();
+  manager->showScreen(24, true);
+  GuiTest::Flush();
+}
+
+// The free-space check of the real setting access on a scripted stick: exactly 400 MiB
+// free refuses the backup, one byte more lets it run.
+TEST_F(BackupPages, FourHundredMiBFreeRefusesOneByteMoreAllows) {
+  class Probe final : public BalanceInterface::IMP_SettingAccess_C {
+   public:
+    int backupRepairDataToFile(Storage, const std::string&, const std::string&) override {
+      ++backups;
+      return 0;
+    }
+    int backups{0};
+  };
+  constexpr unsigned long long kMiB = 1ULL << 20;
+  for (const unsigned long long free : {400 * kMiB, 400 * kMiB + 1}) {
+    SCOPED_TRACE(free);
+    MaintenanceTest::CallLog log;
+    MaintenanceTest::FakeDevices devices(log);
+    devices.totalBytes = 8ULL << 30;
+    devices.availableBytes = free;
+    Probe access;
+    access.SetStorageDevices(&devices);
+    SCR_BackupOngoingPresenter_C::backupSettings(access, {BalanceBusiness::CFG_STORAGE_USB, "F", "F.vke"});
+    EXPECT_EQ(access.backups, free > 400 * kMiB ? 1 : 0);
+    access.SetStorageDevices(nullptr);
+  }
+}
+
+TEST(MaintenanceDataHandler, BackupAndImportExportFileNamesAreOneMember) {
+  auto* data = Maintenance();
+  data->setImportExportFileName("export.vke");
+  data->setBackupRestoreFileName("backup.vke");
+  EXPECT_EQ(data->getImportExportFileName(), "backup.vke");
+  data->setImportExportFileName("export.vke");
+  EXPECT_EQ(data->getBackupRestoreFileName(), "export.vke");
+}
+
+}  // namespace
