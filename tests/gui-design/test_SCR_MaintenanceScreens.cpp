@@ -1,7 +1,7 @@
 // The maintenance screens through the screen manager and its QML root, against the
 // access doubles and the real user management on the sandbox's store: the menu (page
-// 362), the backup (365, 366) and the maintenance data handler's plain members; the
-// backup's free-space check against the real setting access on a scripted stick.
+// 362), the backup (365, 366), the restore (468, 503, 368, 369, 370) and the maintenance data handler's plain members;
+// the backup's free-space check against the real setting access on a scripted stick.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,7 @@
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenancePresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceStorage.h"
+#include "screens/settingscreens/maintenance/SCR_RestorePresenters.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_MaintenanceSnapshot.h"
 
@@ -755,6 +756,363 @@ TEST_F(BackupPages, FourHundredMiBFreeRefusesOneByteMoreAllows) {
     EXPECT_EQ(access.backups, free > 400 * kMiB ? 1 : 0);
     access.SetStorageDevices(nullptr);
   }
+}
+
+// ---------------------------------------------------------------- restore
+
+using HMI::SCR_RestoreFileSelectionPresenter_C;
+using HMI::SCR_RestoreOngoingPresenter_C;
+
+class RestorePages : public BackupPages {
+ protected:
+  void SetUp() override {
+    BackupPages::SetUp();
+    if (HasFatalFailure()) return;
+    Maintenance()->setFileIndex(0);
+  }
+  void TearDown() override {
+    HMI::SCR_RestoreOngoingPresenter_C::SetTimeoutMsForTest(0);
+    BackupPages::TearDown();
+  }
+  void Folders(Strings folders) { doubles.settings.maintenance->folders = std::move(folders); }
+  // Page 468 from the menu.
+  bool Open468() {
+    auto* menu = Open();
+    if (menu == nullptr) return false;
+    menu->contentItemClicked(0, SCR_MaintenancePresenter_C::kRestore);
+    GuiTest::Flush();
+    Build();
+    return manager->getCurrentScreenID() == 468;
+  }
+  // Page 368 through 468's Next on the stick, its rows built.
+  SCR_RestoreFileSelectionPresenter_C* Open368() {
+    if (!Open468()) return nullptr;
+    Press(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Green_Next);
+    auto* page = dynamic_cast<SCR_RestoreFileSelectionPresenter_C*>(manager->getCurrentScreenPresenter());
+    EXPECT_NE(page, nullptr) << "page " << manager->getCurrentScreenID();
+    Build();
+    return page;
+  }
+  // The folder rows: "name" or "name selected".
+  Strings FolderRows() const {
+    Strings rows;
+    for (const auto& call : list.calls) {
+      if (call.function == QLatin1String("removeAllItems")) rows.clear();
+      if (call.function != QLatin1String("createLeftIconValueRightRadioNewItem")) continue;
+      rows.push_back(call.arguments[2].toString().toStdString() + (call.arguments[3].toBool() ? " selected" : ""));
+    }
+    return rows;
+  }
+};
+
+TEST_F(RestorePages, TwoBackupsOfOneBalanceListTheLaterFirstWhateverTheCase) {
+  Folders({"b12345_XS_2026-03-07T091502", "B12345_XS_2026-11-01T080000", "B12345_XS_2026-03-07T101502"});
+  auto* page = Open368();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(FolderRows(), (Strings{"B12345_XS_2026-11-01T080000 selected", "B12345_XS_2026-03-07T101502",
+                                   "b12345_XS_2026-03-07T091502"}));
+  EXPECT_TRUE(Data()->saveButtonActive());
+}
+
+TEST_F(RestorePages, AStorageWithoutBackupsShowsTheThreeLinesAndNoRestore) {
+  Folders({});
+  auto* page = Open368();
+  ASSERT_NE(page, nullptr);
+  const Strings rows = GuiTest::Rows(list);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[1], "createPureHeadlineTextItem|No restore folders available.");
+  EXPECT_EQ(rows[2].rfind("createMultiLinePureTextItem|Check storage and folder location.", 0), 0u);
+  EXPECT_EQ(rows[3].rfind("createMultiLinePureTextItem|(\\QUORBEL PRALDE\\Backup)", 0), 0u);
+  EXPECT_FALSE(Data()->saveButtonActive());
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 368);
+  EXPECT_TRUE(calls.Starting("getRestoreFileInfo").empty());
+  EXPECT_FALSE(Messages()->isVisible());
+}
+
+// Folder names from the stick are outside input: only one printable path component is
+// listed, and at most 256 of them.
+TEST_F(RestorePages, OnlyPlainFolderNamesAreListedAndAtMost256) {
+  Folders({"..", "a/b", std::string("x\x01y"), "", "ok_2026-01-01T000000"});
+  ASSERT_NE(Open368(), nullptr);
+  EXPECT_EQ(FolderRows(), Strings{"ok_2026-01-01T000000 selected"});
+  manager->showScreen(24, true);
+  GuiTest::Flush();
+  Strings many;
+  for (int i = 0; i < 300; ++i) many.push_back("F" + std::to_string(1000 + i));
+  Folders(many);
+  auto* page = Open368();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(FolderRows().size(), 256u);
+  EXPECT_EQ(FolderRows().front(), "F1299 selected");  // the newest 256
+  EXPECT_EQ(FolderRows().back(), "F1044");
+  // The last row is chosen and passes the check.
+  Data()->contentItemClicked(255);
+  Press(kConfirm);
+  EXPECT_EQ(calls.Starting("getRestoreFileInfo"), Strings{"getRestoreFileInfo 0 F1044"});
+  EXPECT_TRUE(WaitForPage(370));
+  EXPECT_EQ(calls.Starting("restoreRepairDataFromFile"), Strings{"restoreRepairDataFromFile 0 F1044"});
+}
+
+TEST_F(RestorePages, ARememberedIndexEqualToTheListSizeSelectsTheFirst) {
+  Folders({"A1", "A2"});
+  Maintenance()->setFileIndex(2);
+  ASSERT_NE(Open368(), nullptr);
+  EXPECT_EQ(FolderRows(), (Strings{"A2 selected", "A1"}));
+  manager->showScreen(24, true);
+  GuiTest::Flush();
+  Maintenance()->setFileIndex(3);  // beyond: nothing selected, and Restore finds no folder
+  ASSERT_NE(Open368(), nullptr);
+  EXPECT_EQ(FolderRows(), (Strings{"A2", "A1"}));
+  Press(kConfirm);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showRestoreGenericProblemMessageScreen").size(), 1u);
+}
+
+TEST_F(RestorePages, AFolderRemovedBeforeRestoreGivesTheGenericProblem) {
+  Folders({"A1", "A2"});
+  ASSERT_NE(Open368(), nullptr);
+  Folders({"A1"});  // A2, the selected one, is gone
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 368);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showRestoreGenericProblemMessageScreen").size(), 1u);
+  EXPECT_TRUE(calls.Starting("getRestoreFileInfo").empty());
+}
+
+TEST_F(RestorePages, TheFolderCheckFlagsChooseTheMessageOrTheRestore) {
+  using Info = BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST;
+  struct Row {
+    const char* name;
+    bool Info::*cleared;  // null: none
+    const char* message;  // "" for page 369
+  };
+  const Row rows[] = {
+      {"unreadable (7)", &Info::isReadable, "showRestoreFileCannotReadMessageScreen"},
+      {"not suited (6)", &Info::isSuited, "showRestoreFileNotSuitedMessageScreen"},
+      {"another balance (0)", &Info::isSameBalance, "showRestoreFileNotSuitedMessageScreen"},
+      {"another software version (1)", &Info::isSameSoftwareVersion, "showRestoreFilePartiallySuitedMessageScreen 2"},
+      {"no quality settings (5)", &Info::hasQualitySettings, ""},
+      {"all true", nullptr, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Folders({"A1"});
+    Info info{true, true, true, true, true, true, true, true};
+    if (row.cleared != nullptr) info.*row.cleared = false;
+    doubles.settings.maintenance->info = info;
+    doubles.settings.maintenance->restore = [held = gate](Storage, const std::string&) {
+      held->Pass();
+      return 0;
+    };
+    ASSERT_NE(Open368(), nullptr);
+    calls.Clear();
+    Press(kConfirm);
+    EXPECT_EQ(calls.Starting("getRestoreFileInfo"), Strings{"getRestoreFileInfo 0 A1"});
+    const Strings messages = calls.Starting("SCR_MessagePresenter_C::show");
+    if (std::string(row.message).empty()) {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_EQ(manager->getCurrentScreenID(), 369);
+    } else {
+      EXPECT_EQ(messages, Strings{std::string("SCR_MessagePresenter_C::") + row.message});
+      EXPECT_EQ(manager->getCurrentScreenID(), 368);
+    }
+    Messages()->hideAll();
+    gate->Open();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+    gate = std::make_shared<Gate>();
+  }
+}
+
+TEST_F(RestorePages, StoragePageNextGoesByTheChosenStorage) {
+  FileShare(true);
+  ASSERT_TRUE(Open468());
+  calls.Clear();
+  Press(kCancel);
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
+  EXPECT_EQ(calls.Starting("EnableLeaveSoftwareAndBackUp").size(), 1u);
+  ASSERT_TRUE(Open468());
+  doubles.balance.script.pive3 = false;  // the menu's condition no longer holds
+  Press(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Green_Next);
+  EXPECT_EQ(manager->getCurrentScreenID(), 468);
+  doubles.balance.script.pive3 = true;
+  doubles.settings.usbStorage = false;  // the stick pulled after the rows were made
+  Press(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Green_Next);
+  EXPECT_EQ(Messages()->getMsgScreenSerialNumber(), 81);
+  Messages()->hideAll();
+  Data()->contentItemClicked(BalanceBusiness::CFG_STORAGE_FILE_SHARE);
+  doubles.settings.maintenance->verifyShare = [](bool, bool, bool) { return false; };  // until cancelled
+  Press(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Green_Next);
+  EXPECT_EQ(manager->getCurrentScreenID(), 503);
+  EXPECT_EQ(Maintenance()->getStorageType(), BalanceBusiness::CFG_STORAGE_FILE_SHARE);
+}
+
+// Page 503 verifies only from its fourth pass, goes to 368 when the share is there, and
+// Cancel stops the verification and returns to 468.
+TEST_F(RestorePages, ShareVerificationWaitsThreePassesThenOpensTheFolders) {
+  FileShare(true);
+  Folders({"A1"});
+  std::atomic<int> verifications{0};
+  doubles.settings.maintenance->verifyShare = [&](bool writeTest, bool, bool quick) {
+    EXPECT_FALSE(writeTest);
+    EXPECT_TRUE(quick);
+    ++verifications;
+    return true;
+  };
+  ASSERT_TRUE(Open468());
+  Data()->contentItemClicked(BalanceBusiness::CFG_STORAGE_FILE_SHARE);
+  const auto started = std::chrono::steady_clock::now();
+  Press(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Green_Next);
+  ASSERT_EQ(manager->getCurrentScreenID(), 503);
+  EXPECT_EQ(verifications.load(), 0);
+  ASSERT_TRUE(WaitForPage(368));
+  EXPECT_EQ(verifications.load(), 1);
+  EXPECT_GE(std::chrono::steady_clock::now() - started, 600ms);  // three passes of 200 ms first
+}
+
+TEST_F(RestorePages, CancelOnTheShareVerificationStopsItAndReturnsTo468) {
+  FileShare(true);
+  doubles.settings.maintenance->verifyShare = [held = gate](bool, bool, bool) {
+    held->Pass();  // until stopped
+    return false;
+  };
+  doubles.settings.maintenance->stopVerify = [held = gate] { held->Open(); };
+  ASSERT_TRUE(Open468());
+  Data()->contentItemClicked(BalanceBusiness::CFG_STORAGE_FILE_SHARE);
+  Press(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Green_Next);
+  ASSERT_EQ(manager->getCurrentScreenID(), 503);
+  ASSERT_TRUE(gate->WaitReached());
+  Press(kCancel);
+  EXPECT_TRUE(WaitForPage(468));
+  EXPECT_FALSE(calls.Starting("stopVerifyFileServer").empty());
+}
+
+class RestoreJob : public RestorePages {
+ protected:
+  // Page 369 on folder A1 of the stick, its job held in the restore call.
+  SCR_RestoreOngoingPresenter_C* Open369(std::function<int()> restore = {}) {
+    Folders({"A1"});
+    doubles.settings.maintenance->restore = [held = gate, restore](Storage, const std::string&) {
+      held->Pass();
+      return restore ? restore() : 0;
+    };
+    if (Open368() == nullptr) return nullptr;
+    Press(kConfirm);
+    auto* page = dynamic_cast<SCR_RestoreOngoingPresenter_C*>(manager->getCurrentScreenPresenter());
+    EXPECT_NE(page, nullptr) << "page " << manager->getCurrentScreenID();
+    EXPECT_TRUE(gate->WaitReached());
+    return page;
+  }
+};
+
+TEST_F(RestoreJob, BusyPageFollowsTheJobsEvents) {
+  struct Row {
+    const char* name;
+    uint32_t event;
+    int page;
+    const char* message;
+    bool done;
+  };
+  const Row rows[] = {
+      {"restoring", 91, 369, "", false},
+      {"restored", 95, 370, "", true},
+      {"failed", 102, 369, "showRestoreGenericProblemMessageScreen", true},
+      {"share not there", 105, 369, "showFileServerVerifyProblemMessageScreen 5", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* page = Open369();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->job().folder, "A1");
+    calls.Clear();
+    page->handleBalanceEvent(row.event);
+    if (row.page != 369) gate->Open();
+    GuiTest::Flush();
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    const Strings messages = calls.Starting("SCR_MessagePresenter_C::show");
+    if (std::string(row.message).empty())
+      EXPECT_TRUE(messages.empty());
+    else
+      EXPECT_EQ(messages, Strings{std::string("SCR_MessagePresenter_C::") + row.message});
+    if (row.page == 369) {
+      EXPECT_EQ(page->indicateRestoreDone(), row.done);
+      if (row.event == 91) EXPECT_EQ(page->indicateRestoreText(), "Restoring repair data, please wait...");
+      Press(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Home);  // no way out
+      EXPECT_EQ(manager->getCurrentScreenID(), 369);
+    }
+    Messages()->hideAll();
+    gate->Open();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+    gate = std::make_shared<Gate>();
+  }
+}
+
+TEST_F(RestoreJob, TheJobRaisesTheOutcomeOfTheRestore) {
+  for (const int status : {0, 1}) {
+    SCOPED_TRACE(status);
+    auto* page = Open369([status] { return status; });
+    ASSERT_NE(page, nullptr);
+    gate->Open();
+    if (status == 0) {
+      EXPECT_TRUE(WaitForPage(370));
+    } else {
+      EXPECT_TRUE(PumpUntil([&] { return page->indicateRestoreDone(); }));
+      EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showRestoreGenericProblemMessageScreen").size(), 1u);
+    }
+    EXPECT_EQ(calls.Starting("restoreRepairDataFromFile"), Strings{"restoreRepairDataFromFile 0 A1"});
+    calls.Clear();
+    Messages()->hideAll();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+    gate = std::make_shared<Gate>();
+  }
+}
+
+// The page cannot be cancelled: a job that never ends ends the page after its own time-out.
+TEST_F(RestoreJob, AJobThatNeverEndsEndsThePageAfterItsTimeOut) {
+  HMI::SCR_RestoreOngoingPresenter_C::SetTimeoutMsForTest(300);
+  auto* page = Open369();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return page->indicateRestoreDone(); }));
+  EXPECT_EQ(manager->getCurrentScreenID(), 369);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showRestoreGenericProblemMessageScreen").size(), 1u);
+}
+
+TEST_F(RestoreJob, AJobEndingWithoutItsFinalEventIsNotDone) {
+  // A share that fails its verification raises 105 to 107 itself; a stand-in that
+  // raises nothing leaves the job without a final event.
+  FileShare(true);
+  Folders({"A1"});
+  doubles.settings.maintenance->verifyShare = [](bool, bool, bool) { return false; };
+  doubles.settings.fileServerConnected = true;
+  ASSERT_TRUE(Open468());
+  Data()->contentItemClicked(BalanceBusiness::CFG_STORAGE_FILE_SHARE);
+  // Straight to the folders, as after a verified share.
+  manager->showScreen(368, false);
+  GuiTest::Flush();
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 369);
+  auto* page = dynamic_cast<SCR_RestoreOngoingPresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return page->indicateRestoreDone(); }));
+  EXPECT_EQ(manager->getCurrentScreenID(), 369);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showRestoreGenericProblemMessageScreen").size(), 1u);
+  EXPECT_TRUE(calls.Starting("restoreRepairDataFromFile").empty());
+}
+
+TEST_F(RestoreJob, ConfirmOnTheDonePageRestartsTheBalance) {
+  auto* page = Open369();
+  ASSERT_NE(page, nullptr);
+  page->handleBalanceEvent(95);
+  gate->Open();
+  GuiTest::Flush();
+  ASSERT_EQ(manager->getCurrentScreenID(), 370);
+  Press(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Home);
+  EXPECT_EQ(manager->getCurrentScreenID(), 370);
+  EXPECT_TRUE(calls.Starting("restartBalance").empty());
+  Press(kConfirm);
+  EXPECT_EQ(calls.Starting("restartBalance"), Strings{"restartBalance 0"});
 }
 
 TEST(MaintenanceDataHandler, BackupAndImportExportFileNamesAreOneMember) {

@@ -53,4 +53,9 @@ int MaintenanceSettings::restoreRepairDataFromFile(Storage, const std::string&) 
   return 0;
 }
 
+bool MaintenanceSettings::verifyFileServerIsAvailable(bool, bool, bool) {
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  return false;
+}
+
 }  // namespace Viewer

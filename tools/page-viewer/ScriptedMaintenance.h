@@ -45,6 +45,8 @@ class MaintenanceSettings final : public BalanceInterface::IMP_SettingAccess_C {
   bool haveEnoughFreeMemory(unsigned long long /*mebibytes*/) override { return true; }
   int backupRepairDataToFile(Storage storage, const std::string& folderName, const std::string& fileName) override;
   int restoreRepairDataFromFile(Storage storage, const std::string& folderName) override;
+  // The share is being verified for two seconds and not found.
+  bool verifyFileServerIsAvailable(bool writeTest, bool reconnect, bool shortWait) override;
 
  private:
   uint32_t m_mode;

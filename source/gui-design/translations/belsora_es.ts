@@ -5244,6 +5244,69 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_RestoreDoneConfirmationPresenter_C</name>
+    <message>
+        <source>Restore repair data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_RestoreFileSelectStoragePresenter_C</name>
+    <message>
+        <source>Restore repair data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_RestoreFileSelectStorage_NextBusy_Presenter_C</name>
+    <message>
+        <source>Verifying connection, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_RestoreFileSelectionPresenter_C</name>
+    <message>
+        <source>Restore repair data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No restore folders available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check storage and folder location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available restore folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_RestoreOngoingPresenter_C</name>
+    <message>
+        <source>Restore repair data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing repair data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring repair data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ResultIDshowCompleteSeriesPresenter_C</name>
     <message>
         <source>At completion, the results are deleted.</source>
@@ -7252,6 +7315,17 @@ ment</source>
     </message>
     <message>
         <source>Automatic / Adaptive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDoneConfirmationScreen</name>
+    <message>
+        <source>Restore repair data and setting has been executed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance will restart.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
