@@ -1,6 +1,7 @@
 // The maintenance screens through the screen manager and its QML root, against the
 // access doubles and the real user management on the sandbox's store: the menu (page
-// 362), the backup (365, 366), the restore (468, 503, 368, 369, 370) and the maintenance data handler's plain members;
+// 362), the backup (365, 366), the restore (468, 503, 368, 369, 370), the approved mode
+// (371), the touch-screen update (388), the test screen (480) and the maintenance data handler's plain members;
 // the backup's free-space check against the real setting access on a scripted stick.
 
 #include <gtest/gtest.h>
@@ -30,10 +31,12 @@
 #include "screens/settingscreens/maintenance/SCR_BackupPresenters.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenancePresenter.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenanceServicePages.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceStorage.h"
 #include "screens/settingscreens/maintenance/SCR_RestorePresenters.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_MaintenanceSnapshot.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 
 namespace {
 
@@ -1113,6 +1116,187 @@ TEST_F(RestoreJob, ConfirmOnTheDonePageRestartsTheBalance) {
   EXPECT_TRUE(calls.Starting("restartBalance").empty());
   Press(kConfirm);
   EXPECT_EQ(calls.Starting("restartBalance"), Strings{"restartBalance 0"});
+}
+
+// ---------------------------------------------------------------- approved mode
+
+using ApprovedMode = MaintenanceMenu;
+
+TEST_F(ApprovedMode, OkWithoutAChangePassesTheCurrentMode) {
+  doubles.settings.operatingMode = 2;
+  for (const bool approved : {true, false}) {
+    SCOPED_TRACE(approved);
+    doubles.balance.script.approved = approved;
+    Brackets(1);
+    auto* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    menu->contentItemClicked(0, SCR_MaintenancePresenter_C::kApprovedMode);
+    GuiTest::Flush();
+    ASSERT_EQ(manager->getCurrentScreenID(), 371);
+    calls.Clear();
+    Press(kConfirm);
+    EXPECT_EQ(calls.Starting("setApprovedMode"), Strings{approved ? "setApprovedMode 1" : "setApprovedMode 0"});
+    EXPECT_EQ(manager->getCurrentScreenID(), 362);
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+TEST_F(ApprovedMode, ClickingTheOtherModeTurnsBackIntoTheXAndOkPassesIt) {
+  doubles.settings.operatingMode = 2;
+  manager->showScreen(362, true);
+  GuiTest::Flush();
+  manager->showScreen(371, false);
+  GuiTest::Flush();
+  auto* page = dynamic_cast<HMI::SCR_ApprovedModeSelectionPresenter_C*>(manager->getCurrentScreenPresenter());
+  ASSERT_NE(page, nullptr);
+  GuiTest::RecordingContainer list;
+  page->createContentItems(&list, kTab1);
+  EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), HMI::GUI_QMLDefinitions_C::QML_ActionBarTop_E_BackButton);
+  Data()->contentItemClicked(1);  // already selected: not approved
+  EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), HMI::GUI_QMLDefinitions_C::QML_ActionBarTop_E_BackButton);
+  Data()->contentItemClicked(0);
+  EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), HMI::GUI_QMLDefinitions_C::QML_ActionBarTop_E_BlueXButton);
+  Press(kCancel);
+  EXPECT_EQ(Messages()->getMsgScreenSerialNumber(), 2);  // discard the change?
+  Messages()->hideAll();
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(calls.Starting("setApprovedMode"), Strings{"setApprovedMode 1"});
+}
+
+// Outside service mode, without the service tool, OK changes nothing.
+TEST_F(ApprovedMode, OutsideServiceModeWithoutTheToolOkChangesNothing) {
+  manager->showScreen(362, true);
+  GuiTest::Flush();
+  manager->showScreen(371, false);
+  GuiTest::Flush();
+  ASSERT_EQ(manager->getCurrentScreenID(), 371);
+  Data()->contentItemClicked(0);
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_TRUE(calls.Starting("setApprovedMode").empty());
+  EXPECT_EQ(manager->getCurrentScreenID(), 371);
+}
+
+// ---------------------------------------------------------------- touch-screen update
+
+class TouchscreenUpdate : public MaintenanceMenu {
+ protected:
+  void SetUp() override {
+    MaintenanceMenu::SetUp();
+    HMI::SCR_TouchscreenUpdateBusyPagePresenter_C::SetSettleTimeForTest(300ms);
+  }
+  void TearDown() override {
+    HMI::SCR_TouchscreenUpdateBusyPagePresenter_C::SetSettleTimeForTest(0ms);
+    MaintenanceMenu::TearDown();
+  }
+};
+
+// Each opening starts a worker of its own; Home does nothing; the menu comes back once
+// the update call has returned and the wait is over, also when no firmware file was
+// found (the real driver on the sandbox, which has none).
+TEST_F(TouchscreenUpdate, ReturnsToTheMenuAfterTheWaitAlsoWithoutAFirmwareFile) {
+  for (const bool scripted : {true, false}) {
+    SCOPED_TRACE(scripted);
+    std::atomic<std::chrono::steady_clock::rep> returnedAt{0};
+    if (scripted) {
+      doubles.settings.maintenance = GuiTest::ScriptedSettingAccess::Maintenance{};
+      doubles.settings.maintenance->touchUpdate = [&] {
+        returnedAt = std::chrono::steady_clock::now().time_since_epoch().count();
+        return true;
+      };
+    } else {
+      doubles.settings.maintenance.reset();
+    }
+    auto* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    const auto opened = std::chrono::steady_clock::now();
+    menu->busyForTouchscreenUpdate();
+    GuiTest::Flush();
+    ASSERT_EQ(manager->getCurrentScreenID(), 388);
+    EXPECT_EQ(Data()->busyIndicatorText(), "Touch screen updating, please wait...");
+    Press(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Home);
+    EXPECT_EQ(manager->getCurrentScreenID(), 388);
+    ASSERT_TRUE(WaitForPage(362));
+    const auto back = std::chrono::steady_clock::now();
+    if (scripted) {
+      ASSERT_NE(returnedAt.load(), 0);
+      const std::chrono::steady_clock::time_point returned{std::chrono::steady_clock::duration(returnedAt.load())};
+      EXPECT_GE(back - returned, 300ms);
+    } else {
+      EXPECT_GE(back - opened, 300ms);
+    }
+    EXPECT_TRUE(Data()->busyIndicatorStop());
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+// ---------------------------------------------------------------- test screen
+
+class TestScreen : public MaintenanceMenu {
+ protected:
+  HMI::SCR_TestScreenPresenter_C* Open480() {
+    manager->showScreen(480, true);
+    GuiTest::Flush();
+    auto* page = dynamic_cast<HMI::SCR_TestScreenPresenter_C*>(manager->getCurrentScreenPresenter());
+    EXPECT_NE(page, nullptr);
+    return page;
+  }
+  // The bar as "L<key>/<state> R<key>/<state>/<enable> C<level>:<texts> busy".
+  static std::string Bar() {
+    auto* w = HMI::SCR_WorkScreenDataHandler_C::Instance();
+    std::string bar =
+        "L" + std::to_string(w->weighingActionButtonLKeyId()) + "/" + std::to_string(w->weighingActionButtonLState()) +
+        " R" + std::to_string(w->weighingActionButtonRKeyId()) + "/" + std::to_string(w->weighingActionButtonRState()) +
+        "/" + (w->weighingActionButtonRMouseAreaEnable() ? "on" : "off") + " C" +
+        std::to_string(w->weighingActionButtonCenterLevel()) + ":";
+    if (w->weighingActionButtonCenterLevel() >= 1) bar += w->weighingActionButtonC1Text().toStdString();
+    if (w->weighingActionButtonCenterLevel() >= 3)
+      bar +=
+          "," + w->weighingActionButtonC2Text().toStdString() + "/" + std::to_string(w->weighingActionButtonC2State());
+    return bar + (w->isBusying() ? " busy" : "");
+  }
+};
+
+TEST_F(TestScreen, StartPauseContinueStopReturnsToMenuAdjustStart) {
+  auto* page = Open480();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Bar(), "L43/0 R1/0/on C0:");
+  struct Step {
+    int key;
+    const char* bar;
+  };
+  const Step steps[] = {
+      {1, "L69/0 R70/0/on C3:Pause,Complete/0"},         // Start
+      {79, "L69/0 R71/0/on C3:Pause,Complete/0"},        // Pause
+      {71, "L69/0 R70/0/on C3:Pause,Complete/0"},        // Continue
+      {80, "L69/0 R70/0/on C3:Pause,Complete/0"},        // Complete: nothing
+      {69, "L43/0 R1/0/on C1:Adjust"},                   // Stop
+      {2, "L43/0 R1/0/on C1:Adjust"},                    // Adjust: nothing
+      {70, "L69/3 R86/0/off C3:Pause,Complete/3 busy"},  // Add: busy, all off
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.key);
+    page->handleKeyEvent(static_cast<Key>(step.key));
+    EXPECT_EQ(Bar(), step.bar);
+  }
+  EXPECT_EQ(HMI::SCR_WorkScreenDataHandler_C::Instance()->weighingActionButtonRIconSrc(),
+            "qrc:///icons/busy_indicator_32_01_workaction_green");
+  page->handleBalanceEvent(84);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
+}
+
+TEST_F(TestScreen, WritingTheSameButtonTwiceSignalsOnce) {
+  auto* page = Open480();
+  ASSERT_NE(page, nullptr);
+  QSignalSpy text(HMI::SCR_WorkScreenDataHandler_C::Instance(),
+                  &HMI::SCR_WorkScreenDataHandler_C::weighingActionButtonLTextChanged);
+  page->updateWeighingActionBarLeftButton(69, true);
+  page->updateWeighingActionBarLeftButton(69, true);
+  EXPECT_EQ(text.count(), 1);
 }
 
 TEST(MaintenanceDataHandler, BackupAndImportExportFileNamesAreOneMember) {

@@ -2250,6 +2250,21 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ApprovedModeSelectionPresenter_C</name>
+    <message>
+        <source>Approved mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AsFoundTestFailedOptionsPresenter</name>
     <message>
         <source>Internal adjustment - Finish options</source>
@@ -6221,6 +6236,61 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_TestScreenPresenter_C</name>
+    <message>
+        <source>Touch screen updating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_TestSettingTopLevelPresenter_C</name>
     <message>
         <source>Active</source>
@@ -6709,6 +6779,17 @@ ment</source>
     </message>
     <message>
         <source>Storage limit reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TouchscreenUpdateBusyPagePresenter_C</name>
+    <message>
+        <source>Touch screen updating, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch screen updating</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
