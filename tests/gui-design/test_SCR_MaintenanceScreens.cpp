@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +25,7 @@
 #include "MaintenanceFakes.h"
 #include "RecordingRows.h"
 #include "UserScreensFixture.h"
+#include "balance/utils/UTL_HistoryMngr.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
@@ -37,6 +39,7 @@
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_MaintenanceSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
+#include "system/SYS_Path.h"
 
 namespace {
 
@@ -1114,6 +1117,64 @@ TEST_F(RestoreJob, ConfirmOnTheDonePageRestartsTheBalance) {
   Press(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Home);
   EXPECT_EQ(manager->getCurrentScreenID(), 370);
   EXPECT_TRUE(calls.Starting("restartBalance").empty());
+  Press(kConfirm);
+  EXPECT_EQ(calls.Starting("restartBalance"), Strings{"restartBalance 0"});
+}
+
+// The pages on the real setting access and the business backup and restore, the stick a
+// folder of the sandbox: the backup writes its folder and file, the restore of that
+// folder raises 95, and Confirm on page 370 restarts the balance (recorded, not done).
+TEST_F(RestorePages, ABackupOnTheStickRestoresWith95AndTheDonePageRestarts) {
+  namespace fs = std::filesystem;
+  auto* history = BalanceBusiness::UTL_HistoryMngr_C::Instance();
+  history->SetRecordWriter({});
+  history->Init();
+  MaintenanceTest::CallLog log;
+  MaintenanceTest::FakeDevices devices(log);
+  fs::create_directories(Utilities::root_path("/stick"));
+  // The real services, but the backup taken as made by this balance: the sandbox's store
+  // has no balance identity for the business checks to compare.
+  MaintenanceTest::FakeServices services(log);
+  services.importInfo =
+      BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST{true, true, true, true, true, true, true, true};
+  services.restoreInfo = services.importInfo;
+  MaintenanceTest::TestAccess real;
+  real.SetStorageDevices(&devices);
+  real.SetFileJobServices(&services);
+  BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&real);
+  struct Back {
+    GuiTest::AccessDoubles& doubles;
+    MaintenanceTest::TestAccess& real;
+    ~Back() {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(24, true);
+      GuiTest::Flush();
+      BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&doubles.settings);
+      real.SetStorageDevices(nullptr);
+      real.SetFileJobServices(nullptr);
+      BalanceBusiness::UTL_HistoryMngr_C::Instance()->Release();
+    }
+  } back{doubles, real};
+
+  auto* page = Open365();
+  ASSERT_NE(page, nullptr);
+  const std::string folder = page->folderName();
+  const std::string file = page->fileName();
+  ASSERT_FALSE(folder.empty());
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 366);
+  ASSERT_TRUE(WaitForPage(362));  // event 93
+  const fs::path saved = Utilities::root_path("/stick/QUORBEL PRALDE/Backup/" + folder);
+  EXPECT_TRUE(fs::is_directory(saved));
+  EXPECT_TRUE(fs::is_regular_file(saved / file));
+  EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::show").empty());
+
+  ASSERT_NE(Open368(), nullptr);
+  ASSERT_EQ(FolderRows(), Strings{folder + " selected"});
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 369)
+      << testing::PrintToString(calls.Starting("SCR_MessagePresenter_C::show"));
+  ASSERT_TRUE(WaitForPage(370));  // event 95
+  EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::show").empty());
   Press(kConfirm);
   EXPECT_EQ(calls.Starting("restartBalance"), Strings{"restartBalance 0"});
 }

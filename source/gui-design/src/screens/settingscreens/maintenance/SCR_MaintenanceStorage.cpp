@@ -1,13 +1,11 @@
 #include "screens/settingscreens/maintenance/SCR_MaintenanceStorage.h"
 
-#include <algorithm>
 #include <memory>
 #include <sstream>
 
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/utils/UTL_Utilities.h"
 #include "system/SYS_Debug.h"
-#include "system/SYS_Path.h"
 
 namespace HMI {
 
@@ -39,20 +37,6 @@ bool SCR_FileShareEnabled(BalanceInterface::UI_SettingAccess_I& settings) {
   auto record = std::make_unique<BalanceBusiness::BALTypes>();
   if (settings.GetUserSettingData(kHostServices, *record) == 0) return false;
   return record->bytes[kFileShareOn] != 0;
-}
-
-void SCR_KeepListableNames(std::vector<std::string>& names, size_t limit, const char* function) {
-  const auto refused = std::remove_if(names.begin(), names.end(),
-                                      [](const std::string& name) { return !Utilities::is_plain_name(name); });
-  const auto left = static_cast<int>(names.end() - refused);
-  if (left > 0)
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "func: %s, %d refused names left out", function, left);
-  names.erase(refused, names.end());
-  if (names.size() > limit) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "func: %s, %d names beyond the first %d left out", function,
-                      static_cast<int>(names.size() - limit), static_cast<int>(limit));
-    names.resize(limit);
-  }
 }
 
 SCR_BackupNames_ST SCR_MakeBackupNames(BalanceInterface::UI_SettingAccess_I& settings, std::string serial,

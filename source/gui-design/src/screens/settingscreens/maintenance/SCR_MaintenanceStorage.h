@@ -1,7 +1,6 @@
 #pragma once
-// What the maintenance storage pages share: whether the file share is switched on, the
-// check of a folder or file name from a stick or share before a page lists it or hands
-// it on, and the names a backup is saved under.
+// What the maintenance storage pages share: whether the file share is switched on and
+// the names a backup is saved under.
 
 #include <string>
 #include <vector>
@@ -12,10 +11,6 @@ namespace HMI {
 
 // The file-share switch of the host-services settings; off when they cannot be read.
 [[nodiscard]] bool SCR_FileShareEnabled(BalanceInterface::UI_SettingAccess_I& settings);
-
-// Keeps the names that are one printable path component, in order, and at most limit of
-// them; each one left out is logged (not its text: it may hold anything).
-void SCR_KeepListableNames(std::vector<std::string>& names, size_t limit, const char* function);
 
 struct SCR_BackupNames_ST {
   std::string folder;

@@ -14,6 +14,7 @@
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceStorage.h"
+#include "screens/settingscreens/maintenance/SCR_RestoreFolderList.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_MaintenanceSnapshot.h"
 #include "system/SYS_Debug.h"
 
@@ -331,9 +332,7 @@ std::vector<std::string> SCR_RestoreFileSelectionPresenter_C::readFolders() {
   if (m_settingAccess == nullptr) return names;
   (void)m_settingAccess->getRestoreFileName(m_storage, names);  // an empty list tells
   // Outside input: one printable path component each, and what the 8-bit index reaches.
-  SCR_KeepListableNames(names, static_cast<size_t>(-1), "getRestoreFileName");
-  SCR_SettingBasePresenter_C::getSortedFileName(names);
-  if (names.size() > kMostFolders) SCR_KeepListableNames(names, kMostFolders, "getRestoreFileName");
+  SCR_RestoreFolderList(names, kMostFolders);
   return names;
 }
 
