@@ -180,6 +180,7 @@ void SCR_MaintenancePresenter_C::contentItemClicked(int tabIndex, int keyId) {
       return;
     case kSoftwareUpdate:
       if (m_settingAccess != nullptr && m_settingAccess->isExistUSBStorage()) {
+        // By name: the software-update pages declare the property; 255 is "none chosen".
         Maintenance()->setProperty("selectedInstallPackageIndex", 255);
         Show(382);
       } else {
