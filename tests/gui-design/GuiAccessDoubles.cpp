@@ -823,6 +823,77 @@ bool ScriptedSettingAccess::SetBalanceId(const char* id) {
   return IMP_SettingAccess_C::SetBalanceId(id);
 }
 
+// --- the maintenance pages ------------------------------------------------------------------
+
+bool RecordingBalanceAccess::getPive3ConnectionChannelStatus() {
+  return script.recordMaintenance ? script.piveChannel : IMP_BalanceAccess_C::getPive3ConnectionChannelStatus();
+}
+bool RecordingBalanceAccess::EnablePiveConnectionChannel() {
+  if (!script.recordMaintenance) return IMP_BalanceAccess_C::EnablePiveConnectionChannel();
+  script.piveChannel = true;
+  return Note("EnablePiveConnectionChannel");
+}
+bool RecordingBalanceAccess::DisablePiveConnectionChannel() {
+  if (!script.recordMaintenance) return IMP_BalanceAccess_C::DisablePiveConnectionChannel();
+  script.piveChannel = false;
+  return Note("DisablePiveConnectionChannel");
+}
+bool RecordingBalanceAccess::setApprovedMode(bool approved) {
+  return script.recordMaintenance ? Note("setApprovedMode " + std::to_string(approved ? 1 : 0))
+                                  : IMP_BalanceAccess_C::setApprovedMode(approved);
+}
+
+int ScriptedSettingAccess::backupRepairDataToFile(Storage storage, const std::string& folderName,
+                                                  const std::string& fileName) {
+  if (!maintenance) return IMP_SettingAccess_C::backupRepairDataToFile(storage, folderName, fileName);
+  Note("backupRepairDataToFile " + std::to_string(storage) + " " + folderName + " " + fileName);
+  return maintenance->backup ? maintenance->backup(storage, folderName, fileName) : 0;
+}
+int ScriptedSettingAccess::restoreRepairDataFromFile(Storage storage, const std::string& folderName) {
+  if (!maintenance) return IMP_SettingAccess_C::restoreRepairDataFromFile(storage, folderName);
+  Note("restoreRepairDataFromFile " + std::to_string(storage) + " " + folderName);
+  return maintenance->restore ? maintenance->restore(storage, folderName) : 0;
+}
+bool ScriptedSettingAccess::USBStorageWriteProtected() {
+  if (!maintenance) return IMP_SettingAccess_C::USBStorageWriteProtected();
+  Note("USBStorageWriteProtected");
+  return maintenance->writeProtected;
+}
+bool ScriptedSettingAccess::haveEnoughFreeMemory(unsigned long long mebibytes) {
+  if (!maintenance) return IMP_SettingAccess_C::haveEnoughFreeMemory(mebibytes);
+  Note("haveEnoughFreeMemory " + std::to_string(mebibytes));
+  return maintenance->enoughFree ? maintenance->enoughFree(mebibytes) : true;
+}
+bool ScriptedSettingAccess::verifyFileServerIsAvailable(bool testWrite, bool reconnect, bool shortWait) {
+  if (!maintenance) return IMP_SettingAccess_C::verifyFileServerIsAvailable(testWrite, reconnect, shortWait);
+  Note("verifyFileServerIsAvailable " + std::to_string(testWrite) + " " + std::to_string(reconnect) + " " +
+       std::to_string(shortWait));
+  return maintenance->verifyShare ? maintenance->verifyShare(testWrite, reconnect, shortWait) : true;
+}
+bool ScriptedSettingAccess::stopVerifyFileServer() {
+  if (!maintenance) return IMP_SettingAccess_C::stopVerifyFileServer();
+  Note("stopVerifyFileServer");
+  if (maintenance->stopVerify) maintenance->stopVerify();
+  return true;
+}
+int ScriptedSettingAccess::getRestoreFileName(Storage storage, std::vector<std::string>& names) {
+  if (!maintenance) return IMP_SettingAccess_C::getRestoreFileName(storage, names);
+  names = maintenance->folders.value_or(std::vector<std::string>{});
+  return maintenance->folders ? 0 : 1;
+}
+int ScriptedSettingAccess::getRestoreFileInfo(Storage storage, const std::string& folderName,
+                                              BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST& info) {
+  if (!maintenance) return IMP_SettingAccess_C::getRestoreFileInfo(storage, folderName, info);
+  Note("getRestoreFileInfo " + std::to_string(storage) + " " + folderName);
+  info = maintenance->info;
+  return 0;
+}
+bool ScriptedSettingAccess::UpdateTouchFirmware() {
+  if (!maintenance) return IMP_SettingAccess_C::UpdateTouchFirmware();
+  Note("UpdateTouchFirmware");
+  return maintenance->touchUpdate ? maintenance->touchUpdate() : true;
+}
+
 void AccessDoubles::Reset() {
   balance.script = {};
   balance.autoShutOffEnabled.reset();
@@ -866,6 +937,7 @@ void AccessDoubles::Reset() {
   settings.valueReleaseMask.reset();
   settings.resolutions.reset();
   settings.testAdjustmentPublish.reset();
+  settings.maintenance.reset();
   std::vector<uint8_t> general(13, 0);
   general[12] = 1;  // communication on
   settings.items[60027] = general;

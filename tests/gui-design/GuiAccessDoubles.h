@@ -19,6 +19,7 @@
 #include "balance/applications/APP_StateData.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/applications/differentialweighing/APP_DifferentialWeighingRecords.h"
+#include "balance/importexport/EXP_ImportExport.h"
 #include "balance/system/reminders/SYS_ReminderCalendar.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -133,6 +134,12 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     std::optional<std::pair<float, float>> externalAdjustmentRange;
     // The weighing options: the built-in level-control behaviour (unset: the real one).
     std::optional<unsigned short> inclination;
+    // The maintenance pages: with recordMaintenance the service-tool channel switches
+    // ("EnablePiveConnectionChannel", "DisablePiveConnectionChannel") turn piveChannel,
+    // and "setApprovedMode <0|1>" is recorded and answered true; piveChannel also answers
+    // getPive3ConnectionChannelStatus.
+    bool recordMaintenance{false};
+    bool piveChannel{false};
   };
   Script script;
 
@@ -245,6 +252,11 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
                     BalanceBusiness::CFG_HistoryFilter_ST filter) override;
   // The preset tare pages: recorded ("ActiveCurrentPresetTareValue"), answered by the script.
   bool ActiveCurrentPresetTareValue() override;
+  // The maintenance pages: scripted while recordMaintenance, else the real implementation's.
+  bool getPive3ConnectionChannelStatus() override;
+  bool EnablePiveConnectionChannel() override;
+  bool DisablePiveConnectionChannel() override;
+  bool setApprovedMode(bool approved) override;
 
   // The general balance settings: whether power saving may be configured (unset: the
   // real implementation's); the user-management switch recorded ("onUserManagementOnOff")
@@ -425,6 +437,35 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   std::optional<bool> automaticSleepVisible;
   bool isAutomaticSleepVisible() override;
   bool SetBalanceId(const char* id) override;
+  // The maintenance jobs' storage calls: while set, each is recorded, on the caller's
+  // thread ("backupRepairDataToFile <storage> <folder> <file>", "restoreRepairDataFromFile
+  // <storage> <folder>", "USBStorageWriteProtected", "haveEnoughFreeMemory <MiB>",
+  // "verifyFileServerIsAvailable <0|1> <0|1> <0|1>", "stopVerifyFileServer",
+  // "getRestoreFileInfo <storage> <folder>", "UpdateTouchFirmware") and answered by its
+  // hook, or as below without one; unset: the real implementation's.
+  struct Maintenance {
+    std::function<int(Storage, const std::string&, const std::string&)> backup;  // 0
+    std::function<int(Storage, const std::string&)> restore;                     // 0
+    bool writeProtected{false};
+    std::function<bool(unsigned long long)> enoughFree;  // true
+    std::function<bool(bool, bool, bool)> verifyShare;   // true
+    std::function<void()> stopVerify;
+    // getRestoreFileName's folders (0); unset: none and 1.
+    std::optional<std::vector<std::string>> folders;
+    BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST info{true, true, true, true, true, true, true, true};
+    std::function<bool()> touchUpdate;  // true
+  };
+  std::optional<Maintenance> maintenance;
+  int backupRepairDataToFile(Storage storage, const std::string& folderName, const std::string& fileName) override;
+  int restoreRepairDataFromFile(Storage storage, const std::string& folderName) override;
+  bool USBStorageWriteProtected() override;
+  bool haveEnoughFreeMemory(unsigned long long mebibytes) override;
+  bool verifyFileServerIsAvailable(bool testWrite, bool reconnect, bool shortWait) override;
+  bool stopVerifyFileServer() override;
+  int getRestoreFileName(Storage storage, std::vector<std::string>& names) override;
+  int getRestoreFileInfo(Storage storage, const std::string& folderName,
+                         BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST& info) override;
+  bool UpdateTouchFirmware() override;
 };
 
 // What the scripted device access answers for the general settings top level.

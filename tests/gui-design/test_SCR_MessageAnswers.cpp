@@ -40,6 +40,7 @@
 #include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsTopLevelPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenancePresenter.h"
 #include "screens/settingscreens/usermanagement/SCR_UserLoginPresenter.h"
 #include "screens/settingscreens/usermanagement/SCR_UserSettingsPresenters.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
@@ -380,8 +381,8 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        {Bottom(167)},
        0,
        kNone,
-       {"SCR_MaintenancePresenter_C::busyForTouchscreenUpdate 362"},
-       std::nullopt,
+       {},
+       Shown{388, false},
        362,
        Make<HMI::SCR_MaintenancePresenter_C>()},
       {"bottom 121 in back weighing shows the final result",

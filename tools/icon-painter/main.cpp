@@ -1412,6 +1412,89 @@ const std::map<std::string, Painter>& WeighingProfileIcons() {
   return icons;
 }
 
+// The maintenance screens: the menu's items and the title icons of its pages, blue on
+// the list and white ("_dark") on the title bar.
+void Wrench(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color, 5));
+  p.drawLine(QPointF(14, 34), QPointF(30, 18));
+  p.setPen(Stroke(color));
+  p.drawArc(QRectF(26, 6, 16, 16), -120 * 16, 270 * 16);
+  p.drawEllipse(QPointF(12, 36), 3, 3);
+}
+
+// A box with an arrow into it (backup, down) or out of it (restore, up).
+void BoxArrow(QPainter& p, const QColor& color, bool in) {
+  p.setPen(Stroke(color));
+  p.drawRoundedRect(QRectF(8, 26, 32, 14), 3, 3);
+  p.drawLine(QPointF(24, 6), QPointF(24, 28));
+  const double tip = in ? 28 : 6;
+  const double wing = in ? 20 : 14;
+  p.drawLine(QPointF(17, wing), QPointF(24, tip));
+  p.drawLine(QPointF(31, wing), QPointF(24, tip));
+}
+
+// A seal: a circle with a tick, struck through when off.
+void Seal(QPainter& p, const QColor& color, bool on) {
+  p.setPen(Stroke(color));
+  p.drawEllipse(QPointF(24, 20), 13, 13);
+  p.drawLine(QPointF(17, 33), QPointF(14, 44));
+  p.drawLine(QPointF(31, 33), QPointF(34, 44));
+  p.drawLine(QPointF(18, 20), QPointF(22, 24));
+  p.drawLine(QPointF(22, 24), QPointF(30, 15));
+  if (!on) p.drawLine(QPointF(8, 40), QPointF(40, 6));
+}
+
+const std::map<std::string, Painter>& MaintenanceIcons() {
+  static const std::map<std::string, Painter> icons = [] {
+    std::map<std::string, Painter> icons;
+    icons["maintenance_header_dark"] = [](QPainter& p) { Wrench(p, kWhite); };
+    icons["import_export_header"] = [](QPainter& p) {
+      p.setPen(Stroke(kBlue));
+      p.drawLine(QPointF(8, 16), QPointF(36, 16));
+      p.drawLine(QPointF(28, 8), QPointF(36, 16));
+      p.drawLine(QPointF(36, 16), QPointF(28, 24));
+      p.drawLine(QPointF(40, 32), QPointF(12, 32));
+      p.drawLine(QPointF(20, 24), QPointF(12, 32));
+      p.drawLine(QPointF(12, 32), QPointF(20, 40));
+    };
+    icons["software_update_header"] = [](QPainter& p) {
+      Clockwise(p, kBlue);
+      p.setPen(Stroke(kBlue));
+      p.drawLine(QPointF(24, 32), QPointF(24, 18));
+      p.drawLine(QPointF(19, 23), QPointF(24, 18));
+      p.drawLine(QPointF(29, 23), QPointF(24, 18));
+    };
+    icons["service_header"] = [](QPainter& p) { Headset(p, kBlue); };
+    icons["service_OFF_header"] = [](QPainter& p) {
+      Headset(p, kGrey);
+      p.setPen(Stroke(kGrey));
+      p.drawLine(QPointF(8, 42), QPointF(40, 6));
+    };
+    icons["backup_header"] = [](QPainter& p) { BoxArrow(p, kBlue, true); };
+    icons["backup_header_dark"] = [](QPainter& p) { BoxArrow(p, kWhite, true); };
+    icons["restore_header"] = [](QPainter& p) { BoxArrow(p, kBlue, false); };
+    icons["restore_header_dark"] = [](QPainter& p) { BoxArrow(p, kWhite, false); };
+    icons["approved_mode_header"] = [](QPainter& p) { Seal(p, kBlue, true); };
+    icons["approved_mode_OFF_header"] = [](QPainter& p) { Seal(p, kBlue, false); };
+    icons["approved_mode_header_dark"] = [](QPainter& p) { Seal(p, kWhite, true); };
+    // A folder, for the backup folders of the restore list.
+    icons["file_header"] = [](QPainter& p) {
+      p.setPen(Stroke(kBlue));
+      QPainterPath path;
+      path.moveTo(6, 14);
+      path.lineTo(18, 14);
+      path.lineTo(22, 18);
+      path.lineTo(42, 18);
+      path.lineTo(42, 38);
+      path.lineTo(6, 38);
+      path.closeSubpath();
+      p.drawPath(path);
+    };
+    return icons;
+  }();
+  return icons;
+}
+
 // The general balance settings: their header and the communication switch's two rows.
 void Connection(QPainter& p, bool broken) {
   p.setPen(Stroke(kBlue));
@@ -1460,6 +1543,7 @@ int main(int argc, char* argv[]) {
   all.insert(UserSettingIcons().begin(), UserSettingIcons().end());
   all.insert(GeneralSettingIcons().begin(), GeneralSettingIcons().end());
   all.insert(WeighingProfileIcons().begin(), WeighingProfileIcons().end());
+  all.insert(MaintenanceIcons().begin(), MaintenanceIcons().end());
   for (const auto& [name, paint] : all) {
     QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

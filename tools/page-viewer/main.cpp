@@ -11,7 +11,7 @@
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
 // [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]
 // [--edit-index <n>] [--pinyin <letters>] [--test-weights]
-// [--identifications <series> <prompts>]:
+// [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]:
 // starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
@@ -53,6 +53,9 @@
 // runs the identification pages on basic weighing's
 // scripted next sample with its series switch (0 or 1) and the identifications the
 // application asks for (four 0 or 1: sample ID, task IDs 1 to 3) (--identifications 1 1110),
+// answers the maintenance pages with an operating mode, the service tool connected or
+// not, a USB stick, the file share on and the backup folders given ("|" between them, "-"
+// for none) (--maintenance 2 1 'a|b'),
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -83,6 +86,7 @@
 #include "ScriptedDevices.h"
 #include "ScriptedHistory.h"
 #include "ScriptedIdentifications.h"
+#include "ScriptedMaintenance.h"
 #include "ScriptedSeries.h"
 #include "SeededSettings.h"
 #include "balance/applications/APP_StateData.h"
@@ -317,7 +321,7 @@ int Usage() {
       " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
       " [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]"
       " [--edit-index <n>] [--pinyin <letters>] [--test-weights]"
-      " [--identifications <series> <prompts>]\n");
+      " [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]\n");
   return 2;
 }
 
@@ -423,6 +427,9 @@ int main(int argc, char* argv[]) {
   // The device pages: network and Bluetooth answers and a plugged-in USB device type.
   int links[2] = {-1, 0};
   int usbDevice = 0;
+  int maintenanceMode = -1;
+  bool maintenanceTool = false;
+  std::vector<std::string> maintenanceFolders;
   bool testWeights = false;
   // The identification pages: the series switch (-1 not asked for) and the prompt record.
   int idSeries = -1;
@@ -548,6 +555,14 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(argv[i], "--usb-device") == 0 && i + 1 < argc) {
       usbDevice = std::atoi(argv[++i]);
       if (usbDevice < 1 || usbDevice > 5) return Usage();
+    } else if (std::strcmp(argv[i], "--maintenance") == 0 && i + 3 < argc) {
+      maintenanceMode = std::atoi(argv[++i]);
+      maintenanceTool = std::atoi(argv[++i]) != 0;
+      const QString folders = QString::fromLocal8Bit(argv[++i]);
+      if (folders != QStringLiteral("-")) {
+        for (const QString& folder : folders.split(QLatin1Char('|')))
+          maintenanceFolders.push_back(folder.toStdString());
+      }
     } else if (std::strcmp(argv[i], "--test-weights") == 0) {
       testWeights = true;
     } else if (std::strcmp(argv[i], "--test-result") == 0 && i + 1 < argc) {
@@ -600,6 +615,11 @@ int main(int argc, char* argv[]) {
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(testResult);
     HMI::SCR_TestScreenGeneralDataHandler_C::Instance()->setCurrentTestWeightSeq(
         static_cast<unsigned char>(testWeight));
+  }
+  if (maintenanceMode >= 0) {
+    BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new Viewer::MaintenanceBalance(maintenanceTool));
+    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(
+        new Viewer::MaintenanceSettings(static_cast<uint32_t>(maintenanceMode), maintenanceFolders));
   }
   if (links[0] >= 0 || usbDevice > 0) {
     BalanceInterface::UI_InterfaceProvider_C::SetDeviceAccessForTest(

@@ -153,6 +153,10 @@ list(APPEND GUI_ICONS date_tab notifications_tab)
 list(APPEND GUI_ICONS settings_weighing_general_header weights_generic_header settings_weighing_profile_tab
   settings_weighing_profile_OFF_tab profile_tag_black_tab profile_tag_blue_tab profile_tag_green_tab
   profile_tag_red_tab profile_tag_white_tab profile_tag_yellow_tab profile_tag_outline_tab date_tab)
+# The maintenance menu and its pages.
+list(APPEND GUI_ICONS maintenance_header_dark import_export_header software_update_header service_header
+  service_OFF_header backup_header backup_header_dark restore_header restore_header_dark approved_mode_header
+  approved_mode_OFF_header approved_mode_header_dark file_header)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})

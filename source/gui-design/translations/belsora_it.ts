@@ -2417,6 +2417,21 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ApprovedModeSelectionPresenter_C</name>
+    <message>
+        <source>Approved mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AsFoundTestFailedOptionsPresenter</name>
     <message>
         <source>Internal adjustment - Finish options</source>
@@ -2547,6 +2562,44 @@ ment</source>
     </message>
     <message>
         <source>Initial values for weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_BackupOngoingPresenter_C</name>
+    <message>
+        <source>Preparing backup data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup repair data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting backup data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_BackupRepairDataSelectStoragePresenter_C</name>
+    <message>
+        <source>Backup repair data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name and location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the files in this path and try again!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4944,6 +4997,53 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_MaintenancePresenter_C</name>
+    <message>
+        <source>Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approved mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save support file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level center adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup repair data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore repair data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service tool connection (Active)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service tool connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_NominalUnitSettingPresenter_C</name>
     <message>
         <source>Nominal weight unit</source>
@@ -5960,6 +6060,69 @@ ment</source>
     </message>
     <message>
         <source>Task information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_RestoreDoneConfirmationPresenter_C</name>
+    <message>
+        <source>Restore repair data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_RestoreFileSelectStoragePresenter_C</name>
+    <message>
+        <source>Restore repair data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_RestoreFileSelectStorage_NextBusy_Presenter_C</name>
+    <message>
+        <source>Verifying connection, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_RestoreFileSelectionPresenter_C</name>
+    <message>
+        <source>Restore repair data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No restore folders available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check storage and folder location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available restore folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_RestoreOngoingPresenter_C</name>
+    <message>
+        <source>Restore repair data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing repair data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring repair data, please wait...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7693,6 +7856,61 @@ please wait...</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_TestScreenPresenter_C</name>
+    <message>
+        <source>Touch screen updating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_TestSettingTopLevelPresenter_C</name>
     <message>
         <source>Active</source>
@@ -8182,6 +8400,17 @@ ment</source>
     </message>
     <message>
         <source>Storage limit reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TouchscreenUpdateBusyPagePresenter_C</name>
+    <message>
+        <source>Touch screen updating, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch screen updating</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9372,6 +9601,13 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>MaintenanceTopLevelScreen</name>
+    <message>
+        <source>Service menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MessageLevelScreen</name>
     <message>
         <source>OK</source>
@@ -9462,6 +9698,17 @@ ment</source>
     </message>
     <message>
         <source>Automatic / Adaptive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDoneConfirmationScreen</name>
+    <message>
+        <source>Restore repair data and setting has been executed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance will restart.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -51,7 +51,6 @@ class AccessInterfaces : public ::testing::Test {
 TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarnLine) {
   using BalanceBusiness::APP_ApplicationType_E;
   auto* b = m_balance;
-  auto* s = m_setting;
   const std::vector<NotBuiltCase> cases = {
       // balance access: a spread of result types
       {"SetIdsInfoByIndex",
@@ -64,8 +63,6 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
          b->restartServiceTestIdleTimer();
          return true;
        }},
-      // setting access: the stand-ins that remain
-      {"UpdateTouchFirmware", [s] { return !s->UpdateTouchFirmware(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,6 +73,12 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
     ASSERT_EQ(warns.size(), 1u);
     EXPECT_NE(warns[0].find(std::string("function: ") + c.name + ", not available yet"), std::string::npos) << warns[0];
   }
+}
+
+// The touch-screen update page waits its time whatever the driver found: the access
+// answers 1 also when the firmware folder is missing.
+TEST_F(AccessInterfaces, TouchFirmwareUpdateAnswersOneWithoutAFirmwareFile) {
+  EXPECT_TRUE(m_setting->UpdateTouchFirmware());
 }
 
 TEST_F(AccessInterfaces, EveryGetterHandsOutOneObjectFromEveryThread) {

@@ -229,6 +229,10 @@ class FakeServices final : public BalanceInterface::IMP_FileJobServices_I {
   int getRestoreFileInfo(const std::string& folderName,
                          BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST& info) override {
     Record("getRestoreFileInfo " + folderName);
+    if (restoreInfo) {
+      info = *restoreInfo;
+      return 0;
+    }
     return BalanceBusiness::EXP_BackupRestore_C::getRestoreFileInfo(folderName, info);
   }
   int restoreRepairData(Storage storage, const std::string& folder, const std::string& fileName) override {
@@ -241,6 +245,8 @@ class FakeServices final : public BalanceInterface::IMP_FileJobServices_I {
   bool failImport{false};
   // When set, the settings file's inspection answers these flags instead of the real one.
   std::optional<BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST> importInfo;
+  // The same for the backup folder's inspection.
+  std::optional<BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST> restoreInfo;
 
  private:
   static void Raise(uint32_t event) { BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event); }

@@ -29,6 +29,7 @@
 #include "device/peripheral/linux/DEV_BuzzerDriverLinux.h"
 #include "device/peripheral/linux/DEV_CoolingDriver.h"
 #include "device/peripheral/linux/DEV_LedDriverLinux.h"
+#include "device/peripheral/linux/DEV_TouchInformations_I.h"
 #include "morvanewrapper/ADP_BalanceInfo.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
@@ -75,10 +76,6 @@ constexpr BalanceEvent_E kEventPairingDone = 76;
 constexpr const char* kPairableName = "Quorbel-Pralde";
 constexpr int kPairingAttempts = 3;
 constexpr uint32_t kBusinessNoUnit = 25;
-
-void NotBuilt(int line, const char* function) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, Utilities::SYS_DEBUG_WARN, "function: %s, not available yet", function);
-}
 
 template <typename T>
 T ReadAt(const BALTypes& record, size_t offset) {
@@ -630,15 +627,15 @@ bool IMP_SettingAccess_C::SetBeepsVolume(unsigned int volume) {
   return DEV_BuzzerDriver_I::Instance()->SetVolume(volume);
 }
 
-// The touch controller's driver is not part of this program yet.
-bool IMP_SettingAccess_C::GetTouchControlVersion(std::string& /*version*/) {
-  NotBuilt(__LINE__, "GetTouchControlVersion");
-  return false;
+bool IMP_SettingAccess_C::GetTouchControlVersion(std::string& version) {
+  return PlatformCore::device::DEV_TouchInformations_I::Instance()->GetVersionOfTouch(version);
 }
 
+// Always 1: a missing firmware file is only logged by the driver, and the page waits
+// its time either way.
 bool IMP_SettingAccess_C::UpdateTouchFirmware() {
-  NotBuilt(__LINE__, "UpdateTouchFirmware");
-  return false;
+  (void)PlatformCore::device::DEV_TouchInformations_I::Instance()->UpdateTouchFirmware();
+  return true;
 }
 
 // Modes and publishing.

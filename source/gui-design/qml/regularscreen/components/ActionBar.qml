@@ -48,9 +48,9 @@ Rectangle {
         case QMLTypeDefinition.QML_ActionBarBottom_E_BlueCancel:
             return [qsTr("Cancel"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Cancel, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenBackup:
-            return [qsTr("Backup"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
+            return [qsTr("Backup"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, true]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenRestore:
-            return [qsTr("Restore"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
+            return [qsTr("Restore"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, true]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenStart:
             return [qsTr("Start"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenExport:

@@ -1,10 +1,45 @@
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 
+#include <QStringList>
+
 namespace HMI {
 
 SCR_MaintenanceDataHandler* SCR_MaintenanceDataHandler::Instance() {
   static SCR_MaintenanceDataHandler* instance = new SCR_MaintenanceDataHandler;
   return instance;
+}
+
+SCR_MaintenanceDataHandler::SCR_MaintenanceDataHandler()
+    : m_dataModel{QVariant(QStringList{QString()}), QVariant(QStringList{QStringLiteral("label")})} {}
+
+void SCR_MaintenanceDataHandler::set_dataModel(const QVariantList& model) {
+  if (m_dataModel == model) return;
+  m_dataModel = model;
+  emit dataModelChanged();
+}
+
+void SCR_MaintenanceDataHandler::set_serviceDataModel(const QVariantList& model) {
+  if (m_serviceDataModel == model) return;
+  m_serviceDataModel = model;
+  emit serviceDataModelChanged();
+}
+
+void SCR_MaintenanceDataHandler::set_keyId(const QList<int>& ids) {
+  if (m_keyId == ids) return;
+  m_keyId = ids;
+  emit keyIdChanged();
+}
+
+void SCR_MaintenanceDataHandler::set_serviceKeyId(const QList<int>& ids) {
+  if (m_serviceKeyId == ids) return;
+  m_serviceKeyId = ids;
+  emit serviceKeyIdChanged();
+}
+
+void SCR_MaintenanceDataHandler::set_showServiceItems(bool show) {
+  if (m_showServiceItems == show) return;
+  m_showServiceItems = show;
+  emit showServiceItemsChanged();
 }
 
 void SCR_MaintenanceDataHandler::set_systemUpdateState(int state) {

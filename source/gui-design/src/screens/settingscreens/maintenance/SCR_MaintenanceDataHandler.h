@@ -8,8 +8,11 @@
 // read the storage of the running job.
 // A process-wide singleton, never destroyed.
 
+#include <QList>
 #include <QObject>
+#include <QVariantList>
 #include <cstdint>
+#include <string>
 
 #include "balanceinterface/UI_SettingAccess.h"
 
@@ -26,6 +29,15 @@ struct SCR_SavedSystemErrorMessage_ST {
 
 class SCR_MaintenanceDataHandler : public QObject {
   Q_OBJECT
+  // The maintenance menu: rows 0 icons, 1 texts, 2 states as decimal text; the key ids
+  // parallel to them; the service section and whether it shows.
+  Q_PROPERTY(QVariantList dataModel READ dataModel WRITE set_dataModel NOTIFY dataModelChanged)
+  Q_PROPERTY(
+      QVariantList serviceDataModel READ serviceDataModel WRITE set_serviceDataModel NOTIFY serviceDataModelChanged)
+  Q_PROPERTY(QList<int> keyId READ keyId WRITE set_keyId NOTIFY keyIdChanged)
+  Q_PROPERTY(QList<int> serviceKeyId READ serviceKeyId WRITE set_serviceKeyId NOTIFY serviceKeyIdChanged)
+  Q_PROPERTY(bool showServiceItems READ showServiceItems WRITE set_showServiceItems NOTIFY showServiceItemsChanged)
+
   Q_PROPERTY(int systemUpdateState READ systemUpdateState WRITE set_systemUpdateState NOTIFY systemUpdateStateChanged)
   Q_PROPERTY(int subSysUpdateState READ subSysUpdateState WRITE set_subSysUpdateState NOTIFY subSysUpdateStateChanged)
   Q_PROPERTY(bool isFromMessageScreenEnter READ isFromMessageScreenEnter WRITE set_isFromMessageScreenEnter NOTIFY
@@ -43,6 +55,24 @@ class SCR_MaintenanceDataHandler : public QObject {
 
  public:
   static SCR_MaintenanceDataHandler* Instance();
+  // Nothing to prepare; kept for the program's start-up order.
+  void Initialize() {}
+
+  QVariantList dataModel() const { return m_dataModel; }
+  QVariantList serviceDataModel() const { return m_serviceDataModel; }
+  QList<int> keyId() const { return m_keyId; }
+  QList<int> serviceKeyId() const { return m_serviceKeyId; }
+  bool showServiceItems() const { return m_showServiceItems; }
+  // The file of the running job: the export, import and backup pairs share one member.
+  void setImportExportFileName(const std::string& name) { m_selectedFileName = name; }
+  std::string getImportExportFileName() const { return m_selectedFileName; }
+  void setBackupRestoreFileName(const std::string& name) { m_selectedFileName = name; }
+  std::string getBackupRestoreFileName() const { return m_selectedFileName; }
+  void setBackupRestoreFolderName(const std::string& name) { m_backupRestoreFolderName = name; }
+  std::string getBackupRestoreFolderName() const { return m_backupRestoreFolderName; }
+  // The row chosen last on the import file list or the restore folder list.
+  void setFileIndex(uint8_t index) { m_fileIndex = index; }
+  uint8_t getFileIndex() const { return m_fileIndex; }
 
   int systemUpdateState() const { return m_systemUpdateState; }
   int subSysUpdateState() const { return m_subSysUpdateState; }
@@ -64,6 +94,12 @@ class SCR_MaintenanceDataHandler : public QObject {
   void setStorageType(BalanceBusiness::CFG_ImportExportStorageType_E storage) { m_storageType = storage; }
 
  public slots:
+  void set_dataModel(const QVariantList& model);
+  void set_serviceDataModel(const QVariantList& model);
+  void set_keyId(const QList<int>& ids);
+  void set_serviceKeyId(const QList<int>& ids);
+  void set_showServiceItems(bool show);
+
   void set_systemUpdateState(int state);
   void set_subSysUpdateState(int state);
   void set_isFromMessageScreenEnter(bool entered);
@@ -73,6 +109,12 @@ class SCR_MaintenanceDataHandler : public QObject {
   void set_IsSoftwareUpdateInstallationCompeleted(bool completed);
 
  signals:
+  void dataModelChanged();
+  void serviceDataModelChanged();
+  void keyIdChanged();
+  void serviceKeyIdChanged();
+  void showServiceItemsChanged();
+
   void systemUpdateStateChanged();
   void subSysUpdateStateChanged();
   void isFromMessageScreenEnterChanged();
@@ -82,7 +124,16 @@ class SCR_MaintenanceDataHandler : public QObject {
   void IsSoftwareUpdateInstallationCompeletedChanged();
 
  private:
-  SCR_MaintenanceDataHandler() = default;
+  SCR_MaintenanceDataHandler();
+
+  QVariantList m_dataModel;
+  QVariantList m_serviceDataModel;
+  QList<int> m_keyId;
+  QList<int> m_serviceKeyId;
+  bool m_showServiceItems{false};
+  std::string m_selectedFileName;
+  std::string m_backupRestoreFolderName;
+  uint8_t m_fileIndex{0};
 
   int m_systemUpdateState{0};
   int m_subSysUpdateState{0};

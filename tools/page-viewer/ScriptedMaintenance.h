@@ -1,0 +1,56 @@
+#pragma once
+// The viewer's balance and setting access for the maintenance pages (--maintenance):
+// the operating mode, whether the service tool is connected, a USB stick present and
+// the file share on, communication active, two backup folders on the stick and a
+// balance that is not approved but has approval brackets. Nothing reaches a stick or a
+// share, and a job takes two seconds; everything else is the real implementation's. Installed for the whole run;
+// never destroyed.
+
+#include <string>
+#include <vector>
+
+#include "balanceinterface/IMP_BalanceAccess.h"
+#include "balanceinterface/IMP_SettingAccess.h"
+
+namespace Viewer {
+
+class MaintenanceBalance final : public BalanceInterface::IMP_BalanceAccess_C {
+ public:
+  explicit MaintenanceBalance(bool pive) : m_pive(pive) {}
+  bool getPive3Connection() override { return m_pive; }
+  bool getPive3ConnectionChannelStatus() override { return false; }
+  bool isApprovedBalance() override { return false; }
+  uint16_t getApprovalBracketsSettings() override { return 1; }
+
+ private:
+  bool m_pive;
+};
+
+class MaintenanceSettings final : public BalanceInterface::IMP_SettingAccess_C {
+ public:
+  // folders: the backup folders listed; empty gives a storage without backups.
+  MaintenanceSettings(uint32_t mode, std::vector<std::string> folders);
+  uint32_t GetOperatingMode() override { return m_mode; }
+  bool isExistUSBStorage() override { return true; }
+  bool IsCommunicationActive() override { return true; }
+  int GetUserSettingData(unsigned short id, BalanceBusiness::BALTypes& value) override;
+  int getRestoreFileName(Storage storage, std::vector<std::string>& names) override;
+  bool GetSerialNumber(char* buffer) override;
+  bool GetBalanceType(char* buffer) override;
+  bool GetSerialNumber(char* buffer, size_t size) override;
+  bool GetBalanceType(char* buffer, size_t size) override;
+  // The jobs stay busy for the picture: the checks pass and the backup or restore takes
+  // two seconds without an event.
+  bool USBStorageWriteProtected() override { return false; }
+  bool haveEnoughFreeMemory(unsigned long long /*mebibytes*/) override { return true; }
+  int backupRepairDataToFile(Storage storage, const std::string& folderName, const std::string& fileName) override;
+  int restoreRepairDataFromFile(Storage storage, const std::string& folderName) override;
+  // The share is being verified for two seconds and not found.
+  bool verifyFileServerIsAvailable(bool writeTest, bool reconnect, bool shortWait) override;
+
+ private:
+  uint32_t m_mode;
+  std::vector<std::string> m_folders;
+};
+
+}  // namespace Viewer
