@@ -114,6 +114,8 @@ Item {
             // A long press shows the forms of the letter; choosing one types it, and left
             // alone the bar goes after its interval.
             KeyboardTest.useText(data.page, 8)
+            // Long enough that a loaded machine cannot let the bar go before the tap.
+            page.suggestionInterval = 60000
             KeyBoardData.onKeyBoardAlphaKeyLongPressed("e")
             verify(KeyBoardData.latinInputSuggestionBarVisible)
             verify(part(page, "suggestionBar").visible)
