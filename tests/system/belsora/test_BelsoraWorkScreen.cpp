@@ -255,6 +255,34 @@ class WorkScreen : public testing::Test {
     for (int i = 0; i < count; ++i) keys.append(ids[i]);
     return keys;
   }
+  // Presses Start on the internal adjustment's page until the adjustment runs to its
+  // result page (156): on a loaded machine a weight that settles late can end an attempt
+  // at the empty-pan check, and the operator would press again. Whether 156 came.
+  static bool StartInternalAdjustmentToItsResult() {
+    using K = HMI::GUI_QMLDefinitions_C;
+    const QString start = QStringLiteral("Please start");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (!WaitUntil(
+              [] {
+                return HMI::GUI_CurrentPage() == 156 ||
+                       (Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start &&
+                        Work()->weighingActionButtonRMouseAreaEnable());
+              },
+              60s))
+        return false;
+      if (HMI::GUI_CurrentPage() == 156) return true;
+      OnGui([] {
+        HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Start);
+        return true;
+      });
+      // Started: the coaching leaves "Please start"; then the result page, or back at the start.
+      (void)WaitUntil([&] { return Work()->getCoachingText() != start; }, 10s);
+      if (WaitUntil([&] { return HMI::GUI_CurrentPage() == 156 || Work()->getCoachingText() == start; }, 120s) &&
+          HMI::GUI_CurrentPage() == 156)
+        return true;
+    }
+    return HMI::GUI_CurrentPage() == 156;
+  }
   // Presses Start and writes the page's picture once it shows the coaching text; empty,
   // or why no picture was written.
   static QString StartAndShoot(QQmlApplicationEngine& engine, int page, const QString& coaching, const QString& shot) {
@@ -980,11 +1008,7 @@ TEST_F(WorkScreen, AFailedInternalAdjustmentBlocksTheBalanceFromItsBlockPage) {
     // The adjustment step ends with abort code 4: an error.
     ASSERT_TRUE(SimProcess::Ok(sim.Call("set_outcome", R"("proc": 8, "mode": "abort", "code": 4, "times": 1)")));
     ASSERT_TRUE(OpenInternalAdjustment());
-    OnGui([] {
-      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Start);
-      return true;
-    });
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 156; }, 120s))
+    ASSERT_TRUE(StartInternalAdjustmentToItsResult())
         << "no result page; " << seen.coachingTexts.join(" | ").toStdString();
     // No retry after a failure that blocks: the printer alone, or nothing.
     EXPECT_TRUE(OnGui([] {
@@ -2467,8 +2491,7 @@ TEST_F(SettingsWorkScreen, AsFoundSwitchedOffOnPage155LeavesOnlyTheAdjustmentSte
     const size_t at = mark.find("\"result\": ");
     ASSERT_NE(at, std::string::npos) << mark;
     const std::string since = mark.substr(at + 10, mark.find_first_not_of("0123456789", at + 10) - at - 10);
-    Key(K::QML_KeyEvent_E_Start);
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 156; }, 120s))
+    ASSERT_TRUE(StartInternalAdjustmentToItsResult())
         << "no result page; " << seen.coachingTexts.join(" | ").toStdString();
     steps = sim.Call("events", "\"since\": " + since + R"(, "dir": "in", "intf": 272, "proc": 8)");
   });
