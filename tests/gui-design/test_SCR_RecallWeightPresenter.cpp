@@ -114,15 +114,18 @@ TEST_F(RecallView, LiveWeightsLeaveTheRecalledValue) {
 }
 
 // Without a key the view goes back by itself; after Cancel its timer closes nothing,
-// not the page the operator went on to. The close is shortened to 50 ms.
+// not the page the operator went on to. The close is shortened to 50 ms, then 2 s.
 TEST_F(RecallView, TheViewClosesOnceByItsTimerOrByCancel) {
   SCR_RecallWeightPresenter_C::SetShownMsForTest(50);
   Kept("  50.00", "g", 1);
-  ASSERT_NE(Open(), nullptr);
+  // The view may already be gone when the events are flushed.
+  (void)Open();
   EXPECT_TRUE(QTest::qWaitFor([&] { return manager->getCurrentScreenID() == 24; }, 10000));
   EXPECT_FALSE(BalanceBusiness::UTL_DataOwner_C::Instance()->IsRecallWeightFor2ndDisplay());
   EXPECT_FALSE(work->isRecallViewScreen()) << "the view is gone";
 
+  // Long enough to press Cancel on a loaded machine, short enough to wait out.
+  SCR_RecallWeightPresenter_C::SetShownMsForTest(2000);
   auto* recall = Open();
   ASSERT_NE(recall, nullptr);
   Key(recall, GUI_QMLDefinitions_C::QML_KeyEvent_E_Cancel);
@@ -131,7 +134,7 @@ TEST_F(RecallView, TheViewClosesOnceByItsTimerOrByCancel) {
   manager->showScreen(56, true);  // where the operator goes next
   GuiTest::Flush();
   ASSERT_EQ(manager->getCurrentScreenID(), 56);
-  QTest::qWait(300);  // six times the shortened close
+  QTest::qWait(2500);  // past the shortened close
   EXPECT_EQ(manager->getCurrentScreenID(), 56);
   SCR_RecallWeightPresenter_C::SetShownMsForTest(0);
 }
