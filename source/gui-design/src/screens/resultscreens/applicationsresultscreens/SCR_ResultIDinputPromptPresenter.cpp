@@ -222,18 +222,7 @@ void SCR_ResultIDinputPromptPresenter_C::alphaKeyHandle(QChar key) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_alphaKeyboard is null, function: %s", "alphaKeyHandle");
     return;
   }
-  auto* keys = Keys();
-  m_validator->setCurrentValue(m_text);
-  if (m_validator->AddOneCharacter(key, m_text)) {
-    keys->set_alphaKeyBoardInputValidationStatus(true);
-    keys->set_alphaKeyboardInputHeadValue(m_text);
-    keys->set_alphaKeyBoardInputSubValue(QString());
-    m_duplicate = false;
-  } else {
-    keys->set_alphaKeyBoardInputValidationStatus(false);
-    keys->set_alphaKeyBoardInputSubValue(tr("0...200 characters"));
-    keys->setAlphaInputBlinking(true);
-  }
+  ResultIds::TypeKey(*m_validator, m_text, key, tr("0...200 characters"), m_duplicate);
   showStep();
 }
 
@@ -242,20 +231,7 @@ void SCR_ResultIDinputPromptPresenter_C::inputBarKeyHandle(int key) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_alphaKeyboard is null, function: %s", "inputBarKeyHandle");
     return;
   }
-  auto* keys = Keys();
-  m_validator->setCurrentValue(m_text);
-  if (key == QML_InputBarKey_E_Del) {
-    (void)m_validator->DelOneCharacter(m_text);  // an empty text stays empty
-    keys->set_alphaKeyBoardInputSubValue(QString());
-    keys->set_alphaKeyboardInputHeadValue(m_text);
-    m_duplicate = false;
-  } else if (key == QML_InputBarKey_E_FastDel) {
-    m_validator->DelAllCharacters();
-    m_text.clear();
-    keys->set_alphaKeyboardInputHeadValue(m_text);
-    keys->set_alphaKeyBoardInputSubValue(QString());
-    m_duplicate = false;
-  }
+  ResultIds::InputBarKey(*m_validator, m_text, key, m_duplicate);
   showStep();
 }
 

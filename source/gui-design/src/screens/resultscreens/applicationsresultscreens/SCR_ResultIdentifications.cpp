@@ -5,6 +5,8 @@
 
 #include "balance/applications/APP_StateData.h"
 #include "balanceinterface/UI_BalanceAccess.h"
+#include "common/GUI_QMLDefinitions.h"
+#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Debug.h"
 
@@ -204,6 +206,38 @@ bool IsUsedSampleId(BalanceInterface::UI_BalanceAccess_I* access, APP_Applicatio
     }
   }
   return false;
+}
+
+void TypeKey(SCR_IdentificationKeyboard_C& validator, QString& text, QChar key, const QString& refusedHint,
+             bool& duplicate) {
+  auto* keys = SCR_KeyboardDataHandler_C::Instance();
+  validator.setCurrentValue(text);
+  if (validator.AddOneCharacter(key, text)) {
+    keys->set_alphaKeyBoardInputValidationStatus(true);
+    keys->set_alphaKeyboardInputHeadValue(text);
+    keys->set_alphaKeyBoardInputSubValue(QString());
+    duplicate = false;
+  } else {
+    keys->set_alphaKeyBoardInputValidationStatus(false);
+    keys->set_alphaKeyBoardInputSubValue(refusedHint);
+    keys->setAlphaInputBlinking(true);
+  }
+}
+
+void InputBarKey(SCR_IdentificationKeyboard_C& validator, QString& text, int key, bool& duplicate) {
+  auto* keys = SCR_KeyboardDataHandler_C::Instance();
+  validator.setCurrentValue(text);
+  if (key == GUI_QMLDefinitions_C::QML_InputBarKey_E_Del) {
+    (void)validator.DelOneCharacter(text);  // an empty text stays empty
+  } else if (key == GUI_QMLDefinitions_C::QML_InputBarKey_E_FastDel) {
+    validator.DelAllCharacters();
+    text.clear();
+  } else {
+    return;
+  }
+  keys->set_alphaKeyBoardInputSubValue(QString());
+  keys->set_alphaKeyboardInputHeadValue(text);
+  duplicate = false;
 }
 
 }  // namespace HMI::ResultIds

@@ -39,6 +39,13 @@ class SCR_IdentificationKeyboard_C : public SCR_KeyboardBase_C {
   bool checkSyntaxValid(QString text) override;
 };
 
+// A key typed on an identification keyboard: taken into the text and the keyboard's bar,
+// or refused with the hint and the blink. A taken key ends the duplicate warning.
+void TypeKey(SCR_IdentificationKeyboard_C& validator, QString& text, QChar key, const QString& refusedHint,
+             bool& duplicate);
+// The input bar's delete (one character) and fast delete (all); other keys change nothing.
+void InputBarKey(SCR_IdentificationKeyboard_C& validator, QString& text, int key, bool& duplicate);
+
 // The text as UTF-8 into the field, cut at a character boundary to the field's size
 // less its terminator, the rest of the field zero.
 void CopyValue(char (&field)[sizeof(BalanceBusiness::APP_AppIdentification_ST::value)], const QString& text);
