@@ -565,8 +565,9 @@ TEST_F(HostServicePages, TheTrovanelleApplyPagePollsTheDeviceSettingUpToItsBound
     calls.Clear();
     testing::internal::CaptureStdout();
     Press(kConfirm);
+    // The stepped clock lets the worker run at once: the apply page may be gone already.
     auto* busy = dynamic_cast<HMI::SCR_TrovanelleServiceSettingApplyPresenter_C*>(manager->getCurrentScreenPresenter());
-    EXPECT_NE(busy, nullptr);
+    EXPECT_TRUE(busy != nullptr || manager->getCurrentScreenID() == 172) << manager->getCurrentScreenID();
     if (busy != nullptr) EXPECT_EQ(busy->timeoutsecond(), 20000);
     const bool left = WaitFor(172);
     const std::string log = testing::internal::GetCapturedStdout();

@@ -79,6 +79,25 @@ void SaveMenuBar(GUI_QMLDefinitions_C::QML_ControlState_E deleteState) {
 SCR_DeviceDetailsBase_C::SCR_DeviceDetailsBase_C(int page, CFG_DeviceType_E type)
     : SCR_OwnTitlePresenter_C(page, 1, SettingsType_E_Device), m_type(type) {}
 
+void SCR_DeviceDetailsBase_C::setTitleBar() {
+  showTitleBar(
+      GUI_ScreenUtility_C::getTitleIcon(static_cast<CFG_DeviceType_E>(m_record.deviceType)).toUtf8().constData());
+}
+
+void SCR_DeviceDetailsBase_C::setActionBar() {
+  if (m_pCurrentSnapshot == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", "setActionBar");
+    return;
+  }
+  if (m_pCurrentSnapshot->isModified()) {
+    showSaveMenu();
+  } else {
+    UnchangedBar();
+  }
+}
+
+void SCR_DeviceDetailsBase_C::showSaveMenu() { SaveMenuBar(State_AE); }
+
 SCR_DeviceSettingSnapshot_C* SCR_DeviceDetailsBase_C::snapshot(const char* function) const {
   return DeviceFlow::Snapshot(m_pCurrentSnapshot, function);
 }
@@ -328,18 +347,6 @@ void SCR_FootSwitchDetailsSettingPresenter_C::setTitleBar() {
   showTitleBar(GUI_ScreenUtility_C::getTitleIcon(CFG_DEVICE_FOOT_SWITCH).toUtf8().constData());
 }
 
-void SCR_FootSwitchDetailsSettingPresenter_C::setActionBar() {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", "setActionBar");
-    return;
-  }
-  if (m_pCurrentSnapshot->isModified()) {
-    showSaveMenu();
-  } else {
-    UnchangedBar();
-  }
-}
-
 void SCR_FootSwitchDetailsSettingPresenter_C::showSaveMenu() { SaveMenuBar(State_IN); }
 
 void SCR_FootSwitchDetailsSettingPresenter_C::createGenericContentItems(QObject* container) {
@@ -410,25 +417,6 @@ void SCR_SecondDisplayDetailsSettingPresenter_C::setupScreen() {
 
 void SCR_SecondDisplayDetailsSettingPresenter_C::setContentTitle() { showContentTitle(tr("Second display")); }
 
-void SCR_SecondDisplayDetailsSettingPresenter_C::setTitleBar() {
-  showTitleBar(
-      GUI_ScreenUtility_C::getTitleIcon(static_cast<CFG_DeviceType_E>(m_record.deviceType)).toUtf8().constData());
-}
-
-void SCR_SecondDisplayDetailsSettingPresenter_C::setActionBar() {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", "setActionBar");
-    return;
-  }
-  if (m_pCurrentSnapshot->isModified()) {
-    showSaveMenu();
-  } else {
-    UnchangedBar();
-  }
-}
-
-void SCR_SecondDisplayDetailsSettingPresenter_C::showSaveMenu() { SaveMenuBar(State_AE); }
-
 void SCR_SecondDisplayDetailsSettingPresenter_C::createGenericContentItems(QObject* container) {
   if (snapshot("createGenericContentItems") == nullptr) return;
   // The second display speaks one fixed line setting, whatever its entry holds.
@@ -462,11 +450,6 @@ void SCR_USBStorageDetailsSettingPresenter_C::setupScreen() {
 }
 
 void SCR_USBStorageDetailsSettingPresenter_C::setContentTitle() { showContentTitle(tr("USB Storage")); }
-
-void SCR_USBStorageDetailsSettingPresenter_C::setTitleBar() {
-  showTitleBar(
-      GUI_ScreenUtility_C::getTitleIcon(static_cast<CFG_DeviceType_E>(m_record.deviceType)).toUtf8().constData());
-}
 
 void SCR_USBStorageDetailsSettingPresenter_C::setActionBar() {
   if (m_pCurrentSnapshot == nullptr) {
@@ -527,26 +510,6 @@ void SCR_BarcodeReaderDetailsSettingPresenter_C::setupScreen() {
 }
 
 void SCR_BarcodeReaderDetailsSettingPresenter_C::setContentTitle() { showContentTitle(tr("Barcode reader")); }
-
-void SCR_BarcodeReaderDetailsSettingPresenter_C::setTitleBar() {
-  showTitleBar(
-      GUI_ScreenUtility_C::getTitleIcon(static_cast<CFG_DeviceType_E>(m_record.deviceType)).toUtf8().constData());
-}
-
-void SCR_BarcodeReaderDetailsSettingPresenter_C::setActionBar() {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", "setActionBar");
-    return;
-  }
-  // The delete icon as on the other detail pages, so the reader can be removed here too.
-  if (m_pCurrentSnapshot->isModified()) {
-    showSaveMenu();
-  } else {
-    UnchangedBar();
-  }
-}
-
-void SCR_BarcodeReaderDetailsSettingPresenter_C::showSaveMenu() { SaveMenuBar(State_AE); }
 
 void SCR_BarcodeReaderDetailsSettingPresenter_C::createGenericContentItems(QObject* container) {
   if (snapshot("createGenericContentItems") == nullptr) return;

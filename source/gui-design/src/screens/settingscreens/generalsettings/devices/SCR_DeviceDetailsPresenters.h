@@ -32,6 +32,13 @@ class SCR_DeviceDetailsBase_C : public SCR_OwnTitlePresenter_C {
   int deviceIndex() const { return m_index; }
   bool onUsb() const { return m_record.interfaceType == BalanceBusiness::CFG_INTERFACE_USB; }
 
+  // The title icon of the record's device type.
+  void setTitleBar() override;
+  // The save menu while the copy is modified, else the bar with the delete icon.
+  void setActionBar() override;
+  // The save menu with the delete icon active.
+  void showSaveMenu() override;
+
  protected:
   // The record cleared and read from the business layer.
   void readRecord();
@@ -93,7 +100,6 @@ class SCR_FootSwitchDetailsSettingPresenter_C : public SCR_DeviceDetailsBase_C {
   void setupScreen() override;
   void setContentTitle() override;
   void setTitleBar() override;
-  void setActionBar() override;
   void showSaveMenu() override;
   void createGenericContentItems(QObject* container) override;
   void contentItemClicked(int tab, int item) override;
@@ -116,9 +122,6 @@ class SCR_SecondDisplayDetailsSettingPresenter_C : public SCR_DeviceDetailsBase_
 
   void setupScreen() override;
   void setContentTitle() override;
-  void setTitleBar() override;
-  void setActionBar() override;
-  void showSaveMenu() override;
   void createGenericContentItems(QObject* container) override;
   void handleKeyEvent(QML_KeyEvent_E key) override;
 };
@@ -132,7 +135,6 @@ class SCR_USBStorageDetailsSettingPresenter_C : public SCR_DeviceDetailsBase_C {
 
   void setupScreen() override;
   void setContentTitle() override;
-  void setTitleBar() override;
   void setActionBar() override;
   // The page edits nothing.
   void showSaveMenu() override {}
@@ -154,9 +156,6 @@ class SCR_BarcodeReaderDetailsSettingPresenter_C : public SCR_DeviceDetailsBase_
 
   void setupScreen() override;
   void setContentTitle() override;
-  void setTitleBar() override;
-  void setActionBar() override;
-  void showSaveMenu() override;
   void createGenericContentItems(QObject* container) override;
   void handleKeyEvent(QML_KeyEvent_E key) override;
   void ConfirmButtonHandler() override;
