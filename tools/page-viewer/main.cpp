@@ -9,7 +9,7 @@
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
 // [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]
-// [--edit-index <n>] [--pinyin <letters>]:
+// [--edit-index <n>] [--pinyin <letters>] [--leveling <hex>] [--leveling-aid]:
 // starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
@@ -43,7 +43,9 @@
 // the add-device pages (--usb-device 5), fills the texts of the input-control page
 // (--input-control), names the identification the identification format pages edit
 // (--edit-index), types pinyin letters on the
-// language keyboard over a small sample dictionary (--pinyin),
+// language keyboard over a small sample dictionary (--pinyin), answers the level
+// sensor's 7-byte tilt record (--leveling 00c4c414000000) and opens the levelling aid
+// over the page (--leveling-aid),
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -235,7 +237,7 @@ int Usage() {
                " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
                " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
                " [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]"
-               " [--edit-index <n>] [--pinyin <letters>]\n");
+               " [--edit-index <n>] [--pinyin <letters>] [--leveling <hex>] [--leveling-aid]\n");
   return 2;
 }
 
@@ -338,6 +340,7 @@ int main(int argc, char* argv[]) {
   // The device pages: network and Bluetooth answers and a plugged-in USB device type.
   int links[2] = {-1, 0};
   int usbDevice = 0;
+  bool levelingAid = false;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -453,6 +456,11 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(argv[i], "--usb-device") == 0 && i + 1 < argc) {
       usbDevice = std::atoi(argv[++i]);
       if (usbDevice < 1 || usbDevice > 5) return Usage();
+    } else if (std::strcmp(argv[i], "--leveling") == 0 && i + 1 < argc) {
+      if (seeded == nullptr) seeded = new Viewer::SeededSettings;  // the screens keep it for the run
+      seeded->seedLeveling(QByteArray::fromHex(argv[++i]));
+    } else if (std::strcmp(argv[i], "--leveling-aid") == 0) {
+      levelingAid = true;
     } else if (std::strcmp(argv[i], "--adjustment") == 0 && i + 1 < argc) {
       adjustment = Viewer::SampleAdjustment::Make(argv[++i]);
       if (adjustment == nullptr) return Usage();
@@ -646,6 +654,7 @@ int main(int argc, char* argv[]) {
     service->initialBalanceInfoContent();
     service->showScreen();
   }
+  if (levelingAid) manager->showLevelingAidScreen();
   if (message) RaiseSampleMessage();
   if (raiseOperation != nullptr)
     HMI::SCR_MessagePresenter_C::Instance()->showCatalogueMessage(raiseOperation, raiseArguments);
