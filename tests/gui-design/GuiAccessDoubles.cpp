@@ -894,6 +894,61 @@ bool ScriptedSettingAccess::UpdateTouchFirmware() {
   return maintenance->touchUpdate ? maintenance->touchUpdate() : true;
 }
 
+bool RecordingBalanceAccess::GetIdForPositionAndFeet(short& id) {
+  if (script.variantUnreadable) return false;
+  if (!script.positionAndFeet) return IMP_BalanceAccess_C::GetIdForPositionAndFeet(id);
+  id = *script.positionAndFeet;
+  return true;
+}
+
+bool RecordingBalanceAccess::GetLevelingBoardInstallAngle(short& angle) {
+  if (!script.boardAngle) return IMP_BalanceAccess_C::GetLevelingBoardInstallAngle(angle);
+  angle = *script.boardAngle;
+  return true;
+}
+
+bool RecordingBalanceAccess::SetLevelingIsDone() {
+  return script.recordLeveling ? Note("SetLevelingIsDone") : IMP_BalanceAccess_C::SetLevelingIsDone();
+}
+
+bool RecordingBalanceAccess::StartLevelCenterAdjustment() {
+  return script.recordLeveling ? Note("StartLevelCenterAdjustment") : IMP_BalanceAccess_C::StartLevelCenterAdjustment();
+}
+
+bool RecordingBalanceAccess::EndLevelCenterAdjustment() {
+  return script.recordLeveling ? Note("EndLevelCenterAdjustment") : IMP_BalanceAccess_C::EndLevelCenterAdjustment();
+}
+
+bool RecordingBalanceAccess::ShowPopUpScreen(BalanceBusiness::CFG_PopUpScreenType_E type) {
+  if (!script.recordLeveling) return IMP_BalanceAccess_C::ShowPopUpScreen(type);
+  return Note("ShowPopUpScreen " + std::to_string(static_cast<int>(type)));
+}
+
+bool RecordingBalanceAccess::HidePopUpScreen(BalanceBusiness::CFG_PopUpScreenType_E type) {
+  if (!script.recordLeveling) return IMP_BalanceAccess_C::HidePopUpScreen(type);
+  return Note("HidePopUpScreen " + std::to_string(static_cast<int>(type)));
+}
+
+void RecordingBalanceAccess::SetSecondDisplayNoData(bool noData) {
+  if (!script.recordLeveling) {
+    IMP_BalanceAccess_C::SetSecondDisplayNoData(noData);
+    return;
+  }
+  (void)Note(std::string("SetSecondDisplayNoData ") + (noData ? "1" : "0"));
+}
+
+bool ScriptedSettingAccess::GetLevelingData(unsigned char* buffer) {
+  if (!levelingData) return IMP_SettingAccess_C::GetLevelingData(buffer);
+  if (buffer == nullptr) return false;
+  std::memcpy(buffer, levelingData->data(), levelingData->size());
+  return true;
+}
+
+bool ScriptedSettingAccess::ExecuteLevelAdjustCommand(unsigned short command) {
+  if (!recordLevelAdjust) return IMP_SettingAccess_C::ExecuteLevelAdjustCommand(command);
+  return Note("ExecuteLevelAdjustCommand " + std::to_string(command));
+}
+
 void AccessDoubles::Reset() {
   balance.script = {};
   balance.autoShutOffEnabled.reset();
@@ -938,6 +993,8 @@ void AccessDoubles::Reset() {
   settings.resolutions.reset();
   settings.testAdjustmentPublish.reset();
   settings.maintenance.reset();
+  settings.levelingData.reset();
+  settings.recordLevelAdjust = false;
   std::vector<uint8_t> general(13, 0);
   general[12] = 1;  // communication on
   settings.items[60027] = general;

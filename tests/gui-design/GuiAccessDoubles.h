@@ -6,6 +6,7 @@
 // implementation's. Made and put in front of the implementations on first use, for
 // the rest of the test program, since presenters and models keep the pointers.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -140,6 +141,15 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     // getPive3ConnectionChannelStatus.
     bool recordMaintenance{false};
     bool piveChannel{false};
+    // The levelling screens: with recordLeveling the pop-up, second-display and
+    // level-centre calls and SetLevelingIsDone are recorded only ("ShowPopUpScreen 2",
+    // "SetSecondDisplayNoData 1", "StartLevelCenterAdjustment", "SetLevelingIsDone") and
+    // answered true. The variant and the board angle come from here (unset: the real
+    // implementation's); with variantUnreadable the variant cannot be read.
+    bool recordLeveling{false};
+    std::optional<short> positionAndFeet;
+    bool variantUnreadable{false};
+    std::optional<short> boardAngle;
   };
   Script script;
 
@@ -257,6 +267,15 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool EnablePiveConnectionChannel() override;
   bool DisablePiveConnectionChannel() override;
   bool setApprovedMode(bool approved) override;
+  // The levelling screens, scripted as the script says.
+  bool GetIdForPositionAndFeet(short& id) override;
+  bool GetLevelingBoardInstallAngle(short& angle) override;
+  bool SetLevelingIsDone() override;
+  bool StartLevelCenterAdjustment() override;
+  bool EndLevelCenterAdjustment() override;
+  bool ShowPopUpScreen(BalanceBusiness::CFG_PopUpScreenType_E type) override;
+  bool HidePopUpScreen(BalanceBusiness::CFG_PopUpScreenType_E type) override;
+  void SetSecondDisplayNoData(bool noData) override;
 
   // The general balance settings: whether power saving may be configured (unset: the
   // real implementation's); the user-management switch recorded ("onUserManagementOnOff")
@@ -466,6 +485,14 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   int getRestoreFileInfo(Storage storage, const std::string& folderName,
                          BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST& info) override;
   bool UpdateTouchFirmware() override;
+
+  // The levelling screens: the tilt record answered from here (unset: the real one), and
+  // with recordLevelAdjust the level-adjust commands recorded only
+  // ("ExecuteLevelAdjustCommand 71") and answered true.
+  std::optional<std::array<uint8_t, 7>> levelingData;
+  bool recordLevelAdjust{false};
+  bool GetLevelingData(unsigned char* buffer) override;
+  bool ExecuteLevelAdjustCommand(unsigned short command) override;
 };
 
 // What the scripted device access answers for the general settings top level.

@@ -19,7 +19,7 @@
 #include "screens/basescreen/SCR_BasePresenter.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
-#include "screens/specialscreens/SCR_StartupPresenter.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/workscreens/adjustments/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 
 namespace {
@@ -184,6 +184,7 @@ TEST_F(GuiManager, InitializeStartsUserManagementActivityAreaAndTranslator) {
 }
 
 TEST(ScreenManager, LoadsTheRootAndShowsTheStartUpScreen) {
+  const GuiTest::StubPage startup{20};  // a recording stand-in tells when the page is driven
   GuiTest::Calls calls;
   GUI_ScreenManager_C::Instance()->Initialize(nullptr);
   EXPECT_EQ(calls.All(), Strings{});
@@ -195,11 +196,14 @@ TEST(ScreenManager, LoadsTheRootAndShowsTheStartUpScreen) {
   EXPECT_EQ(GUI_ScreenManager_C::Instance()->getCurrentScreenID(), 20);
   EXPECT_EQ(calls.Starting("GUI_ScreenManager_C::createPreloadScreens"),
             Strings{"GUI_ScreenManager_C::createPreloadScreens 1"});
-  // The start-up page was made and shown, then the levelling-aid file chosen.
-  EXPECT_NE(dynamic_cast<HMI::SCR_StartupPresenter_C*>(GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter()),
-            nullptr);
-  EXPECT_EQ(calls.Starting("SCR_LevelingAidPresenter_C::getSpecificLevelingAidScreen"),
-            Strings{"SCR_LevelingAidPresenter_C::getSpecificLevelingAidScreen"});
+  // The start-up page was made, loaded and set up, and the levelling-aid file chosen.
+  Strings steps;
+  for (const auto& call : calls.All()) {
+    if (call == "initializeData 20" || call == "setupScreen 20") steps.push_back(call);
+  }
+  EXPECT_EQ(steps, (Strings{"initializeData 20", "setupScreen 20"}));
+  EXPECT_TRUE(HMI::SCR_RegularScreenDataHandler_C::Instance()->getLevelingAdiQmlFile().startsWith(
+      QStringLiteral("specialscreens/LevelingAid")));
   GUI_ScreenManager_C::Instance()->wait();
 }
 

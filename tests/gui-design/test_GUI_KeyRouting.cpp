@@ -32,7 +32,7 @@ Strings Effects(GuiTest::Calls& calls) {
   return calls.StartingWithAny({"GetProcessIsExecutable", "IncreaseNumberKeyPress", "ExecuteProcessing",
                                 "enterSleepMode", "exitSleepMode", "enterPowerSaveModeByKey", "exitPowerSaveMode",
                                 "enterServiceMode", "SCR_MessagePresenter_C::", "SCR_StubPresenter_C::handleKeyEvent",
-                                "SCR_StubPresenter_C::handleHomeKey", "SCR_LevelingAidPresenter_C::handleHomeKey",
+                                "SCR_StubPresenter_C::handleHomeKey", "HidePopUpScreen",
                                 "SCR_ActivitySelectionAreaPresenter_C::handleHomeKey"});
 }
 
@@ -214,7 +214,7 @@ TEST_F(KeyRouting, TheGatesDecideWhatEachKeyDoes) {
       {.name = "home goes to the levelling aid",
        .key = Key::QML_KeyEvent_E_Home,
        .overlay = Overlay::LevelingAid,
-       .effects = {askHome, counted, "SCR_LevelingAidPresenter_C::handleHomeKey"}},
+       .effects = {askHome, counted, "HidePopUpScreen 2"}},
       {.name = "home goes to the message",
        .key = Key::QML_KeyEvent_E_Home,
        .overlay = Overlay::Message,
@@ -349,6 +349,8 @@ TEST_F(KeyRouting, TheGatesDecideWhatEachKeyDoes) {
       case Overlay::None:
         break;
       case Overlay::LevelingAid:
+        // The aid's closing tells that the key reached it.
+        doubles.balance.script.recordLeveling = true;
         HMI::SCR_LevelingAidPresenter_C::Instance()->showScreen();
         break;
       case Overlay::Message:

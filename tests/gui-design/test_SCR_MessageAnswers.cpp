@@ -42,9 +42,10 @@
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenancePresenter.h"
 #include "screens/settingscreens/usermanagement/SCR_UserLoginPresenter.h"
-#include "screens/settingscreens/usermanagement/SCR_UserSettingsPresenters.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserResetPasswordPresenters.h"
+#include "screens/settingscreens/usermanagement/SCR_UserSettingsPresenters.h"
+#include "screens/specialscreens/SCR_LevelingAdjustmentPresenter.h"
 
 namespace {
 
@@ -117,7 +118,8 @@ const char* const kWatched[] = {
     "RestoreAppStatus",
     "SCR_NotificationDataHandler_C::handleBlockBalance",
     "SCR_NotificationDataHandler_C::clearSchedulerList",
-    "SCR_LevelingAdjustmentPresenter_C::",
+    "ExecuteLevelAdjustCommand",
+    "EndLevelCenterAdjustment",
     "SCR_MessagePresenter_C::showSchedulerGroupList",
     // The login completed by the login page.
     "LogIn ",
@@ -246,6 +248,23 @@ constexpr std::array<bool, 3> kNone{false, false, false};
 constexpr std::array<bool, 3> kMiddleOnly{false, true, false};
 constexpr std::array<bool, 3> kBottomOnly{false, false, true};
 constexpr std::array<bool, 3> kTopOnly{true, false, false};
+
+// The levelling calls recorded instead of reaching the business layer, on the
+// standard variant.
+void RecordLeveling(GuiTest::AccessDoubles& d) {
+  d.balance.script.recordLeveling = true;
+  d.balance.script.positionAndFeet = 2;
+  d.settings.recordLevelAdjust = true;
+}
+
+// A levelling adjustment started on its page: the start command runs.
+Maker StartedLevelingAdjustment() {
+  return [](int page) -> HMI::SCR_BasePresenter_C* {
+    auto* presenter = new HMI::SCR_LevelingAdjustmentPresenter_C(page);
+    presenter->initializeData();
+    return presenter;
+  };
+}
 
 // Block record 50224: the blocked flag, then the reason at byte 4.
 void BlockReason(GuiTest::AccessDoubles& d, uint8_t reason) {
@@ -508,12 +527,16 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
       {"green bottom generic page 0 opens nothing", {Bottom(90)}, 1, kNone, {}},
       // Discard.
       {"ConfirmDiscard 204 cancels the running step", {Bottom(204)}, 2, kNone, {"ExecuteProcessing 0 37"}},
-      {"ConfirmDiscard 124 gives up the levelling step",
+      {"ConfirmDiscard 124 gives up the running levelling adjustment",
        {Bottom(124)},
        2,
        kNone,
-       {"SCR_LevelingAdjustmentPresenter_C::giveupLevelingAdjustmentStep"},
-       Shown{407, false}},
+       {"EndLevelCenterAdjustment", "ExecuteLevelAdjustCommand 76"},
+       Shown{407, false},
+       408,
+       StartedLevelingAdjustment(),
+       0,
+       RecordLeveling},
       // Delete result.
       {"ConfirmDeleteResult on page 101 deletes the formulation's last result",
        {Bottom(90)},
@@ -568,12 +591,18 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        10,
        kNone,
        {"SCR_NotificationDataHandler_C::clearSchedulerList", "EnforceExecuteApplication 30 4"}},
-      {"Start on bottom confirmParam 16 starts the levelling adjustment",
+      // The page shown is a stand-in here, so nothing starts; the start itself is the
+      // levelling tests'.
+      {"Start on bottom confirmParam 16 opens the levelling adjustment",
        {Bottom(90, {.confirmParam = 16})},
        10,
        kNone,
-       {"SCR_LevelingAdjustmentPresenter_C::startLevelingAdjustment"},
-       Shown{408, true}},
+       {},
+       Shown{408, true},
+       24,
+       {},
+       0,
+       RecordLeveling},
       {"Start on a disabled button changes nothing", {Bottom(90, {.applicationType = 29}, 3)}, 10, kBottomOnly, {}},
       {"Retry of the external adjustment, unapproved internal setting",
        {Bottom(90, {.applicationType = 40})},

@@ -57,4 +57,15 @@ int SeededSettings::GetSettingDataByOffset(unsigned short id, BalanceBusiness::B
   return 1;
 }
 
+bool SeededSettings::GetLevelingData(unsigned char* buffer) {
+  if (m_leveling.isEmpty()) return IMP_SettingAccess_C::GetLevelingData(buffer);
+  if (buffer == nullptr) return false;
+  std::memcpy(buffer, m_leveling.constData(), static_cast<size_t>(m_leveling.size()));
+  return true;
+}
+
+uint32_t SeededSettings::GetLevelingHardwareStatus() {
+  return m_leveling.isEmpty() ? IMP_SettingAccess_C::GetLevelingHardwareStatus() : 1u;
+}
+
 }  // namespace Viewer

@@ -25,10 +25,15 @@ class SeededSettings final : public BalanceInterface::IMP_SettingAccess_C {
                              unsigned short count) override;
   // Byte 12 of a seeded general settings record (60027), else the real answer.
   bool IsCommunicationActive() override;
+  // The levelling sensor's 7-byte tilt record, answered with a ready sensor.
+  void seedLeveling(const QByteArray& record) { m_leveling = record.leftJustified(7, '\0', true); }
+  bool GetLevelingData(unsigned char* buffer) override;
+  uint32_t GetLevelingHardwareStatus() override;
 
  private:
   std::map<uint16_t, std::vector<uint8_t>> m_items;
   std::map<std::pair<uint16_t, uint16_t>, std::vector<uint8_t>> m_entries;
+  QByteArray m_leveling;
 };
 
 }  // namespace Viewer

@@ -11,7 +11,8 @@
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
 // [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]
 // [--edit-index <n>] [--pinyin <letters>] [--test-weights]
-// [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]:
+// [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]
+// [--leveling <hex>] [--leveling-aid]:
 // starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
@@ -55,7 +56,8 @@
 // application asks for (four 0 or 1: sample ID, task IDs 1 to 3) (--identifications 1 1110),
 // answers the maintenance pages with an operating mode, the service tool connected or
 // not, a USB stick, the file share on and the backup folders given ("|" between them, "-"
-// for none) (--maintenance 2 1 'a|b'),
+// for none) (--maintenance 2 1 'a|b'), answers the level sensor's 7-byte tilt record
+// (--leveling 00c4c414000000) and opens the levelling aid over the page (--leveling-aid),
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -321,7 +323,8 @@ int Usage() {
       " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
       " [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]"
       " [--edit-index <n>] [--pinyin <letters>] [--test-weights]"
-      " [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]\n");
+      " [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]"
+      " [--leveling <hex>] [--leveling-aid]\n");
   return 2;
 }
 
@@ -427,6 +430,7 @@ int main(int argc, char* argv[]) {
   // The device pages: network and Bluetooth answers and a plugged-in USB device type.
   int links[2] = {-1, 0};
   int usbDevice = 0;
+  bool levelingAid = false;
   int maintenanceMode = -1;
   bool maintenanceTool = false;
   std::vector<std::string> maintenanceFolders;
@@ -555,6 +559,11 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(argv[i], "--usb-device") == 0 && i + 1 < argc) {
       usbDevice = std::atoi(argv[++i]);
       if (usbDevice < 1 || usbDevice > 5) return Usage();
+    } else if (std::strcmp(argv[i], "--leveling") == 0 && i + 1 < argc) {
+      if (seeded == nullptr) seeded = new Viewer::SeededSettings;  // the screens keep it for the run
+      seeded->seedLeveling(QByteArray::fromHex(argv[++i]));
+    } else if (std::strcmp(argv[i], "--leveling-aid") == 0) {
+      levelingAid = true;
     } else if (std::strcmp(argv[i], "--maintenance") == 0 && i + 3 < argc) {
       maintenanceMode = std::atoi(argv[++i]);
       maintenanceTool = std::atoi(argv[++i]) != 0;
@@ -806,6 +815,7 @@ int main(int argc, char* argv[]) {
     service->initialBalanceInfoContent();
     service->showScreen();
   }
+  if (levelingAid) manager->showLevelingAidScreen();
   if (message) RaiseSampleMessage();
   if (raiseOperation != nullptr)
     HMI::SCR_MessagePresenter_C::Instance()->showCatalogueMessage(raiseOperation, raiseArguments);

@@ -4971,6 +4971,25 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_LevelingAdjustmentProlnfoPresenter_C</name>
+    <message>
+        <source>Level center adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level indicator center adjustment sets the exact center position of the level bubble and corrects any possible shifts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow the instructions carefully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Run the adjustment only when the leveling aid does not function correctly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_LevelingAdjustmentResultPresenter_C</name>
     <message>
         <source>Level center adjustment</source>
@@ -9603,6 +9622,139 @@ ment</source>
     <name>LabelNotDefTextItem</name>
     <message>
         <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelingAdjustment4FeetScreen</name>
+    <message>
+        <source>Make sure that all four feet stand firmly, then tap Next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level the balance with its feet, then tap Next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelingAdjustmentClampScreen</name>
+    <message>
+        <source>Loosen the clamp so that the balance can be tilted, then tap Next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level the balance, tighten the clamp again, then tap Next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelingAdjustmentView</name>
+    <message>
+        <source>Level center adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt the balance until the bubble is in the left target circle, then tap Next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt the balance until the bubble is in the right target circle, then tap Next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level the balance until the bubble is in the center circle, then tap Next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sensor not ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close to the target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away from the target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelingAid4FeetScreen</name>
+    <message>
+        <source>Turn the four leveling feet until the bubble is in the inner circle; all four feet must stand firmly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelingAidClampScreen</name>
+    <message>
+        <source>Loosen the clamp, tilt the balance until the bubble is in the inner circle and tighten the clamp again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelingAidScreen</name>
+    <message>
+        <source>Turn the two leveling feet at the back until the bubble is in the inner circle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelingAidView</name>
+    <message>
+        <source>Leveling aid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sensor not ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leveled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sufficiently leveled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level sensor does not answer. Check the balance or call service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing is blocked while the balance is out of level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

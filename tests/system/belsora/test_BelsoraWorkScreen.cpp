@@ -102,6 +102,7 @@
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
+#include "screens/workscreens/SCR_LevelingAidPresenter.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 
 namespace {
@@ -476,6 +477,59 @@ TEST_F(WorkScreen, ShowsTheSimulatorsWeightAndZeroesAndTaresFromTheFrontKeys) {
   const QImage image(shot);
   EXPECT_FALSE(image.isNull()) << shot.toStdString();
   EXPECT_GE(image.width(), 800);
+}
+
+// The levelling aid from the work page's shortcut, with the simulator's levelling board
+// reporting the balance tilted to the north-east: the aid shows it out of level, follows
+// the tilt back to level, and Back then tells the business layer that levelling is
+// done (its log line, once). The picture of the aid out of level is kept.
+TEST_F(WorkScreen, TheLevelingAidFollowsTheSimulatorsTiltAndBackEndsTheLeveling) {
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/leveling-aid-out-of-level.png");
+  QFile::remove(shot);
+  ASSERT_TRUE(SimProcess::Ok(sim.Call("set_identification", R"("leveling": 207)")));
+  using D = HMI::GUI_QMLDefinitions_C;
+  const auto data = [] { return HMI::SCR_RegularScreenDataHandler_C::Instance(); };
+  testing::internal::CaptureStdout();
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    // Tilted by (60, 60) with a limit of 20, the centre flag off.
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("set_leveling", R"("data": "053c3c14400000")")));
+    Key(D::QML_KeyEvent_E_Leveling_ShortCut);
+    EXPECT_TRUE(WaitUntil([&] {
+      return HMI::SCR_LevelingAidPresenter_C::Instance()->getLevelingScreenIsVisible() &&
+             data()->levelingState() == D::QML_LevelingState_E_Out_Of_Level &&
+             data()->bubblePosition() == D::QML_ELeveling_Position_E_NE;
+    })) << "the aid did not show the balance out of level to the north-east";
+    EXPECT_EQ(OnGui([&] { return data()->bubblePositionX(); }), 43);
+    std::promise<QString> written;
+    OnGui([&] {
+      HMI::GUI_StartLiveShot(engine, {24, QString(), QString(), shot, 30000},
+                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
+      return true;
+    });
+    EXPECT_EQ(written.get_future().get().toStdString(), "");
+    // Level again: the aid follows within its polling.
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("set_leveling", R"("data": "07000014400000")")));
+    EXPECT_TRUE(WaitUntil([&] {
+      return data()->levelingState() == D::QML_LevelingState_E_Leveled &&
+             data()->bubblePosition() == D::QML_ELeveling_Position_E_Center;
+    })) << "the aid did not follow the balance back to level";
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onLevelingAidKeyPress(D::QML_LevelingAidKey_E_Back);
+      return true;
+    });
+    EXPECT_FALSE(OnGui([] { return HMI::SCR_LevelingAidPresenter_C::Instance()->getLevelingScreenIsVisible(); }));
+  });
+  const std::string log = testing::internal::GetCapturedStdout();
+  size_t done = 0;
+  for (size_t at = log.find("SetLevelingIsDone opMode"); at != std::string::npos;
+       at = log.find("SetLevelingIsDone opMode", at + 1))
+    ++done;
+  EXPECT_EQ(done, 1u);
+  const QImage image(shot);
+  EXPECT_FALSE(image.isNull()) << shot.toStdString();
 }
 
 // Piece counting from its reference: 10 pieces of a 25 g load taken on the reference

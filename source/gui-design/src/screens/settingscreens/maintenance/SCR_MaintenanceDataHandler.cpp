@@ -84,4 +84,10 @@ void SCR_MaintenanceDataHandler::set_IsSoftwareUpdateInstallationCompeleted(bool
   emit IsSoftwareUpdateInstallationCompeletedChanged();
 }
 
+void SCR_MaintenanceDataHandler::set_levelCenterAdjustmentInfo(const QString& info) {
+  if (m_levelCenterAdjustmentInfo == info) return;
+  m_levelCenterAdjustmentInfo = info;
+  emit levelCenterAdjustmentInfoChanged();
+}
+
 }  // namespace HMI

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <QVariantList>
 #include <cstdint>
 #include <string>
@@ -52,6 +53,9 @@ class SCR_MaintenanceDataHandler : public QObject {
                  IsSoftwareMainSystemOnlyChanged)
   Q_PROPERTY(bool IsSoftwareUpdateInstallationCompeleted READ IsSoftwareUpdateInstallationCompeleted WRITE
                  set_IsSoftwareUpdateInstallationCompeleted NOTIFY IsSoftwareUpdateInstallationCompeletedChanged)
+  // What the level-centre adjustment does, shown before it starts (page 407).
+  Q_PROPERTY(QString levelCenterAdjustmentInfo READ levelCenterAdjustmentInfo WRITE set_levelCenterAdjustmentInfo NOTIFY
+                 levelCenterAdjustmentInfoChanged)
 
  public:
   static SCR_MaintenanceDataHandler* Instance();
@@ -81,6 +85,7 @@ class SCR_MaintenanceDataHandler : public QObject {
   int migrationDataState() const { return m_migrationDataState; }
   bool IsSoftwareMainSystemOnly() const { return m_IsSoftwareMainSystemOnly; }
   bool IsSoftwareUpdateInstallationCompeleted() const { return m_IsSoftwareUpdateInstallationCompeleted; }
+  QString levelCenterAdjustmentInfo() const { return m_levelCenterAdjustmentInfo; }
   // The message shown again when the service-information overlay closes.
   const SCR_SavedSystemErrorMessage_ST& savedSystemErrorMessage() const { return m_savedSystemErrorMessage; }
   void setSavedSystemErrorMessage(const SCR_SavedSystemErrorMessage_ST& message) {
@@ -107,6 +112,7 @@ class SCR_MaintenanceDataHandler : public QObject {
   void set_migrationDataState(int state);
   void set_IsSoftwareMainSystemOnly(bool only);
   void set_IsSoftwareUpdateInstallationCompeleted(bool completed);
+  void set_levelCenterAdjustmentInfo(const QString& info);
 
  signals:
   void dataModelChanged();
@@ -122,6 +128,7 @@ class SCR_MaintenanceDataHandler : public QObject {
   void migrationDataStateChanged();
   void IsSoftwareMainSystemOnlyChanged();
   void IsSoftwareUpdateInstallationCompeletedChanged();
+  void levelCenterAdjustmentInfoChanged();
 
  private:
   SCR_MaintenanceDataHandler();
@@ -142,6 +149,7 @@ class SCR_MaintenanceDataHandler : public QObject {
   int m_migrationDataState{0};
   bool m_IsSoftwareMainSystemOnly{false};
   bool m_IsSoftwareUpdateInstallationCompeleted{false};
+  QString m_levelCenterAdjustmentInfo;
   SCR_SavedSystemErrorMessage_ST m_savedSystemErrorMessage;
   bool m_confirmToDiscardChanges{false};
   BalanceBusiness::CFG_ImportExportStorageType_E m_storageType{BalanceBusiness::CFG_STORAGE_USB};

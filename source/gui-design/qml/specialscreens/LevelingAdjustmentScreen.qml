@@ -1,0 +1,5 @@
+import QtQuick
+
+// Page 408: the level-centre adjustment of the standard balance.
+LevelingAdjustmentView {
+}
