@@ -1,4 +1,5 @@
 import QtQuick
+import VukoGeneral 1.0
 
 // Step 4 of the software update (385): the installation's three phases (main system,
 // subsystems, data migration) as MaintenanceData reports them, or the completed view.
@@ -25,12 +26,12 @@ SoftwareUpdatePage {
     component PhaseRow: Item {
         id: phase
 
-        property int state: 0
+        property int phaseState: 0
         property string text: ""
 
         width: page.contentWidth
         height: 56
-        opacity: page.phaseActive(phase.state) ? 1 : 0.4
+        opacity: page.phaseActive(phase.phaseState) ? 1 : 0.4
 
         Image {
             objectName: "phaseIcon"
@@ -40,7 +41,7 @@ SoftwareUpdatePage {
             height: 32
             sourceSize.width: 32
             sourceSize.height: 32
-            source: page.phaseIcon(phase.state)
+            source: page.phaseIcon(phase.phaseState)
             visible: source.toString() !== ""
         }
 
@@ -157,25 +158,31 @@ SoftwareUpdatePage {
             }
 
             PhaseRow {
+                id: systemRow
+
                 objectName: "systemRow"
-                state: MaintenanceData.systemUpdateState
-                text: page.phaseText(state, qsTr("Installing system..."), qsTr("System installed"),
+                phaseState: MaintenanceData.systemUpdateState
+                text: page.phaseText(systemRow.phaseState, qsTr("Installing system..."), qsTr("System installed"),
                                      qsTr("System installation"))
             }
 
             PhaseRow {
+                id: subsystemRow
+
                 objectName: "subsystemRow"
                 visible: !MaintenanceData.IsSoftwareMainSystemOnly
-                state: MaintenanceData.subSysUpdateState
-                text: page.phaseText(state, qsTr("Loading subsystems..."), qsTr("Subsystems loaded"),
+                phaseState: MaintenanceData.subSysUpdateState
+                text: page.phaseText(subsystemRow.phaseState, qsTr("Loading subsystems..."), qsTr("Subsystems loaded"),
                                      qsTr("Load subsystems"))
             }
 
             PhaseRow {
+                id: migrationRow
+
                 objectName: "migrationRow"
                 visible: !MaintenanceData.IsSoftwareMainSystemOnly
-                state: MaintenanceData.migrationDataState
-                text: page.phaseText(state, qsTr("Migrating data"), qsTr("Data migrated"), qsTr("Data migration"))
+                phaseState: MaintenanceData.migrationDataState
+                text: page.phaseText(migrationRow.phaseState, qsTr("Migrating data"), qsTr("Data migrated"), qsTr("Data migration"))
             }
         }
     }
