@@ -42,7 +42,7 @@ SoftwareUpdatePage {
             sourceSize.width: 32
             sourceSize.height: 32
             source: page.phaseIcon(phase.phaseState)
-            visible: source.toString() !== ""
+            visible: page.phaseIcon(phase.phaseState) !== ""
         }
 
         Text {

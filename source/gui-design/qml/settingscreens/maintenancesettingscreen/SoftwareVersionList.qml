@@ -61,7 +61,7 @@ Column {
                 sourceSize.width: 32
                 sourceSize.height: 32
                 source: list.icons.length > row.index ? list.icons[row.index] : ""
-                visible: source.toString() !== ""
+                visible: list.icons.length > row.index && list.icons[row.index] !== ""
             }
 
             Rectangle {
