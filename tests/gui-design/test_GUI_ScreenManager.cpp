@@ -373,18 +373,19 @@ TEST(PageTable, FallbacksAndLogLines) {
 
 TEST(PageTable, StandInsKeepTheirClassAndArgumentsAndEveryCallMakesAnObject) {
   HMI::GUI_PageProvider_C provider;
-  // Classes not built yet (stand-ins): the software update information and its busy page.
-  std::unique_ptr<HMI::SCR_BasePresenter_C> a(provider.createPresenter(382));
-  std::unique_ptr<HMI::SCR_BasePresenter_C> b(provider.createPresenter(383));
-  std::unique_ptr<HMI::SCR_BasePresenter_C> c(provider.createPresenter(382));
+  // Classes not built yet (stand-ins): the differential weighing's complete series and
+  // its sample number search.
+  std::unique_ptr<HMI::SCR_BasePresenter_C> a(provider.createPresenter(522));
+  std::unique_ptr<HMI::SCR_BasePresenter_C> b(provider.createPresenter(523));
+  std::unique_ptr<HMI::SCR_BasePresenter_C> c(provider.createPresenter(522));
   ASSERT_TRUE(a && b && c);
-  EXPECT_STREQ(a->metaObject()->className(), "HMI::SCR_SoftwareUpdateInfoPresenter_C");
-  EXPECT_STREQ(b->metaObject()->className(), "HMI::SCR_SoftwareUpdateCheckingPresenter_C");
+  EXPECT_STREQ(a->metaObject()->className(), "HMI::SCR_DifferentialWeighingShowCompleteSeriesPresenter_C");
+  EXPECT_STREQ(b->metaObject()->className(), "HMI::SCR_DifferentialWeighingSearchSampleNumberPresenter_C");
   EXPECT_EQ(a->metaObject(), c->metaObject());
   EXPECT_NE(a.get(), c.get());
   EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*a).arguments(), std::vector<int>{});
   EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*b).arguments(), std::vector<int>{});
-  EXPECT_EQ(b->getScreenId(), 383);
+  EXPECT_EQ(b->getScreenId(), 523);
 }
 
 TEST(PageTable, EveryPathIsAResourceOfTheProgram) {

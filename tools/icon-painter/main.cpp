@@ -1464,6 +1464,16 @@ const std::map<std::string, Painter>& MaintenanceIcons() {
       p.drawLine(QPointF(19, 23), QPointF(24, 18));
       p.drawLine(QPointF(29, 23), QPointF(24, 18));
     };
+    // The software update wizard: its title, and the direction marks beside a version.
+    icons["software_update_header_dark"] = [](QPainter& p) {
+      Clockwise(p, kWhite);
+      p.setPen(Stroke(kWhite));
+      p.drawLine(QPointF(24, 32), QPointF(24, 18));
+      p.drawLine(QPointF(19, 23), QPointF(24, 18));
+      p.drawLine(QPointF(29, 23), QPointF(24, 18));
+    };
+    icons["upgrade_modifier_header_bright"] = [](QPainter& p) { UpDownArrow(p, kBlue, true); };
+    icons["downgrade_modifier_header_bright"] = [](QPainter& p) { UpDownArrow(p, kBlue, false); };
     icons["service_header"] = [](QPainter& p) { Headset(p, kBlue); };
     icons["service_OFF_header"] = [](QPainter& p) {
       Headset(p, kGrey);

@@ -21,6 +21,25 @@ class MaintenanceBalance final : public BalanceInterface::IMP_BalanceAccess_C {
   bool getPive3ConnectionChannelStatus() override { return false; }
   bool isApprovedBalance() override { return false; }
   uint16_t getApprovalBracketsSettings() override { return 1; }
+  // The software update: three bundles on the stick, one of them the build version,
+  // whose versions the analysis found.
+  bool getUpdateFileNameList(std::vector<std::string>& names) override {
+    names = {"SN12345678_Zelvo_V1.2.1.raucb", "SN12345678_Zelvo_V1.3.0.raucb", "SN12345678_Zelvo_V1.1.9.raucb"};
+    return true;
+  }
+  bool getVersionAPPFromBundle(std::string& version) override {
+    version = "1.3.0";
+    return true;
+  }
+  bool getVersionSubFromBundle(std::string& weighing, std::string& leveling, std::string& cooling) override {
+    weighing = "2.20.0";
+    leveling = "1.4.2";
+    cooling.clear();
+    return true;
+  }
+  bool startAnalyzeBundleProcess(std::string& /*name*/) override { return true; }
+  bool DisableEnterSoftwareAndBackUp() override { return true; }
+  bool EnableLeaveSoftwareAndBackUp() override { return true; }
 
  private:
   bool m_pive;

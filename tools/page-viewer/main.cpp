@@ -12,7 +12,7 @@
 // [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]
 // [--edit-index <n>] [--pinyin <letters>] [--test-weights]
 // [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]
-// [--leveling <hex>] [--leveling-aid]:
+// [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]:
 // starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
@@ -58,6 +58,8 @@
 // not, a USB stick, the file share on and the backup folders given ("|" between them, "-"
 // for none) (--maintenance 2 1 'a|b'), answers the level sensor's 7-byte tilt record
 // (--leveling 00c4c414000000) and opens the levelling aid over the page (--leveling-aid),
+// sets the software update's phase states, main-system-only and completed flags before
+// the page shows (--update-phase 2,1,0,0,0),
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -68,6 +70,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QList>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -110,6 +113,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/messagescreens/SCR_SleepModePresenter.h"
+#include "screens/regularscreen/SCR_RegularBasePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/testresultscreens/SCR_TestScreenGeneralDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
@@ -117,6 +121,7 @@
 #include "screens/settingscreens/historyscreens/SCR_HistoryDataHandler.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardPresenter.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
@@ -324,7 +329,7 @@ int Usage() {
       " [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]"
       " [--edit-index <n>] [--pinyin <letters>] [--test-weights]"
       " [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]"
-      " [--leveling <hex>] [--leveling-aid]\n");
+      " [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]\n");
   return 2;
 }
 
@@ -370,6 +375,21 @@ void SeedRoutineTest(int page, const int (&values)[4]) {
   weight.displayFlag = 1;
   BalanceBusiness::APP_WeighingInfo_Seal(weight);
   models->GetWeighingModle()->On_WeightUpdate(weight);
+}
+
+}  // namespace
+
+namespace {
+
+void SetUpdatePhase(const QList<int>& phase) {
+  auto* update = HMI::SCR_MaintenanceDataHandler::Instance();
+  update->set_systemUpdateState(phase[0]);
+  update->set_subSysUpdateState(phase[1]);
+  update->set_migrationDataState(phase[2]);
+  update->set_IsSoftwareMainSystemOnly(phase[3] != 0);
+  update->set_IsSoftwareUpdateInstallationCompeleted(phase[4] != 0);
+  update->set_IsSoftwareMainSystemCompeleted(phase[3] != 0 && phase[4] != 0);
+  update->set_selectedInstallPackageName(QStringLiteral("SN12345678_Zelvo_V1.3.0.raucb"));
 }
 
 }  // namespace
@@ -432,6 +452,7 @@ int main(int argc, char* argv[]) {
   int usbDevice = 0;
   bool levelingAid = false;
   int maintenanceMode = -1;
+  QList<int> updatePhase;
   bool maintenanceTool = false;
   std::vector<std::string> maintenanceFolders;
   bool testWeights = false;
@@ -572,6 +593,10 @@ int main(int argc, char* argv[]) {
         for (const QString& folder : folders.split(QLatin1Char('|')))
           maintenanceFolders.push_back(folder.toStdString());
       }
+    } else if (std::strcmp(argv[i], "--update-phase") == 0 && i + 1 < argc) {
+      for (const QString& value : QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(',')))
+        updatePhase.append(value.toInt());
+      if (updatePhase.size() != 5) return Usage();
     } else if (std::strcmp(argv[i], "--test-weights") == 0) {
       testWeights = true;
     } else if (std::strcmp(argv[i], "--test-result") == 0 && i + 1 < argc) {
@@ -778,12 +803,21 @@ int main(int argc, char* argv[]) {
     manager->setCurrentScreen(static_cast<int>(page), presenter);
     manager->showScreenByPointer(static_cast<int>(page), presenter);
   } else if (page != manager->getCurrentScreenID()) {
+    if (!updatePhase.isEmpty()) SetUpdatePhase(updatePhase);
     if (upperTab >= 0) HMI::SCR_RegularScreenDataHandler_C::Instance()->set_tabIndexOfUpperScreen(upperTab);
     manager->showScreen(static_cast<int>(page), true);
   }
   if (manager->getCurrentScreenID() != page) {
     std::fprintf(stderr, "belsora-page-viewer: page %ld cannot be shown\n", page);
     return 1;
+  }
+  // The page's entry puts a main-system installation under way back to its start: the
+  // picture of that phase sets it again.
+  if (!updatePhase.isEmpty() && updatePhase[0] == 1 && updatePhase[4] == 0) {
+    SetUpdatePhase(updatePhase);
+    if (auto* shown = dynamic_cast<HMI::SCR_RegularBasePresenter_C*>(manager->getCurrentScreenPresenter()))
+      shown->setActionBar();
+    QCoreApplication::processEvents();
   }
 
   if (resetUser != nullptr) {

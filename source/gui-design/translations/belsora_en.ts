@@ -7286,6 +7286,63 @@ please wait...</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_SoftwareUpdateCheckPresenter_C</name>
+    <message>
+        <source>Software update – Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital load cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leveling module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cooling Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SoftwareUpdateCheckingPresenter_C</name>
+    <message>
+        <source>Software update – Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking software package, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SoftwareUpdateFinishPresenter_C</name>
+    <message>
+        <source>Software update – Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital load cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leveling module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cooling module</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_SoftwareUpdateHistoryDetailsPresenter_C</name>
     <message>
         <source>Software update</source>
@@ -7325,6 +7382,63 @@ please wait...</source>
     </message>
     <message>
         <source>Cooling module</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SoftwareUpdateInfoPresenter_C</name>
+    <message>
+        <source>Software update – Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital load cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leveling module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cooling module</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SoftwareUpdateInstallationPresenter_C</name>
+    <message>
+        <source>Do not remove the USB storage device...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software update – Installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SoftwareUpdateSelectSWPresenter_C</name>
+    <message>
+        <source>Software update – Select software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No software update files available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the storage device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available software packages</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12454,6 +12568,85 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>The settings are saved and are still being applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SCR_SoftwareUpdateStepPresenter_C</name>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoftWareUpdateInfoScreen</name>
+    <message>
+        <source>Current software</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareUpdateCheckScreen</name>
+    <message>
+        <source>Check completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The software can be installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareUpdateFinishScreen</name>
+    <message>
+        <source>Installation complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed software</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareUpdateInstallationScreen</name>
+    <message>
+        <source>Installation status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installing system...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading subsystems...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystems loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load subsystems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Migrating data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data migrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data migration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -90,4 +90,52 @@ void SCR_MaintenanceDataHandler::set_levelCenterAdjustmentInfo(const QString& in
   emit levelCenterAdjustmentInfoChanged();
 }
 
+void SCR_MaintenanceDataHandler::set_selectedInstallPackageIndex(int value) {
+  if (m_selectedInstallPackageIndex == value) return;
+  m_selectedInstallPackageIndex = value;
+  emit selectedInstallPackageIndexChanged();
+}
+
+void SCR_MaintenanceDataHandler::set_selectedInstallPackageName(const QString& value) {
+  if (m_selectedInstallPackageName == value) return;
+  m_selectedInstallPackageName = value;
+  emit selectedInstallPackageNameChanged();
+}
+
+void SCR_MaintenanceDataHandler::set_packagedataModel(const QVariantList& value) {
+  if (m_packagedataModel == value) return;
+  m_packagedataModel = value;
+  emit packagedataModelChanged();
+}
+
+void SCR_MaintenanceDataHandler::set_currentSwInfo(const QVariantList& value) {
+  if (m_currentSwInfo == value) return;
+  m_currentSwInfo = value;
+  emit currentSwInfoChanged();
+}
+
+void SCR_MaintenanceDataHandler::set_canInstallSoftwareInfo(const QVariantList& value) {
+  if (m_canInstallSoftwareInfo == value) return;
+  m_canInstallSoftwareInfo = value;
+  emit canInstallSoftwareInfoChanged();
+}
+
+void SCR_MaintenanceDataHandler::set_IsSoftwareMainSystemCompeleted(bool value) {
+  if (m_IsSoftwareMainSystemCompeleted == value) return;
+  m_IsSoftwareMainSystemCompeleted = value;
+  emit IsSoftwareMainSystemCompeletedChanged();
+}
+
+void SCR_MaintenanceDataHandler::set_softwareUpdateInstallationWarningItem(const QString& value) {
+  if (m_softwareUpdateInstallationWarningItem == value) return;
+  m_softwareUpdateInstallationWarningItem = value;
+  emit softwareUpdateInstallationWarningItemChanged();
+}
+
+void SCR_MaintenanceDataHandler::set_softwareUpdateFinishClicked(bool value) {
+  if (m_softwareUpdateFinishClicked == value) return;
+  m_softwareUpdateFinishClicked = value;
+  emit softwareUpdateFinishClickedChanged();
+}
+
 }  // namespace HMI

@@ -56,6 +56,24 @@ class SCR_MaintenanceDataHandler : public QObject {
   // What the level-centre adjustment does, shown before it starts (page 407).
   Q_PROPERTY(QString levelCenterAdjustmentInfo READ levelCenterAdjustmentInfo WRITE set_levelCenterAdjustmentInfo NOTIFY
                  levelCenterAdjustmentInfoChanged)
+  // The software update wizard: the chosen bundle (index 255: none) and the lists its
+  // pages show, the main system of a main-system-only update installed, the warning
+  // line of the installation page and whether Finish has started the final restart.
+  Q_PROPERTY(int selectedInstallPackageIndex READ selectedInstallPackageIndex WRITE set_selectedInstallPackageIndex
+                 NOTIFY selectedInstallPackageIndexChanged)
+  Q_PROPERTY(QString selectedInstallPackageName READ selectedInstallPackageName WRITE set_selectedInstallPackageName
+                 NOTIFY selectedInstallPackageNameChanged)
+  Q_PROPERTY(
+      QVariantList packagedataModel READ packagedataModel WRITE set_packagedataModel NOTIFY packagedataModelChanged)
+  Q_PROPERTY(QVariantList currentSwInfo READ currentSwInfo WRITE set_currentSwInfo NOTIFY currentSwInfoChanged)
+  Q_PROPERTY(QVariantList canInstallSoftwareInfo READ canInstallSoftwareInfo WRITE set_canInstallSoftwareInfo NOTIFY
+                 canInstallSoftwareInfoChanged)
+  Q_PROPERTY(bool IsSoftwareMainSystemCompeleted READ IsSoftwareMainSystemCompeleted WRITE
+                 set_IsSoftwareMainSystemCompeleted NOTIFY IsSoftwareMainSystemCompeletedChanged)
+  Q_PROPERTY(QString softwareUpdateInstallationWarningItem READ softwareUpdateInstallationWarningItem WRITE
+                 set_softwareUpdateInstallationWarningItem NOTIFY softwareUpdateInstallationWarningItemChanged)
+  Q_PROPERTY(bool softwareUpdateFinishClicked READ softwareUpdateFinishClicked WRITE set_softwareUpdateFinishClicked
+                 NOTIFY softwareUpdateFinishClickedChanged)
 
  public:
   static SCR_MaintenanceDataHandler* Instance();
@@ -86,6 +104,14 @@ class SCR_MaintenanceDataHandler : public QObject {
   bool IsSoftwareMainSystemOnly() const { return m_IsSoftwareMainSystemOnly; }
   bool IsSoftwareUpdateInstallationCompeleted() const { return m_IsSoftwareUpdateInstallationCompeleted; }
   QString levelCenterAdjustmentInfo() const { return m_levelCenterAdjustmentInfo; }
+  int selectedInstallPackageIndex() const { return m_selectedInstallPackageIndex; }
+  QString selectedInstallPackageName() const { return m_selectedInstallPackageName; }
+  QVariantList packagedataModel() const { return m_packagedataModel; }
+  QVariantList currentSwInfo() const { return m_currentSwInfo; }
+  QVariantList canInstallSoftwareInfo() const { return m_canInstallSoftwareInfo; }
+  bool IsSoftwareMainSystemCompeleted() const { return m_IsSoftwareMainSystemCompeleted; }
+  QString softwareUpdateInstallationWarningItem() const { return m_softwareUpdateInstallationWarningItem; }
+  bool softwareUpdateFinishClicked() const { return m_softwareUpdateFinishClicked; }
   // The message shown again when the service-information overlay closes.
   const SCR_SavedSystemErrorMessage_ST& savedSystemErrorMessage() const { return m_savedSystemErrorMessage; }
   void setSavedSystemErrorMessage(const SCR_SavedSystemErrorMessage_ST& message) {
@@ -113,6 +139,14 @@ class SCR_MaintenanceDataHandler : public QObject {
   void set_IsSoftwareMainSystemOnly(bool only);
   void set_IsSoftwareUpdateInstallationCompeleted(bool completed);
   void set_levelCenterAdjustmentInfo(const QString& info);
+  void set_selectedInstallPackageIndex(int index);
+  void set_selectedInstallPackageName(const QString& name);
+  void set_packagedataModel(const QVariantList& model);
+  void set_currentSwInfo(const QVariantList& info);
+  void set_canInstallSoftwareInfo(const QVariantList& info);
+  void set_IsSoftwareMainSystemCompeleted(bool completed);
+  void set_softwareUpdateInstallationWarningItem(const QString& text);
+  void set_softwareUpdateFinishClicked(bool clicked);
 
  signals:
   void dataModelChanged();
@@ -129,6 +163,14 @@ class SCR_MaintenanceDataHandler : public QObject {
   void IsSoftwareMainSystemOnlyChanged();
   void IsSoftwareUpdateInstallationCompeletedChanged();
   void levelCenterAdjustmentInfoChanged();
+  void selectedInstallPackageIndexChanged();
+  void selectedInstallPackageNameChanged();
+  void packagedataModelChanged();
+  void currentSwInfoChanged();
+  void canInstallSoftwareInfoChanged();
+  void IsSoftwareMainSystemCompeletedChanged();
+  void softwareUpdateInstallationWarningItemChanged();
+  void softwareUpdateFinishClickedChanged();
 
  private:
   SCR_MaintenanceDataHandler();
@@ -150,6 +192,14 @@ class SCR_MaintenanceDataHandler : public QObject {
   bool m_IsSoftwareMainSystemOnly{false};
   bool m_IsSoftwareUpdateInstallationCompeleted{false};
   QString m_levelCenterAdjustmentInfo;
+  int m_selectedInstallPackageIndex{255};
+  QString m_selectedInstallPackageName;
+  QVariantList m_packagedataModel;
+  QVariantList m_currentSwInfo;
+  QVariantList m_canInstallSoftwareInfo;
+  bool m_IsSoftwareMainSystemCompeleted{false};
+  QString m_softwareUpdateInstallationWarningItem;
+  bool m_softwareUpdateFinishClicked{false};
   SCR_SavedSystemErrorMessage_ST m_savedSystemErrorMessage;
   bool m_confirmToDiscardChanges{false};
   BalanceBusiness::CFG_ImportExportStorageType_E m_storageType{BalanceBusiness::CFG_STORAGE_USB};
