@@ -58,7 +58,7 @@ Rectangle {
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenImport:
             return [qsTr("Import"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenUpdate:
-            return [qsTr("Update"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
+            return [qsTr("Update"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, true]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenApply:
             return [qsTr("Apply"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenAdd:
