@@ -30,9 +30,7 @@ QString Icon(const char* name) { return GUI_ScreenManager_C::getIconImagePath(QS
 // ================================================================ 214 and 217
 
 SCR_ServiceBluetoothBusyBase_C::SCR_ServiceBluetoothBusyBase_C(int page)
-    : SCR_SettingBasePresenter_C(page, 1, SettingsType_E_VoshService, false),
-      PlatformCore::runnable("noname"),
-      m_thread(this) {}
+    : SCR_SettingBasePresenter_C(page, 1, SettingsType_E_VoshService, false) {}
 
 SCR_ServiceBluetoothBusyBase_C::~SCR_ServiceBluetoothBusyBase_C() {
   {

@@ -20,7 +20,7 @@
 namespace HMI {
 
 // A page whose worker waits 1 s once per showing, for pages 214 and 217.
-class SCR_ServiceBluetoothBusyBase_C : public SCR_SettingBasePresenter_C, public PlatformCore::runnable {
+class SCR_ServiceBluetoothBusyBase_C : public SCR_SettingBasePresenter_C {
   Q_OBJECT
 
  public:
@@ -34,16 +34,31 @@ class SCR_ServiceBluetoothBusyBase_C : public SCR_SettingBasePresenter_C, public
   void handleHomeKey() override {}
   void handleKeyEvent(QML_KeyEvent_E key) override;
   void handleBalanceEvent(BalanceInterface::BalanceEvent_E /*event*/) override {}
-  int run(void* argument) override;
+  // One pass of the worker: a pause that ends early only on a stop.
+  int run(void* argument);
 
   bool workerStarted() const { return m_thread.IsStarted(); }
+  // The worker's name.
+  const std::string& GetName() const { return m_pass.GetName(); }
 
  protected:
   explicit SCR_ServiceBluetoothBusyBase_C(int page);
   virtual void showBusy() = 0;
 
  private:
-  PlatformCore::COR_Thread_C m_thread;
+  // The worker's body is a member of its own, not the page: the thread may still call
+  // it while a derived page's destructor runs, before the thread is stopped here.
+  class Pass : public PlatformCore::runnable {
+   public:
+    explicit Pass(SCR_ServiceBluetoothBusyBase_C& page) : PlatformCore::runnable("noname"), m_page(page) {}
+    int run(void* argument) override { return m_page.run(argument); }
+
+   private:
+    SCR_ServiceBluetoothBusyBase_C& m_page;
+  };
+
+  Pass m_pass{*this};
+  PlatformCore::COR_Thread_C m_thread{&m_pass};
   std::mutex m_mutex;
   std::condition_variable m_wake;
   bool m_stopping{false};  // guarded by m_mutex
