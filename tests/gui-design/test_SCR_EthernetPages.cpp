@@ -27,6 +27,7 @@
 #include "screens/settingscreens/generalsettings/interfaces/SCR_EthernetAddressPresenters.h"
 #include "screens/settingscreens/generalsettings/interfaces/SCR_EthernetBusyPresenters.h"
 #include "screens/settingscreens/generalsettings/interfaces/SCR_EthernetPresenters.h"
+#include "screens/settingscreens/generalsettings/interfaces/SCR_InterfaceNamePresenters.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_InterfaceSettingSnapshot.h"
@@ -225,6 +226,35 @@ class EthernetPages : public GuiTest::UserScreens {
   void InputBar(int key) {
     Keys()->onInputBarKeyPressed(key);
     GuiTest::Flush();
+  }
+  void Type(const QString& text) {
+    for (const QChar c : text) {
+      Keys()->onKeyBoardAlphaKeyPressed(c);
+      GuiTest::Flush();
+    }
+  }
+  // A name page as its opener shows it: 245 from page 243, 252 over page 251, kept.
+  void OpenName(int page) {
+    if (page == 245) {
+      Open243();
+      Tap(0);
+    } else {
+      manager->showScreen(172, true);
+      GuiTest::Flush();
+      manager->showScreen(251, true);
+      GuiTest::Flush();
+      manager->showScreen(252, true);
+      GuiTest::Flush();
+    }
+    ASSERT_EQ(manager->getCurrentScreenID(), page);
+  }
+  static std::string Name(int page) {
+    std::string name;
+    auto* s = Snapshot();
+    if (s == nullptr) return "no snapshot";
+    if (page == 245) s->getEthernetHostName(name);
+    if (page == 252) s->getBluetoothName(name);
+    return name;
   }
   static Strings Segments() {
     auto* k = Keys();
@@ -750,6 +780,98 @@ TEST_F(EthernetPages, EditedAndConfirmedSettingsReachTheAdapter) {
   ASSERT_EQ(network.Sent().size(), 1u);
   EXPECT_EQ(Describe(network.Sent()[0]), "on manual bal-01 10.0.0.5 255.255.255.0  [] []");
   EXPECT_EQ(Stored().dhcpOn, 0);
+}
+
+// ---------------------------------------------------------------- pages 245 and 252
+
+TEST_F(EthernetPages, NamePagesDeleteToEmptyAndRefuseA25thCharacter) {
+  for (int page : {245, 252}) {
+    SCOPED_TRACE(page);
+    auto record = Interfaces(true, false);
+    Copy(record.bluetoothName, sizeof record.bluetoothName, "bal-01");
+    Manager()->dropParameterSnapshotArray();
+    Store(record);
+    OpenName(page);
+    EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue(), QStringLiteral("bal-01"));
+    EXPECT_EQ(Keys()->SpecialKeyboardContentTitleMainText().toStdString(),
+              page == 245 ? "Host name" : "Bluetooth identification");
+    for (int i = 0; i < 6; ++i) InputBar(kDel);
+    EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue(), QString());
+    EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QStringLiteral("1…24 characters"));
+    EXPECT_FALSE(Keys()->alphaKeyBoardInputValidationStatus());
+    EXPECT_FALSE(Keys()->SpecialKeyboardSaveButtonActive());
+    Press(kConfirm);
+    EXPECT_EQ(manager->getCurrentScreenID(), page) << "an empty name cannot be confirmed";
+
+    Type(QStringLiteral("abcdefghijklmnopqrstuvwx"));
+    EXPECT_EQ(Name(page), "abcdefghijklmnopqrstuvwx");
+    EXPECT_TRUE(Keys()->SpecialKeyboardSaveButtonActive());
+    Type(QStringLiteral("y"));
+    EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue(), QStringLiteral("abcdefghijklmnopqrstuvwx"));
+    EXPECT_EQ(Name(page), "abcdefghijklmnopqrstuvwx") << "the 25th is not written";
+    EXPECT_FALSE(Keys()->alphaKeyBoardInputValidationStatus());
+    Press(kConfirm);
+    EXPECT_NE(manager->getCurrentScreenID(), page);
+    // Page 251 is not built yet: only page 243 holds level 1 below.
+    if (page == 245) EXPECT_EQ(Manager()->getCurrentSnapshotLevel(), 1);
+    EXPECT_EQ(Name(page), "abcdefghijklmnopqrstuvwx");
+  }
+}
+
+TEST_F(EthernetPages, NamePagesRefuseAccentedLettersPast24Bytes) {
+  for (int page : {245, 252}) {
+    SCOPED_TRACE(page);
+    Manager()->dropParameterSnapshotArray();
+    Store(Interfaces(true, false));
+    OpenName(page);
+    InputBar(kFastDel);
+    Type(QString(12, QChar(0x00E9)));  // 24 bytes
+    EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue().size(), 12);
+    Type(QString(QChar(0x00E9)));
+    EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue().size(), 12) << "the 13th would take 26 bytes";
+    EXPECT_FALSE(Keys()->alphaKeyBoardInputValidationStatus());
+  }
+}
+
+TEST_F(EthernetPages, TheHostNameMustPassTheNameCheckTheBluetoothNameNeedNot) {
+  const char* names[] = {"my host", "a_b", "-x"};
+  for (int page : {245, 252}) {
+    for (const char* name : names) {
+      SCOPED_TRACE(std::to_string(page) + " " + name);
+      Manager()->dropParameterSnapshotArray();
+      Store(Interfaces(true, false));
+      OpenName(page);
+      InputBar(kFastDel);
+      Type(QString::fromUtf8(name));
+      EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue(), QString::fromUtf8(name));
+      EXPECT_EQ(Keys()->SpecialKeyboardSaveButtonActive(), page == 252);
+      Press(kConfirm);
+      if (page == 245) {
+        EXPECT_EQ(manager->getCurrentScreenID(), 245);
+      } else {
+        EXPECT_NE(manager->getCurrentScreenID(), 252);
+        EXPECT_EQ(Name(252), name);
+      }
+    }
+  }
+  // A fitting host name goes back to page 243 and into level 1.
+  Manager()->dropParameterSnapshotArray();
+  Store(Interfaces(true, false));
+  OpenName(245);
+  InputBar(kFastDel);
+  Type(QStringLiteral("bal-02"));
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 243);
+  EXPECT_EQ(Name(245), "bal-02");
+  EXPECT_EQ(Build()[0], Item(0, "Host name", "bal-02", kAE));
+}
+
+TEST_F(EthernetPages, TheMoreControlShowsTheWholeName) {
+  OpenName(245);
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_InputControlMore);
+  EXPECT_EQ(manager->getCurrentScreenID(), 454);
+  EXPECT_EQ(Keys()->inputControlMoreString(), QStringLiteral("bal-01"));
+  EXPECT_EQ(Keys()->inputControlMoreScreenCenterTitleStr(), QStringLiteral("Host name"));
 }
 
 }  // namespace
