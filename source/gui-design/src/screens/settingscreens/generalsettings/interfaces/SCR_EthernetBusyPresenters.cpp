@@ -33,7 +33,9 @@ constexpr uint16_t kDevicesItem = 60025;
 
 SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
 
-std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+// The field's text: at most its width less the terminator, even when an imported record
+// has none.
+std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size - 1)); }
 
 // "..." is the empty dotted address of the store; the network wants it empty.
 std::string Address(const char* field, size_t size) {
