@@ -740,6 +740,18 @@ bool ScriptedDeviceAccess::isBluetoothConnected() {
   return links ? links->bluetooth : IMP_DeviceAccess_C::isBluetoothConnected();
 }
 
+bool ScriptedDeviceAccess::getDevicesServiceList(const Interface& interface, std::vector<Device>& devices,
+                                                 std::vector<Service>& services) {
+  if (!links) return IMP_DeviceAccess_C::getDevicesServiceList(interface, devices, services);
+  devices.clear();
+  services.clear();
+  if (interface == BalanceBusiness::CFG_INTERFACE_NETWORK) {
+    devices = links->networkDevices;
+    services = links->networkServices;
+  }
+  return !devices.empty() || !services.empty();
+}
+
 bool ScriptedDeviceAccess::isBluetoothPrinterConnected() {
   return links ? links->bluetoothPrinter : IMP_DeviceAccess_C::isBluetoothPrinterConnected();
 }

@@ -515,6 +515,9 @@ struct DeviceLinks {
   bool printed{true};
   // How often getDeviceSettingsList was asked.
   int listReads{0};
+  // getDevicesServiceList for the network.
+  std::vector<BalanceBusiness::CFG_DeviceType_E> networkDevices;
+  std::vector<BalanceBusiness::CFG_ServiceType_E> networkServices;
 };
 
 class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {
@@ -536,6 +539,8 @@ class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {
   bool isInterfaceAvailable(const Interface& interface) override;
   bool isBluetoothConnected() override;
   bool isBluetoothPrinterConnected() override;
+  bool getDevicesServiceList(const Interface& interface, std::vector<Device>& devices,
+                             std::vector<Service>& services) override;
   bool checkBluetoothPrinterConnected(BalanceInterface::BluetoothConnected_E& state) override;
   bool getUSBDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) override;
   bool removeDeviceSettings(Device type) override;

@@ -477,8 +477,8 @@ TEST_F(Screens, KeyboardPagesArePreloadedInListOrderAndQmlKeepsOneItemPerFile) {
 
   // A preloaded page is set up as soon as it is shown: its item exists.
   calls.Clear();
-  manager->showScreen(245, true);
-  EXPECT_EQ(calls.Starting("setupScreen"), Strings{"setupScreen 245"});
+  manager->showScreen(197, true);
+  EXPECT_EQ(calls.Starting("setupScreen"), Strings{"setupScreen 197"});
   EXPECT_FALSE(manager->isScreenSwitching());
   EXPECT_TRUE(Part("preloadScreen")->isVisible());
 }

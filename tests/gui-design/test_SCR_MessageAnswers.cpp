@@ -35,8 +35,9 @@
 #include "screens/settingscreens/contextualsettings/applications/differentialweighing/SCR_DifferentialWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_CaptureModeSelectionPresenter.h"
-#include "screens/settingscreens/generalsettings/general/SCR_GeneralSwitchPresenters.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_DeviceDetailsPresenters.h"
+#include "screens/settingscreens/generalsettings/general/SCR_GeneralSwitchPresenters.h"
+#include "screens/settingscreens/generalsettings/interfaces/SCR_EthernetPresenters.h"
 #include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsTopLevelPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
@@ -81,6 +82,14 @@ struct Shown {
   bool keep;
 };
 
+// The services with the file server on (byte 36), its writes recorded.
+void FileServerOn(GuiTest::AccessDoubles& doubles) {
+  std::vector<uint8_t> services(620, 0);
+  services[36] = 1;
+  doubles.settings.items[50110] = services;
+  doubles.settings.recordedWrites.insert(50110);
+}
+
 struct Case {
   const char* name;
   std::vector<Level> levels;
@@ -123,6 +132,8 @@ const char* const kWatched[] = {
     "SCR_MessagePresenter_C::showSchedulerGroupList",
     // The login completed by the login page.
     "LogIn ",
+    // The Ethernet page's answer switches the network services off.
+    "SetUserSettingData 50110",
 };
 
 bool Watched(const std::string& call) {
@@ -465,22 +476,29 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        std::nullopt,
        177,
        Make<HMI::SCR_USBStorageDetailsSettingPresenter_C>()},
+      // The Ethernet page's confirm switches the file server off in the services.
       {"bottom page 243 confirms on the Ethernet page",
        {Bottom(90, {.confirmAction = 1, .confirmPage = 243})},
        0,
        kNone,
-       {"SCR_EthernetTopLevelPresenter_C::InterfaceInUserConfirm 243"},
-       std::nullopt,
+       {"SetUserSettingData 50110 0"},
+       // Without its snapshot the page then goes back.
+       Shown{kWorkPage, true},
        243,
-       Make<HMI::SCR_EthernetTopLevelPresenter_C>()},
+       Make<HMI::SCR_EthernetTopLevelPresenter_C>(),
+       0,
+       FileServerOn},
       {"bottom 70 confirms on the Ethernet page",
        {Bottom(70)},
        0,
        kNone,
-       {"SCR_EthernetTopLevelPresenter_C::InterfaceInUserConfirm 243"},
-       std::nullopt,
+       {"SetUserSettingData 50110 0"},
+       // Without its snapshot the page then goes back.
+       Shown{kWorkPage, true},
        243,
-       Make<HMI::SCR_EthernetTopLevelPresenter_C>()},
+       Make<HMI::SCR_EthernetTopLevelPresenter_C>(),
+       0,
+       FileServerOn},
       {"bottom confirmParam 18 runs step 34",
        {Bottom(90, {.confirmAction = 1, .confirmPage = 1, .confirmParam = 18})},
        0,

@@ -975,8 +975,10 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     icons["settings_general_header"] = [](QPainter& p) { Gear(p, kBlue); };
     icons["ethernet_header"] = [ethernet](QPainter& p) { ethernet(p, kBlue); };
     icons["ethernet_OFF_header"] = off(ethernet);
+    icons["ethernet_header_dark"] = [ethernet](QPainter& p) { ethernet(p, kWhite); };
     icons["bluetooth_header"] = [bluetooth](QPainter& p) { bluetooth(p, kBlue); };
     icons["bluetooth_OFF_header"] = off(bluetooth);
+    icons["bluetooth_header_dark"] = [bluetooth](QPainter& p) { bluetooth(p, kWhite); };
     icons["printer_header"] = [printer](QPainter& p) { printer(p, kBlue); };
     icons["barcode_reader_header"] = [barcode](QPainter& p) { barcode(p, kBlue); };
     icons["second_display_header"] = [display](QPainter& p) { display(p, kBlue); };

@@ -86,6 +86,8 @@ list(APPEND GUI_ICONS
   bluetooth_OFF_header printer_header barcode_reader_header second_display_header footswitch_header
   footswitch_OFF_header remote_command_header remote_command_OFF_header remote_client_connection_header
   remote_client_connection_OFF_header remote_client_header remote_client_OFF_header remote_storage_OFF_header)
+# The Ethernet pages and the interface names.
+list(APPEND GUI_ICONS ethernet_header_dark bluetooth_header_dark)
 # The history screens: the histories' entries and titles, the filter pages, the result
 # marks and the activity-log rows.
 list(APPEND GUI_ICONS

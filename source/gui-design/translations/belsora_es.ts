@@ -3747,6 +3747,128 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_EthernetConnectApplyPresenter_C</name>
+    <message>
+        <source>Applying settings, please wait...</source>
+        <comment>belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_EthernetGetIpv4ConfigPresenter_C</name>
+    <message>
+        <source>Getting network configuration...</source>
+        <comment>belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_EthernetNetworkConfigPresenter_C</name>
+    <message>
+        <source>Network configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_EthernetTopLevelPresenter_C</name>
+    <message>
+        <source>Not assigned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode Reader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foot Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop to cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QZ-KVEL service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trovanelle Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vosh</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ExternalAdjustmentNominalUnitSettingPresenter_C</name>
     <message>
         <source>Nominal weight unit</source>
@@ -4589,6 +4711,13 @@ ment</source>
     </message>
     <message>
         <source>Default value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_InterfaceNameBase_C</name>
+    <message>
+        <source>1…24 characters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -58,6 +58,22 @@ Rectangle {
             font.pixelSize: 20
             textFormat: Text.PlainText
             text: KeyBoardData.IPKeyboardContentTitleMainText
+            visible: !switchTitle.visible
+        }
+
+        // The title with its on/off switch, for an address that can be switched off.
+        ContentTitle {
+            id: switchTitle
+
+            objectName: "switchTitle"
+            width: parent.width
+            height: contentTitle.height
+            visible: KeyBoardData.IPKeyboardContentTitleType === QMLTypeDefinition.QML_ContentTitleType_E_WithOneControl
+            type: QMLTypeDefinition.QML_ContentTitleType_E_WithOneControl
+            mainText: KeyBoardData.IPKeyboardContentTitleMainText
+            control1: RegularScreenData.contentTitleControl1Type
+            isOn: RegularScreenData.contentOnOff
+            onSwitched: isOn => RegularScreenData.contentTitleOnOffSwitch(isOn)
         }
 
         Rectangle {
@@ -174,11 +190,15 @@ Rectangle {
             y: address.y + address.height + 24
             width: parent.width - 24
             height: parent.height - y - 12
+            enabled: KeyBoardData.numberKeyBoardIsNumberActive
+            opacity: enabled ? 1 : 0.4
         }
 
         // The delete key of the edited segment.
         KeyButton {
             objectName: "deleteKey"
+            enabled: KeyBoardData.numberKeyBoardIsNumberActive
+            opacity: enabled ? 1 : 0.4
             x: pad.x + 2 * (pad.keyWidth + pad.spacing)
             y: pad.y + 3 * (pad.keyHeight + pad.spacing)
             width: pad.keyWidth

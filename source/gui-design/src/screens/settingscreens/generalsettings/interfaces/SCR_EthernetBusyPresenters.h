@@ -1,0 +1,115 @@
+#pragma once
+// The busy pages of the Ethernet interface. Page 253 reads the adapter's configuration
+// into a record of its own on the worker; on the job's end the GUI thread hands a copy
+// to the level-1 interface copy and opens page 243. Page 250 sends the committed
+// interface settings to the adapter, detaches the network devices when Ethernet went
+// off, and returns to page 172, saying so when the adapter refused. Both end on the job's
+// watchdog too; Home is ignored and neither has keys.
+// GUI thread only; owned by the screen manager.
+
+#include <atomic>
+
+#include "device/network/linux/DEV_NetworkOperationLinux.h"
+#include "screens/regularscreen/SCR_RegularBasePresenter.h"
+#include "screens/settingscreens/SCR_SettingBasePresenter.h"
+#include "screens/settingscreens/busy/SCR_BusyApplyJob.h"
+
+namespace BalanceBusiness {
+struct CFG_InterfaceSettings_All_ST;
+}  // namespace BalanceBusiness
+
+namespace HMI {
+
+namespace Ethernet {
+using AdapterRecord = PlatformCore::device::NetworkAdapterIPConfigurations;
+// The record sent for the stored settings: "..." goes out empty, the DNS server only
+// with its switch on and as a whole dotted address. False when the stored host name
+// would be refused by the network: nothing is to be sent.
+[[nodiscard]] bool BuildAdapterRecord(const BalanceBusiness::CFG_InterfaceSettings_All_ST& stored,
+                                      AdapterRecord& record);
+}  // namespace Ethernet
+
+// Page 253.
+class SCR_EthernetGetIpv4ConfigPresenter_C : public SCR_SettingBasePresenter_C {
+  Q_OBJECT
+  Q_PROPERTY(int timeoutsecond READ timeoutsecond WRITE set_timeoutsecond NOTIFY timeoutsecondChanged)
+
+ public:
+  explicit SCR_EthernetGetIpv4ConfigPresenter_C(int page = 253);
+  ~SCR_EthernetGetIpv4ConfigPresenter_C() override;
+
+  void initializeData() override;
+  void setupScreen() override;
+  void setTitleBar() override;
+  void setContentTitle() override;
+  void setActionBar() override;
+  void handleHomeKey() override {}
+  void BackButtonHandler() override {}
+  void CancelButtonHandler() override {}
+  void ConfirmButtonHandler() override {}
+  void handleBalanceEvent(BalanceInterface::BalanceEvent_E event) override;
+
+  int timeoutsecond() const { return m_timeoutsecond; }
+  const SCR_BusyApplyJob_C& job() const { return m_job; }
+
+ public slots:
+  void set_timeoutsecond(int value);
+  // Reads the adapter into the page's record; the worker's work.
+  void applyConfiguration();
+
+ signals:
+  void timeoutsecondChanged();
+
+ private:
+  void end(bool read);
+
+  // Written by the worker only until its job is done.
+  Ethernet::AdapterRecord m_record;
+  SCR_BusyApplyJob_C m_job;
+  int m_timeoutsecond{0};
+  bool m_ended{false};
+};
+
+// Page 250.
+class SCR_EthernetConnectApplyPresenter_C : public SCR_RegularBasePresenter_C {
+  Q_OBJECT
+  Q_PROPERTY(int timeoutsecond READ timeoutsecond WRITE set_timeoutsecond NOTIFY timeoutsecondChanged)
+
+ public:
+  explicit SCR_EthernetConnectApplyPresenter_C(int page = 250);
+  ~SCR_EthernetConnectApplyPresenter_C() override;
+
+  void initializeData() override;
+  void setupScreen() override;
+  void setTitleBar() override;
+  void setContentTitle() override;
+  void setActionBar() override;
+  void handleHomeKey() override {}
+  void BackButtonHandler() override {}
+  void CancelButtonHandler() override {}
+  void ConfirmButtonHandler() override {}
+  void handleBalanceEvent(BalanceInterface::BalanceEvent_E event) override;
+
+  int timeoutsecond() const { return m_timeoutsecond; }
+  const SCR_BusyApplyJob_C& job() const { return m_job; }
+
+ public slots:
+  void set_timeoutsecond(int value);
+  // Sends the stored settings to the adapter; the worker's work.
+  void applyConfiguration();
+  // The enabled network devices disabled, their interface and address reset.
+  void updateDeviceSettings();
+
+ signals:
+  void timeoutsecondChanged();
+
+ private:
+  void end(bool applied);
+
+  SCR_BusyApplyJob_C m_job;
+  int m_timeoutsecond{0};
+  std::atomic<bool> m_applied{false};
+  bool m_ended{false};
+};
+
+}  // namespace HMI
