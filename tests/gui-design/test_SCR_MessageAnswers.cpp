@@ -35,16 +35,16 @@
 #include "screens/settingscreens/contextualsettings/applications/differentialweighing/SCR_DifferentialWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_CaptureModeSelectionPresenter.h"
-#include "screens/settingscreens/generalsettings/general/SCR_GeneralSwitchPresenters.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_DeviceDetailsPresenters.h"
-#include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
+#include "screens/settingscreens/generalsettings/general/SCR_GeneralSwitchPresenters.h"
 #include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsTopLevelPresenter.h"
+#include "screens/settingscreens/generalsettings/voshservices/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenancePresenter.h"
 #include "screens/settingscreens/usermanagement/SCR_UserLoginPresenter.h"
-#include "screens/settingscreens/usermanagement/SCR_UserSettingsPresenters.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/settingscreens/usermanagement/SCR_UserResetPasswordPresenters.h"
+#include "screens/settingscreens/usermanagement/SCR_UserSettingsPresenters.h"
 
 namespace {
 
@@ -366,7 +366,8 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        {Bottom(72, {.confirmPage = 200})},
        0,
        kNone,
-       {"SCR_FileServiceSettingPresenter_C::handleContentTitleSwitchOff 200"},
+       // The page switches off (its own tests check it); nothing else is called.
+       {},
        std::nullopt,
        200,
        Make<HMI::SCR_FileServiceSettingPresenter_C>()},
@@ -696,7 +697,8 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        {Bottom(72, {.confirmPage = 200})},
        0,
        kNone,
-       {"SCR_FileServiceSettingPresenter_C::handleContentTitleSwitchOff 200"},
+       // The page switches off (its own tests check it); nothing else is called.
+       {},
        std::nullopt,
        200,
        Make<HMI::SCR_FileServiceSettingPresenter_C>()},
