@@ -29,15 +29,20 @@ constexpr uint8_t kShareField = 177;
 const QString kPlaceholder = QStringLiteral("\u2022\u2022\u2022\u2022\u2022\u2022");
 
 K* Keys() { return K::Instance(); }
+void ShowSaveButton(bool active) {
+  Keys()->set_UsPsSaveButtonActive(active);
+  Keys()->set_SaveButtonActive(active);
+}
 QString Icon(const char* name) { return GUI_ScreenManager_C::getIconImagePath(QString::fromUtf8(name)); }
 
 constexpr SCR_KeyboardBarProperties_ST kSpecialBar{
     &K::set_SpecialKeyboardActionBarTopType, &K::set_SpecialKeyboardActionBarCenterType,
     &K::set_SpecialKeyboardActionBarBottomColor, &K::set_SpecialKeyboardActionBarBottomType,
     &K::set_SpecialKeyboardSaveButtonActive};
+// The password screen's Confirm follows UsPsSaveButtonActive; SaveButtonActive mirrors it.
 constexpr SCR_KeyboardBarProperties_ST kPlainBar{&K::set_ActionTopType, &K::set_ActionCenterType,
                                                  &K::set_ActionBottomColorType, &K::set_ActionBottomType,
-                                                 &K::set_SaveButtonActive};
+                                                 &K::set_UsPsSaveButtonActive};
 
 const SCR_FileServiceGroup_ST kSpecialGroup{
     kSpecialBar, &K::set_SpecialKeyboardTitleBarTopIcon, &K::set_SpecialKeyboardTitleBarTopBottomIcon,
@@ -239,7 +244,12 @@ void SCR_FileService_UserName_Presenter_C::prepareKeyboard() {
 
 void SCR_FileService_UserName_Presenter_C::showLoadedText() {
   Keys()->set_alphaKeyBoardValueChanaged(false);
-  Keys()->set_SaveButtonActive(!m_text.isEmpty());
+  ShowSaveButton(!m_text.isEmpty());
+}
+
+void SCR_FileService_UserName_Presenter_C::valueChanged() {
+  SCR_FileServiceTextInput_C::valueChanged();
+  Keys()->set_SaveButtonActive(Keys()->UsPsSaveButtonActive());
 }
 
 void SCR_FileService_UserName_Presenter_C::afterErase(int key) {
@@ -309,7 +319,7 @@ void SCR_FileService_Password_Presenter_C::setupScreen() {
   keys->set_alphaKeyBoardSelectionDisplay(false);
   keys->set_alphaKeyBoardValueChanaged(false);
   keys->set_alphaKeyBoardInputType(QML_InputBarType_E_Control);
-  keys->set_SaveButtonActive(!m_text.isEmpty());
+  ShowSaveButton(!m_text.isEmpty());
   keys->set_alphaKeyBoardInputButtonValue(QString());
   showViewIcon();
   keys->setupScreen();
@@ -405,7 +415,7 @@ void SCR_FileService_Password_Presenter_C::inputBarKeyHandle(int key) {
 void SCR_FileService_Password_Presenter_C::valueChanged() {
   saveInSnapshot();
   showSaveMenu();
-  Keys()->set_SaveButtonActive(checkCurrentValueValid() && m_othersValueValid);
+  ShowSaveButton(checkCurrentValueValid() && m_othersValueValid);
 }
 
 void SCR_FileService_Password_Presenter_C::CancelButtonHandler() {

@@ -135,6 +135,8 @@ class SCR_FileService_UserName_Presenter_C : public SCR_FileServiceTextInput_C {
  public:
   explicit SCR_FileService_UserName_Presenter_C(int page = 465);
 
+  void valueChanged() override;
+
  protected:
   QString title() const override;
   void prepareKeyboard() override;
