@@ -54,26 +54,14 @@ const SCR_FileServiceGroup_ST kPlainGroup{kPlainBar, &K::set_alphaKeyBoardTitleB
                                           &K::set_alphaKeyBoardTitleBarTopBottomIcon, &K::set_ContentTitleType,
                                           &K::set_ContentTitleMainText};
 
-const SCR_FileServiceField_ST kServer{1,
-                                      63,
-                                      kTextField,
-                                      QT_TR_NOOP("Server name"),
-                                      "remote_storage_header_dark",
-                                      &S::getFileServerName,
-                                      &S::setFileServerName};
-const SCR_FileServiceField_ST kShare{1,
-                                     140,
-                                     kShareField,
-                                     QT_TR_NOOP("Share name"),
-                                     "remote_storage_header_dark",
-                                     &S::getFileShareName,
-                                     &S::setFileShareName};
+const SCR_FileServiceField_ST kServer{
+    1, 63, kTextField, "remote_storage_header_dark", &S::getFileServerName, &S::setFileServerName};
+const SCR_FileServiceField_ST kShare{
+    1, 140, kShareField, "remote_storage_header_dark", &S::getFileShareName, &S::setFileShareName};
 const SCR_FileServiceField_ST kDomain{
-    0, 15, kTextField, QT_TR_NOOP("Domain name"), "key_header_dark", &S::getFileDomainName, &S::setFileDomainName};
-const SCR_FileServiceField_ST kUser{
-    1, 22, kTextField, QT_TR_NOOP("User name"), "key_header_dark", &S::getFileUserName, &S::setFileUserName};
-const SCR_FileServiceField_ST kPassword{
-    1, 22, kTextField, QT_TR_NOOP("Password"), "key_header_dark", &S::getFilePassword, &S::setFilePassword};
+    0, 15, kTextField, "key_header_dark", &S::getFileDomainName, &S::setFileDomainName};
+const SCR_FileServiceField_ST kUser{1, 22, kTextField, "key_header_dark", &S::getFileUserName, &S::setFileUserName};
+const SCR_FileServiceField_ST kPassword{1, 22, kTextField, "key_header_dark", &S::getFilePassword, &S::setFilePassword};
 
 }  // namespace
 

@@ -26,7 +26,6 @@ struct SCR_FileServiceField_ST {
   int shortest;
   int longest;
   uint8_t fieldBytes;
-  const char* title;  // source text, translated in the page's context
   const char* icon;
   void (SCR_VoshServiceSettingSnapshot_C::*get)(std::string&) const;
   void (SCR_VoshServiceSettingSnapshot_C::*set)(const std::string&);
