@@ -558,8 +558,9 @@ bool ScriptedSettingAccess::isExistUSBStorage() {
 }
 
 bool ScriptedSettingAccess::checkFileServerStateIsConnected(bool reconnect, bool check, bool testStorage) {
-  return fileServerConnected ? *fileServerConnected
-                             : IMP_SettingAccess_C::checkFileServerStateIsConnected(reconnect, check, testStorage);
+  if (!fileServerConnected) return IMP_SettingAccess_C::checkFileServerStateIsConnected(reconnect, check, testStorage);
+  ++fileServerChecks;
+  return *fileServerConnected;
 }
 
 // --- the message answers' business calls ---------------------------------------------------------
@@ -792,6 +793,19 @@ bool ScriptedDeviceAccess::clearUSBRS232AdapaterIDList() {
   return links ? true : IMP_DeviceAccess_C::clearUSBRS232AdapaterIDList();
 }
 
+bool ScriptedDeviceAccess::fileServerTest(bool renew) {
+  if (!shareTestWrite) return IMP_DeviceAccess_C::fileServerTest(renew);
+  SYS_CallRecorder::Record("fileServerTest", renew ? 1 : 0);
+  return shareTestWrite(renew);
+}
+
+bool ScriptedDeviceAccess::getServiceStatus(Service type, BalanceBusiness::CFG_ServiceStatus_E& status) {
+  if (!shareStatus) return IMP_DeviceAccess_C::getServiceStatus(type, status);
+  SYS_CallRecorder::Record("getServiceStatus", static_cast<int>(type));
+  status = *shareStatus;
+  return true;
+}
+
 bool ScriptedDeviceAccess::printTestPage() {
   SYS_CallRecorder::Record("printTestPage");
   if (realDevices) return IMP_DeviceAccess_C::printTestPage();
@@ -990,6 +1004,9 @@ void AccessDoubles::Reset() {
   settings.recordPeripherals = false;
   settings.usbStorage.reset();
   settings.fileServerConnected.reset();
+  settings.fileServerChecks = 0;
+  devices.shareTestWrite = nullptr;
+  devices.shareStatus.reset();
   settings.balanceIdUnreadable = false;
   settings.communicationActive.reset();
   settings.automaticZeroVisible.reset();

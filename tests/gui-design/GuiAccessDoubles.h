@@ -7,6 +7,7 @@
 // the rest of the test program, since presenters and models keep the pointers.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -339,6 +340,8 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   // The stick and the file share of the message answers; unset: the real implementation's.
   std::optional<bool> usbStorage;
   std::optional<bool> fileServerConnected;
+  // How often the scripted connection check was asked (any thread).
+  std::atomic<int> fileServerChecks{0};
   // The selectable applications and adjustments; unset: the real implementation's.
   std::optional<std::vector<AppType>> selectableApplications;
   std::optional<std::vector<AppType>> selectableAdjustments;
@@ -549,6 +552,13 @@ class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {
   // "clearUSBRS232AdapaterIDList") and answered true while the links are scripted.
   bool setDeviceSettings(Device type, const BalanceBusiness::CFG_DeviceInfo_ST& info) override;
   bool clearUSBRS232AdapaterIDList() override;
+  // The file-share page's second test write and the verification page's status, on the
+  // caller's thread, recorded ("fileServerTest <0|1>", "getServiceStatus <type>"); unset:
+  // the real implementation's.
+  std::function<bool(bool)> shareTestWrite;
+  std::optional<BalanceBusiness::CFG_ServiceStatus_E> shareStatus;
+  bool fileServerTest(bool renew) override;
+  bool getServiceStatus(Service type, BalanceBusiness::CFG_ServiceStatus_E& status) override;
 };
 
 class ScriptedKeyControl final : public BalanceInterface::UI_KeyControlAccess_I {

@@ -38,8 +38,8 @@
 #include "screens/settingscreens/generalsettings/devices/SCR_DeviceDetailsPresenters.h"
 #include "screens/settingscreens/generalsettings/general/SCR_GeneralSwitchPresenters.h"
 #include "screens/settingscreens/generalsettings/interfaces/SCR_EthernetPresenters.h"
-#include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/generalsettings/quicksetting/SCR_QuickSettingsTopLevelPresenter.h"
+#include "screens/settingscreens/generalsettings/voshservices/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenancePresenter.h"
 #include "screens/settingscreens/usermanagement/SCR_UserLoginPresenter.h"
@@ -396,7 +396,8 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        {Bottom(72, {.confirmPage = 200})},
        0,
        kNone,
-       {"SCR_FileServiceSettingPresenter_C::handleContentTitleSwitchOff 200"},
+       // The page switches off (its own tests check it); nothing else is called.
+       {},
        std::nullopt,
        200,
        Make<HMI::SCR_FileServiceSettingPresenter_C>()},
@@ -743,7 +744,8 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        {Bottom(72, {.confirmPage = 200})},
        0,
        kNone,
-       {"SCR_FileServiceSettingPresenter_C::handleContentTitleSwitchOff 200"},
+       // The page switches off (its own tests check it); nothing else is called.
+       {},
        std::nullopt,
        200,
        Make<HMI::SCR_FileServiceSettingPresenter_C>()},

@@ -998,6 +998,30 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     icons["connection_header_dark"] = [bluetooth](QPainter& p) { bluetooth(p, kWhite); };
     icons["update_action_center_21"] = [](QPainter& p) { Reset(p, kBlue); };
     icons["remote_storage_OFF_header"] = off(storage);
+    // The file-share page: its title on the dark bar and the export test key.
+    icons["remote_storage_header_dark"] = [storage](QPainter& p) { storage(p, kWhite); };
+    icons["remote_storage_test_action_center_1"] = [storage](QPainter& p) {
+      storage(p, kBlue);
+      p.setPen(Stroke(kBlue, 2.5));
+      p.drawLine(QPointF(18, 20), QPointF(22, 24));
+      p.drawLine(QPointF(22, 24), QPointF(30, 15));
+    };
+    // The password input's view button: the eye open (showing) and struck through.
+    const auto eye = [](QPainter& p, const QColor& color) {
+      p.setPen(Stroke(color));
+      QPainterPath lid;
+      lid.moveTo(8, 24);
+      lid.quadTo(24, 8, 40, 24);
+      lid.quadTo(24, 40, 8, 24);
+      p.drawPath(lid);
+      p.drawEllipse(QPointF(24, 24), 5, 5);
+    };
+    icons["view_input_control"] = [eye](QPainter& p) { eye(p, kBlue); };
+    icons["view_OFF_input_control"] = [eye](QPainter& p) {
+      eye(p, kBlue);
+      p.setPen(Stroke(kBlue));
+      p.drawLine(QPointF(10, 38), QPointF(38, 10));
+    };
     icons["plus_action_center_22"] = [](QPainter& p) { Plus(p, kBlue); };
     // The test-weight catalogue: its title bar (one weight, two combined, the whole set, add,
     // delete) and the list's delete and add buttons.

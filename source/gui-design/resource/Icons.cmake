@@ -149,6 +149,9 @@ list(APPEND GUI_ICONS profile_tag_outline_dot_header)
 # The host-service pages' titles and the Bluetooth device list's search key.
 list(APPEND GUI_ICONS remote_command_header_dark remote_client_connection_header_dark remote_client_header_dark
   vosh_header_dark connection_header_dark update_action_center_21)
+# The file-share page's title and export test key, the password input's view button.
+list(APPEND GUI_ICONS remote_storage_header_dark remote_storage_test_action_center_1 view_input_control
+  view_OFF_input_control)
 # The routine-test schedule's tabs.
 list(APPEND GUI_ICONS date_tab notifications_tab)
 # The weighing options and the weighing profile pages.

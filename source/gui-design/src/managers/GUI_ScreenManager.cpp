@@ -23,7 +23,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
-#include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
+#include "screens/settingscreens/generalsettings/voshservices/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/specialscreens/SCR_LevelingAdjustmentPresenter.h"

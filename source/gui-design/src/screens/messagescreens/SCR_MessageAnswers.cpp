@@ -33,7 +33,7 @@
 #include "screens/settingscreens/generalsettings/devices/SCR_DeviceDetailsPresenters.h"
 #include "screens/settingscreens/generalsettings/general/SCR_GeneralSwitchPresenters.h"
 #include "screens/settingscreens/generalsettings/interfaces/SCR_EthernetPresenters.h"
-#include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
+#include "screens/settingscreens/generalsettings/voshservices/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/generalsettings/voshservices/SCR_HostServiceSettingPresenters.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenancePresenter.h"
