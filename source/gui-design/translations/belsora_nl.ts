@@ -2626,6 +2626,13 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_CSVFieldPresenter_C</name>
+    <message>
+        <source>Field delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_CaptureModeSelectionPresenter_C</name>
     <message>
         <source>Weight capture mode</source>
@@ -3747,6 +3754,60 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ExportFilePresenter_C</name>
+    <message>
+        <source>Export file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File location</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ExportToPresenter_C</name>
+    <message>
+        <source>Export to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ExternalAdjustmentNominalUnitSettingPresenter_C</name>
     <message>
         <source>Nominal weight unit</source>
@@ -3927,6 +3988,13 @@ ment</source>
     </message>
     <message>
         <source>Block balance after ... test failures</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_FileTypePresenter_C</name>
+    <message>
+        <source>File type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5302,6 +5370,49 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_PrintoutPresenter_C</name>
+    <message>
+        <source>Printout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-RS232 converter printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printout type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strip printout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_PublishBusyIndicatorPresenter_C</name>
     <message>
         <source>Publish results</source>
@@ -5596,6 +5707,97 @@ ment</source>
     <name>HMI::SCR_PublishIntervalPresenter_C</name>
     <message>
         <source>Capture interval in seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_PublishingPresenter_C</name>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strip printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application specific</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workflow results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approval brackets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in printout/file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No service</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7221,6 +7423,17 @@ please wait...</source>
     </message>
     <message>
         <source>Time zone - City</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SingleResultsPresenter_C</name>
+    <message>
+        <source>Single results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The behavior is application-specific. It corresponds to the currently defined &quot;Weight capture mode&quot; in the application settings area.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9562,6 +9775,29 @@ ment</source>
     </message>
     <message>
         <source>Value in tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WorkflowAdjTesPresenter_C</name>
+    <message>
+        <source>Workflow results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
