@@ -575,5 +575,132 @@ TEST_F(ExportFilePages, ASemicolonChosenForCsvShowsOnTheExportFilePageAndTheSele
   EXPECT_EQ(Rows()[2], "2|Field delimiter|;|1");
 }
 
+// ---- The data transfer (264 to 272) ----
+
+class TransferPages : public PublishingPages {
+ protected:
+  void SetUp() override {
+    PublishingPages::SetUp();
+    if (HasFatalFailure()) return;
+    for (int service : {0, 1, 2}) doubles.settings.serviceExists[service] = true;
+    doubles.settings.channelExists[kDropToCursorChannel] = true;
+    doubles.settings.channelExists[kHostCommandChannel] = true;
+  }
+  // The transfer record as the factory leaves it (the snapshot's defaults), with changes.
+  static Bytes Transfer() {
+    Bytes transfer(40, 0);
+    transfer[2] = 5;
+    transfer[23] = 1;  // unit sent
+    transfer[24] = 1;  // "."
+    transfer[28] = 1;  // TAB
+    transfer[32] = 4;  // Enter
+    return transfer;
+  }
+  Strings OpenTransfer() {
+    Go(254);
+    (void)Rows();
+    Click(2);
+    EXPECT_EQ(manager->getCurrentScreenID(), 264);
+    return Rows();
+  }
+  static constexpr int kDropToCursorChannel = 3;
+  static constexpr int kHostCommandChannel = 4;
+};
+
+TEST_F(TransferPages, DefaultsShowTheDropToCursorRowsGreyedWithTheSwitchOff) {
+  AnswerRecords({1}, Transfer());
+  const std::string in = std::to_string(kIN);
+  EXPECT_EQ(
+      OpenTransfer(),
+      (Strings{"0|Transfer to|Drop to cursor|" + in, "1|Type of data|||1", "4|Sample ID|Inactive|false|" + in,
+               "5|Description ID 1|Inactive|false|" + in, "6|Description ID 2|Inactive|false|" + in,
+               "7|Description ID 3|Inactive|false|" + in, "8|Date|Inactive|false|" + in, "9|Time|Inactive|false|" + in,
+               // The title comes after "Description ID 2": updates by 6 reach that row.
+               "6|Field configuration|||1", "10|Weight status|Inactive|false|" + in,
+               "11|Sign|Only negative values|" + in, "12|Decimal delimiter|.|" + in,
+               "13|Net indicator|Inactive|false|" + in, "14|Unit|Active|true|" + in, "15|Field delimiter|TAB|" + in,
+               "16|End of line character|Enter|" + in}));
+  EXPECT_FALSE(data->GetContentOnoffChanged());
+  doubles.settings.serviceExists[0] = false;
+  EXPECT_EQ(Value(Rows()[0]), "Not available");
+}
+
+TEST_F(TransferPages, TheKvelServiceInContinuousModeAddsTheRateAndTheFormat) {
+  AnswerRecords({1}, Transfer());
+  OpenTransfer();
+  Click(0);
+  ASSERT_EQ(manager->getCurrentScreenID(), 265);
+  Click(1);
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 264);
+  EXPECT_EQ(Rows(), (Strings{"0|Transfer to|QZ-KVEL service|3", "1|Output mode|Single weights|3"}));
+  Click(1);
+  ASSERT_EQ(manager->getCurrentScreenID(), 270);
+  Click(1);
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 264);
+  EXPECT_EQ(Rows(), (Strings{"0|Transfer to|QZ-KVEL service|3", "1|Output mode|Continuous|3", "2|Updates/sec.|5|3",
+                             "3|Format|QZ-KVEL|3"}));
+  // Trovanelle leaves only the first row.
+  Click(0);
+  Click(2);
+  Press(kConfirm);
+  EXPECT_EQ(Rows().size(), 1u);
+}
+
+TEST_F(TransferPages, ALostDropToCursorChannelReturnsToTheTopLevelWithoutTheUnconfirmedLevels) {
+  AnswerRecords({1}, Transfer());
+  OpenTransfer();
+  Click(4);  // Sample ID on, level 2
+  Click(12);
+  ASSERT_EQ(manager->getCurrentScreenID(), 267);
+  (void)Rows();
+  Click(0);  // "," on level 3
+  Event(kServicesChanged);
+  EXPECT_EQ(manager->getCurrentScreenID(), 267) << "event 86 alone returns";
+  doubles.settings.channelExists[kDropToCursorChannel] = false;
+  Event(kDevicesChanged);
+  ASSERT_EQ(manager->getCurrentScreenID(), 254);
+  EXPECT_EQ(Manager()->getCurrentSnapshotLevel(), 1);
+  bool sample = true;
+  Level()->getIsEnableSampleID(sample);
+  EXPECT_FALSE(sample);
+  BalanceBusiness::BAL_PublishDecimalDelimiterType_E decimal{};
+  Level()->getDecimalDelimiterType(decimal);
+  EXPECT_EQ(static_cast<int>(decimal), 1);
+  EXPECT_FALSE(Level()->isModified());
+}
+
+TEST_F(TransferPages, AStoredRateOutsideTheOffersSelectsNoRadioWhileTheTransferPageShowsIt) {
+  Bytes transfer = Transfer();
+  transfer[1] = 1;
+  transfer[2] = 3;
+  transfer[8] = 1;   // KVEL
+  transfer[36] = 1;  // continuous
+  AnswerRecords({1}, transfer);
+  EXPECT_EQ(Value(OpenTransfer()[2]), "3");
+  Click(2);
+  ASSERT_EQ(manager->getCurrentScreenID(), 271);
+  EXPECT_EQ(Rows(), (Strings{"0|1|false|0", "1|2|false|0", "2|5|false|0"}));
+  Click(7);  // nothing there
+  EXPECT_FALSE(Level()->isModified());
+}
+
+TEST_F(TransferPages, SampleIdTickedTwiceStaysModifiedAndTheSwitchGreysEveryRowAtOnce) {
+  AnswerRecords({1}, Transfer());
+  OpenTransfer();
+  Click(4);
+  Click(4);
+  EXPECT_EQ(Calls("updateValueText"), (Strings{"4|Active", "4|Inactive"}));
+  EXPECT_TRUE(Level()->isModified());
+  EXPECT_EQ(data->GetActionBarTopTypeChanged(), GUI_QMLDefinitions_C::QML_ActionBarTop_E_BlueXButton);
+  Screen()->contentTitleOnOffSwitch(true);
+  GuiTest::Flush();
+  EXPECT_EQ(Calls("updateAllItemStatus"), Strings{"0"});
+  bool on = false;
+  Level()->getIsTransferData(on);
+  EXPECT_TRUE(on);
+}
+
 }  // namespace
 }  // namespace SnapshotTest

@@ -3251,6 +3251,27 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DropToCursorDecimalPresenter_C</name>
+    <message>
+        <source>Decimal delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DropToCursorEndPresenter_C</name>
+    <message>
+        <source>End of line character</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DropToCursorFieldPresenter_C</name>
+    <message>
+        <source>Field delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DropToCursorServiceSettingPresenter_C</name>
     <message>
         <source>Drop to cursor</source>
@@ -3258,6 +3279,21 @@ ment</source>
     </message>
     <message>
         <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DropToCursorSignPresenter_C</name>
+    <message>
+        <source>Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only negative values</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8614,6 +8650,157 @@ ment</source>
     </message>
     <message>
         <source>Touch screen updating</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TransferDataPresenter_C</name>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description ID 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description ID 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description ID 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only negative values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of line character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates/sec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TransferOutputFormatPresenter_C</name>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TransferOutputModePresenter_C</name>
+    <message>
+        <source>Output mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TransferServiceTypePresenter_C</name>
+    <message>
+        <source>Transfer to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TransferUpdateSecPresenter_C</name>
+    <message>
+        <source>Updates/sec.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
