@@ -293,6 +293,8 @@ TEST_F(PublishingPages, ConfirmNeedsTheGeneralSettingsRightAgain) {
   EXPECT_EQ(manager->getCurrentScreenID(), 254);
   EXPECT_EQ(Writes(), Strings{});
   EXPECT_TRUE(Level()->isModified());
+  EXPECT_EQ(notify->BottomLevelMessageTextTop(), QStringLiteral("The settings could not be saved."));
+  EXPECT_EQ(data->GetActionBarTopTypeChanged(), GUI_QMLDefinitions_C::QML_ActionBarTop_E_BlueXButton);
 }
 
 TEST_F(PublishingPages, AFailedCommitSaysSoAndKeepsTheEdits) {

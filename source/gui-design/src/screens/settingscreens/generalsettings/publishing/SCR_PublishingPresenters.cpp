@@ -11,6 +11,7 @@
 #include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_UserManagement.h"
+#include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_PublishingSettingSnapshot.h"
 #include "system/SYS_Debug.h"
@@ -280,6 +281,7 @@ void SCR_PublishingPresenter_C::ConfirmButtonHandler() {
   if (m_pCurrentSnapshot != nullptr && m_pCurrentSnapshot->isModified() &&
       !GUI_UserManagement_C::Instance()->canGeneralSettings()) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "publishing not saved: no general settings right");
+    SCR_MessagePresenter_C::Instance()->showSettingsNotSavedMessageScreen();
     return;
   }
   SCR_OwnTitlePresenter_C::ConfirmButtonHandler();
