@@ -250,6 +250,30 @@ bool ScriptedSettingAccess::GetSelectableWeightResolutions(std::vector<unsigned 
   return true;
 }
 
+bool ScriptedSettingAccess::isPublishPrinterExist() {
+  return printerExists ? *printerExists : IMP_SettingAccess_C::isPublishPrinterExist();
+}
+
+bool ScriptedSettingAccess::isPublishStorageExist(BalanceBusiness::BAL_PublishExportStorage_E storage) {
+  const auto it = storageExists.find(static_cast<int>(storage));
+  return it != storageExists.end() ? it->second : IMP_SettingAccess_C::isPublishStorageExist(storage);
+}
+
+bool ScriptedSettingAccess::isPublishServiceExist(BalanceBusiness::BAL_PublishTransferServiceType_E service) {
+  const auto it = serviceExists.find(static_cast<int>(service));
+  return it != serviceExists.end() ? it->second : IMP_SettingAccess_C::isPublishServiceExist(service);
+}
+
+bool ScriptedSettingAccess::isPublishChannelExist(PlatformCore::QZ_DEVICE_LogicalType_E type) {
+  const auto it = channelExists.find(static_cast<int>(type));
+  return it != channelExists.end() ? it->second : IMP_SettingAccess_C::isPublishChannelExist(type);
+}
+
+bool ScriptedSettingAccess::isPublishChannelAvailable(PlatformCore::QZ_DEVICE_LogicalType_E type) {
+  const auto it = channelAvailable.find(static_cast<int>(type));
+  return it != channelAvailable.end() ? it->second : IMP_SettingAccess_C::isPublishChannelAvailable(type);
+}
+
 bool RecordingBalanceAccess::isApprovedBalance() {
   return script.approved ? *script.approved : IMP_BalanceAccess_C::isApprovedBalance();
 }
@@ -723,7 +747,7 @@ bool ScriptedDeviceAccess::getDeviceSettingsList(std::vector<BalanceBusiness::CF
   if (!links) return IMP_DeviceAccess_C::getDeviceSettingsList(list);
   ++links->listReads;
   list = links->devices;
-  return true;
+  return !links->listFails;
 }
 
 bool ScriptedDeviceAccess::getNetworkStatus() {
@@ -976,6 +1000,11 @@ bool ScriptedSettingAccess::ExecuteLevelAdjustCommand(unsigned short command) {
 }
 
 void AccessDoubles::Reset() {
+  settings.printerExists.reset();
+  settings.storageExists.clear();
+  settings.serviceExists.clear();
+  settings.channelExists.clear();
+  settings.channelAvailable.clear();
   balance.script = {};
   balance.autoShutOffEnabled.reset();
   settings.automaticSleepVisible.reset();

@@ -427,6 +427,18 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool GetSelectableAdjustments(std::vector<AppType>& adjustments) override;
   bool isAutomaticZeroVisible() override;
   bool isSettingPublishEnable() override;
+  // The publish manager's configured outputs (printer, storage by number, service by
+  // number); unset: the real ones.
+  std::optional<bool> printerExists;
+  std::map<int, bool> storageExists;
+  std::map<int, bool> serviceExists;
+  std::map<int, bool> channelExists;
+  bool isPublishPrinterExist() override;
+  bool isPublishStorageExist(BalanceBusiness::BAL_PublishExportStorage_E storage) override;
+  bool isPublishServiceExist(BalanceBusiness::BAL_PublishTransferServiceType_E service) override;
+  bool isPublishChannelExist(PlatformCore::QZ_DEVICE_LogicalType_E type) override;
+  std::map<int, bool> channelAvailable;
+  bool isPublishChannelAvailable(PlatformCore::QZ_DEVICE_LogicalType_E type) override;
   // The add-device flow: who holds each interface (absent: free); unset: the real
   // implementation's. Recorded ("deviceOrServiceInterfaceIsAvailable <who> <interface>").
   std::optional<std::map<int, int>> interfaceHolders;
@@ -501,6 +513,8 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
 // What the scripted device access answers for the general settings top level.
 struct DeviceLinks {
   std::vector<BalanceBusiness::CFG_DeviceInfo_ST> devices;
+  // getDeviceSettingsList reports a failure (still handing over devices).
+  bool listFails{false};
   bool networkUp{true};
   // isInterfaceAvailable for the network and for Bluetooth.
   bool networkAvailable{true};

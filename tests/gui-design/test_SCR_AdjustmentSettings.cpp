@@ -59,7 +59,7 @@ using HMI::SCR_InternalAdjustmentTestSettingPresenter_C;
 using K = HMI::GUI_QMLDefinitions_C;
 using Korb = GuiTest::ScriptedSettingAccess::Korb;
 
-constexpr int kNeutralPage = 255;
+constexpr int kNeutralPage = 434;
 constexpr size_t kConfigureQualityRight = 94;
 constexpr size_t kConfigureQualityRightOff = 0;
 

@@ -68,7 +68,7 @@ using HMI::SCR_ApplicationSettingTopLevelPresenter_C;
 using K = HMI::GUI_QMLDefinitions_C;
 using TopLevel = SCR_ApplicationSettingTopLevelPresenter_C;
 
-constexpr int kNeutralPage = 255;  // a stand-in page to start from
+constexpr int kNeutralPage = 434;  // a stand-in page to start from
 constexpr size_t kConfigureApplicationsRight = 93;
 
 HMI::SCR_RegularScreenDataHandler_C* Data() { return HMI::SCR_RegularScreenDataHandler_C::Instance(); }

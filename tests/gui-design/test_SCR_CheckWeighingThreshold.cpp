@@ -44,7 +44,7 @@ class ThresholdPage : public ContextualSnapshots {
     HMI::GUI_UserManagement_C::Instance()->Init();
     HMI::SCR_WorkScreenDataHandler_C::Instance()->set_isNeedInactiveContextualsetting(false);
     Running(kCheckWeighing);
-    manager->showScreen(255, true);
+    manager->showScreen(434, true);  // a stand-in page to start from
     GuiTest::Flush();
   }
   void TearDown() override {

@@ -1556,6 +1556,70 @@ const std::map<std::string, Painter>& GeneralSettingIcons() {
 
 }  // namespace
 
+// The publishing settings: the printout, the export file (a tray with an arrow down) and
+// the data transfer (two opposed arrows), each on, off (greyed and struck through) and
+// on the dark title bar.
+void SaveTray(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  p.drawLine(QPointF(24, 6), QPointF(24, 30));
+  p.drawLine(QPointF(15, 21), QPointF(24, 30));
+  p.drawLine(QPointF(33, 21), QPointF(24, 30));
+  p.drawLine(QPointF(8, 30), QPointF(8, 40));
+  p.drawLine(QPointF(8, 40), QPointF(40, 40));
+  p.drawLine(QPointF(40, 40), QPointF(40, 30));
+}
+
+void Transfer(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  p.drawLine(QPointF(8, 17), QPointF(38, 17));
+  p.drawLine(QPointF(31, 10), QPointF(38, 17));
+  p.drawLine(QPointF(31, 24), QPointF(38, 17));
+  p.drawLine(QPointF(10, 31), QPointF(40, 31));
+  p.drawLine(QPointF(17, 24), QPointF(10, 31));
+  p.drawLine(QPointF(17, 38), QPointF(10, 31));
+}
+
+void StruckThrough(QPainter& p) {
+  p.setPen(Stroke(kGrey));
+  p.drawLine(QPointF(8, 42), QPointF(40, 6));
+}
+
+const std::map<std::string, Painter>& PublishingIcons() {
+  static const std::map<std::string, Painter> icons = {
+      {"printout_header", [](QPainter& p) { Printer(p, kBlue); }},
+      {"printout_OFF_header",
+       [](QPainter& p) {
+         Printer(p, kGrey);
+         StruckThrough(p);
+       }},
+      {"printout_header_dark", [](QPainter& p) { Printer(p, kWhite); }},
+      {"save_OFF_header",
+       [](QPainter& p) {
+         SaveTray(p, kGrey);
+         StruckThrough(p);
+       }},
+      {"save_header_dark", [](QPainter& p) { SaveTray(p, kWhite); }},
+      {"transfer_header", [](QPainter& p) { Transfer(p, kBlue); }},
+      {"transfer_OFF_header",
+       [](QPainter& p) {
+         Transfer(p, kGrey);
+         StruckThrough(p);
+       }},
+      {"transfer_header_dark", [](QPainter& p) { Transfer(p, kWhite); }},
+      // A result sheet with the transfer arrow over its corner.
+      {"settings_publishing_header_dark",
+       [](QPainter& p) {
+         p.setPen(Stroke(kWhite));
+         p.drawRoundedRect(QRectF(8, 6, 24, 32), 3, 3);
+         for (int y : {14, 21}) p.drawLine(QPointF(13, y), QPointF(27, y));
+         p.drawLine(QPointF(22, 36), QPointF(42, 36));
+         p.drawLine(QPointF(36, 30), QPointF(42, 36));
+         p.drawLine(QPointF(36, 42), QPointF(42, 36));
+       }},
+  };
+  return icons;
+}
+
 int main(int argc, char* argv[]) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: belsora-icon-painter <folder>\n");
@@ -1580,6 +1644,7 @@ int main(int argc, char* argv[]) {
   all.insert(GeneralSettingIcons().begin(), GeneralSettingIcons().end());
   all.insert(WeighingProfileIcons().begin(), WeighingProfileIcons().end());
   all.insert(MaintenanceIcons().begin(), MaintenanceIcons().end());
+  all.insert(PublishingIcons().begin(), PublishingIcons().end());
   for (const auto& [name, paint] : all) {
     QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

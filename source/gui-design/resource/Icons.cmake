@@ -164,6 +164,9 @@ list(APPEND GUI_ICONS maintenance_header_dark import_export_header software_upda
   approved_mode_OFF_header approved_mode_header_dark file_header)
 # The software update wizard.
 list(APPEND GUI_ICONS software_update_header_dark upgrade_modifier_header_bright downgrade_modifier_header_bright)
+# The publishing settings.
+list(APPEND GUI_ICONS printout_header printout_OFF_header printout_header_dark save_OFF_header save_header_dark
+  transfer_header transfer_OFF_header transfer_header_dark settings_publishing_header_dark)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})

@@ -2624,6 +2624,13 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_CSVFieldPresenter_C</name>
+    <message>
+        <source>Field delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_CaptureModeSelectionPresenter_C</name>
     <message>
         <source>Weight capture mode</source>
@@ -3244,6 +3251,27 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DropToCursorDecimalPresenter_C</name>
+    <message>
+        <source>Decimal delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DropToCursorEndPresenter_C</name>
+    <message>
+        <source>End of line character</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DropToCursorFieldPresenter_C</name>
+    <message>
+        <source>Field delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DropToCursorServiceSettingPresenter_C</name>
     <message>
         <source>Drop to cursor</source>
@@ -3251,6 +3279,21 @@ ment</source>
     </message>
     <message>
         <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DropToCursorSignPresenter_C</name>
+    <message>
+        <source>Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only negative values</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3865,6 +3908,60 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ExportFilePresenter_C</name>
+    <message>
+        <source>Export file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File location</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ExportToPresenter_C</name>
+    <message>
+        <source>Export to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ExternalAdjustmentNominalUnitSettingPresenter_C</name>
     <message>
         <source>Nominal weight unit</source>
@@ -4149,6 +4246,13 @@ ment</source>
     <name>HMI::SCR_FileService_UserName_Presenter_C</name>
     <message>
         <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_FileTypePresenter_C</name>
+    <message>
+        <source>File type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5550,6 +5654,49 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_PrintoutPresenter_C</name>
+    <message>
+        <source>Printout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-RS232 converter printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printout type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strip printout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_PublishBusyIndicatorPresenter_C</name>
     <message>
         <source>Publish results</source>
@@ -5840,6 +5987,97 @@ ment</source>
     <name>HMI::SCR_PublishIntervalPresenter_C</name>
     <message>
         <source>Capture interval in seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_PublishingPresenter_C</name>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strip printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application specific</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workflow results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approval brackets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in printout/file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No service</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7468,6 +7706,17 @@ please wait...</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_SingleResultsPresenter_C</name>
+    <message>
+        <source>Single results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The behavior is application-specific. It corresponds to the currently defined &quot;Weight capture mode&quot; in the application settings area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_SingleWeightSummaryBase_C</name>
     <message>
         <source>Test weight name</source>
@@ -8771,6 +9020,157 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_TransferDataPresenter_C</name>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description ID 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description ID 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description ID 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only negative values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of line character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates/sec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TransferOutputFormatPresenter_C</name>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TransferOutputModePresenter_C</name>
+    <message>
+        <source>Output mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TransferServiceTypePresenter_C</name>
+    <message>
+        <source>Transfer to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TransferUpdateSecPresenter_C</name>
+    <message>
+        <source>Updates/sec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_TrovanelleServiceSettingApplyPresenter_C</name>
     <message>
         <source>Trovanelle Balance</source>
@@ -9915,6 +10315,29 @@ ment</source>
     </message>
     <message>
         <source>Value in tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_WorkflowAdjTesPresenter_C</name>
+    <message>
+        <source>Workflow results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

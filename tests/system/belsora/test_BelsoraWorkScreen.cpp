@@ -1748,6 +1748,111 @@ TEST_F(GermanWorkScreen, ASamplesPrintoutLineAndCsvRowCarryPoints) {
   EXPECT_EQ(csv.find(','), std::string::npos) << testing::PrintToString(csv);
 }
 
+// The publishing settings saved on their screens against the simulator, with the
+// printer on a pseudo-terminal and the stick: the printout switched off on page 255 and
+// the export file on on page 260, both confirmed on page 254, send the next sample only to
+// the stick; the printout switched back on prints the one after.
+TEST_F(GermanWorkScreen, ThePublishingSettingsSavedOnTheirScreensDecideWhereTheNextSampleGoes) {
+  using namespace BalanceBusiness;
+  using Definitions = HMI::GUI_QMLDefinitions_C;
+  std::string csv;
+  std::string connected;
+  std::string beforePrint;
+  std::string printout;
+  std::vector<uint8_t> saved;
+  const auto page = [](int expected) { return WaitUntil([expected] { return HMI::GUI_CurrentPage() == expected; }); };
+  const auto item = [](int index) {
+    OnGui([index] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(index);
+      return true;
+    });
+  };
+  const auto onOff = [](bool on) {
+    OnGui([on] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentTitleOnOffSwitch(on);
+      return true;
+    });
+  };
+  const auto publish = [this](double grams) {
+    if (!Load(grams)) return false;
+    if (!PrinterTest::WaitFor(
+            [grams] {
+              return std::fabs(SYS_WeightMngr_C::Instance()->GetLastStableWeight().netWeight - grams) < 0.005;
+            },
+            30s))
+      return false;
+    if (!WaitUntil([] { return Work()->getStableStatus(); })) return false;
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(Definitions::QML_KeyEvent_E_Publish);
+      return true;
+    });
+    return true;
+  };
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(page(24)) << "page 24 never came";
+    ConnectPrinterAndStick();
+    if (HasFatalFailure()) return Disconnect();
+    // The export file off, so that the screens switch it on.
+    PublishTest::EditSetting(60240, [](uint8_t* b) { b[1] = 0; });
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(254, true);
+      return true;
+    });
+    ASSERT_TRUE(page(254));
+    item(0);
+    ASSERT_TRUE(page(255));
+    onOff(false);
+    Key(Definitions::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(page(254));
+    item(1);
+    ASSERT_TRUE(page(260));
+    onOff(true);
+    Key(Definitions::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(page(254));
+    Key(Definitions::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(page(24));
+    saved = Record(60240);
+
+    // The printer prints its title when it connects; nothing after that may come.
+    EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find("QUORBEL PRALDE") != std::string::npos; }, 30s));
+    connected = peer->Bytes();
+    ASSERT_TRUE(publish(12.34));
+    EXPECT_TRUE(PrinterTest::WaitFor(
+        [&] {
+          const auto files = PublishTest::CsvFiles();
+          csv = files.empty() ? std::string() : ExportText(files[0]);
+          return csv.find("\tg\t") != std::string::npos;
+        },
+        60s))
+        << "no CSV row on the stick: " << testing::PrintToString(csv);
+    beforePrint = peer->Bytes();
+
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(254, true);
+      return true;
+    });
+    ASSERT_TRUE(page(254));
+    item(0);
+    ASSERT_TRUE(page(255));
+    onOff(true);
+    Key(Definitions::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(page(254));
+    Key(Definitions::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(page(24));
+    ASSERT_TRUE(publish(23.45));
+    EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find(" g\r\n") != std::string::npos; }, 60s))
+        << "the printer got: " << testing::PrintToString(peer->Bytes());
+    printout = peer->Bytes();
+    Disconnect();
+  });
+  ASSERT_GE(saved.size(), 2u);
+  EXPECT_EQ(saved[0], 0) << "printout still on";
+  EXPECT_EQ(saved[1], 1) << "export file still off";
+  EXPECT_NE(csv.find("\t12.34\tg\t"), std::string::npos) << testing::PrintToString(csv);
+  EXPECT_EQ(beforePrint, connected) << "the printer got the sample with the printout off";
+  EXPECT_NE(printout.find("23.45 g\r\n"), std::string::npos) << testing::PrintToString(printout);
+}
+
 // The settings of basic weighing edited from its work screen against the simulator, in
 // the program's own language, with a printer on a pseudo-terminal: the settings key
 // opens page 56, the series switched on there and the main unit mg chosen on page 57
