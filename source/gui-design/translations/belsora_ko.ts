@@ -3743,6 +3743,51 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ExportDataSelectStoragePresenter_C</name>
+    <message>
+        <source>Export data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name and location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please clear the files in this path and try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ExportDataSettingTypePresenter_C</name>
+    <message>
+        <source>Export data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ExportingDataSettingPresenter_C</name>
+    <message>
+        <source>Preparing data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ExternalAdjustmentNominalUnitSettingPresenter_C</name>
     <message>
         <source>Nominal weight unit</source>
@@ -4585,6 +4630,21 @@ ment</source>
     </message>
     <message>
         <source>Default value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ImportExportTopLevelPresenter_C</name>
+    <message>
+        <source>Import / Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export data and settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -30,10 +30,11 @@
 #include "screens/settingscreens/contextualsettings/applications/differentialweighing/SCR_DifferentialWeighingSettingPresenter.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_AutomaticZeroPresenters.h"
 #include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_CaptureModeSelectionPresenter.h"
-#include "screens/settingscreens/generalsettings/general/SCR_GeneralSwitchPresenters.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_DeviceDetailsPresenters.h"
+#include "screens/settingscreens/generalsettings/general/SCR_GeneralSwitchPresenters.h"
 #include "screens/settingscreens/generalsettings/publishing/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/generalsettings/voshservices/SCR_HostServiceSettingPresenters.h"
+#include "screens/settingscreens/maintenance/SCR_ImportExportPresenters.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenancePresenter.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
@@ -359,6 +360,7 @@ void ConfirmDiscardAndShow(const Info& info) {
 void LeaveAndShow(const Info& info) {
   Hide();
   if (auto* balance = Balance()) balance->EnableLeaveSoftwareAndBackUp();
+  SCR_SoftwareAndBackupLeft();
   if (!NoPage(info.confirmPage)) Show(info.confirmPage, info.confirmPageKeep);
 }
 
