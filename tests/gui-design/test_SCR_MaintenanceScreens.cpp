@@ -32,6 +32,7 @@
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_BackupPresenters.h"
 #include "screens/settingscreens/maintenance/SCR_ImportExportPresenters.h"
+#include "screens/settingscreens/maintenance/SCR_ImportPresenters.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenancePresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceServicePages.h"
@@ -1808,4 +1809,110 @@ TEST(ImportFileList, KeepsPlainNamesEndingInVkeNewestFirst) {
   for (int i = 0; i < 300; ++i) many.push_back("f" + std::to_string(i) + ".vke");
   HMI::SCR_ImportFileList(many, 256);
   EXPECT_EQ(many.size(), 256u);
+}
+
+// ---------------------------------------------------------------- import
+
+class ImportPages : public ExportPages {
+ protected:
+  HMI::SCR_ImportDataSelectStoragePresenter_C* Open376() {
+    auto* top = Open372();
+    if (top == nullptr) return nullptr;
+    Press(kConfirm);
+    Build();
+    return Current<HMI::SCR_ImportDataSelectStoragePresenter_C>();
+  }
+};
+
+TEST_F(ImportPages, StorageNextGoesByTheStorageAndTheStick) {
+  struct Row {
+    const char* name;
+    bool share;
+    Storage storage;
+    bool stickOnNext;
+    int page;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"stick", false, BalanceBusiness::CFG_STORAGE_USB, true, 377, ""},
+      {"stick pulled", false, BalanceBusiness::CFG_STORAGE_USB, false, 376, "showNoStorageSeviceFoundMessageScreen 1"},
+      {"share", true, BalanceBusiness::CFG_STORAGE_FILE_SHARE, true, 502, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FileShare(row.share);
+    doubles.settings.usbStorage = true;
+    ASSERT_NE(Open376(), nullptr);
+    if (row.storage != BalanceBusiness::CFG_STORAGE_USB) Data()->contentItemClicked(row.storage);
+    doubles.settings.usbStorage = row.stickOnNext;
+    calls.Clear();
+    Press(kConfirm);
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    EXPECT_EQ(Maintenance()->getStorageType(), row.storage);
+    const Strings messages = calls.Starting("SCR_MessagePresenter_C::show");
+    if (std::string(row.message).empty())
+      EXPECT_TRUE(messages.empty());
+    else
+      EXPECT_EQ(messages, Strings{std::string("SCR_MessagePresenter_C::") + row.message});
+    Messages()->hideAll();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+TEST_F(ImportPages, BackGoesTo372AndTheXLeavesTheStateOnce) {
+  ASSERT_NE(Open376(), nullptr);
+  Press(kBackIcon);
+  ASSERT_EQ(manager->getCurrentScreenID(), 372);
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 376);
+  Press(kCancel);
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
+  EXPECT_EQ(States(), kEnteredAndLeft);
+}
+
+// A cancel in the first three passes (about 600 ms) makes no verification.
+TEST_F(ImportPages, CancelOnTheShareVerificationBeforeItStartsVerifiesNothing) {
+  FileShare(true);
+  ASSERT_NE(Open376(), nullptr);
+  Data()->contentItemClicked(BalanceBusiness::CFG_STORAGE_FILE_SHARE);
+  calls.Clear();
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 502);
+  Press(kCancel);
+  ASSERT_TRUE(WaitForPage(376));
+  EXPECT_TRUE(calls.Starting("verifyFileServerIsAvailable").empty());
+  EXPECT_EQ(calls.Starting("stopVerifyFileServer").size(), 1u);
+}
+
+TEST_F(ImportPages, TheShareVerificationOpensTheFilesOrShowsTheProblem) {
+  struct Row {
+    const char* name;
+    bool verified;
+    int page;
+    Strings messages;
+  };
+  const Row rows[] = {
+      {"verified", true, 377, {}},
+      {"not accessible", false, 376, {"SCR_MessagePresenter_C::showFileServerVerifyProblemMessageScreen 2"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    doubles.settings.maintenance->verifyShare = [&row](bool, bool, bool) {
+      if (!row.verified) Raise(106);
+      return row.verified;
+    };
+    FileShare(true);
+    ASSERT_NE(Open376(), nullptr);
+    Data()->contentItemClicked(BalanceBusiness::CFG_STORAGE_FILE_SHARE);
+    calls.Clear();
+    Press(kConfirm);
+    ASSERT_EQ(manager->getCurrentScreenID(), 502);
+    EXPECT_TRUE(WaitForPage(row.page));
+    EXPECT_EQ(calls.Starting("verifyFileServerIsAvailable"), Strings{"verifyFileServerIsAvailable 0 1 1"});
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"), row.messages);
+    Messages()->hideAll();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
 }

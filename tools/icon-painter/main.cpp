@@ -1462,6 +1462,7 @@ const std::map<std::string, Painter>& MaintenanceIcons() {
     icons["import_export_header_dark"] = [](QPainter& p) { TwoArrows(p, kWhite); };
     // Into the balance, and out of it: an arrow into the box, and out.
     icons["import_header"] = [](QPainter& p) { BoxArrow(p, kBlue, true); };
+    icons["import_header_dark"] = [](QPainter& p) { BoxArrow(p, kWhite, true); };
     icons["export_header"] = [](QPainter& p) { BoxArrow(p, kBlue, false); };
     icons["export_header_dark"] = [](QPainter& p) { BoxArrow(p, kWhite, false); };
     icons["import_export_header"] = [](QPainter& p) {

@@ -158,7 +158,7 @@ list(APPEND GUI_ICONS maintenance_header_dark import_export_header software_upda
   service_OFF_header backup_header backup_header_dark restore_header restore_header_dark approved_mode_header
   approved_mode_OFF_header approved_mode_header_dark file_header)
 # The import and export pages.
-list(APPEND GUI_ICONS import_export_header_dark import_header export_header export_header_dark)
+list(APPEND GUI_ICONS import_export_header_dark import_header import_header_dark export_header export_header_dark)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})

@@ -4638,6 +4638,32 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ImportDataSelectStoragePresenter_C</name>
+    <message>
+        <source>Import data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ImportDataSelectStorage_NextBusy_Presenter_C</name>
+    <message>
+        <source>Verifying connection, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ImportExportTopLevelPresenter_C</name>
     <message>
         <source>Import / Export</source>
