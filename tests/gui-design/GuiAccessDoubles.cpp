@@ -910,6 +910,18 @@ bool ScriptedSettingAccess::GetSerialNumber(char* buffer, size_t size) {
   buffer[length] = '\0';
   return true;
 }
+int ScriptedSettingAccess::getImportFileName(Storage storage, std::vector<std::string>& names) {
+  if (!maintenance) return IMP_SettingAccess_C::getImportFileName(storage, names);
+  names = maintenance->importFiles.value_or(std::vector<std::string>{});
+  return maintenance->importFiles ? 0 : 1;
+}
+int ScriptedSettingAccess::getImportFileInfo(Storage storage, const std::string& fileName,
+                                             BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST& info) {
+  if (!maintenance) return IMP_SettingAccess_C::getImportFileInfo(storage, fileName, info);
+  Note("getImportFileInfo " + std::to_string(storage) + " " + fileName);
+  info = maintenance->info;
+  return 0;
+}
 bool ScriptedSettingAccess::UpdateTouchFirmware() {
   if (!maintenance) return IMP_SettingAccess_C::UpdateTouchFirmware();
   Note("UpdateTouchFirmware");

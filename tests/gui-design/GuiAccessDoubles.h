@@ -457,6 +457,8 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
     std::function<bool()> touchUpdate;  // true
     // exportSettingsToFile (0), recorded "exportSettingsToFile <storage> <groups 0/1> <file>".
     std::function<int(Storage, bool, bool, bool, bool, const std::string&)> exportSettings;
+    // getImportFileName's names (0); unset: none and 1. getImportFileInfo answers info.
+    std::optional<std::vector<std::string>> importFiles;
   };
   std::optional<Maintenance> maintenance;
   int backupRepairDataToFile(Storage storage, const std::string& folderName, const std::string& fileName) override;
@@ -474,6 +476,9 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   // The balance's serial number; unset: the real implementation's.
   std::optional<std::string> serialNumber;
   bool GetSerialNumber(char* buffer, size_t size) override;
+  int getImportFileName(Storage storage, std::vector<std::string>& names) override;
+  int getImportFileInfo(Storage storage, const std::string& fileName,
+                        BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST& info) override;
 };
 
 // What the scripted device access answers for the general settings top level.

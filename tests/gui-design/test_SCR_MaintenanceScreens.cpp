@@ -1916,3 +1916,96 @@ TEST_F(ImportPages, TheShareVerificationOpensTheFilesOrShowsTheProblem) {
     GuiTest::Flush();
   }
 }
+
+class ImportFiles : public ImportPages {
+ protected:
+  HMI::SCR_ImportFileSelectionPresenter_C* Open377(const Strings& files, uint8_t index = 0) {
+    doubles.settings.maintenance->importFiles = files;
+    Maintenance()->setFileIndex(index);
+    if (Open376() == nullptr) return nullptr;
+    Press(kConfirm);
+    Build();
+    return Current<HMI::SCR_ImportFileSelectionPresenter_C>();
+  }
+};
+
+TEST_F(ImportFiles, OnlyPlainVkeNamesAreListedAndTheIndexIsChecked) {
+  struct Row {
+    const char* name;
+    Strings files;
+    uint8_t index;
+    Strings listed;
+    std::string chosen;
+  };
+  const Row rows[] = {
+      {"endings", {"a.vke", "b.VKE", "c.txt"}, 0, {"a.vke"}, "a.vke"},
+      {"paths", {"../x.vke", "a b\n.vke", "y.vke"}, 0, {"y.vke"}, "y.vke"},
+      {"index at the count", {"a.vke", "b.vke"}, 2, {"b.vke", "a.vke"}, "b.vke"},
+      {"index beyond", {"a.vke", "b.vke"}, 3, {"b.vke", "a.vke"}, ""},
+      {"nothing", {}, 0, {}, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* page = Open377(row.files, row.index);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->files(), row.listed);
+    EXPECT_EQ(page->selectedName(), row.chosen);
+    EXPECT_EQ(Data()->saveButtonActive(), !row.listed.empty());
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+TEST_F(ImportFiles, TheFileInformationChoosesTheMessageOrTheGroups) {
+  using Info = BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST;
+  struct Row {
+    const char* name;
+    Info info;
+    int page;
+    Strings messages;
+  };
+  const Row rows[] = {
+      {"this balance, this version", {true, true, true, true, true, true, true, true}, 378, {}},
+      {"another balance, same version",
+       {false, true, true, true, true, true, true, true},
+       377,
+       {"SCR_MessagePresenter_C::showImportFilePartiallySuitedMessageScreen 1 3"}},
+      {"this balance, version in part",
+       {true, false, true, true, false, false, true, true},
+       377,
+       {"SCR_MessagePresenter_C::showImportFilePartiallySuitedMessageScreen 2 0"}},
+      {"not suited",
+       {true, true, true, true, true, true, false, true},
+       377,
+       {"SCR_MessagePresenter_C::showImportFileNotSuitedMessageScreen"}},
+      {"unreadable",
+       {true, true, true, true, true, true, true, false},
+       377,
+       {"SCR_MessagePresenter_C::showImportFileCannotReadMessageScreen"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    doubles.settings.maintenance->info = row.info;
+    ASSERT_NE(Open377({"a.vke"}), nullptr);
+    calls.Clear();
+    Press(kConfirm);
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"), row.messages);
+    if (row.page == 377) EXPECT_EQ(calls.Starting("getImportFileInfo"), Strings{"getImportFileInfo 0 a.vke"});
+    Messages()->hideAll();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+// A file gone or renamed between the list and Next: the generic import problem.
+TEST_F(ImportFiles, AFileGoneBeforeNextGivesTheGenericProblem) {
+  ASSERT_NE(Open377({"a.vke"}), nullptr);
+  doubles.settings.maintenance->importFiles = Strings{"b.vke"};
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 377);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showImportGenericProblemMessageScreen"});
+  EXPECT_TRUE(calls.Starting("getImportFileInfo").empty());
+}

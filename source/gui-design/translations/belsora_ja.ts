@@ -4675,6 +4675,25 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ImportFileSelectionPresenter_C</name>
+    <message>
+        <source>Import data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No import files available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check storage and file location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available import files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_InternalAdjustmentAsFoundFailTestResultPresenter_C</name>
     <message>
         <source>Internal adjustment</source>

@@ -5,13 +5,16 @@
 #include <chrono>
 #include <thread>
 
+#include "balance/importexport/EXP_ImportExport.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_ImportExportPresenters.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceStorage.h"
+#include "screens/settingscreens/maintenance/SCR_RestoreFolderList.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_MaintenanceSnapshot.h"
 #include "system/SYS_Debug.h"
 
@@ -32,6 +35,7 @@ constexpr int kImportExportPage = 372;
 constexpr int kStoragePage = 376;
 constexpr int kFilePage = 377;
 constexpr int kVerifyPage = 502;
+constexpr int kGroupsPage = 378;
 constexpr int kFileServerImportTexts = 2;
 constexpr int kRebuildDelayMs = 100;
 constexpr unsigned kPassesBeforeVerifying = 3;
@@ -285,6 +289,171 @@ void SCR_ImportDataSelectStorage_NextBusy_Presenter_C::handleBalanceEvent(Balanc
     return;
   }
   SCR_RegularBasePresenter_C::handleBalanceEvent(event);
+}
+
+// ---------------------------------------------------------------- page 377
+
+SCR_ImportFileSelectionPresenter_C::SCR_ImportFileSelectionPresenter_C(int page)
+    : SCR_OwnTitlePresenter_C(page, 2, SettingsType_E_Maintenance) {
+  setLowestLevel(true);
+  Maintenance()->setImportExportFileName("");
+}
+
+SCR_ImportFileSelectionPresenter_C::~SCR_ImportFileSelectionPresenter_C() { SCR_LeaveSoftwareAndBackupOffThePaths(); }
+
+void SCR_ImportFileSelectionPresenter_C::initializeData() {
+  SCR_OwnTitlePresenter_C::initializeData();
+  if (auto* maintenance = Snapshot(m_pCurrentSnapshot, "initializeData"))
+    m_storage = maintenance->getImportExportStorage();
+}
+
+std::vector<std::string> SCR_ImportFileSelectionPresenter_C::readFiles() {
+  std::vector<std::string> names;
+  if (m_settingAccess == nullptr) return names;
+  (void)m_settingAccess->getImportFileName(m_storage, names);  // an empty list tells
+  // Outside input: one plain path component ending in ".vke", and what the 8-bit index reaches.
+  SCR_ImportFileList(names, kMostFiles);
+  return names;
+}
+
+void SCR_ImportFileSelectionPresenter_C::setupScreen() {
+  m_files.clear();
+  m_selectedName.clear();
+  m_selectedIndex = 0;
+  if (auto* maintenance = Snapshot(m_pCurrentSnapshot, "setupScreen")) {
+    m_storage = maintenance->getImportExportStorage();
+    m_files = readFiles();
+  }
+  if (m_files.empty()) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "is empty!");
+  } else {
+    const size_t index = Maintenance()->getFileIndex();
+    if (index == m_files.size()) {
+      m_selectedName = m_files.front();
+    } else if (index < m_files.size()) {
+      m_selectedIndex = static_cast<uint8_t>(index);
+      m_selectedName = m_files[index];
+    } else {
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL,
+                        "Error m_fileIndex >= m_folderNameList.size(), m_fileIndex: %d, size: %d",
+                        static_cast<int>(index), static_cast<int>(m_files.size()));
+    }
+  }
+  SCR_OwnTitlePresenter_C::setupScreen();
+}
+
+void SCR_ImportFileSelectionPresenter_C::setContentTitle() { showContentTitle(tr("Import data and settings")); }
+
+void SCR_ImportFileSelectionPresenter_C::setTitleBar() { showTitleBar("import_header_dark"); }
+
+void SCR_ImportFileSelectionPresenter_C::setActionBar() {
+  Data()->set_ActionBarOneCenterIconSource(
+      GUI_ScreenManager_C::getIconImagePath(QStringLiteral("back_action_center_1")));
+  Data()->set_ActionBarOneCenterIconState(State_AE);
+  ActionBar(QML_ActionBarTop_E_BlueXButton, QML_ActionBarCenter_E_OneIconCenter, QML_ActionBarBottomColor_E_GreenButton,
+            QML_ActionBarBottom_E_GreenNext, !m_files.empty());
+}
+
+void SCR_ImportFileSelectionPresenter_C::createGenericContentItems(QObject* container) {
+  if (container == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "container is null, function: %s", "createGenericContentItems");
+    return;
+  }
+  removeAllItems(container);
+  const QByteArray icon = GUI_ScreenUtility_C::getStorageTypeIcon(m_storage).toUtf8();
+  createContentTitleSectionItem(container, 0, GUI_ScreenUtility_C::getStorageTypeName(m_storage), QString(),
+                                icon.constData(), State_AE);
+  if (m_files.empty()) {
+    createPureTitleTextItem(container, tr("No import files available."));
+    createPureTitleTextItem(container, QString());
+    createMultiLinePureTextItem(container, tr("Please check storage and file location."), 1);
+    createMultiLinePureTextItem(container, QStringLiteral("(\\QUORBEL PRALDE\\Export)"), 1);
+    return;
+  }
+  createContentTitleSectionItem(container, -2, tr("Available import files"), QString(), "", State_AE);
+  for (size_t i = 0; i < m_files.size(); ++i) {
+    createLeftIconValueRightRadioNewItem(container, static_cast<int>(i), "file_header",
+                                         QString::fromUtf8(m_files[i].c_str()),
+                                         i == m_selectedIndex && !m_selectedName.empty(), State_AE);
+  }
+}
+
+void SCR_ImportFileSelectionPresenter_C::contentItemClicked(int tabIndex, int item) {
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
+                    tabIndex, item);
+  if (item < 0 || static_cast<size_t>(item) >= m_files.size()) return;
+  if (item == m_selectedIndex && !m_selectedName.empty()) return;
+  m_selectedIndex = static_cast<uint8_t>(item);
+  m_selectedName = m_files[static_cast<size_t>(item)];
+  Maintenance()->setFileIndex(m_selectedIndex);
+}
+
+void SCR_ImportFileSelectionPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
+  switch (key) {
+    case QML_KeyEvent_E_Regular_Confirm:
+      next();
+      return;
+    case QML_KeyEvent_E_ActionBarCenter1:
+      Show(kStoragePage, false);
+      return;
+    case QML_KeyEvent_E_Regular_Cancel:
+      SCR_LeaveSoftwareAndBackup(m_balanceAccess);
+      Show(kMenuPage, true);
+      return;
+    case QML_KeyEvent_E_Home:
+      SCR_LeaveSoftwareAndBackup(m_balanceAccess);
+      break;
+    default:
+      break;
+  }
+  SCR_OwnTitlePresenter_C::handleKeyEvent(key);
+}
+
+void SCR_ImportFileSelectionPresenter_C::next() {
+  if (m_settingAccess == nullptr) return;
+  if (m_storage == CFG_STORAGE_USB) {
+    if (!m_settingAccess->isExistUSBStorage()) {
+      Messages()->showNoStorageSeviceFoundMessageScreen(1);
+      return;
+    }
+  } else if (m_storage != CFG_STORAGE_FILE_SHARE) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "unknow m_storageType: %d", static_cast<int>(m_storage));
+    return;
+  }
+  if (m_selectedName.empty()) {
+    Messages()->showImportFileCannotReadMessageScreen();
+    return;
+  }
+  const std::vector<std::string> now = readFiles();
+  if (now.empty()) {
+    Messages()->showImportFileCannotReadMessageScreen();
+    return;
+  }
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "getSortedFileName successful");
+  // The list may have changed since it was shown: the chosen file must still be there.
+  if (m_selectedIndex >= now.size() || now[m_selectedIndex] != m_selectedName) {
+    Messages()->showImportGenericProblemMessageScreen();
+    return;
+  }
+  Maintenance()->setImportExportFileName(m_selectedName);
+  CFG_ImportExportSettingsFileInfo_ST info{};  // a failed request reads as unreadable
+  (void)m_settingAccess->getImportFileInfo(m_storage, m_selectedName, info);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "getImportFileInfo successful");
+  if (!info.isReadable) {
+    Messages()->showImportFileCannotReadMessageScreen();
+    return;
+  }
+  if (!info.isSuited) {
+    Messages()->showImportFileNotSuitedMessageScreen();
+    return;
+  }
+  if (info.isSameSoftwareVersion && info.isSameBalance) {
+    Show(kGroupsPage, false);
+    return;
+  }
+  const int difference = !info.isSameSoftwareVersion ? (info.isSameBalance ? 2 : 3) : 1;
+  const int groups = (info.hasApplicationSettings ? 1 : 0) + (info.hasQualitySettings ? 2 : 0);
+  Messages()->showImportFilePartiallySuitedMessageScreen(difference, groups);
 }
 
 }  // namespace HMI

@@ -6,6 +6,9 @@
 // GUI thread only, but for the verification; owned by the screen manager.
 
 #include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "balanceinterface/UI_SettingAccess.h"
 #include "rtos/linux/COR_Thread.h"
@@ -73,6 +76,41 @@ class SCR_ImportDataSelectStorage_NextBusy_Presenter_C : public SCR_RegularBaseP
   std::atomic<bool> m_raisedEnd{false};  // this thread raised its event 84
   unsigned m_passes{0};                  // the thread's only
   int m_timeoutsecond{0};
+};
+
+// Page 377.
+class SCR_ImportFileSelectionPresenter_C : public SCR_OwnTitlePresenter_C {
+  Q_OBJECT
+
+ public:
+  static constexpr size_t kMostFiles = 256;
+
+  explicit SCR_ImportFileSelectionPresenter_C(int page = 377);
+  ~SCR_ImportFileSelectionPresenter_C() override;
+
+  void initializeData() override;
+  void setupScreen() override;
+  void handleKeyEvent(QML_KeyEvent_E key) override;
+  void contentItemClicked(int tabIndex, int item) override;
+  void setContentTitle() override;
+  void setActionBar() override;
+  void setTitleBar() override;
+  void createGenericContentItems(QObject* container) override;
+  void showSaveMenu() override {}
+  bool checkCurrentValueValid() override { return !m_files.empty(); }
+
+  const std::vector<std::string>& files() const { return m_files; }
+  uint8_t selectedIndex() const { return m_selectedIndex; }
+  const std::string& selectedName() const { return m_selectedName; }
+
+ private:
+  std::vector<std::string> readFiles();
+  void next();
+
+  BalanceBusiness::CFG_ImportExportStorageType_E m_storage{BalanceBusiness::CFG_STORAGE_USB};
+  std::vector<std::string> m_files;
+  uint8_t m_selectedIndex{0};
+  std::string m_selectedName;
 };
 
 }  // namespace HMI
