@@ -624,6 +624,10 @@ bool RecordingBalanceAccess::EnableLeaveSoftwareAndBackUp() {
   return script.recordAnswers ? Note("EnableLeaveSoftwareAndBackUp")
                               : IMP_BalanceAccess_C::EnableLeaveSoftwareAndBackUp();
 }
+bool RecordingBalanceAccess::DisableEnterSoftwareAndBackUp() {
+  return script.recordAnswers ? Note("DisableEnterSoftwareAndBackUp")
+                              : IMP_BalanceAccess_C::DisableEnterSoftwareAndBackUp();
+}
 bool RecordingBalanceAccess::setPive3Connection(bool connected) {
   return script.recordAnswers ? Note("setPive3Connection " + std::to_string(connected ? 1 : 0))
                               : IMP_BalanceAccess_C::setPive3Connection(connected);
@@ -938,6 +942,36 @@ int ScriptedSettingAccess::getRestoreFileInfo(Storage storage, const std::string
   info = maintenance->info;
   return 0;
 }
+int ScriptedSettingAccess::exportSettingsToFile(Storage storage, bool balance, bool users, bool applications,
+                                                bool quality, const std::string& fileName) {
+  if (!maintenance)
+    return IMP_SettingAccess_C::exportSettingsToFile(storage, balance, users, applications, quality, fileName);
+  Note("exportSettingsToFile " + std::to_string(storage) + " " + std::to_string(balance) + std::to_string(users) +
+       std::to_string(applications) + std::to_string(quality) + " " + fileName);
+  return maintenance->exportSettings
+             ? maintenance->exportSettings(storage, balance, users, applications, quality, fileName)
+             : 0;
+}
+bool ScriptedSettingAccess::GetSerialNumber(char* buffer, size_t size) {
+  if (!serialNumber) return IMP_SettingAccess_C::GetSerialNumber(buffer, size);
+  if (buffer == nullptr || size == 0) return false;
+  const size_t length = std::min(size - 1, serialNumber->size());
+  serialNumber->copy(buffer, length);
+  buffer[length] = '\0';
+  return true;
+}
+int ScriptedSettingAccess::getImportFileName(Storage storage, std::vector<std::string>& names) {
+  if (!maintenance) return IMP_SettingAccess_C::getImportFileName(storage, names);
+  names = maintenance->importFiles.value_or(std::vector<std::string>{});
+  return maintenance->importFiles ? 0 : 1;
+}
+int ScriptedSettingAccess::getImportFileInfo(Storage storage, const std::string& fileName,
+                                             BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST& info) {
+  if (!maintenance) return IMP_SettingAccess_C::getImportFileInfo(storage, fileName, info);
+  Note("getImportFileInfo " + std::to_string(storage) + " " + fileName);
+  info = maintenance->info;
+  return 0;
+}
 bool ScriptedSettingAccess::UpdateTouchFirmware() {
   if (!maintenance) return IMP_SettingAccess_C::UpdateTouchFirmware();
   Note("UpdateTouchFirmware");
@@ -1053,6 +1087,7 @@ void AccessDoubles::Reset() {
   settings.maintenance.reset();
   settings.levelingData.reset();
   settings.recordLevelAdjust = false;
+  settings.serialNumber.reset();
   std::vector<uint8_t> general(13, 0);
   general[12] = 1;  // communication on
   settings.items[60027] = general;

@@ -256,6 +256,7 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool CancelPublishByLogicalType(PlatformCore::QZ_DEVICE_LogicalType_E type) override;
   bool CancelLongtermPublishing() override;
   bool EnableLeaveSoftwareAndBackUp() override;
+  bool DisableEnterSoftwareAndBackUp() override;
   bool setPive3Connection(bool connected) override;
   bool getUpdateFileNameList(std::vector<std::string>& names) override;
   // The history screens: recorded only ("PrintHistory <kind> <filter type> <names joined by |>").
@@ -488,6 +489,10 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
     std::optional<std::vector<std::string>> folders;
     BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST info{true, true, true, true, true, true, true, true};
     std::function<bool()> touchUpdate;  // true
+    // exportSettingsToFile (0), recorded "exportSettingsToFile <storage> <groups 0/1> <file>".
+    std::function<int(Storage, bool, bool, bool, bool, const std::string&)> exportSettings;
+    // getImportFileName's names (0); unset: none and 1. getImportFileInfo answers info.
+    std::optional<std::vector<std::string>> importFiles;
   };
   std::optional<Maintenance> maintenance;
   int backupRepairDataToFile(Storage storage, const std::string& folderName, const std::string& fileName) override;
@@ -508,6 +513,14 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool recordLevelAdjust{false};
   bool GetLevelingData(unsigned char* buffer) override;
   bool ExecuteLevelAdjustCommand(unsigned short command) override;
+  int exportSettingsToFile(Storage storage, bool balance, bool users, bool applications, bool quality,
+                           const std::string& fileName) override;
+  // The balance's serial number; unset: the real implementation's.
+  std::optional<std::string> serialNumber;
+  bool GetSerialNumber(char* buffer, size_t size) override;
+  int getImportFileName(Storage storage, std::vector<std::string>& names) override;
+  int getImportFileInfo(Storage storage, const std::string& fileName,
+                        BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST& info) override;
 };
 
 // What the scripted device access answers for the general settings top level.

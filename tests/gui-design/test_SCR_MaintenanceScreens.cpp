@@ -31,10 +31,13 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_BackupPresenters.h"
+#include "screens/settingscreens/maintenance/SCR_ImportExportPresenters.h"
+#include "screens/settingscreens/maintenance/SCR_ImportPresenters.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenancePresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceServicePages.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceStorage.h"
+#include "screens/settingscreens/maintenance/SCR_RestoreFolderList.h"
 #include "screens/settingscreens/maintenance/SCR_RestorePresenters.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_MaintenanceSnapshot.h"
@@ -1370,3 +1373,639 @@ TEST(MaintenanceDataHandler, BackupAndImportExportFileNamesAreOneMember) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- import and export
+
+using HMI::SCR_ExportDataSelectStoragePresenter_C;
+using HMI::SCR_ExportDataSettingTypePresenter_C;
+using HMI::SCR_ExportingDataSettingPresenter_C;
+using HMI::SCR_ImportExportTopLevelPresenter_C;
+constexpr Key kBackIcon = HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_ActionBarCenter1;
+constexpr Key kHome = HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Home;
+
+class ExportPages : public BackupPages {
+ protected:
+  void SetUp() override {
+    BackupPages::SetUp();
+    if (HasFatalFailure()) return;
+    doubles.settings.maintenance->exportSettings = [held = gate](Storage, bool, bool, bool, bool, const std::string&) {
+      held->Pass();
+      return 0;
+    };
+  }
+  void TearDown() override {
+    gate->Open();
+    BackupPages::TearDown();
+    // A test that ends on a page of the path leaves no state to the next.
+    HMI::SCR_SoftwareAndBackupLeft();
+  }
+  template <typename Page>
+  Page* Current() {
+    auto* page = dynamic_cast<Page*>(manager->getCurrentScreenPresenter());
+    EXPECT_NE(page, nullptr) << "page " << manager->getCurrentScreenID();
+    return page;
+  }
+  SCR_ImportExportTopLevelPresenter_C* Open372() {
+    auto* menu = Open();
+    if (menu == nullptr) return nullptr;
+    menu->contentItemClicked(0, SCR_MaintenancePresenter_C::kImportExport);
+    GuiTest::Flush();
+    Build();
+    return Current<SCR_ImportExportTopLevelPresenter_C>();
+  }
+  SCR_ExportDataSettingTypePresenter_C* Open373() {
+    auto* top = Open372();
+    if (top == nullptr) return nullptr;
+    if (top->choice() != 1) Data()->contentItemClicked(1);
+    Press(kConfirm);
+    Build();
+    return Current<SCR_ExportDataSettingTypePresenter_C>();
+  }
+  SCR_ExportingDataSettingPresenter_C* Open375() {
+    if (Open373() == nullptr) return nullptr;
+    Press(kConfirm);
+    Build();
+    if (Current<SCR_ExportDataSelectStoragePresenter_C>() == nullptr) return nullptr;
+    Press(kConfirm);
+    auto* busy = Current<SCR_ExportingDataSettingPresenter_C>();
+    EXPECT_TRUE(gate->WaitReached());
+    return busy;
+  }
+  // The rows a build made: "function index" of the radio and check-box rows.
+  Strings Rows() const {
+    Strings rows;
+    for (const auto& call : list.calls) {
+      if (call.function == QLatin1String("removeAllItems")) rows.clear();
+      if (!call.function.contains(QLatin1String("Radio")) && !call.function.contains(QLatin1String("Checkbox")))
+        continue;
+      rows.push_back(call.arguments[0].toString().toStdString() + " " + call.arguments[2].toString().toStdString() +
+                     " " + (call.arguments[3].toBool() ? "on" : "off"));
+    }
+    return rows;
+  }
+  Strings States() { return calls.StartingWithAny({"DisableEnterSoftwareAndBackUp", "EnableLeaveSoftwareAndBackUp"}); }
+  const Strings kEnteredAndLeft{"DisableEnterSoftwareAndBackUp", "EnableLeaveSoftwareAndBackUp"};
+};
+
+TEST_F(ExportPages, TheMenuStartsOnImportAndShowsExportAgainAfterTheWayBack) {
+  ASSERT_NE(Open372(), nullptr);
+  EXPECT_EQ(Rows(), (Strings{"0 Import data and settings on", "1 Export data and settings off"}));
+  Data()->contentItemClicked(1);
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 373);
+  Press(kBackIcon);
+  ASSERT_EQ(manager->getCurrentScreenID(), 372);
+  Build();
+  EXPECT_EQ(Rows(), (Strings{"0 Import data and settings off", "1 Export data and settings on"}));
+  // There and back is one path: entered once, left once by the X.
+  Press(kCancel);
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
+  EXPECT_EQ(States(), kEnteredAndLeft);
+}
+
+TEST_F(ExportPages, ImportWithoutStickOrShareShowsTheNoStorageMessageExportGoesOn) {
+  ASSERT_NE(Open372(), nullptr);
+  doubles.settings.usbStorage = false;  // pulled on the page; the share is off
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 372);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showNoStorageSeviceFoundMessageScreen 2"});
+  Messages()->hideAll();
+  Data()->contentItemClicked(1);
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 373);
+}
+
+// Every way off the path leaves the state exactly once, whatever page it starts from.
+TEST_F(ExportPages, EachWayOffThePathLeavesTheStateOnce) {
+  struct Row {
+    const char* name;
+    int page;  // 372, 373 or 374
+    Key key;
+  };
+  const Row rows[] = {
+      {"X on 372", 372, kCancel},  {"Home on 372", 372, kHome}, {"X on 373", 373, kCancel},
+      {"Home on 373", 373, kHome}, {"X on 374", 374, kCancel},  {"Home on 374", 374, kHome},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    calls.Clear();
+    if (row.page == 372) ASSERT_NE(Open372(), nullptr);
+    if (row.page >= 373) ASSERT_NE(Open373(), nullptr);
+    if (row.page == 374) Press(kConfirm);
+    ASSERT_EQ(manager->getCurrentScreenID(), row.page);
+    Press(row.key);
+    GuiTest::Flush();
+    EXPECT_NE(manager->getCurrentScreenID(), row.page);
+    EXPECT_EQ(States(), kEnteredAndLeft);
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+    EXPECT_EQ(States(), kEnteredAndLeft);
+  }
+}
+
+// A page of the path replaced by one off it (a logout, a forced page) leaves the state too.
+TEST_F(ExportPages, APageOffThePathLeavesTheState) {
+  ASSERT_NE(Open373(), nullptr);
+  calls.Clear();
+  manager->showScreen(24, true);
+  GuiTest::Flush();
+  EXPECT_EQ(States(), Strings{"EnableLeaveSoftwareAndBackUp"});
+}
+
+TEST_F(ExportPages, GroupsFollowTheRightsAndNextFollowsTheTicks) {
+  users->InitCurrentUser();
+  LogIn(true, {{93, 0}});  // no right to configure applications
+  ASSERT_NE(Open373(), nullptr);
+  EXPECT_EQ(Rows(), (Strings{"0 Balance settings on", "1 User management on", "3 Quality settings on"}));
+  EXPECT_TRUE(Data()->saveButtonActive());
+  for (int row : {0, 1, 3}) Data()->contentItemClicked(row);
+  EXPECT_FALSE(Data()->saveButtonActive());
+  // A hidden row cannot be ticked by its index.
+  Data()->contentItemClicked(2);
+  EXPECT_FALSE(Data()->saveButtonActive());
+  Data()->contentItemClicked(3);
+  EXPECT_TRUE(Data()->saveButtonActive());
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 374);
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 375);
+  ASSERT_TRUE(gate->WaitReached());
+  EXPECT_EQ(calls.Starting("exportSettingsToFile"),
+            Strings{"exportSettingsToFile 0 0001 " + Maintenance()->getImportExportFileName()});
+}
+
+TEST_F(ExportPages, UserManagementOffOffersAllFourGroups) {
+  ASSERT_NE(Open373(), nullptr);
+  EXPECT_EQ(Rows(), (Strings{"0 Balance settings on", "1 User management on", "2 Application settings on",
+                             "3 Quality settings on"}));
+}
+
+TEST_F(ExportPages, TheFileNameKeepsTheSerialsLettersAndDigitsAndTheMoment) {
+  struct Row {
+    const char* serial;
+    const char* name;
+  };
+  const Row rows[] = {{"B 123-45", "B12345_2024-03-05T090702.vke"}, {"", "2024-03-05T090702.vke"}};
+  Utilities::SYS_Clock_ST clock{};
+  clock.date = {5, 3, 2024};
+  clock.time.hour = 9;
+  clock.time.minute = 7;
+  clock.time.second = 2;
+  doubles.settings.clock = clock;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.serial);
+    doubles.settings.serialNumber = row.serial;
+    ASSERT_NE(Open373(), nullptr);
+    Press(kConfirm);
+    auto* page = Current<SCR_ExportDataSelectStoragePresenter_C>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->fileName(), row.name);
+    EXPECT_EQ(Maintenance()->getImportExportFileName(), row.name);
+    Press(kCancel);
+  }
+}
+
+TEST_F(ExportPages, NoClockTextsRefuseTheExport) {
+  NoTimeText noTime;
+  ASSERT_NE(Open373(), nullptr);
+  BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&noTime);
+  Press(kConfirm);
+  Build();
+  BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&doubles.settings);
+  auto* page = Current<SCR_ExportDataSelectStoragePresenter_C>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->fileName().empty());
+  EXPECT_FALSE(Data()->saveButtonActive());
+  bool asked = false;
+  for (const auto& line : GuiTest::Rows(list))
+    asked = asked || line.find("Please clear the files in this path and try again!") != std::string::npos;
+  EXPECT_TRUE(asked);
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 374);
+  manager->showScreen(24, true);  // before noTime goes
+  GuiTest::Flush();
+}
+
+TEST_F(ExportPages, TheJobChecksTheStorageBeforeTheExport) {
+  struct Row {
+    const char* name;
+    Storage storage;
+    bool writeProtected;
+    bool enough;
+    bool share;
+    Strings calls;
+  };
+  const Row rows[] = {
+      {"stick",
+       BalanceBusiness::CFG_STORAGE_USB,
+       false,
+       true,
+       true,
+       {"USBStorageWriteProtected", "haveEnoughFreeMemory 400", "exportSettingsToFile 0 1011 F.vke"}},
+      {"write-protected stick", BalanceBusiness::CFG_STORAGE_USB, true, true, true, {"USBStorageWriteProtected"}},
+      {"full stick",
+       BalanceBusiness::CFG_STORAGE_USB,
+       false,
+       false,
+       true,
+       {"USBStorageWriteProtected", "haveEnoughFreeMemory 400"}},
+      {"share",
+       BalanceBusiness::CFG_STORAGE_FILE_SHARE,
+       false,
+       true,
+       true,
+       {"verifyFileServerIsAvailable 1 1 1", "exportSettingsToFile 1 1011 F.vke"}},
+      {"share not there",
+       BalanceBusiness::CFG_STORAGE_FILE_SHARE,
+       false,
+       true,
+       false,
+       {"verifyFileServerIsAvailable 1 1 1"}},
+      {"network storage", static_cast<Storage>(2), false, true, true, {}},
+  };
+  doubles.settings.maintenance->exportSettings = nullptr;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    calls.Clear();
+    auto& script = *doubles.settings.maintenance;
+    script.writeProtected = row.writeProtected;
+    script.enoughFree = [&row](unsigned long long) { return row.enough; };
+    script.verifyShare = [&row](bool, bool, bool) { return row.share; };
+    SCR_ExportingDataSettingPresenter_C::exportSettings(doubles.settings,
+                                                        {row.storage, {true, false, true, true}, "F.vke"});
+    EXPECT_EQ(calls.StartingWithAny({"USBStorage", "haveEnough", "verifyFile", "exportSettings"}), row.calls);
+  }
+}
+
+TEST_F(ExportPages, BusyPageFollowsTheJobsEvents) {
+  struct Row {
+    const char* name;
+    uint32_t event;
+    bool confirmedCancel;
+    int page;
+    const char* message;  // the message operation with its arguments; "" none
+    bool done;
+  };
+  const Row rows[] = {
+      {"exporting", 90, false, 375, "", false},
+      {"finished", 93, false, 362, "", true},
+      {"cable out", 99, false, 375, "showEthernetSpecificProblemMessageScreen 2 3", true},
+      {"ethernet problem", 100, false, 375, "showEthernetSpecificProblemMessageScreen 2 4", true},
+      {"write-protected", 101, false, 375, "showStorageOrFolderWriteProtectedMessageScreen 1 0 374", true},
+      {"failed", 102, false, 375, "showExportSaveGenericProblemMessageScreen 1 0", true},
+      {"stick full", 104, false, 375, "showNotEnoughFreeMemoryMessageScreen 1", true},
+      {"share lost", 106, false, 375, "showFileServerVerifyProblemMessageScreen 1", true},
+      {"share lost after a confirmed cancel", 107, true, 362, "", true},
+      {"stick pulled", 658, false, 362, "", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    calls.Clear();
+    auto* busy = Open375();
+    ASSERT_NE(busy, nullptr);
+    EXPECT_EQ(busy->indicateText(), "Preparing data, please wait...");
+    Maintenance()->setConfirmToDiscardChanges(row.confirmedCancel);
+    busy->handleBalanceEvent(row.event);
+    if (row.page != 375) gate->Open();
+    GuiTest::Flush();
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    const Strings messages = calls.Starting("SCR_MessagePresenter_C::show");
+    if (std::string(row.message).empty()) {
+      EXPECT_TRUE(messages.empty()) << messages.front();
+    } else {
+      EXPECT_EQ(messages, Strings{std::string("SCR_MessagePresenter_C::") + row.message});
+    }
+    if (row.page == 375) {
+      EXPECT_EQ(busy->indicateExportDone(), row.done);
+      if (row.event == 90) EXPECT_EQ(busy->indicateText(), "Exporting data, please wait...");
+    }
+    Messages()->hideAll();
+    gate->Open();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+    EXPECT_EQ(States(), kEnteredAndLeft);
+    gate = std::make_shared<Gate>();
+    doubles.settings.maintenance->exportSettings = [held = gate](Storage, bool, bool, bool, bool, const std::string&) {
+      held->Pass();
+      return 0;
+    };
+  }
+}
+
+// Declining the cancel question keeps the export and the state; its end still returns
+// to the menu, and the state is left once, by the page's end.
+TEST_F(ExportPages, CancelDeclinedKeepsTheExportAndTheState) {
+  auto* busy = Open375();
+  ASSERT_NE(busy, nullptr);
+  Press(kCancel);
+  ASSERT_EQ(Messages()->getMsgScreenSerialNumber(), 82);
+  manager->onMessageScreenKeyPress(HMI::GUI_QMLDefinitions_C::QML_MessageKey_E_Cancel);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 375);
+  EXPECT_EQ(States(), Strings{"DisableEnterSoftwareAndBackUp"});
+  gate->Open();
+  busy->handleBalanceEvent(93);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
+  EXPECT_EQ(States(), kEnteredAndLeft);
+}
+
+TEST_F(ExportPages, CancelConfirmedReturnsToTheMenuAndLeavesTheStateOnce) {
+  ASSERT_NE(Open375(), nullptr);
+  Press(kCancel);
+  ASSERT_EQ(Messages()->getMsgScreenSerialNumber(), 82);
+  gate->Open();
+  manager->onMessageScreenKeyPress(HMI::GUI_QMLDefinitions_C::QML_MessageKey_E_Confirm);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
+  EXPECT_EQ(States(), kEnteredAndLeft);
+  EXPECT_FALSE(Maintenance()->confirmToDiscardChanges());
+}
+
+TEST_F(ExportPages, AJobEndingWithoutItsFinalEventShowsTheProblem) {
+  doubles.settings.maintenance->exportSettings = [](Storage, bool, bool, bool, bool, const std::string&) { return 1; };
+  ASSERT_NE(Open373(), nullptr);
+  Press(kConfirm);
+  Press(kConfirm);
+  auto* busy = Current<SCR_ExportingDataSettingPresenter_C>();
+  ASSERT_NE(busy, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return busy->indicateExportDone(); }));
+  EXPECT_EQ(manager->getCurrentScreenID(), 375);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showExportSaveGenericProblemMessageScreen"),
+            Strings{"SCR_MessagePresenter_C::showExportSaveGenericProblemMessageScreen 1 0"});
+}
+
+// The job works on what the page took when it started: a later edit of the snapshot or
+// of the file name does not reach it.
+TEST_F(ExportPages, TheJobKeepsWhatThePageTookAtItsStart) {
+  auto* busy = Open375();
+  ASSERT_NE(busy, nullptr);
+  const std::string name = busy->job().file;
+  ASSERT_FALSE(name.empty());
+  Maintenance()->setImportExportFileName("other.vke");
+  if (auto* snapshot = dynamic_cast<HMI::SCR_MaintenanceSnapshot_C*>(busy->currentSnapshot()))
+    snapshot->setImportExBlcDataSelected(false);
+  gate->Open();
+  EXPECT_TRUE(PumpUntil([&] { return !calls.Starting("exportSettingsToFile").empty(); }));
+  EXPECT_EQ(calls.Starting("exportSettingsToFile"), Strings{"exportSettingsToFile 0 1111 " + name});
+}
+
+// The real setting access on a sandbox stick: the export writes its file into the
+// export folder and the page returns to the menu on 93.
+TEST_F(ExportPages, AnExportOnTheStickWritesItsFileIntoTheExportFolder) {
+  namespace fs = std::filesystem;
+  MaintenanceTest::CallLog log;
+  MaintenanceTest::FakeDevices devices(log);
+  fs::create_directories(Utilities::root_path("/stick"));
+  MaintenanceTest::FakeServices services(log);
+  MaintenanceTest::TestAccess real;
+  real.SetStorageDevices(&devices);
+  real.SetFileJobServices(&services);
+  BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&real);
+  struct Back {
+    GuiTest::AccessDoubles& doubles;
+    MaintenanceTest::TestAccess& real;
+    ~Back() {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(24, true);
+      GuiTest::Flush();
+      BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&doubles.settings);
+      real.SetStorageDevices(nullptr);
+      real.SetFileJobServices(nullptr);
+    }
+  } back{doubles, real};
+
+  ASSERT_NE(Open373(), nullptr);
+  Press(kConfirm);
+  auto* page = Current<SCR_ExportDataSelectStoragePresenter_C>();
+  ASSERT_NE(page, nullptr);
+  const std::string file = page->fileName();
+  ASSERT_FALSE(file.empty());
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 375);
+  ASSERT_TRUE(WaitForPage(362)) << testing::PrintToString(calls.Starting("SCR_MessagePresenter_C::show"));
+  EXPECT_TRUE(fs::is_regular_file(Utilities::root_path("/stick/QUORBEL PRALDE/Export/" + file)));
+  EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::show").empty());
+  EXPECT_EQ(States(), kEnteredAndLeft);
+}
+
+// Settings file names come from a stick or a share: only plain names ending in exactly
+// ".vke" are listed, newest first.
+TEST(ImportFileList, KeepsPlainNamesEndingInVkeNewestFirst) {
+  std::vector<std::string> names = {"a.vke",
+                                    "b.VKE",
+                                    "c.txt",
+                                    "../x.vke",
+                                    "a b\n.vke",
+                                    ".vke",
+                                    "x/y.vke",
+                                    "a.vke.bak",
+                                    "B12345_2024-03-05T090702.vke",
+                                    "B12345_2024-03-06T101500.vke"};
+  HMI::SCR_ImportFileList(names, 256);
+  EXPECT_EQ(names, (Strings{"B12345_2024-03-06T101500.vke", "B12345_2024-03-05T090702.vke", "a.vke"}));
+  std::vector<std::string> many;
+  for (int i = 0; i < 300; ++i) many.push_back("f" + std::to_string(i) + ".vke");
+  HMI::SCR_ImportFileList(many, 256);
+  EXPECT_EQ(many.size(), 256u);
+}
+
+// ---------------------------------------------------------------- import
+
+class ImportPages : public ExportPages {
+ protected:
+  HMI::SCR_ImportDataSelectStoragePresenter_C* Open376() {
+    auto* top = Open372();
+    if (top == nullptr) return nullptr;
+    Press(kConfirm);
+    Build();
+    return Current<HMI::SCR_ImportDataSelectStoragePresenter_C>();
+  }
+};
+
+TEST_F(ImportPages, StorageNextGoesByTheStorageAndTheStick) {
+  struct Row {
+    const char* name;
+    bool share;
+    Storage storage;
+    bool stickOnNext;
+    int page;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"stick", false, BalanceBusiness::CFG_STORAGE_USB, true, 377, ""},
+      {"stick pulled", false, BalanceBusiness::CFG_STORAGE_USB, false, 376, "showNoStorageSeviceFoundMessageScreen 1"},
+      {"share", true, BalanceBusiness::CFG_STORAGE_FILE_SHARE, true, 502, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FileShare(row.share);
+    doubles.settings.usbStorage = true;
+    ASSERT_NE(Open376(), nullptr);
+    if (row.storage != BalanceBusiness::CFG_STORAGE_USB) Data()->contentItemClicked(row.storage);
+    doubles.settings.usbStorage = row.stickOnNext;
+    calls.Clear();
+    Press(kConfirm);
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    EXPECT_EQ(Maintenance()->getStorageType(), row.storage);
+    const Strings messages = calls.Starting("SCR_MessagePresenter_C::show");
+    if (std::string(row.message).empty())
+      EXPECT_TRUE(messages.empty());
+    else
+      EXPECT_EQ(messages, Strings{std::string("SCR_MessagePresenter_C::") + row.message});
+    Messages()->hideAll();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+TEST_F(ImportPages, BackGoesTo372AndTheXLeavesTheStateOnce) {
+  ASSERT_NE(Open376(), nullptr);
+  Press(kBackIcon);
+  ASSERT_EQ(manager->getCurrentScreenID(), 372);
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 376);
+  Press(kCancel);
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
+  EXPECT_EQ(States(), kEnteredAndLeft);
+}
+
+// A cancel in the first three passes (about 600 ms) makes no verification.
+TEST_F(ImportPages, CancelOnTheShareVerificationBeforeItStartsVerifiesNothing) {
+  FileShare(true);
+  ASSERT_NE(Open376(), nullptr);
+  Data()->contentItemClicked(BalanceBusiness::CFG_STORAGE_FILE_SHARE);
+  calls.Clear();
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 502);
+  Press(kCancel);
+  ASSERT_TRUE(WaitForPage(376));
+  EXPECT_TRUE(calls.Starting("verifyFileServerIsAvailable").empty());
+  EXPECT_EQ(calls.Starting("stopVerifyFileServer").size(), 1u);
+}
+
+TEST_F(ImportPages, TheShareVerificationOpensTheFilesOrShowsTheProblem) {
+  struct Row {
+    const char* name;
+    bool verified;
+    int page;
+    Strings messages;
+  };
+  const Row rows[] = {
+      {"verified", true, 377, {}},
+      {"not accessible", false, 376, {"SCR_MessagePresenter_C::showFileServerVerifyProblemMessageScreen 2"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    doubles.settings.maintenance->verifyShare = [&row](bool, bool, bool) {
+      if (!row.verified) Raise(106);
+      return row.verified;
+    };
+    FileShare(true);
+    ASSERT_NE(Open376(), nullptr);
+    Data()->contentItemClicked(BalanceBusiness::CFG_STORAGE_FILE_SHARE);
+    calls.Clear();
+    Press(kConfirm);
+    ASSERT_EQ(manager->getCurrentScreenID(), 502);
+    EXPECT_TRUE(WaitForPage(row.page));
+    EXPECT_EQ(calls.Starting("verifyFileServerIsAvailable"), Strings{"verifyFileServerIsAvailable 0 1 1"});
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"), row.messages);
+    Messages()->hideAll();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+class ImportFiles : public ImportPages {
+ protected:
+  HMI::SCR_ImportFileSelectionPresenter_C* Open377(const Strings& files, uint8_t index = 0) {
+    doubles.settings.maintenance->importFiles = files;
+    Maintenance()->setFileIndex(index);
+    if (Open376() == nullptr) return nullptr;
+    Press(kConfirm);
+    Build();
+    return Current<HMI::SCR_ImportFileSelectionPresenter_C>();
+  }
+};
+
+TEST_F(ImportFiles, OnlyPlainVkeNamesAreListedAndTheIndexIsChecked) {
+  struct Row {
+    const char* name;
+    Strings files;
+    uint8_t index;
+    Strings listed;
+    std::string chosen;
+  };
+  const Row rows[] = {
+      {"endings", {"a.vke", "b.VKE", "c.txt"}, 0, {"a.vke"}, "a.vke"},
+      {"paths", {"../x.vke", "a b\n.vke", "y.vke"}, 0, {"y.vke"}, "y.vke"},
+      {"index at the count", {"a.vke", "b.vke"}, 2, {"b.vke", "a.vke"}, "b.vke"},
+      {"index beyond", {"a.vke", "b.vke"}, 3, {"b.vke", "a.vke"}, ""},
+      {"nothing", {}, 0, {}, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* page = Open377(row.files, row.index);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->files(), row.listed);
+    EXPECT_EQ(page->selectedName(), row.chosen);
+    EXPECT_EQ(Data()->saveButtonActive(), !row.listed.empty());
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+TEST_F(ImportFiles, TheFileInformationChoosesTheMessageOrTheGroups) {
+  using Info = BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST;
+  struct Row {
+    const char* name;
+    Info info;
+    int page;
+    Strings messages;
+  };
+  const Row rows[] = {
+      {"this balance, this version", {true, true, true, true, true, true, true, true}, 378, {}},
+      {"another balance, same version",
+       {false, true, true, true, true, true, true, true},
+       377,
+       {"SCR_MessagePresenter_C::showImportFilePartiallySuitedMessageScreen 1 3"}},
+      {"this balance, version in part",
+       {true, false, true, true, false, false, true, true},
+       377,
+       {"SCR_MessagePresenter_C::showImportFilePartiallySuitedMessageScreen 2 0"}},
+      {"not suited",
+       {true, true, true, true, true, true, false, true},
+       377,
+       {"SCR_MessagePresenter_C::showImportFileNotSuitedMessageScreen"}},
+      {"unreadable",
+       {true, true, true, true, true, true, true, false},
+       377,
+       {"SCR_MessagePresenter_C::showImportFileCannotReadMessageScreen"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    doubles.settings.maintenance->info = row.info;
+    ASSERT_NE(Open377({"a.vke"}), nullptr);
+    calls.Clear();
+    Press(kConfirm);
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"), row.messages);
+    if (row.page == 377) EXPECT_EQ(calls.Starting("getImportFileInfo"), Strings{"getImportFileInfo 0 a.vke"});
+    Messages()->hideAll();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+// A file gone or renamed between the list and Next: the generic import problem.
+TEST_F(ImportFiles, AFileGoneBeforeNextGivesTheGenericProblem) {
+  ASSERT_NE(Open377({"a.vke"}), nullptr);
+  doubles.settings.maintenance->importFiles = Strings{"b.vke"};
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 377);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showImportGenericProblemMessageScreen"});
+  EXPECT_TRUE(calls.Starting("getImportFileInfo").empty());
+}

@@ -1470,10 +1470,27 @@ void Seal(QPainter& p, const QColor& color, bool on) {
   if (!on) p.drawLine(QPointF(8, 40), QPointF(40, 6));
 }
 
+// Two arrows in opposite directions.
+void TwoArrows(QPainter& p, const QColor& color) {
+  p.setPen(Stroke(color));
+  p.drawLine(QPointF(8, 16), QPointF(36, 16));
+  p.drawLine(QPointF(28, 8), QPointF(36, 16));
+  p.drawLine(QPointF(36, 16), QPointF(28, 24));
+  p.drawLine(QPointF(40, 32), QPointF(12, 32));
+  p.drawLine(QPointF(20, 24), QPointF(12, 32));
+  p.drawLine(QPointF(12, 32), QPointF(20, 40));
+}
+
 const std::map<std::string, Painter>& MaintenanceIcons() {
   static const std::map<std::string, Painter> icons = [] {
     std::map<std::string, Painter> icons;
     icons["maintenance_header_dark"] = [](QPainter& p) { Wrench(p, kWhite); };
+    icons["import_export_header_dark"] = [](QPainter& p) { TwoArrows(p, kWhite); };
+    // Into the balance, and out of it: an arrow into the box, and out.
+    icons["import_header"] = [](QPainter& p) { BoxArrow(p, kBlue, true); };
+    icons["import_header_dark"] = [](QPainter& p) { BoxArrow(p, kWhite, true); };
+    icons["export_header"] = [](QPainter& p) { BoxArrow(p, kBlue, false); };
+    icons["export_header_dark"] = [](QPainter& p) { BoxArrow(p, kWhite, false); };
     icons["import_export_header"] = [](QPainter& p) {
       p.setPen(Stroke(kBlue));
       p.drawLine(QPointF(8, 16), QPointF(36, 16));

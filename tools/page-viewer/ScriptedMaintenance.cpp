@@ -48,6 +48,11 @@ int MaintenanceSettings::backupRepairDataToFile(Storage, const std::string&, con
   return 0;
 }
 
+int MaintenanceSettings::exportSettingsToFile(Storage, bool, bool, bool, bool, const std::string&) {
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  return 0;
+}
+
 int MaintenanceSettings::restoreRepairDataFromFile(Storage, const std::string&) {
   std::this_thread::sleep_for(std::chrono::seconds(2));
   return 0;

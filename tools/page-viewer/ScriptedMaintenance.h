@@ -58,12 +58,14 @@ class MaintenanceSettings final : public BalanceInterface::IMP_SettingAccess_C {
   bool GetBalanceType(char* buffer) override;
   bool GetSerialNumber(char* buffer, size_t size) override;
   bool GetBalanceType(char* buffer, size_t size) override;
-  // The jobs stay busy for the picture: the checks pass and the backup or restore takes
+  // The jobs stay busy for the picture: the checks pass and the backup, restore or export takes
   // two seconds without an event.
   bool USBStorageWriteProtected() override { return false; }
   bool haveEnoughFreeMemory(unsigned long long /*mebibytes*/) override { return true; }
   int backupRepairDataToFile(Storage storage, const std::string& folderName, const std::string& fileName) override;
   int restoreRepairDataFromFile(Storage storage, const std::string& folderName) override;
+  int exportSettingsToFile(Storage storage, bool balance, bool users, bool applications, bool quality,
+                           const std::string& fileName) override;
   // The share is being verified for two seconds and not found.
   bool verifyFileServerIsAvailable(bool writeTest, bool reconnect, bool shortWait) override;
 

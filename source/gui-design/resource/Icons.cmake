@@ -167,6 +167,8 @@ list(APPEND GUI_ICONS software_update_header_dark upgrade_modifier_header_bright
 # The publishing settings.
 list(APPEND GUI_ICONS printout_header printout_OFF_header printout_header_dark save_OFF_header save_header_dark
   transfer_header transfer_OFF_header transfer_header_dark settings_publishing_header_dark)
+# The import and export pages.
+list(APPEND GUI_ICONS import_export_header_dark import_header import_header_dark export_header export_header_dark)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})

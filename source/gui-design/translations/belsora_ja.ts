@@ -3908,6 +3908,36 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ExportDataSelectStoragePresenter_C</name>
+    <message>
+        <source>Export data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name and location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please clear the files in this path and try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ExportDataSettingTypePresenter_C</name>
+    <message>
+        <source>Export data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ExportFilePresenter_C</name>
     <message>
         <source>Export file</source>
@@ -3958,6 +3988,21 @@ ment</source>
     </message>
     <message>
         <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ExportingDataSettingPresenter_C</name>
+    <message>
+        <source>Preparing data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting data, please wait...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4915,6 +4960,66 @@ ment</source>
     </message>
     <message>
         <source>Default value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ImportDataSelectStoragePresenter_C</name>
+    <message>
+        <source>Import data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ImportDataSelectStorage_NextBusy_Presenter_C</name>
+    <message>
+        <source>Verifying connection, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ImportExportTopLevelPresenter_C</name>
+    <message>
+        <source>Import / Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ImportFileSelectionPresenter_C</name>
+    <message>
+        <source>Import data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No import files available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check storage and file location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available import files</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -35,6 +35,7 @@
 #include "screens/settingscreens/generalsettings/interfaces/SCR_EthernetPresenters.h"
 #include "screens/settingscreens/generalsettings/voshservices/SCR_FileServiceSettingPresenter.h"
 #include "screens/settingscreens/generalsettings/voshservices/SCR_HostServiceSettingPresenters.h"
+#include "screens/settingscreens/maintenance/SCR_ImportExportPresenters.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenancePresenter.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
@@ -360,6 +361,7 @@ void ConfirmDiscardAndShow(const Info& info) {
 void LeaveAndShow(const Info& info) {
   Hide();
   if (auto* balance = Balance()) balance->EnableLeaveSoftwareAndBackUp();
+  SCR_SoftwareAndBackupLeft();
   if (!NoPage(info.confirmPage)) Show(info.confirmPage, info.confirmPageKeep);
 }
 

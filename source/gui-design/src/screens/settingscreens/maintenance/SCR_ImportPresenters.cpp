@@ -1,0 +1,459 @@
+#include "screens/settingscreens/maintenance/SCR_ImportPresenters.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+#include <thread>
+
+#include "balance/importexport/EXP_ImportExport.h"
+#include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "common/GUI_ScreenUtility.h"
+#include "managers/GUI_ScreenManager.h"
+#include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/maintenance/SCR_ImportExportPresenters.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenanceStorage.h"
+#include "screens/settingscreens/maintenance/SCR_RestoreFolderList.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_MaintenanceSnapshot.h"
+#include "system/SYS_Debug.h"
+
+namespace HMI {
+
+namespace {
+
+constexpr const char* kSrc = "./source/gui-design/src/screens/settingscreens/maintenance/SCR_ImportPresenters.cpp";
+using namespace BalanceBusiness;
+using BalanceInterface::BalanceEvent_E;
+using Utilities::SYS_DEBUG_FAIL;
+using Utilities::SYS_DEBUG_INFO;
+using Utilities::SYS_DEBUG_Message;
+using Utilities::SYS_DEBUG_WARN;
+
+constexpr int kMenuPage = 362;
+constexpr int kImportExportPage = 372;
+constexpr int kStoragePage = 376;
+constexpr int kFilePage = 377;
+constexpr int kVerifyPage = 502;
+constexpr int kGroupsPage = 378;
+constexpr int kFileServerImportTexts = 2;
+constexpr int kRebuildDelayMs = 100;
+constexpr unsigned kPassesBeforeVerifying = 3;
+
+constexpr BalanceEvent_E kBusyEnd = 84;
+constexpr BalanceEvent_E kStickAdded = 89;
+constexpr BalanceEvent_E kShareNotFound = 105;
+constexpr BalanceEvent_E kShareNotAccessible = 106;
+constexpr BalanceEvent_E kShareWriteFailed = 107;
+constexpr BalanceEvent_E kDeviceRemoved = 658;
+
+SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
+SCR_MaintenanceDataHandler* Maintenance() { return SCR_MaintenanceDataHandler::Instance(); }
+SCR_MessagePresenter_C* Messages() { return SCR_MessagePresenter_C::Instance(); }
+void Show(int page, bool keep) { GUI_ScreenManager_C::Instance()->showScreen(page, keep); }
+void Raise(BalanceEvent_E event) { BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event); }
+
+SCR_MaintenanceSnapshot_C* Snapshot(SCR_BasicSnapshot_C* current, const char* function) {
+  if (current == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
+    return nullptr;
+  }
+  auto* maintenance = dynamic_cast<SCR_MaintenanceSnapshot_C*>(current);
+  if (maintenance == nullptr)
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
+  return maintenance;
+}
+
+void ActionBar(int top, int center, int color, int bottom, bool save) {
+  auto* data = Data();
+  data->SetActionBarTopTypeChanged(top);
+  data->SetActionBarCenterTypeChanged(center);
+  data->SetActionBarBottomColorChanged(color);
+  data->SetActionBarBottomTypeChanged(bottom);
+  data->set_saveButtonActive(save);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- page 376
+
+SCR_ImportDataSelectStoragePresenter_C::SCR_ImportDataSelectStoragePresenter_C(int page)
+    : SCR_OwnTitlePresenter_C(page, 2, SettingsType_E_Maintenance) {
+  setLowestLevel(true);
+}
+
+SCR_ImportDataSelectStoragePresenter_C::~SCR_ImportDataSelectStoragePresenter_C() {
+  SCR_LeaveSoftwareAndBackupOffThePaths();
+}
+
+void SCR_ImportDataSelectStoragePresenter_C::initializeData() {
+  SCR_OwnTitlePresenter_C::initializeData();
+  auto* maintenance = Snapshot(m_pCurrentSnapshot, "initializeData");
+  if (maintenance == nullptr) return;
+  m_storage = maintenance->getImportExportStorage();
+  m_fileShare = m_settingAccess != nullptr && SCR_FileShareEnabled(*m_settingAccess);
+}
+
+void SCR_ImportDataSelectStoragePresenter_C::setContentTitle() { showContentTitle(tr("Import data and settings")); }
+
+void SCR_ImportDataSelectStoragePresenter_C::setTitleBar() { showTitleBar("import_header_dark"); }
+
+void SCR_ImportDataSelectStoragePresenter_C::setActionBar() {
+  Data()->set_ActionBarOneCenterIconSource(
+      GUI_ScreenManager_C::getIconImagePath(QStringLiteral("back_action_center_1")));
+  Data()->set_ActionBarOneCenterIconState(State_AE);
+  ActionBar(QML_ActionBarTop_E_BlueXButton, QML_ActionBarCenter_E_OneIconCenter, QML_ActionBarBottomColor_E_GreenButton,
+            QML_ActionBarBottom_E_GreenNext, true);
+}
+
+void SCR_ImportDataSelectStoragePresenter_C::createGenericContentItems(QObject* container) {
+  if (container == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "container is null, function: %s", "createGenericContentItems");
+    return;
+  }
+  m_container = container;
+  removeAllItems(container);
+  if (m_settingAccess != nullptr && m_settingAccess->isExistUSBStorage()) {
+    const bool usbSelected = !(m_fileShare && m_storage == CFG_STORAGE_FILE_SHARE);
+    createLeftIconValueRightRadioNewItem(container, CFG_STORAGE_USB, "usb_storage_header", tr("USB storage"),
+                                         usbSelected, State_AE);
+    if (usbSelected) m_storage = CFG_STORAGE_USB;
+    if (m_fileShare) {
+      createLeftIconValueRightRadioNewItem(container, CFG_STORAGE_FILE_SHARE, "remote_storage_header",
+                                           tr("File server"), !usbSelected, State_AE);
+      if (!usbSelected) m_storage = CFG_STORAGE_FILE_SHARE;
+    }
+  } else {
+    createLeftIconValueRightRadioNewItem(container, CFG_STORAGE_FILE_SHARE, "remote_storage_header", tr("File server"),
+                                         true, State_AE);
+    m_storage = CFG_STORAGE_FILE_SHARE;
+  }
+  saveInSnapshot();
+}
+
+void SCR_ImportDataSelectStoragePresenter_C::saveInSnapshot() {
+  if (auto* maintenance = Snapshot(m_pCurrentSnapshot, "saveInSnapshot"))
+    maintenance->setImportExportStorage(m_storage);
+}
+
+void SCR_ImportDataSelectStoragePresenter_C::contentItemClicked(int tabIndex, int item) {
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
+                    tabIndex, item);
+  if ((item != CFG_STORAGE_USB && item != CFG_STORAGE_FILE_SHARE) || item == m_storage) return;
+  m_storage = static_cast<CFG_ImportExportStorageType_E>(item);
+  valueChanged();
+}
+
+void SCR_ImportDataSelectStoragePresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
+  const bool stick = m_settingAccess != nullptr && m_settingAccess->isExistUSBStorage();
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, key: %d, usbStorage: %d", "handleKeyEvent",
+                    static_cast<int>(key), stick ? 1 : 0);
+  switch (key) {
+    case QML_KeyEvent_E_Regular_Cancel:
+      SCR_LeaveSoftwareAndBackup(m_balanceAccess);
+      Show(kMenuPage, true);
+      return;
+    case QML_KeyEvent_E_Home:
+      SCR_LeaveSoftwareAndBackup(m_balanceAccess);
+      break;
+    case QML_KeyEvent_E_ActionBarCenter1:
+      Show(kImportExportPage, false);
+      return;
+    case QML_KeyEvent_E_Regular_Confirm:
+      Maintenance()->setStorageType(m_storage);
+      if (m_storage == CFG_STORAGE_USB) {
+        if (stick)
+          Show(kFilePage, false);
+        else
+          Messages()->showNoStorageSeviceFoundMessageScreen(1);
+      } else if (m_storage == CFG_STORAGE_FILE_SHARE) {
+        Show(kVerifyPage, false);
+      } else {
+        SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "unknow m_storageType: %d", static_cast<int>(m_storage));
+      }
+      return;
+    default:
+      break;
+  }
+  SCR_OwnTitlePresenter_C::handleKeyEvent(key);
+}
+
+void SCR_ImportDataSelectStoragePresenter_C::handleBalanceEvent(BalanceEvent_E event) {
+  if ((event == kStickAdded || event == kDeviceRemoved) && m_fileShare) {
+    // The stick's state settles before the list is made again.
+    QTimer::singleShot(kRebuildDelayMs, this, [this] {
+      if (m_container != nullptr) createGenericContentItems(m_container);
+    });
+    return;
+  }
+  SCR_OwnTitlePresenter_C::handleBalanceEvent(event);
+}
+
+// ---------------------------------------------------------------- page 502
+
+SCR_ImportDataSelectStorage_NextBusy_Presenter_C::SCR_ImportDataSelectStorage_NextBusy_Presenter_C(int page)
+    : SCR_RegularBasePresenter_C(page), PlatformCore::runnable("EthernetApply"), m_thread(this) {}
+
+SCR_ImportDataSelectStorage_NextBusy_Presenter_C::~SCR_ImportDataSelectStorage_NextBusy_Presenter_C() {
+  m_closeBusyScreen = true;
+  if (m_thread.IsStarted()) {
+    if (m_settingAccess != nullptr) (void)m_settingAccess->stopVerifyFileServer();  // returns at once
+    (void)m_thread.Stop();                                                          // waits for the pass under way
+  }
+  SCR_LeaveSoftwareAndBackupOffThePaths();
+}
+
+void SCR_ImportDataSelectStorage_NextBusy_Presenter_C::initializeData() {
+  auto* data = Data();
+  data->set_busyIndicatorText(tr("Verifying connection, please wait..."));
+  data->set_busyIndicatorStop(false);
+  data->set_busyIndicatorTimeout(0);
+  if (m_timeoutsecond != 1000) {
+    m_timeoutsecond = 1000;
+    emit timeoutsecondChanged();
+  }
+  if (m_thread.IsStarted()) return;
+  PlatformCore::ThreadAttributes_ST attributes;
+  attributes.priority = PlatformCore::THREAD_PRIORITY_3;
+  attributes.loopInterval = 200;
+  if (!m_thread.Start(attributes)) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the verification thread did not start", m_name.c_str());
+    Show(kStoragePage, false);
+  }
+}
+
+void SCR_ImportDataSelectStorage_NextBusy_Presenter_C::setupScreen() {
+  auto* data = Data();
+  data->set_tabItemNumber(0);
+  data->set_titleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("import_header_dark")));
+  data->set_titleBarTopBottomIcon(QString());
+  data->setContentTitleType(GUI_QMLDefinitions_C::QML_ContentTitleType_E_Normal);
+  const QString title = tr("Import data and settings");
+  if (data->contentTitleMainText() != title) data->setContentTitleMainText(title);
+  ActionBar(0, 0, QML_ActionBarBottomColor_E_BlueButton, QML_ActionBarBottom_E_BlueCancel, true);
+}
+
+int SCR_ImportDataSelectStorage_NextBusy_Presenter_C::run(void* /*argument*/) {
+  try {
+    if (m_closeBusyScreen.load()) {
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "m_bCloseBusyScreen");
+      m_raisedEnd = true;
+      Raise(kBusyEnd);
+      return 1;
+    }
+    ++m_passes;
+    if (m_passes <= kPassesBeforeVerifying) {
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "iCnt: %d", static_cast<int>(m_passes));
+      return 0;
+    }
+    if (m_settingAccess == nullptr || !m_settingAccess->verifyFileServerIsAvailable(false, true, true)) {
+      // The failed verification raised 105, 106 or 107: their handling sets the close flag.
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "File server verification is not available");
+      return 0;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "m_bFileServerIsAvailable true.");
+    m_fileServerAvailable = true;
+    m_raisedEnd = true;
+    Raise(kBusyEnd);
+  } catch (...) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the verification failed", m_name.c_str());
+    m_raisedEnd = true;
+    Raise(kBusyEnd);
+  }
+  return 1;
+}
+
+void SCR_ImportDataSelectStorage_NextBusy_Presenter_C::handleKeyEvent(QML_KeyEvent_E key) {
+  if (key == QML_KeyEvent_E_Regular_Cancel) {
+    m_closeBusyScreen = true;
+    if (m_settingAccess != nullptr) (void)m_settingAccess->stopVerifyFileServer();
+    return;
+  }
+  SCR_RegularBasePresenter_C::handleKeyEvent(key);
+}
+
+void SCR_ImportDataSelectStorage_NextBusy_Presenter_C::handleBalanceEvent(BalanceEvent_E event) {
+  if (event == kBusyEnd) {
+    // Another page's busy end is not this verification's.
+    if (!m_raisedEnd.load()) return;
+    m_closeBusyScreen = true;
+    Data()->set_busyIndicatorStop(true);
+    Show(m_fileServerAvailable.load() ? kFilePage : kStoragePage, false);
+    return;
+  }
+  if (event == kShareNotFound || event == kShareNotAccessible || event == kShareWriteFailed) {
+    m_closeBusyScreen = true;
+    Data()->set_busyIndicatorStop(true);
+    Messages()->showFileServerVerifyProblemMessageScreen(kFileServerImportTexts);
+    return;
+  }
+  SCR_RegularBasePresenter_C::handleBalanceEvent(event);
+}
+
+// ---------------------------------------------------------------- page 377
+
+SCR_ImportFileSelectionPresenter_C::SCR_ImportFileSelectionPresenter_C(int page)
+    : SCR_OwnTitlePresenter_C(page, 2, SettingsType_E_Maintenance) {
+  setLowestLevel(true);
+  Maintenance()->setImportExportFileName("");
+}
+
+SCR_ImportFileSelectionPresenter_C::~SCR_ImportFileSelectionPresenter_C() { SCR_LeaveSoftwareAndBackupOffThePaths(); }
+
+void SCR_ImportFileSelectionPresenter_C::initializeData() {
+  SCR_OwnTitlePresenter_C::initializeData();
+  if (auto* maintenance = Snapshot(m_pCurrentSnapshot, "initializeData"))
+    m_storage = maintenance->getImportExportStorage();
+}
+
+std::vector<std::string> SCR_ImportFileSelectionPresenter_C::readFiles() {
+  std::vector<std::string> names;
+  if (m_settingAccess == nullptr) return names;
+  (void)m_settingAccess->getImportFileName(m_storage, names);  // an empty list tells
+  // Outside input: one plain path component ending in ".vke", and what the 8-bit index reaches.
+  SCR_ImportFileList(names, kMostFiles);
+  return names;
+}
+
+void SCR_ImportFileSelectionPresenter_C::setupScreen() {
+  m_files.clear();
+  m_selectedName.clear();
+  m_selectedIndex = 0;
+  if (auto* maintenance = Snapshot(m_pCurrentSnapshot, "setupScreen")) {
+    m_storage = maintenance->getImportExportStorage();
+    m_files = readFiles();
+  }
+  if (m_files.empty()) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "is empty!");
+  } else {
+    const size_t index = Maintenance()->getFileIndex();
+    if (index == m_files.size()) {
+      m_selectedName = m_files.front();
+    } else if (index < m_files.size()) {
+      m_selectedIndex = static_cast<uint8_t>(index);
+      m_selectedName = m_files[index];
+    } else {
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL,
+                        "Error m_fileIndex >= m_folderNameList.size(), m_fileIndex: %d, size: %d",
+                        static_cast<int>(index), static_cast<int>(m_files.size()));
+    }
+  }
+  SCR_OwnTitlePresenter_C::setupScreen();
+}
+
+void SCR_ImportFileSelectionPresenter_C::setContentTitle() { showContentTitle(tr("Import data and settings")); }
+
+void SCR_ImportFileSelectionPresenter_C::setTitleBar() { showTitleBar("import_header_dark"); }
+
+void SCR_ImportFileSelectionPresenter_C::setActionBar() {
+  Data()->set_ActionBarOneCenterIconSource(
+      GUI_ScreenManager_C::getIconImagePath(QStringLiteral("back_action_center_1")));
+  Data()->set_ActionBarOneCenterIconState(State_AE);
+  ActionBar(QML_ActionBarTop_E_BlueXButton, QML_ActionBarCenter_E_OneIconCenter, QML_ActionBarBottomColor_E_GreenButton,
+            QML_ActionBarBottom_E_GreenNext, !m_files.empty());
+}
+
+void SCR_ImportFileSelectionPresenter_C::createGenericContentItems(QObject* container) {
+  if (container == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "container is null, function: %s", "createGenericContentItems");
+    return;
+  }
+  removeAllItems(container);
+  const QByteArray icon = GUI_ScreenUtility_C::getStorageTypeIcon(m_storage).toUtf8();
+  createContentTitleSectionItem(container, 0, GUI_ScreenUtility_C::getStorageTypeName(m_storage), QString(),
+                                icon.constData(), State_AE);
+  if (m_files.empty()) {
+    createPureTitleTextItem(container, tr("No import files available."));
+    createPureTitleTextItem(container, QString());
+    createMultiLinePureTextItem(container, tr("Please check storage and file location."), 1);
+    createMultiLinePureTextItem(container, QStringLiteral("(\\QUORBEL PRALDE\\Export)"), 1);
+    return;
+  }
+  createContentTitleSectionItem(container, -2, tr("Available import files"), QString(), "", State_AE);
+  for (size_t i = 0; i < m_files.size(); ++i) {
+    createLeftIconValueRightRadioNewItem(container, static_cast<int>(i), "file_header",
+                                         QString::fromUtf8(m_files[i].c_str()),
+                                         i == m_selectedIndex && !m_selectedName.empty(), State_AE);
+  }
+}
+
+void SCR_ImportFileSelectionPresenter_C::contentItemClicked(int tabIndex, int item) {
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
+                    tabIndex, item);
+  if (item < 0 || static_cast<size_t>(item) >= m_files.size()) return;
+  if (item == m_selectedIndex && !m_selectedName.empty()) return;
+  m_selectedIndex = static_cast<uint8_t>(item);
+  m_selectedName = m_files[static_cast<size_t>(item)];
+  Maintenance()->setFileIndex(m_selectedIndex);
+}
+
+void SCR_ImportFileSelectionPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
+  switch (key) {
+    case QML_KeyEvent_E_Regular_Confirm:
+      next();
+      return;
+    case QML_KeyEvent_E_ActionBarCenter1:
+      Show(kStoragePage, false);
+      return;
+    case QML_KeyEvent_E_Regular_Cancel:
+      SCR_LeaveSoftwareAndBackup(m_balanceAccess);
+      Show(kMenuPage, true);
+      return;
+    case QML_KeyEvent_E_Home:
+      SCR_LeaveSoftwareAndBackup(m_balanceAccess);
+      break;
+    default:
+      break;
+  }
+  SCR_OwnTitlePresenter_C::handleKeyEvent(key);
+}
+
+void SCR_ImportFileSelectionPresenter_C::next() {
+  if (m_settingAccess == nullptr) return;
+  if (m_storage == CFG_STORAGE_USB) {
+    if (!m_settingAccess->isExistUSBStorage()) {
+      Messages()->showNoStorageSeviceFoundMessageScreen(1);
+      return;
+    }
+  } else if (m_storage != CFG_STORAGE_FILE_SHARE) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "unknow m_storageType: %d", static_cast<int>(m_storage));
+    return;
+  }
+  if (m_selectedName.empty()) {
+    Messages()->showImportFileCannotReadMessageScreen();
+    return;
+  }
+  const std::vector<std::string> now = readFiles();
+  if (now.empty()) {
+    Messages()->showImportFileCannotReadMessageScreen();
+    return;
+  }
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "getSortedFileName successful");
+  // The list may have changed since it was shown: the chosen file must still be there.
+  if (m_selectedIndex >= now.size() || now[m_selectedIndex] != m_selectedName) {
+    Messages()->showImportGenericProblemMessageScreen();
+    return;
+  }
+  Maintenance()->setImportExportFileName(m_selectedName);
+  CFG_ImportExportSettingsFileInfo_ST info{};  // a failed request reads as unreadable
+  (void)m_settingAccess->getImportFileInfo(m_storage, m_selectedName, info);
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "getImportFileInfo successful");
+  if (!info.isReadable) {
+    Messages()->showImportFileCannotReadMessageScreen();
+    return;
+  }
+  if (!info.isSuited) {
+    Messages()->showImportFileNotSuitedMessageScreen();
+    return;
+  }
+  if (info.isSameSoftwareVersion && info.isSameBalance) {
+    Show(kGroupsPage, false);
+    return;
+  }
+  const int difference = !info.isSameSoftwareVersion ? (info.isSameBalance ? 2 : 3) : 1;
+  const int groups = (info.hasApplicationSettings ? 1 : 0) + (info.hasQualitySettings ? 2 : 0);
+  Messages()->showImportFilePartiallySuitedMessageScreen(difference, groups);
+}
+
+}  // namespace HMI
