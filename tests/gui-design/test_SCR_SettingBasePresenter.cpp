@@ -136,14 +136,14 @@ TEST_F(SettingScreens, OnlyTheLevelOneSaveWrites) {
   EXPECT_EQ(calls.Starting("SetUserSettingData"), Strings{});
   EXPECT_EQ(FakeArea::At(1)->value(), 21);
 
-  manager->showScreen(255, true);  // a stand-in page stacked over 57
+  manager->showScreen(434, true);  // a stand-in page stacked over 57
   GuiTest::Flush();
   auto* top = Open(1, false, 85);
   EXPECT_TRUE(top->currentSnapshot()->isModified());
   Press(kConfirm);
   EXPECT_EQ(calls.Starting("SetUserSettingData"), Strings{"SetUserSettingData 61990 21"});
   EXPECT_EQ(FakeArea::At(1), nullptr);
-  EXPECT_EQ(manager->getCurrentScreenID(), 255);
+  EXPECT_EQ(manager->getCurrentScreenID(), 434);
 }
 
 TEST_F(SettingScreens, ConfirmWithoutAChangeDiscardsAndNeverSaves) {

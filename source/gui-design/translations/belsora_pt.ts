@@ -2626,6 +2626,13 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_BluetoothNamePresenter_C</name>
+    <message>
+        <source>Bluetooth identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_CSVFieldPresenter_C</name>
     <message>
         <source>Field delimiter</source>
@@ -3802,6 +3809,13 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_EthernetDNSServerPresenter_C</name>
+    <message>
+        <source>DNS server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_EthernetGetIpv4ConfigPresenter_C</name>
     <message>
         <source>Getting network configuration...</source>
@@ -3814,6 +3828,20 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_EthernetHostNamePresenter_C</name>
+    <message>
+        <source>Host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_EthernetIPAdrPresenter_C</name>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_EthernetNetworkConfigPresenter_C</name>
     <message>
         <source>Network configuration</source>
@@ -3821,6 +3849,20 @@ ment</source>
     </message>
     <message>
         <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_EthernetStandardGatewayPresenter_C</name>
+    <message>
+        <source>Standard gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_EthernetSubnetmaskPresenter_C</name>
+    <message>
+        <source>Subnet mask</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2624,6 +2624,13 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_BluetoothNamePresenter_C</name>
+    <message>
+        <source>Bluetooth identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_CSVFieldPresenter_C</name>
     <message>
         <source>Field delimiter</source>
@@ -3798,6 +3805,13 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_EthernetDNSServerPresenter_C</name>
+    <message>
+        <source>DNS server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_EthernetGetIpv4ConfigPresenter_C</name>
     <message>
         <source>Getting network configuration...</source>
@@ -3810,6 +3824,20 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_EthernetHostNamePresenter_C</name>
+    <message>
+        <source>Host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_EthernetIPAdrPresenter_C</name>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_EthernetNetworkConfigPresenter_C</name>
     <message>
         <source>Network configuration</source>
@@ -3817,6 +3845,20 @@ ment</source>
     </message>
     <message>
         <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_EthernetStandardGatewayPresenter_C</name>
+    <message>
+        <source>Standard gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_EthernetSubnetmaskPresenter_C</name>
+    <message>
+        <source>Subnet mask</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -215,4 +215,12 @@ void SCR_EthernetDNSServerPresenter_C::saveInSnapshot() {
   s->setEthernetDnsSwitchOn(m_dns);
 }
 
+QString SCR_EthernetIPAdrPresenter_C::title() const { return tr("IP address"); }
+
+QString SCR_EthernetSubnetmaskPresenter_C::title() const { return tr("Subnet mask"); }
+
+QString SCR_EthernetStandardGatewayPresenter_C::title() const { return tr("Standard gateway"); }
+
+QString SCR_EthernetDNSServerPresenter_C::title() const { return tr("DNS server"); }
+
 }  // namespace HMI

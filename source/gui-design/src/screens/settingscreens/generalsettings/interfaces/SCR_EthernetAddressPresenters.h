@@ -61,7 +61,7 @@ class SCR_EthernetIPAdrPresenter_C : public SCR_EthernetAddressBase_C {
   explicit SCR_EthernetIPAdrPresenter_C(int page = 246) : SCR_EthernetAddressBase_C(page) {}
 
  protected:
-  QString title() const override { return tr("IP address"); }
+  QString title() const override;
   const char* emptyLog() const override { return "fun: %s, m_IPAdress is empty."; }
   void read(const SCR_InterfaceSettingSnapshot_C& snapshot, std::string& address) const override;
   void write(SCR_InterfaceSettingSnapshot_C& snapshot, const std::string& address) const override;
@@ -75,7 +75,7 @@ class SCR_EthernetSubnetmaskPresenter_C : public SCR_EthernetAddressBase_C {
   explicit SCR_EthernetSubnetmaskPresenter_C(int page = 247) : SCR_EthernetAddressBase_C(page) {}
 
  protected:
-  QString title() const override { return tr("Subnet mask"); }
+  QString title() const override;
   const char* emptyLog() const override { return "fun: %s, m_SubnetMask is empty."; }
   void read(const SCR_InterfaceSettingSnapshot_C& snapshot, std::string& address) const override;
   void write(SCR_InterfaceSettingSnapshot_C& snapshot, const std::string& address) const override;
@@ -89,7 +89,7 @@ class SCR_EthernetStandardGatewayPresenter_C : public SCR_EthernetAddressBase_C 
   explicit SCR_EthernetStandardGatewayPresenter_C(int page = 249) : SCR_EthernetAddressBase_C(page) {}
 
  protected:
-  QString title() const override { return tr("Standard gateway"); }
+  QString title() const override;
   const char* emptyLog() const override { return "fun: %s, m_StandardGateway is empty."; }
   void read(const SCR_InterfaceSettingSnapshot_C& snapshot, std::string& address) const override;
   void write(SCR_InterfaceSettingSnapshot_C& snapshot, const std::string& address) const override;
@@ -113,7 +113,7 @@ class SCR_EthernetDNSServerPresenter_C : public SCR_EthernetAddressBase_C {
   bool dnsOn() const { return m_dns; }
 
  protected:
-  QString title() const override { return tr("DNS server"); }
+  QString title() const override;
   const char* emptyLog() const override { return "fun: %s, m_dnsServer is empty."; }
   void read(const SCR_InterfaceSettingSnapshot_C& snapshot, std::string& address) const override;
   void write(SCR_InterfaceSettingSnapshot_C& snapshot, const std::string& address) const override;

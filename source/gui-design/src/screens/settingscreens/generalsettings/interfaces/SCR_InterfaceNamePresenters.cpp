@@ -227,4 +227,8 @@ void SCR_BluetoothNamePresenter_C::write(SCR_InterfaceSettingSnapshot_C& s, cons
   s.setBluetoothName(n);
 }
 
+QString SCR_EthernetHostNamePresenter_C::title() const { return tr("Host name"); }
+
+QString SCR_BluetoothNamePresenter_C::title() const { return tr("Bluetooth identification"); }
+
 }  // namespace HMI

@@ -67,7 +67,7 @@ class SCR_EthernetHostNamePresenter_C : public SCR_InterfaceNameBase_C {
   explicit SCR_EthernetHostNamePresenter_C(int page = 245) : SCR_InterfaceNameBase_C(page) {}
 
  protected:
-  QString title() const override { return tr("Host name"); }
+  QString title() const override;
   const char* icon() const override { return "ethernet_header_dark"; }
   void read(const SCR_InterfaceSettingSnapshot_C& snapshot, std::string& name) const override;
   void write(SCR_InterfaceSettingSnapshot_C& snapshot, const std::string& name) const override;
@@ -82,7 +82,7 @@ class SCR_BluetoothNamePresenter_C : public SCR_InterfaceNameBase_C {
   explicit SCR_BluetoothNamePresenter_C(int page = 252) : SCR_InterfaceNameBase_C(page) {}
 
  protected:
-  QString title() const override { return tr("Bluetooth identification"); }
+  QString title() const override;
   const char* icon() const override { return "bluetooth_header_dark"; }
   void read(const SCR_InterfaceSettingSnapshot_C& snapshot, std::string& name) const override;
   void write(SCR_InterfaceSettingSnapshot_C& snapshot, const std::string& name) const override;
