@@ -42,6 +42,7 @@
 #include "RecordingSystemServices.h"
 #include "SandboxSeed.h"
 #include "SimHarness.h"
+#include "StickMounts.h"
 #include "TesterLogin.h"
 #include "TimeMocks.h"
 #include "UserRecords.h"
@@ -61,6 +62,8 @@
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/device/SYS_ConnectionMngr.h"
+#include "balance/system/device/SYS_DeviceManager.h"
+#include "balance/system/device/SYS_DeviceObjects.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balance/utils/UTL_Utilities.h"
@@ -99,11 +102,17 @@
 #include "screens/settingscreens/historyscreens/SCR_HistoryFilterPresenters.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryListPresenter.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
+#include "screens/settingscreens/maintenance/SCR_SoftwareUpdatePresenters.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_LevelingAidPresenter.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
+#include "system/SYS_Command.h"
+#include "system/SYS_Diagnostics.h"
+#include "system/SYS_Path.h"
+#include "update/FW_UpdateSom_C.h"
 
 namespace {
 
@@ -3646,6 +3655,186 @@ TEST_F(WeighingProfileWorkScreen, TheFirstProfilesWeighingModeSavedOnTheWeighing
   });
   EXPECT_NE(after, before);
   EXPECT_EQ(after, "0" + std::to_string(mode));
+}
+
+// The software update from the stick to the restart, on the real update entry points
+// with RAUC's installer on the test bus: a bundle named for this series lies in the
+// stick's folder of the sandbox, the wizard lists it, the analysis passes (634), the
+// installation hands it to the installer, whose completion (615) deletes the QML cache;
+// the restart (at once, or from the finish page after a main-system-only update) ends
+// the program with exit code 1.
+class SoftwareUpdateRun : public WorkScreen {
+ protected:
+  static constexpr const char* kStick = "/media/dev/sda1";
+  static constexpr const char* kBundle = "SN12345678_Zelvo_V1.3.0.raucb";
+
+  void SetUp() override {
+    WorkScreen::SetUp();
+    if (HasFatalFailure()) return;
+    qmlCache = Utilities::getQmlCachePath();
+    std::filesystem::create_directories(qmlCache);
+    std::ofstream(qmlCache + "/page.qmlc") << "cache";
+    // The command service deletes what it is asked to only for the cache folder.
+    commands.setCommandResponder([this](const std::string& line) -> int32_t {
+      if (line == "rm -rf " + Utilities::shell_quote(qmlCache)) {
+        std::error_code error;
+        std::filesystem::remove_all(qmlCache, error);
+        return error ? -1 : 0;
+      }
+      return 0;
+    });
+    BalanceBusiness::SYS_DeviceUSBStorage_C::SetMountPort(&mounts);
+    BalanceInterface::IMP_BalanceAccess_C::Instance()->SetSystemActions(actions);
+  }
+  void TearDown() override {
+    // The update client listens on the bus: it goes before the bus does.
+    delete PlatformCore::device::FW_UpdateSom_C::Instance();
+    BalanceInterface::IMP_BalanceAccess_C::Instance()->SetSystemActions(nullptr);
+    BalanceBusiness::SYS_DeviceUSBStorage_C::SetMountPort(nullptr);
+  }
+
+  // The restart as the device does it, without the waits and the module's power.
+  struct Actions final : BalanceInterface::IMP_BalanceAccess_C::SystemActions_I {
+    void Wait(std::chrono::milliseconds) override {}
+    bool SwitchOffWeighingModule() override { return true; }
+    void ExitEventLoop(int code) override {
+      exits.fetch_add(1);
+      QCoreApplication::exit(code);
+    }
+    bool SwitchRootfsPartition() override { return true; }
+    std::atomic<int> exits{0};
+  };
+
+  // The program's sequence with steps that end in the program's own exit; when they
+  // return false (a step failed) the program is ended as Run does. The exit code.
+  int RunToItsEnd(const std::function<bool()>& steps) {
+    int argc = 1;
+    char name[] = "belsora";
+    char* argv[] = {name, nullptr};
+    std::thread driver;
+    HMI::GUI_ProgramOptions options;
+    options.started = [&](QQmlApplicationEngine&) {
+      Watch();
+      driver = std::thread([&] {
+        if (steps()) return;  // the program ends by itself; nothing more is asked of it
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+      });
+    };
+    const int code = HMI::GUI_RunProgram(argc, argv, options);
+    if (driver.joinable()) driver.join();
+    return code;
+  }
+  static bool OnPage(int page, std::chrono::seconds limit = 30s) {
+    return WaitUntil([page] { return HMI::GUI_CurrentPage() == page; }, limit);
+  }
+  bool PlugStick() {
+    const std::string folder = Utilities::root_path(kStick);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/" + kBundle) << "bundle";
+    auto* devices = BalanceBusiness::SYS_DeviceManager_C::Instance();
+    if (!devices->Connect(PlatformCore::QZ_USBDEVICE_NODE_DISK, "/dev/sda1", "vfat")) return false;
+    devices->OnUSBDeviceStatusChanged(PlatformCore::QZ_USBDEVICE_NODE_DISK, PlatformCore::QZ_USBDEVICE_NODE_ADDED,
+                                      "/dev/sda1", "/sys/x");
+    return true;
+  }
+
+  // A bundle of this program for an upgrade.
+  std::unique_ptr<TestSupport::DbusMock> rauc =
+      RaucTest::startRauc(bus, R"({"Update": {"compatible": "belsora", "version": "VS:1.3.0;CS:1.1.0",
+               "description": "WM:V9.9.9;LM:V9.9.9;CM:V9.9.9"}})");
+  BusinessTest::StickMounts mounts;
+  std::shared_ptr<Actions> actions = std::make_shared<Actions>();
+  std::string qmlCache;
+};
+
+TEST_F(SoftwareUpdateRun, ABundleOnTheStickIsAnalysedInstalledAndTheProgramEndsWithTheRestartCode) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  auto* maintenance = HMI::SCR_MaintenanceDataHandler::Instance();
+  const int code = RunToItsEnd([&]() -> bool {
+    if (!OnPage(24, 120s)) {
+      ADD_FAILURE() << "page 24 never came";
+      return false;
+    }
+    if (!PlugStick()) {
+      ADD_FAILURE() << "the stick was not connected";
+      return false;
+    }
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(382, true);
+      return true;
+    });
+    if (!OnPage(382)) {
+      ADD_FAILURE() << "page 382 did not come";
+      return false;
+    }
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    // The list follows the stick's events: the bundle is listed once the stick is seen.
+    const bool listed = WaitUntil([&] {
+      return HMI::GUI_CurrentPage() == 386 &&
+             maintenance->packagedataModel().value(1).toStringList().contains("Zelvo_V1.3.0.raucb");
+    });
+    if (!listed) {
+      ADD_FAILURE() << "the bundle was not listed on 386";
+      return false;
+    }
+    OnGui([] {
+      auto* select = dynamic_cast<HMI::SCR_SoftwareUpdateSelectSWPresenter_C*>(
+          HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
+      if (select != nullptr) select->contentItemClicked(21, 2);
+      return true;
+    });
+    if (!WaitUntil([&] { return maintenance->selectedInstallPackageName() == QLatin1String(kBundle); })) {
+      ADD_FAILURE() << "the bundle was not chosen";
+      return false;
+    }
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    if (!OnPage(384, 60s)) {
+      ADD_FAILURE() << "the analysis did not lead to the comparison (page " << OnGui(HMI::GUI_CurrentPage) << ")";
+      return false;
+    }
+    // The sandbox's modules report no versions: the update is the main system's only.
+    const bool mainSystemOnly = OnGui([&] { return maintenance->IsSoftwareMainSystemOnly(); });
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    auto* messages = HMI::SCR_MessagePresenter_C::Instance();
+    if (!WaitUntil([&] { return messages->isVisible() && messages->getMsgScreenSerialNumber() == 108; })) {
+      ADD_FAILURE() << "no installation warning";
+      return false;
+    }
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onMessageScreenKeyPress(K::QML_MessageKey_E_Confirm);
+      return true;
+    });
+    if (!OnPage(385)) {
+      ADD_FAILURE() << "the warning's confirm did not open 385";
+      return false;
+    }
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    if (!rauc->waitForCalls("Install", 1, 60s)) {
+      ADD_FAILURE() << "the installer got no bundle";
+      return false;
+    }
+    RaucTest::sendProgress(*rauc, 100, "Installing done.", 1);
+    RaucTest::sendCompleted(*rauc, 0);
+    if (!mainSystemOnly) return true;  // 615 restarts at once
+    // The completed view; Next opens the finish page, whose Finish restarts.
+    if (!WaitUntil([&] { return maintenance->IsSoftwareUpdateInstallationCompeleted(); }, 60s)) {
+      ADD_FAILURE() << "the installation did not complete";
+      return false;
+    }
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    if (!OnPage(387)) {
+      ADD_FAILURE() << "Next did not open 387";
+      return false;
+    }
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    return true;
+  });
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(actions->exits.load(), 1);
+  EXPECT_EQ(rauc->calls("Install"),
+            std::vector<std::string>{"Install \"" + Utilities::root_path(kStick) + "/" + kBundle + "\""});
+  EXPECT_FALSE(std::filesystem::exists(qmlCache)) << "the QML cache was left";
 }
 
 }  // namespace
