@@ -848,6 +848,12 @@ TEST_F(SeriesResultPages, TheCurrentSamplePagesFollowTheApplicationsState) {
   m_notices.Clear();
   page->handleBalanceEvent(static_cast<BalanceInterface::BalanceEvent_E>(123));
   EXPECT_EQ(Raised("showWeighingStoragelimitreachedWarning"), 1u);
+  // The intermediate result's OK only goes back to the work screen: nothing is finished.
+  auto intermediate = Open<HMI::SCR_BackWeighingIntermediateResultPresenter_C>(450, 1);
+  scripted.calls.clear();
+  const std::string log = Console([&] { intermediate->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm); });
+  EXPECT_NE(log.find("goToWorkScreen"), std::string::npos);
+  EXPECT_EQ(scripted.calls, Strings{});
 }
 
 // A tap on the block of a page over the sample in progress names the newest stored
