@@ -317,6 +317,11 @@ bool RecordingBalanceAccess::GetApplicationResult(BalanceBusiness::BALApplicatio
   return true;
 }
 
+bool RecordingBalanceAccess::deleteLastSample() {
+  SYS_CallRecorder::Record("deleteLastSample");
+  return true;
+}
+
 bool RecordingBalanceAccess::GetSpecifiedErrorSourceEvent(const BalanceBusiness::SYS_GeneralErrorCode_E& code,
                                                           unsigned int& source, unsigned int& event) const {
   SYS_CallRecorder::Record("GetSpecifiedErrorSourceEvent", code);

@@ -199,6 +199,8 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool GetInclinationControlBehavior(unsigned short& behavior) override;
   bool GetAPPGeneralSettingData(BalanceBusiness::BALTypes& settings) override;
   bool GetApplicationResult(BalanceBusiness::BALApplicationResult& result, AppType type) override;
+  // Recorded only: the result overviews' deletion.
+  bool deleteLastSample() override;
   // Recorded.
   bool GetSpecifiedErrorSourceEvent(const BalanceBusiness::SYS_GeneralErrorCode_E& code, unsigned int& source,
                                     unsigned int& event) const override;

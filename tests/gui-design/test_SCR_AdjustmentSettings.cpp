@@ -228,6 +228,7 @@ class AdjustmentSettings : public ContextualSnapshots {
     return {};
   }
 
+  const GuiTest::StubPage neutralPage{kNeutralPage};  // a stand-in whatever its class
   QQmlApplicationEngine engine;
   HMI::GUI_ScreenManager_C* manager = HMI::GUI_ScreenManager_C::Instance();
   RecordingContainer list;

@@ -155,6 +155,7 @@ class TopLevels : public ContextualSnapshots {
     return keys;
   }
 
+  const GuiTest::StubPage neutralPage{kNeutralPage};  // a stand-in whatever its class
   QQmlApplicationEngine engine;
   HMI::GUI_ScreenManager_C* manager = HMI::GUI_ScreenManager_C::Instance();
   RecordingContainer list;

@@ -81,6 +81,7 @@ class ThresholdPage : public ContextualSnapshots {
   }
   static SCR_ContextualSettingSnapshot_C* Edited() { return At(2); }
 
+  const GuiTest::StubPage startPage{434};  // a stand-in whatever its class
   QQmlApplicationEngine engine;
   HMI::GUI_ScreenManager_C* manager = HMI::GUI_ScreenManager_C::Instance();
   bool loggedIn{false};

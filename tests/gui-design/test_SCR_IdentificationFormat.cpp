@@ -107,6 +107,7 @@ class IdentificationPages : public ContextualSnapshots {
     for (qsizetype i = 0; i < text.size(); ++i) screen->alphaKeyHandle(text.at(i));
   }
 
+  const GuiTest::StubPage neutralPage{kNeutralPage};  // a stand-in whatever its class
   QQmlApplicationEngine engine;
   HMI::GUI_ScreenManager_C* manager = HMI::GUI_ScreenManager_C::Instance();
   RecordingContainer list;

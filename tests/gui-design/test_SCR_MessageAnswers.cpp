@@ -29,6 +29,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_ResultIDoverviewAreaSinglePresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_SeriesTotalsOverviewPresenters.h"
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/contextualsettings/applications/basicweighing/SCR_BasicWeighingSettingPresenter.h"
@@ -130,6 +131,8 @@ const char* const kWatched[] = {
     "ExecuteLevelAdjustCommand",
     "EndLevelCenterAdjustment",
     "SCR_MessagePresenter_C::showSchedulerGroupList",
+    // The result overviews' answer to "Delete last result".
+    "deleteLastSample",
     // The login completed by the login page.
     "LogIn ",
     // The Ethernet page's answer switches the network services off.
@@ -561,7 +564,7 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        {Bottom(90)},
        5,
        kNone,
-       {"SCR_FormulationResultOverviewPresenter_C::deleteLastResultItem 101"},
+       {"deleteLastSample"},
        std::nullopt,
        101,
        Make<HMI::SCR_FormulationResultOverviewPresenter_C>()},
@@ -852,7 +855,7 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        {Bottom(90)},
        5,
        kNone,
-       {"SCR_TotalingResultOverviewPresenter_C::deleteLastResultItem 102"},
+       {"deleteLastSample"},
        std::nullopt,
        102,
        Make<HMI::SCR_TotalingResultOverviewPresenter_C>()},

@@ -86,8 +86,8 @@ class SettingScreens : public BusinessTest::BusinessFixture {
             data->GetActionBarBottomColorChanged(), data->GetActionBarBottomTypeChanged()};
   }
 
-  // The page behind the screens stands in as a plain page.
-  const GuiTest::StubPage unitPage{57};
+  // The page behind the screens and the one stacked over it stand in as plain pages.
+  const GuiTest::StubPage unitPage{57, 434};
   GuiTest::Calls calls;
   GuiTest::AccessDoubles& doubles = GuiTest::Doubles();
   FakeArea area;

@@ -500,6 +500,24 @@ const std::map<std::string, Painter>& Icons() {
          for (auto [x, h] : {std::pair{13.0, 12.0}, {22.0, 24.0}, {31.0, 18.0}}) p.drawRect(QRectF(x, 40 - h, 6, h));
        }},
       {"generic_ID_tab", [](QPainter& p) { IdCard(p, kWhite); }},
+      // The totals of a formulation or totaling series: a sheet with its sum line.
+      {"result_summary_tab",
+       [](QPainter& p) {
+         p.setPen(Stroke(kWhite));
+         p.drawRoundedRect(QRectF(10, 6, 28, 36), 3, 3);
+         for (int y : {14, 21}) p.drawLine(QPointF(16, y), QPointF(32, y));
+         p.drawLine(QPointF(16, 29), QPointF(32, 29));
+         p.drawLine(QPointF(16, 35), QPointF(32, 35));
+       }},
+      // A back-weighing sample still being measured: a sheet with its open line.
+      {"result_not_measured_header_dark",
+       [](QPainter& p) {
+         p.setPen(Stroke(kWhite));
+         p.drawRoundedRect(QRectF(10, 6, 28, 36), 3, 3);
+         p.drawLine(QPointF(16, 16), QPointF(32, 16));
+         for (double x : {16.0, 23.0, 30.0}) p.drawLine(QPointF(x, 26), QPointF(x + 3, 26));
+         p.drawEllipse(QPointF(24, 34), 2, 2);
+       }},
       // The identification prompt, overview and editors: their title icon and the
       // ground of the overview's reset button.
       {"generic_ID_header_dark", [](QPainter& p) { IdCard(p, kWhite); }},

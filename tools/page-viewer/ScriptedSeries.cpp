@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "balance/applications/APP_StateData.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 
 namespace Viewer {
@@ -21,6 +22,119 @@ void SetId(APP_AppIdentification_ST& entry, const char* label, const char* value
   Put(entry.value, value);
   entry.active = 1;
   entry.type = sample ? 1 : 0;
+}
+
+Utilities::SYS_Clock_ST Clock(int minute) {
+  Utilities::SYS_Clock_ST clock{};
+  clock.date.year = 2026;
+  clock.date.month = 12;
+  clock.date.day = 29;
+  clock.time.hour = 9;
+  clock.time.minute = static_cast<uint8_t>(minute % 60);
+  return clock;
+}
+
+void SampleIds(APP_AppIdentificationsData_ST& ids, const char* name, bool wide) {
+  SetId(ids.entries[3], "Sample ID", name, true);
+  SetId(ids.entries[0], "Batch", "L-2026-12", false);
+  SetId(ids.entries[1], "Operator", wide ? "Quality control of the incoming goods, second shift" : "", true);
+}
+
+ADP_FormulationSamples_ST FormulationEntry(int i, uint16_t number, bool tare) {
+  ADP_FormulationSamples_ST e;
+  std::memset(static_cast<void*>(&e), 0, sizeof e);
+  char text[64];
+  e.number = number;
+  e.clock = Clock(i);
+  e.levelState = 2;
+  e.smallestNetState = 1;
+  if (tare) {
+    e.kind = 3;
+    e.tareValid = 1;
+    Put(e.tareText, "45.2000 g");
+    Put(e.displayText, "45.2000 g");
+    return e;
+  }
+  e.kind = static_cast<int32_t>(number % 3);
+  std::snprintf(text, sizeof text, "C-%03d", number);
+  Put(e.sampleId, text);
+  SampleIds(e.ids, text, number == 1);
+  std::snprintf(text, sizeof text, "%.4f g", 2.5 + 0.25 * number);
+  Put(e.displayText, text);
+  Put(e.grossText, text);
+  e.grossValid = 1;
+  if (e.kind == 0) {
+    e.netValid = 1;
+    Put(e.netText, text);
+  }
+  e.resultState = number % 5 == 4 ? 1 : 0;
+  return e;
+}
+
+ADP_DensitySamples_ST DensitySample(int i) {
+  ADP_DensitySamples_ST s;
+  std::memset(static_cast<void*>(&s), 0, sizeof s);
+  char text[64];
+  std::snprintf(text, sizeof text, "D-%03d", 100 + i);
+  Put(s.sampleId, text);
+  SampleIds(s.ids, text, i == 0);
+  s.resultState = i % 7 == 5 ? 1 : 0;
+  s.excluded = i == 1 ? 1 : 0;
+  std::snprintf(text, sizeof text, "%.5f g/cm3", 2.6987 + 0.0011 * i);
+  Put(s.density, text);
+  Put(s.densityCopy, text);
+  Put(s.volume, "3.70550 cm3");
+  Put(s.liquidName, "Distilled water");
+  Put(s.temperature,
+      "20.0  \xc2\xb0"
+      "C");
+  Put(s.liquidDensity, "0.99820 g/cm3");
+  Put(s.inAir.grossText, "10.0000 g");
+  s.inAir.clock = Clock(i);
+  s.inAir.levelState = 2;
+  s.inAir.brevoltState = 1;
+  s.inLiquid.tarePresent = 1;
+  Put(s.inLiquid.netText, "6.2980 g");
+  s.inLiquid.tareTextPresent = 1;
+  Put(s.inLiquid.tareText, "1.0000 g");
+  Put(s.inLiquid.grossText, "7.2980 g");
+  s.inLiquid.clock = Clock(i + 2);
+  s.inLiquid.levelState = 2;
+  s.inLiquid.brevoltState = 2;
+  return s;
+}
+
+ADP_BackWeighingSamples_ST BackSample(int i, bool final) {
+  ADP_BackWeighingSamples_ST s;
+  std::memset(static_cast<void*>(&s), 0, sizeof s);
+  char text[64];
+  std::snprintf(text, sizeof text, "B-%03d", 100 + i);
+  Put(s.designation, text);
+  SampleIds(s.ids, text, i == 0);
+  s.tareValid = 1;
+  Put(s.tareText, "30.0000 g");
+  s.initialWeight.done = 1;
+  Put(s.initialWeight.text, "12.5000 g");
+  s.initialWeight.clock = Clock(i);
+  s.initialWeight.levelState = 2;
+  s.initialWeight.brevoltState = 1;
+  if (!final) return s;
+  s.finalWeight.done = 1;
+  std::snprintf(text, sizeof text, "%.4f g", 11.5421 + 0.01 * i);
+  Put(s.finalWeight.text, text);
+  s.finalWeight.clock = Clock(i + 30);
+  s.finalWeight.levelState = 1;
+  s.finalWeight.levelOption = 1;
+  s.finalWeight.brevoltState = 1;
+  s.differenceValid = 1;
+  std::snprintf(text, sizeof text, "%.4f g", -0.9579 + 0.01 * i);
+  Put(s.differenceValueText, text);
+  Put(s.differenceText, text);
+  s.percent.valid = 1;
+  Put(s.percent.text, "-7.66 %");
+  s.atroDry.valid = 1;
+  Put(s.atroDry.text, "108.3 %");
+  return s;
 }
 
 }  // namespace
@@ -68,11 +182,46 @@ ScriptedSeries::ScriptedSeries(APP_ApplicationType_E type, int samples) : m_type
     Put(s.differenceUnit, "g");
   }
   m_samples = std::move(list);
+  auto formulation = std::make_shared<std::vector<ADP_FormulationSamples_ST>>();
+  auto density = std::make_shared<std::vector<ADP_DensitySamples_ST>>();
+  auto back = std::make_shared<std::vector<ADP_BackWeighingSamples_ST>>();
+  for (int i = 0; i < samples; ++i) {
+    const bool tare = i % 4 == 3;
+    if (tare) {
+      ++m_tares;
+      formulation->push_back(FormulationEntry(i, m_tares, true));
+    } else {
+      ++m_components;
+      formulation->push_back(FormulationEntry(i, m_components, false));
+    }
+    density->push_back(DensitySample(i));
+    back->push_back(BackSample(i, true));
+  }
+  m_formulation = std::move(formulation);
+  m_density = std::move(density);
+  m_back = std::move(back);
 }
 
 bool ScriptedSeries::GetApplicationResult(BALApplicationResult& result, AppType type) {
   result = BALApplicationResult{};
   if (type != m_type) return true;
+  if (type == APP_TYPE_FORMULATION) {
+    result.sampleCount = m_components;
+    result.tareCount = m_tares;
+    result.sampleList = m_formulation->empty() ? nullptr : m_formulation->data();
+    result.held = m_formulation;
+    Put(result.sum, "24.7500 g");
+    Put(result.tareTotal, "90.4000 g");
+    Put(result.grossTotal, "115.1500 g");
+    return true;
+  }
+  if (type == APP_TYPE_DENSITY) {
+    result.sampleList = m_density->empty() ? nullptr : m_density->data();
+    result.held = m_density;
+  } else if (type == APP_TYPE_BACK_WEIGHING) {
+    result.sampleList = m_back->empty() ? nullptr : m_back->data();
+    result.held = m_back;
+  }
   result.sampleCount = static_cast<uint16_t>(m_samples->size());
   result.samples = m_samples->empty() ? nullptr : m_samples->data();
   result.held = m_samples;
@@ -84,6 +233,18 @@ bool ScriptedSeries::GetApplicationResult(BALApplicationResult& result, AppType 
   Put(result.range, "0.4629 g");
   Put(result.deviation, "0.1340 g");
   Put(result.relativeDeviation, "1.06 %");
+  return true;
+}
+
+bool ScriptedSeries::GetSingleSampleResult(BALSingleSampleResult& result) {
+  result = BALSingleSampleResult{};
+  if (m_type == APP_TYPE_DENSITY) {
+    const auto sample = m_density->empty() ? DensitySample(0) : m_density->back();
+    std::memcpy(result.bytes, &sample, sizeof sample);
+  } else if (m_type == APP_TYPE_BACK_WEIGHING) {
+    const auto sample = m_back->empty() ? BackSample(0, false) : m_back->back();
+    std::memcpy(result.bytes, &sample, sizeof sample);
+  }
   return true;
 }
 

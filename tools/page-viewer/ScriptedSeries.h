@@ -3,9 +3,11 @@
 // running application's result answers a series of that many samples, with varied
 // names, values, states and identifications (sample 1 with an identification too wide
 // for the detail list, sample 2 excluded from the statistics), series and statistics
-// on, and the next sample's identifications active; every other call is the real
-// implementation's. Installed for the whole run; never destroyed, since the screens keep
-// the pointer.
+// on, and the next sample's identifications active. Formulation lists components with a
+// tare entry after every third, density and back weighing their own samples, and the
+// sample being weighed is the series' last (back weighing: without its final weighing
+// while the series is empty). Every other call is the real implementation's. Installed for the whole run; never
+// destroyed, since the screens keep the pointer.
 
 #include <memory>
 #include <vector>
@@ -21,10 +23,16 @@ class ScriptedSeries final : public BalanceInterface::IMP_BalanceAccess_C {
   bool GetApplicationResult(BalanceBusiness::BALApplicationResult& result, AppType type) override;
   bool GetAPPGeneralSettingData(BalanceBusiness::BALTypes& settings) override;
   bool getNextSampleIdInfo(BalanceBusiness::APP_AppIdentificationsData_ST& ids) override;
+  bool GetSingleSampleResult(BalanceBusiness::BALSingleSampleResult& result) override;
 
  private:
   BalanceBusiness::APP_ApplicationType_E m_type;
   std::shared_ptr<const std::vector<BalanceBusiness::ADP_ApplicationSamples_ST>> m_samples;
+  std::shared_ptr<const std::vector<BalanceBusiness::ADP_FormulationSamples_ST>> m_formulation;
+  std::shared_ptr<const std::vector<BalanceBusiness::ADP_DensitySamples_ST>> m_density;
+  std::shared_ptr<const std::vector<BalanceBusiness::ADP_BackWeighingSamples_ST>> m_back;
+  uint16_t m_components{0};
+  uint16_t m_tares{0};
 };
 
 }  // namespace Viewer

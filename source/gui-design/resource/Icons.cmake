@@ -73,6 +73,8 @@ list(APPEND GUI_ICONS
   message_confirmation_header_bright message_critical_header_bright message_excluded_header_bright)
 # The identification prompt, overview and editors.
 list(APPEND GUI_ICONS generic_ID_header_dark content_bar_item_generic_contextual_control)
+# The result pages of formulation, totaling and back weighing.
+list(APPEND GUI_ICONS result_summary_tab result_not_measured_header_dark)
 # The adjustment result pages.
 list(APPEND GUI_ICONS
   weight_adjustment_internal_header_dark weight_adjustment_external_header_dark message_critical_header_dark

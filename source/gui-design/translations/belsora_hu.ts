@@ -2533,6 +2533,84 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_BackWeighingCurrentSampleBase_C</name>
+    <message>
+        <source>Intermediate result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_BackWeighingResultDetailsBase_C</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below smallest net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluded from statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest net weight state</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_BackWeighingSettingPresenter_C</name>
     <message>
         <source>Tare container</source>
@@ -2906,6 +2984,100 @@ ment</source>
     </message>
     <message>
         <source>Auxiliary liquid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DensityDetailedResultPresenter_C</name>
+    <message>
+        <source>Density liquid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density solid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DensityResultDetailsBase_C</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below smallest net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluded from statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight in air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight in liquid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary liquid name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auxiliary liquid density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest net weight state</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4367,6 +4539,92 @@ ment</source>
     </message>
     <message>
         <source>Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_FormulationResultOverviewPresenter_C</name>
+    <message>
+        <source>Show previous items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show next items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross total</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_FormulationResultSampleDetailsPresenter_C</name>
+    <message>
+        <source>Result state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest net weight state</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7349,6 +7607,33 @@ and the balance will be blocked.</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_SeriesTotalsOverviewBase_C</name>
+    <message>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ServiceBaudratePresenter_C</name>
     <message>
         <source>Baudrate</source>
@@ -9106,6 +9391,41 @@ ment</source>
     </message>
     <message>
         <source>Outside warning limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_TotalingResultOverviewPresenter_C</name>
+    <message>
+        <source>Show previous items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show next items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross total</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

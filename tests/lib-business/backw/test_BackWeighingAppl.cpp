@@ -529,6 +529,11 @@ TEST_F(BackWeighingSeries, AnUnreadableStoredSampleIsSkipped) {
   BALApplicationResult result{};
   ASSERT_TRUE(app->getApplicationResult(result));
   EXPECT_EQ(result.statisticsCount, 2);
+  // The screens walk the list by the count: it counts what the list holds.
+  EXPECT_EQ(result.sampleCount, 2);
+  const auto* list = static_cast<const ADP_BackWeighingSamples_ST*>(result.sampleList);
+  ASSERT_NE(list, nullptr);
+  EXPECT_DOUBLE_EQ(list[1].difference, -2.5);
 }
 
 TEST_F(BackWeighingSeries, ChangingTheSeriesSettingActsOnlyWhenIdle) {

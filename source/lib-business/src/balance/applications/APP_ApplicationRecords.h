@@ -563,6 +563,11 @@ struct ADP_FormulationSamples_ST {
   uint8_t grossValid;
   int32_t brevoltState;  // 1 passed, 2 failed, others not applicable
   char grossText[32];    // as the application wrote it, like tareText (neither is read back from the store)
+  // The texts the result screens show, as the stored entry holds them.
+  char sampleId[801];
+  char displayText[31];  // the net, gross or tare text the entry is listed with
+  char netText[31];
+  uint8_t levelControl;  // levelling hardware state at capture: out of level counts
 };
 
 }  // namespace BalanceBusiness

@@ -194,6 +194,11 @@ struct BALApplicationResult {
   uint32_t applicationState{0};
   uint16_t currentSample{0};
   const void* sampleList{nullptr};
+  // Formulation: the tare entries after the sampleCount components (its list holds
+  // both in weighing order) and the tare and gross totals; the net total is in sum.
+  uint16_t tareCount{0};
+  char tareTotal[31]{};
+  char grossTotal[31]{};
 };
 
 // The sample under measurement, copied whole in the layout of the running application's

@@ -315,8 +315,14 @@ void SCR_AppResultOverviewPresenter_C::createSampleContentItems(Page_Action_E ac
     case APP_TYPE_CHECK_WEIGHING:
       createApplicationSampleContentItems(container);
       break;
+    case APP_TYPE_DENSITY:
+      createDensitySampleContentItems(container);
+      break;
+    case APP_TYPE_BACK_WEIGHING:
+      createBackWeighingSampleContentItems(container);
+      break;
     default:
-      return;  // the lists of density and back weighing come with their screens
+      return;
   }
   setScrollPosition(action);
 }
@@ -353,6 +359,57 @@ void SCR_AppResultOverviewPresenter_C::createApplicationSampleContentItems(QObje
   }
   if (m_pager.hasNextItem())
     createLeftIconLabelNewItem(container, listIndex, "down_header", tr("Show next items"), State_AE);
+}
+
+template <typename Sample, typename Row>
+void SCR_AppResultOverviewPresenter_C::createOwnSampleItems(QObject* container, const char* function, Row row) {
+  const auto* list = static_cast<const Sample*>(m_result.sampleList);
+  if (list == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "resultList is null, function: %s", function);
+    return;
+  }
+  m_pager.SetItems(m_result.sampleCount);
+  int listIndex = 0;
+  if (m_pager.hasPreviousItem())
+    createLeftIconLabelNewItem(container, listIndex++, "up_header", tr("Show previous items"), State_AE);
+  const int first = m_pager.firstSample();
+  for (int i = first; i < first + ResultSeries::kPageSize; ++i) {
+    const Sample* sample = ResultSeries::SampleAt(list, m_result.sampleCount, i);
+    if (sample == nullptr || i >= m_pager.items()) {
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "i: %d >= m_itemNumber: %d", i, m_pager.items());
+      return;
+    }
+    row(listIndex++, i, *sample);
+  }
+  if (m_pager.hasNextItem())
+    createLeftIconLabelNewItem(container, listIndex, "down_header", tr("Show next items"), State_AE);
+}
+
+void SCR_AppResultOverviewPresenter_C::createDensitySampleContentItems(QObject* container) {
+  createOwnSampleItems<ADP_DensitySamples_ST>(
+      container, "createDensitySampleContentItems", [&](int index, int i, const ADP_DensitySamples_ST& s) {
+        const char* tag = s.excluded != 0      ? "content_bar_tag_ex"
+                          : s.resultState == 0 ? "content_bar_tag_ok"
+                          : s.resultState == 1 ? "content_bar_tag_no"
+                                               : "content_bar_tag_ex";
+        createResultWithIDValueNewItem(container, index, tag, QString::number(i + 1), ResultSeries::Text(s.sampleId),
+                                       ResultSeries::Text(s.densityCopy), "drill_down_header", State_AE);
+      });
+}
+
+void SCR_AppResultOverviewPresenter_C::createBackWeighingSampleContentItems(QObject* container) {
+  createOwnSampleItems<ADP_BackWeighingSamples_ST>(
+      container, "createBackWeighingSampleContentItems", [&](int index, int i, const ADP_BackWeighingSamples_ST& s) {
+        const char* tag = s.differenceValid == 0 ? "content_bar_tag_undefined"
+                          : s.excluded != 0      ? "content_bar_tag_ex"
+                          : s.resultState == 0   ? "content_bar_tag_ok"
+                                                 : "content_bar_tag_no";
+        const QString difference = ResultSeries::Text(s.differenceText);
+        createResultWithIDValueNewItem(
+            container, index, tag, QString::number(i + 1), ResultSeries::Text(s.designation),
+            QStringLiteral("δ = ") + (difference.isEmpty() ? QStringLiteral("---") : difference), "drill_down_header",
+            State_AE);
+      });
 }
 
 void SCR_AppResultOverviewPresenter_C::setCurrentScrollPosition(double position) {

@@ -52,6 +52,11 @@ class SCR_AppResultOverviewPresenter_C : public SCR_SettingBasePresenter_C {
   void createStatisticsContentItems();
   void createSampleContentItems(Page_Action_E action);
   void createApplicationSampleContentItems(QObject* container);
+  void createDensitySampleContentItems(QObject* container);
+  void createBackWeighingSampleContentItems(QObject* container);
+  // The page of a series in the application's own records (sampleList), row by row.
+  template <typename Sample, typename Row>
+  void createOwnSampleItems(QObject* container, const char* function, Row row);
   void setActionBarIcons(bool hasResults);
   void setScrollPosition(Page_Action_E action);
   void buildTab(Tab tab);

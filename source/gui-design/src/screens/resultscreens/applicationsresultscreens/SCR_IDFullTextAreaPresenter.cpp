@@ -106,7 +106,7 @@ void SCR_IDFullTextAreaPresenter_C::createFormulationIDContentItems() {
   BALApplicationResult result{};
   (void)m_balanceAccess->GetApplicationResult(result, APP_TYPE_FORMULATION);
   const int position = Position();
-  if (position < 0 || position >= result.sampleCount + result.finishedCount) return;
+  if (position < 0 || position >= result.sampleCount + result.tareCount) return;
   const auto* list = static_cast<const ADP_FormulationSamples_ST*>(result.sampleList);
   if (list == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "pResultList is null, function: %s",

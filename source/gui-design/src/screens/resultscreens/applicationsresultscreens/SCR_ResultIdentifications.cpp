@@ -128,7 +128,7 @@ QStringList FormulationUsedIds(BalanceInterface::UI_BalanceAccess_I* access) {
   (void)access->GetApplicationResult(result, APP_TYPE_FORMULATION);
   // The components, then the tare entries.
   return Collect(static_cast<const ADP_FormulationSamples_ST*>(result.sampleList),
-                 static_cast<size_t>(result.sampleCount) + result.finishedCount, kFunction);
+                 static_cast<size_t>(result.sampleCount) + result.tareCount, kFunction);
 }
 
 QStringList DensityUsedIds(BalanceInterface::UI_BalanceAccess_I* access) {

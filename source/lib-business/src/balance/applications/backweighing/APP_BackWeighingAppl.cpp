@@ -1,5 +1,6 @@
 #include "balance/applications/backweighing/APP_BackWeighingAppl.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -1381,12 +1382,16 @@ void APP_BackWeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
 bool APP_BackWeighingAppl_C::getApplicationResult(BALApplicationResult& result) {
   Entry entry(*this);
   m_result.sampleCount = m_SampleCount;
-  // The summary's list is of the counting applications' samples; back weighing's own
-  // list is read with GetSeries.
+  // samples is of the counting applications' records; back weighing's own ones go in
+  // sampleList, a snapshot the record keeps alive.
   m_result.samples = nullptr;
   std::memcpy(m_result.taskTimes, m_seriesTimes, sizeof m_result.taskTimes);
   FillStatisticsTexts(m_result);
   result = m_result;
+  result.sampleList = m_series.HoldSnapshot(result.held);
+  // A stored sample that could not be read back is counted but not listed: readers walk
+  // the list by the count.
+  result.sampleCount = std::min<uint16_t>(result.sampleCount, m_series.Count());
   return true;
 }
 

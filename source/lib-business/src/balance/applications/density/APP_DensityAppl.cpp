@@ -934,11 +934,12 @@ void APP_DensityAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
 bool APP_DensityAppl_C::getApplicationResult(BALApplicationResult& result) {
   Entry entry(*this);
   m_result.sampleCount = m_series.Count();
-  // The summary's list is of the counting applications' samples; density's own list is
-  // read with GetSeries.
+  // samples is of the counting applications' records; density's own ones go in
+  // sampleList, a snapshot the record keeps alive.
   m_result.samples = nullptr;
   FillStatisticsTexts(m_result);
   result = m_result;
+  result.sampleList = m_series.HoldSnapshot(result.held);
   return true;
 }
 

@@ -242,8 +242,17 @@ bool APP_FormulationAppl_C::getApplicationResult(BALApplicationResult& result) {
     return false;
   }
   result.sampleCount = m_sums.components;
+  result.tareCount = m_sums.tares;
   std::memcpy(result.taskTimes, m_clocks, sizeof result.taskTimes);
   FormatTotal(m_sums.netTotal, result.sum);
+  FormatTotal(m_sums.tareTotal, result.tareTotal);
+  FormatTotal(m_sums.netTotal + m_sums.tareTotal, result.grossTotal);
+  // A copy the reader keeps alive for as long as it holds the record.
+  if (!m_entries.empty()) {
+    auto copy = std::make_shared<const std::vector<ADP_FormulationSamples_ST>>(m_entries);
+    result.sampleList = copy->data();
+    result.held = std::move(copy);
+  }
   return true;
 }
 
@@ -319,6 +328,11 @@ ADP_FormulationSamples_ST APP_FormulationAppl_C::View(const Stored& s) {
   v.grossValid = s.grossPresent;
   v.brevoltState = s.smallestNetState;
   std::memcpy(v.grossText, s.grossText, sizeof s.grossText);
+  std::memcpy(v.sampleId, s.sampleId, sizeof s.sampleId);
+  std::memcpy(v.displayText, s.displayText, sizeof s.displayText);
+  std::memcpy(v.netText, s.netText, sizeof s.netText);
+  // 2 and 3: the levelling restriction was on (3 blocking).
+  v.levelControl = s.levelHardwareState >= 2 ? 1 : 0;
   return v;
 }
 
