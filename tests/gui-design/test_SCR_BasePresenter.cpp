@@ -64,7 +64,7 @@ TEST(PresenterRootPages, EachApplicationHasItsWorkPage) {
 
 class PresenterRoot : public BusinessTest::BusinessFixture {
  protected:
-  const GuiTest::StubPage workPage{24, 36};
+  const GuiTest::StubPage workPage{24, 27, 36};
   void SetUp() override {
     BusinessFixture::SetUp();
     if (HasFatalFailure()) return;

@@ -772,13 +772,16 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     icons["weight_adjustment_external_workaction"] = [](QPainter& p) { MarkedWeight(p, kBlue, QStringLiteral("E")); };
     icons["tare_preset_workaction"] = [](QPainter& p) { MarkedWeight(p, kBlue, QStringLiteral("T")); };
     icons["tare_preset_brazil_workaction"] = [](QPainter& p) { MarkedWeight(p, kBlue, QStringLiteral("PT")); };
-    icons["fill_up_workaction"] = [](QPainter& p) {
+    const auto fillUp = [](QPainter& p) {
       p.setPen(Stroke(kBlue));
       p.drawLine(QPointF(12, 8), QPointF(15, 40));
       p.drawLine(QPointF(15, 40), QPointF(33, 40));
       p.drawLine(QPointF(33, 40), QPointF(36, 8));
       p.drawLine(QPointF(14, 24), QPointF(34, 24));
     };
+    icons["fill_up_workaction"] = fillUp;
+    // The title's left button while formulation fills up.
+    icons["fill_up_header"] = fillUp;
     icons["exit_service_workaction"] = [](QPainter& p) {
       p.setPen(Stroke(kBlue));
       p.drawLine(QPointF(22, 8), QPointF(10, 8));

@@ -5,7 +5,7 @@
 // [--reset-request <user> <code>]
 // [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]
 // [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info] [--scroll-end] [--scroll <position>]
-// [--series <application> <samples> [<position> [<tab>]]]
+// [--series <application> <samples> [<position> [<tab>]]] [--weight <grams>]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
 // [--test-result <kind> [<test weight>]]
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
@@ -37,6 +37,8 @@
 // position from 0.0 (the top) to 1.0 (--scroll),
 // runs the result screens on a scripted series of an application with the shared
 // sample position and the tab given (--series),
+// puts a stable weight in grams into the weighing model, so a work page builds its bars
+// as with a weight on the pan (--weight),
 // puts a routine test's state record (the nominal weights 200 g and 500 g) and an empty
 // pan into the models before a routine-test page is shown (--routine-test),
 // answers the adjustment result pages with a sample record (--adjustment passed, error,
@@ -322,7 +324,7 @@ int Usage() {
       " [--store-hex <id> <offset> <hex>] [--parameter-hex <ident> <offset> <hex>]"
       " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>]"
       " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info]"
-      " [--scroll-end] [--scroll <position>] [--series <application> <samples> [<position> [<tab>]]]"
+      " [--scroll-end] [--scroll <position>] [--series <application> <samples> [<position> [<tab>]]] [--weight <grams>]"
       " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
       " [--test-result <kind> [<test weight>]]"
       " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
@@ -436,6 +438,7 @@ int main(int argc, char* argv[]) {
   int editIndex = -1;
   const char* pinyin = nullptr;
   int seriesApplication = -1;
+  QString weight;
   int seriesSamples = 0;
   int seriesPosition = 0;
   int seriesTab = 21;
@@ -518,6 +521,9 @@ int main(int argc, char* argv[]) {
       if (seriesSamples < 0 || seriesSamples > 999) return Usage();
       if (i + 1 < argc && argv[i + 1][0] != '-') seriesPosition = std::atoi(argv[++i]);
       if (i + 1 < argc && argv[i + 1][0] != '-') seriesTab = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--weight") == 0 && i + 1 < argc) {
+      weight = QString::fromLocal8Bit(argv[++i]);
+      if (weight.isEmpty() || weight.size() > 15) return Usage();
     } else if (std::strcmp(argv[i], "--reset-request") == 0 && i + 2 < argc) {
       resetUser = argv[++i];
       resetCode = argv[++i];
@@ -745,6 +751,22 @@ int main(int argc, char* argv[]) {
     data->set_isFirstTimeEnterListScreen(true);
   }
 
+  if (!weight.isEmpty()) {
+    HMI::GUI_ModelManager_C::Instance()->Initialize();
+    BalanceBusiness::APP_WeighingInfo_ST record{};
+    record.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+    std::snprintf(record.mainValue, sizeof record.mainValue, "%s", weight.toUtf8().constData());
+    std::snprintf(record.mainUnit, sizeof record.mainUnit, "%s", "g");
+    record.displayFlag = 1;
+    BalanceBusiness::APP_WeighingInfo_Seal(record);
+    HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->On_WeightUpdate(record);
+    // No balance procedure runs.
+    BalanceBusiness::SYS_LoadCellState_ST operating{};
+    operating.procedureType = static_cast<Utilities::WP_STATE_tBalOperatingState>(1);
+    auto* cells = HMI::GUI_ModelManager_C::Instance()->GetLoadCellStateModle();
+    cells->On_BalanceOperatingStateChanged(operating);
+    cells->On_LoadcellStateChanged(operating);
+  }
   if (seriesApplication >= 0) {
     HMI::GUI_ModelManager_C::Instance()->Initialize();
     HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(

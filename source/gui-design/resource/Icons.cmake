@@ -117,6 +117,8 @@ list(APPEND GUI_ICONS
   number_2_OFF_header number_3_OFF_header)
 # The piece counting settings top level.
 list(APPEND GUI_ICONS counting_header_dark)
+# The title's left button of formulation during the fill-up.
+list(APPEND GUI_ICONS fill_up_header)
 # The identification format pages.
 list(APPEND GUI_ICONS generic_ID_header_dark number_1_header_dark number_2_header_dark number_3_header_dark)
 # The recall settings page.

@@ -3169,6 +3169,77 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DensityWorkPresenter_C</name>
+    <message>
+        <source>Start measurement series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare the balance and accept to tare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample on pan and accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample in auxiliary liquid and accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start next measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue measurement series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage limit reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distilled water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/3 - Preparation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2/3 - Weight in air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3/3 - Weight in liquid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DescriptionsLabelKeyboardPresenter_C</name>
     <message>
         <source>1...25 characters</source>
@@ -4640,6 +4711,65 @@ ment</source>
     </message>
     <message>
         <source>Complete formulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_FormulationWorkPresenter_C</name>
+    <message>
+        <source>Start formulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample %1 and add result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill up to total weight and confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue formulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage limit reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capturing weight...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill up weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

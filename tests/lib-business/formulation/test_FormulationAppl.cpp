@@ -340,6 +340,20 @@ TEST_F(Formulation, FillingUpFollowsTheMaterialOnThePan) {
   EXPECT_NEAR(app->GetSums().netTotal, 13, 1e-9);
 }
 
+// The screen colours the fill-up by the smallest net weight: the state record says
+// whether the material poured so far lies below it.
+TEST_F(Formulation, TheStateRecordTellsAFillUpBelowTheSmallestNetWeight) {
+  SmallestNetWeight("5");
+  StartFormulation();
+  Add(10, 0);
+  Event(6);
+  Pan(12, 0);  // 2 g poured
+  ASSERT_EQ(app->GetState(), APP_FormulationState_E_FillUpLoaded);
+  EXPECT_EQ(app->GetStateData().fillUpBelowSmallestNet, 1);
+  Pan(16, 0);  // 6 g poured
+  EXPECT_EQ(app->GetStateData().fillUpBelowSmallestNet, 0);
+}
+
 // On an approved balance a gross at or below -20 base resolutions is no component.
 TEST_F(Formulation, AnApprovedBalanceRefusesTwentyResolutionsBelowZero) {
   const auto approved = [](bool on) {

@@ -980,6 +980,159 @@ TEST_F(WorkScreen, TotalingAddsTwoSamplesToItsRunningTotal) {
   EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
 }
 
+// Formulation: 10 g added by key: the title shows the net total and the prompt asks for
+// the second component; the fill-up then shows its weight in the title. The picture of
+// page 29 is kept.
+TEST_F(WorkScreen, FormulationAddsAComponentAndFillsUp) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/formulation-10g.png");
+  QFile::remove(shot);
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    OnGui([] {
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance != nullptr && balance->ActiveApplication(BalanceBusiness::APP_TYPE_FORMULATION);
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 29; }, 60s)) << "page 29 never came";
+    const auto press = [](int key) {
+      OnGui([key] {
+        HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(key);
+        return true;
+      });
+    };
+    const auto title = [] {
+      auto* work = Work();
+      return work->workTitleCenterType() == K::Work_Title_Center_WeightOnly_ValueRight
+                 ? work->workTitleCenterLabel() + "|" + work->workTitleCenterValue()
+                 : work->workTitleRightLabel() + "|" + work->workTitleRightValue();
+    };
+    const auto state = [&] {
+      return OnGui([&] {
+        return Weight().toStdString() + ", " + title().toStdString() + ", " + Work()->getCoachingText().toStdString() +
+               ", right key " + std::to_string(Work()->weighingActionButtonRKeyId());
+      });
+    };
+    ASSERT_TRUE(WaitUntil([] { return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start; })) << state();
+    press(K::QML_KeyEvent_E_Start);
+    ASSERT_TRUE(WaitUntil([] { return Work()->getCoachingText() == QLatin1String("Place sample 1 and add result"); }))
+        << state();
+    ASSERT_TRUE(Load(10.0));
+    ASSERT_TRUE(WaitUntil([] {
+      return Weight() == QLatin1String("10.00") && Work()->getStableStatus() &&
+             Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_WorkActionBarRightAddButton &&
+             Work()->weighingActionButtonRState() == K::State_AE;
+    })) << state();
+    press(K::QML_KeyEvent_E_WorkActionBarRightAddButton);
+    EXPECT_TRUE(WaitUntil([&] { return title() == QString::fromUtf8("|\u03a3 = 10.00 g"); })) << state();
+    EXPECT_TRUE(WaitUntil([] { return Work()->getCoachingText() == QLatin1String("Place sample 2 and add result"); }))
+        << state();
+    std::promise<QString> written;
+    OnGui([&] {
+      HMI::GUI_StartLiveShot(engine, {29, QString(), QString(), shot, 30000},
+                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
+      return true;
+    });
+    EXPECT_EQ(written.get_future().get().toStdString(), "");
+    ASSERT_TRUE(WaitUntil([] { return Work()->weighingActionButtonC3KeyId() == K::QML_KeyEvent_E_FillUp; })) << state();
+    press(K::QML_KeyEvent_E_FillUp);
+    EXPECT_TRUE(WaitUntil([&] { return title().startsWith(QLatin1String("Fill up weight|")); })) << state();
+    EXPECT_TRUE(WaitUntil([] { return Work()->workTitleLeftButtonIcon().endsWith(QLatin1String("fill_up_header")); }))
+        << state();
+  });
+  EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
+}
+
+// Density with distilled water at 20 degrees: the tare of the sample's holder accepted,
+// 10 g in air and 8.75 g in the liquid accepted: the detailed result opens and the determination holds the
+// density the application's own tests compute for these weights. The picture of page
+// 27 in the second step is kept.
+TEST_F(WorkScreen, DensityDeterminesTheDensityInThreeAcceptedSteps) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/density-weight-in-air.png");
+  QFile::remove(shot);
+  std::string density;
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    OnGui([] {
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance != nullptr && balance->ActiveApplication(BalanceBusiness::APP_TYPE_DENSITY);
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 27; }, 60s)) << "page 27 never came";
+    // Distilled water at 20 degrees, single determinations, four decimals.
+    ASSERT_TRUE(OnGui([] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      if (owner->GetUserData(61109, *value, length) == 0 || length < 264) return false;
+      const int32_t decimals = 4;
+      const int32_t water = 1;
+      const double temperature = 20.0;
+      value->bytes[143] = 0;
+      std::memcpy(value->bytes + 156, &decimals, sizeof decimals);
+      std::memcpy(value->bytes + 160, &water, sizeof water);
+      std::memcpy(value->bytes + 256, &temperature, sizeof temperature);
+      return owner->SetUserData(61109, value.get()) == 1;
+    }));
+    const auto press = [](int key) {
+      OnGui([key] {
+        HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(key);
+        return true;
+      });
+    };
+    const auto state = [&] {
+      return OnGui([&] {
+        return Weight().toStdString() + ", " + Work()->workTitleLeftValue().toStdString() + ", " +
+               Work()->getCoachingText().toStdString() + ", right key " +
+               std::to_string(Work()->weighingActionButtonRKeyId()) + " state " +
+               std::to_string(Work()->weighingActionButtonRState());
+      });
+    };
+    const auto okOpen = [] {
+      return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Confirm &&
+             Work()->weighingActionButtonRState() == K::State_AE && Work()->getStableStatus();
+    };
+    ASSERT_TRUE(WaitUntil([] { return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start; })) << state();
+    press(K::QML_KeyEvent_E_Start);
+    ASSERT_TRUE(WaitUntil([] { return Work()->workTitleLeftValue() == QLatin1String("1/3 - Preparation"); }))
+        << state();
+    // The module tares only a load: the holder of the sample, 5 g, stands on the pan.
+    ASSERT_TRUE(Load(5.0));
+    ASSERT_TRUE(WaitUntil([&] { return Weight() == QLatin1String("5.00") && okOpen(); })) << state();
+    press(K::QML_KeyEvent_E_Confirm);  // tare
+    ASSERT_TRUE(WaitUntil([] { return Work()->workTitleLeftValue() == QLatin1String("2/3 - Weight in air"); }))
+        << state();
+    ASSERT_TRUE(Load(15.0));
+    ASSERT_TRUE(WaitUntil([&] { return Weight() == QLatin1String("10.00") && okOpen(); })) << state();
+    std::promise<QString> written;
+    OnGui([&] {
+      HMI::GUI_StartLiveShot(engine, {27, QString(), QString(), shot, 30000},
+                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
+      return true;
+    });
+    EXPECT_EQ(written.get_future().get().toStdString(), "");
+    press(K::QML_KeyEvent_E_Confirm);
+    ASSERT_TRUE(WaitUntil([] { return Work()->workTitleLeftValue() == QLatin1String("3/3 - Weight in liquid"); }))
+        << state();
+    ASSERT_TRUE(Load(13.75));
+    ASSERT_TRUE(WaitUntil([&] { return Weight() == QLatin1String("8.75") && okOpen(); })) << state();
+    press(K::QML_KeyEvent_E_Confirm);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 434; }, 30s)) << "no page 434: " << state();
+    density = OnGui([] {
+      BalanceBusiness::BALSingleSampleResult result{};
+      if (!BalanceInterface::IMP_BalanceAccess_C::Instance()->GetSingleSampleResult(result)) return std::string();
+      BalanceBusiness::ADP_DensitySamples_ST sample{};
+      std::memcpy(&sample, result.bytes, sizeof sample);
+      return std::string(sample.density, strnlen(sample.density, sizeof sample.density));
+    });
+  });
+  EXPECT_EQ(density, "7.9772 g/cm3");
+  EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
+}
+
 // User management on, and a user of the quality manager's group, which may configure
 // applications but not adjust, logged in; then the work screen as after a login.
 void LogInWithoutTheAdjustmentRight() {

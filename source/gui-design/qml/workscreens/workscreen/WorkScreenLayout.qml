@@ -8,6 +8,7 @@ Rectangle {
 
     property bool titleLeftOpen: true
     property bool titleRightOpen: true
+    property bool titleCenterOpen: true
     property bool panelLeftOpen: true
     property bool panelCenterTopOpen: true
     property bool panelCenterBottomOpen: true
@@ -38,6 +39,7 @@ Rectangle {
         height: 72
         leftButtonOpen: layout.titleLeftOpen
         rightButtonOpen: layout.titleRightOpen
+        centerOpen: layout.titleCenterOpen
     }
 
     WorkWeightIndicatorBar {

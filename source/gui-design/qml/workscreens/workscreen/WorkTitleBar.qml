@@ -12,6 +12,31 @@ Rectangle {
     property bool centerOpen: true
     readonly property int centerType: WorkScreenData.workTitleCenterType
     readonly property QtObject centerItem: centerLoader.item
+    // While a fill-up weight stands in the title its colour tells how usable it is:
+    // below the smallest net weight, under- or overloaded, or not available.
+    property bool fillUpShown: false
+    readonly property color fillUpColor: {
+        if (!bar.fillUpShown)
+            return "white"
+        switch (WorkScreenData.workTitleFillupValueStatus) {
+        case 5:
+            return "#ffb74d"
+        case 1:
+        case 2:
+        case 3:
+            return "#ef9a9a"
+        default:
+            return "white"
+        }
+    }
+
+    Connections {
+        target: WorkScreenData
+
+        function onIsFillupWeightInTitleBarChanged(shown) {
+            bar.fillUpShown = shown
+        }
+    }
 
     color: "#1f3a5f"
 
@@ -408,6 +433,7 @@ Rectangle {
                 alignRight: WorkScreenData.workTitleRightValueAlignmentRight
                 key: WorkScreenData.workTitleCenterRightKeyEvent
                 controlState: WorkScreenData.workTitleCenterRightCurrentState
+                valueColor: bar.fillUpColor
                 large: WorkScreenData.backWeighingDiffValueCalculated
             }
         }
@@ -445,6 +471,7 @@ Rectangle {
             objectName: "titleWeightOnlyValueRight"
             label: WorkScreenData.workTitleCenterLabel
             value: WorkScreenData.workTitleCenterValue
+            valueColor: bar.fillUpColor
             alignRight: true
             key: WorkScreenData.workTitleCenterKeyEvent
             controlState: WorkScreenData.workTitleCenterCurrentState

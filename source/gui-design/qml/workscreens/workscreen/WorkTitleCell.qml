@@ -12,7 +12,9 @@ Item {
     property int controlState: QMLTypeDefinition.State_AE
     property bool alignRight: false
     property bool large: false
-    readonly property bool clickable: cell.key > 0 && cell.controlState !== QMLTypeDefinition.State_AN
+    property color valueColor: "white"
+    // A title whose items the page closes (enabled false) shows none as pressable.
+    readonly property bool clickable: cell.enabled && cell.key > 0 && cell.controlState !== QMLTypeDefinition.State_AN
         && cell.controlState !== QMLTypeDefinition.State_IN
 
     visible: cell.controlState !== QMLTypeDefinition.State_IN
@@ -47,7 +49,7 @@ Item {
             width: parent.width
             horizontalAlignment: cell.alignRight ? Text.AlignRight : Text.AlignLeft
             elide: Text.ElideRight
-            color: cell.valueNotDefined ? "#8fa3bb" : "white"
+            color: cell.valueNotDefined ? "#8fa3bb" : cell.valueColor
             font.pixelSize: cell.large ? 24 : 20
             font.italic: cell.valueNotDefined
             textFormat: Text.PlainText

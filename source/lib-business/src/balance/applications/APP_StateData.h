@@ -105,8 +105,11 @@ struct APP_FormulationStateData_ST {
   APP_AppIdentificationsData_ST ids{};
   char netTotalText[31]{};
   char fillUpText[31]{};  // the material added since the last entry
+  // The fill-up lies below the smallest net weight (in the padding the record had).
+  uint8_t fillUpBelowSmallestNet{0};
 };
-static_assert(sizeof(APP_FormulationStateData_ST) == 3696);
+static_assert(sizeof(APP_FormulationStateData_ST) == 3696 &&
+              offsetof(APP_FormulationStateData_ST, fillUpBelowSmallestNet) == 3694);
 // Differential weighing's state record for the work screen (3740 bytes), rebuilt from
 // the current sample for every send.
 struct APP_DifferentialStateData_ST {

@@ -186,6 +186,7 @@ APP_FormulationStateData_ST APP_FormulationAppl_C::GetStateData() {
   data.ids = m_nextIds;
   FormatTotal(m_state == APP_FormulationState_E_Idle ? 0.0 : m_sums.netTotal, data.netTotalText);
   std::memcpy(data.fillUpText, m_fillUpText, sizeof data.fillUpText);
+  data.fillUpBelowSmallestNet = m_fillUpSmallestNet == 2 ? 1 : 0;
   return data;
 }
 
