@@ -24,13 +24,9 @@ using State = APP_ApplicationState_E;
 
 namespace {
 constexpr size_t kProfileIndex = offsetof(APP_GeneralSetting_ST, weighingProfileIndex);
-constexpr size_t kCaptureMode = offsetof(APP_GeneralSetting_ST, captureMode);
-constexpr size_t kAutoTare = offsetof(APP_GeneralSetting_ST, automaticTareOn);
-constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
-constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange);
-constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
 // Totaling's settings keep the capture mode and the automatic tare at the same places.
-static_assert(kCaptureMode == 112 && kAutoTare == 140);
+static_assert(offsetof(APP_GeneralSetting_ST, captureMode) == 112 &&
+              offsetof(APP_GeneralSetting_ST, automaticTareOn) == 140);
 constexpr uint16_t kPublishSettings = 60240;
 }  // namespace
 
@@ -71,17 +67,7 @@ void APP_SeriesApplBase_C::Log(int line, Utilities::SYS_DEBUG_Level_E level, con
 
 // --- settings ------------------------------------------------------------------------------
 
-uint32_t APP_SeriesApplBase_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
-bool APP_SeriesApplBase_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
-bool APP_SeriesApplBase_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
-uint16_t APP_SeriesApplBase_C::AcceptanceRange() const {
-  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
-}
-bool APP_SeriesApplBase_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTare) != 0; }
-bool APP_SeriesApplBase_C::IsAutomaticMode() const {
-  const uint32_t mode = CaptureMode();
-  return mode == kModeAuto || mode == kModeAutoWithZero;
-}
+bool APP_SeriesApplBase_C::StatisticsOn() const { return APP_UserApplBase_C::StatisticsOn(); }
 
 // --- state -----------------------------------------------------------------------------------
 
@@ -412,7 +398,7 @@ void APP_SeriesApplBase_C::CancelSampling() {
     SYS_KeyControlMngr_C::GetInstance()->On_FunctionProcess(2, 3, 5);
     if (m_autoCapture) {
       ArmAutomatic(LastWeight());
-      SetState(APP_ApplicationState_E_AutoWaitLoad);
+      SetState(CancelledAutomaticState());
     } else {
       SetState(series ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
     }
@@ -651,6 +637,36 @@ void APP_SeriesApplBase_C::ProcedureStart(Utilities::WP_STATE_tBalOperatingState
 
 void APP_SeriesApplBase_C::ProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type) {
   if ((type == 2 || type == 3) && m_state == APP_ApplicationState_E_BalanceProcedure) SetState(m_savedState);
+}
+
+void APP_SeriesApplBase_C::ProcedureFinish(Utilities::WP_STATE_tBalOperatingState type,
+                                           SYS_BalanceProcedureState_E status) {
+  if (type == 2 || type == 3) {
+    if (m_state != APP_ApplicationState_E_BalanceProcedure) return;
+    SetState(m_savedState);
+    ReferenceAfterProcedure();
+    return;
+  }
+  if (type != 6) return;
+  const bool ok = status == SYS_PROCEDURE_STATE_DONE;
+  if (m_state == APP_ApplicationState_E_WaitStable) {
+    SetState(ok ? APP_ApplicationState_E_Ready : APP_ApplicationState_E_TargetCapture);
+    return;
+  }
+  if (m_state != APP_ApplicationState_E_SingleSampling && m_state != APP_ApplicationState_E_SeriesSampling) return;
+  if (ok && CheckLevelingState() != APP_LevelingStatus_Fail) {
+    const auto stable = LastStable();
+    if (m_autoCapture && CaptureMode() == kModeAuto && EmptyPan(stable) && !m_byKey) {
+      Event(kEventSamplingEnd);
+      m_autoReference = NetGrams(stable);
+      SetState(APP_ApplicationState_E_AutoWaitLoad);
+      return;
+    }
+    onSamplingCollected(stable);
+    return;
+  }
+  if (ok) APP_UserApplBase_C::On_BalanceProcedureFinish(type, status);
+  CancelSampling();
 }
 
 }  // namespace BalanceBusiness

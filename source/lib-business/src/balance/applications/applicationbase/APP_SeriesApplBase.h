@@ -68,7 +68,7 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   // Hooks.
   virtual APP_SeriesValue_ST SeriesValue(const ADP_ApplicationSamples_ST& sample) = 0;
   virtual void NotifierAppStateChanged() = 0;
-  // The statistics switch of the settings.
+  // The statistics switch of the settings (totaling has none); hides the base's reader.
   virtual bool StatisticsOn() const;
   virtual void AddSampleToStatistic(ADP_ApplicationSamples_ST& sample) = 0;
   // The log line of a sample appended to the series.
@@ -93,14 +93,6 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   virtual bool ContinuousTimerRunning() const { return false; }
   // Single samples published one after the other at an interval (basic weighing only).
   virtual bool ContinuousRunning() const { return false; }
-
-  // The settings every series application keeps at the same places.
-  uint32_t CaptureMode() const;
-  bool IsAutomaticMode() const;
-  bool AutoTareOn() const;
-  bool AcceptanceRangeOn() const;
-  // In percent.
-  uint16_t AcceptanceRange() const;
 
   void SetState(APP_ApplicationState_E state);
   void Event(uint32_t event);
@@ -148,6 +140,16 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   void ProcedureStart(Utilities::WP_STATE_tBalOperatingState type, const char* refusedIn, const char* startedIn);
   // A tare or zero started by command ends: back to the state before it.
   void ProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type);
+  // A procedure the application started ends: after a tare or zero (types 2, 3) the state
+  // before it comes back; a wait for stability (6) takes the sample on a level balance or
+  // cancels the capture, and a wait asked for by key ends ready or back in target capture.
+  void ProcedureFinish(Utilities::WP_STATE_tBalOperatingState type, SYS_BalanceProcedureState_E status);
+  // The automatic-capture reference after a tare or zero: the last stable net.
+  virtual void ReferenceAfterProcedure() { m_autoReference = NetGrams(LastStable()); }
+  // An empty pan, which automatic capture without zero (mode 2) takes only by key.
+  virtual bool EmptyPan(const Utilities::WP_WEIGHT_tWeight& stable) { return isZeroWith9D(stable); }
+  // Where automatic capture goes back to when its sample is cancelled.
+  virtual APP_ApplicationState_E CancelledAutomaticState() const { return APP_ApplicationState_E_AutoWaitLoad; }
   // The prompted series sample published and stored.
   void PublishSeriesSample();
   void CancelSampling();

@@ -59,6 +59,13 @@ constexpr size_t kAutoZeroTextWidth = sizeof(APP_GeneralSetting_ST::automaticZer
 constexpr size_t kAutoZeroUnit = offsetof(APP_GeneralSetting_ST, automaticZeroUnit);
 constexpr size_t kAutoTareOn = offsetof(APP_GeneralSetting_ST, automaticTareOn);
 constexpr size_t kSeriesOn = offsetof(APP_GeneralSetting_ST, measurementSeriesOn);
+constexpr size_t kCaptureMode = offsetof(APP_GeneralSetting_ST, captureMode);
+constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
+constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange);
+constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
+// The automatic capture modes.
+constexpr uint32_t kCaptureAuto = 2;
+constexpr uint32_t kCaptureAutoWithZero = 3;
 constexpr size_t kTargetTolerance = offsetof(APP_BasicWeighingData_ST, targetTolerance);
 // Profile positions.
 constexpr size_t kProfileDefined = 1;
@@ -140,6 +147,18 @@ uint32_t APP_UserApplBase_C::SettingWord(size_t offset) const {
   uint32_t value = 0;
   std::memcpy(&value, m_settings.bytes + offset, sizeof value);
   return value;
+}
+
+uint32_t APP_UserApplBase_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
+bool APP_UserApplBase_C::IsAutomaticMode() const {
+  const uint32_t mode = CaptureMode();
+  return mode == kCaptureAuto || mode == kCaptureAutoWithZero;
+}
+bool APP_UserApplBase_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTareOn) != 0; }
+bool APP_UserApplBase_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
+bool APP_UserApplBase_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
+uint16_t APP_UserApplBase_C::AcceptanceRange() const {
+  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
 }
 
 bool APP_UserApplBase_C::ActiveBusinessUnit(uint32_t& unit) {

@@ -48,10 +48,6 @@ constexpr uint16_t kPausedSample = 51530;
 constexpr APP_SeriesStore_ST kSeriesStore{kProcessRecord, 51506, 18};
 // Settings positions.
 constexpr size_t kProfileIndex = 0;
-constexpr size_t kCaptureMode = 112;
-constexpr size_t kStatisticsOn = 144;
-constexpr size_t kRange = 146;
-constexpr size_t kRangeOn = 148;
 constexpr size_t kContainer = 152;
 constexpr size_t kUnitMask = 153;
 constexpr size_t kPercentDecimals = 156;
@@ -139,16 +135,6 @@ APP_BackWeighingAppl_C::~APP_BackWeighingAppl_C() { PUB_PublishManage_C::Instanc
 
 // --- settings ------------------------------------------------------------------------------
 
-uint32_t APP_BackWeighingAppl_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
-bool APP_BackWeighingAppl_C::AutomaticMode() const {
-  const uint32_t mode = CaptureMode();
-  return mode == kModeAuto || mode == kModeAutoWithZero;
-}
-bool APP_BackWeighingAppl_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
-bool APP_BackWeighingAppl_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
-uint16_t APP_BackWeighingAppl_C::AcceptanceRange() const {
-  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
-}
 bool APP_BackWeighingAppl_C::ContainerOn() const { return HasGeneralSetting() && SettingByte(kContainer) != 0; }
 
 APP_BackWeighingDiffSettings_ST APP_BackWeighingAppl_C::DiffSettings(uint16_t range) {
@@ -622,7 +608,7 @@ void APP_BackWeighingAppl_C::processWeightState(const Utilities::WP_WEIGHT_tWeig
   const double net = NetGrams(weight);
   const double gross = GrossGrams(weight);
   const uint32_t mode = CaptureMode();
-  const bool automatic = AutomaticMode();
+  const bool automatic = IsAutomaticMode();
   auto& info = m_appInformation;
   if (!InRange(m_appState, 10, 20)) {
     const bool wasTared = info.tared != 0;
@@ -726,7 +712,7 @@ uint32_t APP_BackWeighingAppl_C::getSingleResultState(const ADP_BackWeighingStep
 }
 
 void APP_BackWeighingAppl_C::CaptureWeight(const Utilities::WP_WEIGHT_tWeight& weight, bool initial) {
-  const bool automatic = AutomaticMode();
+  const bool automatic = IsAutomaticMode();
   const State retry = initial ? (automatic ? APP_BACKWEIGHING_PLACE_SAMPLE : APP_BACKWEIGHING_SAMPLE_ON)
                               : (automatic ? APP_BACKWEIGHING_PLACE_TREATED : APP_BACKWEIGHING_TREATED_ON);
   // A record that fails its own check is never taken.
@@ -907,7 +893,7 @@ void APP_BackWeighingAppl_C::finishMeasurement() {
 
 void APP_BackWeighingAppl_C::On_DeleteLastValue() {
   ADP_BackWeighingSamples_ST& cur = *m_currentResult;
-  const bool automatic = AutomaticMode();
+  const bool automatic = IsAutomaticMode();
   if (cur.finalWeight.done != 0) {
     m_lastWeight = cur.finalWeight.value;
     cur.finalWeight = ADP_BackWeighingStep_ST{};
@@ -1206,7 +1192,7 @@ void APP_BackWeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalO
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
   const bool ok = status == SYS_PROCEDURE_STATE_DONE;
-  const bool automatic = AutomaticMode();
+  const bool automatic = IsAutomaticMode();
   if (type == kWaitStable) {
     if (m_appState == APP_BACKWEIGHING_WAIT_STABLE) {
       SetState(ok ? APP_BACKWEIGHING_IDLE : APP_BACKWEIGHING_TARGET_CAPTURE);

@@ -78,7 +78,6 @@ class APP_CheckWeighingAppl_C : public APP_SeriesApplBase_C {
   uint16_t SeriesRange() const;
   int32_t MainDecimals(uint16_t range);
   double MainValue(const Utilities::WP_WEIGHT_tWeight& weight);
-  std::string WithUnit(double value, int32_t decimals);
   // Settings.
   bool ThresholdOn() const;
   int32_t Threshold() const;

@@ -29,10 +29,6 @@ inline constexpr uint16_t kPartition = 20;
 
 // Positions in the settings (61112).
 inline constexpr size_t kProfileIndex = 0;
-inline constexpr size_t kCaptureMode = 112;
-inline constexpr size_t kStatisticsOn = 144;
-inline constexpr size_t kRange = 146;
-inline constexpr size_t kRangeOn = 148;
 inline constexpr size_t kSamples = 152;
 inline constexpr size_t kBackWeighings = 153;
 inline constexpr size_t kSequence = 156;

@@ -50,10 +50,6 @@ constexpr size_t kAutoZeroOn = offsetof(APP_GeneralSetting_ST, automaticZeroOn);
 constexpr size_t kAutoZeroText = offsetof(APP_GeneralSetting_ST, automaticZeroValue);
 constexpr size_t kAutoZeroTextWidth = sizeof(APP_GeneralSetting_ST::automaticZeroValue);
 constexpr size_t kAutoZeroUnit = offsetof(APP_GeneralSetting_ST, automaticZeroUnit);
-constexpr size_t kAutoTare = offsetof(APP_GeneralSetting_ST, automaticTareOn);
-constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
-constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange);
-constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
 constexpr size_t kDuration = offsetof(APP_DynamicWeighingData_ST, measureDuration);
 constexpr size_t kStartMode = offsetof(APP_DynamicWeighingData_ST, startMode);
 constexpr size_t kSampleTare = 160;
@@ -197,12 +193,6 @@ uint16_t APP_DynamicWeighingAppl_C::MeasurementDuration() const {
 uint32_t APP_DynamicWeighingAppl_C::StartModeSetting() const {
   return HasGeneralSetting() ? SettingWord(kStartMode) : 0;
 }
-bool APP_DynamicWeighingAppl_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
-bool APP_DynamicWeighingAppl_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
-uint16_t APP_DynamicWeighingAppl_C::AcceptanceRange() const {
-  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
-}
-bool APP_DynamicWeighingAppl_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTare) != 0; }
 bool APP_DynamicWeighingAppl_C::SampleTareOn() const { return HasGeneralSetting() && SettingByte(kSampleTare) != 0; }
 
 void APP_DynamicWeighingAppl_C::ReadAutomaticPublication() {

@@ -42,7 +42,6 @@ constexpr uint16_t kEntriesId = 51504;
 constexpr uint32_t kPartition = 16;
 // Settings positions.
 constexpr size_t kProfileIndex = 0;
-constexpr size_t kCaptureMode = 112;
 // Profile positions of the smallest net weight.
 constexpr size_t kMinWeightText = 4;
 constexpr size_t kMinWeightTextWidth = 20;
@@ -160,8 +159,6 @@ APP_FormulationAppl_C::APP_FormulationAppl_C() : m_current(std::make_unique<Stor
 APP_FormulationAppl_C::~APP_FormulationAppl_C() { PUB_PublishManage_C::Instance()->CancelPublish(); }
 
 // --- state -------------------------------------------------------------------------------------
-
-uint32_t APP_FormulationAppl_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
 
 APP_FormulationState_E APP_FormulationAppl_C::GetState() {
   Entry entry(*this);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "balance/applications/APP_ApplicationRecords.h"
+#include "balance/applications/applicationbase/APP_WeightStatistics.h"
 #include "balance/applications/piececounting/APP_PieceReference.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
@@ -45,15 +46,6 @@ constexpr size_t kReference = offsetof(APP_PieceCountingData_ST, reference);
 constexpr uint32_t kPiecesUnit = 26;
 constexpr uint32_t kGramUnit = 0;
 constexpr const char* kPiecesText = "PCS";
-std::string Fixed(double value, int decimals) {
-  // An empty or degenerate statistic never shows as "nan".
-  if (!std::isfinite(value)) value = 0;
-  char text[40] = {};
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  if (std::strcmp(text, "-0") == 0 || std::strcmp(text, "-0.0") == 0 || std::strcmp(text, "-0.00") == 0)
-    std::memmove(text, text + 1, std::strlen(text));
-  return text;
-}
 
 template <size_t N>
 void Put(char (&field)[N], const std::string& text) {
@@ -304,45 +296,17 @@ void APP_PieceCountingAppl_C::ResumeSeries() {
 // --- results ------------------------------------------------------------------------------------
 
 std::string APP_PieceCountingAppl_C::Pieces(double value, int decimals) const {
-  return Fixed(value, decimals) + " " + kPiecesText;
+  return APP_FixedText(value, decimals) + " " + kPiecesText;
 }
 
 void APP_PieceCountingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
-  r.statisticsPresent = 0;
-  r.statisticsCount = 0;
-  for (char* text : {r.mean, r.sum, r.minimum, r.maximum, r.range, r.deviation, r.relativeDeviation})
-    std::memset(text, 0, 31);
-  const UTL_SampleResult_C& statistics = m_series.Statistics();
-  if (m_series.Empty() || !StatisticsOn() || statistics.GetSamplesCount() == 0) return;
-  r.statisticsPresent = 1;
-  r.statisticsCount = statistics.GetSamplesCount();
-  double sum = 0;
-  double mean = 0;
-  (void)statistics.GetSum(sum);
-  (void)statistics.GetAverage(mean);
-  APP_AppStatisticWeight_ST max{};
-  APP_AppStatisticWeight_ST min{};
-  (void)statistics.GetMaximum(max);
-  (void)statistics.GetMinimum(min);
-  Put(r.sum, Pieces(sum, 0));
-  Put(r.minimum, Pieces(min.weight, 0));
-  Put(r.maximum, Pieces(max.weight, 0));
-  Put(r.range, Pieces(max.weight - min.weight, 0));
-  Put(r.mean, Pieces(mean, 1));
-  if (r.statisticsCount < 2) {
-    Put(r.deviation, "---");
-    Put(r.relativeDeviation, "---");
+  // Whole pieces; the mean and the deviation with one decimal.
+  const APP_StatisticsFormat_ST format{kPiecesText, 0, nullptr};
+  if (m_series.Empty() || !StatisticsOn()) {
+    APP_FillStatisticsTexts(UTL_SampleResult_C{}, format, r);
     return;
   }
-  double deviation = 0;
-  (void)statistics.GetAbsoluteSTDEV(deviation);
-  Put(r.deviation, Pieces(deviation, 1));
-  double relative = 0;
-  if (sum == 0 || !statistics.GetRelativeSTDEV(relative)) {
-    Put(r.relativeDeviation, "---");
-  } else {
-    Put(r.relativeDeviation, Fixed(relative, 2) + " %");
-  }
+  APP_FillStatisticsTexts(m_series.Statistics(), format, r);
 }
 
 bool APP_PieceCountingAppl_C::getStatisticMinMaxValue(char* lower, char* upper) {
@@ -415,37 +379,7 @@ void APP_PieceCountingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBal
                                                         SYS_BalanceProcedureState_E status) {
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  if (type == 2 || type == 3) {
-    if (m_state != APP_ApplicationState_E_BalanceProcedure) return;
-    SetState(m_savedState);
-    m_autoReference = 0;
-    return;
-  }
-  if (type != 6) return;
-  const auto stable = LastStable();
-  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling) {
-    const bool ok = status == SYS_PROCEDURE_STATE_DONE;
-    if (!ok) {
-      CancelSampling();
-      return;
-    }
-    if (CheckLevelingState() == APP_LevelingStatus_Fail) {
-      APP_UserApplBase_C::On_BalanceProcedureFinish(type, status);
-      CancelSampling();
-      return;
-    }
-    // Automatic without zero: an empty pan is no sample unless the operator asked.
-    if (m_autoCapture && CaptureMode() == kModeAuto && CountPieces(stable) == 0 && !m_byKey) {
-      Event(kEventSamplingEnd);
-      m_autoReference = NetGrams(stable);
-      SetState(APP_ApplicationState_E_AutoWaitLoad);
-      return;
-    }
-    onSamplingCollected(stable);
-    return;
-  }
-  if (m_state == APP_ApplicationState_E_WaitStable)
-    SetState(status == SYS_PROCEDURE_STATE_DONE ? APP_ApplicationState_E_Ready : APP_ApplicationState_E_TargetCapture);
+  ProcedureFinish(type, status);
 }
 
 // --- settings changes -------------------------------------------------------------------------------------

@@ -361,32 +361,7 @@ void APP_WeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOpera
                                                    SYS_BalanceProcedureState_E status) {
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  if (type == 2 || type == 3) {
-    if (m_state != APP_ApplicationState_E_BalanceProcedure) return;
-    SetState(m_savedState);
-    m_autoReference = NetGrams(LastStable());
-    return;
-  }
-  if (type != 6) return;
-  const auto stable = LastStable();
-  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling) {
-    const bool ok = status == SYS_PROCEDURE_STATE_DONE;
-    if (ok && CheckLevelingState() != APP_LevelingStatus_Fail) {
-      if (m_autoCapture && CaptureMode() == kModeAuto && isZeroWith9D(stable) && !m_byKey) {
-        Event(kEventSamplingEnd);
-        m_autoReference = NetGrams(stable);
-        SetState(APP_ApplicationState_E_AutoWaitLoad);
-        return;
-      }
-      onSamplingCollected(stable);
-      return;
-    }
-    if (ok) APP_UserApplBase_C::On_BalanceProcedureFinish(type, status);
-    CancelSampling();
-    return;
-  }
-  if (m_state == APP_ApplicationState_E_WaitStable)
-    SetState(status == SYS_PROCEDURE_STATE_DONE ? APP_ApplicationState_E_Ready : APP_ApplicationState_E_TargetCapture);
+  ProcedureFinish(type, status);
 }
 
 // --- settings changes -------------------------------------------------------------------------------------
