@@ -86,6 +86,21 @@ void APP_SeriesApplBase_C::SetState(State state) {
   NotifierAppStateChanged();
 }
 
+APP_ApplicationStateData_ST APP_SeriesApplBase_C::StateRecord() const {
+  APP_ApplicationStateData_ST data{};
+  data.state = m_state;
+  data.sampleCount = m_series.Count();
+  data.nextIds = m_nextIds;
+  return data;
+}
+
+APP_ApplicationStateData_ST APP_SeriesApplBase_C::LoggedStateRecord() const {
+  Utilities::SYS_DEBUG_Message(m_source, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "NotifierAppStateChanged m_SampleCount = %d, m_appState = %d",
+                               static_cast<int>(m_series.Count()), static_cast<int>(m_state));
+  return StateRecord();
+}
+
 void APP_SeriesApplBase_C::Event(uint32_t event) {
   BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event);
 }
@@ -163,6 +178,32 @@ bool APP_SeriesApplBase_C::RestoreBackedUpSeries() {
   UpdateAutomaticTareState(false);
   ActiveStoredWeighingOption(record.profile);
   return true;
+}
+
+bool APP_SeriesApplBase_C::StartUpSeries(StartUp how) {
+  InitIdentificationsData();
+  m_autoCapture = false;
+  m_seriesOnSeen = IsSeriesOn();
+  // Labels and switches from the settings, values from the backup.
+  if (RestoreBackedUpSeries()) return true;
+  m_state = APP_ApplicationState_E_Ready;
+  m_series.Clear();
+  m_result = BALApplicationResult{};
+  NotifierAppStateChanged();
+  if (!HasGeneralSetting() && how.reportNoSettings) {
+    Utilities::SYS_DEBUG_Message(m_source, __LINE__, Utilities::SYS_DEBUG_FAIL,
+                                 "m_generalSetting is null, function: %s", "Init");
+    return false;
+  }
+  UpdateAutomaticTareState(!IsSeriesOn() && AutoTareOn());
+  if (!IsAutomaticMode()) return false;
+  if (!IsSeriesOn()) {
+    ArmAutomatic(LastStable());
+    SetState(APP_ApplicationState_E_AutoWaitLoad);
+  } else if (how.armWithSeries) {
+    m_autoCapture = true;
+  }
+  return false;
 }
 
 void APP_SeriesApplBase_C::PrintSeriesResult(PUB_PublishType_E type) {

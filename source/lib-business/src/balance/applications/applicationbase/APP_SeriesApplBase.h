@@ -95,12 +95,24 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   virtual bool ContinuousRunning() const { return false; }
 
   void SetState(APP_ApplicationState_E state);
+  // The state record the work screen gets: state, count and next-sample identifications.
+  APP_ApplicationStateData_ST StateRecord() const;
+  // The same, logged with the count and the state as the notifier call goes out.
+  APP_ApplicationStateData_ST LoggedStateRecord() const;
   void Event(uint32_t event);
   void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) const;
   // The series record with the next-sample ids, the task times and the profile.
   virtual void BackupSeries(bool active);
   // The backed-up series of a series switched on, paused as it was; false without one.
   bool RestoreBackedUpSeries();
+  // Init's part of the flow: the identifications, then the backed-up series (true: it
+  // came back paused), else ready with the automatic tare of single weighing and, in an
+  // automatic mode without a series, the capture armed on the last stable weight.
+  struct StartUp {
+    bool reportNoSettings;  // without a general setting: a FAIL line, and nothing further
+    bool armWithSeries;     // an automatic mode arms with the series on too, without a reference
+  };
+  bool StartUpSeries(StartUp how);
   // The series result of the given type published from a copy of the series, without
   // the lock.
   void PrintSeriesResult(PUB_PublishType_E type);

@@ -80,13 +80,7 @@ int32_t APP_CheckWeighingAppl_C::Threshold() const { return static_cast<int32_t>
 // --- state ---------------------------------------------------------------------------------
 
 void APP_CheckWeighingAppl_C::NotifierAppStateChanged() {
-  APP_ApplicationStateData_ST data{};
-  data.state = m_state;
-  data.sampleCount = m_series.Count();
-  data.nextIds = m_nextIds;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
-                               "NotifierAppStateChanged m_SampleCount = %d, m_appState = %d",
-                               static_cast<int>(m_series.Count()), static_cast<int>(m_state));
+  const APP_ApplicationStateData_ST data = LoggedStateRecord();
   SYS_CallRecorder::Record("On_CheckWeighingStateChanged", m_state);
   BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_CheckWeighingStateChanged(data);
 }
@@ -97,27 +91,7 @@ void APP_CheckWeighingAppl_C::Init(APP_StartMode_E mode) {
   APP_UserApplBase_C::Init(mode);
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  InitIdentificationsData();
-  m_autoCapture = false;
-  m_seriesOnSeen = IsSeriesOn();
-  // Labels and switches from the settings (61301), values from the backup.
-  if (RestoreBackedUpSeries()) return;
-  m_state = APP_ApplicationState_E_Ready;
-  m_series.Clear();
-  m_result = BALApplicationResult{};
-  NotifierAppStateChanged();
-  if (!HasGeneralSetting()) {
-    NoSettings(__LINE__, "Init");
-    return;
-  }
-  UpdateAutomaticTareState(!IsSeriesOn() && AutoTareOn());
-  if (IsAutomaticMode()) {
-    m_autoCapture = true;
-    if (!IsSeriesOn()) {
-      ArmAutomatic(LastStable());
-      SetState(APP_ApplicationState_E_AutoWaitLoad);
-    }
-  }
+  (void)StartUpSeries({true, true});
 }
 
 void APP_CheckWeighingAppl_C::ActiveWeighingOption() {

@@ -86,13 +86,7 @@ double APP_PieceCountingAppl_C::GetPieceWeight() {
 int32_t APP_PieceCountingAppl_C::CountPieces(const Utilities::WP_WEIGHT_tWeight& weight) { return NetInPieces(weight); }
 
 void APP_PieceCountingAppl_C::NotifierAppStateChanged() {
-  APP_ApplicationStateData_ST data{};
-  data.state = m_state;
-  data.sampleCount = m_series.Count();
-  data.nextIds = m_nextIds;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
-                               "NotifierAppStateChanged m_SampleCount = %d, m_appState = %d",
-                               static_cast<int>(m_series.Count()), static_cast<int>(m_state));
+  const APP_ApplicationStateData_ST data = LoggedStateRecord();
   SYS_CallRecorder::Record("On_PieceCountingStateChanged", m_state);
   BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_PieceCountingStateChanged(data);
 }
@@ -103,30 +97,8 @@ void APP_PieceCountingAppl_C::Init(APP_StartMode_E mode) {
   APP_UserApplBase_C::Init(mode);
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  InitIdentificationsData();
-  m_autoCapture = false;
-  m_seriesOnSeen = IsSeriesOn();
-  // Labels and flags from the settings, values from the backup.
-  if (RestoreBackedUpSeries()) {
-    SetUpPieceUnit();
-    return;
-  }
-  m_state = APP_ApplicationState_E_Ready;
-  m_series.Clear();
-  NotifierAppStateChanged();
-  if (!HasGeneralSetting()) {
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_generalSetting is null, function: %s",
-                                 "Init");
-    return;
-  }
-  UpdateAutomaticTareState(!IsSeriesOn() && AutoTareOn());
-  if (IsAutomaticMode()) {
-    m_autoCapture = true;
-    if (!IsSeriesOn()) {
-      ArmAutomatic(LastStable());
-      SetState(APP_ApplicationState_E_AutoWaitLoad);
-    }
-  }
+  // A series that comes back counts with its reference's unit again.
+  if (StartUpSeries({true, true})) SetUpPieceUnit();
 }
 
 // --- the piece unit ---------------------------------------------------------------------------

@@ -100,10 +100,8 @@ bool APP_WeighingAppl_C::GetStatistics(uint16_t& count, double& mean, double& ma
 }
 
 void APP_WeighingAppl_C::NotifierAppStateChanged() {
-  APP_ApplicationStateData_ST data{};
-  data.state = m_state;
-  data.sampleCount = m_series.Count();
-  data.nextIds = m_nextIds;
+  const APP_ApplicationStateData_ST data = StateRecord();
+  // Basic weighing logs its state at the recording level, in words of its own.
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_RECD, "basic weighing state %d, samples %d",
                                static_cast<int>(m_state), static_cast<int>(m_series.Count()));
   SYS_CallRecorder::Record("On_BasicWeighingStateChanged", m_state);
@@ -116,21 +114,11 @@ void APP_WeighingAppl_C::Init(APP_StartMode_E mode) {
   APP_UserApplBase_C::Init(mode);
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  InitIdentificationsData();
   if (!m_timer) m_timer = std::make_unique<PlatformCore::SYS_Timer_C>(this);
   m_timerRunning = false;
-  m_autoCapture = false;
-  m_seriesOnSeen = IsSeriesOn();
   m_intervalSeen = HasGeneralSetting() ? Interval() : 0;
-  if (RestoreBackedUpSeries()) return;
-  m_state = APP_ApplicationState_E_Ready;
-  m_series.Clear();
-  NotifierAppStateChanged();
-  UpdateAutomaticTareState(!IsSeriesOn() && AutoTareOn());
-  if (IsAutomaticMode() && !IsSeriesOn()) {
-    ArmAutomatic(LastStable());
-    SetState(APP_ApplicationState_E_AutoWaitLoad);
-  }
+  // Basic weighing says nothing without settings and arms only without a series.
+  (void)StartUpSeries({false, false});
 }
 
 // --- events ---------------------------------------------------------------------------------
