@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "balance/applications/applicationbase/APP_WeightValues.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/PUB_PublishTypes.h"
@@ -42,24 +43,11 @@ APP_SeriesApplBase_C::~APP_SeriesApplBase_C() {
 }
 
 double APP_SeriesApplBase_C::NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
-  return rounded.value;
+  return APP_WeightValues::NetGrams(weight);
 }
-
-Utilities::WP_WEIGHT_tWeight APP_SeriesApplBase_C::LastWeight() {
-  return SYS_WeightMngr_C::Instance()->GetLastWeight();
-}
-
-Utilities::WP_WEIGHT_tWeight APP_SeriesApplBase_C::LastStable() {
-  return SYS_WeightMngr_C::Instance()->GetLastStableWeight();
-}
-
-Utilities::SYS_Clock_ST APP_SeriesApplBase_C::Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
-}
+Utilities::WP_WEIGHT_tWeight APP_SeriesApplBase_C::LastWeight() { return APP_WeightValues::LastWeight(); }
+Utilities::WP_WEIGHT_tWeight APP_SeriesApplBase_C::LastStable() { return APP_WeightValues::LastStable(); }
+Utilities::SYS_Clock_ST APP_SeriesApplBase_C::Now() { return APP_WeightValues::Now(); }
 
 void APP_SeriesApplBase_C::Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) const {
   Utilities::SYS_DEBUG_Message(m_source, line, level, "%s", text);

@@ -17,6 +17,7 @@
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_TestWeight.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/applications/applicationbase/APP_WeightValues.h"
 #include "balance/applications/piececounting/APP_PieceReference.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -41,6 +42,8 @@
 
 namespace BalanceBusiness {
 namespace {
+using APP_WeightValues::GrossGrams;
+using APP_WeightValues::NetGrams;
 constexpr const char* kSrc = "source/lib-business/src/balance/applications/applicationbase/APP_UserApplContextual";
 constexpr uint16_t kProfiles = 60032;
 constexpr uint16_t kLastRealApplication = 61000;
@@ -123,18 +126,6 @@ double RoundToDisplay(double grams) {
   PlatformCore::WP_WeightMngr_C::WeightInGramToWeightStructure(grams, record);
   Utilities::WP_WEIGHT_tRoundedWeight rounded{};
   PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&record, &rounded, 0, 1);
-  return rounded.value;
-}
-
-double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
-  return rounded.value;
-}
-
-double GrossGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 2);
   return rounded.value;
 }
 

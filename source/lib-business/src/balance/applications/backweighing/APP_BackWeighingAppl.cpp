@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/applicationbase/APP_WeightValues.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/formatter/PUB_RecordViews.h"
@@ -70,45 +71,18 @@ constexpr uint32_t kWaitStable = 6;
 constexpr std::chrono::milliseconds kTareSettle{100};
 
 using State = APP_BackWeighingState_E;
+using APP_WeightValues::Active;
+using APP_WeightValues::Grams;
+using APP_WeightValues::GrossGrams;
+using APP_WeightValues::LastStable;
+using APP_WeightValues::LastWeight;
+using APP_WeightValues::NetGrams;
+using APP_WeightValues::Now;
+using APP_WeightValues::UnitText;
+using APP_WeightValues::ValueText;
 
-PlatformCore::WP_WeightMngr_C* Weights() { return PlatformCore::WP_WeightMngr_C::Instance(); }
-Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
-
-double Grams(const Utilities::WP_WEIGHT_tWeight& weight, Utilities::WP_WEIGHT_tValSelection selection) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  Weights()->ConvertToUnit(&weight, &rounded, 0, selection);
-  return rounded.value;
-}
-double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) { return Grams(weight, 1); }
-double GrossGrams(const Utilities::WP_WEIGHT_tWeight& weight) { return Grams(weight, 2); }
 bool HasTare(const Utilities::WP_WEIGHT_tWeight& weight) { return weight.tareMode == 1 || weight.tareMode == 2; }
 bool NoWeight(const Utilities::WP_WEIGHT_tWeight& weight) { return weight.status == 0 && weight.checksum == 0; }
-
-// A value of the record in the active unit (selection 1 of the units).
-Utilities::WP_WEIGHT_tRoundedWeight Active(const Utilities::WP_WEIGHT_tWeight& weight,
-                                           Utilities::WP_WEIGHT_tValSelection selection) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  Weights()->ConvertToActualUnit(&weight, &rounded, 1, selection);
-  return rounded;
-}
-
-std::string ValueText(const Utilities::WP_WEIGHT_tRoundedWeight& rounded) {
-  char text[40] = {};
-  (void)PlatformCore::WP_WeightMngr_C::GetWeightStr(&rounded, text, sizeof text, false);
-  return text;
-}
-
-std::string UnitText(const Utilities::WP_WEIGHT_tRoundedWeight& rounded) {
-  const char* text = PlatformCore::WP_WeighingUnit_I::GetUnitText(rounded.unit);
-  return text != nullptr ? text : "";
-}
-
-Utilities::SYS_Clock_ST Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
-}
 
 template <size_t N>
 void Put(char (&field)[N], const std::string& text) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "balance/applications/applicationbase/APP_WeightStatistics.h"
+#include "balance/applications/applicationbase/APP_WeightValues.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/formatter/PUB_RecordViews.h"
@@ -60,18 +61,12 @@ constexpr const char* kDensityUnit = "g/cm3";
 constexpr size_t kTextMax = 30;
 
 using State = APP_DensityState_E;
+using APP_WeightValues::LastStable;
+using APP_WeightValues::LastWeight;
+using APP_WeightValues::Now;
 
 void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
   Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
-}
-
-Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
-
-Utilities::SYS_Clock_ST Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
 }
 
 std::string WithUnit(double value, int32_t decimals) { return APP_FixedText(value, decimals) + " " + kDensityUnit; }

@@ -82,8 +82,8 @@ inline constexpr uint32_t kProcedureWait = 6;
 
 inline constexpr const char* kNone = "---";
 
-inline Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-inline Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
+using APP_WeightValues::LastStable;
+using APP_WeightValues::LastWeight;
 
 // "value unit" of a step's weight in the active unit; "---" for a step that holds no
 // weight (a taken weight is always sealed, also before it becomes final).

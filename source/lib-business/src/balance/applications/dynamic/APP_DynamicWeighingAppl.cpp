@@ -10,6 +10,7 @@
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/applicationbase/APP_TimerPool.h"
 #include "balance/applications/applicationbase/APP_WeightStatistics.h"
+#include "balance/applications/applicationbase/APP_WeightValues.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -76,21 +77,13 @@ constexpr double kPlacedFactor = static_cast<double>(0.3f);
 constexpr double kDecreaseFactor = 0.8999999985098839;
 
 using State = APP_DynamicWeighingState_E;
+using APP_WeightValues::GrossGrams;
+using APP_WeightValues::LastWeight;
+using APP_WeightValues::NetGrams;
+using APP_WeightValues::Now;
 
 void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
   Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
-}
-
-double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
-  return rounded.value;
-}
-
-double GrossGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 2);
-  return rounded.value;
 }
 
 bool IsZeroGrams(double grams) { return std::fabs(grams) < ADP_SystemParameter_I::GetD(3); }
@@ -99,14 +92,6 @@ bool OutOfRangeStatus(uint32_t status) { return status >= 1 && status <= 4; }
 bool OverloadStatus(uint32_t status) { return status == 3 || status == 4; }
 bool UnderloadStatus(uint32_t status) { return status == 1 || status == 2; }
 bool ValidStatus(uint32_t status) { return status == 5 || status == 6; }
-
-Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-
-Utilities::SYS_Clock_ST Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
-}
 
 template <size_t N>
 void Put(char (&field)[N], const std::string& text) {

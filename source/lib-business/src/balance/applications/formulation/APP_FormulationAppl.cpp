@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "balance/applications/applicationbase/APP_WeightValues.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -80,21 +81,14 @@ static_assert(offsetof(Record, entries) == 2 && offsetof(Record, ids) == 4 && of
 
 using State = APP_FormulationState_E;
 using Kind = APP_FormulationSampleType_E;
+using APP_WeightValues::Active;
+using APP_WeightValues::LastStable;
+using APP_WeightValues::LastWeight;
+using APP_WeightValues::Now;
 
-PlatformCore::WP_WeightMngr_C* Weights() { return PlatformCore::WP_WeightMngr_C::Instance(); }
-Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
 
 void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
   Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
-}
-
-// A value of the record in the active unit (unit selection 1).
-Utilities::WP_WEIGHT_tRoundedWeight Active(const Utilities::WP_WEIGHT_tWeight& weight,
-                                           Utilities::WP_WEIGHT_tValSelection selection) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  Weights()->ConvertToActualUnit(&weight, &rounded, 1, selection);
-  return rounded;
 }
 
 double UnitFactor(Utilities::WP_UNIT_tUnit unit) {
@@ -108,12 +102,6 @@ const char* UnitText(Utilities::WP_UNIT_tUnit unit) {
 }
 
 bool HasTare(const Utilities::WP_WEIGHT_tWeight& weight) { return weight.tareMode == 1 || weight.tareMode == 2; }
-
-Utilities::SYS_Clock_ST Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
-}
 
 template <size_t N>
 void Put(char (&field)[N], const char* text) {
