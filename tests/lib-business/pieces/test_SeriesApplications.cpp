@@ -38,8 +38,8 @@ struct SeriesApp {
   // The operator's start of a series, and its end.
   std::function<void(APP_UserApplBase_C&)> start;
   uint32_t stop;
-  // Refused out of level at the start (differential weighing checks the level at each
-  // capture instead).
+  // Refused out of level at the start (differential weighing starts at once; out of
+  // level the base's weight check keeps every weight from its samples instead).
   bool levelCheckedAtStart;
   // A started series still without samples comes back paused after a power cycle
   // (dynamic weighing backs up only a series with results; back weighing comes back
