@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "balance/applications/applicationbase/APP_WeightStatistics.h"
 #include "balance/applications/applicationbase/APP_WeightValues.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
@@ -11,6 +12,7 @@
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_SampleResult.h"
 #include "balance/utils/UTL_Utilities.h"
 #include "balance/utils/UTL_Weight.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
@@ -149,6 +151,26 @@ void APP_SeriesApplBase_C::ExitTargetCaptureMode() {
   Entry entry(*this);
   APP_UserApplBase_C::ExitTargetCaptureMode();
   SetState(APP_ApplicationState_E_Ready);
+}
+
+uint16_t APP_SeriesApplBase_C::SeriesRange() const {
+  for (const auto& sample : m_series.List())
+    if (sample.excluded == 0 && sample.weight.netRange == 0) return 0;
+  return 1;
+}
+
+int32_t APP_SeriesApplBase_C::MainDecimals(uint16_t range) { return getDpByUnitRngSel(m_mainUnit, range); }
+
+double APP_SeriesApplBase_C::MainValue(const Utilities::WP_WEIGHT_tWeight& weight) {
+  return ConvertToMainUnit(weight, weight.netWeight);
+}
+
+void APP_SeriesApplBase_C::FillStatisticsTexts(BALApplicationResult& r) {
+  if (m_series.Empty() || !StatisticsOn()) {
+    APP_FillWeightStatisticsTexts(UTL_SampleResult_C{}, m_mainUnit, 1, r);
+    return;
+  }
+  APP_FillWeightStatisticsTexts(m_series.Statistics(), m_mainUnit, SeriesRange(), r);
 }
 
 void APP_SeriesApplBase_C::BackupSeries(bool active) {

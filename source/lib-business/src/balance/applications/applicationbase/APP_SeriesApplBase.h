@@ -73,8 +73,8 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   virtual void AddSampleToStatistic(ADP_ApplicationSamples_ST& sample) = 0;
   // The log line of a sample appended to the series.
   virtual void LogSampleAppended(const ADP_ApplicationSamples_ST& sample) = 0;
-  // The statistics texts of a result.
-  virtual void FillStatisticsTexts(BALApplicationResult& result) = 0;
+  // The statistics texts of a result: by default those of the weights in the main unit.
+  virtual void FillStatisticsTexts(BALApplicationResult& result);
   // The start key: a new series (basic weighing also starts its continuous mode).
   virtual void StartByKey() { (void)StartSeries(); }
   // Back to a paused series.
@@ -94,6 +94,12 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   // Single samples published one after the other at an interval (basic weighing only).
   virtual bool ContinuousRunning() const { return false; }
 
+  // The statistics range of the series: 0 when a counted sample was taken in range 0.
+  uint16_t SeriesRange() const;
+  // The main unit's decimals in a range.
+  int32_t MainDecimals(uint16_t range);
+  // A weight's net in the main unit.
+  double MainValue(const Utilities::WP_WEIGHT_tWeight& weight);
   void SetState(APP_ApplicationState_E state);
   // The state record the work screen gets: state, count and next-sample identifications.
   APP_ApplicationStateData_ST StateRecord() const;

@@ -146,21 +146,9 @@ void APP_CheckWeighingAppl_C::startCapture(bool manual) {
 
 // --- taking a sample ---------------------------------------------------------------------------
 
-uint16_t APP_CheckWeighingAppl_C::SeriesRange() const {
-  for (const auto& sample : m_series.List())
-    if (sample.excluded == 0 && sample.weight.netRange == 0) return 0;
-  return 1;
-}
-
-int32_t APP_CheckWeighingAppl_C::MainDecimals(uint16_t range) { return getDpByUnitRngSel(m_mainUnit, range); }
-
 int32_t APP_CheckWeighingAppl_C::getCalculateUnitDp() {
   Entry entry(*this);
   return MainDecimals(SeriesRange());
-}
-
-double APP_CheckWeighingAppl_C::MainValue(const Utilities::WP_WEIGHT_tWeight& weight) {
-  return ConvertToMainUnit(weight, weight.netWeight);
 }
 
 // Exactly zero as the main unit shows it: a first sample of nothing is no reference.
@@ -268,14 +256,6 @@ void APP_CheckWeighingAppl_C::DeleteLastSample() {
 }
 
 // --- results ------------------------------------------------------------------------------------
-
-void APP_CheckWeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
-  if (m_series.Empty() || !StatisticsOn()) {
-    APP_FillWeightStatisticsTexts(UTL_SampleResult_C{}, m_mainUnit, 1, r);
-    return;
-  }
-  APP_FillWeightStatisticsTexts(m_series.Statistics(), m_mainUnit, SeriesRange(), r);
-}
 
 bool APP_CheckWeighingAppl_C::getStatisticMinMaxValue(char* lower, char* upper) {
   Entry entry(*this);

@@ -170,18 +170,6 @@ void APP_WeighingAppl_C::startCapture(bool byKey) {
 
 // --- taking a sample ---------------------------------------------------------------------------
 
-uint16_t APP_WeighingAppl_C::SeriesRange() {
-  for (const auto& sample : m_series.List())
-    if (sample.excluded == 0 && sample.weight.netRange == 0) return 0;
-  return 1;
-}
-
-int32_t APP_WeighingAppl_C::MainDecimals(uint16_t range) { return getDpByUnitRngSel(m_mainUnit, range); }
-
-double APP_WeighingAppl_C::MainValue(const Utilities::WP_WEIGHT_tWeight& weight) {
-  return ConvertToMainUnit(weight, weight.netWeight);
-}
-
 bool APP_WeighingAppl_C::IsZeroValue(const Utilities::WP_WEIGHT_tWeight& weight) {
   return isZero(MainValue(weight), m_mainUnit);
 }
@@ -287,14 +275,6 @@ void APP_WeighingAppl_C::ResumeSeries() {
 }
 
 // --- results ------------------------------------------------------------------------------------
-
-void APP_WeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
-  if (!StatisticsOn()) {
-    APP_FillWeightStatisticsTexts(UTL_SampleResult_C{}, m_mainUnit, 1, r);
-    return;
-  }
-  APP_FillWeightStatisticsTexts(m_series.Statistics(), m_mainUnit, SeriesRange(), r);
-}
 
 bool APP_WeighingAppl_C::getStatisticMinMaxValue(char* min, char* max) {
   Entry entry(*this);
