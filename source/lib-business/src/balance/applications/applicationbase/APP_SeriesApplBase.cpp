@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "balance/applications/applicationbase/APP_WeightStatistics.h"
+#include "balance/applications/applicationbase/APP_WeightValues.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/PUB_PublishTypes.h"
@@ -10,6 +12,7 @@
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_SampleResult.h"
 #include "balance/utils/UTL_Utilities.h"
 #include "balance/utils/UTL_Weight.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
@@ -24,13 +27,9 @@ using State = APP_ApplicationState_E;
 
 namespace {
 constexpr size_t kProfileIndex = offsetof(APP_GeneralSetting_ST, weighingProfileIndex);
-constexpr size_t kCaptureMode = offsetof(APP_GeneralSetting_ST, captureMode);
-constexpr size_t kAutoTare = offsetof(APP_GeneralSetting_ST, automaticTareOn);
-constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
-constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange);
-constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
 // Totaling's settings keep the capture mode and the automatic tare at the same places.
-static_assert(kCaptureMode == 112 && kAutoTare == 140);
+static_assert(offsetof(APP_GeneralSetting_ST, captureMode) == 112 &&
+              offsetof(APP_GeneralSetting_ST, automaticTareOn) == 140);
 constexpr uint16_t kPublishSettings = 60240;
 }  // namespace
 
@@ -46,24 +45,11 @@ APP_SeriesApplBase_C::~APP_SeriesApplBase_C() {
 }
 
 double APP_SeriesApplBase_C::NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
-  return rounded.value;
+  return APP_WeightValues::NetGrams(weight);
 }
-
-Utilities::WP_WEIGHT_tWeight APP_SeriesApplBase_C::LastWeight() {
-  return SYS_WeightMngr_C::Instance()->GetLastWeight();
-}
-
-Utilities::WP_WEIGHT_tWeight APP_SeriesApplBase_C::LastStable() {
-  return SYS_WeightMngr_C::Instance()->GetLastStableWeight();
-}
-
-Utilities::SYS_Clock_ST APP_SeriesApplBase_C::Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
-}
+Utilities::WP_WEIGHT_tWeight APP_SeriesApplBase_C::LastWeight() { return APP_WeightValues::LastWeight(); }
+Utilities::WP_WEIGHT_tWeight APP_SeriesApplBase_C::LastStable() { return APP_WeightValues::LastStable(); }
+Utilities::SYS_Clock_ST APP_SeriesApplBase_C::Now() { return APP_WeightValues::Now(); }
 
 void APP_SeriesApplBase_C::Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) const {
   Utilities::SYS_DEBUG_Message(m_source, line, level, "%s", text);
@@ -71,17 +57,7 @@ void APP_SeriesApplBase_C::Log(int line, Utilities::SYS_DEBUG_Level_E level, con
 
 // --- settings ------------------------------------------------------------------------------
 
-uint32_t APP_SeriesApplBase_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
-bool APP_SeriesApplBase_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
-bool APP_SeriesApplBase_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
-uint16_t APP_SeriesApplBase_C::AcceptanceRange() const {
-  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
-}
-bool APP_SeriesApplBase_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTare) != 0; }
-bool APP_SeriesApplBase_C::IsAutomaticMode() const {
-  const uint32_t mode = CaptureMode();
-  return mode == kModeAuto || mode == kModeAutoWithZero;
-}
+bool APP_SeriesApplBase_C::StatisticsOn() const { return APP_UserApplBase_C::StatisticsOn(); }
 
 // --- state -----------------------------------------------------------------------------------
 
@@ -98,6 +74,21 @@ std::vector<ADP_ApplicationSamples_ST> APP_SeriesApplBase_C::GetSeries() {
 void APP_SeriesApplBase_C::SetState(State state) {
   m_state = state;
   NotifierAppStateChanged();
+}
+
+APP_ApplicationStateData_ST APP_SeriesApplBase_C::StateRecord() const {
+  APP_ApplicationStateData_ST data{};
+  data.state = m_state;
+  data.sampleCount = m_series.Count();
+  data.nextIds = m_nextIds;
+  return data;
+}
+
+APP_ApplicationStateData_ST APP_SeriesApplBase_C::LoggedStateRecord() const {
+  Utilities::SYS_DEBUG_Message(m_source, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "NotifierAppStateChanged m_SampleCount = %d, m_appState = %d",
+                               static_cast<int>(m_series.Count()), static_cast<int>(m_state));
+  return StateRecord();
 }
 
 void APP_SeriesApplBase_C::Event(uint32_t event) {
@@ -162,6 +153,26 @@ void APP_SeriesApplBase_C::ExitTargetCaptureMode() {
   SetState(APP_ApplicationState_E_Ready);
 }
 
+uint16_t APP_SeriesApplBase_C::SeriesRange() const {
+  for (const auto& sample : m_series.List())
+    if (sample.excluded == 0 && sample.weight.netRange == 0) return 0;
+  return 1;
+}
+
+int32_t APP_SeriesApplBase_C::MainDecimals(uint16_t range) { return getDpByUnitRngSel(m_mainUnit, range); }
+
+double APP_SeriesApplBase_C::MainValue(const Utilities::WP_WEIGHT_tWeight& weight) {
+  return ConvertToMainUnit(weight, weight.netWeight);
+}
+
+void APP_SeriesApplBase_C::FillStatisticsTexts(BALApplicationResult& r) {
+  if (m_series.Empty() || !StatisticsOn()) {
+    APP_FillWeightStatisticsTexts(UTL_SampleResult_C{}, m_mainUnit, 1, r);
+    return;
+  }
+  APP_FillWeightStatisticsTexts(m_series.Statistics(), m_mainUnit, SeriesRange(), r);
+}
+
 void APP_SeriesApplBase_C::BackupSeries(bool active) {
   (void)m_series.WriteRecord(active, m_nextIds, m_result.taskTimes, m_profile);
 }
@@ -177,6 +188,32 @@ bool APP_SeriesApplBase_C::RestoreBackedUpSeries() {
   UpdateAutomaticTareState(false);
   ActiveStoredWeighingOption(record.profile);
   return true;
+}
+
+bool APP_SeriesApplBase_C::StartUpSeries(StartUp how) {
+  InitIdentificationsData();
+  m_autoCapture = false;
+  m_seriesOnSeen = IsSeriesOn();
+  // Labels and switches from the settings, values from the backup.
+  if (RestoreBackedUpSeries()) return true;
+  m_state = APP_ApplicationState_E_Ready;
+  m_series.Clear();
+  m_result = BALApplicationResult{};
+  NotifierAppStateChanged();
+  if (!HasGeneralSetting() && how.reportNoSettings) {
+    Utilities::SYS_DEBUG_Message(m_source, __LINE__, Utilities::SYS_DEBUG_FAIL,
+                                 "m_generalSetting is null, function: %s", "Init");
+    return false;
+  }
+  UpdateAutomaticTareState(!IsSeriesOn() && AutoTareOn());
+  if (!IsAutomaticMode()) return false;
+  if (!IsSeriesOn()) {
+    ArmAutomatic(LastStable());
+    SetState(APP_ApplicationState_E_AutoWaitLoad);
+  } else if (how.armWithSeries) {
+    m_autoCapture = true;
+  }
+  return false;
 }
 
 void APP_SeriesApplBase_C::PrintSeriesResult(PUB_PublishType_E type) {
@@ -412,7 +449,7 @@ void APP_SeriesApplBase_C::CancelSampling() {
     SYS_KeyControlMngr_C::GetInstance()->On_FunctionProcess(2, 3, 5);
     if (m_autoCapture) {
       ArmAutomatic(LastWeight());
-      SetState(APP_ApplicationState_E_AutoWaitLoad);
+      SetState(CancelledAutomaticState());
     } else {
       SetState(series ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready);
     }
@@ -651,6 +688,36 @@ void APP_SeriesApplBase_C::ProcedureStart(Utilities::WP_STATE_tBalOperatingState
 
 void APP_SeriesApplBase_C::ProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type) {
   if ((type == 2 || type == 3) && m_state == APP_ApplicationState_E_BalanceProcedure) SetState(m_savedState);
+}
+
+void APP_SeriesApplBase_C::ProcedureFinish(Utilities::WP_STATE_tBalOperatingState type,
+                                           SYS_BalanceProcedureState_E status) {
+  if (type == 2 || type == 3) {
+    if (m_state != APP_ApplicationState_E_BalanceProcedure) return;
+    SetState(m_savedState);
+    ReferenceAfterProcedure();
+    return;
+  }
+  if (type != 6) return;
+  const bool ok = status == SYS_PROCEDURE_STATE_DONE;
+  if (m_state == APP_ApplicationState_E_WaitStable) {
+    SetState(ok ? APP_ApplicationState_E_Ready : APP_ApplicationState_E_TargetCapture);
+    return;
+  }
+  if (m_state != APP_ApplicationState_E_SingleSampling && m_state != APP_ApplicationState_E_SeriesSampling) return;
+  if (ok && CheckLevelingState() != APP_LevelingStatus_Fail) {
+    const auto stable = LastStable();
+    if (m_autoCapture && CaptureMode() == kModeAuto && EmptyPan(stable) && !m_byKey) {
+      Event(kEventSamplingEnd);
+      m_autoReference = NetGrams(stable);
+      SetState(APP_ApplicationState_E_AutoWaitLoad);
+      return;
+    }
+    onSamplingCollected(stable);
+    return;
+  }
+  if (ok) APP_UserApplBase_C::On_BalanceProcedureFinish(type, status);
+  CancelSampling();
 }
 
 }  // namespace BalanceBusiness

@@ -68,13 +68,13 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   // Hooks.
   virtual APP_SeriesValue_ST SeriesValue(const ADP_ApplicationSamples_ST& sample) = 0;
   virtual void NotifierAppStateChanged() = 0;
-  // The statistics switch of the settings.
+  // The statistics switch of the settings (totaling has none); hides the base's reader.
   virtual bool StatisticsOn() const;
   virtual void AddSampleToStatistic(ADP_ApplicationSamples_ST& sample) = 0;
   // The log line of a sample appended to the series.
   virtual void LogSampleAppended(const ADP_ApplicationSamples_ST& sample) = 0;
-  // The statistics texts of a result.
-  virtual void FillStatisticsTexts(BALApplicationResult& result) = 0;
+  // The statistics texts of a result: by default those of the weights in the main unit.
+  virtual void FillStatisticsTexts(BALApplicationResult& result);
   // The start key: a new series (basic weighing also starts its continuous mode).
   virtual void StartByKey() { (void)StartSeries(); }
   // Back to a paused series.
@@ -94,21 +94,31 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   // Single samples published one after the other at an interval (basic weighing only).
   virtual bool ContinuousRunning() const { return false; }
 
-  // The settings every series application keeps at the same places.
-  uint32_t CaptureMode() const;
-  bool IsAutomaticMode() const;
-  bool AutoTareOn() const;
-  bool AcceptanceRangeOn() const;
-  // In percent.
-  uint16_t AcceptanceRange() const;
-
+  // The statistics range of the series: 0 when a counted sample was taken in range 0.
+  uint16_t SeriesRange() const;
+  // The main unit's decimals in a range.
+  int32_t MainDecimals(uint16_t range);
+  // A weight's net in the main unit.
+  double MainValue(const Utilities::WP_WEIGHT_tWeight& weight);
   void SetState(APP_ApplicationState_E state);
+  // The state record the work screen gets: state, count and next-sample identifications.
+  APP_ApplicationStateData_ST StateRecord() const;
+  // The same, logged with the count and the state as the notifier call goes out.
+  APP_ApplicationStateData_ST LoggedStateRecord() const;
   void Event(uint32_t event);
   void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) const;
   // The series record with the next-sample ids, the task times and the profile.
   virtual void BackupSeries(bool active);
   // The backed-up series of a series switched on, paused as it was; false without one.
   bool RestoreBackedUpSeries();
+  // Init's part of the flow: the identifications, then the backed-up series (true: it
+  // came back paused), else ready with the automatic tare of single weighing and, in an
+  // automatic mode without a series, the capture armed on the last stable weight.
+  struct StartUp {
+    bool reportNoSettings;  // without a general setting: a FAIL line, and nothing further
+    bool armWithSeries;     // an automatic mode arms with the series on too, without a reference
+  };
+  bool StartUpSeries(StartUp how);
   // The series result of the given type published from a copy of the series, without
   // the lock.
   void PrintSeriesResult(PUB_PublishType_E type);
@@ -148,6 +158,16 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   void ProcedureStart(Utilities::WP_STATE_tBalOperatingState type, const char* refusedIn, const char* startedIn);
   // A tare or zero started by command ends: back to the state before it.
   void ProcedureByCommandFinish(Utilities::WP_STATE_tBalOperatingState type);
+  // A procedure the application started ends: after a tare or zero (types 2, 3) the state
+  // before it comes back; a wait for stability (6) takes the sample on a level balance or
+  // cancels the capture, and a wait asked for by key ends ready or back in target capture.
+  void ProcedureFinish(Utilities::WP_STATE_tBalOperatingState type, SYS_BalanceProcedureState_E status);
+  // The automatic-capture reference after a tare or zero: the last stable net.
+  virtual void ReferenceAfterProcedure() { m_autoReference = NetGrams(LastStable()); }
+  // An empty pan, which automatic capture without zero (mode 2) takes only by key.
+  virtual bool EmptyPan(const Utilities::WP_WEIGHT_tWeight& stable) { return isZeroWith9D(stable); }
+  // Where automatic capture goes back to when its sample is cancelled.
+  virtual APP_ApplicationState_E CancelledAutomaticState() const { return APP_ApplicationState_E_AutoWaitLoad; }
   // The prompted series sample published and stored.
   void PublishSeriesSample();
   void CancelSampling();

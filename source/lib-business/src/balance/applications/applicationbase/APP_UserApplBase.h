@@ -323,6 +323,16 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   // A value raised in the loaded settings only (the stored item stays).
   void SetSettingByte(size_t offset, uint8_t value) { m_settings.bytes[offset] = value; }
   uint32_t SettingWord(size_t offset) const;
+  // The capture and statistics settings every application with a series keeps at the
+  // same places of its general setting; 0 or off without one.
+  uint32_t CaptureMode() const;
+  // Capture mode 2 or 3.
+  bool IsAutomaticMode() const;
+  bool AutoTareOn() const;
+  bool StatisticsOn() const;
+  bool AcceptanceRangeOn() const;
+  // In percent.
+  uint16_t AcceptanceRange() const;
   // Activates a business unit as a unit selection; false (FAIL line) without a platform unit.
   bool ActivateUnit(uint16_t selection, uint32_t unit, const char* function);
   // The business unit of unit selection 1 (the application's display unit); false above 31.

@@ -17,6 +17,7 @@
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_TestWeight.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/applications/applicationbase/APP_WeightValues.h"
 #include "balance/applications/piececounting/APP_PieceReference.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -41,6 +42,8 @@
 
 namespace BalanceBusiness {
 namespace {
+using APP_WeightValues::GrossGrams;
+using APP_WeightValues::NetGrams;
 constexpr const char* kSrc = "source/lib-business/src/balance/applications/applicationbase/APP_UserApplContextual";
 constexpr uint16_t kProfiles = 60032;
 constexpr uint16_t kLastRealApplication = 61000;
@@ -59,6 +62,13 @@ constexpr size_t kAutoZeroTextWidth = sizeof(APP_GeneralSetting_ST::automaticZer
 constexpr size_t kAutoZeroUnit = offsetof(APP_GeneralSetting_ST, automaticZeroUnit);
 constexpr size_t kAutoTareOn = offsetof(APP_GeneralSetting_ST, automaticTareOn);
 constexpr size_t kSeriesOn = offsetof(APP_GeneralSetting_ST, measurementSeriesOn);
+constexpr size_t kCaptureMode = offsetof(APP_GeneralSetting_ST, captureMode);
+constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
+constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange);
+constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
+// The automatic capture modes.
+constexpr uint32_t kCaptureAuto = 2;
+constexpr uint32_t kCaptureAutoWithZero = 3;
 constexpr size_t kTargetTolerance = offsetof(APP_BasicWeighingData_ST, targetTolerance);
 // Profile positions.
 constexpr size_t kProfileDefined = 1;
@@ -119,18 +129,6 @@ double RoundToDisplay(double grams) {
   return rounded.value;
 }
 
-double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
-  return rounded.value;
-}
-
-double GrossGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 2);
-  return rounded.value;
-}
-
 double Tolerance(double target, double value, bool percent) {
   return percent ? std::fabs(target) * value / 100.0 : value;
 }
@@ -140,6 +138,18 @@ uint32_t APP_UserApplBase_C::SettingWord(size_t offset) const {
   uint32_t value = 0;
   std::memcpy(&value, m_settings.bytes + offset, sizeof value);
   return value;
+}
+
+uint32_t APP_UserApplBase_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
+bool APP_UserApplBase_C::IsAutomaticMode() const {
+  const uint32_t mode = CaptureMode();
+  return mode == kCaptureAuto || mode == kCaptureAutoWithZero;
+}
+bool APP_UserApplBase_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTareOn) != 0; }
+bool APP_UserApplBase_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
+bool APP_UserApplBase_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
+uint16_t APP_UserApplBase_C::AcceptanceRange() const {
+  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
 }
 
 bool APP_UserApplBase_C::ActiveBusinessUnit(uint32_t& unit) {

@@ -1,5 +1,6 @@
 #include "balance/applications/applicationbase/APP_WeightStatistics.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -14,28 +15,32 @@ namespace BalanceBusiness {
 namespace {
 using Base = APP_UserApplBase_C;
 
-std::string Fixed(double value, int32_t decimals) {
-  char text[40] = {};
-  std::snprintf(text, sizeof text, "%.*f", decimals < 0 ? 0 : static_cast<int>(decimals), value);
-  return text;
-}
-
 void Put(char (&field)[31], const std::string& text) {
   std::memset(field, 0, sizeof field);
   std::memcpy(field, text.data(), std::min(text.size(), sizeof field - 1));
 }
 }  // namespace
 
+std::string APP_FixedText(double value, int32_t decimals) {
+  // An empty or degenerate statistic never shows as "nan", a rounded zero never as "-0".
+  if (!std::isfinite(value)) value = 0;
+  char text[40] = {};
+  std::snprintf(text, sizeof text, "%.*f", decimals < 0 ? 0 : static_cast<int>(decimals), value);
+  if (text[0] == '-' && std::strspn(text + 1, "0.") == std::strlen(text + 1))
+    std::memmove(text, text + 1, std::strlen(text));
+  return text;
+}
+
 std::string APP_WeightWithUnit(double value, int32_t decimals, uint32_t unit) {
   uint32_t platform = 0;
   const char* text = ADP_WeighingParameter_I::ToPlatformUnit(unit, platform)
                          ? PlatformCore::WP_WeighingUnit_I::GetUnitText(platform)
                          : nullptr;
-  return Fixed(value, decimals) + " " + (text != nullptr ? text : "");
+  return APP_FixedText(value, decimals) + " " + (text != nullptr ? text : "");
 }
 
-void APP_FillWeightStatisticsTexts(const UTL_SampleResult_C& statistics, uint32_t unit, uint16_t range,
-                                   BALApplicationResult& r) {
+void APP_FillStatisticsTexts(const UTL_SampleResult_C& statistics, const APP_StatisticsFormat_ST& format,
+                             BALApplicationResult& r) {
   r.statisticsPresent = 0;
   r.statisticsCount = 0;
   for (char* text : {r.mean, r.sum, r.minimum, r.maximum, r.range, r.deviation, r.relativeDeviation})
@@ -43,7 +48,11 @@ void APP_FillWeightStatisticsTexts(const UTL_SampleResult_C& statistics, uint32_
   if (statistics.GetSamplesCount() == 0) return;
   r.statisticsPresent = 1;
   r.statisticsCount = statistics.GetSamplesCount();
-  const int32_t dp = Base::getDpByUnitRngSel(unit, range);
+  const int32_t dp = format.decimals;
+  const auto inRange = [&](uint16_t range) { return format.decimalsInRange ? format.decimalsInRange(range) : dp; };
+  const auto withUnit = [&](double value, int32_t decimals) {
+    return APP_FixedText(value, decimals) + " " + format.unit;
+  };
   double sum = 0;
   double mean = 0;
   (void)statistics.GetSum(sum);
@@ -52,12 +61,11 @@ void APP_FillWeightStatisticsTexts(const UTL_SampleResult_C& statistics, uint32_
   APP_AppStatisticWeight_ST min{};
   (void)statistics.GetMaximum(max);
   (void)statistics.GetMinimum(min);
-  Put(r.sum, APP_WeightWithUnit(sum, dp, unit));
-  Put(r.minimum, APP_WeightWithUnit(min.weight, Base::getDpByUnitRngSel(unit, min.number), unit));
-  Put(r.maximum, APP_WeightWithUnit(max.weight, Base::getDpByUnitRngSel(unit, max.number), unit));
-  Put(r.range, APP_WeightWithUnit(max.weight - min.weight,
-                                  Base::getDpByUnitRngSel(unit, Base::getMaxMinRange(max.number, min.number)), unit));
-  Put(r.mean, APP_WeightWithUnit(mean, dp + 1, unit));
+  Put(r.sum, withUnit(sum, dp));
+  Put(r.minimum, withUnit(min.weight, inRange(min.number)));
+  Put(r.maximum, withUnit(max.weight, inRange(max.number)));
+  Put(r.range, withUnit(max.weight - min.weight, inRange(Base::getMaxMinRange(max.number, min.number))));
+  Put(r.mean, withUnit(mean, dp + 1));
   if (r.statisticsCount < 2) {
     Put(r.deviation, "---");
     Put(r.relativeDeviation, "---");
@@ -65,13 +73,25 @@ void APP_FillWeightStatisticsTexts(const UTL_SampleResult_C& statistics, uint32_
   }
   double deviation = 0;
   (void)statistics.GetAbsoluteSTDEV(deviation);
-  Put(r.deviation, APP_WeightWithUnit(deviation, dp + 1, unit));
+  Put(r.deviation, withUnit(deviation, dp + 1));
   double relative = 0;
-  if (sum == 0 || !statistics.GetRelativeSTDEV(relative)) {
+  // Tolerant: a sum that cancels to a rounding rest is a zero sum, not a huge percentage.
+  if (UTL_CompEQ(sum, 0.0) || !statistics.GetRelativeSTDEV(relative)) {
     Put(r.relativeDeviation, "---");
   } else {
-    Put(r.relativeDeviation, Fixed(relative, 2) + " %");
+    Put(r.relativeDeviation, APP_FixedText(relative, 2) + " %");
   }
+}
+
+void APP_FillWeightStatisticsTexts(const UTL_SampleResult_C& statistics, uint32_t unit, uint16_t range,
+                                   BALApplicationResult& r) {
+  uint32_t platform = 0;
+  const char* text = ADP_WeighingParameter_I::ToPlatformUnit(unit, platform)
+                         ? PlatformCore::WP_WeighingUnit_I::GetUnitText(platform)
+                         : nullptr;
+  APP_StatisticsFormat_ST format{text != nullptr ? text : "", Base::getDpByUnitRngSel(unit, range),
+                                 [unit](uint16_t in) { return Base::getDpByUnitRngSel(unit, in); }};
+  APP_FillStatisticsTexts(statistics, format, r);
 }
 
 void APP_WeightAcceptanceLimits(const UTL_SampleResult_C& statistics, uint16_t acceptance, uint32_t unit,

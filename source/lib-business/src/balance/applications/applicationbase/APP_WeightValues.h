@@ -1,8 +1,8 @@
 #pragma once
 // Small readings the applications take of a weight record, the clock and user data:
-// one value of the record in grams or in the active display unit, its number and unit
-// texts, now, and one byte of a user-data item; a text put into a fixed field, and the
-// texts of a stored record ended inside their fields.
+// the last and the last stable weight, one value of a record in grams or in the active
+// display unit, its number and unit texts, now, and one byte of a user-data item; a text
+// put into a fixed field, and the texts of a stored record ended inside their fields.
 
 #include <algorithm>
 #include <cstddef>
@@ -13,6 +13,7 @@
 
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
+#include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "system/SYS_Clock.h"
 #include "time/SYS_TimeManager_C.h"
@@ -21,6 +22,9 @@
 #include "weighing/qz-rpc-client/WP_Weight.h"
 
 namespace BalanceBusiness::APP_WeightValues {
+
+inline Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
+inline Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
 
 // Selections of a record's value: 0 tare, 1 net, 2 gross.
 inline double Grams(const Utilities::WP_WEIGHT_tWeight& weight, Utilities::WP_WEIGHT_tValSelection selection) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
+#include "balance/applications/applicationbase/APP_WeightValues.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/formatter/PUB_RecordViews.h"
@@ -49,10 +50,6 @@ constexpr uint16_t kPausedSample = 51530;
 constexpr APP_SeriesStore_ST kSeriesStore{kProcessRecord, 51506, 18};
 // Settings positions.
 constexpr size_t kProfileIndex = 0;
-constexpr size_t kCaptureMode = 112;
-constexpr size_t kStatisticsOn = 144;
-constexpr size_t kRange = 146;
-constexpr size_t kRangeOn = 148;
 constexpr size_t kContainer = 152;
 constexpr size_t kUnitMask = 153;
 constexpr size_t kPercentDecimals = 156;
@@ -75,45 +72,18 @@ constexpr uint32_t kWaitStable = 6;
 constexpr std::chrono::milliseconds kTareSettle{100};
 
 using State = APP_BackWeighingState_E;
+using APP_WeightValues::Active;
+using APP_WeightValues::Grams;
+using APP_WeightValues::GrossGrams;
+using APP_WeightValues::LastStable;
+using APP_WeightValues::LastWeight;
+using APP_WeightValues::NetGrams;
+using APP_WeightValues::Now;
+using APP_WeightValues::UnitText;
+using APP_WeightValues::ValueText;
 
-PlatformCore::WP_WeightMngr_C* Weights() { return PlatformCore::WP_WeightMngr_C::Instance(); }
-Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
-
-double Grams(const Utilities::WP_WEIGHT_tWeight& weight, Utilities::WP_WEIGHT_tValSelection selection) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  Weights()->ConvertToUnit(&weight, &rounded, 0, selection);
-  return rounded.value;
-}
-double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) { return Grams(weight, 1); }
-double GrossGrams(const Utilities::WP_WEIGHT_tWeight& weight) { return Grams(weight, 2); }
 bool HasTare(const Utilities::WP_WEIGHT_tWeight& weight) { return weight.tareMode == 1 || weight.tareMode == 2; }
 bool NoWeight(const Utilities::WP_WEIGHT_tWeight& weight) { return weight.status == 0 && weight.checksum == 0; }
-
-// A value of the record in the active unit (selection 1 of the units).
-Utilities::WP_WEIGHT_tRoundedWeight Active(const Utilities::WP_WEIGHT_tWeight& weight,
-                                           Utilities::WP_WEIGHT_tValSelection selection) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  Weights()->ConvertToActualUnit(&weight, &rounded, 1, selection);
-  return rounded;
-}
-
-std::string ValueText(const Utilities::WP_WEIGHT_tRoundedWeight& rounded) {
-  char text[40] = {};
-  (void)PlatformCore::WP_WeightMngr_C::GetWeightStr(&rounded, text, sizeof text, false);
-  return text;
-}
-
-std::string UnitText(const Utilities::WP_WEIGHT_tRoundedWeight& rounded) {
-  const char* text = PlatformCore::WP_WeighingUnit_I::GetUnitText(rounded.unit);
-  return text != nullptr ? text : "";
-}
-
-Utilities::SYS_Clock_ST Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
-}
 
 template <size_t N>
 void Put(char (&field)[N], const std::string& text) {
@@ -140,16 +110,6 @@ APP_BackWeighingAppl_C::~APP_BackWeighingAppl_C() { PUB_PublishManage_C::Instanc
 
 // --- settings ------------------------------------------------------------------------------
 
-uint32_t APP_BackWeighingAppl_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
-bool APP_BackWeighingAppl_C::AutomaticMode() const {
-  const uint32_t mode = CaptureMode();
-  return mode == kModeAuto || mode == kModeAutoWithZero;
-}
-bool APP_BackWeighingAppl_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
-bool APP_BackWeighingAppl_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
-uint16_t APP_BackWeighingAppl_C::AcceptanceRange() const {
-  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
-}
 bool APP_BackWeighingAppl_C::ContainerOn() const { return HasGeneralSetting() && SettingByte(kContainer) != 0; }
 
 APP_BackWeighingDiffSettings_ST APP_BackWeighingAppl_C::DiffSettings(uint16_t range) {
@@ -623,7 +583,7 @@ void APP_BackWeighingAppl_C::processWeightState(const Utilities::WP_WEIGHT_tWeig
   const double net = NetGrams(weight);
   const double gross = GrossGrams(weight);
   const uint32_t mode = CaptureMode();
-  const bool automatic = AutomaticMode();
+  const bool automatic = IsAutomaticMode();
   auto& info = m_appInformation;
   if (!InRange(m_appState, 10, 20)) {
     const bool wasTared = info.tared != 0;
@@ -727,7 +687,7 @@ uint32_t APP_BackWeighingAppl_C::getSingleResultState(const ADP_BackWeighingStep
 }
 
 void APP_BackWeighingAppl_C::CaptureWeight(const Utilities::WP_WEIGHT_tWeight& weight, bool initial) {
-  const bool automatic = AutomaticMode();
+  const bool automatic = IsAutomaticMode();
   const State retry = initial ? (automatic ? APP_BACKWEIGHING_PLACE_SAMPLE : APP_BACKWEIGHING_SAMPLE_ON)
                               : (automatic ? APP_BACKWEIGHING_PLACE_TREATED : APP_BACKWEIGHING_TREATED_ON);
   // A record that fails its own check is never taken.
@@ -908,7 +868,7 @@ void APP_BackWeighingAppl_C::finishMeasurement() {
 
 void APP_BackWeighingAppl_C::On_DeleteLastValue() {
   ADP_BackWeighingSamples_ST& cur = *m_currentResult;
-  const bool automatic = AutomaticMode();
+  const bool automatic = IsAutomaticMode();
   if (cur.finalWeight.done != 0) {
     m_lastWeight = cur.finalWeight.value;
     cur.finalWeight = ADP_BackWeighingStep_ST{};
@@ -1207,7 +1167,7 @@ void APP_BackWeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalO
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
   const bool ok = status == SYS_PROCEDURE_STATE_DONE;
-  const bool automatic = AutomaticMode();
+  const bool automatic = IsAutomaticMode();
   if (type == kWaitStable) {
     if (m_appState == APP_BACKWEIGHING_WAIT_STABLE) {
       SetState(ok ? APP_BACKWEIGHING_IDLE : APP_BACKWEIGHING_TARGET_CAPTURE);

@@ -115,11 +115,6 @@ class APP_BackWeighingAppl_C : public APP_UserApplBase_C {
   void Notify();
   void Event(uint32_t event);
   // Settings.
-  uint32_t CaptureMode() const;
-  bool AutomaticMode() const;
-  bool StatisticsOn() const;
-  bool AcceptanceRangeOn() const;
-  uint16_t AcceptanceRange() const;
   bool ContainerOn() const;
   APP_BackWeighingDiffSettings_ST DiffSettings(uint16_t range);
   bool PublishResultsOn();

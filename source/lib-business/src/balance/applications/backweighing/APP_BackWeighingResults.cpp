@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "balance/applications/applicationbase/APP_WeightStatistics.h"
 #include "balance/applications/applicationbase/APP_WeightValues.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "common/UTL_Math.h"
@@ -112,47 +113,10 @@ void APP_BackWeighingComputeDifferences(ADP_BackWeighingSamples_ST& sample, cons
 
 void APP_DifferenceStatisticsTexts(const UTL_SampleResult_C& statistics, int32_t sumDecimals, uint32_t mainUnit,
                                    BALApplicationResult& r) {
-  r.statisticsPresent = 0;
-  r.statisticsCount = 0;
-  for (char* text : {r.mean, r.sum, r.minimum, r.maximum, r.range, r.deviation, r.relativeDeviation})
-    std::memset(text, 0, 31);
-  if (statistics.GetSamplesCount() == 0) return;
-  const std::string unit = UnitTextOf(mainUnit);
-  auto put = [](char* field, const std::string& text) {
-    std::memset(field, 0, 31);
-    std::memcpy(field, text.data(), std::min<size_t>(text.size(), kTextLimit));
-  };
-  auto text = [&unit](double value, int32_t decimals) { return APP_BackWeighingFixed(value, decimals) + " " + unit; };
-  r.statisticsPresent = 1;
-  r.statisticsCount = statistics.GetSamplesCount();
-  double sum = 0;
-  double mean = 0;
-  (void)statistics.GetSum(sum);
-  (void)statistics.GetAverage(mean);
-  APP_AppStatisticWeight_ST max{};
-  APP_AppStatisticWeight_ST min{};
-  (void)statistics.GetMaximum(max);
-  (void)statistics.GetMinimum(min);
-  put(r.sum, text(sum, sumDecimals));
-  put(r.minimum, text(min.weight, APP_UserApplBase_C::getDpByUnitRngSel(mainUnit, min.number)));
-  put(r.maximum, text(max.weight, APP_UserApplBase_C::getDpByUnitRngSel(mainUnit, max.number)));
-  const uint16_t both = APP_UserApplBase_C::getMaxMinRange(max.number, min.number);
-  put(r.range, text(max.weight - min.weight, APP_UserApplBase_C::getDpByUnitRngSel(mainUnit, both)));
-  put(r.mean, text(mean, sumDecimals + 1));
-  if (r.statisticsCount < 2) {
-    put(r.deviation, kNone);
-    put(r.relativeDeviation, kNone);
-    return;
-  }
-  double deviation = 0;
-  (void)statistics.GetAbsoluteSTDEV(deviation);
-  put(r.deviation, text(deviation, sumDecimals + 1));
-  double relative = 0;
-  if (UTL_CompEQ(sum, 0.0) || !statistics.GetRelativeSTDEV(relative)) {
-    put(r.relativeDeviation, kNone);
-  } else {
-    put(r.relativeDeviation, APP_BackWeighingFixed(relative, 2) + " %");
-  }
+  const APP_StatisticsFormat_ST format{UnitTextOf(mainUnit), sumDecimals, [mainUnit](uint16_t range) {
+                                         return APP_UserApplBase_C::getDpByUnitRngSel(mainUnit, range);
+                                       }};
+  APP_FillStatisticsTexts(statistics, format, r);
 }
 
 void APP_PutStatisticsTexts(const BALApplicationResult& texts, PUB_ApplicationResultData_ST& record) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "balance/applications/APP_ApplicationRecords.h"
+#include "balance/applications/applicationbase/APP_WeightStatistics.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -43,24 +44,10 @@ constexpr APP_SeriesStore_ST kSeriesStore{51401, 51501, 14};
 constexpr size_t kProfileIndex = offsetof(APP_GeneralSetting_ST, weighingProfileIndex);
 constexpr size_t kThresholdOn = offsetof(APP_CheckWeighingData_ST, thresholdOn);
 constexpr size_t kThreshold = offsetof(APP_CheckWeighingData_ST, threshold);
-// Procedure types.
-constexpr Utilities::WP_STATE_tBalOperatingState kTare = static_cast<Utilities::WP_STATE_tBalOperatingState>(2);
-constexpr Utilities::WP_STATE_tBalOperatingState kZero = static_cast<Utilities::WP_STATE_tBalOperatingState>(3);
-constexpr Utilities::WP_STATE_tBalOperatingState kStability = static_cast<Utilities::WP_STATE_tBalOperatingState>(6);
 
 void NoSettings(int line, const char* function) {
   Utilities::SYS_DEBUG_Message(kSrc, line, Utilities::SYS_DEBUG_FAIL, "m_generalSetting is null, function: %s",
                                function);
-}
-
-std::string Fixed(double value, int32_t decimals) {
-  // An empty or degenerate statistic never shows as "nan", a rounded zero never as "-0".
-  if (!std::isfinite(value)) value = 0;
-  char text[40] = {};
-  std::snprintf(text, sizeof text, "%.*f", decimals < 0 ? 0 : static_cast<int>(decimals), value);
-  if (text[0] == '-' && std::strspn(text + 1, "0.") == std::strlen(text + 1))
-    std::memmove(text, text + 1, std::strlen(text));
-  return text;
 }
 
 template <size_t N>
@@ -93,13 +80,7 @@ int32_t APP_CheckWeighingAppl_C::Threshold() const { return static_cast<int32_t>
 // --- state ---------------------------------------------------------------------------------
 
 void APP_CheckWeighingAppl_C::NotifierAppStateChanged() {
-  APP_ApplicationStateData_ST data{};
-  data.state = m_state;
-  data.sampleCount = m_series.Count();
-  data.nextIds = m_nextIds;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
-                               "NotifierAppStateChanged m_SampleCount = %d, m_appState = %d",
-                               static_cast<int>(m_series.Count()), static_cast<int>(m_state));
+  const APP_ApplicationStateData_ST data = LoggedStateRecord();
   SYS_CallRecorder::Record("On_CheckWeighingStateChanged", m_state);
   BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_CheckWeighingStateChanged(data);
 }
@@ -110,27 +91,7 @@ void APP_CheckWeighingAppl_C::Init(APP_StartMode_E mode) {
   APP_UserApplBase_C::Init(mode);
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  InitIdentificationsData();
-  m_autoCapture = false;
-  m_seriesOnSeen = IsSeriesOn();
-  // Labels and switches from the settings (61301), values from the backup.
-  if (RestoreBackedUpSeries()) return;
-  m_state = APP_ApplicationState_E_Ready;
-  m_series.Clear();
-  m_result = BALApplicationResult{};
-  NotifierAppStateChanged();
-  if (!HasGeneralSetting()) {
-    NoSettings(__LINE__, "Init");
-    return;
-  }
-  UpdateAutomaticTareState(!IsSeriesOn() && AutoTareOn());
-  if (IsAutomaticMode()) {
-    m_autoCapture = true;
-    if (!IsSeriesOn()) {
-      ArmAutomatic(LastStable());
-      SetState(APP_ApplicationState_E_AutoWaitLoad);
-    }
-  }
+  (void)StartUpSeries({true, true});
 }
 
 void APP_CheckWeighingAppl_C::ActiveWeighingOption() {
@@ -185,21 +146,9 @@ void APP_CheckWeighingAppl_C::startCapture(bool manual) {
 
 // --- taking a sample ---------------------------------------------------------------------------
 
-uint16_t APP_CheckWeighingAppl_C::SeriesRange() const {
-  for (const auto& sample : m_series.List())
-    if (sample.excluded == 0 && sample.weight.netRange == 0) return 0;
-  return 1;
-}
-
-int32_t APP_CheckWeighingAppl_C::MainDecimals(uint16_t range) { return getDpByUnitRngSel(m_mainUnit, range); }
-
 int32_t APP_CheckWeighingAppl_C::getCalculateUnitDp() {
   Entry entry(*this);
   return MainDecimals(SeriesRange());
-}
-
-double APP_CheckWeighingAppl_C::MainValue(const Utilities::WP_WEIGHT_tWeight& weight) {
-  return ConvertToMainUnit(weight, weight.netWeight);
 }
 
 // Exactly zero as the main unit shows it: a first sample of nothing is no reference.
@@ -308,81 +257,12 @@ void APP_CheckWeighingAppl_C::DeleteLastSample() {
 
 // --- results ------------------------------------------------------------------------------------
 
-std::string APP_CheckWeighingAppl_C::WithUnit(double value, int32_t decimals) {
-  uint32_t platform = 0;
-  const char* unit = ADP_WeighingParameter_I::ToPlatformUnit(m_mainUnit, platform)
-                         ? PlatformCore::WP_WeighingUnit_I::GetUnitText(platform)
-                         : nullptr;
-  return Fixed(value, decimals) + " " + (unit != nullptr ? unit : "");
-}
-
-void APP_CheckWeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
-  r.statisticsPresent = 0;
-  r.statisticsCount = 0;
-  for (char* text : {r.mean, r.sum, r.minimum, r.maximum, r.range, r.deviation, r.relativeDeviation})
-    std::memset(text, 0, 31);
-  const UTL_SampleResult_C& statistics = m_series.Statistics();
-  if (m_series.Empty() || !StatisticsOn() || statistics.GetSamplesCount() == 0) return;
-  r.statisticsPresent = 1;
-  r.statisticsCount = statistics.GetSamplesCount();
-  const int32_t dp = MainDecimals(SeriesRange());
-  double sum = 0;
-  double mean = 0;
-  (void)statistics.GetSum(sum);
-  (void)statistics.GetAverage(mean);
-  APP_AppStatisticWeight_ST max{};
-  APP_AppStatisticWeight_ST min{};
-  (void)statistics.GetMaximum(max);
-  (void)statistics.GetMinimum(min);
-  Put(r.sum, WithUnit(sum, dp));
-  Put(r.minimum, WithUnit(min.weight, MainDecimals(min.number)));
-  Put(r.maximum, WithUnit(max.weight, MainDecimals(max.number)));
-  Put(r.range, WithUnit(max.weight - min.weight, getMaxMinRangeDp(max.number, min.number)));
-  Put(r.mean, WithUnit(mean, dp + 1));
-  if (r.statisticsCount < 2) {
-    Put(r.deviation, "---");
-    Put(r.relativeDeviation, "---");
-    return;
-  }
-  double deviation = 0;
-  (void)statistics.GetAbsoluteSTDEV(deviation);
-  Put(r.deviation, WithUnit(deviation, dp + 1));
-  double relative = 0;
-  if (sum == 0 || !statistics.GetRelativeSTDEV(relative)) {
-    Put(r.relativeDeviation, "---");
-  } else {
-    Put(r.relativeDeviation, Fixed(relative, 2) + " %");
-  }
-}
-
 bool APP_CheckWeighingAppl_C::getStatisticMinMaxValue(char* lower, char* upper) {
   Entry entry(*this);
   if (!IsSeriesOn() || !StatisticsOn()) return false;
-  double cap = 0;
-  (void)ADP_WeighingParameter_I::GetWtRangeUpperLimit(cap, 0);
-  (void)ADP_WeighingParameter_I::ConvertWeightToUnit(cap, cap, m_mainUnit);
-  const double e = UTL_RoundDouble(2, AcceptanceRange() / 100.0);
   std::string low;
   std::string high;
-  double mean = 0;
-  if (m_series.Statistics().GetAverage(mean)) {
-    const int32_t dp = MainDecimals(SeriesRange()) + 1;
-    if (mean >= 0) {
-      low = WithUnit((1 - e) * mean, dp);
-      const double hi = (1 + e) * mean;
-      high = hi > cap ? WithUnit(cap, getWeightDp(cap, m_mainUnit) + 1) : WithUnit(hi, dp);
-    } else {
-      const double lo = (1 + e) * mean;
-      low = lo < -cap ? WithUnit(-cap, getWeightDp(-cap, m_mainUnit) + 1) : WithUnit(lo, dp);
-      high = WithUnit((1 - e) * mean, dp);
-    }
-  } else {
-    uint32_t platform = 0;
-    (void)ADP_WeighingParameter_I::ToPlatformUnit(m_mainUnit, platform);
-    const double step = PlatformCore::WP_WeighingUnit_I::GetUnitRangeResolution(platform, 1);
-    low = WithUnit(step, getWeightDp(step, m_mainUnit) + 1);
-    high = WithUnit(cap, getWeightDp(cap, m_mainUnit) + 1);
-  }
+  APP_WeightAcceptanceLimits(m_series.Statistics(), AcceptanceRange(), m_mainUnit, SeriesRange(), low, high);
   // At most 29 characters each.
   std::snprintf(lower, 30, "%s", low.c_str());
   std::snprintf(upper, 30, "%s", high.c_str());
@@ -495,33 +375,7 @@ void APP_CheckWeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBal
                                                         SYS_BalanceProcedureState_E status) {
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  if (type == kTare || type == kZero) {
-    if (m_state != APP_ApplicationState_E_BalanceProcedure) return;
-    SetState(m_savedState);
-    m_autoReference = NetGrams(LastStable());
-    return;
-  }
-  if (type != kStability) return;
-  if (m_state == APP_ApplicationState_E_WaitStable) {
-    SetState(status == SYS_PROCEDURE_STATE_DONE ? APP_ApplicationState_E_Ready : APP_ApplicationState_E_TargetCapture);
-    return;
-  }
-  if (m_state != APP_ApplicationState_E_SingleSampling && m_state != APP_ApplicationState_E_SeriesSampling) return;
-  const bool ok = status == SYS_PROCEDURE_STATE_DONE;
-  if (ok && CheckLevelingState() != APP_LevelingStatus_Fail) {
-    const auto stable = LastStable();
-    // Automatic without zero: an empty pan is no sample unless the operator asked.
-    if (m_autoCapture && CaptureMode() == kModeAuto && isZeroWith9D(stable) && !m_byKey) {
-      Event(kEventSamplingEnd);
-      m_autoReference = NetGrams(stable);
-      SetState(APP_ApplicationState_E_AutoWaitLoad);
-      return;
-    }
-    onSamplingCollected(stable);
-    return;
-  }
-  if (ok) APP_UserApplBase_C::On_BalanceProcedureFinish(type, status);
-  CancelSampling();
+  ProcedureFinish(type, status);
 }
 
 // --- settings changes -------------------------------------------------------------------------------------

@@ -62,7 +62,6 @@ class APP_CheckWeighingAppl_C : public APP_SeriesApplBase_C {
   void NotifierAppStateChanged() override;
   void AddSampleToStatistic(ADP_ApplicationSamples_ST& sample) override;
   void LogSampleAppended(const ADP_ApplicationSamples_ST& sample) override;
-  void FillStatisticsTexts(BALApplicationResult& result) override;
   void FinishSingle(const Utilities::WP_WEIGHT_tWeight& weight) override;
   // Check weighing has no continuous mode: every mode but immediate waits for stability.
   void On_AddSample(bool manual) override;
@@ -75,10 +74,6 @@ class APP_CheckWeighingAppl_C : public APP_SeriesApplBase_C {
   void PauseSeries() override;
   bool OutOfAcceptanceRange(double value);
   bool IsZeroValue(double value);
-  uint16_t SeriesRange() const;
-  int32_t MainDecimals(uint16_t range);
-  double MainValue(const Utilities::WP_WEIGHT_tWeight& weight);
-  std::string WithUnit(double value, int32_t decimals);
   // Settings.
   bool ThresholdOn() const;
   int32_t Threshold() const;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "balance/applications/applicationbase/APP_WeightStatistics.h"
+#include "balance/applications/applicationbase/APP_WeightValues.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/formatter/PUB_RecordViews.h"
@@ -37,10 +39,6 @@ constexpr uint16_t kPublishSettings = 60240;
 constexpr APP_SeriesStore_ST kSeriesStore{51403, 51503, 15};
 // Settings positions.
 constexpr size_t kProfileIndex = 0;
-constexpr size_t kCaptureMode = 112;
-constexpr size_t kStatisticsOn = 144;
-constexpr size_t kRange = 146;
-constexpr size_t kRangeOn = 148;
 constexpr size_t kDecimals = 156;
 constexpr size_t kLiquidType = 160;
 constexpr size_t kLiquidName = 164;
@@ -63,31 +61,15 @@ constexpr const char* kDensityUnit = "g/cm3";
 constexpr size_t kTextMax = 30;
 
 using State = APP_DensityState_E;
+using APP_WeightValues::LastStable;
+using APP_WeightValues::LastWeight;
+using APP_WeightValues::Now;
 
 void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
   Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
 }
 
-Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
-
-Utilities::SYS_Clock_ST Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
-}
-
-std::string Fixed(double value, int32_t decimals) {
-  // An empty statistic never shows as "nan", a rounded zero never as "-0".
-  if (!std::isfinite(value)) value = 0;
-  char text[40] = {};
-  std::snprintf(text, sizeof text, "%.*f", decimals < 0 ? 0 : static_cast<int>(decimals), value);
-  if (text[0] == '-' && std::strspn(text + 1, "0.") == std::strlen(text + 1))
-    std::memmove(text, text + 1, std::strlen(text));
-  return text;
-}
-
-std::string WithUnit(double value, int32_t decimals) { return Fixed(value, decimals) + " " + kDensityUnit; }
+std::string WithUnit(double value, int32_t decimals) { return APP_FixedText(value, decimals) + " " + kDensityUnit; }
 
 template <size_t N>
 void Put(char (&field)[N], const std::string& text) {
@@ -123,12 +105,6 @@ APP_SeriesValue_ST APP_DensityAppl_C::SeriesValueOf::operator()(const ADP_Densit
 
 // --- settings ------------------------------------------------------------------------------
 
-uint32_t APP_DensityAppl_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
-bool APP_DensityAppl_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
-bool APP_DensityAppl_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
-uint16_t APP_DensityAppl_C::AcceptanceRange() const {
-  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
-}
 int32_t APP_DensityAppl_C::DensityDecimals() const {
   if (!HasGeneralSetting()) return 4;
   const auto decimals = static_cast<int32_t>(SettingWord(kDecimals));
@@ -691,7 +667,7 @@ bool APP_DensityAppl_C::saveSampleResult() {
   const double b = r.inLiquid.grams;
   const int32_t dp = DensityDecimals();
   r.densityValue = Utilities::UTL_RoundDouble(dp, a / (a - b) * (liquid - kAirDensity) + kAirDensity);
-  Put(r.density, Fixed(r.densityValue, dp) + " " + kDensityUnit);
+  Put(r.density, APP_FixedText(r.densityValue, dp) + " " + kDensityUnit);
   Put(r.densityCopy, r.density);
   uint32_t platform = 0;
   double factor = 1;
@@ -700,7 +676,7 @@ bool APP_DensityAppl_C::saveSampleResult() {
     if (!std::isfinite(factor) || factor <= 0) factor = 1;
   }
   const double volume = 0.99985 * (a - b) / (liquid - kAirDensity) / factor;
-  Put(r.volume, Fixed(volume, 5) + " cm3");
+  Put(r.volume, APP_FixedText(volume, 5) + " cm3");
   if (other) {
     char name[kLiquidNameSize] = {};
     for (size_t i = 0; i + 1 < sizeof name; ++i) name[i] = static_cast<char>(SettingByte(kLiquidName + i));
@@ -708,7 +684,7 @@ bool APP_DensityAppl_C::saveSampleResult() {
   } else {
     Put(r.liquidName, "Distilled water");
   }
-  const std::string number = Fixed(temperature, 1);
+  const std::string number = APP_FixedText(temperature, 1);
   if (number.size() + 5 >= sizeof r.temperature) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL,
                                  "fun: %s, line: %d, string is too long, iLen: %d", __func__, __LINE__,
@@ -717,7 +693,7 @@ bool APP_DensityAppl_C::saveSampleResult() {
   } else {
     Put(r.temperature, number + "  \u00b0C");
   }
-  Put(r.liquidDensity, Fixed(liquid, 5) + " g/cm3");
+  Put(r.liquidDensity, APP_FixedText(liquid, 5) + " g/cm3");
   r.clock = Now();
   return true;
 }
@@ -893,42 +869,13 @@ void APP_DensityAppl_C::On_NVArrayDataChange(uint16_t id, uint16_t index) {
 // --- results ---------------------------------------------------------------------------------------
 
 void APP_DensityAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
-  r.statisticsPresent = 0;
-  r.statisticsCount = 0;
-  for (char* text : {r.mean, r.sum, r.minimum, r.maximum, r.range, r.deviation, r.relativeDeviation})
-    std::memset(text, 0, 31);
-  const UTL_SampleResult_C& statistics = m_series.Statistics();
-  if (m_series.Empty() || !StatisticsOn() || statistics.GetSamplesCount() == 0) return;
-  r.statisticsPresent = 1;
-  r.statisticsCount = statistics.GetSamplesCount();
-  const int32_t dp = DensityDecimals();
-  double sum = 0;
-  double mean = 0;
-  (void)statistics.GetSum(sum);
-  (void)statistics.GetAverage(mean);
-  APP_AppStatisticWeight_ST max{};
-  APP_AppStatisticWeight_ST min{};
-  (void)statistics.GetMaximum(max);
-  (void)statistics.GetMinimum(min);
-  Put(r.sum, WithUnit(sum, dp));
-  Put(r.minimum, WithUnit(min.weight, dp));
-  Put(r.maximum, WithUnit(max.weight, dp));
-  Put(r.range, WithUnit(max.weight - min.weight, dp));
-  Put(r.mean, WithUnit(mean, dp + 1));
-  if (r.statisticsCount < 2) {
-    Put(r.deviation, "---");
-    Put(r.relativeDeviation, "---");
+  // Every density text in the set decimals, not in those of a weighing range.
+  const APP_StatisticsFormat_ST format{kDensityUnit, DensityDecimals(), nullptr};
+  if (m_series.Empty() || !StatisticsOn()) {
+    APP_FillStatisticsTexts(UTL_SampleResult_C{}, format, r);
     return;
   }
-  double deviation = 0;
-  (void)statistics.GetAbsoluteSTDEV(deviation);
-  Put(r.deviation, WithUnit(deviation, dp + 1));
-  double relative = 0;
-  if (sum == 0 || !statistics.GetRelativeSTDEV(relative)) {
-    Put(r.relativeDeviation, "---");
-  } else {
-    Put(r.relativeDeviation, Fixed(relative, 2) + " %");
-  }
+  APP_FillStatisticsTexts(m_series.Statistics(), format, r);
 }
 
 bool APP_DensityAppl_C::getApplicationResult(BALApplicationResult& result) {

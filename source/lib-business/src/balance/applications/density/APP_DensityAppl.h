@@ -127,10 +127,6 @@ class APP_DensityAppl_C : public APP_UserApplBase_C {
   double NetInActiveUnit(const Utilities::WP_WEIGHT_tWeight& weight) const;
   bool OutOfAcceptanceRange(double density);
   // Settings.
-  uint32_t CaptureMode() const;
-  bool StatisticsOn() const;
-  bool AcceptanceRangeOn() const;
-  uint16_t AcceptanceRange() const;
   int32_t DensityDecimals() const;
   double SettingDouble(size_t offset) const;
 

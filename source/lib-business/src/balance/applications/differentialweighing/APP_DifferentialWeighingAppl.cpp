@@ -69,21 +69,6 @@ void APP_DifferentialWeighingAppl_C::ReturnSpillTimer() {
 
 // --- settings --------------------------------------------------------------------------------
 
-uint32_t APP_DifferentialWeighingAppl_C::CaptureMode() const {
-  return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0;
-}
-bool APP_DifferentialWeighingAppl_C::Automatic() const {
-  const uint32_t mode = CaptureMode();
-  return mode == kModeAuto || mode == kModeAutoWithZero;
-}
-bool APP_DifferentialWeighingAppl_C::StatisticsOn() const {
-  return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0;
-}
-bool APP_DifferentialWeighingAppl_C::AcceptanceOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
-uint16_t APP_DifferentialWeighingAppl_C::AcceptanceRange() const {
-  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
-}
-
 // The settings screen allows 1 to 200 samples and 1 to 3 back-weighings; another
 // stored value is taken as the nearest of these.
 uint16_t APP_DifferentialWeighingAppl_C::SamplesSetting() const {
@@ -757,7 +742,7 @@ void APP_DifferentialWeighingAppl_C::AddSampleToStatistic(ADP_DifferentialWeighi
   const uint16_t count = m_resultStatistic.GetSamplesCount();
   bool take = !UTL_CompEQ(difference, 0.0);
   double mean = 0;
-  if (AcceptanceOn() && count > 0 && m_resultStatistic.GetAverage(mean))
+  if (AcceptanceRangeOn() && count > 0 && m_resultStatistic.GetAverage(mean))
     take = !checkStatisticIsOutOfRange(difference, mean, static_cast<float>(AcceptanceRange() / 100.0),
                                        getCalculateUnitDp());
   if (take && m_resultStatistic.AddSample({difference, range}, difference)) {

@@ -151,11 +151,6 @@ class APP_DifferentialWeighingAppl_C : public APP_UserApplBase_C, public Platfor
   using SampleState = APP_DifferentialWeighingSampleState_E;
 
   // Settings (user data 61112).
-  uint32_t CaptureMode() const;
-  bool Automatic() const;
-  bool StatisticsOn() const;
-  bool AcceptanceOn() const;
-  uint16_t AcceptanceRange() const;
   uint16_t SamplesSetting() const;
   uint8_t BackWeighingsSetting() const;
   uint32_t Sequence() const;

@@ -29,10 +29,6 @@ inline constexpr uint16_t kPartition = 20;
 
 // Positions in the settings (61112).
 inline constexpr size_t kProfileIndex = 0;
-inline constexpr size_t kCaptureMode = 112;
-inline constexpr size_t kStatisticsOn = 144;
-inline constexpr size_t kRange = 146;
-inline constexpr size_t kRangeOn = 148;
 inline constexpr size_t kSamples = 152;
 inline constexpr size_t kBackWeighings = 153;
 inline constexpr size_t kSequence = 156;
@@ -86,8 +82,8 @@ inline constexpr uint32_t kProcedureWait = 6;
 
 inline constexpr const char* kNone = "---";
 
-inline Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-inline Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
+using APP_WeightValues::LastStable;
+using APP_WeightValues::LastWeight;
 
 // "value unit" of a step's weight in the active unit; "---" for a step that holds no
 // weight (a taken weight is always sealed, also before it becomes final).

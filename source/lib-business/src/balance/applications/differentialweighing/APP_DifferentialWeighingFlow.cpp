@@ -78,7 +78,7 @@ void APP_DifferentialWeighingAppl_C::On_StartSample() {
     const uint32_t mode = CaptureMode();
     if (UTL_CompLT(net, D()) || (mode == kModeAuto && UTL_CompLT(net, 10 * D()))) {
       ChangeState(*sample, APP_DIFF_SAMPLE_PLACE, last);
-    } else if (Automatic() && !ADP_WeighingParameter_I::IsWeightStable(last) && StartWaiting()) {
+    } else if (IsAutomaticMode() && !ADP_WeighingParameter_I::IsWeightStable(last) && StartWaiting()) {
       ChangeState(*sample, APP_DIFF_SAMPLE_CAPTURE_INITIAL, last);
     } else {
       ChangeState(*sample, APP_DIFF_SAMPLE_ON, last);
@@ -140,7 +140,7 @@ void APP_DifferentialWeighingAppl_C::HandleSampleBySample(const Weight& weight) 
 
 bool APP_DifferentialWeighingAppl_C::SampleStep(ADP_DifferentialWeighingSample_ST& sample, const Weight& weight) {
   const uint32_t mode = CaptureMode();
-  const bool automatic = Automatic();
+  const bool automatic = IsAutomaticMode();
   const double d = D();
   const double net = NetGrams(weight);
   const double gross = GrossGrams(weight);
@@ -340,7 +340,7 @@ bool APP_DifferentialWeighingAppl_C::getNextSample(uint16_t& number) {
     chosen = below(APP_DIFF_SAMPLE_FINISHED, false);
     if (chosen == nullptr) return false;
   } else if (sequence == kInitialFirst) {
-    const bool automatic = Automatic();
+    const bool automatic = IsAutomaticMode();
     const int32_t state = current->state;
     if (!AllInitialsTaken()) {
       chosen = below(automatic ? APP_DIFF_SAMPLE_REMOVE : APP_DIFF_SAMPLE_PLACE_TREATED_1, false);
@@ -393,14 +393,14 @@ void APP_DifferentialWeighingAppl_C::StartNextSample() {
 }
 
 bool APP_DifferentialWeighingAppl_C::AllInitialsTaken() const {
-  const int32_t low = !Automatic() ? APP_DIFF_SAMPLE_PLACE_TREATED_1
-                                   : (SpillOn() ? APP_DIFF_SAMPLE_SPILL_DONE : APP_DIFF_SAMPLE_REMOVE);
+  const int32_t low = !IsAutomaticMode() ? APP_DIFF_SAMPLE_PLACE_TREATED_1
+                                         : (SpillOn() ? APP_DIFF_SAMPLE_SPILL_DONE : APP_DIFF_SAMPLE_REMOVE);
   return AllInStates(low, kDifferentialLastSampleState);
 }
 
 bool APP_DifferentialWeighingAppl_C::AllFinishedRound(uint8_t round) const {
   // Manual modes: the sample is on its way to the next round; automatic: it was taken.
-  const int32_t low = PlaceOf(static_cast<uint8_t>(round + 1)) - (Automatic() ? 1 : 0);
+  const int32_t low = PlaceOf(static_cast<uint8_t>(round + 1)) - (IsAutomaticMode() ? 1 : 0);
   return AllInStates(low, kDifferentialLastSampleState);
 }
 
@@ -426,7 +426,7 @@ void APP_DifferentialWeighingAppl_C::HandleInitialFirst(const Weight& weight) {
 }
 
 bool APP_DifferentialWeighingAppl_C::InitialFirstStep(ADP_DifferentialWeighingSample_ST& sample, const Weight& weight) {
-  const bool automatic = Automatic();
+  const bool automatic = IsAutomaticMode();
   const int32_t state = sample.state;
   switch (state) {
     case APP_DIFF_SAMPLE_REMOVE:
@@ -608,12 +608,13 @@ bool APP_DifferentialWeighingAppl_C::SpillStep(ADP_DifferentialWeighingSample_ST
         StopSpillTimer();
       }
       const Weight corrected = sample.initial.weight;
-      const bool automatic = Automatic();
+      const bool automatic = IsAutomaticMode();
       ChangeState(sample, APP_DIFF_SAMPLE_SPILL_DONE, corrected, !automatic);
       return automatic;
     }
     case APP_DIFF_SAMPLE_SPILL_DONE:
-      if (Automatic() || ConsumeEvent(kConfirm, kAccept)) ChangeState(sample, APP_DIFF_SAMPLE_PLACE_TREATED_1, weight);
+      if (IsAutomaticMode() || ConsumeEvent(kConfirm, kAccept))
+        ChangeState(sample, APP_DIFF_SAMPLE_PLACE_TREATED_1, weight);
       return false;
     default:
       return false;
@@ -730,7 +731,7 @@ bool APP_DifferentialWeighingAppl_C::On_DeleteLastValue() {
 void APP_DifferentialWeighingAppl_C::StartNextOrEnd(ADP_DifferentialWeighingSample_ST& sample, const Weight& weight) {
   ChangeState(sample, APP_DIFF_SAMPLE_FINISHED, weight);
   // Automatic modes finish the samples that only wait to be taken off.
-  if (Automatic() && AllInStates(APP_DIFF_SAMPLE_CHECK_RESULT, APP_DIFF_SAMPLE_FINISHED)) {
+  if (IsAutomaticMode() && AllInStates(APP_DIFF_SAMPLE_CHECK_RESULT, APP_DIFF_SAMPLE_FINISHED)) {
     for (auto& s : m_samples) {
       if (s.state != APP_DIFF_SAMPLE_CHECK_RESULT) continue;
       s.state = APP_DIFF_SAMPLE_FINISHED;
@@ -912,7 +913,7 @@ bool APP_DifferentialWeighingAppl_C::saveInitialSample(ADP_DifferentialWeighingS
   if (!CanTake(weight)) return false;
   if (isApproveUnder20D(GrossGrams(weight))) {
     Event(kEventUnder20d);
-    if (Automatic()) m_reference = GrossGrams(weight);
+    if (IsAutomaticMode()) m_reference = GrossGrams(weight);
     sample.state = APP_DIFF_SAMPLE_PLACE;
     NotifierAppStateChanged();
     return false;
@@ -976,7 +977,7 @@ bool APP_DifferentialWeighingAppl_C::saveFinalSample(ADP_DifferentialWeighingSam
   if (round > 1) DeleteSampleFromStatistic(sample);
   sample.progress = round + 1;
   AddSampleToStatistic(sample, final.differenceValue, final.differenceRange);
-  if (sample.excluded != 0 && StatisticsOn() && AcceptanceOn()) {
+  if (sample.excluded != 0 && StatisticsOn() && AcceptanceRangeOn()) {
     sample.state = APP_DIFF_SAMPLE_EXCLUDED;
     Event(kEventExcluded);
   }
@@ -1062,7 +1063,7 @@ void APP_DifferentialWeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STA
     }
     if (status == SYS_PROCEDURE_STATE_NOT_COMPLETED && sample->spillCorrection == 0) {
       // A correction under way or failed: the spill timer decides.
-      if (Automatic()) RunHandler(LastWeight());
+      if (IsAutomaticMode()) RunHandler(LastWeight());
       return;
     }
     // The capture did not see a stable weight: back to where the sample is placed.

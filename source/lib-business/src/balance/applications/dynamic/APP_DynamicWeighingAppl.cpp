@@ -10,6 +10,7 @@
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/applicationbase/APP_TimerPool.h"
 #include "balance/applications/applicationbase/APP_WeightStatistics.h"
+#include "balance/applications/applicationbase/APP_WeightValues.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -50,10 +51,6 @@ constexpr size_t kAutoZeroOn = offsetof(APP_GeneralSetting_ST, automaticZeroOn);
 constexpr size_t kAutoZeroText = offsetof(APP_GeneralSetting_ST, automaticZeroValue);
 constexpr size_t kAutoZeroTextWidth = sizeof(APP_GeneralSetting_ST::automaticZeroValue);
 constexpr size_t kAutoZeroUnit = offsetof(APP_GeneralSetting_ST, automaticZeroUnit);
-constexpr size_t kAutoTare = offsetof(APP_GeneralSetting_ST, automaticTareOn);
-constexpr size_t kStatisticsOn = offsetof(APP_GeneralSetting_ST, statisticsOn);
-constexpr size_t kRange = offsetof(APP_GeneralSetting_ST, statisticsAcceptanceRange);
-constexpr size_t kRangeOn = offsetof(APP_GeneralSetting_ST, statisticsRangeOn);
 constexpr size_t kDuration = offsetof(APP_DynamicWeighingData_ST, measureDuration);
 constexpr size_t kStartMode = offsetof(APP_DynamicWeighingData_ST, startMode);
 constexpr size_t kSampleTare = 160;
@@ -80,21 +77,13 @@ constexpr double kPlacedFactor = static_cast<double>(0.3f);
 constexpr double kDecreaseFactor = 0.8999999985098839;
 
 using State = APP_DynamicWeighingState_E;
+using APP_WeightValues::GrossGrams;
+using APP_WeightValues::LastWeight;
+using APP_WeightValues::NetGrams;
+using APP_WeightValues::Now;
 
 void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
   Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
-}
-
-double NetGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 1);
-  return rounded.value;
-}
-
-double GrossGrams(const Utilities::WP_WEIGHT_tWeight& weight) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  PlatformCore::WP_WeightMngr_C::Instance()->ConvertToUnit(&weight, &rounded, 0, 2);
-  return rounded.value;
 }
 
 bool IsZeroGrams(double grams) { return std::fabs(grams) < ADP_SystemParameter_I::GetD(3); }
@@ -103,14 +92,6 @@ bool OutOfRangeStatus(uint32_t status) { return status >= 1 && status <= 4; }
 bool OverloadStatus(uint32_t status) { return status == 3 || status == 4; }
 bool UnderloadStatus(uint32_t status) { return status == 1 || status == 2; }
 bool ValidStatus(uint32_t status) { return status == 5 || status == 6; }
-
-Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-
-Utilities::SYS_Clock_ST Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
-}
 
 template <size_t N>
 void Put(char (&field)[N], const std::string& text) {
@@ -197,12 +178,6 @@ uint16_t APP_DynamicWeighingAppl_C::MeasurementDuration() const {
 uint32_t APP_DynamicWeighingAppl_C::StartModeSetting() const {
   return HasGeneralSetting() ? SettingWord(kStartMode) : 0;
 }
-bool APP_DynamicWeighingAppl_C::StatisticsOn() const { return HasGeneralSetting() && SettingByte(kStatisticsOn) != 0; }
-bool APP_DynamicWeighingAppl_C::AcceptanceRangeOn() const { return HasGeneralSetting() && SettingByte(kRangeOn) != 0; }
-uint16_t APP_DynamicWeighingAppl_C::AcceptanceRange() const {
-  return static_cast<uint16_t>(SettingByte(kRange) | (SettingByte(kRange + 1) << 8));
-}
-bool APP_DynamicWeighingAppl_C::AutoTareOn() const { return HasGeneralSetting() && SettingByte(kAutoTare) != 0; }
 bool APP_DynamicWeighingAppl_C::SampleTareOn() const { return HasGeneralSetting() && SettingByte(kSampleTare) != 0; }
 
 void APP_DynamicWeighingAppl_C::ReadAutomaticPublication() {

@@ -195,10 +195,6 @@ class APP_DynamicWeighingAppl_C : public APP_UserApplBase_C, public PlatformCore
   uint16_t MeasurementDuration() const;
   uint16_t StoredDuration() const;
   uint32_t StartModeSetting() const;
-  bool StatisticsOn() const;
-  bool AcceptanceRangeOn() const;
-  uint16_t AcceptanceRange() const;
-  bool AutoTareOn() const;
   bool SampleTareOn() const;
   void ReadAutomaticPublication();
   void LoadMeasurementSettings();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "balance/applications/applicationbase/APP_WeightValues.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -42,7 +43,6 @@ constexpr uint16_t kEntriesId = 51504;
 constexpr uint32_t kPartition = 16;
 // Settings positions.
 constexpr size_t kProfileIndex = 0;
-constexpr size_t kCaptureMode = 112;
 // Profile positions of the smallest net weight.
 constexpr size_t kMinWeightText = 4;
 constexpr size_t kMinWeightTextWidth = 20;
@@ -81,21 +81,14 @@ static_assert(offsetof(Record, entries) == 2 && offsetof(Record, ids) == 4 && of
 
 using State = APP_FormulationState_E;
 using Kind = APP_FormulationSampleType_E;
+using APP_WeightValues::Active;
+using APP_WeightValues::LastStable;
+using APP_WeightValues::LastWeight;
+using APP_WeightValues::Now;
 
-PlatformCore::WP_WeightMngr_C* Weights() { return PlatformCore::WP_WeightMngr_C::Instance(); }
-Utilities::WP_WEIGHT_tWeight LastWeight() { return SYS_WeightMngr_C::Instance()->GetLastWeight(); }
-Utilities::WP_WEIGHT_tWeight LastStable() { return SYS_WeightMngr_C::Instance()->GetLastStableWeight(); }
 
 void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* text) {
   Utilities::SYS_DEBUG_Message(kSrc, line, level, "%s", text);
-}
-
-// A value of the record in the active unit (unit selection 1).
-Utilities::WP_WEIGHT_tRoundedWeight Active(const Utilities::WP_WEIGHT_tWeight& weight,
-                                           Utilities::WP_WEIGHT_tValSelection selection) {
-  Utilities::WP_WEIGHT_tRoundedWeight rounded{};
-  Weights()->ConvertToActualUnit(&weight, &rounded, 1, selection);
-  return rounded;
 }
 
 double UnitFactor(Utilities::WP_UNIT_tUnit unit) {
@@ -109,12 +102,6 @@ const char* UnitText(Utilities::WP_UNIT_tUnit unit) {
 }
 
 bool HasTare(const Utilities::WP_WEIGHT_tWeight& weight) { return weight.tareMode == 1 || weight.tareMode == 2; }
-
-Utilities::SYS_Clock_ST Now() {
-  Utilities::SYS_Clock_ST clock{};
-  (void)PlatformCore::SYS_TimeManager_C::Instance()->GetActualClock(clock);
-  return clock;
-}
 
 template <size_t N>
 void Put(char (&field)[N], const char* text) {
@@ -160,8 +147,6 @@ APP_FormulationAppl_C::APP_FormulationAppl_C() : m_current(std::make_unique<Stor
 APP_FormulationAppl_C::~APP_FormulationAppl_C() { PUB_PublishManage_C::Instance()->CancelPublish(); }
 
 // --- state -------------------------------------------------------------------------------------
-
-uint32_t APP_FormulationAppl_C::CaptureMode() const { return HasGeneralSetting() ? SettingWord(kCaptureMode) : 0; }
 
 APP_FormulationState_E APP_FormulationAppl_C::GetState() {
   Entry entry(*this);

@@ -163,7 +163,6 @@ class APP_FormulationAppl_C : public APP_UserApplBase_C {
   // logWrong: not on the weight path, which would log it for every weight).
   uint32_t SmallestNetState(double value, double factor, bool logWrong = true) const;
   void FormatTotal(double value, char (&text)[31]) const;
-  uint32_t CaptureMode() const;
   static ADP_FormulationSamples_ST View(const ADP_FormulationStoredSample_ST& entry);
 
   APP_FormulationState_E m_state{APP_FormulationState_E_Idle};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "balance/applications/APP_ApplicationRecords.h"
+#include "balance/applications/applicationbase/APP_WeightStatistics.h"
 #include "balance/applications/piececounting/APP_PieceReference.h"
 #include "balance/publish/PUB_FormatUnion.h"
 #include "balance/publish/PUB_PublishManage.h"
@@ -45,15 +46,6 @@ constexpr size_t kReference = offsetof(APP_PieceCountingData_ST, reference);
 constexpr uint32_t kPiecesUnit = 26;
 constexpr uint32_t kGramUnit = 0;
 constexpr const char* kPiecesText = "PCS";
-std::string Fixed(double value, int decimals) {
-  // An empty or degenerate statistic never shows as "nan".
-  if (!std::isfinite(value)) value = 0;
-  char text[40] = {};
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  if (std::strcmp(text, "-0") == 0 || std::strcmp(text, "-0.0") == 0 || std::strcmp(text, "-0.00") == 0)
-    std::memmove(text, text + 1, std::strlen(text));
-  return text;
-}
 
 template <size_t N>
 void Put(char (&field)[N], const std::string& text) {
@@ -94,13 +86,7 @@ double APP_PieceCountingAppl_C::GetPieceWeight() {
 int32_t APP_PieceCountingAppl_C::CountPieces(const Utilities::WP_WEIGHT_tWeight& weight) { return NetInPieces(weight); }
 
 void APP_PieceCountingAppl_C::NotifierAppStateChanged() {
-  APP_ApplicationStateData_ST data{};
-  data.state = m_state;
-  data.sampleCount = m_series.Count();
-  data.nextIds = m_nextIds;
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
-                               "NotifierAppStateChanged m_SampleCount = %d, m_appState = %d",
-                               static_cast<int>(m_series.Count()), static_cast<int>(m_state));
+  const APP_ApplicationStateData_ST data = LoggedStateRecord();
   SYS_CallRecorder::Record("On_PieceCountingStateChanged", m_state);
   BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->On_PieceCountingStateChanged(data);
 }
@@ -111,30 +97,8 @@ void APP_PieceCountingAppl_C::Init(APP_StartMode_E mode) {
   APP_UserApplBase_C::Init(mode);
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  InitIdentificationsData();
-  m_autoCapture = false;
-  m_seriesOnSeen = IsSeriesOn();
-  // Labels and flags from the settings, values from the backup.
-  if (RestoreBackedUpSeries()) {
-    SetUpPieceUnit();
-    return;
-  }
-  m_state = APP_ApplicationState_E_Ready;
-  m_series.Clear();
-  NotifierAppStateChanged();
-  if (!HasGeneralSetting()) {
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_generalSetting is null, function: %s",
-                                 "Init");
-    return;
-  }
-  UpdateAutomaticTareState(!IsSeriesOn() && AutoTareOn());
-  if (IsAutomaticMode()) {
-    m_autoCapture = true;
-    if (!IsSeriesOn()) {
-      ArmAutomatic(LastStable());
-      SetState(APP_ApplicationState_E_AutoWaitLoad);
-    }
-  }
+  // A series that comes back counts with its reference's unit again.
+  if (StartUpSeries({true, true})) SetUpPieceUnit();
 }
 
 // --- the piece unit ---------------------------------------------------------------------------
@@ -304,45 +268,17 @@ void APP_PieceCountingAppl_C::ResumeSeries() {
 // --- results ------------------------------------------------------------------------------------
 
 std::string APP_PieceCountingAppl_C::Pieces(double value, int decimals) const {
-  return Fixed(value, decimals) + " " + kPiecesText;
+  return APP_FixedText(value, decimals) + " " + kPiecesText;
 }
 
 void APP_PieceCountingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
-  r.statisticsPresent = 0;
-  r.statisticsCount = 0;
-  for (char* text : {r.mean, r.sum, r.minimum, r.maximum, r.range, r.deviation, r.relativeDeviation})
-    std::memset(text, 0, 31);
-  const UTL_SampleResult_C& statistics = m_series.Statistics();
-  if (m_series.Empty() || !StatisticsOn() || statistics.GetSamplesCount() == 0) return;
-  r.statisticsPresent = 1;
-  r.statisticsCount = statistics.GetSamplesCount();
-  double sum = 0;
-  double mean = 0;
-  (void)statistics.GetSum(sum);
-  (void)statistics.GetAverage(mean);
-  APP_AppStatisticWeight_ST max{};
-  APP_AppStatisticWeight_ST min{};
-  (void)statistics.GetMaximum(max);
-  (void)statistics.GetMinimum(min);
-  Put(r.sum, Pieces(sum, 0));
-  Put(r.minimum, Pieces(min.weight, 0));
-  Put(r.maximum, Pieces(max.weight, 0));
-  Put(r.range, Pieces(max.weight - min.weight, 0));
-  Put(r.mean, Pieces(mean, 1));
-  if (r.statisticsCount < 2) {
-    Put(r.deviation, "---");
-    Put(r.relativeDeviation, "---");
+  // Whole pieces; the mean and the deviation with one decimal.
+  const APP_StatisticsFormat_ST format{kPiecesText, 0, nullptr};
+  if (m_series.Empty() || !StatisticsOn()) {
+    APP_FillStatisticsTexts(UTL_SampleResult_C{}, format, r);
     return;
   }
-  double deviation = 0;
-  (void)statistics.GetAbsoluteSTDEV(deviation);
-  Put(r.deviation, Pieces(deviation, 1));
-  double relative = 0;
-  if (sum == 0 || !statistics.GetRelativeSTDEV(relative)) {
-    Put(r.relativeDeviation, "---");
-  } else {
-    Put(r.relativeDeviation, Fixed(relative, 2) + " %");
-  }
+  APP_FillStatisticsTexts(m_series.Statistics(), format, r);
 }
 
 bool APP_PieceCountingAppl_C::getStatisticMinMaxValue(char* lower, char* upper) {
@@ -415,37 +351,7 @@ void APP_PieceCountingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBal
                                                         SYS_BalanceProcedureState_E status) {
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  if (type == 2 || type == 3) {
-    if (m_state != APP_ApplicationState_E_BalanceProcedure) return;
-    SetState(m_savedState);
-    m_autoReference = 0;
-    return;
-  }
-  if (type != 6) return;
-  const auto stable = LastStable();
-  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling) {
-    const bool ok = status == SYS_PROCEDURE_STATE_DONE;
-    if (!ok) {
-      CancelSampling();
-      return;
-    }
-    if (CheckLevelingState() == APP_LevelingStatus_Fail) {
-      APP_UserApplBase_C::On_BalanceProcedureFinish(type, status);
-      CancelSampling();
-      return;
-    }
-    // Automatic without zero: an empty pan is no sample unless the operator asked.
-    if (m_autoCapture && CaptureMode() == kModeAuto && CountPieces(stable) == 0 && !m_byKey) {
-      Event(kEventSamplingEnd);
-      m_autoReference = NetGrams(stable);
-      SetState(APP_ApplicationState_E_AutoWaitLoad);
-      return;
-    }
-    onSamplingCollected(stable);
-    return;
-  }
-  if (m_state == APP_ApplicationState_E_WaitStable)
-    SetState(status == SYS_PROCEDURE_STATE_DONE ? APP_ApplicationState_E_Ready : APP_ApplicationState_E_TargetCapture);
+  ProcedureFinish(type, status);
 }
 
 // --- settings changes -------------------------------------------------------------------------------------

@@ -60,6 +60,10 @@ class APP_PieceCountingAppl_C : public APP_SeriesApplBase_C {
   void FillResultIds(PUB_SeriesIdentifications_ST& series) override;
   void LogSampleAppended(const ADP_ApplicationSamples_ST& sample) override;
   void FinishSingle(const Utilities::WP_WEIGHT_tWeight& weight) override;
+  // No whole piece on the pan counts as empty, not a weight within 9 d of zero.
+  bool EmptyPan(const Utilities::WP_WEIGHT_tWeight& stable) override { return CountPieces(stable) == 0; }
+  // After a tare or zero the automatic-capture reference starts from zero.
+  void ReferenceAfterProcedure() override { m_autoReference = 0; }
 
   void saveSampleResult(const Utilities::WP_WEIGHT_tWeight& weight);
   void CancelPrompt() override;

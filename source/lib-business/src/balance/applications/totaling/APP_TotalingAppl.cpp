@@ -176,7 +176,7 @@ void APP_TotalingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E event) {
         procedures->DoCancel();
       break;
     case 3:
-      CancelRunSampling();
+      CancelSampling();
       break;
     case 5:
       if (!m_series.Empty()) DeleteLastSample();
@@ -301,20 +301,6 @@ void APP_TotalingAppl_C::setPromptInfo(APP_AppIdentificationsData_ST& data) {
   PublishOneSample(m_currentSample->weight, PUB_TYPE_TRANSFER_SAMPLE, m_taskTimes, m_sampleTime);
   FinishSample();
   Event(kEventSamplingEnd);
-}
-
-void APP_TotalingAppl_C::CancelRunSampling() {
-  if (m_state == APP_ApplicationState_E_SeriesSampling) {
-    Event(kEventSamplingEnd);
-    SYS_KeyControlMngr_C::GetInstance()->On_FunctionProcess(2, 3, 5);
-    if (m_autoCapture) {
-      m_autoReference = NetGrams(LastWeight());
-      SetState(APP_ApplicationState_E_AutoWaitUnload);
-    } else {
-      SetState(APP_ApplicationState_E_SeriesReady);
-    }
-  }
-  SYS_BalanceProcedureMngr_C::Instance()->DoCancel();
 }
 
 void APP_TotalingAppl_C::CancelPrompt() {
@@ -528,31 +514,7 @@ void APP_TotalingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOpera
                                                    SYS_BalanceProcedureState_E status) {
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  if (type == 2 || type == 3) {
-    // The automatic-capture reference stays what it was before the procedure.
-    if (m_state == APP_ApplicationState_E_BalanceProcedure) SetState(m_savedState);
-    return;
-  }
-  if (type != 6) return;
-  const auto stable = LastStable();
-  if (m_state == APP_ApplicationState_E_SeriesSampling) {
-    const bool ok = status == SYS_PROCEDURE_STATE_DONE;
-    if (ok && CheckLevelingState() != APP_LevelingStatus_Fail) {
-      if (m_autoCapture && CaptureMode() == kModeAuto && isZeroWith9D(stable) && !m_byKey) {
-        Event(kEventSamplingEnd);
-        m_autoReference = NetGrams(stable);
-        SetState(APP_ApplicationState_E_AutoWaitLoad);
-        return;
-      }
-      onSamplingCollected(stable);
-      return;
-    }
-    if (ok) APP_UserApplBase_C::On_BalanceProcedureFinish(type, status);
-    CancelRunSampling();
-    return;
-  }
-  if (m_state == APP_ApplicationState_E_WaitStable)
-    SetState(status == SYS_PROCEDURE_STATE_DONE ? APP_ApplicationState_E_Ready : APP_ApplicationState_E_TargetCapture);
+  ProcedureFinish(type, status);
 }
 
 // --- settings changes -------------------------------------------------------------------------------------

@@ -76,7 +76,9 @@ class APP_TotalingAppl_C : public APP_SeriesApplBase_C {
   // The series record keeps the total and the run's own task times.
   void BackupSeries(bool active) override;
   // The automatic capture waits for the unload after a cancelled sample.
-  void CancelRunSampling();
+  APP_ApplicationState_E CancelledAutomaticState() const override { return APP_ApplicationState_E_AutoWaitUnload; }
+  // The automatic-capture reference stays what it was before a tare or zero.
+  void ReferenceAfterProcedure() override {}
   // The prompted sample dropped: the run waits for the unload.
   void CancelPrompt() override;
 

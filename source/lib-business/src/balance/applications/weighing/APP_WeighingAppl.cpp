@@ -100,10 +100,8 @@ bool APP_WeighingAppl_C::GetStatistics(uint16_t& count, double& mean, double& ma
 }
 
 void APP_WeighingAppl_C::NotifierAppStateChanged() {
-  APP_ApplicationStateData_ST data{};
-  data.state = m_state;
-  data.sampleCount = m_series.Count();
-  data.nextIds = m_nextIds;
+  const APP_ApplicationStateData_ST data = StateRecord();
+  // Basic weighing logs its state at the recording level, in words of its own.
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_RECD, "basic weighing state %d, samples %d",
                                static_cast<int>(m_state), static_cast<int>(m_series.Count()));
   SYS_CallRecorder::Record("On_BasicWeighingStateChanged", m_state);
@@ -116,21 +114,11 @@ void APP_WeighingAppl_C::Init(APP_StartMode_E mode) {
   APP_UserApplBase_C::Init(mode);
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  InitIdentificationsData();
   if (!m_timer) m_timer = std::make_unique<PlatformCore::SYS_Timer_C>(this);
   m_timerRunning = false;
-  m_autoCapture = false;
-  m_seriesOnSeen = IsSeriesOn();
   m_intervalSeen = HasGeneralSetting() ? Interval() : 0;
-  if (RestoreBackedUpSeries()) return;
-  m_state = APP_ApplicationState_E_Ready;
-  m_series.Clear();
-  NotifierAppStateChanged();
-  UpdateAutomaticTareState(!IsSeriesOn() && AutoTareOn());
-  if (IsAutomaticMode() && !IsSeriesOn()) {
-    ArmAutomatic(LastStable());
-    SetState(APP_ApplicationState_E_AutoWaitLoad);
-  }
+  // Basic weighing says nothing without settings and arms only without a series.
+  (void)StartUpSeries({false, false});
 }
 
 // --- events ---------------------------------------------------------------------------------
@@ -181,18 +169,6 @@ void APP_WeighingAppl_C::startCapture(bool byKey) {
 }
 
 // --- taking a sample ---------------------------------------------------------------------------
-
-uint16_t APP_WeighingAppl_C::SeriesRange() {
-  for (const auto& sample : m_series.List())
-    if (sample.excluded == 0 && sample.weight.netRange == 0) return 0;
-  return 1;
-}
-
-int32_t APP_WeighingAppl_C::MainDecimals(uint16_t range) { return getDpByUnitRngSel(m_mainUnit, range); }
-
-double APP_WeighingAppl_C::MainValue(const Utilities::WP_WEIGHT_tWeight& weight) {
-  return ConvertToMainUnit(weight, weight.netWeight);
-}
 
 bool APP_WeighingAppl_C::IsZeroValue(const Utilities::WP_WEIGHT_tWeight& weight) {
   return isZero(MainValue(weight), m_mainUnit);
@@ -300,14 +276,6 @@ void APP_WeighingAppl_C::ResumeSeries() {
 
 // --- results ------------------------------------------------------------------------------------
 
-void APP_WeighingAppl_C::FillStatisticsTexts(BALApplicationResult& r) {
-  if (!StatisticsOn()) {
-    APP_FillWeightStatisticsTexts(UTL_SampleResult_C{}, m_mainUnit, 1, r);
-    return;
-  }
-  APP_FillWeightStatisticsTexts(m_series.Statistics(), m_mainUnit, SeriesRange(), r);
-}
-
 bool APP_WeighingAppl_C::getStatisticMinMaxValue(char* min, char* max) {
   Entry entry(*this);
   if (!IsSeriesOn() || !StatisticsOn()) return false;
@@ -361,32 +329,7 @@ void APP_WeighingAppl_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBalOpera
                                                    SYS_BalanceProcedureState_E status) {
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  if (type == 2 || type == 3) {
-    if (m_state != APP_ApplicationState_E_BalanceProcedure) return;
-    SetState(m_savedState);
-    m_autoReference = NetGrams(LastStable());
-    return;
-  }
-  if (type != 6) return;
-  const auto stable = LastStable();
-  if (m_state == APP_ApplicationState_E_SingleSampling || m_state == APP_ApplicationState_E_SeriesSampling) {
-    const bool ok = status == SYS_PROCEDURE_STATE_DONE;
-    if (ok && CheckLevelingState() != APP_LevelingStatus_Fail) {
-      if (m_autoCapture && CaptureMode() == kModeAuto && isZeroWith9D(stable) && !m_byKey) {
-        Event(kEventSamplingEnd);
-        m_autoReference = NetGrams(stable);
-        SetState(APP_ApplicationState_E_AutoWaitLoad);
-        return;
-      }
-      onSamplingCollected(stable);
-      return;
-    }
-    if (ok) APP_UserApplBase_C::On_BalanceProcedureFinish(type, status);
-    CancelSampling();
-    return;
-  }
-  if (m_state == APP_ApplicationState_E_WaitStable)
-    SetState(status == SYS_PROCEDURE_STATE_DONE ? APP_ApplicationState_E_Ready : APP_ApplicationState_E_TargetCapture);
+  ProcedureFinish(type, status);
 }
 
 // --- settings changes -------------------------------------------------------------------------------------

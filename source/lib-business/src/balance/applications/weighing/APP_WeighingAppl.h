@@ -57,7 +57,6 @@ class APP_WeighingAppl_C : public APP_SeriesApplBase_C, public PlatformCore::SYS
   APP_SeriesValue_ST SeriesValue(const ADP_ApplicationSamples_ST& sample) override;
   void NotifierAppStateChanged() override;
   void AddSampleToStatistic(ADP_ApplicationSamples_ST& sample) override;
-  void FillStatisticsTexts(BALApplicationResult& result) override;
   void FillResultIds(PUB_SeriesIdentifications_ST& series) override;
   void LogSampleAppended(const ADP_ApplicationSamples_ST& sample) override;
   void FinishSingle(const Utilities::WP_WEIGHT_tWeight& weight) override;
@@ -75,9 +74,6 @@ class APP_WeighingAppl_C : public APP_SeriesApplBase_C, public PlatformCore::SYS
   void ActiveApprovalWeighingOption();
   bool OutOfAcceptanceRange(const Utilities::WP_WEIGHT_tWeight& weight);
   bool IsZeroValue(const Utilities::WP_WEIGHT_tWeight& weight);
-  uint16_t SeriesRange();
-  int32_t MainDecimals(uint16_t range);
-  double MainValue(const Utilities::WP_WEIGHT_tWeight& weight);
   // Settings.
   uint16_t Interval() const;
 
