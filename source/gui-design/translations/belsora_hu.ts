@@ -2564,6 +2564,97 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_BackWeighingWorkPresenter_C</name>
+    <message>
+        <source>Start measurement series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place tare container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capturing weight...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place treated sample to accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place treated sample and accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check values and complete to show result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue measurement and series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue measurement series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start next measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage limit reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete last value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_BackupOngoingPresenter_C</name>
     <message>
         <source>Preparing backup data, please wait...</source>

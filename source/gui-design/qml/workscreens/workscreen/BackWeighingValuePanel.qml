@@ -18,11 +18,15 @@ Rectangle {
     readonly property bool leftHighlighted: panel.background.endsWith("_l") || panel.background.endsWith("_lr")
     readonly property bool rightHighlighted: panel.background.endsWith("_lr")
     readonly property int step: WorkScreenData.backWeighingDataCollectStep
+    // The unit a page adds to each weight its columns hold (back weighing's texts come
+    // without one); empty: the texts carry their unit.
+    property string columnUnit: ""
 
     color: "white"
 
     function cells(list) {
-        return list.join("").trim()
+        const text = list.join("").trim()
+        return panel.columnUnit === "" || text === "" || text === "---" ? text : text + " " + panel.columnUnit
     }
 
     WorkValuePanel {
