@@ -582,6 +582,17 @@ unsigned short RecordingBalanceAccess::GetAddBackWeighingsSampleCount() {
   return script.addedBackWeighings ? *script.addedBackWeighings : IMP_BalanceAccess_C::GetAddBackWeighingsSampleCount();
 }
 
+bool RecordingBalanceAccess::AddSamples(unsigned char total) {
+  SYS_CallRecorder::Record("AddSamples", static_cast<unsigned>(total));
+  return script.addSamplesAccepted;
+}
+
+bool RecordingBalanceAccess::GetSingleSampleResult(BalanceBusiness::BALSingleSampleResult& result) {
+  if (!script.differentialSample) return IMP_BalanceAccess_C::GetSingleSampleResult(result);
+  std::memcpy(result.bytes, &*script.differentialSample, sizeof *script.differentialSample);
+  return true;
+}
+
 bool ScriptedSettingAccess::isExistUSBStorage() {
   return usbStorage ? *usbStorage : IMP_SettingAccess_C::isExistUSBStorage();
 }

@@ -115,6 +115,10 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     uint16_t publishSamples{0};
     uint32_t publishApplication{0};
     std::optional<unsigned short> addedBackWeighings;
+    // Differential weighing's work screens: AddSamples recorded ("AddSamples <total>") and
+    // answered so; the sample under measurement (unset: the real implementation's).
+    bool addSamplesAccepted{true};
+    std::optional<BalanceBusiness::ADP_DifferentialWeighingSample_ST> differentialSample;
     // The adjustment result pages' answers: the records of the current and of the
     // triggered adjustment (unset: the real implementation's, and for the triggered one
     // triggerAdjustmentResult alone) and the application active before (unset: real).
@@ -236,6 +240,8 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool PrintContextualSetting(AppType type) override;
   bool GetPublishInfo(BalanceInterface::PublishInfo_ST& info) override;
   unsigned short GetAddBackWeighingsSampleCount() override;
+  bool AddSamples(unsigned char total) override;
+  bool GetSingleSampleResult(BalanceBusiness::BALSingleSampleResult& result) override;
   // The adjustment result pages: scripted where the script says so; recorded only
   // ("PrintActivityResult 41", "ActiveNoneApplication", "BlockBalance 2", ...).
   bool GetAdjustmentResult(BalanceBusiness::BALAdjustmentResult& result) override;

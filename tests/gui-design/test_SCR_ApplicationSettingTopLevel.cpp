@@ -55,6 +55,7 @@
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_ApplicationSettingSnapshot.h"
 #include "screens/specialscreens/SCR_PublishBusyIndicatorPresenter.h"
 #include "screens/specialscreens/SCR_StartupPresenter.h"
+#include "screens/workscreens/applications/differentialweighing/SCR_DifferentialWeighingSamplePresenters.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 
 namespace {
@@ -2444,6 +2445,157 @@ TEST_F(ChoicePages, TheWorkScreensSequencePageAppliesAtOnceAndOnlyWithTheRight) 
   Click(1);
   EXPECT_FALSE(Edited()->isModified());
   EXPECT_TRUE(Contains(Lines(list), "updateSelectedState|1|false"));
+}
+
+// ---------------------------------------------------------------- additional samples (529) and page 531
+
+class AdditionalSamples : public UnitPages {
+ protected:
+  using Screen = HMI::SCR_DifferentialWeighingAdditionalSamplesPresenter_C;
+  // Page 529 over the running series' record with so many samples configured.
+  Screen* Open529(uint8_t configured) {
+    Record(9);
+    Item(61112)[152] = configured;
+    return ShowMade<Screen>(
+        529, [] { return new Screen(529); }, {}, 9);
+  }
+  static void Type(Screen* screen, const QString& text) {
+    screen->inputBarKeyHandle(2);
+    for (QChar key : text) screen->numberKeyHandle(key);
+  }
+  static HMI::SCR_KeyboardDataHandler_C* Keys() { return HMI::SCR_KeyboardDataHandler_C::Instance(); }
+  Strings Added() { return calls.Starting("AddSamples"); }
+};
+
+TEST_F(AdditionalSamples, TheLimitIsWhatTheSeriesLeavesAndNeverWraps) {
+  const struct {
+    uint8_t configured;
+    int upper;
+    bool oneValid;
+  } cases[] = {{20, 180, true}, {199, 1, true}, {200, 0, false}, {201, 0, false}, {255, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.configured));
+    auto* screen = Open529(c.configured);
+    EXPECT_EQ(screen->upperLimit(), c.upper);
+    EXPECT_EQ(screen->text(), QStringLiteral("1"));
+    EXPECT_EQ(Keys()->NumberKeyboardSaveButtonActive(), c.oneValid);
+    EXPECT_EQ(Keys()->NumberKeyboardContentTitleMainText(), QStringLiteral("Additional samples"));
+    Type(screen, QStringLiteral("1"));
+    EXPECT_EQ(screen->text(), c.oneValid ? QStringLiteral("1") : QString());
+    EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), c.oneValid ? QString() : "1..." + QString::number(c.upper));
+    calls.Clear();
+    screen->ConfirmButtonHandler();
+    GuiTest::Flush();
+    if (!c.oneValid) {
+      EXPECT_EQ(Shown(), 529) << "nothing to add: Confirm only greys the save button";
+      EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+      EXPECT_EQ(Writes(), Strings{});
+      EXPECT_EQ(Added(), Strings{});
+    } else {
+      EXPECT_EQ(Added(), Strings{"AddSamples " + std::to_string(c.configured + 1)});
+    }
+  }
+}
+
+TEST_F(AdditionalSamples, AnEmptyEntryShowsTheHintAndKeepsSaveOff) {
+  auto* screen = Open529(20);
+  screen->inputBarKeyHandle(1);  // the last digit
+  EXPECT_EQ(screen->text(), QString());
+  EXPECT_EQ(screen->value(), 0);
+  EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("1...180"));
+  EXPECT_FALSE(Keys()->numberKeyBoardInputValidationStatus());
+  EXPECT_FALSE(Keys()->NumberKeyboardSaveButtonActive());
+  calls.Clear();
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 529);
+  EXPECT_EQ(Writes(), Strings{});
+  EXPECT_EQ(Added(), Strings{});
+  screen->numberKeyHandle(QLatin1Char('7'));
+  EXPECT_TRUE(Keys()->numberKeyBoardInputValidationStatus());
+  EXPECT_TRUE(Keys()->NumberKeyboardSaveButtonActive());
+  // 181 would leave the limit: the third digit is refused.
+  Type(screen, QStringLiteral("181"));
+  EXPECT_EQ(screen->text(), QStringLiteral("18"));
+}
+
+TEST_F(AdditionalSamples, ConfirmStoresTheNewTotalThenTellsTheApplication) {
+  auto* screen = Open529(20);
+  Type(screen, QStringLiteral("5"));
+  calls.Clear();
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Item(61112)[152], 25);
+  const Strings all = calls.All();
+  const auto saved = std::find_if(all.begin(), all.end(),
+                                  [](const std::string& c) { return c.rfind("SetUserSettingData 61112", 0) == 0; });
+  const auto added = std::find(all.begin(), all.end(), std::string("AddSamples 25"));
+  ASSERT_NE(saved, all.end());
+  ASSERT_NE(added, all.end());
+  EXPECT_LT(saved - all.begin(), added - all.begin()) << "saved before the application hears of it";
+  EXPECT_NE(Shown(), 529);
+}
+
+TEST_F(AdditionalSamples, AFailedSaveSaysSoKeepsTheEntryAndTellsTheApplicationNothing) {
+  auto* screen = Open529(20);
+  Type(screen, QStringLiteral("5"));
+  doubles.settings.refusedWrites.insert(61112);
+  calls.Clear();
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 529);
+  EXPECT_EQ(Added(), Strings{});
+  EXPECT_EQ(HMI::SCR_NotificationDataHandler_C::Instance()->BottomLevelMessageTextTop(),
+            QStringLiteral("The settings could not be saved."));
+  EXPECT_EQ(screen->text(), QStringLiteral("5"));
+  // Allowed again, the same Confirm adds the five once.
+  Messages()->hideAll();
+  doubles.settings.refusedWrites.clear();
+  calls.Clear();
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Item(61112)[152], 25);
+  EXPECT_EQ(Added(), Strings{"AddSamples 25"});
+}
+
+TEST_F(AdditionalSamples, ARefusedAdditionStaysOnThePage) {
+  auto* screen = Open529(20);
+  Type(screen, QStringLiteral("5"));
+  doubles.balance.script.addSamplesAccepted = false;
+  screen->ConfirmButtonHandler();
+  GuiTest::Flush();
+  EXPECT_EQ(Shown(), 529);
+}
+
+TEST_F(AdditionalSamples, TheInitialWeightsPageOffersThePlusBelowTwoHundredAndItsOkGoesOn) {
+  using Page = HMI::SCR_DifferentialWeighingInitialWeightCompletePresenter_C;
+  const QString start =
+      QStringLiteral("All initial weights values have been collected.<br/><br/>Proceed with the final weighings.");
+  for (const uint8_t configured : {20, 200}) {
+    SCOPED_TRACE(static_cast<int>(configured));
+    Record(9);
+    Item(61112)[152] = configured;
+    Running(9);
+    auto* screen = new Page(531);
+    manager->setCurrentScreen(531, screen);
+    screen->initializeData();
+    screen->setupScreen();
+    list.calls.clear();
+    screen->createContentItems(&list, K::QML_KeyEvent_E_Regular_Tab1);
+    const bool plus = configured < 200;
+    EXPECT_EQ(screen->ContentTitleMainText(), QStringLiteral("Initial weighings completed"));
+    EXPECT_EQ(Data()->GetActionBarCenterTypeChanged(),
+              plus ? K::QML_ActionBarCenter_E_OneIconCenter : K::QML_ActionBarCenter_E_NoneIconCenter);
+    EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), K::QML_ActionBarBottom_E_GreenOk);
+    const std::string text =
+        (plus ? start + QStringLiteral("<br/><br/>If needed, tap \" + \" to add additional samples.") : start)
+            .toStdString();
+    EXPECT_TRUE(Contains(Lines(list), text)) << testing::PrintToString(Lines(list));
+    calls.Clear();
+    screen->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
+    GuiTest::Flush();
+    EXPECT_EQ(calls.Starting("AddSamples"), Strings{"AddSamples 0"});
+  }
 }
 
 }  // namespace

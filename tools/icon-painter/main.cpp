@@ -918,6 +918,9 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
     icons["weight_adjustment_internal_header_dark"] = [](QPainter& p) { MarkedWeight(p, kWhite, QStringLiteral("I")); };
     icons["weight_adjustment_external_header_dark"] = [](QPainter& p) { MarkedWeight(p, kWhite, QStringLiteral("E")); };
     icons["message_critical_header_dark"] = Icons().at("message_critical_header_dark_message");
+    // The differential weighing pages: the initial-weights note and the completed series.
+    icons["message_information_header_dark"] = Icons().at("message_information_header_dark_message");
+    icons["accept_header_dn"] = [](QPainter& p) { Check(p, kWhite); };
     icons["retry_action_center_22"] = Icons().at("retry_action_center_1");
     icons["message_warning_header_bright"] = [](QPainter& p) { WarningMark(p, kOrange); };
     icons["message_cancelled_header_bright"] = [](QPainter& p) {

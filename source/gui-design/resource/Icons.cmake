@@ -11,6 +11,8 @@ set(GUI_ICONS
   block_action_center_1 retry_action_center_1 message_confirmation_header_dark_message settings_quality_header_dark
   management_header_dark settings_modifier_header_dark reset_header_dark leveling_adjustment_header_dark
   language_time_header_dark plus_action_center_1)
+# The differential weighing pages: the initial-weights note and the completed series.
+list(APPEND GUI_ICONS message_information_header_dark accept_header_dn)
 # The login pages (their key and user-group titles are the history details').
 list(APPEND GUI_ICONS more_header_dark user_settings_header_dark)
 # The settings of a user: the password row while off, the delete key.

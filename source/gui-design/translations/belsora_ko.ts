@@ -2642,6 +2642,97 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_BackWeighingWorkPresenter_C</name>
+    <message>
+        <source>Start measurement series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place tare container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capturing weight...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place treated sample to accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place treated sample and accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check values and complete to show result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue measurement and series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue measurement series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start next measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage limit reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete last value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_BackupOngoingPresenter_C</name>
     <message>
         <source>Preparing backup data, please wait...</source>
@@ -3431,6 +3522,32 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DifferentialWeighingAdditionalSamplesPresenter_C</name>
+    <message>
+        <source>Additional samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingInitialWeightCompletePresenter_C</name>
+    <message>
+        <source>Initial weighings completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All initial weights values have been collected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proceed with the final weighings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If needed, tap &quot; + &quot; to add additional samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DifferentialWeighingSamplesPresenter_C</name>
     <message>
         <source>Samples</source>
@@ -3498,6 +3615,159 @@ ment</source>
     <message>
         <source>Initial values for weighing</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingWorkPresenter_C</name>
+    <message>
+        <source>Prepare samples and start differential weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue differential weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check results and complete differential weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample %1 and accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample %1 to accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place treated sample %1 (%2) and accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place treated sample %1 (%2) to accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place treated sample %1 and accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place treated sample %1 to accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove sample and proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove sample to proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place tare container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capturing weight...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove sample to apply spill correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove sample to apply spill correction and proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applying spill correction...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spill correction applied – Proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spill correction failed – Proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check result – Remove sample and proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check result – Remove sample to proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weight (Raw)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weight (Corrected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples completed (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample by sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weights first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete last value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,8 @@
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "main/GUI_Program.h"
 #include "managers/GUI_ScreenManager.h"
+#include "models/GUI_ModelManager.h"
+#include "models/GUI_Models.h"
 #include "models/GUI_UserManagement.h"
 #include "publish/PublishChannels.h"
 #include "screens/basescreen/SCR_BasePresenter.h"
@@ -914,6 +916,194 @@ TEST_F(WorkScreen, CheckWeighingShowsWhereEachWeightLiesAgainstItsTolerance) {
     EXPECT_EQ(Shows(110.0, "Value above tolerance", K::StatusIconType_E_CheckWeighing_Value_Below_Above_Tolerance), "");
     EXPECT_EQ(Shows(90.0, "Value below tolerance", K::StatusIconType_E_CheckWeighing_Value_Below_Above_Tolerance), "");
     EXPECT_FALSE(OnGui([&] { return icons().contains(K::StatusIconType_E_CheckWeighing_Value_In_Tolerance); }));
+  });
+  EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
+}
+
+// Differential weighing sample by sample with one back-weighing and two samples: started,
+// 20 g accepted as sample 1's initial weight and 19.5 g as its final weight: the title
+// shows the application's difference and the columns both weights; the picture is kept.
+TEST_F(WorkScreen, DifferentialWeighingShowsBothWeightsOfASampleAndTheirDifference) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/differential-weighing-final.png");
+  QFile::remove(shot);
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(OnGui([] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      if (!owner->GetUserDataOrDefault(61112, *value, length)) return false;
+      BalanceBusiness::APP_DifferentialWeighingData_ST record{};
+      std::memcpy(&record, value->bytes, sizeof record);
+      record.general.captureMode = 0;
+      record.sampleNumber = 2;
+      record.backWeighingNumber = 1;
+      record.weighSequence = 1;
+      record.tareContainer = 0;
+      record.spillCorrection = 0;
+      std::memcpy(value->bytes, &record, sizeof record);
+      if (owner->SetUserData(61112, value.get()) != 1) return false;
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance != nullptr && balance->ActiveApplication(BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING);
+    }));
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 511; }, 60s)) << "page 511 never came";
+    const auto press = [](int key) {
+      OnGui([key] {
+        HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(key);
+        return true;
+      });
+    };
+    const auto columns = [] {
+      return Work()->backWeighingLeftValueList().join(QString()).trimmed().toStdString() + " | " +
+             Work()->backWeighingRightValueList().join(QString()).trimmed().toStdString();
+    };
+    const auto state = [&] {
+      return OnGui([&] {
+        return Weight().toStdString() + ", " + Work()->getCoachingText().toStdString() + ", " + columns() + ", title " +
+               Work()->workTitleRightValue().toStdString() + ", right key " +
+               std::to_string(Work()->weighingActionButtonRKeyId()) + " state " +
+               std::to_string(Work()->weighingActionButtonRState());
+      });
+    };
+    const auto acceptable = [](const char* weight) {
+      return [weight] {
+        return Weight() == QLatin1String(weight) && Work()->getStableStatus() &&
+               Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Confirm &&
+               Work()->weighingActionButtonRState() == K::State_AE;
+      };
+    };
+    ASSERT_TRUE(WaitUntil([] {
+      return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start &&
+             Work()->weighingActionButtonRMouseAreaEnable();
+    })) << state();
+    press(K::QML_KeyEvent_E_Start);
+    ASSERT_TRUE(WaitUntil([] { return Work()->getCoachingText() == QLatin1String("Place sample 1 and accept"); }))
+        << state();
+    ASSERT_TRUE(Load(20.0));
+    ASSERT_TRUE(WaitUntil(acceptable("20.00"))) << state();
+    press(K::QML_KeyEvent_E_Confirm);
+    ASSERT_TRUE(WaitUntil([] {
+      return Work()->getCoachingText() == QLatin1String("Place treated sample 1 and accept");
+    })) << state();
+    ASSERT_TRUE(Load(19.5));
+    ASSERT_TRUE(WaitUntil(acceptable("19.50"))) << state();
+    press(K::QML_KeyEvent_E_Confirm);
+    ASSERT_TRUE(WaitUntil([] { return Work()->backWeighingDiffValueCalculated(); })) << state();
+    const std::string difference = OnGui([] {
+      BalanceBusiness::APP_DifferentialStateData_ST record{};
+      HMI::GUI_ModelManager_C::Instance()->GetAppStateModel()->getDifferentialWeighingProcessInfoData(record);
+      return std::string(record.diffStr, strnlen(record.diffStr, sizeof record.diffStr));
+    });
+    EXPECT_NE(difference, "---");
+    EXPECT_EQ(OnGui([] { return Work()->workTitleRightValue().toStdString(); }), "\u03b4  = " + difference);
+    EXPECT_EQ(OnGui(columns), "20.00 g | 19.50 g");
+    EXPECT_EQ(OnGui([] { return Work()->backWeighingValuePanelBackgroundSrc().toStdString(); }),
+              "qrc:///skins/value_panel_center_top_bw_lr");
+    std::promise<QString> written;
+    OnGui([&] {
+      HMI::GUI_StartLiveShot(engine, {511, QStringLiteral("lastWeightValue"), QStringLiteral("19.50"), shot, 30000},
+                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
+      return true;
+    });
+    EXPECT_EQ(written.get_future().get().toStdString(), "");
+  });
+  EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
+}
+
+// Back weighing, single, without a tare container: 20 g accepted as the initial and 18 g
+// as the final weight: the title shows the application's difference and the columns both
+// weights, both highlighted; the picture is kept, then Complete opens the final result.
+TEST_F(WorkScreen, BackWeighingShowsBothWeightsAndItsDifferenceThenTheFinalResult) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/back-weighing-final.png");
+  QFile::remove(shot);
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(OnGui([] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      if (!owner->GetUserDataOrDefault(61111, *value, length)) return false;
+      BalanceBusiness::APP_BackWeighingData_ST record{};
+      std::memcpy(&record, value->bytes, sizeof record);
+      record.general.captureMode = 0;
+      record.general.measurementSeriesOn = 0;
+      record.tareContainer = 0;
+      std::memcpy(value->bytes, &record, sizeof record);
+      if (owner->SetUserData(61111, value.get()) != 1) return false;
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance != nullptr && balance->ActiveApplication(BalanceBusiness::APP_TYPE_BACK_WEIGHING);
+    }));
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 31; }, 60s)) << "page 31 never came";
+    const auto press = [](int key) {
+      OnGui([key] {
+        HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(key);
+        return true;
+      });
+    };
+    const auto columns = [] {
+      return Work()->backWeighingLeftValueList().join(QString()).trimmed().toStdString() + " | " +
+             Work()->backWeighingRightValueList().join(QString()).trimmed().toStdString();
+    };
+    const auto state = [&] {
+      return OnGui([&] {
+        return Weight().toStdString() + ", " + Work()->getCoachingText().toStdString() + ", " + columns() + ", title " +
+               Work()->workTitleCenterValue().toStdString() + ", right key " +
+               std::to_string(Work()->weighingActionButtonRKeyId()) + " state " +
+               std::to_string(Work()->weighingActionButtonRState());
+      });
+    };
+    const auto acceptable = [](const char* weight) {
+      return [weight] {
+        return Weight() == QLatin1String(weight) && Work()->getStableStatus() &&
+               Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Confirm &&
+               Work()->weighingActionButtonRState() == K::State_AE;
+      };
+    };
+    ASSERT_TRUE(WaitUntil([] {
+      return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start &&
+             Work()->weighingActionButtonRMouseAreaEnable();
+    })) << state();
+    press(K::QML_KeyEvent_E_Start);
+    ASSERT_TRUE(WaitUntil([] { return Work()->getCoachingText() == QLatin1String("Place sample and accept"); }))
+        << state();
+    ASSERT_TRUE(Load(20.0));
+    ASSERT_TRUE(WaitUntil(acceptable("20.00"))) << state();
+    press(K::QML_KeyEvent_E_Confirm);
+    ASSERT_TRUE(WaitUntil([] { return Work()->getCoachingText() == QLatin1String("Place treated sample and accept"); }))
+        << state();
+    ASSERT_TRUE(Load(18.0));
+    ASSERT_TRUE(WaitUntil(acceptable("18.00"))) << state();
+    press(K::QML_KeyEvent_E_Confirm);
+    ASSERT_TRUE(WaitUntil([] { return Work()->backWeighingDiffValueCalculated(); })) << state();
+    const std::string difference = OnGui([] {
+      BalanceBusiness::APP_BackWeighingStateData_ST record{};
+      HMI::GUI_ModelManager_C::Instance()->GetAppStateModel()->getBackWeighingProcessInfoData(record);
+      return std::string(record.differenceText, strnlen(record.differenceText, sizeof record.differenceText));
+    });
+    EXPECT_NE(difference, "---");
+    EXPECT_EQ(OnGui([] { return Work()->workTitleCenterValue().toStdString(); }), "\u03b4 = " + difference);
+    EXPECT_TRUE(WaitUntil([&] { return columns() == "20.00 | 18.00"; })) << state();  // the page adds the unit
+    EXPECT_EQ(OnGui([] { return Work()->backWeighingValuePanelBackgroundSrc().toStdString(); }),
+              "qrc:///skins/value_panel_center_top_bw_lr");
+    std::promise<QString> written;
+    OnGui([&] {
+      HMI::GUI_StartLiveShot(engine, {31, QStringLiteral("lastWeightValue"), QStringLiteral("18.00"), shot, 30000},
+                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
+      return true;
+    });
+    EXPECT_EQ(written.get_future().get().toStdString(), "");
+    ASSERT_TRUE(WaitUntil([] {
+      return Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Confirm &&
+             Work()->weighingActionButtonRState() == K::State_AE;
+    })) << state();
+    press(K::QML_KeyEvent_E_Confirm);  // the green Complete
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 449; }, 30s)) << state();
   });
   EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
 }

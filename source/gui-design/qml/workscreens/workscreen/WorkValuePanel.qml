@@ -16,6 +16,8 @@ Rectangle {
     // own shows its display in the centre bottom instead (centerBottomData), the coaching
     // text kept above it by coachingBottomInset.
     property bool weighAidShown: WorkScreenData.targetWeightOn
+    // A panel that shows the weight its own way (in columns) hides the digits and unit.
+    property bool weightShown: true
     property real coachingBottomInset: 0
     default property alias centerBottomData: centerBottom.data
     // The status icons shown, by type, in the order they came.
@@ -166,7 +168,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 4
-            visible: panel.digitsShown && !WorkScreenData.isBusying
+            visible: panel.weightShown && panel.digitsShown && !WorkScreenData.isBusying
 
             Text {
                 id: weight
@@ -272,6 +274,7 @@ Rectangle {
 
         Text {
             objectName: "weightUnit"
+            visible: panel.weightShown
             anchors.left: parent.left
             anchors.leftMargin: 12
             anchors.baseline: parent.top
