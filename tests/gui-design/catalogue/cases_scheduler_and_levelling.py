@@ -63,8 +63,9 @@ def group_list_cases(doc):
         for entry in scheduler_list(added):
             if entry in (30, 60):
                 continue
-            keys.append(entry)
+            # A type without a row has no key either: the rows and keys stay aligned.
             if entry in entries:
+                keys.append(entry)
                 image, label, flag = entries[entry]
                 images.append(image)
                 labels.append(label)
@@ -140,6 +141,12 @@ def reminder_cases(doc):
                           bottom_state=3 if allowed and not startable else 0,
                           answer=[1, False, 3, 1, 0, False, test_application, 0, 211])
         found.append(case(row.name, [icon, from_], message, doubles=doubles))
+    # The scheduler cannot tell the due time: the line is left out, the hours are 0.
+    message = Message(doc, row, icon=3, title="Test due soon",
+                      text="The Sensitivity test is due soon." + PARAGRAPH + "You will be reminded every 0 hours."
+                      + PARAGRAPH, column1=[""], column2=[""], bar=bar("Cancel", "NoneIconCenter", "Start"),
+                      answer=[1, False, 3, 1, 0, False, 29, 0, 211])
+    found.append(case(row.name, [63, 0], message, doubles={"state": 2}))
     return found
 
 

@@ -1331,9 +1331,10 @@ bool BuildSchedulerGroupList(SCR_MessagePresenter_C&, const MessageArguments&, M
   bool expired = false;
   for (const int type : SCR_NotificationDataHandler_C::Instance()->getSchedulerIconList()) {
     if (type == kSchedulerMarker || type == kSchedulerHeader) continue;
-    keys << type;
     for (const Item& item : kItems) {
       if (type < item.first || type > item.last) continue;
+      // A key only with its row, so a touched row opens its own message.
+      keys << type;
       images << Image(item.image);
       labels << MessageTr(item.label);
       testDue = testDue || item.flag == 1;
@@ -1359,11 +1360,13 @@ bool BuildSchedulerReminder(SCR_MessagePresenter_C&, const MessageArguments& arg
   const auto from = static_cast<ReminderActionTopType_E>(Number(arguments, 1));
   Utilities::SYS_Clock_ST due{};
   unsigned short hours = 0;
-  if (auto* balance = Balance()) (void)balance->GetNextDueInfo(test.type, due, hours);  // unread: zeros
+  auto* balance = Balance();
+  const bool dueKnown = balance != nullptr && balance->GetNextDueInfo(test.type, due, hours);
   const bool rights = Users()->canRunRountineAndOtherTests();
+  // Without the scheduler's answer there is no due time to show, rather than a zero date.
   content.text =
-      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The %1 is due soon.")).arg(MessageTr(test.name)) + Line() +
-      GUI_ScreenUtility_C::formatDateTimeString(due, false) + Paragraph();
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The %1 is due soon.")).arg(MessageTr(test.name)) +
+      (dueKnown ? Line() + GUI_ScreenUtility_C::formatDateTimeString(due, false) : QString()) + Paragraph();
   const QString unsaved = MessageTr(QT_TRANSLATE_NOOP(
       "SCR_MessagePresenter_C",
       "There are unsaved data. The test cannot be started. Please save the changes before proceeding."));
