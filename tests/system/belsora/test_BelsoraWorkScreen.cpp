@@ -553,9 +553,15 @@ TEST_F(WorkScreen, OutOfLevelFromTheBoardShowsTheIconAndTheMessageOverTheWorkPag
       option->bytes[0] = 1;
       option->bytes[1] = 0;
       if (owner->SetUserData(60123, option.get()) != 1) return false;
-      HMI::GUI_ScreenManager_C::Instance()->showScreen(24, false);
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(57, false);
       return true;
     }));
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 57; })) << "page 57 never came";
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(24, false);
+      return true;
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; })) << "page 24 never came back";
     // Tilted by (60, 60) with a limit of 20, the centre flag off.
     ASSERT_TRUE(SimProcess::Ok(sim.Call("set_leveling", R"("data": "053c3c14400000")")));
     auto* messages = HMI::SCR_MessagePresenter_C::Instance();
