@@ -4,7 +4,10 @@
 // the rows of the scheduler message; each case on a fresh list over the real screen
 // manager and message presenter, against the access doubles.
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -451,6 +454,39 @@ TEST_F(NotificationList, AtLoginADueTestOpensTheTestsOnAMainWorkScreenOnly) {
   area->set_testDue(true);
   list.handleUserLogin();
   EXPECT_FALSE(area->testDue());
+}
+
+}  // namespace
+
+namespace {
+
+// The drawn scheduler list over the work page: a touched row opens the message of its own
+// entry through the notification list.
+TEST_F(NotificationList, ATouchedRowOfTheDrawnGroupListOpensItsMessage) {
+  auto* list = SCR_NotificationDataHandler_C::Instance();
+  list->clearSchedulerList();
+  list->saveSchedulerIconType(63, true);
+  list->saveSchedulerIconType(31, true);
+  messages->showSchedulerGroupList();
+  GuiTest::Flush();
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+  ASSERT_NE(window, nullptr);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QQuickItem* rows = nullptr;
+  for (auto* found : window->findChildren<QQuickItem*>(QStringLiteral("scheduleRows")))
+    if (found->isVisible()) rows = found;
+  ASSERT_NE(rows, nullptr);
+  std::vector<QQuickItem*> drawn;
+  for (auto* child : rows->childItems())
+    if (child->height() > 0) drawn.push_back(child);
+  ASSERT_EQ(drawn.size(), 2u);
+  calls.Clear();
+  const QPointF centre = drawn[1]->mapToScene(QPointF(drawn[1]->width() / 2, drawn[1]->height() / 2));
+  QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+  GuiTest::Flush();
+  EXPECT_EQ(Messages(), Strings{"SCR_MessagePresenter_C::showSchedulerReminderMessageScreen 63 2"});
+  list->clearSchedulerList();
 }
 
 }  // namespace
