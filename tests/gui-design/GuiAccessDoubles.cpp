@@ -613,11 +613,43 @@ bool RecordingBalanceAccess::restoreBalance() {
   return script.recordAnswers ? Note("restoreBalance") : IMP_BalanceAccess_C::restoreBalance();
 }
 bool RecordingBalanceAccess::resetPowerSaveMode() {
-  return script.recordAnswers ? Note("resetPowerSaveMode") : IMP_BalanceAccess_C::resetPowerSaveMode();
+  return script.recordAnswers || script.recordNotifications ? Note("resetPowerSaveMode")
+                                                            : IMP_BalanceAccess_C::resetPowerSaveMode();
 }
 bool RecordingBalanceAccess::SetTriggerPause(bool pause) {
-  return script.recordAnswers ? Note("SetTriggerPause " + std::to_string(pause ? 1 : 0))
-                              : IMP_BalanceAccess_C::SetTriggerPause(pause);
+  return script.recordAnswers || script.recordNotifications ? Note("SetTriggerPause " + std::to_string(pause ? 1 : 0))
+                                                            : IMP_BalanceAccess_C::SetTriggerPause(pause);
+}
+bool RecordingBalanceAccess::ShowSolidGlimbar(BalanceBusiness::GlimbarType colour) {
+  return script.recordNotifications ? Note("ShowSolidGlimbar " + std::to_string(static_cast<int>(colour)))
+                                    : IMP_BalanceAccess_C::ShowSolidGlimbar(colour);
+}
+bool RecordingBalanceAccess::enterPowerSaveMode() {
+  return script.recordNotifications ? Note("enterPowerSaveMode") : IMP_BalanceAccess_C::enterPowerSaveMode();
+}
+bool RecordingBalanceAccess::EnableTimingPowerSaveMode() {
+  return script.recordNotifications ? Note("EnableTimingPowerSaveMode")
+                                    : IMP_BalanceAccess_C::EnableTimingPowerSaveMode();
+}
+bool RecordingBalanceAccess::SaveBlockBalanceReason(BalanceInterface::BalanceBlockReason_E reason) {
+  return script.recordNotifications ? Note("SaveBlockBalanceReason " + std::to_string(static_cast<int>(reason)))
+                                    : IMP_BalanceAccess_C::SaveBlockBalanceReason(reason);
+}
+bool RecordingBalanceAccess::isUSBDeviceNodeTypeMemoryStickConnected() {
+  return script.recordNotifications ? script.memoryStick
+                                    : IMP_BalanceAccess_C::isUSBDeviceNodeTypeMemoryStickConnected();
+}
+bool RecordingBalanceAccess::GetNextDueInfo(BalanceBusiness::CFG_RoutineTestType_E type, Utilities::SYS_Clock_ST& due,
+                                            unsigned short& hours) {
+  if (!script.nextDue)
+    return script.recordNotifications ? false : IMP_BalanceAccess_C::GetNextDueInfo(type, due, hours);
+  due = script.nextDue->first;
+  hours = script.nextDue->second;
+  return true;
+}
+bool ScriptedSettingAccess::setContinusModeStart(bool start) {
+  return recordContinuousMode ? Note("setContinusModeStart " + std::to_string(start ? 1 : 0))
+                              : IMP_SettingAccess_C::setContinusModeStart(start);
 }
 bool RecordingBalanceAccess::AddBackWeighings(unsigned short count) {
   return script.recordAnswers ? Note("AddBackWeighings " + std::to_string(count))
@@ -1063,6 +1095,7 @@ void AccessDoubles::Reset() {
   settings.items.clear();
   settings.clock.reset();
   settings.levelingHardware.reset();
+  settings.recordContinuousMode = false;
   settings.publishIconShown.reset();
   settings.triplePrinting.reset();
   settings.historyUserNames.reset();

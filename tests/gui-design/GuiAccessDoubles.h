@@ -155,6 +155,16 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     std::optional<short> positionAndFeet;
     bool variantUnreadable{false};
     std::optional<short> boardAngle;
+    // The notifications and the balance-event reactions: with recordNotifications the
+    // status light, the power-saving calls and the block reason are recorded only
+    // ("ShowSolidGlimbar 1", "enterPowerSaveMode", "EnableTimingPowerSaveMode",
+    // "resetPowerSaveMode", "SetTriggerPause 0", "SaveBlockBalanceReason 6") and
+    // answered true; the stick and the next due test are answered from here.
+    bool recordNotifications{false};
+    bool memoryStick{false};
+    // The next due time and the reminder hours of every routine test; unset: unreadable
+    // with recordNotifications, else the real implementation's.
+    std::optional<std::pair<Utilities::SYS_Clock_ST, unsigned short>> nextDue;
   };
   Script script;
 
@@ -259,6 +269,13 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool restoreBalance() override;
   bool resetPowerSaveMode() override;
   bool SetTriggerPause(bool pause) override;
+  bool ShowSolidGlimbar(BalanceBusiness::GlimbarType colour) override;
+  bool enterPowerSaveMode() override;
+  bool EnableTimingPowerSaveMode() override;
+  bool SaveBlockBalanceReason(BalanceInterface::BalanceBlockReason_E reason) override;
+  bool isUSBDeviceNodeTypeMemoryStickConnected() override;
+  bool GetNextDueInfo(BalanceBusiness::CFG_RoutineTestType_E type, Utilities::SYS_Clock_ST& due,
+                      unsigned short& hours) override;
   bool AddBackWeighings(unsigned short count) override;
   bool ResetSamples(std::list<unsigned short> samples) override;
   bool CancelPublishByLogicalType(PlatformCore::QZ_DEVICE_LogicalType_E type) override;
@@ -308,6 +325,9 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   // The clock of the date and time texts; unset: the machine's.
   std::optional<Utilities::SYS_Clock_ST> clock;
   std::optional<uint32_t> levelingHardware;
+  // The continuous-mode permission recorded only ("setContinusModeStart 1").
+  bool recordContinuousMode{false};
+  bool setContinusModeStart(bool start) override;
   std::optional<bool> publishIconShown;
   std::optional<bool> singlePublish;
   std::optional<bool> automaticTareVisible;

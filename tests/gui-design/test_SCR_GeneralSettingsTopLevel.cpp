@@ -696,10 +696,12 @@ TEST_F(GeneralSettingsTop, DeviceEventsRaiseTheirMessagesAndPublishingShowsItsPa
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
     GuiTest::Flush();
   }
-  // On another tab a plugged device raises nothing.
+  // On another tab the event goes to every screen's default, which raises the same message.
   ASSERT_NE(Open(), nullptr);
   Event(70);
-  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"), Strings{});
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showPlugAlreadyDeviceMessageScreen 1"});
+  HMI::SCR_MessagePresenter_C::Instance()->hideAll();
   Event(132);
   EXPECT_EQ(manager->getCurrentScreenID(), 501);
   EXPECT_EQ(manager->stackedPages().at(0), 172);

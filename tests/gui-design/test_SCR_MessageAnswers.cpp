@@ -217,6 +217,8 @@ class MessageAnswers : public BusinessTest::BusinessFixture {
     SCOPED_TRACE(c.name);
     Messages().hideAll();
     ResetDoubles();
+    // A block in an earlier case cleared the login fields.
+    HMI::SCR_UserManagerDataHandler_C::Instance()->set_userName(QStringLiteral("tester"));
     if (c.arrange) c.arrange(doubles);
     Current(c.page, c.presenter, c.application);
     for (const Level& level : c.levels) Raise(level);

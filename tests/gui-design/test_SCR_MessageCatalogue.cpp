@@ -293,6 +293,16 @@ const std::map<std::string, Raise>& Operations() {
        [](const QJsonArray& a) { Presenter().showCalibrationReminderMessageScreen(U8(a[0]), a[1].toBool()); }},
       {"showCalibrationExpiredMessageScreen",
        [](const QJsonArray& a) { Presenter().showCalibrationExpiredMessageScreen(U8(a[0]), a[1].toInt()); }},
+      // The scheduler's notices and the levelling messages.
+      {"showSchedulerGroupList", [](const QJsonArray&) { Presenter().showSchedulerGroupList(); }},
+      {"showSchedulerReminderMessageScreen",
+       [](const QJsonArray& a) { Presenter().showSchedulerReminderMessageScreen(a[0].toInt(), a[1].toInt()); }},
+      {"showSchedulerDueMessageScreen",
+       [](const QJsonArray& a) { Presenter().showSchedulerDueMessageScreen(a[0].toInt(), a[1].toInt()); }},
+      {"showLevelingIncompleteMessageScreen",
+       [](const QJsonArray&) { Presenter().showLevelingIncompleteMessageScreen(); }},
+      {"showBalanceOutLevelNotificationMessageScreen",
+       [](const QJsonArray& a) { Presenter().showBalanceOutLevelNotificationMessageScreen(a[0].toInt()); }},
       {"showCalibrationDueWillBlockMessageScreen",
        [](const QJsonArray& a) { Presenter().showCalibrationDueWillBlockMessageScreen(U8(a[0])); }},
       {"showCalibrationDueBlockedMessageScreen",
@@ -795,6 +805,16 @@ Outcome RunOnce(const Case& c, int filling, GuiTest::Calls& calls) {
     doubles.balance.script.statisticRange = std::make_pair(Raw(range[0]), Raw(range[1]));
   }
   if (script.contains("communication")) doubles.settings.communicationActive = script["communication"].toBool();
+  if (script.contains("due")) {
+    const QJsonObject due = script["due"].toObject();
+    const QJsonArray clock = due["clock"].toArray();
+    doubles.balance.script.nextDue = std::make_pair(
+        Utilities::SYS_Clock_ST{Date(clock, 0), Utilities::SYS_Time_ST{U8(clock[3]), U8(clock[4]), U8(clock[5]), 0}},
+        static_cast<unsigned short>(due["hours"].toInt()));
+  }
+  auto* notifications = HMI::SCR_NotificationDataHandler_C::Instance();
+  notifications->clearSchedulerList();
+  for (const QJsonValue& type : script["scheduler"].toArray()) notifications->saveSchedulerIconType(type.toInt(), true);
   SwitchApplication(script.contains("application") ? U32(script["application"]) : BalanceBusiness::APP_TYPE_NONE);
   const QJsonObject user = script["user"].toObject();
   HMI::SCR_UserManagerDataHandler_C::Instance()->set_userName(user["name"].toString());
@@ -829,6 +849,14 @@ Outcome RunOnce(const Case& c, int filling, GuiTest::Calls& calls) {
   Presenter().setSystemErrorVisible(false);
   Presenter().keepSystemError({}, 0, 0);
   Presenter().keepResetSampleNumbers({});
+  // A message already showing on the top level, by its serial.
+  if (script.contains("topSerial")) {
+    HMI::MsgScreenActionBarInfo_ST bar{};
+    HMI::MsgScreenActionInfo_ST info{};
+    info.msgScreenSerialNumber = script["topSerial"].toInt();
+    Presenter().setActionBarInfo(bar, info, HMI::kMsgLevelTop);
+    Presenter().show(HMI::kMsgLevelTop);
+  }
   const QMetaObject* meta = Data()->metaObject();
   for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
     (void)meta->property(i).write(Data(), Filling(meta->property(i), filling));

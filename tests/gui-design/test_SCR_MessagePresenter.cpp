@@ -247,38 +247,17 @@ TEST_F(MessagePresenter, EveryTitleIconHasItsPicture) {
   }
 }
 
-TEST_F(MessagePresenter, MessagesNotBuiltYetShowNothing) {
-  Presenter().showLevelingIncompleteMessageScreen();
-  Presenter().showSchedulerDueMessageScreen(31, 3);
-  Presenter().showBalanceOutLevelNotificationMessageScreen(1);
-  EXPECT_FALSE(Presenter().isVisible());
-  EXPECT_EQ(Seen(), Visibility{});
-  EXPECT_FALSE(PopUpShown());
-}
-
-TEST_F(MessagePresenter, MessagesNotBuiltYetLogTheirNameAndRecordTheirNumbers) {
-  GuiTest::Calls calls;
-  const struct {
-    std::function<void()> raise;
-    std::string call;
-  } cases[] = {
-      {[] { Presenter().showSchedulerDueMessageScreen(31, 3); }, "showSchedulerDueMessageScreen 31 3"},
-      {[] { Presenter().showSchedulerReminderMessageScreen(63, 0); }, "showSchedulerReminderMessageScreen 63 0"},
-      {[] { Presenter().showBalanceOutLevelNotificationMessageScreen(2); },
-       "showBalanceOutLevelNotificationMessageScreen 2"},
-      {[] { Presenter().showLevelingIncompleteMessageScreen(); }, "showLevelingIncompleteMessageScreen"},
-  };
-  for (const auto& c : cases) {
-    calls.Clear();
+TEST_F(MessagePresenter, ADueMessageForAnIconOfNoTestLogsAndShowsNothing) {
+  for (const int icon : {63, 30, 34, 0}) {
+    SCOPED_TRACE(icon);
     testing::internal::CaptureStdout();
-    c.raise();
+    Presenter().showSchedulerDueMessageScreen(icon, 4);
     const std::string log = testing::internal::GetCapturedStdout();
-    const std::string name = c.call.substr(0, c.call.find(' '));
-    EXPECT_NE(log.find(name + ": message not built yet"), std::string::npos) << log;
-    EXPECT_NE(log.find("WARN"), std::string::npos) << log;
-    EXPECT_EQ(calls.All(), std::vector<std::string>{"SCR_MessagePresenter_C::" + c.call});
+    EXPECT_NE(log.find("unkonw icon: " + std::to_string(icon) + ", function: showSchedulerDueMessageScreen"),
+              std::string::npos)
+        << log;
+    EXPECT_FALSE(Presenter().isVisible());
   }
-  EXPECT_FALSE(Presenter().isVisible());
   EXPECT_EQ(Seen(), Visibility{});
   EXPECT_FALSE(PopUpShown());
 }

@@ -176,8 +176,13 @@ TEST_F(WorkPresenter, TheBalanceEventsOfTheWorkScreens) {
       {641, {"SCR_NotificationDataHandler_C::handleGeneralError 1"}},
       {644, {"SCR_NotificationDataHandler_C::handleLevelingHardwareOK 1"}},
       {645, {"SCR_NotificationDataHandler_C::handleLevelingHardwareStatusInfo"}},
-      {646, {"SCR_NotificationDataHandler_C::handleLevelingHardwareWarning"}},
-      {647, {"SCR_NotificationDataHandler_C::handleLevelingHardwareError"}},
+      // On the work page the notification list shows the hardware's warning and error at once.
+      {646,
+       {"SCR_NotificationDataHandler_C::handleLevelingHardwareWarning",
+        "SCR_MessagePresenter_C::showLevelNotificationWarningMessageScreen 4"}},
+      {647,
+       {"SCR_NotificationDataHandler_C::handleLevelingHardwareError",
+        "SCR_MessagePresenter_C::showLevelNotificationErrorMessageScreen 4"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.event);

@@ -3,7 +3,7 @@
 // [--raise <operation> <arguments>] [--item <id>[/<index>] <offset> <text>]
 // [--item-hex <id>[/<index>] <offset> <hex>] [--store-hex <id> <offset> <hex>]
 // [--reset-request <user> <code>]
-// [--activity <tab>] [--notifications <types>] [--status-icons <types>] [--sleep]
+// [--activity <tab>] [--notifications <types>] [--scheduler <types>] [--status-icons <types>] [--sleep]
 // [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info] [--scroll-end] [--scroll <position>]
 // [--series <application> <samples> [<position> [<tab>]]] [--weight <grams>]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
@@ -29,13 +29,12 @@
 // of the item kept (--store-hex), puts a user name and a password-reset request code
 // into the user-management data object (--reset-request), opens the activity selection
 // area on a tab (21, 22, 23) with sample tiles (--activity), puts notifications (comma
-// separated types) into the status bar's list or status icons into the work screen's
-// before the page is shown, shows the sleep screen over the page (--sleep), stores a
-// service-support contact ("|" between its lines) in place of the stored one (--contact),
-// selects a tab of the page (--tab) or of the page that opens it (--upper-tab), shows the service information overlay
-// over the page (--service-info), scrolls the shown "content" areas and lists to their end (--scroll-end) or to a
-// position from 0.0 (the top) to 1.0 (--scroll),
-// runs the result screens on a scripted series of an application with the shared
+// separated types) into the status bar's list, the scheduler message's list
+// (--scheduler) or status icons into the work screen's before the page is shown, shows the sleep screen over the page
+// (--sleep), stores a service-support contact ("|" between its lines) in place of the stored one (--contact), selects a
+// tab of the page (--tab) or of the page that opens it (--upper-tab), shows the service information overlay over the
+// page (--service-info), scrolls the shown "content" areas and lists to their end (--scroll-end) or to a position from
+// 0.0 (the top) to 1.0 (--scroll), runs the result screens on a scripted series of an application with the shared
 // sample position and the tab given (--series),
 // puts a stable weight in grams into the weighing model, so a work page builds its bars
 // as with a weight on the pan (--weight),
@@ -322,7 +321,7 @@ int Usage() {
       " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
       " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
       " [--store-hex <id> <offset> <hex>] [--parameter-hex <ident> <offset> <hex>]"
-      " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>]"
+      " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>] [--scheduler <types>]"
       " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info]"
       " [--scroll-end] [--scroll <position>] [--series <application> <samples> [<position> [<tab>]]] [--weight <grams>]"
       " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
@@ -413,6 +412,7 @@ int main(int argc, char* argv[]) {
   int activityTab = -1;
   QList<int> notifications;
   QList<int> statusIcons;
+  QList<int> schedulerItems;
   bool sleep = false;
   const char* contact = nullptr;
   const char* recallWeight = nullptr;
@@ -531,6 +531,8 @@ int main(int argc, char* argv[]) {
       activityTab = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--notifications") == 0 && i + 1 < argc) {
       if (!ParseTypes(argv[++i], notifications)) return Usage();
+    } else if (std::strcmp(argv[i], "--scheduler") == 0 && i + 1 < argc) {
+      if (!ParseTypes(argv[++i], schedulerItems)) return Usage();
     } else if (std::strcmp(argv[i], "--status-icons") == 0 && i + 1 < argc) {
       if (!ParseTypes(argv[++i], statusIcons)) return Usage();
     } else if (std::strcmp(argv[i], "--sleep") == 0) {
@@ -693,6 +695,8 @@ int main(int argc, char* argv[]) {
   QCoreApplication::processEvents();
   for (const int type : notifications)
     HMI::SCR_NotificationDataHandler_C::Instance()->saveNotificationIconType(type, true);
+  for (const int type : schedulerItems)
+    HMI::SCR_NotificationDataHandler_C::Instance()->saveSchedulerIconType(type, true);
   for (const int type : statusIcons)
     HMI::SCR_WorkScreenDataHandler_C::Instance()->saveCurrentDisplayIconType(type, true);
   if (routineTest[0] >= 0) SeedRoutineTest(static_cast<int>(page), routineTest);

@@ -14099,6 +14099,90 @@ and the balance will be blocked.</source>
         <source>The settings are saved and are still being applied.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Test due - Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test due - Repeatability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test due - Eccentricity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment due - Internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test due soon - Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test due soon - Repeatability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test due soon - Eccentricity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 is due soon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are unsaved data. The test cannot be started. Please save the changes before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test is already ongoing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will be reminded every %1 hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test cannot be started. Please save your changes before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 is due.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As long as the test is not executed you will not be able to work with any weighing application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As long as the balance is out of level you will not be able to collect and use any weight value for work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test due soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance out of level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance is out of level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please level the balance before proceeding with work.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

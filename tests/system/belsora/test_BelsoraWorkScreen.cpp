@@ -543,6 +543,65 @@ TEST_F(WorkScreen, TheLevelingAidFollowsTheSimulatorsTiltAndBackEndsTheLeveling)
   EXPECT_FALSE(image.isNull()) << shot.toStdString();
 }
 
+// The levelling board reporting the balance out of level with the levelling warning on
+// (user data 60123): the status bar gets the out-of-level icon and the out-of-level
+// message covers the work page, with the sentence that weighing is held back; its
+// picture is kept.
+TEST_F(WorkScreen, OutOfLevelFromTheBoardShowsTheIconAndTheMessageOverTheWorkPage) {
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/out-of-level-message.png");
+  QFile::remove(shot);
+  ASSERT_TRUE(SimProcess::Ok(sim.Call("set_identification", R"("leveling": 207)")));
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    // The warning on, weighing held back while out of level; the work page reads it as it is set up.
+    ASSERT_TRUE(OnGui([] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto option = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)owner->GetUserData(60123, *option, length);
+      option->bytes[0] = 1;
+      option->bytes[1] = 0;
+      if (owner->SetUserData(60123, option.get()) != 1) return false;
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(57, false);
+      return true;
+    }));
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 57; })) << "page 57 never came";
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(24, false);
+      return true;
+    });
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; })) << "page 24 never came back";
+    // Tilted by (60, 60) with a limit of 20, the centre flag off.
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("set_leveling", R"("data": "053c3c14400000")")));
+    auto* messages = HMI::SCR_MessagePresenter_C::Instance();
+    auto* notify = HMI::SCR_NotificationDataHandler_C::Instance();
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          return notify->getNotificationIconList().contains(8) && messages->isLevelVisible(HMI::kMsgLevelTop) &&
+                 messages->getMsgScreenSerialNumber() == 37;
+        },
+        60s))
+        << "no out-of-level icon and message";
+    EXPECT_EQ(OnGui([&] { return notify->TopLevelMessageContentTitleText().toStdString(); }), "Balance out of level");
+    EXPECT_NE(OnGui([&] {
+                return notify->TopLevelMessageTextTop().toStdString();
+              }).find("you will not be able to collect and use any weight value"),
+              std::string::npos);
+    EXPECT_EQ(OnGui([] { return HMI::GUI_CurrentPage(); }), 24);
+    std::promise<QString> written;
+    OnGui([&] {
+      HMI::GUI_StartLiveShot(engine, {24, QString(), QString(), shot, 30000},
+                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
+      return true;
+    });
+    EXPECT_EQ(written.get_future().get().toStdString(), "");
+  });
+  const QImage image(shot);
+  EXPECT_FALSE(image.isNull()) << shot.toStdString();
+}
+
 // Piece counting from its reference: 10 pieces of a 25 g load taken on the reference
 // screen (the real settings snapshot commits the average of 2.5 g to the store, at the
 // unit's decimals and two more), then 50 g on the work screen under that reference: the

@@ -21,6 +21,8 @@ Rectangle {
     readonly property bool lineColours: showFormat === QMLTypeDefinition.MsgScreenShow_TwoColumnsWithColor
     readonly property bool clickRows: showFormat === QMLTypeDefinition.MsgScreenShow_TwoClickRowAndContext
     readonly property bool labelValues: showFormat === QMLTypeDefinition.MsgScreenShow_LabelValueList
+    // The scheduler's pending notifications, one touchable row each (middle level only).
+    readonly property bool scheduleList: level === 1 && showFormat === QMLTypeDefinition.MsgScreenShow_ScheduleList
     readonly property bool busy: showFormat === QMLTypeDefinition.MsgScreenShow_CanncelBusyIndicatorScreen
                                  || showFormat === QMLTypeDefinition.MsgScreenShow_Top_CenterWithoutBorder_BottomWithBusyIcon
     // A publishing channel retrying: the tip stands beside the busy indicator.
@@ -327,6 +329,69 @@ Rectangle {
                         font.pixelSize: 28
                         color: screen.textColor
                         text: "\u203A"
+                    }
+                }
+            }
+        }
+
+        // The scheduler's notifications: picture, label and the row's key for its message.
+        Column {
+            objectName: "scheduleRows"
+            width: parent.width
+            visible: screen.scheduleList
+
+            Repeater {
+                model: screen.scheduleList ? NotifyScreenData.MessageScheduleLabelList : []
+
+                Rectangle {
+                    id: scheduleRow
+
+                    required property int index
+                    required property string modelData
+
+                    width: content.width
+                    height: 64
+                    color: "transparent"
+                    border.color: "#C0C8D8"
+
+                    Image {
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 40
+                        height: 40
+                        source: {
+                            const images = NotifyScreenData.MessageScheduleIconList
+                            return scheduleRow.index < images.length ? images[scheduleRow.index] : ""
+                        }
+                    }
+
+                    Text {
+                        x: 64
+                        width: parent.width - x - 40
+                        anchors.verticalCenter: parent.verticalCenter
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        font.pixelSize: 20
+                        color: screen.textColor
+                        text: scheduleRow.modelData
+                    }
+
+                    Text {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: 28
+                        color: screen.textColor
+                        text: "\u203A"
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            const keys = NotifyScreenData.MessageScheduleKeyIdlList
+                            if (scheduleRow.index < keys.length)
+                                NotifyScreenData.schedulerListItemClicked(keys[scheduleRow.index])
+                        }
                     }
                 }
             }

@@ -409,10 +409,12 @@ bool GUI_ScreenUtility_C::CleanError(PlatformCore::QZ_DEVICE_LogicalType_E& logi
 }
 
 bool GUI_ScreenUtility_C::RetryTriggerPublishProblemEvent(PlatformCore::QZ_DEVICE_LogicalType_E logicalType) {
+  BalanceBusiness::SYS_CallRecorder::Record("RetryTriggerPublishProblemEvent", static_cast<int64_t>(logicalType));
   return BalanceBusiness::PUB_PublishManage_C::Instance()->RetryTriggerPublishProblemEvent(logicalType);
 }
 
 bool GUI_ScreenUtility_C::TriggerPublishProblemEvent() {
+  BalanceBusiness::SYS_CallRecorder::Record("TriggerPublishProblemEvent");
   return BalanceBusiness::PUB_PublishManage_C::Instance()->TriggerPublishProblemEvent();
 }
 

@@ -1,7 +1,10 @@
 #include "screens/basescreen/SCR_BasePresenter.h"
 
+#include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -10,7 +13,9 @@
 #include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "balanceinterface/IMP_MaintenanceUpdateSom.h"
+#include "balanceinterface/UI_DeviceAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
+#include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "managers/GUI_TranslatorManager.h"
 #include "models/GUI_ModelManager.h"
@@ -19,13 +24,15 @@
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/messagescreens/SCR_SleepModePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/usermanagement/SCR_LoginGuard.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
+#include "screens/specialscreens/SCR_LevelingAdjustmentPresenter.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
-#include "screens/workscreens/adjustments/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 #include "screens/workscreens/SCR_LevelingAidPresenter.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
+#include "screens/workscreens/adjustments/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -51,20 +58,34 @@ constexpr int kTriggeredAsFoundFailurePage = 160;
 constexpr uint32_t kFatalErrorWithSource = 250;
 constexpr uint32_t kServiceTestFinished = 7;
 constexpr uint32_t kKeyControlStartType = 6;
-constexpr BalanceInterface::BalanceEvent_E kClockChangedEvent = 127;
 constexpr uint32_t kTriggeredAdjustmentDone = 12;
 constexpr uint32_t kTriggeredAsFoundDone = 11;
 constexpr uint32_t kAdjustmentError = 2;
 constexpr BalanceInterface::BalanceEvent_E kPublishProblemEvent = 134;
-constexpr BalanceInterface::BalanceEvent_E kKorbStartEvent = 114;
-constexpr BalanceInterface::BalanceEvent_E kKorbDoneEvent = 116;
-constexpr BalanceInterface::BalanceEvent_E kKorbEndedEvent = 117;
 constexpr BalanceBusiness::APP_ApplicationType_E kServiceApplication = BalanceBusiness::APP_TYPE_SERVICE;
 constexpr auto kServiceTestDone = static_cast<BalanceBusiness::APP_OperationEvent_E>(26);
 constexpr int kLogoutKeepsSerialA = 61;
 constexpr int kLogoutKeepsSerialB = 217;
 
 constexpr uint16_t kBlockReasonItem = 50224;
+constexpr uint16_t kBalanceSettingsItem = 60023;
+constexpr size_t kBalanceLanguage = 12;
+constexpr uint16_t kLevelRecordItem = 60123;
+
+// Balance events and the messages and pages their reactions look at.
+constexpr int kDelayedReactionMs = 200;
+constexpr int kPublishBusyPage = 500;
+constexpr int kSoftwareInstallPage = 385;
+constexpr int kMaintenanceTopPage = 362;
+constexpr int kPrinterProblemSerial = 127;
+constexpr int kPublishRetrySerial = 128;
+constexpr int kFileServerRetrySerial = 220;
+constexpr int kPowerSavingKeptSerial = 61;
+constexpr int kProductionUpdateSerial = 148;
+constexpr int kUsbStorageLogicalType = 2;
+// The production update's stick request, in Chinese and in English, as the business
+// layer words it.
+constexpr const char kConnectUsbStorage[] = "请连接USB存储设备。\nPlease connect a USB storage device.";
 constexpr uint16_t kAdjustmentFailSettingItem = 61156;
 
 // The work page of each application 1 to 41; 0 marks those without one of their own.
@@ -166,12 +187,34 @@ void SCR_BasePresenter_C::handleHomeKey() {
   Screens()->goToHomeScreen();
 }
 
-// Every screen's reaction to the balance events is built with the balance-event
-// handling; until then only the automatic adjustment's start and end are handled,
-// the other events only logged.
+// ---------------------------------------------------------------- balance events
+
+namespace {
+
+using Event = BalanceInterface::BalanceEvent_E;
+
+struct IconChange {
+  int icon{-1};  // -1: none
+  bool on{false};
+};
+constexpr IconChange Set(int icon) { return {icon, true}; }
+constexpr IconChange Clear(int icon) { return {icon, false}; }
+
+using Reaction = void (*)(SCR_BasePresenter_C& screen, Event event);
+
+// One row of the screen-independent reactions: events first to last change the icons in
+// order, then react, then, when asked, the screen updates what it shows.
+struct BalanceEventRow {
+  Event first;
+  Event last;
+  std::array<IconChange, 3> icons{};
+  Reaction react{nullptr};
+  bool updateAfter{false};
+};
+
+}  // namespace
+
 void SCR_BasePresenter_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E event) {
-  // The clock was changed: the sleep screen's clock follows at once, shown or not.
-  if (event == kClockChangedEvent) SCR_SleepModePresenter_C::Instance()->updateDateTime();
   if (!settingAccessReady("handleBalanceEvent") || !balanceAccessReady("handleBalanceEvent")) return;
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, event: %d", "handleBalanceEvent",
                     static_cast<int>(event));
@@ -179,20 +222,288 @@ void SCR_BasePresenter_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E ev
   if (mode == 1 || mode == 2) return;  // production and service modes
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "handleBalanceEvent of basePresent, event:%d",
                     static_cast<int>(event));
-  switch (event) {
-    case kKorbStartEvent:
-      handleKORBStart();
-      return;
-    case kKorbDoneEvent:
-      for (const int icon : {40, 13, 14}) Notifications()->saveNotificationIconType(icon, false);
-      handleKORBFinish();
-      return;
-    case kKorbEndedEvent:
-      handleKORBFinish();
-      return;
-    default:
-      return;
+  using S = SCR_BasePresenter_C;
+  static constexpr BalanceEventRow kRows[] = {
+      {30, 30, {}, [](S&, Event) { Notifications()->handleLevelingInCircle(); }, true},
+      {31, 31, {}, [](S& s, Event) { s.outOfLevel(); }, true},
+      {34, 34, {Set(61)}},
+      {35, 35, {Set(62)}},
+      {36, 36, {Clear(61)}},
+      {37, 37, {Clear(62)}},
+      {38, 38, {Set(0)}},
+      {39, 39, {Set(2)}},
+      {40, 40, {Set(1)}},
+      {41, 41, {Clear(0)}},
+      {42, 42, {Clear(2)}},
+      {43, 43, {Clear(1)}},
+      {44, 44, {}, [](S&, Event) { Notifications()->handleSchedulerReminder(63); }},
+      {45, 45, {}, [](S&, Event) { Notifications()->handleSchedulerDue(31); }},
+      {46, 46, {}, [](S&, Event) { Notifications()->handleSchedulerOK(29); }},
+      {47, 47, {}, [](S&, Event) { Notifications()->handleSchedulerReminder(64); }},
+      {48, 48, {}, [](S&, Event) { Notifications()->handleSchedulerDue(32); }},
+      {49, 49, {}, [](S&, Event) { Notifications()->handleSchedulerOK(30); }},
+      {50, 50, {}, [](S&, Event) { Notifications()->handleSchedulerReminder(65); }},
+      {51, 51, {}, [](S&, Event) { Notifications()->handleSchedulerDue(33); }},
+      {52, 52, {}, [](S&, Event) { Notifications()->handleSchedulerOK(31); }},
+      {53, 53, {}, [](S&, Event) { Notifications()->handleWeighingProfileReminder(66); }},
+      {54, 54, {}, [](S&, Event) { Notifications()->handleWeighingProfileDue(37); }},
+      {55, 55, {}, [](S&, Event) { Notifications()->handleWeighingProfileOK(66); }},
+      {56, 56, {}, [](S&, Event) { Notifications()->handleWeighingProfileReminder(67); }},
+      {57, 57, {}, [](S&, Event) { Notifications()->handleWeighingProfileDue(38); }},
+      {58, 58, {}, [](S&, Event) { Notifications()->handleWeighingProfileOK(67); }},
+      {59, 59, {}, [](S&, Event) { Notifications()->handleWeighingProfileReminder(68); }},
+      {60, 60, {}, [](S&, Event) { Notifications()->handleWeighingProfileDue(39); }},
+      {61, 61, {}, [](S&, Event) { Notifications()->handleWeighingProfileOK(68); }},
+      {68, 68, {}, [](S&, Event) { Notifications()->handleLevelingReminderOff(); }},
+      {70,
+       73,
+       {},
+       [](S&, Event e) {
+         static constexpr int kDeviceTypes[] = {1, 2, 3, 5};
+         Messages()->showPlugAlreadyDeviceMessageScreen(
+             static_cast<BalanceBusiness::CFG_DeviceType_E>(kDeviceTypes[e - 70]));
+       }},
+      {74, 74, {}, [](S&, Event) { Messages()->showDeviceNotRecognizedMessageScreen(); }},
+      {77, 78, {}, [](S& s, Event) { s.printerReconnected(); }},
+      {79, 79, {}, [](S&, Event) { Messages()->showPublishProblemPrintSpecificGenericProblem(); }},
+      {81, 81, {}, [](S& s, Event) { s.connectionRestored(); }},
+      {83,
+       83,
+       {},
+       [](S& s, Event) {
+         auto* devices = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetDeviceAccessIface();
+         if (devices != nullptr && devices->isBluetoothPrinterConnected()) s.printerReconnected();
+       }},
+      {88, 88, {}, [](S& s, Event) { s.connectionRestored(); }},
+      {89, 89, {}, [](S& s, Event) { s.memoryStickInserted(); }},
+      {101,
+       101,
+       {},
+       [](S& s, Event) {
+         Messages()->showPublishExportProblemWriteProtected(
+             static_cast<BalanceBusiness::CFG_ImportExportStorageType_E>(0), s.m_screenId);
+       }},
+      {104,
+       104,
+       {},
+       [](S& s, Event) {
+         if (!GUI_ScreenManager_C::isMaintenanceScreen(s.m_screenId))
+           Messages()->showPublishProblemExportSpecificNotEnoughFreeMemory();
+       }},
+      {105, 107, {}, [](S&, Event) { Messages()->showFileServerVerifyProblemMessageScreen(6); }},
+      {111, 111, {Set(13), Clear(14)}},
+      {112, 112, {Clear(13), Clear(14), Clear(15)}},
+      {113, 113, {}, [](S&, Event) { Notifications()->handleAutomaticAdjustmentDue(40); }},
+      {114, 114, {}, [](S& s, Event) { s.handleKORBStart(); }},
+      {115, 115, {Clear(40)}},
+      {116, 116, {Clear(40), Clear(13), Clear(14)}, [](S& s, Event) { s.handleKORBFinish(); }},
+      {117, 117, {}, [](S& s, Event) { s.handleKORBFinish(); }},
+      {118, 118, {Set(15), Clear(16), Clear(13)}},
+      {119, 119, {Set(14), Clear(13)}},
+      {120, 120, {Clear(13), Clear(14), Clear(15)}},
+      {121, 121, {}, [](S&, Event) { Messages()->showLevelingAdjustmentCannotStartWarning(); }},
+      {126, 126, {}, [](S& s, Event) { s.languageChanged(); }},
+      {127, 127, {}, [](S&, Event) { SCR_SleepModePresenter_C::Instance()->updateDateTime(); }},
+      // The indicators follow a moment later, on this presenter: a deleted one drops them.
+      {132, 132, {}, [](S& s, Event) { QTimer::singleShot(kDelayedReactionMs, &s, &S::start_publishStatusChanged); }},
+      {133, 133, {}, [](S& s, Event) { QTimer::singleShot(kDelayedReactionMs, &s, &S::stop_publishStatusChanged); }},
+      {134, 134, {}, [](S& s, Event) { s.publishingProblem(); }},
+      {135, 135, {Clear(122), Set(121)}},
+      {136, 136, {Clear(121)}},
+      {137, 137, {Clear(124), Set(123)}},
+      {138, 138, {Set(124), Clear(123)}},
+      {139, 139, {Clear(126), Set(125)}},
+      {140, 140, {Set(126), Clear(125)}},
+      {141, 141, {Clear(126), Clear(125)}},
+      {142, 142, {}, [](S& s, Event) { s.connectionRestored(); }},
+      {500, 509, {}, [](S&, Event e) { Notifications()->handleTestWeightOK(e); }},
+      {600, 609, {}, [](S&, Event e) { Notifications()->handleTestWeightReminder(e); }},
+      {611, 611, {}, [](S&, Event) { SCR_RegularScreenDataHandler_C::Instance()->set_isKmodeEnable(true); }},
+      {612, 612, {}, [](S&, Event) { SCR_RegularScreenDataHandler_C::Instance()->set_isKmodeEnable(false); }},
+      {614, 614, {}, [](S& s, Event) { s.updateFailNotifcationList(); }},
+      {638, 638, {}, [](S&, Event) { Notifications()->handleUserLogin(); }},
+      {639,
+       639,
+       {},
+       [](S&, Event) {
+         Notifications()->handleUserLogout();
+         if (SCR_LevelingAdjustmentPresenter_C::isOngoing())
+           SCR_LevelingAdjustmentPresenter_C::giveupLevelingAdjustmentStep();
+       }},
+      {640, 640, {}, [](S&, Event) { Notifications()->handleGeneralError(false); }, true},
+      {641, 641, {}, [](S&, Event) { Notifications()->handleGeneralError(true); }, true},
+      {644, 644, {}, [](S&, Event) { Notifications()->handleLevelingHardwareOK(false); }, true},
+      {645, 645, {}, [](S&, Event) { Notifications()->handleLevelingHardwareStatusInfo(); }, true},
+      {646, 646, {}, [](S&, Event) { Notifications()->handleLevelingHardwareWarning(); }, true},
+      {647, 647, {}, [](S&, Event) { Notifications()->handleLevelingHardwareError(); }, true},
+      {648, 648, {Set(41)}},
+      {649, 649, {Clear(41)}},
+      {654, 654, {}, [](S& s, Event) { s.powerSavingStart(); }},
+      {657, 657, {}, [](S&, Event) { Messages()->showProductionSoftwareUpdateProcessing(); }},
+      {658, 658, {}, [](S& s, Event) { s.usbDeviceRemoved(); }},
+      {662, 662, {}, [](S&, Event) { Messages()->showCheckStartPowerSavingModeScreen(); }},
+      {663,
+       663,
+       {},
+       [](S&, Event) {
+         Messages()->hide();
+         Messages()->showCheckStartPowerSavingModeFailedConfirmScreen();
+       }},
+  };
+  const auto* row = std::find_if(std::begin(kRows), std::end(kRows),
+                                 [event](const BalanceEventRow& r) { return event >= r.first && event <= r.last; });
+  if (row == std::end(kRows)) return;
+  for (const IconChange& change : row->icons) {
+    if (change.icon >= 0) Notifications()->saveNotificationIconType(change.icon, change.on);
   }
+  if (row->react != nullptr) row->react(*this, event);
+  if (row->updateAfter) (void)updateSystemStateWhenVisible();
+}
+
+void SCR_BasePresenter_C::outOfLevel() {
+  auto record = std::make_unique<BalanceBusiness::BALTypes>();
+  std::memset(record->bytes, 0, sizeof record->bytes);
+  if (m_settingAccess->GetUserSettingData(kLevelRecordItem, *record) != 0 && record->bytes[0] != 0)
+    Notifications()->handleLevelingOutOfCircle();
+}
+
+void SCR_BasePresenter_C::languageChanged() {
+  auto record = std::make_unique<BalanceBusiness::BALTypes>();
+  std::memset(record->bytes, 0, sizeof record->bytes);
+  // A zeroed record would switch to whichever language is number 0.
+  if (m_settingAccess->GetUserSettingData(kBalanceSettingsItem, *record) == 0) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN,
+                      "handleBalanceEvent: balance settings %d unreadable, language kept",
+                      static_cast<int>(kBalanceSettingsItem));
+    return;
+  }
+  GUI_TranslatorManager_C::Instance()->updateLanguage(
+      static_cast<BalanceBusiness::SYS_MUTIL_LANGUAGE_TYPE_E>(U32At(*record, kBalanceLanguage)));
+  SCR_ActivityAreaDataHandler_C::Instance()->UpdateAllApps();
+}
+
+void SCR_BasePresenter_C::printerReconnected() {
+  auto* messages = Messages();
+  if (!messages->isVisible() || messages->getMsgScreenSerialNumber() != kPrinterProblemSerial) return;
+  messages->hide();
+  if (GUI_ScreenManager_C::isWorkScreen(m_screenId) || m_screenId == kPublishBusyPage)
+    (void)GUI_ScreenUtility_C::TriggerPublishProblemEvent();  // raises the problem again when it remains
+}
+
+void SCR_BasePresenter_C::connectionRestored() {
+  (void)m_settingAccess->setContinusModeStart(GUI_ScreenManager_C::isWorkScreen(m_screenId));
+  auto* messages = Messages();
+  if (!messages->isVisible()) return;
+  const int serial = messages->getMsgScreenSerialNumber();
+  const auto type = static_cast<PlatformCore::QZ_DEVICE_LogicalType_E>(messages->getMsgScreenPublishLogicalType());
+  const bool retry = serial == kPublishRetrySerial ||
+                     (serial == kFileServerRetrySerial && !GUI_ScreenManager_C::isMaintenanceScreen(m_screenId));
+  if (retry) {
+    messages->hide();
+    (void)GUI_ScreenUtility_C::RetryTriggerPublishProblemEvent(type);
+    (void)GUI_ScreenUtility_C::TriggerPublishProblemEvent();
+  } else if (serial == kPrinterProblemSerial) {
+    messages->hide();
+    (void)GUI_ScreenUtility_C::TriggerPublishProblemEvent();
+  }
+}
+
+void SCR_BasePresenter_C::memoryStickInserted() {
+  auto* messages = Messages();
+  if (!messages->isVisible()) return;
+  const int serial = messages->getMsgScreenSerialNumber();
+  const int32_t type = messages->getMsgScreenPublishLogicalType();
+  if (serial == 139 || serial == 125 || (serial == 126 && type == kUsbStorageLogicalType)) {
+    if (!m_balanceAccess->isUSBDeviceNodeTypeMemoryStickConnected()) return;
+    messages->hide();
+    (void)GUI_ScreenUtility_C::RetryTriggerPublishProblemEvent(
+        static_cast<PlatformCore::QZ_DEVICE_LogicalType_E>(type));
+    (void)GUI_ScreenUtility_C::TriggerPublishProblemEvent();
+  } else if (serial == 81 || serial == 165) {
+    messages->hide();
+  }
+}
+
+void SCR_BasePresenter_C::publishingProblem() {
+  auto type = PlatformCore::QZ_DEVICE_LOGICAL_NONE;
+  auto code = PlatformCore::QZ_PUBLISH_ERROR_NONE;
+  if (!GUI_ScreenUtility_C::CheckErrorCode(type, code)) return;
+  using Storage = BalanceBusiness::CFG_ImportExportStorageType_E;
+  using Logical = PlatformCore::QZ_DEVICE_LogicalType_E;
+  auto* messages = Messages();
+  switch (static_cast<int>(code)) {
+    case 1:
+      messages->showPublishProblemPrintSpecificGenericProblem();
+      break;
+    case 2:
+      messages->showPublishProblemExportSpecificGenericProblem(static_cast<Storage>(0), static_cast<Logical>(2));
+      break;
+    case 3:
+      messages->showPublishExportProblemWriteProtected(static_cast<Storage>(0), m_screenId);
+      break;
+    case 4:
+      QTimer::singleShot(kDelayedReactionMs, this, &SCR_BasePresenter_C::check_publishProblem);
+      break;
+    case 5:
+      if (!GUI_ScreenManager_C::isMaintenanceScreen(m_screenId))
+        messages->showPublishProblemExportSpecificNotEnoughFreeMemory();
+      break;
+    case 6:
+      messages->showPublishProblemTransferSpecificGenericProblem(static_cast<Storage>(5), static_cast<Logical>(3));
+      break;
+    case 7:
+      messages->showPublishProblemTransferSpecificGenericProblem(static_cast<Storage>(3), static_cast<Logical>(4));
+      break;
+    case 8:
+      messages->showPublishProblemExportSpecificGenericProblem(static_cast<Storage>(1), static_cast<Logical>(5));
+      break;
+    case 9:
+      messages->showPublishProblemTransferSpecificGenericProblem(static_cast<Storage>(4), static_cast<Logical>(6));
+      break;
+    default:
+      break;
+  }
+}
+
+void SCR_BasePresenter_C::powerSavingStart() {
+  auto* maintenance = SCR_MaintenanceDataHandler::Instance();
+  if (m_screenId == kSoftwareInstallPage &&
+      (maintenance->systemUpdateState() == 1 || maintenance->subSysUpdateState() == 1)) {
+    (void)m_balanceAccess->resetPowerSaveMode();
+    return;
+  }
+  const auto state = static_cast<uint32_t>(m_balanceAccess->GetCurrentBalanceState());
+  if (state == 0 || state == 1 || state == 5) {
+    (void)m_balanceAccess->resetPowerSaveMode();
+    return;
+  }
+  auto* messages = Messages();
+  if (messages->getMsgScreenSerialNumber() == kPowerSavingKeptSerial) return;
+  if (SCR_SnapshotManager_C::Instance()->isSnapshotDataModified()) {
+    messages->showPowerSavingModeForbideByUnsaveDataScreen();
+    return;
+  }
+  BalanceInterface::OngoingProcessType_E process{};
+  if (m_balanceAccess->GetOngoingProcessInfo(process)) {
+    messages->showPowerSavingModeForbideByOngoingProcessScreen(process);
+    return;
+  }
+  (void)m_balanceAccess->enterPowerSaveMode();
+}
+
+void SCR_BasePresenter_C::usbDeviceRemoved() {
+  auto* messages = Messages();
+  if (messages->getMsgScreenSerialNumber() == kProductionUpdateSerial) {
+    messages->showProductionSoftwareUpdateWaning(QString::fromUtf8(kConnectUsbStorage), 2);
+    return;
+  }
+  const bool storagePage = m_screenId == 468 || (m_screenId >= 363 && m_screenId <= 380);
+  if (!storagePage || static_cast<int>(SCR_MaintenanceDataHandler::Instance()->getStorageType()) != 0) return;
+  Screens()->showScreen(kMaintenanceTopPage, false);
+  (void)m_balanceAccess->EnableAutoLogout();
+  (void)m_balanceAccess->EnableAutoSleep();
+  (void)m_balanceAccess->EnableTimingPowerSaveMode();
+  (void)m_balanceAccess->SetTriggerPause(false);
 }
 
 // ---------------------------------------------------------------- numbered events

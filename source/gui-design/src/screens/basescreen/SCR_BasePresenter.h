@@ -4,6 +4,9 @@
 // screen (initializeData before the QML page loads, setupScreen after, keys, numbered
 // events and balance events while it shows, destoryContainerObject before it is
 // deleted) and their defaults, which every screen that does not override a hook keeps.
+// The default of handleBalanceEvent is every screen's own reaction to the balance
+// events (notification icons, message screens, publishing indicators, power saving);
+// screens that override it call it too.
 // It also holds what many screens share: the automatic-adjustment overlay's start and
 // finish, the logout, the work page of an application and the notification icons of
 // failed adjustments and tests.
@@ -82,6 +85,15 @@ class SCR_BasePresenter_C : public GUI_QMLDefinitions_C {
   QObject* m_containerObject{nullptr};
 
  private:
+  // The reactions of the balance-event table that take more than one call.
+  void printerReconnected();
+  void connectionRestored();
+  void memoryStickInserted();
+  void publishingProblem();
+  void powerSavingStart();
+  void usbDeviceRemoved();
+  void languageChanged();
+  void outOfLevel();
   void handleServiceTestState(uint32_t operatingMode);
   void updateTestFailIcon(uint32_t testType, int icon, const char* function);
 };

@@ -15,13 +15,16 @@
 #include "balance/system/reminders/SYS_ReminderCalendar.h"
 #include "balance/usercommands/CHT_BuildConstants.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
+#include "common/GUI_DeviceUtility.h"
 #include "common/GUI_QMLDefinitions.h"
 #include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_UserManagement.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
+#include "screens/workscreens/SCR_LevelingAidPresenter.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -1261,6 +1264,215 @@ bool BuildCalibrationBlocked(SCR_MessagePresenter_C&, const MessageArguments& ar
   content.bar.topType = from == 3   ? Q::QML_MsgActionBarTop_E_Close
                         : from == 2 ? Q::QML_MsgActionBarTop_E_BackToGroupList
                                     : Q::QML_MsgActionBarTop_E_Back;
+  return true;
+}
+
+// --- the scheduler's notices and the balance out of level
+
+constexpr int kSchedulerMarker = 30;
+constexpr int kSchedulerHeader = 60;
+constexpr int kTestsTabPage = 2;
+constexpr int kSoftwareChangedSerial = 217;
+constexpr uint16_t kLevelRecord = 60123;
+
+// A routine test by its due (31 to 33) or due-soon (63 to 65) icon.
+struct RoutineTest {
+  BalanceBusiness::CFG_RoutineTestType_E type;
+  uint32_t application;
+  const char* name;
+};
+
+RoutineTest TestOfIcon(int icon) {
+  if (icon == 32 || icon == 64)
+    return {BalanceBusiness::CFG_REPEATABILITY_TEST, 30,
+            QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Repeatability test")};
+  if (icon == 33 || icon == 65)
+    return {BalanceBusiness::CFG_ECCENTRICITY_TEST, 31,
+            QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Eccentricity test")};
+  return {BalanceBusiness::CFG_SENSITIVITY_TEST, 29, QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Sensitivity test")};
+}
+
+uint32_t CurrentApplication() {
+  auto* appSwitch = GUI_ModelManager_C::Instance()->GetAppSwitchModel();
+  return appSwitch != nullptr ? appSwitch->getCurrentApplication() : BalanceBusiness::APP_TYPE_NONE;
+}
+
+constexpr const char* kTestCannotStartOngoing =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                      "The test cannot be started. Complete, pause or quit the ongoing process before proceeding.");
+
+bool BuildSchedulerGroupList(SCR_MessagePresenter_C&, const MessageArguments&, MessageContent& content) {
+  struct Item {
+    int first;
+    int last;
+    const char* image;
+    const char* label;
+    int flag;  // 0 none, 1 test due, 2 calibration will block, 3 calibration expired
+  };
+  static constexpr Item kItems[] = {
+      {31, 31, "message_warning_header", QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test due - Sensitivity"), 1},
+      {32, 32, "message_warning_header", QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test due - Repeatability"), 1},
+      {33, 33, "message_warning_header", QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test due - Eccentricity"), 1},
+      {34, 36, "message_warning_header", QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Balance calibration due"), 2},
+      {37, 39, "message_warning_header", QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Balance calibration due"), 3},
+      {40, 40, "message_warning_header", QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Adjustment due - Internal"), 0},
+      {63, 63, "message_information_header", QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test due soon - Sensitivity"),
+       0},
+      {64, 64, "message_information_header",
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test due soon - Repeatability"), 0},
+      {65, 65, "message_information_header",
+       QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test due soon - Eccentricity"), 0},
+  };
+  QVariantList keys;
+  QStringList images;
+  QStringList labels;
+  bool testDue = false;
+  bool willBlock = false;
+  bool expired = false;
+  for (const int type : SCR_NotificationDataHandler_C::Instance()->getSchedulerIconList()) {
+    if (type == kSchedulerMarker || type == kSchedulerHeader) continue;
+    for (const Item& item : kItems) {
+      if (type < item.first || type > item.last) continue;
+      // A key only with its row, so a touched row opens its own message.
+      keys << type;
+      images << Image(item.image);
+      labels << MessageTr(item.label);
+      testDue = testDue || item.flag == 1;
+      willBlock = willBlock || item.flag == 2;
+      expired = expired || item.flag == 3;
+      break;
+    }
+  }
+  content.icon = willBlock ? kIconCritical : (expired || testDue ? kIconWarning : kIconInformation);
+  OneEmptyRow(content);
+  content.properties.push_back({MessageStage::BeforeBar, "MessageScheduleIconList", images});
+  content.properties.push_back({MessageStage::BeforeBar, "MessageScheduleLabelList", labels});
+  content.properties.push_back({MessageStage::BeforeBar, "MessageScheduleKeyIdlList", keys});
+  content.info.confirmPage = testDue ? kTestsTabPage : kNoPage;
+  return true;
+}
+
+bool BuildSchedulerReminder(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  (void)GUI_DeviceUtility_C::Instance()->beepOnKey();  // a silent buzzer changes nothing
+  const Process process = OngoingProcess();
+  const bool modified = SCR_SnapshotManager_C::Instance()->isSnapshotDataModified();
+  const RoutineTest test = TestOfIcon(static_cast<int>(Number(arguments, 0)));
+  const auto from = static_cast<ReminderActionTopType_E>(Number(arguments, 1));
+  Utilities::SYS_Clock_ST due{};
+  unsigned short hours = 0;
+  auto* balance = Balance();
+  const bool dueKnown = balance != nullptr && balance->GetNextDueInfo(test.type, due, hours);
+  const bool rights = Users()->canRunRountineAndOtherTests();
+  // Without the scheduler's answer there is no due time to show, rather than a zero date.
+  content.text =
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The %1 is due soon.")).arg(MessageTr(test.name)) +
+      (dueKnown ? Line() + GUI_ScreenUtility_C::formatDateTimeString(due, false) : QString()) + Paragraph();
+  const QString unsaved = MessageTr(QT_TRANSLATE_NOOP(
+      "SCR_MessagePresenter_C",
+      "There are unsaved data. The test cannot be started. Please save the changes before proceeding."));
+  if (CurrentApplication() == test.application && process.ongoing) {
+    content.text += modified ? unsaved + Paragraph()
+                             : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The test is already ongoing."));
+  } else {
+    content.text += MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "You will be reminded every %1 hours."))
+                        .arg(QString::number(hours)) +
+                    Paragraph();
+    if (modified)
+      content.text += unsaved + Paragraph();
+    else if (process.ongoing)
+      content.text += MessageTr(kTestCannotStartOngoing);
+  }
+  OneEmptyRow(content);
+  if (from == 0)
+    content.bar.topType = rights ? Q::QML_MsgActionBarTop_E_Cancel : Q::QML_MsgActionBarTop_E_NoAction;
+  else if (from == 1)
+    content.bar.topType = Q::QML_MsgActionBarTop_E_Back;
+  else if (from == 2)
+    content.bar.topType = Q::QML_MsgActionBarTop_E_BackToGroupList;
+  else
+    content.bar.topType = Q::QML_MsgActionBarTop_E_Close;
+  content.bar.bottomType = rights ? Q::QML_MsgActionBarBottom_Start : Q::QML_MsgActionBarBottom_GreenConfirm;
+  const bool startable = !process.ongoing && !modified && ReminderState(BalanceState());
+  content.bar.bottomIconState = rights && !startable ? Q::State_IN : Q::State_AE;
+  content.info.applicationType = test.application;
+  return true;
+}
+
+bool BuildSchedulerDue(SCR_MessagePresenter_C&, const MessageArguments& arguments, MessageContent& content) {
+  const int icon = static_cast<int>(Number(arguments, 0));
+  if (icon < 31 || icon > 33) {
+    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "unkonw icon: %d, function: %s", icon,
+                      "showSchedulerDueMessageScreen");
+    return false;
+  }
+  const auto from = static_cast<ReminderActionTopType_E>(Number(arguments, 1));
+  const Process process = OngoingProcess();
+  const bool modified = SCR_SnapshotManager_C::Instance()->isSnapshotDataModified();
+  const bool busy = process.ongoing || modified;
+  const RoutineTest test = TestOfIcon(icon);
+  const bool rights = Users()->canRunRountineAndOtherTests();
+  const QString saveFirst = MessageTr(QT_TRANSLATE_NOOP(
+      "SCR_MessagePresenter_C", "The test cannot be started. Please save your changes before proceeding."));
+  content.text =
+      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The %1 is due.")).arg(MessageTr(test.name)) + Paragraph();
+  if (CurrentApplication() == test.application && process.ongoing) {
+    content.text +=
+        modified ? saveFirst : MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The test has already started."));
+  } else {
+    content.text += MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                                "As long as the test is not executed you will not be able to work "
+                                                "with any weighing application.")) +
+                    Paragraph();
+    if (modified)
+      content.text += saveFirst;
+    else if (process.ongoing)
+      content.text += MessageTr(kTestCannotStartOngoing);
+  }
+  OneEmptyRow(content);
+  if (from == 0 || from == 4)
+    content.bar.topType = rights ? Q::QML_MsgActionBarTop_E_Cancel : Q::QML_MsgActionBarTop_E_NoAction;
+  else if (from == 1)
+    content.bar.topType = Q::QML_MsgActionBarTop_E_Back;
+  else if (from == 2)
+    content.bar.topType = Q::QML_MsgActionBarTop_E_BackToGroupList;
+  else
+    content.bar.topType = Q::QML_MsgActionBarTop_E_Close;
+  content.bar.bottomType = rights ? Q::QML_MsgActionBarBottom_Start : Q::QML_MsgActionBarBottom_GreenConfirm;
+  // The key's state and where GreenConfirm leads, by the state and the test right.
+  const uint32_t state = BalanceState();
+  bool disabled = false;
+  int page = kNoPage;
+  if (!busy && ReminderState(state)) {
+    page = state == kStateLoggedOut || rights ? kNoPage : kTestsTabPage;
+  } else if ((busy && state == kStateLoggedOut) || rights) {
+    disabled = true;
+  } else {
+    page = IsOneOf(state, {kStateBlocked, kStateLoggedOut, kStateAgreement}) ? kNoPage : kTestsTabPage;
+  }
+  content.bar.bottomIconState = disabled ? Q::State_IN : Q::State_AE;
+  content.info.cancelPage = from == 4 ? kTestsTabPage : kNoPage;
+  content.info.confirmPage = page;
+  content.info.applicationType = test.application;
+  return true;
+}
+
+bool BuildBalanceOutLevel(SCR_MessagePresenter_C& presenter, const MessageArguments& arguments,
+                          MessageContent& content) {
+  // The levelling aid shows the state itself; the software-changed notice stays alone.
+  if (SCR_LevelingAidPresenter_C::Instance()->getLevelingScreenIsVisible()) return false;
+  if (presenter.getMsgScreenSerialNumber() == kSoftwareChangedSerial) return false;
+  bool read = false;
+  const auto record = ReadItem(kLevelRecord, &read);
+  if (!read) {
+    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                      "SCR_MessagePresenter_C::showBalanceOutLevelNotificationMessageScreen get setting data error");
+    return false;
+  }
+  if (record->bytes[1] == 0)
+    content.text += MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                                "As long as the balance is out of level you will not be able to "
+                                                "collect and use any weight value for work."));
+  content.bar.topType = TopKeyFrom(static_cast<ReminderActionTopType_E>(Number(arguments, 0)));
   return true;
 }
 
@@ -2559,6 +2771,61 @@ const MessageRow kRows[] = {
              .bottom = Q::QML_MsgActionBarBottom_Confirm},
      .answer = {1, false, 3, 1, 0, false, BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING, 0},
      .serial = 225},
+    // The scheduler's notices, the levelling left incomplete and the balance out of level.
+    {.operation = "showSchedulerGroupList",
+     .level = kMiddle,
+     .icon = kIconInformation,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Notifications"),
+     .build = BuildSchedulerGroupList,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_GreenConfirm},
+     .answer = {1, false, 3, 1, 0, false, kNoApplication, 0},
+     .showFormat = Q::MsgScreenShow_ScheduleList,
+     .serial = 42},
+    {.operation = "showSchedulerReminderMessageScreen",
+     .level = kMiddle,
+     .icon = kIconInformation,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test due soon"),
+     .build = BuildSchedulerReminder,
+     .bar = {.bar = Q::QML_MsgActionBarType_E_NoneIconCenter},
+     .answer = {1, false, 3, 1, 0, false, 0, 0},
+     .serial = 211},
+    // Its serial is ours: one that no answer treats specially.
+    {.operation = "showSchedulerDueMessageScreen",
+     .level = kMiddle,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Test due"),
+     .build = BuildSchedulerDue,
+     .bar = {.bar = Q::QML_MsgActionBarType_E_NoneIconCenter},
+     .answer = {1, false, 3, 1, 0, false, 0, 0},
+     .serial = 190},
+    {.operation = "showLevelingIncompleteMessageScreen",
+     .level = kTop,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Leveling process incomplete"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Some leveling steps have not been perfomed completely."),
+              kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                                "Please level the balance as indicated and/or proceed with the finishing "
+                                "instructions.")},
+     .build = BuildLevelingIncomplete,
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_Confirm},
+     .answer = {1, false, 1, 1, 0, false, kNoApplication, 0},
+     .serial = 26},
+    {.operation = "showBalanceOutLevelNotificationMessageScreen",
+     .level = kTop,
+     .icon = kIconCritical,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Balance out of level"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The balance is out of level."), kMsgParagraph,
+              QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Please level the balance before proceeding with work."),
+              kMsgParagraph},
+     .build = BuildBalanceOutLevel,
+     .bar = {.bar = Q::QML_MsgActionBarType_E_NoneIconCenter, .bottom = Q::QML_MsgActionBarBottom_OutLevel},
+     .answer = {1, false, 3, 1, 0, false, kNoApplication, 0},
+     .serial = 37},
     {.operation = "showLevelingIncompleteAndExitMessageScreen",
      .level = kTop,
      .icon = kIconWarning,

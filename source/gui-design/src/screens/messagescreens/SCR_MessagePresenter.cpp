@@ -1,9 +1,5 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 
-#include <initializer_list>
-#include <string>
-
-#include "balance/system/core/SYS_CallRecorder.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
@@ -53,15 +49,6 @@ void ShowPopUp(bool shown) {
       balance->HidePopUpScreen(kPopUpMessage);
     balance->SetSecondDisplayNoData(shown);
   }
-}
-
-// A message whose texts are not built yet: its name in the log, nothing on screen; the
-// call is recorded with its numbers.
-void StandIn(const char* name, std::initializer_list<int64_t> numbers = {}) {
-  SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s: message not built yet", name);
-  std::string call = std::string("SCR_MessagePresenter_C::") + name;
-  for (const int64_t number : numbers) call += " " + std::to_string(number);
-  BalanceBusiness::SYS_CallRecorder::Record(call);
 }
 
 }  // namespace
@@ -245,22 +232,24 @@ void SCR_MessagePresenter_C::handleHomeKey() {
   SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "message screen will not handle home key!");
 }
 
-// --- messages whose rows are not built yet ------------------------------------------------
+// --- the scheduler's notices and the levelling messages --------------------------------------
 
-void SCR_MessagePresenter_C::showLevelingIncompleteMessageScreen() { StandIn("showLevelingIncompleteMessageScreen"); }
+void SCR_MessagePresenter_C::showLevelingIncompleteMessageScreen() {
+  showCatalogueMessage("showLevelingIncompleteMessageScreen", {});
+}
 
 void SCR_MessagePresenter_C::showSchedulerDueMessageScreen(int notification, int action) {
-  StandIn("showSchedulerDueMessageScreen", {notification, action});
+  showCatalogueMessage("showSchedulerDueMessageScreen", {notification, action});
 }
 
 void SCR_MessagePresenter_C::showSchedulerReminderMessageScreen(int notification, int action) {
-  StandIn("showSchedulerReminderMessageScreen", {notification, action});
+  showCatalogueMessage("showSchedulerReminderMessageScreen", {notification, action});
 }
 
-void SCR_MessagePresenter_C::showSchedulerGroupList() { StandIn("showSchedulerGroupList"); }
+void SCR_MessagePresenter_C::showSchedulerGroupList() { showCatalogueMessage("showSchedulerGroupList", {}); }
 
 void SCR_MessagePresenter_C::showBalanceOutLevelNotificationMessageScreen(int type) {
-  StandIn("showBalanceOutLevelNotificationMessageScreen", {type});
+  showCatalogueMessage("showBalanceOutLevelNotificationMessageScreen", {type});
 }
 
 }  // namespace HMI

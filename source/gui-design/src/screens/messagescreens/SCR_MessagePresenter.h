@@ -201,10 +201,10 @@ class SCR_MessagePresenter_C : public QObject {
   // Whether the production bundle's three version numbers are the program's.
   bool checkVersionSameOrNot(std::string fileName);
 
-  // The messages whose rows are not built yet: each logs its name, records its numbers
-  // and shows nothing.
+  // The levelling left incomplete, on the top level.
   void showLevelingIncompleteMessageScreen();
-  // The notifications' own messages, opened from the status-information bar.
+  // The scheduler's notices and the balance out of level; a due message for an icon
+  // other than 31 to 33 is logged and shows nothing.
   void showSchedulerDueMessageScreen(int notification, int action);
   void showSchedulerReminderMessageScreen(int notification, int action);
   void showBalanceOutLevelNotificationMessageScreen(int type);
