@@ -3649,3 +3649,129 @@ TEST_F(WeighingProfileWorkScreen, TheFirstProfilesWeighingModeSavedOnTheWeighing
 }
 
 }  // namespace
+
+// The differential weighing result overview against the simulator: a series of three
+// samples with their initial weights taken from the pan; page 520 (shown by number until
+// the differential work screen opens it) lists them, the right icon of sample 2 starts it
+// on the work page and the next weight taken is sample 2's; a barcode read on 520 shows
+// the found samples (544) with the sample of that number.
+class DifferentialResultsWorkScreen : public AutomationWorkScreen {
+ protected:
+  using Sample = BalanceBusiness::ADP_DifferentialWeighingSample_ST;
+  static std::vector<Sample> Samples() {
+    return OnGui([] {
+      BalanceBusiness::BALApplicationResult result{};
+      (void)BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->GetApplicationResult(
+          result, BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING);
+      const auto* list = static_cast<const Sample*>(result.sampleList);
+      return list == nullptr ? std::vector<Sample>{} : std::vector<Sample>(list, list + result.sampleCount);
+    });
+  }
+  static int CurrentSample() {
+    return OnGui([] {
+      BalanceBusiness::BALApplicationResult result{};
+      (void)BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->GetApplicationResult(
+          result, BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING);
+      return static_cast<int>(result.currentSample);
+    });
+  }
+  static bool Event(uint32_t event) {
+    return OnGui([event] {
+      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->ExecuteProcessing(
+          BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING, static_cast<BalanceBusiness::APP_OperationEvent_E>(event));
+    });
+  }
+  // Immediate capture: the sample on the pan, accepted, taken with the next weight.
+  bool Take(double grams, const std::function<bool()>& taken) {
+    if (!Load(grams)) return false;
+    const QString shown = QString::number(grams, 'f', 2);
+    if (!WaitUntil([&] { return Weight() == shown; })) return false;
+    return Event(27) && WaitUntil(taken, 20s);
+  }
+  static int Rows(QQmlApplicationEngine& engine) {
+    return OnGui([&engine] {
+      const QQuickItem* list = FindItem(HMI::GUI_ProgramWindow(engine)->contentItem(), "listContainer");
+      int rows = 0;
+      if (list == nullptr) return -1;
+      for (const QVariant& row : list->property("createdItemList").toList()) {
+        if (auto* item = row.value<QObject*>(); item != nullptr && item->property("rightControlIconSource").isValid())
+          ++rows;
+      }
+      return rows;
+    });
+  }
+};
+
+TEST_F(DifferentialResultsWorkScreen, TheOverviewListsTheSeriesStartsATappedSampleAndFindsAScannedOne) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    // Three samples of one back-weighing, initial weights first, immediate capture, no
+    // tare container; the communication switch on for the barcode reader.
+    ASSERT_TRUE(OnGui([] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)owner->GetUserData(61112, *value, length);
+      const uint32_t immediate = 1;
+      std::memcpy(value->bytes + 112, &immediate, sizeof immediate);
+      value->bytes[143] = 1;
+      value->bytes[152] = 3;
+      value->bytes[153] = 1;
+      std::memset(value->bytes + 156, 0, 4);
+      value->bytes[160] = 0;
+      auto general = std::make_unique<BalanceBusiness::BALTypes>();
+      (void)owner->GetUserData(60027, *general, length);
+      general->bytes[12] = 1;
+      return owner->SetUserData(61112, value.get()) == 1 && owner->SetUserData(60027, general.get()) == 1;
+    }));
+    ASSERT_TRUE(EmptyPanAtRest());
+    OnGui([] {
+      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->ActiveApplication(
+          BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING);
+    });
+    ASSERT_TRUE(OnPage(511)) << "the differential work page did not come";
+    ASSERT_TRUE(WaitUntil([] { return Samples().size() == 3; }, 20s));
+    ASSERT_TRUE(Event(13)) << "the measurement did not start";
+    for (int n = 1; n <= 3; ++n) {
+      ASSERT_TRUE(Take(10.0 + n, [n] { return Samples()[static_cast<size_t>(n - 1)].initial.done != 0; }))
+          << "no initial weight for sample " << n;
+      ASSERT_TRUE(EmptyPanAtRest());
+    }
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(520, true);
+      return true;
+    });
+    ASSERT_TRUE(OnPage(520));
+    EXPECT_TRUE(WaitUntil([&] { return Rows(engine) == 3; })) << Rows(engine);
+    // The right icon of the second sample: it becomes current and the work page shows.
+    OnGui([] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentNestIconClicked(1);
+      return true;
+    });
+    ASSERT_TRUE(OnPage(511)) << "the right icon showed no work page";
+    ASSERT_TRUE(WaitUntil([] { return CurrentSample() == 2; }));
+    ASSERT_TRUE(Take(10.5, [] { return Samples()[1].finals[0].step.done != 0; }))
+        << "the next weight did not go to sample 2";
+    EXPECT_EQ(Samples()[0].finals[0].step.done, 0);
+    EXPECT_EQ(Samples()[2].finals[0].step.done, 0);
+    ASSERT_TRUE(EmptyPanAtRest());
+    // A barcode read on the overview: the found samples with sample 3.
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(520, true);
+      return true;
+    });
+    ASSERT_TRUE(OnPage(520));
+    Press(engine, Qt::Key_3);
+    Press(engine, Qt::Key_Return);
+    ASSERT_TRUE(OnPage(544)) << "the barcode showed no found samples";
+    EXPECT_TRUE(WaitUntil([&] { return Rows(engine) == 1; })) << Rows(engine);
+    EXPECT_EQ(OnGui([] { return HMI::SCR_ContextualSettingDataHandler_C::Instance()->resultSampleSearchValue(); }),
+              QStringLiteral("3"));
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
+      return true;
+    });
+    EXPECT_TRUE(OnPage(520)) << "finish showed no overview";
+  });
+}
