@@ -373,12 +373,18 @@ TEST(DifferentialRows, IconsAreInactiveWithoutAWeightForStatusOneToFourAndOutOfL
   };
   const Case cases[] = {
       {false, 0, true, 0, 0, 3},  // before the first weight record
-      {true, 0, true, 0, 0, 0},  {true, 1, true, 0, 0, 3}, {true, 2, true, 0, 0, 3},  {true, 3, true, 0, 0, 3},
-      {true, 4, true, 0, 0, 3},  {true, 5, true, 0, 0, 0}, {true, 0, false, 1, 0, 3},  // the warning on and capturing
-                                                                                       // out of level not allowed
-      {true, 0, false, 1, 1, 0},                                                       // allowed out of level
-      {true, 0, false, 0, 0, 0},                                                       // no warning
-      {true, 0, false, 0, 1, 0}, {true, 0, true, 1, 0, 0},                             // level
+      {true, 0, true, 0, 0, 0},
+      {true, 1, true, 0, 0, 3},
+      {true, 2, true, 0, 0, 3},
+      {true, 3, true, 0, 0, 3},
+      {true, 4, true, 0, 0, 3},
+      {true, 5, true, 0, 0, 0},
+      {true, 0, false, 1, 0, 3},  // the warning on and capturing
+                                  // out of level not allowed
+      {true, 0, false, 1, 1, 0},  // allowed out of level
+      {true, 0, false, 0, 0, 0},  // no warning
+      {true, 0, false, 0, 1, 0},
+      {true, 0, true, 1, 0, 0},  // level
       {true, 5, false, 1, 0, 3},
   };
   for (const auto& c : cases) {
@@ -747,15 +753,15 @@ TEST_F(DifferentialHub, AHeldResultAndSearchOutliveLaterReadsOfAGrownSeries) {
   BALApplicationResult held{};
   ASSERT_TRUE(access->GetApplicationResult(held, APP_TYPE_DIFFERENTIAL_WEIGHING));
   BALSearchResult found{};
-  ASSERT_TRUE(access->GetSearchResult(static_cast<Utilities::ADP_DifferentialWeighing_SearchPage_E>(0), false, "3",
-                                      found));
+  ASSERT_TRUE(
+      access->GetSearchResult(static_cast<Utilities::ADP_DifferentialWeighing_SearchPage_E>(0), false, "3", found));
   ASSERT_TRUE(app->addSamples(40));
   for (int i = 0; i < 3; ++i) {
     BALApplicationResult again{};
     ASSERT_TRUE(access->GetApplicationResult(again, APP_TYPE_DIFFERENTIAL_WEIGHING));
     BALSearchResult more{};
-    ASSERT_TRUE(access->GetSearchResult(static_cast<Utilities::ADP_DifferentialWeighing_SearchPage_E>(0), false, "1",
-                                        more));
+    ASSERT_TRUE(
+        access->GetSearchResult(static_cast<Utilities::ADP_DifferentialWeighing_SearchPage_E>(0), false, "1", more));
     EXPECT_EQ(again.sampleCount, 40);
   }
   ASSERT_EQ(held.sampleCount, 3);
@@ -1088,6 +1094,7 @@ class DifferentialNavigation : public DifferentialHub {
   // The page shown through the screen manager, its presenter as the class it is.
   template <typename Presenter>
   Presenter* Show(int page, bool keep = true) {
+    GuiTest::Flush();  // the application switch of the set-up has shown the work page again
     Screens()->showScreen(page, keep);
     GuiTest::Flush();
     EXPECT_EQ(Screens()->getCurrentScreenID(), page);

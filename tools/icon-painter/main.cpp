@@ -1650,6 +1650,12 @@ const std::map<std::string, Painter>& DifferentialResultIcons() {
          p.drawEllipse(QRectF(8, 8, 22, 22));
          p.drawLine(QPointF(27, 27), QPointF(40, 40));
        }},
+      {"search_header",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue, 4));
+         p.drawEllipse(QRectF(8, 8, 22, 22));
+         p.drawLine(QPointF(27, 27), QPointF(40, 40));
+       }},
       {"results_reset_action_center_22", [](QPainter& p) { Reset(p, kBlue); }},
       {"result_not_measured_header_dark",
        [](QPainter& p) {

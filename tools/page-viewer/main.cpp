@@ -768,8 +768,7 @@ int main(int argc, char* argv[]) {
 
   if (differentialState >= 0) {
     HMI::GUI_ModelManager_C::Instance()->Initialize();
-    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(
-        BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING);
+    // No application switch: it would show the differential work page over the page.
     BalanceBusiness::APP_WeighingInfo_ST weight{};  // a stable weight: the right icons active
     BalanceBusiness::APP_WeighingInfo_Seal(weight);
     HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->On_WeightUpdate(weight);

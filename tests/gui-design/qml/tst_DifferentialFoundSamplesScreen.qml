@@ -41,14 +41,14 @@ TestCase {
     function cleanup() {
         page.destroy()
         page = null
-        RegularScreenData.setContentTitleMainText("")
-        RegularScreenData.setContentTitleSubText("")
+        RegularScreenData.contentTitleMainText = ""
+        RegularScreenData.contentTitleSubText = ""
     }
 
     function test_theSearchTextAndTheNamesShowAsTyped() {
-        RegularScreenData.setContentTitleType(QMLTypeDefinition.QML_ContentTitleType_E_WithSublineLeft)
-        RegularScreenData.setContentTitleMainText("Search for: \"<b>x</b>\"")
-        RegularScreenData.setContentTitleSubText("Found in: 1 sample number")
+        RegularScreenData.contentTitleType = QMLTypeDefinition.QML_ContentTitleType_E_WithSublineLeft
+        RegularScreenData.contentTitleMainText = "Search for: \"<b>x</b>\""
+        RegularScreenData.contentTitleSubText = "Found in: 1 sample number"
         waitForRendering(page)
         const title = part("mainText", part("contentTitle"))
         compare(title.text, "Search for: \"<b>x</b>\"")

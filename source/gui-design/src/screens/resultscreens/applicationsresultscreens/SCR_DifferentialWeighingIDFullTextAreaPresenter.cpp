@@ -5,6 +5,7 @@
 #include "balance/applications/APP_StateData.h"
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "managers/GUI_ScreenManager.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingRows.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_ResultSeriesView.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
@@ -67,6 +68,7 @@ void SCR_DifferentialWeighingIDFullTextAreaPresenter_C::setContentTitle() {
 void SCR_DifferentialWeighingIDFullTextAreaPresenter_C::setActionBar() {
   ResultSeries::SetActionBar(QML_ActionBarTop_E_BackButton, QML_ActionBarCenter_E_NoneIconCenter,
                              QML_ActionBarBottomColor_E_BlueButton, QML_ActionBarBottom_E_BlueConfirm);
+  SCR_RegularScreenDataHandler_C::Instance()->set_saveButtonActive(true);
 }
 
 void SCR_DifferentialWeighingIDFullTextAreaPresenter_C::BackButtonHandler() {
