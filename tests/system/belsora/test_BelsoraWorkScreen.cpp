@@ -49,6 +49,7 @@
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/backweighing/APP_BackWeighingAppl.h"
+#include "balance/applications/differentialweighing/APP_DifferentialWeighingAppl.h"
 #include "balance/publish/PUB_PrinterSend.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/export/PUB_USBStorageProxy.h"
@@ -71,6 +72,8 @@
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "main/GUI_Program.h"
 #include "managers/GUI_ScreenManager.h"
+#include "models/GUI_ModelManager.h"
+#include "models/GUI_Models.h"
 #include "models/GUI_UserManagement.h"
 #include "publish/PublishChannels.h"
 #include "screens/basescreen/SCR_BasePresenter.h"
@@ -79,6 +82,7 @@
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/contextualsettings/applications/base/SCR_ApplicationChoicePresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityAuxiliaryLiquidNamePresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityNumberPresenters.h"
@@ -3651,30 +3655,26 @@ TEST_F(WeighingProfileWorkScreen, TheFirstProfilesWeighingModeSavedOnTheWeighing
 }  // namespace
 
 // The differential weighing result overview against the simulator: a series of three
-// samples with their initial weights taken from the pan; page 520 (shown by number until
-// the differential work screen opens it) lists them, the right icon of sample 2 starts it
-// on the work page and the next weight taken is sample 2's; a barcode read on 520 shows
-// the found samples (544) with the sample of that number.
+// samples, the initial weight of the first taken from the pan; page 520 (shown by number
+// until the differential work screen opens it) lists them, the right icon of sample 2
+// starts it on the work page and the next weight taken is sample 2's; a barcode read on
+// 520 shows the found samples (544) with the sample of that number.
 class DifferentialResultsWorkScreen : public AutomationWorkScreen {
  protected:
   using Sample = BalanceBusiness::ADP_DifferentialWeighingSample_ST;
+  // On the GUI thread, where WaitUntil runs its condition.
+  static BalanceBusiness::BALApplicationResult Result() {
+    BalanceBusiness::BALApplicationResult result{};
+    (void)BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->GetApplicationResult(
+        result, BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING);
+    return result;
+  }
   static std::vector<Sample> Samples() {
-    return OnGui([] {
-      BalanceBusiness::BALApplicationResult result{};
-      (void)BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->GetApplicationResult(
-          result, BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING);
-      const auto* list = static_cast<const Sample*>(result.sampleList);
-      return list == nullptr ? std::vector<Sample>{} : std::vector<Sample>(list, list + result.sampleCount);
-    });
+    const auto result = Result();
+    const auto* list = static_cast<const Sample*>(result.sampleList);
+    return list == nullptr ? std::vector<Sample>{} : std::vector<Sample>(list, list + result.sampleCount);
   }
-  static int CurrentSample() {
-    return OnGui([] {
-      BalanceBusiness::BALApplicationResult result{};
-      (void)BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->GetApplicationResult(
-          result, BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING);
-      return static_cast<int>(result.currentSample);
-    });
-  }
+  static int CurrentSample() { return static_cast<int>(Result().currentSample); }
   static bool Event(uint32_t event) {
     return OnGui([event] {
       return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->ExecuteProcessing(
@@ -3683,22 +3683,32 @@ class DifferentialResultsWorkScreen : public AutomationWorkScreen {
   }
   // Immediate capture: the sample on the pan, accepted, taken with the next weight.
   bool Take(double grams, const std::function<bool()>& taken) {
-    if (!Load(grams)) return false;
-    const QString shown = QString::number(grams, 'f', 2);
-    if (!WaitUntil([&] { return Weight() == shown; })) return false;
+    if (!Load(grams) || !WaitUntil([grams] { return ModelShows(grams); })) return false;
     return Event(27) && WaitUntil(taken, 20s);
   }
+  // The pan emptied as the application sees it.
+  bool Empty() {
+    return Load(0.0) && WaitUntil([] { return ModelShows(0.0); });
+  }
+  // The differential work page is a stand-in still: the weight is read from the model;
+  // on the GUI thread.
+  static bool ModelShows(double grams) {
+    BalanceBusiness::APP_WeighingInfo_ST record{};
+    auto* model = HMI::GUI_ModelManager_C::Instance()->GetWeighingModle();
+    if (model == nullptr || !model->GetCurrentWeight(record)) return false;
+    const auto length = static_cast<int>(strnlen(record.mainValue, sizeof record.mainValue));
+    return QString::fromLatin1(record.mainValue, length).trimmed() == QString::number(grams, 'f', 2);
+  }
+  // The sample rows of the list shown; on the GUI thread.
   static int Rows(QQmlApplicationEngine& engine) {
-    return OnGui([&engine] {
-      const QQuickItem* list = FindItem(HMI::GUI_ProgramWindow(engine)->contentItem(), "listContainer");
-      int rows = 0;
-      if (list == nullptr) return -1;
-      for (const QVariant& row : list->property("createdItemList").toList()) {
-        if (auto* item = row.value<QObject*>(); item != nullptr && item->property("rightControlIconSource").isValid())
-          ++rows;
-      }
-      return rows;
-    });
+    const QQuickItem* list = FindItem(HMI::GUI_ProgramWindow(engine)->contentItem(), "listContainer");
+    int rows = 0;
+    if (list == nullptr) return -1;
+    for (const QVariant& row : list->property("createdItemList").toList()) {
+      if (auto* item = row.value<QObject*>(); item != nullptr && item->property("rightControlIconSource").isValid())
+        ++rows;
+    }
+    return rows;
   }
 };
 
@@ -3733,17 +3743,16 @@ TEST_F(DifferentialResultsWorkScreen, TheOverviewListsTheSeriesStartsATappedSamp
     ASSERT_TRUE(OnPage(511)) << "the differential work page did not come";
     ASSERT_TRUE(WaitUntil([] { return Samples().size() == 3; }, 20s));
     ASSERT_TRUE(Event(13)) << "the measurement did not start";
-    for (int n = 1; n <= 3; ++n) {
-      ASSERT_TRUE(Take(10.0 + n, [n] { return Samples()[static_cast<size_t>(n - 1)].initial.done != 0; }))
-          << "no initial weight for sample " << n;
-      ASSERT_TRUE(EmptyPanAtRest());
-    }
+    // A weight is taken, then tested on the next one before the pan is emptied.
+    ASSERT_TRUE(Take(11.0, [] { return Samples()[0].state == BalanceBusiness::APP_DIFF_SAMPLE_REMOVE; }))
+        << "no initial weight for sample 1";
+    ASSERT_TRUE(Empty());
     OnGui([] {
       HMI::GUI_ScreenManager_C::Instance()->showScreen(520, true);
       return true;
     });
     ASSERT_TRUE(OnPage(520));
-    EXPECT_TRUE(WaitUntil([&] { return Rows(engine) == 3; })) << Rows(engine);
+    EXPECT_TRUE(WaitUntil([&] { return Rows(engine) == 3; })) << OnGui([&] { return Rows(engine); });
     // The right icon of the second sample: it becomes current and the work page shows.
     OnGui([] {
       HMI::SCR_RegularScreenDataHandler_C::Instance()->contentNestIconClicked(1);
@@ -3751,11 +3760,13 @@ TEST_F(DifferentialResultsWorkScreen, TheOverviewListsTheSeriesStartsATappedSamp
     });
     ASSERT_TRUE(OnPage(511)) << "the right icon showed no work page";
     ASSERT_TRUE(WaitUntil([] { return CurrentSample() == 2; }));
-    ASSERT_TRUE(Take(10.5, [] { return Samples()[1].finals[0].step.done != 0; }))
+    ASSERT_TRUE(Take(12.0, [] { return Samples()[1].state == BalanceBusiness::APP_DIFF_SAMPLE_REMOVE; }))
         << "the next weight did not go to sample 2";
-    EXPECT_EQ(Samples()[0].finals[0].step.done, 0);
-    EXPECT_EQ(Samples()[2].finals[0].step.done, 0);
-    ASSERT_TRUE(EmptyPanAtRest());
+    const auto after = OnGui([] { return Samples(); });
+    EXPECT_NE(after[1].initial.done, 0);
+    EXPECT_EQ(after[2].initial.done, 0);
+    EXPECT_EQ(after[0].state, BalanceBusiness::APP_DIFF_SAMPLE_REMOVE) << "sample 1 was left as it was";
+    ASSERT_TRUE(Empty());
     // A barcode read on the overview: the found samples with sample 3.
     OnGui([] {
       HMI::GUI_ScreenManager_C::Instance()->showScreen(520, true);
@@ -3765,7 +3776,7 @@ TEST_F(DifferentialResultsWorkScreen, TheOverviewListsTheSeriesStartsATappedSamp
     Press(engine, Qt::Key_3);
     Press(engine, Qt::Key_Return);
     ASSERT_TRUE(OnPage(544)) << "the barcode showed no found samples";
-    EXPECT_TRUE(WaitUntil([&] { return Rows(engine) == 1; })) << Rows(engine);
+    EXPECT_TRUE(WaitUntil([&] { return Rows(engine) == 1; })) << OnGui([&] { return Rows(engine); });
     EXPECT_EQ(OnGui([] { return HMI::SCR_ContextualSettingDataHandler_C::Instance()->resultSampleSearchValue(); }),
               QStringLiteral("3"));
     OnGui([] {

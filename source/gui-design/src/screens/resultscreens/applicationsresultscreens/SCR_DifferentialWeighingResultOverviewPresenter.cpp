@@ -58,6 +58,9 @@ SCR_DifferentialWeighingResultOverviewPresenter_C::SCR_DifferentialWeighingResul
 SCR_DifferentialWeighingResultOverviewPresenter_C::~SCR_DifferentialWeighingResultOverviewPresenter_C() {
   if (Data()->GetActionBarCenterTypeChanged() != QML_ActionBarCenter_E_NoneIconCenter)
     Data()->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_NoneIconCenter);
+  // No later page with one title control should inherit the search key.
+  if (Data()->contentTitleControl1Type() == QML_ContentTitleControlType_E_Search)
+    Data()->setContentTitleControl1Type(0);
 }
 
 // ---------------------------------------------------------------- opening
