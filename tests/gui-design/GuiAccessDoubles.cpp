@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "balance/publish/PUB_PublishTypes.h"
 #include "balance/system/core/SYS_CallRecorder.h"
@@ -141,15 +142,28 @@ bool RecordingBalanceAccess::GetUncompleteResult(BalanceBusiness::BALApplication
 bool RecordingBalanceAccess::GetSearchResult(Utilities::ADP_DifferentialWeighing_SearchPage_E page, bool byId,
                                              std::string text, BalanceBusiness::BALSearchResult& result) {
   SYS_CallRecorder::Record("GetSearchResult " + std::to_string(page) + " " + std::to_string(byId) + " " + text);
-  m_found.clear();
-  for (const uint16_t number : script.found) {
-    BalanceBusiness::APP_DifferentialUncompleted_ST sample{};
-    sample.number = number;
-    m_found.push_back(sample);
+  result.total = static_cast<uint16_t>(script.found.size());
+  result.count = static_cast<uint32_t>(script.found.size());
+  // Page 1 lists entries of the samples not completed, pages 0 and 2 whole samples.
+  if (page == 1) {
+    m_found.clear();
+    for (const uint16_t number : script.found) {
+      BalanceBusiness::APP_DifferentialUncompleted_ST sample{};
+      sample.number = number;
+      m_found.push_back(sample);
+    }
+    result.list = m_found.empty() ? nullptr : m_found.data();
+    return true;
   }
-  result.total = static_cast<uint16_t>(m_found.size());
-  result.count = static_cast<uint32_t>(m_found.size());
-  result.list = m_found.empty() ? nullptr : m_found.data();
+  auto samples = std::make_shared<std::vector<BalanceBusiness::ADP_DifferentialWeighingSample_ST>>();
+  for (const uint16_t number : script.found) {
+    BalanceBusiness::ADP_DifferentialWeighingSample_ST sample{};
+    sample.number = number;
+    sample.finalCount = 1;
+    samples->push_back(sample);
+  }
+  result.list = samples->empty() ? nullptr : samples->data();
+  result.held = std::move(samples);
   return true;
 }
 

@@ -83,7 +83,8 @@ TEST_F(SampleSearch, OneMatchStartsTheSampleAndAnyOtherCountShowsTheSearch) {
        {3, 9},
        {"GetUncompleteResult", "GetSearchResult 1 1 S-12", "set_resultSampleSearchValue S-12"},
        542},
-      {"the result overview", 520, {7}, {"set_resultSampleSearchValue S-12"}, 544},
+      // The found samples search with the text.
+      {"the result overview", 520, {7}, {"set_resultSampleSearchValue S-12", "GetSearchResult 0 0 S-12"}, 544},
       {"the sample navigation", 528, {7}, {"set_resultSampleSearchValue S-12"}, 543},
   };
   for (const auto& c : cases) {

@@ -373,13 +373,13 @@ TEST(PageTable, FallbacksAndLogLines) {
 
 TEST(PageTable, StandInsKeepTheirClassAndArgumentsAndEveryCallMakesAnObject) {
   HMI::GUI_PageProvider_C provider;
-  // Classes not built yet (stand-ins): the differential weighing's complete series and
-  // its sample number search.
-  std::unique_ptr<HMI::SCR_BasePresenter_C> a(provider.createPresenter(522));
+  // Classes not built yet (stand-ins): the service tool's connected-in-use page and the
+  // differential weighing's sample number search.
+  std::unique_ptr<HMI::SCR_BasePresenter_C> a(provider.createPresenter(54));
   std::unique_ptr<HMI::SCR_BasePresenter_C> b(provider.createPresenter(523));
-  std::unique_ptr<HMI::SCR_BasePresenter_C> c(provider.createPresenter(522));
+  std::unique_ptr<HMI::SCR_BasePresenter_C> c(provider.createPresenter(54));
   ASSERT_TRUE(a && b && c);
-  EXPECT_STREQ(a->metaObject()->className(), "HMI::SCR_DifferentialWeighingShowCompleteSeriesPresenter_C");
+  EXPECT_STREQ(a->metaObject()->className(), "HMI::SCR_PiveConnectedInUserPresenter_C");
   EXPECT_STREQ(b->metaObject()->className(), "HMI::SCR_DifferentialWeighingSearchSampleNumberPresenter_C");
   EXPECT_EQ(a->metaObject(), c->metaObject());
   EXPECT_NE(a.get(), c.get());

@@ -28,6 +28,8 @@
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingResultOverviewPresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingResultOverviewSearchedPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_ResultIDoverviewAreaSinglePresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_SeriesTotalsOverviewPresenters.h"
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
@@ -119,6 +121,7 @@ const char* const kWatched[] = {
     "enterPowerSaveModeByKey",
     "SetTriggerPause",
     "AddBackWeighings",
+    "GetSearchResult",
     "ResetSamples",
     "CancelPublish",
     "CancelLongtermPublishing",
@@ -726,8 +729,8 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        {Bottom(90)},
        30,
        kNone,
-       {"AddBackWeighings 4",
-        "SCR_DifferentialWeighingResultOverviewSearchedPresenter_C::updateSampleStatusAndInfo 526 4"},
+       // The found samples search again for the sample's new lines.
+       {"AddBackWeighings 4", "GetSearchResult 0 0 "},
        std::nullopt,
        526,
        Make<HMI::SCR_DifferentialWeighingResultOverviewSearchedPresenter_C>()},

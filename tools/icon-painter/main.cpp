@@ -1661,6 +1661,30 @@ const std::map<std::string, Painter>& PublishingIcons() {
   return icons;
 }
 
+// The differential weighing result screens: the sample rows' right icons, the found
+// samples' title, the reset key and the intermediate result's title.
+const std::map<std::string, Painter>& DifferentialResultIcons() {
+  static const std::map<std::string, Painter> icons = {
+      {"start_header", [](QPainter& p) { Play(p, kBlue); }},
+      {"continue_header", [](QPainter& p) { Forward(p, kBlue); }},
+      {"weight_capture_header", [](QPainter& p) { Weight(p, kBlue, QRectF(0, 0, 48, 48)); }},
+      {"search_header_dark",
+       [](QPainter& p) {
+         p.setPen(Stroke(kWhite, 4));
+         p.drawEllipse(QRectF(8, 8, 22, 22));
+         p.drawLine(QPointF(27, 27), QPointF(40, 40));
+       }},
+      {"search_header",
+       [](QPainter& p) {
+         p.setPen(Stroke(kBlue, 4));
+         p.drawEllipse(QRectF(8, 8, 22, 22));
+         p.drawLine(QPointF(27, 27), QPointF(40, 40));
+       }},
+      {"results_reset_action_center_22", [](QPainter& p) { Reset(p, kBlue); }},
+  };
+  return icons;
+}
+
 int main(int argc, char* argv[]) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: belsora-icon-painter <folder>\n");
@@ -1686,6 +1710,7 @@ int main(int argc, char* argv[]) {
   all.insert(WeighingProfileIcons().begin(), WeighingProfileIcons().end());
   all.insert(MaintenanceIcons().begin(), MaintenanceIcons().end());
   all.insert(PublishingIcons().begin(), PublishingIcons().end());
+  all.insert(DifferentialResultIcons().begin(), DifferentialResultIcons().end());
   for (const auto& [name, paint] : all) {
     QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -6,6 +6,7 @@
 // [--activity <tab>] [--notifications <types>] [--scheduler <types>] [--status-icons <types>] [--sleep]
 // [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info] [--scroll-end] [--scroll <position>]
 // [--series <application> <samples> [<position> [<tab>]]] [--weight <grams>]
+// [--differential <state> <samples> [<position> [<tab> [<search> [<origin>]]]]]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
 // [--test-result <kind> [<test weight>]]
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
@@ -38,6 +39,8 @@
 // sample position and the tab given (--series),
 // puts a stable weight in grams into the weighing model, so a work page builds its bars
 // as with a weight on the pan (--weight),
+// runs the result screens on a scripted differential weighing series in a process state with
+// the position, the tab, the search text and the page that opened an identification (--differential),
 // puts a routine test's state record (the nominal weights 200 g and 500 g) and an empty
 // pan into the models before a routine-test page is shown (--routine-test),
 // answers the adjustment result pages with a sample record (--adjustment passed, error,
@@ -90,6 +93,7 @@
 #include "SampleAdjustment.h"
 #include "SampleRoutineTest.h"
 #include "ScriptedDevices.h"
+#include "ScriptedDifferential.h"
 #include "ScriptedHistory.h"
 #include "ScriptedIdentifications.h"
 #include "ScriptedMaintenance.h"
@@ -324,6 +328,7 @@ int Usage() {
       " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>] [--scheduler <types>]"
       " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info]"
       " [--scroll-end] [--scroll <position>] [--series <application> <samples> [<position> [<tab>]]] [--weight <grams>]"
+      " [--differential <state> <samples> [<position> [<tab> [<search> [<origin>]]]]]"
       " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
       " [--test-result <kind> [<test weight>]]"
       " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
@@ -442,6 +447,10 @@ int main(int argc, char* argv[]) {
   int seriesSamples = 0;
   int seriesPosition = 0;
   int seriesTab = 21;
+  int differentialState = -1;
+  int differentialSamples = 0;
+  const char* differentialSearch = "";
+  int differentialOrigin = 1;
   int routineTest[4] = {-1, 0, 0, 0};
   Viewer::SampleAdjustment* adjustment = nullptr;
   Viewer::SampleRoutineTest* testResult = nullptr;
@@ -524,6 +533,14 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(argv[i], "--weight") == 0 && i + 1 < argc) {
       weight = QString::fromLocal8Bit(argv[++i]);
       if (weight.isEmpty() || weight.size() > 15) return Usage();
+    } else if (std::strcmp(argv[i], "--differential") == 0 && i + 2 < argc) {
+      differentialState = std::atoi(argv[++i]);
+      differentialSamples = std::atoi(argv[++i]);
+      if (differentialState < 0 || differentialSamples < 0 || differentialSamples > 200) return Usage();
+      if (i + 1 < argc && argv[i + 1][0] != '-') seriesPosition = std::atoi(argv[++i]);
+      if (i + 1 < argc && argv[i + 1][0] != '-') seriesTab = std::atoi(argv[++i]);
+      if (i + 1 < argc && argv[i + 1][0] != '-') differentialSearch = argv[++i];
+      if (i + 1 < argc && argv[i + 1][0] != '-') differentialOrigin = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--reset-request") == 0 && i + 2 < argc) {
       resetUser = argv[++i];
       resetCode = argv[++i];
@@ -672,6 +689,10 @@ int main(int argc, char* argv[]) {
     HMI::SCR_DeviceDataHandler_C::Instance()->setUSBInterfaceDeviceType(
         static_cast<BalanceBusiness::CFG_DeviceType_E>(usbDevice));
   }
+  if (differentialState >= 0) {
+    BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(
+        new Viewer::ScriptedDifferential(differentialSamples, static_cast<uint32_t>(differentialState)));
+  }
   if (seriesApplication >= 0) {
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new Viewer::ScriptedSeries(
         static_cast<BalanceBusiness::APP_ApplicationType_E>(seriesApplication), seriesSamples));
@@ -770,6 +791,18 @@ int main(int argc, char* argv[]) {
     auto* cells = HMI::GUI_ModelManager_C::Instance()->GetLoadCellStateModle();
     cells->On_BalanceOperatingStateChanged(operating);
     cells->On_LoadcellStateChanged(operating);
+  }
+  if (differentialState >= 0) {
+    HMI::GUI_ModelManager_C::Instance()->Initialize();
+    // No application switch: it would show the differential work page over the page.
+    BalanceBusiness::APP_WeighingInfo_ST stable{};  // a stable weight: the right icons active
+    BalanceBusiness::APP_WeighingInfo_Seal(stable);
+    HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->On_WeightUpdate(stable);
+    auto* context = HMI::SCR_ContextualSettingDataHandler_C::Instance();
+    context->set_resultDetailsCurrentIndex(seriesPosition);
+    context->set_resultSampleSearchValue(QString::fromUtf8(differentialSearch));
+    context->set_clickIDFromWhichResultScreen(differentialOrigin);
+    HMI::SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(seriesTab);
   }
   if (seriesApplication >= 0) {
     HMI::GUI_ModelManager_C::Instance()->Initialize();

@@ -50,6 +50,7 @@
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/backweighing/APP_BackWeighingAppl.h"
+#include "balance/applications/differentialweighing/APP_DifferentialWeighingAppl.h"
 #include "balance/publish/PUB_PrinterSend.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/export/PUB_USBStorageProxy.h"
@@ -84,6 +85,7 @@
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/contextualsettings/applications/base/SCR_ApplicationChoicePresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityAuxiliaryLiquidNamePresenter.h"
 #include "screens/settingscreens/contextualsettings/applications/densityweighing/SCR_DensityNumberPresenters.h"
@@ -4240,3 +4242,136 @@ TEST_F(SoftwareUpdateRun, ABundleOnTheStickIsAnalysedInstalledAndTheProgramEndsW
 }
 
 }  // namespace
+
+// The differential weighing result overview against the simulator: a series of three
+// samples, the initial weight of the first taken from the pan; page 520 (shown by number
+// until the differential work screen opens it) lists them, the right icon of sample 2
+// starts it on the work page and the next weight taken is sample 2's; a barcode read on
+// 520 shows the found samples (544) with the sample of that number.
+class DifferentialResultsWorkScreen : public AutomationWorkScreen {
+ protected:
+  using Sample = BalanceBusiness::ADP_DifferentialWeighingSample_ST;
+  // On the GUI thread, where WaitUntil runs its condition.
+  static BalanceBusiness::BALApplicationResult Result() {
+    BalanceBusiness::BALApplicationResult result{};
+    (void)BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->GetApplicationResult(
+        result, BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING);
+    return result;
+  }
+  static std::vector<Sample> Samples() {
+    const auto result = Result();
+    const auto* list = static_cast<const Sample*>(result.sampleList);
+    return list == nullptr ? std::vector<Sample>{} : std::vector<Sample>(list, list + result.sampleCount);
+  }
+  static int CurrentSample() { return static_cast<int>(Result().currentSample); }
+  static bool Event(uint32_t event) {
+    return OnGui([event] {
+      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->ExecuteProcessing(
+          BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING, static_cast<BalanceBusiness::APP_OperationEvent_E>(event));
+    });
+  }
+  // Immediate capture: the sample on the pan, accepted, taken with the next weight.
+  bool Take(double grams, const std::function<bool()>& taken) {
+    if (!Load(grams) || !WaitUntil([grams] { return ModelShows(grams); })) return false;
+    return Event(27) && WaitUntil(taken, 20s);
+  }
+  // The pan emptied as the application sees it.
+  bool Empty() {
+    return Load(0.0) && WaitUntil([] { return ModelShows(0.0); });
+  }
+  // The differential work page is a stand-in still: the weight is read from the model;
+  // on the GUI thread.
+  static bool ModelShows(double grams) {
+    BalanceBusiness::APP_WeighingInfo_ST record{};
+    auto* model = HMI::GUI_ModelManager_C::Instance()->GetWeighingModle();
+    if (model == nullptr || !model->GetCurrentWeight(record)) return false;
+    const auto length = static_cast<int>(strnlen(record.mainValue, sizeof record.mainValue));
+    return QString::fromLatin1(record.mainValue, length).trimmed() == QString::number(grams, 'f', 2);
+  }
+  // The sample rows of the list shown; on the GUI thread.
+  static int Rows(QQmlApplicationEngine& engine) {
+    const QQuickItem* list = FindItem(HMI::GUI_ProgramWindow(engine)->contentItem(), "listContainer");
+    int rows = 0;
+    if (list == nullptr) return -1;
+    for (const QVariant& row : list->property("createdItemList").toList()) {
+      if (auto* item = row.value<QObject*>(); item != nullptr && item->property("rightControlIconSource").isValid())
+        ++rows;
+    }
+    return rows;
+  }
+};
+
+TEST_F(DifferentialResultsWorkScreen, TheOverviewListsTheSeriesStartsATappedSampleAndFindsAScannedOne) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    // Three samples of one back-weighing, initial weights first, immediate capture, no
+    // tare container; the communication switch on for the barcode reader.
+    ASSERT_TRUE(OnGui([] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)owner->GetUserData(61112, *value, length);
+      const uint32_t immediate = 1;
+      std::memcpy(value->bytes + 112, &immediate, sizeof immediate);
+      value->bytes[143] = 1;
+      value->bytes[152] = 3;
+      value->bytes[153] = 1;
+      std::memset(value->bytes + 156, 0, 4);
+      value->bytes[160] = 0;
+      auto general = std::make_unique<BalanceBusiness::BALTypes>();
+      (void)owner->GetUserData(60027, *general, length);
+      general->bytes[12] = 1;
+      return owner->SetUserData(61112, value.get()) == 1 && owner->SetUserData(60027, general.get()) == 1;
+    }));
+    ASSERT_TRUE(EmptyPanAtRest());
+    OnGui([] {
+      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->ActiveApplication(
+          BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING);
+    });
+    ASSERT_TRUE(OnPage(511)) << "the differential work page did not come";
+    ASSERT_TRUE(WaitUntil([] { return Samples().size() == 3; }, 20s));
+    ASSERT_TRUE(Event(13)) << "the measurement did not start";
+    // A weight is taken, then tested on the next one before the pan is emptied.
+    ASSERT_TRUE(Take(11.0, [] { return Samples()[0].state == BalanceBusiness::APP_DIFF_SAMPLE_REMOVE; }))
+        << "no initial weight for sample 1";
+    ASSERT_TRUE(Empty());
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(520, true);
+      return true;
+    });
+    ASSERT_TRUE(OnPage(520));
+    EXPECT_TRUE(WaitUntil([&] { return Rows(engine) == 3; })) << OnGui([&] { return Rows(engine); });
+    // The right icon of the second sample: it becomes current and the work page shows.
+    OnGui([] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentNestIconClicked(1);
+      return true;
+    });
+    ASSERT_TRUE(OnPage(511)) << "the right icon showed no work page";
+    ASSERT_TRUE(WaitUntil([] { return CurrentSample() == 2; }));
+    ASSERT_TRUE(Take(12.0, [] { return Samples()[1].state == BalanceBusiness::APP_DIFF_SAMPLE_REMOVE; }))
+        << "the next weight did not go to sample 2";
+    const auto after = OnGui([] { return Samples(); });
+    EXPECT_NE(after[1].initial.done, 0);
+    EXPECT_EQ(after[2].initial.done, 0);
+    EXPECT_EQ(after[0].state, BalanceBusiness::APP_DIFF_SAMPLE_REMOVE) << "sample 1 was left as it was";
+    ASSERT_TRUE(Empty());
+    // A barcode read on the overview: the found samples with sample 3.
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(520, true);
+      return true;
+    });
+    ASSERT_TRUE(OnPage(520));
+    Press(engine, Qt::Key_3);
+    Press(engine, Qt::Key_Return);
+    ASSERT_TRUE(OnPage(544)) << "the barcode showed no found samples";
+    EXPECT_TRUE(WaitUntil([&] { return Rows(engine) == 1; })) << OnGui([&] { return Rows(engine); });
+    EXPECT_EQ(OnGui([] { return HMI::SCR_ContextualSettingDataHandler_C::Instance()->resultSampleSearchValue(); }),
+              QStringLiteral("3"));
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
+      return true;
+    });
+    EXPECT_TRUE(OnPage(520)) << "finish showed no overview";
+  });
+}

@@ -1,4 +1,5 @@
 import QtQuick
+import VukoGeneral 1.0
 import "components"
 
 // The list screen of about 175 pages: the title bar with its tabs, the content title,
@@ -59,6 +60,7 @@ Rectangle {
         isOn: RegularScreenData.contentOnOff
         switchState: RegularScreenData.contentOnOffInactive
         onSwitched: isOn => RegularScreenData.contentTitleOnOffSwitch(isOn)
+        onSearchClicked: ScreenManager.onGlobalKeyPress(QMLTypeDefinition.QML_KeyEvent_E_Search)
     }
 
     ContentScrollContainer {

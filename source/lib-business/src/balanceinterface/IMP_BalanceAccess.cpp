@@ -15,6 +15,7 @@
 
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/applications/differentialweighing/APP_DifferentialWeighingAppl.h"
 #include "balance/applications/service/APP_ServiceAppl.h"
 #include "balance/applications/tests/APP_RoutineTestBase.h"
 #include "balance/applications/tests/APP_RoutineTestRecords.h"
@@ -796,10 +797,12 @@ bool IMP_BalanceAccess_C::ResetSamples(std::list<unsigned short> samples) {
   return application && application->resetSamples(std::list<uint16_t>(samples.begin(), samples.end()));
 }
 
-bool IMP_BalanceAccess_C::GetSearchResult(Utilities::ADP_DifferentialWeighing_SearchPage_E /*page*/, bool /*next*/,
-                                          std::string /*text*/, BalanceBusiness::BALSearchResult& /*result*/) {
-  NotBuilt(__LINE__, "GetSearchResult");
-  return false;
+bool IMP_BalanceAccess_C::GetSearchResult(Utilities::ADP_DifferentialWeighing_SearchPage_E page, bool next,
+                                          std::string text, BalanceBusiness::BALSearchResult& result) {
+  // Only differential weighing searches its samples; any other record stays untouched.
+  const auto application = std::dynamic_pointer_cast<BalanceBusiness::APP_DifferentialWeighingAppl_C>(Current());
+  if (!application) return false;
+  return application->getSearchResult(static_cast<int32_t>(page), next, text, result);
 }
 
 bool IMP_BalanceAccess_C::CancelCapture() {

@@ -2,7 +2,7 @@ import QtQuick
 import VukoGeneral 1.0
 
 // The title row above a list: its main text, a sub text below or beside it, an on/off
-// switch and a value warning when its controls are those.
+// switch, a value warning and a search key when its controls are those.
 Rectangle {
     id: title
 
@@ -17,6 +17,7 @@ Rectangle {
 
     signal switched(bool isOn)
     signal warningClicked()
+    signal searchClicked()
 
     readonly property int controls: {
         switch (title.type) {
@@ -35,6 +36,7 @@ Rectangle {
                                       || (title.controls >= 2 && title.control2 === QMLTypeDefinition.QML_ContentTitleControlType_E_OnOff)
     readonly property bool hasWarning: (title.controls >= 1 && title.control1 === QMLTypeDefinition.QML_ContentTitleControlType_E_ValueWarning)
                                        || (title.controls >= 2 && title.control2 === QMLTypeDefinition.QML_ContentTitleControlType_E_ValueWarning)
+    readonly property bool hasSearch: title.controls >= 1 && title.control1 === QMLTypeDefinition.QML_ContentTitleControlType_E_Search
     readonly property bool hasSubline: title.type >= QMLTypeDefinition.QML_ContentTitleType_E_WithSublineLeft
                                        && title.type <= QMLTypeDefinition.QML_ContentTitleType_E_WithSublineRight
 
@@ -54,7 +56,7 @@ Rectangle {
 
     Column {
         x: titleIcon.visible ? 60 : 16
-        width: parent.width - x - (title.hasSwitch ? 96 : 16) - (title.hasWarning ? 56 : 0)
+        width: parent.width - x - (title.hasSwitch ? 96 : 16) - (title.hasWarning || title.hasSearch ? 56 : 0)
         anchors.verticalCenter: parent.verticalCenter
 
         Text {
@@ -117,6 +119,26 @@ Rectangle {
             onClicked: {
                 DeviceUtility.beepOnKey()
                 title.warningClicked()
+            }
+        }
+    }
+
+    Image {
+        objectName: "titleSearch"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40
+        height: 40
+        visible: title.hasSearch && !title.hasWarning
+        source: visible ? "qrc:///icons/search_header" : ""
+
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -8
+            onClicked: {
+                DeviceUtility.beepOnKey()
+                title.searchClicked()
             }
         }
     }

@@ -191,8 +191,9 @@ struct BALApplicationResult {
   char relativeDeviation[31]{};
   Utilities::SYS_Clock_ST taskTimes[3]{};
   // Differential weighing: the finished samples (the uncompleted result: those not
-  // finished), the application state, the current sample and the application's own list,
-  // valid until its next call of the same kind.
+  // finished), the application state, the current sample and a copy of the list, kept
+  // alive through held as samples is (the uncompleted list: valid until the next call of
+  // the same kind).
   uint16_t finishedCount{0};
   uint32_t applicationState{0};
   uint16_t currentSample{0};
@@ -220,15 +221,18 @@ static_assert(std::is_trivially_copyable_v<ADP_DensitySamples_ST> &&
               std::is_trivially_copyable_v<ADP_DifferentialWeighingSample_ST>);
 
 // A search in differential weighing's samples: the matches, by number and by sample ID
-// (a sample found both ways counts in both and once in the total), and the list of the
-// samples found (full sample records, or entries of the list of samples not finished),
-// valid until the next search of the same kind.
+// (a sample found both ways counts in both and once in the total), the application state
+// at the search, and the list of the samples found (full sample records, or entries of
+// the list of samples not finished). The list is a copy that the record keeps alive
+// through held, so a reader may keep it across later searches.
 struct BALSearchResult {
   uint16_t total{0};
   uint16_t byNumber{0};
   uint16_t byId{0};
   uint32_t count{0};
   const void* list{nullptr};
+  uint32_t applicationState{0};
+  std::shared_ptr<const void> held;
 };
 
 // An adjustment result as the user interface reads it: a copy of the internal or

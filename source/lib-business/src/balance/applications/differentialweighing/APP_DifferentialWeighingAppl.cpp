@@ -221,7 +221,6 @@ void APP_DifferentialWeighingAppl_C::ClearData(bool keepStopEvent) {
   PutText(m_appStateInfo.diffStr, kNone);
   PutText(m_appStateInfo.finalStr, kNone);
   m_samples.clear();
-  m_resultList.clear();
   m_uncompleted.clear();
   m_cursor = m_samples.size();
   m_currentNumber = 1;
@@ -795,8 +794,10 @@ void APP_DifferentialWeighingAppl_C::FillResult(BALApplicationResult& result) {
 bool APP_DifferentialWeighingAppl_C::getApplicationResult(BALApplicationResult& result) {
   Entry entry(*this);
   FillResult(result);
-  m_resultList = m_samples;
-  result.sampleList = m_resultList.empty() ? nullptr : m_resultList.data();
+  // A snapshot the reader holds: the screens keep it while they page and step through it.
+  auto snapshot = std::make_shared<const std::vector<ADP_DifferentialWeighingSample_ST>>(m_samples);
+  result.sampleList = snapshot->empty() ? nullptr : snapshot->data();
+  result.held = std::move(snapshot);
   return true;
 }
 
@@ -1067,12 +1068,14 @@ bool APP_DifferentialWeighingAppl_C::getSearchResult(int32_t page, bool searchId
     result.count = static_cast<uint32_t>(m_searchUncompleted.size());
     result.list = m_searchUncompleted.empty() ? nullptr : m_searchUncompleted.data();
   } else {
-    m_searchSamples.clear();
+    auto found = std::make_shared<std::vector<ADP_DifferentialWeighingSample_ST>>();
     for (const auto& s : m_samples)
-      if (match(s.number, s.sampleId, sizeof s.sampleId, byNumber, byId)) m_searchSamples.push_back(s);
-    result.count = static_cast<uint32_t>(m_searchSamples.size());
-    result.list = m_searchSamples.empty() ? nullptr : m_searchSamples.data();
+      if (match(s.number, s.sampleId, sizeof s.sampleId, byNumber, byId)) found->push_back(s);
+    result.count = static_cast<uint32_t>(found->size());
+    result.list = found->empty() ? nullptr : found->data();
+    result.held = std::move(found);
   }
+  result.applicationState = m_appState;
   return true;
 }
 

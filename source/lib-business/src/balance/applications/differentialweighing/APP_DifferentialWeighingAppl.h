@@ -129,7 +129,8 @@ class APP_DifferentialWeighingAppl_C : public APP_UserApplBase_C, public Platfor
   bool addSamples(uint8_t total) override;
   bool addBackWeighings(uint16_t number) override;
   bool resetSamples(std::list<uint16_t> numbers) override;
-  // page 1 searches the list of the last uncompleted result, pages 0 and 2 all samples.
+  // page 1 searches the list of the last uncompleted result, pages 0 and 2 all samples
+  // (a copy held by the result).
   bool getSearchResult(int32_t page, bool searchIds, const std::string& key, BALSearchResult& result);
 
   APP_DifferentialWeighingState_E GetState();
@@ -264,9 +265,7 @@ class APP_DifferentialWeighingAppl_C : public APP_UserApplBase_C, public Platfor
   bool m_presetTareAtStart{false};  // the sample started while a preset tare was being set
   double m_reference{0};            // gross of the last handled weight, grams
   uint32_t m_waitValue{0};          // 0 no wait, 1 waiting, 2 the operator goes on
-  std::vector<ADP_DifferentialWeighingSample_ST> m_resultList;
   std::vector<APP_DifferentialUncompleted_ST> m_uncompleted;
-  std::vector<ADP_DifferentialWeighingSample_ST> m_searchSamples;
   std::vector<APP_DifferentialUncompleted_ST> m_searchUncompleted;
   PlatformCore::SYS_Timer_C* m_spillTimer{nullptr};  // borrowed from the timer pool until Release
   uint16_t m_spillSample{0};                         // the sample that started it, 0 none
