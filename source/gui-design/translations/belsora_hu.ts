@@ -251,6 +251,17 @@
     </message>
 </context>
 <context>
+    <name>DynamicWeighing_ResultView</name>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EulaWorkScreen</name>
     <message>
         <source>End-user license agreement</source>
@@ -3374,6 +3385,138 @@ ment</source>
     </message>
     <message>
         <source>General weighing automation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DynamicWeighingWorkPresenter_C</name>
+    <message>
+        <source>Place tare container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to start measurement series</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to start measurement</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and start measurement series</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and start measurement</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to continue measurement series</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to continue measurement</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and continue measurement series</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and continue measurement</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to start next measurement</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and start next measurement</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capturing dynamic weight...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage limit reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to start next measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and start next measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to start measurement  series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and start measurement series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to start measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and start measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DynamicWeighingWorkPresenter_ResultView_C</name>
+    <message>
+        <source>Publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove sample to finish and tare</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
