@@ -590,9 +590,12 @@ TEST_F(DynamicWeighing, AMeasurementOffersCancelAndAProcedureAfterAPausedSeriesO
 // ---------------------------------------------------------------- result view
 
 TEST_F(DynamicWeighing, TheResultViewShowsTheResultAndKeepsItThroughAnOverload) {
+  State(4);
+  ASSERT_TRUE(work->dynamicWeighingWorkFlowIsInProdure());
   Weigh(3);  // overloaded when the view opens
   auto* view = OpenResult({.state = 5, .result = "  50.00 g"});
   ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(work->dynamicWeighingWorkFlowIsInProdure()) << "the measurement has ended";
   EXPECT_EQ(work->getLastWeightValue(), QStringLiteral("50.00"));
   EXPECT_EQ(work->getLastWeightUnit(), QStringLiteral("g"));
   EXPECT_EQ(work->getValuePanelWeightStatus(), K::WeightStates_E_Available);

@@ -6,7 +6,9 @@ import QtQuick
 WorkValuePanel {
     id: panel
 
-    readonly property bool measuring: WorkScreenData.dynamicWeighingWorkFlowIsInProdure
+    // The result view shows no measurement.
+    property bool stripShown: true
+    readonly property bool measuring: panel.stripShown && WorkScreenData.dynamicWeighingWorkFlowIsInProdure
         && !WorkScreenData.procedureStart
 
     Rectangle {

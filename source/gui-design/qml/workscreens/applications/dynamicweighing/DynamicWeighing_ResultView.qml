@@ -65,6 +65,7 @@ Rectangle {
         centerTopOpen: false
         centerBottomOpen: false
         rightOpen: false
+        stripShown: false
     }
 
     Rectangle {

@@ -112,6 +112,9 @@ void SCR_DynamicWeighingWorkPresenter_ResultView_C::initializeData() {
   auto* work = data();
   work->set_isMainUnitEditable(false);
   work->set_dynamicWeighingResultViewBrevoltText(true);
+  // The measurement has ended: the status bar shows no running one (a publication
+  // started here sets it again).
+  work->set_dynamicWeighingWorkFlowIsInProdure(false);
   if (!generalSettings("initializeData")) return;
   if (m_settingAccess != nullptr)
     SCR_QuickSettingsDataHandler_C::Instance()->set_generalCommunicationIsActive(
