@@ -778,6 +778,10 @@ bool ScriptedDeviceAccess::getDevicesServiceList(const Interface& interface, std
     devices = links->networkDevices;
     services = links->networkServices;
   }
+  if (interface == BalanceBusiness::CFG_INTERFACE_BLUETOOTH) {
+    devices = links->bluetoothDevices;
+    services = links->bluetoothServices;
+  }
   return !devices.empty() || !services.empty();
 }
 

@@ -545,9 +545,11 @@ struct DeviceLinks {
   bool printed{true};
   // How often getDeviceSettingsList was asked.
   int listReads{0};
-  // getDevicesServiceList for the network.
+  // getDevicesServiceList for the network and for Bluetooth.
   std::vector<BalanceBusiness::CFG_DeviceType_E> networkDevices;
   std::vector<BalanceBusiness::CFG_ServiceType_E> networkServices;
+  std::vector<BalanceBusiness::CFG_DeviceType_E> bluetoothDevices;
+  std::vector<BalanceBusiness::CFG_ServiceType_E> bluetoothServices;
 };
 
 class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {
