@@ -26,6 +26,7 @@
 #include "screens/settingscreens/generalsettings/devices/SCR_AddDeviceOverviewPresenter.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_AddDevicePresenters.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_DeviceDataHandler.h"
+#include "screens/settingscreens/generalsettings/devices/SCR_DevicePairingCodePresenter.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_DeviceSettingSnapshot.h"
@@ -821,3 +822,124 @@ TEST_F(AddDeviceFlow, CancelAsksToDiscardOnEveryPageOfTheFlow) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- page 197
+
+namespace {
+
+class PairingCode : public AddDeviceFlow {
+ protected:
+  // Page 197 over the flow's level-1 copy, pushed by a kept page of the flow (the
+  // overview here) as page 194 pushes it; entry 1 the device being added with its code.
+  void Open197(const char* code) {
+    FlowTo181(CFG_INTERFACE_USB_RS232);
+    auto* s = Snapshot();
+    ASSERT_NE(s, nullptr);
+    s->setCurrentIndex(1);
+    s->setBluetoothDevicePairingCode(1, code);
+    manager->showScreen(197, true);
+    GuiTest::Flush();
+    ASSERT_EQ(manager->getCurrentScreenID(), 197);
+  }
+  static std::string Code() {
+    std::string code;
+    if (auto* s = Snapshot()) s->getBluetoothDevicePairingCode(1, code);
+    return code;
+  }
+  static void Type(const QString& text) {
+    for (const QChar c : text) {
+      HMI::SCR_KeyboardDataHandler_C::Instance()->onKeyBoardAlphaKeyPressed(c);
+      GuiTest::Flush();
+    }
+  }
+  static void InputBar(int key) {
+    HMI::SCR_KeyboardDataHandler_C::Instance()->onInputBarKeyPressed(key);
+    GuiTest::Flush();
+  }
+  static HMI::SCR_KeyboardDataHandler_C* Keys() { return HMI::SCR_KeyboardDataHandler_C::Instance(); }
+};
+
+}  // namespace
+
+TEST_F(PairingCode, TheStoredCodeShowsAndDeletingTheLastCharacterClosesSave) {
+  Open197("42");
+  EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue(), QStringLiteral("42"));
+  EXPECT_EQ(Keys()->SpecialKeyboardContentTitleMainText(), QStringLiteral("Pairing code"));
+  EXPECT_TRUE(Keys()->SpecialKeyboardSaveButtonActive());
+  InputBar(GUI_QMLDefinitions_C::QML_InputBarKey_E_Del);
+  EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QString());
+  EXPECT_TRUE(Keys()->SpecialKeyboardSaveButtonActive());
+  InputBar(GUI_QMLDefinitions_C::QML_InputBarKey_E_Del);
+  EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue(), QString());
+  EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QStringLiteral("1...15 characters"));
+  EXPECT_FALSE(Keys()->alphaKeyBoardInputValidationStatus());
+  EXPECT_FALSE(Keys()->SpecialKeyboardSaveButtonActive());
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 197) << "an empty code is not taken";
+}
+
+// The field holds 15 bytes of UTF-8: a character that would not fit is refused whole.
+TEST_F(PairingCode, FifteenBytesAreTakenAndACharacterBeyondThemIsRefused) {
+  const struct {
+    const char* name;
+    QString typed;
+    QString kept;
+  } rows[] = {
+      {"ASCII", QString(16, QLatin1Char('7')), QString(15, QLatin1Char('7'))},
+      {"three-byte characters", QString(6, QChar(0x20AC)), QString(5, QChar(0x20AC))},
+      {"a two-byte character after fourteen bytes", QString(14, QLatin1Char('a')) + QChar(0x00E9),
+       QString(14, QLatin1Char('a'))},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Manager()->dropParameterSnapshotArray();
+    Open197("");
+    Type(row.typed);
+    EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue(), row.kept);
+    EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QStringLiteral("1...15 characters"));
+    EXPECT_FALSE(Keys()->alphaKeyBoardInputValidationStatus());
+    EXPECT_EQ(Code(), row.kept.toStdString()) << "stored whole, never cut";
+  }
+}
+
+TEST_F(PairingCode, CancelKeepsTheFormerCodeConfirmHandsTheNewOneToTheFlowAndNoneIsLogged) {
+  // What the steps showed, checked once the log is back (a failure would print into it).
+  struct Seen {
+    int page;
+    int level;
+    std::string code;
+    QString head;
+  };
+  std::vector<Seen> seen;
+  const auto note = [&] {
+    seen.push_back({manager->getCurrentScreenID(), Manager()->getCurrentSnapshotLevel(), Code(),
+                    Keys()->alphaKeyboardInputHeadValue()});
+  };
+  testing::internal::CaptureStdout();
+  Open197("k9Q2");
+  Type(QStringLiteral("wY7"));
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_InputControlMore);
+  note();  // key 73 is ignored
+  Press(kCancel);
+  note();
+  manager->showScreen(197, true);
+  GuiTest::Flush();
+  note();
+  InputBar(GUI_QMLDefinitions_C::QML_InputBarKey_E_FastDel);
+  Type(QStringLiteral("Zx8W"));
+  Press(kConfirm);
+  note();
+  const std::string log = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0].page, 197);
+  EXPECT_EQ(seen[0].head, QStringLiteral("k9Q2wY7"));
+  EXPECT_EQ(seen[1].page, 181);
+  EXPECT_EQ(seen[1].level, 1);
+  EXPECT_EQ(seen[1].code, "k9Q2") << "Cancel keeps the former code";
+  EXPECT_EQ(seen[2].page, 197);
+  EXPECT_EQ(seen[2].head, QStringLiteral("k9Q2"));
+  EXPECT_EQ(seen[3].page, 181);
+  EXPECT_EQ(seen[3].level, 1);
+  EXPECT_EQ(seen[3].code, "Zx8W");
+  for (const char* secret : {"k9Q2", "wY7", "Zx8W"}) EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}

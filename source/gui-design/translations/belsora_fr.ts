@@ -3136,6 +3136,17 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DevicePairingCodePresenter_C</name>
+    <message>
+        <source>1...15 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DeviceParameterListPresenter_C</name>
     <message>
         <source>600 bps</source>
