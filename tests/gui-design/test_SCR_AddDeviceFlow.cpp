@@ -25,6 +25,7 @@
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_AddDeviceOverviewPresenter.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_AddDevicePresenters.h"
+#include "screens/settingscreens/generalsettings/devices/SCR_BluetoothAuthenticationPresenter.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_DeviceDataHandler.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_DevicePairingCodePresenter.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
@@ -942,4 +943,85 @@ TEST_F(PairingCode, CancelKeepsTheFormerCodeConfirmHandsTheNewOneToTheFlowAndNon
   EXPECT_EQ(seen[3].level, 1);
   EXPECT_EQ(seen[3].code, "Zx8W");
   for (const char* secret : {"k9Q2", "wY7", "Zx8W"}) EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
+
+// ---------------------------------------------------------------- page 194
+
+namespace {
+
+class Authentication : public PairingCode {
+ protected:
+  // Page 194 pushed over the flow's level-1 copy, entry 1 the chosen device.
+  void Open194(const char* name, const char* address, const char* code) {
+    FlowTo181(CFG_INTERFACE_USB_RS232);
+    auto* s = Snapshot();
+    ASSERT_NE(s, nullptr);
+    s->setCurrentIndex(1);
+    s->setBluetoothDeviceIdentification(1, name);
+    s->setBluetoothDeviceAddress(1, address);
+    s->setBluetoothDevicePairingCode(1, code);
+    manager->showScreen(194, true);
+    GuiTest::Flush();
+    ASSERT_EQ(manager->getCurrentScreenID(), 194);
+    Build();
+  }
+};
+
+}  // namespace
+
+TEST_F(Authentication, TheDeviceShowsByItsNameOrItsAddressWithItsPairingCode) {
+  const struct {
+    const char* name;
+    const char* deviceName;
+    std::string shown;
+  } rows[] = {
+      {"named", "RX10 Printer", "RX10 Printer"},
+      {"nameless: its address", "", "00:1A:7D:DA:71:13"},
+      {"markup in the name is the name", "<b>x</b>", "<b>x</b>"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Manager()->dropParameterSnapshotArray();
+    Open194(row.deviceName, "00:1A:7D:DA:71:13", "0000");
+    EXPECT_EQ(GuiTest::Rows(list),
+              (Strings{"createPanelItemTopBarGe|1",
+                       "createPanelItemLabelValueCenterHeight2|0|Device identification|" + row.shown + "|1|false",
+                       "createPanelItemDividerTop|1", "createLabelValueNewItem|1|Pairing code|0000|0",
+                       "createPureHeadlineTextItem|Please proceed to accept the pairing code."}));
+    EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), GUI_QMLDefinitions_C::QML_ActionBarBottom_E_GreenNext);
+    EXPECT_TRUE(Data()->saveButtonActive());
+  }
+}
+
+TEST_F(Authentication, TheCodeItemOpensTheEntryWhichComesBackWithTheNewCode) {
+  Open194("RX10", "00:1A:7D:DA:71:13", "0000");
+  Tap(1);
+  ASSERT_EQ(manager->getCurrentScreenID(), 197);
+  InputBar(GUI_QMLDefinitions_C::QML_InputBarKey_E_FastDel);
+  Type(QStringLiteral("2468"));
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 194);
+  EXPECT_EQ(Build()[3], "createLabelValueNewItem|1|Pairing code|2468|0");
+}
+
+TEST_F(Authentication, NextPairsTheBackIconListsAgainAndCancelAsksFirst) {
+  const struct {
+    Key key;
+    int page;
+    Strings messages;
+  } rows[] = {
+      {kConfirm, 195, {}},  // Next
+      {kCenter1, 193, {}},
+      {kCancel, 194, {"SCR_MessagePresenter_C::showConfirmDiscardMessageScreen 172 1"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.page);
+    Manager()->dropParameterSnapshotArray();
+    Open194("RX10", "00:1A:7D:DA:71:13", "0000");
+    calls.Clear();
+    Press(row.key);
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::"), row.messages);
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+  }
 }

@@ -2637,6 +2637,25 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_BluetoothAuthenticationPresenter_C</name>
+    <message>
+        <source>Bluetooth device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please proceed to accept the pairing code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_BluetoothNamePresenter_C</name>
     <message>
         <source>Bluetooth identification</source>
