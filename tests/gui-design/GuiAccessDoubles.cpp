@@ -514,6 +514,14 @@ bool ScriptedSettingAccess::isAutomaticTareVisible() {
   return automaticTareVisible ? *automaticTareVisible : IMP_SettingAccess_C::isAutomaticTareVisible();
 }
 
+bool ScriptedSettingAccess::startScanBluetoothDevices() {
+  SYS_CallRecorder::Record("startScanBluetoothDevices");
+  return true;
+}
+bool ScriptedSettingAccess::stopScanBluetoothDevices() {
+  SYS_CallRecorder::Record("stopScanBluetoothDevices");
+  return true;
+}
 bool ScriptedSettingAccess::IsCommunicationActive() {
   return communicationActive ? *communicationActive : IMP_SettingAccess_C::IsCommunicationActive();
 }

@@ -422,6 +422,10 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool isSingleWeighingPublishEnable() override;
   bool isAutomaticTareVisible() override;
   bool IsCommunicationActive() override;
+  // The Bluetooth search: recorded ("startScanBluetoothDevices", "stopScanBluetoothDevices"),
+  // never reaching a driver.
+  bool startScanBluetoothDevices() override;
+  bool stopScanBluetoothDevices() override;
   bool isExistUSBStorage() override;
   bool checkFileServerStateIsConnected(bool reconnect, bool check, bool testStorage) override;
   bool GetSelectableApplications(std::vector<AppType>& applications) override;

@@ -26,6 +26,7 @@
 #include "screens/settingscreens/generalsettings/devices/SCR_AddDeviceOverviewPresenter.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_AddDevicePresenters.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_BluetoothAuthenticationPresenter.h"
+#include "screens/settingscreens/generalsettings/devices/SCR_BluetoothSearchingDevicesPresenter.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_DeviceDataHandler.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_DevicePairingCodePresenter.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
@@ -1024,4 +1025,58 @@ TEST_F(Authentication, NextPairsTheBackIconListsAgainAndCancelAsksFirst) {
     EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::"), row.messages);
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
   }
+}
+
+// ---------------------------------------------------------------- page 192
+
+namespace {
+
+class Searching : public AddDeviceFlow {
+ protected:
+  // Page 192 as page 179's Bluetooth choice opens it.
+  void Open192() {
+    BluetoothSwitch(true);
+    links().bluetooth = true;
+    links().bluetoothAvailable = true;
+    Open179();
+    Tap(3);
+    calls.Clear();
+    Press(kNext);
+    ASSERT_EQ(manager->getCurrentScreenID(), 192);
+  }
+  size_t Scans(const char* which) { return calls.Starting(which).size(); }
+};
+
+}  // namespace
+
+TEST_F(Searching, TheSearchRunsTenSecondsUndisturbedAndThenListsWhatWasFound) {
+  Open192();
+  EXPECT_EQ(Scans("startScanBluetoothDevices"), 1u);
+  EXPECT_EQ(Data()->GetActionBarCenterTypeChanged(), GUI_QMLDefinitions_C::QML_ActionBarCenter_E_TwoIconCenter);
+  EXPECT_EQ(Data()->ActionBarTwoCenter21IconState(), kIN) << "no new search while one runs";
+  EXPECT_EQ(Data()->ActionBarTwoCenter22IconState(), kAE);
+  EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), GUI_QMLDefinitions_C::QML_ActionBarBottom_E_GreenNext);
+  EXPECT_FALSE(Data()->saveButtonActive());
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Home);
+  Event(30);  // a balance event: not shown here
+  EXPECT_EQ(manager->getCurrentScreenID(), 192);
+  EXPECT_EQ(Scans("stopScanBluetoothDevices"), 0u);
+  ASSERT_TRUE(WaitForPage(193));
+  EXPECT_EQ(Scans("stopScanBluetoothDevices"), 1u);
+  EXPECT_EQ(Scans("startScanBluetoothDevices"), 1u);
+}
+
+TEST_F(Searching, LeavingBeforeTheTenSecondsStopsTheScan) {
+  Open192();
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_ActionBarCenter22);
+  EXPECT_EQ(manager->getCurrentScreenID(), 179);
+  GuiTest::Flush();
+  EXPECT_EQ(Scans("stopScanBluetoothDevices"), 1u);
+  // Any other way off the page as well, once.
+  Manager()->dropParameterSnapshotArray();
+  Open192();
+  manager->showScreen(172, true);
+  GuiTest::Flush();
+  EXPECT_EQ(Scans("stopScanBluetoothDevices"), 1u);
+  EXPECT_EQ(Scans("startScanBluetoothDevices"), 1u);
 }

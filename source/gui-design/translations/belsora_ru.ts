@@ -251,6 +251,13 @@
     </message>
 </context>
 <context>
+    <name>BluetoothSearchingDevicesIndicatorScreen</name>
+    <message>
+        <source>Searching for devices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DynamicWeighing_ResultView</name>
     <message>
         <source>Menu</source>
@@ -2661,6 +2668,13 @@ ment</source>
     <name>HMI::SCR_BluetoothNamePresenter_C</name>
     <message>
         <source>Bluetooth identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_BluetoothSearchingDevicesPresenter_C</name>
+    <message>
+        <source>Bluetooth device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
