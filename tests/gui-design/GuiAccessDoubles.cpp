@@ -533,6 +533,14 @@ bool ScriptedSettingAccess::isAutomaticTareVisible() {
   return automaticTareVisible ? *automaticTareVisible : IMP_SettingAccess_C::isAutomaticTareVisible();
 }
 
+bool ScriptedSettingAccess::startScanBluetoothDevices() {
+  SYS_CallRecorder::Record("startScanBluetoothDevices");
+  return true;
+}
+bool ScriptedSettingAccess::stopScanBluetoothDevices() {
+  SYS_CallRecorder::Record("stopScanBluetoothDevices");
+  return true;
+}
 bool ScriptedSettingAccess::IsCommunicationActive() {
   return communicationActive ? *communicationActive : IMP_SettingAccess_C::IsCommunicationActive();
 }
@@ -839,6 +847,10 @@ bool ScriptedDeviceAccess::getDevicesServiceList(const Interface& interface, std
   if (interface == BalanceBusiness::CFG_INTERFACE_NETWORK) {
     devices = links->networkDevices;
     services = links->networkServices;
+  }
+  if (interface == BalanceBusiness::CFG_INTERFACE_BLUETOOTH) {
+    devices = links->bluetoothDevices;
+    services = links->bluetoothServices;
   }
   return !devices.empty() || !services.empty();
 }

@@ -450,6 +450,10 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool isSingleWeighingPublishEnable() override;
   bool isAutomaticTareVisible() override;
   bool IsCommunicationActive() override;
+  // The Bluetooth search: recorded ("startScanBluetoothDevices", "stopScanBluetoothDevices"),
+  // never reaching a driver.
+  bool startScanBluetoothDevices() override;
+  bool stopScanBluetoothDevices() override;
   bool isExistUSBStorage() override;
   bool checkFileServerStateIsConnected(bool reconnect, bool check, bool testStorage) override;
   bool GetSelectableApplications(std::vector<AppType>& applications) override;
@@ -573,9 +577,11 @@ struct DeviceLinks {
   bool printed{true};
   // How often getDeviceSettingsList was asked.
   int listReads{0};
-  // getDevicesServiceList for the network.
+  // getDevicesServiceList for the network and for Bluetooth.
   std::vector<BalanceBusiness::CFG_DeviceType_E> networkDevices;
   std::vector<BalanceBusiness::CFG_ServiceType_E> networkServices;
+  std::vector<BalanceBusiness::CFG_DeviceType_E> bluetoothDevices;
+  std::vector<BalanceBusiness::CFG_ServiceType_E> bluetoothServices;
 };
 
 class ScriptedDeviceAccess final : public BalanceInterface::IMP_DeviceAccess_C {

@@ -475,10 +475,11 @@ TEST_F(Screens, KeyboardPagesArePreloadedInListOrderAndQmlKeepsOneItemPerFile) {
   for (int page : order) expected.push_back(manager->getPageProvider()->getPageSource(page));
   EXPECT_EQ(container.sources, expected);
 
-  // A preloaded page is set up as soon as it is shown: its item exists.
+  // A preloaded page is set up as soon as it is shown: its item exists (a stand-in page,
+  // which records its set-up).
   calls.Clear();
-  manager->showScreen(197, true);
-  EXPECT_EQ(calls.Starting("setupScreen"), Strings{"setupScreen 197"});
+  manager->showScreen(525, true);
+  EXPECT_EQ(calls.Starting("setupScreen"), Strings{"setupScreen 525"});
   EXPECT_FALSE(manager->isScreenSwitching());
   EXPECT_TRUE(Part("preloadScreen")->isVisible());
 }

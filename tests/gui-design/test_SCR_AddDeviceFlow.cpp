@@ -25,7 +25,10 @@
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_AddDeviceOverviewPresenter.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_AddDevicePresenters.h"
+#include "screens/settingscreens/generalsettings/devices/SCR_BluetoothAuthenticationPresenter.h"
+#include "screens/settingscreens/generalsettings/devices/SCR_BluetoothSearchingDevicesPresenter.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_DeviceDataHandler.h"
+#include "screens/settingscreens/generalsettings/devices/SCR_DevicePairingCodePresenter.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_DeviceSettingSnapshot.h"
@@ -821,3 +824,259 @@ TEST_F(AddDeviceFlow, CancelAsksToDiscardOnEveryPageOfTheFlow) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- page 197
+
+namespace {
+
+class PairingCode : public AddDeviceFlow {
+ protected:
+  // Page 197 over the flow's level-1 copy, pushed by a kept page of the flow (the
+  // overview here) as page 194 pushes it; entry 1 the device being added with its code.
+  void Open197(const char* code) {
+    FlowTo181(CFG_INTERFACE_USB_RS232);
+    auto* s = Snapshot();
+    ASSERT_NE(s, nullptr);
+    s->setCurrentIndex(1);
+    s->setBluetoothDevicePairingCode(1, code);
+    manager->showScreen(197, true);
+    GuiTest::Flush();
+    ASSERT_EQ(manager->getCurrentScreenID(), 197);
+  }
+  static std::string Code() {
+    std::string code;
+    if (auto* s = Snapshot()) s->getBluetoothDevicePairingCode(1, code);
+    return code;
+  }
+  static void Type(const QString& text) {
+    for (const QChar c : text) {
+      HMI::SCR_KeyboardDataHandler_C::Instance()->onKeyBoardAlphaKeyPressed(c);
+      GuiTest::Flush();
+    }
+  }
+  static void InputBar(int key) {
+    HMI::SCR_KeyboardDataHandler_C::Instance()->onInputBarKeyPressed(key);
+    GuiTest::Flush();
+  }
+  static HMI::SCR_KeyboardDataHandler_C* Keys() { return HMI::SCR_KeyboardDataHandler_C::Instance(); }
+};
+
+}  // namespace
+
+TEST_F(PairingCode, TheStoredCodeShowsAndDeletingTheLastCharacterClosesSave) {
+  Open197("42");
+  EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue(), QStringLiteral("42"));
+  EXPECT_EQ(Keys()->SpecialKeyboardContentTitleMainText(), QStringLiteral("Pairing code"));
+  EXPECT_TRUE(Keys()->SpecialKeyboardSaveButtonActive());
+  InputBar(GUI_QMLDefinitions_C::QML_InputBarKey_E_Del);
+  EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QString());
+  EXPECT_TRUE(Keys()->SpecialKeyboardSaveButtonActive());
+  InputBar(GUI_QMLDefinitions_C::QML_InputBarKey_E_Del);
+  EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue(), QString());
+  EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QStringLiteral("1...15 characters"));
+  EXPECT_FALSE(Keys()->alphaKeyBoardInputValidationStatus());
+  EXPECT_FALSE(Keys()->SpecialKeyboardSaveButtonActive());
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 197) << "an empty code is not taken";
+}
+
+// The field holds 15 bytes of UTF-8: a character that would not fit is refused whole.
+TEST_F(PairingCode, FifteenBytesAreTakenAndACharacterBeyondThemIsRefused) {
+  const struct {
+    const char* name;
+    QString typed;
+    QString kept;
+  } rows[] = {
+      {"ASCII", QString(16, QLatin1Char('7')), QString(15, QLatin1Char('7'))},
+      {"three-byte characters", QString(6, QChar(0x20AC)), QString(5, QChar(0x20AC))},
+      {"a two-byte character after fourteen bytes", QString(14, QLatin1Char('a')) + QChar(0x00E9),
+       QString(14, QLatin1Char('a'))},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Manager()->dropParameterSnapshotArray();
+    Open197("");
+    Type(row.typed);
+    EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue(), row.kept);
+    EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QStringLiteral("1...15 characters"));
+    EXPECT_FALSE(Keys()->alphaKeyBoardInputValidationStatus());
+    EXPECT_EQ(Code(), row.kept.toStdString()) << "stored whole, never cut";
+  }
+}
+
+TEST_F(PairingCode, CancelKeepsTheFormerCodeConfirmHandsTheNewOneToTheFlowAndNoneIsLogged) {
+  // What the steps showed, checked once the log is back (a failure would print into it).
+  struct Seen {
+    int page;
+    int level;
+    std::string code;
+    QString head;
+  };
+  std::vector<Seen> seen;
+  const auto note = [&] {
+    seen.push_back({manager->getCurrentScreenID(), Manager()->getCurrentSnapshotLevel(), Code(),
+                    Keys()->alphaKeyboardInputHeadValue()});
+  };
+  testing::internal::CaptureStdout();
+  Open197("k9Q2");
+  Type(QStringLiteral("wY7"));
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_InputControlMore);
+  note();  // key 73 is ignored
+  Press(kCancel);
+  note();
+  manager->showScreen(197, true);
+  GuiTest::Flush();
+  note();
+  InputBar(GUI_QMLDefinitions_C::QML_InputBarKey_E_FastDel);
+  Type(QStringLiteral("Zx8W"));
+  Press(kConfirm);
+  note();
+  const std::string log = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0].page, 197);
+  EXPECT_EQ(seen[0].head, QStringLiteral("k9Q2wY7"));
+  EXPECT_EQ(seen[1].page, 181);
+  EXPECT_EQ(seen[1].level, 1);
+  EXPECT_EQ(seen[1].code, "k9Q2") << "Cancel keeps the former code";
+  EXPECT_EQ(seen[2].page, 197);
+  EXPECT_EQ(seen[2].head, QStringLiteral("k9Q2"));
+  EXPECT_EQ(seen[3].page, 181);
+  EXPECT_EQ(seen[3].level, 1);
+  EXPECT_EQ(seen[3].code, "Zx8W");
+  for (const char* secret : {"k9Q2", "wY7", "Zx8W"}) EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
+
+// ---------------------------------------------------------------- page 194
+
+namespace {
+
+class Authentication : public PairingCode {
+ protected:
+  // Page 194 pushed over the flow's level-1 copy, entry 1 the chosen device.
+  void Open194(const char* name, const char* address, const char* code) {
+    FlowTo181(CFG_INTERFACE_USB_RS232);
+    auto* s = Snapshot();
+    ASSERT_NE(s, nullptr);
+    s->setCurrentIndex(1);
+    s->setBluetoothDeviceIdentification(1, name);
+    s->setBluetoothDeviceAddress(1, address);
+    s->setBluetoothDevicePairingCode(1, code);
+    manager->showScreen(194, true);
+    GuiTest::Flush();
+    ASSERT_EQ(manager->getCurrentScreenID(), 194);
+    Build();
+  }
+};
+
+}  // namespace
+
+TEST_F(Authentication, TheDeviceShowsByItsNameOrItsAddressWithItsPairingCode) {
+  const struct {
+    const char* name;
+    const char* deviceName;
+    std::string shown;
+  } rows[] = {
+      {"named", "RX10 Printer", "RX10 Printer"},
+      {"nameless: its address", "", "00:1A:7D:DA:71:13"},
+      {"markup in the name is the name", "<b>x</b>", "<b>x</b>"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Manager()->dropParameterSnapshotArray();
+    Open194(row.deviceName, "00:1A:7D:DA:71:13", "0000");
+    EXPECT_EQ(GuiTest::Rows(list),
+              (Strings{"createPanelItemTopBarGe|1",
+                       "createPanelItemLabelValueCenterHeight2|0|Device identification|" + row.shown + "|1|false",
+                       "createPanelItemDividerTop|1", "createLabelValueNewItem|1|Pairing code|0000|0",
+                       "createPureHeadlineTextItem|Please proceed to accept the pairing code."}));
+    EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), GUI_QMLDefinitions_C::QML_ActionBarBottom_E_GreenNext);
+    EXPECT_TRUE(Data()->saveButtonActive());
+  }
+}
+
+TEST_F(Authentication, TheCodeItemOpensTheEntryWhichComesBackWithTheNewCode) {
+  Open194("RX10", "00:1A:7D:DA:71:13", "0000");
+  Tap(1);
+  ASSERT_EQ(manager->getCurrentScreenID(), 197);
+  InputBar(GUI_QMLDefinitions_C::QML_InputBarKey_E_FastDel);
+  Type(QStringLiteral("2468"));
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 194);
+  EXPECT_EQ(Build()[3], "createLabelValueNewItem|1|Pairing code|2468|0");
+}
+
+TEST_F(Authentication, NextPairsTheBackIconListsAgainAndCancelAsksFirst) {
+  const struct {
+    Key key;
+    int page;
+    Strings messages;
+  } rows[] = {
+      {kConfirm, 195, {}},  // Next
+      {kCenter1, 193, {}},
+      {kCancel, 194, {"SCR_MessagePresenter_C::showConfirmDiscardMessageScreen 172 1"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.page);
+    Manager()->dropParameterSnapshotArray();
+    Open194("RX10", "00:1A:7D:DA:71:13", "0000");
+    calls.Clear();
+    Press(row.key);
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::"), row.messages);
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+  }
+}
+
+// ---------------------------------------------------------------- page 192
+
+namespace {
+
+class Searching : public AddDeviceFlow {
+ protected:
+  // Page 192 as page 179's Bluetooth choice opens it.
+  void Open192() {
+    BluetoothSwitch(true);
+    links().bluetooth = true;
+    links().bluetoothAvailable = true;
+    Open179();
+    Tap(3);
+    calls.Clear();
+    Press(kNext);
+    ASSERT_EQ(manager->getCurrentScreenID(), 192);
+  }
+  size_t Scans(const char* which) { return calls.Starting(which).size(); }
+};
+
+}  // namespace
+
+TEST_F(Searching, TheSearchRunsTenSecondsUndisturbedAndThenListsWhatWasFound) {
+  Open192();
+  EXPECT_EQ(Scans("startScanBluetoothDevices"), 1u);
+  EXPECT_EQ(Data()->GetActionBarCenterTypeChanged(), GUI_QMLDefinitions_C::QML_ActionBarCenter_E_TwoIconCenter);
+  EXPECT_EQ(Data()->ActionBarTwoCenter21IconState(), kIN) << "no new search while one runs";
+  EXPECT_EQ(Data()->ActionBarTwoCenter22IconState(), kAE);
+  EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), GUI_QMLDefinitions_C::QML_ActionBarBottom_E_GreenNext);
+  EXPECT_FALSE(Data()->saveButtonActive());
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Home);
+  Event(30);  // a balance event: not shown here
+  EXPECT_EQ(manager->getCurrentScreenID(), 192);
+  EXPECT_EQ(Scans("stopScanBluetoothDevices"), 0u);
+  ASSERT_TRUE(WaitForPage(193));
+  EXPECT_EQ(Scans("stopScanBluetoothDevices"), 1u);
+  EXPECT_EQ(Scans("startScanBluetoothDevices"), 1u);
+}
+
+TEST_F(Searching, LeavingBeforeTheTenSecondsStopsTheScan) {
+  Open192();
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_ActionBarCenter22);
+  EXPECT_EQ(manager->getCurrentScreenID(), 179);
+  GuiTest::Flush();
+  EXPECT_EQ(Scans("stopScanBluetoothDevices"), 1u);
+  // Any other way off the page as well, once.
+  Manager()->dropParameterSnapshotArray();
+  Open192();
+  manager->showScreen(172, true);
+  GuiTest::Flush();
+  EXPECT_EQ(Scans("stopScanBluetoothDevices"), 1u);
+  EXPECT_EQ(Scans("startScanBluetoothDevices"), 1u);
+}

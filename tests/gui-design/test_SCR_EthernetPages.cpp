@@ -24,6 +24,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/generalsettings/interfaces/SCR_BluetoothPresenters.h"
 #include "screens/settingscreens/generalsettings/interfaces/SCR_EthernetAddressPresenters.h"
 #include "screens/settingscreens/generalsettings/interfaces/SCR_EthernetBusyPresenters.h"
 #include "screens/settingscreens/generalsettings/interfaces/SCR_EthernetPresenters.h"
@@ -875,3 +876,197 @@ TEST_F(EthernetPages, TheMoreControlShowsTheWholeName) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- page 251
+
+namespace {
+
+constexpr uint16_t kDevices = 60025;
+
+CFG_InterfaceSettings_All_ST BluetoothInterfaces(bool on) {
+  auto record = Interfaces(true, true);
+  record.bluetoothOn = on ? 1 : 0;
+  Copy(record.bluetoothName, sizeof record.bluetoothName, "BAL-BT-7");
+  return record;
+}
+
+// Four entries: a Bluetooth printer, a USB storage, a Bluetooth barcode reader left
+// disabled and a network printer.
+CFG_DeviceSettings_All_ST DeviceTable() {
+  CFG_DeviceSettings_All_ST table{};
+  table.footSwitchFeature = CFG_FOOTSWITCH_TARE;
+  table.footSwitchOn = 1;
+  const auto entry = [](int active, CFG_DeviceInterfaceType_E interface, CFG_DeviceType_E type, const char* ip) {
+    CFG_DeviceInfo_ST e{};
+    e.active = static_cast<uint8_t>(active);
+    e.interfaceType = interface;
+    e.deviceType = type;
+    Copy(e.ipAddress, sizeof e.ipAddress, ip);
+    Copy(e.bluetoothAddress, sizeof e.bluetoothAddress, "00:1A:7D:DA:71:13");
+    Copy(e.bluetoothPairingCode, sizeof e.bluetoothPairingCode, "4321");
+    return e;
+  };
+  table.entries[0] = entry(1, CFG_INTERFACE_BLUETOOTH, CFG_DEVICE_PRINTER, "");
+  table.entries[1] = entry(1, CFG_INTERFACE_USB, CFG_DEVICE_USB_STORAGE, "");
+  table.entries[2] = entry(0, CFG_INTERFACE_BLUETOOTH, CFG_DEVICE_BARCODE_READER, "");
+  table.entries[3] = entry(1, CFG_INTERFACE_NETWORK, CFG_DEVICE_PRINTER, "10.0.0.9");
+  return table;
+}
+
+template <typename Record>
+Bytes Raw(const Record& record) {
+  const auto* raw = reinterpret_cast<const uint8_t*>(&record);
+  return Bytes(raw, raw + sizeof record);
+}
+
+class BluetoothPage : public EthernetPages {
+ protected:
+  void SetUp() override {
+    EthernetPages::SetUp();
+    if (HasFatalFailure()) return;
+    Store(BluetoothInterfaces(true));
+    SnapshotTest::MainSettingSnapshots::Store(kDevices, Raw(DeviceTable()));
+  }
+  void Open251() {
+    manager->showScreen(172, true);
+    GuiTest::Flush();
+    manager->showScreen(251, true);
+    GuiTest::Flush();
+    ASSERT_EQ(manager->getCurrentScreenID(), 251);
+    Build();
+  }
+  static Bytes StoredDevices() {
+    return SnapshotTest::MainSettingSnapshots::Stored(kDevices, sizeof(CFG_DeviceSettings_All_ST));
+  }
+};
+
+}  // namespace
+
+TEST_F(BluetoothPage, TheListFollowsTheSwitchAndWhatUsesBluetooth) {
+  const std::string printer = "createLeftIconLabelValueRightIconNewItem|1|qrc:///icons/printer_header|Printer|";
+  struct Row {
+    const char* name;
+    bool on;
+    std::vector<CFG_DeviceType_E> devices;
+    std::vector<CFG_ServiceType_E> services;
+    bool connected;
+    Strings rows;
+  };
+  const Row rows[] = {
+      {"on, nothing on Bluetooth",
+       true,
+       {},
+       {},
+       false,
+       {Item(0, "Bluetooth identification", "BAL-BT-7", kAE),
+        "createLabelOnlyNewItem|1|No device/service available|1"}},
+      {"off, nothing on Bluetooth: the greyed identification alone",
+       false,
+       {},
+       {},
+       false,
+       {Item(0, "Bluetooth identification", "BAL-BT-7", kIN)}},
+      {"on, a connected printer",
+       true,
+       {CFG_DEVICE_PRINTER},
+       {},
+       true,
+       {Item(0, "Bluetooth identification", "BAL-BT-7", kAE), printer + "Connected|qrc:///icons/connection_header|1"}},
+      {"off, a service on Bluetooth",
+       false,
+       {},
+       {CFG_SERVICE_KVEL},
+       false,
+       {Item(0, "Bluetooth identification", "BAL-BT-7", kIN),
+        printer + "Disconnected|qrc:///icons/connection_broken_header|1"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Manager()->dropParameterSnapshotArray();
+    Store(BluetoothInterfaces(row.on));
+    links().bluetoothDevices = row.devices;
+    links().bluetoothServices = row.services;
+    links().bluetoothPrinter = row.connected;
+    Open251();
+    EXPECT_EQ(GuiTest::Rows(list), row.rows);
+    EXPECT_EQ(Data()->GetContentOnoffChanged(), row.on);
+    EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), GUI_QMLDefinitions_C::QML_ActionBarBottom_E_GreenOk);
+  }
+}
+
+TEST_F(BluetoothPage, ThePrintersConnectionFollowsEventEightyThree) {
+  links().bluetoothDevices = {CFG_DEVICE_PRINTER};
+  links().bluetoothPrinter = false;
+  Open251();
+  // The page keeps the container QML handed it; the rebuild goes there.
+  ASSERT_EQ(GuiTest::Rows(list).size(), 2u);
+  EXPECT_NE(GuiTest::Rows(list)[1].find("|Disconnected|"), std::string::npos);
+  links().bluetoothPrinter = true;
+  Current<HMI::SCR_BluetoothTopLevelPresenter_C>()->handleBalanceEvent(
+      static_cast<BalanceInterface::BalanceEvent_E>(83));
+  ASSERT_EQ(GuiTest::Rows(list).size(), 2u);
+  EXPECT_NE(GuiTest::Rows(list)[1].find("|Connected|"), std::string::npos);
+  links().bluetoothPrinter = false;
+  Current<HMI::SCR_BluetoothTopLevelPresenter_C>()->handleBalanceEvent(
+      static_cast<BalanceInterface::BalanceEvent_E>(83));
+  EXPECT_NE(GuiTest::Rows(list)[1].find("|Disconnected|"), std::string::npos);
+}
+
+TEST_F(BluetoothPage, SwitchingOffWithAPrinterAsksAndConfirmingDetachesWhatUsedBluetooth) {
+  links().bluetoothDevices = {CFG_DEVICE_PRINTER};
+  links().bluetoothServices = {CFG_SERVICE_KVEL};
+  CFG_VoshServices_All_ST services{};
+  services.kvelOn = 1;
+  services.kvelInterface = CFG_INTERFACE_BLUETOOTH;
+  services.trovanelleOn = 1;
+  services.trovanelleInterface = CFG_INTERFACE_NETWORK;
+  services.dropToCursorOn = 1;
+  services.dropToCursorInterface = CFG_INTERFACE_BLUETOOTH;
+  services.fileShareOn = 1;
+  SnapshotTest::MainSettingSnapshots::Store(kServices, Raw(services));
+
+  Open251();
+  Switch(false);
+  ASSERT_EQ(InUse().size(), 1u);
+  EXPECT_EQ(HMI::SCR_NotificationDataHandler_C::Instance()->BottomLevelMessageTextCenterColum1(),
+            (QStringList{"Printer", "QZ-KVEL service"}));
+  EXPECT_TRUE(Current<HMI::SCR_BluetoothTopLevelPresenter_C>()->switchOn());
+  EXPECT_EQ(StoredDevices(), Raw(DeviceTable())) << "nothing changes before the message is confirmed";
+
+  ConfirmMessage();
+  EXPECT_TRUE(WaitForPage(172));
+  EXPECT_EQ(Stored().bluetoothOn, 0);
+  EXPECT_EQ(std::string(Stored().bluetoothName), "BAL-BT-7");
+  auto expected = DeviceTable();
+  expected.entries[0].active = 0;
+  expected.entries[0].interfaceType = CFG_INTERFACE_USB;
+  EXPECT_EQ(StoredDevices(), Raw(expected)) << "only the enabled Bluetooth entry, every other byte as it was";
+  auto servicesAfter = services;
+  servicesAfter.kvelOn = 0;
+  servicesAfter.dropToCursorOn = 0;
+  EXPECT_EQ(SnapshotTest::MainSettingSnapshots::Stored(kServices, sizeof services), Raw(servicesAfter));
+}
+
+TEST_F(BluetoothPage, OffAndOnAgainWritesTheSettingsAndDetachesNothing) {
+  Open251();
+  Switch(false);
+  EXPECT_EQ(GuiTest::Rows(list), (Strings{Item(0, "Bluetooth identification", "BAL-BT-7", kIN)}));
+  Switch(true);
+  EXPECT_TRUE(Snapshot()->isModified());
+  Press(kConfirm);
+  EXPECT_TRUE(WaitForPage(172));
+  EXPECT_EQ(Stored().bluetoothOn, 1);
+  EXPECT_EQ(StoredDevices(), Raw(DeviceTable()));
+}
+
+TEST_F(BluetoothPage, WithoutTheRightTheSwitchStaysAndConfirmCommitsNothing) {
+  Open251();
+  Switch(false);
+  ASSERT_NO_FATAL_FAILURE(LogIn(true, {{95, 0}}));
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 251);
+  EXPECT_EQ(Stored().bluetoothOn, 1);
+  EXPECT_EQ(StoredDevices(), Raw(DeviceTable()));
+  Switch(true);
+  EXPECT_FALSE(Current<HMI::SCR_BluetoothTopLevelPresenter_C>()->switchOn());
+}

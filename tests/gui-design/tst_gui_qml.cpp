@@ -91,6 +91,14 @@ class WorkTest : public QObject {
   Q_INVOKABLE void setPublishStatus(bool started) {
     HMI::SCR_RegularScreenDataHandler_C::Instance()->setPublishStatus(started);
   }
+  // The result view's publication started or ended, as its presenter signals it.
+  Q_INVOKABLE void setPublishSampleStatus(bool publishing) {
+    emit HMI::SCR_WorkScreenDataHandler_C::Instance()->publishSampleStatusChanged(publishing);
+  }
+  // The buttons of the simple action bar shown.
+  Q_INVOKABLE void setActionCenterLevel(int level) {
+    HMI::SCR_WorkScreenDataHandler_C::Instance()->setActionCenterLevel(level);
+  }
   // The routine-test pages: a test runs.
   Q_INVOKABLE void setWorkflowStart(bool started) {
     HMI::SCR_WorkScreenDataHandler_C::Instance()->setIsWorkflowStart(started);

@@ -28,6 +28,24 @@ bool ScriptedDevices::isInterfaceAvailable(const Interface& interface) {
   return IMP_DeviceAccess_C::isInterfaceAvailable(interface);
 }
 
+bool ScriptedDevices::getDevicesServiceList(const Interface& interface, std::vector<Device>& devices,
+                                            std::vector<Service>& services) {
+  if (interface != BalanceBusiness::CFG_INTERFACE_BLUETOOTH)
+    return IMP_DeviceAccess_C::getDevicesServiceList(interface, devices, services);
+  devices.clear();
+  services.clear();
+  auto* settings = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
+  auto value = std::make_unique<BalanceBusiness::BALTypes>();
+  if (settings == nullptr || settings->GetUserSettingData(60025, *value) == 0) return false;
+  BalanceBusiness::CFG_DeviceSettings_All_ST table{};
+  std::memcpy(&table, value->bytes, sizeof table);
+  for (const auto& entry : table.entries) {
+    if (entry.active != 0 && entry.interfaceType == BalanceBusiness::CFG_INTERFACE_BLUETOOTH)
+      devices.push_back(static_cast<Device>(entry.deviceType));
+  }
+  return !devices.empty();
+}
+
 bool ScriptedDevices::getUSBDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) {
   list = m_usb;
   return true;

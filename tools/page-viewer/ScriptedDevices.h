@@ -17,6 +17,11 @@ class ScriptedDevices final : public BalanceInterface::IMP_DeviceAccess_C {
 
   bool isInterfaceAvailable(const Interface& interface) override;
   bool isBluetoothConnected() override { return m_bluetooth; }
+  // The Bluetooth printer connects while Bluetooth is up.
+  bool isBluetoothPrinterConnected() override { return m_bluetooth; }
+  // On Bluetooth: the active Bluetooth entries of the device table the viewer was given.
+  bool getDevicesServiceList(const Interface& interface, std::vector<Device>& devices,
+                             std::vector<Service>& services) override;
   bool getUSBDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) override;
   // The first active entry of the type in the device table the viewer was given, else
   // the plugged-in USB device of the type: as the business layer lists them.

@@ -335,7 +335,8 @@ int Usage() {
       " [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]"
       " [--edit-index <n>] [--pinyin <letters>] [--test-weights]"
       " [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]"
-      " [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]\n");
+      " [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]"
+      " [--dynamic <state> <countdown> <result> <sample placed>]\n");
   return 2;
 }
 
@@ -471,6 +472,9 @@ int main(int argc, char* argv[]) {
   // The identification pages: the series switch (-1 not asked for) and the prompt record.
   int idSeries = -1;
   BalanceBusiness::APP_AppSampleIdNeedPrompt_ST idPrompt{};
+  // Dynamic weighing's state record as the application would announce it.
+  bool dynamic = false;
+  BalanceBusiness::APP_DynamicStateData_ST dynamicState{};
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -634,6 +638,12 @@ int main(int argc, char* argv[]) {
       if (flags.size() != 4) return Usage();
       idPrompt.sample = flags[0] == '1' ? 1 : 0;
       for (int k = 0; k < 3; ++k) idPrompt.task[k] = flags[k + 1] == '1' ? 1 : 0;
+    } else if (std::strcmp(argv[i], "--dynamic") == 0 && i + 4 < argc) {
+      dynamic = true;
+      dynamicState.state = static_cast<uint32_t>(std::atoi(argv[++i]));
+      dynamicState.countdown = static_cast<uint16_t>(std::atoi(argv[++i]));
+      std::snprintf(dynamicState.mainText, sizeof dynamicState.mainText, "%s", argv[++i]);
+      dynamicState.samplePlaced = std::atoi(argv[++i]) != 0 ? 1 : 0;
     } else if (std::strcmp(argv[i], "--adjustment") == 0 && i + 1 < argc) {
       adjustment = Viewer::SampleAdjustment::Make(argv[++i]);
       if (adjustment == nullptr) return Usage();
@@ -819,6 +829,22 @@ int main(int argc, char* argv[]) {
     context->set_tempTaskID2Value(QString::fromUtf8(next.entries[1].value));
     context->set_tempTaskID3Value(QString::fromUtf8(next.entries[2].value));
     // The switch shows the application's work page first, as on the balance.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  }
+  if (dynamic) {
+    auto* models = HMI::GUI_ModelManager_C::Instance();
+    models->Initialize();
+    models->GetAppSwitchModel()->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_DYNAMIC_WEIGHING);
+    models->GetAppStateModel()->On_DynamicStateChanged(dynamicState);
+    // A load of 50 g on the pan, as the weighing module would report it.
+    BalanceBusiness::APP_WeighingInfo_ST weight{};
+    weight.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+    weight.mainDecimals = 2;
+    std::snprintf(weight.mainValue, sizeof weight.mainValue, "%s", "50.03");
+    std::snprintf(weight.mainUnit, sizeof weight.mainUnit, "%s", "g");
+    BalanceBusiness::APP_WeighingInfo_Seal(weight);
+    models->GetWeighingModle()->On_WeightUpdate(weight);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
   }

@@ -251,6 +251,24 @@
     </message>
 </context>
 <context>
+    <name>BluetoothSearchingDevicesIndicatorScreen</name>
+    <message>
+        <source>Searching for devices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DynamicWeighing_ResultView</name>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EulaWorkScreen</name>
     <message>
         <source>End-user license agreement</source>
@@ -2793,9 +2811,94 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_BluetoothAuthenticationPresenter_C</name>
+    <message>
+        <source>Bluetooth device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please proceed to accept the pairing code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_BluetoothNamePresenter_C</name>
     <message>
         <source>Bluetooth identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_BluetoothSearchingDevicesPresenter_C</name>
+    <message>
+        <source>Bluetooth device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_BluetoothTopLevelPresenter_C</name>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device/service available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode Reader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foot Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop to cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QZ-KVEL service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trovanelle Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vosh</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3396,6 +3499,17 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DevicePairingCodePresenter_C</name>
+    <message>
+        <source>1...15 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DeviceParameterListPresenter_C</name>
     <message>
         <source>600 bps</source>
@@ -3887,6 +4001,138 @@ ment</source>
     </message>
     <message>
         <source>General weighing automation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DynamicWeighingWorkPresenter_C</name>
+    <message>
+        <source>Place tare container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to start measurement series</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to start measurement</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and start measurement series</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and start measurement</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to continue measurement series</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to continue measurement</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and continue measurement series</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and continue measurement</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to start next measurement</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and start next measurement</source>
+        <comment>Belsora</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capturing dynamic weight...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage limit reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to start next measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and start next measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to start measurement  series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and start measurement series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample to start measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place sample and start measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DynamicWeighingWorkPresenter_ResultView_C</name>
+    <message>
+        <source>Publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove sample to finish and tare</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

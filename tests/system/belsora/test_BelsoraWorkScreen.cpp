@@ -48,6 +48,7 @@
 #include "UserRecords.h"
 #include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/applications/APP_ApplicationRecords.h"
+#include "balance/applications/APP_StateData.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/backweighing/APP_BackWeighingAppl.h"
 #include "balance/applications/differentialweighing/APP_DifferentialWeighingAppl.h"
@@ -1227,6 +1228,99 @@ TEST_F(WorkScreen, TotalingAddsTwoSamplesToItsRunningTotal) {
       return true;
     });
     EXPECT_EQ(written.get_future().get().toStdString(), "");
+  });
+  EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
+}
+
+// Dynamic weighing of 50 g over 3 s, started by hand with the simulator's noise on: the
+// countdown runs in the title, the result view shows "End result" with the application's
+// result, and Finish returns to the work screen. The result view's picture is kept.
+TEST_F(WorkScreen, DynamicWeighingCountsDownAndShowsTheEndResultUntilFinished) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/dynamic-weighing-end-result.png");
+  QFile::remove(shot);
+  ASSERT_TRUE(SimProcess::Ok(sim.Call("set_noise", R"("sd": 0.01)")));
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    const bool started = OnGui([] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      if (!owner->GetUserDataOrDefault(61107, *value, length)) return false;
+      BalanceBusiness::APP_DynamicWeighingData_ST record{};
+      std::memcpy(&record, value->bytes, sizeof record);
+      record.general.measurementSeriesOn = 0;
+      record.general.automaticTareOn = 0;
+      record.measureDuration = 3;
+      record.startMode = BalanceBusiness::APP_DYNAMIC_START_MANUAL;
+      record.sampleTare = 0;
+      std::memcpy(value->bytes, &record, sizeof record);
+      if (owner->SetUserData(61107, value.get()) != 1) return false;
+      auto* balance = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
+      return balance != nullptr && balance->ActiveApplication(BalanceBusiness::APP_TYPE_DYNAMIC_WEIGHING);
+    });
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 30; }, 60s)) << "page 30 never came";
+    // The titles shown on the way, recorded as they change.
+    auto* titles = new QStringList;
+    auto* watcher = OnGui([titles] {
+      auto* context = new QObject;
+      QObject::connect(Work(), &SCR_WorkScreenDataHandler_C::workTitleLeftValueChanged, context,
+                       [titles] { titles->append(Work()->workTitleLeftValue()); });
+      return context;
+    });
+    const auto state = [] {
+      return OnGui([] {
+        return std::to_string(HMI::GUI_CurrentPage()) + ": " + Weight().toStdString() + ", " +
+               Work()->workTitleLeftValue().toStdString() + ", " + Work()->getCoachingText().toStdString() +
+               ", right key " + std::to_string(Work()->weighingActionButtonRKeyId()) + " state " +
+               std::to_string(Work()->weighingActionButtonRState());
+      });
+    };
+    EXPECT_TRUE(WaitUntil([] { return Work()->workTitleLeftValue() == QLatin1String("3 seconds"); })) << state();
+    ASSERT_TRUE(Load(50.0));
+    ASSERT_TRUE(WaitUntil([] {
+      return Weight().startsWith(QLatin1String("50.0")) &&
+             Work()->weighingActionButtonRKeyId() == K::QML_KeyEvent_E_Start &&
+             Work()->weighingActionButtonRState() == K::State_AE;
+    })) << state();
+    Key(K::QML_KeyEvent_E_Start);
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 32; }, 60s)) << state();
+    const auto result = OnGui([] {
+      BalanceBusiness::APP_DynamicStateData_ST record{};
+      HMI::GUI_ModelManager_C::Instance()->GetAppStateModel()->getDynamicProcessInfoData(record);
+      return std::string(record.mainText, strnlen(record.mainText, sizeof record.mainText));
+    });
+    ASSERT_TRUE(WaitUntil([] { return Work()->workTitleLeftValue() == QLatin1String("End result"); })) << state();
+    // The application's text carries its unit: "50.00 g".
+    const QString text = QString::fromStdString(result).trimmed();
+    const std::string value = text.left(text.lastIndexOf(QLatin1Char(' '))).toStdString();
+    EXPECT_EQ(value.substr(0, 4), "50.0") << result;
+    EXPECT_TRUE(WaitUntil([&] { return Weight().toStdString() == value; })) << state() << " against " << result;
+    std::promise<QString> written;
+    OnGui([&] {
+      HMI::GUI_StartLiveShot(engine,
+                             {32, QStringLiteral("lastWeightValue"), QString::fromStdString(value), shot, 30000},
+                             [&](bool ok, const QString& reason) { written.set_value(ok ? QString() : reason); });
+      return true;
+    });
+    EXPECT_EQ(written.get_future().get().toStdString(), "");
+    Key(K::QML_KeyEvent_E_GreenFinish);
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 30; }, 60s)) << state();
+    const QStringList seen = OnGui([titles, watcher] {
+      delete watcher;
+      QStringList copy = *titles;
+      delete titles;
+      return copy;
+    });
+    // The countdown from the duration down, before the end result.
+    const qsizetype two = seen.indexOf(QStringLiteral("2 seconds"));
+    const qsizetype one = seen.indexOf(QStringLiteral("1 second"));
+    EXPECT_GE(two, 0) << seen.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_GT(one, two) << seen.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_GT(seen.indexOf(QStringLiteral("End result")), one) << seen.join(QStringLiteral(" | ")).toStdString();
   });
   EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
 }
