@@ -1,8 +1,10 @@
 // The maintenance screens through the screen manager and its QML root, against the
 // access doubles and the real user management on the sandbox's store: the menu (page
 // 362), the backup (365, 366), the restore (468, 503, 368, 369, 370), the approved mode
-// (371), the touch-screen update (388), the test screen (480) and the maintenance data handler's plain members;
-// the backup's free-space check against the real setting access on a scripted stick.
+// (371), the touch-screen update (388), the test screen (480), the settings export and
+// import (372 to 380, 502), the support file (363, 364, 546) and the maintenance data
+// handler's plain members; the backup's free-space check, the export, the import and the
+// support file also against the real setting access on a sandbox stick.
 
 #include <gtest/gtest.h>
 
@@ -2008,4 +2010,334 @@ TEST_F(ImportFiles, AFileGoneBeforeNextGivesTheGenericProblem) {
   EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
             Strings{"SCR_MessagePresenter_C::showImportGenericProblemMessageScreen"});
   EXPECT_TRUE(calls.Starting("getImportFileInfo").empty());
+}
+
+// ---------------------------------------------------------------- import groups, job, end
+
+using HMI::SCR_ImportDataSettingTypePresenter_C;
+using HMI::SCR_ImportingDataSettingPresenter_C;
+using DataInfo = BalanceBusiness::CFG_ImportExportDataSettingsType_ST;
+constexpr auto kMessageConfirm = HMI::GUI_QMLDefinitions_C::QML_MessageKey_E_Confirm;
+
+// The Next button sends its own key, which goes on as the confirm key does.
+TEST_F(ImportFiles, TheNextButtonsKeyGoesOnLikeConfirm) {
+  constexpr Key kNext = HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Green_Next;
+  ASSERT_NE(Open372(), nullptr);
+  Press(kNext);
+  ASSERT_EQ(manager->getCurrentScreenID(), 376);
+  doubles.settings.maintenance->importFiles = Strings{"a.vke"};
+  Press(kNext);
+  ASSERT_EQ(manager->getCurrentScreenID(), 377);
+  Press(kNext);
+  EXPECT_EQ(manager->getCurrentScreenID(), 378);
+  ASSERT_NE(Open373(), nullptr);
+  Press(kNext);
+  EXPECT_EQ(manager->getCurrentScreenID(), 374);
+}
+
+class ImportGroups : public ImportFiles {
+ protected:
+  SCR_ImportDataSettingTypePresenter_C* Open378(const DataInfo& held = {true, true, true, true}) {
+    doubles.settings.maintenance->dataInfo = held;
+    if (Open377({"a.vke"}) == nullptr) return nullptr;
+    Press(kConfirm);
+    Build();
+    return Current<SCR_ImportDataSettingTypePresenter_C>();
+  }
+  bool Shows(const std::string& text) const {
+    for (const auto& line : GuiTest::Rows(list))
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(ImportGroups, OnlyGroupsInTheFileAndWithTheRightAreOffered) {
+  struct Row {
+    const char* name;
+    bool userManagement;
+    GuiTest::RightBytes rights;
+    DataInfo held;
+    Strings rows;
+    bool active;
+  };
+  const Row rows[] = {
+      {"all held, no user management",
+       false,
+       {},
+       {true, true, true, true},
+       {"2 Balance settings on", "3 User management on", "4 Application settings on", "5 Quality settings on"},
+       true},
+      {"no right to configure applications",
+       true,
+       {{93, 0}},
+       {true, false, true, true},
+       {"2 Balance settings on", "5 Quality settings on"},
+       true},
+      {"only a group without the right", true, {{94, 0}}, {false, false, false, true}, {}, false},
+      {"nothing held", false, {}, {false, false, false, false}, {}, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    users->InitCurrentUser();
+    LogIn(row.userManagement, row.rights);
+    ASSERT_NE(Open378(row.held), nullptr);
+    EXPECT_EQ(Rows(), row.rows);
+    EXPECT_EQ(Data()->saveButtonActive(), row.active);
+    EXPECT_EQ(Shows("No import selection available."), !row.active);
+    EXPECT_TRUE(Shows("a.vke"));
+    calls.Clear();
+    Press(kConfirm);  // refused without a group
+    if (!row.active) EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::show").empty());
+    Messages()->hideAll();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+TEST_F(ImportGroups, TicksFollowTheRowsAndImportAsksTheRightQuestion) {
+  ASSERT_NE(Open378(), nullptr);
+  for (int row : {2, 3, 4, 5}) Data()->contentItemClicked(row);
+  EXPECT_FALSE(Data()->saveButtonActive());
+  Data()->contentItemClicked(2);
+  EXPECT_TRUE(Data()->saveButtonActive());
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showNoUserManagementSelectedMessageScreen"});
+  Messages()->hideAll();
+  Data()->contentItemClicked(3);
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showUserManagementSelectedMessageScreen"});
+  Messages()->hideAll();
+  // The file gone from the storage since the list: the generic problem.
+  doubles.settings.maintenance->importFiles = Strings{"b.vke"};
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showImportGenericProblemMessageScreen"});
+  EXPECT_EQ(manager->getCurrentScreenID(), 378);
+}
+
+// An import can replace users and password hashes: a right withdrawn after the list was
+// made keeps its group out of the import.
+TEST_F(ImportGroups, ImportRechecksTheRightsAsTheyAreNow) {
+  users->InitCurrentUser();
+  LogIn(true, {});
+  ASSERT_NE(Open378(), nullptr);
+  ASSERT_EQ(Rows().size(), 4u);
+  LogIn(true, {{96, 0}});  // the user-management right taken away on the page
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showNoUserManagementSelectedMessageScreen"});
+  auto* page = Current<SCR_ImportDataSettingTypePresenter_C>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->selections(), (HMI::SCR_SettingGroups_T{true, false, true, true}));
+  auto* snapshot = dynamic_cast<HMI::SCR_MaintenanceSnapshot_C*>(page->currentSnapshot());
+  ASSERT_NE(snapshot, nullptr);
+  EXPECT_FALSE(snapshot->getImportExUsrDataSelected());
+}
+
+TEST_F(ImportGroups, BackGoesToTheFilesWhileAStorageIsThereElseToTheMenu) {
+  ASSERT_NE(Open378(), nullptr);
+  Press(kBackIcon);
+  EXPECT_EQ(manager->getCurrentScreenID(), 377);
+  ASSERT_NE(Open378(), nullptr);
+  doubles.settings.usbStorage = false;  // pulled, and the share is off
+  Press(kBackIcon);
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
+  GuiTest::Flush();
+  EXPECT_FALSE(HMI::SCR_InSoftwareAndBackup());
+}
+
+class ImportJob : public ImportGroups {
+ protected:
+  void SetUp() override {
+    ImportGroups::SetUp();
+    if (HasFatalFailure()) return;
+    Hold(gate);
+  }
+  void TearDown() override {
+    HMI::SCR_ImportingDataSettingPresenter_C::SetTimeoutMsForTest(0);
+    ImportGroups::TearDown();
+  }
+  void Hold(std::shared_ptr<Gate> held) {
+    doubles.settings.maintenance->importSettings = [held](Storage, bool, bool, bool, bool, const std::string&) {
+      held->Pass();
+      return 0;
+    };
+  }
+  // Page 379 through 378 and its question, its job held in the import call.
+  SCR_ImportingDataSettingPresenter_C* Open379(Gate& held) {
+    if (Open378() == nullptr) return nullptr;
+    Press(kConfirm);
+    manager->onMessageScreenKeyPress(kMessageConfirm);
+    GuiTest::Flush();
+    auto* busy = Current<SCR_ImportingDataSettingPresenter_C>();
+    EXPECT_TRUE(held.WaitReached());
+    return busy;
+  }
+  SCR_ImportingDataSettingPresenter_C* Open379() { return Open379(*gate); }
+};
+
+TEST_F(ImportJob, BusyPageFollowsTheJobsEvents) {
+  struct Row {
+    const char* name;
+    uint32_t event;
+    int page;
+    const char* message;
+    bool done;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"importing", 91, 379, "", false, "Importing data, please wait..."},
+      {"updating", 92, 379, "", false, "Updating data, please wait..."},
+      {"imported", 94, 380, "", true, ""},
+      {"failed", 102, 379, "showImportGenericProblemMessageScreen", true, ""},
+      {"unreadable", 103, 379, "showImportFileCannotReadMessageScreen", true, ""},
+      {"share lost", 106, 379, "showFileServerVerifyProblemMessageScreen 2", false, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* busy = Open379();
+    ASSERT_NE(busy, nullptr);
+    EXPECT_EQ(busy->indicateImportText(), "Preparing data, please wait...");
+    calls.Clear();
+    busy->handleBalanceEvent(row.event);
+    if (row.page != 379) gate->Open();  // the page goes and waits for its job
+    GuiTest::Flush();
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    const Strings messages = calls.Starting("SCR_MessagePresenter_C::show");
+    if (std::string(row.message).empty())
+      EXPECT_TRUE(messages.empty());
+    else
+      EXPECT_EQ(messages, Strings{std::string("SCR_MessagePresenter_C::") + row.message});
+    if (row.page == 379) {
+      EXPECT_EQ(busy->indicateImportDone(), row.done);
+      if (*row.text != '\0') EXPECT_EQ(busy->indicateImportText(), row.text);
+      for (Key key : {kHome, kCancel}) Press(key);  // no way out
+      EXPECT_EQ(manager->getCurrentScreenID(), 379);
+    }
+    Messages()->hideAll();
+    gate->Open();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+    gate = std::make_shared<Gate>();
+    Hold(gate);
+  }
+}
+
+TEST_F(ImportJob, TheJobImportsTheChosenGroupsOfTheChosenFile) {
+  struct Row {
+    const char* name;
+    Storage storage;
+    bool share;
+    Strings calls;
+  };
+  const Row rows[] = {
+      {"stick", BalanceBusiness::CFG_STORAGE_USB, true, {"importSettingsFromFile 0 1011 F.vke"}},
+      {"share",
+       BalanceBusiness::CFG_STORAGE_FILE_SHARE,
+       true,
+       {"verifyFileServerIsAvailable 0 1 1", "importSettingsFromFile 1 1011 F.vke"}},
+      {"share not there", BalanceBusiness::CFG_STORAGE_FILE_SHARE, false, {"verifyFileServerIsAvailable 0 1 1"}},
+      {"network storage", static_cast<Storage>(2), true, {}},
+  };
+  doubles.settings.maintenance->importSettings = nullptr;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    calls.Clear();
+    doubles.settings.maintenance->verifyShare = [&row](bool, bool, bool) { return row.share; };
+    SCR_ImportingDataSettingPresenter_C::importSettings(doubles.settings,
+                                                        {row.storage, {true, false, true, true}, "F.vke"});
+    EXPECT_EQ(calls.StartingWithAny({"verifyFile", "importSettings"}), row.calls);
+  }
+}
+
+// The page takes the groups ticked on 378 and the file chosen on 377 when it starts.
+TEST_F(ImportJob, ThePageHandsTheTickedGroupsAndTheFileToTheJob) {
+  ASSERT_NE(Open378(), nullptr);
+  Data()->contentItemClicked(5);  // quality unticked
+  Press(kConfirm);
+  manager->onMessageScreenKeyPress(kMessageConfirm);
+  GuiTest::Flush();
+  ASSERT_EQ(manager->getCurrentScreenID(), 379);
+  ASSERT_TRUE(gate->WaitReached());
+  EXPECT_EQ(calls.Starting("importSettingsFromFile"), Strings{"importSettingsFromFile 0 1110 a.vke"});
+}
+
+// No cancel: an import that never ends ends the page at its time-out with the problem.
+TEST_F(ImportJob, WithoutAFinalEventThePageEndsAtItsTimeOut) {
+  HMI::SCR_ImportingDataSettingPresenter_C::SetTimeoutMsForTest(300);
+  auto* busy = Open379();
+  ASSERT_NE(busy, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return busy->indicateImportDone(); }));
+  EXPECT_EQ(manager->getCurrentScreenID(), 379);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showImportGenericProblemMessageScreen").size(), 1u);
+}
+
+// A job that returns without a final event does not leave the page turning.
+TEST_F(ImportJob, AJobEndingWithoutItsFinalEventShowsTheProblem) {
+  doubles.settings.maintenance->importSettings = [](Storage, bool, bool, bool, bool, const std::string&) { return 1; };
+  ASSERT_NE(Open378(), nullptr);
+  Press(kConfirm);
+  manager->onMessageScreenKeyPress(kMessageConfirm);
+  GuiTest::Flush();
+  auto* busy = Current<SCR_ImportingDataSettingPresenter_C>();
+  ASSERT_NE(busy, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return busy->indicateImportDone(); }));
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showImportGenericProblemMessageScreen").size(), 1u);
+}
+
+// The page owns its worker: leaving it waits for the import under way, whose late final
+// event is not taken for the next import's.
+TEST_F(ImportJob, AnEarlierImportsLateEventDoesNotEndTheNextOne) {
+  std::atomic<bool> returned{false};
+  doubles.settings.maintenance->importSettings = [&](Storage, bool, bool, bool, bool, const std::string&) {
+    gate->Pass();
+    Raise(94);
+    returned = true;
+    return 0;
+  };
+  ASSERT_NE(Open379(), nullptr);
+  std::thread opener([held = gate] {
+    std::this_thread::sleep_for(200ms);
+    held->Open();
+  });
+  manager->showScreen(362, true);
+  GuiTest::Flush();  // the page goes: it waits for the call
+  EXPECT_TRUE(returned.load());
+  opener.join();
+
+  Gate second;
+  doubles.settings.maintenance->importSettings = [&](Storage, bool, bool, bool, bool, const std::string&) {
+    second.Pass();
+    return 0;
+  };
+  auto* busy = Open379(second);
+  ASSERT_NE(busy, nullptr);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 379);
+  EXPECT_FALSE(busy->indicateImportDone());
+  second.Open();
+  manager->showScreen(24, true);
+  GuiTest::Flush();
+}
+
+TEST_F(ImportJob, ConfirmOnTheDonePageLeavesTheStateAndRestarts) {
+  auto* busy = Open379();
+  ASSERT_NE(busy, nullptr);
+  busy->handleBalanceEvent(94);
+  gate->Open();
+  GuiTest::Flush();
+  ASSERT_EQ(manager->getCurrentScreenID(), 380);
+  EXPECT_EQ(States(), Strings{"DisableEnterSoftwareAndBackUp"});
+  Press(kHome);
+  EXPECT_EQ(manager->getCurrentScreenID(), 380);
+  EXPECT_TRUE(calls.Starting("restartBalance").empty());
+  Press(kConfirm);
+  EXPECT_EQ(calls.Starting("restartBalance"), Strings{"restartBalance 0"});
+  EXPECT_EQ(States(), kEnteredAndLeft);
 }
