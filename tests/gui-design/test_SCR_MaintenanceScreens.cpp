@@ -41,6 +41,7 @@
 #include "screens/settingscreens/maintenance/SCR_MaintenanceStorage.h"
 #include "screens/settingscreens/maintenance/SCR_RestoreFolderList.h"
 #include "screens/settingscreens/maintenance/SCR_RestorePresenters.h"
+#include "screens/settingscreens/maintenance/SCR_SupportFilePresenters.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_MaintenanceSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
@@ -2339,5 +2340,269 @@ TEST_F(ImportJob, ConfirmOnTheDonePageLeavesTheStateAndRestarts) {
   EXPECT_TRUE(calls.Starting("restartBalance").empty());
   Press(kConfirm);
   EXPECT_EQ(calls.Starting("restartBalance"), Strings{"restartBalance 0"});
+  EXPECT_EQ(States(), kEnteredAndLeft);
+}
+
+// ---------------------------------------------------------------- support file
+
+using HMI::SCR_SaveSupportFilePresenter_C;
+using HMI::SCR_SavingSupportFilePresenter_C;
+
+class SupportFile : public ExportPages {
+ protected:
+  void SetUp() override {
+    ExportPages::SetUp();
+    if (HasFatalFailure()) return;
+    doubles.balance.script.pive3 = false;  // the menu offers the support file without the service tool
+    Maintenance()->set_isFromMessageScreenEnter(false);
+    Maintenance()->set_messageScreenSerialNumber(0);
+    Hold(gate);
+  }
+  void TearDown() override {
+    SCR_SavingSupportFilePresenter_C::SetTimeoutMsForTest(0);
+    ExportPages::TearDown();
+    Maintenance()->set_isFromMessageScreenEnter(false);
+    Maintenance()->set_messageScreenSerialNumber(0);
+  }
+  void Hold(std::shared_ptr<Gate> held) {
+    doubles.settings.maintenance->saveSupport = [held](Storage, const std::string&, const std::string&) {
+      held->Pass();
+      return true;
+    };
+  }
+  SCR_SaveSupportFilePresenter_C* Open363() {
+    auto* menu = Open();
+    if (menu == nullptr) return nullptr;
+    menu->contentItemClicked(0, SCR_MaintenancePresenter_C::kSupportFile);
+    GuiTest::Flush();
+    Build();
+    return Current<SCR_SaveSupportFilePresenter_C>();
+  }
+  // Page 546 from the system-error message's first row.
+  SCR_SaveSupportFilePresenter_C* Open546(unsigned source, unsigned event, unsigned code) {
+    Messages()->showSystemErrorInterruptScreen(source, event,
+                                               static_cast<BalanceBusiness::SYS_GeneralErrorCode_E>(code));
+    GuiTest::Flush();
+    Messages()->contentItemClicked(0);
+    GuiTest::Flush();
+    Build();
+    return Current<SCR_SaveSupportFilePresenter_C>();
+  }
+  SCR_SavingSupportFilePresenter_C* Open364(SCR_SaveSupportFilePresenter_C* page) {
+    if (page == nullptr) return nullptr;
+    Press(kConfirm);
+    auto* busy = Current<SCR_SavingSupportFilePresenter_C>();
+    EXPECT_TRUE(gate->WaitReached());
+    return busy;
+  }
+};
+
+TEST_F(SupportFile, StorageRowsFollowThePageTheStickAndTheShare) {
+  struct Row {
+    const char* name;
+    int page;
+    bool stick;
+    Strings radios;
+  };
+  const Row rows[] = {
+      {"363, stick and share", 363, true, {"0 selected", "1 -"}},
+      {"363, share only", 363, false, {"1 selected"}},
+      {"546, stick, the share being on", 546, true, {"0 selected"}},
+  };
+  FileShare(true);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    doubles.settings.usbStorage = row.stick;
+    auto* page = row.page == 363 ? Open363() : Open546(7, 9, 250);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    EXPECT_EQ(Radios(), row.radios);
+    EXPECT_EQ(Maintenance()->getStorageType(),
+              row.stick ? BalanceBusiness::CFG_STORAGE_USB : BalanceBusiness::CFG_STORAGE_FILE_SHARE);
+    Messages()->hideAll();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+// The X of page 546 opens the system-error message again; source and event go with code 250 only.
+TEST_F(SupportFile, TheXOf546ReopensTheSystemErrorMessage) {
+  struct Row {
+    unsigned code;
+    const char* shown;
+  };
+  const Row rows[] = {{250, "SCR_MessagePresenter_C::showSystemErrorInterruptScreen 7 9 250"},
+                      {12, "SCR_MessagePresenter_C::showSystemErrorInterruptScreen 0 0 12"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    ASSERT_NE(Open546(7, 9, row.code), nullptr);
+    calls.Clear();
+    Press(kCancel);
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showSystemErrorInterruptScreen"), Strings{row.shown});
+    EXPECT_EQ(States(), Strings{"EnableLeaveSoftwareAndBackUp"});
+    Messages()->hideAll();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+// The names shown may be older: the save takes the moment of Confirm.
+TEST_F(SupportFile, TheNamesTakeTheConfirmsTime) {
+  Utilities::SYS_Clock_ST clock{};
+  clock.date = {5, 3, 2024};
+  clock.time.hour = 9;
+  clock.time.minute = 7;
+  clock.time.second = 2;
+  doubles.settings.clock = clock;
+  doubles.settings.serialNumber = "B 123-45";
+  auto* page = Open363();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->supportFileName(), "B12345_2024-03-05T090702.vks");
+  doubles.settings.clock->time.second = 3;
+  ASSERT_NE(Open364(page), nullptr);
+  EXPECT_EQ(Maintenance()->getSaveSupportXMLFileName(), "B12345_2024-03-05T090703.xml");
+  EXPECT_EQ(calls.Starting("saveSupportFileToFile"),
+            Strings{"saveSupportFileToFile 0 B12345_2024-03-05T090703.xml B12345_2024-03-05T090703.vks"});
+}
+
+TEST_F(SupportFile, AnEmptyNameIsRefused) {
+  NoTimeText noTime;
+  auto* menu = Open();
+  ASSERT_NE(menu, nullptr);
+  BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&noTime);
+  menu->contentItemClicked(0, SCR_MaintenancePresenter_C::kSupportFile);
+  GuiTest::Flush();
+  Build();
+  auto* page = Current<SCR_SaveSupportFilePresenter_C>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->supportFileName().empty());
+  EXPECT_TRUE(page->xmlFileName().empty());
+  EXPECT_FALSE(Data()->saveButtonActive());
+  bool asked = false;
+  for (const auto& line : GuiTest::Rows(list))
+    asked = asked || line.find("Please clear the files in this path and try again!") != std::string::npos;
+  EXPECT_TRUE(asked);
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 363);
+  manager->showScreen(24, true);  // before noTime goes
+  GuiTest::Flush();
+  BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&doubles.settings);
+}
+
+TEST_F(SupportFile, TheJobChecksTheStorageBeforeSaving) {
+  struct Row {
+    const char* name;
+    Storage storage;
+    bool writeProtected;
+    bool share;
+    Strings calls;
+  };
+  const Row rows[] = {
+      {"stick",
+       BalanceBusiness::CFG_STORAGE_USB,
+       false,
+       true,
+       {"USBStorageWriteProtected", "haveEnoughFreeMemory 400", "saveSupportFileToFile 0 a.xml a.vks"}},
+      {"write-protected stick", BalanceBusiness::CFG_STORAGE_USB, true, true, {"USBStorageWriteProtected"}},
+      {"share",
+       BalanceBusiness::CFG_STORAGE_FILE_SHARE,
+       false,
+       true,
+       {"verifyFileServerIsAvailable 1 1 1", "saveSupportFileToFile 1 a.xml a.vks"}},
+      {"share not there", BalanceBusiness::CFG_STORAGE_FILE_SHARE, false, false, {"verifyFileServerIsAvailable 1 1 1"}},
+  };
+  doubles.settings.maintenance->saveSupport = nullptr;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    calls.Clear();
+    doubles.settings.maintenance->writeProtected = row.writeProtected;
+    doubles.settings.maintenance->verifyShare = [&row](bool, bool, bool) { return row.share; };
+    bool saving = false;
+    SCR_SavingSupportFilePresenter_C::saveSupportFile(doubles.settings, {row.storage, "a.xml", "a.vks"},
+                                                      [&] { saving = true; });
+    EXPECT_TRUE(saving);
+    EXPECT_EQ(calls.StartingWithAny({"USBStorage", "haveEnough", "verifyFile", "saveSupport"}), row.calls);
+  }
+}
+
+TEST_F(SupportFile, SavingPageFollowsTheJobsEvents) {
+  struct Row {
+    const char* name;
+    bool fromSystemError;
+    uint32_t event;
+    bool confirmedCancel;
+    int page;
+    const char* message;  // "" none
+  };
+  const Row rows[] = {
+      {"saved", false, 87, false, 362, ""},
+      {"copied", false, 97, false, 362, ""},
+      {"copy timed out", false, 98, false, 364, "showExportSaveGenericProblemMessageScreen 3 0"},
+      {"write-protected", false, 101, false, 364, "showStorageOrFolderWriteProtectedMessageScreen 2 0 363"},
+      {"failed", false, 102, false, 364, "showExportSaveGenericProblemMessageScreen 3 0"},
+      {"stick full", false, 104, false, 364, "showNotEnoughFreeMemoryMessageScreen 3"},
+      {"share lost", false, 106, false, 364, "showFileServerVerifyProblemMessageScreen 3"},
+      {"share lost after a confirmed cancel", false, 107, true, 362, ""},
+      {"stick pulled", false, 658, false, 362, ""},
+      {"saved, from the system error", true, 87, false, 364, "showSystemErrorInterruptScreen 7 9 250"},
+      {"stick pulled, from the system error", true, 658, false, 364, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* busy = Open364(row.fromSystemError ? Open546(7, 9, 250) : Open363());
+    ASSERT_NE(busy, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return busy->indicateSaveFileText() == "Saving file, please wait..."; }));
+    EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(),
+              row.fromSystemError ? 0 : HMI::GUI_QMLDefinitions_C::QML_ActionBarBottom_E_BlueCancel);
+    Maintenance()->setConfirmToDiscardChanges(row.confirmedCancel);
+    EXPECT_EQ(States(), Strings{"DisableEnterSoftwareAndBackUp"});
+    calls.Clear();
+    busy->handleBalanceEvent(row.event);
+    if (row.page != 364) gate->Open();  // the page goes and waits for its job
+    GuiTest::Flush();
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    const Strings messages = calls.Starting("SCR_MessagePresenter_C::show");
+    if (std::string(row.message).empty())
+      EXPECT_TRUE(messages.empty()) << messages.front();
+    else
+      EXPECT_EQ(messages, Strings{std::string("SCR_MessagePresenter_C::") + row.message});
+    if (row.page == 364) EXPECT_EQ(busy->indicateSaveFileDone(), row.event != 658);
+    Messages()->hideAll();
+    gate->Open();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+    EXPECT_EQ(States(), Strings{"EnableLeaveSoftwareAndBackUp"});  // once, whichever way the page ended
+    calls.Clear();
+    gate = std::make_shared<Gate>();
+    Hold(gate);
+  }
+}
+
+// A save that never ends is no saved file: the time-out shows the save problem.
+TEST_F(SupportFile, TheTimeOutEndsWithTheSaveProblem) {
+  SCR_SavingSupportFilePresenter_C::SetTimeoutMsForTest(300);
+  auto* busy = Open364(Open363());
+  ASSERT_NE(busy, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return busy->indicateSaveFileDone(); }));
+  EXPECT_EQ(manager->getCurrentScreenID(), 364);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showExportSaveGenericProblemMessageScreen 3 0"});
+}
+
+TEST_F(SupportFile, CancelAsksFirstAndDeclinedKeepsTheSave) {
+  auto* busy = Open364(Open363());
+  ASSERT_NE(busy, nullptr);
+  Press(kHome);
+  EXPECT_EQ(manager->getCurrentScreenID(), 364);
+  Press(kCancel);
+  ASSERT_EQ(Messages()->getMsgScreenSerialNumber(), 166);
+  manager->onMessageScreenKeyPress(HMI::GUI_QMLDefinitions_C::QML_MessageKey_E_Cancel);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 364);
+  EXPECT_EQ(States(), Strings{"DisableEnterSoftwareAndBackUp"});
+  gate->Open();
+  busy->handleBalanceEvent(87);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
   EXPECT_EQ(States(), kEnteredAndLeft);
 }
