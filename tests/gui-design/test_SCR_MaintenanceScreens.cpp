@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QStringList>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -2605,4 +2606,116 @@ TEST_F(SupportFile, CancelAsksFirstAndDeclinedKeepsTheSave) {
   GuiTest::Flush();
   EXPECT_EQ(manager->getCurrentScreenID(), 362);
   EXPECT_EQ(States(), kEnteredAndLeft);
+}
+
+// ---------------------------------------------------------------- on the real setting access
+
+// The restart's system actions: what the program's event loop would end with.
+class RecordingActions final : public BalanceInterface::IMP_BalanceAccess_C::SystemActions_I {
+ public:
+  void Wait(std::chrono::milliseconds) override {}
+  bool SwitchOffWeighingModule() override { return true; }
+  void ExitEventLoop(int code) override { exitCodes.push_back(code); }
+  bool SwitchRootfsPartition() override { return false; }
+  std::vector<int> exitCodes;
+};
+
+// The real setting access and business import, export and support file on a sandbox
+// stick folder.
+class OnTheStick : public SupportFile {
+ protected:
+  void SetUp() override {
+    SupportFile::SetUp();
+    if (HasFatalFailure()) return;
+    std::filesystem::create_directories(Utilities::root_path("/stick"));
+    real.SetStorageDevices(&devices);
+    real.SetFileJobServices(&services);
+    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&real);
+  }
+  void TearDown() override {
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&doubles.settings);
+    real.SetStorageDevices(nullptr);
+    real.SetFileJobServices(nullptr);
+    doubles.balance.SetSystemActions(nullptr);
+    SupportFile::TearDown();
+  }
+  MaintenanceTest::CallLog log;
+  MaintenanceTest::FakeDevices devices{log};
+  MaintenanceTest::FakeServices services{log};
+  MaintenanceTest::TestAccess real;
+};
+
+TEST_F(OnTheStick, AnExportedFileIsListedSuitedImportedAndTheRestartEndsWithCode1) {
+  namespace fs = std::filesystem;
+  // The file taken as made by this balance: without the weighing module the sandbox has
+  // no balance type and serial number for the business check to compare.
+  services.importInfo =
+      BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST{true, true, true, true, true, true, true, true};
+  ASSERT_NE(Open373(), nullptr);
+  Press(kConfirm);
+  auto* storage = Current<SCR_ExportDataSelectStoragePresenter_C>();
+  ASSERT_NE(storage, nullptr);
+  const std::string file = storage->fileName();
+  ASSERT_FALSE(file.empty());
+  Press(kConfirm);
+  ASSERT_TRUE(WaitForPage(362)) << testing::PrintToString(calls.Starting("SCR_MessagePresenter_C::show"));
+  ASSERT_TRUE(fs::is_regular_file(Utilities::root_path("/stick/QUORBEL PRALDE/Export/" + file)));
+
+  auto* top = Open372();
+  ASSERT_NE(top, nullptr);
+  if (top->choice() != 0) Data()->contentItemClicked(0);
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 376);
+  Maintenance()->setFileIndex(0);
+  Press(kConfirm);
+  auto* files = Current<HMI::SCR_ImportFileSelectionPresenter_C>();
+  ASSERT_NE(files, nullptr);
+  EXPECT_EQ(files->files(), Strings{file});
+  calls.Clear();
+  Press(kConfirm);
+  // Suited, from this balance with this software: no question.
+  ASSERT_EQ(manager->getCurrentScreenID(), 378)
+      << testing::PrintToString(calls.Starting("SCR_MessagePresenter_C::show"));
+  Build();
+  EXPECT_EQ(Rows(), (Strings{"2 Balance settings on", "3 User management on", "4 Application settings on",
+                             "5 Quality settings on"}));
+  Press(kConfirm);
+  ASSERT_EQ(Messages()->getMsgScreenSerialNumber(), 99);  // all users may be replaced
+  calls.Clear();
+  manager->onMessageScreenKeyPress(kMessageConfirm);
+  GuiTest::Flush();
+  auto* busy = Current<SCR_ImportingDataSettingPresenter_C>();
+  ASSERT_NE(busy, nullptr);
+  Strings texts{busy->indicateImportText().toStdString()};
+  QObject::connect(busy, &SCR_ImportingDataSettingPresenter_C::indicateImportTextChanged,
+                   [&] { texts.push_back(busy->indicateImportText().toStdString()); });
+  ASSERT_TRUE(WaitForPage(380)) << testing::PrintToString(calls.Starting("SCR_MessagePresenter_C::show"));  // 94
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Importing data, please wait..."), texts.end());          // 91
+  EXPECT_EQ(log.Calls({"importSettings"}),
+            Strings{"importSettings 0 BUAQ " + Utilities::root_path("/stick/QUORBEL PRALDE/Export/" + file)});
+  EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::show").empty());
+
+  auto actions = std::make_shared<RecordingActions>();
+  doubles.balance.SetSystemActions(actions);
+  doubles.balance.script.recordAnswers = false;  // the real restart
+  Press(kConfirm);
+  EXPECT_EQ(actions->exitCodes, std::vector<int>{1});
+  EXPECT_FALSE(HMI::SCR_InSoftwareAndBackup());
+}
+
+TEST_F(OnTheStick, ASupportFileIsWrittenIntoTheExportFolder) {
+  namespace fs = std::filesystem;
+  doubles.settings.maintenance->saveSupport = nullptr;
+  fs::create_directories(Utilities::root_path("/mnt/data/app-data/logs"));  // the archive packs the log folder
+  auto* page = Open363();
+  ASSERT_NE(page, nullptr);
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 364);
+  const std::string file = Maintenance()->getSaveSupportFileName();
+  ASSERT_TRUE(WaitForPage(362)) << testing::PrintToString(calls.Starting("SCR_MessagePresenter_C::show"));  // 87
+  EXPECT_TRUE(fs::is_regular_file(Utilities::root_path("/stick/QUORBEL PRALDE/Export/" + file))) << file;
+  EXPECT_EQ(file.substr(file.size() - 4), ".vks");
+  EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::show").empty());
 }
