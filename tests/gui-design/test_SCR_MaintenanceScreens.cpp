@@ -2361,6 +2361,7 @@ class SupportFile : public ExportPages {
   }
   void TearDown() override {
     SCR_SavingSupportFilePresenter_C::SetTimeoutMsForTest(0);
+    Messages()->setSystemErrorVisible(false);  // hiding the message leaves it; it holds back the events
     ExportPages::TearDown();
     Maintenance()->set_isFromMessageScreenEnter(false);
     Maintenance()->set_messageScreenSerialNumber(0);
