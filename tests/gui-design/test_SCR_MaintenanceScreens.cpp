@@ -2154,6 +2154,39 @@ TEST_F(ImportGroups, BackGoesToTheFilesWhileAStorageIsThereElseToTheMenu) {
   EXPECT_FALSE(HMI::SCR_InSoftwareAndBackup());
 }
 
+// Every way off the import path leaves the state exactly once.
+TEST_F(ImportGroups, EachWayOffTheImportPathLeavesTheStateOnce) {
+  struct Row {
+    const char* name;
+    int page;
+    Key key;
+  };
+  const Row rows[] = {
+      {"X on 376", 376, kCancel},
+      {"Home on 376", 376, kHome},
+      {"X on 377", 377, kCancel},
+      {"Home on 377", 377, kHome},
+      {"X on 378", 378, kCancel},
+      {"Home on 378", 378, kHome},
+      {"back on 378 without a storage", 378, kBackIcon},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    doubles.settings.usbStorage = true;
+    calls.Clear();
+    if (row.page == 376) ASSERT_NE(Open376(), nullptr);
+    if (row.page == 377) ASSERT_NE(Open377({"a.vke"}), nullptr);
+    if (row.page == 378) ASSERT_NE(Open378(), nullptr);
+    if (row.key == kBackIcon) doubles.settings.usbStorage = false;
+    Press(row.key);
+    GuiTest::Flush();
+    EXPECT_NE(manager->getCurrentScreenID(), row.page);
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+    EXPECT_EQ(States(), kEnteredAndLeft);
+  }
+}
+
 class ImportJob : public ImportGroups {
  protected:
   void SetUp() override {
