@@ -2269,16 +2269,23 @@ TEST_F(ImportJob, TheJobImportsTheChosenGroupsOfTheChosenFile) {
     const char* name;
     Storage storage;
     bool share;
+    const char* file;
     Strings calls;
   };
   const Row rows[] = {
-      {"stick", BalanceBusiness::CFG_STORAGE_USB, true, {"importSettingsFromFile 0 1011 F.vke"}},
+      {"stick", BalanceBusiness::CFG_STORAGE_USB, true, "F.vke", {"importSettingsFromFile 0 1011 F.vke"}},
       {"share",
        BalanceBusiness::CFG_STORAGE_FILE_SHARE,
        true,
+       "F.vke",
        {"verifyFileServerIsAvailable 0 1 1", "importSettingsFromFile 1 1011 F.vke"}},
-      {"share not there", BalanceBusiness::CFG_STORAGE_FILE_SHARE, false, {"verifyFileServerIsAvailable 0 1 1"}},
-      {"network storage", static_cast<Storage>(2), true, {}},
+      {"share not there",
+       BalanceBusiness::CFG_STORAGE_FILE_SHARE,
+       false,
+       "F.vke",
+       {"verifyFileServerIsAvailable 0 1 1"}},
+      {"network storage", static_cast<Storage>(2), true, "F.vke", {}},
+      {"no file chosen", BalanceBusiness::CFG_STORAGE_USB, true, "", {}},
   };
   doubles.settings.maintenance->importSettings = nullptr;
   for (const Row& row : rows) {
@@ -2286,7 +2293,7 @@ TEST_F(ImportJob, TheJobImportsTheChosenGroupsOfTheChosenFile) {
     calls.Clear();
     doubles.settings.maintenance->verifyShare = [&row](bool, bool, bool) { return row.share; };
     SCR_ImportingDataSettingPresenter_C::importSettings(doubles.settings,
-                                                        {row.storage, {true, false, true, true}, "F.vke"});
+                                                        {row.storage, {true, false, true, true}, row.file});
     EXPECT_EQ(calls.StartingWithAny({"verifyFile", "importSettings"}), row.calls);
   }
 }
@@ -2547,6 +2554,10 @@ TEST_F(SupportFile, TheJobChecksTheStorageBeforeSaving) {
       {"share not there", BalanceBusiness::CFG_STORAGE_FILE_SHARE, false, false, {"verifyFileServerIsAvailable 1 1 1"}},
   };
   doubles.settings.maintenance->saveSupport = nullptr;
+  calls.Clear();
+  SCR_SavingSupportFilePresenter_C::saveSupportFile(doubles.settings, {BalanceBusiness::CFG_STORAGE_USB, "", ""}, {});
+  EXPECT_TRUE(calls.StartingWithAny({"USBStorage", "haveEnough", "verifyFile", "saveSupport"}).empty())
+      << "a page shown without names saves nothing";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     calls.Clear();

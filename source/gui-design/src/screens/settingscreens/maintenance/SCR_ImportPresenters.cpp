@@ -688,6 +688,10 @@ void SCR_ImportingDataSettingPresenter_C::importSettings(BalanceInterface::UI_Se
                                                          const Job_ST& job) {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "isBalanceSettings = %d,%d,%d,%d,%d", static_cast<int>(job.storage),
                     job.groups[0], job.groups[1], job.groups[2], job.groups[3]);
+  if (job.file.empty()) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "no settings file name, nothing imported");
+    return;
+  }
   if (job.storage == CFG_STORAGE_FILE_SHARE && !settings.verifyFileServerIsAvailable(false, true, true)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "File server verification is not available----------------");
     return;

@@ -297,6 +297,10 @@ void SCR_SavingSupportFilePresenter_C::initializeData() {
 void SCR_SavingSupportFilePresenter_C::saveSupportFile(BalanceInterface::UI_SettingAccess_I& settings,
                                                        const Job_ST& job, const std::function<void()>& saving) {
   if (saving) saving();
+  if (job.xmlFile.empty() || job.supportFile.empty()) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "no support file name, nothing saved");
+    return;
+  }
   if (job.storage == CFG_STORAGE_USB) {
     if (settings.USBStorageWriteProtected()) {
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "USB Storage Write Protected-------------");
