@@ -2665,6 +2665,28 @@ class RecordingActions final : public BalanceInterface::IMP_BalanceAccess_C::Sys
   std::vector<int> exitCodes;
 };
 
+// The balance events raised, in order, from whichever thread.
+class EventLog final : public BalanceInterface::UI_BalanceEventObserver_I {
+ public:
+  EventLog() { (void)BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->SubscribeBalanceEventList(this); }
+  ~EventLog() override {
+    (void)BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->UnSubscribeBalanceEventList(this);
+  }
+  void On_BalanceEvent(BalanceInterface::BalanceEvent_E event) override {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_events.push_back(static_cast<int>(event));
+  }
+  void On_SquishBalanceEvent(BalanceInterface::SquishAutoTest_E) override {}
+  std::vector<int> Events() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_events;
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::vector<int> m_events;
+};
+
 // The real setting access and business import, export and support file on a sandbox
 // stick folder.
 class OnTheStick : public SupportFile {
@@ -2729,15 +2751,12 @@ TEST_F(OnTheStick, AnExportedFileIsListedSuitedImportedAndTheRestartEndsWithCode
   Press(kConfirm);
   ASSERT_EQ(Messages()->getMsgScreenSerialNumber(), 99);  // all users may be replaced
   calls.Clear();
+  EventLog events;
   manager->onMessageScreenKeyPress(kMessageConfirm);
   GuiTest::Flush();
-  auto* busy = Current<SCR_ImportingDataSettingPresenter_C>();
-  ASSERT_NE(busy, nullptr);
-  Strings texts{busy->indicateImportText().toStdString()};
-  QObject::connect(busy, &SCR_ImportingDataSettingPresenter_C::indicateImportTextChanged,
-                   [&] { texts.push_back(busy->indicateImportText().toStdString()); });
-  ASSERT_TRUE(WaitForPage(380)) << testing::PrintToString(calls.Starting("SCR_MessagePresenter_C::show"));  // 94
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "Importing data, please wait..."), texts.end());          // 91
+  ASSERT_NE(Current<SCR_ImportingDataSettingPresenter_C>(), nullptr);
+  ASSERT_TRUE(WaitForPage(380)) << testing::PrintToString(calls.Starting("SCR_MessagePresenter_C::show"));
+  EXPECT_EQ(events.Events(), (std::vector<int>{91, 92, 94}));
   EXPECT_EQ(log.Calls({"importSettings"}),
             Strings{"importSettings 0 BUAQ " + Utilities::root_path("/stick/QUORBEL PRALDE/Export/" + file)});
   EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::show").empty());
